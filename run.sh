@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+build=${KX_BUILD_DIR:-build}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 &&
+       cmake --build "$build" -j "$(nproc)" --target kaltrex18599 >>"$log" 2>&1; }; then
+    tail -n 60 "$log"
+    echo "Build failed." >&2
+    exit 1
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    exec xvfb-run -a "$build/app/kaltrex18599" "$@"
+fi
+exec "$build/app/kaltrex18599" "$@"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the program need, only those missing.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+    libgl-dev libglx-dev
+    libxml2-dev libxml2-utils libxslt1-dev libzip-dev libssl-dev libjpeg-dev zlib1g-dev
+    firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+    libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+    unzip xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq >/dev/null
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,156 @@
+#include "ClassRegistry.h"
+
+#include "TKXCurrency.h"
+#include "TKXObject.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaObject>
+#include <QMutex>
+
+#include <unordered_map>
+
+ClassRegistry::ClassRegistry()
+{
+    TKXCurrency::registerMetaType();
+    registerFrameworkClasses(*this);
+}
+
+ClassRegistry &ClassRegistry::instance()
+{
+    static ClassRegistry registry;
+    return registry;
+}
+
+void ClassRegistry::addMetaObject(const QMetaObject *meta)
+{
+    if (meta)
+        m_classes.insert(QString::fromLatin1(meta->className()).toLower(), meta);
+}
+
+const QMetaObject *ClassRegistry::find(const QString &className) const
+{
+    return m_classes.value(className.toLower(), nullptr);
+}
+
+TKXObject *ClassRegistry::create(const QString &className, QObject *owner) const
+{
+    return create(find(className), owner);
+}
+
+TKXObject *ClassRegistry::create(const QMetaObject *meta, QObject *owner)
+{
+    if (!meta || !inheritsFrom(meta, &TKXObject::staticMetaObject))
+        return nullptr;
+    QObject *made = meta->newInstance(Q_ARG(QObject *, owner));
+    auto *object = qobject_cast<TKXObject *>(made);
+    if (!object) {
+        delete made;
+        return nullptr;
+    }
+    object->AfterConstruction();
+    return object;
+}
+
+QString ClassRegistry::parentClass(const QString &className) const
+{
+    const QMetaObject *meta = find(className);
+    if (!meta || !meta->superClass())
+        return {};
+    return QString::fromLatin1(meta->superClass()->className());
+}
+
+bool ClassRegistry::inheritsFrom(const QMetaObject *meta, const QMetaObject *base)
+{
+    for (const QMetaObject *m = meta; m; m = m->superClass())
+        if (m == base)
+            return true;
+    return false;
+}
+
+PropertyKind ClassRegistry::kindOf(const QMetaProperty &property)
+{
+    if (property.isEnumType())
+        return PropertyKind::Enumeration;
+    const QMetaType type = property.metaType();
+    if (type == QMetaType::fromType<TKXCurrency>())
+        return PropertyKind::FixedPoint;
+    switch (type.id()) {
+    case QMetaType::QString:
+    case QMetaType::QChar:
+        return PropertyKind::Text;
+    case QMetaType::Bool:
+        return PropertyKind::Flag;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return PropertyKind::Int32;
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return PropertyKind::Int64;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return PropertyKind::Float;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return PropertyKind::DateTime;
+    default:
+        break;
+    }
+    if (type.flags() & QMetaType::PointerToQObject)
+        return PropertyKind::ObjectRef;
+    return PropertyKind::Other;
+}
+
+const QList<PublishedProperty> &ClassRegistry::properties(const QMetaObject *meta)
+{
+    // The lists are built once per class; the program runs on one thread, the lock only guards tests
+    // that run helpers on others.
+    // unordered_map keeps references to its values valid when it grows.
+    static std::unordered_map<const QMetaObject *, QList<PublishedProperty>> cache;
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    auto it = cache.find(meta);
+    if (it != cache.end())
+        return it->second;
+    QList<PublishedProperty> list;
+    if (meta) {
+        // Qt numbers properties base class first, each class in declaration order.
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            PublishedProperty entry;
+            entry.meta = p;
+            entry.name = QString::fromLatin1(p.name());
+            entry.kind = kindOf(p);
+            entry.readOnly = !p.isWritable();
+            list.append(entry);
+        }
+    }
+    return cache.emplace(meta, std::move(list)).first->second;
+}
+
+const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, const QString &name)
+{
+    for (const PublishedProperty &p : properties(meta))
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+QStringList ClassRegistry::classNames() const
+{
+    QStringList names;
+    for (const QMetaObject *meta : m_classes)
+        names.append(QString::fromLatin1(meta->className()));
+    names.sort();
+    return names;
+}
+
+void registerFrameworkClasses(ClassRegistry &registry)
+{
+    registry.add<TKXObject>();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMetaProperty>
+#include <QString>
+
+class QMetaObject;
+class QObject;
+class TKXObject;
+
+// What a published property holds, as persistence, the property grid and the pages see it.
+enum class PropertyKind {
+    Text,        // QString, QChar
+    Flag,        // bool
+    Enumeration, // a registered enumeration type
+    Int32,
+    Int64,
+    FixedPoint,  // TKXCurrency
+    Float,       // double, float
+    DateTime,    // QDateTime, QDate
+    ObjectRef,   // pointer to a QObject
+    Other,
+};
+
+struct PublishedProperty
+{
+    QMetaProperty meta;
+    QString name;
+    PropertyKind kind = PropertyKind::Other;
+    bool readOnly = false;   // no write accessor: shown, never stored
+};
+
+// Runtime classes: creates framework objects by class name (virtual construction, then the set-up hook),
+// answers a class's parent class and lists its published properties in declaration order, base classes
+// first. Each library registers its classes explicitly (registerFrameworkClasses and its siblings).
+class ClassRegistry
+{
+public:
+    static ClassRegistry &instance();
+
+    template <class T>
+    void add() { addMetaObject(&T::staticMetaObject); }
+    void addMetaObject(const QMetaObject *meta);
+
+    // Class by name, without regard to case; nullptr when unknown.
+    const QMetaObject *find(const QString &className) const;
+    bool contains(const QString &className) const { return find(className) != nullptr; }
+
+    // New object of the class, set up; nullptr for an unknown class or one without an invokable constructor.
+    TKXObject *create(const QString &className, QObject *owner = nullptr) const;
+    static TKXObject *create(const QMetaObject *meta, QObject *owner = nullptr);
+
+    // Name of the parent class; empty for the root or an unknown class.
+    QString parentClass(const QString &className) const;
+    static bool inheritsFrom(const QMetaObject *meta, const QMetaObject *base);
+
+    // Published properties of a class: declaration order, base classes first; the QObject base's are left out.
+    static const QList<PublishedProperty> &properties(const QMetaObject *meta);
+    static const PublishedProperty *findProperty(const QMetaObject *meta, const QString &name);
+    static PropertyKind kindOf(const QMetaProperty &property);
+
+    QStringList classNames() const;
+
+private:
+    ClassRegistry();
+    QHash<QString, const QMetaObject *> m_classes;   // key: lower-case class name
+};
+
+// Registers the classes of the framework library itself.
+void registerFrameworkClasses(ClassRegistry &registry);

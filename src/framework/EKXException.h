@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QObject>
+#include <QString>
+#include <exception>
+
+// Base of the program's exceptions: carries the full message text; what() gives it in UTF-8.
+class KXError : public std::exception
+{
+public:
+    explicit KXError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// General failure. The message is the text, a carriage return and the place where it was raised.
+class EKXException : public KXError
+{
+public:
+    EKXException(const QString &message, const QString &place);
+    const QString &place() const { return m_place; }
+
+private:
+    QString m_place;
+};
+
+// Failure concerning an object: text, place and, when an object is given, its class name, each on a line
+// of its own (separated by carriage returns), so the error report shows where the failure came from.
+class EKXObjectException : public KXError
+{
+public:
+    EKXObjectException(const QString &message, const QObject *object, const QString &place);
+    const QString &place() const { return m_place; }
+    QObject *object() const { return m_object.data(); }
+    const QString &className() const { return m_className; }
+
+private:
+    QString m_place;
+    QPointer<QObject> m_object;
+    QString m_className;
+};
+
+#define KX_OBJECT_EXCEPTION(Name)                                                             \
+    class Name : public EKXObjectException                                                    \
+    {                                                                                         \
+    public:                                                                                   \
+        using EKXObjectException::EKXObjectException;                                         \
+    };
+
+KX_OBJECT_EXCEPTION(EEnumNotFound)          // a display text that an enumeration does not know
+KX_OBJECT_EXCEPTION(EKXEnumValueNotFound)   // a value that an enumeration or a setter does not accept
+KX_OBJECT_EXCEPTION(EKXOutOfRange)          // a value outside the allowed range of a setter
+KX_OBJECT_EXCEPTION(ENoKernel)              // the calculation kernel cannot be found or started
+KX_OBJECT_EXCEPTION(EWrongKernelVersion)    // the calculation kernel has the wrong version
+KX_OBJECT_EXCEPTION(KXProjectWriteError)    // the project file cannot be written
+KX_OBJECT_EXCEPTION(EKXFileNotFound)        // a project file that does not exist and may not be created
+KX_OBJECT_EXCEPTION(EKXFileAlreadyExist)    // an archive entry that exists already
+
+#undef KX_OBJECT_EXCEPTION

@@ -1,0 +1,58 @@
+#include "MessageDialogs.h"
+
+#include <QDebug>
+
+namespace {
+
+class HeadlessDialogs : public DialogService
+{
+public:
+    int show(const DialogRequest &request) override
+    {
+        qWarning().noquote() << "dialog:" << request.title << "|" << request.instruction << "|" << request.content;
+        return DialogService::cautiousAnswer(request.buttons);
+    }
+};
+
+HeadlessDialogs g_headless;
+DialogService *g_current = nullptr;
+
+} // namespace
+
+DialogService &DialogService::current()
+{
+    return g_current ? *g_current : static_cast<DialogService &>(g_headless);
+}
+
+DialogService *DialogService::install(DialogService *service)
+{
+    DialogService *previous = g_current;
+    g_current = service;
+    return previous;
+}
+
+int DialogService::cautiousAnswer(int buttons)
+{
+    if (buttons & KXButtons::No)
+        return KXModalResult::No;
+    if (buttons & KXButtons::Cancel)
+        return KXModalResult::Cancel;
+    if (buttons & KXButtons::Close)
+        return KXModalResult::Close;
+    return KXModalResult::Ok;
+}
+
+void pShowInfoDialog(const QString &title, const QString &instruction, const QString &content, const QString &details)
+{
+    DialogService::current().show({DialogKind::Information, title, instruction, content, details, KXButtons::Ok});
+}
+
+void pShowErrorDialog(const QString &title, const QString &instruction, const QString &content)
+{
+    DialogService::current().show({DialogKind::Error, title, instruction, content, QString(), KXButtons::Ok});
+}
+
+int iShowQuestionDialog(const QString &title, const QString &instruction, const QString &content, int buttons)
+{
+    return DialogService::current().show({DialogKind::Question, title, instruction, content, QString(), buttons});
+}

@@ -1,0 +1,112 @@
+#include "MessageBoxDialogs.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct ButtonMap
+{
+    int button;
+    QMessageBox::StandardButton standard;
+    int modalResult;
+};
+
+constexpr ButtonMap kButtons[] = {
+    {KXButtons::Yes, QMessageBox::Yes, KXModalResult::Yes},
+    {KXButtons::No, QMessageBox::No, KXModalResult::No},
+    {KXButtons::Ok, QMessageBox::Ok, KXModalResult::Ok},
+    {KXButtons::Cancel, QMessageBox::Cancel, KXModalResult::Cancel},
+    {KXButtons::Retry, QMessageBox::Retry, KXModalResult::Retry},
+    {KXButtons::Close, QMessageBox::Close, KXModalResult::Close},
+};
+
+// Message boxes name the details toggle in English and rename it on every click; this filter gives it the
+// program's captions each time its text changes.
+class DetailsCaption : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest
+            || event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+            relabel(qobject_cast<QMessageBox *>(parent()));
+        return QObject::eventFilter(watched, event);
+    }
+    static void relabel(QMessageBox *box)
+    {
+        if (!box || box->detailedText().isEmpty())
+            return;
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole)
+                continue;
+            const bool expanded = isExpanded(box);
+            const QString caption = expanded ? MessageBoxDialogs::hideDetailsCaption()
+                                             : MessageBoxDialogs::showDetailsCaption();
+            if (button->text() != caption)
+                button->setText(caption);
+        }
+    }
+    static bool isExpanded(QMessageBox *box)
+    {
+        for (QWidget *child : box->findChildren<QWidget *>())
+            if (child->inherits("QTextEdit"))
+                return child->isVisible();
+        return false;
+    }
+};
+
+} // namespace
+
+QMessageBox *MessageBoxDialogs::oCreateTaskDialog(const DialogRequest &request, QWidget *parent)
+{
+    auto *box = new QMessageBox(parent);
+    box->setWindowTitle(request.title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(request.instruction);
+    box->setInformativeText(request.content);
+    switch (request.kind) {
+    case DialogKind::Information: box->setIcon(QMessageBox::Information); break;
+    case DialogKind::Error: box->setIcon(QMessageBox::Critical); break;
+    case DialogKind::Question: box->setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const ButtonMap &m : kButtons)
+        if (request.buttons & m.button)
+            buttons |= m.standard;
+    if (!buttons)
+        buttons = QMessageBox::Ok;
+    box->setStandardButtons(buttons);
+    if (!request.details.isEmpty()) {
+        box->setDetailedText(request.details);
+        box->installEventFilter(new DetailsCaption(box));
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::ActionRole) {
+                button->installEventFilter(box->findChild<DetailsCaption *>());
+                // The message box renames the toggle in its own click handler; relabel after it.
+                QObject::connect(button, &QAbstractButton::clicked, box, [box] {
+                    QMetaObject::invokeMethod(box, [box] { DetailsCaption::relabel(box); }, Qt::QueuedConnection);
+                });
+            }
+        DetailsCaption::relabel(box);
+    }
+    return box;
+}
+
+int MessageBoxDialogs::show(const DialogRequest &request)
+{
+    QMessageBox *box = oCreateTaskDialog(request, m_parent);
+    box->exec();
+    int result = KXModalResult::None;
+    const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
+    for (const ButtonMap &m : kButtons)
+        if (m.standard == pressed)
+            result = m.modalResult;
+    delete box;
+    if (result == KXModalResult::None)   // closed by the window's close box
+        result = DialogService::cautiousAnswer(request.buttons);
+    return result;
+}

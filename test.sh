@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+build=${KX_BUILD_DIR:-build}
+jobs=$(nproc)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 &&
+       cmake --build "$build" -j "$jobs" >>"$log" 2>&1; }; then
+    grep -E 'error|Error|FAILED' -A3 "$log" | head -n 80 || tail -n 80 "$log"
+    echo "Build failed." >&2
+    exit 1
+fi
+
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
