@@ -7,9 +7,7 @@ TKXBAFormObject::TKXBAFormObject(QObject *owner) : TKXBAObject(owner)
 void TKXBAFormObject::pShow(TKXObject *object)
 {
     TKXBAObject::pShow(object);
-    if (!oGetForm())
-        oCreateForm(oGetPageClass());
-    iShowGUI();
+    iShowPage();
 }
 
 int TKXBAFormObject::iShowGUI()

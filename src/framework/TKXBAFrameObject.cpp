@@ -12,9 +12,7 @@ void TKXBAFrameObject::pShow(TKXObject *object)
     if (open && bActive() && oGetObject() && oGetObject() != object)
         open->pLeave();
     TKXBAObject::pShow(object);
-    if (!oGetFrame())
-        oCreateFrame(oGetPageClass());
-    iShowGUI();
+    iShowPage();
 }
 
 int TKXBAFrameObject::iShowGUI()

@@ -211,6 +211,13 @@ PageView *TKXBAObject::oCreatePage(PageClass pageClass)
     return page;
 }
 
+int TKXBAObject::iShowPage()
+{
+    if (!oGetPage())
+        oCreatePage(m_pageClass);
+    return iShowGUI();
+}
+
 void TKXBAObject::pFreePage()
 {
     PageView *page = oGetPage();

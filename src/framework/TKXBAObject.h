@@ -83,6 +83,8 @@ protected:
     // Creates the page through the page class (owner and parent: the parent control), keeps it, translates
     // it and passes the style and the read-only state. Shared by the frame and the tool-window adapters.
     PageView *oCreatePage(PageClass pageClass);
+    // Makes the page of the adapter's page class on first use, then shows it; answers what iShowGUI does.
+    int iShowPage();
     void pFreePage();
     // Hides the page (or closes the tool window) and frees it when the adapter frees on hide.
     void pHidePage(bool close);
