@@ -2,6 +2,7 @@
 
 #include "TKXCurrency.h"
 #include "TKXDBConnectionObject.h"
+#include "TKXLanguageObject.h"
 #include "TKXObject.h"
 #include "TXMLDataBase.h"
 
@@ -165,4 +166,5 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXDatabase>();
     registry.add<TKXXMLDataBase>();
     registry.add<TXMLDataBase>();
+    registerLanguageClasses(registry);
 }
