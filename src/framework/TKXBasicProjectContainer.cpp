@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -18,14 +17,6 @@
 namespace {
 
 const QString kCreatePlace = QStringLiteral("TKXBasicProjectContainer.create(AaProjectFile: String;AbCreateFile: Boolean)");
-
-// Written beside the target and renamed over it: an interrupted write never leaves a cut-off file.
-void writeWhole(const QString &fileName, const QByteArray &content)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw EKXException(QStringLiteral("%1: %2").arg(fileName, file.errorString()), QStringLiteral("writeWhole"));
-}
 
 QString messageOf(const std::exception &error)
 {
@@ -235,9 +226,9 @@ void TKXBasicProjectContainer::pSaveProjectContainer(bool withoutPlainCopy)
                 throw EKXException(QStringLiteral("Die Sicherungskopie %1.bak konnte nicht angelegt werden!").arg(m_fileName),
                                    QStringLiteral("bCopyFiles"));
         }
-        writeWhole(m_fileName, content);
+        pWriteFileWhole(m_fileName, content);
         if (!withoutPlainCopy)
-            writeWhole(m_fileName + QStringLiteral(".dec"), m_image);
+            pWriteFileWhole(m_fileName + QStringLiteral(".dec"), m_image);
     } catch (const std::exception &error) {
         try {
             if (!m_archive->isOpen())

@@ -1,12 +1,12 @@
 #include "TXMLSecureDatabase.h"
 
 #include "EKXException.h"
+#include "SystemUtils.h"
 #include "TEncryption.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileDevice>
-#include <QSaveFile>
 
 TXMLSecureDatabase::TXMLSecureDatabase(QObject *owner, const QString &password, const QString &rootName,
                                        const QString &fileName)
@@ -66,10 +66,7 @@ void TXMLSecureDatabase::pSave()
         stream->seek(0);
         return;
     }
-    QSaveFile file(strFileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(enciphered) != enciphered.size() || !file.commit())
-        throw EKXException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                               .arg(strFileName(), file.errorString()), place);
+    pWriteFileWhole(strFileName(), enciphered);
 }
 
 void TXMLSecureDatabase::pReadChildren(TKXDBObject *) {}

@@ -212,6 +212,14 @@ TEST_F(ProjectContainer, ReportsAreCreatedOnlyOnRequestAndNeverTwice)
         EXPECT_EQ(error.place(), "oCreateEntry");
     }
 
+    replaceContent(c->oGetReportStream("Prüfbericht Süd", true), "ä");
+    c->pSaveProjectContainer(true);
+    c->Free();
+    c = open("Haus.qve");
+    ASSERT_NE(c->oGetReportStream("Prüfbericht Süd", false), nullptr);
+    EXPECT_EQ(c->oGetReportStream("Prüfbericht Süd", false)->data(), "ä");
+    c->pDeleteReport("Prüfbericht Süd");
+
     c->pDeleteReport("Energieausweis");
     EXPECT_FALSE(c->bHasEntry("Report\\Energieausweis"));
     // An archive whose last entry is gone is still written as an archive.
