@@ -261,24 +261,28 @@ xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
     return node;
 }
 
+xmlNode *TKXXMLDataBase::childOrCreate(xmlNode *parent, const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    if (xmlNode *child = childElement(parent, utf8))
+        return child;
+    // A name that is no XML name would make the saved file unreadable.
+    if (xmlValidateName(xml(utf8), 0) != 0)
+        raise(QStringLiteral("\"%1\" ist kein gültiger Elementname.").arg(name),
+              QStringLiteral("TKXXMLDataBase.pFindOrCreateNode"));
+    xmlNode *child = xmlNewDocNode(m_doc, nullptr, xml(utf8), nullptr);
+    xmlAddChild(parent, child);
+    return child;
+}
+
 xmlNode *TKXXMLDataBase::pFindOrCreateNode(const QString &path)
 {
-    static const QString place = QStringLiteral("TKXXMLDataBase.pFindOrCreateNode");
     xmlNode *node = rootNode();
     if (!node)
-        raise(QStringLiteral("Das XML-Dokument hat kein Wurzelelement \"%1\".").arg(m_rootName), place);
-    for (const QString &name : splitPath(path)) {
-        const QByteArray utf8 = name.toUtf8();
-        xmlNode *child = childElement(node, utf8);
-        if (!child) {
-            // A name that is no XML name would make the saved file unreadable.
-            if (xmlValidateName(xml(utf8), 0) != 0)
-                raise(QStringLiteral("\"%1\" ist kein gültiger Elementname.").arg(name), place);
-            child = xmlNewDocNode(m_doc, nullptr, xml(utf8), nullptr);
-            xmlAddChild(node, child);
-        }
-        node = child;
-    }
+        raise(QStringLiteral("Das XML-Dokument hat kein Wurzelelement \"%1\".").arg(m_rootName),
+              QStringLiteral("TKXXMLDataBase.pFindOrCreateNode"));
+    for (const QString &name : splitPath(path))
+        node = childOrCreate(node, name);
     return node;
 }
 
@@ -318,16 +322,9 @@ void TKXXMLDataBase::pWriteValues(const QString &path, NameValueList &lines)
             }
             if (!objectNode)
                 objectNode = pFindOrCreateNode(path);
-            const QStringList names = splitPath(name);
             xmlNode *node = objectNode;
-            if (names.size() == 1) {
-                const QByteArray utf8 = names.first().toUtf8();
-                node = childElement(objectNode, utf8);
-                if (!node)
-                    node = pFindOrCreateNode(path + QLatin1Char(',') + name);
-            } else {
-                node = pFindOrCreateNode(path + QLatin1Char(',') + name);
-            }
+            for (const QString &part : splitPath(name))
+                node = childOrCreate(node, part);
             setText(m_doc, node, lines.value(name));
         }
     } catch (...) {
