@@ -1,5 +1,6 @@
 #include "SystemUtils.h"
 
+#include "EKXException.h"
 #include "MessageDialogs.h"
 
 #include <QCoreApplication>
@@ -204,7 +205,12 @@ bool bCopyFiles(const QString &source, const QString &destination, bool silent, 
     if (!info.exists()) {
         run.fail(from);
     } else if (info.isDir()) {
-        run.copyFolder(from, to);
+        const QString canonicalFrom = info.canonicalFilePath() + QLatin1Char('/');
+        if (QFileInfo(to).absoluteFilePath().startsWith(canonicalFrom)
+            || (QFileInfo(to).exists() && QFileInfo(to).canonicalFilePath().startsWith(canonicalFrom)))
+            run.fail(to);   // a folder copied into itself would never end
+        else
+            run.copyFolder(from, to);
     } else {
         if (QFileInfo(to).isDir())
             to += QLatin1Char('/') + info.fileName();
@@ -212,6 +218,15 @@ bool bCopyFiles(const QString &source, const QString &destination, bool silent, 
     }
     aborted = run.aborted;
     return run.ok && !run.aborted;
+}
+
+void pWriteFileWhole(const QString &fileName, const QByteArray &content)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw EKXException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                               .arg(fileName, file.errorString()),
+                           QStringLiteral("pWriteFileWhole"));
 }
 
 QStringList ownFolders()
@@ -223,16 +238,14 @@ QStringList ownFolders()
         if (!path.isEmpty() && !folders.contains(path))
             folders << path;
     }
-    folders << stripSeparators(strProgramTempFolder());
     return folders;
 }
 
 QString strProgramTempFolder()
 {
-    // Named by program and user, so that deleting by mask there never touches another program's files.
-    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("kaltrex18599")
-                                                                       : QCoreApplication::applicationName();
-    const QString path = QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-') + qEnvironmentVariable("USER");
+    // Below the per-user cache rather than the shared temporary folder, where another user could have put a
+    // link of the same name that would send deletions elsewhere.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/temp");
     QDir().mkpath(path);
     return withSeparator(path);
 }

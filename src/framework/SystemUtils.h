@@ -25,14 +25,17 @@ bool bCopyFiles(const QString &source, const QString &destination, bool silent, 
                 bool showErrors = false, bool confirmFolderCreation = false, bool confirmOverwrite = false,
                 bool simpleProgress = false);
 
+// Writes the whole content beside the file and renames it over the file, so that an interrupted write never
+// leaves a cut-off file and the old one stays until the new one is complete. Throws EKXException.
+void pWriteFileWhole(const QString &fileName, const QByteArray &content);
+
 // Deletes the files of the folder whose names match the mask (wildcards * and ?), hidden files included,
 // subfolders excluded. Only inside the program's own folders (ownFolders()): a folder elsewhere, or a mask
 // that names a path, deletes nothing and answers false.
 bool bDeleteFiles(const QString &folder, const QString &mask);
-// The folders that belong to this program: its per-user data, configuration and cache folders and its own
-// folder below the temporary folder.
+// The folders that belong to this program: its per-user data, configuration and cache folders.
 QStringList ownFolders();
-// The program's own folder below the temporary folder (with separator); created on demand.
+// The program's own folder for temporary files (with separator), inside its cache folder; created on demand.
 QString strProgramTempFolder();
 
 // File name without folder and without the part from its last dot on: "C:\Haus\Haus.alt.qve" gives "Haus.alt".

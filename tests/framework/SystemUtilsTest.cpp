@@ -100,6 +100,7 @@ TEST_F(UserFolders, DeletionByMaskStaysInsideTheProgramsFolders)
     EXPECT_TRUE(QFile::exists(own + "/keep.txt"));
 
     const QString temp = strProgramTempFolder();
+    EXPECT_TRUE(temp.startsWith(m_home.path())) << temp.toStdString();
     writeFile(temp + "c.tmp", "x");
     EXPECT_TRUE(bDeleteFiles(temp, "c.tmp"));
     EXPECT_FALSE(QFile::exists(temp + "c.tmp"));
@@ -127,6 +128,9 @@ TEST(SystemUtils, CopyReplacesCreatesFoldersAndCopiesTrees)
     EXPECT_TRUE(bCopyFiles(p + "/tree/", p + "/copy", true, aborted));
     EXPECT_EQ(readFile(p + "/copy/a/b.txt"), "deep");
     EXPECT_EQ(readFile(p + "/copy/.h"), "hidden");
+
+    EXPECT_FALSE(bCopyFiles(p + "/tree", p + "/tree/a/inside", true, aborted)) << "never into itself";
+    EXPECT_FALSE(QFile::exists(p + "/tree/a/inside"));
 
     EXPECT_FALSE(bCopyFiles(p + "/missing", p + "/x", true, aborted, false));
     EXPECT_EQ(dialogs.shown().size(), 0);
