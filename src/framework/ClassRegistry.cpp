@@ -2,6 +2,8 @@
 
 #include "TKXCurrency.h"
 #include "TKXObject.h"
+#include "enums/TKXEnumObject.h"
+#include "enums/TQDGlazingValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -153,4 +155,7 @@ QStringList ClassRegistry::classNames() const
 void registerFrameworkClasses(ClassRegistry &registry)
 {
     registry.add<TKXObject>();
+    registry.add<TKXEnumObject>();
+    registry.add<TQDGlazingValues>();
+    registerEnumClasses(registry);
 }
