@@ -5,6 +5,8 @@
 #include "TKXLanguageObject.h"
 #include "TKXObject.h"
 #include "TXMLDataBase.h"
+#include "enums/TKXEnumObject.h"
+#include "enums/TQDGlazingValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -167,4 +169,7 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXXMLDataBase>();
     registry.add<TXMLDataBase>();
     registerLanguageClasses(registry);
+    registry.add<TKXEnumObject>();
+    registry.add<TQDGlazingValues>();
+    registerEnumClasses(registry);
 }
