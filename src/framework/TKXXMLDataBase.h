@@ -80,6 +80,7 @@ protected:
 private:
     void freeDocument();
     _xmlNode *rootNode() const;
+    _xmlNode *childOrCreate(_xmlNode *parent, const QString &name);
 
     _xmlDoc *m_doc = nullptr;
     ChangeHandler m_onChange;
