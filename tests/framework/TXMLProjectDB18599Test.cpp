@@ -144,6 +144,19 @@ TEST(TXMLProjectDB18599, WithoutLanguageANewDocumentIsOnlyTheRoot)
     db->Free();
 }
 
+TEST(TXMLProjectDB18599, ZipFromAnotherToolOpensAsAProject)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.path() + "/Altbau.qve";
+    ASSERT_TRUE(QFile::copy(KX_TEST_DATA_DIR "/container/plain-project.zip", fileName));
+    auto *container = kxCreate<TQDProjectContainer>(fileName, kPassword, false);
+    auto *db = kxCreate<TXMLProjectDB18599>(nullptr, 1, bracketed, container->oGetProjectStream());
+    EXPECT_EQ(db->strReadValue("ProjectData,ObjectData,aName"), "Altbau");
+    EXPECT_EQ(container->oGetReportStream("Energieausweis", false)->data(), "%PDF-1.4 stand-in\n");
+    db->Free();
+    container->Free();
+}
+
 TEST(TXMLProjectDB18599, SavedProjectOpensAgainAndItsArchivePassesTheTools)
 {
     QTemporaryDir dir;
