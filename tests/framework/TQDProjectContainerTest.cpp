@@ -194,6 +194,12 @@ TEST_F(ProjectContainer, WrongPasswordDamageAndForeignFilesGiveClearErrors)
         EXPECT_EQ(error.place(), "TKXBasicProjectContainer.create(AaProjectFile: String;AbCreateFile: Boolean)");
     }
     EXPECT_FALSE(QFile::exists(path("missing.qve")));
+
+    // Left empty by a first save that never happened: opens as a new project rather than failing.
+    writeFile(path("empty.qve"), QByteArray());
+    c = open("empty.qve");
+    EXPECT_EQ(c->baArchiveImage(), MemoryZip::emptyArchive());
+    c->Free();
 }
 
 TEST_F(ProjectContainer, ReportsAreCreatedOnlyOnRequestAndNeverTwice)
