@@ -1,14 +1,16 @@
 #include "TQDProjectContainer.h"
 #include "TXMLProjectDB18599.h"
 #include "TEncryption.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+using testfiles::runTool;
 
 namespace {
 
@@ -88,18 +90,6 @@ QString expand(const char *path)
     if (p.startsWith("V,"))
         p.replace(0, 1, "Variants,Variant1,Building");
     return p;
-}
-
-int runTool(const QString &program, const QStringList &arguments, QString *output = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return -1;
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAll());
-    return process.exitCode();
 }
 
 } // namespace
