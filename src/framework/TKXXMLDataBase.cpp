@@ -438,6 +438,17 @@ void TKXXMLDataBase::pReadValues(const QString &path, NameValueList &lines)
 
 void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &records, const QVariantList &)
 {
+    readRecords(path, [&](const QString &, NameValueList &&record) { records.append(std::move(record)); });
+}
+
+void TKXXMLDataBase::pReadRecords(const QString &path, NameValueList &lines)
+{
+    readRecords(path, [&](const QString &name, NameValueList &&record) { lines.appendList(name, record); });
+}
+
+void TKXXMLDataBase::readRecords(const QString &path,
+                                 const std::function<void(const QString &, NameValueList &&)> &take)
+{
     ReadingScope scope(m_reading);
     const xmlNode *node = pFindNode(path);
     if (!node)
@@ -448,22 +459,7 @@ void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &
             continue;
         NameValueList record;
         appendTextElements(child, record);
-        records.append(record);
-    }
-}
-
-void TKXXMLDataBase::pReadRecords(const QString &path, NameValueList &lines)
-{
-    ReadingScope scope(m_reading);
-    const xmlNode *node = pFindNode(path);
-    if (!node)
-        return;
-    for (const xmlNode *child = node->children; child; child = child->next) {
-        if (!isElement(child))
-            continue;
-        NameValueList record;
-        appendTextElements(child, record);
-        lines.appendList(nodeName(child), record);
+        take(nodeName(child), std::move(record));
     }
 }
 
