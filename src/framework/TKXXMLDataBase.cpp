@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -68,8 +70,16 @@ xmlNode *childElement(const xmlNode *parent, const QByteArray &name)
 
 // Characters that XML 1.0 does not allow in a document are left out, so that whatever was typed (a pasted
 // control character, a broken surrogate) can never make a saved project unreadable.
+bool isXmlChar(char16_t c)
+{
+    return (c >= 0x20 && c < 0xD800) || c == 0x9 || c == 0xA || c == 0xD || (c >= 0xE000 && c < 0xFFFE);
+}
+
 QString xmlSafe(const QString &text)
 {
+    // Nearly every text is clean: hand it on without a copy.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isXmlChar(c.unicode()); }))
+        return text;
     QString result;
     result.reserve(text.size());
     const qsizetype n = text.size();

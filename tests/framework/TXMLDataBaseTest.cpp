@@ -314,6 +314,21 @@ TEST(TXMLDataBase, NestedEntitiesDoNotExpand)
     }
 }
 
+TEST(TXMLDataBase, LargeValuesReadBack)
+{
+    // A photo of a few megabytes becomes a long Base64 text; what is saved must open again.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("photo.xml");
+    const QByteArray photo(9 * 1024 * 1024, '\x5a');
+    {
+        auto db = newDb(file);
+        ASSERT_TRUE(db->bWriteGraphic("ProjectData,Photo", photo));
+        db->pSave();
+    }
+    auto db = newDb(file);
+    EXPECT_EQ(db->baReadGraphic("ProjectData,Photo").size(), photo.size());
+}
+
 TEST(TXMLDataBase, StreamHoldsTheDocument)
 {
     QBuffer buffer;
