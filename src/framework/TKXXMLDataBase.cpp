@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -191,7 +192,10 @@ void TKXXMLDataBase::pNew()
     freeDocument();
     m_doc = xmlNewDoc(BAD_CAST "1.0");
     const QByteArray root = m_rootName.toUtf8();
-    xmlDocSetRootElement(m_doc, xmlNewDocNode(m_doc, nullptr, xml(root), nullptr));
+    // Without a usable root name the document stays empty and takes no values, rather than being saved
+    // in a form no parser reads.
+    if (xmlValidateName(xml(root), 0) == 0)
+        xmlDocSetRootElement(m_doc, xmlNewDocNode(m_doc, nullptr, xml(root), nullptr));
 }
 
 void TKXXMLDataBase::pLoad() {}
@@ -202,6 +206,8 @@ void TKXXMLDataBase::pLoadFromBytes(const QByteArray &bytes)
     // substitution), so a document cannot pull in files or blow up in memory. Parser messages go into
     // the exception, not onto the console.
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (bytes.size() > std::numeric_limits<int>::max())
+        raise(QStringLiteral("Das XML-Dokument ist zu groß."), QStringLiteral("TKXXMLDataBase.pLoad"));
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (!context)
         raise(QStringLiteral("Der XML-Parser kann nicht angelegt werden."), QStringLiteral("TKXXMLDataBase.pLoad"));

@@ -348,7 +348,20 @@ TEST(TXMLDataBase, StreamHoldsTheDocument)
     EXPECT_FALSE(buffer.data().contains("Stream"));
 }
 
-TEST(TXMLDataBase, FailedSaveReportsAndKeepsTheOldFile)
+TEST(TXMLDataBase, RegisteredAndSafeWithoutRootName)
+{
+    for (const char *name : {"TKXDBObject", "TKXDBConnectionObject", "TKXDatabase", "TKXXMLDataBase", "TXMLDataBase"})
+        EXPECT_TRUE(ClassRegistry::instance().contains(name)) << name;
+    auto *made = ClassRegistry::instance().create("TXMLDataBase");
+    auto *db = qobject_cast<TXMLDataBase *>(made);
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->iKind(), KXDatabaseKind::XML);
+    EXPECT_FALSE(db->bWriteValue("a", "1"));
+    EXPECT_TRUE(db->strReadValue("a").isEmpty());
+    made->Free();
+}
+
+TEST(TXMLDataBase, FailedSaveIsReported)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("sub/missing/p.xml");
