@@ -37,12 +37,25 @@ bool isTextElement(const xmlNode *node)
            && node->children->type == XML_TEXT_NODE;
 }
 
+void collectText(const xmlNode *node, QByteArray &text)
+{
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
+            text += reinterpret_cast<const char *>(child->content);
+        else if (child->type == XML_ELEMENT_NODE)
+            collectText(child, text);
+        // Entity references are never expanded: a document could make them grow without limit.
+    }
+}
+
+// The text of an element and its descendants.
 QString textOf(const xmlNode *node)
 {
-    xmlChar *content = xmlNodeGetContent(node);
-    const QString text = fromXml(content);
-    xmlFree(content);
-    return text;
+    if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE)
+        return fromXml(node->content);
+    QByteArray text;
+    collectText(node, text);
+    return QString::fromUtf8(text);
 }
 
 xmlNode *childElement(const xmlNode *parent, const QByteArray &name)
