@@ -1661,4 +1661,51 @@ enum class QDTHStorageType : quint8 {
 };
 Q_ENUM_NS(QDTHStorageType)
 
+enum class QDSPSummerClimateRegion : quint8 {
+    RegionA = 0,
+    RegionB = 1,
+    RegionC = 2,
+    UserDefined = 3,
+};
+Q_ENUM_NS(QDSPSummerClimateRegion)
+
+enum class QDSPConstructionType : quint8 {
+    Light = 0,
+    Medium = 1,
+    Heavy = 2,
+};
+Q_ENUM_NS(QDSPConstructionType)
+
+enum class KXWBHouseType : quint8 {
+    htSingleFamily = 0,
+    htSmallApartment = 1,
+    htBigApartment = 2,
+};
+Q_ENUM_NS(KXWBHouseType)
+
+enum class KXWBRoof : quint8 {
+    rSaddleRoof = 0,
+    rHipRoof = 1,
+    rCrippleHipRoof = 2,
+    rDeskRoof = 3,
+    rFlatRoof = 4,
+};
+Q_ENUM_NS(KXWBRoof)
+
+enum class KXWBHousePlan : quint8 {
+    hpSquare = 0,
+    hpLShaped = 1,
+    hpLShaped3Gables = 2,
+    hpTShaped = 3,
+    hpUShaped = 4,
+};
+Q_ENUM_NS(KXWBHousePlan)
+
+enum class KXWBHousePosition : quint8 {
+    hpTerraceCornerHouse = 0,
+    hpTerraceMiddleHouse = 1,
+    hpSingleHouse = 2,
+};
+Q_ENUM_NS(KXWBHousePosition)
+
 } // namespace KXEnums

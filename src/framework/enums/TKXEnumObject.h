@@ -63,6 +63,8 @@ protected:
     // ordinal, compared at the width of the current value.
     QString strGetTextLastMatch(int iOrdinal) const;
     QString strGetTextFirstMatch(int iOrdinal) const;
+    // Replaces the value list (classes that bring texts of their own when the source has none).
+    void pSetValueList(KXEnumTexts values) { m_values = std::move(values); }
     // The strict text lookup: EKXEnumValueNotFound for a text no entry carries, an empty one included.
     int iGetValueStrict(const QString &aText) const;
 
