@@ -3,6 +3,7 @@
 #include "FakeEnumTexts.h"
 
 #include "ClassRegistry.h"
+#include "enums/KXEnums.h"
 #include "enums/TKXEnumObject.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,19 @@ const ClassCase kClasses[] = {
     {"TKXWBHousePosition", 2, Lookup::Base, Shown::Nothing, false},
 };
 
+// A model object as the domain declares one: the ordinal published as a property of the Qt enumeration.
+class Holder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(KXEnums::QDOrientations eOrientation READ GeteOrientation WRITE SeteOrientation)
+public:
+    KXEnums::QDOrientations GeteOrientation() const { return m_orientation; }
+    void SeteOrientation(KXEnums::QDOrientations value) { m_orientation = value; }
+
+private:
+    KXEnums::QDOrientations m_orientation = KXEnums::QDOrientations::oSouth;
+};
+
 struct Made
 {
     TKXEnumObject *object = nullptr;
@@ -292,6 +306,32 @@ TEST(EnumCatalogue, EveryClassKeepsTheLowBitsOfItsWidth)
     }
 }
 
+TEST(EnumCatalogue, IdentifiersStayDistinctWhenCaseIsIgnored)
+{
+    // Files store the identifier in lower case and read it back without regard to case.
+    for (const ClassCase &c : kClasses) {
+        Made made{make(c.name)};
+        ASSERT_NE(made.object, nullptr) << c.name;
+        const QMetaEnum meta = made.object->metaEnum();
+        QSet<QString> keys;
+        for (int i = 0; i < meta.keyCount(); ++i)
+            keys.insert(QString::fromLatin1(meta.key(i)).toLower());
+        EXPECT_EQ(keys.size(), meta.keyCount()) << c.name;
+    }
+}
+
+TEST(EnumCatalogue, AModelPropertyOfAnEnumerationTypeCarriesOrdinalAndIdentifier)
+{
+    Holder holder;
+    const QMetaProperty property = holder.metaObject()->property(holder.metaObject()->indexOfProperty("eOrientation"));
+    EXPECT_EQ(ClassRegistry::kindOf(property), PropertyKind::Enumeration);
+    const QMetaEnum meta = property.enumerator();
+    EXPECT_EQ(QString::fromLatin1(meta.valueToKey(property.read(&holder).toInt())).toLower(), "osouth");
+    ASSERT_TRUE(property.write(&holder, QVariant::fromValue(KXEnums::QDOrientations::oNorth)));
+    EXPECT_EQ(property.read(&holder).toInt(), 8);
+    EXPECT_EQ(meta.keyToValue("oNorthEast"), 7);
+}
+
 TEST(EnumCatalogue, EveryRegisteredEnumerationIsInTheCatalogue)
 {
     QSet<QString> catalogue;
@@ -307,3 +347,5 @@ TEST(EnumCatalogue, EveryRegisteredEnumerationIsInTheCatalogue)
 }
 
 } // namespace
+
+#include "EnumCatalogueTest.moc"
