@@ -265,7 +265,7 @@ TEST(EnumCatalogue, EveryClassStartsWithItsDefaultUnderItsOwnNode)
         Made made{make(c.name)};
         ASSERT_NE(made.object, nullptr) << "not registered";
         EXPECT_EQ(made.object->GeteValue(), c.defaultOrdinal);
-        EXPECT_EQ(made.object->strGetDBPath(), QStringLiteral("Enums,") + c.name);
+        EXPECT_EQ(made.object->strDBPath(), QStringLiteral("Enums,") + c.name);
         const QMetaEnum meta = made.object->metaEnum();
         ASSERT_TRUE(meta.isValid());
         EXPECT_NE(meta.valueToKey(c.defaultOrdinal), nullptr) << "the default is no value of the Qt enumeration";
