@@ -3,6 +3,7 @@
 #include "FakeEnumTexts.h"
 
 #include "ClassRegistry.h"
+#include "NameValueCodec.h"
 #include "enums/KXEnums.h"
 #include "enums/TKXEnumObject.h"
 
@@ -330,6 +331,15 @@ TEST(EnumCatalogue, AModelPropertyOfAnEnumerationTypeCarriesOrdinalAndIdentifier
     ASSERT_TRUE(property.write(&holder, QVariant::fromValue(KXEnums::QDOrientations::oNorth)));
     EXPECT_EQ(property.read(&holder).toInt(), 8);
     EXPECT_EQ(meta.keyToValue("oNorthEast"), 7);
+
+    // Through the Name=Value codec: written as the lower-cased identifier, read back by it.
+    const PublishedProperty *published = ClassRegistry::findProperty(holder.metaObject(), "eOrientation");
+    ASSERT_NE(published, nullptr);
+    QString text;
+    ASSERT_TRUE(NameValueCodec::bFormatValue(&holder, *published, text));
+    EXPECT_EQ(text, "onorth");
+    ASSERT_TRUE(NameValueCodec::bApplyValue(&holder, *published, "oNorthWest"));
+    EXPECT_EQ(holder.GeteOrientation(), KXEnums::QDOrientations::oNorthWest);
 }
 
 TEST(EnumCatalogue, EveryRegisteredEnumerationIsInTheCatalogue)
