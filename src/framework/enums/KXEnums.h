@@ -493,9 +493,8 @@ Q_ENUM_NS(QDBoostHeating)
 
 enum class QDVentilationType4108 : quint8 {
     Window = 0,
-    Exhaust = 1,
-    SupplyExhaust = 2,
-    SupplyExhaustHR = 3,
+    SupplyExhaust = 1,
+    Exhaust = 2,
 };
 Q_ENUM_NS(QDVentilationType4108)
 
@@ -1633,9 +1632,10 @@ enum class QDTHDimensioningTemperature : quint8 {
 Q_ENUM_NS(QDTHDimensioningTemperature)
 
 enum class QDTHVentilationGeneration : quint8 {
-    HeatingCoil = 0,
-    ElectricCoil = 1,
-    CompactHeatPump = 2,
+    Without = 0,
+    HeatExchanger = 1,
+    HeatPump = 2,
+    HeatingCoil = 3,
 };
 Q_ENUM_NS(QDTHVentilationGeneration)
 
