@@ -4,6 +4,8 @@
 #include "TKXDBConnectionObject.h"
 #include "TKXObject.h"
 #include "TXMLDataBase.h"
+#include "enums/TKXEnumObject.h"
+#include "enums/TQDGlazingValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -165,4 +167,7 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXDatabase>();
     registry.add<TKXXMLDataBase>();
     registry.add<TXMLDataBase>();
+    registry.add<TKXEnumObject>();
+    registry.add<TQDGlazingValues>();
+    registerEnumClasses(registry);
 }
