@@ -22,7 +22,7 @@ bool bCopyFile(const QString &source, const QString &target)
 
 } // namespace
 
-bool bCopyFiles(const QString &source, const QString &targetFolder)
+bool bCopyFiles(const QString &source, const QString &targetFolder, const QStringList &skipNames)
 {
     const QFileInfo info(source);
     if (!info.exists() || info.isSymLink() || !QDir().mkpath(targetFolder))
@@ -37,7 +37,7 @@ bool bCopyFiles(const QString &source, const QString &targetFolder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
-        if (entry.isSymLink())
+        if (entry.isSymLink() || (entry.isFile() && skipNames.contains(entry.fileName())))
             continue;
         const QString to = QDir(target).filePath(sourceDir.relativeFilePath(entry.filePath()));
         if (entry.isDir())

@@ -136,6 +136,11 @@ struct ServerCase
     const char *expected;
 };
 
+void PrintTo(const ServerCase &c, std::ostream *os)
+{
+    *os << (c.config ? c.config : "no file");
+}
+
 class MasterDBPath : public ::testing::TestWithParam<ServerCase> {};
 
 TEST_P(MasterDBPath, LocalFileUnlessAServerIsNamed)

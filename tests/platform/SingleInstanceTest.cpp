@@ -108,6 +108,11 @@ struct ArgumentCase
     QString expected;
 };
 
+void PrintTo(const ArgumentCase &c, std::ostream *os)
+{
+    PrintTo(c.arguments, os);
+}
+
 class ForwardedArgument : public ::testing::TestWithParam<ArgumentCase> {};
 
 TEST_P(ForwardedArgument, FileNamesBecomeAbsolute)
