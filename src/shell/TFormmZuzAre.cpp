@@ -436,7 +436,7 @@ void TFormmZuzAre::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     for (QToolBar *bar : std::as_const(m_hiddenAtShow))
-        bar->hide();
+        bar->parentWidget()->hide();   // the whole ribbon group with its caption
     for (QAction *item : std::as_const(m_hiddenItemsAtShow))
         item->setVisible(false);
     pRefreshSplash();

@@ -86,8 +86,10 @@ private:
     void pBuildRibbon();
     void pBuildDocks();
     QToolBar *oAddToolBar(QWidget *page, const QString &caption, const QString &name = {});
-    QAction *oAddCommand(QToolBar *bar, const QString &caption, const QString &name = {});
-    QToolButton *oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name = {});
+    // icon: a QStyle standard pixmap, or -1 for none.
+    QAction *oAddCommand(QToolBar *bar, const QString &caption, const QString &name = {}, int icon = -1);
+    QToolButton *oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name = {},
+                              int icon = -1);
 
     void pRefreshSplash();
     void pApplyStyle(int style);

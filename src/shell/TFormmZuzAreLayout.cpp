@@ -5,7 +5,10 @@
 
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QFrame>
+#include <QStyle>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -60,26 +63,49 @@ void TFormmZuzAre::pBuildLayout()
 
 QToolBar *TFormmZuzAre::oAddToolBar(QWidget *page, const QString &caption, const QString &name)
 {
-    auto *bar = new QToolBar(caption, page);
+    // A ribbon group: the tool bar above its caption, a line to the next group.
+    auto *group = new QWidget(page);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *bar = new QToolBar(caption, group);
     bar->setObjectName(name.isEmpty() ? QStringLiteral("AdvToolBar_") + caption : name);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
     bar->setMovable(false);
-    page->layout()->addWidget(bar);
+    column->addWidget(bar, 1);
+    auto *label = new QLabel(caption, group);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setEnabled(false);
+    column->addWidget(label);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(column);
+    auto *line = new QFrame(group);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    row->addWidget(line);
+    page->layout()->addWidget(group);
     return bar;
 }
 
-QAction *TFormmZuzAre::oAddCommand(QToolBar *bar, const QString &caption, const QString &name)
+QAction *TFormmZuzAre::oAddCommand(QToolBar *bar, const QString &caption, const QString &name, int icon)
 {
-    QAction *action = bar->addAction(caption);
+    QAction *action = icon < 0 ? bar->addAction(caption)
+                               : bar->addAction(style()->standardIcon(QStyle::StandardPixmap(icon)), caption);
     action->setObjectName(name);
     return action;
 }
 
-QToolButton *TFormmZuzAre::oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name)
+QToolButton *TFormmZuzAre::oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name,
+                                        int icon)
 {
     auto *button = new QToolButton(bar);
     button->setObjectName(name);
     button->setText(caption);
+    if (icon >= 0)
+        button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
+    button->setIconSize(bar->iconSize());
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -104,9 +130,9 @@ void TFormmZuzAre::pBuildRibbon()
     // Page "Projekt".
     QWidget *project = newPage(QStringLiteral("Projekt"));
     QToolBar *projectBar = oAddToolBar(project, QStringLiteral("Projekt"));
-    oAddCommand(projectBar, QStringLiteral("Neu"), QStringLiteral("AdvToolBarButton_New"));
-    QAction *open = oAddCommand(projectBar, QStringLiteral("Öffnen"), QStringLiteral("acProjectLoad"));
-    m_save = oAddCommand(projectBar, QStringLiteral("Speichern"), QStringLiteral("acProjectSave"));
+    oAddCommand(projectBar, QStringLiteral("Neu"), QStringLiteral("AdvToolBarButton_New"), QStyle::SP_FileIcon);
+    QAction *open = oAddCommand(projectBar, QStringLiteral("Öffnen"), QStringLiteral("acProjectLoad"), QStyle::SP_DialogOpenButton);
+    m_save = oAddCommand(projectBar, QStringLiteral("Speichern"), QStringLiteral("acProjectSave"), QStyle::SP_DialogSaveButton);
     m_save->setEnabled(false);
     open->setShortcut(QKeySequence::Open);
     m_save->setShortcut(QKeySequence::Save);
@@ -143,7 +169,7 @@ void TFormmZuzAre::pBuildRibbon()
     QAction *quit = general->addAction(QStringLiteral("Beenden"));
     quit->setObjectName(QStringLiteral("mnItemExit"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    oAddDropDown(projectBar, QStringLiteral("Allgemein"), general, QStringLiteral("AdvToolBarMenuButton_General"));
+    oAddDropDown(projectBar, QStringLiteral("Allgemein"), general, QStringLiteral("AdvToolBarMenuButton_General"), QStyle::SP_FileDialogDetailedView);
 
     QToolBar *toolboxes = oAddToolBar(project, QStringLiteral("Toolboxen"));
     auto *view = new QMenu(QStringLiteral("Ansicht"), this);
@@ -157,11 +183,12 @@ void TFormmZuzAre::pBuildRibbon()
     }
     connect(m_bottomVisible, &QAction::triggered, this, &TFormmZuzAre::pSetBottomVisible);
     connect(m_rightVisible, &QAction::triggered, this, &TFormmZuzAre::pSetRightVisible);
-    oAddDropDown(toolboxes, QStringLiteral("Ansicht"), view);
+    oAddDropDown(toolboxes, QStringLiteral("Ansicht"), view, {}, QStyle::SP_DesktopIcon);
 
     QToolBar *consumptionPrint = oAddToolBar(project, QStringLiteral("Ausdruck"), QStringLiteral("AdvToolBar_ConsumptionPrint"));
     oAddDropDown(consumptionPrint, QStringLiteral("Berichte"),
-                 oMenu(QStringLiteral("Berichte"), this, {QStringLiteral("EnEV-Verbrauchsausweis ")}));
+                 oMenu(QStringLiteral("Berichte"), this, {QStringLiteral("EnEV-Verbrauchsausweis ")}), {},
+                 QStyle::SP_FileDialogContentsView);
     m_hiddenAtShow.append(consumptionPrint);
 
     QToolBar *help = oAddToolBar(project, QStringLiteral("Hilfe"));
@@ -172,22 +199,24 @@ void TFormmZuzAre::pBuildRibbon()
     m_hiddenItemsAtShow.append(helpMenu->addAction(QStringLiteral("Regeln für Energieverbrauchskennwerte (BMVBS)")));
     helpMenu->addAction(QStringLiteral("Validierung"));
     helpMenu->addAction(QStringLiteral("Über..."))->setObjectName(QStringLiteral("mnItemAbout"));
-    oAddDropDown(help, QStringLiteral("Hilfe"), helpMenu, QStringLiteral("AdvToolBarButton_Help"));
-    oAddCommand(help, QStringLiteral("Kontext"), QStringLiteral("acKontextHelp"));
+    oAddDropDown(help, QStringLiteral("Hilfe"), helpMenu, QStringLiteral("AdvToolBarButton_Help"), QStyle::SP_DialogHelpButton);
+    oAddCommand(help, QStringLiteral("Kontext"), QStringLiteral("acKontextHelp"), QStyle::SP_MessageBoxQuestion);
 
     QToolBar *variants = oAddToolBar(project, QStringLiteral("Varianten"));
     oAddDropDown(variants, QStringLiteral("Varianten"),
                  oMenu(QStringLiteral("Varianten"), this, {QStringLiteral("Neu"), QStringLiteral("Umbenennen"),
-                                                          QStringLiteral("Löschen"), QStringLiteral("Hauptvariante")}));
+                                                          QStringLiteral("Löschen"), QStringLiteral("Hauptvariante")}),
+                 {}, QStyle::SP_FileDialogListView);
 
     QToolBar *mode = oAddToolBar(project, QStringLiteral("Modus"));
-    m_mode = oAddCommand(mode, QStringLiteral("Nachweis"), QStringLiteral("AdvToolBarButton_Mode"));
+    m_mode = oAddCommand(mode, QStringLiteral("Nachweis"), QStringLiteral("AdvToolBarButton_Mode"), QStyle::SP_DialogApplyButton);
     m_mode->setData(13);
     connect(m_mode, &QAction::triggered, this, &TFormmZuzAre::pToggleMode);
 
     QToolBar *import = oAddToolBar(project, QStringLiteral("Onlineimport"), QStringLiteral("AdvToolBar_Import"));
     oAddDropDown(import, QStringLiteral("Einlesen"),
-                 oMenu(QStringLiteral("Einlesen"), this, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}));
+                 oMenu(QStringLiteral("Einlesen"), this, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}), {},
+                 QStyle::SP_ArrowDown);
     m_hiddenAtShow.append(import);
 
     QToolBar *print = oAddToolBar(project, QStringLiteral("Ausdruck"));
@@ -205,11 +234,11 @@ void TFormmZuzAre::pBuildRibbon()
     reports->addMenu(oMenu(QStringLiteral("Erfassungsbögen"), reports, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}));
     reports->addAction(QStringLiteral("Report"));
     reports->addAction(QStringLiteral("EnEV"));
-    oAddDropDown(print, QStringLiteral("Berichte"), reports, QStringLiteral("AdvToolBarButton_Reports"));
+    oAddDropDown(print, QStringLiteral("Berichte"), reports, QStringLiteral("AdvToolBarButton_Reports"), QStyle::SP_FileDialogContentsView);
 
     QToolBar *geo = oAddToolBar(project, QStringLiteral("Geometrieassistent"));
-    oAddCommand(geo, QStringLiteral("Übernehmen"));
-    oAddCommand(geo, QStringLiteral("Sperren"))->setCheckable(true);
+    oAddCommand(geo, QStringLiteral("Übernehmen"), {}, QStyle::SP_ArrowDown);
+    oAddCommand(geo, QStringLiteral("Sperren"), {}, QStyle::SP_BrowserStop)->setCheckable(true);
     static_cast<QHBoxLayout *>(project->layout())->addStretch();
 
     // Page "Einstellung".
@@ -220,7 +249,8 @@ void TFormmZuzAre::pBuildRibbon()
                        {QStringLiteral("Baustoffe"), QStringLiteral("Aufbauten"), QStringLiteral("Energieträger"),
                         QStringLiteral("Fenster"), QStringLiteral("Sonnenschutz"), QStringLiteral("Modernisierungsmaßnahmen"),
                         QStringLiteral("Adressen"), QStringLiteral("Datenbank sichern"),
-                        QStringLiteral("Datenbank wieder herstellen")}));
+                        QStringLiteral("Datenbank wieder herstellen")}),
+                 {}, QStyle::SP_DriveHDIcon);
 
     QToolBar *surface = oAddToolBar(settings, QStringLiteral("Oberfläche"));
     m_styleMenu = new QMenu(QStringLiteral("Stil"), this);
@@ -234,7 +264,7 @@ void TFormmZuzAre::pBuildRibbon()
         m_styleGroup->addAction(item);
     }
     connect(m_styleGroup, &QActionGroup::triggered, this, [this](QAction *item) { pSetStyle(item->data().toInt()); });
-    m_styleButton = oAddDropDown(surface, styles.first(), m_styleMenu, QStringLiteral("AdvToolBarButton_Style"));
+    m_styleButton = oAddDropDown(surface, styles.first(), m_styleMenu, QStringLiteral("AdvToolBarButton_Style"), QStyle::SP_DesktopIcon);
 
     auto *languages = new QMenu(QStringLiteral("deutsch"), this);
     m_languageGroup = new QActionGroup(this);
@@ -245,7 +275,7 @@ void TFormmZuzAre::pBuildRibbon()
         m_languageGroup->addAction(item);
     }
     connect(m_languageGroup, &QActionGroup::triggered, this, [this](QAction *item) { pSetLanguage(item->data().toInt()); });
-    oAddDropDown(surface, QStringLiteral("deutsch"), languages, QStringLiteral("AdvToolBarButton_Language"));
+    oAddDropDown(surface, QStringLiteral("deutsch"), languages, QStringLiteral("AdvToolBarButton_Language"), QStyle::SP_ComputerIcon);
 
     QToolBar *database = oAddToolBar(settings, QStringLiteral("Datenbank"), QStringLiteral("AdvToolBar_Database"));
     oAddDropDown(database, QStringLiteral("Datenbank"), oMenu(QStringLiteral("Datenbank"), this, {QStringLiteral("Energieträger")}));
