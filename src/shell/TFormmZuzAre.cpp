@@ -121,9 +121,15 @@ bool TFormmZuzAre::bCreate()
     const ProgramFolders &f = folders();
     pCreateStep(m_hooks.errorReporter, m_created.errorReporter);
 
-    bForcePrivateFolder(f.temp);
+    // Our own folders are made private; when the desktop named none, the program folder stands in and is
+    // left as it is.
+    if (f.temp != f.program)
+        bForcePrivateFolder(f.temp);
     QFile::remove(f.tempProjectFile());
-    bForcePrivateFolder(f.user);
+    if (!f.user.startsWith(f.program))
+        bForcePrivateFolder(f.user);
+    else
+        QDir().mkpath(f.user);
 
     IniFile ini(f.mainSettingsFile());
     const QString code = ini.strReadString(QLatin1String(KXSettings::Language), QLatin1String(KXSettings::LanguageID), QStringLiteral("DE")).trimmed().toUpper();

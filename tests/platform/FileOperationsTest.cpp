@@ -1,6 +1,8 @@
 #include "FileOperations.h"
 #include "ui/DesktopServices.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,35 +11,22 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 TEST(FileOperations, CopiesAFolderIntoTheTargetOverwritingAndSkippingLinks)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("install/Tutorial");
-    writeFile(source + "/Buero.halvek18599", "neu");
-    writeFile(source + "/Bilder/a.jpg", "jpg");
+    writeTestFile(source + "/Buero.halvek18599", "neu");
+    writeTestFile(source + "/Bilder/a.jpg", "jpg");
     QFile::setPermissions(source + "/Buero.halvek18599", QFileDevice::ReadOwner);
     QFile::link("/etc/passwd", source + "/passwd");
     const QString target = dir.filePath("docs/Kaltrex18599 Projekte");
-    writeFile(target + "/Tutorial/Buero.halvek18599", "alt");
+    writeTestFile(target + "/Tutorial/Buero.halvek18599", "alt");
 
     EXPECT_TRUE(bCopyFiles(source, target));
-    EXPECT_EQ(readFile(target + "/Tutorial/Buero.halvek18599"), "neu");
-    EXPECT_EQ(readFile(target + "/Tutorial/Bilder/a.jpg"), "jpg");
+    EXPECT_EQ(readTestFile(target + "/Tutorial/Buero.halvek18599"), "neu");
+    EXPECT_EQ(readTestFile(target + "/Tutorial/Bilder/a.jpg"), "jpg");
     EXPECT_FALSE(QFileInfo::exists(target + "/Tutorial/passwd"));
     EXPECT_TRUE(QFile::permissions(target + "/Tutorial/Buero.halvek18599") & QFileDevice::WriteOwner);
     EXPECT_FALSE(bCopyFiles(dir.filePath("missing"), target));
@@ -46,8 +35,8 @@ TEST(FileOperations, CopiesAFolderIntoTheTargetOverwritingAndSkippingLinks)
 TEST(FileOperations, DeletesByMaskAndNamesWithoutExtension)
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("BaseCase.halvek18599"), "x");
-    writeFile(dir.filePath("Other.halvek18599"), "x");
+    writeTestFile(dir.filePath("BaseCase.halvek18599"), "x");
+    writeTestFile(dir.filePath("Other.halvek18599"), "x");
     EXPECT_TRUE(bDeleteFiles(dir.path(), "BaseCase.halvek18599"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("BaseCase.halvek18599")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("Other.halvek18599")));
@@ -62,7 +51,7 @@ TEST(DesktopServices, OpensExistingDocumentsAndFoldersAndOnlyWebAddresses)
     QStringList opened;
     auto previous = DesktopServices::installOpener([&opened](const QString &t) { opened.append(t); return true; });
     QTemporaryDir dir;
-    writeFile(dir.filePath("Bericht.pdf"), "%PDF");
+    writeTestFile(dir.filePath("Bericht.pdf"), "%PDF");
     EXPECT_TRUE(DesktopServices::bOpenDocument(dir.filePath("Bericht.pdf")));
     EXPECT_FALSE(DesktopServices::bOpenDocument(dir.filePath("fehlt.pdf")));
     EXPECT_FALSE(DesktopServices::bOpenDocument(dir.path()));

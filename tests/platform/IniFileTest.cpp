@@ -3,6 +3,8 @@
 #include "ProgramSettings.h"
 #include "QtPrinters.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,25 +13,13 @@
 
 namespace {
 
-QString readText(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
 
 TEST(IniFile, ReadsTheLineFormatAndKeepsForeignLinesOnRewrite)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Kaltrex18599.ini");
-    writeBytes(path, "; von Hand\r\n[Programm]\r\nProjektpfad = C:\\Projekte \r\n\r\n[main]\r\nTop=12\r\n"
+    writeTestFile(path, "; von Hand\r\n[Programm]\r\nProjektpfad = C:\\Projekte \r\n\r\n[main]\r\nTop=12\r\n"
                      "Width=abc\r\nquoted=\"a b\"\r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.strReadString("PROGRAMM", "projektpfad"), "C:\\Projekte");
@@ -42,7 +32,7 @@ TEST(IniFile, ReadsTheLineFormatAndKeepsForeignLinesOnRewrite)
     ini.pWriteInteger("Main", "Top", 40);
     ini.pWriteString("Language", "ID", "EN");
     ASSERT_TRUE(ini.bUpdateFile());
-    EXPECT_EQ(readText(path), "; von Hand\n[Programm]\nProjektpfad=C:\\Projekte\n\n[main]\nTop=40\nWidth=abc\n"
+    EXPECT_EQ(QString::fromUtf8(readTestFile(path)), "; von Hand\n[Programm]\nProjektpfad=C:\\Projekte\n\n[main]\nTop=40\nWidth=abc\n"
                               "quoted=a b\n\n[Language]\nID=EN\n");
 }
 
@@ -61,7 +51,7 @@ TEST(IniFile, BooleansAndSectionsAndTheWindowsCodePage)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Dock.ini");
-    writeBytes(path, "[DockPanels]\nBottomVisible=0\nRightVisible=true\nPfad=M\xfcnchen\n");
+    writeTestFile(path, "[DockPanels]\nBottomVisible=0\nRightVisible=true\nPfad=M\xfcnchen\n");
     IniFile ini(path);
     EXPECT_FALSE(ini.bReadBool("DockPanels", "BottomVisible", true));
     EXPECT_TRUE(ini.bReadBool("DockPanels", "RightVisible", false));
@@ -72,7 +62,7 @@ TEST(IniFile, BooleansAndSectionsAndTheWindowsCodePage)
     ini.pEraseSection("dockpanels");
     EXPECT_FALSE(ini.bSectionExists("DockPanels"));
     EXPECT_TRUE(ini.bUpdateFile());
-    EXPECT_EQ(readText(path), "");
+    EXPECT_EQ(QString::fromUtf8(readTestFile(path)), "");
 }
 
 TEST(IniFile, AFolderThatCannotBeWrittenReportsFailure)
@@ -90,7 +80,7 @@ TEST(ProgramSettings, RecentFilesKeepExistingOnesUpToFive)
     for (int i = 0; i < 7; ++i) {
         files.append(dir.filePath(QString("p%1.halvek18599").arg(i)));
         if (i != 1)
-            writeBytes(files.last(), "x");
+            writeTestFile(files.last(), "x");
     }
     for (int i = 0; i < files.size(); ++i)
         ini.pWriteString("LastFiles", QString("File%1").arg(i), files.at(i));
@@ -112,7 +102,7 @@ TEST(ProgramSettings, DockLayoutDefaultsHiddenBottomAndLeftoverForms)
         EXPECT_EQ(d.bottom, 250);
         EXPECT_TRUE(d.bottomVisible);
     }
-    writeBytes(path, "[Forms]\nA=1\n[DockPanels]\nBottom=30\nBottomVisible=0\nNavigation=310\nFoo=1\n");
+    writeTestFile(path, "[Forms]\nA=1\n[DockPanels]\nBottom=30\nBottomVisible=0\nNavigation=310\nFoo=1\n");
     IniFile ini(path);
     DockLayout d = DockLayout::read(ini);
     EXPECT_EQ(d.bottom, 250);   // not read while the bottom area is hidden
@@ -148,7 +138,7 @@ TEST_P(MasterDBPath, LocalFileUnlessAServerIsNamed)
     QTemporaryDir dir;
     const QString config = dir.filePath("Config.ini");
     if (GetParam().config)
-        writeBytes(config, GetParam().config);
+        writeTestFile(config, GetParam().config);
     EXPECT_EQ(strGetMasterDBPath(config, "/data/db"), QString::fromUtf8(GetParam().expected));
 }
 

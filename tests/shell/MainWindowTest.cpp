@@ -6,6 +6,8 @@
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFormmZuzAre.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,13 +23,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
 
 // A main window on folders of its own, with every dialog scripted.
 class MainWindow : public ::testing::Test
@@ -124,8 +119,8 @@ TEST_F(MainWindow, ComponentsCarryTheirNames)
 TEST_F(MainWindow, RecentFilesDropMissingOnesAndMoveToTheFront)
 {
     const QString a = m_dir.filePath("a.halvek18599"), b = m_dir.filePath("b.halvek18599");
-    writeFile(a, "x");
-    writeFile(b, "x");
+    writeTestFile(a, "x");
+    writeTestFile(b, "x");
     IniFile ini(m_folders.mainSettingsFile());
     ini.pWriteString("LastFiles", "File0", m_dir.filePath("weg.halvek18599"));
     ini.pWriteString("LastFiles", "File1", a);
@@ -141,7 +136,7 @@ TEST_F(MainWindow, RecentFilesDropMissingOnesAndMoveToTheFront)
     EXPECT_EQ(window->recentFiles(), (QStringList{b, a}));
     for (int i = 0; i < 6; ++i) {
         const QString p = m_dir.filePath(QString("n%1.halvek18599").arg(i));
-        writeFile(p, "x");
+        writeTestFile(p, "x");
         window->AddRecentFile(QFileInfo(p).fileName(), p);
     }
     EXPECT_EQ(window->recentFiles().size(), 5);
@@ -155,7 +150,7 @@ TEST_F(MainWindow, RecentFilesDropMissingOnesAndMoveToTheFront)
 
 TEST_F(MainWindow, ProgramWideObjectsAreCreatedAndFreedInTheirOrderKernelLast)
 {
-    writeFile(m_folders.languageFile(), "<Travendix/>");
+    writeTestFile(m_folders.languageFile(), "<Travendix/>");
     QStringList log;
     ProgramContext seen;
     auto hook = [&log](const QString &name) {
@@ -296,7 +291,7 @@ TEST_F(MainWindow, UnsavedChangesAskAndCancelKeepsTheWindowButWritesTheDockLayou
 
 TEST_F(MainWindow, DockLayoutIsReadBackAndAHiddenBottomIsWrittenAsThirty)
 {
-    writeFile(m_folders.dockSettingsFile(), "[Forms]\nX=1\n[DockPanels]\nRightVisible=0\nBottomVisible=0\n"
+    writeTestFile(m_folders.dockSettingsFile(), "[Forms]\nX=1\n[DockPanels]\nRightVisible=0\nBottomVisible=0\n"
                                             "ActivePageBottom=2\nActivePageRight=1\n");
     auto window = oCreate();
     ASSERT_TRUE(window->bCreate());
@@ -375,9 +370,9 @@ TEST_F(MainWindow, FirstShowTakesTheCommandLineAndFreesTheSplash)
 
 TEST_F(MainWindow, ExampleProjectsAreCopiedWithoutTheInstalledBaseCase)
 {
-    writeFile(m_roots.program + "../Tutorial/Buero.halvek18599", "t");
-    writeFile(m_roots.program + "../Validierung/BaseCase.halvek18599", "b");
-    writeFile(m_roots.program + "../Validierung/Fall1.halvek18599", "f");
+    writeTestFile(m_roots.program + "../Tutorial/Buero.halvek18599", "t");
+    writeTestFile(m_roots.program + "../Validierung/BaseCase.halvek18599", "b");
+    writeTestFile(m_roots.program + "../Validierung/Fall1.halvek18599", "f");
     auto window = oCreate();
     ASSERT_TRUE(window->bCreate());
     EXPECT_TRUE(QFileInfo::exists(m_folders.example + "Tutorial/Buero.halvek18599"));
