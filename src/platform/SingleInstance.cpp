@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr quint32 kDataKindArgument = 1;
@@ -30,8 +32,12 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultServerName()
 {
-    // The runtime folder belongs to the user alone (mode 0700); Qt creates or checks it.
-    return strServerNameIn(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    // The runtime folder belongs to the user alone (mode 0700); Qt creates or checks it. Without one the
+    // shared temporary folder must do, with the user's number in the name and a socket only they may use.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return strServerNameIn(runtime);
+    return QDir::tempPath() + QStringLiteral("/kaltrex18599-%1.instance").arg(::getuid());
 }
 
 QString SingleInstance::strServerNameIn(const QString &folder)

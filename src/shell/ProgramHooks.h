@@ -37,8 +37,10 @@ struct MainWindowHooks
     ProgramObjectHook resultTemplates;
     ProgramObjectHook catalogueFactory;
     ProgramObjectHook kernelFactory;     // freed last of all
-    // Project life cycle: command-line argument, save command and the kernel's version text.
+    // Project life cycle: command-line argument, save command, freeing the open project at close and the
+    // kernel's version text.
     std::function<void(const QString &argument)> processCommandLine;
+    std::function<void()> closeProject;
     std::function<void()> saveProject;
     std::function<QString()> kernelVersion;
 };

@@ -507,6 +507,13 @@ void TFormmZuzAre::pCloseProgram(bool writeSettings)
     if (writeSettings)
         pWriteSettingsOnClose();
     pFreeStep(m_hooks.catalogueFactory, m_created.catalogueFactory);
+    if (m_hooks.closeProject) {
+        try {
+            m_hooks.closeProject();
+        } catch (...) {
+            // as every freeing step: the later ones still run
+        }
+    }
     QFile::remove(folders().tempProjectFile());
     pFreeStep(m_hooks.undoStacks, m_created.undoStacks);
     pFreeStep(m_hooks.masterDatabase, m_created.masterDatabase);

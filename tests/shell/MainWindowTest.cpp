@@ -171,6 +171,7 @@ TEST_F(MainWindow, ProgramWideObjectsAreCreatedAndFreedInTheirOrderKernelLast)
     hooks.resultTemplates = hook("resultTemplates");
     hooks.catalogueFactory = hook("catalogueFactory");
     hooks.kernelFactory = hook("kernelFactory");
+    hooks.closeProject = [&log] { log.append("-project"); };
     {
         IniFile ini(m_folders.mainSettingsFile());
         ini.pWriteString("Language", "ID", "en");
@@ -184,7 +185,7 @@ TEST_F(MainWindow, ProgramWideObjectsAreCreatedAndFreedInTheirOrderKernelLast)
     EXPECT_EQ(window->iLanguageIndex(), 1);
     log.clear();
     window->close();
-    EXPECT_EQ(log, (QStringList{"-catalogueFactory", "-undoStacks", "-masterDatabase", "-language",
+    EXPECT_EQ(log, (QStringList{"-catalogueFactory", "-project", "-undoStacks", "-masterDatabase", "-language",
                                 "-resultTemplates", "-errorReporter"}));
     window.reset();
     EXPECT_EQ(log.last(), "-kernelFactory");

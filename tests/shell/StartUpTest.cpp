@@ -2,10 +2,11 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "SingleInstance.h"
+#include "StartUp.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
@@ -31,6 +32,33 @@ TEST(PlatformCheck, DriverFirstThenTheKernelsData)
     EXPECT_FALSE(CheckSystemRequirements({"QIBASE", dir.filePath("kernel"), {"profile.db"}}));
     EXPECT_TRUE(CheckSystemRequirements({"QIBASE", dir.filePath("kernel"), {}}));
     EXPECT_EQ(dialogs.shown().size(), 3);
+}
+
+// Start-up ends before any event loop runs, with the dialog saying why.
+TEST(StartUp, EndsWhenThePlatformCheckFailsOrTheLanguageFileIsMissing)
+{
+    QTemporaryDir dir;
+    auto options = [&dir] {
+        StartUpOptions o;
+        const QString root = dir.path() + "/";
+        o.roots = {root + "bin/", root + "config/", root + "share/", root + "docs/", root + "cache/"};
+        o.instanceName = SingleInstance::strServerNameIn(dir.filePath("run"));
+        o.requirements = {"QIBASE", dir.filePath("bin/kernel"), {}};
+        return o;
+    };
+    ScriptedDialogs dialogs;
+    StartUpOptions noKernel = options();
+    EXPECT_EQ(iRunProgram(*qApp, noKernel), 1);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.last().instruction.contains("Daten des Rechenkerns"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("config/Kaltrex18599")));   // no main window was made
+
+    QDir().mkpath(dir.filePath("bin/kernel"));
+    StartUpOptions noLanguage = options();
+    noLanguage.hooks.language = {[](ProgramContext &) {}, {}};
+    EXPECT_EQ(iRunProgram(*qApp, noLanguage), 1);
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.last().instruction, "Die Sprachdatei wurde nicht gefunden");
 }
 
 // A second start of the program hands its relative file name over as an absolute path and ends with 0.
