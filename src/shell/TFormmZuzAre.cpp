@@ -6,7 +6,7 @@
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "ShowMessage.h"
-#include "TFormQDGuiBasicSplash.h"
+#include "TFormQDGuiSplashDurvik.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -51,6 +51,17 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     setMinimumSize(MinimumWidth, MinimumHeight);
     setWindowTitle(kCaption);
     pBuildLayout();
+    connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
+}
+
+void TFormmZuzAre::pShowAbout()
+{
+    TFormQDGuiSplashDurvik about(this, true);
+    about.pSetProgramVersion(GetProgramVersion());
+    const QString kernel = GetKernelVersion();
+    if (!kernel.isEmpty())
+        about.pSetKernelVersion(kernel);
+    about.exec();
 }
 
 TFormmZuzAre::~TFormmZuzAre()

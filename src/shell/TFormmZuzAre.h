@@ -55,6 +55,8 @@ public:
     void pLockUpdate(bool lock);
     // Brings the window to the front, restored when it was minimised.
     void pActivate();
+    // The "Über..." box: the splash with its close button.
+    void pShowAbout();
 
     // The style command: applies style 0..6 and remembers it; other numbers are ignored.
     void pSetStyle(int style);
