@@ -2,8 +2,11 @@
 
 #include "TKXCurrency.h"
 #include "TKXDBConnectionObject.h"
+#include "TKXLanguageObject.h"
 #include "TKXObject.h"
 #include "TXMLDataBase.h"
+#include "enums/TKXEnumObject.h"
+#include "enums/TQDGlazingValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -165,4 +168,8 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXDatabase>();
     registry.add<TKXXMLDataBase>();
     registry.add<TXMLDataBase>();
+    registerLanguageClasses(registry);
+    registry.add<TKXEnumObject>();
+    registry.add<TQDGlazingValues>();
+    registerEnumClasses(registry);
 }

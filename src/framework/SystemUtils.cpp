@@ -1,0 +1,308 @@
+#include "SystemUtils.h"
+
+#include "EKXException.h"
+#include "MessageDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString withSeparator(const QString &path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+QString standardFolder(QStandardPaths::StandardLocation location)
+{
+    return withSeparator(QStandardPaths::writableLocation(location));
+}
+
+QString homeSub(const char *name)
+{
+    return withSeparator(QDir::homePath() + QLatin1Char('/') + QLatin1String(name));
+}
+
+// The system-wide data folder (the common counterpart of the per-user data folder).
+QString commonDataFolder()
+{
+    const QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return withSeparator(all.size() > 1 ? all.last() : QStringLiteral("/usr/share"));
+}
+
+QString programFilesFolder()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.cdUp();
+    return withSeparator(dir.absolutePath());
+}
+
+const QString kErrorTitle = QStringLiteral("Dateien kopieren");
+
+struct CopyRun
+{
+    bool confirmFolderCreation;
+    bool confirmOverwrite;
+    bool showErrors;
+    bool aborted = false;
+    bool ok = true;
+
+    void fail(const QString &text)
+    {
+        ok = false;
+        if (showErrors)
+            pShowErrorDialog(kErrorTitle, QStringLiteral("Die Datei konnte nicht kopiert werden!"), text);
+    }
+
+    // Yes: go on; No: skip this one; Cancel: stop everything.
+    bool ask(const QString &instruction, const QString &path)
+    {
+        const int answer = iShowQuestionDialog(kErrorTitle, instruction, QDir::toNativeSeparators(path),
+                                               KXButtons::YesNoCancel);
+        if (answer == KXModalResult::Cancel)
+            aborted = true;
+        return answer == KXModalResult::Yes;
+    }
+
+    bool makeFolder(const QString &path)
+    {
+        if (QFileInfo(path).isDir())
+            return true;
+        if (confirmFolderCreation
+            && !ask(QStringLiteral("Der Ordner existiert nicht. Soll er erstellt werden?"), path))
+            return false;
+        if (!QDir().mkpath(path)) {
+            fail(path);
+            return false;
+        }
+        return true;
+    }
+
+    void copyFile(const QString &from, const QString &to)
+    {
+        if (aborted)
+            return;
+        if (QFileInfo::exists(to) && confirmOverwrite
+            && !ask(QStringLiteral("Die Datei existiert bereits. Soll sie ersetzt werden?"), to))
+            return;
+        if (!makeFolder(QFileInfo(to).absolutePath()))
+            return;
+        QFile in(from);
+        QSaveFile out(to);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+            fail(from);
+            return;
+        }
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        for (qint64 n; (n = in.read(buffer.data(), buffer.size())) > 0;) {
+            if (out.write(buffer.constData(), n) != n)
+                break;
+        }
+        if (in.error() != QFileDevice::NoError || !out.commit())
+            fail(from);
+    }
+
+    void copyFolder(const QString &from, const QString &to)
+    {
+        if (!makeFolder(to))
+            return;
+        const QDir source(from);
+        const auto entries = source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (aborted)
+                return;
+            const QString target = to + QLatin1Char('/') + entry.fileName();
+            if (entry.isDir() && !entry.isSymLink())
+                copyFolder(entry.absoluteFilePath(), target);
+            else
+                copyFile(entry.absoluteFilePath(), target);
+        }
+    }
+};
+
+QString stripSeparators(QString path)
+{
+    while (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
+        path.chop(1);
+    return path;
+}
+
+bool isInside(const QString &canonicalPath, const QString &root)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty() || canonicalRoot == QLatin1String("/"))
+        return false;
+    return canonicalPath == canonicalRoot || canonicalPath.startsWith(canonicalRoot + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString strGetSpecialFolder(int code)
+{
+    switch (code) {
+    case 1:  // application data
+    case 24: // local application data
+        return standardFolder(QStandardPaths::GenericDataLocation);
+    case 4:  // common application data
+    case 6:  // common documents
+    case 14: // common templates
+        return commonDataFolder();
+    case 5:  // common desktop
+    case 18: return standardFolder(QStandardPaths::DesktopLocation);
+    case 11: // common programs
+    case 12: // common start menu
+    case 36: // programs
+    case 39: // start menu
+        return standardFolder(QStandardPaths::ApplicationsLocation);
+    case 13: // common startup
+    case 40: // startup
+        return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             + QStringLiteral("/autostart"));
+    case 8:  // common music
+    case 25: return standardFolder(QStandardPaths::MusicLocation);
+    case 9:  // common pictures
+    case 26: return standardFolder(QStandardPaths::PicturesLocation);
+    case 15: // common videos
+    case 27: return standardFolder(QStandardPaths::MoviesLocation);
+    case 17: // cookies
+    case 22: // history
+    case 23: return standardFolder(QStandardPaths::GenericCacheLocation);
+    case 21: return standardFolder(QStandardPaths::FontsLocation);
+    case 30: return standardFolder(QStandardPaths::DocumentsLocation);
+    case 33: // user profile
+    case 19: // computer
+        return withSeparator(QDir::homePath());
+    case 37: return standardFolder(QStandardPaths::GenericDataLocation) + QStringLiteral("recently-used/");
+    case 2:  return standardFolder(QStandardPaths::GenericDataLocation) + QStringLiteral("Trash/");
+    case 44: return homeSub("Templates");
+    case 41: // system
+    case 42: // system (x86)
+        return QStringLiteral("/usr/lib/");
+    case 43: return withSeparator(QDir::tempPath());
+    case 45: return QStringLiteral("/");
+    default: // program files and everything without a counterpart here
+        return programFilesFolder();
+    }
+}
+
+bool bCopyFiles(const QString &source, const QString &destination, bool silent, bool &aborted, bool showErrors,
+                bool confirmFolderCreation, bool confirmOverwrite, bool simpleProgress)
+{
+    // No progress display: copies made here are small or run where the caller shows its own.
+    Q_UNUSED(silent)
+    Q_UNUSED(simpleProgress)
+    CopyRun run{confirmFolderCreation, confirmOverwrite, showErrors};
+    const QString from = stripSeparators(source);
+    QString to = stripSeparators(destination);
+    const QFileInfo info(from);
+    if (!info.exists()) {
+        run.fail(from);
+    } else if (info.isDir()) {
+        const QString canonicalFrom = info.canonicalFilePath() + QLatin1Char('/');
+        if (QFileInfo(to).absoluteFilePath().startsWith(canonicalFrom)
+            || (QFileInfo(to).exists() && QFileInfo(to).canonicalFilePath().startsWith(canonicalFrom)))
+            run.fail(to);   // a folder copied into itself would never end
+        else
+            run.copyFolder(from, to);
+    } else {
+        if (QFileInfo(to).isDir())
+            to += QLatin1Char('/') + info.fileName();
+        run.copyFile(from, to);
+    }
+    aborted = run.aborted;
+    return run.ok && !run.aborted;
+}
+
+void pWriteFileWhole(const QString &fileName, const QByteArray &content)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw EKXException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                               .arg(fileName, file.errorString()),
+                           QStringLiteral("pWriteFileWhole"));
+}
+
+QStringList ownFolders()
+{
+    QStringList folders;
+    for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::AppLocalDataLocation,
+                          QStandardPaths::AppConfigLocation, QStandardPaths::CacheLocation}) {
+        const QString path = QStandardPaths::writableLocation(location);
+        if (!path.isEmpty() && !folders.contains(path))
+            folders << path;
+    }
+    return folders;
+}
+
+QString strProgramTempFolder()
+{
+    // Below the per-user cache rather than the shared temporary folder, where another user could have put a
+    // link of the same name that would send deletions elsewhere.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/temp");
+    QDir().mkpath(path);
+    return withSeparator(path);
+}
+
+bool bDeleteFiles(const QString &folder, const QString &mask)
+{
+    if (mask.isEmpty() || mask.contains(QLatin1Char('/')) || mask.contains(QLatin1Char('\\')))
+        return false;
+    const QString canonical = QFileInfo(stripSeparators(folder)).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    const QStringList roots = ownFolders();
+    if (std::none_of(roots.begin(), roots.end(), [&](const QString &root) { return isInside(canonical, root); }))
+        return false;
+    QDir dir(canonical);
+    dir.setNameFilters({mask});
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    bool ok = true;
+    for (const QString &name : dir.entryList())
+        ok = dir.remove(name) && ok;
+    return ok;
+}
+
+QString strFileNameWithoutExt(const QString &name)
+{
+    const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
+    QString base = name.mid(slash + 1);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        base.truncate(dot);
+    return base;
+}
+
+int iCountSubstr(const QString &part, const QString &text)
+{
+    if (part.isEmpty())
+        return 0;
+    int count = 0;
+    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+        ++count;
+    return count;
+}
+
+int iPosOfNth(const QString &text, const QString &part, int n)
+{
+    if (part.isEmpty() || n < 1)
+        return 0;
+    qsizetype at = -1;
+    for (int i = 0; i < n; ++i) {
+        at = text.indexOf(part, at + 1);
+        if (at < 0)
+            return 0;
+    }
+    return int(at + 1);
+}
+
+QString strLeft(const QString &text, int n)
+{
+    return text.left(std::max(n, 0));
+}

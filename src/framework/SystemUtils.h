@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Small helpers around the operating system. Folder paths end with a separator.
+
+// The path of a special folder by its program-wide code (1 per-user application data, 4 common application
+// data, 30 documents, 43 temporary folder, ...). The folder is not created.
+QString strGetSpecialFolder(int code);
+
+// Old Windows versions the program once refused to start on; never true on this platform.
+inline bool bIsWinNT351() { return false; }
+inline bool bIsWinNT4() { return false; }
+inline bool bIsWin95() { return false; }
+inline bool bIsWin98() { return false; }
+inline bool bIsWinME() { return false; }
+
+// Copies a file (to a file name or into an existing folder) or a folder with everything in it. Without
+// confirmation an existing target is replaced and a missing target folder is created; with it the user is
+// asked and may skip or cancel (aborted tells). Each file is written beside its target first and renamed over
+// it, so a failed copy never leaves a cut-off file. Errors are shown only when asked for. Answers true when
+// everything asked for was copied.
+bool bCopyFiles(const QString &source, const QString &destination, bool silent, bool &aborted,
+                bool showErrors = false, bool confirmFolderCreation = false, bool confirmOverwrite = false,
+                bool simpleProgress = false);
+
+// Writes the whole content beside the file and renames it over the file, so that an interrupted write never
+// leaves a cut-off file and the old one stays until the new one is complete. Throws EKXException.
+void pWriteFileWhole(const QString &fileName, const QByteArray &content);
+
+// Deletes the files of the folder whose names match the mask (wildcards * and ?), hidden files included,
+// subfolders excluded. Only inside the program's own folders (ownFolders()): a folder elsewhere, or a mask
+// that names a path, deletes nothing and answers false.
+bool bDeleteFiles(const QString &folder, const QString &mask);
+// The folders that belong to this program: its per-user data, configuration and cache folders.
+QStringList ownFolders();
+// The program's own folder for temporary files (with separator), inside its cache folder; created on demand.
+QString strProgramTempFolder();
+
+// File name without folder and without the part from its last dot on: "C:\Haus\Haus.alt.qve" gives "Haus.alt".
+QString strFileNameWithoutExt(const QString &name);
+// Positions of the text at which the part starts, overlapping occurrences included.
+int iCountSubstr(const QString &part, const QString &text);
+// Position (from 1) of the n-th occurrence of the part in the text; 0 when there are fewer.
+int iPosOfNth(const QString &text, const QString &part, int n);
+// The first n characters.
+QString strLeft(const QString &text, int n);

@@ -1,0 +1,266 @@
+#include "TKXBasicProjectContainer.h"
+
+#include "EKXException.h"
+#include "MemoryZip.h"
+#include "SystemUtils.h"
+#include "TEncryption.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace {
+
+const QString kCreatePlace = QStringLiteral("TKXBasicProjectContainer.create(AaProjectFile: String;AbCreateFile: Boolean)");
+
+QString messageOf(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const KXError *>(&error))
+        return own->message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+QString classNameOf(const std::exception &error)
+{
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(status == 0 && name ? name : typeid(error).name());
+    std::free(name);
+    return result;
+}
+
+} // namespace
+
+TKXBasicProjectContainer::TKXBasicProjectContainer(const QString &fileName, const QString &password,
+                                                   bool createFile, QObject *owner)
+    : TKXObject(owner), m_password(password), m_archive(std::make_unique<MemoryZip>()), m_fileName(fileName)
+{
+    if (QFileInfo(fileName).isFile()) {
+        holdFile();
+        if (!m_file)
+            throw EKXException(QStringLiteral("Die Datei %1 kann nicht geöffnet werden!").arg(fileName), kCreatePlace);
+        const QByteArray source = m_file->readAll();
+        m_file->seek(0);
+        // A file left empty by an interrupted first save holds nothing to lose: it opens as a new project.
+        if (source.isEmpty())
+            m_image = MemoryZip::emptyArchive();
+        else if (m_password.isEmpty())
+            m_image = source;
+        else
+            pDecipherInto(source);
+    } else if (!createFile) {
+        throw EKXFileNotFound(QStringLiteral("Datei nicht gefunden!"), this, kCreatePlace);
+    } else {
+        QFile created(fileName);
+        if (!created.open(QIODevice::WriteOnly))
+            throw EKXException(QStringLiteral("Die Datei %1 kann nicht angelegt werden!").arg(fileName), kCreatePlace);
+        created.close();
+        holdFile();
+        m_image = MemoryZip::emptyArchive();
+    }
+    openArchive();
+}
+
+TKXBasicProjectContainer::TKXBasicProjectContainer(QObject *storedProject, const QString &password, QObject *owner)
+    : TKXObject(owner), m_password(password), m_archive(std::make_unique<MemoryZip>())
+{
+    const QString text = storedProject ? storedProject->property("mProject").toString() : QString();
+    const QByteArray source = QByteArray::fromBase64(text.toLatin1());
+    if (source.isEmpty())
+        throw EKXDecipherError(CipherFailure::Header, QString(), this, QStringLiteral("CreateFromProject"));
+    if (m_password.isEmpty())
+        m_image = source;
+    else
+        pDecipherInto(source);
+    openArchive();
+}
+
+TKXBasicProjectContainer::~TKXBasicProjectContainer() = default;
+
+void TKXBasicProjectContainer::pDone()
+{
+    m_file.reset();
+    m_archive->discard();
+    m_image.clear();
+    for (const CachedEntry &entry : std::as_const(m_entries))
+        delete entry.stream;
+    m_entries.clear();
+    TKXObject::pDone();
+}
+
+void TKXBasicProjectContainer::pDecipherInto(const QByteArray &source)
+{
+    QByteArray plain;
+    const CipherFailure failure = TEncryption::decipher(m_password, source, plain);
+    switch (failure) {
+    case CipherFailure::None:
+        m_image = plain;
+        return;
+    case CipherFailure::Header:
+        // Not enciphered with this password: read as a plain archive, or refused by openArchive.
+        m_image = source;
+        return;
+    case CipherFailure::Code:
+        // The verification value is only two bytes, so a plain archive matches it now and then by chance.
+        if (MemoryZip::bIsArchive(source)) {
+            m_image = source;
+            return;
+        }
+        break;
+    case CipherFailure::Io:
+        break;
+    }
+    throw EKXDecipherError(failure, m_fileName, this, QStringLiteral("pDecipherInto"));
+}
+
+void TKXBasicProjectContainer::openArchive()
+{
+    try {
+        m_archive->open(m_image);
+    } catch (const EKXException &) {
+        // Neither deciphered nor a zip archive: most likely the wrong password or not a project file at all.
+        throw EKXDecipherError(CipherFailure::Header, m_fileName, this, QStringLiteral("openArchive"));
+    }
+}
+
+void TKXBasicProjectContainer::holdFile()
+{
+    m_file = std::make_unique<QFile>(m_fileName);
+    if (!m_file->open(QIODevice::ReadOnly))
+        m_file.reset();
+}
+
+bool TKXBasicProjectContainer::bIsSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return false;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+        return false;
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+QBuffer *TKXBasicProjectContainer::oCreateEntry(const QString &name)
+{
+    if (!bIsSafeEntryName(name))
+        throw EKXObjectException(QStringLiteral("Der Name %1 ist als Eintrag nicht zulässig!").arg(name), this,
+                                 QStringLiteral("oCreateEntry"));
+    if (m_archive->hasEntry(name))
+        throw EKXFileAlreadyExist(QStringLiteral("Die angegebene Datei (%1) existiert bereits!").arg(name), this,
+                                  QStringLiteral("oCreateEntry"));
+    m_archive->write(name, QByteArray());
+    CachedEntry &entry = m_entries[name];
+    if (!entry.stream) {
+        entry.stream = new QBuffer(this);
+        entry.stream->open(QIODevice::ReadWrite);
+    }
+    entry.flushed.clear();
+    return entry.stream;
+}
+
+QBuffer *TKXBasicProjectContainer::oGetEntry(const QString &name)
+{
+    if (const auto cached = m_entries.constFind(name); cached != m_entries.constEnd())
+        return cached->stream;
+    if (!bHasEntry(name))
+        return nullptr;
+    CachedEntry entry;
+    entry.flushed = m_archive->read(name, kMaxEntrySize);
+    entry.stream = new QBuffer(this);
+    entry.stream->setData(entry.flushed);
+    entry.stream->open(QIODevice::ReadWrite);
+    m_entries.insert(name, entry);
+    return entry.stream;
+}
+
+bool TKXBasicProjectContainer::bHasEntry(const QString &name) const
+{
+    return bIsSafeEntryName(name) && m_archive->hasEntry(name);
+}
+
+void TKXBasicProjectContainer::pDeleteEntry(const QString &name)
+{
+    m_archive->remove(name);
+    if (const auto cached = m_entries.find(name); cached != m_entries.end()) {
+        delete cached->stream;
+        m_entries.erase(cached);
+    }
+}
+
+void TKXBasicProjectContainer::pFlushEntries()
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        const QByteArray &current = it->stream->data();
+        if (!m_archive->hasEntry(it.key()) || current == it->flushed)
+            continue;
+        m_archive->write(it.key(), current);
+        it->flushed = current;
+    }
+}
+
+QByteArray TKXBasicProjectContainer::baContent() const
+{
+    if (m_password.isEmpty())
+        return m_image;
+    QByteArray enciphered;
+    if (!TEncryption::bEncipher(m_password, m_image, enciphered))
+        throw EKXException(QStringLiteral("Das Archiv konnte nicht verschlüsselt werden!"), QStringLiteral("baContent"));
+    return enciphered;
+}
+
+void TKXBasicProjectContainer::pSaveProjectContainer(bool withoutPlainCopy)
+{
+    try {
+        pFlushEntries();
+        m_image = m_archive->close();
+        m_file.reset();
+        const QByteArray content = baContent();
+        if (QFileInfo::exists(m_fileName)) {
+            bool aborted = false;
+            if (!bCopyFiles(m_fileName, m_fileName + QStringLiteral(".bak"), true, aborted))
+                throw EKXException(QStringLiteral("Die Sicherungskopie %1.bak konnte nicht angelegt werden!").arg(m_fileName),
+                                   QStringLiteral("bCopyFiles"));
+        }
+        pWriteFileWhole(m_fileName, content);
+        if (!withoutPlainCopy)
+            pWriteFileWhole(m_fileName + QStringLiteral(".dec"), m_image);
+    } catch (const std::exception &error) {
+        try {
+            if (!m_archive->isOpen())
+                m_archive->open(m_image);
+            if (!m_file && !m_fileName.isEmpty())
+                holdFile();
+        } catch (const std::exception &) {
+            // The cause is what the user needs to hear about.
+        }
+        throw KXProjectWriteError(QStringLiteral("Die Projektdatei konnte nicht geschrieben werden! \r%1\r%2")
+                                      .arg(messageOf(error), classNameOf(error)),
+                                  this, QStringLiteral("pSaveProjectContainer"));
+    }
+    holdFile();
+    m_archive->open(m_image);
+}
+
+void TKXBasicProjectContainer::pSaveAs(const QString &fileName)
+{
+    m_fileName = fileName;
+    if (!fileName.isEmpty())
+        pSaveProjectContainer(true);
+}
+
+void TKXBasicProjectContainer::pSaveToProject(QObject *storedProject)
+{
+    if (!storedProject)
+        return;
+    // The handed-out entries go in first, or the record would miss every change since the last save; the
+    // archive is opened again afterwards, so the project stays usable.
+    pFlushEntries();
+    m_image = m_archive->close();
+    m_archive->open(m_image);
+    storedProject->setProperty("mProject", QString::fromLatin1(baContent().toBase64()));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "TKXObject.h"
+
+#include <QByteArray>
+#include <QMap>
+
+#include <memory>
+
+class MemoryZip;
+class QBuffer;
+class QFile;
+
+// A zip archive, enciphered as a whole with the password (plain without one), kept in memory while it is
+// open. Entries are handed out as memory streams that stay owned by the container; the file is written
+// only by pSaveProjectContainer, after the previous file has been copied to the backup ".bak".
+class TKXBasicProjectContainer : public TKXObject
+{
+    Q_OBJECT
+public:
+    // Entries larger than this when unpacked are refused: no project holds that much, a forged file might.
+    static constexpr qint64 kMaxEntrySize = qint64(512) << 20;
+
+    // Opens the file (deciphered into memory) and holds it open. A missing file is created with an empty
+    // archive when createFile is set, else EKXFileNotFound. A file that is neither enciphered with the
+    // password nor a zip archive raises EKXDecipherError.
+    TKXBasicProjectContainer(const QString &fileName, const QString &password, bool createFile,
+                             QObject *owner = nullptr);
+    // The container kept in a stored project record (its property "mProject", Base64); no file involved.
+    TKXBasicProjectContainer(QObject *storedProject, const QString &password, QObject *owner = nullptr);
+    ~TKXBasicProjectContainer() override;
+
+    // A new empty entry; EKXFileAlreadyExist when the archive has it already.
+    QBuffer *oCreateEntry(const QString &name);
+    // The entry's stream (the same one on every call), or nil when the archive has no such entry.
+    QBuffer *oGetEntry(const QString &name);
+    bool bHasEntry(const QString &name) const;
+    void pDeleteEntry(const QString &name);
+    // Puts the current content of every handed-out entry into the archive.
+    virtual void pFlushEntries();
+
+    // Writes the project file (and, when withoutPlainCopy is false, the plain archive as ".dec" beside it).
+    // KXProjectWriteError when that fails; the container stays usable and the file keeps its last state.
+    void pSaveProjectContainer(bool withoutPlainCopy);
+    void pSaveAs(const QString &fileName);
+    // Stores the enciphered archive as Base64 text in the record's property "mProject".
+    void pSaveToProject(QObject *storedProject);
+
+    const QString &strFileName() const { return m_fileName; }
+    const QString &strPassword() const { return m_password; }
+    // The plain archive as of the last open or save.
+    const QByteArray &baArchiveImage() const { return m_image; }
+
+    // Names that could leave a folder when extracted (".." or absolute) are never read or written.
+    static bool bIsSafeEntryName(const QString &name);
+
+protected:
+    void pDone() override;
+    // The archive image from the source: deciphered, or unchanged when the source is not enciphered.
+    void pDecipherInto(const QByteArray &source);
+
+private:
+    void openArchive();
+    void holdFile();
+    QByteArray baContent() const;
+
+    struct CachedEntry
+    {
+        QBuffer *stream = nullptr;
+        QByteArray flushed;   // the content the archive holds for it, to skip unchanged entries
+    };
+
+    QString m_password;
+    QMap<QString, CachedEntry> m_entries;
+    std::unique_ptr<MemoryZip> m_archive;
+    QString m_fileName;
+    QByteArray m_image;
+    std::unique_ptr<QFile> m_file;
+};

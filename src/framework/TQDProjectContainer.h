@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TKXBasicProjectContainer.h"
+
+// The project file: the project document and the stored reports, by their entry names in the archive.
+class TQDProjectContainer : public TKXBasicProjectContainer
+{
+    Q_OBJECT
+public:
+    static const QString kProjectEntry;
+    static const QString kReportFolder;
+
+    using TKXBasicProjectContainer::TKXBasicProjectContainer;
+
+    // The project document's entry, created empty in a new project.
+    QBuffer *oGetProjectStream();
+    // A stored report; a missing one is created when create is set, else nil.
+    QBuffer *oGetReportStream(const QString &name, bool create);
+    void pDeleteReport(const QString &name);
+};

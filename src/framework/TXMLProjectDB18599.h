@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TXMLDataBase.h"
+
+#include <functional>
+
+// The project document on the stream of the project entry (root element "Travendix"). A new document gets
+// the skeleton of one variant with its building, one zone, one lighting domain and the empty technics
+// containers, named in the current language. The file itself is written only by the project container.
+class TXMLProjectDB18599 : public TXMLDataBase
+{
+    Q_OBJECT
+public:
+    // The language object's constant of a name (empty when there is none).
+    using ConstantLookup = std::function<QString(const QString &name)>;
+
+    static const QString kRootName;
+    static const QString kBuildVersion;
+
+    // Without constants a new document stays empty (only the root element).
+    TXMLProjectDB18599(QObject *owner, int projectKind, ConstantLookup constants, QIODevice *stream);
+
+    int iProjectKind() const { return m_projectKind; }
+
+    void pNew() override;
+
+    // A new GUID text in registry form, "{...}" in upper case.
+    static QString strNewGUID();
+
+private:
+    void pBuildSkeleton();
+    QString constant(const QString &name) const;
+    // aName, iID "1", iMaxChildID "1" and a new aGUID: what every container of child objects starts with.
+    void writeContainerValues(const QString &path, const QString &name);
+    void writeNameAndId(const QString &path, const QString &name, const QString &id);
+
+    ConstantLookup m_constants;
+    int m_projectKind;
+};
