@@ -9,6 +9,8 @@ function(kx_library name)
     endif()
     if(ARG_RECURSE)
         file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+        # Widget code lives in ui/ sub-folders, which are libraries of their own.
+        list(FILTER srcs EXCLUDE REGEX "/ui/")
     else()
         file(GLOB srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
     endif()

@@ -1,0 +1,35 @@
+#include "TKXInfos.h"
+
+#include "TKXLanguageObject.h"
+
+TKXInfos::TKXInfos(QObject *owner)
+    : TKXDBConnectionObject(owner)
+{
+}
+
+void TKXInfos::SetoAdapter(QObject *adapter)
+{
+    m_adapter = adapter;
+    if (!adapter)
+        return;
+    // The path follows the adapter: a list that is given another page reads that page's texts.
+    pSetDBPath(QString());
+    pLoad();
+}
+
+QString TKXInfos::strGetPageName() const
+{
+    QString name;
+    if (m_adapter)
+        QMetaObject::invokeMethod(m_adapter.data(), "strGetGUIName", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QString, name));
+    return name;
+}
+
+void TKXInfos::pDBWrite(bool)
+{
+}
+
+void TKXInfos::pDBDelete()
+{
+}

@@ -1,0 +1,162 @@
+#include "TQDLanguage.h"
+
+#include "TKXLngDBInterface.h"
+#include "TKXTransResults.h"
+
+namespace {
+const QString kEnums = QStringLiteral("Enums,");
+const QString kGUI = QStringLiteral("GUI,");
+const QString kResults = QStringLiteral("Results");
+} // namespace
+
+TQDLanguage::TQDLanguage(TKXDBInterface *dbInterface, QObject *owner)
+    : TKXLanguageObject(dbInterface, owner)
+{
+}
+
+TQDLanguage::~TQDLanguage()
+{
+    pClearResults();
+}
+
+void TQDLanguage::pInit()
+{
+    TKXLanguageObject::pInit();
+    m_observerLog.clear();
+    m_enumCache.clear();
+    pLoadResults();
+}
+
+void TQDLanguage::pDone()
+{
+    pClearResults();
+    m_enumCache.clear();
+    m_observerLog.clear();
+    TKXLanguageObject::pDone();
+}
+
+void TQDLanguage::pFillCaptions(QStringList &list, const QObject *object)
+{
+    list.clear();
+    auto *dbInterface = qobject_cast<TKXLngDBInterface *>(oDBInterface());
+    if (!object || !dbInterface)
+        return;
+    const QString path = kGUI + QString::fromLatin1(object->metaObject()->className());
+    NameValueList captions;
+    dbInterface->bReadValues(path, captions);
+    const QString ident = strGetLanguageName();
+    NameValueList own;
+    if (!ident.isEmpty())
+        dbInterface->bReadValues(path + QLatin1Char(',') + ident, own);
+    for (int i = 0; i < own.count(); ++i) {
+        const int index = captions.indexOfName(own.name(i));
+        if (index >= 0)
+            captions[index].text = own.at(i).text;
+        else
+            captions.append(own.at(i).text);
+    }
+    list = captions.texts();
+}
+
+KXEnumTexts TQDLanguage::oGetEnumValues(const QString &className)
+{
+    const QString key = className.toLower();
+    const auto cached = m_enumCache.constFind(key);
+    if (cached != m_enumCache.constEnd())
+        return cached.value();
+
+    auto values = std::make_shared<KXEnumTextList>();
+    auto *dbInterface = qobject_cast<TKXLngDBInterface *>(oDBInterface());
+    const QString ident = strGetLanguageName();
+    if (dbInterface) {
+        NameValueList entries;
+        dbInterface->pReadRecords(kEnums + className, entries);
+        for (const NameValueList::Line &entry : entries.lines()) {
+            if (!entry.list || entry.list->isEmpty())
+                continue;
+            bool ok = false;
+            const qint32 ordinal = entry.list->value(QStringLiteral("EnumValue")).trimmed().toInt(&ok);
+            if (!ok)
+                continue;
+            values->append({ident.isEmpty() ? QString() : entry.list->value(ident), ordinal});
+        }
+    }
+    KXEnumTexts result = std::move(values);
+    m_enumCache.insert(key, result);
+    return result;
+}
+
+bool TQDLanguage::bIsEnumCached(const QString &className) const
+{
+    return m_enumCache.contains(className.toLower());
+}
+
+void TQDLanguage::pLoadResults()
+{
+    pClearResults();
+    auto *dbInterface = qobject_cast<TKXLngDBInterface *>(oDBInterface());
+    if (!dbInterface)
+        return;
+    QStringList groups;
+    dbInterface->bReadNames(kResults, groups);
+    for (const QString &group : std::as_const(groups)) {
+        auto *translations = new KXResultTranslations;
+        m_resultGroups.append({group, translations});
+        QStringList entries;
+        const QString groupPath = kResults + QLatin1Char(',') + group;
+        dbInterface->bReadNames(groupPath, entries);
+        for (const QString &entry : std::as_const(entries)) {
+            auto *result = new TKXTransResults();
+            result->SetoDBInterface(dbInterface);
+            result->AfterConstruction();
+            result->pSetDBPath(groupPath + QLatin1Char(',') + entry);
+            result->pLoad();
+            translations->pAdd(entry, result);
+        }
+    }
+}
+
+void TQDLanguage::pClearResults()
+{
+    for (const auto &group : std::as_const(m_resultGroups))
+        delete group.second;
+    m_resultGroups.clear();
+}
+
+const KXResultTranslations *TQDLanguage::oGetResultTranslations(const QString &group) const
+{
+    for (const auto &entry : m_resultGroups) {
+        if (entry.first == group)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+QStringList TQDLanguage::resultGroups() const
+{
+    QStringList names;
+    for (const auto &entry : m_resultGroups)
+        names.append(entry.first);
+    return names;
+}
+
+void TQDLanguage::OnNotify(TKXObject *sender, quint8 code)
+{
+    TKXLanguageObject::OnNotify(sender, code);
+    // Only the lists' references leave the cache: an enumeration that still holds one keeps a valid list
+    // until it reloads.
+    if (qobject_cast<TKXLanguageObject *>(sender))
+        m_enumCache.clear();
+}
+
+void TQDLanguage::OnObserverAdded(TKXObject *object)
+{
+    TKXLanguageObject::OnObserverAdded(object);
+    m_observerLog.append(QStringLiteral("Add: ") + QString::fromLatin1(object->metaObject()->className()));
+}
+
+void TQDLanguage::OnObserverRemoved(TKXObject *object)
+{
+    TKXLanguageObject::OnObserverRemoved(object);
+    m_observerLog.append(QStringLiteral("Del: ") + QString::fromLatin1(object->metaObject()->className()));
+}
