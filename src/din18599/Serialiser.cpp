@@ -1,0 +1,365 @@
+#include "Serialiser.h"
+
+#include "BuildingModel.h"
+#include "KernelVersion.h"
+
+#include <libxml/xmlwriter.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace din18599 {
+
+namespace {
+
+std::string formatNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "0";
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+const xmlChar *x(const char *text)
+{
+    return reinterpret_cast<const xmlChar *>(text);
+}
+
+// Thin wrapper over the libxml2 text writer; every text passes through the writer's escaping.
+class XmlOut
+{
+public:
+    explicit XmlOut(xmlTextWriterPtr writer) : m_writer(writer) {}
+    void start(const char *name) { xmlTextWriterStartElement(m_writer, x(name)); }
+    void end() { xmlTextWriterEndElement(m_writer); }
+    void attribute(const char *name, const std::string &value)
+    {
+        xmlTextWriterWriteAttribute(m_writer, x(name), x(value.c_str()));
+    }
+    void attribute(const char *name, double value) { attribute(name, formatNumber(value)); }
+    void attribute(const char *name, int value) { attribute(name, std::to_string(value)); }
+    void text(const std::string &value) { xmlTextWriterWriteString(m_writer, x(value.c_str())); }
+
+private:
+    xmlTextWriterPtr m_writer;
+};
+
+void writeMonthly(XmlOut &out, const char *name, const MonthlyValues &values)
+{
+    out.start("monthly");
+    out.attribute("name", std::string(name));
+    out.attribute("year", values.year);
+    for (int m = 0; m < 12; ++m) {
+        out.start("month");
+        out.attribute("index", m + 1);
+        out.text(formatNumber(values.month(m)));
+        out.end();
+    }
+    out.end();
+}
+
+void writeEnergy(XmlOut &out, const char *kind, const EnergyResult &e)
+{
+    out.start("energy");
+    out.attribute("kind", std::string(kind));
+    writeMonthly(out, "total", e.total);
+    writeMonthly(out, "heating", e.uses.heating);
+    writeMonthly(out, "dhw", e.uses.dhw);
+    writeMonthly(out, "lighting", e.uses.lighting);
+    writeMonthly(out, "ventilation", e.uses.ventilation);
+    writeMonthly(out, "cooling", e.uses.cooling);
+    for (const CarrierEnergy &c : e.carriers) {
+        out.start("carrier");
+        out.attribute("energySourceId", c.energySourceId);
+        writeMonthly(out, "total", c.total);
+        out.end();
+    }
+    out.end();
+}
+
+void writeGroups(XmlOut &out, const char *name, const std::array<double, 4> &groups)
+{
+    out.start(name);
+    out.attribute("ventilation", groups[Ventilation]);
+    out.attribute("transmission", groups[Transmission]);
+    out.attribute("solar", groups[Solar]);
+    out.attribute("internal", groups[Internal]);
+    out.end();
+}
+
+void writeBalanceMonth(XmlOut &out, int month, const char *dayType, const BalanceMonth &b)
+{
+    out.start("month");
+    out.attribute("index", month + 1);
+    out.attribute("dayType", std::string(dayType));
+    out.attribute("days", b.days);
+    out.attribute("result", b.result);
+    out.attribute("sinks", b.sinks);
+    out.attribute("sources", b.sources);
+    out.attribute("utilisation", b.utilisation);
+    out.attribute("gainRatio", b.gainRatio);
+    out.attribute("timeConstant", b.timeConstant);
+    out.attribute("internalTemperature", b.internalTemperature);
+    out.attribute("storageDelta", b.storageDelta);
+    writeGroups(out, "sinks", b.sinksBy);
+    writeGroups(out, "sources", b.sourcesBy);
+    out.end();
+}
+
+void writeBalance(XmlOut &out, const char *kind, const BalanceResult &b)
+{
+    out.start("balance");
+    out.attribute("kind", std::string(kind));
+    out.attribute("year", b.year);
+    for (int m = 0; m < 12; ++m) {
+        const auto mi = static_cast<std::size_t>(m);
+        writeBalanceMonth(out, m, "all", b.months[mi]);
+        writeBalanceMonth(out, m, "usage", b.usageDays[mi]);
+        writeBalanceMonth(out, m, "nonUsage", b.nonUsageDays[mi]);
+    }
+    out.end();
+}
+
+void writeAreas(XmlOut &out, const EnvelopeAreas &a)
+{
+    out.start("areas");
+    out.attribute("sum", a.sum);
+    out.attribute("outside", a.outside);
+    out.attribute("unheated", a.unheated);
+    out.attribute("ground", a.ground);
+    out.end();
+}
+
+void writeDetail(XmlOut &out, const TransmissionDetail &d)
+{
+    out.start("transmissionDetail");
+    out.attribute("sum", d.sum);
+    out.attribute("outside", d.outside);
+    out.attribute("unheatedWithFx", d.unheatedWithFx);
+    out.attribute("groundWithFx", d.groundWithFx);
+    out.end();
+}
+
+void writeZoneResults(XmlOut &out, const ZoneResults &r)
+{
+    out.start("zoneResults");
+    writeEnergy(out, "net", r.net);
+    writeEnergy(out, "final", r.final);
+    writeEnergy(out, "primary", r.primary);
+    writeBalance(out, "heating", r.heatingBalance);
+    writeBalance(out, "cooling", r.coolingBalance);
+    out.start("transmission");
+    out.attribute("outside", r.transmission.outside);
+    out.attribute("unheated", r.transmission.unheated);
+    out.attribute("ground", r.transmission.ground);
+    out.attribute("otherZone", r.transmission.otherZone);
+    out.end();
+    const AirHandlingResult &a = r.airHandling;
+    out.start("airHandling");
+    out.attribute("hasResults", std::string(a.hasResults ? "true" : "false"));
+    out.attribute("supplyFlow", a.supplyFlow);
+    out.attribute("exhaustFlow", a.exhaustFlow);
+    out.attribute("maxHeatingLoad", a.maxHeatingLoad);
+    out.attribute("maxCoolingLoad", a.maxCoolingLoad);
+    out.attribute("hoursOperation", a.hoursOperation);
+    out.attribute("hoursHeatRecovery", a.hoursHeatRecovery);
+    writeMonthly(out, "supplyTemperature", a.supplyTemperature);
+    writeMonthly(out, "heating", a.heating);
+    writeMonthly(out, "cooling", a.cooling);
+    writeMonthly(out, "humidification", a.humidification);
+    writeMonthly(out, "fanEnergy", a.fanEnergy);
+    out.end();
+    out.start("enev");
+    out.attribute("windowShare", r.enev.windowShare);
+    out.attribute("grossVolume", r.enev.grossVolume);
+    out.attribute("areaToVolume", r.enev.areaToVolume);
+    writeAreas(out, r.enev.areas);
+    writeDetail(out, r.enev.detail);
+    out.end();
+    out.end();
+}
+
+void writeTransmissionResult(XmlOut &out, const char *group, const TransmissionResult &t)
+{
+    out.start("specificTransmission");
+    out.attribute("group", std::string(group));
+    out.attribute("existing", t.existing);
+    out.attribute("maximum", t.maximum);
+    out.attribute("grossVolume", t.grossVolume);
+    out.attribute("netFloorArea", t.netFloorArea);
+    writeAreas(out, t.areas);
+    writeDetail(out, t.detail);
+    out.end();
+}
+
+void writeBuildingResults(XmlOut &out, const BuildingModel &b)
+{
+    out.start("buildingResults");
+    writeEnergy(out, "net", b.netEnergy());
+    writeEnergy(out, "final", b.finalEnergy());
+    writeEnergy(out, "primary", b.primaryEnergy());
+    const BuildingIterationResult &it = b.iterations();
+    out.start("iterations");
+    out.attribute("count", static_cast<int>(it.iterations));
+    for (std::size_t i = 0; i < it.heatingNeed.size(); ++i) {
+        out.start("pass");
+        out.attribute("index", static_cast<int>(i + 1));
+        out.attribute("heatingNeed", it.heatingNeed[i]);
+        out.attribute("heatingNeedStepwise", it.heatingNeedStepwise[i]);
+        out.attribute("coolingNeed", it.coolingNeed[i]);
+        out.attribute("coolingNeedStepwise", it.coolingNeedStepwise[i]);
+        out.end();
+    }
+    out.end();
+    out.start("enev");
+    out.attribute("grossVolume", b.enev().grossVolume);
+    out.attribute("netFloorArea", b.enev().netFloorArea);
+    writeAreas(out, b.enev().areas);
+    writeTransmissionResult(out, "below19", b.enev().below19);
+    writeTransmissionResult(out, "from19", b.enev().from19);
+    out.end();
+    out.end();
+}
+
+void writeValue(XmlOut &out, const std::string &key, const KernelValue &value)
+{
+    out.start("value");
+    out.attribute("key", key);
+    std::visit([&out](const auto &v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, double>) {
+            out.attribute("type", std::string("number"));
+            out.text(formatNumber(v));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            out.attribute("type", std::string("flag"));
+            out.text(v ? "true" : "false");
+        } else if constexpr (std::is_same_v<T, int>) {
+            out.attribute("type", std::string("integer"));
+            out.text(std::to_string(v));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            out.attribute("type", std::string("text"));
+            out.text(v);
+        } else {
+            out.attribute("type", std::string("array"));
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                out.start("item");
+                out.attribute("index", static_cast<int>(i + 1));
+                out.text(formatNumber(v[i]));
+                out.end();
+            }
+        }
+    }, value);
+    out.end();
+}
+
+void writeElement(XmlOut &out, const KernelElement &element)
+{
+    out.start("element");
+    out.attribute("kind", std::string(elementKindName(element.kind())));
+    out.attribute("id", element.id());
+    out.attribute("name", element.name());
+    for (const auto &[key, value] : element.values())
+        writeValue(out, key, value);
+    if (const auto *zone = dynamic_cast<const Zone *>(&element)) {
+        for (const AirExchange &x : zone->ventilation().exchanges()) {
+            out.start("airExchange");
+            out.attribute("zone", x.zoneId);
+            out.attribute("supplyFlow", x.supplyFlow);
+            out.attribute("exhaustFlow", x.exhaustFlow);
+            out.end();
+        }
+    }
+    if (const auto *building = dynamic_cast<const BuildingModel *>(&element)) {
+        for (const auto &[unit, links] : building->supplyLinks())
+            for (const SupplyLink &l : links) {
+                out.start("supplyLink");
+                out.attribute("unit", unit);
+                out.attribute("circuit", l.circuitId);
+                out.attribute("fraction", l.fraction);
+                out.end();
+            }
+    }
+    for (const auto &child : element.children())
+        writeElement(out, *child);
+    if (const auto *zone = dynamic_cast<const Zone *>(&element))
+        writeZoneResults(out, zone->results());
+    if (const auto *building = dynamic_cast<const BuildingModel *>(&element))
+        writeBuildingResults(out, *building);
+    out.end();
+}
+
+struct BufferDeleter
+{
+    void operator()(xmlBuffer *b) const { xmlBufferFree(b); }
+};
+
+std::string render(const KernelElement &element, bool soap)
+{
+    std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
+    if (!buffer)
+        return {};
+    xmlTextWriterPtr writer = xmlNewTextWriterMemory(buffer.get(), 0);
+    if (!writer)
+        return {};
+    xmlTextWriterSetIndent(writer, 1);
+    xmlTextWriterStartDocument(writer, nullptr, "UTF-8", nullptr);
+    XmlOut out(writer);
+    if (soap) {
+        xmlTextWriterStartElementNS(writer, x("soap"), x("Envelope"), x("http://schemas.xmlsoap.org/soap/envelope/"));
+        xmlTextWriterStartElementNS(writer, x("soap"), x("Body"), nullptr);
+    }
+    xmlTextWriterStartElementNS(writer, nullptr, x("model"), x(Serialiser::kXmlNamespace));
+    out.attribute("kernelVersion", std::string(kKernelVersionText));
+    writeElement(out, element);
+    xmlTextWriterEndDocument(writer); // closes every open element
+    xmlFreeTextWriter(writer);
+    return std::string(reinterpret_cast<const char *>(xmlBufferContent(buffer.get())),
+                       static_cast<std::size_t>(xmlBufferLength(buffer.get())));
+}
+
+bool writeFile(const std::filesystem::path &file, const std::string &content)
+{
+    if (content.empty())
+        return false;
+    // Written beside the target and renamed, so that a failed write never leaves half a file.
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream outFile(temporary, std::ios::binary | std::ios::trunc);
+        if (!outFile)
+            return false;
+        outFile.write(content.data(), static_cast<std::streamsize>(content.size()));
+        if (!outFile.flush())
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string Serialiser::toXml(const KernelElement &element) const
+{
+    return render(element, false);
+}
+
+bool Serialiser::writeXml(const std::filesystem::path &file, const KernelElement &element) const
+{
+    return writeFile(file, render(element, false));
+}
+
+bool Serialiser::writeSoap(const std::filesystem::path &file, const KernelElement &element) const
+{
+    return writeFile(file, render(element, true));
+}
+
+} // namespace din18599
