@@ -3,12 +3,11 @@
 #include "BuildingModel.h"
 #include "KernelVersion.h"
 
-#include <libxml/xmlwriter.h>
-
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <memory>
+#include <string_view>
+#include <vector>
 #include <system_error>
 
 namespace din18599 {
@@ -24,34 +23,131 @@ std::string formatNumber(double value)
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-const xmlChar *x(const char *text)
+// Appends one text with XML escaping. Characters XML 1.0 forbids are dropped and broken UTF-8 is
+// replaced, so that whatever names the model holds, the export stays well-formed.
+void appendEscaped(std::string &out, std::string_view text, bool attribute)
 {
-    return reinterpret_cast<const xmlChar *>(text);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += attribute ? "&quot;" : "\""; break;
+            case '\t': out += attribute ? "&#9;" : "\t"; break;
+            case '\n': out += attribute ? "&#10;" : "\n"; break;
+            case '\r': out += "&#13;"; break;
+            default:
+                if (c >= 0x20)
+                    out += static_cast<char>(c);
+                break;
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (valid && length == 3) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
+                    !(c == 0xEF && c1 == 0xBF && static_cast<unsigned char>(text[i + 2]) >= 0xBE);
+        }
+        if (valid && length == 4) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            valid = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+        }
+        if (valid) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
 }
 
-// Thin wrapper over the libxml2 text writer; every text passes through the writer's escaping.
+// A small streaming XML writer: indented elements, escaped attributes and texts.
 class XmlOut
 {
 public:
-    explicit XmlOut(xmlTextWriterPtr writer) : m_writer(writer) {}
-    void start(const char *name) { xmlTextWriterStartElement(m_writer, x(name)); }
-    void end() { xmlTextWriterEndElement(m_writer); }
-    void attribute(const char *name, const std::string &value)
+    explicit XmlOut(std::string &out) : m_out(out) {}
+    void start(const char *name)
     {
-        xmlTextWriterWriteAttribute(m_writer, x(name), x(value.c_str()));
+        closeStartTag();
+        if (!m_stack.empty())
+            m_stack.back().hasElements = true;
+        newline();
+        m_out += '<';
+        m_out += name;
+        m_stack.push_back({name, false, false});
+        m_tagOpen = true;
     }
-    void attribute(const char *name, double value) { attribute(name, formatNumber(value)); }
-    void attribute(const char *name, int value) { attribute(name, std::to_string(value)); }
-    void text(const std::string &value) { xmlTextWriterWriteString(m_writer, x(value.c_str())); }
+    void end()
+    {
+        const Open top = m_stack.back();
+        m_stack.pop_back();
+        if (m_tagOpen) {
+            m_out += "/>";
+            m_tagOpen = false;
+            return;
+        }
+        if (top.hasElements)
+            newline();
+        m_out += "</";
+        m_out += top.name;
+        m_out += '>';
+    }
+    void attribute(const char *name, std::string_view value)
+    {
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        appendEscaped(m_out, value, true);
+        m_out += '"';
+    }
+    void attribute(const char *name, const std::string &value) { attribute(name, std::string_view(value)); }
+    void attribute(const char *name, const char *value) { attribute(name, std::string_view(value)); }
+    void attribute(const char *name, double value) { attribute(name, std::string_view(formatNumber(value))); }
+    void attribute(const char *name, int value) { attribute(name, std::string_view(std::to_string(value))); }
+    void text(std::string_view value)
+    {
+        closeStartTag();
+        appendEscaped(m_out, value, false);
+    }
 
 private:
-    xmlTextWriterPtr m_writer;
+    struct Open
+    {
+        const char *name;
+        bool hasElements;
+        bool unused;
+    };
+    void closeStartTag()
+    {
+        if (m_tagOpen) {
+            m_out += '>';
+            m_tagOpen = false;
+        }
+    }
+    void newline()
+    {
+        m_out += '\n';
+        m_out.append(m_stack.size() * 2, ' ');
+    }
+
+    std::string &m_out;
+    std::vector<Open> m_stack;
+    bool m_tagOpen = false;
 };
 
 void writeMonthly(XmlOut &out, const char *name, const MonthlyValues &values)
 {
     out.start("monthly");
-    out.attribute("name", std::string(name));
+    out.attribute("name", name);
     out.attribute("year", values.year);
     for (int m = 0; m < 12; ++m) {
         out.start("month");
@@ -65,7 +161,7 @@ void writeMonthly(XmlOut &out, const char *name, const MonthlyValues &values)
 void writeEnergy(XmlOut &out, const char *kind, const EnergyResult &e)
 {
     out.start("energy");
-    out.attribute("kind", std::string(kind));
+    out.attribute("kind", kind);
     writeMonthly(out, "total", e.total);
     writeMonthly(out, "heating", e.uses.heating);
     writeMonthly(out, "dhw", e.uses.dhw);
@@ -95,7 +191,7 @@ void writeBalanceMonth(XmlOut &out, int month, const char *dayType, const Balanc
 {
     out.start("month");
     out.attribute("index", month + 1);
-    out.attribute("dayType", std::string(dayType));
+    out.attribute("dayType", dayType);
     out.attribute("days", b.days);
     out.attribute("result", b.result);
     out.attribute("sinks", b.sinks);
@@ -113,7 +209,7 @@ void writeBalanceMonth(XmlOut &out, int month, const char *dayType, const Balanc
 void writeBalance(XmlOut &out, const char *kind, const BalanceResult &b)
 {
     out.start("balance");
-    out.attribute("kind", std::string(kind));
+    out.attribute("kind", kind);
     out.attribute("year", b.year);
     for (int m = 0; m < 12; ++m) {
         const auto mi = static_cast<std::size_t>(m);
@@ -160,7 +256,7 @@ void writeZoneResults(XmlOut &out, const ZoneResults &r)
     out.end();
     const AirHandlingResult &a = r.airHandling;
     out.start("airHandling");
-    out.attribute("hasResults", std::string(a.hasResults ? "true" : "false"));
+    out.attribute("hasResults", a.hasResults ? "true" : "false");
     out.attribute("supplyFlow", a.supplyFlow);
     out.attribute("exhaustFlow", a.exhaustFlow);
     out.attribute("maxHeatingLoad", a.maxHeatingLoad);
@@ -186,7 +282,7 @@ void writeZoneResults(XmlOut &out, const ZoneResults &r)
 void writeTransmissionResult(XmlOut &out, const char *group, const TransmissionResult &t)
 {
     out.start("specificTransmission");
-    out.attribute("group", std::string(group));
+    out.attribute("group", group);
     out.attribute("existing", t.existing);
     out.attribute("maximum", t.maximum);
     out.attribute("grossVolume", t.grossVolume);
@@ -232,19 +328,19 @@ void writeValue(XmlOut &out, const std::string &key, const KernelValue &value)
     std::visit([&out](const auto &v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, double>) {
-            out.attribute("type", std::string("number"));
+            out.attribute("type", "number");
             out.text(formatNumber(v));
         } else if constexpr (std::is_same_v<T, bool>) {
-            out.attribute("type", std::string("flag"));
+            out.attribute("type", "flag");
             out.text(v ? "true" : "false");
         } else if constexpr (std::is_same_v<T, int>) {
-            out.attribute("type", std::string("integer"));
+            out.attribute("type", "integer");
             out.text(std::to_string(v));
         } else if constexpr (std::is_same_v<T, std::string>) {
-            out.attribute("type", std::string("text"));
+            out.attribute("type", "text");
             out.text(v);
         } else {
-            out.attribute("type", std::string("array"));
+            out.attribute("type", "array");
             for (std::size_t i = 0; i < v.size(); ++i) {
                 out.start("item");
                 out.attribute("index", static_cast<int>(i + 1));
@@ -259,7 +355,7 @@ void writeValue(XmlOut &out, const std::string &key, const KernelValue &value)
 void writeElement(XmlOut &out, const KernelElement &element)
 {
     out.start("element");
-    out.attribute("kind", std::string(elementKindName(element.kind())));
+    out.attribute("kind", elementKindName(element.kind()));
     out.attribute("id", element.id());
     out.attribute("name", element.name());
     for (const auto &[key, value] : element.values())
@@ -292,33 +388,27 @@ void writeElement(XmlOut &out, const KernelElement &element)
     out.end();
 }
 
-struct BufferDeleter
-{
-    void operator()(xmlBuffer *b) const { xmlBufferFree(b); }
-};
-
 std::string render(const KernelElement &element, bool soap)
 {
-    std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
-    if (!buffer)
-        return {};
-    xmlTextWriterPtr writer = xmlNewTextWriterMemory(buffer.get(), 0);
-    if (!writer)
-        return {};
-    xmlTextWriterSetIndent(writer, 1);
-    xmlTextWriterStartDocument(writer, nullptr, "UTF-8", nullptr);
-    XmlOut out(writer);
+    std::string result = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    result.reserve(1 << 20);
+    XmlOut out(result);
     if (soap) {
-        xmlTextWriterStartElementNS(writer, x("soap"), x("Envelope"), x("http://schemas.xmlsoap.org/soap/envelope/"));
-        xmlTextWriterStartElementNS(writer, x("soap"), x("Body"), nullptr);
+        out.start("soap:Envelope");
+        out.attribute("xmlns:soap", "http://schemas.xmlsoap.org/soap/envelope/");
+        out.start("soap:Body");
     }
-    xmlTextWriterStartElementNS(writer, nullptr, x("model"), x(Serialiser::kXmlNamespace));
-    out.attribute("kernelVersion", std::string(kKernelVersionText));
+    out.start("model");
+    out.attribute("xmlns", Serialiser::kXmlNamespace);
+    out.attribute("kernelVersion", kKernelVersionText);
     writeElement(out, element);
-    xmlTextWriterEndDocument(writer); // closes every open element
-    xmlFreeTextWriter(writer);
-    return std::string(reinterpret_cast<const char *>(xmlBufferContent(buffer.get())),
-                       static_cast<std::size_t>(xmlBufferLength(buffer.get())));
+    out.end();
+    if (soap) {
+        out.end();
+        out.end();
+    }
+    result += '\n';
+    return result;
 }
 
 bool writeFile(const std::filesystem::path &file, const std::string &content)

@@ -67,7 +67,7 @@ void addGain(BalanceMonth &b, BalanceGroup group, double gain)
 
 // One balance of one day type at the inside temperature theta. Parts in Wh, result in kWh.
 BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double theta, double outdoor, bool forCooling,
-                       double solarTransparent, const std::vector<double> &opaqueIrradiance, double tau, double a)
+                       int month, double solarTransparent, double tau, double a)
 {
     BalanceMonth b;
     b.days = day.days;
@@ -87,7 +87,7 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
     addGain(b, Solar, solarTransparent * hours);
     for (std::size_t i = 0; i < in.opaque.size(); ++i) {
         const OpaqueSolar &o = in.opaque[i];
-        addGain(b, Solar, o.resistanceTimesUA * (o.absorptance * opaqueIrradiance[i] - o.skyLoss) * hours);
+        addGain(b, Solar, o.resistanceTimesUA * (o.absorptance * o.irradiance[static_cast<std::size_t>(month)] - o.skyLoss) * hours);
     }
     addGain(b, Internal, day.internal + day.systemGains);
 
@@ -114,6 +114,27 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
 
 } // namespace
 
+void prepareIrradiance(ZoneBalanceInput &in, const ClimateRegion &climate)
+{
+    std::vector<SolarAperture> merged;
+    for (const SolarAperture &s : in.apertures) {
+        const auto same = std::find_if(merged.begin(), merged.end(), [&s](const SolarAperture &m) {
+            return m.azimuth == s.azimuth && m.tilt == s.tilt;
+        });
+        if (same != merged.end())
+            same->effectiveArea += s.effectiveArea;
+        else
+            merged.push_back(s);
+    }
+    for (SolarAperture &s : merged)
+        for (int m = 0; m < 12; ++m)
+            s.irradiance[static_cast<std::size_t>(m)] = climate.irradiance(m, s.azimuth, s.tilt);
+    for (OpaqueSolar &o : in.opaque)
+        for (int m = 0; m < 12; ++m)
+            o.irradiance[static_cast<std::size_t>(m)] = climate.irradiance(m, o.azimuth, o.tilt);
+    in.apertures = std::move(merged);
+}
+
 void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate, BalanceResult &heating,
                         BalanceResult &cooling)
 {
@@ -123,15 +144,12 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
     for (const InterZoneTransfer &z : in.interZone)
         interZoneTransfer += z.transmission + z.ventilation;
 
-    std::vector<double> opaqueIrradiance(in.opaque.size());
     for (int m = 0; m < 12; ++m) {
         const auto mi = static_cast<std::size_t>(m);
         const double outdoor = climate.outdoorTemperature[mi];
         double solarTransparent = 0; // W
         for (const SolarAperture &s : in.apertures)
-            solarTransparent += s.effectiveArea * climate.irradiance(m, s.azimuth, s.tilt);
-        for (std::size_t i = 0; i < in.opaque.size(); ++i)
-            opaqueIrradiance[i] = climate.irradiance(m, in.opaque[i].azimuth, in.opaque[i].tilt);
+            solarTransparent += s.effectiveArea * s.irradiance[mi];
 
         const double monthDays = in.usageDays[mi] + in.nonUsageDays[mi];
         const auto systemShare = [&](double days) { return monthDays > 0 ? in.systemGains[mi] * days / monthDays : 0.0; };
@@ -153,10 +171,10 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
 
             const double thetaHeating = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack,
                                                                   day.heatingHoursReduced, day.operation, tau);
-            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, solarTransparent, opaqueIrradiance, tau, a);
+            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarTransparent, tau, a);
             if (!in.heated)
                 h.result = 0.0;
-            BalanceMonth c = balanceAt(in, day, in.coolingSetPoint, outdoor, true, solarTransparent, opaqueIrradiance, tau, a);
+            BalanceMonth c = balanceAt(in, day, in.coolingSetPoint, outdoor, true, m, solarTransparent, tau, a);
             if (!in.cooled || !day.coolingOn)
                 c.result = 0.0;
 

@@ -37,6 +37,7 @@ struct SolarAperture
 {
     double effectiveArea = 0; // m²
     double azimuth = 0, tilt = 90;
+    std::array<double, 12> irradiance{}; // W/m², filled by prepareIrradiance()
 };
 
 // An opaque element to outside air: gains R_se U A (alpha I - F_f h_r dtheta_er).
@@ -46,6 +47,7 @@ struct OpaqueSolar
     double absorptance = 0.5;
     double skyLoss = 0;           // F_f h_r dtheta_er in W/m²
     double azimuth = 0, tilt = 90;
+    std::array<double, 12> irradiance{}; // W/m², filled by prepareIrradiance()
 };
 
 enum class ReducedOperation : int { SetBack = 0, ShutDown = 1, Continuous = 2 };
@@ -73,6 +75,10 @@ struct ZoneBalanceInput
     std::array<double, 12> usageDays{}, nonUsageDays{};
     std::array<double, 12> systemGains{}; // Q_I from plant in Wh per month (shared by the day types by days)
 };
+
+// Looks the irradiance of every aperture and opaque element up once; apertures of the same orientation
+// and tilt are merged. Must run before computeZoneBalance().
+void prepareIrradiance(ZoneBalanceInput &input, const ClimateRegion &climate);
 
 // The daily-mean temperature of a day type after reduced operation.
 double reducedHeatingTemperature(double setPoint, double outdoor, double setBack, double hoursReduced,

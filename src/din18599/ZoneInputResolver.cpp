@@ -101,6 +101,7 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
 
     resolveEnvelope(zone, in, thermalBridge);
     resolveVentilation(zone, *profile, in);
+    prepareIrradiance(in, m_climate);
     return true;
 }
 

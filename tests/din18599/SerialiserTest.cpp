@@ -40,7 +40,7 @@ TEST(Serialiser, ExportIsWellFormedAndHoldsMonthlyResults)
     if (std::system("xmllint --version > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "xmllint is not installed";
     kxtest::RecordingCalculator k;
-    BuildingModel building("B1", "Büro <Süd> & \"Nord\"");
+    BuildingModel building("B1", "Büro <Süd> & \"Nord\"\x01\xff");
     kxtest::OfficeBox::build(building);
     k.calculator.calculate(building);
 
@@ -64,7 +64,8 @@ TEST(Serialiser, ExportIsWellFormedAndHoldsMonthlyResults)
     EXPECT_NEAR(january, building.zone("Z1")->results().heatingBalance.months[0].result, 1e-6);
 
     const std::string text = readAll(xml);
-    EXPECT_NE(text.find("Büro &lt;Süd&gt; &amp; &quot;Nord&quot;"), std::string::npos);
+    // Control characters are dropped and broken UTF-8 is replaced: the file stays well-formed.
+    EXPECT_NE(text.find("Büro &lt;Süd&gt; &amp; &quot;Nord&quot;\xEF\xBF\xBD\""), std::string::npos);
     EXPECT_NE(text.find("kind=\"cooling\""), std::string::npos);
     EXPECT_NE(text.find("<iterations count=\""), std::string::npos);
     EXPECT_NE(text.find("2.1.11"), std::string::npos);
