@@ -203,6 +203,7 @@ void Calculator::calculate(BuildingModel &building)
     }
 
     collectRelations(building);
+    fillDhwReferences(building);
     checkSupplyLinks(building);
     building.refresh();
 
@@ -224,6 +225,29 @@ void Calculator::checkSupplyLinks(BuildingModel &building)
             post(EventKind::Warning, "P5-LINKS", circuit, element ? element->name() : std::string(),
                  "Anteile der Erzeuger ungleich 100 %",
                  "Die Erzeugeranteile des Kreises summieren sich zu " + std::to_string(std::lround(share * 100.0)) + " %.");
+        }
+}
+
+void Calculator::fillDhwReferences(BuildingModel &building)
+{
+    // The daily reference demand of each DHW demand, stored back for the plant chains and the pages.
+    for (Zone *zone : building.zones())
+        for (KernelElement *demand : zone->usage().childrenOfKind(ElementKind::DhwDemand)) {
+            const std::string use = demand->text("useIdentifier");
+            if (use.empty())
+                continue;
+            const DhwReferenceValue *reference = m_data.dhwReference(use);
+            if (!reference) {
+                post(EventKind::Warning, "P8-DHW", demand->id(), demand->name(), "Trinkwarmwasser-Richtwert unbekannt",
+                     "Für die Nutzung \"" + use + "\" ist kein Richtwert des Trinkwarmwasserbedarfs bekannt.");
+                continue;
+            }
+            const double perPerson = reference->basis == "perPerson" ? reference->value : 0.0;
+            const double perArea = reference->basis == "perArea"       ? reference->value
+                                   : reference->basis == "perAreaYear" ? reference->value * 1000.0 / 365.0
+                                                                       : 0.0;
+            demand->setNumber("result.demandPerPerson", perPerson);
+            demand->setNumber("result.demandPerArea", perArea);
         }
 }
 

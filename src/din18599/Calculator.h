@@ -42,6 +42,7 @@ private:
     void post(EventKind kind, std::string code, std::string elementId, std::string objectName, std::string header,
               std::string message);
     void checkSupplyLinks(BuildingModel &building);
+    void fillDhwReferences(BuildingModel &building);
 
     KernelData m_data;
     KernelEventSource m_events;

@@ -121,8 +121,10 @@ void prepareIrradiance(ZoneBalanceInput &in, const ClimateRegion &climate)
         const auto same = std::find_if(merged.begin(), merged.end(), [&s](const SolarAperture &m) {
             return m.azimuth == s.azimuth && m.tilt == s.tilt;
         });
-        if (same != merged.end())
+        if (same != merged.end()) {
             same->effectiveArea += s.effectiveArea;
+            same->effectiveAreaCooling += s.effectiveAreaCooling;
+        }
         else
             merged.push_back(s);
     }
@@ -147,9 +149,11 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
     for (int m = 0; m < 12; ++m) {
         const auto mi = static_cast<std::size_t>(m);
         const double outdoor = climate.outdoorTemperature[mi];
-        double solarTransparent = 0; // W
-        for (const SolarAperture &s : in.apertures)
-            solarTransparent += s.effectiveArea * s.irradiance[mi];
+        double solarHeating = 0, solarCooling = 0; // W
+        for (const SolarAperture &s : in.apertures) {
+            solarHeating += s.effectiveArea * s.irradiance[mi];
+            solarCooling += s.effectiveAreaCooling * s.irradiance[mi];
+        }
 
         const double monthDays = in.usageDays[mi] + in.nonUsageDays[mi];
         const auto systemShare = [&](double days) { return monthDays > 0 ? in.systemGains[mi] * days / monthDays : 0.0; };
@@ -171,10 +175,10 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
 
             const double thetaHeating = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack,
                                                                   day.heatingHoursReduced, day.operation, tau);
-            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarTransparent, tau, a);
+            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarHeating, tau, a);
             if (!in.heated)
                 h.result = 0.0;
-            BalanceMonth c = balanceAt(in, day, in.coolingSetPoint, outdoor, true, m, solarTransparent, tau, a);
+            BalanceMonth c = balanceAt(in, day, in.coolingSetPoint, outdoor, true, m, solarCooling, tau, a);
             if (!in.cooled || !day.coolingOn)
                 c.result = 0.0;
 

@@ -35,7 +35,8 @@ struct InterZoneTransfer
 // A transparent area: effective collecting area F_F A F_S F_W F_V g and its position.
 struct SolarAperture
 {
-    double effectiveArea = 0; // m²
+    double effectiveArea = 0;        // m², movable sun protection inactive (heating balance)
+    double effectiveAreaCooling = 0; // m², with the sun protection's share of activation (cooling balance)
     double azimuth = 0, tilt = 90;
     std::array<double, 12> irradiance{}; // W/m², filled by prepareIrradiance()
 };

@@ -190,10 +190,17 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         windowArea += areaWindows;
         if (tilt > 45.0)
             opaqueWallArea += area;
-        for (const Window *w : windows)
-            in.apertures.push_back({w->frameFactor() * w->area() * w->shadingFactor() * balance::nonPerpendicularFactor *
-                                        balance::soilingFactor * w->gPerpendicular(),
-                                    azimuth, tilt});
+        for (const Window *w : windows) {
+            const double collecting = w->frameFactor() * w->area() * w->shadingFactor() * balance::soilingFactor;
+            const double withoutProtection = balance::nonPerpendicularFactor * w->gPerpendicular();
+            // A movable sun protection is drawn only when cooling matters: fully under automatic control,
+            // half of the time under manual control; the heating balance sees the bare glazing.
+            const int control = w->integer(windowkey::shadingControl, 0);
+            const double gTotal = w->number(windowkey::gTotal);
+            const double activation = gTotal > 0.0 ? (control >= 2 ? 1.0 : control == 1 ? 0.5 : 0.0) : 0.0;
+            const double withProtection = activation * gTotal + (1.0 - activation) * withoutProtection;
+            in.apertures.push_back({collecting * withoutProtection, collecting * withProtection, azimuth, tilt, {}});
+        }
         if (u > 0.0 && area > 0.0) {
             const double emissivity = element->number(elementkey::emissivity, standard::emissivity);
             const double formFactor = tilt < 45.0 ? 1.0 : 0.5;

@@ -271,3 +271,40 @@ TEST(ZoneBalance, NeighbourZonesExchangeHeatAndRelationsAreReported)
     EXPECT_EQ(building.relatedOf("Z1").size(), 2u);
     EXPECT_TRUE(building.relatedOf("unknown").empty());
 }
+
+TEST(ZoneBalance, SunProtectionCountsInTheCoolingBalanceOnly)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel bare("A"), manual("M"), automatic("Z");
+    kxtest::OfficeBox::build(bare);
+    for (BuildingModel *b : {&manual, &automatic}) {
+        Window *south = kxtest::OfficeBox::build(*b)->element("Z1-wall-S")->window("Z1-window-S");
+        south->setNumber(windowkey::gTotal, 0.15);
+        south->setInteger(windowkey::shadingControl, b == &manual ? 1 : 2);
+    }
+    for (BuildingModel *b : {&bare, &manual, &automatic})
+        k.calculator.calculate(*b);
+    const auto cooling = [](const BuildingModel &b) { return b.zone("Z1")->results().coolingBalance.year; };
+    const auto heating = [](const BuildingModel &b) { return b.zone("Z1")->results().heatingBalance.year; };
+    EXPECT_LT(cooling(automatic), cooling(manual));
+    EXPECT_LT(cooling(manual), cooling(bare));
+    EXPECT_DOUBLE_EQ(heating(automatic), heating(bare));
+}
+
+TEST(ZoneBalance, DhwDemandGetsItsReferenceValue)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel building("B");
+    Zone *zone = kxtest::OfficeBox::build(building);
+    KernelElement *school = zone->createDhwDemand("D1", "Schule");
+    school->setText("useIdentifier", "school");
+    KernelElement *home = zone->createDhwDemand("D2", "Wohnen");
+    home->setText("useIdentifier", "w01");
+    KernelElement *unknown = zone->createDhwDemand("D3", "Unbekannt");
+    unknown->setText("useIdentifier", "spa");
+    k.calculator.calculate(building);
+    EXPECT_DOUBLE_EQ(school->number("result.demandPerArea"), 85.0);
+    EXPECT_NEAR(home->number("result.demandPerArea"), 12000.0 / 365.0, 1e-9);
+    EXPECT_EQ(k.count(EventKind::Warning), 1);
+    EXPECT_EQ(k.events.front().second.elementId, "D3");
+}
