@@ -33,80 +33,59 @@ KernelElement::~KernelElement()
     setIndex(nullptr);
 }
 
-void KernelElement::setNumber(std::string_view key, double value)
-{
-    m_values.insert_or_assign(std::string(key), value);
-}
-
-double KernelElement::number(std::string_view key, double fallback) const
-{
-    const auto it = m_values.find(key);
-    if (it == m_values.end())
-        return fallback;
-    if (const double *d = std::get_if<double>(&it->second))
-        return *d;
-    if (const int *i = std::get_if<int>(&it->second))
-        return *i;
-    return fallback;
-}
-
-void KernelElement::setFlag(std::string_view key, bool value)
-{
-    m_values.insert_or_assign(std::string(key), value);
-}
-
-bool KernelElement::flag(std::string_view key, bool fallback) const
-{
-    const auto it = m_values.find(key);
-    if (it == m_values.end())
-        return fallback;
-    const bool *b = std::get_if<bool>(&it->second);
-    return b ? *b : fallback;
-}
-
-void KernelElement::setInteger(std::string_view key, int value)
-{
-    m_values.insert_or_assign(std::string(key), value);
-}
-
-int KernelElement::integer(std::string_view key, int fallback) const
-{
-    const auto it = m_values.find(key);
-    if (it == m_values.end())
-        return fallback;
-    if (const int *i = std::get_if<int>(&it->second))
-        return *i;
-    if (const double *d = std::get_if<double>(&it->second))
-        return static_cast<int>(*d);
-    return fallback;
-}
-
-void KernelElement::setText(std::string_view key, std::string value)
+void KernelElement::store(std::string_view key, KernelValue value)
 {
     m_values.insert_or_assign(std::string(key), std::move(value));
 }
 
-std::string KernelElement::text(std::string_view key) const
+template <class T> const T *KernelElement::lookup(std::string_view key) const
 {
     const auto it = m_values.find(key);
-    if (it == m_values.end())
-        return {};
-    const std::string *s = std::get_if<std::string>(&it->second);
-    return s ? *s : std::string();
+    return it == m_values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-void KernelElement::setArray(std::string_view key, std::vector<double> values)
+void KernelElement::setNumber(std::string_view key, double value) { store(key, value); }
+void KernelElement::setFlag(std::string_view key, bool value) { store(key, value); }
+void KernelElement::setInteger(std::string_view key, int value) { store(key, value); }
+void KernelElement::setText(std::string_view key, std::string value) { store(key, std::move(value)); }
+void KernelElement::setArray(std::string_view key, std::vector<double> values) { store(key, std::move(values)); }
+
+// Numbers and integers read as each other: the bridge may send an enumeration as a float or a count as
+// an integer, and the kernel must not silently fall back to the default for either.
+double KernelElement::number(std::string_view key, double fallback) const
 {
-    m_values.insert_or_assign(std::string(key), std::move(values));
+    if (const double *d = lookup<double>(key))
+        return *d;
+    if (const int *i = lookup<int>(key))
+        return *i;
+    return fallback;
+}
+
+int KernelElement::integer(std::string_view key, int fallback) const
+{
+    if (const int *i = lookup<int>(key))
+        return *i;
+    if (const double *d = lookup<double>(key))
+        return static_cast<int>(*d);
+    return fallback;
+}
+
+bool KernelElement::flag(std::string_view key, bool fallback) const
+{
+    const bool *b = lookup<bool>(key);
+    return b ? *b : fallback;
+}
+
+std::string KernelElement::text(std::string_view key) const
+{
+    const std::string *s = lookup<std::string>(key);
+    return s ? *s : std::string();
 }
 
 const std::vector<double> &KernelElement::array(std::string_view key) const
 {
     static const std::vector<double> empty;
-    const auto it = m_values.find(key);
-    if (it == m_values.end())
-        return empty;
-    const std::vector<double> *v = std::get_if<std::vector<double>>(&it->second);
+    const std::vector<double> *v = lookup<std::vector<double>>(key);
     return v ? *v : empty;
 }
 

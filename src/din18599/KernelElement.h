@@ -88,6 +88,8 @@ protected:
     void setIndex(ElementIndex *index);
 
 private:
+    void store(std::string_view key, KernelValue value);
+    template <class T> const T *lookup(std::string_view key) const;
     static std::string pairFlagKey(std::string_view key);
 
     ElementKind m_kind;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <fstream>
 #include <string_view>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 #include <system_error>
 
@@ -144,6 +146,17 @@ private:
     bool m_tagOpen = false;
 };
 
+using NamedNumbers = std::initializer_list<std::pair<const char *, double>>;
+
+// An empty element that carries only named numbers.
+void writeNumbers(XmlOut &out, const char *element, NamedNumbers numbers)
+{
+    out.start(element);
+    for (const auto &[name, value] : numbers)
+        out.attribute(name, value);
+    out.end();
+}
+
 void writeMonthly(XmlOut &out, const char *name, const MonthlyValues &values)
 {
     out.start("monthly");
@@ -179,12 +192,8 @@ void writeEnergy(XmlOut &out, const char *kind, const EnergyResult &e)
 
 void writeGroups(XmlOut &out, const char *name, const std::array<double, 4> &groups)
 {
-    out.start(name);
-    out.attribute("ventilation", groups[Ventilation]);
-    out.attribute("transmission", groups[Transmission]);
-    out.attribute("solar", groups[Solar]);
-    out.attribute("internal", groups[Internal]);
-    out.end();
+    writeNumbers(out, name, {{"ventilation", groups[Ventilation]}, {"transmission", groups[Transmission]},
+                             {"solar", groups[Solar]}, {"internal", groups[Internal]}});
 }
 
 void writeBalanceMonth(XmlOut &out, int month, const char *dayType, const BalanceMonth &b)
@@ -222,22 +231,13 @@ void writeBalance(XmlOut &out, const char *kind, const BalanceResult &b)
 
 void writeAreas(XmlOut &out, const EnvelopeAreas &a)
 {
-    out.start("areas");
-    out.attribute("sum", a.sum);
-    out.attribute("outside", a.outside);
-    out.attribute("unheated", a.unheated);
-    out.attribute("ground", a.ground);
-    out.end();
+    writeNumbers(out, "areas", {{"sum", a.sum}, {"outside", a.outside}, {"unheated", a.unheated}, {"ground", a.ground}});
 }
 
 void writeDetail(XmlOut &out, const TransmissionDetail &d)
 {
-    out.start("transmissionDetail");
-    out.attribute("sum", d.sum);
-    out.attribute("outside", d.outside);
-    out.attribute("unheatedWithFx", d.unheatedWithFx);
-    out.attribute("groundWithFx", d.groundWithFx);
-    out.end();
+    writeNumbers(out, "transmissionDetail", {{"sum", d.sum}, {"outside", d.outside},
+                                             {"unheatedWithFx", d.unheatedWithFx}, {"groundWithFx", d.groundWithFx}});
 }
 
 void writeZoneResults(XmlOut &out, const ZoneResults &r)
@@ -248,12 +248,8 @@ void writeZoneResults(XmlOut &out, const ZoneResults &r)
     writeEnergy(out, "primary", r.primary);
     writeBalance(out, "heating", r.heatingBalance);
     writeBalance(out, "cooling", r.coolingBalance);
-    out.start("transmission");
-    out.attribute("outside", r.transmission.outside);
-    out.attribute("unheated", r.transmission.unheated);
-    out.attribute("ground", r.transmission.ground);
-    out.attribute("otherZone", r.transmission.otherZone);
-    out.end();
+    writeNumbers(out, "transmission", {{"outside", r.transmission.outside}, {"unheated", r.transmission.unheated},
+                                       {"ground", r.transmission.ground}, {"otherZone", r.transmission.otherZone}});
     const AirHandlingResult &a = r.airHandling;
     out.start("airHandling");
     out.attribute("hasResults", a.hasResults ? "true" : "false");
@@ -302,13 +298,9 @@ void writeBuildingResults(XmlOut &out, const BuildingModel &b)
     out.start("iterations");
     out.attribute("count", static_cast<int>(it.iterations));
     for (std::size_t i = 0; i < it.heatingNeed.size(); ++i) {
-        out.start("pass");
-        out.attribute("index", static_cast<int>(i + 1));
-        out.attribute("heatingNeed", it.heatingNeed[i]);
-        out.attribute("heatingNeedStepwise", it.heatingNeedStepwise[i]);
-        out.attribute("coolingNeed", it.coolingNeed[i]);
-        out.attribute("coolingNeedStepwise", it.coolingNeedStepwise[i]);
-        out.end();
+        writeNumbers(out, "pass", {{"index", static_cast<double>(i + 1)}, {"heatingNeed", it.heatingNeed[i]},
+                                   {"heatingNeedStepwise", it.heatingNeedStepwise[i]}, {"coolingNeed", it.coolingNeed[i]},
+                                   {"coolingNeedStepwise", it.coolingNeedStepwise[i]}});
     }
     out.end();
     out.start("enev");
