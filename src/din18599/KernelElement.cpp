@@ -1,6 +1,7 @@
 #include "KernelElement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace din18599 {
 
@@ -54,8 +55,9 @@ void KernelElement::setArray(std::string_view key, std::vector<double> values) {
 // an integer, and the kernel must not silently fall back to the default for either.
 double KernelElement::number(std::string_view key, double fallback) const
 {
+    // A non-finite value would spread through every sum of the balance: it reads as missing.
     if (const double *d = lookup<double>(key))
-        return *d;
+        return std::isfinite(*d) ? *d : fallback;
     if (const int *i = lookup<int>(key))
         return *i;
     return fallback;
@@ -66,7 +68,7 @@ int KernelElement::integer(std::string_view key, int fallback) const
     if (const int *i = lookup<int>(key))
         return *i;
     if (const double *d = lookup<double>(key))
-        return static_cast<int>(*d);
+        return std::isfinite(*d) && std::abs(*d) < 2e9 ? static_cast<int>(*d) : fallback;
     return fallback;
 }
 

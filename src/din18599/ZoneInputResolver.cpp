@@ -115,6 +115,15 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
     for (OpaqueElement *element : zone.elements()) {
         const double area = element->netArea();
         const double u = element->uValue();
+        if (area < 0.0 || u < 0.0) {
+            note(false, "P2-ELEMENT", zone, "Bauteil mit negativer Fläche oder negativem U-Wert",
+                 "Das Bauteil \"" + element->name() + "\" hat eine negative Fläche oder einen negativen U-Wert; "
+                 "es wird nicht berücksichtigt.");
+            continue;
+        }
+        if (area > 0.0 && u == 0.0 && element->adjacency() != Adjacency::Adiabatic)
+            note(false, "P2-ELEMENT", zone, "Bauteil ohne U-Wert",
+                 "Das Bauteil \"" + element->name() + "\" hat keinen U-Wert; es trägt nichts zum Wärmeverlust bei.");
         const double thermalBridge = element->integer(elementkey::thermalBridgeMode, 0) == 1
                                          ? element->number(elementkey::thermalBridgeSurcharge)
                                          : zoneThermalBridge;
@@ -123,7 +132,15 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         element->setNumber(elementkey::resultArea, area);
 
         double uaWindows = 0, areaWindows = 0;
-        const std::vector<Window *> windows = element->windows();
+        std::vector<Window *> windows = element->windows();
+        std::erase_if(windows, [&](const Window *w) {
+            if (w->area() >= 0.0 && w->uValue() >= 0.0 && w->gPerpendicular() >= 0.0)
+                return false;
+            note(false, "P2-ELEMENT", zone, "Fenster mit negativen Werten",
+                 "Das Fenster \"" + w->name() + "\" hat eine negative Fläche, einen negativen U-Wert oder g-Wert; "
+                 "es wird nicht berücksichtigt.");
+            return true;
+        });
         for (const Window *w : windows) {
             uaWindows += w->uValue() * w->area();
             areaWindows += w->area();

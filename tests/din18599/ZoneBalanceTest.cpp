@@ -308,3 +308,36 @@ TEST(ZoneBalance, DhwDemandGetsItsReferenceValue)
     EXPECT_EQ(k.count(EventKind::Warning), 1);
     EXPECT_EQ(k.events.front().second.elementId, "D3");
 }
+
+TEST(ZoneBalance, InvalidInputIsReportedAndNeverSpreads)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel reference("R"), broken("B");
+    kxtest::OfficeBox::build(reference);
+    Zone *zone = kxtest::OfficeBox::build(broken);
+    OpaqueElement *negative = zone->createElement("bad-area", "Negativ");
+    negative->setAdjacency(Adjacency::Outside);
+    negative->setNetArea(-10);
+    negative->setUValue(0.3);
+    OpaqueElement *notANumber = zone->createElement("bad-u", "Ohne U");
+    notANumber->setAdjacency(Adjacency::Outside);
+    notANumber->setNetArea(10);
+    notANumber->setUValue(std::nan(""));
+    notANumber->setInteger(elementkey::thermalBridgeMode, 1); // no surcharge: its area alone would add one
+    notANumber->setNumber(elementkey::thermalBridgeSurcharge, 0.0);
+    Window *window = zone->element("Z1-wall-E")->createWindow(ElementKind::Window, "bad-window", "Fenster");
+    window->setArea(2);
+    window->setUValue(-1);
+    k.calculator.calculate(reference);
+    k.calculator.calculate(broken);
+
+    int reported = 0;
+    for (const auto &[kind, message] : k.events)
+        reported += message.code == "P2-ELEMENT" ? 1 : 0;
+    EXPECT_EQ(reported, 3);
+    const double heating = broken.zone("Z1")->results().heatingBalance.year;
+    EXPECT_TRUE(std::isfinite(heating));
+    // The bad elements add nothing.
+    EXPECT_DOUBLE_EQ(heating, reference.zone("Z1")->results().heatingBalance.year);
+    EXPECT_DOUBLE_EQ(notANumber->number(elementkey::uValue, -1.0), -1.0);
+}
