@@ -272,8 +272,15 @@ void BuildingModel::setRelations(std::map<std::string, std::vector<ZoneRelation>
     m_pairs = std::move(pairs);
 }
 
+PlantResults BuildingModel::plantResults(std::string_view id) const
+{
+    const auto it = m_plantResults.find(id);
+    return it == m_plantResults.end() ? PlantResults() : it->second;
+}
+
 void BuildingModel::clearResults()
 {
+    m_plantResults.clear();
     m_net.clear();
     m_final.clear();
     m_primary.clear();

@@ -137,6 +137,10 @@ public:
     BuildingIterationResult &iterations() { return m_iterations; }
     const BuildingIterationResult &iterations() const { return m_iterations; }
 
+    // Results of a generation unit or circuit; zeros for any element the plant chains have not filled.
+    PlantResults plantResults(std::string_view id) const;
+    PlantResults &plantResultsFor(const std::string &id) { return m_plantResults[id]; }
+
     // Empties the results of the building and of every zone.
     void clearResults();
     // Lets go of every element before the model is dropped.
@@ -160,6 +164,7 @@ private:
     EnergyResult m_net, m_final, m_primary;
     BuildingEnevResult m_enev;
     BuildingIterationResult m_iterations;
+    std::map<std::string, PlantResults, std::less<>> m_plantResults;
 };
 
 } // namespace din18599

@@ -7,6 +7,14 @@ void EnergyResult::clear()
     *this = EnergyResult();
 }
 
+const CarrierEnergy *EnergyResult::carrier(std::string_view energySourceId) const
+{
+    for (const CarrierEnergy &c : carriers)
+        if (c.energySourceId == energySourceId)
+            return &c;
+    return nullptr;
+}
+
 void BalanceMonth::accumulate(const BalanceMonth &part)
 {
     result += part.result;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace din18599 {
@@ -49,6 +50,8 @@ struct EnergyResult
     EnergyFractions fractions;
     std::vector<CarrierEnergy> carriers; // final energy only
     void clear();
+    // The part of one energy carrier, or nullptr when the carrier has none.
+    const CarrierEnergy *carrier(std::string_view energySourceId) const;
 };
 
 struct CarrierEnergy
@@ -113,6 +116,15 @@ struct CoolingSupplyBlock
     MonthlyValues months;
     double annual = 0;
     std::array<double, 4> parts{};
+};
+
+// Results of one generation unit or circuit: its supply blocks and its energy.
+struct PlantResults
+{
+    HeatingSupplyBlock heating;
+    DhwSupplyBlock dhw;
+    CoolingSupplyBlock cooling;
+    EnergyResult energy;
 };
 
 // The four groups into which sinks and sources of a balance are split.

@@ -318,3 +318,24 @@ TEST(ReferenceModule, ReportsThatTheReferenceIsNotYetCalculated)
     k.calculator.reset();
     EXPECT_EQ(k.calculator.events().refStepStatus(), 0);
 }
+
+TEST(BuildingModel, ResultsOfUsesNotYetCalculatedExistAndHoldZeros)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel building("B");
+    kxtest::OfficeBox::build(building);
+    building.createGenerationUnit(ElementKind::HeatingUnit, "U1");
+    KernelElement *domain = building.zone("Z1")->createLightingDomain("L1");
+    k.calculator.calculate(building);
+    const PlantResults unit = building.plantResults("U1");
+    EXPECT_DOUBLE_EQ(unit.heating.annual, 0.0);
+    EXPECT_DOUBLE_EQ(unit.dhw.value, 0.0);
+    EXPECT_DOUBLE_EQ(unit.cooling.annual, 0.0);
+    EXPECT_EQ(building.finalEnergy().carrier("gas"), nullptr);
+    EXPECT_DOUBLE_EQ(domain->number("result.installedPower"), 0.0);
+    const ZoneResults &zone = building.zone("Z1")->results();
+    EXPECT_DOUBLE_EQ(zone.final.total.year, 0.0);
+    EXPECT_DOUBLE_EQ(zone.net.uses.dhw.year, 0.0);
+    EXPECT_DOUBLE_EQ(zone.enev.primary.total, 0.0);
+    EXPECT_DOUBLE_EQ(building.enev().maximum.total, 0.0);
+}
