@@ -52,8 +52,7 @@ Zone *BuildingModel::createZone(std::string id, std::string name)
 
 Zone *BuildingModel::zone(std::string_view id) const
 {
-    KernelElement *c = child(id);
-    return c && c->kind() == ElementKind::Zone ? static_cast<Zone *>(c) : nullptr;
+    return childOfKind<Zone>(id, ElementKind::Zone);
 }
 
 bool BuildingModel::removeZone(std::string_view id)
@@ -66,11 +65,7 @@ bool BuildingModel::removeZone(std::string_view id)
 
 std::vector<Zone *> BuildingModel::zones() const
 {
-    std::vector<Zone *> result;
-    for (const auto &c : children())
-        if (c->kind() == ElementKind::Zone)
-            result.push_back(static_cast<Zone *>(c.get()));
-    return result;
+    return childrenAs<Zone>(ElementKind::Zone);
 }
 
 void BuildingModel::refresh()
@@ -230,8 +225,7 @@ UsageProfile *BuildingModel::createProfile(std::string id, std::string name)
 
 UsageProfile *BuildingModel::profile(std::string_view id) const
 {
-    KernelElement *c = child(id);
-    return c && c->kind() == ElementKind::UsageProfile ? static_cast<UsageProfile *>(c) : nullptr;
+    return childOfKind<UsageProfile>(id, ElementKind::UsageProfile);
 }
 
 KernelElement *BuildingModel::createCarrier(std::string kernelId, std::string name, std::int16_t category, double fpTotal,
@@ -249,8 +243,7 @@ KernelElement *BuildingModel::createCarrier(std::string kernelId, std::string na
 
 KernelElement *BuildingModel::carrier(std::string_view id) const
 {
-    KernelElement *c = child(id);
-    return c && c->kind() == ElementKind::EnergyCarrier ? c : nullptr;
+    return childOfKind(id, ElementKind::EnergyCarrier);
 }
 
 std::vector<ZoneRelation> BuildingModel::relatedOf(std::string_view zoneId) const

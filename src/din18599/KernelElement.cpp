@@ -184,11 +184,7 @@ void KernelElement::clearChildren(ElementKind kind)
 
 std::vector<KernelElement *> KernelElement::childrenOfKind(ElementKind kind) const
 {
-    std::vector<KernelElement *> result;
-    for (const auto &c : m_children)
-        if (c->kind() == kind)
-            result.push_back(c.get());
-    return result;
+    return childrenAs<KernelElement>(kind);
 }
 
 std::size_t KernelElement::childCount(ElementKind kind) const

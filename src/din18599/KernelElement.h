@@ -79,6 +79,20 @@ public:
     void clearChildren(ElementKind kind);
     const std::vector<std::unique_ptr<KernelElement>> &children() const { return m_children; }
     std::vector<KernelElement *> childrenOfKind(ElementKind kind) const;
+    // A direct child of one kind as its class, or nullptr; and all children of one kind.
+    template <class T = KernelElement> T *childOfKind(std::string_view id, ElementKind kind) const
+    {
+        KernelElement *c = child(id);
+        return c && c->kind() == kind ? static_cast<T *>(c) : nullptr;
+    }
+    template <class T> std::vector<T *> childrenAs(ElementKind kind) const
+    {
+        std::vector<T *> result;
+        for (const auto &c : m_children)
+            if (c->kind() == kind)
+                result.push_back(static_cast<T *>(c.get()));
+        return result;
+    }
     std::size_t childCount(ElementKind kind) const;
 
     // The whole subtree's index (the building model's), or nullptr for a detached element.

@@ -37,8 +37,7 @@ OpaqueElement *Zone::createElement(std::string id, std::string name)
 
 OpaqueElement *Zone::element(std::string_view id) const
 {
-    KernelElement *c = child(id);
-    return c && c->kind() == ElementKind::OpaqueElement ? static_cast<OpaqueElement *>(c) : nullptr;
+    return childOfKind<OpaqueElement>(id, ElementKind::OpaqueElement);
 }
 
 bool Zone::removeElement(std::string_view id)
@@ -48,11 +47,7 @@ bool Zone::removeElement(std::string_view id)
 
 std::vector<OpaqueElement *> Zone::elements() const
 {
-    std::vector<OpaqueElement *> result;
-    for (const auto &c : children())
-        if (c->kind() == ElementKind::OpaqueElement)
-            result.push_back(static_cast<OpaqueElement *>(c.get()));
-    return result;
+    return childrenAs<OpaqueElement>(ElementKind::OpaqueElement);
 }
 
 KernelElement *Zone::createPartialUse(std::string id, std::string name, double area, std::string profileId)
@@ -78,14 +73,12 @@ void Zone::removeServingElement(std::string_view id)
 
 bool Zone::removeOfKind(std::string_view id, ElementKind kind)
 {
-    KernelElement *c = child(id);
-    return c && c->kind() == kind && removeChild(id);
+    return childOfKind(id, kind) && removeChild(id);
 }
 
 bool Zone::removeUsageChild(std::string_view id, ElementKind kind)
 {
-    KernelElement *c = m_usage->child(id);
-    return c && c->kind() == kind && m_usage->removeChild(id);
+    return m_usage->childOfKind(id, kind) && m_usage->removeChild(id);
 }
 
 } // namespace din18599
