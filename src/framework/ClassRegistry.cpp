@@ -1,7 +1,9 @@
 #include "ClassRegistry.h"
 
 #include "TKXCurrency.h"
+#include "TKXDBConnectionObject.h"
 #include "TKXObject.h"
+#include "TXMLDataBase.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -48,7 +50,12 @@ TKXObject *ClassRegistry::create(const QMetaObject *meta, QObject *owner)
         delete made;
         return nullptr;
     }
-    object->AfterConstruction();
+    try {
+        object->AfterConstruction();
+    } catch (...) {
+        delete object;
+        throw;
+    }
     return object;
 }
 
@@ -153,4 +160,9 @@ QStringList ClassRegistry::classNames() const
 void registerFrameworkClasses(ClassRegistry &registry)
 {
     registry.add<TKXObject>();
+    registry.add<TKXDBObject>();
+    registry.add<TKXDBConnectionObject>();
+    registry.add<TKXDatabase>();
+    registry.add<TKXXMLDataBase>();
+    registry.add<TXMLDataBase>();
 }

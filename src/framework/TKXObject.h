@@ -83,7 +83,13 @@ template <class T, class... Args>
 T *kxCreate(Args &&...args)
 {
     T *object = new T(std::forward<Args>(args)...);
-    object->AfterConstruction();
+    // A set-up that fails (a database whose file does not parse) must not leave a half-made object behind.
+    try {
+        object->AfterConstruction();
+    } catch (...) {
+        delete object;
+        throw;
+    }
     return object;
 }
 

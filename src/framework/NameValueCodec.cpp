@@ -1,0 +1,407 @@
+#include "NameValueCodec.h"
+
+#include "TKXCurrency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QMutex>
+#include <QObject>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86400000;
+constexpr int kMaxSignificant = 15;
+
+const QDate &dayZero()
+{
+    static const QDate zero(1899, 12, 30);
+    return zero;
+}
+
+struct BooleanTexts
+{
+    QStringList trueTexts{QStringLiteral("true")};
+    QStringList falseTexts{QStringLiteral("false")};
+    QMutex mutex;
+};
+
+BooleanTexts &booleanTexts()
+{
+    static BooleanTexts texts;
+    return texts;
+}
+
+// A number in the German format split into its parts: all mantissa digits, how many of them follow the
+// decimal comma, the exponent and the sign.
+struct DecimalParts
+{
+    QString digits;
+    int fractionDigits = 0;
+    qint64 exponent = 0;
+    bool negative = false;
+};
+
+bool splitDecimal(const QString &input, DecimalParts &parts)
+{
+    const QString text = input.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        parts.negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    int intDigits = 0;
+    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+        parts.digits += text[i++];
+        ++intDigits;
+    }
+    if (i < n && text[i] == QLatin1Char(',')) {
+        ++i;
+        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+            parts.digits += text[i++];
+            ++parts.fractionDigits;
+        }
+    }
+    if (parts.digits.isEmpty())
+        return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            negativeExponent = text[i] == QLatin1Char('-');
+            ++i;
+        }
+        const qsizetype start = i;
+        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+            // Exponents beyond any representable value saturate; the digits decide nothing more.
+            if (parts.exponent < 100000)
+                parts.exponent = parts.exponent * 10 + text[i].digitValue();
+            ++i;
+        }
+        if (i == start)
+            return false;
+        if (negativeExponent)
+            parts.exponent = -parts.exponent;
+    }
+    return i == n;
+}
+
+bool parseInt64(const QString &text, qint64 &value)
+{
+    bool ok = false;
+    value = text.trimmed().toLongLong(&ok, 10);
+    return ok;
+}
+
+bool inRangeOf(const QMetaType &type, qint64 value)
+{
+    switch (type.id()) {
+    case QMetaType::Short:
+        return value >= std::numeric_limits<short>::min() && value <= std::numeric_limits<short>::max();
+    case QMetaType::UShort:
+        return value >= 0 && value <= std::numeric_limits<ushort>::max();
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        return value >= -128 && value <= 127;
+    case QMetaType::UChar:
+        return value >= 0 && value <= 255;
+    case QMetaType::UInt:
+        return value >= 0 && value <= std::numeric_limits<quint32>::max();
+    case QMetaType::Int:
+        return value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max();
+    default:
+        return true;
+    }
+}
+
+bool writeConverted(QObject *object, const QMetaProperty &meta, QVariant value)
+{
+    if (value.metaType() != meta.metaType() && !value.convert(meta.metaType()))
+        return false;
+    return meta.write(object, value);
+}
+
+bool applyEnumeration(QObject *object, const QMetaProperty &meta, const QString &value)
+{
+    // Older files and hand edits may hold Boolean words or numbers where an identifier belongs.
+    bool flag = false;
+    if (NameValueCodec::bTextToBoolean(value.trimmed().toLower(), flag))
+        return writeConverted(object, meta, QVariant(int(flag)));
+    const QMetaEnum enumerator = meta.enumerator();
+    for (int k = 0; k < enumerator.keyCount(); ++k) {
+        if (QString::fromLatin1(enumerator.key(k)).compare(value, Qt::CaseInsensitive) == 0)
+            return writeConverted(object, meta, QVariant(enumerator.value(k)));
+    }
+    return false;
+}
+
+} // namespace
+
+QString NameValueCodec::strFormatFixed(qint64 raw)
+{
+    const bool negative = raw < 0;
+    // The magnitude of the most negative value does not fit into qint64; unsigned holds it.
+    const quint64 magnitude = negative ? quint64(0) - quint64(raw) : quint64(raw);
+    QString digits = QString::number(magnitude);
+    if (digits.size() < 5)
+        digits = QString(5 - digits.size(), QLatin1Char('0')) + digits;
+    int integerDigits = int(digits.size()) - 4;
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == QLatin1Char('0'))
+        ++first;
+    // Round to the largest number of significant digits a floating-point text carries, half away from zero.
+    if (digits.size() - first > kMaxSignificant) {
+        const qsizetype cut = first + kMaxSignificant;
+        const bool roundUp = digits[cut] >= QLatin1Char('5');
+        for (qsizetype k = cut; k < digits.size(); ++k)
+            digits[k] = QLatin1Char('0');
+        if (roundUp) {
+            qsizetype k = cut - 1;
+            while (k >= 0 && digits[k] == QLatin1Char('9'))
+                digits[k--] = QLatin1Char('0');
+            if (k >= 0) {
+                digits[k] = QChar(digits[k].unicode() + 1);
+            } else {
+                digits.prepend(QLatin1Char('1'));
+                ++integerDigits;
+            }
+        }
+    }
+    QString integerPart = digits.left(integerDigits);
+    while (integerPart.size() > 1 && integerPart[0] == QLatin1Char('0'))
+        integerPart.remove(0, 1);
+    QString fraction = digits.mid(integerDigits);
+    while (!fraction.isEmpty() && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString text;
+    if (negative && (integerPart != QLatin1String("0") || !fraction.isEmpty()))
+        text += QLatin1Char('-');
+    text += integerPart;
+    if (!fraction.isEmpty())
+        text += QLatin1Char(',') + fraction;
+    return text;
+}
+
+QString NameValueCodec::strFormatNumber(double value)
+{
+    return strFormatFixed(TKXCurrency::rawFromDouble(value));
+}
+
+bool NameValueCodec::bParseFixed(const QString &text, qint64 &raw)
+{
+    DecimalParts parts;
+    if (!splitDecimal(text, parts))
+        return false;
+    qsizetype first = 0;
+    while (first < parts.digits.size() - 1 && parts.digits[first] == QLatin1Char('0'))
+        ++first;
+    const QString digits = parts.digits.mid(first);
+    if (digits == QLatin1String("0")) {
+        raw = 0;
+        return true;
+    }
+    // Position of the decimal point after scaling by 10000, counted in digits from the left.
+    const qint64 shift = 4 + parts.exponent - parts.fractionDigits;
+    const qint64 keep = qint64(digits.size()) + shift;
+    if (keep > 19)
+        return false;
+    __int128 value = 0;
+    if (keep >= 0) {
+        for (qint64 k = 0; k < keep; ++k)
+            value = value * 10 + (k < digits.size() ? digits[k].digitValue() : 0);
+        if (keep < digits.size()) {
+            // Dropped digits: round half to even, as the fixed-point type does.
+            const int firstDropped = digits[keep].digitValue();
+            bool restNonZero = false;
+            for (qint64 k = keep + 1; k < digits.size() && !restNonZero; ++k)
+                restNonZero = digits[k] != QLatin1Char('0');
+            if (firstDropped > 5 || (firstDropped == 5 && (restNonZero || (value % 2) == 1)))
+                value += 1;
+        }
+    }
+    // keep < 0: less than a tenth of the last decimal, which rounds to zero.
+    if (parts.negative)
+        value = -value;
+    if (value > std::numeric_limits<qint64>::max() || value < std::numeric_limits<qint64>::min())
+        return false;
+    raw = qint64(value);
+    return true;
+}
+
+bool NameValueCodec::bParseNumber(const QString &text, double &value)
+{
+    DecimalParts parts;
+    if (!splitDecimal(text, parts))
+        return false;
+    const qsizetype integerDigits = parts.digits.size() - parts.fractionDigits;
+    QString c = parts.negative ? QStringLiteral("-") : QString();
+    c += parts.digits.left(integerDigits);
+    if (parts.fractionDigits > 0)
+        c += QLatin1Char('.') + parts.digits.mid(integerDigits);
+    if (parts.exponent != 0)
+        c += QLatin1Char('e') + QString::number(parts.exponent);
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(c, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+double NameValueCodec::fDayNumber(const QDateTime &value)
+{
+    const double days = double(dayZero().daysTo(value.date()));
+    const double time = double(value.time().msecsSinceStartOfDay()) / double(kMsPerDay);
+    // Before day zero the fraction still counts forward from midnight: -1.25 is 29 Dec 1899, 6:00.
+    return days >= 0 ? days + time : days - time;
+}
+
+QDateTime NameValueCodec::dtFromDayNumber(qint64 rawDays)
+{
+    const qint64 days = rawDays / TKXCurrency::Scale;
+    const qint64 fraction = std::abs(rawDays % TKXCurrency::Scale);
+    const qint64 ms = (fraction * kMsPerDay + TKXCurrency::Scale / 2) / TKXCurrency::Scale;
+    return QDateTime(dayZero().addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+bool NameValueCodec::bTextToBoolean(const QString &text, bool &value)
+{
+    {
+        BooleanTexts &texts = booleanTexts();
+        QMutexLocker lock(&texts.mutex);
+        for (const QString &t : texts.trueTexts)
+            if (t.compare(text, Qt::CaseInsensitive) == 0)
+                return value = true, true;
+        for (const QString &t : texts.falseTexts)
+            if (t.compare(text, Qt::CaseInsensitive) == 0)
+                return value = false, true;
+    }
+    double number = 0;
+    if (!bParseNumber(text, number))
+        return false;
+    value = number != 0;
+    return true;
+}
+
+void NameValueCodec::addBooleanTexts(const QStringList &trueTexts, const QStringList &falseTexts)
+{
+    BooleanTexts &texts = booleanTexts();
+    QMutexLocker lock(&texts.mutex);
+    for (const QString &t : trueTexts)
+        if (!texts.trueTexts.contains(t))
+            texts.trueTexts.append(t);
+    for (const QString &t : falseTexts)
+        if (!texts.falseTexts.contains(t))
+            texts.falseTexts.append(t);
+}
+
+bool NameValueCodec::bFormatValue(const QObject *object, const PublishedProperty &property, QString &text)
+{
+    const QVariant value = property.meta.read(object);
+    switch (property.kind) {
+    case PropertyKind::Flag:
+        text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return true;
+    case PropertyKind::Enumeration: {
+        const QMetaEnum enumerator = property.meta.enumerator();
+        const int ordinal = value.toInt();
+        const QByteArray key = enumerator.isFlag() ? enumerator.valueToKeys(ordinal)
+                                                   : QByteArray(enumerator.valueToKey(ordinal));
+        // A value the enumeration has no name for is written as its number, so it stays visible in the file.
+        text = key.isEmpty() ? QString::number(ordinal) : QString::fromLatin1(key).toLower();
+        return true;
+    }
+    case PropertyKind::FixedPoint:
+        text = strFormatFixed(value.value<TKXCurrency>().raw());
+        return true;
+    case PropertyKind::Float:
+        text = strFormatNumber(value.toDouble());
+        return true;
+    case PropertyKind::DateTime: {
+        const QDateTime dt = value.metaType().id() == QMetaType::QDate ? value.toDate().startOfDay()
+                                                                          : value.toDateTime();
+        // No date is stored as no text, which reads back as "left at its default".
+        text = dt.isValid() ? strFormatNumber(fDayNumber(dt)) : QString();
+        return true;
+    }
+    case PropertyKind::Int32:
+    case PropertyKind::Int64:
+    case PropertyKind::Text:
+        text = value.toString();
+        return true;
+    case PropertyKind::ObjectRef:
+        return false;
+    case PropertyKind::Other:
+        if (!value.canConvert<QString>())
+            return false;
+        text = value.toString();
+        return true;
+    }
+    return false;
+}
+
+bool NameValueCodec::bApplyValue(QObject *object, const PublishedProperty &property, const QString &value)
+{
+    const QMetaProperty &meta = property.meta;
+    switch (property.kind) {
+    case PropertyKind::Int32:
+    case PropertyKind::Int64: {
+        if (meta.metaType().id() == QMetaType::ULongLong) {
+            bool ok = false;
+            const qulonglong number = value.trimmed().toULongLong(&ok, 10);
+            return ok && writeConverted(object, meta, QVariant(number));
+        }
+        qint64 number = 0;
+        if (!parseInt64(value, number) || !inRangeOf(meta.metaType(), number))
+            return false;
+        return writeConverted(object, meta, QVariant(qlonglong(number)));
+    }
+    case PropertyKind::Flag: {
+        bool flag = false;
+        if (!bTextToBoolean(value.trimmed().toLower(), flag))
+            return false;
+        return meta.write(object, QVariant(flag));
+    }
+    case PropertyKind::Enumeration:
+        return applyEnumeration(object, meta, value);
+    case PropertyKind::FixedPoint: {
+        qint64 raw = 0;
+        if (!bParseFixed(value, raw))
+            return false;
+        return meta.write(object, QVariant::fromValue(TKXCurrency::fromRaw(raw)));
+    }
+    case PropertyKind::Float: {
+        double number = 0;
+        if (!bParseNumber(value, number))
+            return false;
+        return writeConverted(object, meta, QVariant(number));
+    }
+    case PropertyKind::DateTime: {
+        qint64 raw = 0;
+        if (!bParseFixed(value, raw))
+            return false;
+        // Day numbers outside the calendar the program can show are broken input.
+        if (raw / TKXCurrency::Scale > 3000000 || raw / TKXCurrency::Scale < -700000)
+            return false;
+        const QDateTime dt = dtFromDayNumber(raw);
+        if (meta.metaType().id() == QMetaType::QDate)
+            return meta.write(object, QVariant(dt.date()));
+        return meta.write(object, QVariant(dt));
+    }
+    case PropertyKind::Text:
+        if (meta.metaType().id() == QMetaType::QChar)
+            return meta.write(object, QVariant(value.isEmpty() ? QChar() : value.at(0)));
+        return meta.write(object, QVariant(value));
+    case PropertyKind::ObjectRef:
+        return false;
+    case PropertyKind::Other:
+        return writeConverted(object, meta, QVariant(value));
+    }
+    return false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ClassRegistry.h"
+
+#include <QString>
+#include <QStringList>
+
+class QDateTime;
+class QObject;
+
+// Turns published property values into the texts of Name=Value lines and back, for every class alike.
+// The formats do not depend on the process locale:
+// - numbers (fixed point, floating point, date-times): fixed point with four decimals, decimal comma, at
+//   most 15 significant digits, no thousands separators, no trailing zeros ("12,5", "0", "-0,25");
+// - Booleans "true"/"false"; enumerations the value's identifier in lower case;
+// - date-times as day numbers counted from 1899-12-30, the fraction being the time of day;
+// - integers in decimal, texts unchanged.
+class NameValueCodec
+{
+public:
+    // Text of the property's current value. False when the property gives no plain line: object-valued
+    // properties (they travel as streams) and values without a text form.
+    static bool bFormatValue(const QObject *object, const PublishedProperty &property, QString &text);
+    // Sets the property from a value text. False when the text is no valid value of the property's kind
+    // (the property is left as it was). Errors of the setter are not caught here.
+    static bool bApplyValue(QObject *object, const PublishedProperty &property, const QString &value);
+
+    static QString strFormatFixed(qint64 raw);
+    static QString strFormatNumber(double value);
+    // German number format: optional sign, digits, decimal comma, optional exponent; blanks around it are
+    // allowed, thousands separators are not. The fixed-point form is exact and rounds half to even.
+    static bool bParseFixed(const QString &text, qint64 &raw);
+    static bool bParseNumber(const QString &text, double &value);
+
+    static double fDayNumber(const QDateTime &value);
+    static QDateTime dtFromDayNumber(qint64 rawDays);
+
+    // Reads a text as a Boolean: the true and false texts (without regard to case), or a number, 0 being false.
+    static bool bTextToBoolean(const QString &text, bool &value);
+    // Adds texts read as true and as false, program-wide.
+    static void addBooleanTexts(const QStringList &trueTexts, const QStringList &falseTexts);
+};

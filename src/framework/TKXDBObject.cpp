@@ -1,0 +1,449 @@
+#include "TKXDBObject.h"
+
+#include "ClassRegistry.h"
+#include "MessageDialogs.h"
+#include "NameValueCodec.h"
+
+#include <QStringDecoder>
+#include <QUuid>
+
+TKXDBObject::TKXDBObject(QObject *owner) : TKXObject(owner)
+{
+}
+
+TKXDBObject::~TKXDBObject()
+{
+    // Freed without being removed first: leave the parent's list, so it never holds a dangling child.
+    if (!bNoDetach())
+        takeOutOfParent();
+}
+
+void TKXDBObject::takeOutOfParent()
+{
+    if (TKXDBObject *parent = m_parent.data())
+        parent->m_children.removeAll(this);
+}
+
+void TKXDBObject::pInit()
+{
+    TKXObject::pInit();
+    m_children.clear();
+    m_reading = false;
+    SetaGUID(strNewGUID());
+}
+
+void TKXDBObject::pDone()
+{
+    m_children.clear();
+    try {
+        TKXObject::pDone();
+    } catch (...) {
+    }
+}
+
+QString TKXDBObject::strNewGUID()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
+void TKXDBObject::SetaGUID(const QString &value)
+{
+    if (value == m_aGUID)
+        return;
+    const QString old = m_aGUID;
+    m_aGUID = value;
+    pChanged();
+    OnGUIDChanged(old);
+}
+
+void TKXDBObject::SetiID(qint32 value)
+{
+    m_iID = value;
+    pChanged();
+}
+
+void TKXDBObject::SetiMaxChildID(qint32 value)
+{
+    m_iMaxChildID = value;
+    pChanged();
+}
+
+void TKXDBObject::pSetDBPath(const QString &path)
+{
+    m_dbPath = path;
+    OnDBPathChanged();
+}
+
+void TKXDBObject::SetoParent(TKXDBObject *parent)
+{
+    m_parent = parent;
+    OnParentChanged();
+}
+
+void TKXDBObject::SetbModified(bool value)
+{
+    if (!m_reading) {
+        m_modified = value;
+        if (TKXDBObject *parent = oParent())
+            parent->SetbModified(value);
+    }
+    OnModifiedChanged();
+}
+
+void TKXDBObject::SetbLoading(bool value)
+{
+    m_loading = value;
+    OnLoadingChanged();
+}
+
+int TKXDBObject::iIndexOfChild(const TKXDBObject *child) const
+{
+    return int(m_children.indexOf(const_cast<TKXDBObject *>(child)));
+}
+
+// --- storage -------------------------------------------------------------------------------------------
+
+void TKXDBObject::pLoad()
+{
+    m_loading = true;
+    try {
+        pDBRead();
+    } catch (...) {
+        // A broken store must not stop the program: the object keeps what it has.
+    }
+    m_loading = false;
+}
+
+void TKXDBObject::pSave()
+{
+    bool written = false;
+    try {
+        pDBWrite(m_rewrite);
+        written = true;
+    } catch (...) {
+    }
+    // Only a write that went through makes the object clean; otherwise the next save tries again.
+    if (!written)
+        return;
+    m_rewrite = false;
+    SetbModified(false);
+}
+
+void TKXDBObject::pSaveChildren()
+{
+    const auto snapshot = m_children;
+    for (TKXDBObject *child : snapshot) {
+        try {
+            child->pSave();
+        } catch (...) {
+        }
+    }
+}
+
+void TKXDBObject::pSaveToStrings(NameValueList &lines) const
+{
+    for (const PublishedProperty &property : ClassRegistry::properties(metaObject())) {
+        if (property.readOnly || !property.meta.isStored())
+            continue;
+        if (property.kind == PropertyKind::ObjectRef) {
+            QByteArray stream;
+            pSaveStreamValue(property.name, stream);
+            if (!stream.isEmpty())
+                lines.appendStream(property.name + QStringLiteral("= "), stream);
+            continue;
+        }
+        QString text;
+        if (NameValueCodec::bFormatValue(this, property, text))
+            lines.appendNameValue(property.name, text);
+    }
+}
+
+static QString streamText(const QByteArray &bytes)
+{
+    // Memo columns and text streams: UTF-8 when the bytes are valid UTF-8, else single-byte text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
+{
+    const QMetaObject *meta = metaObject();
+    const bool wasReading = m_reading;
+    m_reading = true;
+    for (const NameValueList::Line &line : lines.lines()) {
+        // One value that cannot be applied (a setter that refuses it) costs that value, never the rest
+        // of the object.
+        try {
+            if (line.bHasObject()) {
+                if (line.list) {
+                    pLoadChildList(line.text, *line.list);
+                    continue;
+                }
+                const PublishedProperty *property = ClassRegistry::findProperty(meta, NameValueList::strNameOf(line.text).trimmed());
+                if (!property || property->readOnly)
+                    continue;
+                if (property->kind == PropertyKind::Text)
+                    property->meta.write(this, QVariant(streamText(*line.stream)));
+                else
+                    pLoadStreamValue(property->name, *line.stream);
+                continue;
+            }
+            const qsizetype eq = line.text.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                continue;
+            const PublishedProperty *property = ClassRegistry::findProperty(meta, line.text.left(eq));
+            if (!property || property->readOnly)
+                continue;
+            NameValueCodec::bApplyValue(this, *property, line.text.mid(eq + 1));
+        } catch (...) {
+        }
+    }
+    m_reading = wasReading;
+}
+
+void TKXDBObject::pLoadChildren(const QList<NameValueList> &records)
+{
+    for (const NameValueList &record : records)
+        pAddChildFromList(record);
+}
+
+void TKXDBObject::pAddChildFromList(const NameValueList &) {}
+
+// --- children ------------------------------------------------------------------------------------------
+
+void TKXDBObject::pAddChild(TKXDBObject *child)
+{
+    if (child && child != this && !m_children.contains(child)) {
+        OnBeforeAddChild(child);
+        if (child->GetiID() == 0) {
+            SetiMaxChildID(m_iMaxChildID + 1);
+            child->SetiID(m_iMaxChildID);
+        }
+        m_children.append(child);
+        child->pAddObserver(this);
+        if (!child->oParent())
+            child->SetoParent(this);
+        OnChildAdded(child);
+    }
+    pChanged();
+}
+
+void TKXDBObject::pRemoveChild(TKXDBObject *child)
+{
+    const qsizetype index = m_children.indexOf(child);
+    if (index < 0)
+        return;
+    OnBeforeRemoveChild(child);
+    m_children.removeAt(index);
+    for (TKXDBObject *grandChild : child->children())
+        grandChild->pUnlinkObservers();
+    child->pUnlinkObservers();
+    OnChildRemoved(child);
+    pNotifyObservers(this, KXNotify::ChildRemoved);
+}
+
+void TKXDBObject::pMoveChild(TKXDBObject *child, bool up)
+{
+    pBeginReorder();
+    const qsizetype index = m_children.indexOf(child);
+    if (m_children.size() > 1 && index >= 0) {
+        if (up && index > 0) {
+            m_children.swapItemsAt(index, index - 1);
+            pNotifyObservers(child, KXNotify::MovedUp);
+        } else if (!up && index < m_children.size() - 1) {
+            m_children.swapItemsAt(index, index + 1);
+            pNotifyObservers(child, KXNotify::MovedDown);
+        }
+    }
+    pEndReorder();
+}
+
+void TKXDBObject::pMoveUp()
+{
+    if (TKXDBObject *parent = oParent(); parent && m_movable)
+        parent->pMoveChild(this, true);
+}
+
+void TKXDBObject::pMoveDown()
+{
+    if (TKXDBObject *parent = oParent(); parent && m_movable)
+        parent->pMoveChild(this, false);
+}
+
+void TKXDBObject::OnAddChild(QObject *)
+{
+    pChanged();
+}
+
+void TKXDBObject::OnDeleteChild(QObject *sender)
+{
+    if (!sender)
+        return;
+    bool ok = false;
+    const int index = sender->property("tag").toInt(&ok);
+    if (!ok || index < 0 || index >= m_children.size())
+        return;
+    pRemoveChild(m_children.at(index));
+    pNotifyObservers(this, KXNotify::ChildRemoved);
+}
+
+// --- deletion ------------------------------------------------------------------------------------------
+
+bool TKXDBObject::bConfirmDelete(bool &confirmed)
+{
+    confirmed = iShowQuestionDialog(QStringLiteral("Objekt löschen"),
+                                    QStringLiteral("Wollen Sie das Objekt wirklich löschen?"),
+                                    QStringLiteral("Nach dem Löschen steht das Objekt nicht mehr zur Verfügung. "
+                                                   "Alle eingegebenen Parameter sind verloren!"),
+                                    KXButtons::YesNo)
+                == KXModalResult::Yes;
+    return confirmed;
+}
+
+void TKXDBObject::pDeleteConfirmed(QObject *, bool &deleted)
+{
+    bool confirmed = false;
+    bConfirmDelete(confirmed);
+    deleted = confirmed;
+    if (!confirmed)
+        return;
+    // A root (or an object already taken out of its parent) has no list to leave, but is still deleted.
+    if (TKXDBObject *parent = oParent())
+        parent->pRemoveChild(this);
+    pDelete();
+}
+
+void TKXDBObject::OnDelete(QObject *sender)
+{
+    bool deleted = false;
+    pDeleteConfirmed(sender, deleted);
+}
+
+void TKXDBObject::pDelete()
+{
+    pDBDelete();
+}
+
+void TKXDBObject::pDeleteAsChild()
+{
+    pDelete();
+}
+
+// --- copying -------------------------------------------------------------------------------------------
+
+void TKXDBObject::AssignTo(TKXDBObject *destination) const
+{
+    if (!destination || destination->metaObject() != metaObject())
+        return;
+    NameValueList lines;
+    pSaveToStrings(lines);
+    destination->pLoadFromStrings(lines);
+}
+
+void TKXDBObject::Assign(const TKXDBObject *source)
+{
+    if (source)
+        source->AssignTo(this);
+}
+
+void TKXDBObject::pCopyFrom(const TKXDBObject *source)
+{
+    if (!source)
+        return;
+    const qint32 id = m_iID;
+    const QString guid = m_aGUID;
+    Assign(source);
+    SetiID(id);
+    SetaGUID(guid);
+    OnCopied(source);
+}
+
+void TKXDBObject::pCopyChildrenFrom(const TKXDBObject *source)
+{
+    if (!source || source == this)
+        return;
+    const auto sourceChildren = source->children();
+    for (TKXDBObject *sourceChild : sourceChildren) {
+        const qsizetype before = m_children.size();
+        OnAddChild(nullptr);
+        // Copy only into a child that OnAddChild really appended: a subclass that adds nothing (or
+        // something else) must not get an existing child overwritten.
+        if (m_children.size() != before + 1)
+            continue;
+        TKXDBObject *added = m_children.constLast();
+        if (added && added != sourceChild)
+            added->pCopyFrom(sourceChild);
+    }
+}
+
+// --- look-up -------------------------------------------------------------------------------------------
+
+TKXDBObject *TKXDBObject::oGetChildOfClass(const QMetaObject *meta, bool exact) const
+{
+    if (!meta)
+        return nullptr;
+    if (exact) {
+        for (qsizetype i = m_children.size() - 1; i >= 0; --i)
+            if (m_children.at(i)->metaObject() == meta)
+                return m_children.at(i);
+        return nullptr;
+    }
+    for (TKXDBObject *child : m_children)
+        if (ClassRegistry::inheritsFrom(child->metaObject(), meta))
+            return child;
+    return nullptr;
+}
+
+TKXDBObject *TKXDBObject::oGetChildByGUID(const QString &guid) const
+{
+    if (guid.isEmpty())
+        return nullptr;
+    for (qsizetype i = m_children.size() - 1; i >= 0; --i)
+        if (m_children.at(i)->m_aGUID == guid)
+            return m_children.at(i);
+    return nullptr;
+}
+
+TKXDBObject *TKXDBObject::oGetParentOfClass(const QMetaObject *meta) const
+{
+    for (const TKXDBObject *o = this; o; o = o->oParent())
+        if (o->metaObject() == meta)
+            return const_cast<TKXDBObject *>(o);
+    return nullptr;
+}
+
+TKXDBObject *TKXDBObject::oGetParentOfType(const QMetaObject *meta) const
+{
+    for (const TKXDBObject *o = this; o; o = o->oParent())
+        if (ClassRegistry::inheritsFrom(o->metaObject(), meta))
+            return const_cast<TKXDBObject *>(o);
+    return nullptr;
+}
+
+TKXDBObject *TKXDBObject::oGetSiblingOfClass(const QMetaObject *meta) const
+{
+    const TKXDBObject *parent = oParent();
+    return parent ? parent->oGetChildOfClass(meta, true) : nullptr;
+}
+
+// --- hooks ---------------------------------------------------------------------------------------------
+
+void TKXDBObject::pChanged() {}
+void TKXDBObject::OnGUIDChanged(const QString &) {}
+void TKXDBObject::OnDBPathChanged() {}
+void TKXDBObject::OnBeforeAddChild(TKXDBObject *) {}
+void TKXDBObject::OnChildAdded(TKXDBObject *) {}
+void TKXDBObject::OnBeforeRemoveChild(TKXDBObject *) {}
+void TKXDBObject::OnChildRemoved(TKXDBObject *) {}
+void TKXDBObject::pBeginReorder() { m_rewrite = true; }
+void TKXDBObject::pEndReorder() {}
+void TKXDBObject::OnLoadingChanged() {}
+void TKXDBObject::pLoadChildList(const QString &, const NameValueList &) {}
+void TKXDBObject::pLoadStreamValue(const QString &, const QByteArray &) {}
+void TKXDBObject::pSaveStreamValue(const QString &, QByteArray &) const {}
+void TKXDBObject::OnModifiedChanged() {}
+void TKXDBObject::OnParentChanged() {}
+void TKXDBObject::OnCopied(const TKXDBObject *) {}

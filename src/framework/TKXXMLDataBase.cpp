@@ -1,0 +1,507 @@
+#include "TKXXMLDataBase.h"
+
+#include "EKXException.h"
+#include "TKXDBObject.h"
+
+#include <QFileInfo>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+namespace {
+
+const xmlChar *xml(const QByteArray &utf8)
+{
+    return reinterpret_cast<const xmlChar *>(utf8.constData());
+}
+
+QString fromXml(const xmlChar *text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text));
+}
+
+QString nodeName(const xmlNode *node)
+{
+    return fromXml(node->name);
+}
+
+bool isElement(const xmlNode *node)
+{
+    return node && node->type == XML_ELEMENT_NODE;
+}
+
+// An element whose only child node is a text node: the form every stored value has.
+bool isTextElement(const xmlNode *node)
+{
+    return isElement(node) && node->children && node->children == node->last
+           && node->children->type == XML_TEXT_NODE;
+}
+
+QString textOf(const xmlNode *node)
+{
+    xmlChar *content = xmlNodeGetContent(node);
+    const QString text = fromXml(content);
+    xmlFree(content);
+    return text;
+}
+
+xmlNode *childElement(const xmlNode *parent, const QByteArray &name)
+{
+    for (xmlNode *child = parent->children; child; child = child->next)
+        if (isElement(child) && xmlStrEqual(child->name, xml(name)))
+            return child;
+    return nullptr;
+}
+
+// Characters that XML 1.0 does not allow in a document are left out, so that whatever was typed (a pasted
+// control character, a broken surrogate) can never make a saved project unreadable.
+QString xmlSafe(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+                result += text.at(i);
+                result += text.at(++i);
+            }
+            continue;
+        }
+        if (QChar::isLowSurrogate(c))
+            continue;
+        if (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD)
+            continue;
+        if (c == 0xFFFE || c == 0xFFFF)
+            continue;
+        result += text.at(i);
+    }
+    return result;
+}
+
+void setText(xmlDoc *doc, xmlNode *node, const QString &text)
+{
+    // The old content goes completely (also sub-elements), as when a value is assigned to an element.
+    xmlNode *child = node->children;
+    while (child) {
+        xmlNode *next = child->next;
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+        child = next;
+    }
+    // An empty value leaves an element without a text node, which reading passes over.
+    const QByteArray utf8 = xmlSafe(text).toUtf8();
+    if (!utf8.isEmpty())
+        xmlAddChild(node, xmlNewDocTextLen(doc, xml(utf8), int(utf8.size())));
+}
+
+[[noreturn]] void raise(const QString &message, const QString &place)
+{
+    throw EKXException(message, place);
+}
+
+} // namespace
+
+TKXXMLDataBase::TKXXMLDataBase(QObject *owner, const QString &rootName, const QString &fileName)
+    : TKXDatabase(owner, fileName), m_rootName(rootName)
+{
+    SetiKind(KXDatabaseKind::XML);
+}
+
+TKXXMLDataBase::TKXXMLDataBase(QObject *owner, const QString &rootName, QIODevice *stream)
+    : TKXDatabase(owner, stream), m_rootName(rootName)
+{
+    SetiKind(KXDatabaseKind::XML);
+}
+
+TKXXMLDataBase::~TKXXMLDataBase()
+{
+    freeDocument();
+}
+
+void TKXXMLDataBase::pInit()
+{
+    TKXDatabase::pInit();
+    if (QIODevice *stream = oStream()) {
+        if (stream->size() > 0)
+            pLoad();
+        else
+            pNew();
+    } else if (!strFileName().isEmpty() && QFileInfo::exists(strFileName())) {
+        pLoad();
+    } else {
+        pNew();
+    }
+}
+
+void TKXXMLDataBase::pDone()
+{
+    try {
+        freeDocument();
+    } catch (...) {
+    }
+    TKXDatabase::pDone();
+}
+
+void TKXXMLDataBase::freeDocument()
+{
+    if (m_doc) {
+        xmlFreeDoc(m_doc);
+        m_doc = nullptr;
+    }
+}
+
+void TKXXMLDataBase::SetbConnected(bool value)
+{
+    if (value == bActive())
+        return;
+    if (!value) {
+        freeDocument();
+        return;
+    }
+    pNew();
+}
+
+void TKXXMLDataBase::pNew()
+{
+    freeDocument();
+    m_doc = xmlNewDoc(BAD_CAST "1.0");
+    const QByteArray root = m_rootName.toUtf8();
+    xmlDocSetRootElement(m_doc, xmlNewDocNode(m_doc, nullptr, xml(root), nullptr));
+}
+
+void TKXXMLDataBase::pLoad() {}
+
+void TKXXMLDataBase::pLoadFromBytes(const QByteArray &bytes)
+{
+    // No network, no external entities, no DTD loading; entity references stay references (no
+    // substitution), so a document cannot pull in files or blow up in memory. Parser messages go into
+    // the exception, not onto the console.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context)
+        raise(QStringLiteral("Der XML-Parser kann nicht angelegt werden."), QStringLiteral("TKXXMLDataBase.pLoad"));
+    xmlDoc *doc = xmlCtxtReadMemory(context, bytes.constData(), int(bytes.size()), nullptr, nullptr, options);
+    QString problem;
+    if (!doc) {
+        const xmlError *error = xmlCtxtGetLastError(context);
+        problem = error && error->message ? QString::fromUtf8(error->message).trimmed()
+                                          : QStringLiteral("leeres Dokument");
+        if (error)
+            problem += QStringLiteral(" (Zeile %1)").arg(error->line);
+    }
+    xmlFreeParserCtxt(context);
+    if (!doc)
+        raise(QStringLiteral("Das XML-Dokument ist fehlerhaft: %1").arg(problem),
+              QStringLiteral("TKXXMLDataBase.pLoad"));
+    freeDocument();
+    m_doc = doc;
+}
+
+QByteArray TKXXMLDataBase::baSaveToBytes() const
+{
+    if (!m_doc)
+        return {};
+    xmlChar *memory = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(m_doc, &memory, &size, "UTF-8", 1);
+    const QByteArray bytes(reinterpret_cast<const char *>(memory), size);
+    xmlFree(memory);
+    return bytes;
+}
+
+QStringList TKXXMLDataBase::splitPath(const QString &path)
+{
+    QStringList names;
+    for (const QString &part : path.split(QLatin1Char(','))) {
+        qsizetype start = 0;
+        while (start < part.size()
+               && (part[start] == QLatin1Char(' ') || part[start] == QLatin1Char('\r')
+                   || part[start] == QLatin1Char('\n') || part[start] == QLatin1Char('\t')))
+            ++start;
+        if (start < part.size())
+            names.append(part.mid(start));
+    }
+    return names;
+}
+
+xmlNode *TKXXMLDataBase::rootNode() const
+{
+    if (!m_doc)
+        return nullptr;
+    const QByteArray root = m_rootName.toUtf8();
+    for (xmlNode *node = m_doc->children; node; node = node->next)
+        if (isElement(node) && xmlStrEqual(node->name, xml(root)))
+            return node;
+    return nullptr;
+}
+
+xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
+{
+    xmlNode *node = rootNode();
+    for (const QString &name : splitPath(path)) {
+        if (!node)
+            break;
+        node = childElement(node, name.toUtf8());
+    }
+    return node;
+}
+
+xmlNode *TKXXMLDataBase::pFindOrCreateNode(const QString &path)
+{
+    static const QString place = QStringLiteral("TKXXMLDataBase.pFindOrCreateNode");
+    xmlNode *node = rootNode();
+    if (!node)
+        raise(QStringLiteral("Das XML-Dokument hat kein Wurzelelement \"%1\".").arg(m_rootName), place);
+    for (const QString &name : splitPath(path)) {
+        const QByteArray utf8 = name.toUtf8();
+        xmlNode *child = childElement(node, utf8);
+        if (!child) {
+            // A name that is no XML name would make the saved file unreadable.
+            if (xmlValidateName(xml(utf8), 0) != 0)
+                raise(QStringLiteral("\"%1\" ist kein gültiger Elementname.").arg(name), place);
+            child = xmlNewDocNode(m_doc, nullptr, xml(utf8), nullptr);
+            xmlAddChild(node, child);
+        }
+        node = child;
+    }
+    return node;
+}
+
+bool TKXXMLDataBase::bExists(const QString &path)
+{
+    return pFindNode(path) != nullptr;
+}
+
+void TKXXMLDataBase::OnChange()
+{
+    if (!m_reading && m_onChange)
+        m_onChange(this);
+}
+
+// --- writing -------------------------------------------------------------------------------------------
+
+void TKXXMLDataBase::pWriteValues(const QString &path, NameValueList &lines)
+{
+    if (splitPath(path).isEmpty()) {
+        OnChange();
+        return;
+    }
+    // Unlike a silent stop, a failed write is reported (after the change event for what was written),
+    // so that an object never counts as saved when its values did not reach the document.
+    std::exception_ptr failure;
+    try {
+        xmlNode *objectNode = nullptr;
+        for (int i = 0; i < lines.count(); ++i) {
+            NameValueList::Line &line = lines[i];
+            const QString name = NameValueList::strNameOf(line.text);
+            if (line.bHasObject()) {
+                if (line.list)
+                    pWriteValues(path + QLatin1Char(',') + name, *line.list);
+                line.list.reset();
+                line.stream.reset();
+                continue;
+            }
+            if (!objectNode)
+                objectNode = pFindOrCreateNode(path);
+            const QStringList names = splitPath(name);
+            xmlNode *node = objectNode;
+            if (names.size() == 1) {
+                const QByteArray utf8 = names.first().toUtf8();
+                node = childElement(objectNode, utf8);
+                if (!node)
+                    node = pFindOrCreateNode(path + QLatin1Char(',') + name);
+            } else {
+                node = pFindOrCreateNode(path + QLatin1Char(',') + name);
+            }
+            setText(m_doc, node, lines.value(name));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    OnChange();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TKXXMLDataBase::pWriteChildLists(const QString &path, NameValueList &lines)
+{
+    for (int i = 0; i < lines.count(); ++i) {
+        NameValueList::Line &line = lines[i];
+        if (line.list)
+            pWriteValues(path + QLatin1Char(',') + line.text, *line.list);
+    }
+    OnChange();
+}
+
+void TKXXMLDataBase::pWriteObject(TKXDBObject *) {}
+
+void TKXXMLDataBase::pExecute(const QString &, const QVariantList &) {}
+
+void TKXXMLDataBase::pDelete(const QString &path)
+{
+    // The root element stays: without it the document could take no more values.
+    if (splitPath(path).isEmpty())
+        return;
+    xmlNode *node = pFindNode(path);
+    if (!node)
+        return;
+    xmlUnlinkNode(node);
+    xmlFreeNode(node);
+    OnChange();
+}
+
+bool TKXXMLDataBase::bWriteValue(const QString &path, const QString &text)
+{
+    try {
+        setText(m_doc, pFindOrCreateNode(path), text);
+    } catch (...) {
+        return false;
+    }
+    OnChange();
+    return true;
+}
+
+bool TKXXMLDataBase::bWriteNameValues(const QString &path, const NameValueList &lines)
+{
+    bool ok = true;
+    try {
+        for (int i = 0; i < lines.count(); ++i)
+            setText(m_doc, pFindOrCreateNode(path + QLatin1Char(',') + lines.name(i)), lines.valueFromIndex(i));
+    } catch (...) {
+        ok = false;
+    }
+    OnChange();
+    return ok;
+}
+
+bool TKXXMLDataBase::bWriteGraphic(const QString &path, const QByteArray &bytes)
+{
+    return bWriteValue(path, QString::fromLatin1(bytes.toBase64()));
+}
+
+void TKXXMLDataBase::pCopyNode(const QString &sourcePath, const QString &destinationPath)
+{
+    xmlNode *source = pFindNode(sourcePath);
+    if (!source)
+        return;
+    xmlNode *destination = pFindOrCreateNode(destinationPath);
+    // Take the list first: the destination may lie below the source.
+    QList<xmlNode *> structured;
+    for (xmlNode *child = source->children; child; child = child->next)
+        if (isElement(child) && !isTextElement(child))
+            structured.append(child);
+    for (xmlNode *child : structured)
+        xmlAddChild(destination, xmlDocCopyNode(child, m_doc, 1));
+    OnChange();
+}
+
+// --- reading -------------------------------------------------------------------------------------------
+
+namespace {
+
+void appendTextElements(const xmlNode *node, NameValueList &lines)
+{
+    for (const xmlNode *child = node->children; child; child = child->next)
+        if (isTextElement(child))
+            lines.appendNameValue(nodeName(child), fromXml(child->children->content));
+}
+
+// Sets a flag for the time of a read, also when the read fails.
+struct ReadingScope
+{
+    bool &flag;
+    bool saved;
+    explicit ReadingScope(bool &f) : flag(f), saved(f) { flag = true; }
+    ~ReadingScope() { flag = saved; }
+};
+
+} // namespace
+
+void TKXXMLDataBase::pReadValues(const QString &path, NameValueList &lines)
+{
+    ReadingScope scope(m_reading);
+    if (const xmlNode *node = pFindNode(path))
+        appendTextElements(node, lines);
+}
+
+void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &records, const QVariantList &)
+{
+    ReadingScope scope(m_reading);
+    const xmlNode *node = pFindNode(path);
+    if (!node)
+        return;
+    // Each record is read from its own element, so records that share a name stay apart.
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (!isElement(child))
+            continue;
+        NameValueList record;
+        appendTextElements(child, record);
+        records.append(record);
+    }
+}
+
+void TKXXMLDataBase::pReadRecords(const QString &path, NameValueList &lines)
+{
+    ReadingScope scope(m_reading);
+    const xmlNode *node = pFindNode(path);
+    if (!node)
+        return;
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (!isElement(child))
+            continue;
+        NameValueList record;
+        appendTextElements(child, record);
+        lines.appendList(nodeName(child), record);
+    }
+}
+
+void TKXXMLDataBase::pReadChildValues(const QString &path, const QString &childName, NameValueList &lines)
+{
+    const xmlNode *node = pFindNode(path);
+    if (!node)
+        return;
+    const QByteArray wanted = childName.toUtf8();
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (!isElement(child))
+            continue;
+        if (const xmlNode *value = childElement(child, wanted))
+            lines.appendNameValue(nodeName(child), textOf(value));
+    }
+}
+
+void TKXXMLDataBase::pReadNames(const QString &path, QStringList &names)
+{
+    const xmlNode *node = pFindNode(path);
+    if (!node)
+        return;
+    for (const xmlNode *child = node->children; child; child = child->next)
+        if (isElement(child))
+            names.append(nodeName(child));
+}
+
+void TKXXMLDataBase::pReadChildren(TKXDBObject *object)
+{
+    if (!object || object->strDBPath().isEmpty())
+        return;
+    QList<NameValueList> records;
+    pReadRecordList(object->strDBPath(), records);
+    object->pLoadChildren(records);
+}
+
+QString TKXXMLDataBase::strReadValue(const QString &path)
+{
+    const xmlNode *node = pFindNode(path);
+    return node ? textOf(node) : QString();
+}
+
+QByteArray TKXXMLDataBase::baReadGraphic(const QString &path)
+{
+    QByteArray text = strReadValue(path).toLatin1();
+    text.replace('\r', "").replace('\n', "").replace(' ', "");
+    if (text.isEmpty())
+        return {};
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
