@@ -73,18 +73,15 @@ QList<Statement> splitStatements(const QString &script)
             continue;
         }
         if (c == QLatin1Char('-') && i + 1 < length && script.at(i + 1) == QLatin1Char('-')) {
+            // Comments are dropped, so that they never hide what a statement is (SET TERM after a comment).
             int j = script.indexOf(QLatin1Char('\n'), i);
-            if (j < 0)
-                j = length;
-            current += script.mid(i, j - i);
-            i = j;
+            i = j < 0 ? length : j;
             continue;
         }
         if (c == QLatin1Char('/') && i + 1 < length && script.at(i + 1) == QLatin1Char('*')) {
-            int j = script.indexOf(QLatin1String("*/"), i + 2);
-            j = j < 0 ? length : j + 2;
-            current += script.mid(i, j - i);
-            i = j;
+            const int j = script.indexOf(QLatin1String("*/"), i + 2);
+            current += QLatin1Char(' ');
+            i = j < 0 ? length : j + 2;
             continue;
         }
         if (QStringView(script).mid(i).startsWith(terminator)) {

@@ -65,9 +65,11 @@ FirebirdRow rowOf(const QSqlQuery &query)
         out.name = field.name();
         if ((field.typeID() & ~1) == kSqlBlob) {
             out.blob = value.metaType().id() == QMetaType::QString ? value.toString().toUtf8() : value.toByteArray();
-        } else if (field.precision() > 0 && value.metaType().id() == QMetaType::QString) {
-            // Exact NUMERIC and DECIMAL values arrive as decimal texts with a point.
-            out.value = FirebirdValues::strDecimal(value.toString());
+        } else if (field.precision() > 0 && !value.isNull() &&
+                   (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::QString)) {
+            // NUMERIC and DECIMAL columns: the driver hands them over as binary floating point; rounded to
+            // the column's scale they read exactly as stored.
+            out.value = FirebirdValues::strDecimal(QString::number(value.toDouble(), 'f', field.precision()));
         } else {
             out.value = valueText(value);
         }
@@ -183,13 +185,7 @@ QList<FirebirdRow> FirebirdSession::readRows(const QString &sql, const QVariantL
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.prepare(sql))
-        raise(query.lastError(), sql);
-    for (const QVariant &parameter : parameters)
-        query.addBindValue(parameter);
-    if (!query.exec())
-        raise(query.lastError(), sql);
+    run(query, sql, parameters);
     QList<FirebirdRow> rows;
     while ((maxRows < 0 || rows.size() < maxRows) && query.next())
         rows.append(rowOf(query));
@@ -201,13 +197,25 @@ void FirebirdSession::execute(const QString &sql, const QVariantList &parameters
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
+    run(query, sql, parameters);
+    query.finish();
+}
+
+void FirebirdSession::run(QSqlQuery &query, const QString &sql, const QVariantList &parameters) const
+{
+    // Without parameters the text goes to the engine as it is: Qt's placeholder parsing would take the
+    // ":name" variables of procedure bodies for placeholders of its own.
+    if (parameters.isEmpty()) {
+        if (!query.exec(sql))
+            raise(query.lastError(), sql);
+        return;
+    }
     if (!query.prepare(sql))
         raise(query.lastError(), sql);
     for (const QVariant &parameter : parameters)
         query.addBindValue(parameter);
     if (!query.exec())
         raise(query.lastError(), sql);
-    query.finish();
 }
 
 bool FirebirdSession::bIsIdentifier(const QString &name)

@@ -80,6 +80,7 @@ private:
 
     const ProcedureInfo &procedureInfo(const QString &upperName);
     static QVariant parameterValue(const Parameter &parameter, const ProcedureArgument &argument);
+    void run(class QSqlQuery &query, const QString &sql, const QVariantList &parameters) const;
     [[noreturn]] void raise(const class QSqlError &error, const QString &sql) const;
 
     QString m_connectionName;

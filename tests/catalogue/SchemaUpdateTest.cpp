@@ -64,6 +64,7 @@ TEST(FirebirdScriptTest, SplitsAtTerminatorsOutsideQuotesCommentsAndSetTerm)
         "SET SQL DIALECT 3;\n"
         "INSERT INTO T VALUES ('a;b', \"x;y\"); -- note; here\n"
         "/* block; comment */ SELECT 1 FROM RDB$DATABASE;\n"
+        "-- procedures follow\n"
         "SET TERM ^ ;\n"
         "CREATE PROCEDURE P AS BEGIN EXIT; END^\n"
         "SET TERM ; ^\n"
@@ -72,7 +73,7 @@ TEST(FirebirdScriptTest, SplitsAtTerminatorsOutsideQuotesCommentsAndSetTerm)
     const auto statements = FirebirdScript::splitStatements(script);
     ASSERT_EQ(statements.size(), 5);
     EXPECT_EQ(statements[0].text, QStringLiteral("INSERT INTO T VALUES ('a;b', \"x;y\")"));
-    EXPECT_TRUE(statements[1].text.endsWith(QStringLiteral("SELECT 1 FROM RDB$DATABASE")));
+    EXPECT_EQ(statements[1].text, QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
     EXPECT_EQ(statements[2].text, QStringLiteral("CREATE PROCEDURE P AS BEGIN EXIT; END"));
     EXPECT_TRUE(statements[3].commit);
     EXPECT_EQ(statements[4].text, QStringLiteral("DELETE FROM T"));
