@@ -55,6 +55,14 @@ public:
         m_bytes.append(char(size >> 8));
         m_bytes.append(value.left(size));
     }
+    // Database parameter buffers give a number a length byte; service requests do not.
+    void dpbInteger(char tagValue, quint32 value)
+    {
+        m_bytes.append(tagValue);
+        m_bytes.append(char(4));
+        for (int i = 0; i < 4; ++i)
+            m_bytes.append(char((value >> (8 * i)) & 0xFF));
+    }
     void integer(char tagValue, quint32 value)
     {
         m_bytes.append(tagValue);
@@ -175,7 +183,8 @@ void pProbeAttach(const QString &databaseName, const QString &userName, const QS
     isc_detach_database(status, &handle);
 }
 
-void pCreateDatabase(const QString &databaseName, const QString &userName, const QString &password)
+void pCreateDatabase(const QString &databaseName, const QString &userName, const QString &password,
+                     bool forcedWrites)
 {
     strPrepareEmbedded();
     const QByteArray path = bIsServerName(databaseName) ? databaseName.toUtf8() : QFile::encodeName(databaseName);
@@ -186,7 +195,8 @@ void pCreateDatabase(const QString &databaseName, const QString &userName, const
     dpb.shortString(isc_dpb_password, password.toUtf8());
     dpb.shortString(isc_dpb_set_db_charset, "UTF8");
     dpb.shortString(isc_dpb_lc_ctype, "UTF8");
-    dpb.integer(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    dpb.dpbInteger(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    dpb.dpbInteger(isc_dpb_force_write, forcedWrites ? 1 : 0);
 
     ISC_STATUS_ARRAY status{};
     isc_db_handle handle = 0;

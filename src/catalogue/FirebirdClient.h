@@ -19,8 +19,10 @@ bool bIsServerName(const QString &databaseName);
 void pProbeAttach(const QString &databaseName, const QString &userName, const QString &password);
 
 // Creates an empty database with the UTF8 character set (texts must hold "€"), SQL dialect 3, and the
-// given owner. The file must not exist yet.
-void pCreateDatabase(const QString &databaseName, const QString &userName, const QString &password);
+// given owner. The file must not exist yet. Forced writes (every page written through to the disk at
+// once) keep the database whole when the machine fails; only throwaway databases go without.
+void pCreateDatabase(const QString &databaseName, const QString &userName, const QString &password,
+                     bool forcedWrites = true);
 
 // Writes a backup of the database to the backup file (gbak format).
 void pBackupDatabase(const QString &databaseName, const QString &backupFile, const QString &userName,

@@ -64,7 +64,8 @@ TFirebirdDatabase *oOpenMasterDatabase(QObject *owner, const MasterDatabaseSetti
     try {
         if (!settings.bIsServer() && !QFileInfo::exists(settings.strDatabaseName)) {
             QDir().mkpath(QFileInfo(settings.strDatabaseName).absolutePath());
-            FirebirdClient::pCreateDatabase(settings.strDatabaseName, settings.strUserName, settings.strPassword);
+            FirebirdClient::pCreateDatabase(settings.strDatabaseName, settings.strUserName, settings.strPassword,
+                                            settings.bForcedWrites);
             created = true;
         }
         database = new TFirebirdDatabase(owner, settings.strDatabaseName, settings.strUserName,

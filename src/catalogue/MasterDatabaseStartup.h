@@ -16,6 +16,7 @@ struct MasterDatabaseSettings
     QString strDatabaseName;   // a file in the database folder, or "server:alias"
     QString strUserName = QString::fromLatin1(kDefaultUserName);
     QString strPassword = QString::fromLatin1(kDefaultPassword);
+    bool bForcedWrites = true;   // for a new file; see FirebirdClient::pCreateDatabase
 
     // From "Config.ini" in the program folder: section "Server", key "Servername" names a server, which
     // holds the database under its alias; without one (or with an empty one) the database is the file in

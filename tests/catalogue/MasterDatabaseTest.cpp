@@ -37,6 +37,7 @@ protected:
     {
         m_settings.strDatabaseName = m_folder.path(QStringLiteral("db/Halvek18599.FDB"));
         m_settings.strUserName = kTestUser;
+        m_settings.bForcedWrites = false;
         m_db = oOpenMasterDatabase(nullptr, m_settings, FirebirdTestFolder::scriptFile());
         ASSERT_NE(m_db, nullptr) << (m_dialogs.shown().isEmpty() ? std::string()
                                                                   : (m_dialogs.last().content + QLatin1Char('\n') + m_dialogs.last().details).toStdString());

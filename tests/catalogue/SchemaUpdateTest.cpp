@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         m_db = m_folder.path(QStringLiteral("update.fdb"));
-        FirebirdClient::pCreateDatabase(m_db, kTestUser, kTestPassword);
+        FirebirdClient::pCreateDatabase(m_db, kTestUser, kTestPassword, false);
         m_session.pOpen(m_db, kTestUser, kTestPassword);
     }
     FirebirdTestFolder m_folder;
