@@ -75,6 +75,24 @@ private:
     QByteArray m_bytes;
 };
 
+// The database's name as the client takes it: a server name as it is, a local file in the file system's
+// encoding.
+QByteArray databasePath(const QString &databaseName)
+{
+    return FirebirdClient::bIsServerName(databaseName) ? databaseName.toUtf8() : QFile::encodeName(databaseName);
+}
+
+// Log-on part of a database parameter buffer; texts in UTF8.
+ParameterBuffer logOnBuffer(const QString &userName, const QString &password)
+{
+    ParameterBuffer dpb;
+    dpb.tag(isc_dpb_version1);
+    dpb.shortString(isc_dpb_user_name, userName.toUtf8());
+    dpb.shortString(isc_dpb_password, password.toUtf8());
+    dpb.shortString(isc_dpb_lc_ctype, "UTF8");
+    return dpb;
+}
+
 // "host:path" → service "host:service_mgr" and the database name as the server knows it; a local file → the
 // embedded services manager and the file itself.
 void splitServer(const QString &databaseName, QByteArray &service, QByteArray &database)
@@ -169,12 +187,8 @@ bool bIsServerName(const QString &databaseName)
 
 void pProbeAttach(const QString &databaseName, const QString &userName, const QString &password)
 {
-    const QByteArray path = bIsServerName(databaseName) ? databaseName.toUtf8() : QFile::encodeName(databaseName);
-    ParameterBuffer dpb;
-    dpb.tag(isc_dpb_version1);
-    dpb.shortString(isc_dpb_user_name, userName.toUtf8());
-    dpb.shortString(isc_dpb_password, password.toUtf8());
-    dpb.shortString(isc_dpb_lc_ctype, "UTF8");
+    const QByteArray path = databasePath(databaseName);
+    const ParameterBuffer dpb = logOnBuffer(userName, password);
     ISC_STATUS_ARRAY status{};
     isc_db_handle handle = 0;
     if (isc_attach_database(status, short(path.size()), path.constData(), &handle, short(dpb.bytes().size()),
@@ -187,14 +201,9 @@ void pCreateDatabase(const QString &databaseName, const QString &userName, const
                      bool forcedWrites)
 {
     strPrepareEmbedded();
-    const QByteArray path = bIsServerName(databaseName) ? databaseName.toUtf8() : QFile::encodeName(databaseName);
-
-    ParameterBuffer dpb;
-    dpb.tag(isc_dpb_version1);
-    dpb.shortString(isc_dpb_user_name, userName.toUtf8());
-    dpb.shortString(isc_dpb_password, password.toUtf8());
+    const QByteArray path = databasePath(databaseName);
+    ParameterBuffer dpb = logOnBuffer(userName, password);
     dpb.shortString(isc_dpb_set_db_charset, "UTF8");
-    dpb.shortString(isc_dpb_lc_ctype, "UTF8");
     dpb.dpbInteger(isc_dpb_sql_dialect, SQL_DIALECT_V6);
     dpb.dpbInteger(isc_dpb_force_write, forcedWrites ? 1 : 0);
 

@@ -257,25 +257,20 @@ SchemaUpdateResult TFirebirdDatabase::pRunUpdateScripts(const QString &fileName)
 
 void TFirebirdDatabase::pBackup(const QString &backupFile)
 {
-    const bool connected = bGetConnected();
-    SetbConnected(false);
-    try {
-        FirebirdClient::pBackupDatabase(strFileName(), backupFile, m_userName, m_password);
-    } catch (...) {
-        if (connected)
-            SetbConnected(true);
-        throw;
-    }
-    if (connected)
-        SetbConnected(true);
+    runDisconnected([&] { FirebirdClient::pBackupDatabase(strFileName(), backupFile, m_userName, m_password); });
 }
 
 void TFirebirdDatabase::pRestore(const QString &backupFile)
 {
+    runDisconnected([&] { FirebirdClient::pRestoreDatabase(backupFile, strFileName(), m_userName, m_password); });
+}
+
+void TFirebirdDatabase::runDisconnected(const std::function<void()> &service)
+{
     const bool connected = bGetConnected();
     SetbConnected(false);
     try {
-        FirebirdClient::pRestoreDatabase(backupFile, strFileName(), m_userName, m_password);
+        service();
     } catch (...) {
         if (connected)
             SetbConnected(true);

@@ -3,6 +3,7 @@
 #include "SchemaUpdate.h"
 #include "TKXDatabase.h"
 
+#include <functional>
 #include <memory>
 
 class FirebirdSession;
@@ -67,6 +68,8 @@ protected:
 
 private:
     void pPrologue();
+    // Switches the connection off around a service and on again afterwards, also when the service failed.
+    void runDisconnected(const std::function<void()> &service);
 
     QString m_userName;
     QString m_password;
