@@ -58,6 +58,9 @@ public:
     // form when it has output parameters. Answers its first result row (empty when it returns none).
     FirebirdRow callProcedure(const QString &procedureName, const QList<ProcedureArgument> &arguments);
 
+    // Forgets the parameter lists read so far (after the schema changed).
+    void pForgetProcedures() { m_procedures.clear(); }
+
     // Whether a procedure of that name exists; the name is compared as the engine stores unquoted names.
     bool bHasProcedure(const QString &procedureName);
 

@@ -43,6 +43,8 @@ void runElement(FirebirdSession &session, const QString &text)
         session.pRestartTransaction();
     }
     session.pCommit();
+    // An element may have changed the parameters of procedures already called.
+    session.pForgetProcedures();
 }
 
 }

@@ -1,3 +1,4 @@
+#include "CatalogueProbe.h"
 #include "EUIBError.h"
 #include "FirebirdClient.h"
 #include "FirebirdScript.h"
@@ -11,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -454,4 +458,90 @@ TEST(MasterDatabaseSettingsTest, ConfigIniChoosesServerAndLogOn)
     EXPECT_EQ(server.strDatabaseName, QStringLiteral("stammdaten.local:Halvek18599DB"));
     EXPECT_TRUE(server.bIsServer());
     EXPECT_EQ(server.strPassword, QStringLiteral("geheim"));
+}
+
+// An object's own lines go to its procedure and the returned row loads back into it; a row read later
+// loads into a fresh object although the engine names the columns in upper case.
+TEST_F(MasterDatabaseFixture, ObjectLinesRoundTripThroughProcedureAndRow)
+{
+    TCatalogueProbe *material = kxCreate<TCatalogueProbe>();
+    material->SetiID(-1);
+    material->SetaName(QStringLiteral("Porenbeton P2"));
+    material->SetnLambda(TKXCurrency(0.16));
+    material->SetnRho(TKXCurrency(350));
+    material->setProperty("iMaterialType_ID", 1);
+    material->setProperty("iCatalog_ID", 2);
+    material->setProperty("bReadOnly", false);
+    NameValueList lines;
+    material->pSaveToStrings(lines);
+    m_db->pWriteValues(QStringLiteral("sp_SetMaterials"), lines);
+    material->pLoadFromStrings(lines);
+    const int id = material->GetiID();
+    EXPECT_GT(id, 5);   // past the seed rows
+
+    TCatalogueProbe *loaded = kxCreate<TCatalogueProbe>();
+    NameValueList row;
+    m_db->pReadValues(QStringLiteral("SELECT * FROM vMaterials WHERE iID=? AND iLanguage_ID=1031"), row, {id});
+    ASSERT_EQ(row.value(QStringLiteral("ANAME")), QStringLiteral("Porenbeton P2"));
+    loaded->pLoadFromStrings(row);
+    EXPECT_EQ(loaded->GetiID(), id);
+    EXPECT_EQ(loaded->GetaName(), QStringLiteral("Porenbeton P2"));
+    EXPECT_EQ(loaded->GetnLambda(), TKXCurrency(0.16));
+    EXPECT_EQ(loaded->GetnRho(), TKXCurrency(350));
+    EXPECT_EQ(loaded->iMaterialType(), 1);
+    EXPECT_FALSE(loaded->GetbReadOnly());
+
+    // Rows as children: one call per row, in the statement's order.
+    TCatalogueProbe *list = kxCreate<TCatalogueProbe>();
+    list->pSetDBPath(QStringLiteral("SELECT iID, aName FROM vMaterials WHERE bDeleted='false' ORDER BY iID"));
+    m_db->pReadChildren(list);
+    ASSERT_GE(list->rows.size(), 6);
+    EXPECT_EQ(list->rows.constLast().value(QStringLiteral("IID")).toInt(), id);
+
+    // A statement with ":name" parameters takes them from the object's properties.
+    material->pSetDBPath(QStringLiteral("SELECT iID FROM vMaterials WHERE aName = :aName AND iCatalog_ID = :iCatalog_ID"));
+    material->SetiID(0);
+    m_db->pWriteObject(material);
+    EXPECT_EQ(material->GetiID(), id);
+
+    kxFree(list);
+    kxFree(loaded);
+    kxFree(material);
+}
+
+TEST(MasterDatabaseStartupTest, AFileHeldByAnotherProcessGetsTheInUseMessage)
+{
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty())
+        GTEST_SKIP() << "isql-fb is not installed";
+    ScriptedDialogs dialogs;
+    FirebirdTestFolder folder;
+    MasterDatabaseSettings settings;
+    settings.strDatabaseName = folder.path(QStringLiteral("Halvek18599.FDB"));
+    settings.bForcedWrites = false;
+    FirebirdClient::pCreateDatabase(settings.strDatabaseName, settings.strUserName, settings.strPassword, false);
+
+    // The command-line tool keeps the file open with its own engine until its input ends.
+    QProcess holder;
+    holder.start(isql, {QStringLiteral("-q"), settings.strDatabaseName});
+    ASSERT_TRUE(holder.waitForStarted());
+    bool held = false;
+    for (int attempt = 0; attempt < 50 && !held; ++attempt) {
+        try {
+            FirebirdClient::pProbeAttach(settings.strDatabaseName, settings.strUserName, settings.strPassword);
+            QThread::msleep(100);
+        } catch (const EUIBError &error) {
+            held = error.bIsFileInUse();
+        }
+    }
+    ASSERT_TRUE(held);
+
+    EXPECT_EQ(oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile()), nullptr);
+    ASSERT_EQ(dialogs.count(DialogKind::Error), 1);
+    EXPECT_EQ(dialogs.last().instruction, QStringLiteral("Zugriffsfehler auf die Datenbank!"));
+    EXPECT_TRUE(dialogs.last().content.startsWith(QStringLiteral("Bitte stellen Sie sicher, dass niemand anderes")));
+    EXPECT_TRUE(QFileInfo::exists(settings.strDatabaseName));
+
+    holder.closeWriteChannel();
+    holder.waitForFinished(5000);
 }
