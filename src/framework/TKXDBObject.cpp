@@ -241,6 +241,8 @@ void TKXDBObject::pRemoveChild(TKXDBObject *child)
     for (TKXDBObject *grandChild : child->children())
         grandChild->pUnlinkObservers();
     child->pUnlinkObservers();
+    // The child is no longer ours: its later changes must not reach this object as a child's would.
+    child->pRemoveObserver(this);
     OnChildRemoved(child);
     pNotifyObservers(this, KXNotify::ChildRemoved);
 }

@@ -37,12 +37,25 @@ bool isTextElement(const xmlNode *node)
            && node->children->type == XML_TEXT_NODE;
 }
 
+void collectText(const xmlNode *node, QByteArray &text)
+{
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
+            text += reinterpret_cast<const char *>(child->content);
+        else if (child->type == XML_ELEMENT_NODE)
+            collectText(child, text);
+        // Entity references are never expanded: a document could make them grow without limit.
+    }
+}
+
+// The text of an element and its descendants.
 QString textOf(const xmlNode *node)
 {
-    xmlChar *content = xmlNodeGetContent(node);
-    const QString text = fromXml(content);
-    xmlFree(content);
-    return text;
+    if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE)
+        return fromXml(node->content);
+    QByteArray text;
+    collectText(node, text);
+    return QString::fromUtf8(text);
 }
 
 xmlNode *childElement(const xmlNode *parent, const QByteArray &name)
@@ -248,24 +261,28 @@ xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
     return node;
 }
 
+xmlNode *TKXXMLDataBase::childOrCreate(xmlNode *parent, const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    if (xmlNode *child = childElement(parent, utf8))
+        return child;
+    // A name that is no XML name would make the saved file unreadable.
+    if (xmlValidateName(xml(utf8), 0) != 0)
+        raise(QStringLiteral("\"%1\" ist kein gültiger Elementname.").arg(name),
+              QStringLiteral("TKXXMLDataBase.pFindOrCreateNode"));
+    xmlNode *child = xmlNewDocNode(m_doc, nullptr, xml(utf8), nullptr);
+    xmlAddChild(parent, child);
+    return child;
+}
+
 xmlNode *TKXXMLDataBase::pFindOrCreateNode(const QString &path)
 {
-    static const QString place = QStringLiteral("TKXXMLDataBase.pFindOrCreateNode");
     xmlNode *node = rootNode();
     if (!node)
-        raise(QStringLiteral("Das XML-Dokument hat kein Wurzelelement \"%1\".").arg(m_rootName), place);
-    for (const QString &name : splitPath(path)) {
-        const QByteArray utf8 = name.toUtf8();
-        xmlNode *child = childElement(node, utf8);
-        if (!child) {
-            // A name that is no XML name would make the saved file unreadable.
-            if (xmlValidateName(xml(utf8), 0) != 0)
-                raise(QStringLiteral("\"%1\" ist kein gültiger Elementname.").arg(name), place);
-            child = xmlNewDocNode(m_doc, nullptr, xml(utf8), nullptr);
-            xmlAddChild(node, child);
-        }
-        node = child;
-    }
+        raise(QStringLiteral("Das XML-Dokument hat kein Wurzelelement \"%1\".").arg(m_rootName),
+              QStringLiteral("TKXXMLDataBase.pFindOrCreateNode"));
+    for (const QString &name : splitPath(path))
+        node = childOrCreate(node, name);
     return node;
 }
 
@@ -305,16 +322,9 @@ void TKXXMLDataBase::pWriteValues(const QString &path, NameValueList &lines)
             }
             if (!objectNode)
                 objectNode = pFindOrCreateNode(path);
-            const QStringList names = splitPath(name);
             xmlNode *node = objectNode;
-            if (names.size() == 1) {
-                const QByteArray utf8 = names.first().toUtf8();
-                node = childElement(objectNode, utf8);
-                if (!node)
-                    node = pFindOrCreateNode(path + QLatin1Char(',') + name);
-            } else {
-                node = pFindOrCreateNode(path + QLatin1Char(',') + name);
-            }
+            for (const QString &part : splitPath(name))
+                node = childOrCreate(node, part);
             setText(m_doc, node, lines.value(name));
         }
     } catch (...) {
@@ -428,6 +438,17 @@ void TKXXMLDataBase::pReadValues(const QString &path, NameValueList &lines)
 
 void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &records, const QVariantList &)
 {
+    readRecords(path, [&](const QString &, NameValueList &&record) { records.append(std::move(record)); });
+}
+
+void TKXXMLDataBase::pReadRecords(const QString &path, NameValueList &lines)
+{
+    readRecords(path, [&](const QString &name, NameValueList &&record) { lines.appendList(name, record); });
+}
+
+void TKXXMLDataBase::readRecords(const QString &path,
+                                 const std::function<void(const QString &, NameValueList &&)> &take)
+{
     ReadingScope scope(m_reading);
     const xmlNode *node = pFindNode(path);
     if (!node)
@@ -438,22 +459,7 @@ void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &
             continue;
         NameValueList record;
         appendTextElements(child, record);
-        records.append(record);
-    }
-}
-
-void TKXXMLDataBase::pReadRecords(const QString &path, NameValueList &lines)
-{
-    ReadingScope scope(m_reading);
-    const xmlNode *node = pFindNode(path);
-    if (!node)
-        return;
-    for (const xmlNode *child = node->children; child; child = child->next) {
-        if (!isElement(child))
-            continue;
-        NameValueList record;
-        appendTextElements(child, record);
-        lines.appendList(nodeName(child), record);
+        take(nodeName(child), std::move(record));
     }
 }
 

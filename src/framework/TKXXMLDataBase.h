@@ -80,6 +80,8 @@ protected:
 private:
     void freeDocument();
     _xmlNode *rootNode() const;
+    _xmlNode *childOrCreate(_xmlNode *parent, const QString &name);
+    void readRecords(const QString &path, const std::function<void(const QString &, NameValueList &&)> &take);
 
     _xmlDoc *m_doc = nullptr;
     ChangeHandler m_onChange;

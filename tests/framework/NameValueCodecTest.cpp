@@ -103,6 +103,18 @@ TEST(NameValueCodec, WritesPublishedPropertiesBaseFirstAndSkipsReadOnlyOnes)
     probe->Free();
 }
 
+TEST(NameValueCodec, ScopedEnumerationsWriteAndReadLikePlainOnes)
+{
+    auto *probe = kxCreate<TPersistProbeChild>();
+    probe->m_eShade = TPersistProbeChild::Shade::DarkGrey;
+    EXPECT_EQ(lineValue(*probe, "eShade"), "darkgrey");
+    probe->pLoadFromStrings(NameValueList{"eShade=LIGHT"});
+    EXPECT_EQ(probe->m_eShade, TPersistProbeChild::Shade::Light);
+    probe->pLoadFromStrings(NameValueList{"eShade=1"});
+    EXPECT_EQ(probe->m_eShade, TPersistProbeChild::Shade::DarkGrey);
+    probe->Free();
+}
+
 TEST(NameValueCodec, ObjectValuedPropertyTravelsAsStreamOnlyWhenNotEmpty)
 {
     auto *probe = kxCreate<TPersistProbeChild>();

@@ -86,11 +86,19 @@ private:
 class TPersistProbeChild : public TPersistProbe
 {
     Q_OBJECT
+public:
+    enum class Shade { Light, DarkGrey };
+    Q_ENUM(Shade)
+
+private:
     Q_PROPERTY(QObject *oPicture MEMBER m_oPicture)
+    Q_PROPERTY(Shade eShade MEMBER m_eShade)
+
 public:
     Q_INVOKABLE explicit TPersistProbeChild(QObject *owner = nullptr) : TPersistProbe(owner) {}
     QByteArray picture;
     QObject *m_oPicture = nullptr;
+    Shade m_eShade = Shade::Light;
 
 protected:
     void pSaveStreamValue(const QString &name, QByteArray &stream) const override
