@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <ibase.h>
@@ -168,8 +169,13 @@ QString strPrepareEmbedded(const QString &lockFolder)
     if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
         return qEnvironmentVariable("FIREBIRD_LOCK");
     QString folder = lockFolder;
-    if (folder.isEmpty())
-        folder = QDir::tempPath() + QStringLiteral("/kaltrex18599-firebird-%1").arg(uint(getuid()));
+    if (folder.isEmpty()) {
+        // The user's runtime folder is private to the user (Qt makes it 0700 and checks its owner), so no
+        // other user can take the lock files over; the temporary folder only when there is none.
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        folder = runtime.isEmpty() ? QDir::tempPath() + QStringLiteral("/kaltrex18599-firebird-%1").arg(uint(getuid()))
+                                   : runtime + QStringLiteral("/kaltrex18599-firebird");
+    }
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));

@@ -1,4 +1,5 @@
 #include "CatalogueProbe.h"
+#include "ConsistencyRuleSet.h"
 #include "EUIBError.h"
 #include "FirebirdClient.h"
 #include "FirebirdScript.h"
@@ -544,4 +545,18 @@ TEST(MasterDatabaseStartupTest, AFileHeldByAnotherProcessGetsTheInUseMessage)
 
     holder.closeWriteChannel();
     holder.waitForFinished(5000);
+}
+
+// The rule table loads into the rule set with the engine's upper-case column names.
+TEST_F(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
+{
+    QList<NameValueList> records;
+    m_db->pReadRecordList(QStringLiteral("SELECT * FROM TKXBPConsistencyCheck"), records);
+    ConsistencyRuleSet rules;
+    rules.pLoadChildren(records);
+    const QList<ConsistencyRule> zone = rules.rulesOf(QStringLiteral("TQDZone"));
+    ASSERT_EQ(zone.size(), 2);
+    EXPECT_EQ(zone[0].attribute, QStringLiteral("NA_NGF"));
+    EXPECT_EQ(zone[0].condition, QStringLiteral(">"));
+    EXPECT_EQ(zone[1].refAttribute, QStringLiteral("NV_GROSS"));
 }
