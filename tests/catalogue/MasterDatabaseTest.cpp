@@ -341,6 +341,24 @@ TEST_F(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhate
         }
     }
     EXPECT_TRUE(sawBlob);
+
+    // A DATE column gives its day number; 1 January 2007 is day 39083.
+    NameValueList period;
+    m_db->pReadValues(QStringLiteral("SELECT * FROM VWEATHERSTATION WHERE APLZFROM<=? AND APLZTO>=? ORDER BY DDATEFROM"),
+                      period, {QStringLiteral("14467"), QStringLiteral("14467")});
+    EXPECT_EQ(period.value(QStringLiteral("DDATEFROM")), QStringLiteral("39083"));
+    EXPECT_EQ(period.value(QStringLiteral("ANAME")), QStringLiteral("Potsdam"));
+
+    // A value text given with a stream replaces the stream's bytes.
+    NameValueList replaced{QStringLiteral("aGUID={AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}"), QStringLiteral("mProject=neu")};
+    replaced[1].stream = QByteArrayLiteral("alt");
+    m_db->pWriteValues(QStringLiteral("sp_SetProjects"), replaced);
+    NameValueList reread;
+    m_db->pReadValues(QStringLiteral("SELECT mProject FROM TQDProjects WHERE aGUID=?"), reread,
+                      {QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}")});
+    ASSERT_EQ(reread.count(), 1);
+    ASSERT_TRUE(reread.at(0).stream.has_value());
+    EXPECT_EQ(*reread.at(0).stream, QByteArrayLiteral("neu"));
 }
 
 TEST_F(MasterDatabaseFixture, FailuresFollowTheCommitRules)
