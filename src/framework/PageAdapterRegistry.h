@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QMetaObject;
+
+// The adapter classes the project context creates, one adapter each. Adapter classes live in the widget
+// libraries, which the model does not link: each page library fills the registry with an explicit list
+// (registerProjectPageAdapters, registerTechnicsPageAdapters, ...), and the program hands the registry to
+// the factory (TKXObjectFactory::pCreateAdapters). Model objects name their adapter class by its name.
+class PageAdapterRegistry
+{
+public:
+    template <class T> void add() { addClass(&T::staticMetaObject); }
+    // Adds a page adapter class (also to the class registry); a class added twice is kept once.
+    void addClass(const QMetaObject *adapterClass);
+
+    const QList<const QMetaObject *> &classes() const { return m_classes; }
+    bool contains(const QString &className) const;
+    // The adapter class names that model objects use (knownAdapterClassNames) without a registered class.
+    QStringList missingKnownClasses() const;
+
+private:
+    QList<const QMetaObject *> m_classes;
+};
+
+// The adapter class names that model objects refer to; the pages register classes of these names.
+const QStringList &knownAdapterClassNames();

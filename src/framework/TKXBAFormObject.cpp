@@ -1,0 +1,44 @@
+#include "TKXBAFormObject.h"
+
+TKXBAFormObject::TKXBAFormObject(QObject *owner) : TKXBAObject(owner)
+{
+}
+
+void TKXBAFormObject::pShow(TKXObject *object)
+{
+    TKXBAObject::pShow(object);
+    iShowPage();
+}
+
+int TKXBAFormObject::iShowGUI()
+{
+    PageView *form = oGetForm();
+    if (!form)
+        return KXModalResult::None;
+    m_modalResult = KXModalResult::None;
+    form->pLoadFromObject();
+    m_modalResult = iRunModal(form);
+    return m_modalResult;
+}
+
+int TKXBAFormObject::iRunModal(PageView *form)
+{
+    return form->iShowModal();
+}
+
+void TKXBAFormObject::pHide()
+{
+    TKXBAObject::pHide();
+    // A window closed with "Schließen" (cancel) must not write what the user abandoned into the object.
+    PageView *form = oGetForm();
+    if (form && m_modalResult != KXModalResult::Cancel)
+        form->pCommit();
+    pHidePage(true);
+}
+
+void TKXBAFormObject::pCommitObject(TKXObject *object)
+{
+    PageView *form = oGetForm();
+    if (form && object && object == oGetObject())
+        form->pCommit();
+}

@@ -1,0 +1,213 @@
+#include "TKXObjectFactory.h"
+
+#include "ClassRegistry.h"
+#include "MessageDialogs.h"
+#include "PageAdapterRegistry.h"
+#include "TKXBAObject.h"
+#include "TKXBusinessObject.h"
+#include "TKXDBInterface.h"
+#include "TKXDatabase.h"
+
+TKXObjectFactory::TKXObjectFactory(TKXDatabase *database, QObject *ownerControl, TKXLanguageObject *language,
+                                   QObject *owner)
+    : TKXObject(owner), m_database(database), m_ownerControl(ownerControl), m_language(language)
+{
+}
+
+void TKXObjectFactory::pDone()
+{
+    // Every object goes before any adapter, in creation order. The factory frees them all, so nobody needs
+    // to leave anybody's observer lists; one failing object must not keep the others alive.
+    const auto objects = m_objects;
+    m_objects.clear();
+    for (const auto &entry : objects) {
+        TKXDataObject *object = entry.data();
+        if (!object)
+            continue;
+        object->SetbNoDetach(true);
+        try {
+            object->Free();
+        } catch (...) {
+            pShowErrorDialog(QString(), QStringLiteral("fehler"), QString());
+            // Free() stops before the delete when the tear-down raises; the memory still goes.
+            if (entry)
+                delete object;
+        }
+    }
+    const auto adapters = m_adapters;
+    m_adapters.clear();
+    for (TKXBAObject *adapter : adapters) {
+        try {
+            adapter->SetbNoDetach(true);
+            adapter->Free();
+        } catch (...) {
+        }
+    }
+    TKXObject::pDone();
+}
+
+TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QString &path, TKXDBObject *parent)
+{
+    if (!meta || !ClassRegistry::inheritsFrom(meta, &TKXDataObject::staticMetaObject))
+        return nullptr;
+    TKXDataObject *object = nullptr;
+    bool attached = false;
+    try {
+        QObject *made = meta->newInstance(Q_ARG(QObject *, this));
+        object = qobject_cast<TKXDataObject *>(made);
+        if (!object) {
+            delete made;
+            return nullptr;
+        }
+        m_objects.append(object);
+        // The interface is there before the set-up hook runs, so set-up may already read through it.
+        object->SetoDBInterface(m_dbInterface.data());
+        object->AfterConstruction();
+        object->SetoParent(parent);
+        if (m_language)
+            object->pSetLanguage(m_language);
+        auto *business = qobject_cast<TKXBusinessObject *>(object);
+        if (business)
+            business->pSetFactory(this);
+        object->pSetDBPath(path);
+        if (!path.isEmpty())
+            object->pLoad();
+        if (parent) {
+            parent->pAddChild(object);
+            attached = true;
+        }
+        if (business) {
+            if (business->GetaName().isEmpty())
+                business->pSetDefaultName();
+            business->pFindAdapter(m_adapters);
+        }
+        pObjectCreated(object);
+    } catch (...) {
+        // A half-made object must not stay in the tree, where it would be saved with the others; the
+        // factory still owns it and frees it at the end.
+        if (attached && object && parent) {
+            try {
+                parent->pRemoveChild(object);
+            } catch (...) {
+            }
+        }
+        return nullptr;
+    }
+    return object;
+}
+
+void TKXObjectFactory::pObjectCreated(TKXDataObject *object)
+{
+    if (object)
+        object->SetbCreating(false);
+}
+
+QList<TKXDataObject *> TKXObjectFactory::objects() const
+{
+    QList<TKXDataObject *> result;
+    for (const auto &entry : m_objects)
+        if (entry)
+            result.append(entry.data());
+    return result;
+}
+
+TKXBAObject *TKXObjectFactory::oGetAdapter(const QMetaObject *adapterClass) const
+{
+    if (!adapterClass)
+        return nullptr;
+    for (TKXBAObject *adapter : m_adapters)
+        if (adapter->metaObject() == adapterClass)
+            return adapter;
+    return nullptr;
+}
+
+TKXBAObject *TKXObjectFactory::oGetAdapter(const QString &adapterClassName) const
+{
+    if (adapterClassName.isEmpty())
+        return nullptr;
+    for (TKXBAObject *adapter : m_adapters)
+        if (QLatin1String(adapter->metaObject()->className()) == adapterClassName)
+            return adapter;
+    return nullptr;
+}
+
+TKXBAObject *TKXObjectFactory::pCreateAdapter(const QMetaObject *adapterClass, QObject *parentControl)
+{
+    if (!adapterClass || !ClassRegistry::inheritsFrom(adapterClass, &TKXBAObject::staticMetaObject))
+        return nullptr;
+    if (TKXBAObject *existing = oGetAdapter(adapterClass))
+        return existing;
+    auto *adapter = qobject_cast<TKXBAObject *>(ClassRegistry::create(adapterClass, this));
+    if (!adapter)
+        return nullptr;
+    adapter->pSetParentControl(parentControl ? parentControl : m_defaultPageControl.data());
+    if (m_language)
+        adapter->pSetLanguage(m_language);
+    adapter->SetbReadOnly(m_readOnly);
+    adapter->pSetStyle(m_style);
+    pAddAdapter(adapter);
+    return adapter;
+}
+
+TKXBAObject *TKXObjectFactory::pCreateAdapter(const QString &adapterClassName, QObject *parentControl)
+{
+    return pCreateAdapter(ClassRegistry::instance().find(adapterClassName), parentControl);
+}
+
+void TKXObjectFactory::pCreateAdapters(const PageAdapterRegistry &registry, QObject *parentControl)
+{
+    for (const QMetaObject *adapterClass : registry.classes())
+        pCreateAdapter(adapterClass, parentControl);
+}
+
+void TKXObjectFactory::pAddAdapter(TKXBAObject *adapter)
+{
+    if (adapter && !m_adapters.contains(adapter))
+        m_adapters.append(adapter);
+}
+
+void TKXObjectFactory::SetiStyle(quint8 style)
+{
+    if (style > KXStyle::Last)
+        return;
+    m_style = style;
+    pApplyStyle();
+}
+
+void TKXObjectFactory::pApplyStyle()
+{
+    for (TKXBAObject *adapter : std::as_const(m_adapters))
+        adapter->pSetStyle(m_style);
+}
+
+void TKXObjectFactory::SetbReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    pApplyReadOnly();
+}
+
+void TKXObjectFactory::pApplyReadOnly()
+{
+    for (TKXBAObject *adapter : std::as_const(m_adapters))
+        adapter->SetbReadOnly(m_readOnly);
+}
+
+TKXDatabase *TKXObjectFactory::oGetDatabase() const
+{
+    return m_database.data();
+}
+
+TKXDBInterface *TKXObjectFactory::oGetDBInterface() const
+{
+    return m_dbInterface.data();
+}
+
+void TKXObjectFactory::SetoDBInterface(TKXDBInterface *dbInterface)
+{
+    m_dbInterface = dbInterface;
+}
+
+bool TKXObjectFactory::bRestoreObject(TKXUndoRecord *)
+{
+    return false;
+}

@@ -1,0 +1,27 @@
+#include "PageFrame.h"
+
+#include "TKXBAObject.h"
+
+PageFrame::PageFrame(QWidget *parent, TKXBAObject *adapter) : QFrame(parent), m_adapter(adapter)
+{
+}
+
+TKXObject *PageFrame::oGetBusinessObject() const
+{
+    return m_adapter ? m_adapter->oGetObject() : nullptr;
+}
+
+QString PageFrame::strControlNameAt(int x, int y) const
+{
+    return strNamedWidgetAt(this, x, y);
+}
+
+QString strNamedWidgetAt(const QWidget *page, int x, int y)
+{
+    // childAt finds disabled widgets too; a widget without a component name (a layout helper) stands
+    // for the named widget it belongs to.
+    for (const QWidget *w = page->childAt(x, y); w && w != page; w = w->parentWidget())
+        if (!w->objectName().isEmpty())
+            return w->objectName();
+    return {};
+}
