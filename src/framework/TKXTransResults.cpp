@@ -36,7 +36,7 @@ void KXTransCaption::pSaveToStrings(NameValueList &lines) const
 }
 
 TKXTransResults::TKXTransResults(QObject *owner)
-    : TKXDBConnectionObject(owner)
+    : TKXTransObject(owner)
 {
 }
 
@@ -51,7 +51,7 @@ QString TKXTransResults::strGetCaption(const QString &languageCode) const
 
 void TKXTransResults::pSaveToStrings(NameValueList &lines) const
 {
-    TKXDBConnectionObject::pSaveToStrings(lines);
+    TKXTransObject::pSaveToStrings(lines);
     NameValueList german;
     m_german.pSaveToStrings(german);
     lines.appendList(kGerman, german);
@@ -62,7 +62,7 @@ void TKXTransResults::pSaveToStrings(NameValueList &lines) const
 
 void TKXTransResults::pLoadFromStrings(const NameValueList &lines)
 {
-    TKXDBConnectionObject::pLoadFromStrings(lines);
+    TKXTransObject::pLoadFromStrings(lines);
     if (const NameValueList *german = nestedList(lines, kGerman))
         m_german.pLoadFromStrings(*german);
     if (const NameValueList *english = nestedList(lines, kEnglish))

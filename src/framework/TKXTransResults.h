@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKXDBConnectionObject.h"
+#include "TKXDataObject.h"
 
 #include <QPair>
 
@@ -16,7 +16,7 @@ struct KXTransCaption
 
 // Translations of one result entry: the German ("DEU") and the English ("ENG") caption, each stored as a
 // record below the entry's node. The language object reads one per entry of the "Results" section.
-class TKXTransResults : public TKXDBConnectionObject
+class TKXTransResults : public TKXTransObject
 {
     Q_OBJECT
 public:

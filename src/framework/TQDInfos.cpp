@@ -16,7 +16,7 @@ constexpr double kMsecsPerDay = 86400000.0;
 } // namespace
 
 TQDInfo::TQDInfo(QObject *owner)
-    : TKXDBConnectionObject(owner)
+    : TKXBusinessObject(owner)
 {
 }
 
@@ -57,12 +57,12 @@ bool TQDInfo::bApplyEdit(const QString &text, const QDateTime &now)
 void TQDInfo::pSaveToStrings(NameValueList &lines) const
 {
     NameValueList own;
-    TKXDBConnectionObject::pSaveToStrings(own);
+    TKXBusinessObject::pSaveToStrings(own);
     for (int i = 0; i < own.count(); ++i) {
         if (own.at(i).bHasObject() || own.name(i) != QLatin1String("aInfo"))
             lines.append(own.at(i));
     }
-    const QString ident = m_language ? m_language->strGetLanguageName() : QString();
+    const QString ident = oGetLanguage() ? oGetLanguage()->strGetLanguageName() : QString();
     // Without a current language there is nowhere to put the text.
     if (ident.isEmpty())
         return;
@@ -100,7 +100,7 @@ TQDInfo *TQDInfos::oNewInfo(const QString &componentName)
 {
     auto *info = kxCreate<TQDInfo>(this);
     info->SetoDBInterface(oDBInterface());
-    info->pSetLanguage(oLanguage());
+    info->pSetLanguage(oGetLanguage());
     info->pSetDBPath(strDBPath() + QLatin1Char(',') + componentName);
     m_infos.append({componentName, info});
     pAddChild(info);
@@ -110,7 +110,7 @@ TQDInfo *TQDInfos::oNewInfo(const QString &componentName)
 void TQDInfos::pLoadFromStrings(const NameValueList &lines)
 {
     pClearInfos();
-    const QString ident = oLanguage() ? oLanguage()->strGetLanguageName() : QString();
+    const QString ident = oGetLanguage() ? oGetLanguage()->strGetLanguageName() : QString();
     for (const NameValueList::Line &line : lines.lines()) {
         if (!line.list || line.text.isEmpty() || oGetInfo(line.text))
             continue;
