@@ -17,9 +17,11 @@ const QString kRootName = QStringLiteral("Travendix");
 const QString kInfoBox = QStringLiteral("InfoBox");
 const QString kSupportAddress = QStringLiteral("support@kaltrex.de");
 
+// The file ships enciphered by the build with the built-in password; a per-user replacement could never
+// open it, so the language database always takes the built-in one.
 QString languagePassword()
 {
-    return ProgramSecrets::password(ProgramSecrets::Secret::LanguageDatabase);
+    return ProgramSecrets::defaultPassword(ProgramSecrets::Secret::LanguageDatabase);
 }
 } // namespace
 
