@@ -79,22 +79,18 @@ void TKXTransResults::pDBDelete()
 
 KXResultTranslations::~KXResultTranslations()
 {
-    for (const auto &entry : std::as_const(m_entries))
+    for (const auto &entry : m_entries.entries())
         kxFree(entry.second);
 }
 
 void KXResultTranslations::pAdd(const QString &entryName, TKXTransResults *entry)
 {
-    m_entries.append({entryName, entry});
+    m_entries.append(entryName, entry);
 }
 
 const TKXTransResults *KXResultTranslations::oFind(const QString &entryName) const
 {
-    for (const auto &entry : m_entries) {
-        if (entry.first == entryName)
-            return entry.second;
-    }
-    return nullptr;
+    return m_entries.find(entryName);
 }
 
 QString KXResultTranslations::strGetResultCaption(const KXResultTranslations *group, const QString &entryName,

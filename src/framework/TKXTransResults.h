@@ -2,7 +2,7 @@
 
 #include "TKXDataObject.h"
 
-#include <QPair>
+#include "NamedList.h"
 
 // Caption and description of one result entry in one language.
 struct KXTransCaption
@@ -52,9 +52,9 @@ public:
     KXResultTranslations &operator=(const KXResultTranslations &) = delete;
 
     void pAdd(const QString &entryName, TKXTransResults *entry);   // takes ownership
-    int count() const { return int(m_entries.size()); }
-    QString strName(int index) const { return m_entries.at(index).first; }
-    const TKXTransResults *oEntry(int index) const { return m_entries.at(index).second; }
+    int count() const { return m_entries.count(); }
+    QString strName(int index) const { return m_entries.name(index); }
+    const TKXTransResults *oEntry(int index) const { return m_entries.item(index); }
     // The entry of that exact name; nullptr when there is none.
     const TKXTransResults *oFind(const QString &entryName) const;
 
@@ -64,5 +64,5 @@ public:
                                        const QString &languageCode);
 
 private:
-    QList<QPair<QString, TKXTransResults *>> m_entries;
+    NamedList<TKXTransResults> m_entries;
 };

@@ -83,8 +83,8 @@ void TQDInfos::pDone()
 
 void TQDInfos::pClearInfos()
 {
-    const auto infos = std::exchange(m_infos, {});
-    for (const auto &entry : infos) {
+    const NamedList<TQDInfo> infos = std::exchange(m_infos, {});
+    for (const auto &entry : infos.entries()) {
         pRemoveChild(entry.second);
         kxFree(entry.second);
     }
@@ -102,7 +102,7 @@ TQDInfo *TQDInfos::oNewInfo(const QString &componentName)
     info->SetoDBInterface(oDBInterface());
     info->pSetLanguage(oGetLanguage());
     info->pSetDBPath(strDBPath() + QLatin1Char(',') + componentName);
-    m_infos.append({componentName, info});
+    m_infos.append(componentName, info);
     pAddChild(info);
     return info;
 }
@@ -126,19 +126,12 @@ void TQDInfos::pLoadFromStrings(const NameValueList &lines)
 
 TQDInfo *TQDInfos::oGetInfo(const QString &componentName) const
 {
-    for (const auto &entry : m_infos) {
-        if (entry.first.compare(componentName, Qt::CaseInsensitive) == 0)
-            return entry.second;
-    }
-    return nullptr;
+    return m_infos.find(componentName, Qt::CaseInsensitive);
 }
 
 QStringList TQDInfos::componentNames() const
 {
-    QStringList names;
-    for (const auto &entry : m_infos)
-        names.append(entry.first);
-    return names;
+    return m_infos.names();
 }
 
 TQDInfo *TQDInfos::oInfoFor(const QString &componentName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedList.h"
 #include "TKXInfos.h"
 
 #include <QByteArray>
@@ -53,7 +54,7 @@ public:
     // Every record (one per control) becomes an entry with the current language's text and change date.
     void pLoadFromStrings(const NameValueList &lines) override;
 
-    int iGetCount() const { return int(m_infos.size()); }
+    int iGetCount() const { return m_infos.count(); }
     TQDInfo *oGetInfo(const QString &componentName) const;
     QStringList componentNames() const;
 
@@ -69,5 +70,5 @@ private:
     TQDInfo *oNewInfo(const QString &componentName);
     void pClearInfos();
 
-    QList<QPair<QString, TQDInfo *>> m_infos;
+    NamedList<TQDInfo> m_infos;
 };

@@ -116,10 +116,7 @@ TEST(LanguageDatabase, EditedInfoTextsSurviveARestartWithoutTouchingTheProgramFo
     {
         LanguageDatabase database;
         ASSERT_TRUE(bOpenProgramLanguage(database, folders.program, "DE", folders.user));
-        auto *infos = kxCreate<TQDInfos>();
-        infos->SetoDBInterface(database.oInterface());
-        infos->pSetLanguage(database.oLanguage());
-        infos->SetoAdapter(&adapter);
+        auto *infos = makeInfos(database.oLanguage(), &adapter);
         database.SetbInfoEditing(true);
         TQDInfo *info = infos->oInfoFor("Edit_Name");
         ASSERT_NE(info, nullptr);
@@ -133,10 +130,7 @@ TEST(LanguageDatabase, EditedInfoTextsSurviveARestartWithoutTouchingTheProgramFo
 
     LanguageDatabase reopened;
     ASSERT_TRUE(bOpenProgramLanguage(reopened, folders.program, "DE", folders.user));
-    auto *infos = kxCreate<TQDInfos>();
-    infos->SetoDBInterface(reopened.oInterface());
-    infos->pSetLanguage(reopened.oLanguage());
-    infos->SetoAdapter(&adapter);
+    auto *infos = makeInfos(reopened.oLanguage(), &adapter);
     ASSERT_NE(infos->oGetInfo("Edit_Name"), nullptr);
     EXPECT_EQ(infos->oGetInfo("Edit_Name")->GetaInfo(), "dGV4dA==");
     kxFree(infos);

@@ -21,10 +21,7 @@ struct InfoFixture : LanguageFixture
         userFile = dir.filePath(QStringLiteral("user/Kaltrex18599.xml"));
         userCopy = kxCreate<TXMLDataBase>(nullptr, QStringLiteral("Travendix"), userFile);
         dbInterface->SetoUserCopy(userCopy);
-        infos = kxCreate<TQDInfos>();
-        infos->SetoDBInterface(dbInterface);
-        infos->pSetLanguage(language);
-        infos->SetoAdapter(&adapter);
+        infos = makeInfos(language, &adapter);
     }
     ~InfoFixture()
     {
