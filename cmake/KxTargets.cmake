@@ -9,8 +9,8 @@ function(kx_library name)
     endif()
     if(ARG_RECURSE)
         file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
-        # A ui/ sub-folder is the widget library of its own (Qt Widgets stay out of the library above it).
-        list(FILTER srcs EXCLUDE REGEX "^${ARG_DIR}/ui/")
+        # Widget code lives in ui/ sub-folders, which are libraries of their own.
+        list(FILTER srcs EXCLUDE REGEX "/ui/")
     else()
         file(GLOB srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
     endif()

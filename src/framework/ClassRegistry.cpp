@@ -2,7 +2,13 @@
 
 #include "TKXCurrency.h"
 #include "TKXDBConnectionObject.h"
+#include "TKXBPBasicObject.h"
+#include "TKXCalcObject.h"
 #include "TKXLanguageObject.h"
+#include "TKXLinkedObject.h"
+#include "TKXStructObject.h"
+#include "TKXUndo.h"
+#include "TQDDBInterface.h"
 #include "TKXObject.h"
 #include "TXMLDataBase.h"
 #include "enums/TKXEnumObject.h"
@@ -168,6 +174,14 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXDatabase>();
     registry.add<TKXXMLDataBase>();
     registry.add<TXMLDataBase>();
+    registry.add<TQDDBInterface>();
+    registry.add<TKXLinkedObject>();
+    registry.add<TKXLinkedObjects>();
+    registry.add<TKXToolUnRedoObject>();
+    registry.add<TKXStructObject>();
+    registry.add<TKXTransStruct>();
+    registry.add<TKXKernelFactory>();
+    registry.add<TKXBPBasicObject>();
     registerLanguageClasses(registry);
     registry.add<TKXEnumObject>();
     registry.add<TQDGlazingValues>();

@@ -71,7 +71,9 @@ void MemoryZip::open(const QByteArray &image)
     m_source = ownedSource(nullptr, image, &error);
     if (m_source) {
         zip_source_keep(m_source);
-        m_archive = zip_open_from_source(m_source, ZIP_CHECKCONS, &error);
+        // No strict consistency check: archives written by other zip tools differ in harmless header details,
+        // and every entry's checksum is still verified when it is read.
+        m_archive = zip_open_from_source(m_source, 0, &error);
     }
     if (!m_archive) {
         const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));

@@ -21,12 +21,12 @@ public:
     // Entries larger than this when unpacked are refused: no project holds that much, a forged file might.
     static constexpr qint64 kMaxEntrySize = qint64(512) << 20;
 
-    // Opens the file (deciphered into memory) and holds it open. A missing file is created with an empty
+    // create: opens the file (deciphered into memory) and holds it open. A missing file is created with an empty
     // archive when createFile is set, else EKXFileNotFound. A file that is neither enciphered with the
     // password nor a zip archive raises EKXDecipherError.
     TKXBasicProjectContainer(const QString &fileName, const QString &password, bool createFile,
                              QObject *owner = nullptr);
-    // The container kept in a stored project record (its property "mProject", Base64); no file involved.
+    // CreateFromProject: the container kept in a stored project record (its property "mProject", Base64); no file involved.
     TKXBasicProjectContainer(QObject *storedProject, const QString &password, QObject *owner = nullptr);
     ~TKXBasicProjectContainer() override;
 

@@ -64,6 +64,8 @@ public:
     virtual bool bRestoreObject(TKXUndoRecord *record);
     // Model objects call it when their data changed; the project context overrides it.
     virtual void OnObjectModified(TKXObject *object) {}
+    // True while the project context builds its object tree from the document: nothing saves then.
+    virtual bool bBuildingTree() const { return false; }
 
 protected:
     void pDone() override;

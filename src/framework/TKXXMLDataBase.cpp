@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -68,8 +71,16 @@ xmlNode *childElement(const xmlNode *parent, const QByteArray &name)
 
 // Characters that XML 1.0 does not allow in a document are left out, so that whatever was typed (a pasted
 // control character, a broken surrogate) can never make a saved project unreadable.
+bool isXmlChar(char16_t c)
+{
+    return (c >= 0x20 && c < 0xD800) || c == 0x9 || c == 0xA || c == 0xD || (c >= 0xE000 && c < 0xFFFE);
+}
+
 QString xmlSafe(const QString &text)
 {
+    // Nearly every text is clean: hand it on without a copy.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isXmlChar(c.unicode()); }))
+        return text;
     QString result;
     result.reserve(text.size());
     const qsizetype n = text.size();
@@ -181,7 +192,10 @@ void TKXXMLDataBase::pNew()
     freeDocument();
     m_doc = xmlNewDoc(BAD_CAST "1.0");
     const QByteArray root = m_rootName.toUtf8();
-    xmlDocSetRootElement(m_doc, xmlNewDocNode(m_doc, nullptr, xml(root), nullptr));
+    // Without a usable root name the document stays empty and takes no values, rather than being saved
+    // in a form no parser reads.
+    if (xmlValidateName(xml(root), 0) == 0)
+        xmlDocSetRootElement(m_doc, xmlNewDocNode(m_doc, nullptr, xml(root), nullptr));
 }
 
 void TKXXMLDataBase::pLoad() {}
@@ -192,6 +206,8 @@ void TKXXMLDataBase::pLoadFromBytes(const QByteArray &bytes)
     // substitution), so a document cannot pull in files or blow up in memory. Parser messages go into
     // the exception, not onto the console.
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (bytes.size() > std::numeric_limits<int>::max())
+        raise(QStringLiteral("Das XML-Dokument ist zu groß."), QStringLiteral("TKXXMLDataBase.pLoad"));
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (!context)
         raise(QStringLiteral("Der XML-Parser kann nicht angelegt werden."), QStringLiteral("TKXXMLDataBase.pLoad"));
@@ -438,6 +454,17 @@ void TKXXMLDataBase::pReadValues(const QString &path, NameValueList &lines)
 
 void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &records, const QVariantList &)
 {
+    readRecords(path, [&](const QString &, NameValueList &&record) { records.append(std::move(record)); });
+}
+
+void TKXXMLDataBase::pReadRecords(const QString &path, NameValueList &lines)
+{
+    readRecords(path, [&](const QString &name, NameValueList &&record) { lines.appendList(name, record); });
+}
+
+void TKXXMLDataBase::readRecords(const QString &path,
+                                 const std::function<void(const QString &, NameValueList &&)> &take)
+{
     ReadingScope scope(m_reading);
     const xmlNode *node = pFindNode(path);
     if (!node)
@@ -448,22 +475,7 @@ void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &
             continue;
         NameValueList record;
         appendTextElements(child, record);
-        records.append(record);
-    }
-}
-
-void TKXXMLDataBase::pReadRecords(const QString &path, NameValueList &lines)
-{
-    ReadingScope scope(m_reading);
-    const xmlNode *node = pFindNode(path);
-    if (!node)
-        return;
-    for (const xmlNode *child = node->children; child; child = child->next) {
-        if (!isElement(child))
-            continue;
-        NameValueList record;
-        appendTextElements(child, record);
-        lines.appendList(nodeName(child), record);
+        take(nodeName(child), std::move(record));
     }
 }
 

@@ -81,6 +81,7 @@ private:
     void freeDocument();
     _xmlNode *rootNode() const;
     _xmlNode *childOrCreate(_xmlNode *parent, const QString &name);
+    void readRecords(const QString &path, const std::function<void(const QString &, NameValueList &&)> &take);
 
     _xmlDoc *m_doc = nullptr;
     ChangeHandler m_onChange;

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "SystemUtils.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,8 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 // Points the per-user folders into a temporary folder for the test's lifetime.
 class UserFolders : public ::testing::Test

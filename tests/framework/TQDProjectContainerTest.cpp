@@ -2,12 +2,12 @@
 #include "MemoryZip.h"
 #include "TEncryption.h"
 #include "TQDProjectContainer.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -15,18 +15,9 @@ namespace {
 
 const QString kPassword = QStringLiteral("A7C3E1F0-5B2D-4E8A-9C6F-1D2E3F4A5B6C");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using testfiles::readFile;
+using testfiles::runTool;
+using testfiles::writeFile;
 
 QByteArray plainImageOf(const QString &path)
 {
@@ -99,11 +90,8 @@ TEST_F(ProjectContainer, NewProjectIsSavedEncipheredAsAnArchiveThatUnzipAccepts)
     const QByteArray image = plainImageOf(path("Haus.qve"));
     EXPECT_EQ(file.size(), image.size() + 24);
     writeFile(path("image.zip"), image);
-    QProcess unzip;
-    unzip.start("unzip", {"-t", path("image.zip")});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
-    const QString out = QString::fromLocal8Bit(unzip.readAllStandardOutput());
-    EXPECT_EQ(unzip.exitCode(), 0) << out.toStdString();
+    QString out;
+    EXPECT_EQ(runTool("unzip", {"-t", path("image.zip")}, &out), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("Project\\StandardProject.halvek")) << out.toStdString();
     EXPECT_TRUE(out.contains("Report\\Bericht 1")) << out.toStdString();
 
@@ -194,6 +182,12 @@ TEST_F(ProjectContainer, WrongPasswordDamageAndForeignFilesGiveClearErrors)
         EXPECT_EQ(error.place(), "TKXBasicProjectContainer.create(AaProjectFile: String;AbCreateFile: Boolean)");
     }
     EXPECT_FALSE(QFile::exists(path("missing.qve")));
+
+    // Left empty by a first save that never happened: opens as a new project rather than failing.
+    writeFile(path("empty.qve"), QByteArray());
+    c = open("empty.qve");
+    EXPECT_EQ(c->baArchiveImage(), MemoryZip::emptyArchive());
+    c->Free();
 }
 
 TEST_F(ProjectContainer, ReportsAreCreatedOnlyOnRequestAndNeverTwice)
@@ -304,10 +298,7 @@ TEST_F(ProjectContainer, WithoutPasswordTheFileIsThePlainArchive)
     c->pSaveProjectContainer(true);
     c->Free();
     EXPECT_TRUE(MemoryZip::bIsArchive(readFile(path("Fehlerbericht.zip"))));
-    QProcess unzip;
-    unzip.start("unzip", {"-t", path("Fehlerbericht.zip")});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
-    EXPECT_EQ(unzip.exitCode(), 0);
+    EXPECT_EQ(runTool("unzip", {"-t", path("Fehlerbericht.zip")}), 0);
 }
 
 #include "TQDProjectContainerTest.moc"

@@ -314,6 +314,21 @@ TEST(TXMLDataBase, NestedEntitiesDoNotExpand)
     }
 }
 
+TEST(TXMLDataBase, LargeValuesReadBack)
+{
+    // A photo of a few megabytes becomes a long Base64 text; what is saved must open again.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("photo.xml");
+    const QByteArray photo(9 * 1024 * 1024, '\x5a');
+    {
+        auto db = newDb(file);
+        ASSERT_TRUE(db->bWriteGraphic("ProjectData,Photo", photo));
+        db->pSave();
+    }
+    auto db = newDb(file);
+    EXPECT_EQ(db->baReadGraphic("ProjectData,Photo").size(), photo.size());
+}
+
 TEST(TXMLDataBase, StreamHoldsTheDocument)
 {
     QBuffer buffer;
@@ -333,7 +348,20 @@ TEST(TXMLDataBase, StreamHoldsTheDocument)
     EXPECT_FALSE(buffer.data().contains("Stream"));
 }
 
-TEST(TXMLDataBase, FailedSaveReportsAndKeepsTheOldFile)
+TEST(TXMLDataBase, RegisteredAndSafeWithoutRootName)
+{
+    for (const char *name : {"TKXDBObject", "TKXDBConnectionObject", "TKXDatabase", "TKXXMLDataBase", "TXMLDataBase"})
+        EXPECT_TRUE(ClassRegistry::instance().contains(name)) << name;
+    auto *made = ClassRegistry::instance().create("TXMLDataBase");
+    auto *db = qobject_cast<TXMLDataBase *>(made);
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->iKind(), KXDatabaseKind::XML);
+    EXPECT_FALSE(db->bWriteValue("a", "1"));
+    EXPECT_TRUE(db->strReadValue("a").isEmpty());
+    made->Free();
+}
+
+TEST(TXMLDataBase, FailedSaveIsReported)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("sub/missing/p.xml");

@@ -1,14 +1,16 @@
 #include "TQDProjectContainer.h"
 #include "TXMLProjectDB18599.h"
 #include "TEncryption.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+using testfiles::runTool;
 
 namespace {
 
@@ -90,18 +92,6 @@ QString expand(const char *path)
     return p;
 }
 
-int runTool(const QString &program, const QStringList &arguments, QString *output = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return -1;
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAll());
-    return process.exitCode();
-}
-
 } // namespace
 
 TEST(TXMLProjectDB18599, NewDocumentHoldsTheSkeletonAtItsNodePaths)
@@ -142,6 +132,19 @@ TEST(TXMLProjectDB18599, WithoutLanguageANewDocumentIsOnlyTheRoot)
     db->pReadNames("", top);
     EXPECT_TRUE(top.isEmpty());
     db->Free();
+}
+
+TEST(TXMLProjectDB18599, ZipFromAnotherToolOpensAsAProject)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.path() + "/Altbau.qve";
+    ASSERT_TRUE(QFile::copy(KX_TEST_DATA_DIR "/container/plain-project.zip", fileName));
+    auto *container = kxCreate<TQDProjectContainer>(fileName, kPassword, false);
+    auto *db = kxCreate<TXMLProjectDB18599>(nullptr, 1, bracketed, container->oGetProjectStream());
+    EXPECT_EQ(db->strReadValue("ProjectData,ObjectData,aName"), "Altbau");
+    EXPECT_EQ(container->oGetReportStream("Energieausweis", false)->data(), "%PDF-1.4 stand-in\n");
+    db->Free();
+    container->Free();
 }
 
 TEST(TXMLProjectDB18599, SavedProjectOpensAgainAndItsArchivePassesTheTools)

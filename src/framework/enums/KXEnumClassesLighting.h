@@ -220,4 +220,5 @@ public:
     quint16 iGetDefault() const override { return kDefault; }
     QString strGetText(int iOrdinal) const { return strGetTextLastMatch(iOrdinal); }
     QString GetaValue() const override { return strGetText(GeteValue()); }
+    void pLoadValues() override;
 };

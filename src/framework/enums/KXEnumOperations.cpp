@@ -239,3 +239,21 @@ void TQDACSteamGeneration::SetaValue(const QString &aText)
 {
     SeteValue(GetValue(aText));
 }
+
+// ---- TKXResultUnits: the unit texts are the same in every language; they stand in for a missing list
+
+void TKXResultUnits::pLoadValues()
+{
+    TKXEnumObject::pLoadValues();
+    if (iGetCount() > 0)
+        return;
+    static const KXEnumTexts builtIn = [] {
+        const char *const units[] = {"m", "m²", "m³", "kW", "kWh", "kWh/a", "-", "W/m²K", "1/m", "°C", "m³/h", "h",
+                                     "kWh/mth"};
+        auto list = std::make_shared<KXEnumTextList>();
+        for (int i = 0; i < int(std::size(units)); ++i)
+            list->append({QString::fromUtf8(units[i]), i});
+        return KXEnumTexts(std::move(list));
+    }();
+    pSetValueList(builtIn);
+}

@@ -6,6 +6,8 @@
 #include "enums/KXEnumClassesGeneration.h"
 #include "enums/KXEnumClassesCircuit.h"
 #include "enums/KXEnumClassesTechnicHelper.h"
+#include "enums/KXEnumClassesSummer.h"
+#include "enums/KXEnumClassesResidential.h"
 
 void registerEnumClasses(ClassRegistry &registry)
 {
@@ -207,4 +209,10 @@ void registerEnumClasses(ClassRegistry &registry)
     registry.add<TQDTHSolarUsedFor>();
     registry.add<TQDTHDHWDecentralDistribution>();
     registry.add<TQDTHStorageType>();
+    registry.add<TQDSPSummerClimateRegion>();
+    registry.add<TQDSPConstructionType>();
+    registry.add<TKXWBHouseType>();
+    registry.add<TKXWBRoof>();
+    registry.add<TKXWBHousePlan>();
+    registry.add<TKXWBHousePosition>();
 }

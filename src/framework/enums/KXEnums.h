@@ -493,9 +493,8 @@ Q_ENUM_NS(QDBoostHeating)
 
 enum class QDVentilationType4108 : quint8 {
     Window = 0,
-    Exhaust = 1,
-    SupplyExhaust = 2,
-    SupplyExhaustHR = 3,
+    SupplyExhaust = 1,
+    Exhaust = 2,
 };
 Q_ENUM_NS(QDVentilationType4108)
 
@@ -1633,9 +1632,10 @@ enum class QDTHDimensioningTemperature : quint8 {
 Q_ENUM_NS(QDTHDimensioningTemperature)
 
 enum class QDTHVentilationGeneration : quint8 {
-    HeatingCoil = 0,
-    ElectricCoil = 1,
-    CompactHeatPump = 2,
+    Without = 0,
+    HeatExchanger = 1,
+    HeatPump = 2,
+    HeatingCoil = 3,
 };
 Q_ENUM_NS(QDTHVentilationGeneration)
 
@@ -1660,5 +1660,52 @@ enum class QDTHStorageType : quint8 {
     GasFired = 3,
 };
 Q_ENUM_NS(QDTHStorageType)
+
+enum class QDSPSummerClimateRegion : quint8 {
+    RegionA = 0,
+    RegionB = 1,
+    RegionC = 2,
+    UserDefined = 3,
+};
+Q_ENUM_NS(QDSPSummerClimateRegion)
+
+enum class QDSPConstructionType : quint8 {
+    Light = 0,
+    Medium = 1,
+    Heavy = 2,
+};
+Q_ENUM_NS(QDSPConstructionType)
+
+enum class KXWBHouseType : quint8 {
+    htSingleFamily = 0,
+    htSmallApartment = 1,
+    htBigApartment = 2,
+};
+Q_ENUM_NS(KXWBHouseType)
+
+enum class KXWBRoof : quint8 {
+    rSaddleRoof = 0,
+    rHipRoof = 1,
+    rCrippleHipRoof = 2,
+    rDeskRoof = 3,
+    rFlatRoof = 4,
+};
+Q_ENUM_NS(KXWBRoof)
+
+enum class KXWBHousePlan : quint8 {
+    hpSquare = 0,
+    hpLShaped = 1,
+    hpLShaped3Gables = 2,
+    hpTShaped = 3,
+    hpUShaped = 4,
+};
+Q_ENUM_NS(KXWBHousePlan)
+
+enum class KXWBHousePosition : quint8 {
+    hpTerraceCornerHouse = 0,
+    hpTerraceMiddleHouse = 1,
+    hpSingleHouse = 2,
+};
+Q_ENUM_NS(KXWBHousePosition)
 
 } // namespace KXEnums

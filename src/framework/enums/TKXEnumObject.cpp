@@ -4,25 +4,26 @@
 
 #include <QStringList>
 
-TKXEnumObject::TKXEnumObject(QObject *owner) : TKXObject(owner)
+TKXEnumObject::TKXEnumObject(QObject *owner) : TKXDBConnectionObject(owner)
 {
 }
 
-TKXEnumObject::TKXEnumObject(QObject *owner, quint16 widthMask) : TKXObject(owner), m_widthMask(widthMask)
+TKXEnumObject::TKXEnumObject(QObject *owner, quint16 widthMask)
+    : TKXDBConnectionObject(owner), m_widthMask(widthMask)
 {
 }
 
 void TKXEnumObject::pInit()
 {
-    TKXObject::pInit();
-    m_dbPath = QStringLiteral("Enums,") + QString::fromLatin1(metaObject()->className());
+    TKXDBConnectionObject::pInit();
+    pSetDBPath(QStringLiteral("Enums,") + QString::fromLatin1(metaObject()->className()));
     SeteValue(iGetDefault());
 }
 
 void TKXEnumObject::pDone()
 {
     leaveLanguage();
-    TKXObject::pDone();
+    TKXDBConnectionObject::pDone();
 }
 
 void TKXEnumObject::leaveLanguage()
@@ -65,7 +66,7 @@ void TKXEnumObject::pReloadValues()
 
 void TKXEnumObject::OnNotify(TKXObject *sender, quint8 code)
 {
-    TKXObject::OnNotify(sender, code);
+    TKXDBConnectionObject::OnNotify(sender, code);
     if (sender && sender == m_notifier.data())
         pLoadValues();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKXObject.h"
+#include "TKXDBConnectionObject.h"
 #include "enums/KXEnumTextSource.h"
 
 #include <QMetaEnum>
@@ -9,18 +9,16 @@
 
 // Base of every enumeration class: one current value (an ordinal) of a closed choice, and the value list of
 // the class in the current language to show the choice and to turn a chosen text back into an ordinal.
-// The texts come from a text source (the language object) under the node "Enums," + class name; the
-// enumeration keeps only a reference to the shared list. Its ordinal is stored by the domain object that
-// owns it, never by the enumeration itself.
-class TKXEnumObject : public TKXObject
+// The texts come from a text source (the language object) under the node "Enums," + class name, which is
+// also the enumeration's database path; the enumeration keeps only a reference to the shared list. It is
+// created on a database interface like any persistent object but reads and writes nothing of its own: its
+// ordinal is stored by the domain object that owns it.
+class TKXEnumObject : public TKXDBConnectionObject
 {
     Q_OBJECT
     Q_PROPERTY(QString aValue READ GetaValue)
 public:
     Q_INVOKABLE explicit TKXEnumObject(QObject *owner = nullptr);
-
-    // The node of the class's texts in the language database.
-    const QString &strGetDBPath() const { return m_dbPath; }
 
     // Binds to a text source (which must not be null) and loads the texts.
     void pSetLanguage(KXEnumTextSource *language);
@@ -28,6 +26,8 @@ public:
     virtual void pLoadValues();
     virtual void pReloadValues();
     void OnNotify(TKXObject *sender, quint8 code) override;
+    void pTranslate() override {}
+    void pAddChildFromList(const NameValueList &) override {}
 
     // Ordinal of a display text, without regard to case; 0 for an empty text. Raises EEnumNotFound for a
     // text the list does not hold.
@@ -58,18 +58,21 @@ protected:
     TKXEnumObject(QObject *owner, quint16 widthMask);
     void pInit() override;
     void pDone() override;
+    // An enumeration reads nothing of its own: its ordinal lives in its owner.
+    void pDBRead() override {}
 
     // The lookups of the classes that replace the base's: the last or the first entry that carries the
     // ordinal, compared at the width of the current value.
     QString strGetTextLastMatch(int iOrdinal) const;
     QString strGetTextFirstMatch(int iOrdinal) const;
+    // Replaces the value list (classes that bring texts of their own when the source has none).
+    void pSetValueList(KXEnumTexts values) { m_values = std::move(values); }
     // The strict text lookup: EKXEnumValueNotFound for a text no entry carries, an empty one included.
     int iGetValueStrict(const QString &aText) const;
 
 private:
     void leaveLanguage();
 
-    QString m_dbPath;
     KXEnumTextSource *m_language = nullptr;
     QPointer<TKXObject> m_notifier;   // the source's observed object; null once the source is gone
     KXEnumTexts m_values;

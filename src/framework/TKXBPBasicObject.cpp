@@ -1,0 +1,25 @@
+#include "TKXBPBasicObject.h"
+
+TKXBPBasicObject::TKXBPBasicObject(QObject *owner) : TKXBusinessObject(owner) {}
+
+void TKXBPBasicObject::pAddCatalogueChild(TKXBPBasicObject *child)
+{
+    if (!child)
+        return;
+    child->pSetLanguage(oGetLanguage());
+    pAddChild(child);
+}
+
+void TKXBPBasicObject::pSetFactoryRecursive(TKXObjectFactory *factory)
+{
+    for (TKXDBObject *child : children())
+        if (auto *catalogueChild = qobject_cast<TKXBPBasicObject *>(child))
+            catalogueChild->pSetFactoryRecursive(factory);
+    pSetFactory(factory);
+}
+
+void TKXBPBasicObject::pEndReorder()
+{
+    TKXBusinessObject::pEndReorder();
+    m_orderChanged = true;
+}

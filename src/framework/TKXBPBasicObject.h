@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TKXBusinessObject.h"
+
+// Base of the building-physics catalogue objects (materials, constructions, layers, windows, sun
+// protections). iNewID is the catalogue's name for the ID.
+class TKXBPBasicObject : public TKXBusinessObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 iNewID READ GetiID WRITE SetiID)
+public:
+    Q_INVOKABLE explicit TKXBPBasicObject(QObject *owner = nullptr);
+
+    bool bOrderChanged() const { return m_orderChanged; }
+    void SetbOrderChanged(bool value) { m_orderChanged = value; }
+
+    // Binds the child to this object's language, then adds it.
+    virtual void pAddCatalogueChild(TKXBPBasicObject *child);
+    // The children first, then this object.
+    void pSetFactoryRecursive(TKXObjectFactory *factory);
+    bool bApplyUndo(TKXUndoRecord *record) override { return true; }
+
+protected:
+    void pEndReorder() override;
+
+private:
+    bool m_orderChanged = false;
+};

@@ -1,0 +1,67 @@
+#include "FileOperations.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool bCopyFile(const QString &source, const QString &target)
+{
+    if (QFileInfo(target).isDir())
+        return false;
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        QFile::remove(target);
+    if (!QFile::copy(source, target))
+        return false;
+    // Installed examples are read-only; the user's copies must be editable.
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace
+
+bool bCopyFiles(const QString &source, const QString &targetFolder, const QStringList &skipNames)
+{
+    const QFileInfo info(source);
+    if (!info.exists() || info.isSymLink() || !QDir().mkpath(targetFolder))
+        return false;
+    const QString target = QDir(targetFolder).filePath(info.fileName());
+    if (info.isFile())
+        return bCopyFile(info.absoluteFilePath(), target);
+
+    bool ok = QDir().mkpath(target);
+    const QDir sourceDir(info.absoluteFilePath());
+    QDirIterator it(sourceDir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (entry.isSymLink() || (entry.isFile() && skipNames.contains(entry.fileName())))
+            continue;
+        const QString to = QDir(target).filePath(sourceDir.relativeFilePath(entry.filePath()));
+        if (entry.isDir())
+            ok = QDir().mkpath(to) && ok;
+        else
+            ok = bCopyFile(entry.filePath(), to) && ok;
+    }
+    return ok;
+}
+
+bool bDeleteFiles(const QString &folder, const QString &mask)
+{
+    bool found = false;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System)) {
+        found = true;
+        QFile::remove(dir.filePath(name));
+    }
+    return found;
+}
+
+QString strFileNameWithoutExt(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}

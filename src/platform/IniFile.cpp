@@ -1,0 +1,255 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// A value or key must stay on its line: a line break in it would add lines of its own to the file.
+QString strOneLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &fileName) : m_fileName(fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    // Files brought over from older installations are in the Windows code page, not UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    pParse(text);
+}
+
+void IniFile::pParse(const QString &text)
+{
+    QList<Line> *target = &m_head;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString raw = lines.at(i);
+        if (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        if (i == lines.size() - 1 && raw.isEmpty())
+            break;   // the line break that ends the file
+        const QString trimmed = raw.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
+            Section *existing = section(name);
+            if (!existing) {
+                m_sections.append({name, {}});
+                existing = &m_sections.last();
+            }
+            target = &existing->lines;
+            continue;
+        }
+        const int eq = raw.indexOf(QLatin1Char('='));
+        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !raw.left(eq).trimmed().isEmpty()) {
+            QString value = raw.mid(eq + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            target->append({raw.left(eq).trimmed(), value});
+        } else if (!trimmed.isEmpty()) {
+            target->append({QString(), raw});
+        }
+    }
+}
+
+IniFile::Section *IniFile::section(const QString &name)
+{
+    for (Section &s : m_sections)
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+const IniFile::Section *IniFile::section(const QString &name) const
+{
+    return const_cast<IniFile *>(this)->section(name);
+}
+
+const IniFile::Line *IniFile::line(const QString &sectionName, const QString &key) const
+{
+    if (const Section *s = section(sectionName))
+        for (const Line &l : s->lines)
+            if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0)
+                return &l;
+    return nullptr;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (const Section &s : m_sections)
+        names.append(s.name);
+    return names;
+}
+
+bool IniFile::bSectionExists(const QString &sectionName) const
+{
+    return section(sectionName) != nullptr;
+}
+
+bool IniFile::bValueExists(const QString &sectionName, const QString &key) const
+{
+    return line(sectionName, key) != nullptr;
+}
+
+QStringList IniFile::sectionKeys(const QString &sectionName) const
+{
+    QStringList keys;
+    if (const Section *s = section(sectionName))
+        for (const Line &l : s->lines)
+            if (!l.key.isEmpty())
+                keys.append(l.key);
+    return keys;
+}
+
+QStringList IniFile::sectionValues(const QString &sectionName) const
+{
+    QStringList values;
+    if (const Section *s = section(sectionName))
+        for (const Line &l : s->lines)
+            if (!l.key.isEmpty())
+                values.append(l.value);
+    return values;
+}
+
+QString IniFile::strReadString(const QString &sectionName, const QString &key, const QString &defaultValue) const
+{
+    const Line *l = line(sectionName, key);
+    return l ? l->value : defaultValue;
+}
+
+int IniFile::iReadInteger(const QString &sectionName, const QString &key, int defaultValue) const
+{
+    const Line *l = line(sectionName, key);
+    if (!l)
+        return defaultValue;
+    bool ok = false;
+    const QString text = l->value.trimmed();
+    const int value = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16)
+                                                                              : text.toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool IniFile::bReadBool(const QString &sectionName, const QString &key, bool defaultValue) const
+{
+    const Line *l = line(sectionName, key);
+    if (!l)
+        return defaultValue;
+    const QString text = l->value.trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value != 0 : defaultValue;
+}
+
+void IniFile::pWriteString(const QString &sectionName, const QString &key, const QString &value)
+{
+    const QString cleanKey = strOneLine(key).remove(QLatin1Char('=')).trimmed();
+    const QString cleanValue = strOneLine(value);
+    if (cleanKey.isEmpty())
+        return;
+    Section *s = section(sectionName);
+    if (!s) {
+        m_sections.append({strOneLine(sectionName).trimmed(), {}});
+        s = &m_sections.last();
+    }
+    for (Line &l : s->lines)
+        if (!l.key.isEmpty() && l.key.compare(cleanKey, Qt::CaseInsensitive) == 0) {
+            if (l.value != cleanValue) {
+                l.value = cleanValue;
+                m_modified = true;
+            }
+            return;
+        }
+    s->lines.append({cleanKey, cleanValue});
+    m_modified = true;
+}
+
+void IniFile::pWriteInteger(const QString &sectionName, const QString &key, int value)
+{
+    pWriteString(sectionName, key, QString::number(value));
+}
+
+void IniFile::pWriteBool(const QString &sectionName, const QString &key, bool value)
+{
+    pWriteString(sectionName, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::pDeleteKey(const QString &sectionName, const QString &key)
+{
+    Section *s = section(sectionName);
+    if (!s)
+        return;
+    for (qsizetype i = 0; i < s->lines.size(); ++i)
+        if (!s->lines[i].key.isEmpty() && s->lines[i].key.compare(key, Qt::CaseInsensitive) == 0) {
+            s->lines.removeAt(i);
+            m_modified = true;
+            return;
+        }
+}
+
+void IniFile::pEraseSection(const QString &sectionName)
+{
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        if (m_sections[i].name.compare(sectionName, Qt::CaseInsensitive) == 0) {
+            m_sections.removeAt(i);
+            m_modified = true;
+            return;
+        }
+}
+
+void IniFile::pClear()
+{
+    if (m_head.isEmpty() && m_sections.isEmpty())
+        return;
+    m_head.clear();
+    m_sections.clear();
+    m_modified = true;
+}
+
+QString IniFile::strText() const
+{
+    QString text;
+    auto appendLines = [&text](const QList<Line> &lines) {
+        for (const Line &l : lines)
+            text += (l.key.isEmpty() ? l.value : l.key + QLatin1Char('=') + l.value) + QLatin1Char('\n');
+    };
+    appendLines(m_head);
+    bool first = true;
+    for (const Section &s : m_sections) {
+        if (!first)
+            text += QLatin1Char('\n');
+        first = false;
+        text += QLatin1Char('[') + s.name + QLatin1String("]\n");
+        appendLines(s.lines);
+    }
+    return text;
+}
+
+bool IniFile::bUpdateFile()
+{
+    if (!m_modified && QFile::exists(m_fileName))
+        return true;
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(strText().toUtf8());
+    if (!file.commit())
+        return false;
+    m_modified = false;
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ProgramFolders.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the program-wide objects are given when the main window creates them.
+struct ProgramContext
+{
+    ProgramFolders folders;
+    QString languageCode;      // "DE" or "EN", from the settings file
+    int languageIndex = 0;     // set by the language step: 0 German, 1 English
+    QString masterDBPath;
+    QWidget *mainWindow = nullptr;
+};
+
+// One program-wide object owned by the main window: created in the window's fixed order, freed at close.
+// A hook without create is a step whose library is not part of this build; the window runs without it.
+struct ProgramObjectHook
+{
+    std::function<void(ProgramContext &)> create;
+    std::function<void()> free;
+    explicit operator bool() const { return bool(create); }
+};
+
+// The steps of the main window's creation that other libraries provide, in their order of creation.
+struct MainWindowHooks
+{
+    ProgramObjectHook errorReporter;
+    ProgramObjectHook language;          // opens the language file; the window checks that it exists first
+    ProgramObjectHook undoStacks;
+    ProgramObjectHook masterDatabase;    // throws EKXDatabaseError or another exception on failure
+    ProgramObjectHook resultTemplates;
+    ProgramObjectHook catalogueFactory;
+    ProgramObjectHook kernelFactory;     // freed last of all
+    // Project life cycle: command-line argument, save command, freeing the open project at close and the
+    // kernel's version text.
+    std::function<void(const QString &argument)> processCommandLine;
+    std::function<void()> closeProject;
+    std::function<void()> saveProject;
+    std::function<QString()> kernelVersion;
+};

@@ -1,0 +1,536 @@
+#include "TFormmZuzAre.h"
+
+#include "DatabaseError.h"
+#include "DisplayStyles.h"
+#include "FileOperations.h"
+#include "IniFile.h"
+#include "MessageDialogs.h"
+#include "ShowMessage.h"
+#include "TFormQDGuiSplashDurvik.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kaltrex18599");
+const QString kCaption = QStringLiteral("Durvik Kaltrex 18599");
+const QString kSupportAddress = QStringLiteral("support@kaltrex18599.de");
+constexpr int kBottomHiddenHeight = 30;
+
+QString strBaseCaseName()
+{
+    return QStringLiteral("BaseCase") + QLatin1String(KXFileNames::ProjectExtension);
+}
+
+} // namespace
+
+TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks, const QStringList &arguments,
+                           QWidget *parent)
+    : QMainWindow(parent), m_hooks(std::move(hooks)), m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("TFormmZuzAre"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_context.folders = folders;
+    m_context.mainWindow = this;
+    m_context.languageCode = QStringLiteral("DE");
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    setWindowTitle(kCaption);
+    pBuildLayout();
+    connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
+}
+
+void TFormmZuzAre::pShowAbout()
+{
+    TFormQDGuiSplashDurvik about(this, true);
+    about.pSetProgramVersion(GetProgramVersion());
+    const QString kernel = GetKernelVersion();
+    if (!kernel.isEmpty())
+        about.pSetKernelVersion(kernel);
+    about.exec();
+}
+
+TFormmZuzAre::~TFormmZuzAre()
+{
+    // A start-up that ended early leaves the settings as they were, but frees what it created.
+    if (!m_closed)
+        pCloseProgram(!m_terminating);
+    pFreeSplash();
+    // The kernel factory goes last: the objects freed before it may still talk to the kernel.
+    pFreeStep(m_hooks.kernelFactory, m_created.kernelFactory);
+}
+
+void TFormmZuzAre::pTakeOverSplash(TFormQDGuiBasicSplash *splash)
+{
+    m_splash = splash;
+}
+
+void TFormmZuzAre::pRefreshSplash()
+{
+    if (m_splash)
+        m_splash->pRefreshSplash();
+}
+
+QString TFormmZuzAre::GetProgramVersion()
+{
+    return QStringLiteral(KX_VERSION_TEXT);
+}
+
+QString TFormmZuzAre::GetKernelVersion() const
+{
+    return m_hooks.kernelVersion ? m_hooks.kernelVersion() : QString();
+}
+
+QString TFormmZuzAre::GetMasterDBPath() const
+{
+    return strGetMasterDBPath(folders().serverConfigFile(), folders().database);
+}
+
+void TFormmZuzAre::pCreateStep(ProgramObjectHook &hook, bool &created)
+{
+    if (!hook)
+        return;
+    try {
+        hook.create(m_context);
+        created = true;
+    } catch (const std::exception &e) {
+        // Reported like every unhandled failure; the window comes up without this object.
+        pShowErrorDialog(kTitle, tr("Fehler beim Programmstart"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormmZuzAre::pFreeStep(ProgramObjectHook &hook, bool &created)
+{
+    if (!created)
+        return;
+    created = false;
+    if (!hook.free)
+        return;
+    try {
+        hook.free();
+    } catch (...) {
+        // Freeing goes on whatever one object does, so that every later object is still freed.
+    }
+}
+
+bool TFormmZuzAre::bCreate()
+{
+    const ProgramFolders &f = folders();
+    pCreateStep(m_hooks.errorReporter, m_created.errorReporter);
+
+    // Our own folders are made private; when the desktop named none, the program folder stands in and is
+    // left as it is.
+    if (f.temp != f.program)
+        bForcePrivateFolder(f.temp);
+    QFile::remove(f.tempProjectFile());
+    if (!f.user.startsWith(f.program))
+        bForcePrivateFolder(f.user);
+    else
+        QDir().mkpath(f.user);
+
+    IniFile ini(f.mainSettingsFile());
+    const QString code = ini.strReadString(QLatin1String(KXSettings::Language), QLatin1String(KXSettings::LanguageID), QStringLiteral("DE")).trimmed().toUpper();
+    m_context.languageCode = code == QLatin1String("EN") ? code : QStringLiteral("DE");
+    m_context.languageIndex = m_context.languageCode == QLatin1String("EN") ? 1 : 0;
+
+    setWindowTitle(kCaption);
+    if (m_splash)
+        m_splash->pSetProgramVersion(GetProgramVersion());
+
+    m_projectFolder = f.projectFolder(ini.strReadString(QLatin1String(KXSettings::Programm), QLatin1String(KXSettings::Projektpfad)));
+    QDir().mkdir(m_projectFolder);
+
+    QDir().mkpath(f.example + QLatin1String("Tutorial"));
+    QDir().mkpath(f.dena);
+    const QString installed = QDir::cleanPath(f.program + QLatin1String("..")) + QLatin1Char('/');
+    if (QFileInfo(installed + QLatin1String("Tutorial")).isDir())
+        bCopyFiles(installed + QLatin1String("Tutorial"), f.example);
+    QDir().mkpath(f.example + QLatin1String("Validierung"));
+    // The installed base case stays behind; the installation itself is never changed.
+    if (QFileInfo(installed + QLatin1String("Validierung")).isDir())
+        bCopyFiles(installed + QLatin1String("Validierung"), f.example, {strBaseCaseName()});
+    pRefreshSplash();
+
+    ini.pWriteBool(QLatin1String(KXSettings::Programm), QLatin1String(KXSettings::Start), true);
+
+    const int style = ini.iReadInteger(QLatin1String(KXSettings::Display), QLatin1String(KXSettings::Style), 0);
+    pApplyStyle(DisplayStyles::bIsValid(style) ? style : 0);
+
+    pApplyGeometry(ini);
+
+    for (const QString &file : ::recentFiles(ini)) {
+        QAction *item = m_recentMenu->addAction(QFileInfo(file).fileName());
+        item->setToolTip(file);
+        connect(item, &QAction::triggered, this, [this, item] { ProcessCommandLine(item->toolTip()); });
+    }
+    ini.bUpdateFile();
+    pRefreshSplash();
+
+    if (m_hooks.language) {
+        if (!QFileInfo::exists(f.languageFile())) {
+            pShowInfoDialog(kTitle, QStringLiteral("Die Sprachdatei wurde nicht gefunden"),
+                            QStringLiteral("Bitte setzen Sie sich mit dem Support in Verbindung ") + kSupportAddress);
+            m_terminating = true;
+            return false;
+        }
+        pCreateStep(m_hooks.language, m_created.language);
+        if (!m_created.language) {
+            m_terminating = true;
+            return false;
+        }
+    }
+    if (QAction *item = m_languageGroup->actions().value(m_context.languageIndex))
+        item->setChecked(true);
+    pCreateStep(m_hooks.undoStacks, m_created.undoStacks);
+    pRefreshSplash();
+    QDir().mkpath(f.database);
+    if (!bOpenMasterDatabase()) {
+        m_terminating = true;
+        return false;
+    }
+
+    move(x(), 0);
+    pRefreshSplash();
+    pCreateStep(m_hooks.resultTemplates, m_created.resultTemplates);
+    pCreateStep(m_hooks.catalogueFactory, m_created.catalogueFactory);
+    pCreateStep(m_hooks.kernelFactory, m_created.kernelFactory);
+
+    m_helpNonResidential->setVisible(true);
+    m_helpResidential->setVisible(false);
+    LoadDockLayout();
+    return true;
+}
+
+bool TFormmZuzAre::bOpenMasterDatabase()
+{
+    m_context.masterDBPath = GetMasterDBPath();
+    if (!m_hooks.masterDatabase)
+        return true;
+    const QString instruction = QStringLiteral("Zugriffsfehler auf die Datenbank!");
+    try {
+        m_hooks.masterDatabase.create(m_context);
+        m_created.masterDatabase = true;
+        return true;
+    } catch (const EKXDatabaseError &e) {
+        pShowMessage(e.message());
+        if (e.bFileUnavailable()) {
+            pShowInfoDialog(kTitle, instruction,
+                            QStringLiteral("Bitte stellen Sie sicher, dass niemand anderes auf die Stammdaten-DB "
+                                           "zugreift, insbesondere eine 2. Instanz dieses Programmes, die von einem "
+                                           "anderen Benutzer gestartet wurde"));
+            return false;
+        }
+        // Connected, but a later statement (the schema update) failed: the program can still work.
+        m_created.masterDatabase = true;
+        return true;
+    } catch (const std::exception &e) {
+        const QString message = QString::fromUtf8(e.what());
+        pShowMessage(message);
+        pShowInfoDialog(kTitle, instruction, message);
+        // Without a master database every catalogue and every project would fail later; end here instead.
+        return false;
+    }
+}
+
+void TFormmZuzAre::pApplyGeometry(const IniFile &ini)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, MinimumWidth, MinimumHeight);
+    const int top = ini.iReadInteger(QLatin1String(KXSettings::Main), QStringLiteral("Top"), 0);
+    const int left = ini.iReadInteger(QLatin1String(KXSettings::Main), QStringLiteral("Left"), 0);
+    const int width = ini.iReadInteger(QLatin1String(KXSettings::Main), QStringLiteral("Width"), available.width());
+    const int height = ini.iReadInteger(QLatin1String(KXSettings::Main), QStringLiteral("Height"), available.height());
+    QRect wanted(left, top, qMax(width, MinimumWidth), qMax(height, MinimumHeight));
+    // A window saved on a screen that is gone would open out of sight.
+    bool visible = false;
+    for (const QScreen *s : QGuiApplication::screens())
+        visible = visible || s->availableGeometry().intersects(wanted);
+    if (!visible && !QGuiApplication::screens().isEmpty())
+        wanted.moveTopLeft(available.topLeft());
+    setGeometry(wanted);
+}
+
+void TFormmZuzAre::LoadDockLayout()
+{
+    const IniFile ini(folders().dockSettingsFile());
+    m_dock = DockLayout::read(ini);
+    m_rightVisible->setChecked(m_dock.rightVisible);
+    m_bottomVisible->setChecked(m_dock.bottomVisible);
+    pSetRightVisible(m_dock.rightVisible);
+    pSetBottomVisible(m_dock.bottomVisible);
+    m_rightPager->setCurrentIndex(qBound(0, m_dock.activePageRight, m_rightPager->count() - 1));
+    m_bottomPager->setCurrentIndex(qBound(0, m_dock.activePageBottom, m_bottomPager->count() - 1));
+    pApplyDockLayout();
+}
+
+void TFormmZuzAre::pApplyDockLayout()
+{
+    resizeDocks({m_navigation, m_rightDock}, {m_dock.navigation, m_dock.right}, Qt::Horizontal);
+    if (m_dock.bottomVisible)
+        resizeDocks({m_bottomDock}, {m_dock.bottom}, Qt::Vertical);
+}
+
+void TFormmZuzAre::SaveDockLayout()
+{
+    // Before the first show the docks have no real size yet; the layout as read stands then.
+    if (m_shownOnce) {
+        m_dock.navigation = m_navigation->width();
+        if (m_rightDock->isVisible())
+            m_dock.right = m_rightDock->width();
+        m_dock.bottom = m_bottomDock->isVisible() ? m_bottomDock->height() : kBottomHiddenHeight;
+    } else if (!m_bottomVisible->isChecked()) {
+        m_dock.bottom = kBottomHiddenHeight;
+    }
+    m_dock.rightVisible = m_rightVisible->isChecked();
+    m_dock.bottomVisible = m_bottomVisible->isChecked();
+    m_dock.activePageRight = m_rightPager->currentIndex();
+    m_dock.activePageBottom = m_bottomPager->currentIndex();
+    IniFile ini(folders().dockSettingsFile());
+    m_dock.pWrite(ini);
+    ini.bUpdateFile();
+}
+
+void TFormmZuzAre::pSetRightVisible(bool visible)
+{
+    m_rightVisible->setChecked(visible);
+    m_rightDock->setVisible(visible);
+}
+
+void TFormmZuzAre::pSetBottomVisible(bool visible)
+{
+    m_bottomVisible->setChecked(visible);
+    m_bottomDock->setVisible(visible);
+    if (visible && m_shownOnce)
+        resizeDocks({m_bottomDock}, {200}, Qt::Vertical);
+}
+
+void TFormmZuzAre::pToggleMode()
+{
+    // Consulting mode has no certificate: both certificate reports are off while it is on.
+    const bool certificate = m_mode->data().toInt() != 13;
+    m_mode->setData(certificate ? 13 : 14);
+    m_mode->setText(certificate ? QStringLiteral("Nachweis") : QStringLiteral("Beratung"));
+    for (const QString &name : {QStringLiteral("acPass"), QStringLiteral("acPassDena")})
+        if (QAction *a = command(name))
+            a->setEnabled(certificate);
+}
+
+void TFormmZuzAre::pApplyStyle(int style)
+{
+    m_style = style;
+    if (QAction *item = m_styleGroup->actions().value(style))
+        item->setChecked(true);
+    m_styleButton->setText(DisplayStyles::captions().at(style));
+    DisplayStyles::pApply(style);
+}
+
+void TFormmZuzAre::pSetStyle(int style)
+{
+    if (!DisplayStyles::bIsValid(style))
+        return;
+    pApplyStyle(style);
+    IniFile ini(folders().mainSettingsFile());
+    ini.pWriteInteger(QLatin1String(KXSettings::Display), QLatin1String(KXSettings::Style), style);
+    ini.bUpdateFile();
+}
+
+void TFormmZuzAre::pSetLanguage(int index)
+{
+    IniFile ini(folders().mainSettingsFile());
+    ini.pWriteString(QLatin1String(KXSettings::Language), QLatin1String(KXSettings::LanguageID), index == 1 ? QStringLiteral("EN") : QStringLiteral("DE"));
+    ini.bUpdateFile();
+    // The texts of this session stay as they are: the menu keeps showing the language in use.
+    if (QAction *item = m_languageGroup->actions().value(m_context.languageIndex))
+        item->setChecked(true);
+    pShowInfoDialog(QStringLiteral("Language changed - Sprache geändert"),
+                    QStringLiteral("Please restart the program - Bitte das Programm neu starten!"), QString());
+}
+
+void TFormmZuzAre::pEnableSave()
+{
+    m_save->setEnabled(true);
+}
+
+bool TFormmZuzAre::bSaveEnabled() const
+{
+    return m_save->isEnabled();
+}
+
+bool TFormmZuzAre::QuerySaveChanges(bool withCancel)
+{
+    const int answer = iShowQuestionDialog(
+        kTitle, QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?"),
+        QStringLiteral("Wenn Sie die Änderungen nicht speichern gehen diese verloren. Um die Änderungen zu "
+                       "speichern klicken Sie auf \"Ja\""),
+        withCancel ? KXButtons::YesNoCancel : KXButtons::YesNo);
+    if (answer == KXModalResult::Yes)
+        m_save->trigger();
+    return answer != KXModalResult::Cancel;
+}
+
+void TFormmZuzAre::AddRecentFile(const QString &caption, const QString &fullPath)
+{
+    QList<QAction *> items = m_recentMenu->actions();
+    QAction *found = nullptr;
+    for (QAction *item : items)
+        if (item->text() == caption)
+            found = item;
+    if (!found) {
+        while (items.size() > KXSettings::MaxRecentFiles - 1) {
+            delete items.takeAt(KXSettings::MaxRecentFiles - 1);
+        }
+        auto *item = new QAction(caption, m_recentMenu);
+        item->setToolTip(fullPath);
+        connect(item, &QAction::triggered, this, [this, item] { ProcessCommandLine(item->toolTip()); });
+        m_recentMenu->insertAction(items.value(0), item);
+    } else if (found->toolTip() == fullPath) {
+        m_recentMenu->removeAction(found);
+        m_recentMenu->insertAction(m_recentMenu->actions().value(0), found);
+    }
+    IniFile ini(folders().mainSettingsFile());
+    pWriteRecentFiles(ini, recentFiles());
+    ini.bUpdateFile();
+}
+
+QStringList TFormmZuzAre::recentFiles() const
+{
+    QStringList files;
+    for (const QAction *item : m_recentMenu->actions())
+        files.append(item->toolTip());
+    return files;
+}
+
+void TFormmZuzAre::ProcessCommandLine(const QString &argument)
+{
+    if (argument.isEmpty())
+        return;
+    emit commandLineArrived(argument);
+    if (m_hooks.processCommandLine)
+        m_hooks.processCommandLine(argument);
+}
+
+void TFormmZuzAre::pLockUpdate(bool lock)
+{
+    setUpdatesEnabled(!lock);
+}
+
+void TFormmZuzAre::pActivate()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+QWidget *TFormmZuzAre::pageHost() const
+{
+    return m_panelMain;
+}
+
+QAction *TFormmZuzAre::command(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TFormmZuzAre::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce || m_terminating)
+        return;
+    m_shownOnce = true;
+    for (QToolBar *bar : std::as_const(m_hiddenAtShow))
+        bar->parentWidget()->hide();   // the whole ribbon group with its caption
+    for (QAction *item : std::as_const(m_hiddenItemsAtShow))
+        item->setVisible(false);
+    pRefreshSplash();
+    // The docks get their sizes once the window has its own.
+    QTimer::singleShot(0, this, [this] { pApplyDockLayout(); });
+    if (m_arguments.size() > 1)
+        ProcessCommandLine(m_arguments.at(1));
+    pFreeSplash();
+    raise();
+    emit firstShown();
+}
+
+void TFormmZuzAre::pFreeSplash()
+{
+    if (m_splash) {
+        m_splash->hide();
+        m_splash->deleteLater();
+        m_splash = nullptr;
+    }
+}
+
+void TFormmZuzAre::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    QApplication::processEvents();
+    const bool mayClose = !m_save->isEnabled() || QuerySaveChanges(true);
+    // The layout is kept even when the user goes on working.
+    SaveDockLayout();
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    pCloseProgram(true);
+    event->accept();
+}
+
+void TFormmZuzAre::pWriteSettingsOnClose()
+{
+    IniFile ini(folders().mainSettingsFile());
+    ini.pWriteString(QLatin1String(KXSettings::Programm), QLatin1String(KXSettings::Projektpfad), m_projectFolder);
+    ini.pDeleteKey(QLatin1String(KXSettings::Programm), QLatin1String(KXSettings::Start));
+    const QRect g = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    ini.pWriteInteger(QLatin1String(KXSettings::Main), QStringLiteral("Top"), g.top());
+    ini.pWriteInteger(QLatin1String(KXSettings::Main), QStringLiteral("Left"), g.left());
+    ini.pWriteInteger(QLatin1String(KXSettings::Main), QStringLiteral("Width"), g.width());
+    ini.pWriteInteger(QLatin1String(KXSettings::Main), QStringLiteral("Height"), g.height());
+    QStringList files;
+    for (const QString &file : recentFiles())
+        if (QFileInfo(file).isFile())
+            files.append(file);
+    pWriteRecentFiles(ini, files);
+    ini.bUpdateFile();
+}
+
+void TFormmZuzAre::pCloseProgram(bool writeSettings)
+{
+    m_closed = true;
+    QApplication::processEvents();
+    if (writeSettings)
+        pWriteSettingsOnClose();
+    pFreeStep(m_hooks.catalogueFactory, m_created.catalogueFactory);
+    if (m_hooks.closeProject) {
+        try {
+            m_hooks.closeProject();
+        } catch (...) {
+            // as every freeing step: the later ones still run
+        }
+    }
+    QFile::remove(folders().tempProjectFile());
+    pFreeStep(m_hooks.undoStacks, m_created.undoStacks);
+    pFreeStep(m_hooks.masterDatabase, m_created.masterDatabase);
+    QApplication::processEvents();
+    pFreeStep(m_hooks.language, m_created.language);
+    pFreeStep(m_hooks.resultTemplates, m_created.resultTemplates);
+    pFreeStep(m_hooks.errorReporter, m_created.errorReporter);
+    QApplication::processEvents();
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ProgramHooks.h"
+#include "ProgramSettings.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class IniFile;
+class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TFormQDGuiBasicSplash;
+
+// The program's only main window and the owner of every program-wide object. bCreate sets them up in a
+// fixed order; closing saves the settings and frees them in a fixed order, the kernel factory last.
+class TFormmZuzAre : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int MinimumWidth = 1000;
+    static constexpr int MinimumHeight = 705;
+
+    explicit TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks = {},
+                          const QStringList &arguments = {}, QWidget *parent = nullptr);
+    ~TFormmZuzAre() override;
+
+    // The program-wide set-up. False when start-up must end (missing language file, master database
+    // unreachable); the dialogs saying why have been shown then.
+    bool bCreate();
+    // The splash shown by start-up; the window refreshes it while it works and frees it when first shown.
+    void pTakeOverSplash(TFormQDGuiBasicSplash *splash);
+
+    static QString GetProgramVersion();
+    QString GetKernelVersion() const;
+    QString GetMasterDBPath() const;
+    void LoadDockLayout();
+    void SaveDockLayout();
+
+    void pEnableSave();
+    bool bSaveEnabled() const;
+    // Asks whether to save unsaved changes (Yes saves); false exactly when Cancel was chosen.
+    bool QuerySaveChanges(bool withCancel);
+    void AddRecentFile(const QString &caption, const QString &fullPath);
+    QStringList recentFiles() const;
+    // An argument from the command line or forwarded by a second start.
+    void ProcessCommandLine(const QString &argument);
+    void pLockUpdate(bool lock);
+    // Brings the window to the front, restored when it was minimised.
+    void pActivate();
+    // The "Über..." box: the splash with its close button.
+    void pShowAbout();
+
+    // The style command: applies style 0..6 and remembers it; other numbers are ignored.
+    void pSetStyle(int style);
+    int iStyle() const { return m_style; }
+    // The language command: remembered for the next start, nothing changes now.
+    void pSetLanguage(int index);
+    const QString &languageCode() const { return m_context.languageCode; }
+    int iLanguageIndex() const { return m_context.languageIndex; }
+
+    const ProgramFolders &folders() const { return m_context.folders; }
+    const QString &projectFolder() const { return m_projectFolder; }
+    QWidget *pageHost() const;   // AdvPanel_Main
+    QAction *command(const QString &name) const;
+    // Start-up has ended early; the message loop must not run.
+    bool bTerminating() const { return m_terminating; }
+
+signals:
+    // The window has been shown for the first time: forwarded arguments may now be processed.
+    void firstShown();
+    void commandLineArrived(const QString &argument);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Layout of the window (TFormmZuzAreLayout.cpp).
+    void pBuildLayout();
+    void pBuildRibbon();
+    void pBuildDocks();
+    QToolBar *oAddToolBar(QWidget *page, const QString &caption, const QString &name = {});
+    // icon: a QStyle standard pixmap, or -1 for none.
+    QAction *oAddCommand(QToolBar *bar, const QString &caption, const QString &name = {}, int icon = -1);
+    QToolButton *oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name = {},
+                              int icon = -1);
+
+    void pRefreshSplash();
+    void pApplyStyle(int style);
+    void pApplyGeometry(const IniFile &ini);
+    void pApplyDockLayout();
+    void pSetRightVisible(bool visible);
+    void pSetBottomVisible(bool visible);
+    void pToggleMode();
+    bool bOpenMasterDatabase();
+    void pCreateStep(ProgramObjectHook &hook, bool &created);
+    void pCloseProgram(bool writeSettings);
+    void pWriteSettingsOnClose();
+    static void pFreeStep(ProgramObjectHook &hook, bool &created);
+    void pFreeSplash();
+
+    MainWindowHooks m_hooks;
+    ProgramContext m_context;
+    QStringList m_arguments;
+    QString m_projectFolder;
+    QPointer<TFormQDGuiBasicSplash> m_splash;
+    int m_style = 0;
+    DockLayout m_dock;
+    bool m_shownOnce = false;
+    bool m_closed = false;
+    bool m_terminating = false;
+
+    struct Created
+    {
+        bool errorReporter = false, language = false, undoStacks = false, masterDatabase = false,
+             resultTemplates = false, catalogueFactory = false, kernelFactory = false;
+    } m_created;
+
+    // Widgets named as the window's components.
+    QTabWidget *m_ribbon = nullptr;
+    QStackedWidget *m_central = nullptr;
+    QWidget *m_panelMain = nullptr;
+    QDockWidget *m_navigation = nullptr;
+    QDockWidget *m_rightDock = nullptr;
+    QDockWidget *m_bottomDock = nullptr;
+    QTabWidget *m_rightPager = nullptr;
+    QTabWidget *m_bottomPager = nullptr;
+    QLabel *m_statusProject = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QMenu *m_styleMenu = nullptr;
+    QToolButton *m_styleButton = nullptr;
+    QActionGroup *m_styleGroup = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    QAction *m_save = nullptr;
+    QAction *m_rightVisible = nullptr;
+    QAction *m_bottomVisible = nullptr;
+    QAction *m_mode = nullptr;
+    QAction *m_helpNonResidential = nullptr;
+    QAction *m_helpResidential = nullptr;
+    QList<QToolBar *> m_hiddenAtShow;
+    QList<QAction *> m_hiddenItemsAtShow;
+};

@@ -1,0 +1,161 @@
+#include "ConsistencyRuleSet.h"
+#include "TKXDBConnectionObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <clocale>
+
+#include "ModelStandIns.h"
+
+// A checked object with one property of every kind the rules compare, and an input check of its own.
+class TQDRuleProbe : public TQDObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString aName MEMBER m_aName)
+    Q_PROPERTY(TKXCurrency nArea MEMBER m_nArea)
+    Q_PROPERTY(TKXCurrency nVolume MEMBER m_nVolume)
+    Q_PROPERTY(qint32 iCount MEMBER m_iCount)
+    Q_PROPERTY(bool bHeated MEMBER m_bHeated)
+    Q_PROPERTY(QString aKind MEMBER m_aKind)
+public:
+    Q_INVOKABLE explicit TQDRuleProbe(QObject *owner = nullptr) : TQDObject(owner) {}
+    void pCheckInput(bool &ok) override
+    {
+        ++ownChecks;
+        if (failOwnCheck)
+            ok = false;
+    }
+    QString m_aName = QStringLiteral("Zone 1");
+    TKXCurrency m_nArea;
+    TKXCurrency m_nVolume;
+    qint32 m_iCount = 0;
+    bool m_bHeated = false;
+    QString m_aKind;
+    int ownChecks = 0;
+    bool failOwnCheck = false;
+};
+
+namespace {
+
+NameValueList rule(const QString &attribute, const QString &condition, const QString &value,
+                   const QString &message, const QString &ref = QString(), const QString &cls = "TQDRuleProbe")
+{
+    NameValueList r;
+    r.appendNameValue("aClassName", cls.toLower());
+    r.appendNameValue("aAttribut", attribute);
+    r.appendNameValue("aCondition", condition);
+    r.appendNameValue("aValue", value);
+    r.appendNameValue("aRefAttribut", ref);
+    r.appendNameValue("aMessage", message);
+    return r;
+}
+
+struct Posted
+{
+    int kind;
+    QString message;
+};
+
+class ConsistencyRules : public ::testing::Test
+{
+protected:
+    void SetUp() override { probe = kxCreate<TQDRuleProbe>(); }
+    void TearDown() override { probe->Free(); }
+
+    bool check(const QList<NameValueList> &rows)
+    {
+        rules.pLoadChildren(rows);
+        posted.clear();
+        return rules.bCheckConsistency(probe, [this](TKXDBObject *, int kind, const QString &m) {
+            posted.append({kind, m});
+        });
+    }
+
+    TQDRuleProbe *probe = nullptr;
+    ConsistencyRuleSet rules;
+    QList<Posted> posted;
+};
+
+TEST_F(ConsistencyRules, AClassWithoutRulesIsDecidedByItsOwnCheck)
+{
+    EXPECT_TRUE(check({rule("nArea", ">", "0", "x", "", "TQDOther")}));
+    EXPECT_EQ(probe->ownChecks, 1);
+    probe->failOwnCheck = true;
+    EXPECT_FALSE(check({}));
+    EXPECT_TRUE(posted.isEmpty());
+}
+
+TEST_F(ConsistencyRules, FailingRulePostsItsMessageWithTheValues)
+{
+    EXPECT_FALSE(check({rule("NAREA", ">", "0", "[ObjectName]: Fläche [Value1] muss größer [Value2] sein")}));
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted[0].kind, 2);
+    EXPECT_EQ(posted[0].message, "Zone 1: Fläche 0 muss größer 0 sein");
+    EXPECT_EQ(probe->ownChecks, 1);
+}
+
+TEST_F(ConsistencyRules, ReferenceAttributeComparesTwoPropertiesOfTheObject)
+{
+    probe->m_nArea = 50;
+    probe->m_nVolume = 150;
+    EXPECT_TRUE(check({rule("nVolume", ">=", "", "V < A", "nArea")}));
+    probe->m_nVolume = 12.5;
+    EXPECT_FALSE(check({rule("nVolume", ">=", "", "[Value1] < [Value2]", "nArea")}));
+    EXPECT_EQ(posted[0].message, "12,5 < 50");
+}
+
+TEST_F(ConsistencyRules, TwoFailuresPostTwoMessages)
+{
+    EXPECT_FALSE(check({rule("iCount", ">", "0", "one"), rule("aKind", "<>", "", "two")}));
+    EXPECT_EQ(posted.size(), 2);
+}
+
+TEST_F(ConsistencyRules, BooleanWordsAndTextComparisons)
+{
+    probe->m_bHeated = true;
+    EXPECT_TRUE(check({rule("bHeated", "true", "", "x")}));
+    EXPECT_FALSE(check({rule("bHeated", "FALSE", "", "x")}));
+    probe->m_aKind = "b";
+    EXPECT_TRUE(check({rule("aKind", ">", "a", "x"), rule("aKind", "=", "b", "x")}));
+    EXPECT_FALSE(check({rule("aKind", "=", "B", "case counts")}));
+}
+
+TEST_F(ConsistencyRules, TableFaultsSkipOnlyTheirRule)
+{
+    // A missing reference attribute, a missing attribute and an unreadable number skip their rule; the
+    // following rule and the object's own check still run.
+    EXPECT_FALSE(check({rule("nArea", ">", "", "x", "nNoSuchThing"), rule("nNoSuch", ">", "0", "x"),
+                        rule("nArea", ">", "zehn", "x"), rule("iCount", ">", "0", "count")}));
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_EQ(posted[0].kind, 1);
+    EXPECT_EQ(posted[1].message, "count");
+    EXPECT_EQ(probe->ownChecks, 1);
+}
+
+TEST_F(ConsistencyRules, NumbersReadAlikeUnderAnyLocale)
+{
+    probe->m_nArea = 2.5;
+    for (const char *locale : {"C", "de_DE.UTF-8"}) {
+        std::setlocale(LC_ALL, locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale).left(5)));
+        EXPECT_TRUE(check({rule("nArea", ">", "2,4", "x"), rule("nArea", "<", "2.6", "x")})) << locale;
+        EXPECT_FALSE(check({rule("nArea", "=", "25", "x")})) << locale;
+    }
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ConsistencyRuleLoading, RowsAreGroupedByClassInUpperCase)
+{
+    ConsistencyRuleSet rules;
+    rules.pLoadChildren({rule("nArea", ">", "0", "a"), rule("iCount", "<", "3", "b"),
+                         rule("x", "=", "1", "c", "", "TQDZone")});
+    EXPECT_EQ(rules.iClassCount(), 2);
+    ASSERT_EQ(rules.rulesOf("tqdruleprobe").size(), 2);
+    EXPECT_EQ(rules.rulesOf("TQDRULEPROBE")[1].attribute, "ICOUNT");
+}
+
+} // namespace
+
+#include "ConsistencyRuleSetTest.moc"

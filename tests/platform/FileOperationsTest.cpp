@@ -1,0 +1,68 @@
+#include "FileOperations.h"
+#include "ui/DesktopServices.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+
+
+TEST(FileOperations, CopiesAFolderIntoTheTargetOverwritingAndSkippingLinks)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("install/Tutorial");
+    writeTestFile(source + "/Buero.halvek18599", "neu");
+    writeTestFile(source + "/Bilder/a.jpg", "jpg");
+    QFile::setPermissions(source + "/Buero.halvek18599", QFileDevice::ReadOwner);
+    QFile::link("/etc/passwd", source + "/passwd");
+    const QString target = dir.filePath("docs/Kaltrex18599 Projekte");
+    writeTestFile(target + "/Tutorial/Buero.halvek18599", "alt");
+
+    EXPECT_TRUE(bCopyFiles(source, target));
+    EXPECT_EQ(readTestFile(target + "/Tutorial/Buero.halvek18599"), "neu");
+    EXPECT_EQ(readTestFile(target + "/Tutorial/Bilder/a.jpg"), "jpg");
+    EXPECT_FALSE(QFileInfo::exists(target + "/Tutorial/passwd"));
+    EXPECT_TRUE(QFile::permissions(target + "/Tutorial/Buero.halvek18599") & QFileDevice::WriteOwner);
+    EXPECT_FALSE(bCopyFiles(dir.filePath("missing"), target));
+}
+
+TEST(FileOperations, DeletesByMaskAndNamesWithoutExtension)
+{
+    QTemporaryDir dir;
+    writeTestFile(dir.filePath("BaseCase.halvek18599"), "x");
+    writeTestFile(dir.filePath("Other.halvek18599"), "x");
+    EXPECT_TRUE(bDeleteFiles(dir.path(), "BaseCase.halvek18599"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("BaseCase.halvek18599")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Other.halvek18599")));
+    EXPECT_FALSE(bDeleteFiles(dir.path(), "BaseCase.halvek18599"));
+
+    EXPECT_EQ(strFileNameWithoutExt("/a/b.c/Projekt.v2.halvek18599"), "Projekt.v2");
+    EXPECT_EQ(strFileNameWithoutExt("/a/b.c/Projekt"), "Projekt");
+}
+
+TEST(DesktopServices, OpensExistingDocumentsAndFoldersAndOnlyWebAddresses)
+{
+    QStringList opened;
+    auto previous = DesktopServices::installOpener([&opened](const QString &t) { opened.append(t); return true; });
+    QTemporaryDir dir;
+    writeTestFile(dir.filePath("Bericht.pdf"), "%PDF");
+    EXPECT_TRUE(DesktopServices::bOpenDocument(dir.filePath("Bericht.pdf")));
+    EXPECT_FALSE(DesktopServices::bOpenDocument(dir.filePath("fehlt.pdf")));
+    EXPECT_FALSE(DesktopServices::bOpenDocument(dir.path()));
+    EXPECT_TRUE(DesktopServices::bOpenFolder(dir.path()));
+    EXPECT_TRUE(DesktopServices::bOpenUrl("https://example.org/feeds/posts/default"));
+    EXPECT_FALSE(DesktopServices::bOpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(DesktopServices::bOpenUrl("javascript:alert(1)"));
+    DesktopServices::installOpener(previous);
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].startsWith("file://"));
+    EXPECT_TRUE(opened[0].endsWith("/Bericht.pdf"));
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "IniFile.h"
+#include "ProgramFolders.h"
+#include "ProgramSettings.h"
+#include "QtPrinters.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+
+
+TEST(IniFile, ReadsTheLineFormatAndKeepsForeignLinesOnRewrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Kaltrex18599.ini");
+    writeTestFile(path, "; von Hand\r\n[Programm]\r\nProjektpfad = C:\\Projekte \r\n\r\n[main]\r\nTop=12\r\n"
+                     "Width=abc\r\nquoted=\"a b\"\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.strReadString("PROGRAMM", "projektpfad"), "C:\\Projekte");
+    EXPECT_EQ(ini.iReadInteger("Main", "Top", 0), 12);
+    EXPECT_EQ(ini.iReadInteger("Main", "Width", 1920), 1920);   // not a number: the default
+    EXPECT_EQ(ini.iReadInteger("Main", "Height", 1080), 1080);
+    EXPECT_EQ(ini.strReadString("Main", "quoted"), "a b");
+    EXPECT_FALSE(ini.bModified());
+
+    ini.pWriteInteger("Main", "Top", 40);
+    ini.pWriteString("Language", "ID", "EN");
+    ASSERT_TRUE(ini.bUpdateFile());
+    EXPECT_EQ(QString::fromUtf8(readTestFile(path)), "; von Hand\n[Programm]\nProjektpfad=C:\\Projekte\n\n[main]\nTop=40\nWidth=abc\n"
+                              "quoted=a b\n\n[Language]\nID=EN\n");
+}
+
+TEST(IniFile, ValuesCannotBreakOutOfTheirLine)
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("x.ini"));
+    ini.pWriteString("LastFiles", "File0", "/home/a/b.halvek18599\n[Programm]\nProjektpfad=/etc");
+    ASSERT_TRUE(ini.bUpdateFile());
+    IniFile again(dir.filePath("x.ini"));
+    EXPECT_EQ(again.sections(), QStringList{"LastFiles"});
+    EXPECT_FALSE(again.bValueExists("Programm", "Projektpfad"));
+}
+
+TEST(IniFile, BooleansAndSectionsAndTheWindowsCodePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Dock.ini");
+    writeTestFile(path, "[DockPanels]\nBottomVisible=0\nRightVisible=true\nPfad=M\xfcnchen\n");
+    IniFile ini(path);
+    EXPECT_FALSE(ini.bReadBool("DockPanels", "BottomVisible", true));
+    EXPECT_TRUE(ini.bReadBool("DockPanels", "RightVisible", false));
+    EXPECT_TRUE(ini.bReadBool("DockPanels", "Missing", true));
+    EXPECT_EQ(ini.strReadString("DockPanels", "Pfad"), QString::fromUtf8("München"));
+    ini.pDeleteKey("DockPanels", "Pfad");
+    EXPECT_EQ(ini.sectionKeys("DockPanels"), (QStringList{"BottomVisible", "RightVisible"}));
+    ini.pEraseSection("dockpanels");
+    EXPECT_FALSE(ini.bSectionExists("DockPanels"));
+    EXPECT_TRUE(ini.bUpdateFile());
+    EXPECT_EQ(QString::fromUtf8(readTestFile(path)), "");
+}
+
+TEST(IniFile, AFolderThatCannotBeWrittenReportsFailure)
+{
+    IniFile ini("/nonexistent-folder/x.ini");
+    ini.pWriteString("A", "B", "C");
+    EXPECT_FALSE(ini.bUpdateFile());
+}
+
+TEST(ProgramSettings, RecentFilesKeepExistingOnesUpToFive)
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("Kaltrex18599.ini"));
+    QStringList files;
+    for (int i = 0; i < 7; ++i) {
+        files.append(dir.filePath(QString("p%1.halvek18599").arg(i)));
+        if (i != 1)
+            writeTestFile(files.last(), "x");
+    }
+    for (int i = 0; i < files.size(); ++i)
+        ini.pWriteString("LastFiles", QString("File%1").arg(i), files.at(i));
+    ini.pWriteString("LastFiles", "File9", files.at(0));   // a duplicate
+    EXPECT_EQ(recentFiles(ini), (QStringList{files[0], files[2], files[3], files[4], files[5]}));
+
+    pWriteRecentFiles(ini, files);
+    EXPECT_EQ(ini.sectionKeys("LastFiles"), (QStringList{"File0", "File1", "File2", "File3", "File4"}));
+}
+
+TEST(ProgramSettings, DockLayoutDefaultsHiddenBottomAndLeftoverForms)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Dock.ini");
+    {
+        const DockLayout d = DockLayout::read(IniFile(path));
+        EXPECT_EQ(d.navigation, 200);
+        EXPECT_EQ(d.right, 150);
+        EXPECT_EQ(d.bottom, 250);
+        EXPECT_TRUE(d.bottomVisible);
+    }
+    writeTestFile(path, "[Forms]\nA=1\n[DockPanels]\nBottom=30\nBottomVisible=0\nNavigation=310\nFoo=1\n");
+    IniFile ini(path);
+    DockLayout d = DockLayout::read(ini);
+    EXPECT_EQ(d.bottom, 250);   // not read while the bottom area is hidden
+    EXPECT_EQ(d.navigation, 310);
+    EXPECT_FALSE(d.bottomVisible);
+
+    d.bottom = 30;
+    d.pWrite(ini);
+    ASSERT_TRUE(ini.bUpdateFile());
+    IniFile again(path);
+    EXPECT_EQ(again.sections(), QStringList{"DockPanels"});
+    EXPECT_EQ(again.sectionKeys("DockPanels"),
+              (QStringList{"Navigation", "Right", "Bottom", "BottomVisible", "RightVisible", "ActivePageRight",
+                           "ActivePageBottom"}));
+    EXPECT_EQ(again.iReadInteger("DockPanels", "Bottom", 0), 30);
+}
+
+struct ServerCase
+{
+    const char *config;   // nullptr: no "Config.ini"
+    const char *expected;
+};
+
+void PrintTo(const ServerCase &c, std::ostream *os)
+{
+    *os << (c.config ? c.config : "no file");
+}
+
+class MasterDBPath : public ::testing::TestWithParam<ServerCase> {};
+
+TEST_P(MasterDBPath, LocalFileUnlessAServerIsNamed)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath("Config.ini");
+    if (GetParam().config)
+        writeTestFile(config, GetParam().config);
+    EXPECT_EQ(strGetMasterDBPath(config, "/data/db"), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Config, MasterDBPath, ::testing::Values(
+    ServerCase{nullptr, "/data/db/Halvek18599.FDB"},
+    ServerCase{"[Server]\nServername=\n", "/data/db/Halvek18599.FDB"},
+    ServerCase{"[Server]\nServername=  \n", "/data/db/Halvek18599.FDB"},
+    ServerCase{"[Server]\nServername=dbhost\n", "dbhost:Halvek18599DB"},
+    ServerCase{"[server]\nservername=dbhost/3051\n", "dbhost/3051:Halvek18599DB"}),
+    [](const auto &info) { return "case" + std::to_string(info.index); });
+
+TEST(ProgramFolders, ComputedFromTheDesktopsFoldersWithFallbacks)
+{
+    FolderRoots roots{"/opt/k/bin/", "/home/u/.config/", "/home/u/.local/share/", "/home/u/Dokumente/",
+                      "/home/u/.cache/"};
+    ProgramFolders f = ProgramFolders::compute(roots);
+    EXPECT_EQ(f.user, "/home/u/.config/Kaltrex18599/");
+    EXPECT_EQ(f.mainSettingsFile(), "/home/u/.config/Kaltrex18599/Kaltrex18599.ini");
+    EXPECT_EQ(f.dockSettingsFile(), "/home/u/.config/Kaltrex18599/Dock.ini");
+    EXPECT_EQ(f.database, "/home/u/.local/share/Kaltrex18599/Datenbank/");
+    EXPECT_EQ(f.dena, "/home/u/.local/share/Kaltrex18599/DENA/");
+    EXPECT_EQ(f.tempProjectFile(), "/home/u/.cache/Kaltrex18599/Temp/TempProject.halvek18599");
+    EXPECT_EQ(f.example, "/home/u/Dokumente/Kaltrex18599 Projekte/");
+    EXPECT_EQ(f.projectFolder(""), "/home/u/Dokumente/Kaltrex18599 Projekte");
+    EXPECT_EQ(f.projectFolder("/srv/p"), "/srv/p");
+    EXPECT_EQ(f.serverConfigFile(), "/opt/k/bin/Config.ini");
+    EXPECT_EQ(f.languageFile(), "/opt/k/bin/Kaltrex18599.lng");
+
+    f = ProgramFolders::compute({"/opt/k/bin", "", "", "", ""});
+    EXPECT_EQ(f.user, "/opt/k/bin/Kaltrex18599/");
+    EXPECT_EQ(f.temp, "/opt/k/bin/");
+    EXPECT_EQ(f.example, "/opt/k/bin/Kaltrex18599 Projekte/");
+}
+
+TEST(ProgramFolders, PrivateFolderIsTheUsersAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a/b/Temp");
+    ASSERT_TRUE(bForcePrivateFolder(path));
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+}
+
+} // namespace
