@@ -15,7 +15,7 @@
 namespace {
 const QString kRootName = QStringLiteral("Travendix");
 const QString kInfoBox = QStringLiteral("InfoBox");
-const QString kSupportAddress = QStringLiteral("support@kaltrex.de");
+const QString kSupportAddress = QStringLiteral("support@kaltrex18599.de");
 
 // The file ships enciphered by the build with the built-in password; a per-user replacement could never
 // open it, so the language database always takes the built-in one.
