@@ -1,9 +1,7 @@
 #include "TKXInfos.h"
 
-#include "TKXLanguageObject.h"
-
 TKXInfos::TKXInfos(QObject *owner)
-    : TKXDBConnectionObject(owner)
+    : TKXBusinessObject(owner)
 {
 }
 

@@ -36,7 +36,7 @@ void KXTransCaption::pSaveToStrings(NameValueList &lines) const
 }
 
 TKXTransResults::TKXTransResults(QObject *owner)
-    : TKXDBConnectionObject(owner)
+    : TKXTransObject(owner)
 {
 }
 
@@ -51,7 +51,7 @@ QString TKXTransResults::strGetCaption(const QString &languageCode) const
 
 void TKXTransResults::pSaveToStrings(NameValueList &lines) const
 {
-    TKXDBConnectionObject::pSaveToStrings(lines);
+    TKXTransObject::pSaveToStrings(lines);
     NameValueList german;
     m_german.pSaveToStrings(german);
     lines.appendList(kGerman, german);
@@ -62,7 +62,7 @@ void TKXTransResults::pSaveToStrings(NameValueList &lines) const
 
 void TKXTransResults::pLoadFromStrings(const NameValueList &lines)
 {
-    TKXDBConnectionObject::pLoadFromStrings(lines);
+    TKXTransObject::pLoadFromStrings(lines);
     if (const NameValueList *german = nestedList(lines, kGerman))
         m_german.pLoadFromStrings(*german);
     if (const NameValueList *english = nestedList(lines, kEnglish))
@@ -79,22 +79,18 @@ void TKXTransResults::pDBDelete()
 
 KXResultTranslations::~KXResultTranslations()
 {
-    for (const auto &entry : std::as_const(m_entries))
+    for (const auto &entry : m_entries.entries())
         kxFree(entry.second);
 }
 
 void KXResultTranslations::pAdd(const QString &entryName, TKXTransResults *entry)
 {
-    m_entries.append({entryName, entry});
+    m_entries.append(entryName, entry);
 }
 
 const TKXTransResults *KXResultTranslations::oFind(const QString &entryName) const
 {
-    for (const auto &entry : m_entries) {
-        if (entry.first == entryName)
-            return entry.second;
-    }
-    return nullptr;
+    return m_entries.find(entryName);
 }
 
 QString KXResultTranslations::strGetResultCaption(const KXResultTranslations *group, const QString &entryName,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TKXDBConnectionObject.h"
+#include "TKXDataObject.h"
 
-#include <QPair>
+#include "NamedList.h"
 
 // Caption and description of one result entry in one language.
 struct KXTransCaption
@@ -16,7 +16,7 @@ struct KXTransCaption
 
 // Translations of one result entry: the German ("DEU") and the English ("ENG") caption, each stored as a
 // record below the entry's node. The language object reads one per entry of the "Results" section.
-class TKXTransResults : public TKXDBConnectionObject
+class TKXTransResults : public TKXTransObject
 {
     Q_OBJECT
 public:
@@ -52,9 +52,9 @@ public:
     KXResultTranslations &operator=(const KXResultTranslations &) = delete;
 
     void pAdd(const QString &entryName, TKXTransResults *entry);   // takes ownership
-    int count() const { return int(m_entries.size()); }
-    QString strName(int index) const { return m_entries.at(index).first; }
-    const TKXTransResults *oEntry(int index) const { return m_entries.at(index).second; }
+    int count() const { return m_entries.count(); }
+    QString strName(int index) const { return m_entries.name(index); }
+    const TKXTransResults *oEntry(int index) const { return m_entries.item(index); }
     // The entry of that exact name; nullptr when there is none.
     const TKXTransResults *oFind(const QString &entryName) const;
 
@@ -64,5 +64,5 @@ public:
                                        const QString &languageCode);
 
 private:
-    QList<QPair<QString, TKXTransResults *>> m_entries;
+    NamedList<TKXTransResults> m_entries;
 };

@@ -16,7 +16,7 @@ constexpr double kMsecsPerDay = 86400000.0;
 } // namespace
 
 TQDInfo::TQDInfo(QObject *owner)
-    : TKXDBConnectionObject(owner)
+    : TKXBusinessObject(owner)
 {
 }
 
@@ -57,12 +57,12 @@ bool TQDInfo::bApplyEdit(const QString &text, const QDateTime &now)
 void TQDInfo::pSaveToStrings(NameValueList &lines) const
 {
     NameValueList own;
-    TKXDBConnectionObject::pSaveToStrings(own);
+    TKXBusinessObject::pSaveToStrings(own);
     for (int i = 0; i < own.count(); ++i) {
         if (own.at(i).bHasObject() || own.name(i) != QLatin1String("aInfo"))
             lines.append(own.at(i));
     }
-    const QString ident = m_language ? m_language->strGetLanguageName() : QString();
+    const QString ident = oGetLanguage() ? oGetLanguage()->strGetLanguageName() : QString();
     // Without a current language there is nowhere to put the text.
     if (ident.isEmpty())
         return;
@@ -83,8 +83,8 @@ void TQDInfos::pDone()
 
 void TQDInfos::pClearInfos()
 {
-    const auto infos = std::exchange(m_infos, {});
-    for (const auto &entry : infos) {
+    const NamedList<TQDInfo> infos = std::exchange(m_infos, {});
+    for (const auto &entry : infos.entries()) {
         pRemoveChild(entry.second);
         kxFree(entry.second);
     }
@@ -100,9 +100,9 @@ TQDInfo *TQDInfos::oNewInfo(const QString &componentName)
 {
     auto *info = kxCreate<TQDInfo>(this);
     info->SetoDBInterface(oDBInterface());
-    info->pSetLanguage(oLanguage());
+    info->pSetLanguage(oGetLanguage());
     info->pSetDBPath(strDBPath() + QLatin1Char(',') + componentName);
-    m_infos.append({componentName, info});
+    m_infos.append(componentName, info);
     pAddChild(info);
     return info;
 }
@@ -110,7 +110,7 @@ TQDInfo *TQDInfos::oNewInfo(const QString &componentName)
 void TQDInfos::pLoadFromStrings(const NameValueList &lines)
 {
     pClearInfos();
-    const QString ident = oLanguage() ? oLanguage()->strGetLanguageName() : QString();
+    const QString ident = oGetLanguage() ? oGetLanguage()->strGetLanguageName() : QString();
     for (const NameValueList::Line &line : lines.lines()) {
         if (!line.list || line.text.isEmpty() || oGetInfo(line.text))
             continue;
@@ -126,19 +126,12 @@ void TQDInfos::pLoadFromStrings(const NameValueList &lines)
 
 TQDInfo *TQDInfos::oGetInfo(const QString &componentName) const
 {
-    for (const auto &entry : m_infos) {
-        if (entry.first.compare(componentName, Qt::CaseInsensitive) == 0)
-            return entry.second;
-    }
-    return nullptr;
+    return m_infos.find(componentName, Qt::CaseInsensitive);
 }
 
 QStringList TQDInfos::componentNames() const
 {
-    QStringList names;
-    for (const auto &entry : m_infos)
-        names.append(entry.first);
-    return names;
+    return m_infos.names();
 }
 
 TQDInfo *TQDInfos::oInfoFor(const QString &componentName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedList.h"
 #include "TKXInfos.h"
 
 #include <QByteArray>
@@ -8,7 +9,7 @@
 // One info text of a control: the text (Base64 of its rich text), a picture and the time of its last change.
 // Stored below InfoBox, page name, control name, with one text and one change date per language; writing it
 // touches only the current language's lines.
-class TQDInfo : public TKXDBConnectionObject
+class TQDInfo : public TKXBusinessObject
 {
     Q_OBJECT
     Q_PROPERTY(QString aInfo READ GetaInfo WRITE SetaInfo)
@@ -23,9 +24,6 @@ public:
     void SetoImage(const QByteArray &value) { m_oImage = value; }
     QDateTime GetdDate() const { return m_dDate; }
     void SetdDate(const QDateTime &value) { m_dDate = value; }
-
-    TKXLanguageObject *oLanguage() const { return m_language.data(); }
-    void pSetLanguage(TKXLanguageObject *language) { m_language = language; }
 
     // An edit of the info box: a changed text is stored with the time of the change and saved (which
     // reaches the per-user copy in info-text editing mode). An unchanged or empty text stores nothing.
@@ -43,7 +41,6 @@ private:
     QString m_aInfo;
     QByteArray m_oImage;
     QDateTime m_dDate;
-    QPointer<TKXLanguageObject> m_language;
 };
 
 // The info texts of one page, keyed by control name (without regard to case). Owns its TQDInfo entries.
@@ -57,7 +54,7 @@ public:
     // Every record (one per control) becomes an entry with the current language's text and change date.
     void pLoadFromStrings(const NameValueList &lines) override;
 
-    int iGetCount() const { return int(m_infos.size()); }
+    int iGetCount() const { return m_infos.count(); }
     TQDInfo *oGetInfo(const QString &componentName) const;
     QStringList componentNames() const;
 
@@ -73,5 +70,5 @@ private:
     TQDInfo *oNewInfo(const QString &componentName);
     void pClearInfos();
 
-    QList<QPair<QString, TQDInfo *>> m_infos;
+    NamedList<TQDInfo> m_infos;
 };

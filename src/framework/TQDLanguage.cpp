@@ -101,7 +101,7 @@ void TQDLanguage::pLoadResults()
     dbInterface->bReadNames(kResults, groups);
     for (const QString &group : std::as_const(groups)) {
         auto *translations = new KXResultTranslations;
-        m_resultGroups.append({group, translations});
+        m_resultGroups.append(group, translations);
         QStringList entries;
         const QString groupPath = kResults + QLatin1Char(',') + group;
         dbInterface->bReadNames(groupPath, entries);
@@ -118,26 +118,19 @@ void TQDLanguage::pLoadResults()
 
 void TQDLanguage::pClearResults()
 {
-    for (const auto &group : std::as_const(m_resultGroups))
+    for (const auto &group : m_resultGroups.entries())
         delete group.second;
     m_resultGroups.clear();
 }
 
 const KXResultTranslations *TQDLanguage::oGetResultTranslations(const QString &group) const
 {
-    for (const auto &entry : m_resultGroups) {
-        if (entry.first == group)
-            return entry.second;
-    }
-    return nullptr;
+    return m_resultGroups.find(group);
 }
 
 QStringList TQDLanguage::resultGroups() const
 {
-    QStringList names;
-    for (const auto &entry : m_resultGroups)
-        names.append(entry.first);
-    return names;
+    return m_resultGroups.names();
 }
 
 void TQDLanguage::OnNotify(TKXObject *sender, quint8 code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedList.h"
 #include "TKXLanguageObject.h"
 
 #include <memory>
@@ -50,5 +51,5 @@ private:
 
     QStringList m_observerLog;
     QHash<QString, KXEnumTexts> m_enumCache;   // key: lower-case class name
-    QList<QPair<QString, KXResultTranslations *>> m_resultGroups;
+    NamedList<KXResultTranslations> m_resultGroups;
 };

@@ -44,3 +44,27 @@ TEST(LanguageSourceCombiner, RefusesWhatWouldLoseOrHideTexts)
         }
     }
 }
+
+TEST(LanguageSourceCombiner, LaterSourcesTakeTheFirstSourcesLanguageIdentifiers)
+{
+    LanguageSourceCombiner combiner;
+    ASSERT_TRUE(combiner.bAddText("<Travendix><Languages>"
+                                  "<DEU><EnumValue>0</EnumValue><StringValue>Deutsch</StringValue><Ident>DEU</Ident></DEU>"
+                                  "<ENG><EnumValue>1</EnumValue><StringValue>English</StringValue><Ident>ENG</Ident></ENG>"
+                                  "</Languages></Travendix>",
+                                  "base.xml"));
+    ASSERT_TRUE(combiner.bAddText("<Travendix><Languages>"
+                                  "<DE><EnumValue>0</EnumValue><StringValue>Deutsch</StringValue><Ident>DE</Ident></DE>"
+                                  "<EN><EnumValue>1</EnumValue><StringValue>English</StringValue><Ident>EN</Ident></EN>"
+                                  "<FRA><EnumValue>2</EnumValue><StringValue>Francais</StringValue><Ident>FRA</Ident></FRA>"
+                                  "</Languages><Enums><TQDX><DE><EnumValue>3</EnumValue><DE>Nord</DE><EN>north</EN>"
+                                  "<dChangeDate_DE>1</dChangeDate_DE></DE></TQDX></Enums></Travendix>",
+                                  "enums.xml"));
+    const QString xml = QString::fromUtf8(combiner.combined());
+    EXPECT_TRUE(xml.contains("<FRA><EnumValue>2</EnumValue>")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("<Ident>DE</Ident>")) << xml.toStdString();
+    // Texts move to the first source's identifiers; an entry that only happens to carry such a name stays.
+    EXPECT_TRUE(xml.contains("<TQDX><DE><EnumValue>3</EnumValue><DEU>Nord</DEU><ENG>north</ENG>"
+                             "<dChangeDate_DEU>1</dChangeDate_DEU></DE></TQDX>"))
+        << xml.toStdString();
+}

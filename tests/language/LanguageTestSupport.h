@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TKXLngDBInterface.h"
+#include "TQDInfos.h"
 #include "TQDLanguage.h"
 #include "TXMLDataBase.h"
 
@@ -95,6 +96,16 @@ public:
 private:
     QString m_name;
 };
+
+// The info list of a page as the page adapter makes it: on the language object's interface, bound to it.
+inline TQDInfos *makeInfos(TKXLanguageObject *language, QObject *adapter)
+{
+    auto *infos = kxCreate<TQDInfos>();
+    infos->SetoDBInterface(language->oDBInterface());
+    infos->pSetLanguage(language);
+    infos->SetoAdapter(adapter);
+    return infos;
+}
 
 // A page class with captions in the fixture.
 class CaptionedPage : public QObject

@@ -1,5 +1,6 @@
 #include "LanguageTestSupport.h"
 #include "ClassRegistry.h"
+#include "TKXTransResults.h"
 #include "TQDInfos.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ struct InfoFixture : LanguageFixture
         userFile = dir.filePath(QStringLiteral("user/Kaltrex18599.xml"));
         userCopy = kxCreate<TXMLDataBase>(nullptr, QStringLiteral("Travendix"), userFile);
         dbInterface->SetoUserCopy(userCopy);
-        infos = kxCreate<TQDInfos>();
-        infos->SetoDBInterface(dbInterface);
-        infos->pSetLanguage(language);
-        infos->SetoAdapter(&adapter);
+        infos = makeInfos(language, &adapter);
     }
     ~InfoFixture()
     {
@@ -134,4 +132,23 @@ TEST(TQDInfos, FactoryCreatesInfoListsByClassName)
         EXPECT_EQ(object->metaObject()->className(), QByteArray(name));
         object->Free();
     }
+}
+
+TEST(TKXLngDBInterface, WritesNothingButInfoTextsEvenInEditingMode)
+{
+    InfoFixture f;
+    f.dbInterface->SetbInfoEditing(true);
+    const QByteArray before = fileBytes(f.file);
+    f.infos->pSave();
+    f.language->pSave();
+    const KXResultTranslations *group = f.language->oGetResultTranslations("fQ_w");
+    ASSERT_NE(group, nullptr);
+    const_cast<TKXTransResults *>(group->oEntry(0))->pSave();
+    TKXBusinessObject other;
+    other.SetoDBInterface(f.dbInterface);
+    other.pSetDBPath("InfoBox,FrameProjectData,Other");
+    other.pSave();
+    EXPECT_FALSE(QFile::exists(f.userFile));
+    EXPECT_FALSE(f.database->bExists("InfoBox,FrameProjectData,Other"));
+    EXPECT_EQ(fileBytes(f.file), before);
 }

@@ -1,6 +1,7 @@
 #include "LanguageSourceCombiner.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -43,6 +44,48 @@ void dropComments(xmlNode *node)
 QString nodeName(const xmlNode *node)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(node->name));
+}
+
+
+QString textOf(xmlNode *parent, const char *name)
+{
+    for (xmlNode *child = parent->children; child; child = child->next) {
+        if (isElement(child, name)) {
+            xmlChar *content = xmlNodeGetContent(child);
+            const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content)).trimmed();
+            xmlFree(content);
+            return text;
+        }
+    }
+    return QString();
+}
+
+bool isTextElement(const xmlNode *node)
+{
+    return node->children && !node->children->next && node->children->type == XML_TEXT_NODE;
+}
+
+// Renames the language-keyed text elements of a branch (a text "DE" becomes "DEU", a change date
+// "dChangeDate_DE" becomes "dChangeDate_DEU").
+void renameLanguageKeys(xmlNode *node, const QHash<QString, QString> &identifiers)
+{
+    for (xmlNode *child = node->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (!isTextElement(child)) {
+            renameLanguageKeys(child, identifiers);
+            continue;
+        }
+        QString name = nodeName(child);
+        QString prefix;
+        if (name.startsWith(QLatin1String("dChangeDate_"))) {
+            prefix = QStringLiteral("dChangeDate_");
+            name = name.mid(prefix.size());
+        }
+        const auto renamed = identifiers.constFind(name);
+        if (renamed != identifiers.constEnd())
+            xmlNodeSetName(child, reinterpret_cast<const xmlChar *>((prefix + renamed.value()).toUtf8().constData()));
+    }
 }
 
 } // namespace
@@ -102,6 +145,22 @@ bool LanguageSourceCombiner::bAddText(const QByteArray &xml, const QString &sour
         xmlFreeDoc(source);
         return fail(QStringLiteral("%1: the root element must be \"%2\"").arg(sourceName, kRootName));
     }
+    // A source may name the languages differently from the first one (say "DE" for "DEU"): languages are
+    // matched by their number, and the source's texts are filed under the first source's identifiers, so
+    // the database never lists one language twice with its texts split between the two.
+    QHash<QString, QString> identifiers;
+    if (xmlNode *languages = findChild(sourceRoot, reinterpret_cast<const xmlChar *>("Languages"))) {
+        for (xmlNode *language = languages->children; language; language = language->next) {
+            if (language->type != XML_ELEMENT_NODE)
+                continue;
+            const QString number = textOf(language, "EnumValue");
+            const QString ident = textOf(language, "Ident");
+            const auto known = m_languages.constFind(number);
+            if (known != m_languages.constEnd() && !ident.isEmpty() && known.value() != ident)
+                identifiers.insert(ident, known.value());
+        }
+    }
+    const bool renaming = !identifiers.isEmpty();
     for (xmlNode *section = sourceRoot->children; section; section = section->next) {
         if (section->type != XML_ELEMENT_NODE)
             continue;
@@ -116,6 +175,14 @@ bool LanguageSourceCombiner::bAddText(const QByteArray &xml, const QString &sour
         for (xmlNode *entry = section->children; entry; entry = entry->next) {
             if (entry->type != XML_ELEMENT_NODE)
                 continue;
+            if (nodeName(section) == QLatin1String("Languages")) {
+                const QString number = textOf(entry, "EnumValue");
+                const QString ident = textOf(entry, "Ident");
+                // The same language again (by number or by identifier) adds nothing.
+                if (m_languages.contains(number) || m_languages.values().contains(ident))
+                    continue;
+                m_languages.insert(number, ident);
+            }
             if (findChild(target, entry->name)) {
                 const QString message = QStringLiteral("%1: %2,%3 is defined twice")
                                             .arg(sourceName, nodeName(section), nodeName(entry));
@@ -124,6 +191,8 @@ bool LanguageSourceCombiner::bAddText(const QByteArray &xml, const QString &sour
             }
             xmlNode *copy = xmlDocCopyNode(entry, m_doc->doc, 1);
             dropComments(copy);
+            if (renaming)
+                renameLanguageKeys(copy, identifiers);
             xmlAddChild(target, copy);
         }
     }

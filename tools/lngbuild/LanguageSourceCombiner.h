@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 // Combines the language database sources (every document with the root "Travendix", each holding some of the
 // sections) into one document. Each section's entries are appended in file order; an entry name that two
-// files both define is an error, so two authors can never silently overwrite each other's texts.
+// files both define is an error, so two authors can never silently overwrite each other's texts. Languages
+// are the first source's: a later source that names them otherwise gets its texts renamed to them.
 class LanguageSourceCombiner
 {
 public:
@@ -29,5 +31,6 @@ private:
 
     struct Document;
     Document *m_doc;
+    QHash<QString, QString> m_languages;   // number (EnumValue) -> identifier, first source wins
     QString m_error;
 };

@@ -7,10 +7,12 @@
 #include "TEncryption.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,8 +45,12 @@ int main(int argc, char **argv)
         args.removeFirst();
         plainFile = args.takeFirst();
     }
-    // Sorted, so the combined document does not depend on the order the build system lists the files in.
+    // Sorted, so the combined document does not depend on the order the build system lists the files in;
+    // base.xml first, whose languages are the database's.
     args.sort();
+    std::stable_sort(args.begin(), args.end(), [](const QString &a, const QString &b) {
+        return QFileInfo(a).fileName() == QLatin1String("base.xml") && QFileInfo(b).fileName() != QLatin1String("base.xml");
+    });
 
     LanguageSourceCombiner combiner;
     for (const QString &source : std::as_const(args)) {

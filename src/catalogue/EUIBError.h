@@ -1,0 +1,22 @@
+#pragma once
+
+#include "EKXException.h"
+
+// Error of the database access layer: the message of the Firebird client together with the SQL code and
+// the engine's error code (the number within the engine's message facility). SQL code -902 with error
+// code 24 is the input/output error on the database file, which here means another process holds it.
+class EUIBError : public KXError
+{
+public:
+    EUIBError(const QString &message, int sqlCode, int errorCode)
+        : KXError(message), m_sqlCode(sqlCode), m_errorCode(errorCode)
+    {
+    }
+    int iSQLCode() const { return m_sqlCode; }
+    int iErrorCode() const { return m_errorCode; }
+    bool bIsFileInUse() const { return m_sqlCode == -902 && m_errorCode == 24; }
+
+private:
+    int m_sqlCode = 0;
+    int m_errorCode = 0;
+};

@@ -1,0 +1,279 @@
+#include "FirebirdClient.h"
+
+#include "EUIBError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <ibase.h>
+#include <unistd.h>
+
+namespace {
+
+// Error codes of the engine's own facility start here; the difference is the code the engine documents.
+constexpr ISC_STATUS kEngineCodeBase = 335544320;
+
+[[noreturn]] void raiseStatus(const ISC_STATUS *status, const QString &context)
+{
+    QStringList parts;
+    char buffer[1024];
+    const ISC_STATUS *vector = status;
+    while (fb_interpret(buffer, sizeof buffer, &vector) > 0)
+        parts << QString::fromUtf8(buffer);
+    const int sqlCode = int(isc_sqlcode(status));
+    int errorCode = 0;
+    if (status[0] == isc_arg_gds && status[1] != 0) {
+        const ISC_STATUS code = status[1];
+        errorCode = (code >= kEngineCodeBase && code < kEngineCodeBase + 0x10000) ? int(code - kEngineCodeBase)
+                                                                                 : int(code);
+    }
+    QString message = parts.join(QLatin1Char('\n'));
+    if (message.isEmpty())
+        message = context;
+    throw EUIBError(message, sqlCode, errorCode);
+}
+
+// Parameter buffers: one tag byte, then a length (one byte in database and attach buffers, two bytes in the
+// service requests) and the bytes.
+class ParameterBuffer
+{
+public:
+    void tag(char value) { m_bytes.append(value); }
+    void shortString(char tagValue, const QByteArray &value)
+    {
+        m_bytes.append(tagValue);
+        m_bytes.append(char(qMin<qsizetype>(value.size(), 255)));
+        m_bytes.append(value.left(255));
+    }
+    void longString(char tagValue, const QByteArray &value)
+    {
+        m_bytes.append(tagValue);
+        const quint16 size = quint16(qMin<qsizetype>(value.size(), 0xFFFF));
+        m_bytes.append(char(size & 0xFF));
+        m_bytes.append(char(size >> 8));
+        m_bytes.append(value.left(size));
+    }
+    // Database parameter buffers give a number a length byte; service requests do not.
+    void dpbInteger(char tagValue, quint32 value)
+    {
+        m_bytes.append(tagValue);
+        m_bytes.append(char(4));
+        for (int i = 0; i < 4; ++i)
+            m_bytes.append(char((value >> (8 * i)) & 0xFF));
+    }
+    void integer(char tagValue, quint32 value)
+    {
+        m_bytes.append(tagValue);
+        for (int i = 0; i < 4; ++i)
+            m_bytes.append(char((value >> (8 * i)) & 0xFF));
+    }
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The database's name as the client takes it: a server name as it is, a local file in the file system's
+// encoding.
+QByteArray databasePath(const QString &databaseName)
+{
+    return FirebirdClient::bIsServerName(databaseName) ? databaseName.toUtf8() : QFile::encodeName(databaseName);
+}
+
+// Log-on part of a database parameter buffer; texts in UTF8.
+ParameterBuffer logOnBuffer(const QString &userName, const QString &password)
+{
+    ParameterBuffer dpb;
+    dpb.tag(isc_dpb_version1);
+    dpb.shortString(isc_dpb_user_name, userName.toUtf8());
+    dpb.shortString(isc_dpb_password, password.toUtf8());
+    dpb.shortString(isc_dpb_lc_ctype, "UTF8");
+    return dpb;
+}
+
+// "host:path" → service "host:service_mgr" and the database name as the server knows it; a local file → the
+// embedded services manager and the file itself.
+void splitServer(const QString &databaseName, QByteArray &service, QByteArray &database)
+{
+    if (FirebirdClient::bIsServerName(databaseName)) {
+        const int colon = databaseName.indexOf(QLatin1Char(':'));
+        service = databaseName.left(colon).toUtf8() + ":service_mgr";
+        database = databaseName.mid(colon + 1).toUtf8();
+    } else {
+        service = "service_mgr";
+        database = QFile::encodeName(databaseName);
+    }
+}
+
+// Runs one service request to its end; the service's output lines are read so that the call returns only
+// when the engine has finished, and a failure of the service arrives in the status of the last query.
+void runService(const QString &databaseName, const QString &userName, const QString &password,
+                const QByteArray &request, const QString &context)
+{
+    QByteArray service, database;
+    splitServer(databaseName, service, database);
+
+    ParameterBuffer attach;
+    attach.tag(isc_spb_version);
+    attach.tag(isc_spb_current_version);
+    attach.shortString(isc_spb_user_name, userName.toUtf8());
+    attach.shortString(isc_spb_password, password.toUtf8());
+
+    ISC_STATUS_ARRAY status{};
+    isc_svc_handle handle = 0;
+    if (isc_service_attach(status, 0, service.constData(), &handle, short(attach.bytes().size()),
+                           attach.bytes().constData()))
+        raiseStatus(status, context);
+
+    auto detach = [&handle] {
+        ISC_STATUS_ARRAY ignored{};
+        if (handle)
+            isc_service_detach(ignored, &handle);
+    };
+
+    if (isc_service_start(status, &handle, nullptr, quint16(request.size()), request.constData())) {
+        ISC_STATUS_ARRAY saved;
+        std::copy(std::begin(status), std::end(status), std::begin(saved));
+        detach();
+        raiseStatus(saved, context);
+    }
+
+    const char items[] = {isc_info_svc_line};
+    char buffer[4096];
+    for (;;) {
+        if (isc_service_query(status, &handle, nullptr, 0, nullptr, sizeof items, items, sizeof buffer,
+                              buffer)) {
+            ISC_STATUS_ARRAY saved;
+            std::copy(std::begin(status), std::end(status), std::begin(saved));
+            detach();
+            raiseStatus(saved, context);
+        }
+        if (buffer[0] != isc_info_svc_line)
+            break;
+        const auto length = quint16(isc_vax_integer(buffer + 1, 2));
+        if (length == 0)
+            break;
+    }
+    detach();
+}
+
+}
+
+namespace FirebirdClient {
+
+QString strPrepareEmbedded(const QString &lockFolder)
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return qEnvironmentVariable("FIREBIRD_LOCK");
+    QString folder = lockFolder;
+    if (folder.isEmpty()) {
+        // The user's runtime folder is private to the user (Qt makes it 0700 and checks its owner), so no
+        // other user can take the lock files over; the temporary folder only when there is none.
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        folder = runtime.isEmpty() ? QDir::tempPath() + QStringLiteral("/kaltrex18599-firebird-%1").arg(uint(getuid()))
+                                   : runtime + QStringLiteral("/kaltrex18599-firebird");
+    }
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    return folder;
+}
+
+bool bIsServerName(const QString &databaseName)
+{
+    if (databaseName.isEmpty() || QDir::isAbsolutePath(databaseName))
+        return false;
+    const int colon = databaseName.indexOf(QLatin1Char(':'));
+    const int slash = databaseName.indexOf(QLatin1Char('/'));
+    return colon > 0 && (slash < 0 || colon < slash);
+}
+
+void pProbeAttach(const QString &databaseName, const QString &userName, const QString &password)
+{
+    const QByteArray path = databasePath(databaseName);
+    const ParameterBuffer dpb = logOnBuffer(userName, password);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    if (isc_attach_database(status, short(path.size()), path.constData(), &handle, short(dpb.bytes().size()),
+                            dpb.bytes().constData()))
+        raiseStatus(status, QStringLiteral("Die Datenbank kann nicht geöffnet werden."));
+    isc_detach_database(status, &handle);
+}
+
+void pCreateDatabase(const QString &databaseName, const QString &userName, const QString &password,
+                     bool forcedWrites)
+{
+    strPrepareEmbedded();
+    const QByteArray path = databasePath(databaseName);
+    ParameterBuffer dpb = logOnBuffer(userName, password);
+    dpb.shortString(isc_dpb_set_db_charset, "UTF8");
+    dpb.dpbInteger(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    dpb.dpbInteger(isc_dpb_force_write, forcedWrites ? 1 : 0);
+
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    if (isc_create_database(status, short(path.size()), path.constData(), &handle, short(dpb.bytes().size()),
+                            dpb.bytes().constData(), 0))
+        raiseStatus(status, QStringLiteral("Die Datenbank konnte nicht angelegt werden."));
+    isc_detach_database(status, &handle);
+}
+
+void pBackupDatabase(const QString &databaseName, const QString &backupFile, const QString &userName,
+                     const QString &password)
+{
+    strPrepareEmbedded();
+    QByteArray service, database;
+    splitServer(databaseName, service, database);
+    ParameterBuffer request;
+    request.tag(isc_action_svc_backup);
+    request.longString(isc_spb_dbname, database);
+    request.longString(isc_spb_bkp_file, QFile::encodeName(backupFile));
+    request.tag(isc_spb_verbose);
+    runService(databaseName, userName, password, request.bytes(),
+               QStringLiteral("Die Sicherung der Datenbank ist fehlgeschlagen."));
+}
+
+void pRestoreDatabase(const QString &backupFile, const QString &databaseName, const QString &userName,
+                      const QString &password)
+{
+    strPrepareEmbedded();
+    const bool server = bIsServerName(databaseName);
+    const QString target = server ? databaseName : databaseName + QStringLiteral(".restore");
+    if (!server)
+        QFile::remove(target);
+
+    QByteArray service, database;
+    splitServer(target, service, database);
+    ParameterBuffer request;
+    request.tag(isc_action_svc_restore);
+    request.longString(isc_spb_bkp_file, QFile::encodeName(backupFile));
+    request.longString(isc_spb_dbname, database);
+    request.integer(isc_spb_options, server ? isc_spb_res_replace : isc_spb_res_create);
+    request.tag(isc_spb_verbose);
+    try {
+        runService(target, userName, password, request.bytes(),
+                   QStringLiteral("Die Wiederherstellung der Datenbank ist fehlgeschlagen."));
+    } catch (...) {
+        if (!server)
+            QFile::remove(target);
+        throw;
+    }
+    if (server)
+        return;
+
+    const QString kept = databaseName + QStringLiteral(".bak");
+    QFile::remove(kept);
+    if (QFileInfo::exists(databaseName) && !QFile::rename(databaseName, kept)) {
+        QFile::remove(target);
+        throw EUIBError(QStringLiteral("Die Datenbankdatei %1 konnte nicht ersetzt werden.").arg(databaseName), 0, 0);
+    }
+    if (!QFile::rename(target, databaseName)) {
+        QFile::rename(kept, databaseName);
+        throw EUIBError(QStringLiteral("Die Datenbankdatei %1 konnte nicht ersetzt werden.").arg(databaseName), 0, 0);
+    }
+}
+
+}

@@ -1,0 +1,281 @@
+#include "TFirebirdDatabase.h"
+
+#include "ClassRegistry.h"
+#include "EUIBError.h"
+#include "FirebirdClient.h"
+#include "FirebirdSession.h"
+#include "FirebirdValues.h"
+#include "TKXDBObject.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+NameValueList linesOfRow(const FirebirdRow &row)
+{
+    NameValueList lines;
+    for (const FirebirdField &field : row) {
+        if (field.blob)
+            lines.appendStream(field.name, *field.blob);
+        else
+            lines.appendNameValue(field.name, field.value);
+    }
+    return lines;
+}
+
+void appendRow(NameValueList &lines, const FirebirdRow &row)
+{
+    const NameValueList rowLines = linesOfRow(row);
+    for (const NameValueList::Line &line : rowLines.lines())
+        lines.append(line);
+}
+
+// ":name" parameters of a statement (outside quotes) turned into "?" marks, with their names in order.
+QString positionalStatement(const QString &sql, QStringList &names)
+{
+    static const QRegularExpression token(QStringLiteral("('(?:[^']|'')*')|(\"(?:[^\"]|\"\")*\")|:([A-Za-z_][A-Za-z0-9_$]*)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = token.globalMatch(sql);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart(3) < 0)
+            continue;
+        out += sql.mid(last, m.capturedStart(0) - last) + QLatin1Char('?');
+        names << m.captured(3);
+        last = m.capturedEnd(0);
+    }
+    return out + sql.mid(last);
+}
+
+QVariant propertyParameter(const TKXDBObject *object, const NameValueList &lines, const QString &name)
+{
+    const int index = lines.indexOfName(name);
+    if (index < 0)
+        return QVariant();
+    const PublishedProperty *property = ClassRegistry::findProperty(object->metaObject(), name);
+    if (!property)
+        return QVariant();
+    const QString text = lines.valueFromIndex(index);
+    double number = 0;
+    qint64 integer = 0;
+    switch (property->kind) {
+    case PropertyKind::Int32:
+        return FirebirdValues::bParseInteger(text, integer) ? qint32(integer) : 0;
+    case PropertyKind::Int64:
+        return FirebirdValues::bParseInteger(text, integer) ? integer : qint64(0);
+    case PropertyKind::FixedPoint:
+    case PropertyKind::Float:
+    case PropertyKind::DateTime:
+        return FirebirdValues::bParseNumber(text, number) ? number : 0.0;
+    case PropertyKind::Text:
+        return text;
+    default:
+        return QVariant();
+    }
+}
+
+}
+
+TFirebirdDatabase::TFirebirdDatabase(QObject *owner, const QString &databaseName, const QString &userName,
+                                     const QString &password, const QString &clientLibrary)
+    : TKXDatabase(owner, databaseName), m_userName(userName), m_password(password), m_clientLibrary(clientLibrary)
+{
+}
+
+TFirebirdDatabase::~TFirebirdDatabase() = default;
+
+void TFirebirdDatabase::pInit()
+{
+    TKXDatabase::pInit();
+    SetiKind(KXDatabaseKind::Firebird);
+    m_session = std::make_unique<FirebirdSession>();
+    m_session->pOpen(strFileName(), m_userName, m_password);
+}
+
+void TFirebirdDatabase::pDone()
+{
+    try {
+        if (m_session) {
+            m_session->pRollback();
+            m_session->pClose();
+        }
+    } catch (...) {
+    }
+    m_session.reset();
+    TKXDatabase::pDone();
+}
+
+bool TFirebirdDatabase::bGetConnected() const
+{
+    return m_session && m_session->bIsOpen();
+}
+
+void TFirebirdDatabase::SetbConnected(bool value)
+{
+    if (!m_session || value == m_session->bIsOpen())
+        return;
+    if (value)
+        m_session->pOpen(strFileName(), m_userName, m_password);
+    else
+        m_session->pClose();
+}
+
+void TFirebirdDatabase::pPrologue()
+{
+    m_session->pRestartTransaction();
+}
+
+void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList &lines)
+{
+    pPrologue();
+    if (lines.isEmpty()) {
+        m_session->execute(procedureName);
+        return;
+    }
+    QList<ProcedureArgument> arguments;
+    arguments.reserve(lines.count());
+    for (const NameValueList::Line &line : lines.lines()) {
+        ProcedureArgument argument;
+        argument.name = NameValueList::strNameOf(line.text).trimmed();
+        argument.value = NameValueList::strValueOf(line.text);
+        argument.blob = line.stream;
+        arguments.append(argument);
+    }
+    try {
+        lines.clear();
+        const FirebirdRow row = m_session->callProcedure(procedureName, arguments);
+        appendRow(lines, row);
+        m_session->pCommit();
+    } catch (const KXError &) {
+        m_session->pRollback();
+    }
+}
+
+void TFirebirdDatabase::pWriteObject(TKXDBObject *object)
+{
+    if (!object)
+        return;
+    NameValueList lines;
+    object->pSaveToStrings(lines);
+    pPrologue();
+    QStringList names;
+    const QString sql = positionalStatement(object->strDBPath(), names);
+    QVariantList parameters;
+    for (const QString &name : names)
+        parameters << propertyParameter(object, lines, name);
+    const QList<FirebirdRow> rows = m_session->readRows(sql, parameters, 1);
+    if (rows.isEmpty())
+        return;
+    for (const FirebirdField &field : rows.first()) {
+        if (field.name.compare(QLatin1String("iID"), Qt::CaseInsensitive) == 0 && !field.value.isEmpty()) {
+            qint64 id = 0;
+            if (FirebirdValues::bParseInteger(field.value, id))
+                object->SetiID(qint32(id));
+        }
+    }
+}
+
+void TFirebirdDatabase::pReadRecordList(const QString &sql, QList<NameValueList> &records,
+                                        const QVariantList &parameters)
+{
+    pPrologue();
+    for (const FirebirdRow &row : m_session->readRows(sql, parameters))
+        records.append(linesOfRow(row));
+}
+
+void TFirebirdDatabase::pReadValues(const QString &sql, NameValueList &lines)
+{
+    pReadValues(sql, lines, {});
+}
+
+void TFirebirdDatabase::pReadValues(const QString &sql, NameValueList &lines, const QVariantList &parameters)
+{
+    pPrologue();
+    const QList<FirebirdRow> rows = m_session->readRows(sql, parameters, 1);
+    if (!rows.isEmpty())
+        appendRow(lines, rows.first());
+}
+
+void TFirebirdDatabase::pReadRecords(const QString &sql, NameValueList &lines)
+{
+    pReadRecords(sql, lines, {});
+}
+
+void TFirebirdDatabase::pReadRecords(const QString &sql, NameValueList &lines, const QVariantList &parameters)
+{
+    pPrologue();
+    for (const FirebirdRow &row : m_session->readRows(sql, parameters))
+        lines.appendList(QString(), linesOfRow(row));
+    m_session->pCommit();
+}
+
+void TFirebirdDatabase::pWriteChildLists(const QString &, NameValueList &) {}
+
+void TFirebirdDatabase::pExecute(const QString &statement, const QVariantList &parameters)
+{
+    try {
+        pPrologue();
+        m_session->execute(statement, parameters);
+        m_session->pCommit();
+    } catch (const KXError &) {
+        m_session->pRollback();
+    }
+}
+
+void TFirebirdDatabase::pDelete(const QString &sql)
+{
+    pDelete(sql, {});
+}
+
+void TFirebirdDatabase::pDelete(const QString &sql, const QVariantList &parameters)
+{
+    pPrologue();
+    if (sql.trimmed().isEmpty())
+        return;
+    m_session->execute(sql, parameters);
+    m_session->pCommit();
+}
+
+void TFirebirdDatabase::pReadNames(const QString &, QStringList &) {}
+
+void TFirebirdDatabase::pReadChildren(TKXDBObject *object)
+{
+    if (!object)
+        return;
+    pPrologue();
+    const QList<FirebirdRow> rows = m_session->readRows(object->strDBPath());
+    for (const FirebirdRow &row : rows)
+        object->pAddChildFromList(linesOfRow(row));
+    m_session->pCommit();
+}
+
+SchemaUpdateResult TFirebirdDatabase::pRunUpdateScripts(const QString &fileName)
+{
+    return SchemaUpdate::run(*m_session, fileName);
+}
+
+void TFirebirdDatabase::pBackup(const QString &backupFile)
+{
+    runDisconnected([&] { FirebirdClient::pBackupDatabase(strFileName(), backupFile, m_userName, m_password); });
+}
+
+void TFirebirdDatabase::pRestore(const QString &backupFile)
+{
+    runDisconnected([&] { FirebirdClient::pRestoreDatabase(backupFile, strFileName(), m_userName, m_password); });
+}
+
+void TFirebirdDatabase::runDisconnected(const std::function<void()> &service)
+{
+    const bool connected = bGetConnected();
+    SetbConnected(false);
+    try {
+        service();
+    } catch (...) {
+        if (connected)
+            SetbConnected(true);
+        throw;
+    }
+    if (connected)
+        SetbConnected(true);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "UsageProfile.h"
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace din18599 {
+
+// Monthly climate of one region: outdoor temperature and mean irradiance by orientation and tilt.
+class ClimateRegion
+{
+public:
+    struct Irradiance
+    {
+        double azimuth = 0; // degrees, 0 north, 90 east, 180 south, 270 west
+        double tilt = 0;    // degrees, 0 horizontal, 90 vertical
+        std::array<double, 12> values{}; // W/m²
+    };
+
+    std::string id, name;
+    double designTemperature = -14.0;
+    std::array<double, 12> days{};
+    std::array<double, 12> outdoorTemperature{};
+    std::vector<Irradiance> irradiances;
+
+    // Mean irradiance in W/m² on a surface; see the kernel documentation for the interpolation.
+    double irradiance(int month, double azimuth, double tilt) const;
+
+private:
+    double verticalIrradiance(int month, double azimuth) const;
+};
+
+struct DhwReferenceValue
+{
+    std::string id, name, basis; // basis: perArea (Wh/(m² d)), perPerson (Wh/d), perAreaYear (kWh/(m² a))
+    double value = 0;
+};
+
+// The kernel's data, read from the data folder given at initialisation.
+class KernelData
+{
+public:
+    void load(const std::filesystem::path &folder); // throws KernelError
+
+    const UsageProfile *profile(std::string_view id) const;
+    const std::map<std::string, std::unique_ptr<UsageProfile>, std::less<>> &profiles() const { return m_profiles; }
+    const ClimateRegion *climate(std::string_view id) const; // empty id: the reference climate
+    const ClimateRegion &referenceClimate() const;
+    const DhwReferenceValue *dhwReference(std::string_view id) const;
+    const std::vector<DhwReferenceValue> &dhwReferences() const { return m_dhw; }
+    bool isLoaded() const { return !m_climates.empty(); }
+
+private:
+    std::map<std::string, std::unique_ptr<UsageProfile>, std::less<>> m_profiles;
+    std::map<std::string, ClimateRegion, std::less<>> m_climates;
+    std::vector<DhwReferenceValue> m_dhw;
+};
+
+// A semicolon-separated table with a header line; '#' starts a comment line.
+struct CsvTable
+{
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    static CsvTable read(const std::filesystem::path &file); // throws KernelError
+    int column(std::string_view name) const;
+};
+
+} // namespace din18599

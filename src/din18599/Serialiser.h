@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace din18599 {
+
+class KernelElement;
+
+// Writes a building model (or any element of it) with its results as XML in the documented schema
+// (namespace kXmlNamespace), or wrapped in a SOAP envelope.
+class Serialiser
+{
+public:
+    static constexpr const char *kXmlNamespace = "urn:kaltrex:din18599:model:1";
+
+    bool writeXml(const std::filesystem::path &file, const KernelElement &element) const;
+    bool writeSoap(const std::filesystem::path &file, const KernelElement &element) const;
+    std::string toXml(const KernelElement &element) const;
+};
+
+} // namespace din18599

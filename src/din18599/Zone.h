@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Envelope.h"
+#include "KernelResults.h"
+
+namespace din18599 {
+
+namespace zonekey {
+inline constexpr std::string_view capacityMode = "capacityMode";           // 0 light, 1 medium, 2 heavy, 3 entered
+inline constexpr std::string_view effectiveCapacity = "effectiveCapacity"; // entered C_wirk in Wh/(m²K) of A_NGF
+inline constexpr std::string_view groundFactorCalculation = "groundFactorCalculation";
+inline constexpr std::string_view thermalBridgeMode = "thermalBridgeMode"; // 0 standard, 1 reduced, 2 entered, 3 none
+inline constexpr std::string_view thermalBridgeSurcharge = "thermalBridgeSurcharge";
+inline constexpr std::string_view unconditionedType = "unconditionedType";
+inline constexpr std::string_view staticConditioning = "staticConditioning";
+inline constexpr std::string_view operationMode = "operationMode";               // 0 set-back, 1 shut-down, 2 continuous
+inline constexpr std::string_view operationModeOutside = "operationModeOutside"; // the same for days of non-use
+inline constexpr std::string_view summerProtectionOk = "summerProtectionOk";
+inline constexpr std::string_view coolingOffOutside = "coolingOffOutside";
+inline constexpr std::string_view demandDependentCooling = "demandDependentCooling";
+inline constexpr std::string_view coolingOutside = "coolingOutside";
+inline constexpr std::string_view airConditioning = "airConditioning";
+inline constexpr std::string_view netFloorArea = "netFloorArea";
+inline constexpr std::string_view netVolume = "netVolume";
+inline constexpr std::string_view grossVolume = "grossVolume";
+inline constexpr std::string_view storeys = "storeys";
+inline constexpr std::string_view storeyHeight = "storeyHeight";
+inline constexpr std::string_view width = "width";
+inline constexpr std::string_view length = "length";
+inline constexpr std::string_view envelopeArea = "result.envelopeArea";
+} // namespace zonekey
+
+namespace usagekey {
+inline constexpr std::string_view individualHolidays = "individualHolidays";
+inline constexpr std::string_view holidays = "holidays"; // monthly, days
+inline constexpr std::string_view profile = "profile";
+inline constexpr std::string_view lowHeated = "lowHeated";
+inline constexpr std::string_view certificationMode = "certificationMode";
+inline constexpr std::string_view minOutdoorAirMode = "minOutdoorAirMode";
+inline constexpr std::string_view occupancyMode = "occupancyMode";
+inline constexpr std::string_view usageDays = "result.usageDays";
+inline constexpr std::string_view nonUsageDays = "result.nonUsageDays";
+inline constexpr std::string_view outdoorAirFlow = "result.outdoorAirFlow";
+} // namespace usagekey
+
+namespace ventilationkey {
+inline constexpr std::string_view location = "location";
+inline constexpr std::string_view windExposure = "windExposure";   // e_wind
+inline constexpr std::string_view windShielding = "windShielding"; // f_wind
+inline constexpr std::string_view tightnessCategory = "tightnessCategory"; // 0 measured n50, 1..4 categories I..IV
+inline constexpr std::string_view n50 = "n50";
+inline constexpr std::string_view type = "type"; // 0 windows only, 1 exhaust, 2 supply and exhaust, 3 supply only
+inline constexpr std::string_view flowKind = "flowKind";
+inline constexpr std::string_view onOutsideOperatingTimes = "onOutsideOperatingTimes";
+inline constexpr std::string_view mechanicalMinimumFlow = "mechanicalMinimumFlow";     // m³/h
+inline constexpr std::string_view supplyAirChange = "supplyAirChange";                 // 1/h
+inline constexpr std::string_view exhaustFlowPerArea = "exhaustFlowPerArea";           // m³/(h m²), -1 standard
+} // namespace ventilationkey
+
+namespace ackey {
+inline constexpr std::string_view heatRecoveryType = "heatRecoveryType"; // 0 none
+inline constexpr std::string_view heatRecoveryEfficiency = "heatRecoveryEfficiency";
+inline constexpr std::string_view noHumidification = "noHumidification";
+inline constexpr std::string_view humidificationType = "humidificationType";
+inline constexpr std::string_view supplyTemperature = "supplyTemperature"; // monthly
+} // namespace ackey
+
+class Zone;
+
+// Air exchanged with a neighbouring zone.
+struct AirExchange
+{
+    std::string zoneId;
+    double supplyFlow = 0, exhaustFlow = 0; // m³/h
+};
+
+class ZoneVentilation : public KernelElement
+{
+public:
+    ZoneVentilation(std::string id) : KernelElement(ElementKind::ZoneVentilation, std::move(id)) {}
+    void setExchange(double supplyFlow, double exhaustFlow, std::string zoneId);
+    // Ends the exchange with that zone.
+    void endExchange(std::string_view zoneId);
+    const std::vector<AirExchange> &exchanges() const { return m_exchanges; }
+
+private:
+    std::vector<AirExchange> m_exchanges;
+};
+
+struct ZoneResults
+{
+    EnergyResult net, final, primary;
+    BalanceResult heatingBalance, coolingBalance;
+    TransmissionSplit transmission;
+    AirHandlingResult airHandling;
+    ZoneEnevResult enev;
+    void clear() { *this = ZoneResults(); }
+};
+
+class Zone : public KernelElement
+{
+public:
+    Zone(std::string id, std::string name = {});
+
+    KernelElement &usage() const { return *m_usage; }
+    ZoneVentilation &ventilation() const { return *m_ventilation; }
+    KernelElement &acConfiguration() const { return *m_acConfiguration; }
+    KernelElement &ground() const { return *m_ground; }
+
+    double netFloorArea() const { return number(zonekey::netFloorArea); }
+    void setNetFloorArea(double a) { setNumber(zonekey::netFloorArea, a); }
+    double netVolume() const { return number(zonekey::netVolume); }
+    void setNetVolume(double v) { setNumber(zonekey::netVolume, v); }
+    double grossVolume() const { return number(zonekey::grossVolume); }
+    void setGrossVolume(double v) { setNumber(zonekey::grossVolume, v); }
+    std::string profileId() const { return m_usage->text(usagekey::profile); }
+    void setProfileId(std::string id) { m_usage->setText(usagekey::profile, std::move(id)); }
+
+    OpaqueElement *createElement(std::string id, std::string name = {});
+    OpaqueElement *element(std::string_view id) const;
+    bool removeElement(std::string_view id);
+    std::vector<OpaqueElement *> elements() const;
+    bool hasElement(std::string_view id) const { return element(id) != nullptr; }
+
+    KernelElement *createLightingDomain(std::string id, std::string name = {}) { return createChild(ElementKind::LightingDomain, std::move(id), std::move(name)); }
+    bool removeLightingDomain(std::string_view id) { return removeOfKind(id, ElementKind::LightingDomain); }
+    KernelElement *createPartialUse(std::string id, std::string name, double area, std::string profileId);
+    bool removePartialUse(std::string_view id) { return removeUsageChild(id, ElementKind::PartialUse); }
+    KernelElement *createDhwDemand(std::string id, std::string name = {}) { return m_usage->createChild(ElementKind::DhwDemand, std::move(id), std::move(name)); }
+    bool removeDhwDemand(std::string_view id) { return removeUsageChild(id, ElementKind::DhwDemand); }
+
+    // Emission components that serve this zone; a zone they serve cannot be removed.
+    void addServingElement(const std::string &id);
+    void removeServingElement(std::string_view id);
+    std::size_t servingElementCount() const { return m_servingElements.size(); }
+
+    ZoneResults &results() { return m_results; }
+    const ZoneResults &results() const { return m_results; }
+
+private:
+    bool removeOfKind(std::string_view id, ElementKind kind);
+    bool removeUsageChild(std::string_view id, ElementKind kind);
+
+    KernelElement *m_usage;
+    ZoneVentilation *m_ventilation;
+    KernelElement *m_acConfiguration;
+    KernelElement *m_ground;
+    std::vector<std::string> m_servingElements;
+    ZoneResults m_results;
+};
+
+} // namespace din18599

@@ -1,0 +1,206 @@
+#include "ZoneBalance.h"
+
+#include "KernelData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace din18599 {
+
+double utilisationFactor(double gamma, double a)
+{
+    if (gamma <= 0.0)
+        return 1.0;
+    if (std::abs(gamma - 1.0) < 1e-9)
+        return a / (a + 1.0);
+    if (gamma < 1.0)
+        return (1.0 - std::pow(gamma, a)) / (1.0 - std::pow(gamma, a + 1.0));
+    // Written with 1/gamma so that large ratios (tiny sinks) cannot overflow.
+    const double r = 1.0 / gamma;
+    const double ra1 = std::pow(r, a + 1.0);
+    return (r - ra1) / (1.0 - ra1);
+}
+
+double reducedHeatingTemperature(double setPoint, double outdoor, double setBack, double hoursReduced,
+                                 ReducedOperation mode, double timeConstant)
+{
+    if (mode == ReducedOperation::Continuous || hoursReduced <= 0.0 || outdoor >= setPoint)
+        return setPoint;
+    const double share = std::min(hoursReduced, 24.0) / 24.0;
+    const double factor = mode == ReducedOperation::ShutDown ? balance::shutDownFactor : balance::setBackFactor;
+    double drop = factor * share * std::exp(-timeConstant / balance::reducedOperationTau) * (setPoint - outdoor);
+    // In set-back the room never falls below the set-back temperature.
+    if (mode == ReducedOperation::SetBack)
+        drop = std::min(drop, setBack * share);
+    return setPoint - std::max(0.0, drop);
+}
+
+namespace {
+
+struct DayType
+{
+    double days;
+    double airChange;  // infiltration + window, 1/h
+    double mechanical; // W/K
+    double internal;   // Wh
+    double systemGains; // Wh
+    double heatingHoursReduced;
+    ReducedOperation operation;
+    bool coolingOn;
+};
+
+void addSigned(BalanceMonth &b, BalanceGroup group, double loss)
+{
+    if (loss >= 0.0) {
+        b.sinksBy[group] += loss;
+        b.sinks += loss;
+    } else {
+        b.sourcesBy[group] -= loss;
+        b.sources -= loss;
+    }
+}
+
+void addGain(BalanceMonth &b, BalanceGroup group, double gain)
+{
+    addSigned(b, group, -gain);
+}
+
+// One balance of one day type at the inside temperature theta. Parts in Wh, result in kWh.
+BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double theta, double outdoor, bool forCooling,
+                       int month, double solarTransparent, double tau, double a)
+{
+    BalanceMonth b;
+    b.days = day.days;
+    b.internalTemperature = theta;
+    b.timeConstant = tau;
+    const double hours = 24.0 * day.days;
+
+    addSigned(b, Transmission, in.envelopeTransfer * (theta - outdoor) * hours);
+    for (const InterZoneTransfer &z : in.interZone) {
+        const double other = forCooling ? z.coolingSetPoint : z.heatingSetPoint;
+        addSigned(b, Transmission, z.transmission * (theta - other) * hours);
+        addSigned(b, Ventilation, z.ventilation * (theta - other) * hours);
+    }
+    const double ventilationTransfer = balance::airHeatCapacity * in.netVolume * day.airChange + day.mechanical;
+    addSigned(b, Ventilation, ventilationTransfer * (theta - outdoor) * hours);
+
+    addGain(b, Solar, solarTransparent * hours);
+    for (std::size_t i = 0; i < in.opaque.size(); ++i) {
+        const OpaqueSolar &o = in.opaque[i];
+        addGain(b, Solar, o.resistanceTimesUA * (o.absorptance * o.irradiance[static_cast<std::size_t>(month)] - o.skyLoss) * hours);
+    }
+    addGain(b, Internal, day.internal + day.systemGains);
+
+    b.gainRatio = b.sinks > 0.0 ? b.sources / b.sinks : 0.0;
+    if (b.sinks > 0.0)
+        b.utilisation = utilisationFactor(b.gainRatio, a);
+    else
+        b.utilisation = 0.0;
+    if (forCooling)
+        b.result = (1.0 - b.utilisation) * b.sources;
+    else
+        b.result = std::max(0.0, b.sinks - b.utilisation * b.sources);
+
+    // Wh -> kWh
+    b.result /= 1000.0;
+    b.sinks /= 1000.0;
+    b.sources /= 1000.0;
+    for (std::size_t g = 0; g < 4; ++g) {
+        b.sinksBy[g] /= 1000.0;
+        b.sourcesBy[g] /= 1000.0;
+    }
+    return b;
+}
+
+} // namespace
+
+void prepareIrradiance(ZoneBalanceInput &in, const ClimateRegion &climate)
+{
+    std::vector<SolarAperture> merged;
+    for (const SolarAperture &s : in.apertures) {
+        const auto same = std::find_if(merged.begin(), merged.end(), [&s](const SolarAperture &m) {
+            return m.azimuth == s.azimuth && m.tilt == s.tilt;
+        });
+        if (same != merged.end()) {
+            same->effectiveArea += s.effectiveArea;
+            same->effectiveAreaCooling += s.effectiveAreaCooling;
+        }
+        else
+            merged.push_back(s);
+    }
+    for (SolarAperture &s : merged)
+        for (int m = 0; m < 12; ++m)
+            s.irradiance[static_cast<std::size_t>(m)] = climate.irradiance(m, s.azimuth, s.tilt);
+    for (OpaqueSolar &o : in.opaque)
+        for (int m = 0; m < 12; ++m)
+            o.irradiance[static_cast<std::size_t>(m)] = climate.irradiance(m, o.azimuth, o.tilt);
+    in.apertures = std::move(merged);
+}
+
+void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate, BalanceResult &heating,
+                        BalanceResult &cooling)
+{
+    heating.clear();
+    cooling.clear();
+    double interZoneTransfer = 0;
+    for (const InterZoneTransfer &z : in.interZone)
+        interZoneTransfer += z.transmission + z.ventilation;
+
+    for (int m = 0; m < 12; ++m) {
+        const auto mi = static_cast<std::size_t>(m);
+        const double outdoor = climate.outdoorTemperature[mi];
+        double solarHeating = 0, solarCooling = 0; // W
+        for (const SolarAperture &s : in.apertures) {
+            solarHeating += s.effectiveArea * s.irradiance[mi];
+            solarCooling += s.effectiveAreaCooling * s.irradiance[mi];
+        }
+
+        const double monthDays = in.usageDays[mi] + in.nonUsageDays[mi];
+        const auto systemShare = [&](double days) { return monthDays > 0 ? in.systemGains[mi] * days / monthDays : 0.0; };
+        const DayType dayTypes[2] = {
+            {in.usageDays[mi], in.infiltrationUse + in.windowUse, in.mechanicalUse,
+             in.internalGainsPerDay * in.netFloorArea * in.usageDays[mi], systemShare(in.usageDays[mi]),
+             std::max(0.0, 24.0 - in.heatingHoursPerDay), in.operationUse, true},
+            {in.nonUsageDays[mi], in.infiltrationNonUse + in.windowNonUse, in.mechanicalNonUse, 0.0,
+             systemShare(in.nonUsageDays[mi]), 24.0, in.operationNonUse, !in.coolingOffOutside}};
+
+        for (int k = 0; k < 2; ++k) {
+            const DayType &day = dayTypes[k];
+            if (day.days <= 0.0)
+                continue;
+            const double totalTransfer = in.envelopeTransfer + interZoneTransfer +
+                                         balance::airHeatCapacity * in.netVolume * day.airChange + day.mechanical;
+            const double tau = totalTransfer > 0.0 ? in.heatCapacity / totalTransfer : 0.0;
+            const double a = balance::utilisationA0 + tau / balance::utilisationTau0;
+
+            const double thetaHeating = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack,
+                                                                  day.heatingHoursReduced, day.operation, tau);
+            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarHeating, tau, a);
+            if (!in.heated)
+                h.result = 0.0;
+            BalanceMonth c = balanceAt(in, day, in.coolingSetPoint, outdoor, true, m, solarCooling, tau, a);
+            if (!in.cooled || !day.coolingOn)
+                c.result = 0.0;
+
+            (k == 0 ? heating.usageDays : heating.nonUsageDays)[mi] = h;
+            (k == 0 ? cooling.usageDays : cooling.nonUsageDays)[mi] = c;
+            heating.months[mi].accumulate(h);
+            cooling.months[mi].accumulate(c);
+        }
+        for (BalanceResult *r : {&heating, &cooling}) {
+            BalanceMonth &month = r->months[mi];
+            const BalanceMonth &use = r->usageDays[mi];
+            const BalanceMonth &non = r->nonUsageDays[mi];
+            // The month's temperature, ratio and utilisation are the day-weighted means of its day types.
+            if (month.days > 0) {
+                month.internalTemperature = (use.internalTemperature * use.days + non.internalTemperature * non.days) / month.days;
+                month.utilisation = (use.utilisation * use.days + non.utilisation * non.days) / month.days;
+                month.timeConstant = (use.timeConstant * use.days + non.timeConstant * non.days) / month.days;
+            }
+            month.gainRatio = month.sinks > 0 ? month.sources / month.sinks : 0.0;
+            r->year += month.result;
+        }
+    }
+}
+
+} // namespace din18599

@@ -1,0 +1,329 @@
+#include "ZoneInputResolver.h"
+
+#include "BuildingModel.h"
+#include "GroundModule.h"
+#include "KernelData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace din18599 {
+
+ZoneInputResolver::ZoneInputResolver(const BuildingModel &building, const ClimateRegion &climate,
+                                     std::function<const UsageProfile *(std::string_view)> findProfile,
+                                     std::function<void(const ResolverNote &)> report)
+    : m_building(building), m_climate(climate), m_findProfile(std::move(findProfile)), m_report(std::move(report))
+{
+}
+
+void ZoneInputResolver::note(bool error, std::string code, const Zone &zone, std::string header, std::string message)
+{
+    if (m_report)
+        m_report({error, std::move(code), zone.id(), zone.name(), std::move(header), std::move(message)});
+}
+
+bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
+{
+    in = ZoneBalanceInput();
+    ZoneResults &results = zone.results();
+    results.clear();
+
+    const UsageProfile *profile = m_findProfile(zone.profileId());
+    if (!profile) {
+        note(true, "P2-PROFILE", zone, "Nutzungsprofil fehlt",
+             "Die Zone \"" + zone.name() + "\" verweist auf das unbekannte Nutzungsprofil \"" + zone.profileId() +
+                 "\"; sie wird nicht bilanziert.");
+        return false;
+    }
+    in.netFloorArea = zone.netFloorArea();
+    if (!(in.netFloorArea > 0.0)) {
+        note(true, "P2-AREA", zone, "Nettogrundfläche fehlt",
+             "Die Zone \"" + zone.name() + "\" hat keine Nettogrundfläche; sie wird nicht bilanziert.");
+        return false;
+    }
+    in.netVolume = zone.netVolume();
+    if (!(in.netVolume > 0.0)) {
+        if (zone.grossVolume() > 0.0) {
+            in.netVolume = 0.8 * zone.grossVolume();
+            note(false, "P2-VOLUME", zone, "Nettovolumen fehlt",
+                 "Für die Zone \"" + zone.name() + "\" wird das Nettovolumen als 0,8 x Bruttovolumen angesetzt.");
+        } else {
+            note(true, "P2-VOLUME", zone, "Volumen fehlt",
+                 "Die Zone \"" + zone.name() + "\" hat weder Netto- noch Bruttovolumen; sie wird nicht bilanziert.");
+            return false;
+        }
+    }
+
+    const int capacityMode = zone.integer(zonekey::capacityMode, 0);
+    double capacityPerArea = standard::capacityPerArea[std::clamp(capacityMode, 0, 2)];
+    if (capacityMode == 3) {
+        if (zone.number(zonekey::effectiveCapacity) > 0.0)
+            capacityPerArea = zone.number(zonekey::effectiveCapacity);
+        else
+            note(false, "P2-CAPACITY", zone, "Wirksame Wärmespeicherfähigkeit fehlt",
+                 "Für die Zone \"" + zone.name() + "\" wird die leichte Bauweise angesetzt.");
+    }
+    in.heatCapacity = capacityPerArea * in.netFloorArea;
+
+    double thermalBridge = standard::thermalBridgeStandard;
+    switch (zone.integer(zonekey::thermalBridgeMode, 0)) {
+    case 1: thermalBridge = standard::thermalBridgeReduced; break;
+    case 2: thermalBridge = zone.number(zonekey::thermalBridgeSurcharge); break;
+    case 3: thermalBridge = 0.0; break;
+    default: break;
+    }
+
+    in.heatingSetPoint = profile->heatingSetPoint();
+    in.coolingSetPoint = profile->coolingSetPoint();
+    in.setBack = profile->setBack();
+    in.heatingHoursPerDay = profile->heatingHoursPerDay();
+    in.internalGainsPerDay = profile->internalGains();
+    in.heated = profile->isHeated();
+    in.cooled = profile->isCooled();
+    in.operationUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationMode, 0), 0, 2));
+    in.operationNonUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationModeOutside, 0), 0, 2));
+    in.coolingOffOutside = zone.flag(zonekey::coolingOffOutside);
+
+    KernelElement &usage = zone.usage();
+    const bool individualHolidays = usage.flag(usagekey::individualHolidays);
+    const double useDaysPerYear = std::clamp(profile->useDaysPerYear(), 0.0, 365.0);
+    for (int m = 0; m < 12; ++m) {
+        const auto mi = static_cast<std::size_t>(m);
+        const double days = m_climate.days[mi];
+        double use = useDaysPerYear * days / 365.0;
+        if (individualHolidays)
+            use = std::max(0.0, use - usage.monthly(usagekey::holidays, m));
+        in.usageDays[mi] = std::min(use, days);
+        in.nonUsageDays[mi] = days - in.usageDays[mi];
+    }
+    usage.setArray(usagekey::usageDays, {in.usageDays.begin(), in.usageDays.end()});
+    usage.setArray(usagekey::nonUsageDays, {in.nonUsageDays.begin(), in.nonUsageDays.end()});
+
+    resolveEnvelope(zone, in, thermalBridge);
+    resolveVentilation(zone, *profile, in);
+    prepareIrradiance(in, m_climate);
+    return true;
+}
+
+void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double zoneThermalBridge)
+{
+    ZoneResults &results = zone.results();
+    EnvelopeAreas &areas = results.enev.areas;
+    TransmissionDetail &detail = results.enev.detail;
+    double windowArea = 0, opaqueWallArea = 0;
+
+    for (OpaqueElement *element : zone.elements()) {
+        const double area = element->netArea();
+        const double u = element->uValue();
+        if (area < 0.0 || u < 0.0) {
+            note(false, "P2-ELEMENT", zone, "Bauteil mit negativer Fläche oder negativem U-Wert",
+                 "Das Bauteil \"" + element->name() + "\" hat eine negative Fläche oder einen negativen U-Wert; "
+                 "es wird nicht berücksichtigt.");
+            continue;
+        }
+        if (area > 0.0 && u == 0.0 && element->adjacency() != Adjacency::Adiabatic)
+            note(false, "P2-ELEMENT", zone, "Bauteil ohne U-Wert",
+                 "Das Bauteil \"" + element->name() + "\" hat keinen U-Wert; es trägt nichts zum Wärmeverlust bei.");
+        const double thermalBridge = element->integer(elementkey::thermalBridgeMode, 0) == 1
+                                         ? element->number(elementkey::thermalBridgeSurcharge)
+                                         : zoneThermalBridge;
+        Adjacency adjacency = element->adjacency();
+        double fx = GroundModule::resolve(*element, zone);
+        element->setNumber(elementkey::resultArea, area);
+
+        double uaWindows = 0, areaWindows = 0;
+        std::vector<Window *> windows = element->windows();
+        std::erase_if(windows, [&](const Window *w) {
+            if (w->area() >= 0.0 && w->uValue() >= 0.0 && w->gPerpendicular() >= 0.0)
+                return false;
+            note(false, "P2-ELEMENT", zone, "Fenster mit negativen Werten",
+                 "Das Fenster \"" + w->name() + "\" hat eine negative Fläche, einen negativen U-Wert oder g-Wert; "
+                 "es wird nicht berücksichtigt.");
+            return true;
+        });
+        for (const Window *w : windows) {
+            uaWindows += w->uValue() * w->area();
+            areaWindows += w->area();
+            const_cast<Window *>(w)->setNumber(windowkey::resultArea, w->area());
+        }
+
+        const Zone *other = nullptr;
+        const UsageProfile *otherProfile = nullptr;
+        if (adjacency == Adjacency::OtherZone) {
+            other = m_building.zone(element->adjacentZone());
+            otherProfile = other ? m_findProfile(other->profileId()) : nullptr;
+            if (!other || other == &zone || !otherProfile) {
+                note(false, "P2-NEIGHBOUR", zone, "Nachbarzone unbekannt",
+                     "Das Bauteil \"" + element->name() + "\" grenzt an eine unbekannte Zone; es wird als adiabat behandelt.");
+                adjacency = Adjacency::Adiabatic;
+                fx = 0.0;
+            } else if (!otherProfile->isHeated()) {
+                // A neighbour without heating is an unheated space for this zone.
+                adjacency = Adjacency::Unheated;
+                fx = GroundModule::fixedFactor(element->fxKind(), Adjacency::Unheated);
+            }
+            element->setNumber(elementkey::resultFx, fx);
+        }
+
+        element->setNumber(elementkey::resultHeatTransferAdjacent, fx * u * area);
+        element->setNumber(elementkey::resultHeatTransferOther, u * area);
+
+        switch (adjacency) {
+        case Adjacency::OtherZone: {
+            const double h = u * area + uaWindows;
+            in.interZone.push_back({h, 0.0, otherProfile->heatingSetPoint(), otherProfile->coolingSetPoint()});
+            results.transmission.otherZone += h;
+            break;
+        }
+        case Adjacency::Adiabatic:
+            break;
+        default: {
+            // The thermal-bridge surcharge belongs to the element and is corrected with the same Fx.
+            const double h = fx * ((u + thermalBridge) * area + uaWindows + thermalBridge * areaWindows);
+            in.envelopeTransfer += h;
+            areas.sum += area + areaWindows;
+            detail.sum += h;
+            if (adjacency == Adjacency::Outside) {
+                results.transmission.outside += h;
+                areas.outside += area + areaWindows;
+                detail.outside += h;
+            } else if (adjacency == Adjacency::Unheated) {
+                results.transmission.unheated += h;
+                areas.unheated += area + areaWindows;
+                detail.unheatedWithFx += h;
+            } else {
+                results.transmission.ground += h;
+                areas.ground += area + areaWindows;
+                detail.groundWithFx += h;
+            }
+            break;
+        }
+        }
+
+        if (adjacency != Adjacency::Outside)
+            continue;
+        const double azimuth = element->orientation();
+        const double tilt = element->inclination();
+        windowArea += areaWindows;
+        if (tilt > 45.0)
+            opaqueWallArea += area;
+        for (const Window *w : windows) {
+            const double collecting = w->frameFactor() * w->area() * w->shadingFactor() * balance::soilingFactor;
+            const double withoutProtection = balance::nonPerpendicularFactor * w->gPerpendicular();
+            // A movable sun protection is drawn only when cooling matters: fully under automatic control,
+            // half of the time under manual control; the heating balance sees the bare glazing.
+            const int control = w->integer(windowkey::shadingControl, 0);
+            const double gTotal = w->number(windowkey::gTotal);
+            const double activation = gTotal > 0.0 ? (control >= 2 ? 1.0 : control == 1 ? 0.5 : 0.0) : 0.0;
+            const double withProtection = activation * gTotal + (1.0 - activation) * withoutProtection;
+            in.apertures.push_back({collecting * withoutProtection, collecting * withProtection, azimuth, tilt, {}});
+        }
+        if (u > 0.0 && area > 0.0) {
+            const double emissivity = element->number(elementkey::emissivity, standard::emissivity);
+            const double formFactor = tilt < 45.0 ? 1.0 : 0.5;
+            in.opaque.push_back({balance::externalSurfaceResistance * u * area,
+                                 element->number(elementkey::absorptance, standard::absorptance),
+                                 formFactor * 5.0 * emissivity * balance::skyTemperatureDifference, azimuth, tilt});
+        }
+    }
+    zone.setNumber(zonekey::envelopeArea, areas.sum);
+    results.enev.windowShare = windowArea + opaqueWallArea > 0 ? windowArea / (windowArea + opaqueWallArea) : 0.0;
+    results.enev.grossVolume = zone.grossVolume();
+    results.enev.areaToVolume = zone.grossVolume() > 0 ? areas.sum / zone.grossVolume() : 0.0;
+}
+
+void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profile, ZoneBalanceInput &in)
+{
+    ZoneVentilation &vent = zone.ventilation();
+    KernelElement &ac = zone.acConfiguration();
+    const double volume = in.netVolume;
+    const double area = in.netFloorArea;
+
+    double e = vent.number(ventilationkey::windExposure, standard::windExposure);
+    if (e <= 0.0)
+        e = standard::windExposure;
+    double f = vent.number(ventilationkey::windShielding, standard::windShielding);
+    if (f <= 0.0)
+        f = standard::windShielding;
+    const int type = std::clamp(vent.integer(ventilationkey::type, 0), 0, 3);
+    const int category = std::clamp(vent.integer(ventilationkey::tightnessCategory, 1), 1, 4);
+    const double standardN50 = category == 1 && type != 0 ? standard::n50CategoryOneMechanical
+                                                          : standard::n50ByCategory[category - 1];
+    vent.offerStandardValue(ventilationkey::n50, standardN50);
+    const double n50 = std::max(0.0, vent.has(ventilationkey::n50) ? vent.number(ventilationkey::n50) : standardN50);
+
+    const double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
+    zone.usage().setNumber(usagekey::outdoorAirFlow, outdoorAir);
+
+    double supply = 0, exhaust = 0;
+    if (type != 0) {
+        const double designFlow = vent.number(ventilationkey::supplyAirChange) > 0.0
+                                      ? vent.number(ventilationkey::supplyAirChange) * volume
+                                      : std::max(vent.number(ventilationkey::mechanicalMinimumFlow), outdoorAir);
+        const double exhaustPerArea = vent.number(ventilationkey::exhaustFlowPerArea, -1.0);
+        const double enteredExhaust = exhaustPerArea >= 0.0 ? exhaustPerArea * area : -1.0;
+        if (type == 1) {
+            exhaust = enteredExhaust >= 0.0 ? enteredExhaust : designFlow;
+        } else {
+            supply = designFlow;
+            exhaust = type == 3 ? 0.0 : (enteredExhaust >= 0.0 ? enteredExhaust : supply);
+        }
+    }
+    const double recovery = type == 2 && ac.integer(ackey::heatRecoveryType, 0) != 0
+                                ? std::clamp(ac.number(ackey::heatRecoveryEfficiency), 0.0, 1.0)
+                                : 0.0;
+    const double mechanicalTransfer = type == 2   ? balance::airHeatCapacity * supply * (1.0 - recovery)
+                                      : type == 1 ? balance::airHeatCapacity * exhaust
+                                      : type == 3 ? balance::airHeatCapacity * supply
+                                                  : 0.0;
+
+    const double naturalInfiltration = n50 * e;
+    const double imbalance = n50 > 0.0 ? (supply - exhaust) / (volume * n50) : 0.0;
+    const double mechanicalInfiltration = naturalInfiltration / (1.0 + (f / e) * imbalance * imbalance);
+    const double hoursUse = type != 0 ? std::clamp(profile.hvacHoursPerDay(), 0.0, 24.0) : 0.0;
+    const double hoursNonUse = type != 0 && vent.flag(ventilationkey::onOutsideOperatingTimes) ? 24.0 : 0.0;
+    const auto infiltration = [&](double hours) {
+        return naturalInfiltration * (1.0 - hours / 24.0) + mechanicalInfiltration * hours / 24.0;
+    };
+    in.infiltrationUse = infiltration(hoursUse);
+    in.infiltrationNonUse = infiltration(hoursNonUse);
+
+    const double useHours = std::clamp(profile.useHoursPerDay(), 0.0, 24.0);
+    const double required = volume > 0.0 ? outdoorAir / volume : 0.0;
+    const double mechanicalAir = hoursUse > 0.0 ? std::max(supply, exhaust) / volume : 0.0;
+    const double infiltrationDuringUse = hoursUse > 0.0 ? mechanicalInfiltration : naturalInfiltration;
+    const double windowDuringUse =
+        std::max(balance::minimumWindowAirChange, required - infiltrationDuringUse - mechanicalAir);
+    in.windowUse = windowDuringUse * useHours / 24.0 + balance::minimumWindowAirChange * (24.0 - useHours) / 24.0;
+    in.windowNonUse = balance::minimumWindowAirChange;
+    in.mechanicalUse = mechanicalTransfer * hoursUse / 24.0;
+    in.mechanicalNonUse = mechanicalTransfer * hoursNonUse / 24.0;
+
+    AirHandlingResult &air = zone.results().airHandling;
+    air.supplyFlow = supply;
+    air.exhaustFlow = exhaust;
+    for (int m = 0; m < 12; ++m) {
+        const double outdoor = m_climate.outdoorTemperature[static_cast<std::size_t>(m)];
+        air.supplyTemperature.add(m, type == 0 ? 0.0 : outdoor + recovery * (in.heatingSetPoint - outdoor));
+        air.hoursOperation += hoursUse * in.usageDays[static_cast<std::size_t>(m)] +
+                              hoursNonUse * in.nonUsageDays[static_cast<std::size_t>(m)];
+    }
+    // The year of a temperature is its mean, not a sum.
+    air.supplyTemperature.year /= 12.0;
+    air.hoursHeatRecovery = recovery > 0.0 ? air.hoursOperation : 0.0;
+
+    // Air exchanged with neighbouring zones arrives at their temperature.
+    for (const AirExchange &exchange : vent.exchanges()) {
+        const Zone *other = m_building.zone(exchange.zoneId);
+        const UsageProfile *otherProfile = other ? m_findProfile(other->profileId()) : nullptr;
+        if (!other || other == &zone || !otherProfile) {
+            note(false, "P2-EXCHANGE", zone, "Luftaustausch mit unbekannter Zone",
+                 "Der Luftaustausch der Zone \"" + zone.name() + "\" nennt eine unbekannte Zone; er bleibt unberücksichtigt.");
+            continue;
+        }
+        in.interZone.push_back({0.0, balance::airHeatCapacity * exchange.supplyFlow, otherProfile->heatingSetPoint(),
+                                otherProfile->coolingSetPoint()});
+    }
+}
+
+} // namespace din18599

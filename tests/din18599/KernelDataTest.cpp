@@ -1,0 +1,135 @@
+// The kernel's data folder: profiles, reference climate and DHW reference values.
+#include "KernelData.h"
+#include "KernelError.h"
+#include "KernelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+using namespace din18599;
+
+namespace {
+
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        m_path = std::filesystem::temp_directory_path() /
+                 ("kx-kernel-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+        for (const auto &entry : std::filesystem::directory_iterator(kxtest::kernelDataFolder()))
+            std::filesystem::copy_file(entry.path(), m_path / entry.path().filename());
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_path); }
+    const std::filesystem::path &path() const { return m_path; }
+    void write(const char *file, const std::string &content) const
+    {
+        std::ofstream(m_path / file, std::ios::trunc) << content;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace
+
+TEST(KernelData, ShipsAllStandardProfiles)
+{
+    KernelData data;
+    data.load(kxtest::kernelDataFolder());
+    EXPECT_EQ(data.profiles().size(), 35u);
+    for (int i = 1; i <= 33; ++i) {
+        char id[8];
+        std::snprintf(id, sizeof id, "u%02d", i);
+        const UsageProfile *p = data.profile(id);
+        ASSERT_NE(p, nullptr) << id;
+        EXPECT_FALSE(p->name().empty());
+        EXPECT_GT(p->useHoursPerDay(), 0.0) << id;
+    }
+    ASSERT_NE(data.profile("w01"), nullptr);
+    ASSERT_NE(data.profile("w02"), nullptr);
+    EXPECT_EQ(data.profile("u34"), nullptr);
+
+    const UsageProfile &office = *data.profile("u01");
+    EXPECT_EQ(office.name(), "Einzelbüro");
+    EXPECT_DOUBLE_EQ(office.heatingSetPoint(), 21);
+    EXPECT_DOUBLE_EQ(office.coolingSetPoint(), 24);
+    EXPECT_DOUBLE_EQ(office.useDaysPerYear(), 250);
+    EXPECT_DOUBLE_EQ(office.minOutdoorAir(), 4);
+    EXPECT_DOUBLE_EQ(office.illuminance(), 500);
+    // Car parks are neither heated nor cooled.
+    EXPECT_FALSE(data.profile("u32")->isHeated());
+    EXPECT_FALSE(data.profile("u33")->isCooled());
+    EXPECT_DOUBLE_EQ(data.profile("w01")->heatingSetPoint(), 20);
+}
+
+TEST(KernelData, ReferenceClimate)
+{
+    KernelData data;
+    data.load(kxtest::kernelDataFolder());
+    const ClimateRegion &c = data.referenceClimate();
+    EXPECT_EQ(data.climate(""), &c);
+    EXPECT_EQ(data.climate("nowhere"), nullptr);
+    double days = 0, mean = 0;
+    for (int m = 0; m < 12; ++m) {
+        days += c.days[m];
+        mean += c.outdoorTemperature[m] * c.days[m];
+    }
+    EXPECT_DOUBLE_EQ(days, 365);
+    EXPECT_NEAR(mean / 365, 9.5, 0.05);
+    EXPECT_DOUBLE_EQ(c.outdoorTemperature[0], 1.0);
+    // Exact table entries, the horizontal, and values between them.
+    EXPECT_DOUBLE_EQ(c.irradiance(0, 180, 90), 59);
+    EXPECT_DOUBLE_EQ(c.irradiance(5, 90, 90), 150);
+    EXPECT_DOUBLE_EQ(c.irradiance(0, 123, 0), c.irradiance(0, 0, 0));
+    EXPECT_DOUBLE_EQ(c.irradiance(0, 135, 90), (25 + 59) / 2.0);
+    EXPECT_DOUBLE_EQ(c.irradiance(0, 315, 90), (17 + 10) / 2.0);
+    EXPECT_DOUBLE_EQ(c.irradiance(0, -45, 90), c.irradiance(0, 315, 90));
+    const double horizontal = c.irradiance(6, 0, 0), south = c.irradiance(6, 180, 90);
+    EXPECT_DOUBLE_EQ(c.irradiance(6, 180, 45), (horizontal + south) / 2);
+    EXPECT_DOUBLE_EQ(c.irradiance(12, 180, 90), 0.0);
+}
+
+TEST(KernelData, DhwReferenceValues)
+{
+    KernelData data;
+    data.load(kxtest::kernelDataFolder());
+    ASSERT_NE(data.dhwReference("school"), nullptr);
+    EXPECT_DOUBLE_EQ(data.dhwReference("school")->value, 85);
+    EXPECT_EQ(data.dhwReference("school")->basis, "perArea");
+    EXPECT_DOUBLE_EQ(data.dhwReference("hotel")->value, 250);
+    EXPECT_EQ(data.dhwReference("trade")->basis, "perPerson");
+}
+
+TEST(KernelData, BrokenDataIsRefusedAndKeepsWhatWasLoaded)
+{
+    TempFolder folder;
+    KernelData data;
+    data.load(folder.path());
+    ASSERT_TRUE(data.isLoaded());
+
+    struct Case { const char *file; const char *content; };
+    const Case cases[] = {
+        {"profiles.csv", "id;name;heatingSetPoint\nu01;Büro;warm\n"},
+        {"profiles.csv", "id;name;heatingSetPoint\nu01;Büro\n"},
+        {"climate-reference.csv", "month;days;theta_e\n1;31;1.0\n"},
+        {"climate-regions.csv", "id;name;designTemperature;monthlyFile\nreference;R;-14;../../etc/passwd\n"},
+        {"climate-regions.csv", "id;name;designTemperature;monthlyFile\nother;R;-14;climate-reference.csv\n"},
+        {"dhw-reference.csv", "id;name;basis\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.content);
+        TempFolder broken;
+        broken.write(c.file, c.content);
+        EXPECT_THROW(data.load(broken.path()), KernelError);
+        EXPECT_NE(data.profile("u01"), nullptr);
+        EXPECT_TRUE(data.isLoaded());
+    }
+    std::filesystem::remove(folder.path() / "profiles.csv");
+    EXPECT_THROW(data.load(folder.path()), KernelError);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "BuildingModel.h"
+#include "Calculator.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kxtest {
+
+// The kernel data shipped with the program.
+inline std::filesystem::path kernelDataFolder()
+{
+    return std::filesystem::path(KX_SOURCE_DATA_DIR) / "din18599";
+}
+
+// A calculator on the shipped data that records every event it posts.
+struct RecordingCalculator
+{
+    din18599::Calculator calculator;
+    std::vector<std::pair<din18599::EventKind, din18599::KernelMessage>> events;
+
+    RecordingCalculator()
+    {
+        calculator.init(kernelDataFolder(), "", "");
+        calculator.events().connect([this](din18599::EventKind kind, const din18599::KernelMessage &m) {
+            events.emplace_back(kind, m);
+        });
+    }
+    int count(din18599::EventKind kind) const
+    {
+        int n = 0;
+        for (const auto &e : events)
+            n += e.first == kind ? 1 : 0;
+        return n;
+    }
+};
+
+// The one-zone office box of the hand calculation: 10 m x 10 m, 3 m clear height, windows on all four
+// sides, flat roof to outside air, floor on the ground.
+struct OfficeBox
+{
+    static constexpr double wallU = 0.28, windowU = 1.3, roofU = 0.20, floorU = 0.35, windowG = 0.6;
+    static constexpr double windowSouth = 8.0, windowEast = 4.0, windowWest = 4.0, windowNorth = 2.0;
+
+    static din18599::Zone *build(din18599::BuildingModel &building, const std::string &zoneId = "Z1")
+    {
+        using namespace din18599;
+        Zone *zone = building.createZone(zoneId, "Büro");
+        zone->setProfileId("u01");
+        zone->setNetFloorArea(100.0);
+        zone->setNetVolume(300.0);
+        zone->setGrossVolume(10.5 * 10.5 * 3.5);
+        zone->setInteger(zonekey::capacityMode, 1);
+        zone->setInteger(zonekey::thermalBridgeMode, 1);
+        zone->ground().setNumber("floorPerimeter", 40.0);
+        zone->ventilation().setStandardPair(ventilationkey::n50, false, 2.0);
+
+        struct Wall { const char *id; double azimuth; double window; };
+        const Wall walls[] = {{"N", 0, windowNorth}, {"E", 90, windowEast}, {"S", 180, windowSouth}, {"W", 270, windowWest}};
+        for (const Wall &w : walls) {
+            OpaqueElement *e = zone->createElement(zoneId + "-wall-" + w.id, std::string("Wand ") + w.id);
+            e->setAdjacency(Adjacency::Outside);
+            e->setFxKind(FxKind::OutsideWall);
+            e->setNetArea(30.0 - w.window);
+            e->setUValue(wallU);
+            e->setOrientation(w.azimuth);
+            e->setInclination(90);
+            Window *win = e->createWindow(ElementKind::Window, zoneId + "-window-" + w.id, std::string("Fenster ") + w.id);
+            win->setArea(w.window);
+            win->setUValue(windowU);
+            win->setGPerpendicular(windowG);
+            win->setFrameFactor(0.7);
+        }
+        OpaqueElement *roof = zone->createElement(zoneId + "-roof", "Dach");
+        roof->setAdjacency(Adjacency::Outside);
+        roof->setFxKind(FxKind::Roof);
+        roof->setNetArea(100.0);
+        roof->setUValue(roofU);
+        roof->setInclination(0);
+        OpaqueElement *floor = zone->createElement(zoneId + "-floor", "Bodenplatte");
+        floor->setAdjacency(Adjacency::Ground);
+        floor->setFxKind(FxKind::FloorOnGround);
+        floor->setNetArea(100.0);
+        floor->setUValue(floorU);
+        floor->setInclination(0);
+        return zone;
+    }
+};
+
+} // namespace kxtest
