@@ -1,0 +1,7 @@
+#include "ModelClasses.h"
+
+#include "ClassRegistry.h"
+
+void registerModelClasses(ClassRegistry &registry)
+{
+}
