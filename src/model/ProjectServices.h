@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QObject;
+class TKXBusinessObject;
+class TKXDatabase;
+class TKXLanguageObject;
+class TQDObjectFactory;
+class TXMLProjectDB18599;
+
+// What the project context needs of the world outside the model. The desktop hands real services over;
+// tests and the command line hand fakes or nothing, so a whole project runs without a main window.
+
+// The kernel factory as the project context uses it: one transfer object per calculable model object, the
+// calculation of one building, the diagnostic export.
+class ProjectKernelFactory
+{
+public:
+    virtual ~ProjectKernelFactory() = default;
+    // Binds the factory to a project context; nil unbinds it when the project closes.
+    virtual void pSetProject(TQDObjectFactory *context) = 0;
+    // Creates the kernel counterpart of a completed model object (nothing for classes without one).
+    virtual void CreateKernelObject(TKXBusinessObject *object) = 0;
+    // Transfers the building's pending objects, runs the kernel and reads the results; raises on failure,
+    // and then the building keeps its calculation flag.
+    virtual void CalculateBuilding(TKXBusinessObject *building) = 0;
+    virtual void ExportKernelModel(const QString &basePath) = 0;
+    // True once a run reached its end.
+    virtual bool bCalculated() const = 0;
+    virtual QString strGetKernelVersion() const = 0;
+};
+
+// Raised by a kernel factory that cannot start its kernel (not installed, wrong version): the project
+// context tells the user that the kernel is not installed correctly.
+class KernelStartError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The navigation trees of the variants (one tab each).
+class ProjectNavigation
+{
+public:
+    virtual ~ProjectNavigation() = default;
+    // Offers a new object to the tree of its own variant (variant index -1: found from the object).
+    virtual void pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *parent, int variantIndex) = 0;
+    // Fills every variant's tree according to the project kind.
+    virtual void pBuildNavigation() = 0;
+    virtual void pSelectNavigationNode(TKXBusinessObject *object) = 0;
+    // The tree of a new variant; the navigation removes it when the variant goes.
+    virtual void pAddVariantNavigation(TKXBusinessObject *variant) {}
+    virtual void pSetStyle(quint8 style) {}
+};
+
+// The docked result views that a calculation refreshes and a change marks outdated.
+class ResultViews
+{
+public:
+    virtual ~ResultViews() = default;
+    virtual void pRefreshResultInspector() = 0;
+    virtual void pRefreshVariantResults() = 0;
+    virtual void pRefreshResultDiagram() = 0;
+    // True after any model change, false after a calculation.
+    virtual void pSetResultViewsOutdated(bool outdated) = 0;
+};
+
+// The docked message view: one message at a time, or emptied.
+class MessageView
+{
+public:
+    virtual ~MessageView() = default;
+    virtual void pClearEvents() = 0;
+    virtual void pShowEvent(QObject *event) = 0;
+};
+
+// The main window's areas in which the page adapters live; nil areas leave adapters without a host.
+class DesktopHost
+{
+public:
+    virtual ~DesktopHost() = default;
+    virtual QObject *oGetMainWindow() = 0;
+    // "AdvPanel_Main", "AdvPanel_Navigation", "AdvOfficePage_Status", ... by component name.
+    virtual QObject *oGetArea(const QString &componentName) = 0;
+    // Registers the page adapters of the program in their areas (the widget libraries know them).
+    virtual void pRegisterAdapters(TQDObjectFactory *context) {}
+};
+
+// The kinds a new project is created with; 0 keeps what the document holds. Named, because callers have
+// given them in different orders.
+struct NewProjectKinds
+{
+    quint8 projectType = 0;
+    quint8 assistantType = 0;
+    quint8 zoneCountType = 0;
+};
+
+// Everything a project context is created with. Only the project database is required.
+struct ProjectContextOptions
+{
+    TXMLProjectDB18599 *projectDatabase = nullptr;
+    NewProjectKinds newProject;
+    TKXDatabase *masterDatabase = nullptr;
+    TKXLanguageObject *language = nullptr;
+    // The calculation kernel's data folder (standard usage profiles, climate); empty: no standard profiles.
+    QString dataFolder;
+    // A kernel factory handed over by the program (not owned) ...
+    ProjectKernelFactory *kernelFactory = nullptr;
+    // ... or made here when none is handed over (owned by the context).
+    std::function<std::unique_ptr<ProjectKernelFactory>(const QString &dataFolder, TQDObjectFactory *context)>
+        makeKernelFactory;
+    DesktopHost *desktop = nullptr;
+    ProjectNavigation *navigation = nullptr;
+    ResultViews *resultViews = nullptr;
+    MessageView *messageView = nullptr;
+};

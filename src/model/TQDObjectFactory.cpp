@@ -1,0 +1,526 @@
+#include "TQDObjectFactory.h"
+
+#include "ConsistencyRuleSet.h"
+#include "MessageDialogs.h"
+#include "ModelClassNames.h"
+#include "NameValueCodec.h"
+#include "StandardProfiles.h"
+#include "TKXBusinessObject.h"
+#include "TKXUndo.h"
+#include "TQDDBInterface.h"
+#include "TXMLProjectDB18599.h"
+#include "VariantRoles.h"
+
+namespace {
+
+const QString kSetupTitle = QStringLiteral("Halvek18599");
+const QString kKernelNotInstalled = QStringLiteral("Der Rechenkern wurde nicht korrekt installiert!");
+const QString kKernelNotInstalledText =
+    QStringLiteral("Der Rechenkern wurde nicht korrekt installiert. Bitte setzten Sie sich mit dem Support in "
+                   "Verbindung!\r%1");
+const QString kSetupErrorText =
+    QStringLiteral("Beim Initialisieren ist ein Fehler aufgetreten!\r%1\rSetzen Sie sich mit dem Support in Verbindung");
+const QString kConsistencyStatement = QStringLiteral("SELECT * FROM TKXBPConsistencyCheck");
+
+QObject *mainWindowOf(const ProjectContextOptions &options)
+{
+    return options.desktop ? options.desktop->oGetMainWindow() : nullptr;
+}
+
+} // namespace
+
+TQDObjectFactory::TQDObjectFactory(ProjectContextOptions options, QObject *owner)
+    : TKXObjectFactory(options.projectDatabase, mainWindowOf(options), options.language, owner),
+      m_options(std::move(options)), m_standardProfiles(std::make_unique<StandardProfiles>()),
+      m_rules(std::make_unique<ConsistencyRuleSet>())
+{
+    // Project documents of every build spell their flags in these words; later readings rely on them.
+    NameValueCodec::addBooleanTexts({QStringLiteral("true"), QStringLiteral("wahr"), QStringLiteral("Wahr")},
+                                    {QStringLiteral("false"), QStringLiteral("falsch"), QStringLiteral("Falsch")});
+}
+
+TQDObjectFactory::~TQDObjectFactory() = default;
+
+void TQDObjectFactory::pInit()
+{
+    TKXObjectFactory::pInit();
+    pSetUp();
+}
+
+void TQDObjectFactory::pSetUp()
+{
+    if (m_options.desktop)
+        SetoDefaultPageControl(m_options.desktop->oGetArea(QStringLiteral("AdvPanel_Main")));
+    try {
+        if (m_options.projectDatabase)
+            SetoDBInterface(kxCreate<TQDDBInterface>(m_options.projectDatabase, this));
+        if (m_options.desktop)
+            m_options.desktop->pRegisterAdapters(this);
+        // The standard usage profiles come with the kernel library's data; a folder that was named but does
+        // not hold them is a broken installation.
+        if (!m_options.dataFolder.isEmpty() && !m_standardProfiles->bLoad(m_options.dataFolder))
+            throw std::runtime_error(m_standardProfiles->strLastError().toStdString());
+        if (m_options.kernelFactory) {
+            m_kernelFactory = m_options.kernelFactory;
+            m_kernelFactory->pSetProject(this);
+        } else if (m_options.makeKernelFactory) {
+            m_ownKernelFactory = m_options.makeKernelFactory(m_options.dataFolder, this);
+            m_kernelFactory = m_ownKernelFactory.get();
+        }
+        pLoadConsistencyRules();
+        m_setupFailed = false;
+    } catch (const KernelStartError &error) {
+        m_setupFailed = true;
+        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kKernelNotInstalledText.arg(QString::fromUtf8(error.what())));
+    } catch (const std::exception &error) {
+        m_setupFailed = true;
+        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kSetupErrorText.arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void TQDObjectFactory::pLoadConsistencyRules()
+{
+    m_rules->clear();
+    m_rulesLoaded = false;
+    if (!m_options.masterDatabase)
+        return;
+    QList<NameValueList> records;
+    m_options.masterDatabase->pReadRecordList(kConsistencyStatement, records);
+    m_rules->pLoadChildren(records);
+    m_rulesLoaded = true;
+}
+
+void TQDObjectFactory::pDone()
+{
+    if (m_undo) {
+        try {
+            m_undo->pClear();
+        } catch (...) {
+        }
+    }
+    // The program's kernel factory outlives the project: it must not call back into a freed context.
+    if (m_kernelFactory) {
+        try {
+            m_kernelFactory->pSetProject(nullptr);
+        } catch (...) {
+        }
+    }
+    m_unresolved.clear();
+    m_registries.clear();
+    TKXObjectFactory::pDone();
+    m_kernelFactory = nullptr;
+    m_ownKernelFactory.reset();
+}
+
+void TQDObjectFactory::SetaProgramVersion(const QString &version)
+{
+    m_programVersion = version;
+    if (m_projectGeneral)
+        m_projectGeneral->setProperty("aBuildVersion", version);
+}
+
+void TQDObjectFactory::pReadTree(const TreeReader &readTree)
+{
+    const bool wasBuilding = m_buildingTree;
+    m_buildingTree = true;
+    try {
+        if (readTree)
+            readTree(*this);
+    } catch (...) {
+        m_buildingTree = wasBuilding;
+        throw;
+    }
+    m_buildingTree = wasBuilding;
+}
+
+void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
+{
+    pReadTree(readTree);
+    if (m_projectGeneral) {
+        m_projectGeneral->setProperty("aBuildVersion", m_programVersion);
+        m_projectGeneral->pSave();
+    }
+    pApplyNewProjectKinds();
+    if (m_options.navigation)
+        m_options.navigation->pBuildNavigation();
+}
+
+void TQDObjectFactory::pApplyNewProjectKinds()
+{
+    const NewProjectKinds &kinds = m_options.newProject;
+    if (!m_projectGeneral)
+        return;
+    if (kinds.projectType != 0) {
+        m_projectGeneral->setProperty("eProjectType", int(kinds.projectType));
+        if (kinds.projectType >= 1 && kinds.projectType <= 3) {
+            QList<TKXBusinessObject *> zones;
+            pGetZones(zones, true);
+            if (!zones.isEmpty())
+                zones.first()->setProperty("bIsResidental", true);
+        }
+    }
+    if (kinds.assistantType != 0)
+        m_projectGeneral->setProperty("eAssistentType", int(kinds.assistantType));
+    if (kinds.zoneCountType != 0)
+        m_projectGeneral->setProperty("eZoneCountType", int(kinds.zoneCountType));
+}
+
+bool TQDObjectFactory::pSaveAll()
+{
+    if (VariantsRole *variants = oGetVariants())
+        for (int i = 0; i < variants->iVariantCount(); ++i)
+            if (VariantRole *variant = variants->oVariantAt(i))
+                variant->oVariantObject()->pSave();
+    if (m_projectData)
+        m_projectData->pSave();
+    TKXDatabase *database = oGetDatabase();
+    if (!database)
+        return false;
+    try {
+        database->pSave();
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+// ---- creation and registration --------------------------------------------------------------------------
+
+void TQDObjectFactory::pObjectCreated(TKXDataObject *object)
+{
+    auto *business = qobject_cast<TKXBusinessObject *>(object);
+    // A variant is current from the moment it joins the variants, before anything below it is read or
+    // made; the model does it itself, so objects land in their own variant's building also when no variant
+    // pager exists to report the new tab.
+    if (auto *variant = dynamic_cast<VariantRole *>(object)) {
+        if (VariantsRole *variants = oGetVariants()) {
+            for (int i = 0; i < variants->iVariantCount(); ++i)
+                if (variants->oVariantAt(i) == variant) {
+                    variants->pSetCurrentVariant(i);
+                    break;
+                }
+        }
+        if (m_options.navigation && business)
+            m_options.navigation->pAddVariantNavigation(business);
+    }
+    TKXObjectFactory::pObjectCreated(object);
+    if (business)
+        pRegisterCreated(business);
+}
+
+void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
+{
+    using namespace ModelClassNames;
+    if (bIsExactly(object, EconomicEfficiency)) {
+        m_economicEfficiency = object;
+        object->pSave();
+    }
+    if (dynamic_cast<VariantsRole *>(object))
+        m_variants = object;
+    if (bIsExactly(object, ProjectGeneral)) {
+        m_projectGeneral = object;
+        if (!m_programVersion.isEmpty())
+            object->setProperty("aBuildVersion", m_programVersion);
+    } else if (bIsExactly(object, ProjectData)) {
+        object->setProperty("dDateLastChanged", QDateTime::currentDateTime());
+        object->pSave();
+        m_projectData = object;
+    } else if (bInherits(object, Generator)) {
+        if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Generators))
+            registry->bAdd(object->GetaGUID(), object);
+    }
+    const struct
+    {
+        const char *className;
+        GuidRegistry::Kind kind;
+    } descendants[] = {{LighteningDomain, GuidRegistry::Domains},
+                       {BasicCircuit, GuidRegistry::Circuits},
+                       {BasicGU, GuidRegistry::GenerationUnits}};
+    for (const auto &rule : descendants)
+        if (bInherits(object, rule.className))
+            if (GuidRegistry *registry = oGetRegistry(rule.kind))
+                registry->bAdd(object->GetaGUID(), object);
+    if (bIsExactly(object, Zone))
+        if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Zones))
+            registry->bAdd(object->GetaGUID(), object);
+    BuildingRole *building = oGetBuilding();
+    if (bIsExactly(object, RefBuilding) && building)
+        building->SetoRefBuilding(object);
+    if (bIsExactly(object, LinkedGenerator) && building)
+        building->pAddLinkedGenerator(object);
+    if (bIsExactly(object, EnEVAusweis))
+        m_certificateData = object;
+    if (!m_buildingTree && m_options.navigation && bIsDomainObject(object))
+        m_options.navigation->pAddToNavigation(object, nullptr, -1);
+}
+
+void TQDObjectFactory::pCreateKernelObject(TKXBusinessObject *object)
+{
+    if (!object || !m_kernelFactory)
+        return;
+    using namespace ModelClassNames;
+    if (bIsInReferenceBuilding(object) && !bIsExactly(object, RefBuilding) && !bIsExactly(object, Info))
+        return;
+    m_kernelFactory->CreateKernelObject(object);
+}
+
+void TQDObjectFactory::OnObjectModified(TKXObject *object)
+{
+    if (object)
+        if (BuildingRole *building = oGetBuilding())
+            building->pMarkChanged(qobject_cast<TKXDBObject *>(object));
+    pSetViewsOutdated(true);
+}
+
+bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
+{
+    if (!record || record->iKind() != TKXUndoRecord::ObjectDeleted)
+        return false;
+    TKXBusinessObject *object = record->object();
+    if (!object)
+        return false;
+    if (TKXDBObject *parent = object->oParent())
+        if (parent->iIndexOfChild(object) < 0)
+            parent->pAddChild(object);
+    if (m_options.navigation) {
+        m_options.navigation->pAddToNavigation(object, nullptr, -1);
+        if (ModelClassNames::bIsExactly(object, ModelClassNames::Zone))
+            for (TKXDBObject *child : object->children())
+                if (auto *business = qobject_cast<TKXBusinessObject *>(child))
+                    m_options.navigation->pAddToNavigation(business, object, -1);
+    }
+    return false;
+}
+
+void TQDObjectFactory::SetiStyle(quint8 style)
+{
+    TKXObjectFactory::SetiStyle(style);
+    if (m_options.navigation && style == iGetStyle())
+        m_options.navigation->pSetStyle(style);
+}
+
+// ---- look-ups ----------------------------------------------------------------------------------------------
+
+VariantsRole *TQDObjectFactory::oGetVariants() const
+{
+    return dynamic_cast<VariantsRole *>(m_variants.data());
+}
+
+VariantRole *TQDObjectFactory::oGetCurrentVariant() const
+{
+    VariantsRole *variants = oGetVariants();
+    if (!variants)
+        return nullptr;
+    const int index = variants->iGetCurrentIndex();
+    if (index < 0 || index >= variants->iVariantCount())
+        return nullptr;
+    return variants->oVariantAt(index);
+}
+
+BuildingRole *TQDObjectFactory::oGetBuilding() const
+{
+    VariantRole *variant = oGetCurrentVariant();
+    return variant ? variant->oGetBuildingRole() : nullptr;
+}
+
+int TQDObjectFactory::GeteProjectType(int defaultValue) const
+{
+    if (!m_projectGeneral)
+        return defaultValue;
+    bool ok = false;
+    const int value = m_projectGeneral->property("eProjectType").toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+int TQDObjectFactory::GeteAssistentType(int defaultValue) const
+{
+    if (!m_projectGeneral)
+        return defaultValue;
+    bool ok = false;
+    const int value = m_projectGeneral->property("eAssistentType").toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool TQDObjectFactory::bIsResidentalProject() const
+{
+    const int kind = GeteProjectType(0);
+    return m_projectGeneral && kind >= 1 && kind <= 3;
+}
+
+bool TQDObjectFactory::bIsKernelCalculated(bool defaultValue) const
+{
+    return m_kernelFactory ? m_kernelFactory->bCalculated() : defaultValue;
+}
+
+QString TQDObjectFactory::strGetKernelVersion() const
+{
+    return m_kernelFactory ? m_kernelFactory->strGetKernelVersion() : QString();
+}
+
+// ---- registries --------------------------------------------------------------------------------------------
+
+GuidRegistry *TQDObjectFactory::registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create)
+{
+    if (!building)
+        return nullptr;
+    auto it = m_registries.find(building);
+    if (it == m_registries.end()) {
+        if (!create)
+            return nullptr;
+        it = m_registries.insert(building, {});
+    }
+    return &(*it)[kind];
+}
+
+GuidRegistry *TQDObjectFactory::oGetRegistryOf(const TKXBusinessObject *building, GuidRegistry::Kind kind) const
+{
+    return const_cast<TQDObjectFactory *>(this)->registryFor(building, kind, true);
+}
+
+GuidRegistry *TQDObjectFactory::oGetRegistry(GuidRegistry::Kind kind) const
+{
+    BuildingRole *building = oGetBuilding();
+    return building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
+}
+
+TKXBusinessObject *TQDObjectFactory::oFindByGUID(GuidRegistry::Kind kind, const QString &guid) const
+{
+    GuidRegistry *registry = oGetRegistry(kind);
+    return registry ? registry->oFind(guid) : nullptr;
+}
+
+void TQDObjectFactory::pGetZones(QList<TKXBusinessObject *> &list, bool all) const
+{
+    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Zones))
+        for (TKXBusinessObject *zone : registry->objects())
+            if (all || !zone->property("bIsUnconditioned").toBool())
+                list.append(zone);
+}
+
+void TQDObjectFactory::pGetCircuits(QList<TKXBusinessObject *> &list) const
+{
+    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Circuits))
+        list.append(registry->objects());
+}
+
+void TQDObjectFactory::pGetGUs(QList<TKXBusinessObject *> &list, const char *exactClass) const
+{
+    list.clear();
+    GuidRegistry *registry = oGetRegistry(GuidRegistry::GenerationUnits);
+    if (!registry)
+        return;
+    for (TKXBusinessObject *unit : registry->objects())
+        if (!exactClass || ModelClassNames::bIsExactly(unit, exactClass))
+            list.append(unit);
+}
+
+void TQDObjectFactory::pRegisterCombinedGenerator(TKXBusinessObject *generator)
+{
+    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators); registry && generator)
+        registry->bAdd(generator->GetaGUID(), generator);
+}
+
+int TQDObjectFactory::iUnregisterCombinedGenerator(TKXBusinessObject *generator)
+{
+    GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators);
+    if (!registry)
+        return -1;
+    const int index = registry->iIndexOf(generator);
+    if (index >= 0)
+        registry->bRemove(generator);
+    return index;
+}
+
+void TQDObjectFactory::pUnregisterCombinedGeneratorByGUID(const QString &guid)
+{
+    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators))
+        registry->bRemoveGUID(guid);
+}
+
+void TQDObjectFactory::pUnregisterZone(TKXBusinessObject *zone)
+{
+    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Zones))
+        registry->bRemove(zone);
+}
+
+void TQDObjectFactory::pUnregisterCircuit(TKXBusinessObject *circuit)
+{
+    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Circuits))
+        registry->bRemove(circuit);
+}
+
+void TQDObjectFactory::pUnregisterGU(TKXBusinessObject *unit)
+{
+    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::GenerationUnits))
+        registry->bRemove(unit);
+}
+
+// ---- links, messages, results --------------------------------------------------------------------------
+
+void TQDObjectFactory::pAddUnresolvedObject(TKXBusinessObject *object)
+{
+    if (!object)
+        return;
+    for (const auto &entry : std::as_const(m_unresolved))
+        if (entry.data() == object)
+            return;
+    m_unresolved.append(object);
+}
+
+void TQDObjectFactory::pResolveLinks()
+{
+    // Resolving a link may create objects, which put themselves on the list: work on a copy, and keep what
+    // joined meanwhile for the next pass instead of losing it or walking a list that grows under us.
+    const auto pending = m_unresolved;
+    m_unresolved.clear();
+    for (const auto &entry : pending)
+        if (entry && bIsDomainObject(entry.data()))
+            // Every domain class has the hook (empty in the base).
+            QMetaObject::invokeMethod(entry.data(), "pResolveLinks", Qt::DirectConnection);
+}
+
+bool TQDObjectFactory::bCheckConsistency(TKXDBObject *object)
+{
+    if (!m_rulesLoaded)
+        return true;
+    return m_rules->bCheckConsistency(object, [this](TKXDBObject *failing, int kind, const QString &message) {
+        pPostCheckMessage(failing, kind, message);
+    });
+}
+
+void TQDObjectFactory::pPostCheckMessage(TKXDBObject *object, int kind, const QString &message)
+{
+    for (TKXDBObject *node = object; node; node = node->oParent())
+        if (auto *variant = dynamic_cast<VariantRole *>(node)) {
+            variant->pAddEvent(kind, QString(), message);
+            return;
+        }
+}
+
+void TQDObjectFactory::pClearStatus()
+{
+    if (m_options.messageView)
+        m_options.messageView->pClearEvents();
+}
+
+void TQDObjectFactory::pShowEvent(QObject *event)
+{
+    if (event && !m_calculating && m_options.messageView)
+        m_options.messageView->pShowEvent(event);
+}
+
+void TQDObjectFactory::pRegisterResultObject(TKXBusinessObject *object)
+{
+    if (!object)
+        return;
+    if (VariantRole *variant = oGetCurrentVariant())
+        variant->pAddResultObject(object);
+    if (m_options.resultViews)
+        m_options.resultViews->pRefreshResultInspector();
+}
+
+void TQDObjectFactory::pExportKernelModel(const QString &fileName)
+{
+    if (m_kernelFactory)
+        m_kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
+}

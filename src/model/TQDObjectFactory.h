@@ -1,0 +1,160 @@
+#pragma once
+
+#include "GuidRegistry.h"
+#include "ProjectServices.h"
+#include "TKXBusinessObject.h"
+#include "TKXObjectFactory.h"
+#include "TKXUndo.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+class BuildingRole;
+class ConsistencyRuleSet;
+class StandardProfiles;
+class VariantRole;
+class VariantsRole;
+
+// The working context of one open project: every model object of the project is created, registered and
+// owned here, and so is one page adapter per adapter class. On top of the object factory it keeps the GUID
+// registries of each building, the objects whose links wait for resolution, the single project-wide objects,
+// receives every change of a model object (calculation flag, pending transfer, outdated result views) and
+// runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
+// (ProjectContextOptions), so a project runs headless in tests and from the command line.
+class TQDObjectFactory : public TKXObjectFactory
+{
+    Q_OBJECT
+public:
+    // Create with kxCreate<TQDObjectFactory>(options); afterwards ask bSetupFailed().
+    explicit TQDObjectFactory(ProjectContextOptions options, QObject *owner = nullptr);
+    ~TQDObjectFactory() override;
+
+    bool bSetupFailed() const { return m_setupFailed; }
+    const ProjectContextOptions &options() const { return m_options; }
+
+    // The program version (four numbers separated by dots), handed on to the project general.
+    void SetaProgramVersion(const QString &version);
+    QString GetaProgramVersion() const { return m_programVersion; }
+
+    // Reads the whole object tree through the reader (the project tree), applies the kinds of a new project
+    // and builds the navigation. Nothing saves while the tree is read.
+    using TreeReader = std::function<void(TQDObjectFactory &context)>;
+    void pLoadProject(const TreeReader &readTree);
+    // Runs a reader (a new variant's copied node) with the building flag set, cleared again on error.
+    void pReadTree(const TreeReader &readTree);
+    // Saves every variant, the project data, then the project document; false when the document failed.
+    bool pSaveAll();
+
+    void SetoUndo(TKXToolUnRedoObject *undo) { m_undo = undo; }
+    TKXToolUnRedoObject *oGetUndo() const { return m_undo.data(); }
+
+    // Object life.
+    bool bBuildingTree() const override { return m_buildingTree; }
+    void OnObjectModified(TKXObject *object) override;
+    bool bRestoreObject(TKXUndoRecord *record) override;
+    // Creates the kernel counterpart of a completed object; objects below the reference building get none
+    // (the reference building itself does).
+    void pCreateKernelObject(TKXBusinessObject *object);
+    // The display style of every adapter and of the navigation.
+    void SetiStyle(quint8 style);
+
+    // Project-wide objects and look-ups.
+    VariantsRole *oGetVariants() const;
+    VariantRole *oGetCurrentVariant() const;
+    // The building of the current variant; nil without variants or current variant.
+    BuildingRole *oGetBuilding() const;
+    TKXBusinessObject *oGetProjectGeneral() const { return m_projectGeneral.data(); }
+    TKXBusinessObject *oGetProjectData() const { return m_projectData.data(); }
+    TKXBusinessObject *oGetEconomicEfficiency() const { return m_economicEfficiency.data(); }
+    TKXBusinessObject *oGetCertificateData() const { return m_certificateData.data(); }
+    int GeteProjectType(int defaultValue = 0) const;
+    int GeteAssistentType(int defaultValue = 0) const;
+    bool bIsResidentalProject() const;
+    bool bIsKernelCalculated(bool defaultValue = false) const;
+    QString strGetKernelVersion() const;
+    ProjectKernelFactory *oGetKernelFactory() const { return m_kernelFactory; }
+    const StandardProfiles &standardProfiles() const { return *m_standardProfiles; }
+
+    // Registries of the current building (empty ones without a building).
+    GuidRegistry *oGetRegistry(GuidRegistry::Kind kind) const;
+    GuidRegistry *oGetRegistryOf(const TKXBusinessObject *building, GuidRegistry::Kind kind) const;
+    TKXBusinessObject *oFindByGUID(GuidRegistry::Kind kind, const QString &guid) const;
+    void pGetZones(QList<TKXBusinessObject *> &list, bool all = true) const;
+    void pGetCircuits(QList<TKXBusinessObject *> &list) const;
+    void pGetGUs(QList<TKXBusinessObject *> &list, const char *exactClass = nullptr) const;
+    void pRegisterCombinedGenerator(TKXBusinessObject *generator);
+    int iUnregisterCombinedGenerator(TKXBusinessObject *generator);
+    void pUnregisterCombinedGeneratorByGUID(const QString &guid);
+    void pUnregisterZone(TKXBusinessObject *zone);
+    void pUnregisterCircuit(TKXBusinessObject *circuit);
+    void pUnregisterGU(TKXBusinessObject *unit);
+
+    // Links resolved after loading.
+    void pAddUnresolvedObject(TKXBusinessObject *object);
+    int iUnresolvedCount() const { return int(m_unresolved.size()); }
+    void pResolveLinks();
+
+    // Consistency rules, messages, results.
+    bool bCheckConsistency(TKXDBObject *object);
+    ConsistencyRuleSet &consistencyRules() { return *m_rules; }
+    void pClearStatus();
+    void pShowEvent(QObject *event);
+    void pRegisterResultObject(TKXBusinessObject *object);
+    void pExportKernelModel(const QString &fileName);
+
+    // Calculation requests.
+    bool bCalculateCurrentVariant();
+    bool bCalculateVariant(VariantRole *variant);
+    void pCalculateAllVariants();
+    void pClearResults(VariantRole *variant);
+    void pCollectVariantYearResults();
+    void pBeginCalculation() { m_calculating = true; }
+    void pEndCalculation() { m_calculating = false; }
+    bool bCalculating() const { return m_calculating; }
+
+    // The classes whose year results the variant comparison collects, in order.
+    static const char *const kYearResultClasses[3];
+    // The information posted when a dwelling is asked to be calculated.
+    static const QString kDwellingNotCalculatedHeader;
+    static const QString kDwellingNotCalculatedMessage;
+
+protected:
+    void pInit() override;
+    void pDone() override;
+    void pObjectCreated(TKXDataObject *object) override;
+
+    // Posts a message of a failed rule to the variant of the object.
+    virtual void pPostCheckMessage(TKXDBObject *object, int kind, const QString &message);
+
+private:
+    void pSetUp();
+    void pLoadConsistencyRules();
+    void pRegisterCreated(TKXBusinessObject *object);
+    void pApplyNewProjectKinds();
+    void pRefreshResultViews();
+    void pSetViewsOutdated(bool outdated);
+    GuidRegistry *registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create);
+
+    ProjectContextOptions m_options;
+    bool m_buildingTree = false;
+    bool m_calculating = false;
+    bool m_setupFailed = true;
+    QString m_programVersion;
+    ProjectKernelFactory *m_kernelFactory = nullptr;
+    std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
+    std::unique_ptr<StandardProfiles> m_standardProfiles;
+    std::unique_ptr<ConsistencyRuleSet> m_rules;
+    bool m_rulesLoaded = false;
+    QPointer<TKXToolUnRedoObject> m_undo;
+    QPointer<TKXBusinessObject> m_variants;
+    QPointer<TKXBusinessObject> m_projectGeneral;
+    QPointer<TKXBusinessObject> m_projectData;
+    QPointer<TKXBusinessObject> m_economicEfficiency;
+    QPointer<TKXBusinessObject> m_certificateData;
+    QList<QPointer<TKXBusinessObject>> m_unresolved;
+    // One set of registries per building, found by the building object.
+    QHash<const TKXBusinessObject *, std::array<GuidRegistry, GuidRegistry::KindCount>> m_registries;
+};

@@ -1,0 +1,143 @@
+// The calculation requests of the project context: the current variant, one variant, all variants.
+#include "TQDObjectFactory.h"
+
+#include "TKXBusinessObject.h"
+#include "VariantRoles.h"
+
+const char *const TQDObjectFactory::kYearResultClasses[3] = {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"};
+const QString TQDObjectFactory::kDwellingNotCalculatedHeader = QStringLiteral("Keine Berechnung");
+const QString TQDObjectFactory::kDwellingNotCalculatedMessage =
+    QStringLiteral("Wohngebäude werden mit diesem Rechenkern nicht berechnet. Die angezeigten Ergebnisse "
+                   "stammen aus einer früheren Berechnung.");
+
+namespace {
+
+// The calculating flag for the span of one request, cleared however the request ends.
+class CalculationSpan
+{
+public:
+    explicit CalculationSpan(TQDObjectFactory &context) : m_context(context), m_was(context.bCalculating())
+    {
+        m_context.pBeginCalculation();
+    }
+    ~CalculationSpan()
+    {
+        if (!m_was)
+            m_context.pEndCalculation();
+    }
+
+private:
+    TQDObjectFactory &m_context;
+    bool m_was;
+};
+
+} // namespace
+
+void TQDObjectFactory::pClearResults(VariantRole *variant)
+{
+    if (!variant)
+        return;
+    if (BuildingRole *building = variant->oGetBuildingRole())
+        building->pClearResults();
+}
+
+bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
+{
+    BuildingRole *building = variant ? variant->oGetBuildingRole() : nullptr;
+    if (!building || !building->bCalculate())
+        return false;
+    CalculationSpan span(*this);
+    if (!variant->bCheckInput())
+        return false;
+    // The kernel does not calculate dwellings. Saying so beats clearing the results, running nothing and
+    // answering success with the results of an earlier run; the building keeps its calculation flag.
+    if (GeteProjectType(0) == 1) {
+        variant->pAddEvent(0, kDwellingNotCalculatedHeader, kDwellingNotCalculatedMessage);
+        return false;
+    }
+    if (!m_kernelFactory)
+        return false;
+    pClearResults(variant);
+    m_kernelFactory->CalculateBuilding(building->oBuildingObject());
+    building->pReadKernelResults();
+    pSetViewsOutdated(false);
+    return true;
+}
+
+bool TQDObjectFactory::bCalculateCurrentVariant()
+{
+    VariantRole *variant = oGetCurrentVariant();
+    bool calculated = false;
+    try {
+        CalculationSpan span(*this);
+        calculated = bCalculateVariant(variant);
+        pRefreshResultViews();
+    } catch (...) {
+        if (variant)
+            variant->pShowEvents();
+        throw;
+    }
+    if (variant)
+        variant->pShowEvents();
+    return calculated;
+}
+
+void TQDObjectFactory::pCalculateAllVariants()
+{
+    VariantsRole *variants = oGetVariants();
+    if (!variants)
+        return;
+    const int remembered = variants->iGetCurrentIndex();
+    variants->SetbCalculatingAll(true);
+    auto restore = [&] {
+        variants->pSetCurrentVariant(remembered);
+        variants->SetbCalculatingAll(false);
+        if (VariantRole *current = oGetCurrentVariant())
+            current->pShowEvents();
+    };
+    try {
+        for (int i = 0; i < variants->iVariantCount(); ++i) {
+            variants->pSetCurrentVariant(i);
+            bCalculateVariant(variants->oVariantAt(i));
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    pSetViewsOutdated(false);
+    pCollectVariantYearResults();
+    pRefreshResultViews();
+}
+
+void TQDObjectFactory::pCollectVariantYearResults()
+{
+    VariantsRole *variants = oGetVariants();
+    if (!variants)
+        return;
+    for (const char *className : kYearResultClasses) {
+        variants->pClearComparison(className);
+        for (int i = 0; i < variants->iVariantCount(); ++i) {
+            VariantRole *variant = variants->oVariantAt(i);
+            BuildingRole *building = variant ? variant->oGetBuildingRole() : nullptr;
+            if (TKXBusinessObject *result = building ? building->oGetYearResult(className) : nullptr)
+                variants->pAppendComparison(className, result);
+        }
+    }
+}
+
+void TQDObjectFactory::pRefreshResultViews()
+{
+    if (!m_options.resultViews)
+        return;
+    m_options.resultViews->pRefreshResultInspector();
+    m_options.resultViews->pRefreshVariantResults();
+    m_options.resultViews->pRefreshResultDiagram();
+}
+
+void TQDObjectFactory::pSetViewsOutdated(bool outdated)
+{
+    // The variants hand the flag to the result inspector and the variant results.
+    if (VariantsRole *variants = oGetVariants())
+        variants->pSetResultViewsOutdated(outdated);
+}
