@@ -8,6 +8,7 @@
 #include "TKXBusinessObject.h"
 #include "TKXUndo.h"
 #include "TQDDBInterface.h"
+#include "TKXDatabase.h"
 #include "TXMLProjectDB18599.h"
 #include "VariantRoles.h"
 
@@ -67,7 +68,7 @@ void TQDObjectFactory::pSetUp()
             m_ownKernelFactory = m_options.makeKernelFactory(m_options.dataFolder, this);
             m_kernelFactory = m_ownKernelFactory.get();
         }
-        pLoadConsistencyRules();
+        pReadConsistencyRules();
         m_setupFailed = false;
     } catch (const KernelStartError &error) {
         m_setupFailed = true;
@@ -78,14 +79,18 @@ void TQDObjectFactory::pSetUp()
     }
 }
 
-void TQDObjectFactory::pLoadConsistencyRules()
+void TQDObjectFactory::pReadConsistencyRules()
 {
-    m_rules->clear();
-    m_rulesLoaded = false;
     if (!m_options.masterDatabase)
         return;
     QList<NameValueList> records;
     m_options.masterDatabase->pReadRecordList(kConsistencyStatement, records);
+    pSetConsistencyRules(records);
+}
+
+void TQDObjectFactory::pSetConsistencyRules(const QList<NameValueList> &records)
+{
+    m_rules->clear();
     m_rules->pLoadChildren(records);
     m_rulesLoaded = true;
 }

@@ -99,7 +99,8 @@ public:
 
     // Consistency rules, messages, results.
     bool bCheckConsistency(TKXDBObject *object);
-    ConsistencyRuleSet &consistencyRules() { return *m_rules; }
+    // The rule table's rows (what the master database gives for its consistency-check table).
+    void pSetConsistencyRules(const QList<NameValueList> &records);
     void pClearStatus();
     void pShowEvent(QObject *event);
     void pRegisterResultObject(TKXBusinessObject *object);
@@ -131,7 +132,7 @@ protected:
 
 private:
     void pSetUp();
-    void pLoadConsistencyRules();
+    void pReadConsistencyRules();
     void pRegisterCreated(TKXBusinessObject *object);
     void pApplyNewProjectKinds();
     void pRefreshResultViews();

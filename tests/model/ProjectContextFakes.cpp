@@ -1,0 +1,7 @@
+#include "ProjectContextFakes.h"
+
+QStringList &fake::log()
+{
+    static QStringList entries;
+    return entries;
+}

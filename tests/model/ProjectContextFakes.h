@@ -1,0 +1,284 @@
+#pragma once
+
+// Stand-ins for the model classes and services around the project context. They carry the model's class
+// names inside the namespace "fake", which the context matches by their unqualified names, and write what
+// happens to them into one shared log, so tests can check the order of a calculation.
+
+#include "PendingTransfers.h"
+#include "ProjectServices.h"
+#include "TKXBusinessObject.h"
+#include "TQDObjectFactory.h"
+#include "VariantRoles.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+namespace fake {
+
+QStringList &log();
+
+class TQDObject : public TKXBusinessObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDObject(QObject *owner = nullptr) : TKXBusinessObject(owner) {}
+    TQDObjectFactory *context() const { return qobject_cast<TQDObjectFactory *>(oGetFactory()); }
+
+    Q_INVOKABLE void pResolveLinks()
+    {
+        ++resolveCount;
+        if (onResolve)
+            onResolve();
+    }
+    // Reports like the domain base: every change reaches the project context.
+    void pChanged() override
+    {
+        TKXBusinessObject::pChanged();
+        if (TQDObjectFactory *c = context())
+            c->OnObjectModified(this);
+    }
+    void SetaName(const QString &value) override
+    {
+        if (value == GetaName())
+            return;
+        pStoreName(value);
+        pChanged();
+    }
+
+    // Names given by the tests, without reporting a change.
+    void pName(const QString &value) { pStoreName(value); }
+
+    int resolveCount = 0;
+    std::function<void()> onResolve;
+
+protected:
+    void pAfterCreate() override
+    {
+        if (TQDObjectFactory *c = context())
+            c->pCreateKernelObject(this);
+    }
+};
+
+class TQDZone : public TQDObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool bIsResidental MEMBER m_bIsResidental)
+public:
+    Q_INVOKABLE explicit TQDZone(QObject *owner = nullptr) : TQDObject(owner) {}
+    bool m_bIsResidental = false;
+};
+
+class TQDGenerator : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDGenerator(QObject *owner = nullptr) : TQDObject(owner) {}
+};
+
+class TQDGeneratorHeat : public TQDGenerator
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDGeneratorHeat(QObject *owner = nullptr) : TQDGenerator(owner) {}
+};
+
+class TQDBasicGU : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDBasicGU(QObject *owner = nullptr) : TQDObject(owner) {}
+};
+
+class TQDGUHeating : public TQDBasicGU
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDGUHeating(QObject *owner = nullptr) : TQDBasicGU(owner) {}
+};
+
+class TQDGUCooling : public TQDBasicGU
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDGUCooling(QObject *owner = nullptr) : TQDBasicGU(owner) {}
+};
+
+class TQDProjectGeneral : public TQDObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int eProjectType MEMBER m_eProjectType)
+    Q_PROPERTY(int eAssistentType MEMBER m_eAssistentType)
+    Q_PROPERTY(QString aBuildVersion MEMBER m_aBuildVersion)
+public:
+    Q_INVOKABLE explicit TQDProjectGeneral(QObject *owner = nullptr) : TQDObject(owner) {}
+    int m_eProjectType = 4;
+    int m_eAssistentType = 0;
+    QString m_aBuildVersion;
+};
+
+class TQDRefBuilding : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDRefBuilding(QObject *owner = nullptr) : TQDObject(owner) {}
+};
+
+class TQDYearResult : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDYearResult(QObject *owner = nullptr) : TQDObject(owner) {}
+};
+
+class TQDBuilding : public TQDObject, public BuildingRole
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDBuilding(QObject *owner = nullptr) : TQDObject(owner) {}
+
+    TKXBusinessObject *oBuildingObject() override { return this; }
+    ::TQDBuilding *oAsBuilding() override { return nullptr; }
+    bool bCalculate() const override { return calculate; }
+    void SetbCalculate(bool value) override { calculate = value; }
+    void pMarkChanged(TKXDBObject *object) override
+    {
+        calculate = true;
+        pending.bAdd(object);
+    }
+    void pRemovePending(TKXDBObject *object) override { pending.bRemove(object); }
+    void pClearResults() override { log().append("clearResults " + GetaName()); }
+    void pReadKernelResults() override { log().append("readResults " + GetaName()); }
+    TKXBusinessObject *oGetYearResult(const char *className) override { return yearResults.value(className); }
+    void SetoRefBuilding(TKXBusinessObject *ref) override { refBuilding = ref; }
+
+    bool calculate = true;
+    PendingTransfers pending;
+    QMap<QString, TKXBusinessObject *> yearResults;
+    TKXBusinessObject *refBuilding = nullptr;
+};
+
+class TQDVariant : public TQDObject, public VariantRole
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDVariant(QObject *owner = nullptr) : TQDObject(owner) {}
+
+    TKXBusinessObject *oVariantObject() override { return this; }
+    ::TQDVariant *oAsVariant() override { return nullptr; }
+    BuildingRole *oGetBuildingRole() override { return oGetChildOfClass<fake::TQDBuilding>(true); }
+    bool bCheckInput() override
+    {
+        log().append("checkInput " + GetaName());
+        events.clear();
+        if (!inputOk)
+            events.append("2: Eingabe fehlt");
+        return inputOk;
+    }
+    void pShowEvents() override { log().append("showEvents " + GetaName()); }
+    bool GetbCertificationMode() const override { return false; }
+    void pAddEvent(int kind, const QString &header, const QString &message) override
+    {
+        events.append(QString::number(kind) + ": " + (header.isEmpty() ? message : header));
+    }
+    void pAddResultObject(TKXBusinessObject *object) override
+    {
+        if (!resultObjects.contains(object))
+            resultObjects.append(object);
+    }
+
+    bool inputOk = true;
+    QStringList events;
+    QList<TKXBusinessObject *> resultObjects;
+};
+
+class TQDVariants : public TQDObject, public VariantsRole
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDVariants(QObject *owner = nullptr) : TQDObject(owner) {}
+
+    TKXBusinessObject *oVariantsObject() override { return this; }
+    int iVariantCount() const override { return iChildCount(); }
+    VariantRole *oVariantAt(int index) override { return dynamic_cast<VariantRole *>(oGetChild(index)); }
+    int iGetCurrentIndex() const override { return current; }
+    void pSetCurrentVariant(int index) override
+    {
+        // Without the calculate-all flag a switch activates pages: the log tells the two apart.
+        log().append(QString(calculatingAll ? "index %1" : "activate %1").arg(index));
+        current = index;
+    }
+    void SetbCalculatingAll(bool value) override { calculatingAll = value; }
+    void pSetResultViewsOutdated(bool value) override
+    {
+        outdated = value;
+        log().append(QString("outdated %1").arg(value));
+    }
+    void pClearComparison(const char *className) override { comparison[className].clear(); }
+    void pAppendComparison(const char *className, TKXBusinessObject *result) override
+    {
+        comparison[className].append(result->GetaName());
+    }
+
+    int current = 0;
+    bool calculatingAll = false;
+    bool outdated = false;
+    QMap<QString, QStringList> comparison;
+};
+
+class KernelFactory : public ProjectKernelFactory
+{
+public:
+    void pSetProject(TQDObjectFactory *c) override { context = c; }
+    void CreateKernelObject(TKXBusinessObject *object) override
+    {
+        created.append(QString::fromLatin1(object->metaObject()->className()).section("::", -1));
+    }
+    void CalculateBuilding(TKXBusinessObject *building) override
+    {
+        log().append(QString("calculate %1 calculating=%2").arg(building->GetaName()).arg(context->bCalculating()));
+        if (failRun)
+            throw std::runtime_error("Rechenkern abgebrochen");
+        if (auto *role = dynamic_cast<BuildingRole *>(building))
+            role->SetbCalculate(false);
+        calculated = true;
+    }
+    void ExportKernelModel(const QString &basePath) override { exported = basePath; }
+    bool bCalculated() const override { return calculated; }
+    QString strGetKernelVersion() const override { return "2.1.11"; }
+
+    TQDObjectFactory *context = nullptr;
+    QStringList created;
+    bool failRun = false;
+    bool calculated = false;
+    QString exported;
+};
+
+class Navigation : public ProjectNavigation
+{
+public:
+    void pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *, int) override { offered.append(object->GetaName()); }
+    void pBuildNavigation() override { ++builds; }
+    void pSelectNavigationNode(TKXBusinessObject *) override {}
+    void pAddVariantNavigation(TKXBusinessObject *variant) override { variantTrees.append(variant); }
+
+    QStringList offered;
+    QList<TKXBusinessObject *> variantTrees;
+    int builds = 0;
+};
+
+class Views : public ResultViews, public MessageView
+{
+public:
+    void pRefreshResultInspector() override { log().append("refresh inspector"); }
+    void pRefreshVariantResults() override { log().append("refresh variant results"); }
+    void pRefreshResultDiagram() override { log().append("refresh diagram"); }
+    void pSetResultViewsOutdated(bool) override {}
+    void pClearEvents() override { shown.clear(); }
+    void pShowEvent(QObject *event) override { shown.append(event); }
+    QList<QObject *> shown;
+};
+
+} // namespace fake
