@@ -1,0 +1,131 @@
+#include "ProjectContextFixture.h"
+
+// Calculation requests against a fake kernel factory: what runs, in which order, and what is left alone.
+class CalculationRequests : public ProjectContextFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectContextFixture::SetUp();
+        general = make<fake::TQDProjectGeneral>(nullptr, "Projekt");
+        makeVariants();
+        v1 = makeVariant("V1");
+        v2 = makeVariant("V2");
+        v3 = makeVariant("V3");
+        fake::log().clear();
+    }
+    fake::TQDProjectGeneral *general = nullptr;
+    fake::TQDVariant *v1 = nullptr;
+    fake::TQDVariant *v2 = nullptr;
+    fake::TQDVariant *v3 = nullptr;
+};
+
+TEST_F(CalculationRequests, CurrentVariantRunsInTheOrderOfTheRequest)
+{
+    EXPECT_TRUE(context->bCalculateCurrentVariant());
+    EXPECT_EQ(fake::log(), QStringList({"checkInput V3", "clearResults Gebäude V3",
+                                        "calculate Gebäude V3 calculating=1", "readResults Gebäude V3",
+                                        "outdated 0", "refresh inspector", "refresh variant results",
+                                        "refresh diagram", "showEvents V3"}));
+    EXPECT_FALSE(context->bCalculating());
+    EXPECT_FALSE(buildingOf(v3)->calculate);
+    EXPECT_TRUE(context->bIsKernelCalculated());
+}
+
+TEST_F(CalculationRequests, AnUnchangedBuildingIsNotCalculatedAgain)
+{
+    buildingOf(v3)->calculate = false;
+    EXPECT_FALSE(context->bCalculateVariant(v3));
+    EXPECT_TRUE(fake::log().isEmpty());
+    EXPECT_FALSE(context->bCalculateVariant(nullptr));
+}
+
+TEST_F(CalculationRequests, AFailedInputCheckStopsBeforeAnythingIsClearedAndShowsItsMessages)
+{
+    v3->inputOk = false;
+    EXPECT_FALSE(context->bCalculateCurrentVariant());
+    EXPECT_EQ(fake::log(), QStringList({"checkInput V3", "refresh inspector", "refresh variant results",
+                                        "refresh diagram", "showEvents V3"}));
+    EXPECT_EQ(v3->events.size(), 1);
+    EXPECT_TRUE(buildingOf(v3)->calculate);
+}
+
+TEST_F(CalculationRequests, ADwellingIsNotReportedAsCalculated)
+{
+    general->m_eProjectType = 1;
+    EXPECT_FALSE(context->bCalculateCurrentVariant());
+    EXPECT_EQ(fake::log().filter("calculate").size(), 0);
+    EXPECT_EQ(fake::log().filter("clearResults").size(), 0);
+    EXPECT_EQ(fake::log().filter("readResults").size(), 0);
+    ASSERT_EQ(v3->events.size(), 1);
+    EXPECT_EQ(v3->events.first(), "0: " + TQDObjectFactory::kDwellingNotCalculatedHeader);
+    EXPECT_TRUE(buildingOf(v3)->calculate);
+}
+
+TEST_F(CalculationRequests, AFailingKernelRunClearsTheFlagShowsTheMessagesAndPassesTheError)
+{
+    kernel.failRun = true;
+    EXPECT_THROW(context->bCalculateCurrentVariant(), std::runtime_error);
+    EXPECT_FALSE(context->bCalculating());
+    EXPECT_EQ(fake::log().last(), "showEvents V3");
+    EXPECT_TRUE(buildingOf(v3)->calculate);
+    EXPECT_FALSE(context->bIsKernelCalculated());
+}
+
+TEST_F(CalculationRequests, AllVariantsKeepTheCurrentVariantAndSwitchNoPage)
+{
+    variants->current = 1;
+    buildingOf(v1)->calculate = false;
+    context->pCalculateAllVariants();
+    EXPECT_EQ(fake::log(), QStringList({"index 0", "index 1", "checkInput V2", "clearResults Gebäude V2",
+                                        "calculate Gebäude V2 calculating=1", "readResults Gebäude V2",
+                                        "outdated 0", "index 2", "checkInput V3", "clearResults Gebäude V3",
+                                        "calculate Gebäude V3 calculating=1", "readResults Gebäude V3",
+                                        "outdated 0", "index 1", "showEvents V2", "outdated 0",
+                                        "refresh inspector", "refresh variant results", "refresh diagram"}));
+    EXPECT_EQ(variants->current, 1);
+    EXPECT_FALSE(variants->calculatingAll);
+}
+
+TEST_F(CalculationRequests, AnErrorInTheLoopRestoresTheCurrentVariantAndTheFlag)
+{
+    variants->current = 0;
+    kernel.failRun = true;
+    EXPECT_THROW(context->pCalculateAllVariants(), std::runtime_error);
+    EXPECT_EQ(variants->current, 0);
+    EXPECT_FALSE(variants->calculatingAll);
+    EXPECT_FALSE(context->bCalculating());
+    EXPECT_EQ(fake::log().filter("calculate").size(), 1);
+    EXPECT_EQ(fake::log().last(), "showEvents V1");
+}
+
+TEST_F(CalculationRequests, ComparisonListsHoldOneEntryPerVariantWithThatResultInVariantOrder)
+{
+    auto *netV1 = make<fake::TQDYearResult>(nullptr, "Nutzenergie V1");
+    auto *netV3 = make<fake::TQDYearResult>(nullptr, "Nutzenergie V3");
+    auto *primaryV2 = make<fake::TQDYearResult>(nullptr, "Primärenergie V2");
+    buildingOf(v1)->yearResults["TQDNetEnergy"] = netV1;
+    buildingOf(v3)->yearResults["TQDNetEnergy"] = netV3;
+    buildingOf(v2)->yearResults["TQDPrimaryEnergy"] = primaryV2;
+    variants->comparison["TQDFinalEnergy"] = QStringList{"alt"};
+
+    context->pCollectVariantYearResults();
+    EXPECT_EQ(variants->comparison["TQDNetEnergy"], QStringList({"Nutzenergie V1", "Nutzenergie V3"}));
+    EXPECT_TRUE(variants->comparison["TQDFinalEnergy"].isEmpty());
+    EXPECT_EQ(variants->comparison["TQDPrimaryEnergy"], QStringList({"Primärenergie V2"}));
+}
+
+TEST_F(CalculationRequests, WithoutKernelFactoryNothingRunsAndNothingIsCleared)
+{
+    kxFree(context);
+    ProjectContextOptions o = options();
+    o.kernelFactory = nullptr;
+    context = kxCreate<TQDObjectFactory>(o);
+    makeVariants();
+    auto *variant = makeVariant("V1");
+    fake::log().clear();
+    EXPECT_FALSE(context->bCalculateVariant(variant));
+    EXPECT_EQ(fake::log(), QStringList({"checkInput V1"}));
+    EXPECT_FALSE(context->bIsKernelCalculated(false));
+    EXPECT_TRUE(context->bIsKernelCalculated(true));
+}
