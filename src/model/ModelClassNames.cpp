@@ -1,6 +1,6 @@
 #include "ModelClassNames.h"
 
-#include "TKXDBObject.h"
+#include "TQDObject.h"
 
 #include <QMetaObject>
 
@@ -44,5 +44,5 @@ bool ModelClassNames::bIsInReferenceBuilding(const TKXDBObject *object)
 
 bool bIsDomainObject(const QObject *object)
 {
-    return ModelClassNames::bInherits(object, ModelClassNames::DomainObject);
+    return qobject_cast<const TQDObject *>(object) != nullptr;
 }

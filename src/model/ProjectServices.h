@@ -79,6 +79,14 @@ public:
     virtual void pShowEvent(QObject *event) = 0;
 };
 
+// The docked info box: shows an info text (nil: none).
+class InfoBoxView
+{
+public:
+    virtual ~InfoBoxView() = default;
+    virtual void pShowInfo(QObject *info) = 0;
+};
+
 // The main window's areas in which the page adapters live; nil areas leave adapters without a host.
 class DesktopHost
 {
@@ -118,4 +126,5 @@ struct ProjectContextOptions
     ProjectNavigation *navigation = nullptr;
     ResultViews *resultViews = nullptr;
     MessageView *messageView = nullptr;
+    InfoBoxView *infoBox = nullptr;
 };

@@ -7,6 +7,10 @@
 #include "StandardProfiles.h"
 #include "TKXBusinessObject.h"
 #include "TKXUndo.h"
+#include "TQDBuilding.h"
+#include "TQDEventhandling.h"
+#include "TQDInfos.h"
+#include "TQDVariant.h"
 #include "TQDDBInterface.h"
 #include "TKXDatabase.h"
 #include "TXMLProjectDB18599.h"
@@ -231,8 +235,7 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         object->pSave();
         m_projectData = object;
     } else if (bInherits(object, Generator)) {
-        if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Generators))
-            registry->bAdd(object->GetaGUID(), object);
+        pRegister(GuidRegistry::Generators, object);
     }
     const struct
     {
@@ -243,11 +246,9 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
                        {BasicGU, GuidRegistry::GenerationUnits}};
     for (const auto &rule : descendants)
         if (bInherits(object, rule.className))
-            if (GuidRegistry *registry = oGetRegistry(rule.kind))
-                registry->bAdd(object->GetaGUID(), object);
+            pRegister(rule.kind, object);
     if (bIsExactly(object, Zone))
-        if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Zones))
-            registry->bAdd(object->GetaGUID(), object);
+        pRegister(GuidRegistry::Zones, object);
     BuildingRole *building = oGetBuilding();
     if (bIsExactly(object, RefBuilding) && building)
         building->SetoRefBuilding(object);
@@ -304,6 +305,50 @@ void TQDObjectFactory::SetiStyle(quint8 style)
         m_options.navigation->pSetStyle(style);
 }
 
+// ---- what domain objects ask of their project ----------------------------------------------------------
+
+TQDVariant *TQDObjectFactory::oGetCurrentVariant() const
+{
+    VariantRole *variant = oGetCurrentVariantRole();
+    return variant ? variant->oAsVariant() : nullptr;
+}
+
+TQDBuilding *TQDObjectFactory::oGetCurrentBuilding() const
+{
+    BuildingRole *building = oGetBuilding();
+    return building ? building->oAsBuilding() : nullptr;
+}
+
+bool TQDObjectFactory::bCheckConsistency(TQDObject *object)
+{
+    return bCheckConsistency(static_cast<TKXDBObject *>(object));
+}
+
+void TQDObjectFactory::pCreateKernelObject(TQDObject *object)
+{
+    if (object && object->bRefBuilding() && !ModelClassNames::bIsExactly(object, ModelClassNames::RefBuilding)
+        && !ModelClassNames::bIsExactly(object, ModelClassNames::Info))
+        return;
+    pCreateKernelObject(static_cast<TKXBusinessObject *>(object));
+}
+
+void TQDObjectFactory::pShowEvent(TQDEvent *event)
+{
+    pShowEvent(static_cast<QObject *>(event));
+}
+
+void TQDObjectFactory::pSelectNavigationNode(TQDObject *object)
+{
+    if (object && m_options.navigation)
+        m_options.navigation->pSelectNavigationNode(object);
+}
+
+void TQDObjectFactory::pShowInfo(TQDInfo *info)
+{
+    if (m_options.infoBox)
+        m_options.infoBox->pShowInfo(info);
+}
+
 // ---- look-ups ----------------------------------------------------------------------------------------------
 
 VariantsRole *TQDObjectFactory::oGetVariants() const
@@ -311,7 +356,7 @@ VariantsRole *TQDObjectFactory::oGetVariants() const
     return dynamic_cast<VariantsRole *>(m_variants.data());
 }
 
-VariantRole *TQDObjectFactory::oGetCurrentVariant() const
+VariantRole *TQDObjectFactory::oGetCurrentVariantRole() const
 {
     VariantsRole *variants = oGetVariants();
     if (!variants)
@@ -324,7 +369,7 @@ VariantRole *TQDObjectFactory::oGetCurrentVariant() const
 
 BuildingRole *TQDObjectFactory::oGetBuilding() const
 {
-    VariantRole *variant = oGetCurrentVariant();
+    VariantRole *variant = oGetCurrentVariantRole();
     return variant ? variant->oGetBuildingRole() : nullptr;
 }
 
@@ -421,8 +466,8 @@ void TQDObjectFactory::pGetGUs(QList<TKXBusinessObject *> &list, const char *exa
 
 void TQDObjectFactory::pRegisterCombinedGenerator(TKXBusinessObject *generator)
 {
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators); registry && generator)
-        registry->bAdd(generator->GetaGUID(), generator);
+    if (generator)
+        pRegister(GuidRegistry::CombinedGenerators, generator);
 }
 
 int TQDObjectFactory::iUnregisterCombinedGenerator(TKXBusinessObject *generator)
@@ -444,20 +489,59 @@ void TQDObjectFactory::pUnregisterCombinedGeneratorByGUID(const QString &guid)
 
 void TQDObjectFactory::pUnregisterZone(TKXBusinessObject *zone)
 {
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Zones))
-        registry->bRemove(zone);
+    pUnregister(GuidRegistry::Zones, zone);
 }
 
 void TQDObjectFactory::pUnregisterCircuit(TKXBusinessObject *circuit)
 {
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Circuits))
-        registry->bRemove(circuit);
+    pUnregister(GuidRegistry::Circuits, circuit);
 }
 
 void TQDObjectFactory::pUnregisterGU(TKXBusinessObject *unit)
 {
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::GenerationUnits))
-        registry->bRemove(unit);
+    pUnregister(GuidRegistry::GenerationUnits, unit);
+}
+
+namespace {
+
+// The building's own dictionaries, through which its parts resolve their links; combined generators have none.
+bool containerKind(GuidRegistry::Kind kind, TQDBuildingContainer::GuidKind &containerKind)
+{
+    switch (kind) {
+    case GuidRegistry::Zones: containerKind = TQDBuildingContainer::GuidKind::Zone; return true;
+    case GuidRegistry::Domains: containerKind = TQDBuildingContainer::GuidKind::Domain; return true;
+    case GuidRegistry::Circuits: containerKind = TQDBuildingContainer::GuidKind::Circuit; return true;
+    case GuidRegistry::GenerationUnits: containerKind = TQDBuildingContainer::GuidKind::GenerationUnit; return true;
+    case GuidRegistry::Generators: containerKind = TQDBuildingContainer::GuidKind::Generator; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void TQDObjectFactory::pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object)
+{
+    BuildingRole *building = oGetBuilding();
+    GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
+    if (!registry || !registry->bAdd(object->GetaGUID(), object))
+        return;
+    TQDBuildingContainer::GuidKind dictionary;
+    auto *container = qobject_cast<TQDBuildingContainer *>(building->oBuildingObject());
+    auto *domainObject = qobject_cast<TQDObject *>(object);
+    if (container && domainObject && containerKind(kind, dictionary))
+        container->pRegisterGUID(dictionary, object->GetaGUID(), domainObject);
+}
+
+void TQDObjectFactory::pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object)
+{
+    BuildingRole *building = oGetBuilding();
+    GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
+    if (!registry || !object || !registry->bRemove(object))
+        return;
+    TQDBuildingContainer::GuidKind dictionary;
+    if (auto *container = qobject_cast<TQDBuildingContainer *>(building->oBuildingObject()))
+        if (containerKind(kind, dictionary))
+            container->pUnregisterGUID(dictionary, object->GetaGUID());
 }
 
 // ---- links, messages, results --------------------------------------------------------------------------
@@ -480,8 +564,7 @@ void TQDObjectFactory::pResolveLinks()
     m_unresolved.clear();
     for (const auto &entry : pending)
         if (entry && bIsDomainObject(entry.data()))
-            // Every domain class has the hook (empty in the base).
-            QMetaObject::invokeMethod(entry.data(), "pResolveLinks", Qt::DirectConnection);
+            static_cast<TQDObject *>(entry.data())->pResolveLinks();
 }
 
 bool TQDObjectFactory::bCheckConsistency(TKXDBObject *object)
@@ -500,6 +583,8 @@ void TQDObjectFactory::pPostCheckMessage(TKXDBObject *object, int kind, const QS
             variant->pAddEvent(kind, QString(), message);
             return;
         }
+    if (auto *domainObject = qobject_cast<TQDObject *>(object))
+        domainObject->pAddEvent(quint8(kind), QString(), message, QString(), domainObject);
 }
 
 void TQDObjectFactory::pClearStatus()
@@ -518,7 +603,7 @@ void TQDObjectFactory::pRegisterResultObject(TKXBusinessObject *object)
 {
     if (!object)
         return;
-    if (VariantRole *variant = oGetCurrentVariant())
+    if (VariantRole *variant = oGetCurrentVariantRole())
         variant->pAddResultObject(object);
     if (m_options.resultViews)
         m_options.resultViews->pRefreshResultInspector();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuidRegistry.h"
+#include "ProjectContext.h"
 #include "ProjectServices.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
@@ -24,7 +25,7 @@ class VariantsRole;
 // receives every change of a model object (calculation flag, pending transfer, outdated result views) and
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
 // (ProjectContextOptions), so a project runs headless in tests and from the command line.
-class TQDObjectFactory : public TKXObjectFactory
+class TQDObjectFactory : public TKXObjectFactory, public ProjectContext
 {
     Q_OBJECT
 public:
@@ -51,9 +52,20 @@ public:
     void SetoUndo(TKXToolUnRedoObject *undo) { m_undo = undo; }
     TKXToolUnRedoObject *oGetUndo() const { return m_undo.data(); }
 
-    // Object life.
+    // What the domain objects ask of their project (ProjectContext).
+    TKXObjectFactory *oGetObjectFactory() override { return this; }
     bool bBuildingTree() const override { return m_buildingTree; }
     void OnObjectModified(TKXObject *object) override;
+    TQDVariant *oGetCurrentVariant() const override;
+    TQDBuilding *oGetCurrentBuilding() const override;
+    int iGetProjectType() const override { return GeteProjectType(0); }
+    bool bCheckConsistency(TQDObject *object) override;
+    void pCreateKernelObject(TQDObject *object) override;
+    void pShowEvent(TQDEvent *event) override;
+    void pClearEventView() override { pClearStatus(); }
+    void pSelectNavigationNode(TQDObject *object) override;
+    void pShowInfo(TQDInfo *info) override;
+
     bool bRestoreObject(TKXUndoRecord *record) override;
     // Creates the kernel counterpart of a completed object; objects below the reference building get none
     // (the reference building itself does).
@@ -63,7 +75,7 @@ public:
 
     // Project-wide objects and look-ups.
     VariantsRole *oGetVariants() const;
-    VariantRole *oGetCurrentVariant() const;
+    VariantRole *oGetCurrentVariantRole() const;
     // The building of the current variant; nil without variants or current variant.
     BuildingRole *oGetBuilding() const;
     TKXBusinessObject *oGetProjectGeneral() const { return m_projectGeneral.data(); }
@@ -134,6 +146,9 @@ private:
     void pSetUp();
     void pReadConsistencyRules();
     void pRegisterCreated(TKXBusinessObject *object);
+    // Into the registry of the current building, and into the building's own dictionaries.
+    void pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object);
+    void pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pApplyNewProjectKinds();
     void pRefreshResultViews();
     void pSetViewsOutdated(bool outdated);

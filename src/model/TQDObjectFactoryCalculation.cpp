@@ -66,7 +66,7 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
 
 bool TQDObjectFactory::bCalculateCurrentVariant()
 {
-    VariantRole *variant = oGetCurrentVariant();
+    VariantRole *variant = oGetCurrentVariantRole();
     bool calculated = false;
     try {
         CalculationSpan span(*this);
@@ -92,7 +92,7 @@ void TQDObjectFactory::pCalculateAllVariants()
     auto restore = [&] {
         variants->pSetCurrentVariant(remembered);
         variants->SetbCalculatingAll(false);
-        if (VariantRole *current = oGetCurrentVariant())
+        if (VariantRole *current = oGetCurrentVariantRole())
             current->pShowEvents();
     };
     try {

@@ -28,13 +28,13 @@ TEST_F(CalculationRequests, CurrentVariantRunsInTheOrderOfTheRequest)
                                         "outdated 0", "refresh inspector", "refresh variant results",
                                         "refresh diagram", "showEvents V3"}));
     EXPECT_FALSE(context->bCalculating());
-    EXPECT_FALSE(buildingOf(v3)->calculate);
+    EXPECT_FALSE(buildingOf(v3)->GetbCalculate());
     EXPECT_TRUE(context->bIsKernelCalculated());
 }
 
 TEST_F(CalculationRequests, AnUnchangedBuildingIsNotCalculatedAgain)
 {
-    buildingOf(v3)->calculate = false;
+    buildingOf(v3)->SetbCalculate(false);
     EXPECT_FALSE(context->bCalculateVariant(v3));
     EXPECT_TRUE(fake::log().isEmpty());
     EXPECT_FALSE(context->bCalculateVariant(nullptr));
@@ -47,7 +47,7 @@ TEST_F(CalculationRequests, AFailedInputCheckStopsBeforeAnythingIsClearedAndShow
     EXPECT_EQ(fake::log(), QStringList({"checkInput V3", "refresh inspector", "refresh variant results",
                                         "refresh diagram", "showEvents V3"}));
     EXPECT_EQ(v3->events.size(), 1);
-    EXPECT_TRUE(buildingOf(v3)->calculate);
+    EXPECT_TRUE(buildingOf(v3)->GetbCalculate());
 }
 
 TEST_F(CalculationRequests, ADwellingIsNotReportedAsCalculated)
@@ -59,7 +59,7 @@ TEST_F(CalculationRequests, ADwellingIsNotReportedAsCalculated)
     EXPECT_EQ(fake::log().filter("readResults").size(), 0);
     ASSERT_EQ(v3->events.size(), 1);
     EXPECT_EQ(v3->events.first(), "0: " + TQDObjectFactory::kDwellingNotCalculatedHeader);
-    EXPECT_TRUE(buildingOf(v3)->calculate);
+    EXPECT_TRUE(buildingOf(v3)->GetbCalculate());
 }
 
 TEST_F(CalculationRequests, AFailingKernelRunClearsTheFlagShowsTheMessagesAndPassesTheError)
@@ -68,14 +68,14 @@ TEST_F(CalculationRequests, AFailingKernelRunClearsTheFlagShowsTheMessagesAndPas
     EXPECT_THROW(context->bCalculateCurrentVariant(), std::runtime_error);
     EXPECT_FALSE(context->bCalculating());
     EXPECT_EQ(fake::log().last(), "showEvents V3");
-    EXPECT_TRUE(buildingOf(v3)->calculate);
+    EXPECT_TRUE(buildingOf(v3)->GetbCalculate());
     EXPECT_FALSE(context->bIsKernelCalculated());
 }
 
 TEST_F(CalculationRequests, AllVariantsKeepTheCurrentVariantAndSwitchNoPage)
 {
     variants->current = 1;
-    buildingOf(v1)->calculate = false;
+    buildingOf(v1)->SetbCalculate(false);
     context->pCalculateAllVariants();
     EXPECT_EQ(fake::log(), QStringList({"index 0", "index 1", "checkInput V2", "clearResults Gebäude V2",
                                         "calculate Gebäude V2 calculating=1", "readResults Gebäude V2",

@@ -4,9 +4,10 @@
 // names inside the namespace "fake", which the context matches by their unqualified names, and write what
 // happens to them into one shared log, so tests can check the order of a calculation.
 
-#include "PendingTransfers.h"
+#include "TQDBuildingContainer.h"
 #include "ProjectServices.h"
 #include "TKXBusinessObject.h"
+#include "TQDObject.h"
 #include "TQDObjectFactory.h"
 #include "VariantRoles.h"
 
@@ -20,46 +21,24 @@ namespace fake {
 
 QStringList &log();
 
-class TQDObject : public TKXBusinessObject
+// The domain base with hooks for the tests.
+class TQDObject : public ::TQDObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit TQDObject(QObject *owner = nullptr) : TKXBusinessObject(owner) {}
-    TQDObjectFactory *context() const { return qobject_cast<TQDObjectFactory *>(oGetFactory()); }
+    Q_INVOKABLE explicit TQDObject(QObject *owner = nullptr) : ::TQDObject(owner) {}
 
-    Q_INVOKABLE void pResolveLinks()
+    void pResolveLinks() override
     {
         ++resolveCount;
         if (onResolve)
             onResolve();
     }
-    // Reports like the domain base: every change reaches the project context.
-    void pChanged() override
-    {
-        TKXBusinessObject::pChanged();
-        if (TQDObjectFactory *c = context())
-            c->OnObjectModified(this);
-    }
-    void SetaName(const QString &value) override
-    {
-        if (value == GetaName())
-            return;
-        pStoreName(value);
-        pChanged();
-    }
-
     // Names given by the tests, without reporting a change.
     void pName(const QString &value) { pStoreName(value); }
 
     int resolveCount = 0;
     std::function<void()> onResolve;
-
-protected:
-    void pAfterCreate() override
-    {
-        if (TQDObjectFactory *c = context())
-            c->pCreateKernelObject(this);
-    }
 };
 
 class TQDZone : public TQDObject
@@ -133,29 +112,37 @@ public:
     Q_INVOKABLE explicit TQDYearResult(QObject *owner = nullptr) : TQDObject(owner) {}
 };
 
-class TQDBuilding : public TQDObject, public BuildingRole
+// The building on the domain's building container: its calculation flag, pending list and dictionaries.
+class TQDBuilding : public ::TQDBuildingContainer, public BuildingRole
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit TQDBuilding(QObject *owner = nullptr) : TQDObject(owner) {}
+    Q_INVOKABLE explicit TQDBuilding(QObject *owner = nullptr) : ::TQDBuildingContainer(owner)
+    {
+        TQDBuildingContainer::SetbCalculate(true);
+    }
+    void pName(const QString &value) { pStoreName(value); }
 
     TKXBusinessObject *oBuildingObject() override { return this; }
     ::TQDBuilding *oAsBuilding() override { return nullptr; }
-    bool bCalculate() const override { return calculate; }
-    void SetbCalculate(bool value) override { calculate = value; }
+    bool bCalculate() const override { return GetbCalculate(); }
+    void SetbCalculate(bool value) override { TQDBuildingContainer::SetbCalculate(value); }
     void pMarkChanged(TKXDBObject *object) override
     {
-        calculate = true;
-        pending.bAdd(object);
+        TQDBuildingContainer::SetbCalculate(true);
+        if (auto *domainObject = qobject_cast<::TQDObject *>(object))
+            pAddPending(domainObject);
     }
-    void pRemovePending(TKXDBObject *object) override { pending.bRemove(object); }
+    void pRemovePending(TKXDBObject *object) override
+    {
+        if (auto *domainObject = qobject_cast<::TQDObject *>(object))
+            TQDBuildingContainer::pRemovePending(domainObject);
+    }
     void pClearResults() override { log().append("clearResults " + GetaName()); }
     void pReadKernelResults() override { log().append("readResults " + GetaName()); }
     TKXBusinessObject *oGetYearResult(const char *className) override { return yearResults.value(className); }
     void SetoRefBuilding(TKXBusinessObject *ref) override { refBuilding = ref; }
 
-    bool calculate = true;
-    PendingTransfers pending;
     QMap<QString, TKXBusinessObject *> yearResults;
     TKXBusinessObject *refBuilding = nullptr;
 };

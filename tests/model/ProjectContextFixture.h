@@ -32,10 +32,8 @@ protected:
     {
         T *object = context->oCreate<T>(QString(), parent);
         EXPECT_NE(object, nullptr);
-        if (object) {
+        if (object)
             object->pName(name);
-            object->SetaGUID(TKXDBObject::strNewGUID());
-        }
         return object;
     }
 

@@ -114,10 +114,16 @@ TEST_F(ProjectContextFixture, ANewVariantIsCurrentWithoutAWindowSoItsObjectsRegi
     EXPECT_EQ(variants->current, 0);
     auto *second = makeVariant("V2", {"Lager", "Halle"});
     EXPECT_EQ(variants->current, 1);
-    EXPECT_EQ(context->oGetCurrentVariant(), second);
+    EXPECT_EQ(context->oGetCurrentVariantRole(), second);
 
     EXPECT_EQ(zoneNames(buildingOf(first)), QStringList({"Büro"}));
     EXPECT_EQ(zoneNames(buildingOf(second)), QStringList({"Lager", "Halle"}));
+    TKXBusinessObject *store = context->oGetRegistry(GuidRegistry::Zones)->objects().first();
+    EXPECT_EQ(buildingOf(second)->oGetZoneByGUID(store->GetaGUID()), store);
+    EXPECT_EQ(buildingOf(first)->oGetZoneByGUID(store->GetaGUID()), nullptr);
+    context->pUnregisterZone(store);
+    EXPECT_EQ(buildingOf(second)->oGetZoneByGUID(store->GetaGUID()), nullptr);
+    EXPECT_EQ(zoneNames(buildingOf(second)), QStringList({"Halle"}));
     EXPECT_EQ(navigation.variantTrees, QList<TKXBusinessObject *>({first, second}));
 }
 
@@ -130,13 +136,11 @@ TEST_F(ProjectContextFixture, RegistriesFindByGuidAndSortByClass)
     auto *cooling = make<fake::TQDGUCooling>(building, "Kälte");
     auto *generator = make<fake::TQDGeneratorHeat>(heating, "Kessel");
 
-    EXPECT_EQ(context->oFindByGUID(GuidRegistry::Generators, generator->GetaGUID()), nullptr)
-        << "the GUID is given after creation in this fixture";
-    auto *registered = context->oCreate<fake::TQDGeneratorHeat>(QString(), heating);
-    EXPECT_EQ(context->oGetRegistry(GuidRegistry::Generators)->iCount(), 2); // descendants of TQDGenerator
+    // Descendants of the generator class count as generators; the building's own dictionary has them too.
+    EXPECT_EQ(context->oFindByGUID(GuidRegistry::Generators, generator->GetaGUID()), generator);
+    EXPECT_EQ(building->oGetGeneratorByGUID(generator->GetaGUID()), generator);
     EXPECT_EQ(context->oFindByGUID(GuidRegistry::Generators, QString()), nullptr);
     EXPECT_EQ(context->oFindByGUID(GuidRegistry::Generators, "{00000000-0000-0000-0000-000000000000}"), nullptr);
-    EXPECT_EQ(context->oGetRegistry(GuidRegistry::Generators)->objects().last(), registered);
 
     QList<TKXBusinessObject *> units;
     context->pGetGUs(units);
@@ -169,21 +173,22 @@ TEST_F(ProjectContextFixture, AChangedObjectIsQueuedOnceHoweverOftenItChanges)
     makeVariants();
     auto *variant = makeVariant("V1", {"Büro"});
     auto *building = buildingOf(variant);
-    building->calculate = false;
+    building->SetbCalculate(false);
     auto *zone = context->oGetRegistry(GuidRegistry::Zones)->objects().first();
-    building->pending.clear();
+    for (::TQDObject *waiting : building->pendingObjects())
+        building->pRemovePending(static_cast<TKXDBObject *>(waiting));
 
     zone->SetaName("Büro 1");
     zone->SetaName("Büro 2");
     zone->SetaName("Büro 3");
-    EXPECT_EQ(building->pending.iCount(), 1);
-    EXPECT_TRUE(building->pending.bContains(zone));
-    EXPECT_TRUE(building->calculate);
+    EXPECT_EQ(building->pendingObjects().size(), 1);
+    EXPECT_TRUE(building->pendingObjects().contains(qobject_cast<::TQDObject *>(zone)));
+    EXPECT_TRUE(building->GetbCalculate());
     EXPECT_TRUE(variants->outdated);
 
     // A deletion reports nil: the views become outdated, nothing is queued.
     context->OnObjectModified(nullptr);
-    EXPECT_EQ(building->pending.iCount(), 1);
+    EXPECT_EQ(building->pendingObjects().size(), 1);
 }
 
 TEST_F(ProjectContextFixture, ObjectsMadeOutsideTheTreeAreOfferedToTheNavigationThoseReadByTheTreeAreNot)
