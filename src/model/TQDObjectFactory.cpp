@@ -373,22 +373,23 @@ BuildingRole *TQDObjectFactory::oGetBuilding() const
     return variant ? variant->oGetBuildingRole() : nullptr;
 }
 
-int TQDObjectFactory::GeteProjectType(int defaultValue) const
+int TQDObjectFactory::iGeneralValue(const char *propertyName, int defaultValue) const
 {
     if (!m_projectGeneral)
         return defaultValue;
     bool ok = false;
-    const int value = m_projectGeneral->property("eProjectType").toInt(&ok);
+    const int value = m_projectGeneral->property(propertyName).toInt(&ok);
     return ok ? value : defaultValue;
+}
+
+int TQDObjectFactory::GeteProjectType(int defaultValue) const
+{
+    return iGeneralValue("eProjectType", defaultValue);
 }
 
 int TQDObjectFactory::GeteAssistentType(int defaultValue) const
 {
-    if (!m_projectGeneral)
-        return defaultValue;
-    bool ok = false;
-    const int value = m_projectGeneral->property("eAssistentType").toInt(&ok);
-    return ok ? value : defaultValue;
+    return iGeneralValue("eAssistentType", defaultValue);
 }
 
 bool TQDObjectFactory::bIsResidentalProject() const

@@ -146,6 +146,8 @@ private:
     void pSetUp();
     void pReadConsistencyRules();
     void pRegisterCreated(TKXBusinessObject *object);
+    // An integer property of the project general; the default without one or for a non-number.
+    int iGeneralValue(const char *propertyName, int defaultValue) const;
     // Into the registry of the current building, and into the building's own dictionaries.
     void pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object);

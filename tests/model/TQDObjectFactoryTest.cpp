@@ -361,3 +361,24 @@ TEST_F(ProjectContextFixture, KernelModelExportAddsTheKernelSuffix)
     context->pExportKernelModel("/tmp/Projekt");
     EXPECT_EQ(kernel.exported, "/tmp/Projekt.Kernel");
 }
+
+TEST_F(ProjectContextFixture, UndoingADeletionPutsTheObjectBackAndOffersItAndAZonesChildrenToTheNavigation)
+{
+    makeVariants();
+    auto *variant = makeVariant("V1", {"Büro"});
+    auto *building = buildingOf(variant);
+    auto *zone = static_cast<fake::TQDZone *>(building->oGetChild(0));
+    make<fake::TQDObject>(zone, "Lüftung");
+    building->pRemoveChild(zone);
+    navigation.offered.clear();
+
+    TKXUndoRecord deleted(zone, TKXUndoRecord::ObjectDeleted);
+    EXPECT_FALSE(context->bRestoreObject(&deleted));
+    EXPECT_EQ(building->iIndexOfChild(zone), 0);
+    EXPECT_EQ(navigation.offered, QStringList({"Büro", "Lüftung"}));
+
+    TKXUndoRecord added(zone, TKXUndoRecord::ObjectAdded);
+    navigation.offered.clear();
+    EXPECT_FALSE(context->bRestoreObject(&added));
+    EXPECT_TRUE(navigation.offered.isEmpty());
+}
