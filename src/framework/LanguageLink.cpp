@@ -1,19 +1,9 @@
 #include "LanguageLink.h"
 
-#include "TKXObject.h"
-
-#if __has_include("TKXLanguageObject.h")
 #include "TKXLanguageObject.h"
-#define KX_HAVE_LANGUAGE 1
-#endif
 
 namespace LanguageLink {
 
-#ifndef KX_HAVE_LANGUAGE
-TKXObject *asObject(TKXLanguageObject *) { return nullptr; }
-void fillCaptions(TKXLanguageObject *, QStringList &, TKXObject *) {}
-QString strConstant(TKXLanguageObject *, const QString &) { return {}; }
-#else
 TKXObject *asObject(TKXLanguageObject *language)
 {
     return language;
@@ -29,20 +19,19 @@ QString strConstant(TKXLanguageObject *language, const QString &name)
 {
     return language ? language->strGetConstant(name) : QString();
 }
-#endif
 
 void pRebind(TKXLanguageObject *from, TKXLanguageObject *to, TKXObject *observer)
 {
     if (from == to || !observer)
         return;
     try {
-        if (TKXObject *old = asObject(from))
-            old->pRemoveObserver(observer);
+        if (from)
+            from->pRemoveObserver(observer);
     } catch (...) {
     }
     try {
-        if (TKXObject *now = asObject(to))
-            now->pAddObserver(observer);
+        if (to)
+            to->pAddObserver(observer);
     } catch (...) {
     }
 }

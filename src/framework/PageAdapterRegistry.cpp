@@ -3,6 +3,12 @@
 #include "ClassRegistry.h"
 #include "TKXBAObject.h"
 
+PageAdapterRegistry &PageAdapterRegistry::program()
+{
+    static PageAdapterRegistry registry;
+    return registry;
+}
+
 void PageAdapterRegistry::addClass(const QMetaObject *adapterClass)
 {
     if (!adapterClass || !ClassRegistry::inheritsFrom(adapterClass, &TKXBAObject::staticMetaObject)

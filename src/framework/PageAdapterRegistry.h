@@ -13,6 +13,9 @@ class QMetaObject;
 class PageAdapterRegistry
 {
 public:
+    // The registry of the running program: filled once at start, read by every project context.
+    static PageAdapterRegistry &program();
+
     template <class T> void add() { addClass(&T::staticMetaObject); }
     // Adds a page adapter class (also to the class registry); a class added twice is kept once.
     void addClass(const QMetaObject *adapterClass);

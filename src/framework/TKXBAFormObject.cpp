@@ -1,5 +1,7 @@
 #include "TKXBAFormObject.h"
 
+#include <utility>
+
 TKXBAFormObject::TKXBAFormObject(QObject *owner) : TKXBAObject(owner)
 {
 }
@@ -21,8 +23,23 @@ int TKXBAFormObject::iShowGUI()
     return m_modalResult;
 }
 
+namespace {
+TKXBAFormObject::ModalRunner &modalRunner()
+{
+    static TKXBAFormObject::ModalRunner runner;
+    return runner;
+}
+} // namespace
+
+TKXBAFormObject::ModalRunner TKXBAFormObject::installModalRunner(ModalRunner runner)
+{
+    return std::exchange(modalRunner(), std::move(runner));
+}
+
 int TKXBAFormObject::iRunModal(PageView *form)
 {
+    if (const ModalRunner &runner = modalRunner())
+        return runner(form);
     return form->iShowModal();
 }
 

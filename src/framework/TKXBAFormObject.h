@@ -3,8 +3,11 @@
 #include "MessageDialogs.h"
 #include "TKXBAObject.h"
 
+#include <functional>
+
 // Adapter of a tool window: creates the window once, loads it from the current object and runs it
-// modally. The modal run goes through iRunModal, which tests override, so no test waits for a click.
+// modally. The modal run goes through iRunModal and, when one is installed, the program-wide modal runner,
+// so no test waits for a click.
 class TKXBAFormObject : public TKXBAObject
 {
     Q_OBJECT
@@ -24,6 +27,11 @@ public:
 
     // The modal result of the last showing.
     int iModalResult() const { return m_modalResult; }
+
+    // Runs every tool window in place of its own modal loop (tests answer at once); an empty runner
+    // restores the windows' own. Answers the runner it replaced.
+    using ModalRunner = std::function<int(PageView *form)>;
+    static ModalRunner installModalRunner(ModalRunner runner);
 
 protected:
     // Runs the window modally; the one place where the program waits for the user.

@@ -71,7 +71,8 @@ void TKXBusinessObject::pHide()
 {
     pBeforeHide();
     TKXBAObject *adapter = oGetAdapter();
-    if (!adapter)
+    // The adapter serves every object of the class: when it shows another one by now, that page stays.
+    if (!adapter || (adapter->oGetObject() && adapter->oGetObject() != this))
         return;
     // A page that fails while it goes must not keep the user from moving on.
     try {

@@ -46,6 +46,11 @@ TEST_F(Adapters, ShowingTwoObjectsCreatesThePageOnceAndLoadsItTwice)
     EXPECT_EQ(frames->oGetObject(), b);
     EXPECT_GE(b->iIndexOfObserver(frames), 0);
     EXPECT_LT(a->iIndexOfObserver(frames), 0);
+
+    // Hiding the first object leaves the page that shows the second alone.
+    a->pHide();
+    EXPECT_TRUE(page->visible);
+    EXPECT_TRUE(frames->bActive());
 }
 
 TEST_F(Adapters, PageFreedOnHideIsCreatedAgainOnTheNextShow)

@@ -310,3 +310,22 @@ TEST_F(Factory, HidingSavesAModifiedObjectBeforeThePageGoes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Factory, DatabaseInterfaceReachesEveryDescendant)
+{
+    auto *building = factory->oCreate<TestBuilding>();
+    auto *list = building->oGetChildOfClass<TestZones>(true);
+    TestZone *zone = zoneAt(QString(), list);
+    auto *other = kxCreate<MemoryInterface>();
+    building->pSetDBInterfaceRecursive(other);
+    for (TKXDBConnectionObject *object : QList<TKXDBConnectionObject *>{building, list, zone})
+        EXPECT_EQ(object->oDBInterface(), other);
+    EXPECT_EQ(zones->oDBInterface(), db);
+    building->pSetDBInterfaceRecursive(nullptr);
+    EXPECT_EQ(zone->oDBInterface(), nullptr);
+    kxFree(other);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "PageFixtures.h"
+#include "PageClassOf.h"
 #include "TKXObjectFactory.h"
 
 #include <gtest/gtest.h>
@@ -188,3 +189,41 @@ TEST(ToolWindow, ModalRunAnswersOkWhenAcceptedAndCancelOtherwise)
 }
 
 } // namespace
+
+namespace {
+
+// An adapter that keeps the window's own modal run: the program-wide runner answers in its place.
+class PlainToolAdapter : public TKXBAFormObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit PlainToolAdapter(QObject *owner = nullptr) : TKXBAFormObject(owner) {}
+
+protected:
+    void pInit() override
+    {
+        TKXBAFormObject::pInit();
+        SetPageClass(pageClassOf<TestTool>());
+    }
+};
+
+TEST(ToolWindow, InstalledModalRunnerAnswersForEveryWindow)
+{
+    auto *factory = kxCreate<TKXObjectFactory>();
+    auto *adapter = static_cast<TKXBAFormObject *>(factory->pCreateAdapter(&PlainToolAdapter::staticMetaObject));
+    auto *room = factory->oCreate<TestRoom>();
+    QList<PageView *> run;
+    const auto previous = TKXBAFormObject::installModalRunner([&run](PageView *form) {
+        run.append(form);
+        return KXModalResult::Cancel;
+    });
+    adapter->pShow(room);
+    EXPECT_EQ(adapter->iModalResult(), KXModalResult::Cancel);
+    EXPECT_EQ(run, (QList<PageView *>{adapter->oGetForm()}));
+    TKXBAFormObject::installModalRunner(previous);
+    kxFree(factory);
+}
+
+} // namespace
+
+#include "PageFrameTest.moc"
