@@ -4,6 +4,7 @@
 #include "TKXDBConnectionObject.h"
 #include "TKXBPBasicObject.h"
 #include "TKXCalcObject.h"
+#include "TKXConsistences.h"
 #include "TKXLanguageObject.h"
 #include "TKXLinkedObject.h"
 #include "TKXStructObject.h"
@@ -182,6 +183,7 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXTransStruct>();
     registry.add<TKXKernelFactory>();
     registry.add<TKXBPBasicObject>();
+    registry.add<TKXConsistences>();
     registerLanguageClasses(registry);
     registry.add<TKXEnumObject>();
     registry.add<TQDGlazingValues>();

@@ -70,21 +70,19 @@ TQDMonthlyValues::TQDMonthlyValues(QObject *owner) : TQDObject(owner) {}
 
 TKXCurrency TQDMonthlyValues::GetByIndex(int index) const
 {
-    return index >= 0 && index < 12 ? m_months[index] : TKXCurrency();
+    return m_months.get(index);
 }
 
 void TQDMonthlyValues::SetByIndex(int index, TKXCurrency value)
 {
-    if (index < 0 || index >= 12)
-        return;
-    m_months[index] = value;
-    pChanged();
+    if (m_months.set(index, value))
+        pChanged();
 }
 
 QString TQDMonthlyValues::strGetDelimitedText() const
 {
     QStringList fields;
-    for (const TKXCurrency &month : m_months)
+    for (const TKXCurrency &month : m_months.values)
         fields.append(QString::number(month.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     return fields.join(QLatin1Char(';'));
 }
@@ -94,7 +92,7 @@ void TQDMonthlyValues::pSetDelimitedText(const QString &text)
     const QStringList fields = delimitedFields(text);
     for (int i = 0; i < 12; ++i) {
         double value = 0;
-        m_months[i] = i < fields.size() && parseNumber(fields.at(i), value) ? TKXCurrency(value) : TKXCurrency();
+        m_months.values[i] = i < fields.size() && parseNumber(fields.at(i), value) ? TKXCurrency(value) : TKXCurrency();
     }
 }
 

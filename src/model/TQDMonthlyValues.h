@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TQDObject.h"
+#include "TwelveMonths.h"
 
 // Twelve monthly input values of a zone or its ventilation, stored by the owner as one text.
 class TQDMonthlyValues : public TQDObject
@@ -25,12 +26,10 @@ public:
     TKXCurrency GetByIndex(int index) const;
     void SetByIndex(int index, TKXCurrency value);
 
-#define KX_MONTH(Name, Index) \
-    TKXCurrency Get##Name() const { return m_months[Index]; } \
-    void Set##Name(TKXCurrency value) { SetByIndex(Index, value); }
-    KX_MONTH(nJan, 0) KX_MONTH(nFeb, 1) KX_MONTH(nMar, 2) KX_MONTH(nApr, 3) KX_MONTH(nMay, 4) KX_MONTH(nJune, 5)
-    KX_MONTH(nJuly, 6) KX_MONTH(nAug, 7) KX_MONTH(nSept, 8) KX_MONTH(nOct, 9) KX_MONTH(nNov, 10) KX_MONTH(nDec, 11)
-#undef KX_MONTH
+    KX_MONTH_ACCESSORS(nJan, 0) KX_MONTH_ACCESSORS(nFeb, 1) KX_MONTH_ACCESSORS(nMar, 2) KX_MONTH_ACCESSORS(nApr, 3)
+    KX_MONTH_ACCESSORS(nMay, 4) KX_MONTH_ACCESSORS(nJune, 5)
+    KX_MONTH_ACCESSORS(nJuly, 6) KX_MONTH_ACCESSORS(nAug, 7) KX_MONTH_ACCESSORS(nSept, 8) KX_MONTH_ACCESSORS(nOct, 9)
+    KX_MONTH_ACCESSORS(nNov, 10) KX_MONTH_ACCESSORS(nDec, 11)
 
     // The twelve values joined with ";", each with two decimals and the decimal comma, without thousands
     // separators, whatever the locale: the text is part of the project file and must read back the same on
@@ -43,5 +42,5 @@ public:
     void pChanged() override;
 
 private:
-    TKXCurrency m_months[12];
+    TwelveMonths m_months;
 };

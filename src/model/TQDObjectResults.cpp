@@ -24,20 +24,18 @@ void TQDYearResult::pPrepare(const QString &name, quint32 chartColor)
 
 TKXCurrency TQDYearResult::GetByIndex(int index) const
 {
-    return index >= 0 && index < 12 ? m_months[index] : TKXCurrency();
+    return m_months.get(index);
 }
 
 void TQDYearResult::SetByIndex(int index, TKXCurrency value)
 {
-    if (index >= 0 && index < 12)
-        m_months[index] = value;
+    m_months.set(index, value);
 }
 
 void TQDYearResult::pReset()
 {
     TQDObjectResult::pReset();
-    for (TKXCurrency &month : m_months)
-        month = TKXCurrency();
+    m_months.clear();
     m_nYearSum = TKXCurrency();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TKXBusinessObject.h"
+#include "TwelveMonths.h"
 
 class TKXDBInterface;
 class TKXResult;
@@ -61,12 +62,10 @@ public:
     TKXCurrency GetByIndex(int index) const;
     void SetByIndex(int index, TKXCurrency value);
 
-#define KX_MONTH(Name, Index) \
-    TKXCurrency Get##Name() const { return m_months[Index]; } \
-    void Set##Name(TKXCurrency value) { SetByIndex(Index, value); }
-    KX_MONTH(nJan, 0) KX_MONTH(nFeb, 1) KX_MONTH(nMar, 2) KX_MONTH(nApr, 3) KX_MONTH(nMay, 4) KX_MONTH(nJun, 5)
-    KX_MONTH(nJul, 6) KX_MONTH(nAug, 7) KX_MONTH(nSep, 8) KX_MONTH(nOct, 9) KX_MONTH(nNov, 10) KX_MONTH(nDec, 11)
-#undef KX_MONTH
+    KX_MONTH_ACCESSORS(nJan, 0) KX_MONTH_ACCESSORS(nFeb, 1) KX_MONTH_ACCESSORS(nMar, 2) KX_MONTH_ACCESSORS(nApr, 3)
+    KX_MONTH_ACCESSORS(nMay, 4) KX_MONTH_ACCESSORS(nJun, 5)
+    KX_MONTH_ACCESSORS(nJul, 6) KX_MONTH_ACCESSORS(nAug, 7) KX_MONTH_ACCESSORS(nSep, 8) KX_MONTH_ACCESSORS(nOct, 9)
+    KX_MONTH_ACCESSORS(nNov, 10) KX_MONTH_ACCESSORS(nDec, 11)
 
     TKXCurrency GetnYearSum() const { return m_nYearSum; }
     void SetnYearSum(TKXCurrency value) { m_nYearSum = value; }
@@ -87,7 +86,7 @@ protected:
 private:
     void pPrepare(const QString &name, quint32 chartColor);
 
-    TKXCurrency m_months[12];
+    TwelveMonths m_months;
     TKXCurrency m_nYearSum;
     qint32 m_Tag = 0;
     quint8 m_barFlags = 3;
