@@ -8,9 +8,6 @@ class QObject;
 // this one (results, catalogues, the assistant), so the context matches their names along the class chain
 // instead of linking them, as the page adapters are named by the model.
 namespace ModelClassNames {
-inline constexpr const char *Variants = "TQDVariants";
-inline constexpr const char *Variant = "TQDVariant";
-inline constexpr const char *Building = "TQDBuilding";
 inline constexpr const char *RefBuilding = "TQDRefBuilding";
 inline constexpr const char *ProjectGeneral = "TQDProjectGeneral";
 inline constexpr const char *ProjectData = "TQDProjectData";

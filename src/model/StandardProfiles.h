@@ -26,7 +26,7 @@ public:
     bool bLoaded() const;
     QString strLastError() const { return m_lastError; }
 
-    // The keys (strObjectID) of every standard profile, in the library's order.
+    // The keys (strObjectID) of every standard profile, sorted.
     QStringList keys() const;
     bool bContains(const QString &key) const;
     // The profile's values as Name=Value lines: "strObjectID", "strName", then one line per value of the
