@@ -1,4 +1,5 @@
 #include "ClassRegistry.h"
+#include "TQDDesktopObjects.h"
 
 #include "TKXCurrency.h"
 #include "TKXDBConnectionObject.h"
@@ -183,6 +184,7 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXKernelFactory>();
     registry.add<TKXBPBasicObject>();
     registerLanguageClasses(registry);
+    registerDesktopClasses(registry);
     registry.add<TKXEnumObject>();
     registry.add<TQDGlazingValues>();
     registerEnumClasses(registry);
