@@ -231,7 +231,7 @@ void PageBinder::edited(QWidget *control)
                            || (qobject_cast<QComboBox *>(control)
                                && !static_cast<QComboBox *>(control)->isEditable());
     if (immediate)
-        write(*bound);
+        write(*bound, false);
 }
 
 bool PageBinder::eventFilter(QObject *watched, QEvent *event)
@@ -295,7 +295,7 @@ void PageBinder::loadControl(Bound &bound)
     }
 }
 
-void PageBinder::write(Bound &bound)
+void PageBinder::write(Bound &bound, bool leaving)
 {
     bound.dirty = false;
     QWidget *control = bound.control;
@@ -317,14 +317,14 @@ void PageBinder::write(Bound &bound)
         case Kind::FixedPoint: {
             qint64 raw = 0;
             if (!bParseFixedPoint(text, raw))
-                return reject(bound, text);
+                return refuse(bound, text, leaving);
             value = QVariant::fromValue(TKXCurrency::fromRaw(raw));
             break;
         }
         case Kind::Float: {
             double number = 0;
             if (!bParseNumber(text, number))
-                return reject(bound, text);
+                return refuse(bound, text, leaving);
             value = number;
             break;
         }
@@ -332,7 +332,7 @@ void PageBinder::write(Bound &bound)
             bool ok = false;
             const qint64 number = text.trimmed().toLongLong(&ok);
             if (!ok)
-                return reject(bound, text);
+                return refuse(bound, text, leaving);
             value = number;
             break;
         }
@@ -366,7 +366,12 @@ void PageBinder::write(Bound &bound)
     }
     // Through the published setter, so that the object compares, stores and reports the change itself.
     p.write(object, value);
-    if (object == m_object)
+    // A field still being typed in keeps the user's text ("12," is on its way to "12,5"); the stored
+    // value's own text replaces it once the field is left.
+    auto *edit = qobject_cast<QLineEdit *>(control);
+    if (edit && !leaving)
+        bound.shownText = edit->text();
+    else
         loadShown(bound);
 }
 
@@ -384,8 +389,13 @@ void PageBinder::loadShown(Bound &bound)
     m_loading = wasLoading;
 }
 
-void PageBinder::reject(Bound &bound, const QString &text)
+void PageBinder::refuse(Bound &bound, const QString &text, bool leaving)
 {
+    // Half-typed text of a field that writes with every key ("-", "1e") is judged when the field is left.
+    if (!leaving) {
+        bound.dirty = true;
+        return;
+    }
     // The stored value stays and the field says so, instead of silently dropping what was typed.
     bound.rejected = true;
     QWidget *control = bound.control;

@@ -86,8 +86,9 @@ private:
     // Loads one control with the page's handlers and the binder's own silenced.
     void loadShown(Bound &bound);
     void edited(QWidget *control);
-    void write(Bound &bound);
-    void reject(Bound &bound, const QString &text);
+    // leaving: the field is left or the page commits, so a text that cannot be read is refused now.
+    void write(Bound &bound, bool leaving = true);
+    void refuse(Bound &bound, const QString &text, bool leaving);
     Bound *boundOf(const QObject *control);
 
     QWidget *m_root;

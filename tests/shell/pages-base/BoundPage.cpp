@@ -12,6 +12,7 @@ const PageBinding BoundPage::kBindings[] = {
     {"AdvEdit_o_Area_p_nF_p_Total", "nF_p_Total", 2},
     {"Edit_Name", "fHeight", 2},
     {"AdvEdit_Remark", "aRemark"},
+    {"AdvEdit_Volume", "nVolume", -1, WriteOn::Change},
     {"AdvComboBox_Kind", "eKind"},
     {"CheckBox_Heated", "bHeated", -1, WriteOn::Click},
 };
@@ -26,6 +27,8 @@ BoundPage::BoundPage(QWidget *parent, TKXBAObject *adapter)
     height->setObjectName("Edit_Name");
     remark = new QLineEdit;
     remark->setObjectName("AdvEdit_Remark");
+    volume = new QLineEdit;
+    volume->setObjectName("AdvEdit_Volume");
     kind = new QComboBox;
     kind->setObjectName("AdvComboBox_Kind");
     heated = new QCheckBox;
@@ -33,6 +36,7 @@ BoundPage::BoundPage(QWidget *parent, TKXBAObject *adapter)
     form->addRow("Fläche", total);
     form->addRow("Höhe", height);
     form->addRow("Bemerkung", remark);
+    form->addRow("Volumen", volume);
     form->addRow("Art", kind);
     form->addRow("Beheizt", heated);
     const auto count = [this] {

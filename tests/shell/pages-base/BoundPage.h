@@ -16,6 +16,7 @@ class BoundRoom : public TKXBusinessObject
     Q_OBJECT
     Q_PROPERTY(TKXCurrency nF_p_Total READ GetnF_p_Total WRITE SetnF_p_Total)
     Q_PROPERTY(double fHeight READ GetfHeight WRITE SetfHeight)
+    Q_PROPERTY(TKXCurrency nVolume READ GetnVolume WRITE SetnVolume)
     Q_PROPERTY(qint32 eKind READ GeteKind WRITE SeteKind)
     Q_PROPERTY(bool bHeated READ GetbHeated WRITE SetbHeated)
     Q_PROPERTY(QString aRemark READ GetaRemark WRITE SetaRemark)
@@ -24,6 +25,8 @@ public:
 
     TKXCurrency GetnF_p_Total() const { return m_nF_p_Total; }
     void SetnF_p_Total(TKXCurrency value) { pSetCurrency(m_nF_p_Total, value); }
+    TKXCurrency GetnVolume() const { return m_nVolume; }
+    void SetnVolume(TKXCurrency value) { pSetCurrency(m_nVolume, value); }
     double GetfHeight() const { return m_fHeight; }
     void SetfHeight(double value) { pSetValue(m_fHeight, value); }
     qint32 GeteKind() const { return m_eKind; }
@@ -49,6 +52,7 @@ protected:
 
 private:
     TKXCurrency m_nF_p_Total;
+    TKXCurrency m_nVolume;
     double m_fHeight = 0;
     qint32 m_eKind = 0;
     bool m_bHeated = false;
@@ -67,6 +71,7 @@ public:
     QLineEdit *total;
     QLineEdit *height;
     QLineEdit *remark;
+    QLineEdit *volume;
     QComboBox *kind;
     QCheckBox *heated;
     PageBinder binder;

@@ -178,6 +178,31 @@ TEST_F(BoundPages, UnreadableNumberKeepsTheStoredValueAndSaysSo)
     EXPECT_TRUE(p->total->toolTip().isEmpty());
 }
 
+TEST_F(BoundPages, FieldWritingWithEveryKeyJudgesHalfTypedTextOnLeaving)
+{
+    BoundPage *p = shown();
+    typeInto(p->volume, "-");
+    EXPECT_EQ(room->changes, 0);
+    EXPECT_FALSE(p->binder.bRejected(p->volume));
+    EXPECT_EQ(p->volume->text(), "-");
+    typeInto(p->volume, "-5");   // "-" again, then "-5"
+    EXPECT_EQ(room->GetnVolume().raw(), -50000);
+    EXPECT_EQ(room->changes, 1);
+    p->volume->end(false);
+    QKeyEvent x(QEvent::KeyPress, 0, Qt::NoModifier, "x");
+    QApplication::sendEvent(p->volume, &x);
+    EXPECT_EQ(p->volume->text(), "-5x");
+    leave(p->volume);
+    EXPECT_TRUE(p->binder.bRejected(p->volume));
+    typeInto(p->volume, "12,5");   // the comma survives the write of "12,"
+    EXPECT_EQ(p->volume->text(), "12,5");
+    EXPECT_EQ(room->GetnVolume().raw(), 125000);
+    typeInto(p->volume, "-5");
+    leave(p->volume);
+    EXPECT_EQ(p->volume->text(), "-5");
+    EXPECT_EQ(room->GetnVolume().raw(), -50000);
+}
+
 TEST_F(BoundPages, PendingEditLandsInTheObjectThePageWasLoadedFrom)
 {
     auto *other = factory->oCreate<BoundRoom>();
