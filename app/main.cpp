@@ -1,4 +1,5 @@
 #include "MessageBoxDialogs.h"
+#include "ProgramObjects.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int main(int argc, char **argv)
 
     StartUpOptions options;
     options.requirements.kernelDataFolder = ProgramFolders::compute(options.roots).kernelDataFolder();
+    options.requirements.kernelDataFiles = {QStringLiteral("profiles.csv"), QStringLiteral("climate-reference.csv"),
+                                            QStringLiteral("climate-regions.csv"), QStringLiteral("dhw-reference.csv")};
+    options.hooks = makeProgramHooks();
     const int result = iRunProgram(app, std::move(options));
     DialogService::install(nullptr);
     return result;

@@ -5,6 +5,7 @@
 #include "TKXDBConnectionObject.h"
 #include "TKXBPBasicObject.h"
 #include "TKXCalcObject.h"
+#include "TKXConsistences.h"
 #include "TKXLanguageObject.h"
 #include "TKXLinkedObject.h"
 #include "TKXStructObject.h"
@@ -183,6 +184,7 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXTransStruct>();
     registry.add<TKXKernelFactory>();
     registry.add<TKXBPBasicObject>();
+    registry.add<TKXConsistences>();
     registerLanguageClasses(registry);
     registerDesktopClasses(registry);
     registry.add<TKXEnumObject>();

@@ -71,16 +71,20 @@ bool readNumber(const QString &text, double &value)
 void ConsistencyRuleSet::pLoadChildren(const QList<NameValueList> &records)
 {
     m_byClass.clear();
-    for (const NameValueList &record : records) {
-        ConsistencyRule rule;
-        rule.className = column(record, "aClassName").toUpper();
-        rule.attribute = column(record, "aAttribut").toUpper();
-        rule.condition = column(record, "aCondition");
-        rule.value = column(record, "aValue");
-        rule.refAttribute = column(record, "aRefAttribut").toUpper();
-        rule.message = column(record, "aMessage");
-        m_byClass[rule.className].append(rule);
-    }
+    for (const NameValueList &record : records)
+        pAddRule(record);
+}
+
+void ConsistencyRuleSet::pAddRule(const NameValueList &record)
+{
+    ConsistencyRule rule;
+    rule.className = column(record, "aClassName").toUpper();
+    rule.attribute = column(record, "aAttribut").toUpper();
+    rule.condition = column(record, "aCondition");
+    rule.value = column(record, "aValue");
+    rule.refAttribute = column(record, "aRefAttribut").toUpper();
+    rule.message = column(record, "aMessage");
+    m_byClass[rule.className].append(rule);
 }
 
 ConsistencyRuleSet::Outcome ConsistencyRuleSet::compareNumbers(double left, const QString &condition, double right)

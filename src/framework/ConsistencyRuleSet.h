@@ -31,6 +31,8 @@ public:
     using Poster = std::function<void(TKXDBObject *object, int kind, const QString &message)>;
 
     void pLoadChildren(const QList<NameValueList> &records);
+    // Appends the rule of one table row.
+    void pAddRule(const NameValueList &record);
     void clear() { m_byClass.clear(); }
     const QList<ConsistencyRule> rulesOf(const QString &className) const { return m_byClass.value(className.toUpper()); }
     int iClassCount() const { return int(m_byClass.size()); }

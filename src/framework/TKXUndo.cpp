@@ -4,6 +4,11 @@
 
 TKXUndoRecord::TKXUndoRecord(TKXBusinessObject *object, int kind) : m_object(object), m_kind(kind) {}
 
+TKXBusinessObject *TKXUndoRecord::object() const
+{
+    return m_object.data();
+}
+
 void TKXUndoRecord::pFlip()
 {
     if (m_kind == ObjectAdded)

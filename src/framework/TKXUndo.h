@@ -16,7 +16,7 @@ public:
     static constexpr int ObjectDeleted = 2;
 
     TKXUndoRecord(TKXBusinessObject *object, int kind);
-    TKXBusinessObject *object() const { return m_object.data(); }
+    TKXBusinessObject *object() const;
     int iKind() const { return m_kind; }
     // Undoing an addition is a deletion and the other way round; other kinds stay.
     void pFlip();

@@ -22,7 +22,7 @@ bool bCopyFile(const QString &source, const QString &target)
 
 } // namespace
 
-bool bCopyFiles(const QString &source, const QString &targetFolder, const QStringList &skipNames)
+bool bCopyFolderInto(const QString &source, const QString &targetFolder, const QStringList &skipNames)
 {
     const QFileInfo info(source);
     if (!info.exists() || info.isSymLink() || !QDir().mkpath(targetFolder))
@@ -46,22 +46,4 @@ bool bCopyFiles(const QString &source, const QString &targetFolder, const QStrin
             ok = bCopyFile(entry.filePath(), to) && ok;
     }
     return ok;
-}
-
-bool bDeleteFiles(const QString &folder, const QString &mask)
-{
-    bool found = false;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System)) {
-        found = true;
-        QFile::remove(dir.filePath(name));
-    }
-    return found;
-}
-
-QString strFileNameWithoutExt(const QString &fileName)
-{
-    const QString name = QFileInfo(fileName).fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
 }

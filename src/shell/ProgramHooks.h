@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -16,6 +17,14 @@ struct ProgramContext
     int languageIndex = 0;     // set by the language step: 0 German, 1 English
     QString masterDBPath;
     QWidget *mainWindow = nullptr;
+};
+
+// Thrown by a hook whose step failed after it told the user itself (the language file or the master
+// database): the window ends start-up without a second dialog.
+class StartUpStepReported : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "start-up step failed and was reported"; }
 };
 
 // One program-wide object owned by the main window: created in the window's fixed order, freed at close.

@@ -107,6 +107,8 @@ void TFormmZuzAre::pCreateStep(ProgramObjectHook &hook, bool &created)
     try {
         hook.create(m_context);
         created = true;
+    } catch (const StartUpStepReported &) {
+        // The step told the user already.
     } catch (const std::exception &e) {
         // Reported like every unhandled failure; the window comes up without this object.
         pShowErrorDialog(kTitle, tr("Fehler beim Programmstart"), QString::fromUtf8(e.what()));
@@ -158,11 +160,11 @@ bool TFormmZuzAre::bCreate()
     QDir().mkpath(f.dena);
     const QString installed = QDir::cleanPath(f.program + QLatin1String("..")) + QLatin1Char('/');
     if (QFileInfo(installed + QLatin1String("Tutorial")).isDir())
-        bCopyFiles(installed + QLatin1String("Tutorial"), f.example);
+        bCopyFolderInto(installed + QLatin1String("Tutorial"), f.example);
     QDir().mkpath(f.example + QLatin1String("Validierung"));
     // The installed base case stays behind; the installation itself is never changed.
     if (QFileInfo(installed + QLatin1String("Validierung")).isDir())
-        bCopyFiles(installed + QLatin1String("Validierung"), f.example, {strBaseCaseName()});
+        bCopyFolderInto(installed + QLatin1String("Validierung"), f.example, {strBaseCaseName()});
     pRefreshSplash();
 
     ini.pWriteBool(QLatin1String(KXSettings::Programm), QLatin1String(KXSettings::Start), true);
@@ -225,6 +227,8 @@ bool TFormmZuzAre::bOpenMasterDatabase()
         m_hooks.masterDatabase.create(m_context);
         m_created.masterDatabase = true;
         return true;
+    } catch (const StartUpStepReported &) {
+        return false;
     } catch (const EKXDatabaseError &e) {
         pShowMessage(e.message());
         if (e.bFileUnavailable()) {

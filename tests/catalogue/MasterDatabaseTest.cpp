@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -540,10 +541,20 @@ TEST(MasterDatabaseStartupTest, AFileHeldByAnotherProcessGetsTheInUseMessage)
     settings.bForcedWrites = false;
     FirebirdClient::pCreateDatabase(settings.strDatabaseName, settings.strUserName, settings.strPassword, false);
 
-    // The command-line tool keeps the file open with its own engine until its input ends.
+    // The command-line tool keeps the file open with its own engine until its input ends. Wait until it
+    // has answered a statement, so the file is surely attached however slow the machine is.
     QProcess holder;
+    holder.setProcessChannelMode(QProcess::MergedChannels);
     holder.start(isql, {QStringLiteral("-q"), settings.strDatabaseName});
     ASSERT_TRUE(holder.waitForStarted());
+    holder.write("SELECT 'attached' FROM RDB$DATABASE;\n");
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (!answer.contains("attached") && clock.elapsed() < 120000 && holder.state() == QProcess::Running)
+        if (holder.waitForReadyRead(1000))
+            answer += holder.readAll();
+    ASSERT_TRUE(answer.contains("attached")) << answer.constData();
     bool held = false;
     for (int attempt = 0; attempt < 50 && !held; ++attempt) {
         try {

@@ -1,4 +1,5 @@
 #include "ConsistencyRuleSet.h"
+#include "TKXConsistences.h"
 #include "TKXDBConnectionObject.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,22 @@ TEST(ConsistencyRuleLoading, RowsAreGroupedByClassInUpperCase)
     EXPECT_EQ(rules.iClassCount(), 2);
     ASSERT_EQ(rules.rulesOf("tqdruleprobe").size(), 2);
     EXPECT_EQ(rules.rulesOf("TQDRULEPROBE")[1].attribute, "ICOUNT");
+}
+
+TEST(ConsistencyChecker, RowsOneByOneOrAsAListAndThePosterOfTheProject)
+{
+    auto *checker = kxCreate<TKXConsistences>();
+    auto *probe = kxCreate<TQDRuleProbe>();
+    checker->pAddChildFromList(rule("iCount", ">", "0", "[ObjectName] ohne Anzahl"));
+    EXPECT_FALSE(checker->bCheckConsistency(probe));   // no project: fails silently
+    QStringList posted;
+    checker->SetPoster([&](TKXDBObject *, int, const QString &m) { posted << m; });
+    checker->pLoadChildren({rule("iCount", ">", "0", "[ObjectName] ohne Anzahl")});
+    EXPECT_EQ(checker->rules().rulesOf("TQDRuleProbe").size(), 1);
+    EXPECT_FALSE(checker->bCheckConsistency(probe));
+    EXPECT_EQ(posted, QStringList{"Zone 1 ohne Anzahl"});
+    probe->Free();
+    checker->Free();
 }
 
 } // namespace

@@ -24,26 +24,12 @@ TEST(FileOperations, CopiesAFolderIntoTheTargetOverwritingAndSkippingLinks)
     const QString target = dir.filePath("docs/Kaltrex18599 Projekte");
     writeTestFile(target + "/Tutorial/Buero.halvek18599", "alt");
 
-    EXPECT_TRUE(bCopyFiles(source, target));
+    EXPECT_TRUE(bCopyFolderInto(source, target));
     EXPECT_EQ(readTestFile(target + "/Tutorial/Buero.halvek18599"), "neu");
     EXPECT_EQ(readTestFile(target + "/Tutorial/Bilder/a.jpg"), "jpg");
     EXPECT_FALSE(QFileInfo::exists(target + "/Tutorial/passwd"));
     EXPECT_TRUE(QFile::permissions(target + "/Tutorial/Buero.halvek18599") & QFileDevice::WriteOwner);
-    EXPECT_FALSE(bCopyFiles(dir.filePath("missing"), target));
-}
-
-TEST(FileOperations, DeletesByMaskAndNamesWithoutExtension)
-{
-    QTemporaryDir dir;
-    writeTestFile(dir.filePath("BaseCase.halvek18599"), "x");
-    writeTestFile(dir.filePath("Other.halvek18599"), "x");
-    EXPECT_TRUE(bDeleteFiles(dir.path(), "BaseCase.halvek18599"));
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("BaseCase.halvek18599")));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Other.halvek18599")));
-    EXPECT_FALSE(bDeleteFiles(dir.path(), "BaseCase.halvek18599"));
-
-    EXPECT_EQ(strFileNameWithoutExt("/a/b.c/Projekt.v2.halvek18599"), "Projekt.v2");
-    EXPECT_EQ(strFileNameWithoutExt("/a/b.c/Projekt"), "Projekt");
+    EXPECT_FALSE(bCopyFolderInto(dir.filePath("missing"), target));
 }
 
 TEST(DesktopServices, OpensExistingDocumentsAndFoldersAndOnlyWebAddresses)

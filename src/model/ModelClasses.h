@@ -1,0 +1,6 @@
+#pragma once
+
+class ClassRegistry;
+
+// Registers the classes of the model library.
+void registerModelClasses(ClassRegistry &registry);

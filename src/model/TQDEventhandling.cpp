@@ -1,0 +1,148 @@
+#include "TQDEventhandling.h"
+
+#include "ProjectContext.h"
+#include "TKXObjectFactory.h"
+#include "TQDVariant.h"
+
+TQDEvent::TQDEvent(QObject *owner) : TQDObject(owner) {}
+
+void TQDEvent::SetaMessage(const QString &value)
+{
+    m_aMessage = value;
+    if (m_aMessage.isEmpty() || m_aMessage == m_aHeader)
+        m_aMessage = QStringLiteral("Keine weiteren Informationen verfügbar");
+}
+
+void TQDEvent::SetoObject(TKXObject *object)
+{
+    m_object = qobject_cast<TQDObject *>(object);
+}
+
+void TQDEvent::pSelectObject()
+{
+    if (!m_object)
+        return;
+    if (ProjectContext *context = oGetProjectContext())
+        context->pSelectNavigationNode(m_object.data());
+}
+
+TQDEventhandling::TQDEventhandling(QObject *owner) : TQDObject(owner) {}
+
+bool TQDEventhandling::bIsCurrent() const
+{
+    TQDVariant *variant = oGetVariant();
+    return variant && variant->bIsCurrent();
+}
+
+QList<TQDEvent *> TQDEventhandling::events() const
+{
+    QList<TQDEvent *> result;
+    for (TKXDBObject *child : children())
+        if (auto *event = qobject_cast<TQDEvent *>(child))
+            result.append(event);
+    return result;
+}
+
+bool TQDEventhandling::bIsDuplicate(quint8 kind, const QString &code, const TQDObject *object) const
+{
+    if (kind != 3 && kind != 4)
+        return false;
+    for (const TQDEvent *event : events())
+        if (event->oGetObject() && event->oGetObject() == object && event->GetaEventCode() == code)
+            return true;
+    return false;
+}
+
+void TQDEventhandling::pAddEvent(quint8 kind, const QString &header, const QString &message, const QString &code,
+                                 const QString &objectName, TQDObject *object)
+{
+    if (bIsDuplicate(kind, code, object))
+        return;
+    auto *event = oCreateChild<TQDEvent>();
+    if (!event) {
+        // Without a factory (a list on its own) the message is made here; it belongs to the list then.
+        event = kxCreate<TQDEvent>(this);
+        event->SetbCreating(false);
+        pAddChild(event);
+    }
+    event->SetiKind(kind);
+    event->SetaHeader(header);
+    event->SetaMessage(message);
+    event->SetoObject(object);
+    event->SetaEventCode(code);
+    event->SetaEventObjectName(objectName);
+    switch (kind) {
+    case 0: ++m_iInfoCount; break;
+    case 1: case 3: ++m_iWarningCount; break;
+    case 2: case 4: ++m_iErrorCount; break;
+    default: break;
+    }
+    if (bIsCurrent())
+        pShowEvent(event);
+}
+
+void TQDEventhandling::pClearEvents()
+{
+    const QList<TKXDBObject *> messages = children();
+    for (TKXDBObject *message : messages) {
+        pRemoveChild(message);
+        // Freed at once: a list that is refilled before every calculation would otherwise keep every
+        // message of the session alive until the project is closed.
+        message->Free();
+    }
+    m_iInfoCount = 0;
+    m_iErrorCount = 0;
+    m_iWarningCount = 0;
+    if (bIsCurrent())
+        if (ProjectContext *context = oGetProjectContext())
+            context->pClearEventView();
+}
+
+void TQDEventhandling::pShowEvents()
+{
+    if (!bIsCurrent())
+        return;
+    if (ProjectContext *context = oGetProjectContext())
+        context->pClearEventView();
+    for (TQDEvent *event : events())
+        pShowEvent(event);
+}
+
+void TQDEventhandling::pShowEvent(TQDEvent *event)
+{
+    if (!event || !bIsCurrent())
+        return;
+    if (ProjectContext *context = oGetProjectContext())
+        context->pShowEvent(event);
+}
+
+TQDObject *TQDEventhandling::oFindKernelObject(TQDVariant *variant, const QString &elementID,
+                                               const QString &code) const
+{
+    if (elementID.isEmpty())
+        return nullptr;
+    // Copied variants share their GUIDs: an element identifier names one object in every copy, so the
+    // variant that was calculated is searched, never the whole project. Objects outside every variant
+    // (project data) come after.
+    TQDObject *found = nullptr;
+    const auto search = [&](TKXDBObject *object, const auto &self) -> void {
+        if (auto *domainObject = qobject_cast<TQDObject *>(object);
+            domainObject && domainObject->strGetElementID() == elementID)
+            found = domainObject;
+        for (TKXDBObject *child : object->children())
+            self(child, self);
+    };
+    if (variant)
+        search(variant, search);
+    if (!found)
+        if (ProjectContext *context = oGetProjectContext())
+            for (TKXDataObject *object : context->oGetObjectFactory()->objects())
+                if (auto *domainObject = qobject_cast<TQDObject *>(object);
+                    domainObject && !domainObject->oGetVariant() && domainObject->strGetElementID() == elementID)
+                    found = domainObject;
+    if (found && code.contains(QLatin1String("P3")) && qstrcmp(found->metaObject()->className(), "TQDZone") == 0)
+        for (TKXDBObject *child : found->children())
+            if (qstrcmp(child->metaObject()->className(), "TQDVentilation") == 0)
+                return qobject_cast<TQDObject *>(child);
+    return found;
+}

@@ -1,0 +1,254 @@
+#include "TQDObject.h"
+
+#include "EKXException.h"
+#include "KernelCounterpart.h"
+#include "MessageDialogs.h"
+#include "ProjectContext.h"
+#include "TKXBAObject.h"
+#include "TQDBuilding.h"
+#include "TQDObjectResults.h"
+#include "TQDVariant.h"
+
+TQDObject::TQDObject(QObject *owner) : TKXBusinessObject(owner) {}
+
+ProjectContext *TQDObject::oGetProjectContext() const
+{
+    return ProjectContext::of(this);
+}
+
+void TQDObject::pInit()
+{
+    TKXBusinessObject::pInit();
+    m_bRefBuilding = false;
+}
+
+void TQDObject::pDone()
+{
+    if (m_results) {
+        try {
+            m_results->Free();
+        } catch (...) {
+        }
+        m_results = nullptr;
+    }
+    TKXBusinessObject::pDone();
+}
+
+TKXDBObject *TQDObject::oGetOwnerOfExactClass(const char *className) const
+{
+    for (const TKXDBObject *o = this; o; o = o->oParent())
+        if (qstrcmp(o->metaObject()->className(), className) == 0)
+            return const_cast<TKXDBObject *>(o);
+    return nullptr;
+}
+
+TQDVariant *TQDObject::oGetVariant() const
+{
+    return static_cast<TQDVariant *>(oGetParentOfClass(&TQDVariant::staticMetaObject));
+}
+
+void TQDObject::pTransferToKernel(int)
+{
+    if (bLoading() || !oGetProjectContext())
+        return;
+    if (m_kernelObject)
+        m_kernelObject->pTransferData();
+}
+
+bool TQDObject::bCheckConsistency()
+{
+    ProjectContext *context = oGetProjectContext();
+    if (!context)
+        throw EKXException(QStringLiteral("ObjectFactory isn't created."), QStringLiteral("TQDObject.bCheckConsistency"));
+    return context->bCheckConsistency(this);
+}
+
+TQDObjectResults *TQDObject::oGetObjectResults()
+{
+    if (!m_results) {
+        m_results = kxCreate<TQDObjectResults>(this);
+        m_results->pSetFactory(oGetFactory());
+        m_results->pSetLanguage(oGetLanguage());
+    }
+    return m_results;
+}
+
+void TQDObject::pReadKernelResults()
+{
+    if (m_kernelObject)
+        m_kernelObject->pReadResults();
+}
+
+void TQDObject::pAddEvent(quint8 kind, const QString &header, const QString &message, const QString &code,
+                          TQDObject *object)
+{
+    if (TQDVariant *variant = oGetVariant())
+        variant->pAddEvent(kind, header, message, code, QString(), object);
+}
+
+bool TQDObject::bIsCertificationMode() const
+{
+    ProjectContext *context = oGetProjectContext();
+    TQDVariant *variant = context ? context->oGetCurrentVariant() : nullptr;
+    return variant && variant->GetbCertificationMode();
+}
+
+void TQDObject::pNotifyCertificationModeChanged()
+{
+    // The frame adapters live in the widget library; the ones that react to the mode offer the slot.
+    if (TKXBAObject *adapter = oGetAdapter())
+        if (adapter->metaObject()->indexOfMethod("pCertificationModeChanged()") >= 0)
+            QMetaObject::invokeMethod(adapter, "pCertificationModeChanged");
+}
+
+QString TQDObject::strGUIDToElementID(const QString &guid)
+{
+    if (guid.isEmpty())
+        return QString();
+    QString digits = guid.mid(1, 36);
+    digits.remove(QLatin1Char('-'));
+    return QStringLiteral("id") + digits;
+}
+
+bool TQDObject::bCheckConsistencyTree()
+{
+    ProjectContext *context = oGetProjectContext();
+    if (!context)
+        return false;
+    if (context->iGetProjectType() == 1)
+        return true;
+    bool result = bCheckConsistency();
+    for (TKXDBObject *child : children()) {
+        if (!result)
+            break;
+        if (auto *domainChild = qobject_cast<TQDObject *>(child))
+            result = domainChild->bCheckConsistencyTree();
+    }
+    return result;
+}
+
+TQDBuildingContainer *TQDObject::oGetBuildingContainer() const
+{
+    if (TKXDBObject *container = oGetParentOfType(&TQDBuildingContainer::staticMetaObject))
+        return static_cast<TQDBuildingContainer *>(container);
+    TQDVariant *variant = oGetVariant();
+    return variant ? variant->oGetBuilding() : nullptr;
+}
+
+TQDBuilding *TQDObject::oGetBuilding() const
+{
+    TQDVariant *variant = oGetVariant();
+    return variant ? variant->oGetBuilding() : nullptr;
+}
+
+void TQDObject::OnNotify(TKXObject *sender, quint8 code)
+{
+    TKXBusinessObject::OnNotify(sender, code);
+    if (sender && qstrcmp(sender->metaObject()->className(), "TQDLanguage") == 0)
+        pTranslate();
+}
+
+void TQDObject::pChanged()
+{
+    TKXBusinessObject::pChanged();
+    ProjectContext *context = oGetProjectContext();
+    if (context)
+        context->OnObjectModified(this);
+    if (bLoading() || bReading() || bCreating() || (context && context->bBuildingTree()))
+        return;
+    pSave();
+}
+
+void TQDObject::OnBeforeRemoveChild(TKXDBObject *child)
+{
+    TKXBusinessObject::OnBeforeRemoveChild(child);
+    if (auto *domainChild = qobject_cast<TQDObject *>(child); domainChild && domainChild->oGetAdapter())
+        domainChild->pHide();
+}
+
+void TQDObject::OnChildRemoved(TKXDBObject *child)
+{
+    TKXBusinessObject::OnChildRemoved(child);
+    auto *domainChild = qobject_cast<TQDObject *>(child);
+    if (!domainChild || !domainChild->m_kernelObject)
+        return;
+    domainChild->m_kernelObject->pRemoveFromKernel();
+    if (ProjectContext *context = oGetProjectContext())
+        if (TQDBuilding *building = context->oGetCurrentBuilding())
+            building->SetbCalculate(true);
+}
+
+bool TQDObject::bConfirmDelete(bool &confirmed)
+{
+    const bool answer = TKXBusinessObject::bConfirmDelete(confirmed);
+    if (!confirmed || !m_kernelObject || m_kernelObject->bCanCalculate())
+        return answer;
+    confirmed = false;
+    pShowErrorDialog(QStringLiteral("Löschen nicht erlaubt!"), QStringLiteral("Dieses Objekt können Sie nicht löschen!"),
+                     QStringLiteral("Das Objekt wird von anderen Objekten verwendet (z.B. ist an einer Zone eine "
+                                    "Übergabe angeschlossen)."));
+    return false;
+}
+
+void TQDObject::pDelete()
+{
+    TKXBusinessObject::pDelete();
+    ProjectContext *context = oGetProjectContext();
+    if (!context)
+        return;
+    context->OnObjectModified(nullptr);
+    if (TQDBuilding *building = context->oGetCurrentBuilding()) {
+        building->pRemovePending(this);
+        building->SetbCalculate(true);
+    }
+}
+
+void TQDObject::pSaveToStrings(NameValueList &lines) const
+{
+    TKXBusinessObject::pSaveToStrings(lines);
+    lines.appendNameValue(QStringLiteral("iMaxChildID"), QString::number(GetiMaxChildID()));
+}
+
+void TQDObject::pLoadFromStrings(const NameValueList &lines)
+{
+    // The inherited reading takes "iMaxChildID" with the other published values; a malformed one is skipped.
+    TKXBusinessObject::pLoadFromStrings(lines);
+    bool ok = false;
+    const qint32 newID = lines.value(QStringLiteral("INEWID")).trimmed().toInt(&ok);
+    if (ok) {
+        // Applied as read, not as set: a renumbering on reading saves nothing.
+        NameValueList idLine;
+        idLine.appendNameValue(QStringLiteral("iID"), QString::number(newID));
+        TKXBusinessObject::pLoadFromStrings(idLine);
+    }
+    if (!lines.value(QStringLiteral("SetFromFrame")).isEmpty())
+        pChanged();
+}
+
+void TQDObject::pAfterRead()
+{
+    TKXBusinessObject::pAfterRead();
+    pTransferToKernel(0);
+}
+
+void TQDObject::pAfterCreate()
+{
+    TKXBusinessObject::pAfterCreate();
+    if (ProjectContext *context = oGetProjectContext())
+        context->pCreateKernelObject(this);
+}
+
+void TQDObject::SetaName(const QString &value)
+{
+    TKXBusinessObject::SetaName(value);
+    // The kernel knows buildings and construction elements by other texts than the name.
+    const char *className = metaObject()->className();
+    if (!m_kernelObject || qstrcmp(className, "TQDBuilding") == 0 || qstrcmp(className, "TQDConstructionElement") == 0)
+        return;
+    m_kernelObject->pTransferData();
+}
+
+bool TQDObject::bApplyUndo(TKXUndoRecord *)
+{
+    return true;
+}

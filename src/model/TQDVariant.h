@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TQDObject.h"
+
+class TQDBuilding;
+class TQDEventhandling;
+
+// One variant of a project: its building and its message list. Only what the domain base and the message
+// list use so far.
+class TQDVariant : public TQDObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool bCertificationMode READ GetbCertificationMode WRITE SetbCertificationMode)
+public:
+    Q_INVOKABLE explicit TQDVariant(QObject *owner = nullptr);
+
+    bool GetbCertificationMode() const { return m_bCertificationMode; }
+    void SetbCertificationMode(bool value);
+
+    TQDVariant *oGetVariant() const override { return const_cast<TQDVariant *>(this); }
+    TQDBuilding *oGetBuilding() const;
+    TQDEventhandling *oGetEventhandling() const;
+    bool bIsCurrent() const;
+
+    void pAddEvent(quint8 kind, const QString &header, const QString &message, const QString &code,
+                   const QString &objectName, TQDObject *object);
+    // A kernel message about the element with this identifier; the number is not used.
+    void RouteKernelMessage(quint8 kind, const QString &header, const QString &message, const QString &code,
+                            const QString &objectName, const QString &elementID, int number);
+
+protected:
+    void pAfterCreate() override;
+
+private:
+    bool m_bCertificationMode = false;
+};

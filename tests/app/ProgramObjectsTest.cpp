@@ -1,0 +1,75 @@
+#include "ProgramObjects.h"
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// A program folder as an installation has it (language database and update scripts) and per-user folders,
+// all in a temporary folder.
+class ProgramStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(m_dir.isValid());
+        FolderRoots roots;
+        roots.program = m_dir.filePath("program");
+        roots.userConfig = m_dir.filePath("config");
+        roots.userData = m_dir.filePath("data");
+        roots.documents = m_dir.filePath("documents");
+        roots.cache = m_dir.filePath("cache");
+        QDir().mkpath(roots.program);
+        m_context.folders = ProgramFolders::compute(roots);
+        QDir().mkpath(m_context.folders.database);
+        m_context.languageCode = QStringLiteral("EN");
+    }
+
+    void install(bool withLanguage)
+    {
+        if (withLanguage)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"),
+                                    m_context.folders.languageFile()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"),
+                                m_context.folders.updateScriptFile()));
+    }
+
+    QTemporaryDir m_dir;
+    ProgramContext m_context;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_F(ProgramStart, OpensLanguageUndoAndAFreshMasterDatabase)
+{
+    install(true);
+    MainWindowHooks hooks = makeProgramHooks();
+    ASSERT_TRUE(hooks.language && hooks.undoStacks && hooks.masterDatabase);
+
+    hooks.language.create(m_context);
+    EXPECT_EQ(m_context.languageIndex, 1);
+    hooks.undoStacks.create(m_context);
+    hooks.masterDatabase.create(m_context);
+    EXPECT_TRUE(QFileInfo::exists(m_context.folders.database + "Halvek18599.FDB"));
+    EXPECT_TRUE(m_dialogs.shown().isEmpty());
+
+    hooks.masterDatabase.free();
+    hooks.undoStacks.free();
+    hooks.language.free();
+}
+
+TEST_F(ProgramStart, AMissingLanguageFileIsReportedOnce)
+{
+    install(false);
+    MainWindowHooks hooks = makeProgramHooks();
+    EXPECT_THROW(hooks.language.create(m_context), StartUpStepReported);
+    EXPECT_EQ(m_dialogs.shown().size(), 1);
+}
+
+} // namespace

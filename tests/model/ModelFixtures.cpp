@@ -1,0 +1,37 @@
+#include "ModelFixtures.h"
+
+#include "ClassRegistry.h"
+#include "ModelClasses.h"
+#include "ModelStandIns.h"
+
+void registerStandIns()
+{
+    ClassRegistry &registry = ClassRegistry::instance();
+    registerModelClasses(registry);
+    registry.add<TQDZone>();
+    registry.add<TQDVentilation>();
+    registry.add<TQDLightening>();
+    registry.add<TQDLighteningDomain>();
+    registry.add<TQDConstructionElementDir>();
+    registry.add<TQDConstructionElementDirs>();
+    registry.add<TQDLight>();
+    registry.add<TQDBasicCircuit>();
+}
+
+void ModelTest::SetUp()
+{
+    registerStandIns();
+    context = kxCreate<FakeContext>();
+}
+
+void ModelTest::TearDown()
+{
+    context->Free();
+}
+
+TQDVariant *ModelTest::makeVariant()
+{
+    auto *variant = context->oCreate<TQDVariant>();
+    context->oCreate<TQDBuilding>(QString(), variant);
+    return variant;
+}
