@@ -1,4 +1,5 @@
 #include "ClassRegistry.h"
+#include "TQDDesktopObjects.h"
 
 #include "TKXCurrency.h"
 #include "TKXDBConnectionObject.h"
@@ -185,6 +186,7 @@ void registerFrameworkClasses(ClassRegistry &registry)
     registry.add<TKXBPBasicObject>();
     registry.add<TKXConsistences>();
     registerLanguageClasses(registry);
+    registerDesktopClasses(registry);
     registry.add<TKXEnumObject>();
     registry.add<TQDGlazingValues>();
     registerEnumClasses(registry);

@@ -1,0 +1,407 @@
+#include "PageBinder.h"
+
+#include "TKXCurrency.h"
+#include "TKXObject.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+enum class Kind { Text, Flag, FixedPoint, Float, Integer, DateTime, Other };
+
+Kind kindOf(const QMetaProperty &p)
+{
+    if (p.isEnumType())
+        return Kind::Integer;
+    const int type = p.userType();
+    if (type == qMetaTypeId<TKXCurrency>())
+        return Kind::FixedPoint;
+    switch (type) {
+    case QMetaType::QString: return Kind::Text;
+    case QMetaType::Bool: return Kind::Flag;
+    case QMetaType::Double:
+    case QMetaType::Float: return Kind::Float;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return Kind::Integer;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return Kind::DateTime;
+    default: return Kind::Other;
+    }
+}
+
+QMetaProperty propertyOf(const TKXObject *object, const char *name)
+{
+    const QMetaObject *meta = object->metaObject();
+    const int index = meta->indexOfProperty(name);
+    return index < 0 ? QMetaProperty() : meta->property(index);
+}
+
+qint64 integerOf(const QVariant &value, Kind kind)
+{
+    return kind == Kind::FixedPoint ? value.value<TKXCurrency>().raw() : value.toLongLong();
+}
+
+// Text of an exact fixed-point value with as many decimals as it needs.
+QString fixedPointText(qint64 raw)
+{
+    const bool negative = raw < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(raw) : quint64(raw);
+    QString text = QString::number(magnitude / TKXCurrency::Scale);
+    QString fraction = QStringLiteral("%1").arg(magnitude % TKXCurrency::Scale, 4, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += QLatin1Char(',') + fraction;
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+const char RejectedMark[] = "kxRejected";
+
+} // namespace
+
+PageBinder::PageBinder(QWidget *root, bool *suppressEvents)
+    : QObject(root), m_root(root), m_suppress(suppressEvents)
+{
+}
+
+QString PageBinder::strFormatNumber(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    // As many decimals as needed means up to four, the precision of the stored fixed point.
+    QString text = QString::number(value, 'f', decimals < 0 ? 4 : decimals);
+    if (decimals < 0 && text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    // A small negative value rounded to nothing is shown as a plain zero.
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool PageBinder::bParseNumber(const QString &text, double &value)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty() || (s.contains(QLatin1Char(',')) && s.contains(QLatin1Char('.'))))
+        return false;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!plain.match(s).hasMatch())
+        return false;
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(s, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool PageBinder::bParseFixedPoint(const QString &text, qint64 &raw)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty() || (s.contains(QLatin1Char(',')) && s.contains(QLatin1Char('.'))))
+        return false;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression plain(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch m = plain.match(s);
+    const QString whole = m.captured(2);
+    const QString fraction = m.captured(3);
+    // 14 whole digits still fit after scaling; longer input is refused rather than wrapped.
+    if (!m.hasMatch() || (whole.isEmpty() && fraction.isEmpty()) || whole.size() > 14)
+        return false;
+    qint64 value = whole.isEmpty() ? 0 : whole.toLongLong();
+    qint64 scaled = 0;
+    for (int i = 0; i < 4; ++i)
+        scaled = scaled * 10 + (i < fraction.size() ? fraction.at(i).digitValue() : 0);
+    value = value * TKXCurrency::Scale + scaled;
+    // Digits beyond the fourth round half away from zero, as the currency type does.
+    if (fraction.size() > 4 && fraction.at(4).digitValue() >= 5)
+        ++value;
+    raw = m.captured(1) == QLatin1String("-") ? -value : value;
+    return true;
+}
+
+void PageBinder::load(TKXObject *object, std::span<const PageBinding> table)
+{
+    // Edits typed for the previous object belong to it.
+    if (m_object && m_object != object)
+        commit();
+    m_object = object;
+    m_bound.clear();
+    for (const PageBinding &binding : table) {
+        Bound bound;
+        bound.binding = binding;
+        bound.control = m_root->findChild<QWidget *>(QLatin1String(binding.control));
+        if (!bound.control)
+            continue;
+        connectControl(bound);
+        m_bound.append(bound);
+    }
+    reload();
+}
+
+void PageBinder::reload()
+{
+    for (Bound &bound : m_bound)
+        loadShown(bound);
+}
+
+void PageBinder::commit()
+{
+    for (Bound &bound : m_bound)
+        if (bound.dirty)
+            write(bound);
+}
+
+bool PageBinder::bRejected(const QWidget *control) const
+{
+    for (const Bound &bound : m_bound)
+        if (bound.control == control)
+            return bound.rejected;
+    return false;
+}
+
+PageBinder::Bound *PageBinder::boundOf(const QObject *control)
+{
+    for (Bound &bound : m_bound)
+        if (bound.control == control)
+            return &bound;
+    return nullptr;
+}
+
+void PageBinder::connectControl(Bound &bound)
+{
+    QWidget *control = bound.control;
+    if (m_connected.contains(control))
+        return;
+    m_connected.insert(control, true);
+    connect(control, &QObject::destroyed, this, [this, control] { m_connected.remove(control); });
+    control->installEventFilter(this);
+    // Only the user's own edits count; text set by loading goes through other signals or under m_loading.
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, control] { edited(control); });
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        connect(combo, &QComboBox::activated, this, [this, control] { edited(control); });
+        if (combo->isEditable())
+            connect(combo, &QComboBox::editTextChanged, this, [this, control] { edited(control); });
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        connect(button, &QAbstractButton::clicked, this, [this, control] { edited(control); });
+    } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
+        connect(date, &QDateTimeEdit::dateTimeChanged, this, [this, control] { edited(control); });
+    } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+        connect(spin, &QSpinBox::valueChanged, this, [this, control] { edited(control); });
+    } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, control] { edited(control); });
+    }
+}
+
+void PageBinder::edited(QWidget *control)
+{
+    if (m_loading || (m_suppress && *m_suppress))
+        return;
+    Bound *bound = boundOf(control);
+    if (!bound)
+        return;
+    bound->dirty = true;
+    // A click on a button or a choice from a list is complete in itself.
+    const bool immediate = bound->binding.when != WriteOn::Exit || qobject_cast<QAbstractButton *>(control)
+                           || (qobject_cast<QComboBox *>(control)
+                               && !static_cast<QComboBox *>(control)->isEditable());
+    if (immediate)
+        write(*bound, false);
+}
+
+bool PageBinder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        if (Bound *bound = boundOf(watched); bound && bound->dirty)
+            write(*bound);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PageBinder::loadControl(Bound &bound)
+{
+    QWidget *control = bound.control;
+    bound.dirty = false;
+    if (!control || !m_object)
+        return;
+    const QMetaProperty p = propertyOf(m_object, bound.binding.property);
+    if (!p.isValid())
+        return;
+    const Kind kind = kindOf(p);
+    const QVariant value = p.read(m_object);
+    const int decimals = bound.binding.decimals;
+
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        QString text;
+        switch (kind) {
+        case Kind::FixedPoint:
+            text = decimals < 0 ? fixedPointText(integerOf(value, kind))
+                                : strFormatNumber(value.value<TKXCurrency>().toDouble(), decimals);
+            break;
+        case Kind::Float: text = strFormatNumber(value.toDouble(), decimals); break;
+        case Kind::Integer: text = QString::number(value.toLongLong()); break;
+        default: text = value.toString(); break;
+        }
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        bound.shownText = text;
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->isEditable() || kind == Kind::Text) {
+            const int index = combo->findText(value.toString(), Qt::MatchExactly);
+            combo->setCurrentIndex(index);
+            if (combo->isEditable())
+                combo->setEditText(value.toString());
+        } else {
+            // The ordinal sits in the item's data: pages remove entries, so the row says nothing.
+            combo->setCurrentIndex(combo->findData(int(integerOf(value, kind))));
+        }
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        button->setChecked(value.toBool());
+    } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
+        if (value.typeId() == QMetaType::QDate)
+            date->setDate(value.toDate());
+        else
+            date->setDateTime(value.toDateTime());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+        spin->setValue(int(integerOf(value, kind)));
+    } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
+        spin->setValue(kind == Kind::FixedPoint ? value.value<TKXCurrency>().toDouble() : value.toDouble());
+    }
+}
+
+void PageBinder::write(Bound &bound, bool leaving)
+{
+    bound.dirty = false;
+    QWidget *control = bound.control;
+    TKXObject *object = m_object;
+    if (!control || !object)
+        return;
+    const QMetaProperty p = propertyOf(object, bound.binding.property);
+    if (!p.isValid() || !p.isWritable())
+        return;
+    const Kind kind = kindOf(p);
+    QVariant value;
+
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        const QString text = edit->text();
+        // Text as loaded (typed away and back, or only tabbed through): the stored value stands as it is.
+        if (text == bound.shownText)
+            return;
+        switch (kind) {
+        case Kind::FixedPoint: {
+            qint64 raw = 0;
+            if (!bParseFixedPoint(text, raw))
+                return refuse(bound, text, leaving);
+            value = QVariant::fromValue(TKXCurrency::fromRaw(raw));
+            break;
+        }
+        case Kind::Float: {
+            double number = 0;
+            if (!bParseNumber(text, number))
+                return refuse(bound, text, leaving);
+            value = number;
+            break;
+        }
+        case Kind::Integer: {
+            bool ok = false;
+            const qint64 number = text.trimmed().toLongLong(&ok);
+            if (!ok)
+                return refuse(bound, text, leaving);
+            value = number;
+            break;
+        }
+        default: value = text; break;
+        }
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->isEditable() || kind == Kind::Text)
+            value = combo->currentText();
+        else if (combo->currentIndex() < 0 || !combo->currentData().isValid())
+            return;
+        else
+            value = kind == Kind::FixedPoint ? QVariant::fromValue(TKXCurrency::fromRaw(combo->currentData().toLongLong()))
+                                             : combo->currentData();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        value = button->isChecked();
+    } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
+        value = p.userType() == QMetaType::QDate ? QVariant(date->date()) : QVariant(date->dateTime());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+        value = kind == Kind::FixedPoint ? QVariant::fromValue(TKXCurrency(double(spin->value()))) : QVariant(spin->value());
+    } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
+        value = kind == Kind::FixedPoint ? QVariant::fromValue(TKXCurrency(spin->value())) : QVariant(spin->value());
+    } else {
+        return;
+    }
+
+    if (bound.rejected) {
+        bound.rejected = false;
+        control->setProperty(RejectedMark, false);
+        control->setToolTip({});
+        control->setStyleSheet({});
+    }
+    // Through the published setter, so that the object compares, stores and reports the change itself.
+    p.write(object, value);
+    // A field still being typed in keeps the user's text ("12," is on its way to "12,5"); the stored
+    // value's own text replaces it once the field is left.
+    auto *edit = qobject_cast<QLineEdit *>(control);
+    if (edit && !leaving)
+        bound.shownText = edit->text();
+    else
+        loadShown(bound);
+}
+
+void PageBinder::loadShown(Bound &bound)
+{
+    // The field shows what the object holds now (its setter may round or refuse).
+    const bool wasLoading = m_loading;
+    const bool wasSuppressed = m_suppress ? *m_suppress : false;
+    m_loading = true;
+    if (m_suppress)
+        *m_suppress = true;
+    loadControl(bound);
+    if (m_suppress)
+        *m_suppress = wasSuppressed;
+    m_loading = wasLoading;
+}
+
+void PageBinder::refuse(Bound &bound, const QString &text, bool leaving)
+{
+    // Half-typed text of a field that writes with every key ("-", "1e") is judged when the field is left.
+    if (!leaving) {
+        bound.dirty = true;
+        return;
+    }
+    // The stored value stays and the field says so, instead of silently dropping what was typed.
+    bound.rejected = true;
+    QWidget *control = bound.control;
+    control->setProperty(RejectedMark, true);
+    control->setToolTip(tr("„%1“ ist keine gültige Zahl; der bisherige Wert %2 bleibt.").arg(text, bound.shownText));
+    control->setStyleSheet(QStringLiteral("border: 1px solid #C00000;"));
+    loadShown(bound);
+    emit inputRejected(control, text);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <span>
+
+class QWidget;
+class TKXObject;
+
+// When a bound control writes its value into the object.
+enum class WriteOn : quint8 {
+    Exit,     // when the user leaves the control (and on commit)
+    Change,   // at once, with every edit of the user
+    Click,    // at once when clicked (check boxes, radio buttons)
+};
+
+// One line of a page's binding table: the component name of a control and the published property it
+// shows. Decimals: digits shown for numbers (-1: as many as the value needs). Check boxes and drop-down
+// lists write when clicked or chosen whatever the table says: the click or the choice is the whole edit.
+struct PageBinding
+{
+    const char *control;
+    const char *property;
+    int decimals = -1;
+    WriteOn when = WriteOn::Exit;
+};
+
+// Loads a page's controls from an object's published properties and writes the user's edits back through
+// the setters. Only what the user changed is written: a field merely tabbed through keeps the stored
+// value even when it holds more decimals than the field shows. Numbers use the decimal comma whatever
+// the locale. Edits go into the object the page was loaded from, even when the adapter shows another one
+// by the time the page commits.
+class PageBinder : public QObject
+{
+    Q_OBJECT
+public:
+    // root: the page whose controls are found by component name; suppressEvents: the page's flag, set
+    // while loading so that the page's own handlers do nothing.
+    explicit PageBinder(QWidget *root, bool *suppressEvents = nullptr);
+
+    template <std::size_t N> void load(TKXObject *object, const PageBinding (&table)[N])
+    {
+        load(object, std::span<const PageBinding>(table, N));
+    }
+    void load(TKXObject *object, std::span<const PageBinding> table);
+    // Writes every pending edit into the loaded object.
+    void commit();
+    // Loads the controls again from the loaded object (after a write changed dependent values).
+    void reload();
+
+    TKXObject *oGetObject() const { return m_object.data(); }
+    bool bLoading() const { return m_loading; }
+    // The control's text was refused on the last write (the stored value stayed).
+    bool bRejected(const QWidget *control) const;
+
+    // Numbers with the decimal comma: -1 decimals gives as many as the value needs, up to four.
+    static QString strFormatNumber(double value, int decimals);
+    // Accepts a decimal comma or a decimal point (never both), a sign and blanks around; false otherwise.
+    static bool bParseNumber(const QString &text, double &value);
+    // Fixed point exactly from the text: "12,5" gives 125000; false for an unparsable or too long text.
+    static bool bParseFixedPoint(const QString &text, qint64 &raw);
+
+signals:
+    // The user's text could not be read; the field shows the stored value again.
+    void inputRejected(QWidget *control, const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Bound
+    {
+        PageBinding binding;
+        QPointer<QWidget> control;
+        QString shownText;     // the text as loaded, to tell a real edit from a field left as it was
+        bool dirty = false;
+        bool rejected = false;
+    };
+
+    void connectControl(Bound &bound);
+    void loadControl(Bound &bound);
+    // Loads one control with the page's handlers and the binder's own silenced.
+    void loadShown(Bound &bound);
+    void edited(QWidget *control);
+    // leaving: the field is left or the page commits, so a text that cannot be read is refused now.
+    void write(Bound &bound, bool leaving = true);
+    void refuse(Bound &bound, const QString &text, bool leaving);
+    Bound *boundOf(const QObject *control);
+
+    QWidget *m_root;
+    bool *m_suppress;
+    QPointer<TKXObject> m_object;
+    QList<Bound> m_bound;
+    QHash<const QObject *, bool> m_connected;
+    bool m_loading = false;
+};

@@ -1,0 +1,146 @@
+#include "PageHelpers.h"
+
+#include "TKXBusinessObject.h"
+#include "enums/TKXEnumObject.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace PageHelpers {
+
+namespace {
+constexpr int ScrollBarRoom = 17;
+const char GridObject[] = "kxRowObject";
+}
+
+void pFillComboFromEnum(QComboBox *combo, const TKXEnumObject *enumObject)
+{
+    combo->clear();
+    if (enumObject)
+        if (const KXEnumTextList *values = enumObject->oGetValueList())
+            for (const KXEnumText &value : *values)
+                combo->addItem(value.text, value.ordinal);
+    combo->setMaxVisibleItems(20);
+    pAdjustComboDropWidth(combo);
+}
+
+void pFillComboFromList(QComboBox *combo, const QStringList &texts, const QList<QObject *> &objects)
+{
+    combo->clear();
+    for (int i = 0; i < texts.count(); ++i)
+        combo->addItem(texts.at(i), i < objects.count() ? QVariant::fromValue(objects.at(i)) : QVariant());
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+void pSelectComboText(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void pAdjustComboDropWidth(QComboBox *combo)
+{
+    if (combo->count() == 0)
+        return;
+    QString longest;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).size() > longest.size())
+            longest = combo->itemText(i);
+    const int width = QFontMetrics(combo->font()).horizontalAdvance(longest) + 5;
+    if (combo->view()->minimumWidth() < width)
+        combo->view()->setMinimumWidth(width);
+}
+
+void pGridColumnsFromList(QTableWidget *grid, const QStringList &list)
+{
+    if (!grid || list.isEmpty())
+        return;
+    bool ok = false;
+    const int count = list.first().trimmed().toInt(&ok);
+    if (!ok || count < 0)
+        return;
+    grid->setUpdatesEnabled(false);
+    grid->setColumnCount(count);
+    grid->setHorizontalHeaderLabels(QStringList());
+    if (count < list.count()) {
+        QStringList captions;
+        int filler = -1;
+        int sum = 0;
+        for (int i = 1; i <= count && i < list.count(); ++i) {
+            const QString line = list.at(i);
+            const int eq = line.indexOf(QLatin1Char('='));
+            const int width = eq < 0 ? -1 : line.mid(eq + 1).trimmed().toInt(&ok);
+            if (eq < 0 || !ok)
+                continue;
+            if (width == 0)
+                filler = i - 1;
+            grid->setColumnWidth(i - 1, width);
+            sum += width;
+            captions << line.left(eq);
+        }
+        grid->setHorizontalHeaderLabels(captions);
+        const int room = grid->width() - ScrollBarRoom;
+        if (filler >= 0 && sum < room)
+            grid->setColumnWidth(filler, room - sum);
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+void pAddGridObject(QTableWidget *grid, TKXObject *object)
+{
+    const int row = grid->rowCount();
+    grid->insertRow(row);
+    auto *holder = new QTableWidgetItem;
+    holder->setData(Qt::UserRole, QVariant::fromValue(static_cast<QObject *>(object)));
+    grid->setItem(row, 0, holder);
+    if (grid->columnCount() > 1) {
+        auto *business = qobject_cast<TKXBusinessObject *>(object);
+        grid->setItem(row, 1, new QTableWidgetItem(business ? business->GetaName() : QString()));
+    }
+    grid->setCurrentCell(row, 0);
+}
+
+TKXObject *oGetGridObject(const QTableWidget *grid, int row)
+{
+    if (!grid)
+        return nullptr;
+    if (row < 0)
+        row = grid->currentRow();
+    const QTableWidgetItem *item = row < 0 ? nullptr : grid->item(row, 0);
+    return item ? qobject_cast<TKXObject *>(item->data(Qt::UserRole).value<QObject *>()) : nullptr;
+}
+
+void pClearGridObjects(QTableWidget *grid, TKXObject *observer)
+{
+    if (!grid)
+        return;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (TKXObject *object = oGetGridObject(grid, row); object && observer)
+            object->pRemoveObserver(observer);
+    grid->clearContents();
+    grid->setRowCount(0);
+}
+
+void pApplyDisabledEditColour(QWidget *root)
+{
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF5, 0xF5, 0xF5));
+        edit->setPalette(palette);
+    }
+}
+
+void pApplyGridStyle(QTableWidget *grid)
+{
+    if (!grid)
+        return;
+    grid->setShowGrid(true);
+    grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #DFDFDF; }"));
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+} // namespace PageHelpers

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QComboBox;
+class QObject;
+class QTableWidget;
+class QWidget;
+class TKXEnumObject;
+class TKXObject;
+
+// Combo-box and grid helpers shared by the pages and the tool windows.
+namespace PageHelpers {
+
+// Display texts of the enumeration in list order, each item carrying its ordinal as item data (pages
+// remove entries, so only the data tells the ordinal); 20 visible items; the list widened to fit.
+void pFillComboFromEnum(QComboBox *combo, const TKXEnumObject *enumObject);
+// The strings with their objects (as item data); item 0 selected when there is one.
+void pFillComboFromList(QComboBox *combo, const QStringList &texts, const QList<QObject *> &objects = {});
+// Selects the item of exactly that text; no item when absent.
+void pSelectComboText(QComboBox *combo, const QString &text);
+// Widens the drop-down list to its longest item; never narrows it.
+void pAdjustComboDropWidth(QComboBox *combo);
+
+// Line 0: the column count; lines 1..n: caption=width. A width of 0 marks the column that fills the rest of
+// the grid (less room for the vertical scroll bar). Lines whose width is no number are skipped; a list
+// whose count is not smaller than its number of lines only sets the count.
+void pGridColumnsFromList(QTableWidget *grid, const QStringList &list);
+// Appends a row with the object's name in column 1 and the object in column 0; the row becomes current.
+void pAddGridObject(QTableWidget *grid, TKXObject *object);
+// The object of the row (-1: the current row); nil for none.
+TKXObject *oGetGridObject(const QTableWidget *grid, int row = -1);
+// Detaches the observer from every row's object, then leaves only the header row.
+void pClearGridObjects(QTableWidget *grid, TKXObject *observer);
+// Disabled edits get the same light grey on every style.
+void pApplyDisabledEditColour(QWidget *root);
+// Selection and header colours of the grids, horizontal lines in $DFDFDF.
+void pApplyGridStyle(QTableWidget *grid);
+
+} // namespace PageHelpers

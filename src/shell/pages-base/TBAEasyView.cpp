@@ -1,0 +1,56 @@
+#include "TBAEasyView.h"
+
+#include "PageAdapterRegistry.h"
+#include "PageClassOf.h"
+#include "TFrameQDInfobox.h"
+
+TBAEasyView::TBAEasyView(QObject *owner) : TKXBAFrameObject(owner)
+{
+}
+
+void TBAEasyView::pInit()
+{
+    TKXBAFrameObject::pInit();
+    SetPageClass(pageClassOf<TFrameQDEasyView>());
+}
+
+TFormShapeCalculator::TFormShapeCalculator(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormShapeCalculator"));
+    setWindowTitle(QStringLiteral("Kalkulator"));
+}
+
+TBAShapeCalculatorModal::TBAShapeCalculatorModal(QObject *owner) : TKXBAFormObject(owner)
+{
+}
+
+void TBAShapeCalculatorModal::pInit()
+{
+    TKXBAFormObject::pInit();
+    SetPageClass(pageClassOf<TFormShapeCalculator>());
+}
+
+TFormEasyViewBuilding::TFormEasyViewBuilding(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormEasyViewBuilding"));
+    setWindowTitle(QStringLiteral("Gebäudedaten"));
+}
+
+TBAEasyViewBuilding::TBAEasyViewBuilding(QObject *owner) : TKXBAFormObject(owner)
+{
+}
+
+void TBAEasyViewBuilding::pInit()
+{
+    TKXBAFormObject::pInit();
+    SetPageClass(pageClassOf<TFormEasyViewBuilding>());
+}
+
+void registerDesktopPageAdapters(PageAdapterRegistry &registry)
+{
+    registry.add<TBAFrameInfobox>();
+    registry.add<TBAInfoBox>();
+    registry.add<TBAEasyView>();
+    registry.add<TBAShapeCalculatorModal>();
+    registry.add<TBAEasyViewBuilding>();
+}

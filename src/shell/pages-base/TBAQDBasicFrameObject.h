@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TKXBAFrameObject.h"
+
+#include <QPointer>
+
+class TKXObjectFactory;
+class TQDInfos;
+
+// Page adapter base of the input pages: carries the info texts of its page (one per control, from the
+// language database) and shows the one of the control the user enters in the info box.
+class TBAQDBasicFrameObject : public TKXBAFrameObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBAQDBasicFrameObject(QObject *owner = nullptr);
+
+    // Known name: its entry; empty name: the box is emptied; a name without entry gets one (saved) unless
+    // it names an embedded frame, which leaves the box as it was.
+    void pShowInfo(const QString &componentName) override;
+    // The page shown switched between certificate and consulting mode.
+    virtual void pCertificationModeChanged() {}
+
+    // The info list; created on first use when the adapter belongs to an object factory.
+    TQDInfos *oGetInfos();
+
+    TKXObjectFactory *oGetFactory() const;
+
+private:
+    QPointer<TQDInfos> m_infos;
+};
+
+// Creates the adapter's info list through the factory (owned by it), on the language object's database,
+// with the factory's info-box adapter as its adapter, and loads the page's texts. Nothing without a factory.
+TQDInfos *pCreateInfos(TBAQDBasicFrameObject *adapter, TKXObjectFactory *factory);

@@ -1,0 +1,86 @@
+#include "TFramesNorDesktop.h"
+
+#include "PageHelpers.h"
+#include "TKXBAObject.h"
+
+#include <QComboBox>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFramesNorDesktop::TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter)
+    : PageFrame(parent, adapter)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_panelMain = new QWidget(this);
+    m_panelMain->setObjectName(QStringLiteral("AdvPanelMain"));
+    outer->addWidget(m_panelMain);
+    m_panelLayout = new QVBoxLayout(m_panelMain);
+    m_panelLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+TFramesNorDesktop::~TFramesNorDesktop()
+{
+    pBeforeDestroy();
+}
+
+void TFramesNorDesktop::pSetStyle(quint8 styleNumber)
+{
+    // Numbers outside the known styles keep the look as it is; the edits' disabled colour is set anyway.
+    if (styleNumber <= KXStyle::Last)
+        m_style = styleNumber;
+    PageHelpers::pApplyDisabledEditColour(this);
+}
+
+TFramesNorDesktop *TFramesNorDesktop::oGetParentDesktop() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *page = qobject_cast<TFramesNorDesktop *>(w))
+            return page;
+    return nullptr;
+}
+
+void TFramesNorDesktop::pFillComboFromEnum(QComboBox *combo, const TKXEnumObject *enumObject)
+{
+    // Filling and selecting is never the user's edit: the page's change handlers stay quiet.
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    PageHelpers::pFillComboFromEnum(combo, enumObject);
+}
+
+void TFramesNorDesktop::pFillComboFromList(QComboBox *combo, const QStringList &texts, const QList<QObject *> &objects)
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    PageHelpers::pFillComboFromList(combo, texts, objects);
+}
+
+void TFramesNorDesktop::pSelectComboText(QComboBox *combo, const QString &text)
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    PageHelpers::pSelectComboText(combo, text);
+}
+
+void TFramesNorDesktop::pAdjustComboDropWidth(QComboBox *combo)
+{
+    PageHelpers::pAdjustComboDropWidth(combo);
+}
+
+void TFramesNorDesktop::pSetGridColumns(QTableWidget *grid, const QStringList &list)
+{
+    PageHelpers::pGridColumnsFromList(grid, list);
+}
+
+void TFramesNorDesktop::pAddGridObject(QTableWidget *grid, TKXObject *object)
+{
+    PageHelpers::pAddGridObject(grid, object);
+}
+
+TKXObject *TFramesNorDesktop::oGetGridObject(const QTableWidget *grid, int row) const
+{
+    return PageHelpers::oGetGridObject(grid, row);
+}
+
+void TFramesNorDesktop::pClearGridObjects(QTableWidget *grid)
+{
+    PageHelpers::pClearGridObjects(grid, oGetAdapter());
+}

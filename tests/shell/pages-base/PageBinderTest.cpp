@@ -1,0 +1,478 @@
+#include "BoundPage.h"
+#include "DesktopServices.h"
+#include "InfoTextView.h"
+#include "TBAEasyView.h"
+#include "TFrameQDInfobox.h"
+#include "TKXLngDBInterface.h"
+#include "TKXObjectFactory.h"
+#include "TQDDesktopObjects.h"
+#include "TQDInfos.h"
+#include "TQDLanguage.h"
+#include "TXMLDataBase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+namespace {
+
+// The user's part: typing into a field (as keys, so the field reports a user edit) and leaving it.
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+void enter(QWidget *control)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &in);
+}
+
+void leave(QWidget *control)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &out);
+}
+
+// A page area, a factory with the bound page's adapter and two rooms.
+class BoundPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pageArea = new QWidget;
+        pageArea->resize(800, 600);
+        factory = kxCreate<TKXObjectFactory>();
+        factory->SetoDefaultPageControl(pageArea);
+        adapter = static_cast<BoundPageAdapter *>(factory->pCreateAdapter(&BoundPageAdapter::staticMetaObject));
+        room = factory->oCreate<BoundRoom>();
+        room->SetnF_p_Total(TKXCurrency::fromRaw(1230));   // 0,123: more decimals than the page shows
+        room->SetfHeight(2.5);
+        room->SeteKind(3);
+        room->SetaRemark("Altbau");
+        room->changes = 0;
+    }
+    void TearDown() override
+    {
+        kxFree(factory);
+        delete pageArea;
+    }
+
+    BoundPage *page() const { return static_cast<BoundPage *>(adapter->oGetPage()); }
+    BoundPage *shown()
+    {
+        room->pShow();
+        return page();
+    }
+
+    QWidget *pageArea = nullptr;
+    TKXObjectFactory *factory = nullptr;
+    BoundPageAdapter *adapter = nullptr;
+    BoundRoom *room = nullptr;
+};
+
+TEST_F(BoundPages, LoadingFillsEveryControlAndFiresNoHandler)
+{
+    BoundPage *p = shown();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->handlerRuns, 0);
+    EXPECT_FALSE(p->bSuppressEvents);
+    EXPECT_EQ(p->total->text(), "0,12");
+    EXPECT_EQ(p->height->text(), "2,50");
+    EXPECT_EQ(p->remark->text(), "Altbau");
+    // Ordinal 3 sits in row 2 once "Zwei" is gone.
+    EXPECT_EQ(p->kind->currentText(), "Drei");
+    EXPECT_EQ(room->changes, 0);
+    // The page's own handlers do run for the user afterwards.
+    p->remark->setText("Neubau");
+    EXPECT_EQ(p->handlerRuns, 1);
+}
+
+TEST_F(BoundPages, TypedFixedPointIsWrittenOnceOnLeavingTheField)
+{
+    BoundPage *p = shown();
+    enter(p->total);
+    typeInto(p->total, "12,5");
+    EXPECT_EQ(room->changes, 0);   // nothing before the field is left
+    leave(p->total);
+    EXPECT_EQ(room->GetnF_p_Total().raw(), 125000);
+    EXPECT_EQ(room->changes, 1);
+    EXPECT_EQ(p->total->text(), "12,50");
+    // Leaving again writes nothing more.
+    leave(p->total);
+    EXPECT_EQ(room->changes, 1);
+}
+
+TEST_F(BoundPages, TabbingThroughKeepsTheStoredDecimals)
+{
+    BoundPage *p = shown();
+    for (QWidget *control : {static_cast<QWidget *>(p->total), static_cast<QWidget *>(p->height),
+                             static_cast<QWidget *>(p->kind)}) {
+        enter(control);
+        leave(control);
+    }
+    adapter->pCommitObject(room);
+    room->pHide();
+    EXPECT_EQ(room->GetnF_p_Total().raw(), 1230);
+    EXPECT_EQ(room->changes, 0);
+    // Typing the shown text again is no change either.
+    room->pShow();
+    typeInto(p->total, "0,12");
+    leave(p->total);
+    EXPECT_EQ(room->GetnF_p_Total().raw(), 1230);
+    EXPECT_EQ(room->changes, 0);
+}
+
+TEST_F(BoundPages, ComboWritesTheOrdinalOfTheItemNotItsRow)
+{
+    BoundPage *p = shown();
+    p->kind->setCurrentIndex(1);
+    emit p->kind->activated(1);
+    EXPECT_EQ(room->GeteKind(), 1);
+    p->kind->setCurrentIndex(2);
+    emit p->kind->activated(2);
+    EXPECT_EQ(room->GeteKind(), 3);
+    EXPECT_EQ(room->changes, 2);
+}
+
+TEST_F(BoundPages, CheckBoxWritesOnClick)
+{
+    BoundPage *p = shown();
+    p->heated->click();
+    EXPECT_TRUE(room->GetbHeated());
+    EXPECT_EQ(room->changes, 1);
+}
+
+TEST_F(BoundPages, UnreadableNumberKeepsTheStoredValueAndSaysSo)
+{
+    BoundPage *p = shown();
+    QStringList rejected;
+    QObject::connect(&p->binder, &PageBinder::inputRejected, [&](QWidget *, const QString &text) { rejected << text; });
+    typeInto(p->total, "12,5x");
+    leave(p->total);
+    EXPECT_EQ(room->GetnF_p_Total().raw(), 1230);
+    EXPECT_EQ(room->changes, 0);
+    EXPECT_EQ(p->total->text(), "0,12");
+    EXPECT_TRUE(p->binder.bRejected(p->total));
+    EXPECT_TRUE(p->total->toolTip().contains("12,5x"));
+    EXPECT_EQ(rejected, QStringList{"12,5x"});
+    // The next good input clears the mark.
+    typeInto(p->total, "7");
+    leave(p->total);
+    EXPECT_EQ(room->GetnF_p_Total().raw(), 70000);
+    EXPECT_FALSE(p->binder.bRejected(p->total));
+    EXPECT_TRUE(p->total->toolTip().isEmpty());
+}
+
+TEST_F(BoundPages, FieldWritingWithEveryKeyJudgesHalfTypedTextOnLeaving)
+{
+    BoundPage *p = shown();
+    typeInto(p->volume, "-");
+    EXPECT_EQ(room->changes, 0);
+    EXPECT_FALSE(p->binder.bRejected(p->volume));
+    EXPECT_EQ(p->volume->text(), "-");
+    typeInto(p->volume, "-5");   // "-" again, then "-5"
+    EXPECT_EQ(room->GetnVolume().raw(), -50000);
+    EXPECT_EQ(room->changes, 1);
+    p->volume->end(false);
+    QKeyEvent x(QEvent::KeyPress, 0, Qt::NoModifier, "x");
+    QApplication::sendEvent(p->volume, &x);
+    EXPECT_EQ(p->volume->text(), "-5x");
+    leave(p->volume);
+    EXPECT_TRUE(p->binder.bRejected(p->volume));
+    typeInto(p->volume, "12,5");   // the comma survives the write of "12,"
+    EXPECT_EQ(p->volume->text(), "12,5");
+    EXPECT_EQ(room->GetnVolume().raw(), 125000);
+    typeInto(p->volume, "-5");
+    leave(p->volume);
+    EXPECT_EQ(p->volume->text(), "-5");
+    EXPECT_EQ(room->GetnVolume().raw(), -50000);
+}
+
+TEST_F(BoundPages, PendingEditLandsInTheObjectThePageWasLoadedFrom)
+{
+    auto *other = factory->oCreate<BoundRoom>();
+    BoundPage *p = shown();
+    typeInto(p->remark, "Dachgeschoss");
+    // The adapter moves on to another object before the page commits.
+    adapter->pSetObject(other);
+    room->pHide();
+    adapter->pHide();
+    EXPECT_EQ(room->GetaRemark(), "Dachgeschoss");
+    EXPECT_EQ(other->GetaRemark(), "");
+
+    // Showing another room first hands the typed text to the room it was typed for.
+    room->pShow();
+    typeInto(p->remark, "Keller");
+    other->pShow();
+    EXPECT_EQ(room->GetaRemark(), "Keller");
+    EXPECT_EQ(other->GetaRemark(), "");
+    EXPECT_EQ(p->remark->text(), "");
+}
+
+TEST_F(BoundPages, DecimalCommaWhateverTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    BoundPage *p = shown();
+    EXPECT_EQ(p->height->text(), "2,50");
+    typeInto(p->height, "3,75");
+    leave(p->height);
+    EXPECT_DOUBLE_EQ(room->GetfHeight(), 3.75);
+    QLocale::setDefault(before);
+}
+
+struct NumberCase
+{
+    double value;
+    int decimals;
+    const char *text;
+};
+
+class FormatNumber : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+TEST_P(FormatNumber, UsesTheDecimalComma)
+{
+    EXPECT_EQ(PageBinder::strFormatNumber(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalComma, FormatNumber,
+                         ::testing::Values(NumberCase{12.5, -1, "12,5"}, NumberCase{0.00004, -1, "0"},
+                                           NumberCase{3, -1, "3"}, NumberCase{-0.25, -1, "-0,25"},
+                                           NumberCase{-0.001, 2, "0,00"}, NumberCase{1234.5678, 2, "1234,57"}));
+
+struct FixedCase
+{
+    const char *text;
+    bool ok;
+    qint64 raw;
+};
+
+class ParseFixedPoint : public ::testing::TestWithParam<FixedCase>
+{
+};
+
+TEST_P(ParseFixedPoint, ReadsExactly)
+{
+    qint64 raw = -1;
+    EXPECT_EQ(PageBinder::bParseFixedPoint(QString::fromUtf8(GetParam().text), raw), GetParam().ok);
+    if (GetParam().ok)
+        EXPECT_EQ(raw, GetParam().raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseFixedPoint,
+    ::testing::Values(FixedCase{"12,5", true, 125000}, FixedCase{" 12.5 ", true, 125000}, FixedCase{"-0,25", true, -2500},
+                      FixedCase{",5", true, 5000}, FixedCase{"0,00005", true, 1}, FixedCase{"0,00004", true, 0},
+                      FixedCase{"1.000,5", false, 0}, FixedCase{"", false, 0}, FixedCase{"abc", false, 0},
+                      FixedCase{"1e3", false, 0}, FixedCase{"123456789012345", false, 0}, FixedCase{"-", false, 0}));
+
+// The language fixture with the texts of page "FrameProjectData", in a temporary copy.
+struct Language
+{
+    QTemporaryDir dir;
+    TXMLDataBase *database = nullptr;
+    TKXLngDBInterface *dbInterface = nullptr;
+    TQDLanguage *language = nullptr;
+
+    Language()
+    {
+        const QString file = dir.filePath("fixture.xml");
+        QFile::copy(QStringLiteral(KX_TEST_DATA_DIR "/language/fixture.xml"), file);
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        database = kxCreate<TXMLDataBase>(nullptr, QStringLiteral("Travendix"), file);
+        dbInterface = kxCreate<TKXLngDBInterface>(database);
+        language = kxCreate<TQDLanguage>(dbInterface);
+    }
+    ~Language()
+    {
+        kxFree(language);
+        kxFree(dbInterface);
+        kxFree(database);
+    }
+};
+
+class InfoTexts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pageArea = new QWidget;
+        pageArea->resize(800, 600);
+        dock = new QWidget;
+        factory = kxCreate<TKXObjectFactory>(nullptr, nullptr, lng.language);
+        factory->SetoDefaultPageControl(pageArea);
+        box = static_cast<TBAFrameInfobox *>(factory->pCreateAdapter(&TBAFrameInfobox::staticMetaObject, dock));
+        adapter = static_cast<BoundPageAdapter *>(factory->pCreateAdapter(&BoundPageAdapter::staticMetaObject));
+        factory->oCreate<TQDInfoBox>()->pShow();
+        room = factory->oCreate<BoundRoom>();
+    }
+    void TearDown() override
+    {
+        kxFree(factory);
+        delete pageArea;
+        delete dock;
+    }
+    QString boxText() const { return box->oGetInfoboxPage()->oGetView()->oGetText()->toPlainText(); }
+
+    Language lng;
+    QWidget *pageArea = nullptr;
+    QWidget *dock = nullptr;
+    TKXObjectFactory *factory = nullptr;
+    TBAFrameInfobox *box = nullptr;
+    BoundPageAdapter *adapter = nullptr;
+    BoundRoom *room = nullptr;
+};
+
+TEST_F(InfoTexts, EnteringAControlShowsItsInfoText)
+{
+    ASSERT_NE(box->oGetInfoboxPage(), nullptr);
+    room->pShow();
+    auto *p = static_cast<BoundPage *>(adapter->oGetPage());
+    EXPECT_EQ(adapter->infosAsked, QStringList{"NoComponent"});
+
+    pageArea->show();
+    pageArea->activateWindow();
+    p->height->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != p->height)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    EXPECT_EQ(adapter->infosAsked.last(), "Edit_Name");
+    EXPECT_EQ(boxText(), "deutsch");
+
+    // Leaving the page empties the box.
+    room->pHide();
+    EXPECT_EQ(adapter->infosAsked.last(), "");
+    EXPECT_EQ(boxText(), "");
+}
+
+TEST_F(InfoTexts, EntryForAControlWithoutOneIsMadeOnceAndNeverForEmbeddedFrames)
+{
+    room->pShow();
+    TQDInfos *infos = adapter->oGetInfos();
+    ASSERT_NE(infos, nullptr);
+    const int before = infos->iGetCount();
+    adapter->pShowInfo("AdvEdit_Remark");
+    adapter->pShowInfo("AdvEdit_Remark");
+    EXPECT_EQ(infos->iGetCount(), before + 1);
+    adapter->pShowInfo("Edit_Name");
+    adapter->pShowInfo("FrameInner");
+    EXPECT_EQ(infos->iGetCount(), before + 1);
+    // A frame's name leaves the box as it was.
+    EXPECT_EQ(boxText(), "deutsch");
+}
+
+TEST_F(InfoTexts, EditableBoxStoresOnlyARealEdit)
+{
+    room->pShow();
+    box->pSetEditable(true);
+    EXPECT_TRUE(box->bEditable());
+    adapter->pShowInfo("Edit_Name");
+    TQDInfo *info = adapter->oGetInfos()->oGetInfo("Edit_Name");
+    const QString stored = info->GetaInfo();
+    adapter->pShowInfo("NoComponent");
+    EXPECT_EQ(info->GetaInfo(), stored);   // looked at, not changed
+
+    adapter->pShowInfo("Edit_Name");
+    QTextBrowser *text = box->oGetInfoboxPage()->oGetView()->oGetText();
+    text->setPlainText("geändert");
+    text->document()->setModified(true);
+    adapter->pShowInfo("NoComponent");
+    EXPECT_NE(info->GetaInfo(), stored);
+    EXPECT_TRUE(info->GetdDate().isValid());
+    adapter->pShowInfo("Edit_Name");
+    EXPECT_EQ(boxText(), "geändert");
+}
+
+TEST(InfoLinks, OpenOnlyDocumentsOfTheDocumentationFolder)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("doc");
+    QDir(root.path()).mkpath("bin");
+    QFile help(root.filePath("doc/hilfe.html"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    QStringList opened;
+    const auto previous = DesktopServices::installOpener([&](const QString &target) {
+        opened << target;
+        return true;
+    });
+    EXPECT_EQ(InfoTextView::strDocumentationFolderOf(root.filePath("bin")), QDir::cleanPath(root.path()));
+    InfoTextView view;
+    view.SetDocumentationFolder(InfoTextView::strDocumentationFolderOf(root.filePath("bin")));
+    EXPECT_TRUE(view.bOpenLink(QUrl("doc/hilfe.html")));
+    EXPECT_TRUE(view.bOpenLink(QUrl("/doc/hilfe.html#Abschnitt")));
+    for (const char *link : {"../kx_outside.txt", "doc/../../etc/passwd", "file:///etc/passwd",
+                             "http://example.org/x.html", "doc/fehlt.html", "doc"})
+        EXPECT_FALSE(view.bOpenLink(QUrl(link))) << link;
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened.first().endsWith("/doc/hilfe.html"));
+    DesktopServices::installOpener(previous);
+}
+
+TEST(InfoText, OlderRtfTextsShowTheirWords)
+{
+    bool rich = true;
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Die Fl\\'e4che\\par zweite Zeile}";
+    EXPECT_EQ(InfoTextView::strDisplayText(rtf, &rich), "Die Fläche\nzweite Zeile");
+    EXPECT_FALSE(rich);
+    EXPECT_EQ(InfoTextView::strDisplayText("<b>fett</b>", &rich), "<b>fett</b>");
+    EXPECT_TRUE(rich);
+}
+
+TEST(DesktopAdapters, ShapeCalculatorWindowIsReusedUnlessFreedOnHide)
+{
+    QWidget owner;
+    auto *factory = kxCreate<TKXObjectFactory>();
+    factory->SetoDefaultPageControl(&owner);
+    const auto runner = TKXBAFormObject::installModalRunner([](PageView *) { return KXModalResult::Ok; });
+    auto *calculator = static_cast<TBAShapeCalculatorModal *>(
+        factory->pCreateAdapter(&TBAShapeCalculatorModal::staticMetaObject));
+    auto *view = factory->oCreate<TQDEasyView>();
+    calculator->pShow(view);
+    PageView *first = calculator->oGetForm();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(static_cast<QWidget *>(first->pageObject())->windowTitle(), "Kalkulator");
+    calculator->pHide();
+    calculator->pShow(view);
+    EXPECT_EQ(calculator->oGetForm(), first);
+    calculator->SetbFreeOnHide(true);
+    calculator->pHide();
+    EXPECT_EQ(calculator->oGetForm(), nullptr);
+    TKXBAFormObject::installModalRunner(runner);
+    kxFree(factory);
+}
+
+TEST(DesktopAdapters, ToolboxCommandsSetTheModalResult)
+{
+    TFormsModToolbox box(nullptr, nullptr);
+    EXPECT_FALSE(box.bCreating());
+    auto *accept = box.findChild<QAction *>("mnItem_Accept");
+    auto *close = box.findChild<QAction *>("mnItem_Close");
+    ASSERT_TRUE(accept && close);
+    box.open();
+    accept->trigger();
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    box.open();
+    close->trigger();
+    EXPECT_EQ(box.result(), QDialog::Rejected);
+    EXPECT_NE(box.findChild<QWidget *>("AdvToolBarButton_Save"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "PageHelpers.h"
+#include "TKXBusinessObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+TEST(GridColumns, FillerColumnTakesTheRoomLeftBesideTheScrollBar)
+{
+    QTableWidget grid;
+    grid.resize(400, 200);
+    PageHelpers::pGridColumnsFromList(&grid, {"3", "Name=0", "Fläche=80", "Anzahl=60"});
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.columnWidth(0), 400 - 17 - 140);
+    EXPECT_EQ(grid.columnWidth(1), 80);
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Fläche");
+}
+
+TEST(GridColumns, MalformedListsChangeOnlyWhatTheyCan)
+{
+    QTableWidget grid;
+    grid.resize(400, 200);
+    // A count not smaller than the number of lines only sets the count.
+    PageHelpers::pGridColumnsFromList(&grid, {"3", "A=10", "B=20"});
+    EXPECT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.horizontalHeaderItem(0), nullptr);
+    // A width that is no number skips its line; a count that is no number changes nothing.
+    PageHelpers::pGridColumnsFromList(&grid, {"2", "A=breit", "B=60"});
+    EXPECT_EQ(grid.columnWidth(1), 60);
+    PageHelpers::pGridColumnsFromList(&grid, {"x", "A=10"});
+    EXPECT_EQ(grid.columnCount(), 2);
+}
+
+TEST(GridObjects, RowsCarryTheirObjectAndClearingDetachesTheObserver)
+{
+    QTableWidget grid(0, 2);
+    auto *room = kxCreate<TKXBusinessObject>();
+    room->SetaName("Flur");
+    auto *observer = kxCreate<TKXBusinessObject>();
+    room->pAddObserver(observer);
+    PageHelpers::pAddGridObject(&grid, room);
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.item(0, 1)->text(), "Flur");
+    EXPECT_EQ(PageHelpers::oGetGridObject(&grid), room);
+    EXPECT_EQ(PageHelpers::oGetGridObject(&grid, 5), nullptr);
+    PageHelpers::pClearGridObjects(&grid, observer);
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(room->iIndexOfObserver(observer), -1);
+    kxFree(room);
+    kxFree(observer);
+}
+
+TEST(Combos, SelectTextAndDropWidth)
+{
+    QComboBox combo;
+    PageHelpers::pFillComboFromList(&combo, {"kurz", "ein deutlich längerer Eintrag"});
+    EXPECT_EQ(combo.currentIndex(), 0);
+    PageHelpers::pSelectComboText(&combo, "fehlt");
+    EXPECT_EQ(combo.currentIndex(), -1);
+    PageHelpers::pSelectComboText(&combo, "kurz");
+    EXPECT_EQ(combo.currentIndex(), 0);
+    combo.view()->setMinimumWidth(2000);
+    PageHelpers::pAdjustComboDropWidth(&combo);
+    EXPECT_EQ(combo.view()->minimumWidth(), 2000);   // never narrowed
+    combo.view()->setMinimumWidth(0);
+    PageHelpers::pAdjustComboDropWidth(&combo);
+    EXPECT_GT(combo.view()->minimumWidth(), 0);
+}
+
+} // namespace
