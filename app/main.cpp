@@ -1,6 +1,8 @@
 #include "MessageBoxDialogs.h"
+#include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
 #include "StartUp.h"
+#include "TBAEasyView.h"
 
 #include <QApplication>
 
@@ -9,6 +11,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kaltrex18599"));
     QApplication::setApplicationVersion(QStringLiteral(KX_VERSION_TEXT));
+
+    // Every page library adds its adapters here, in one explicit list.
+    registerDesktopPageAdapters(PageAdapterRegistry::program());
 
     MessageBoxDialogs dialogs;
     DialogService::install(&dialogs);
