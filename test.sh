@@ -17,5 +17,11 @@ if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log"
     exit 1
 fi
 
+# Only the summary is printed when everything passes; the failures and their output otherwise.
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+if QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600 >"$log" 2>&1; then
+    sed -n '/tests passed/,$p' "$log"
+else
+    grep -vE '^ +Start +[0-9]+:|Passed +[0-9.]+ sec$' "$log" | tail -n 300
+    exit 1
+fi
