@@ -159,6 +159,28 @@ const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, co
     return nullptr;
 }
 
+QString ClassRegistry::strShortClassName(const QMetaObject *meta)
+{
+    const QString name = QString::fromLatin1(meta->className());
+    const int colons = name.lastIndexOf(QLatin1String("::"));
+    return colons < 0 ? name : name.mid(colons + 2);
+}
+
+bool ClassRegistry::bIsExactly(const QObject *object, const char *className)
+{
+    return object && className && strShortClassName(object->metaObject()) == QLatin1String(className);
+}
+
+bool ClassRegistry::bInheritsName(const QObject *object, const char *className)
+{
+    if (!object || !className)
+        return false;
+    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass())
+        if (strShortClassName(m) == QLatin1String(className))
+            return true;
+    return false;
+}
+
 QStringList ClassRegistry::classNames() const
 {
     QStringList names;

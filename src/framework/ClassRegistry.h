@@ -62,6 +62,12 @@ public:
 
     QStringList classNames() const;
 
+    // Class tests by name, for classes of libraries that the caller does not link. A class declared in a
+    // namespace answers to its unqualified name ("fake::TQDZone" is "TQDZone").
+    static QString strShortClassName(const QMetaObject *meta);
+    static bool bIsExactly(const QObject *object, const char *className);
+    static bool bInheritsName(const QObject *object, const char *className);
+
 private:
     ClassRegistry();
     QHash<QString, const QMetaObject *> m_classes;   // key: lower-case class name

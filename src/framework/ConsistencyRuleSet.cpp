@@ -139,7 +139,7 @@ bool ConsistencyRuleSet::bCheckConsistency(TKXDBObject *object, const Poster &po
     if (!object)
         return true;
     bool result = true;
-    const QString className = QString::fromLatin1(object->metaObject()->className()).section(QLatin1String("::"), -1);
+    const QString className = ClassRegistry::strShortClassName(object->metaObject());
     if (!NodePathRules::inherits(object, "TQDObject") || !m_byClass.contains(className.toUpper())) {
         object->pCheckInput(result);
         return result;

@@ -1,5 +1,6 @@
 #include "NodePathRules.h"
 
+#include "ClassRegistry.h"
 #include "TKXDBObject.h"
 
 #include <QMetaObject>
@@ -183,14 +184,6 @@ const Rule kRules[] = {
     {Scope::NonDomain, "TQDModernisation", Nm, "Database,Modernisations", false},
 };
 
-QString shortName(const QMetaObject *meta)
-{
-    // Classes declared inside a namespace carry it in their meta-object name; rules name the class alone.
-    const QString name = QString::fromLatin1(meta->className());
-    const int colons = name.lastIndexOf(QLatin1String("::"));
-    return colons < 0 ? name : name.mid(colons + 2);
-}
-
 bool matches(const TKXDBObject *object, const Rule &rule)
 {
     switch (rule.match) {
@@ -310,17 +303,12 @@ bool generatorPath(const Frame &frame, QString &out)
 
 bool NodePathRules::isExactly(const TKXDBObject *object, const char *className)
 {
-    return object && shortName(object->metaObject()) == QLatin1String(className);
+    return ClassRegistry::bIsExactly(object, className);
 }
 
 bool NodePathRules::inherits(const TKXDBObject *object, const char *className)
 {
-    if (!object)
-        return false;
-    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass())
-        if (shortName(m) == QLatin1String(className))
-            return true;
-    return false;
+    return ClassRegistry::bInheritsName(object, className);
 }
 
 TKXDBObject *NodePathRules::nearestOfClass(TKXDBObject *object, const char *className)
@@ -331,9 +319,9 @@ TKXDBObject *NodePathRules::nearestOfClass(TKXDBObject *object, const char *clas
     return nullptr;
 }
 
-bool NodePathRules::bBelongsToReferenceBuilding(TKXDBObject *object)
+bool NodePathRules::bBelongsToReferenceBuilding(const TKXDBObject *object)
 {
-    for (TKXDBObject *up = object; up; up = up->oParent())
+    for (const TKXDBObject *up = object; up; up = up->oParent())
         if (inherits(up, "TQDRefBuilding"))
             return true;
     return false;

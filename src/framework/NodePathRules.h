@@ -28,5 +28,5 @@ public:
     // The nearest object up the parent chain, the object itself included, whose class is exactly className.
     static TKXDBObject *nearestOfClass(TKXDBObject *object, const char *className);
     // True for the reference building and everything below it: they are calculated, never stored.
-    static bool bBelongsToReferenceBuilding(TKXDBObject *object);
+    static bool bBelongsToReferenceBuilding(const TKXDBObject *object);
 };

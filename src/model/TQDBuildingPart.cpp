@@ -11,7 +11,7 @@ namespace {
 
 bool isExactly(const QObject *object, const char *className)
 {
-    return object && qstrcmp(object->metaObject()->className(), className) == 0;
+    return ClassRegistry::bIsExactly(object, className);
 }
 
 // A child made through the factory by class name; nil when the class is not registered or creation fails.

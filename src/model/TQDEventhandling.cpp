@@ -1,5 +1,7 @@
 #include "TQDEventhandling.h"
 
+#include "ClassRegistry.h"
+
 #include "ProjectContext.h"
 #include "TKXObjectFactory.h"
 #include "TQDVariant.h"
@@ -140,9 +142,9 @@ TQDObject *TQDEventhandling::oFindKernelObject(TQDVariant *variant, const QStrin
                 if (auto *domainObject = qobject_cast<TQDObject *>(object);
                     domainObject && !domainObject->oGetVariant() && domainObject->strGetElementID() == elementID)
                     found = domainObject;
-    if (found && code.contains(QLatin1String("P3")) && qstrcmp(found->metaObject()->className(), "TQDZone") == 0)
+    if (found && code.contains(QLatin1String("P3")) && ClassRegistry::bIsExactly(found, "TQDZone"))
         for (TKXDBObject *child : found->children())
-            if (qstrcmp(child->metaObject()->className(), "TQDVentilation") == 0)
+            if (ClassRegistry::bIsExactly(child, "TQDVentilation"))
                 return qobject_cast<TQDObject *>(child);
     return found;
 }

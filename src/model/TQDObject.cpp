@@ -1,5 +1,7 @@
 #include "TQDObject.h"
 
+#include "NodePathRules.h"
+
 #include "EKXException.h"
 #include "KernelCounterpart.h"
 #include "MessageDialogs.h"
@@ -36,10 +38,7 @@ void TQDObject::pDone()
 
 TKXDBObject *TQDObject::oGetOwnerOfExactClass(const char *className) const
 {
-    for (const TKXDBObject *o = this; o; o = o->oParent())
-        if (qstrcmp(o->metaObject()->className(), className) == 0)
-            return const_cast<TKXDBObject *>(o);
-    return nullptr;
+    return NodePathRules::nearestOfClass(const_cast<TQDObject *>(this), className);
 }
 
 TQDVariant *TQDObject::oGetVariant() const
