@@ -35,10 +35,34 @@ ClassRegistry &ClassRegistry::instance()
     return registry;
 }
 
-void ClassRegistry::addMetaObject(const QMetaObject *meta)
+void ClassRegistry::addMetaObject(const QMetaObject *meta, ClassFacts facts)
 {
-    if (meta)
-        m_classes.insert(QString::fromLatin1(meta->className()).toLower(), meta);
+    if (!meta)
+        return;
+    m_classes.insert(QString::fromLatin1(meta->className()).toLower(), meta);
+    m_facts.insert(meta, std::move(facts));
+}
+
+const ClassFacts *ClassRegistry::facts(const QMetaObject *meta) const
+{
+    auto it = m_facts.constFind(meta);
+    return it == m_facts.constEnd() ? nullptr : &it.value();
+}
+
+QString ClassRegistry::adapterOf(const QMetaObject *meta) const
+{
+    for (const QMetaObject *m = meta; m; m = m->superClass())
+        if (const ClassFacts *f = facts(m); f && !f->adapter.isEmpty())
+            return f->adapter;
+    return {};
+}
+
+QString ClassRegistry::roleOf(const QMetaObject *meta) const
+{
+    for (const QMetaObject *m = meta; m; m = m->superClass())
+        if (const ClassFacts *f = facts(m); f && !f->role.isEmpty())
+            return f->role;
+    return {};
 }
 
 const QMetaObject *ClassRegistry::find(const QString &className) const

@@ -5,6 +5,8 @@
 #include <QMetaProperty>
 #include <QString>
 
+#include <utility>
+
 class QMetaObject;
 class QObject;
 class TKXObject;
@@ -31,6 +33,15 @@ struct PublishedProperty
     bool readOnly = false;   // no write accessor: shown, never stored
 };
 
+// What the program knows of a registered class beside its name, written once in the row that registers it
+// (in the library that owns the class): the page adapter that shows its objects and the role the project
+// context gives it. Empty texts mean "none".
+struct ClassFacts
+{
+    QString adapter;   // adapter class of the page that shows an object of the class ("TBAZones40Condition")
+    QString role;      // special role ("zone", "domain", "generationUnit", ...); see the model's roles
+};
+
 // Runtime classes: creates framework objects by class name (virtual construction, then the set-up hook),
 // answers a class's parent class and lists its published properties in declaration order, base classes
 // first. Each library registers its classes explicitly (registerFrameworkClasses and its siblings).
@@ -40,8 +51,15 @@ public:
     static ClassRegistry &instance();
 
     template <class T>
-    void add() { addMetaObject(&T::staticMetaObject); }
-    void addMetaObject(const QMetaObject *meta);
+    void add(ClassFacts facts = {}) { addMetaObject(&T::staticMetaObject, std::move(facts)); }
+    void addMetaObject(const QMetaObject *meta, ClassFacts facts = {});
+
+    // The facts registered with the class itself (not inherited); nullptr for an unknown class.
+    const ClassFacts *facts(const QMetaObject *meta) const;
+    // The facts of the nearest class along the chain, the class itself first, that registered a non-empty
+    // value: adapters and roles are inherited unless a subclass names its own.
+    QString adapterOf(const QMetaObject *meta) const;
+    QString roleOf(const QMetaObject *meta) const;
 
     // Class by name, without regard to case; nullptr when unknown.
     const QMetaObject *find(const QString &className) const;
@@ -71,6 +89,7 @@ public:
 private:
     ClassRegistry();
     QHash<QString, const QMetaObject *> m_classes;   // key: lower-case class name
+    QHash<const QMetaObject *, ClassFacts> m_facts;
 };
 
 // Registers the classes of the framework library itself.

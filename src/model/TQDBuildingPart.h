@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "TKXLinkedObject.h"
 #include "TQDObject.h"
 
@@ -36,12 +37,9 @@ public:
 class TQDLinkedGenerator : public TKXLinkedObject
 {
     Q_OBJECT
-    Q_PROPERTY(TKXCurrency nRate READ GetnRate WRITE SetnRate)
+    KX_PROPERTY(TKXCurrency, nRate)
 public:
     Q_INVOKABLE explicit TQDLinkedGenerator(QObject *owner = nullptr);
-
-    TKXCurrency GetnRate() const { return m_nRate; }
-    void SetnRate(TKXCurrency value) { pSetCurrency(m_nRate, value); }
 
     void pDelete() override;
 
@@ -49,9 +47,6 @@ protected:
     void pInit() override;
     // The generation units of the current building.
     void pResolveLink() override;
-
-private:
-    TKXCurrency m_nRate;
 };
 
 // A zone's holder of its lighting domains (its construction-elements node in the navigation).
