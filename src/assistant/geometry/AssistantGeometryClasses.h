@@ -1,0 +1,6 @@
+#pragma once
+
+class ClassRegistry;
+
+// Registers the classes of the building constructor's geometry.
+void registerAssistantGeometryClasses(ClassRegistry &registry);
