@@ -1,3 +1,5 @@
+#include "AssistantGeometryClasses.h"
+#include "ClassRegistry.h"
 #include "MessageBoxDialogs.h"
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
@@ -14,6 +16,7 @@ int main(int argc, char **argv)
 
     // Every page library adds its adapters here, in one explicit list.
     registerDesktopPageAdapters(PageAdapterRegistry::program());
+    registerAssistantGeometryClasses(ClassRegistry::instance());
 
     MessageBoxDialogs dialogs;
     DialogService::install(&dialogs);
