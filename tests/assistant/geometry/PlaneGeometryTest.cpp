@@ -134,7 +134,7 @@ struct DirectionCase
     double direction;
 };
 
-class VectorDirection : public ::testing::TestWithParam<DirectionCase> {};
+class VectorDirection : public GeometryTest, public ::testing::WithParamInterface<DirectionCase> {};
 
 TEST_P(VectorDirection, ClockwiseFromNorth)
 {
@@ -167,4 +167,19 @@ TEST(GeometryValues, PlanDistancesInFixedPoint)
     EXPECT_EQ(TQDBCSurface::nSignedDistance(0, 0, 8, 0, 3, 4), TKXCurrency(4.0));
     EXPECT_EQ(TQDBCSurface::nSignedDistance(0, 0, 8, 0, 3, -4), TKXCurrency(-4.0));
     EXPECT_EQ(TQDBCSurface::nSignedDistance(0, 0, 3, 3, 0, 1), TKXCurrency(0.7071));
+}
+
+// Rebuilds run on every keystroke: a message never opens a dialog, it goes to the log or to a sink.
+TEST(GeometryMessages, GoToTheLogUnlessASinkIsInstalled)
+{
+    ScriptedDialogs dialogs;
+    GeometryMath::postMessage(QStringLiteral("to the log"));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    RecordingSink sink;
+    GeometryMath::MessageSink *previous = GeometryMath::installMessageSink(&sink);
+    GeometryMath::postMessage(QStringLiteral("to the sink"));
+    EXPECT_EQ(GeometryMath::installMessageSink(previous), &sink);
+    EXPECT_EQ(sink.messages, QStringList{QStringLiteral("to the sink")});
+    EXPECT_TRUE(dialogs.shown().isEmpty());
 }

@@ -10,7 +10,7 @@ struct NormalCase
     double angle;
 };
 
-class SurfaceNormal : public ::testing::TestWithParam<NormalCase> {};
+class SurfaceNormal : public GeometryTest, public ::testing::WithParamInterface<NormalCase> {};
 
 // The first three points fix orientation and inclination; a fourth changes neither.
 TEST_P(SurfaceNormal, FromTheFirstThreePoints)
@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Surface, SurfaceNormal, ::testing::Values(
     NormalCase{"floor seen from below", {0, 0, 0}, {4, 4, 0}, {4, 0, 0}, 0, -90},
     NormalCase{"three points on a line set nothing", {0, 0, 0}, {4, 0, 0}, {8, 0, 0}, 0, 0}));
 
-TEST(Surface, EdgesAddTheirPointsAtTheirLevelsHeight)
+using Surface = GeometryTest;
+
+TEST_F(Surface, EdgesAddTheirPointsAtTheirLevelsHeight)
 {
     auto *lower = kxCreate<TQDBCHorizontalLevel>();
     auto *upper = kxCreate<TQDBCHorizontalLevel>();
