@@ -143,6 +143,8 @@ void TQDBCHorizontalLevel::pCreateVectors()
         vector->Sety1(from.y);
         vector->Setx2(to.x);
         vector->Sety2(to.y);
+        // Only the edges before the last parameter take a name; walls and the assistant identify edges by
+        // their index (the surfaces' edge names "nA", "nB", ...), never by these names.
         if (i < names.size() - 1)
             vector->SetaName(names.at(i));
     }
