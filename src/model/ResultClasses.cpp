@@ -2,9 +2,12 @@
 
 #include "ClassRegistry.h"
 #include "TKXResult.h"
+#include "TQDBuildingResult.h"
+#include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
+#include "TQDZoneResult.h"
 
 void registerResultClasses(ClassRegistry &registry)
 {
@@ -58,4 +61,16 @@ void registerResultClasses(ClassRegistry &registry)
     registry.add<TQDEnEVResults>();
     registry.add<TQDEnEVResultsQPMax>();
     registry.add<TQDEnEVResultsQPExists>();
+
+    registry.add<TQDZoneResult>();
+    registry.add<TQDZoneEnEVResults>();
+    registry.add<TQDZoneResultP3>();
+
+    registry.add<TQDBuildingResult>();
+    registry.add<TQDEnEVQPResults>();
+    registry.add<TQDEnEVAResults>();
+    registry.add<TQDEnEVfAWResults>();
+    registry.add<TQDEnEVHT_DetailResults>();
+    registry.add<TQDEnEVHTResults>();
+    registry.add<TQDEnEVResult>();
 }
