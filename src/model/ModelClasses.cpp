@@ -1,6 +1,7 @@
 #include "ModelClasses.h"
 
 #include "ClassRegistry.h"
+#include "ResultClasses.h"
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -25,4 +26,5 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDObjectResults>();
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
+    registerResultClasses(registry);
 }
