@@ -3,8 +3,10 @@
 #include "BuildingModel.h"
 #include "KernelError.h"
 #include "KernelVersion.h"
+#include "Lighting.h"
 #include "ZoneInputResolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace din18599 {
@@ -15,20 +17,29 @@ struct ZoneRun
 {
     Zone *zone;
     ZoneBalanceInput input;
+    ZoneLighting lighting;
+    std::array<double, 12> dhw{}; // Q_w,b in kWh, including demands of other zones it covers
 };
 
-void fillNetEnergy(Zone &zone)
+void fillNetEnergy(Zone &zone, const ZoneRun &run)
 {
     ZoneResults &r = zone.results();
     r.net.clear();
     for (int m = 0; m < 12; ++m) {
-        const double heating = r.heatingBalance.months[static_cast<std::size_t>(m)].result;
-        const double cooling = r.coolingBalance.months[static_cast<std::size_t>(m)].result;
+        const auto mi = static_cast<std::size_t>(m);
+        const double heating = r.heatingBalance.months[mi].result;
+        const double cooling = r.coolingBalance.months[mi].result;
+        const double lighting = run.lighting.energy[mi];
+        const double dhw = run.dhw[mi];
         r.net.uses.heating.add(m, heating);
         r.net.uses.cooling.add(m, cooling);
+        r.net.uses.lighting.add(m, lighting);
         r.net.fractions.heatingRoom.add(m, heating);
         r.net.fractions.coolingRoom.add(m, cooling);
-        r.net.total.add(m, heating + cooling);
+        r.net.fractions.lighting.add(m, lighting);
+        r.net.uses.dhw.add(m, dhw);
+        r.net.fractions.dhw.add(m, dhw);
+        r.net.total.add(m, heating + cooling + lighting + dhw);
     }
 }
 
@@ -78,6 +89,8 @@ void fillTransmissionResult(TransmissionResult &t, double transfer, double area,
 }
 
 } // namespace
+
+static void calculateDhwNeed(std::vector<ZoneRun> &runs);
 
 void Calculator::init(const std::filesystem::path &dataFolder, const std::string &, const std::string &)
 {
@@ -140,9 +153,20 @@ void Calculator::calculate(BuildingModel &building)
 
     std::vector<ZoneRun> runs;
     for (Zone *zone : building.zones()) {
-        ZoneRun run{zone, {}};
-        if (resolver.resolve(*zone, run.input))
-            runs.push_back(std::move(run));
+        ZoneRun run{zone, {}, {}};
+        if (!resolver.resolve(*zone, run.input))
+            continue;
+        // The lighting's electric energy ends up as heat in the zone on its days of use.
+        run.lighting = calculateLighting(building, *zone, *findProfile(zone->profileId()), m_data, run.input.usageDays,
+                                         [this](const KernelElement &domain) {
+                                             post(EventKind::Warning, "P4-DOMAIN", domain.id(), domain.name(),
+                                                  "Beleuchtungsbereich ohne Fläche",
+                                                  "Der Beleuchtungsbereich \"" + domain.name() +
+                                                      "\" hat keine Fläche; er wird nicht berechnet.");
+                                         });
+        for (std::size_t m = 0; m < 12; ++m)
+            run.input.lightingGains[m] = 1000.0 * run.lighting.energy[m];
+        runs.push_back(std::move(run));
     }
 
     // The system gains of the plant feed back into the zone balances; the passes stop once the
@@ -173,16 +197,22 @@ void Calculator::calculate(BuildingModel &building)
             break;
     }
 
+    fillDhwReferences(building);
+    calculateDhwNeed(runs);
+
     BuildingEnevResult &enev = building.enev();
     for (ZoneRun &run : runs) {
         Zone &zone = *run.zone;
-        fillNetEnergy(zone);
+        fillNetEnergy(zone, run);
         ZoneResults &r = zone.results();
-        addMonthly(building.netEnergy().total, r.net.total);
-        addMonthly(building.netEnergy().uses.heating, r.net.uses.heating);
-        addMonthly(building.netEnergy().uses.cooling, r.net.uses.cooling);
-        addMonthly(building.netEnergy().fractions.heatingRoom, r.net.fractions.heatingRoom);
-        addMonthly(building.netEnergy().fractions.coolingRoom, r.net.fractions.coolingRoom);
+        EnergyResult &net = building.netEnergy();
+        addMonthly(net.total, r.net.total);
+        for (auto part : {&UseResults::heating, &UseResults::dhw, &UseResults::lighting, &UseResults::ventilation, &UseResults::cooling})
+            addMonthly(net.uses.*part, r.net.uses.*part);
+        for (auto part : {&EnergyFractions::heatingRoom, &EnergyFractions::heatingCoil, &EnergyFractions::coolingRoom,
+                          &EnergyFractions::coolingCoil, &EnergyFractions::coolingHumidification, &EnergyFractions::dhw,
+                          &EnergyFractions::lighting, &EnergyFractions::ventilationAux})
+            addMonthly(net.fractions.*part, r.net.fractions.*part);
         r.enev.januaryUnheatedTemperature = climate->outdoorTemperature[0];
         r.enev.consideredHeating = run.input.heated ? 1 : 0;
         r.enev.consideredCooling = run.input.cooled ? 1 : 0;
@@ -198,12 +228,11 @@ void Calculator::calculate(BuildingModel &building)
         enev.areas.ground += r.enev.areas.ground;
         enev.grossVolume += zone.grossVolume();
         enev.netFloorArea += zone.netFloorArea();
-        TransmissionResult &group = run.input.heatingSetPoint >= 19.0 ? enev.from19 : enev.below19;
+        TransmissionResult &group = run.input.heatingSetPoint >= 19.0 && !run.input.lowHeated ? enev.from19 : enev.below19;
         fillTransmissionResult(group, r.enev.detail.sum, r.enev.areas.sum, zone.grossVolume(), zone.netFloorArea());
     }
 
     collectRelations(building);
-    fillDhwReferences(building);
     checkSupplyLinks(building);
     building.refresh();
 
@@ -233,7 +262,9 @@ void Calculator::fillDhwReferences(BuildingModel &building)
     // The daily reference demand of each DHW demand, stored back for the plant chains and the pages.
     for (Zone *zone : building.zones())
         for (KernelElement *demand : zone->usage().childrenOfKind(ElementKind::DhwDemand)) {
-            const std::string use = demand->text("useIdentifier");
+            demand->erase(dhwkey::resultPerPerson);
+            demand->erase(dhwkey::resultPerArea);
+            const std::string use = demand->text(dhwkey::useIdentifier);
             if (use.empty())
                 continue;
             const DhwReferenceValue *reference = m_data.dhwReference(use);
@@ -246,8 +277,40 @@ void Calculator::fillDhwReferences(BuildingModel &building)
             const double perArea = reference->basis == "perArea"       ? reference->value
                                    : reference->basis == "perAreaYear" ? reference->value * 1000.0 / 365.0
                                                                        : 0.0;
-            demand->setNumber("result.demandPerPerson", perPerson);
-            demand->setNumber("result.demandPerArea", perArea);
+            demand->setNumber(dhwkey::resultPerPerson, perPerson);
+            demand->setNumber(dhwkey::resultPerArea, perArea);
+        }
+}
+
+static void calculateDhwNeed(std::vector<ZoneRun> &runs)
+{
+    // Q_w,b = daily demand × the month's days of use of the zone where the water is used; a demand that
+    // another zone covers counts in that zone's need.
+    for (ZoneRun &run : runs)
+        for (KernelElement *demand : run.zone->usage().childrenOfKind(ElementKind::DhwDemand)) {
+            demand->erase(dhwkey::need);
+            demand->erase(dhwkey::needYear);
+            const auto perUnit = [&](std::string_view entered, std::string_view reference) {
+                return demand->has(entered) ? demand->number(entered) : demand->number(reference);
+            };
+            const double area = demand->has(dhwkey::area) ? demand->number(dhwkey::area) : run.input.netFloorArea;
+            const double daily = perUnit(dhwkey::demandPerPerson, dhwkey::resultPerPerson) * demand->number(dhwkey::persons) +
+                                 perUnit(dhwkey::demandPerArea, dhwkey::resultPerArea) * area; // Wh/d
+            const std::string covered = demand->text(dhwkey::coveredZone);
+            ZoneRun *target = &run;
+            if (!covered.empty())
+                for (ZoneRun &other : runs)
+                    if (other.zone->id() == covered)
+                        target = &other;
+            double year = 0;
+            for (int m = 0; m < 12; ++m) {
+                const auto mi = static_cast<std::size_t>(m);
+                const double need = std::max(0.0, daily) * run.input.usageDays[mi] / 1000.0;
+                demand->setMonthly(dhwkey::need, m, need);
+                target->dhw[mi] += need;
+                year += need;
+            }
+            demand->setNumber(dhwkey::needYear, year);
         }
 }
 

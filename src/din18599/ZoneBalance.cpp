@@ -42,6 +42,7 @@ struct DayType
     double days;
     double airChange;  // infiltration + window, 1/h
     double mechanical; // W/K
+    double mechanicalBypass; // W/K, heat recovery bypassed
     double internal;   // Wh
     double systemGains; // Wh
     double heatingHoursReduced;
@@ -158,19 +159,22 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
         const double monthDays = in.usageDays[mi] + in.nonUsageDays[mi];
         const auto systemShare = [&](double days) { return monthDays > 0 ? in.systemGains[mi] * days / monthDays : 0.0; };
         const DayType dayTypes[2] = {
-            {in.usageDays[mi], in.infiltrationUse + in.windowUse, in.mechanicalUse,
-             in.internalGainsPerDay * in.netFloorArea * in.usageDays[mi], systemShare(in.usageDays[mi]),
+            {in.usageDays[mi], in.infiltrationUse + in.windowUse, in.mechanicalUse, in.mechanicalBypassUse,
+             in.internalGainsPerDay * in.netFloorArea * in.usageDays[mi] + in.lightingGains[mi], systemShare(in.usageDays[mi]),
              std::max(0.0, 24.0 - in.heatingHoursPerDay), in.operationUse, true},
-            {in.nonUsageDays[mi], in.infiltrationNonUse + in.windowNonUse, in.mechanicalNonUse, 0.0,
+            {in.nonUsageDays[mi], in.infiltrationNonUse + in.windowNonUse, in.mechanicalNonUse, in.mechanicalBypassNonUse, 0.0,
              systemShare(in.nonUsageDays[mi]), 24.0, in.operationNonUse, !in.coolingOffOutside}};
 
         for (int k = 0; k < 2; ++k) {
             const DayType &day = dayTypes[k];
             if (day.days <= 0.0)
                 continue;
-            const double totalTransfer = in.envelopeTransfer + interZoneTransfer +
-                                         balance::airHeatCapacity * in.netVolume * day.airChange + day.mechanical;
-            const double tau = totalTransfer > 0.0 ? in.heatCapacity / totalTransfer : 0.0;
+            const auto timeConstant = [&](double mechanical) {
+                const double total = in.envelopeTransfer + interZoneTransfer +
+                                     balance::airHeatCapacity * in.netVolume * day.airChange + mechanical;
+                return total > 0.0 ? in.heatCapacity / total : 0.0;
+            };
+            const double tau = timeConstant(day.mechanical);
             const double a = balance::utilisationA0 + tau / balance::utilisationTau0;
 
             const double thetaHeating = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack,
@@ -178,7 +182,14 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
             BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarHeating, tau, a);
             if (!in.heated)
                 h.result = 0.0;
-            BalanceMonth c = balanceAt(in, day, in.coolingSetPoint, outdoor, true, m, solarCooling, tau, a);
+            // Heat recovery that would warm the supply air while the outdoor air is colder than the room
+            // is bypassed in the cooling case, as a summer bypass does.
+            DayType coolingDay = day;
+            if (outdoor < in.coolingSetPoint)
+                coolingDay.mechanical = day.mechanicalBypass;
+            const double tauCooling = timeConstant(coolingDay.mechanical);
+            BalanceMonth c = balanceAt(in, coolingDay, in.coolingSetPoint, outdoor, true, m, solarCooling, tauCooling,
+                                       balance::utilisationA0 + tauCooling / balance::utilisationTau0);
             if (!in.cooled || !day.coolingOn)
                 c.result = 0.0;
 

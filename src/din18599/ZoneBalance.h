@@ -65,6 +65,9 @@ struct ZoneBalanceInput
     double infiltrationUse = 0, infiltrationNonUse = 0;
     double windowUse = 0, windowNonUse = 0;
     double mechanicalUse = 0, mechanicalNonUse = 0;
+    // The same with the heat recovery bypassed: the cooling balance uses them while the outdoor air is
+    // colder than the room, when recovering heat would only add to the cooling load.
+    double mechanicalBypassUse = 0, mechanicalBypassNonUse = 0;
     std::vector<SolarAperture> apertures;
     std::vector<OpaqueSolar> opaque;
     double heatingSetPoint = 0, coolingSetPoint = 0, setBack = 0;
@@ -73,8 +76,10 @@ struct ZoneBalanceInput
     ReducedOperation operationUse = ReducedOperation::SetBack;
     ReducedOperation operationNonUse = ReducedOperation::SetBack;
     bool heated = true, cooled = true, coolingOffOutside = false;
+    bool lowHeated = false; // counts with the zones heated below 19 °C
     std::array<double, 12> usageDays{}, nonUsageDays{};
     std::array<double, 12> systemGains{}; // Q_I from plant in Wh per month (shared by the day types by days)
+    std::array<double, 12> lightingGains{}; // heat of the lighting in Wh per month, on days of use
 };
 
 // Looks the irradiance of every aperture and opaque element up once; apertures of the same orientation

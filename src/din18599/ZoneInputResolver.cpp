@@ -22,6 +22,17 @@ void ZoneInputResolver::note(bool error, std::string code, const Zone &zone, std
         m_report({error, std::move(code), zone.id(), zone.name(), std::move(header), std::move(message)});
 }
 
+Conditioning zoneConditioning(const Zone &zone, const UsageProfile &profile)
+{
+    if (!zone.has(zonekey::staticConditioning) && !zone.has(zonekey::airConditioning))
+        return {profile.isHeated(), profile.isCooled()};
+    const int staticSystems = zone.integer(zonekey::staticConditioning, 0);
+    const int air = zone.integer(zonekey::airConditioning, 0);
+    const bool heated = staticSystems == 1 || staticSystems == 3 || air == 2 || air == 3;
+    const bool cooled = staticSystems == 2 || staticSystems == 3 || air == 3;
+    return {heated && profile.isHeated(), cooled && profile.isCooled()};
+}
+
 bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
 {
     in = ZoneBalanceInput();
@@ -78,11 +89,20 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
     in.setBack = profile->setBack();
     in.heatingHoursPerDay = profile->heatingHoursPerDay();
     in.internalGainsPerDay = profile->internalGains();
-    in.heated = profile->isHeated();
-    in.cooled = profile->isCooled();
+    // A chosen occupancy density (0 low, 1 medium, 2 high) takes that class's gains where the profile has them.
+    if (zone.usage().has(usagekey::occupancyMode)) {
+        const OccupancyDensity &density = profile->density(zone.usage().integer(usagekey::occupancyMode, 1));
+        if (density.gainsPersons + density.gainsEquipment > 0.0)
+            in.internalGainsPerDay = density.gainsPersons + density.gainsEquipment;
+    }
+    const Conditioning conditioning = zoneConditioning(zone, *profile);
+    in.heated = conditioning.heated;
+    in.cooled = conditioning.cooled;
+    in.lowHeated = zone.usage().flag(usagekey::lowHeated);
     in.operationUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationMode, 0), 0, 2));
     in.operationNonUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationModeOutside, 0), 0, 2));
-    in.coolingOffOutside = zone.flag(zonekey::coolingOffOutside);
+    // Cooling also outside the operating times overrides switching it off then.
+    in.coolingOffOutside = zone.flag(zonekey::coolingOffOutside) && !zone.flag(zonekey::coolingOutside);
 
     KernelElement &usage = zone.usage();
     const bool individualHolidays = usage.flag(usagekey::individualHolidays);
@@ -157,7 +177,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
                      "Das Bauteil \"" + element->name() + "\" grenzt an eine unbekannte Zone; es wird als adiabat behandelt.");
                 adjacency = Adjacency::Adiabatic;
                 fx = 0.0;
-            } else if (!otherProfile->isHeated()) {
+            } else if (!zoneConditioning(*other, *otherProfile).heated) {
                 // A neighbour without heating is an unheated space for this zone.
                 adjacency = Adjacency::Unheated;
                 fx = GroundModule::fixedFactor(element->fxKind(), Adjacency::Unheated);
@@ -204,6 +224,10 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
             continue;
         const double azimuth = element->orientation();
         const double tilt = element->inclination();
+        // An element facing down (a floor above outside air) sees neither the sun nor the sky, whatever
+        // azimuth it carries.
+        if (tilt > 90.0)
+            continue;
         windowArea += areaWindows;
         if (tilt > 45.0)
             opaqueWallArea += area;
@@ -252,7 +276,18 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     vent.offerStandardValue(ventilationkey::n50, standardN50);
     const double n50 = std::max(0.0, vent.has(ventilationkey::n50) ? vent.number(ventilationkey::n50) : standardN50);
 
-    const double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
+    double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
+    // Outdoor air per person (mode 0) where the profile gives it: persons from the chosen density class
+    // (m² per person) or the profile's persons per m².
+    const KernelElement &usage = zone.usage();
+    const double perPerson = profile.number(profilekey::outdoorAirPerPerson);
+    if (usage.has(usagekey::minOutdoorAirMode) && usage.integer(usagekey::minOutdoorAirMode) == 0 && perPerson > 0.0) {
+        const OccupancyDensity &density = profile.density(usage.integer(usagekey::occupancyMode, 1));
+        const double persons = density.density > 0.0 ? area / density.density
+                                                      : profile.number(profilekey::personsPerArea) * area;
+        if (persons > 0.0)
+            outdoorAir = perPerson * persons;
+    }
     zone.usage().setNumber(usagekey::outdoorAirFlow, outdoorAir);
 
     double supply = 0, exhaust = 0;
@@ -292,12 +327,25 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     const double required = volume > 0.0 ? outdoorAir / volume : 0.0;
     const double mechanicalAir = hoursUse > 0.0 ? std::max(supply, exhaust) / volume : 0.0;
     const double infiltrationDuringUse = hoursUse > 0.0 ? mechanicalInfiltration : naturalInfiltration;
-    const double windowDuringUse =
-        std::max(balance::minimumWindowAirChange, required - infiltrationDuringUse - mechanicalAir);
-    in.windowUse = windowDuringUse * useHours / 24.0 + balance::minimumWindowAirChange * (24.0 - useHours) / 24.0;
+    if (type == 0) {
+        // Window ventilation alone: the extra air change above the 0.1 1/h that always flows is
+        // Δn_win = n_use − (n_use − 0.2) n_inf − 0.1 below 1.2 1/h (infiltration covers less of a small
+        // need) and n_use − n_inf − 0.1 above; it runs during the hours of use.
+        const double extra = required < 1.2 ? required - (required - 0.2) * naturalInfiltration - 0.1
+                                             : required - naturalInfiltration - 0.1;
+        in.windowUse = balance::minimumWindowAirChange + std::max(0.0, extra) * useHours / 24.0;
+    } else {
+        const double windowDuringUse =
+            std::max(balance::minimumWindowAirChange, required - infiltrationDuringUse - mechanicalAir);
+        in.windowUse = windowDuringUse * useHours / 24.0 + balance::minimumWindowAirChange * (24.0 - useHours) / 24.0;
+    }
     in.windowNonUse = balance::minimumWindowAirChange;
     in.mechanicalUse = mechanicalTransfer * hoursUse / 24.0;
     in.mechanicalNonUse = mechanicalTransfer * hoursNonUse / 24.0;
+    // With the heat recovery bypassed (the cooling balance whenever recovering would add heat).
+    const double bypassTransfer = type == 2 ? balance::airHeatCapacity * supply : mechanicalTransfer;
+    in.mechanicalBypassUse = bypassTransfer * hoursUse / 24.0;
+    in.mechanicalBypassNonUse = bypassTransfer * hoursNonUse / 24.0;
 
     AirHandlingResult &air = zone.results().airHandling;
     air.supplyFlow = supply;

@@ -28,6 +28,16 @@ inline constexpr double absorptance = 0.5;
 inline constexpr double emissivity = 0.8;
 } // namespace standard
 
+// Whether a zone is heated and cooled. The zone's conditioning decides (static systems 1 heating,
+// 2 cooling, 3 both; air handling 2 heating, 3 heating and cooling); the profile gives the set points,
+// so a profile without a set point (car parks) is neither. A zone that states no conditioning at all
+// follows its profile's set points alone.
+struct Conditioning
+{
+    bool heated = false, cooled = false;
+};
+Conditioning zoneConditioning(const Zone &zone, const UsageProfile &profile);
+
 // Something the resolver wants reported: an event of the calculator.
 struct ResolverNote
 {
