@@ -39,7 +39,17 @@ void fillNetEnergy(Zone &zone, const ZoneRun &run)
         r.net.fractions.lighting.add(m, lighting);
         r.net.uses.dhw.add(m, dhw);
         r.net.fractions.dhw.add(m, dhw);
-        r.net.total.add(m, heating + cooling + lighting + dhw);
+        // Coils of the air handling add to heating and cooling; its fans are the ventilation's auxiliary energy.
+        const double coilHeating = r.airHandling.heating.month(m);
+        const double coilCooling = r.airHandling.cooling.month(m);
+        const double fans = r.airHandling.fanEnergy.month(m);
+        r.net.uses.heating.add(m, coilHeating);
+        r.net.fractions.heatingCoil.add(m, coilHeating);
+        r.net.uses.cooling.add(m, coilCooling);
+        r.net.fractions.coolingCoil.add(m, coilCooling);
+        r.net.uses.ventilation.add(m, fans);
+        r.net.fractions.ventilationAux.add(m, fans);
+        r.net.total.add(m, heating + cooling + lighting + dhw + coilHeating + coilCooling + fans);
     }
 }
 
@@ -150,6 +160,7 @@ void Calculator::calculate(BuildingModel &building)
         post(n.error ? EventKind::Error : EventKind::Warning, n.code, n.elementId, n.objectName, n.header, n.message);
     };
     ZoneInputResolver resolver(building, *climate, findProfile, report);
+    resolver.setData(&m_data);
 
     std::vector<ZoneRun> runs;
     for (Zone *zone : building.zones()) {

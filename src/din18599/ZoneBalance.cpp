@@ -43,6 +43,8 @@ struct DayType
     double airChange;  // infiltration + window, 1/h
     double mechanical; // W/K
     double mechanicalBypass; // W/K, heat recovery bypassed
+    double supplyHeating;    // Wh the supply air brings beyond recovery, heating balance
+    double supplyCooling;    // the same in the cooling balance
     double internal;   // Wh
     double systemGains; // Wh
     double heatingHoursReduced;
@@ -83,7 +85,8 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
         addSigned(b, Ventilation, z.ventilation * (theta - other) * hours);
     }
     const double ventilationTransfer = balance::airHeatCapacity * in.netVolume * day.airChange + day.mechanical;
-    addSigned(b, Ventilation, ventilationTransfer * (theta - outdoor) * hours);
+    const double supplyHeat = forCooling ? day.supplyCooling : day.supplyHeating;
+    addSigned(b, Ventilation, ventilationTransfer * (theta - outdoor) * hours - supplyHeat);
 
     addGain(b, Solar, solarTransparent * hours);
     for (std::size_t i = 0; i < in.opaque.size(); ++i) {
@@ -160,9 +163,11 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
         const auto systemShare = [&](double days) { return monthDays > 0 ? in.systemGains[mi] * days / monthDays : 0.0; };
         const DayType dayTypes[2] = {
             {in.usageDays[mi], in.infiltrationUse + in.windowUse, in.mechanicalUse, in.mechanicalBypassUse,
+             in.supplyHeatingCorrection[0][mi], in.supplyCoolingCorrection[0][mi],
              in.internalGainsPerDay * in.netFloorArea * in.usageDays[mi] + in.lightingGains[mi], systemShare(in.usageDays[mi]),
              std::max(0.0, 24.0 - in.heatingHoursPerDay), in.operationUse, true},
-            {in.nonUsageDays[mi], in.infiltrationNonUse + in.windowNonUse, in.mechanicalNonUse, in.mechanicalBypassNonUse, 0.0,
+            {in.nonUsageDays[mi], in.infiltrationNonUse + in.windowNonUse, in.mechanicalNonUse, in.mechanicalBypassNonUse,
+             in.supplyHeatingCorrection[1][mi], in.supplyCoolingCorrection[1][mi], 0.0,
              systemShare(in.nonUsageDays[mi]), 24.0, in.operationNonUse, !in.coolingOffOutside}};
 
         for (int k = 0; k < 2; ++k) {
@@ -187,6 +192,8 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
             DayType coolingDay = day;
             if (outdoor < in.coolingSetPoint)
                 coolingDay.mechanical = day.mechanicalBypass;
+            else
+                coolingDay.supplyCooling = 0.0;
             const double tauCooling = timeConstant(coolingDay.mechanical);
             BalanceMonth c = balanceAt(in, coolingDay, in.coolingSetPoint, outdoor, true, m, solarCooling, tauCooling,
                                        balance::utilisationA0 + tauCooling / balance::utilisationTau0);

@@ -77,9 +77,14 @@ struct ZoneBalanceInput
     ReducedOperation operationNonUse = ReducedOperation::SetBack;
     bool heated = true, cooled = true, coolingOffOutside = false;
     bool lowHeated = false; // counts with the zones heated below 19 °C
+    bool cooledByAir = false;
     std::array<double, 12> usageDays{}, nonUsageDays{};
     std::array<double, 12> systemGains{}; // Q_I from plant in Wh per month (shared by the day types by days)
     std::array<double, 12> lightingGains{}; // heat of the lighting in Wh per month, on days of use
+    // Heat the supply air brings beyond the heat recovery (coils), Wh per day type (0 use, 1 non-use)
+    // and month: lowers the ventilation sink of the heating balance, and of the cooling balance where
+    // the supply is warmer than the outdoor air.
+    std::array<std::array<double, 12>, 2> supplyHeatingCorrection{}, supplyCoolingCorrection{};
 };
 
 // Looks the irradiance of every aperture and opaque element up once; apertures of the same orientation

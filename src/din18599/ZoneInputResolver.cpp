@@ -1,5 +1,6 @@
 #include "ZoneInputResolver.h"
 
+#include "AirHandling.h"
 #include "BuildingModel.h"
 #include "GroundModule.h"
 #include "KernelData.h"
@@ -99,6 +100,7 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
     in.heated = conditioning.heated;
     in.cooled = conditioning.cooled;
     in.lowHeated = zone.usage().flag(usagekey::lowHeated);
+    in.cooledByAir = in.cooled && zone.integer(zonekey::airConditioning, 0) == 3;
     in.operationUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationMode, 0), 0, 2));
     in.operationNonUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationModeOutside, 0), 0, 2));
     // Cooling also outside the operating times overrides switching it off then.
@@ -347,18 +349,19 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     in.mechanicalBypassUse = bypassTransfer * hoursUse / 24.0;
     in.mechanicalBypassNonUse = bypassTransfer * hoursNonUse / 24.0;
 
-    AirHandlingResult &air = zone.results().airHandling;
-    air.supplyFlow = supply;
-    air.exhaustFlow = exhaust;
-    for (int m = 0; m < 12; ++m) {
-        const double outdoor = m_climate.outdoorTemperature[static_cast<std::size_t>(m)];
-        air.supplyTemperature.add(m, type == 0 ? 0.0 : outdoor + recovery * (in.heatingSetPoint - outdoor));
-        air.hoursOperation += hoursUse * in.usageDays[static_cast<std::size_t>(m)] +
-                              hoursNonUse * in.nonUsageDays[static_cast<std::size_t>(m)];
+    if (type == 2 || type == 3) {
+        if (supply + 1e-9 < outdoorAir)
+            note(false, "P3-SUPPLY", zone, "Zuluft unter dem Außenluftbedarf",
+                 "Der Zuluftvolumenstrom der Zone \"" + zone.name() + "\" liegt unter dem Mindestaußenluftvolumenstrom "
+                 "der Nutzung; den Rest deckt die Fensterlüftung.");
     }
-    // The year of a temperature is its mean, not a sum.
-    air.supplyTemperature.year /= 12.0;
-    air.hoursHeatRecovery = recovery > 0.0 ? air.hoursOperation : 0.0;
+    MechanicalVentilation mech{type, supply, exhaust, recovery, hoursUse, hoursNonUse, in.cooledByAir};
+    std::vector<AirHandlingNote> notes;
+    static const NumericTable noDefaults;
+    calculateAirHandling(mech, ac, m_climate, m_data ? m_data->table("air-handling") : noDefaults, in,
+                         zone.results().airHandling, notes);
+    for (const AirHandlingNote &n : notes)
+        note(false, n.code, zone, n.header, n.message);
 
     // Air exchanged with neighbouring zones arrives at their temperature.
     for (const AirExchange &exchange : vent.exchanges()) {

@@ -9,6 +9,7 @@ namespace din18599 {
 
 class BuildingModel;
 class ClimateRegion;
+class KernelData;
 class UsageProfile;
 class Zone;
 
@@ -54,6 +55,9 @@ public:
                       std::function<const UsageProfile *(std::string_view)> findProfile,
                       std::function<void(const ResolverNote &)> report);
 
+    // The kernel data for the standard values of the air handling; without them none are known.
+    void setData(const KernelData *data) { m_data = data; }
+
     // False when the zone cannot be balanced (no profile, no area); the reason has been reported.
     bool resolve(Zone &zone, ZoneBalanceInput &input);
 
@@ -66,6 +70,7 @@ private:
     const ClimateRegion &m_climate;
     std::function<const UsageProfile *(std::string_view)> m_findProfile;
     std::function<void(const ResolverNote &)> m_report;
+    const KernelData *m_data = nullptr;
 };
 
 } // namespace din18599
