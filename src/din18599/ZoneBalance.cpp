@@ -70,7 +70,7 @@ void addGain(BalanceMonth &b, BalanceGroup group, double gain)
 
 // One balance of one day type at the inside temperature theta. Parts in Wh, result in kWh.
 BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double theta, double outdoor, bool forCooling,
-                       int month, double solarTransparent, double tau, double a)
+                       int month, double solarTransparent, double tau, double a, double storage = 0.0)
 {
     BalanceMonth b;
     b.days = day.days;
@@ -79,6 +79,8 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
     const double hours = 24.0 * day.days;
 
     addSigned(b, Transmission, in.envelopeTransfer * (theta - outdoor) * hours);
+    if (in.groundTransfer > 0.0)
+        addSigned(b, Transmission, in.groundTransfer * (theta - in.groundTemperature[static_cast<std::size_t>(month)]) * hours);
     for (const InterZoneTransfer &z : in.interZone) {
         const double other = forCooling ? z.coolingSetPoint : z.heatingSetPoint;
         addSigned(b, Transmission, z.transmission * (theta - other) * hours);
@@ -104,6 +106,15 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
         b.result = (1.0 - b.utilisation) * b.sources;
     else
         b.result = std::max(0.0, b.sinks - b.utilisation * b.sources);
+    // Heat carried in the building's mass between the day types: recharged on days of use (a sink),
+    // given back on days of non-use (a source of the same amount). It is carried, not lost, so it moves
+    // need from one day type to the other; kept outside the four groups and the utilisation.
+    if (storage > 0.0)
+        b.sinks += storage;
+    else
+        b.sources -= storage;
+    b.result = std::max(0.0, b.result + storage);
+    b.storageDelta = storage / 1000.0;
 
     // Wh -> kWh
     b.result /= 1000.0;
@@ -146,7 +157,7 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
 {
     heating.clear();
     cooling.clear();
-    double interZoneTransfer = 0;
+    double interZoneTransfer = in.groundTransfer; // with the ground: transfer that does not go to the outdoor air
     for (const InterZoneTransfer &z : in.interZone)
         interZoneTransfer += z.transmission + z.ventilation;
 
@@ -170,21 +181,41 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
              in.supplyHeatingCorrection[1][mi], in.supplyCoolingCorrection[1][mi], 0.0,
              systemShare(in.nonUsageDays[mi]), 24.0, in.operationNonUse, !in.coolingOffOutside}};
 
+        const auto timeConstantOf = [&](const DayType &day, double mechanical) {
+            const double total = in.envelopeTransfer + interZoneTransfer +
+                                 balance::airHeatCapacity * in.netVolume * day.airChange + mechanical;
+            return total > 0.0 ? in.heatCapacity / total : 0.0;
+        };
+        double thetaByType[2] = {in.heatingSetPoint, in.heatingSetPoint};
+        for (int k = 0; k < 2; ++k)
+            thetaByType[k] = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack, dayTypes[k].heatingHoursReduced,
+                                                       dayTypes[k].operation, timeConstantOf(dayTypes[k], dayTypes[k].mechanical));
+        // ΔQ_C: the mass cools down by the difference of the day types' temperatures once per period of
+        // non-use (taken as one per week) and is warmed up again on the following day of use.
+        const double transitions = in.usageDays[mi] > 0.0 && in.nonUsageDays[mi] > 0.0 ? monthDays * 52.0 / 365.0 : 0.0;
+        double storage = in.heated ? in.heatCapacity * std::max(0.0, thetaByType[0] - thetaByType[1]) * transitions : 0.0;
+        // The mass gives back at most the heat the days of non-use would otherwise need: where the gains
+        // keep the room warm (summer) it hardly cools down and little is stored or recharged. So the
+        // month's need stays that of its day types; only its split moves.
+        if (storage > 0.0) {
+            const DayType &non = dayTypes[1];
+            const double tau = timeConstantOf(non, non.mechanical);
+            const BalanceMonth probe = balanceAt(in, non, thetaByType[1], outdoor, false, m, solarHeating, tau,
+                                                 balance::utilisationA0 + tau / balance::utilisationTau0);
+            storage = std::min(storage, 1000.0 * probe.result);
+        }
+
         for (int k = 0; k < 2; ++k) {
             const DayType &day = dayTypes[k];
             if (day.days <= 0.0)
                 continue;
-            const auto timeConstant = [&](double mechanical) {
-                const double total = in.envelopeTransfer + interZoneTransfer +
-                                     balance::airHeatCapacity * in.netVolume * day.airChange + mechanical;
-                return total > 0.0 ? in.heatCapacity / total : 0.0;
-            };
+            const auto timeConstant = [&](double mechanical) { return timeConstantOf(day, mechanical); };
             const double tau = timeConstant(day.mechanical);
             const double a = balance::utilisationA0 + tau / balance::utilisationTau0;
 
-            const double thetaHeating = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack,
-                                                                  day.heatingHoursReduced, day.operation, tau);
-            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarHeating, tau, a);
+            const double thetaHeating = thetaByType[k];
+            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarHeating, tau, a,
+                                       k == 0 ? storage : -storage);
             if (!in.heated)
                 h.result = 0.0;
             // Heat recovery that would warm the supply air while the outdoor air is colder than the room

@@ -61,6 +61,10 @@ struct ZoneBalanceInput
     double heatCapacity = 0;     // C_wirk in Wh/K
     double envelopeTransfer = 0; // H_T to outside, unheated and ground (with Fx and thermal bridges), W/K
     std::vector<InterZoneTransfer> interZone;
+    // Ground after DIN EN ISO 13370 (zones without Fx for the ground): H_g and the equivalent
+    // ground-side temperature of each month.
+    double groundTransfer = 0; // W/K
+    std::array<double, 12> groundTemperature{};
     // Daily means of the air change (1/h) and mechanical ventilation (W/K), per day type.
     double infiltrationUse = 0, infiltrationNonUse = 0;
     double windowUse = 0, windowNonUse = 0;

@@ -2,6 +2,7 @@
 
 #include "AirHandling.h"
 #include "BuildingModel.h"
+#include "GroundIso13370.h"
 #include "GroundModule.h"
 #include "KernelData.h"
 
@@ -133,6 +134,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
     EnvelopeAreas &areas = results.enev.areas;
     TransmissionDetail &detail = results.enev.detail;
     double windowArea = 0, opaqueWallArea = 0;
+    const bool iso13370 = usesIso13370(zone, in.cooled);
 
     for (OpaqueElement *element : zone.elements()) {
         const double area = element->netArea();
@@ -199,6 +201,14 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         }
         case Adjacency::Adiabatic:
             break;
+        case Adjacency::Ground:
+            if (iso13370) {
+                // Counted below as a whole after DIN EN ISO 13370.
+                areas.sum += area + areaWindows;
+                areas.ground += area + areaWindows;
+                break;
+            }
+            [[fallthrough]];
         default: {
             // The thermal-bridge surcharge belongs to the element and is corrected with the same Fx.
             const double h = fx * ((u + thermalBridge) * area + uaWindows + thermalBridge * areaWindows);
@@ -251,6 +261,23 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
                                  element->number(elementkey::absorptance, standard::absorptance),
                                  formFactor * 5.0 * emissivity * balance::skyTemperatureDifference, azimuth, tilt});
         }
+    }
+    if (iso13370) {
+        const GroundTransfer ground = calculateGround(zone, m_building.site(), m_climate, zoneThermalBridge);
+        in.groundTransfer = ground.steady;
+        in.groundTemperature = ground.temperature;
+        results.transmission.ground += ground.steady;
+        detail.sum += ground.steady;
+        detail.groundWithFx += ground.steady;
+        KernelElement &data = zone.ground();
+        data.setNumber(groundkey::steadyCoefficient, ground.steady);
+        data.setNumber(groundkey::periodicCoefficient, ground.periodic);
+        for (int m = 0; m < 12; ++m)
+            data.setMonthly(groundkey::heatFlow, m,
+                            ground.steady * (in.heatingSetPoint - ground.temperature[static_cast<std::size_t>(m)]));
+    } else {
+        for (std::string_view key : {groundkey::steadyCoefficient, groundkey::periodicCoefficient, groundkey::heatFlow})
+            zone.ground().erase(key);
     }
     zone.setNumber(zonekey::envelopeArea, areas.sum);
     results.enev.windowShare = windowArea + opaqueWallArea > 0 ? windowArea / (windowArea + opaqueWallArea) : 0.0;
