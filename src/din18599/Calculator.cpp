@@ -21,6 +21,41 @@ struct ZoneRun
     std::array<double, 12> dhw{}; // Q_w,b in kWh, including demands of other zones it covers
 };
 
+// The temperature of an unconditioned zone: θ_u = (Σ H_j θ_j + H_e θ_e + H_g θ_g) / (Σ H_j + H_e + H_g)
+// with H_j to its conditioned neighbours at their heating set points, H_e its envelope and air to
+// outside; gains are left out (the neighbours' losses are not understated). Virtual F_x for January:
+// (θ_n − θ_u) / (θ_n − θ_e) with θ_n the neighbours' mean set point.
+void fillUnconditionedTemperature(ZoneRun &run, const ClimateRegion &climate)
+{
+    const ZoneBalanceInput &in = run.input;
+    ZoneEnevResult &enev = run.zone->results().enev;
+    double hNeighbours = 0, weighted = 0;
+    for (const InterZoneTransfer &z : in.interZone) {
+        hNeighbours += z.transmission + z.ventilation;
+        weighted += (z.transmission + z.ventilation) * z.heatingSetPoint;
+    }
+    double useShare = 0, days = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        useShare += in.usageDays[m];
+        days += in.usageDays[m] + in.nonUsageDays[m];
+    }
+    useShare = days > 0 ? useShare / days : 0.0;
+    const double air = balance::airHeatCapacity * in.netVolume *
+                           (useShare * (in.infiltrationUse + in.windowUse) + (1 - useShare) * (in.infiltrationNonUse + in.windowNonUse)) +
+                       useShare * in.mechanicalUse + (1 - useShare) * in.mechanicalNonUse;
+    const double hOutside = in.envelopeTransfer + air;
+    const double total = hNeighbours + hOutside + in.groundTransfer;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double outdoor = climate.outdoorTemperature[m];
+        enev.unconditionedTemperature[m] =
+            total > 0 ? (weighted + hOutside * outdoor + in.groundTransfer * in.groundTemperature[m]) / total : outdoor;
+    }
+    enev.januaryUnheatedTemperature = enev.unconditionedTemperature[0];
+    const double neighbours = hNeighbours > 0 ? weighted / hNeighbours : 0.0;
+    const double span = neighbours - climate.outdoorTemperature[0];
+    enev.virtualFx = hNeighbours > 0 && span > 0 ? std::clamp((neighbours - enev.januaryUnheatedTemperature) / span, 0.0, 1.0) : 1.0;
+}
+
 void fillNetEnergy(Zone &zone, const ZoneRun &run)
 {
     ZoneResults &r = zone.results();
@@ -225,6 +260,8 @@ void Calculator::calculate(BuildingModel &building)
                           &EnergyFractions::lighting, &EnergyFractions::ventilationAux})
             addMonthly(net.fractions.*part, r.net.fractions.*part);
         r.enev.januaryUnheatedTemperature = climate->outdoorTemperature[0];
+        if (!run.input.heated && !run.input.cooled)
+            fillUnconditionedTemperature(run, *climate);
         r.enev.consideredHeating = run.input.heated ? 1 : 0;
         r.enev.consideredCooling = run.input.cooled ? 1 : 0;
         r.airHandling.maxHeatingLoad =
@@ -248,9 +285,10 @@ void Calculator::calculate(BuildingModel &building)
     building.refresh();
 
     post(EventKind::Information, "P1-PENDING", building.id(), building.name(), "Noch nicht berechnet",
-         "Berechnet sind die Nutzenergie für Heizen und Kühlen der Zonen. Noch nicht berechnet sind: "
-         "Beleuchtung, Trinkwarmwasser, Luftaufbereitung, Anlagentechnik (Übergabe, Verteilung, Speicherung, "
-         "Erzeugung, Hilfsenergie), End- und Primärenergie sowie das Referenzgebäude der EnEV; ihre Ergebnisse sind null.");
+         "Berechnet sind die Nutzenergie für Heizen und Kühlen der Zonen, Beleuchtung, Trinkwarmwasserbedarf und "
+         "Luftaufbereitung (ohne Befeuchtung). Noch nicht berechnet sind: Befeuchtung, Anlagentechnik (Übergabe, "
+         "Verteilung, Speicherung, Erzeugung, Hilfsenergie), End- und Primärenergie sowie das Referenzgebäude der EnEV; "
+         "ihre Ergebnisse sind null.");
 }
 
 void Calculator::checkSupplyLinks(BuildingModel &building)

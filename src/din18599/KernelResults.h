@@ -180,6 +180,8 @@ struct ZoneEnevResult
     double windowShare = 0, referenceTransmission = 0;
     EnvelopeAreas areas;
     double grossVolume = 0, areaToVolume = 0, januaryUnheatedTemperature = 0, virtualFx = 0;
+    // An unconditioned zone's temperature per month from its balance with neighbours and outside (°C).
+    std::array<double, 12> unconditionedTemperature{};
     TransmissionDetail detail;
     PrimaryEnergyByUse primary;
     std::int16_t consideredHeating = 0, consideredCooling = 0, consideredCoolingAir = 0, consideredDhw = 0,

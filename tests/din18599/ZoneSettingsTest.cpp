@@ -142,3 +142,49 @@ TEST(ZoneSettings, ElementFacingDownHasNoSolarOrSkyTerm)
     // It is no wall: the window share stays that of the box.
     EXPECT_DOUBLE_EQ(n.enev.windowShare, r.enev.windowShare);
 }
+
+TEST(ZoneSettings, UnconditionedZoneBetweenHeatedZonesTakesTheTemperatureOfItsBalance)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel building("X");
+    UsageProfile *store = officeProfile(building, k.calculator, 0.0);
+    ASSERT_NE(store, nullptr);
+    kxtest::OfficeBox::build(building, "H1");
+    kxtest::OfficeBox::build(building, "H2");
+    Zone *u = building.createZone("U", "Flur");
+    u->setProfileId("u01-own");
+    u->setNetFloorArea(100);
+    u->setNetVolume(300);
+    u->setInteger(zonekey::staticConditioning, 0);
+    u->setInteger(zonekey::thermalBridgeMode, 3);
+    u->ventilation().setStandardPair(ventilationkey::n50, false, 0.0);
+    for (const char *neighbour : {"H1", "H2"}) {
+        OpaqueElement *wall = u->createElement(std::string("U-") + neighbour, "Trennwand");
+        wall->setAdjacency(Adjacency::OtherZone, neighbour);
+        wall->setNetArea(20);
+        wall->setUValue(0.5);
+    }
+    OpaqueElement *roof = u->createElement("U-roof", "Dach");
+    roof->setAdjacency(Adjacency::Outside);
+    roof->setNetArea(100);
+    roof->setUValue(0.2);
+    roof->setInclination(0);
+    k.calculator.calculate(building);
+
+    // H_j = 0.5 · 20 = 10 W/K to each neighbour at 21 °C; H_e = 0.2 · 100 + 0.34 · 300 · 0.1 = 30.2 W/K
+    // (no infiltration, the minimum window air change only): θ_u = (10 · 21 + 10 · 21 + 30.2 θ_e) / 50.2.
+    const ZoneEnevResult &e = u->results().enev;
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m + 1);
+        const double expected = (10 * 21.0 + 10 * 21.0 + 30.2 * kThetaE[m]) / 50.2;
+        EXPECT_NEAR(e.unconditionedTemperature[m], expected, 1e-9);
+        EXPECT_GT(e.unconditionedTemperature[m], kThetaE[m]);
+        EXPECT_LT(e.unconditionedTemperature[m], 21.0);
+    }
+    EXPECT_NEAR(e.januaryUnheatedTemperature, (420.0 + 30.2 * 1.0) / 50.2, 1e-9);
+    // Virtual F_x = (21 − θ_u,Jan) / (21 − θ_e,Jan).
+    EXPECT_NEAR(e.virtualFx, (21.0 - e.januaryUnheatedTemperature) / 20.0, 1e-9);
+    EXPECT_DOUBLE_EQ(u->results().heatingBalance.year, 0.0);
+    // Heated zones report the outdoor temperature as before.
+    EXPECT_DOUBLE_EQ(building.zone("H1")->results().enev.januaryUnheatedTemperature, 1.0);
+}
