@@ -188,3 +188,30 @@ TEST(ZoneSettings, UnconditionedZoneBetweenHeatedZonesTakesTheTemperatureOfItsBa
     // Heated zones report the outdoor temperature as before.
     EXPECT_DOUBLE_EQ(building.zone("H1")->results().enev.januaryUnheatedTemperature, 1.0);
 }
+
+TEST(ZoneSettings, TwoRunsGiveEqualResults)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel building("X");
+    Zone *zone = kxtest::OfficeBox::build(building);
+    zone->ventilation().setInteger(ventilationkey::type, 2);
+    zone->acConfiguration().setNumber("supplyTemperatureSetPoint", 19.0);
+    zone->createLightingDomain("L1", "Bereich")->setNumber("area", 100.0);
+    KernelElement *demand = zone->createDhwDemand("D1", "Duschen");
+    demand->setNumber("demandPerPerson", 500.0);
+    demand->setNumber("persons", 5.0);
+    zone->ground().setNumber("slabPerimeter", 40.0);
+    zone->setInteger(zonekey::staticConditioning, 3);
+    k.calculator.calculate(building);
+    const ZoneResults first = zone->results();
+    k.calculator.calculate(building);
+    const ZoneResults &second = zone->results();
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_DOUBLE_EQ(first.net.total.month(m), second.net.total.month(m));
+        EXPECT_DOUBLE_EQ(first.heatingBalance.months[m].result, second.heatingBalance.months[m].result);
+        EXPECT_DOUBLE_EQ(first.coolingBalance.months[m].result, second.coolingBalance.months[m].result);
+    }
+    EXPECT_GT(first.net.uses.lighting.year, 0.0);
+    EXPECT_GT(first.net.uses.dhw.year, 0.0);
+    EXPECT_GT(first.net.uses.ventilation.year, 0.0);
+}
