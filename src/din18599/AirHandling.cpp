@@ -74,9 +74,20 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
     const bool hasYear = ac.has(airkey::supplyTemperatureSetPoint);
     const bool hasSetPoint = mech.supply > 0.0 && (hasMonthly || hasYear);
 
+    // Humidification to the requirement's minimum absolute humidity x_set: water m = 1.2 kg/m³ V̇ (x_set − x_e),
+    // its heat of evaporation from the steam generator (steam) or from the heating coil (water).
+    const bool humidifies = mech.supply > 0.0 && mech.humidificationRequirement > 0 && mech.humidificationType >= 0;
+    const double targetHumidity = defaults.at(0, mech.humidificationRequirement >= 2 ? "humidityWithoutTolerance"
+                                                                                     : "humidityWithTolerance", -1.0);
+    const double evaporationHeat = defaults.at(0, "evaporationHeat", -1.0);
+    if (humidifies && (targetHumidity < 0.0 || evaporationHeat < 0.0))
+        notes.push_back({"P3-STANDARD", "Standardwert fehlt",
+                         "Für die Befeuchtung sind keine Standardwerte hinterlegt; sie wird nicht berechnet."});
+    const bool humidityKnown = humidifies && targetHumidity >= 0.0 && evaporationHeat >= 0.0;
+
     std::array<double, 12> use{}, non{};
     for (const char *name : {airarray::supplyTemperature, airarray::recoveredTemperature, airarray::heatingCoil,
-                             airarray::coolingCoil, airarray::fanEnergy, airarray::operatingHours}) {
+                             airarray::coolingCoil, airarray::fanEnergy, airarray::operatingHours, airarray::humidification}) {
         air.usageDayValues[name] = use;
         air.nonUsageDayValues[name] = non;
     }
@@ -95,9 +106,12 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
 
         const double daysByType[2] = {in.usageDays[mi], in.nonUsageDays[mi]};
         const double hoursByType[2] = {mech.hoursUse, mech.hoursNonUse};
-        double heatingMonth = 0, coolingMonth = 0, fanMonth = 0, hoursMonth = 0;
+        double heatingMonth = 0, coolingMonth = 0, fanMonth = 0, hoursMonth = 0, humidificationMonth = 0;
+        const double waterPerHour = humidityKnown ? 1.2 * mech.supply * std::max(0.0, targetHumidity - climate.outdoorHumidity[mi]) / 1000.0
+                                                  : 0.0; // kg/h
         for (int k = 0; k < 2; ++k) {
             const double hours = hoursByType[k] * daysByType[k];
+            const double evaporation = waterPerHour * evaporationHeat * hours; // kWh
             const double coilHeating = heats ? balance::airHeatCapacity * mech.supply * (setPoint - recovered) * hours : 0.0;
             const double coilCooling = cools ? balance::airHeatCapacity * mech.supply * (outdoor - setPoint) * hours : 0.0;
             const double fan = fanKw * hours; // kWh
@@ -107,11 +121,13 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
             auto &values = k == 0 ? air.usageDayValues : air.nonUsageDayValues;
             values[airarray::supplyTemperature][mi] = supplyTemperature;
             values[airarray::recoveredTemperature][mi] = recovered;
-            values[airarray::heatingCoil][mi] = coilHeating / 1000.0;
+            values[airarray::heatingCoil][mi] = coilHeating / 1000.0 + (mech.humidificationType == 1 ? evaporation : 0.0);
+            values[airarray::humidification][mi] = evaporation;
             values[airarray::coolingCoil][mi] = coilCooling / 1000.0;
             values[airarray::fanEnergy][mi] = fan;
             values[airarray::operatingHours][mi] = hours;
-            heatingMonth += coilHeating / 1000.0;
+            heatingMonth += coilHeating / 1000.0 + (mech.humidificationType == 1 ? evaporation : 0.0);
+            humidificationMonth += evaporation;
             coolingMonth += coilCooling / 1000.0;
             fanMonth += fan;
             hoursMonth += hours;
@@ -120,6 +136,11 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
         air.heating.add(m, heatingMonth);
         air.cooling.add(m, coolingMonth);
         air.fanEnergy.add(m, fanMonth);
+        air.humidification.add(m, humidificationMonth);
+        if (humidificationMonth > 0.0 && mech.humidificationType == 0) {
+            air.hoursSteam += hoursMonth;
+            air.maxSteam = std::max(air.maxSteam, waterPerHour * evaporationHeat);
+        }
         air.hoursOperation += hoursMonth;
         air.hoursHeating += heatingMonth > 0.0 ? hoursMonth : 0.0;
         air.hoursCooling += coolingMonth > 0.0 ? hoursMonth : 0.0;

@@ -39,6 +39,7 @@ inline constexpr const char *heatingCoil = "heatingCoil";   // kWh
 inline constexpr const char *coolingCoil = "coolingCoil";   // kWh
 inline constexpr const char *fanEnergy = "fanEnergy";       // kWh
 inline constexpr const char *operatingHours = "operatingHours"; // h
+inline constexpr const char *humidification = "humidification"; // kWh of evaporation heat
 } // namespace airarray
 
 // The mechanical ventilation of a zone as the resolver found it.
@@ -49,6 +50,8 @@ struct MechanicalVentilation
     double recovery = 0;         // heat recovery efficiency
     double hoursUse = 0, hoursNonUse = 0; // running hours per day of use / non-use
     bool cooledByAir = false;
+    int humidificationRequirement = 0; // the profile's: 0 none, 1 with tolerance, 2 without tolerance
+    int humidificationType = -1;       // -1 none, 0 steam, 1 water (the coil heats what evaporates)
 };
 
 // A problem the air handling reports (code, header, message).

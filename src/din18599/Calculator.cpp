@@ -286,9 +286,8 @@ void Calculator::calculate(BuildingModel &building)
 
     post(EventKind::Information, "P1-PENDING", building.id(), building.name(), "Noch nicht berechnet",
          "Berechnet sind die Nutzenergie für Heizen und Kühlen der Zonen, Beleuchtung, Trinkwarmwasserbedarf und "
-         "Luftaufbereitung (ohne Befeuchtung). Noch nicht berechnet sind: Befeuchtung, Anlagentechnik (Übergabe, "
-         "Verteilung, Speicherung, Erzeugung, Hilfsenergie), End- und Primärenergie sowie das Referenzgebäude der EnEV; "
-         "ihre Ergebnisse sind null.");
+         "Luftaufbereitung. Noch nicht berechnet sind: Anlagentechnik (Übergabe, Verteilung, Speicherung, Erzeugung, "
+         "Hilfsenergie), End- und Primärenergie sowie das Referenzgebäude der EnEV; ihre Ergebnisse sind null.");
 }
 
 void Calculator::checkSupplyLinks(BuildingModel &building)

@@ -187,6 +187,8 @@ void KernelData::load(const std::filesystem::path &folder)
             const auto m = static_cast<std::size_t>(month - 1);
             region.days[m] = requireNumber(mrow[static_cast<std::size_t>(cDays)], monthlyFile, r2);
             region.outdoorTemperature[m] = requireNumber(mrow[static_cast<std::size_t>(cTheta)], monthlyFile, r2);
+            if (const int cHumidity = monthly.column("x_e"); cHumidity >= 0)
+                region.outdoorHumidity[m] = requireNumber(mrow[static_cast<std::size_t>(cHumidity)], monthlyFile, r2);
             std::size_t k = 0;
             for (std::size_t c = 0; c < monthly.header.size(); ++c)
                 if (monthly.header[c].rfind("I_", 0) == 0)

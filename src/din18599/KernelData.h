@@ -26,6 +26,7 @@ public:
     double designTemperature = -14.0;
     std::array<double, 12> days{};
     std::array<double, 12> outdoorTemperature{};
+    std::array<double, 12> outdoorHumidity{}; // g/kg, from the optional column x_e (0 without it)
     std::vector<Irradiance> irradiances;
 
     // Mean irradiance in W/m² on a surface; see the kernel documentation for the interpolation.

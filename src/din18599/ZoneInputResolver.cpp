@@ -383,6 +383,8 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
                  "der Nutzung; den Rest deckt die Fensterlüftung.");
     }
     MechanicalVentilation mech{type, supply, exhaust, recovery, hoursUse, hoursNonUse, in.cooledByAir};
+    mech.humidificationRequirement = static_cast<int>(profile.number(profilekey::humidification));
+    mech.humidificationType = ac.flag(ackey::noHumidification) ? -1 : std::clamp(ac.integer(ackey::humidificationType, 0), 0, 1);
     std::vector<AirHandlingNote> notes;
     static const NumericTable noDefaults;
     calculateAirHandling(mech, ac, m_climate, m_data ? m_data->table("air-handling") : noDefaults, in,

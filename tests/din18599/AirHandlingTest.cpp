@@ -143,3 +143,34 @@ TEST(AirHandling, SupplyBelowTheOutdoorAirNeedIsReported)
         reported += m.code == "P3-SUPPLY" && m.elementId == "Z1" ? 1 : 0;
     EXPECT_EQ(reported, 1);
 }
+
+TEST(AirHandling, HumidificationByTheProfilesRequirement)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel steam("S"), water("W"), none("N");
+    for (BuildingModel *b : {&steam, &water, &none}) {
+        UsageProfile *p = b->createProfile("u01-humid", "Büro befeuchtet");
+        p->copyValuesFrom(*k.calculator.profile("u01"));
+        p->setNumber(profilekey::humidification, 1.0); // with tolerance
+        Zone *zone = balancedBox(*b);
+        zone->setProfileId("u01-humid");
+        zone->acConfiguration().setInteger(ackey::humidificationType, b == &water ? 1 : 0);
+        zone->acConfiguration().setFlag(ackey::noHumidification, b == &none);
+        k.calculator.calculate(*b);
+    }
+    const AirHandlingResult &s = steam.zone("Z1")->results().airHandling;
+    const AirHandlingResult &w = water.zone("Z1")->results().airHandling;
+    const AirHandlingResult &n = none.zone("Z1")->results().airHandling;
+    // January: x_e 3.6 g/kg below 6 g/kg: 1.2 kg/m³ · 1 000 m³/h · 2.4 g/kg = 2.88 kg/h of water,
+    // 0.694 kWh/kg to evaporate it, for t_run = 13 h · 250 · 31/365.
+    const double tRun = 13.0 * 250.0 * 31.0 / 365.0;
+    EXPECT_NEAR(s.humidification.month(0), 2.88 * 0.694 * tRun, 1e-6);
+    EXPECT_DOUBLE_EQ(s.humidification.month(6), 0.0); // July: 10.2 g/kg outside
+    EXPECT_NEAR(s.maxSteam, 2.88 * 0.694, 1e-9);
+    EXPECT_GT(s.hoursSteam, 0.0);
+    // Water humidification takes the heat from the heating coil; steam does not.
+    EXPECT_NEAR(w.heating.month(0) - s.heating.month(0), s.humidification.month(0), 1e-6);
+    EXPECT_DOUBLE_EQ(w.hoursSteam, 0.0);
+    EXPECT_DOUBLE_EQ(n.humidification.year, 0.0);
+    EXPECT_DOUBLE_EQ(n.heating.year, s.heating.year);
+}
