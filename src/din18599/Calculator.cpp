@@ -264,6 +264,10 @@ void Calculator::calculate(BuildingModel &building)
             fillUnconditionedTemperature(run, *climate);
         r.enev.consideredHeating = run.input.heated ? 1 : 0;
         r.enev.consideredCooling = run.input.cooled ? 1 : 0;
+        r.enev.consideredCoolingAir = run.input.cooledByAir ? 1 : 0;
+        r.enev.consideredLighting = r.net.uses.lighting.year > 0.0 ? 1 : 0;
+        r.enev.consideredDhw = r.net.uses.dhw.year > 0.0 ? 1 : 0;
+        r.enev.consideredVentilation = r.airHandling.hasResults ? 1 : 0;
         r.airHandling.maxHeatingLoad =
             run.input.heated ? (r.transmission.outside + r.transmission.unheated + r.transmission.ground +
                                 balance::airHeatCapacity * run.input.netVolume * (run.input.infiltrationUse + run.input.windowUse) +

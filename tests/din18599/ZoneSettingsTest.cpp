@@ -214,4 +214,7 @@ TEST(ZoneSettings, TwoRunsGiveEqualResults)
     EXPECT_GT(first.net.uses.lighting.year, 0.0);
     EXPECT_GT(first.net.uses.dhw.year, 0.0);
     EXPECT_GT(first.net.uses.ventilation.year, 0.0);
+    EXPECT_EQ(first.enev.consideredLighting, 1);
+    EXPECT_EQ(first.enev.consideredDhw, 1);
+    EXPECT_EQ(first.enev.consideredVentilation, 1);
 }
