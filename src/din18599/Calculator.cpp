@@ -25,14 +25,28 @@ struct ZoneRun
 // with H_j to its conditioned neighbours at their heating set points, H_e its envelope and air to
 // outside; gains are left out (the neighbours' losses are not understated). Virtual F_x for January:
 // (θ_n − θ_u) / (θ_n − θ_e) with θ_n the neighbours' mean set point.
-void fillUnconditionedTemperature(ZoneRun &run, const ClimateRegion &climate)
+// Elements that neighbours own toward the zone count as well, unless the zone names that neighbour itself.
+void fillUnconditionedTemperature(ZoneRun &run, const ClimateRegion &climate, const std::vector<ZoneRun> &runs)
 {
     const ZoneBalanceInput &in = run.input;
     ZoneEnevResult &enev = run.zone->results().enev;
     double hNeighbours = 0, weighted = 0;
+    std::vector<std::string> named;
     for (const InterZoneTransfer &z : in.interZone) {
+        named.push_back(z.otherZone);
+        if (!z.unconditionedZone.empty())
+            continue; // another unconditioned zone: not known yet, taken as adiabatic
         hNeighbours += z.transmission + z.ventilation;
         weighted += (z.transmission + z.ventilation) * z.heatingSetPoint;
+    }
+    for (const ZoneRun &other : runs) {
+        if (&other == &run || std::find(named.begin(), named.end(), other.zone->id()) != named.end())
+            continue;
+        for (const InterZoneTransfer &z : other.input.interZone)
+            if (z.unconditionedZone == run.zone->id()) {
+                hNeighbours += z.transmission + z.ventilation;
+                weighted += (z.transmission + z.ventilation) * other.input.heatingSetPoint;
+            }
     }
     double useShare = 0, days = 0;
     for (std::size_t m = 0; m < 12; ++m) {
@@ -215,6 +229,21 @@ void Calculator::calculate(BuildingModel &building)
         runs.push_back(std::move(run));
     }
 
+    // Unconditioned zones first: their temperature is the other side for neighbours that take them in
+    // detail; a neighbour that could not be balanced counts at the outdoor temperature.
+    std::map<std::string, std::array<double, 12>, std::less<>> unconditioned;
+    for (ZoneRun &run : runs)
+        if (!run.input.heated && !run.input.cooled) {
+            fillUnconditionedTemperature(run, *climate, runs);
+            unconditioned[run.zone->id()] = run.zone->results().enev.unconditionedTemperature;
+        }
+    for (ZoneRun &run : runs)
+        for (InterZoneTransfer &z : run.input.interZone)
+            if (!z.unconditionedZone.empty()) {
+                const auto it = unconditioned.find(z.unconditionedZone);
+                z.monthlyTemperature = it != unconditioned.end() ? it->second : climate->outdoorTemperature;
+            }
+
     // The system gains of the plant feed back into the zone balances; the passes stop once the
     // building's needs no longer change. Without plant chains the gains are zero and the second pass
     // confirms the first.
@@ -260,8 +289,9 @@ void Calculator::calculate(BuildingModel &building)
                           &EnergyFractions::lighting, &EnergyFractions::ventilationAux})
             addMonthly(net.fractions.*part, r.net.fractions.*part);
         r.enev.januaryUnheatedTemperature = climate->outdoorTemperature[0];
-        if (!run.input.heated && !run.input.cooled)
-            fillUnconditionedTemperature(run, *climate);
+        if (!run.input.heated && !run.input.cooled) {
+            r.enev.januaryUnheatedTemperature = r.enev.unconditionedTemperature[0];
+        }
         r.enev.consideredHeating = run.input.heated ? 1 : 0;
         r.enev.consideredCooling = run.input.cooled ? 1 : 0;
         r.enev.consideredCoolingAir = run.input.cooledByAir ? 1 : 0;

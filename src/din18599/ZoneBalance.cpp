@@ -82,7 +82,9 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
     if (in.groundTransfer > 0.0)
         addSigned(b, Transmission, in.groundTransfer * (theta - in.groundTemperature[static_cast<std::size_t>(month)]) * hours);
     for (const InterZoneTransfer &z : in.interZone) {
-        const double other = forCooling ? z.coolingSetPoint : z.heatingSetPoint;
+        const double other = !z.unconditionedZone.empty() ? z.monthlyTemperature[static_cast<std::size_t>(month)]
+                             : forCooling                 ? z.coolingSetPoint
+                                                          : z.heatingSetPoint;
         addSigned(b, Transmission, z.transmission * (theta - other) * hours);
         addSigned(b, Ventilation, z.ventilation * (theta - other) * hours);
     }

@@ -3,6 +3,7 @@
 #include "KernelResults.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace din18599 {
@@ -30,6 +31,11 @@ struct InterZoneTransfer
     double transmission = 0;  // W/K
     double ventilation = 0;   // W/K
     double heatingSetPoint = 0, coolingSetPoint = 0; // of the other zone
+    // An unconditioned neighbour: its monthly temperature θ_u stands in for the set points; filled once
+    // every zone is resolved.
+    std::string unconditionedZone;
+    std::array<double, 12> monthlyTemperature{};
+    std::string otherZone; // identifier of the neighbour
 };
 
 // A transparent area: effective collecting area F_F A F_S F_W F_V g and its position.

@@ -135,6 +135,8 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
     TransmissionDetail &detail = results.enev.detail;
     double windowArea = 0, opaqueWallArea = 0;
     const bool iso13370 = usesIso13370(zone, in.cooled);
+    // Without the Fx calculation (cooled, or the zone's flag clear) neighbours and ground are taken in detail.
+    const bool fxOff = in.cooled || !zone.flag(zonekey::groundFactorCalculation);
 
     for (OpaqueElement *element : zone.elements()) {
         const double area = element->netArea();
@@ -173,6 +175,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
 
         const Zone *other = nullptr;
         const UsageProfile *otherProfile = nullptr;
+        bool unconditionedNeighbour = false;
         if (adjacency == Adjacency::OtherZone) {
             other = m_building.zone(element->adjacentZone());
             otherProfile = other ? m_findProfile(other->profileId()) : nullptr;
@@ -181,10 +184,16 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
                      "Das Bauteil \"" + element->name() + "\" grenzt an eine unbekannte Zone; es wird als adiabat behandelt.");
                 adjacency = Adjacency::Adiabatic;
                 fx = 0.0;
-            } else if (!zoneConditioning(*other, *otherProfile).heated) {
-                // A neighbour without heating is an unheated space for this zone.
-                adjacency = Adjacency::Unheated;
-                fx = GroundModule::fixedFactor(element->fxKind(), Adjacency::Unheated);
+            } else if (const Conditioning oc = zoneConditioning(*other, *otherProfile); !oc.heated) {
+                if (!oc.cooled && fxOff) {
+                    // Without the Fx calculation an unconditioned neighbour counts at its own monthly
+                    // temperature (its balance with its neighbours and outside).
+                    unconditionedNeighbour = true;
+                } else {
+                    // A neighbour without heating is an unheated space for this zone.
+                    adjacency = Adjacency::Unheated;
+                    fx = GroundModule::fixedFactor(element->fxKind(), Adjacency::Unheated);
+                }
             }
             element->setNumber(elementkey::resultFx, fx);
         }
@@ -195,8 +204,17 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         switch (adjacency) {
         case Adjacency::OtherZone: {
             const double h = u * area + uaWindows;
-            in.interZone.push_back({h, 0.0, otherProfile->heatingSetPoint(), otherProfile->coolingSetPoint()});
-            results.transmission.otherZone += h;
+            in.interZone.push_back({h, 0.0, otherProfile->heatingSetPoint(), otherProfile->coolingSetPoint(),
+                                    unconditionedNeighbour ? other->id() : std::string(), {}, other->id()});
+            if (unconditionedNeighbour) {
+                results.transmission.unheated += h;
+                areas.sum += area + areaWindows;
+                areas.unheated += area + areaWindows;
+                detail.sum += h;
+                detail.unheatedWithFx += h;
+            } else {
+                results.transmission.otherZone += h;
+            }
             break;
         }
         case Adjacency::Adiabatic:
@@ -402,7 +420,7 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
             continue;
         }
         in.interZone.push_back({0.0, balance::airHeatCapacity * exchange.supplyFlow, otherProfile->heatingSetPoint(),
-                                otherProfile->coolingSetPoint()});
+                                otherProfile->coolingSetPoint(), {}, {}, other->id()});
     }
 }
 

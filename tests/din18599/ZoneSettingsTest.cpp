@@ -189,6 +189,45 @@ TEST(ZoneSettings, UnconditionedZoneBetweenHeatedZonesTakesTheTemperatureOfItsBa
     EXPECT_DOUBLE_EQ(building.zone("H1")->results().enev.januaryUnheatedTemperature, 1.0);
 }
 
+TEST(ZoneSettings, HeatedZoneWithoutFxCalculationLosesHeatToTheUnconditionedZoneAtItsTemperature)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel detailed("D"), withFx("F"), without("W");
+    for (BuildingModel *b : {&detailed, &withFx, &without}) {
+        Zone *h = kxtest::OfficeBox::build(*b, "H1");
+        h->setFlag(zonekey::groundFactorCalculation, b == &withFx);
+        h->setInteger(zonekey::staticConditioning, 1); // heated only: a cooled zone never uses the Fx calculation
+        // Continuous operation: the room stays at 21 °C, so the extra wall's loss stands alone.
+        h->setInteger(zonekey::operationMode, 2);
+        h->setInteger(zonekey::operationModeOutside, 2);
+        Zone *u = kxtest::OfficeBox::build(*b, "U");
+        u->setInteger(zonekey::staticConditioning, 0);
+        if (b == &without)
+            continue;
+        OpaqueElement *wall = h->createElement("H1-U", "Wand zum Flur");
+        wall->setAdjacency(Adjacency::OtherZone, "U");
+        wall->setFxKind(FxKind::ToUnheatedRoom);
+        wall->setNetArea(20);
+        wall->setUValue(0.5);
+    }
+    for (BuildingModel *b : {&detailed, &withFx, &without})
+        k.calculator.calculate(*b);
+    const ZoneResults &d = detailed.zone("H1")->results();
+    const ZoneResults &w = without.zone("H1")->results();
+    const std::array<double, 12> &thetaU = detailed.zone("U")->results().enev.unconditionedTemperature;
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m + 1);
+        // H = 0.5 · 20 = 10 W/K toward θ_u,m on the days of use: 10 (21 − θ_u,m) · 24 h · d_use.
+        const BalanceMonth &use = d.heatingBalance.usageDays[m];
+        const double expected = 10.0 * (21.0 - thetaU[m]) * 24.0 * use.days / 1000.0;
+        EXPECT_GT(thetaU[m], kThetaE[m]);
+        EXPECT_NEAR(use.sinksBy[Transmission] - w.heatingBalance.usageDays[m].sinksBy[Transmission], expected, 1e-6);
+    }
+    EXPECT_NEAR(d.transmission.unheated, 10.0, 1e-12);
+    // With the Fx calculation the wall keeps the fixed factor 0.5 toward unheated rooms (surcharge 0.05).
+    EXPECT_NEAR(withFx.zone("H1")->results().transmission.unheated, 0.5 * (0.5 + 0.05) * 20, 1e-12);
+}
+
 TEST(ZoneSettings, TwoRunsGiveEqualResults)
 {
     kxtest::RecordingCalculator k;
