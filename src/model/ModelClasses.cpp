@@ -1,6 +1,8 @@
 #include "ModelClasses.h"
 
 #include "ClassRegistry.h"
+#include "TKXEnergySource.h"
+#include "TKXEnergySources.h"
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -25,4 +27,6 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDObjectResults>();
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
+    registry.add<TKXEnergySource>({.adapter = "TKXBAEnergySource", .role = QString()});
+    registry.add<TKXEnergySources>({.adapter = "TKXBAEnergySources", .role = QString()});
 }
