@@ -4,10 +4,6 @@
 #include "TKXEnergySource.h"
 #include "TKXObjectFactory.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcEnergySources, "kx.model.energysources")
-
 TKXEnergySources::TKXEnergySources(QObject *owner) : TQDObject(owner) {}
 
 void TKXEnergySources::pInit()
@@ -47,8 +43,10 @@ void TKXEnergySources::pLoadMasterData()
     pSetDBPath(QString());
     try {
         m_masterData->pReadObject(this);
-    } catch (const std::exception &error) {
-        qCWarning(lcEnergySources) << "master energy sources not read:" << error.what();
+    } catch (...) {
+        SetoDBInterface(own);
+        pSetDBPath(ownPath);
+        throw;
     }
     SetoDBInterface(own);
     pSetDBPath(ownPath);

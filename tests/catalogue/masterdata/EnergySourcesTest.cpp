@@ -121,6 +121,16 @@ TEST_F(EnergySourcesFixture, MasterCarriersReachTheBuildingsListWithTheirCategor
     EXPECT_EQ(names(electric), QStringList({"Strom-Mix"}));
 }
 
+TEST_F(EnergySourcesFixture, FailedMasterReadRaisesAndGivesTheListItsOwnInterfaceBack)
+{
+    TKXDBInterface *own = sources->oDBInterface();
+    db->SetbConnected(false);
+    EXPECT_ANY_THROW(sources->pLoadMasterData());
+    db->SetbConnected(true);
+    EXPECT_EQ(sources->oDBInterface(), own);
+    EXPECT_EQ(sources->masterList().size(), 12);
+}
+
 TEST_F(EnergySourcesFixture, EmptyKeysFindNothing)
 {
     EXPECT_EQ(context->oGetEnergySource(QString()), nullptr);
