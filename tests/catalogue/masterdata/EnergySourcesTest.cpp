@@ -4,9 +4,11 @@
 #include "ProjectContextFakes.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
+#include "TXMLProjectDB18599.h"
 #include "enums/KXEnumClassesBuilding.h"
 #include "enums/KXEnumClassesLighting.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 namespace later {
@@ -39,7 +41,10 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
+        stream.open(QIODevice::ReadWrite);
+        projectDocument = kxCreate<TXMLProjectDB18599>(nullptr, 1, nullptr, &stream);
         ProjectContextOptions o;
+        o.projectDatabase = projectDocument;
         o.masterDatabase = db;
         o.kernelFactory = &kernel;
         o.navigation = &navigation;
@@ -57,6 +62,7 @@ protected:
     void TearDown() override
     {
         kxFree(context);
+        kxFree(projectDocument);
         MasterDataFixture::TearDown();
     }
 
@@ -86,6 +92,8 @@ protected:
         return result;
     }
 
+    QBuffer stream;
+    TXMLProjectDB18599 *projectDocument = nullptr;
     fake::KernelFactory kernel;
     fake::Navigation navigation;
     fake::Views views;
@@ -177,6 +185,27 @@ TEST_F(EnergySourcesFixture, ProjectCopyIsTheFirstEqualEntryOrANewOne)
     EXPECT_EQ(copy->GetnUnitPrice(), TKXCurrency(0.99));
     EXPECT_EQ(sources->projectList().size(), 3);
     EXPECT_EQ(sources->oGetProjectCopy(nullptr), nullptr);
+}
+
+TEST_F(EnergySourcesFixture, ProjectCopyIsStoredBelowTheBuildingsCarrierList)
+{
+    TKXEnergySource *electricity = master("id_Electrical");
+    TKXEnergySource *copy = context->oGetProjectEnergySource(electricity->GetaGUID());
+    ASSERT_NE(copy, nullptr);
+    const QString path = copy->strDBPath();
+    EXPECT_TRUE(path.startsWith(sources->strDBPath() + ",EnergySource")) << path.toStdString();
+    EXPECT_TRUE(QRegularExpression("^Variants,Variant\\d+,Building,Database,EnergySources,").match(path).hasMatch())
+        << path.toStdString();
+
+    NameValueList stored;
+    projectDocument->pReadValues(path, stored);
+    EXPECT_EQ(stored.value("aGUID_DB"), electricity->GetaGUID());
+    EXPECT_EQ(stored.value("aKernelIDConst"), QStringLiteral("id_Electrical"));
+    auto *read = kxCreate<TKXEnergySource>();
+    read->pLoadFromStrings(stored);
+    EXPECT_TRUE(TKXEnergySources::bSameEnergySource(read, electricity));
+    EXPECT_EQ(read->GetaGUID(), copy->GetaGUID());
+    read->Free();
 }
 
 TEST_F(EnergySourcesFixture, CalculationKindEightIsNeverListed)
