@@ -138,6 +138,7 @@ const Rule kRules[] = {
     {Scope::Late, "TQDConstructionsDB", X, "V,Database,Constructions", false},
     {Scope::Late, "TQDTransparentConstructionsDB", X, "V,Database,TransparentConstructions", false},
     {Scope::Late, "TQDConstructionElementsDB", X, "V,Database,ConstructionElements", false},
+    {Scope::Late, "TKXEnergySources", X, "V,Database,EnergySources", false},
     {Scope::Late, "TQDConstructionElement", X, "", true, Extra::ConstructionElement},
     {Scope::Late, "TQDGeneratorTypeBasic", Dsc, "P,SpecifyValues", true},
     {Scope::Late, "TQDCircuitDistributionBasic", Dsc, "P,Distribution<n>", true},

@@ -2,6 +2,8 @@
 
 #include "ClassRegistry.h"
 #include "ResultClasses.h"
+#include "TKXEnergySource.h"
+#include "TKXEnergySources.h"
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -27,4 +29,6 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
     registerResultClasses(registry);
+    registry.add<TKXEnergySource>({.adapter = "TKXBAEnergySource"});
+    registry.add<TKXEnergySources>({.adapter = "TKXBAEnergySources"});
 }

@@ -6,6 +6,7 @@
 #include "NameValueCodec.h"
 #include "StandardProfiles.h"
 #include "TKXBusinessObject.h"
+#include "TKXConsistences.h"
 #include "TKXUndo.h"
 #include "TQDBuilding.h"
 #include "TQDEventhandling.h"
@@ -25,7 +26,6 @@ const QString kKernelNotInstalledText =
                    "Verbindung!\r%1");
 const QString kSetupErrorText =
     QStringLiteral("Beim Initialisieren ist ein Fehler aufgetreten!\r%1\rSetzen Sie sich mit dem Support in Verbindung");
-const QString kConsistencyStatement = QStringLiteral("SELECT * FROM TKXBPConsistencyCheck");
 
 QObject *mainWindowOf(const ProjectContextOptions &options)
 {
@@ -59,6 +59,8 @@ void TQDObjectFactory::pSetUp()
     try {
         if (m_options.projectDatabase)
             SetoDBInterface(kxCreate<TQDDBInterface>(m_options.projectDatabase, this));
+        if (m_options.masterDatabase)
+            m_masterData = kxCreate<TQDDBInterfaceStammdaten>(m_options.masterDatabase, this);
         if (m_options.desktop)
             m_options.desktop->pRegisterAdapters(this);
         // The standard usage profiles come with the kernel library's data; a folder that was named but does
@@ -85,11 +87,15 @@ void TQDObjectFactory::pSetUp()
 
 void TQDObjectFactory::pReadConsistencyRules()
 {
-    if (!m_options.masterDatabase)
+    if (!m_masterData)
         return;
-    QList<NameValueList> records;
-    m_options.masterDatabase->pReadRecordList(kConsistencyStatement, records);
-    pSetConsistencyRules(records);
+    // The rule table comes as the rows the master-data interface gives a rule set; read errors pass, as
+    // a project must not open without its rules.
+    std::unique_ptr<TKXConsistences, void (*)(TKXConsistences *)> rules(kxCreate<TKXConsistences>(),
+                                                                        [](TKXConsistences *r) { kxFree(r); });
+    m_masterData->pReadObject(rules.get());
+    *m_rules = rules->rules();
+    m_rulesLoaded = true;
 }
 
 void TQDObjectFactory::pSetConsistencyRules(const QList<NameValueList> &records)
@@ -117,6 +123,7 @@ void TQDObjectFactory::pDone()
     m_unresolved.clear();
     m_registries.clear();
     TKXObjectFactory::pDone();
+    kxFree(m_masterData.data());
     m_kernelFactory = nullptr;
     m_ownKernelFactory.reset();
 }

@@ -3,6 +3,8 @@
 #include "GuidRegistry.h"
 #include "ProjectContext.h"
 #include "ProjectServices.h"
+#include "TKXEnergySources.h"
+#include "TQDDBInterfaceStammdaten.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXUndo.h"
@@ -118,6 +120,22 @@ public:
     void pRegisterResultObject(TKXBusinessObject *object);
     void pExportKernelModel(const QString &fileName);
 
+    // The interface of the master database (nil without one); the context owns it.
+    TQDDBInterfaceStammdaten *oGetMasterDataInterface() const { return m_masterData.data(); }
+
+    // Energy sources of the current building, through its TKXEnergySources (nil or nothing without building
+    // or list). Lists are name and carrier pairs; calculation kinds 0 to 7 can match.
+    TKXEnergySources *oGetEnergySources() const;
+    void pGetEnergySources(TKXEnergySources::EntryList &list, int category, bool master,
+                           const QSet<int> &calculations) const;
+    void pGetMasterEnergySources(TKXEnergySources::EntryList &list, const QSet<int> &calculations) const;
+    TKXEnergySource *oGetEnergySource(const QString &guid) const;
+    TKXEnergySource *oGetEnergySourceByKernelID(const QString &kernelID) const;
+    QString strGetEnergySourceGUID(const QString &kernelID) const;
+    // The project's copy of the carrier with the GUID, made when the project has none; nil when no carrier
+    // has the GUID. The caller points its reference to the copy's aGUID, so the next call finds the copy.
+    TKXEnergySource *oGetProjectEnergySource(const QString &guid);
+
     // Calculation requests.
     bool bCalculateCurrentVariant();
     bool bCalculateVariant(VariantRole *variant);
@@ -165,6 +183,7 @@ private:
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
     std::unique_ptr<StandardProfiles> m_standardProfiles;
     std::unique_ptr<ConsistencyRuleSet> m_rules;
+    QPointer<TQDDBInterfaceStammdaten> m_masterData;
     bool m_rulesLoaded = false;
     QPointer<TKXToolUnRedoObject> m_undo;
     QPointer<TKXBusinessObject> m_variants;
