@@ -8,10 +8,12 @@
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
+#include "TQDVariants.h"
 
 void registerModelClasses(ClassRegistry &registry)
 {
     registry.add<TQDVariant>();
+    registry.add<TQDVariants>({.adapter = "TBAVariants", .role = "variants"});
     registry.add<TQDEventhandling>();
     registry.add<TQDEvent>();
     registry.add<TQDBuildingContainer>();

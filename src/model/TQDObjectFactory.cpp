@@ -226,6 +226,10 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     }
     if (dynamic_cast<VariantsRole *>(object))
         m_variants = object;
+    if (auto *variants = qobject_cast<TQDVariants *>(object)) {
+        variants->SetOnVariantChanged(m_onVariantChanged);
+        variants->pShow();
+    }
     if (bIsExactly(object, ProjectGeneral)) {
         m_projectGeneral = object;
         if (!m_programVersion.isEmpty())
