@@ -10,6 +10,7 @@
 #include "TQDBuilding.h"
 #include "TQDEventhandling.h"
 #include "TQDInfos.h"
+#include "TQDProjectGeneral.h"
 #include "TQDVariant.h"
 #include "TQDDBInterface.h"
 #include "TKXDatabase.h"
@@ -124,8 +125,10 @@ void TQDObjectFactory::pDone()
 void TQDObjectFactory::SetaProgramVersion(const QString &version)
 {
     m_programVersion = version;
-    if (m_projectGeneral)
-        m_projectGeneral->setProperty("aBuildVersion", version);
+    // Only the running version: the stored build stays until the project is stamped after reading, so an
+    // upgrade can still tell how old the project is.
+    if (auto *general = qobject_cast<TQDProjectGeneral *>(m_projectGeneral.data()))
+        general->pSetProgramVersion(version);
 }
 
 void TQDObjectFactory::pReadTree(const TreeReader &readTree)
@@ -145,7 +148,8 @@ void TQDObjectFactory::pReadTree(const TreeReader &readTree)
 void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
 {
     pReadTree(readTree);
-    if (m_projectGeneral) {
+    // Stamped with the running build once read; without a program version the stored one stays.
+    if (m_projectGeneral && !m_programVersion.isEmpty()) {
         m_projectGeneral->setProperty("aBuildVersion", m_programVersion);
         m_projectGeneral->pSave();
     }
@@ -232,8 +236,8 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     }
     if (bIsExactly(object, ProjectGeneral)) {
         m_projectGeneral = object;
-        if (!m_programVersion.isEmpty())
-            object->setProperty("aBuildVersion", m_programVersion);
+        if (auto *general = qobject_cast<TQDProjectGeneral *>(object))
+            general->pSetProgramVersion(m_programVersion);
     } else if (bIsExactly(object, ProjectData)) {
         object->setProperty("dDateLastChanged", QDateTime::currentDateTime());
         object->pSave();

@@ -9,6 +9,8 @@
 #include "ScriptedDialogs.h"
 #include "TKXBAObject.h"
 #include "TQDObjectFactory.h"
+#include "TQDProjectData.h"
+#include "TQDProjectGeneral.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 #include "TKXDatabase.h"
@@ -73,6 +75,16 @@ public:
     int modeChanges = 0;
 };
 
+// The consumption survey as the project data sees it: it chooses a weather station for a post code.
+class TQDConsumptionSurvey : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDConsumptionSurvey(QObject *owner = nullptr) : TQDObject(owner) {}
+    Q_INVOKABLE void pAssignWeatherStation(const QString &postCode) { postCodes.append(postCode); }
+    QStringList postCodes;
+};
+
 class VariantsTest : public ::testing::Test
 {
 protected:
@@ -99,13 +111,22 @@ protected:
 
     // Reads the variants, each variant's building and the building's zones from the document, the way
     // the project tree does.
-    void pLoad()
+    void pLoad(bool withProject = false)
     {
-        context->pLoadProject([this](TQDObjectFactory &c) {
+        context->pLoadProject([this, withProject](TQDObjectFactory &c) {
+            if (withProject)
+                readProject(c);
             variants = c.oCreate<TQDVariants>(QStringLiteral("Variants"));
             for (const QString &name : childNames("Variants", "Variant"))
                 readVariantContents(c, c.oCreate<TQDVariant>("Variants," + name, variants), name);
         });
+    }
+    // The project-wide objects first, then the variants, as the project tree reads them.
+    void pLoadWithProject() { pLoad(true); }
+    void readProject(TQDObjectFactory &c)
+    {
+        general = c.oCreate<TQDProjectGeneral>(QStringLiteral("Administration,ProjectDataName"));
+        data = c.oCreate<TQDProjectData>(QStringLiteral("ProjectData,ObjectData"), general);
     }
     static void readVariantContents(TQDObjectFactory &c, TQDVariant *variant, const QString &elementName)
     {
@@ -142,5 +163,7 @@ protected:
     RecordingViews views;
     TQDObjectFactory *context = nullptr;
     TQDVariants *variants = nullptr;
+    TQDProjectGeneral *general = nullptr;
+    TQDProjectData *data = nullptr;
     QStringList changedTo;
 };
