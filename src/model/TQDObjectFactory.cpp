@@ -5,6 +5,7 @@
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
 #include "StandardProfiles.h"
+#include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TKXUndo.h"
 #include "TQDBuilding.h"
@@ -14,6 +15,7 @@
 #include "TQDVariant.h"
 #include "TQDDBInterface.h"
 #include "TKXDatabase.h"
+#include "TKXLanguageObject.h"
 #include "TXMLProjectDB18599.h"
 #include "VariantRoles.h"
 
@@ -304,6 +306,23 @@ bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
                     m_options.navigation->pAddToNavigation(business, object, -1);
     }
     return false;
+}
+
+void TQDObjectFactory::pAddAdapter(TKXBAObject *adapter)
+{
+    TKXObjectFactory::pAddAdapter(adapter);
+    if (!adapter || m_adapterInfos.contains(adapter))
+        return;
+    auto *infos = oCreate<TQDInfos>();
+    if (!infos)
+        return;
+    // The texts live in the language database, under the adapter's page name.
+    if (TKXLanguageObject *language = oGetLanguage()) {
+        infos->SetoDBInterface(language->oDBInterface());
+        infos->pSetLanguage(language);
+    }
+    infos->SetoAdapter(adapter);
+    m_adapterInfos.insert(adapter, infos);
 }
 
 void TQDObjectFactory::SetiStyle(quint8 style)

@@ -6,6 +6,7 @@
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXUndo.h"
+#include "TQDInfos.h"
 #include "TQDVariants.h"
 
 #include <QDateTime>
@@ -61,6 +62,11 @@ public:
     // without variants would reopen without its project data). True when it was deleted.
     bool pDeleteVariant();
     TQDVariants *oGetVariantsObject() const;
+
+    // Every adapter gets its own info-text collection when it joins the context.
+    void pAddAdapter(TKXBAObject *adapter) override;
+    // The info texts of an adapter of this context; nil for others.
+    TQDInfos *oGetAdapterInfos(const TKXBAObject *adapter) const { return m_adapterInfos.value(adapter).data(); }
 
     void SetoUndo(TKXToolUnRedoObject *undo) { m_undo = undo; }
     TKXToolUnRedoObject *oGetUndo() const { return m_undo.data(); }
@@ -179,6 +185,7 @@ private:
     bool m_setupFailed = true;
     QString m_programVersion;
     VariantChangedHandler m_onVariantChanged;
+    QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
     std::unique_ptr<StandardProfiles> m_standardProfiles;

@@ -75,6 +75,13 @@ public:
     int modeChanges = 0;
 };
 
+class OtherAdapter : public ModeAwareAdapter
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit OtherAdapter(QObject *owner = nullptr) : ModeAwareAdapter(owner) {}
+};
+
 // The consumption survey as the project data sees it: it chooses a weather station for a post code.
 class TQDConsumptionSurvey : public TQDObject
 {

@@ -2,6 +2,7 @@
 
 #include "MessageDialogs.h"
 #include "TQDBuilding.h"
+#include "TQDInfos.h"
 
 // ---- main and current variant ----------------------------------------------------------------------------
 
@@ -229,4 +230,21 @@ TEST_F(VariantsTest, TheOnlyVariantIsNotDeletedAndTheUserIsTold)
     ASSERT_EQ(dialogs.count(DialogKind::Information), 1);
     EXPECT_EQ(dialogs.count(DialogKind::Question), 0);
     EXPECT_FALSE(document->strReadValue("Variants,Variant1,aName").isEmpty());
+}
+
+// ---- adapters ---------------------------------------------------------------------------------------------
+
+TEST_F(VariantsTest, EveryAdapterTheContextCreatesHasItsOwnInfoCollection)
+{
+    TKXBAObject *first = context->pCreateAdapter(&ModeAwareAdapter::staticMetaObject);
+    TKXBAObject *second = context->pCreateAdapter(&OtherAdapter::staticMetaObject);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    TQDInfos *firstInfos = context->oGetAdapterInfos(first);
+    ASSERT_NE(firstInfos, nullptr);
+    ASSERT_NE(context->oGetAdapterInfos(second), nullptr);
+    EXPECT_NE(firstInfos, context->oGetAdapterInfos(second));
+    // Creating the class's adapter again answers the same adapter and its same collection.
+    EXPECT_EQ(context->pCreateAdapter(&ModeAwareAdapter::staticMetaObject), first);
+    EXPECT_EQ(context->oGetAdapterInfos(first), firstInfos);
 }
