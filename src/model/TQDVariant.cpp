@@ -78,6 +78,8 @@ TQDObjectFactory *TQDVariant::oGetContext() const
 
 void TQDVariant::SetbCertificationMode(const bool &value)
 {
+    if (m_bCertificationMode == value)
+        return;
     pSetValue(m_bCertificationMode, value);
     // Only the page on show reacts; the others read the mode when they are shown next.
     TQDObjectFactory *context = oGetContext();
