@@ -1,6 +1,7 @@
 #include "MessageBoxDialogs.h"
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
+#include "ProjectPages.h"
 #include "StartUp.h"
 #include "TBAEasyView.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
 
     // Every page library adds its adapters here, in one explicit list.
     registerDesktopPageAdapters(PageAdapterRegistry::program());
+    registerProjectPageAdapters(PageAdapterRegistry::program());
 
     MessageBoxDialogs dialogs;
     DialogService::install(&dialogs);
