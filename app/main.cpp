@@ -3,6 +3,7 @@
 #include "MessageBoxDialogs.h"
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
+#include "ProjectPages.h"
 #include "StartUp.h"
 #include "TBAEasyView.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
 
     // Every page library adds its adapters here, in one explicit list.
     registerDesktopPageAdapters(PageAdapterRegistry::program());
+    registerProjectPageAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
 
     MessageBoxDialogs dialogs;

@@ -49,6 +49,7 @@ const Rule kRules[] = {
     // Group 1: domain objects outside the reference building.
     {Scope::Always, "TQDProjectGeneral", X, "Administration,ProjectDataName", false},
     {Scope::Always, "TQDProjectData", X, "ProjectData,ObjectData", false},
+    {Scope::Always, "TQDVariants", X, "Variants", false},
     {Scope::Always, "TQDArchitect", X, "ProjectData,Architect", false},
     {Scope::Always, "TQDOwner", X, "ProjectData,Owner", false},
     {Scope::Always, "TQDProcessor", X, "ProjectData,Processors", false},

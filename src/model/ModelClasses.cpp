@@ -11,10 +11,28 @@
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "TQDContact.h"
+#include "TQDProcessor.h"
+#include "TQDProject.h"
+#include "TQDProjectData.h"
+#include "TQDProjectGeneral.h"
+#include "TStructContact.h"
 
 void registerModelClasses(ClassRegistry &registry)
 {
     registry.add<TQDVariant>();
+    registry.add<TQDVariants>({.adapter = "TBAVariants", .role = "variants"});
+    registry.add<TQDProjectGeneral>({.adapter = "TBAProje10ProjectGeneral", .role = "projectGeneral"});
+    registry.add<TQDProjectData>({.adapter = "TBAProje10ProjectData", .role = "projectData"});
+    registry.add<TQDProject>();
+    registry.add<TQDContact>({.adapter = "TBAContact", .role = "contact"});
+    registry.add<TQDArchitect>();
+    registry.add<TQDOwner>();
+    registry.add<TQDProcessor>();
+    registry.add<TStructContact>();
+    registry.add<TStructAdress>();
+    registry.add<TStructCommunication>();
     registry.add<TQDEventhandling>();
     registry.add<TQDEvent>();
     registry.add<TQDBuildingContainer>();

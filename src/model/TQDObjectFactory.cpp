@@ -5,15 +5,18 @@
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
 #include "StandardProfiles.h"
+#include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TKXConsistences.h"
 #include "TKXUndo.h"
 #include "TQDBuilding.h"
 #include "TQDEventhandling.h"
 #include "TQDInfos.h"
+#include "TQDProjectGeneral.h"
 #include "TQDVariant.h"
 #include "TQDDBInterface.h"
 #include "TKXDatabase.h"
+#include "TKXLanguageObject.h"
 #include "TXMLProjectDB18599.h"
 #include "VariantRoles.h"
 
@@ -131,8 +134,10 @@ void TQDObjectFactory::pDone()
 void TQDObjectFactory::SetaProgramVersion(const QString &version)
 {
     m_programVersion = version;
-    if (m_projectGeneral)
-        m_projectGeneral->setProperty("aBuildVersion", version);
+    // Only the running version: the stored build stays until the project is stamped after reading, so an
+    // upgrade can still tell how old the project is.
+    if (auto *general = qobject_cast<TQDProjectGeneral *>(m_projectGeneral.data()))
+        general->pSetProgramVersion(version);
 }
 
 void TQDObjectFactory::pReadTree(const TreeReader &readTree)
@@ -152,7 +157,8 @@ void TQDObjectFactory::pReadTree(const TreeReader &readTree)
 void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
 {
     pReadTree(readTree);
-    if (m_projectGeneral) {
+    // Stamped with the running build once read; without a program version the stored one stays.
+    if (m_projectGeneral && !m_programVersion.isEmpty()) {
         m_projectGeneral->setProperty("aBuildVersion", m_programVersion);
         m_projectGeneral->pSave();
     }
@@ -233,10 +239,14 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     }
     if (dynamic_cast<VariantsRole *>(object))
         m_variants = object;
+    if (auto *variants = qobject_cast<TQDVariants *>(object)) {
+        variants->SetOnVariantChanged(m_onVariantChanged);
+        variants->pShow();
+    }
     if (bIsExactly(object, ProjectGeneral)) {
         m_projectGeneral = object;
-        if (!m_programVersion.isEmpty())
-            object->setProperty("aBuildVersion", m_programVersion);
+        if (auto *general = qobject_cast<TQDProjectGeneral *>(object))
+            general->pSetProgramVersion(m_programVersion);
     } else if (bIsExactly(object, ProjectData)) {
         object->setProperty("dDateLastChanged", QDateTime::currentDateTime());
         object->pSave();
@@ -303,6 +313,23 @@ bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
                     m_options.navigation->pAddToNavigation(business, object, -1);
     }
     return false;
+}
+
+void TQDObjectFactory::pAddAdapter(TKXBAObject *adapter)
+{
+    TKXObjectFactory::pAddAdapter(adapter);
+    if (!adapter || m_adapterInfos.contains(adapter))
+        return;
+    auto *infos = oCreate<TQDInfos>();
+    if (!infos)
+        return;
+    // The texts live in the language database, under the adapter's page name.
+    if (TKXLanguageObject *language = oGetLanguage()) {
+        infos->SetoDBInterface(language->oDBInterface());
+        infos->pSetLanguage(language);
+    }
+    infos->SetoAdapter(adapter);
+    m_adapterInfos.insert(adapter, infos);
 }
 
 void TQDObjectFactory::SetiStyle(quint8 style)
