@@ -1,3 +1,4 @@
+#include "ClassRegistry.h"
 #include "MessageBoxDialogs.h"
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
@@ -12,7 +13,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Kaltrex18599"));
     QApplication::setApplicationVersion(QStringLiteral(KX_VERSION_TEXT));
 
-    // Every page library adds its adapters here, in one explicit list.
+    // Every library registers its classes here, and every page library its adapters, in one explicit list.
+    registerFrameworkClasses(ClassRegistry::instance());
     registerDesktopPageAdapters(PageAdapterRegistry::program());
 
     MessageBoxDialogs dialogs;

@@ -9,20 +9,31 @@
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
 
+namespace {
+using S = NodePathRule::Scope;
+using M = NodePathRule::Match;
+} // namespace
+
 void registerModelClasses(ClassRegistry &registry)
 {
-    registry.add<TQDVariant>();
-    registry.add<TQDEventhandling>();
-    registry.add<TQDEvent>();
-    registry.add<TQDBuildingContainer>();
-    registry.add<TQDBuilding>();
-    registry.add<TQDBuildingPart>();
-    registry.add<TQDZonePart>();
-    registry.add<TQDLinkedGenerator>();
-    registry.add<TQDConstructionElements>();
-    registry.add<TQDMonthlyValues>();
+    registry.addFacts<TQDObject>({.role = KXRole::DomainObject});
+    registry.add<TQDVariant>({.path = {S::Late, "Variants,Variant<n>"}, .role = KXRole::Variant});
+    // Messages live only while the program runs.
+    registry.add<TQDEventhandling>({.path = {S::Unstored}});
+    registry.add<TQDEvent>({.path = {S::Unstored}});
+    // The bases: their objects are buildings, zones' parts, ... of the classes derived from them.
+    registry.add<TQDBuildingContainer>({.path = {S::Unstored}});
+    registry.add<TQDBuilding>({.path = {S::Late, "V"}});
+    registry.add<TQDBuildingPart>({.path = {S::Unstored}});
+    registry.add<TQDZonePart>({.path = {S::Unstored}, .role = KXRole::ZonePart});
+    registry.add<TQDLinkedGenerator>({.path = {S::NonDomain, "P,LinkedGu<n>", M::Exact, true}});
+    registry.add<TQDConstructionElements>(
+        {.path = {S::ZonePart, "Z,LighteningDomains"}, .adapter = "TBAZones41ConstructionElements"});
+    // Saved by their owner as one text.
+    registry.add<TQDMonthlyValues>({.path = {S::Unstored}});
     registry.add<TKXResult>();
     registry.add<TQDObjectResults>();
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
+    registerModelNodePaths(registry);
 }

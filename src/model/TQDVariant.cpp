@@ -6,11 +6,11 @@
 
 TQDVariant::TQDVariant(QObject *owner) : TQDObject(owner) {}
 
-void TQDVariant::SetbCertificationMode(bool value)
+void TQDVariant::SetbCertificationMode(const bool &value)
 {
     if (m_bCertificationMode == value)
         return;
-    pSetBoolean(m_bCertificationMode, value);
+    pSetValue(m_bCertificationMode, value);
     for (TKXDBObject *child : children())
         if (auto *domainChild = qobject_cast<TQDObject *>(child))
             domainChild->pNotifyCertificationModeChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "TQDObject.h"
 
 class TQDBuilding;
@@ -10,12 +11,10 @@ class TQDEventhandling;
 class TQDVariant : public TQDObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool bCertificationMode READ GetbCertificationMode WRITE SetbCertificationMode)
+    // A change is passed on to every domain child (their pages show other fields in certification mode).
+    KX_PROPERTY_SETTER(bool, bCertificationMode)
 public:
     Q_INVOKABLE explicit TQDVariant(QObject *owner = nullptr);
-
-    bool GetbCertificationMode() const { return m_bCertificationMode; }
-    void SetbCertificationMode(bool value);
 
     TQDVariant *oGetVariant() const override { return const_cast<TQDVariant *>(this); }
     TQDBuilding *oGetBuilding() const;
@@ -30,7 +29,4 @@ public:
 
 protected:
     void pAfterCreate() override;
-
-private:
-    bool m_bCertificationMode = false;
 };
