@@ -1,6 +1,7 @@
 #include "ModelClasses.h"
 
 #include "ClassRegistry.h"
+#include "ModelClassNames.h"
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -26,7 +27,8 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDBuilding>({.path = {S::Late, "V"}});
     registry.add<TQDBuildingPart>({.path = {S::Unstored}});
     registry.add<TQDZonePart>({.path = {S::Unstored}, .role = KXRole::ZonePart});
-    registry.add<TQDLinkedGenerator>({.path = {S::NonDomain, "P,LinkedGu<n>", M::Exact, true}});
+    registry.add<TQDLinkedGenerator>(
+        {.path = {S::NonDomain, "P,LinkedGu<n>", M::Exact, true}, .role = ModelRoles::LinkedGenerator});
     registry.add<TQDConstructionElements>(
         {.path = {S::ZonePart, "Z,LighteningDomains"}, .adapter = "TBAZones41ConstructionElements"});
     // Saved by their owner as one text.
