@@ -15,7 +15,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Kaltrex18599"));
     QApplication::setApplicationVersion(QStringLiteral(KX_VERSION_TEXT));
 
-    // Every page library adds its adapters here, in one explicit list.
+    // Every library registers its classes here, and every page library its adapters, in one explicit list.
+    registerFrameworkClasses(ClassRegistry::instance());
     registerDesktopPageAdapters(PageAdapterRegistry::program());
     registerProjectPageAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());

@@ -4,6 +4,7 @@
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
+#include "NodePathRules.h"
 #include "StandardProfiles.h"
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
@@ -258,18 +259,19 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     {
         const char *className;
         GuidRegistry::Kind kind;
-    } descendants[] = {{LighteningDomain, GuidRegistry::Domains},
-                       {BasicCircuit, GuidRegistry::Circuits},
+    } descendants[] = {{BasicCircuit, GuidRegistry::Circuits},
                        {BasicGU, GuidRegistry::GenerationUnits}};
+    if (NodePathRules::bInherits(object, KXRole::Domain))
+        pRegister(GuidRegistry::Domains, object);
     for (const auto &rule : descendants)
         if (bInherits(object, rule.className))
             pRegister(rule.kind, object);
-    if (bIsExactly(object, Zone))
+    if (NodePathRules::bIs(object, KXRole::Zone))
         pRegister(GuidRegistry::Zones, object);
     BuildingRole *building = oGetBuilding();
-    if (bIsExactly(object, RefBuilding) && building)
+    if (NodePathRules::bIs(object, KXRole::ReferenceBuilding) && building)
         building->SetoRefBuilding(object);
-    if (bIsExactly(object, LinkedGenerator) && building)
+    if (NodePathRules::bIs(object, ModelRoles::LinkedGenerator) && building)
         building->pAddLinkedGenerator(object);
     if (bIsExactly(object, EnEVAusweis))
         m_certificateData = object;
@@ -281,8 +283,8 @@ void TQDObjectFactory::pCreateKernelObject(TKXBusinessObject *object)
 {
     if (!object || !m_kernelFactory)
         return;
-    using namespace ModelClassNames;
-    if (bIsInReferenceBuilding(object) && !bIsExactly(object, RefBuilding) && !bIsExactly(object, Info))
+    if (ModelClassNames::bIsInReferenceBuilding(object) && !NodePathRules::bIs(object, KXRole::ReferenceBuilding)
+        && object->metaObject() != &TQDInfo::staticMetaObject)
         return;
     m_kernelFactory->CreateKernelObject(object);
 }
@@ -307,7 +309,7 @@ bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
             parent->pAddChild(object);
     if (m_options.navigation) {
         m_options.navigation->pAddToNavigation(object, nullptr, -1);
-        if (ModelClassNames::bIsExactly(object, ModelClassNames::Zone))
+        if (NodePathRules::bIs(object, KXRole::Zone))
             for (TKXDBObject *child : object->children())
                 if (auto *business = qobject_cast<TKXBusinessObject *>(child))
                     m_options.navigation->pAddToNavigation(business, object, -1);
@@ -360,8 +362,8 @@ bool TQDObjectFactory::bCheckConsistency(TQDObject *object)
 
 void TQDObjectFactory::pCreateKernelObject(TQDObject *object)
 {
-    if (object && object->bRefBuilding() && !ModelClassNames::bIsExactly(object, ModelClassNames::RefBuilding)
-        && !ModelClassNames::bIsExactly(object, ModelClassNames::Info))
+    if (object && object->bRefBuilding() && !NodePathRules::bIs(object, KXRole::ReferenceBuilding)
+        && object->metaObject() != &TQDInfo::staticMetaObject)
         return;
     pCreateKernelObject(static_cast<TKXBusinessObject *>(object));
 }
