@@ -141,6 +141,7 @@ public:
     PlantResults plantResults(std::string_view id) const;
     PlantResults &plantResultsFor(const std::string &id) { return m_plantResults[id]; }
     void clearPlantResults() { m_plantResults.clear(); }
+    const std::map<std::string, PlantResults, std::less<>> &allPlantResults() const { return m_plantResults; }
 
     // Empties the results of the building and of every zone.
     void clearResults();
