@@ -708,6 +708,17 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
             impl.note(false, "P1-CARRIER", m_building, "Energieträger unbekannt",
                       "Der Energieträger \"" + c.energySourceId + "\" ist nicht angelegt; seine Primärenergie zählt mit f_p = 0.");
 
+    // A circuit with need that no unit supplies has no final energy.
+    for (const CircuitFlow &c : circuits) {
+        bool supplied = false;
+        for (const auto &[unit, links] : m_building.supplyLinks())
+            for (const SupplyLink &l : links)
+                supplied |= l.circuitId == c.circuit->id() && l.fraction > 0 && m_building.find(unit);
+        if (!supplied && yearOf(c.outg) > 0)
+            impl.note(false, "P5-UNIT", *c.circuit, "Kreis ohne Erzeugung",
+                      "Der Kreis \"" + c.circuit->name() + "\" wird von keiner Erzeugungseinheit versorgt; seine Endenergie fehlt.");
+    }
+
     // The circuits' own blocks.
     for (const CircuitFlow &c : circuits) {
         PlantResults &pr = m_building.plantResultsFor(c.circuit->id());

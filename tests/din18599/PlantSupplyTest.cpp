@@ -1,3 +1,4 @@
+#include "AirHandling.h"
 #include "KernelTestSupport.h"
 #include "Plant.h"
 
@@ -197,4 +198,38 @@ TEST(PlantCooling, ChillerEerAndRecoolingPumps)
     const PlantResults unitResults = box.building.plantResults("UC");
     EXPECT_NEAR(unitResults.cooling.annual, need / 3.0 + 0.1 * hours, 1e-3 * need);
     EXPECT_NEAR(unitResults.cooling.months.year, unitResults.cooling.annual, 1e-9);
+}
+
+TEST(PlantHeating, CoilHeatingGoesThroughItsHotWaterCircuit)
+{
+    kxtest::RecordingCalculator k;
+    Box box;
+    box.zone->ventilation().setInteger(ventilationkey::type, 2);
+    box.zone->ventilation().setNumber(ventilationkey::mechanicalMinimumFlow, 1000.0);
+    box.zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);
+    box.zone->acConfiguration().setNumber(airkey::specificFanPowerExhaust, 1.0);
+    box.zone->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 20.0);
+    KernelElement *heater = box.heating(ElementKind::ElectricHeater);
+    heater->setStandardPair(pk::efficiency, false, 1.0);
+    KernelElement *coils = box.building.createCircuit(ElementKind::HotWaterAcCircuit, "CA");
+    box.emission(*coils, ElementKind::HotWaterAcEmission, "EA");
+    box.building.link("U1", "CA", 1.0);
+    KernelElement *orphan = box.building.createCircuit(ElementKind::HeatingCircuit, "C0", "Ohne Erzeuger");
+    orphan->createChild(ElementKind::RadiatorEmission, "E0");
+    box.building.setEmissionZoneShare("E0", box.zone->id(), 0.5);
+    box.building.setEmissionZoneShare("E1", box.zone->id(), 0.5);
+    k.calculator.calculate(box.building);
+    const ZoneResults &r = box.zone->results();
+    const double coil = r.airHandling.heating.year;
+    ASSERT_GT(coil, 100.0);
+    // electric heater η 1: the coil fraction of the final energy is the coil heating; the room's half
+    // that no unit supplies is missing and reported.
+    EXPECT_NEAR(r.final.fractions.heatingCoil.year, coil, 1e-6 * coil);
+    EXPECT_NEAR(r.final.fractions.heatingRoom.year, 0.5 * r.heatingBalance.year, 1e-6 * coil);
+    EXPECT_NEAR(r.final.fractions.ventilationAux.year, r.airHandling.fanEnergy.year, 1e-9);
+    EXPECT_NEAR(box.building.plantResults("U1").heating.airHandling.f, coil, 1e-6 * coil);
+    bool reported = false;
+    for (const auto &[kind, m] : k.events)
+        reported |= m.code == "P5-UNIT" && m.elementId == "C0";
+    EXPECT_TRUE(reported);
 }
