@@ -218,8 +218,8 @@ void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<Plan
                 const double standardLength = section == 0   ? 2.0 * length + 0.01625 * length * width * width
                                               : section == 1 ? 0.025 * length * width * height * storeys
                                                              : 0.55 * length * width * storeys;
-                const double u = param(*pipe, plantkey::pipeU, def("pipeU"));
-                const double l = param(*pipe, plantkey::pipeLength, standardLength);
+                const double u = std::max(0.0, param(*pipe, plantkey::pipeU, def("pipeU")));
+                const double l = std::max(0.0, param(*pipe, plantkey::pipeLength, standardLength));
                 const int ambient = pipe->integer(plantkey::ambientType);
                 const double loss = u * l * std::abs(pipeTemperature - ambientTemperature(ambient, climate.outdoorTemperature[m], def)) * hours / 1000.0;
                 c.d[m] += loss;
@@ -229,7 +229,7 @@ void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<Plan
             for (const auto &pump : d->children())
                 if (isPump(pump->kind())) {
                     const double pumpHours = c.need == Need::Dhw ? (withCirculation ? hours : 0.0) : hours;
-                    c.auxD[m] += param(*pump, plantkey::pumpPower, def("pumpPower")) * pumpHours / 1000.0;
+                    c.auxD[m] += std::max(0.0, param(*pump, plantkey::pumpPower, def("pumpPower"))) * pumpHours / 1000.0;
                 }
         }
         c.outg[m] = c.b[m] + c.ce[m] + c.d[m];
@@ -318,7 +318,7 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
     for (const auto &child : unit.children())
         if (isGenerator(child->kind()) && child->kind() != ElementKind::SolarCollector) {
             generators.push_back(child.get());
-            shareSum += child->number(plantkey::share, 1.0);
+            shareSum += std::max(0.0, child->number(plantkey::share, 1.0));
         }
     if (generators.empty())
         note(true, "P5-GENERATOR", unit, "Erzeugung ohne Erzeuger",
@@ -341,8 +341,9 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
         double storageLoss = 0, storageGains = 0;
         for (KernelElement *s : unit.childrenOfKind(ElementKind::Storage)) {
             const double volume = param(*s, plantkey::volume, def("storageVolume"));
-            const double qbs = param(*s, plantkey::standbyLoss, def("qbsA") + def("qbsB") * std::pow(std::max(0.0, volume), def("qbsC")));
-            const double ua = param(*s, plantkey::storageUA, 0.0);
+            const double qbs = std::max(0.0, param(*s, plantkey::standbyLoss, def("qbsA") + def("qbsB") * std::pow(std::max(0.0, volume), def("qbsC"))));
+            const double ua = std::max(0.0, param(*s, plantkey::storageUA, 0.0));
+            param(*s, plantkey::solarVolume, 0.0); // read back by the transfer; the solar split is not modelled
             const double theta = s->number(plantkey::storageTemperature, dhwUnit ? def("dhwTemperature") : temperature);
             const int ambient = s->integer(plantkey::ambientType);
             const double thetaAmbient = ambientTemperature(ambient, climate.outdoorTemperature[m], def);
@@ -356,7 +357,7 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
         // t_op = collector hours a day · d, G_op = G · 24 h / collector hours, ΔT = θ_coll − θ_e
         double solar = 0;
         for (KernelElement *sc : unit.childrenOfKind(ElementKind::SolarCollector)) {
-            const double area = param(*sc, plantkey::collectorArea, 0.0);
+            const double area = std::max(0.0, param(*sc, plantkey::collectorArea, 0.0));
             const double eta0 = param(*sc, plantkey::eta0, def("eta0"));
             const double k1 = param(*sc, plantkey::k1, def("k1"));
             const double k2 = param(*sc, plantkey::k2, def("k2"));
@@ -371,7 +372,10 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
         double loss = 0, aux = 0, finalTotal = 0, chp = 0;
         CarrierMap unitCarriers;
         for (KernelElement *g : generators) {
-            const double out = demand * g->number(plantkey::share, 1.0) / std::max(1e-9, shareSum);
+            const double out = demand * std::max(0.0, g->number(plantkey::share, 1.0)) / std::max(1e-9, shareSum);
+            if (designLoad > 0 && g->kind() != ElementKind::Boiler && g->kind() != ElementKind::BiomassBoiler &&
+                g->kind() != ElementKind::DecentralHeater && g->kind() != ElementKind::HallHeater && g->kind() != ElementKind::LinkedToHeating)
+                param(*g, plantkey::nominalPower, designLoad); // the design load served answers the pair
             if (out <= 0)
                 continue;
             double fin = 0, gaux = 0, gloss = 0;
@@ -448,7 +452,7 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
         // the cooling unit's pumps (primary circuit and re-cooling)
         for (const auto &child : unit.children())
             if (isPump(child->kind()))
-                aux += param(*child, plantkey::pumpPower, def("pumpPower")) * hours / 1000.0;
+                aux += std::max(0.0, param(*child, plantkey::pumpPower, def("pumpPower"))) * hours / 1000.0;
         addCarrier(unitCarriers, electric, m, 0, aux);
 
         // The unit's results, and its energy attributed to the circuits by their part of the load.

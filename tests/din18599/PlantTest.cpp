@@ -255,3 +255,19 @@ TEST(PlantHeating, LeftoverElementsChangeNothingAndRunsRepeat)
     k.calculator.calculate(box.building);
     EXPECT_DOUBLE_EQ(box.building.finalEnergy().total.year, finalYear);
 }
+
+TEST(PlantHeating, NegativeEntriesGiveNoNegativeLosses)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    KernelElement *d = box.circuit->createChild(ElementKind::Distribution, "D1");
+    KernelElement *pipe = d->createChild(ElementKind::Pipe, "R1");
+    pipe->setStandardPair(pk::pipeU, false, 0.2);
+    pipe->setStandardPair(pk::pipeLength, false, -50.0);
+    d->createChild(ElementKind::HeatingPump, "P1")->setStandardPair(pk::pumpPower, false, -40.0);
+    k.calculator.calculate(box.building);
+    const PlantResults c = box.building.plantResults("C1");
+    EXPECT_DOUBLE_EQ(c.heating.room.d, 0.0);
+    EXPECT_DOUBLE_EQ(c.heating.auxRoom.d, 0.0);
+    EXPECT_GE(box.building.finalEnergy().total.year, box.zone->results().heatingBalance.year);
+}
