@@ -111,7 +111,7 @@ struct PlantCalculation::Impl
     }
 
     // Emission, distribution and pumps of one circuit.
-    void circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones, bool reportMissing);
+    void circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones);
     // Generation of one unit for the circuits it serves.
     void unitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones);
 };
@@ -140,7 +140,7 @@ double ambientTemperature(int ambient, double outdoor, const Defaults &def)
 // Q_d = Σ U · L · |θ_m − θ_amb| · t with θ_m = θ_i + ((θ_VA + θ_RA)/2 − θ_i) · β^(1/n) for heating,
 // the DHW temperature for hot water (circulation hours, or the tap hours without circulation) and
 // (θ_VA + θ_RA)/2 for cold water; pumps W_d = P · t.
-void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones, bool reportMissing)
+void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones)
 {
     KernelElement &circuit = *c.circuit;
     const ClimateRegion &climate = self.m_climate;
@@ -177,7 +177,6 @@ void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<Plan
                 c.designLoad += share * zones[zi].designHeatingLoad;
         }
     }
-    (void)reportMissing;
 
     const double supply = circuit.number(plantkey::supplyTemperature, c.need == Need::Dhw ? def("dhwTemperature") : isCooling(c.need) ? 6.0 : 55.0);
     const double ret = circuit.number(plantkey::returnTemperature, isCooling(c.need) ? 12.0 : c.need == Need::Dhw ? supply : 45.0);
@@ -468,7 +467,9 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
             c->gainsHeated[m] += part * storageGains;
             SupplyEnergyParts &p = c->need == Need::CoilHeating ? results.heating.airHandling : results.heating.room;
             if (!cooling && !dhwUnit) {
-                p.b += part * load;
+                p.b += f * c->b[m];
+                p.ce += f * c->ce[m];
+                p.d += f * c->d[m];
                 p.s += part * storageLoss;
                 p.outg += part * (load + storageLoss);
                 p.g += part * loss;
@@ -495,7 +496,6 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
             results.heating.annual += finalTotal;
             results.heating.systemGains += storageGains;
         }
-        (void)solar;
     }
 }
 
@@ -603,7 +603,7 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
             circuits.push_back(std::move(c));
         }
     for (CircuitFlow &c : circuits)
-        impl.circuitChain(c, zones, final);
+        impl.circuitChain(c, zones);
     for (const auto &child : m_building.children())
         if (isGenerationUnit(child->kind()))
             impl.unitChain(*child, circuits, zones);
