@@ -271,3 +271,38 @@ TEST(PlantHeating, NegativeEntriesGiveNoNegativeLosses)
     EXPECT_DOUBLE_EQ(c.heating.auxRoom.d, 0.0);
     EXPECT_GE(box.building.finalEnergy().total.year, box.zone->results().heatingBalance.year);
 }
+
+TEST(PlantHeating, StandardPipeLengthsAndStorageValuesAreReadBack)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    box.building.setNumber(buildingkey::length, 20.0);
+    box.building.setNumber(buildingkey::width, 10.0);
+    box.building.setNumber(buildingkey::storeyHeight, 3.0);
+    box.building.setNumber(buildingkey::storeys, 2.0);
+    KernelElement *d = box.circuit->createChild(ElementKind::Distribution, "D1");
+    const double expected[] = {2.0 * 20 + 0.01625 * 20 * 10 * 10, 0.025 * 20 * 10 * 3 * 2, 0.55 * 20 * 10 * 2};
+    std::vector<KernelElement *> pipes;
+    for (int section = 0; section < 3; ++section) {
+        KernelElement *pipe = d->createChild(ElementKind::Pipe, "R" + std::to_string(section));
+        pipe->setInteger(pk::pipeSection, section);
+        pipe->setStandardPair(pk::pipeLength, true, 1.0);
+        pipe->setStandardPair(pk::pipeU, true, 9.0);
+        pipes.push_back(pipe);
+    }
+    KernelElement *storage = box.unit->createChild(ElementKind::Storage, "S1");
+    storage->setStandardPair(pk::volume, true, 0.0);
+    storage->setStandardPair(pk::standbyLoss, true, 0.0);
+    k.calculator.calculate(box.building);
+    for (int section = 0; section < 3; ++section) {
+        EXPECT_NEAR(pipes[static_cast<std::size_t>(section)]->number(pk::pipeLength), expected[section], 1e-9) << section;
+        EXPECT_DOUBLE_EQ(pipes[static_cast<std::size_t>(section)]->number(pk::pipeU), 0.255);
+    }
+    EXPECT_DOUBLE_EQ(storage->number(pk::volume), 300.0);
+    EXPECT_NEAR(storage->number(pk::standbyLoss), 0.4 + 0.2 * std::pow(300.0, 0.4), 1e-9);
+    EXPECT_GT(box.building.plantResults("U1").heating.room.s, 0.0);
+    // A cleared flag keeps the entered value on the next run.
+    pipes[0]->setStandardPair(pk::pipeLength, false, 12.5);
+    k.calculator.calculate(box.building);
+    EXPECT_DOUBLE_EQ(pipes[0]->number(pk::pipeLength), 12.5);
+}
