@@ -1,12 +1,15 @@
 // Time of one kernel run (zone balances, ground factors, relations, lighting, hot water, air handling)
 // and of the XML export for a building of 50 zones: five storeys of ten zones, each with four walls,
 // windows, a ceiling to the zone above and a floor to the zone below or the ground, mixed profiles and
-// ventilation, a lighting domain and a hot-water demand; every third zone has air handling.
+// ventilation, a lighting domain and a hot-water demand; every third zone has air handling. The plant:
+// a condensing boiler and a heat pump share a radiator circuit per storey, a DHW unit with storage and
+// circulation, a chiller with re-cooling pumps for every zone, and a hot-water circuit for the coils.
 #include "AirHandling.h"
 #include "BuildingModel.h"
 #include "Lighting.h"
 #include "Calculator.h"
 #include "GroundModule.h"
+#include "Plant.h"
 #include "Serialiser.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +24,54 @@ namespace {
 
 constexpr int kStoreys = 5;
 constexpr int kZonesPerStorey = 10;
+
+void addPlant(BuildingModel &b)
+{
+    namespace pk = plantkey;
+    b.createCarrier("gas", "Erdgas", 1, 1.1, 1.1, 1.11);
+    b.createCarrier(std::string(pk::defaultElectricCarrier), "Strom", 2, 2.8, 1.8, 1.0);
+    KernelElement *heating = b.createGenerationUnit(ElementKind::HeatingUnit, "UH");
+    heating->createChild(ElementKind::Boiler, "UH-boiler")->setText(pk::carrier, "gas");
+    KernelElement *hp = b.createGenerationUnit(ElementKind::HeatingUnit, "UP");
+    hp->createChild(ElementKind::HeatPump, "UP-hp")->setInteger(pk::sourceKind, 0);
+    KernelElement *dhw = b.createGenerationUnit(ElementKind::DhwUnit, "UW");
+    dhw->createChild(ElementKind::Boiler, "UW-boiler")->setText(pk::carrier, "gas");
+    dhw->createChild(ElementKind::Storage, "UW-storage");
+    KernelElement *cooling = b.createGenerationUnit(ElementKind::CoolingUnit, "UC");
+    cooling->createChild(ElementKind::Chiller, "UC-chiller");
+    cooling->createChild(ElementKind::RecoolingPump, "UC-pump");
+    KernelElement *dhwCircuit = b.createCircuit(ElementKind::DhwCircuit, "CW");
+    KernelElement *dhwDistribution = dhwCircuit->createChild(ElementKind::Distribution, "CW-d");
+    dhwDistribution->setInteger(pk::circulation, 1);
+    dhwDistribution->createChild(ElementKind::Pipe, "CW-pipe")->setInteger(pk::pipeSection, 0);
+    dhwDistribution->createChild(ElementKind::HeatingPump, "CW-pump");
+    KernelElement *coldCircuit = b.createCircuit(ElementKind::CoolingCircuit, "CC");
+    KernelElement *coilCircuit = b.createCircuit(ElementKind::HotWaterAcCircuit, "CA");
+    b.link("UW", "CW", 1.0);
+    b.link("UC", "CC", 1.0);
+    b.link("UH", "CA", 1.0);
+    for (int s = 0; s < kStoreys; ++s) {
+        const std::string id = "CH" + std::to_string(s);
+        KernelElement *circuit = b.createCircuit(ElementKind::HeatingCircuit, id);
+        KernelElement *d = circuit->createChild(ElementKind::Distribution, id + "-d");
+        for (int section = 0; section < 3; ++section)
+            d->createChild(ElementKind::Pipe, id + "-pipe" + std::to_string(section))->setInteger(pk::pipeSection, section);
+        d->createChild(ElementKind::HeatingPump, id + "-pump");
+        b.link("UH", id, 0.7);
+        b.link("UP", id, 0.3);
+        for (int z = 0; z < kZonesPerStorey; ++z) {
+            const std::string zone = "Z" + std::to_string(s) + "-" + std::to_string(z);
+            circuit->createChild(ElementKind::RadiatorEmission, zone + "-rad");
+            b.setEmissionZoneShare(zone + "-rad", zone, 1.0);
+            dhwCircuit->createChild(ElementKind::DhwEmission, zone + "-tap");
+            b.setEmissionZoneShare(zone + "-tap", zone, 1.0);
+            coldCircuit->createChild(ElementKind::CoolingEmission, zone + "-cool");
+            b.setEmissionZoneShare(zone + "-cool", zone, 1.0);
+            coilCircuit->createChild(ElementKind::HotWaterAcEmission, zone + "-coil");
+            b.setEmissionZoneShare(zone + "-coil", zone, 1.0);
+        }
+    }
+}
 
 std::unique_ptr<BuildingModel> makeBuilding()
 {
@@ -96,6 +147,7 @@ std::unique_ptr<BuildingModel> makeBuilding()
                 zone->ventilation().setExchange(30, 30, "Z" + std::to_string(s) + "-" + std::to_string(z - 1));
         }
     }
+    addPlant(*building);
     return building;
 }
 

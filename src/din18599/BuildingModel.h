@@ -140,6 +140,8 @@ public:
     // Results of a generation unit or circuit; zeros for any element the plant chains have not filled.
     PlantResults plantResults(std::string_view id) const;
     PlantResults &plantResultsFor(const std::string &id) { return m_plantResults[id]; }
+    void clearPlantResults() { m_plantResults.clear(); }
+    const std::map<std::string, PlantResults, std::less<>> &allPlantResults() const { return m_plantResults; }
 
     // Empties the results of the building and of every zone.
     void clearResults();

@@ -4,6 +4,7 @@
 #include "KernelError.h"
 #include "KernelVersion.h"
 #include "Lighting.h"
+#include "Plant.h"
 #include "ZoneInputResolver.h"
 
 #include <algorithm>
@@ -100,6 +101,43 @@ void fillNetEnergy(Zone &zone, const ZoneRun &run)
         r.net.fractions.ventilationAux.add(m, fans);
         r.net.total.add(m, heating + cooling + lighting + dhw + coilHeating + coilCooling + fans);
     }
+}
+
+// The zone's design heat load in kW: (H_T + H_V) · (θ_i − θ_e,design).
+double designHeatingLoad(const ZoneRun &run, const ZoneResults &r, const ClimateRegion &climate)
+{
+    const ZoneBalanceInput &in = run.input;
+    return in.heated ? (r.transmission.outside + r.transmission.unheated + r.transmission.ground +
+                        balance::airHeatCapacity * in.netVolume * (in.infiltrationUse + in.windowUse) + in.mechanicalUse) *
+                           (in.heatingSetPoint - climate.designTemperature) / 1000.0
+                     : 0.0;
+}
+
+std::vector<PlantZoneInput> plantInput(const std::vector<ZoneRun> &runs, const ClimateRegion &climate)
+{
+    std::vector<PlantZoneInput> zones;
+    zones.reserve(runs.size());
+    for (const ZoneRun &run : runs) {
+        const ZoneResults &r = run.zone->results();
+        PlantZoneInput z;
+        z.zone = run.zone;
+        z.heated = run.input.heated;
+        z.cooled = run.input.cooled;
+        z.designHeatingLoad = designHeatingLoad(run, r, climate);
+        for (std::size_t m = 0; m < 12; ++m) {
+            const int mi = static_cast<int>(m);
+            z.days[m] = run.input.usageDays[m] + run.input.nonUsageDays[m];
+            z.heating[m] = r.heatingBalance.months[m].result;
+            z.cooling[m] = r.coolingBalance.months[m].result;
+            z.coilHeating[m] = r.airHandling.heating.month(mi);
+            z.coilCooling[m] = r.airHandling.cooling.month(mi);
+            z.dhw[m] = run.dhw[m];
+            z.lighting[m] = run.lighting.energy[m];
+            z.fans[m] = r.airHandling.fanEnergy.month(mi);
+        }
+        zones.push_back(z);
+    }
+    return zones;
 }
 
 void addMonthly(MonthlyValues &sum, const MonthlyValues &part)
@@ -244,9 +282,15 @@ void Calculator::calculate(BuildingModel &building)
                 z.monthlyTemperature = it != unconditioned.end() ? it->second : climate->outdoorTemperature;
             }
 
-    // The system gains of the plant feed back into the zone balances; the passes stop once the
-    // building's needs no longer change. Without plant chains the gains are zero and the second pass
-    // confirms the first.
+    fillDhwReferences(building);
+    calculateDhwNeed(runs);
+
+    // The system gains of the plant (Q_I,h and Q_I,w in heated space) feed back into the zone balances;
+    // the passes stop once the building's needs no longer change. Without plant chains the gains are
+    // zero and the second pass confirms the first.
+    PlantCalculation plant(building, m_data, *climate, [this](const PlantNote &n) {
+        post(n.error ? EventKind::Error : EventKind::Warning, n.code, n.elementId, n.objectName, n.header, n.message);
+    });
     BuildingIterationResult &record = building.iterations();
     record.clear();
     double previousHeating = 0, previousCooling = 0;
@@ -270,10 +314,10 @@ void Calculator::calculate(BuildingModel &building)
         previousCooling = cooling;
         if (settled)
             break;
+        const std::vector<std::array<double, 12>> gains = plant.run(plantInput(runs, *climate), false);
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            runs[i].input.systemGains = gains[i];
     }
-
-    fillDhwReferences(building);
-    calculateDhwNeed(runs);
 
     BuildingEnevResult &enev = building.enev();
     for (ZoneRun &run : runs) {
@@ -298,12 +342,7 @@ void Calculator::calculate(BuildingModel &building)
         r.enev.consideredLighting = r.net.uses.lighting.year > 0.0 ? 1 : 0;
         r.enev.consideredDhw = r.net.uses.dhw.year > 0.0 ? 1 : 0;
         r.enev.consideredVentilation = r.airHandling.hasResults ? 1 : 0;
-        r.airHandling.maxHeatingLoad =
-            run.input.heated ? (r.transmission.outside + r.transmission.unheated + r.transmission.ground +
-                                balance::airHeatCapacity * run.input.netVolume * (run.input.infiltrationUse + run.input.windowUse) +
-                                run.input.mechanicalUse) *
-                                   (run.input.heatingSetPoint - climate->designTemperature) / 1000.0
-                             : 0.0;
+        r.airHandling.maxHeatingLoad = designHeatingLoad(run, r, *climate);
         enev.areas.sum += r.enev.areas.sum;
         enev.areas.outside += r.enev.areas.outside;
         enev.areas.unheated += r.enev.areas.unheated;
@@ -316,12 +355,12 @@ void Calculator::calculate(BuildingModel &building)
 
     collectRelations(building);
     checkSupplyLinks(building);
+    plant.run(plantInput(runs, *climate), true);
     building.refresh();
 
     post(EventKind::Information, "P1-PENDING", building.id(), building.name(), "Noch nicht berechnet",
-         "Berechnet sind die Nutzenergie für Heizen und Kühlen der Zonen, Beleuchtung, Trinkwarmwasserbedarf und "
-         "Luftaufbereitung. Noch nicht berechnet sind: Anlagentechnik (Übergabe, Verteilung, Speicherung, Erzeugung, "
-         "Hilfsenergie), End- und Primärenergie sowie das Referenzgebäude der EnEV; ihre Ergebnisse sind null.");
+         "Berechnet sind Nutz-, End- und Primärenergie mit der Anlagentechnik. Noch nicht berechnet ist das "
+         "Referenzgebäude der EnEV; seine Ergebnisse sind null.");
 }
 
 void Calculator::checkSupplyLinks(BuildingModel &building)

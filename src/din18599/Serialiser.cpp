@@ -316,6 +316,50 @@ void writeTransmissionResult(XmlOut &out, const char *group, const TransmissionR
     out.end();
 }
 
+void writePlantResults(XmlOut &out, const std::string &id, const PlantResults &p)
+{
+    out.start("plant");
+    out.attribute("id", id);
+    out.start("heating");
+    out.attribute("annual", p.heating.annual);
+    out.attribute("systemGains", p.heating.systemGains);
+    const std::pair<const char *, const SupplyEnergyParts *> parts[] = {
+        {"room", &p.heating.room}, {"airHandling", &p.heating.airHandling}, {"remaining", &p.heating.remaining}};
+    for (const auto &[name, e] : parts) {
+        out.start("part");
+        out.attribute("name", name);
+        for (const auto &[attribute, v] : NamedNumbers{{"value", e->value}, {"b", e->b}, {"ce", e->ce}, {"d", e->d}, {"s", e->s},
+                                                        {"outg", e->outg}, {"g", e->g}, {"f", e->f}, {"chpBonus", e->chpBonus}})
+            out.attribute(attribute, v);
+        out.end();
+    }
+    const std::pair<const char *, const AuxiliaryEnergyParts *> aux[] = {
+        {"room", &p.heating.auxRoom}, {"airHandling", &p.heating.auxAirHandling}, {"remaining", &p.heating.auxRemaining}};
+    for (const auto &[name, a] : aux) {
+        out.start("auxiliary");
+        out.attribute("name", name);
+        for (const auto &[attribute, v] : NamedNumbers{{"value", a->value}, {"ce", a->ce}, {"d", a->d}, {"s", a->s}, {"g", a->g}})
+            out.attribute(attribute, v);
+        out.end();
+    }
+    out.end();
+    writeNumbers(out, "dhw", {{"value", p.dhw.value}, {"systemGains", p.dhw.systemGains}, {"energy", p.dhw.energy},
+                              {"auxiliary", p.dhw.auxiliary}});
+    out.start("cooling");
+    out.attribute("annual", p.cooling.annual);
+    for (std::size_t i = 0; i < p.cooling.parts.size(); ++i)
+        out.attribute(("part" + std::to_string(i + 1)).c_str(), p.cooling.parts[i]);
+    writeMonthly(out, "months", p.cooling.months);
+    out.end();
+    for (const CarrierEnergy &c : p.energy.carriers) {
+        out.start("carrier");
+        out.attribute("energySourceId", c.energySourceId);
+        writeMonthly(out, "total", c.total);
+        out.end();
+    }
+    out.end();
+}
+
 void writeBuildingResults(XmlOut &out, const BuildingModel &b)
 {
     out.start("buildingResults");
@@ -338,6 +382,8 @@ void writeBuildingResults(XmlOut &out, const BuildingModel &b)
     writeTransmissionResult(out, "below19", b.enev().below19);
     writeTransmissionResult(out, "from19", b.enev().from19);
     out.end();
+    for (const auto &[id, p] : b.allPlantResults())
+        writePlantResults(out, id, p);
     out.end();
 }
 

@@ -276,9 +276,9 @@ TEST(Calculator, OneInformationMessagePerRunNamesWhatIsNotCalculated)
     ASSERT_EQ(k.count(EventKind::Information), 2);
     ASSERT_EQ(k.count(EventKind::Error), 0);
     const std::string &text = k.events.back().second.message;
-    for (const char *part : {"Beleuchtung", "Trinkwarmwasser", "Primärenergie", "Referenzgebäude"})
-        EXPECT_NE(text.find(part), std::string::npos) << part;
-    // The results of those uses exist and hold zeros.
+    EXPECT_NE(text.find("Referenzgebäude"), std::string::npos);
+    EXPECT_EQ(text.find("Noch nicht berechnet sind: Anlagentechnik"), std::string::npos);
+    // Without plant and lighting the final and primary energy hold zeros.
     EXPECT_DOUBLE_EQ(building.finalEnergy().total.year, 0.0);
     EXPECT_DOUBLE_EQ(building.primaryEnergy().total.year, 0.0);
     EXPECT_DOUBLE_EQ(building.netEnergy().uses.lighting.year, 0.0);

@@ -91,16 +91,21 @@ TEST(Serialiser, ValidatesAgainstTheDocumentedSchema)
     demand->setNumber("demandPerPerson", 500.0);
     demand->setNumber("persons", 20.0);
     zone->ventilation().setInteger(ventilationkey::type, 2);
-    building.createGenerationUnit(ElementKind::HeatingUnit, "U1")->createChild(ElementKind::Boiler, "G1");
-    building.createCircuit(ElementKind::HeatingCircuit, "C1");
+    building.createGenerationUnit(ElementKind::HeatingUnit, "U1")->createChild(ElementKind::Boiler, "G1")->setText("carrier", "gas");
+    building.createCarrier("gas", "Erdgas", 1, 1.1, 1.1, 1.11);
+    building.createCircuit(ElementKind::HeatingCircuit, "C1")->createChild(ElementKind::RadiatorEmission, "E1");
+    building.setEmissionZoneShare("E1", zone->id(), 1.0);
     building.link("U1", "C1", 1.0);
     k.calculator.calculate(building);
+    // The plant blocks of the unit and the circuit are exported with the building's results.
+    ASSERT_GT(building.plantResults("U1").heating.room.f, 0.0);
     const std::filesystem::path xml = tempFile("schema.xml");
     ASSERT_TRUE(Serialiser().writeXml(xml, building));
     EXPECT_EQ(xmllint(xml, "--noout --schema '" + schema.string() + "'"), 0);
     const std::string text = readAll(xml);
     for (const char *part : {"key=\"result.installedPower\"", "key=\"result.need\"", "name=\"usage.fanEnergy\"",
-                             "name=\"heatingCoil\"", "name=\"unconditionedTemperature\"", "hasResults=\"true\""})
+                             "name=\"heatingCoil\"", "name=\"unconditionedTemperature\"", "hasResults=\"true\"",
+                             "<plant id=\"U1\"", "<plant id=\"C1\"", "energySourceId=\"gas\""})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     std::filesystem::remove(xml);
 }

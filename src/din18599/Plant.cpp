@@ -1,0 +1,775 @@
+#include "Plant.h"
+
+#include "BuildingModel.h"
+#include "KernelData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace din18599 {
+
+namespace {
+
+using Months = std::array<double, 12>;
+
+enum class Need { RoomHeating, CoilHeating, Dhw, RoomCooling, CoilCooling, None };
+
+Need needOf(ElementKind circuit)
+{
+    switch (circuit) {
+    case ElementKind::HeatingCircuit: return Need::RoomHeating;
+    case ElementKind::HotWaterAcCircuit: return Need::CoilHeating;
+    case ElementKind::DhwCircuit: return Need::Dhw;
+    case ElementKind::CoolingCircuit: return Need::RoomCooling;
+    case ElementKind::ColdWaterAcCircuit: return Need::CoilCooling;
+    default: return Need::None;
+    }
+}
+
+bool isCooling(Need n) { return n == Need::RoomCooling || n == Need::CoilCooling; }
+
+int emissionCode(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::RadiatorEmission: return 0;
+    case ElementKind::PanelHeatingEmission: return 1;
+    case ElementKind::ElectricHeatingEmission: return 2;
+    case ElementKind::Type3Emission: return 3;
+    case ElementKind::HallEmission0: return 4;
+    case ElementKind::HallEmission1: return 5;
+    case ElementKind::HallEmission2: return 6;
+    case ElementKind::Type7Emission: return 7;
+    case ElementKind::CoolingEmission: return 8;
+    case ElementKind::DhwEmission: return 9;
+    case ElementKind::ColdWaterAcEmission: return 10;
+    case ElementKind::HotWaterAcEmission: return 11;
+    default: return -1;
+    }
+}
+
+// A value of a standard-value pair: a set flag (or a value never entered) takes the table's value, which
+// is stored back while the flag is set; a cleared flag keeps the entered value.
+double param(KernelElement &e, std::string_view key, double standard)
+{
+    if (e.usesStandard(key)) {
+        e.offerStandardValue(key, standard);
+        return standard;
+    }
+    return e.has(key) ? e.number(key) : standard;
+}
+
+// Final energy (on H_i) of one carrier, split into the generator's energy and auxiliary energy.
+struct CarrierMonths
+{
+    Months main{}, aux{};
+};
+using CarrierMap = std::map<std::string, CarrierMonths, std::less<>>;
+
+struct CircuitFlow
+{
+    KernelElement *circuit = nullptr;
+    Need need = Need::None;
+    std::vector<std::pair<std::size_t, Months>> zoneNeed; // zone index, Q_b served
+    Months b{}, ce{}, d{}, auxD{}, outg{}, gainsHeated{}, hours{}, meanTemperature{};
+    double designLoad = 0; // kW
+    CarrierMap final;      // the generation's final energy attributed to this circuit
+    Months s{}, g{}, auxG{}, f{}, chpElectricity{};
+};
+
+struct Defaults
+{
+    const NumericTable &t;
+    double operator()(std::string_view column) const { return t.at(0, column); }
+};
+
+} // namespace
+
+struct PlantCalculation::Impl
+{
+    PlantCalculation &self;
+    Defaults def;
+    std::string electric;
+    std::vector<const KernelElement *> missingCarrier;
+    bool final = false;
+
+    std::string carrierOf(const KernelElement &e, bool electricByDefault)
+    {
+        const std::string c = e.text(plantkey::carrier);
+        return !c.empty() ? c : electricByDefault ? electric : std::string();
+    }
+
+    void note(bool error, std::string code, const KernelElement &e, std::string header, std::string message)
+    {
+        if (final && self.m_report)
+            self.m_report({error, std::move(code), e.id(), e.name(), std::move(header), std::move(message)});
+    }
+
+    double buildingValue(const KernelElement &circuit, std::string_view key, std::string_view buildingKey)
+    {
+        return circuit.has(key) ? circuit.number(key) : self.m_building.number(buildingKey);
+    }
+
+    // Emission, distribution and pumps of one circuit.
+    void circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones);
+    // Generation of one unit for the circuits it serves.
+    void unitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones);
+};
+
+namespace {
+
+const Months &needArray(const PlantZoneInput &z, Need need)
+{
+    switch (need) {
+    case Need::RoomHeating: return z.heating;
+    case Need::CoilHeating: return z.coilHeating;
+    case Need::Dhw: return z.dhw;
+    case Need::RoomCooling: return z.cooling;
+    default: return z.coilCooling;
+    }
+}
+
+double ambientTemperature(int ambient, double outdoor, const Defaults &def)
+{
+    return ambient == 0 ? def("heatedAmbient") : ambient == 1 ? def("unheatedAmbient") : outdoor;
+}
+
+} // namespace
+
+// DIN V 18599-5: η_h,ce = 1 / (4 − (η_L + η_C + η_B)), Q_h,ce = (1/η_h,ce − 1) · Q_h,b. Distribution:
+// Q_d = Σ U · L · |θ_m − θ_amb| · t with θ_m = θ_i + ((θ_VA + θ_RA)/2 − θ_i) · β^(1/n) for heating,
+// the DHW temperature for hot water (circulation hours, or the tap hours without circulation) and
+// (θ_VA + θ_RA)/2 for cold water; pumps W_d = P · t.
+void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones)
+{
+    KernelElement &circuit = *c.circuit;
+    const ClimateRegion &climate = self.m_climate;
+    // Emissions of the circuit (its children, or building-level ones that name it).
+    std::vector<KernelElement *> emissions;
+    for (const auto &child : circuit.children())
+        if (isEmission(child->kind()))
+            emissions.push_back(child.get());
+    for (const auto &child : self.m_building.children())
+        if (isEmission(child->kind()) && child->text(plantkey::circuit) == circuit.id())
+            emissions.push_back(child.get());
+
+    const NumericTable &emissionTable = self.m_data.table("plant-emission");
+    for (KernelElement *e : emissions) {
+        const double code = emissionCode(e->kind());
+        const double etaL = param(*e, plantkey::etaStratification, emissionTable.at(code, "etaL", 1.0));
+        const double etaC = param(*e, plantkey::etaControl, emissionTable.at(code, "etaC", 1.0));
+        const double etaB = param(*e, plantkey::etaEmbedding, emissionTable.at(code, "etaB", 1.0));
+        const double lossFactor = std::max(0.0, 3.0 - (etaL + etaC + etaB)); // 1/η_ce − 1
+        for (std::size_t zi = 0; zi < zones.size(); ++zi) {
+            const std::string shareKey = "zoneShare." + zones[zi].zone->id();
+            const double share = e->number(shareKey);
+            if (share <= 0)
+                continue;
+            const Months &need = needArray(zones[zi], c.need);
+            Months served{};
+            for (std::size_t m = 0; m < 12; ++m) {
+                served[m] = share * need[m];
+                c.b[m] += served[m];
+                c.ce[m] += lossFactor * served[m];
+            }
+            c.zoneNeed.emplace_back(zi, served);
+            if (c.need == Need::RoomHeating)
+                c.designLoad += share * zones[zi].designHeatingLoad;
+        }
+    }
+
+    const double supply = circuit.number(plantkey::supplyTemperature, c.need == Need::Dhw ? def("dhwTemperature") : isCooling(c.need) ? 6.0 : 55.0);
+    const double ret = circuit.number(plantkey::returnTemperature, isCooling(c.need) ? 12.0 : c.need == Need::Dhw ? supply : 45.0);
+    const double heatedAmbient = def("heatedAmbient");
+    const double exponent = def("radiatorExponent");
+    std::vector<KernelElement *> distributions = circuit.childrenOfKind(ElementKind::Distribution);
+    distributions.push_back(&circuit); // pipes and pumps directly in the circuit count as well
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double days = zones.empty() ? climate.days[m] : zones.front().days[m];
+        const double demand = c.b[m] + c.ce[m];
+        bool withCirculation = false;
+        double hoursCirculation = 0;
+        if (c.need == Need::Dhw)
+            for (KernelElement *d : distributions)
+                if (d->integer(plantkey::circulation) != 0) {
+                    withCirculation = true;
+                    hoursCirculation = param(*d, plantkey::circulationHours, def("circulationHours"));
+                }
+        double hours = demand > 0 ? days * 24.0 : 0.0;
+        double pipeTemperature = 0.5 * (supply + ret);
+        if (c.need == Need::RoomHeating || c.need == Need::CoilHeating) {
+            const double beta = c.designLoad > 0 && hours > 0 ? std::clamp(demand / (c.designLoad * hours), 0.0, 1.0) : 1.0;
+            pipeTemperature = heatedAmbient + (0.5 * (supply + ret) - heatedAmbient) * std::pow(beta, 1.0 / exponent);
+        } else if (c.need == Need::Dhw) {
+            pipeTemperature = supply;
+            hours = demand > 0 ? days * (withCirculation ? hoursCirculation : def("tapHours")) : 0.0;
+        }
+        c.hours[m] = hours;
+        c.meanTemperature[m] = pipeTemperature;
+        const double length = buildingValue(circuit, plantkey::length, buildingkey::length);
+        const double width = buildingValue(circuit, plantkey::width, buildingkey::width);
+        const double height = buildingValue(circuit, plantkey::storeyHeight, buildingkey::storeyHeight);
+        const double storeys = buildingValue(circuit, plantkey::storeys, buildingkey::storeys);
+        for (KernelElement *d : distributions) {
+            for (KernelElement *pipe : d->childrenOfKind(ElementKind::Pipe)) {
+                // Standard lengths of the sections V, S and A (two-pipe network).
+                const int section = pipe->integer(plantkey::pipeSection);
+                const double standardLength = section == 0   ? 2.0 * length + 0.01625 * length * width * width
+                                              : section == 1 ? 0.025 * length * width * height * storeys
+                                                             : 0.55 * length * width * storeys;
+                const double u = std::max(0.0, param(*pipe, plantkey::pipeU, def("pipeU")));
+                const double l = std::max(0.0, param(*pipe, plantkey::pipeLength, standardLength));
+                const int ambient = pipe->integer(plantkey::ambientType);
+                const double loss = u * l * std::abs(pipeTemperature - ambientTemperature(ambient, climate.outdoorTemperature[m], def)) * hours / 1000.0;
+                c.d[m] += loss;
+                if (ambient == 0 && !isCooling(c.need))
+                    c.gainsHeated[m] += loss;
+            }
+            for (const auto &pump : d->children())
+                if (isPump(pump->kind())) {
+                    const double pumpHours = c.need == Need::Dhw ? (withCirculation ? hours : 0.0) : hours;
+                    c.auxD[m] += std::max(0.0, param(*pump, plantkey::pumpPower, def("pumpPower"))) * pumpHours / 1000.0;
+                }
+        }
+        c.outg[m] = c.b[m] + c.ce[m] + c.d[m];
+    }
+}
+
+namespace {
+
+// Part-load method of DIN V 18599-5 for boilers: with β = Q_outg / (Q_N · t),
+// η_100,cor = η_100 + f_100 · (θ_test,100 − θ_g), η_pl,cor = η_pl + f_pl · (θ_test,pl − θ_g),
+// Φ_100 = (1 − η_100,cor)/η_100,cor · Q_N, Φ_pl = (1 − η_pl,cor)/η_pl,cor · β_pl · Q_N,
+// Φ_0 = q_B,70 · ((θ_g − θ_amb)/50)^1.25 · Q_N; Φ linear in β between (0, Φ_0), (β_pl, Φ_pl) and
+// (1, Φ_100); Q_g = Φ · t. Auxiliary power linear between P_SB, P_pl and P_100 in the same way.
+struct GenerationMonth
+{
+    double loss = 0, aux = 0;
+};
+
+GenerationMonth boilerMonth(KernelElement &g, const NumericTable &boilers, double output, double hours, double meanTemperature,
+                            double ambient, double designLoad)
+{
+    GenerationMonth r;
+    if (output <= 0 || hours <= 0)
+        return r;
+    const double type = g.integer(plantkey::boilerType, 4);
+    const double qn = std::max(1e-3, param(g, plantkey::nominalPower, std::max(designLoad, output / hours)));
+    const double logQ = std::log10(std::max(1.0, qn));
+    const double eta100 = param(g, plantkey::eta100, (boilers.at(type, "a100", 94) + boilers.at(type, "b100", 1) * logQ) / 100.0);
+    const double etaPl = param(g, plantkey::etaPartLoad, (boilers.at(type, "aPl", 97) + boilers.at(type, "bPl", 1) * logQ) / 100.0);
+    const double betaPl = std::clamp(param(g, plantkey::betaPartLoad, boilers.at(type, "betaPl", 0.3)), 0.01, 0.99);
+    const double q70 = param(g, plantkey::standby70, boilers.at(type, "q70", 1.0) / 100.0);
+    const double test100 = param(g, plantkey::test100, boilers.at(type, "test100", 70));
+    const double testPl = param(g, plantkey::testPartLoad, boilers.at(type, "testPl", 30));
+    const double aux100 = param(g, plantkey::auxFull, boilers.at(type, "aux100", 0.45) * qn);
+    const double auxPl = param(g, plantkey::auxPartLoad, boilers.at(type, "auxPl", 0.15) * qn);
+    const double auxSb = param(g, plantkey::auxStandby, boilers.at(type, "auxSb", 0.015) * qn);
+    const double e100 = std::clamp(eta100 + boilers.at(type, "fcor100", 0.0004) * (test100 - meanTemperature), 0.05, 1.2);
+    const double ePl = std::clamp(etaPl + boilers.at(type, "fcorPl", 0.0004) * (testPl - meanTemperature), 0.05, 1.2);
+    const double phi100 = (1.0 - e100) / e100 * qn;
+    const double phiPl = (1.0 - ePl) / ePl * betaPl * qn;
+    const double phi0 = meanTemperature > ambient ? q70 * std::pow((meanTemperature - ambient) / 50.0, 1.25) * qn : 0.0;
+    const double beta = std::clamp(output / (qn * hours), 0.0, 1.0);
+    const auto line = [&](double at0, double atPl, double at100) {
+        return beta <= betaPl ? at0 + beta / betaPl * (atPl - at0) : atPl + (beta - betaPl) / (1.0 - betaPl) * (at100 - atPl);
+    };
+    r.loss = line(phi0, phiPl, phi100) * hours;
+    r.aux = line(auxSb, auxPl, aux100) * hours / 1000.0;
+    return r;
+}
+
+void addCarrier(CarrierMap &map, const std::string &carrier, std::size_t m, double main, double aux)
+{
+    if (carrier.empty())
+        return;
+    CarrierMonths &c = map[carrier];
+    c.main[m] += main;
+    c.aux[m] += aux;
+}
+
+} // namespace
+
+// One unit: its load is Σ fraction · Q_outg of the circuits it serves, plus its storage loss
+// Q_s = (θ_s − θ_amb)/45 K · q_B,S · d (or UA · (θ_s − θ_amb) · t); the solar collectors cover what
+// they yield first, the other generators share the rest by their shares.
+void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones)
+{
+    const auto linksIt = self.m_building.supplyLinks().find(unit.id());
+    if (linksIt == self.m_building.supplyLinks().end())
+        return;
+    std::vector<std::pair<CircuitFlow *, double>> served;
+    for (const SupplyLink &l : linksIt->second)
+        for (CircuitFlow &c : circuits)
+            if (c.circuit->id() == l.circuitId && l.fraction > 0)
+                served.emplace_back(&c, l.fraction);
+    if (served.empty())
+        return;
+    const ClimateRegion &climate = self.m_climate;
+    const bool cooling = isCooling(served.front().first->need);
+    const bool dhwUnit = unit.kind() == ElementKind::DhwUnit;
+    double designLoad = 0;
+    for (auto &[c, f] : served)
+        designLoad += f * c->designLoad;
+
+    std::vector<KernelElement *> generators;
+    double shareSum = 0;
+    for (const auto &child : unit.children())
+        if (isGenerator(child->kind()) && child->kind() != ElementKind::SolarCollector) {
+            generators.push_back(child.get());
+            shareSum += std::max(0.0, child->number(plantkey::share, 1.0));
+        }
+    if (generators.empty())
+        note(true, "P5-GENERATOR", unit, "Erzeugung ohne Erzeuger",
+             "Die Erzeugungseinheit \"" + unit.name() + "\" hat keinen Erzeuger; ihre Endenergie bleibt null.");
+
+    PlantResults &results = self.m_building.plantResultsFor(unit.id());
+    for (std::size_t m = 0; m < 12; ++m) {
+        const int mi = static_cast<int>(m);
+        const double days = zones.empty() ? climate.days[m] : zones.front().days[m];
+        double load = 0, hours = 0, temperature = 0;
+        for (auto &[c, f] : served) {
+            load += f * c->outg[m];
+            hours = std::max(hours, c->hours[m] > 0 ? days * 24.0 : 0.0);
+            temperature += f * c->outg[m] * c->meanTemperature[m];
+        }
+        temperature = load > 0 ? temperature / load : def("heatedAmbient");
+        if (load <= 0)
+            continue;
+        // storage
+        double storageLoss = 0, storageGains = 0;
+        for (KernelElement *s : unit.childrenOfKind(ElementKind::Storage)) {
+            const double volume = param(*s, plantkey::volume, def("storageVolume"));
+            const double qbs = std::max(0.0, param(*s, plantkey::standbyLoss, def("qbsA") + def("qbsB") * std::pow(std::max(0.0, volume), def("qbsC"))));
+            const double ua = std::max(0.0, param(*s, plantkey::storageUA, 0.0));
+            param(*s, plantkey::solarVolume, 0.0); // read back by the transfer; the solar split is not modelled
+            const double theta = s->number(plantkey::storageTemperature, dhwUnit ? def("dhwTemperature") : temperature);
+            const int ambient = s->integer(plantkey::ambientType);
+            const double thetaAmbient = ambientTemperature(ambient, climate.outdoorTemperature[m], def);
+            const double loss = std::max(0.0, qbs > 0 ? (theta - thetaAmbient) / 45.0 * qbs * days : ua * (theta - thetaAmbient) * 24.0 * days / 1000.0);
+            storageLoss += loss;
+            if (ambient == 0)
+                storageGains += loss;
+        }
+        double demand = load + storageLoss;
+        // solar yield: Q_sol = A_c · max(0, η_0 · IAM_50 · G_op − k_1 · ΔT − k_2 · ΔT²) · t_op with
+        // t_op = collector hours a day · d, G_op = G · 24 h / collector hours, ΔT = θ_coll − θ_e
+        double solar = 0;
+        for (KernelElement *sc : unit.childrenOfKind(ElementKind::SolarCollector)) {
+            const double area = std::max(0.0, param(*sc, plantkey::collectorArea, 0.0));
+            const double eta0 = param(*sc, plantkey::eta0, def("eta0"));
+            const double k1 = param(*sc, plantkey::k1, def("k1"));
+            const double k2 = param(*sc, plantkey::k2, def("k2"));
+            const double iam = param(*sc, plantkey::iam50, def("iam50"));
+            const double hoursSun = def("collectorHours");
+            const double g = climate.irradiance(mi, sc->number(plantkey::collectorAzimuth, 180.0), sc->number(plantkey::collectorTilt, 45.0)) * 24.0 / std::max(1.0, hoursSun);
+            const double dt = def("collectorTemperature") - climate.outdoorTemperature[m];
+            solar += area * std::max(0.0, eta0 * iam * g - k1 * dt - k2 * dt * dt) * hoursSun * days / 1000.0;
+        }
+        solar = std::min(solar, demand);
+        demand -= solar;
+        double loss = 0, aux = 0, finalTotal = 0, chp = 0;
+        CarrierMap unitCarriers;
+        for (KernelElement *g : generators) {
+            const double out = demand * std::max(0.0, g->number(plantkey::share, 1.0)) / std::max(1e-9, shareSum);
+            if (designLoad > 0 && g->kind() != ElementKind::Boiler && g->kind() != ElementKind::BiomassBoiler &&
+                g->kind() != ElementKind::DecentralHeater && g->kind() != ElementKind::HallHeater && g->kind() != ElementKind::LinkedToHeating)
+                param(*g, plantkey::nominalPower, designLoad); // the design load served answers the pair
+            if (out <= 0)
+                continue;
+            double fin = 0, gaux = 0, gloss = 0;
+            std::string carrier;
+            switch (g->kind()) {
+            case ElementKind::Boiler:
+            case ElementKind::BiomassBoiler:
+            case ElementKind::DecentralHeater:
+            case ElementKind::HallHeater:
+            case ElementKind::LinkedToHeating: {
+                const GenerationMonth b = boilerMonth(*g, self.m_data.table("plant-boiler"), out, hours, temperature,
+                                                      ambientTemperature(g->integer(plantkey::ambientType), climate.outdoorTemperature[m], def), designLoad);
+                gloss = b.loss;
+                gaux = b.aux;
+                fin = out + gloss;
+                carrier = carrierOf(*g, false);
+                break;
+            }
+            case ElementKind::HeatPump: {
+                const NumericTable &hp = self.m_data.table("plant-heatpump");
+                const double source = g->integer(plantkey::sourceKind, 1);
+                const double c1 = param(*g, plantkey::cop1, hp.at(source, "cop1", 3.0));
+                const double c2 = param(*g, plantkey::cop2, hp.at(source, "cop2", c1));
+                const double c3 = param(*g, plantkey::cop3, hp.at(source, "cop3", c2));
+                double cop = c1;
+                if (source == 0) { // outdoor air: linear between the classes' source temperatures
+                    const double te = climate.outdoorTemperature[m];
+                    const double t1 = hp.at(0, "t1", -7), t2 = hp.at(0, "t2", 2), t3 = hp.at(0, "t3", 7);
+                    cop = te <= t1 ? c1 : te <= t2 ? c1 + (te - t1) / (t2 - t1) * (c2 - c1) : te <= t3 ? c2 + (te - t2) / (t3 - t2) * (c3 - c2) : c3;
+                }
+                const double backup = std::clamp(g->number(plantkey::backupShare), 0.0, 1.0);
+                fin = out * (1.0 - backup) / std::max(0.1, cop) + out * backup;
+                gloss = fin - out; // negative: heat taken from the source
+                carrier = carrierOf(*g, true);
+                break;
+            }
+            case ElementKind::CombinedHeatPower: {
+                const double etaTh = param(*g, plantkey::etaThermal, def("chpEtaThermal"));
+                const double sigma = param(*g, plantkey::powerToHeat, def("chpPowerToHeat"));
+                fin = out / std::max(0.05, etaTh);
+                gloss = fin - out;
+                chp += sigma * out;
+                carrier = carrierOf(*g, false);
+                break;
+            }
+            case ElementKind::Chiller: {
+                const NumericTable &ch = self.m_data.table("plant-chiller");
+                const double kind = g->integer(plantkey::chillerKind);
+                const double eer = param(*g, plantkey::eer, ch.at(kind, "eer", 3.0));
+                const double plv = param(*g, plantkey::partLoadFactor, ch.at(kind, "plv", 1.0));
+                fin = out / std::max(0.1, eer * plv);
+                carrier = carrierOf(*g, true);
+                break;
+            }
+            default: { // district heating, electric heaters, heated storages
+                const bool electricKind = g->kind() == ElementKind::ElectricHeater || g->kind() == ElementKind::ElectricDhwHeater ||
+                                          g->kind() == ElementKind::HeatedStorage;
+                const double eta = param(*g, plantkey::efficiency, electricKind ? def("electricEfficiency") : def("districtEfficiency"));
+                fin = out / std::max(0.05, eta);
+                gloss = fin - out;
+                carrier = carrierOf(*g, electricKind);
+            }
+            }
+            if (carrier.empty()) {
+                if (std::find(missingCarrier.begin(), missingCarrier.end(), g) == missingCarrier.end())
+                    missingCarrier.push_back(g);
+                continue;
+            }
+            loss += gloss;
+            aux += gaux;
+            finalTotal += fin;
+            addCarrier(unitCarriers, carrier, m, fin, 0);
+        }
+        // the cooling unit's pumps (primary circuit and re-cooling)
+        for (const auto &child : unit.children())
+            if (isPump(child->kind()))
+                aux += std::max(0.0, param(*child, plantkey::pumpPower, def("pumpPower"))) * hours / 1000.0;
+        addCarrier(unitCarriers, electric, m, 0, aux);
+
+        // The unit's results, and its energy attributed to the circuits by their part of the load.
+        for (auto &[c, f] : served) {
+            const double part = f * c->outg[m] / load;
+            for (const auto &[id, cm] : unitCarriers)
+                addCarrier(c->final, id, m, part * cm.main[m], part * cm.aux[m]);
+            c->s[m] += part * storageLoss;
+            c->g[m] += part * loss;
+            c->auxG[m] += part * aux;
+            c->f[m] += part * finalTotal;
+            c->chpElectricity[m] += part * chp;
+            c->gainsHeated[m] += part * storageGains;
+            SupplyEnergyParts &p = c->need == Need::CoilHeating ? results.heating.airHandling : results.heating.room;
+            if (!cooling && !dhwUnit) {
+                p.b += f * c->b[m];
+                p.ce += f * c->ce[m];
+                p.d += f * c->d[m];
+                p.s += part * storageLoss;
+                p.outg += part * (load + storageLoss);
+                p.g += part * loss;
+                p.f += part * finalTotal;
+                p.chpBonus += part * chp;
+                p.value += part * finalTotal;
+                AuxiliaryEnergyParts &a = c->need == Need::CoilHeating ? results.heating.auxAirHandling : results.heating.auxRoom;
+                a.g += part * aux;
+                a.value += part * aux;
+            }
+        }
+        if (dhwUnit) {
+            results.dhw.value += load + storageLoss;
+            results.dhw.energy += finalTotal;
+            results.dhw.auxiliary += aux;
+            results.dhw.systemGains += storageGains;
+        } else if (cooling) {
+            results.cooling.months.add(mi, finalTotal + aux);
+            results.cooling.annual += finalTotal + aux;
+            results.cooling.parts[0] += load;
+            results.cooling.parts[1] += finalTotal;
+            results.cooling.parts[2] += aux;
+        } else {
+            results.heating.annual += finalTotal;
+            results.heating.systemGains += storageGains;
+        }
+    }
+}
+
+namespace {
+
+struct CarrierFactors
+{
+    double hsHi = 1.0, fp = 0.0;
+};
+
+MonthlyValues UseResults::*useOf(Need need)
+{
+    switch (need) {
+    case Need::RoomHeating:
+    case Need::CoilHeating: return &UseResults::heating;
+    case Need::Dhw: return &UseResults::dhw;
+    default: return &UseResults::cooling;
+    }
+}
+
+std::pair<MonthlyValues EnergyFractions::*, MonthlyValues EnergyFractions::*> fractionsOf(Need need)
+{
+    switch (need) {
+    case Need::RoomHeating: return {&EnergyFractions::heatingRoom, &EnergyFractions::heatingAuxRoom};
+    case Need::CoilHeating: return {&EnergyFractions::heatingCoil, &EnergyFractions::heatingAuxCoil};
+    case Need::Dhw: return {&EnergyFractions::dhw, &EnergyFractions::dhwAux};
+    case Need::RoomCooling: return {&EnergyFractions::coolingRoom, &EnergyFractions::coolingAux};
+    default: return {&EnergyFractions::coolingCoil, &EnergyFractions::coolingAuxCoil};
+    }
+}
+
+CarrierEnergy &carrierEntry(EnergyResult &r, const std::string &id)
+{
+    for (CarrierEnergy &c : r.carriers)
+        if (c.energySourceId == id)
+            return c;
+    r.carriers.push_back({id, {}, {}});
+    return r.carriers.back();
+}
+
+// Adds final energy on H_i of one carrier to a zone's final (on H_s: Q_f,Hs = Q_f,Hi · f_HS/HI) and
+// primary energy (Q_p = Q_f,Hs / f_HS/HI · f_p).
+void addEnergy(EnergyResult &final, EnergyResult &primary, const std::string &carrier, const CarrierFactors &f, int m,
+               MonthlyValues UseResults::*use, MonthlyValues EnergyFractions::*fraction, double hi)
+{
+    if (hi == 0)
+        return;
+    const double hs = hi * f.hsHi;
+    const double p = hs / f.hsHi * f.fp;
+    final.total.add(m, hs);
+    (final.uses.*use).add(m, hs);
+    (final.fractions.*fraction).add(m, hs);
+    CarrierEnergy &c = carrierEntry(final, carrier);
+    c.total.add(m, hs);
+    (c.uses.*use).add(m, hs);
+    primary.total.add(m, p);
+    (primary.uses.*use).add(m, p);
+    (primary.fractions.*fraction).add(m, p);
+}
+
+void addResult(EnergyResult &sum, const EnergyResult &part)
+{
+    const auto add = [](MonthlyValues &a, const MonthlyValues &b) {
+        for (int m = 0; m < 12; ++m)
+            a.add(m, b.month(m));
+    };
+    add(sum.total, part.total);
+    for (auto u : {&UseResults::heating, &UseResults::dhw, &UseResults::lighting, &UseResults::ventilation, &UseResults::cooling})
+        add(sum.uses.*u, part.uses.*u);
+    for (auto f : {&EnergyFractions::heatingRoom, &EnergyFractions::heatingCoil, &EnergyFractions::heatingAuxRoom,
+                   &EnergyFractions::heatingAuxCoil, &EnergyFractions::dhw, &EnergyFractions::dhwAux, &EnergyFractions::ventilationAux,
+                   &EnergyFractions::lighting, &EnergyFractions::coolingRoom, &EnergyFractions::coolingAux, &EnergyFractions::coolingCoil,
+                   &EnergyFractions::coolingAuxCoil})
+        add(sum.fractions.*f, part.fractions.*f);
+    for (const CarrierEnergy &c : part.carriers) {
+        CarrierEnergy &s = carrierEntry(sum, c.energySourceId);
+        add(s.total, c.total);
+        for (auto u : {&UseResults::heating, &UseResults::dhw, &UseResults::lighting, &UseResults::ventilation, &UseResults::cooling})
+            add(s.uses.*u, c.uses.*u);
+    }
+}
+
+double yearOf(const Months &a)
+{
+    double s = 0;
+    for (double v : a)
+        s += v;
+    return s;
+}
+
+} // namespace
+
+std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<PlantZoneInput> &zones, bool final)
+{
+    const std::string electricId = m_building.text(plantkey::electricCarrier);
+    Impl impl{*this, Defaults{m_data.table("plant-defaults")}, electricId.empty() ? std::string(plantkey::defaultElectricCarrier) : electricId, {}, final};
+    m_building.clearPlantResults();
+
+    std::vector<CircuitFlow> circuits;
+    for (const auto &child : m_building.children())
+        if (isCircuit(child->kind()) && needOf(child->kind()) != Need::None) {
+            CircuitFlow c;
+            c.circuit = child.get();
+            c.need = needOf(child->kind());
+            circuits.push_back(std::move(c));
+        }
+    for (CircuitFlow &c : circuits)
+        impl.circuitChain(c, zones);
+    for (const auto &child : m_building.children())
+        if (isGenerationUnit(child->kind()))
+            impl.unitChain(*child, circuits, zones);
+
+    // System gains of the heat and hot-water chains in heated space, to the zones by their part of the need.
+    std::vector<std::array<double, 12>> gains(zones.size());
+    for (const CircuitFlow &c : circuits)
+        for (const auto &[zi, served] : c.zoneNeed)
+            for (std::size_t m = 0; m < 12; ++m)
+                if (c.b[m] > 0)
+                    gains[zi][m] += 1000.0 * c.gainsHeated[m] * served[m] / c.b[m];
+    if (!final)
+        return gains;
+
+    // Carriers: H_s/H_i and f_p by the factor kind (0 non-renewable, 1 total, 2 entered).
+    std::map<std::string, CarrierFactors, std::less<>> factors;
+    const int buildingKind = m_building.integer(buildingkey::primaryEnergyFactorKind);
+    const auto factorsOf = [&](const std::string &id) -> const CarrierFactors & {
+        auto it = factors.find(id);
+        if (it != factors.end())
+            return it->second;
+        CarrierFactors f;
+        if (const KernelElement *c = m_building.carrier(id)) {
+            f.hsHi = c->number("hsHiRatio", 1.0) > 0 ? c->number("hsHiRatio", 1.0) : 1.0;
+            const int kind = c->has(plantkey::factorKind) ? c->integer(plantkey::factorKind) : buildingKind;
+            f.fp = kind == 1 ? c->number("fpTotal") : kind == 2 ? c->number(plantkey::fpEntered) : c->number("fpNonRenewable");
+        }
+        return factors.emplace(id, f).first->second;
+    };
+
+    for (const KernelElement *g : impl.missingCarrier)
+        impl.note(true, "P5-CARRIER", *g, "Erzeuger ohne Energieträger",
+                  "Der Erzeuger \"" + g->name() + "\" hat keinen Energieträger; seine Endenergie fehlt.");
+
+    EnergyResult &buildingFinal = m_building.finalEnergy();
+    EnergyResult &buildingPrimary = m_building.primaryEnergy();
+    double chpCredit = 0;
+    for (std::size_t zi = 0; zi < zones.size(); ++zi) {
+        const PlantZoneInput &z = zones[zi];
+        ZoneResults &r = z.zone->results();
+        r.final.clear();
+        r.primary.clear();
+        bool heatingServed = false, coolingServed = false;
+        double zoneChp = 0;
+        for (const CircuitFlow &c : circuits)
+            for (const auto &[index, served] : c.zoneNeed) {
+                if (index != zi)
+                    continue;
+                heatingServed |= c.need == Need::RoomHeating;
+                coolingServed |= c.need == Need::RoomCooling;
+                const auto [mainFraction, auxFraction] = fractionsOf(c.need);
+                for (int m = 0; m < 12; ++m) {
+                    const auto mi = static_cast<std::size_t>(m);
+                    if (c.b[mi] <= 0)
+                        continue;
+                    const double part = served[mi] / c.b[mi];
+                    for (const auto &[id, cm] : c.final) {
+                        const CarrierFactors &f = factorsOf(id);
+                        addEnergy(r.final, r.primary, id, f, m, useOf(c.need), mainFraction, part * cm.main[mi]);
+                        addEnergy(r.final, r.primary, id, f, m, useOf(c.need), auxFraction, part * cm.aux[mi]);
+                    }
+                    addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, useOf(c.need), auxFraction, part * c.auxD[mi]);
+                    zoneChp += part * c.chpElectricity[mi];
+                }
+            }
+        for (int m = 0; m < 12; ++m) {
+            const auto mi = static_cast<std::size_t>(m);
+            addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, &UseResults::lighting, &EnergyFractions::lighting, z.lighting[mi]);
+            addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, &UseResults::ventilation, &EnergyFractions::ventilationAux, z.fans[mi]);
+        }
+        if (!circuits.empty() && z.heated && yearOf(z.heating) > 0 && !heatingServed)
+            impl.note(true, "P5-EMISSION", *z.zone, "Beheizte Zone ohne Übergabe",
+                      "Die beheizte Zone \"" + z.zone->name() + "\" wird von keiner Heizungsübergabe versorgt.");
+        if (!circuits.empty() && z.cooled && yearOf(z.cooling) > 0 && !coolingServed)
+            impl.note(true, "P7-EMISSION", *z.zone, "Gekühlte Zone ohne Übergabe",
+                      "Die gekühlte Zone \"" + z.zone->name() + "\" wird von keiner Kälteübergabe versorgt.");
+        // Primary energy per use and m²; the CHP electricity is credited at the electricity's f_p.
+        const double area = z.zone->netFloorArea() > 0 ? z.zone->netFloorArea() : 1.0;
+        PrimaryEnergyByUse &p = r.enev.primary;
+        p.heating = r.primary.uses.heating.year / area;
+        p.dhw = r.primary.uses.dhw.year / area;
+        p.lighting = r.primary.uses.lighting.year / area;
+        p.ventilation = r.primary.uses.ventilation.year / area;
+        p.cooling = r.primary.uses.cooling.year / area;
+        p.chpBonus = zoneChp * factorsOf(impl.electric).fp / area;
+        p.total = r.primary.total.year / area - p.chpBonus;
+        chpCredit += zoneChp * factorsOf(impl.electric).fp;
+        addResult(buildingFinal, r.final);
+        addResult(buildingPrimary, r.primary);
+    }
+    double area = 0;
+    for (const PlantZoneInput &z : zones)
+        area += z.zone->netFloorArea();
+    area = area > 0 ? area : 1.0;
+    PrimaryEnergyByUse &existing = m_building.enev().existing;
+    existing.heating = buildingPrimary.uses.heating.year / area;
+    existing.dhw = buildingPrimary.uses.dhw.year / area;
+    existing.lighting = buildingPrimary.uses.lighting.year / area;
+    existing.ventilation = buildingPrimary.uses.ventilation.year / area;
+    existing.cooling = buildingPrimary.uses.cooling.year / area;
+    existing.chpBonus = chpCredit / area;
+    existing.total = buildingPrimary.total.year / area - existing.chpBonus;
+
+    for (const CarrierEnergy &c : buildingFinal.carriers)
+        if (!m_building.carrier(c.energySourceId))
+            impl.note(false, "P1-CARRIER", m_building, "Energieträger unbekannt",
+                      "Der Energieträger \"" + c.energySourceId + "\" ist nicht angelegt; seine Primärenergie zählt mit f_p = 0.");
+
+    // A circuit with need that no unit supplies has no final energy.
+    for (const CircuitFlow &c : circuits) {
+        bool supplied = false;
+        for (const auto &[unit, links] : m_building.supplyLinks())
+            for (const SupplyLink &l : links)
+                supplied |= l.circuitId == c.circuit->id() && l.fraction > 0 && m_building.find(unit);
+        if (!supplied && yearOf(c.outg) > 0)
+            impl.note(false, "P5-UNIT", *c.circuit, "Kreis ohne Erzeugung",
+                      "Der Kreis \"" + c.circuit->name() + "\" wird von keiner Erzeugungseinheit versorgt; seine Endenergie fehlt.");
+    }
+
+    // The circuits' own blocks.
+    for (const CircuitFlow &c : circuits) {
+        PlantResults &pr = m_building.plantResultsFor(c.circuit->id());
+        if (c.need == Need::Dhw) {
+            pr.dhw.value = yearOf(c.b) + yearOf(c.ce) + yearOf(c.d);
+            pr.dhw.energy = yearOf(c.f);
+            pr.dhw.auxiliary = yearOf(c.auxD) + yearOf(c.auxG);
+            pr.dhw.systemGains = yearOf(c.gainsHeated);
+        } else if (isCooling(c.need)) {
+            for (int m = 0; m < 12; ++m)
+                pr.cooling.months.add(m, c.f[static_cast<std::size_t>(m)] + c.auxD[static_cast<std::size_t>(m)] + c.auxG[static_cast<std::size_t>(m)]);
+            pr.cooling.annual = pr.cooling.months.year;
+            pr.cooling.parts = {yearOf(c.b), yearOf(c.ce) + yearOf(c.d), yearOf(c.f), yearOf(c.auxD) + yearOf(c.auxG)};
+        } else {
+            SupplyEnergyParts &p = c.need == Need::CoilHeating ? pr.heating.airHandling : pr.heating.room;
+            AuxiliaryEnergyParts &a = c.need == Need::CoilHeating ? pr.heating.auxAirHandling : pr.heating.auxRoom;
+            p.b = yearOf(c.b);
+            p.ce = yearOf(c.ce);
+            p.d = yearOf(c.d);
+            p.s = yearOf(c.s);
+            p.g = yearOf(c.g);
+            p.outg = yearOf(c.outg) + p.s;
+            p.f = yearOf(c.f);
+            p.chpBonus = yearOf(c.chpElectricity);
+            p.value = p.f;
+            a.d = yearOf(c.auxD);
+            a.g = yearOf(c.auxG);
+            a.value = a.d + a.g;
+            pr.heating.annual = p.f;
+            pr.heating.systemGains = yearOf(c.gainsHeated);
+        }
+        for (const auto &[id, cm] : c.final) {
+            CarrierEnergy &ce = carrierEntry(pr.energy, id);
+            for (int m = 0; m < 12; ++m) {
+                const double hs = (cm.main[static_cast<std::size_t>(m)] + cm.aux[static_cast<std::size_t>(m)]) * factorsOf(id).hsHi;
+                ce.total.add(m, hs);
+                pr.energy.total.add(m, hs);
+            }
+        }
+    }
+    return gains;
+}
+
+PlantCalculation::PlantCalculation(BuildingModel &building, const KernelData &data, const ClimateRegion &climate,
+                                   std::function<void(const PlantNote &)> report)
+    : m_building(building), m_data(data), m_climate(climate), m_report(std::move(report))
+{
+}
+
+} // namespace din18599

@@ -1,0 +1,235 @@
+#include "AirHandling.h"
+#include "KernelTestSupport.h"
+#include "Plant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace din18599;
+namespace pk = din18599::plantkey;
+
+namespace {
+
+constexpr std::array<double, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+const std::string kEl(pk::defaultElectricCarrier);
+
+struct Box
+{
+    BuildingModel building{"B"};
+    Zone *zone = nullptr;
+    explicit Box(int conditioning = 1)
+    {
+        zone = kxtest::OfficeBox::build(building);
+        zone->setInteger(zonekey::staticConditioning, conditioning);
+        building.createCarrier("gas", "Erdgas", 1, 1.1, 1.1, 1.11);
+        building.createCarrier(kEl, "Strom", 2, 2.8, 2.6, 1.0);
+    }
+    KernelElement *emission(KernelElement &circuit, ElementKind kind, const std::string &id)
+    {
+        KernelElement *e = circuit.createChild(kind, id);
+        for (auto key : {pk::etaStratification, pk::etaControl, pk::etaEmbedding})
+            e->setStandardPair(key, false, 1.0);
+        building.setEmissionZoneShare(id, zone->id(), 1.0);
+        return e;
+    }
+    // A heating circuit C1 fed by unit U1 holding one generator of the kind.
+    KernelElement *heating(ElementKind kind)
+    {
+        KernelElement *unit = building.createGenerationUnit(ElementKind::HeatingUnit, "U1");
+        KernelElement *g = unit->createChild(kind, "G1");
+        KernelElement *circuit = building.createCircuit(ElementKind::HeatingCircuit, "C1");
+        emission(*circuit, ElementKind::RadiatorEmission, "E1");
+        building.link("U1", "C1", 1.0);
+        return g;
+    }
+    double heatingNeed(int m) const { return zone->results().heatingBalance.months[static_cast<std::size_t>(m)].result; }
+};
+
+} // namespace
+
+TEST(PlantDhw, StorageAndCirculationLossesAndTheirSystemGains)
+{
+    kxtest::RecordingCalculator k;
+    Box without;
+    Box box;
+    for (Box *b : {&without, &box}) {
+        KernelElement *demand = b->zone->createDhwDemand("W1", "Duschen");
+        demand->setNumber(dhwkey::demandPerPerson, 500.0);
+        demand->setNumber(dhwkey::persons, 20.0);
+    }
+    KernelElement *unit = box.building.createGenerationUnit(ElementKind::DhwUnit, "UW");
+    KernelElement *heater = unit->createChild(ElementKind::ElectricDhwHeater, "GW");
+    heater->setStandardPair(pk::efficiency, false, 1.0);
+    KernelElement *storage = unit->createChild(ElementKind::Storage, "SW");
+    storage->setStandardPair(pk::standbyLoss, false, 2.0); // kWh/d at 45 K
+    storage->setNumber(pk::storageTemperature, 60.0);
+    storage->setInteger(pk::ambientType, 1);                // unheated: 13 °C
+    KernelElement *circuit = box.building.createCircuit(ElementKind::DhwCircuit, "CW");
+    box.emission(*circuit, ElementKind::DhwEmission, "EW");
+    KernelElement *distribution = circuit->createChild(ElementKind::Distribution, "DW");
+    distribution->setInteger(pk::circulation, 1);
+    distribution->setStandardPair(pk::circulationHours, false, 24.0);
+    distribution->createChild(ElementKind::HeatingPump, "PW")->setStandardPair(pk::pumpPower, false, 30.0);
+    KernelElement *pipe = distribution->createChild(ElementKind::Pipe, "RW");
+    pipe->setStandardPair(pk::pipeU, false, 0.2);
+    pipe->setStandardPair(pk::pipeLength, false, 30.0);
+    pipe->setInteger(pk::ambientType, 0); // in heated space: its loss is the system gain Q_I,w
+    box.building.link("UW", "CW", 1.0);
+    k.calculator.calculate(without.building);
+    k.calculator.calculate(box.building);
+
+    double distribution_ = 0, storage_ = 0, need = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        distribution_ += 0.2 * 30.0 * (60.0 - 20.0) * 24.0 * kDays[m] / 1000.0; // U · L · Δθ · t
+        storage_ += (60.0 - 13.0) / 45.0 * 2.0 * kDays[m];                         // Δθ/45 K · q_B,S · d
+        need += box.zone->results().net.uses.dhw.month(static_cast<int>(m));
+    }
+    const PlantResults c = box.building.plantResults("CW");
+    const PlantResults u = box.building.plantResults("UW");
+    EXPECT_NEAR(c.dhw.value - need, distribution_, 0.01 * distribution_);
+    EXPECT_NEAR(u.dhw.value - c.dhw.value, storage_, 0.01 * storage_);
+    EXPECT_NEAR(c.dhw.auxiliary, 0.03 * 24.0 * 365.0, 0.01 * 0.03 * 24 * 365);
+    EXPECT_NEAR(box.zone->results().final.uses.dhw.year, u.dhw.value + c.dhw.auxiliary, 1e-6 * u.dhw.value);
+    EXPECT_NEAR(c.dhw.systemGains, distribution_, 0.01 * distribution_);
+    // The system gain raises the zone's internal sources and lowers its heating need; the iteration
+    // record shows the passes that carried it.
+    const auto internal = [](const Box &b) {
+        double s = 0;
+        for (const BalanceMonth &month : b.zone->results().heatingBalance.months)
+            s += month.sourcesBy[Internal];
+        return s;
+    };
+    EXPECT_GT(internal(box), internal(without) + 0.5 * distribution_);
+    EXPECT_LT(box.zone->results().heatingBalance.year, without.zone->results().heatingBalance.year);
+    const BuildingIterationResult &record = box.building.iterations();
+    ASSERT_GE(record.iterations, 3);
+    EXPECT_LT(record.heatingNeedStepwise[1], 0.0);
+}
+
+TEST(PlantHeatPump, EnteredAndTableCoefficientsOfPerformance)
+{
+    kxtest::RecordingCalculator k;
+    Box box;
+    KernelElement *hp = box.heating(ElementKind::HeatPump);
+    hp->setInteger(pk::sourceKind, 1); // brine: one operating class
+    hp->setStandardPair(pk::cop1, false, 4.0);
+    k.calculator.calculate(box.building);
+    const double need = box.zone->results().heatingBalance.year;
+    ASSERT_GT(need, 1000.0);
+    // electricity = heat output / COP
+    EXPECT_NEAR(box.zone->results().final.uses.heating.year, need / 4.0, 1e-6 * need);
+    EXPECT_NE(box.building.finalEnergy().carrier(kEl), nullptr);
+    hp->setStandardPair(pk::cop1, true, 4.0);
+    k.calculator.calculate(box.building);
+    EXPECT_DOUBLE_EQ(hp->number(pk::cop1), 4.3);
+    EXPECT_NEAR(box.zone->results().final.uses.heating.year, box.zone->results().heatingBalance.year / 4.3, 1e-3 * need);
+}
+
+TEST(PlantSolar, CollectorLowersTheGeneratorHeatByItsYield)
+{
+    kxtest::RecordingCalculator k;
+    Box box;
+    KernelElement *heater = box.heating(ElementKind::ElectricHeater);
+    heater->setStandardPair(pk::efficiency, false, 1.0);
+    KernelElement *collector = box.building.find("U1")->createChild(ElementKind::SolarCollector, "SC");
+    collector->setStandardPair(pk::collectorArea, false, 4.0);
+    for (auto [key, v] : {std::pair{pk::eta0, 0.8}, {pk::k1, 3.5}, {pk::k2, 0.015}, {pk::iam50, 0.94}})
+        collector->setStandardPair(key, false, v);
+    k.calculator.calculate(box.building);
+    const ClimateRegion &climate = k.calculator.library().referenceClimate();
+    double expected = 0;
+    for (int m = 0; m < 12; ++m) {
+        const auto mi = static_cast<std::size_t>(m);
+        const double need = box.heatingNeed(m);
+        if (need <= 0)
+            continue;
+        // Q_sol = A_c · max(0, η_0 · IAM · G · 24/8 − k_1 · ΔT − k_2 · ΔT²) · 8 h · d, ΔT = 50 °C − θ_e
+        const double g = climate.irradiance(m, 180, 45) * 24.0 / 8.0;
+        const double dt = 50.0 - climate.outdoorTemperature[mi];
+        const double yield = std::min(need, 4.0 * std::max(0.0, 0.8 * 0.94 * g - 3.5 * dt - 0.015 * dt * dt) * 8.0 * kDays[mi] / 1000.0);
+        expected += need - yield;
+    }
+    EXPECT_LT(expected, box.zone->results().heatingBalance.year);
+    EXPECT_NEAR(box.zone->results().final.uses.heating.year, expected, 0.01 * expected);
+}
+
+TEST(PlantChp, ElectricityIsCreditedAsBonus)
+{
+    kxtest::RecordingCalculator k;
+    Box box;
+    KernelElement *chp = box.heating(ElementKind::CombinedHeatPower);
+    chp->setText(pk::carrier, "gas");
+    chp->setStandardPair(pk::etaThermal, false, 0.5);
+    chp->setStandardPair(pk::powerToHeat, false, 0.6);
+    k.calculator.calculate(box.building);
+    const double need = box.zone->results().heatingBalance.year;
+    // fuel Q_f = Q / η_th on H_i; electricity σ · Q credited with the electricity's f_p 2.6
+    EXPECT_NEAR(box.zone->results().final.uses.heating.year, need / 0.5 * 1.11, 1e-6 * need);
+    EXPECT_NEAR(box.building.plantResults("U1").heating.room.chpBonus, 0.6 * need, 1e-6 * need);
+    const double bonus = 0.6 * need * 2.6 / 100.0;
+    EXPECT_NEAR(box.zone->results().enev.primary.chpBonus, bonus, 1e-6 * bonus);
+    EXPECT_NEAR(box.building.enev().existing.total, (need / 0.5 * 1.1) / 100.0 - bonus, 1e-6 * bonus);
+}
+
+TEST(PlantCooling, ChillerEerAndRecoolingPumps)
+{
+    kxtest::RecordingCalculator k;
+    Box box(3);
+    KernelElement *unit = box.building.createGenerationUnit(ElementKind::CoolingUnit, "UC");
+    KernelElement *chiller = unit->createChild(ElementKind::Chiller, "CH");
+    chiller->setStandardPair(pk::eer, false, 3.0);
+    chiller->setStandardPair(pk::partLoadFactor, false, 1.0);
+    KernelElement *circuit = box.building.createCircuit(ElementKind::CoolingCircuit, "CC");
+    box.emission(*circuit, ElementKind::CoolingEmission, "EC");
+    box.building.link("UC", "CC", 1.0);
+    k.calculator.calculate(box.building);
+    const double need = box.zone->results().coolingBalance.year;
+    ASSERT_GT(need, 100.0);
+    EXPECT_NEAR(box.zone->results().final.uses.cooling.year, need / 3.0, 1e-6 * need);
+    const double withoutPumps = box.zone->results().final.uses.cooling.year;
+    unit->createChild(ElementKind::RecoolingPump, "RP")->setStandardPair(pk::pumpPower, false, 100.0);
+    k.calculator.calculate(box.building);
+    double hours = 0;
+    for (int m = 0; m < 12; ++m)
+        hours += box.zone->results().coolingBalance.months[static_cast<std::size_t>(m)].result > 0 ? kDays[static_cast<std::size_t>(m)] * 24.0 : 0.0;
+    EXPECT_NEAR(box.zone->results().final.uses.cooling.year - withoutPumps, 0.1 * hours, 1e-3 * hours);
+    EXPECT_NEAR(box.zone->results().final.fractions.coolingAux.year, 0.1 * hours, 1e-3 * hours);
+    const PlantResults unitResults = box.building.plantResults("UC");
+    EXPECT_NEAR(unitResults.cooling.annual, need / 3.0 + 0.1 * hours, 1e-3 * need);
+    EXPECT_NEAR(unitResults.cooling.months.year, unitResults.cooling.annual, 1e-9);
+}
+
+TEST(PlantHeating, CoilHeatingGoesThroughItsHotWaterCircuit)
+{
+    kxtest::RecordingCalculator k;
+    Box box;
+    box.zone->ventilation().setInteger(ventilationkey::type, 2);
+    box.zone->ventilation().setNumber(ventilationkey::mechanicalMinimumFlow, 1000.0);
+    box.zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);
+    box.zone->acConfiguration().setNumber(airkey::specificFanPowerExhaust, 1.0);
+    box.zone->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 20.0);
+    KernelElement *heater = box.heating(ElementKind::ElectricHeater);
+    heater->setStandardPair(pk::efficiency, false, 1.0);
+    KernelElement *coils = box.building.createCircuit(ElementKind::HotWaterAcCircuit, "CA");
+    box.emission(*coils, ElementKind::HotWaterAcEmission, "EA");
+    box.building.link("U1", "CA", 1.0);
+    KernelElement *orphan = box.building.createCircuit(ElementKind::HeatingCircuit, "C0", "Ohne Erzeuger");
+    orphan->createChild(ElementKind::RadiatorEmission, "E0");
+    box.building.setEmissionZoneShare("E0", box.zone->id(), 0.5);
+    box.building.setEmissionZoneShare("E1", box.zone->id(), 0.5);
+    k.calculator.calculate(box.building);
+    const ZoneResults &r = box.zone->results();
+    const double coil = r.airHandling.heating.year;
+    ASSERT_GT(coil, 100.0);
+    // electric heater η 1: the coil fraction of the final energy is the coil heating; the room's half
+    // that no unit supplies is missing and reported.
+    EXPECT_NEAR(r.final.fractions.heatingCoil.year, coil, 1e-6 * coil);
+    EXPECT_NEAR(r.final.fractions.heatingRoom.year, 0.5 * r.heatingBalance.year, 1e-6 * coil);
+    EXPECT_NEAR(r.final.fractions.ventilationAux.year, r.airHandling.fanEnergy.year, 1e-9);
+    EXPECT_NEAR(box.building.plantResults("U1").heating.airHandling.f, coil, 1e-6 * coil);
+    bool reported = false;
+    for (const auto &[kind, m] : k.events)
+        reported |= m.code == "P5-UNIT" && m.elementId == "C0";
+    EXPECT_TRUE(reported);
+}

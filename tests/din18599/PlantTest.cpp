@@ -1,0 +1,308 @@
+#include "KernelTestSupport.h"
+#include "Plant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace din18599;
+namespace pk = din18599::plantkey;
+
+namespace {
+
+constexpr std::array<double, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr double kGasFp = 1.1, kGasHsHi = 1.11, kElFp = 2.6;
+
+// The office box with gas and electricity, a heating unit with one boiler and a heating circuit with a
+// radiator emission that serves the whole zone. Every efficiency is 1 and no loss or auxiliary power is
+// entered: the neutral chain.
+struct HeatedBox
+{
+    BuildingModel building{"B"};
+    Zone *zone = nullptr;
+    KernelElement *unit = nullptr, *boiler = nullptr, *circuit = nullptr, *emission = nullptr;
+
+    explicit HeatedBox(ElementKind generator = ElementKind::Boiler)
+    {
+        zone = kxtest::OfficeBox::build(building);
+        zone->setInteger(zonekey::staticConditioning, 1);
+        building.createCarrier("gas", "Erdgas", 1, 1.1, kGasFp, kGasHsHi);
+        building.createCarrier(std::string(pk::defaultElectricCarrier), "Strom", 2, 2.8, kElFp, 1.0);
+        unit = building.createGenerationUnit(ElementKind::HeatingUnit, "U1", "Kessel");
+        boiler = unit->createChild(generator, "G1", "Erzeuger");
+        boiler->setText(pk::carrier, "gas");
+        neutralBoiler(*boiler);
+        circuit = building.createCircuit(ElementKind::HeatingCircuit, "C1", "Heizkreis");
+        emission = addEmission(*circuit, "E1", 1.0);
+        building.link("U1", "C1", 1.0);
+    }
+    KernelElement *addEmission(KernelElement &c, const std::string &id, double share)
+    {
+        KernelElement *e = c.createChild(ElementKind::RadiatorEmission, id, "Heizkörper");
+        for (auto key : {pk::etaStratification, pk::etaControl, pk::etaEmbedding})
+            e->setStandardPair(key, false, 1.0);
+        building.setEmissionZoneShare(id, zone->id(), share);
+        return e;
+    }
+    static void neutralBoiler(KernelElement &g)
+    {
+        g.setStandardPair(pk::nominalPower, false, 20.0);
+        for (auto key : {pk::eta100, pk::etaPartLoad})
+            g.setStandardPair(key, false, 1.0);
+        for (auto key : {pk::standby70, pk::auxFull, pk::auxPartLoad, pk::auxStandby})
+            g.setStandardPair(key, false, 0.0);
+    }
+};
+
+// Boiler table without the temperature corrections, so that efficiencies of 1 stay 1.
+const char *kBoilersWithoutCorrection = "code;a100;b100;aPl;bPl;betaPl;test100;testPl;fcor100;fcorPl;q70;aux100;auxPl;auxSb\n"
+                                        "4;94;1;97;1;0.3;70;30;0;0;0.6;0.45;0.15;0.015\n";
+
+double heatingNeed(const Zone &z, int m) { return z.results().heatingBalance.months[static_cast<std::size_t>(m)].result; }
+
+} // namespace
+
+TEST(PlantHeating, NeutralChainGivesTheNeedAsFinalEnergyMonthByMonth)
+{
+    kxtest::DataFolderCopy data("plant-neutral");
+    data.write("plant-boiler.csv", kBoilersWithoutCorrection);
+    kxtest::RecordingCalculator k(data.path());
+    HeatedBox box;
+    k.calculator.calculate(box.building);
+    ASSERT_GT(box.zone->results().heatingBalance.year, 1000.0);
+    EXPECT_EQ(k.count(EventKind::Error), 0);
+    for (int m = 0; m < 12; ++m) {
+        // Q_f,Hs = Q_h,b · f_HS/HI; Q_p = Q_f,Hs / f_HS/HI · f_p
+        const double need = heatingNeed(*box.zone, m);
+        EXPECT_NEAR(box.zone->results().final.uses.heating.month(m), need * kGasHsHi, 1e-6 * need + 1e-9) << m;
+        EXPECT_NEAR(box.building.primaryEnergy().uses.heating.month(m), need * kGasFp, 1e-6 * need + 1e-9) << m;
+    }
+    // Only the gas has final energy; the unit's and the circuit's blocks carry the chain.
+    ASSERT_EQ(box.building.finalEnergy().carriers.size(), 1u);
+    EXPECT_EQ(box.building.finalEnergy().carriers.front().energySourceId, "gas");
+    const PlantResults unit = box.building.plantResults("U1");
+    const PlantResults circuit = box.building.plantResults("C1");
+    const double year = box.zone->results().heatingBalance.year;
+    EXPECT_NEAR(unit.heating.room.f, year, 1e-6 * year);
+    EXPECT_NEAR(circuit.heating.room.b, year, 1e-6 * year);
+    EXPECT_NEAR(circuit.heating.room.ce + circuit.heating.room.d + circuit.heating.room.g, 0.0, 1e-9);
+}
+
+TEST(PlantHeating, BoilerLossFollowsThePartLoadMethod)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    // Entered boiler values; the condensing boiler's table corrections 0.0004/K and 0.002/K apply.
+    const double qn = 20, eta100 = 0.90, etaPl = 0.95, betaPl = 0.3, q70 = 0.01, p100 = 100, pPl = 30, pSb = 10;
+    box.boiler->setStandardPair(pk::eta100, false, eta100);
+    box.boiler->setStandardPair(pk::etaPartLoad, false, etaPl);
+    box.boiler->setStandardPair(pk::betaPartLoad, false, betaPl);
+    box.boiler->setStandardPair(pk::standby70, false, q70);
+    box.boiler->setStandardPair(pk::auxFull, false, p100);
+    box.boiler->setStandardPair(pk::auxPartLoad, false, pPl);
+    box.boiler->setStandardPair(pk::auxStandby, false, pSb);
+    box.circuit->setNumber(pk::supplyTemperature, 55);
+    box.circuit->setNumber(pk::returnTemperature, 45);
+    k.calculator.calculate(box.building);
+    const double design = box.zone->results().airHandling.maxHeatingLoad; // kW
+    ASSERT_GT(design, 1.0);
+    double loss = 0, aux = 0;
+    for (int m = 0; m < 12; ++m) {
+        const double need = heatingNeed(*box.zone, m);
+        if (need <= 0)
+            continue;
+        const double t = kDays[static_cast<std::size_t>(m)] * 24.0;
+        // mean circuit temperature θ = 20 + (50 − 20) · β_d^(1/1.3)
+        const double theta = 20.0 + 30.0 * std::pow(std::min(1.0, need / (design * t)), 1.0 / 1.3);
+        const double e100 = eta100 + 0.0004 * (70 - theta), ePl = etaPl + 0.002 * (30 - theta);
+        const double phi100 = (1 - e100) / e100 * qn, phiPl = (1 - ePl) / ePl * betaPl * qn;
+        const double phi0 = q70 * std::pow((theta - 20.0) / 50.0, 1.25) * qn;
+        const double beta = need / (qn * t);
+        const double phi = beta <= betaPl ? phi0 + beta / betaPl * (phiPl - phi0) : phiPl + (beta - betaPl) / (1 - betaPl) * (phi100 - phiPl);
+        const double p = beta <= betaPl ? pSb + beta / betaPl * (pPl - pSb) : pPl + (beta - betaPl) / (1 - betaPl) * (p100 - pPl);
+        loss += phi * t;
+        aux += p * t / 1000.0;
+    }
+    const PlantResults unit = box.building.plantResults("U1");
+    EXPECT_NEAR(unit.heating.room.g, loss, 0.01 * loss);
+    EXPECT_NEAR(unit.heating.auxRoom.g, aux, 0.01 * aux);
+    EXPECT_NEAR(unit.heating.room.f, box.zone->results().heatingBalance.year + loss, 0.01 * loss);
+    // The auxiliary energy is electricity of the heating.
+    const CarrierEnergy *electricity = box.building.finalEnergy().carrier(pk::defaultElectricCarrier);
+    ASSERT_NE(electricity, nullptr);
+    EXPECT_NEAR(electricity->uses.heating.year, aux, 0.01 * aux);
+}
+
+TEST(PlantHeating, SetFlagsTakeTheTableValuesAndClearedFlagsEchoTheEntry)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    box.boiler->setStandardPair(pk::eta100, true, 0.5);
+    box.boiler->setStandardPair(pk::betaPartLoad, true, 0.9);
+    box.boiler->setStandardPair(pk::etaPartLoad, false, 0.77);
+    box.emission->setStandardPair(pk::etaControl, true, 0.5);
+    k.calculator.calculate(box.building);
+    // condensing boiler (type 4): η_100 = (94 + 1 · log10 20) / 100, β_pl 0.3; radiator η_C 0.93
+    EXPECT_NEAR(box.boiler->number(pk::eta100), (94.0 + std::log10(20.0)) / 100.0, 1e-9);
+    EXPECT_DOUBLE_EQ(box.boiler->number(pk::betaPartLoad), 0.3);
+    EXPECT_DOUBLE_EQ(box.boiler->number(pk::etaPartLoad), 0.77);
+    EXPECT_DOUBLE_EQ(box.emission->number(pk::etaControl), 0.93);
+    k.calculator.calculate(box.building);
+    EXPECT_DOUBLE_EQ(box.emission->number(pk::etaControl), 0.93);
+    // Emission loss: Q_ce = (1/η_ce − 1) · Q_b with 1/η_ce = 4 − (1 + 0.93 + 1)
+    const PlantResults c = box.building.plantResults("C1");
+    EXPECT_NEAR(c.heating.room.ce, 0.07 * c.heating.room.b, 1e-6 * c.heating.room.b);
+}
+
+TEST(PlantHeating, UnitsAndEmissionsShareByTheirFractions)
+{
+    kxtest::DataFolderCopy data("plant-shares");
+    data.write("plant-boiler.csv", kBoilersWithoutCorrection);
+    kxtest::RecordingCalculator k(data.path());
+    HeatedBox box;
+    KernelElement *second = box.building.createGenerationUnit(ElementKind::HeatingUnit, "U2", "Zweiter Kessel");
+    KernelElement *g2 = second->createChild(ElementKind::Boiler, "G2");
+    g2->setText(pk::carrier, "gas");
+    HeatedBox::neutralBoiler(*g2);
+    box.building.link("U1", "C1", 0.6);
+    box.building.link("U2", "C1", 0.4);
+    KernelElement *c2 = box.building.createCircuit(ElementKind::HeatingCircuit, "C2");
+    box.building.setEmissionZoneShare("E1", "Z1", 0.6);
+    box.addEmission(*c2, "E2", 0.4);
+    box.building.link("U2", "C2", 1.0);
+    k.calculator.calculate(box.building);
+    const double year = box.zone->results().heatingBalance.year;
+    EXPECT_NEAR(box.building.plantResults("C1").heating.room.b, 0.6 * year, 1e-6 * year);
+    EXPECT_NEAR(box.building.plantResults("C2").heating.room.b, 0.4 * year, 1e-6 * year);
+    // U1 carries 60 % of C1, U2 the other 40 % of C1 and all of C2.
+    EXPECT_NEAR(box.building.plantResults("U1").heating.room.f, 0.6 * 0.6 * year, 1e-6 * year);
+    EXPECT_NEAR(box.building.plantResults("U2").heating.room.f, (0.4 * 0.6 + 0.4) * year, 1e-6 * year);
+    EXPECT_NEAR(box.zone->results().final.uses.heating.year, year * kGasHsHi, 1e-6 * year);
+    EXPECT_EQ(k.count(EventKind::Warning), 0);
+}
+
+TEST(PlantHeating, PrimaryEnergyByCarrierFactorsAndTheCarrierList)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    KernelElement *distribution = box.circuit->createChild(ElementKind::Distribution, "D1");
+    distribution->createChild(ElementKind::HeatingPump, "P1")->setStandardPair(pk::pumpPower, false, 50.0);
+    KernelElement *pipe = distribution->createChild(ElementKind::Pipe, "R1");
+    pipe->setStandardPair(pk::pipeU, false, 0.2);
+    pipe->setStandardPair(pk::pipeLength, false, 40.0);
+    pipe->setInteger(pk::ambientType, 1);
+    k.calculator.calculate(box.building);
+    const EnergyResult &fin = box.building.finalEnergy();
+    const EnergyResult &prim = box.building.primaryEnergy();
+    ASSERT_EQ(fin.carriers.size(), 2u);
+    const CarrierEnergy *gas = fin.carrier("gas");
+    const CarrierEnergy *el = fin.carrier(pk::defaultElectricCarrier);
+    ASSERT_TRUE(gas && el);
+    // Q_p = Σ Q_f,Hs / f_HS/HI · f_p per use, zone and building
+    const double expected = gas->uses.heating.year / kGasHsHi * kGasFp + el->uses.heating.year / 1.0 * kElFp;
+    EXPECT_NEAR(prim.uses.heating.year, expected, 1e-3 * expected);
+    EXPECT_NEAR(box.zone->results().primary.total.year, expected, 1e-3 * expected);
+    EXPECT_NEAR(box.zone->results().enev.primary.heating, expected / 100.0, 1e-3 * expected / 100.0);
+    // pump: 50 W over the heating hours; pipe: U · L · (θ − 13 °C) · t
+    EXPECT_GT(box.building.plantResults("C1").heating.auxRoom.d, 0.0);
+    EXPECT_GT(box.building.plantResults("C1").heating.room.d, 0.0);
+    // factor kind 1: the carriers' total factors
+    box.building.setInteger(buildingkey::primaryEnergyFactorKind, 1);
+    k.calculator.calculate(box.building);
+    const double total = fin.carrier("gas")->uses.heating.year / kGasHsHi * 1.1 +
+                         fin.carrier(pk::defaultElectricCarrier)->uses.heating.year * 2.8;
+    EXPECT_NEAR(prim.uses.heating.year, total, 1e-3 * total);
+}
+
+TEST(PlantHeating, MessagesForLinksZonesWithoutEmissionAndGeneratorsWithoutCarrier)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    box.building.link("U1", "C1", 0.6);
+    KernelElement *u2 = box.building.createGenerationUnit(ElementKind::HeatingUnit, "U2");
+    u2->createChild(ElementKind::Boiler, "G2"); // no carrier
+    box.building.link("U2", "C1", 0.3);
+    kxtest::OfficeBox::build(box.building, "Z2")->setInteger(zonekey::staticConditioning, 1);
+    k.calculator.calculate(box.building);
+    const auto has = [&](EventKind kind, const char *code, const char *id) {
+        for (const auto &[k2, m] : k.events)
+            if (k2 == kind && m.code == code && m.elementId == id)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(EventKind::Warning, "P5-LINKS", "C1"));
+    EXPECT_TRUE(has(EventKind::Error, "P5-EMISSION", "Z2"));
+    EXPECT_TRUE(has(EventKind::Error, "P5-CARRIER", "G2"));
+}
+
+TEST(PlantHeating, LeftoverElementsChangeNothingAndRunsRepeat)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    k.calculator.calculate(box.building);
+    const double finalYear = box.building.finalEnergy().total.year;
+    const double primaryYear = box.building.primaryEnergy().total.year;
+    // An unlinked unit, a circuit without emission and a building-level emission without zone.
+    box.building.createGenerationUnit(ElementKind::HeatingUnit, "U9")->createChild(ElementKind::Boiler, "G9")->setText(pk::carrier, "gas");
+    box.building.createCircuit(ElementKind::HeatingCircuit, "C9");
+    box.building.createComponent(ElementKind::RadiatorEmission, "E9");
+    k.calculator.calculate(box.building);
+    EXPECT_DOUBLE_EQ(box.building.finalEnergy().total.year, finalYear);
+    EXPECT_DOUBLE_EQ(box.building.primaryEnergy().total.year, primaryYear);
+    box.building.removeGenerationUnit("U9");
+    box.building.removeCircuit("C9");
+    box.building.removeComponent("E9");
+    k.calculator.calculate(box.building);
+    EXPECT_DOUBLE_EQ(box.building.finalEnergy().total.year, finalYear);
+}
+
+TEST(PlantHeating, NegativeEntriesGiveNoNegativeLosses)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    KernelElement *d = box.circuit->createChild(ElementKind::Distribution, "D1");
+    KernelElement *pipe = d->createChild(ElementKind::Pipe, "R1");
+    pipe->setStandardPair(pk::pipeU, false, 0.2);
+    pipe->setStandardPair(pk::pipeLength, false, -50.0);
+    d->createChild(ElementKind::HeatingPump, "P1")->setStandardPair(pk::pumpPower, false, -40.0);
+    k.calculator.calculate(box.building);
+    const PlantResults c = box.building.plantResults("C1");
+    EXPECT_DOUBLE_EQ(c.heating.room.d, 0.0);
+    EXPECT_DOUBLE_EQ(c.heating.auxRoom.d, 0.0);
+    EXPECT_GE(box.building.finalEnergy().total.year, box.zone->results().heatingBalance.year);
+}
+
+TEST(PlantHeating, StandardPipeLengthsAndStorageValuesAreReadBack)
+{
+    kxtest::RecordingCalculator k;
+    HeatedBox box;
+    box.building.setNumber(buildingkey::length, 20.0);
+    box.building.setNumber(buildingkey::width, 10.0);
+    box.building.setNumber(buildingkey::storeyHeight, 3.0);
+    box.building.setNumber(buildingkey::storeys, 2.0);
+    KernelElement *d = box.circuit->createChild(ElementKind::Distribution, "D1");
+    const double expected[] = {2.0 * 20 + 0.01625 * 20 * 10 * 10, 0.025 * 20 * 10 * 3 * 2, 0.55 * 20 * 10 * 2};
+    std::vector<KernelElement *> pipes;
+    for (int section = 0; section < 3; ++section) {
+        KernelElement *pipe = d->createChild(ElementKind::Pipe, "R" + std::to_string(section));
+        pipe->setInteger(pk::pipeSection, section);
+        pipe->setStandardPair(pk::pipeLength, true, 1.0);
+        pipe->setStandardPair(pk::pipeU, true, 9.0);
+        pipes.push_back(pipe);
+    }
+    KernelElement *storage = box.unit->createChild(ElementKind::Storage, "S1");
+    storage->setStandardPair(pk::volume, true, 0.0);
+    storage->setStandardPair(pk::standbyLoss, true, 0.0);
+    k.calculator.calculate(box.building);
+    for (int section = 0; section < 3; ++section) {
+        EXPECT_NEAR(pipes[static_cast<std::size_t>(section)]->number(pk::pipeLength), expected[section], 1e-9) << section;
+        EXPECT_DOUBLE_EQ(pipes[static_cast<std::size_t>(section)]->number(pk::pipeU), 0.255);
+    }
+    EXPECT_DOUBLE_EQ(storage->number(pk::volume), 300.0);
+    EXPECT_NEAR(storage->number(pk::standbyLoss), 0.4 + 0.2 * std::pow(300.0, 0.4), 1e-9);
+    EXPECT_GT(box.building.plantResults("U1").heating.room.s, 0.0);
+    // A cleared flag keeps the entered value on the next run.
+    pipes[0]->setStandardPair(pk::pipeLength, false, 12.5);
+    k.calculator.calculate(box.building);
+    EXPECT_DOUBLE_EQ(pipes[0]->number(pk::pipeLength), 12.5);
+}
