@@ -1,5 +1,7 @@
 #include "TKXBusinessObject.h"
 
+#include "EKXException.h"
+
 #include "LanguageLink.h"
 #include "TKXBAObject.h"
 #include "TKXObjectFactory.h"
@@ -78,6 +80,7 @@ void TKXBusinessObject::pHide()
     try {
         adapter->pHide();
     } catch (...) {
+        logSwallowedError("TKXBusinessObject::pHide");
     }
 }
 

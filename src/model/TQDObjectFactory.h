@@ -15,7 +15,7 @@
 
 class BuildingRole;
 class ConsistencyRuleSet;
-class StandardProfiles;
+class StandardProfileSource;
 class VariantRole;
 class VariantsRole;
 
@@ -88,7 +88,7 @@ public:
     bool bIsKernelCalculated(bool defaultValue = false) const;
     QString strGetKernelVersion() const;
     ProjectKernelFactory *oGetKernelFactory() const { return m_kernelFactory; }
-    const StandardProfiles &standardProfiles() const { return *m_standardProfiles; }
+    const StandardProfileSource &standardProfiles() const { return *m_standardProfiles; }
 
     // Registries of the current building (empty ones without a building).
     GuidRegistry *oGetRegistry(GuidRegistry::Kind kind) const;
@@ -163,7 +163,7 @@ private:
     QString m_programVersion;
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
-    std::unique_ptr<StandardProfiles> m_standardProfiles;
+    std::unique_ptr<StandardProfileSource> m_standardProfiles;
     std::unique_ptr<ConsistencyRuleSet> m_rules;
     bool m_rulesLoaded = false;
     QPointer<TKXToolUnRedoObject> m_undo;
