@@ -18,7 +18,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-QOBJECT = re.compile(r"^\s*Q_OBJECT\b", re.MULTILINE)
+QOBJECT = re.compile(r"\bQ_OBJECT\b")
 
 
 def strip_comments(text):
