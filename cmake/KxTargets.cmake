@@ -1,9 +1,17 @@
 # Helpers that keep the per-folder CMake files short. Sources are picked up by glob so that a new class
 # file needs no edit here; CONFIGURE_DEPENDS makes the build notice added files.
 
-# kx_library(<name> [DIR <folder>] [RECURSE] LINKS <deps...>)
+# Precompiled headers: two libraries make one each, privately (kx_framework: QtCore; kx_pages_base: the
+# widgets), and the other targets of their kind reuse it (REUSE_FROM) instead of compiling a copy of their
+# own. Targets of one or two files (benchmarks, tools) get none: a header compiled ahead costs them more
+# than it saves. -Winvalid-pch says so should a reusing target's flags ever stop matching.
+set(KX_CORE_PCH kx_framework)
+set(KX_WIDGET_PCH kx_pages_base)
+
+# kx_library(<name> [DIR <folder>] [RECURSE] [PCH <target>] LINKS <deps...>)
+# PCH: the target whose precompiled header this library reuses (none when not given).
 function(kx_library name)
-    cmake_parse_arguments(ARG "RECURSE" "DIR" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE" "DIR;PCH" "LINKS" ${ARGN})
     if(NOT ARG_DIR)
         set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
@@ -17,7 +25,10 @@ function(kx_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC "${ARG_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-    target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
+    if(ARG_PCH)
+        target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+    endif()
 endfunction()
 
 # kx_test(<name> [GUI] LINKS <deps...>): one test program per folder, every test registered with CTest.
@@ -32,6 +43,12 @@ function(kx_test name)
     file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${main} kx_testsupport GTest::gtest GTest::gmock)
+    if(ARG_GUI)
+        target_precompile_headers(${name} REUSE_FROM ${KX_WIDGET_PCH})
+    else()
+        target_precompile_headers(${name} REUSE_FROM ${KX_CORE_PCH})
+    endif()
+    target_compile_options(${name} PRIVATE -Winvalid-pch)
     target_compile_definitions(${name} PRIVATE
         KX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         KX_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"

@@ -1,5 +1,7 @@
 #include "FirebirdSession.h"
 
+#include "EKXException.h"
+
 #include "EUIBError.h"
 #include "FirebirdClient.h"
 #include "FirebirdValues.h"
@@ -102,6 +104,7 @@ FirebirdSession::~FirebirdSession()
     try {
         pClose();
     } catch (...) {
+        logSwallowedError("FirebirdSession::~FirebirdSession");
     }
     QSqlDatabase::removeDatabase(m_connectionName);
 }

@@ -1,5 +1,7 @@
 #include "TFirebirdDatabase.h"
 
+#include "EKXException.h"
+
 #include "ClassRegistry.h"
 #include "EUIBError.h"
 #include "FirebirdClient.h"
@@ -101,6 +103,7 @@ void TFirebirdDatabase::pDone()
             m_session->pClose();
         }
     } catch (...) {
+        logSwallowedError("TFirebirdDatabase::pDone");
     }
     m_session.reset();
     TKXDatabase::pDone();

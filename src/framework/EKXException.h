@@ -62,3 +62,9 @@ KX_OBJECT_EXCEPTION(EKXFileNotFound)        // a project file that does not exis
 KX_OBJECT_EXCEPTION(EKXFileAlreadyExist)    // an archive entry that exists already
 
 #undef KX_OBJECT_EXCEPTION
+
+// For a catch (...) whose failure must not travel on (freeing chains, tear-down, a value that is skipped):
+// writes the failure's message and the place to the program's log (qWarning), so that nothing disappears
+// without a trace. Call it only inside a catch block. Answers the message ("unknown error" for an
+// exception that is no std::exception).
+QString logSwallowedError(const char *place);

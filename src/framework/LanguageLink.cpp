@@ -1,5 +1,7 @@
 #include "LanguageLink.h"
 
+#include "EKXException.h"
+
 #include "TKXLanguageObject.h"
 
 namespace LanguageLink {
@@ -28,11 +30,13 @@ void pRebind(TKXLanguageObject *from, TKXLanguageObject *to, TKXObject *observer
         if (from)
             from->pRemoveObserver(observer);
     } catch (...) {
+        logSwallowedError("LanguageLink::pRebind");
     }
     try {
         if (to)
             to->pAddObserver(observer);
     } catch (...) {
+        logSwallowedError("LanguageLink::pRebind");
     }
 }
 

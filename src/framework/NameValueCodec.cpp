@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,9 +48,17 @@ struct DecimalParts
     bool negative = false;
 };
 
-bool splitDecimal(const QString &input, DecimalParts &parts)
+bool splitDecimal(const QString &input, DecimalParts &parts, NameValueCodec::NumberSyntax syntax)
 {
-    const QString text = input.trimmed();
+    QString text = input.trimmed();
+    if (syntax == NameValueCodec::NumberSyntax::Field) {
+        // A page field takes the decimal point as well, but a text with both marks is ambiguous.
+        if (text.contains(QLatin1Char('.'))) {
+            if (text.contains(QLatin1Char(',')))
+                return false;
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+    }
     qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
@@ -70,7 +79,7 @@ bool splitDecimal(const QString &input, DecimalParts &parts)
     }
     if (parts.digits.isEmpty())
         return false;
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    if (syntax == NameValueCodec::NumberSyntax::File && i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         ++i;
         bool negativeExponent = false;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
@@ -90,13 +99,6 @@ bool splitDecimal(const QString &input, DecimalParts &parts)
             parts.exponent = -parts.exponent;
     }
     return i == n;
-}
-
-bool parseInt64(const QString &text, qint64 &value)
-{
-    bool ok = false;
-    value = text.trimmed().toLongLong(&ok, 10);
-    return ok;
 }
 
 bool inRangeOf(const QMetaType &type, qint64 value)
@@ -149,8 +151,49 @@ bool applyEnumeration(QObject *object, const QMetaProperty &meta, const QString 
 
 } // namespace
 
-QString NameValueCodec::strFormatFixed(qint64 raw)
+namespace {
+
+// Rounds a raw fixed-point value to the given number of decimals (0 ... 4), half to even; the result is
+// still scaled by 10000. Works on the magnitude so that the most negative value needs no special case.
+quint64 roundedMagnitude(quint64 magnitude, int decimals)
 {
+    quint64 unit = 1;
+    for (int k = decimals; k < 4; ++k)
+        unit *= 10;
+    if (unit == 1)
+        return magnitude;
+    const quint64 quotient = magnitude / unit;
+    const quint64 remainder = magnitude % unit;
+    quint64 result = quotient;
+    if (remainder * 2 > unit || (remainder * 2 == unit && quotient % 2 == 1))
+        ++result;
+    // Beyond the largest value the last digits stay as they are rather than wrap.
+    if (result > std::numeric_limits<quint64>::max() / unit)
+        return magnitude;
+    return result * unit;
+}
+
+QString fixedWithDecimals(qint64 raw, int decimals)
+{
+    const bool negative = raw < 0;
+    const quint64 magnitude = roundedMagnitude(negative ? quint64(0) - quint64(raw) : quint64(raw),
+                                               std::min(decimals, 4));
+    QString text = QString::number(magnitude / quint64(TKXCurrency::Scale));
+    if (decimals > 0) {
+        QString fraction = QStringLiteral("%1").arg(magnitude % quint64(TKXCurrency::Scale), 4, 10, QLatin1Char('0'));
+        // Only four decimals are held; more are zeros.
+        fraction = decimals <= 4 ? fraction.left(decimals) : fraction + QString(decimals - 4, QLatin1Char('0'));
+        text += QLatin1Char(',') + fraction;
+    }
+    return negative && magnitude != 0 ? QLatin1Char('-') + text : text;
+}
+
+} // namespace
+
+QString NameValueCodec::strFormatFixed(qint64 raw, int decimals)
+{
+    if (decimals >= 0)
+        return fixedWithDecimals(raw, decimals);
     const bool negative = raw < 0;
     // The magnitude of the most negative value does not fit into qint64; unsigned holds it.
     const quint64 magnitude = negative ? quint64(0) - quint64(raw) : quint64(raw);
@@ -194,15 +237,24 @@ QString NameValueCodec::strFormatFixed(qint64 raw)
     return text;
 }
 
-QString NameValueCodec::strFormatNumber(double value)
+QString NameValueCodec::strFormatNumber(double value, int decimals)
 {
-    return strFormatFixed(TKXCurrency::rawFromDouble(value));
+    return strFormatFixed(TKXCurrency::rawFromDouble(value), decimals);
 }
 
-bool NameValueCodec::bParseFixed(const QString &text, qint64 &raw)
+bool NameValueCodec::bParseInteger(const QString &text, qint64 &value)
+{
+    bool ok = false;
+    const qint64 parsed = text.trimmed().toLongLong(&ok, 10);
+    if (ok)
+        value = parsed;
+    return ok;
+}
+
+bool NameValueCodec::bParseFixed(const QString &text, qint64 &raw, NumberSyntax syntax)
 {
     DecimalParts parts;
-    if (!splitDecimal(text, parts))
+    if (!splitDecimal(text, parts, syntax))
         return false;
     qsizetype first = 0;
     while (first < parts.digits.size() - 1 && parts.digits[first] == QLatin1Char('0'))
@@ -240,10 +292,10 @@ bool NameValueCodec::bParseFixed(const QString &text, qint64 &raw)
     return true;
 }
 
-bool NameValueCodec::bParseNumber(const QString &text, double &value)
+bool NameValueCodec::bParseNumber(const QString &text, double &value, NumberSyntax syntax)
 {
     DecimalParts parts;
-    if (!splitDecimal(text, parts))
+    if (!splitDecimal(text, parts, syntax))
         return false;
     const qsizetype integerDigits = parts.digits.size() - parts.fractionDigits;
     QString c = parts.negative ? QStringLiteral("-") : QString();
@@ -364,7 +416,7 @@ bool NameValueCodec::bApplyValue(QObject *object, const PublishedProperty &prope
             return ok && writeConverted(object, meta, QVariant(number));
         }
         qint64 number = 0;
-        if (!parseInt64(value, number) || !inRangeOf(meta.metaType(), number))
+        if (!bParseInteger(value, number) || !inRangeOf(meta.metaType(), number))
             return false;
         return writeConverted(object, meta, QVariant(qlonglong(number)));
     }

@@ -25,12 +25,21 @@ public:
     // (the property is left as it was). Errors of the setter are not caught here.
     static bool bApplyValue(QObject *object, const PublishedProperty &property, const QString &value);
 
-    static QString strFormatFixed(qint64 raw);
-    static QString strFormatNumber(double value);
-    // German number format: optional sign, digits, decimal comma, optional exponent; blanks around it are
-    // allowed, thousands separators are not. The fixed-point form is exact and rounds half to even.
-    static bool bParseFixed(const QString &text, qint64 &raw);
-    static bool bParseNumber(const QString &text, double &value);
+    // How a number text is written. A file line: optional sign, digits, decimal comma, optional exponent.
+    // A page field takes what users type: a decimal comma or a decimal point (never both), no exponent.
+    // Both allow blanks around the number and no thousands separators.
+    enum class NumberSyntax : quint8 { File, Field };
+
+    // Texts of numbers. decimals: -1 as many as the value needs (up to four, as a file keeps them);
+    // otherwise exactly that many, rounded half to even like the fixed-point type (a page shows what the
+    // page asks for). A value rounded to nothing never shows a minus sign.
+    static QString strFormatFixed(qint64 raw, int decimals = -1);
+    static QString strFormatNumber(double value, int decimals = -1);
+    // The fixed-point form is exact and rounds half to even beyond the fourth decimal.
+    static bool bParseFixed(const QString &text, qint64 &raw, NumberSyntax syntax = NumberSyntax::File);
+    static bool bParseNumber(const QString &text, double &value, NumberSyntax syntax = NumberSyntax::File);
+    // Decimal integer with optional sign and blanks around it.
+    static bool bParseInteger(const QString &text, qint64 &value);
 
     static double fDayNumber(const QDateTime &value);
     static QDateTime dtFromDayNumber(qint64 rawDays);

@@ -1,6 +1,7 @@
 #include "TKXBusinessObject.h"
 
 #include "ClassRegistry.h"
+#include "EKXException.h"
 
 #include "LanguageLink.h"
 #include "TKXBAObject.h"
@@ -86,6 +87,7 @@ void TKXBusinessObject::pHide()
     try {
         adapter->pHide();
     } catch (...) {
+        logSwallowedError("TKXBusinessObject::pHide");
     }
 }
 

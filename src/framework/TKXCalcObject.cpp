@@ -1,5 +1,7 @@
 #include "TKXCalcObject.h"
 
+#include "EKXException.h"
+
 #include "TKXBusinessObject.h"
 
 TKXCalcObject::TKXCalcObject(TKXBusinessObject *modelObject, QObject *owner)
@@ -23,6 +25,7 @@ void TKXKernelFactory::pClearKernelObjects()
         try {
             kxFree(object);
         } catch (...) {
+            logSwallowedError("TKXKernelFactory::pClearKernelObjects");
         }
     }
     m_secondList.clear();

@@ -1,5 +1,7 @@
 #include "TKXDBObject.h"
 
+#include "EKXException.h"
+
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
@@ -38,6 +40,7 @@ void TKXDBObject::pDone()
     try {
         TKXObject::pDone();
     } catch (...) {
+        logSwallowedError("TKXDBObject::pDone");
     }
 }
 
@@ -110,6 +113,7 @@ void TKXDBObject::pLoad()
         pDBRead();
     } catch (...) {
         // A broken store must not stop the program: the object keeps what it has.
+        logSwallowedError("TKXDBObject::pLoad");
     }
     m_loading = false;
 }
@@ -121,6 +125,7 @@ void TKXDBObject::pSave()
         pDBWrite(m_rewrite);
         written = true;
     } catch (...) {
+        logSwallowedError("TKXDBObject::pSave");
     }
     // Only a write that went through makes the object clean; otherwise the next save tries again.
     if (!written)
@@ -136,6 +141,7 @@ void TKXDBObject::pSaveChildren()
         try {
             child->pSave();
         } catch (...) {
+            logSwallowedError("TKXDBObject::pSaveChildren");
         }
     }
 }
@@ -199,6 +205,7 @@ void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
                 continue;
             NameValueCodec::bApplyValue(this, *property, line.text.mid(eq + 1));
         } catch (...) {
+            logSwallowedError("TKXDBObject::pLoadFromStrings");
         }
     }
     m_reading = wasReading;

@@ -1,5 +1,7 @@
 #include "TKXObjectFactory.h"
 
+#include "EKXException.h"
+
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
 #include "PageAdapterRegistry.h"
@@ -41,6 +43,7 @@ void TKXObjectFactory::pDone()
             adapter->SetbNoDetach(true);
             adapter->Free();
         } catch (...) {
+            logSwallowedError("TKXObjectFactory::pDone");
         }
     }
     TKXObject::pDone();
@@ -89,6 +92,7 @@ TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QS
             try {
                 parent->pRemoveChild(object);
             } catch (...) {
+                logSwallowedError("TKXObjectFactory::oCreateObject");
             }
         }
         return nullptr;

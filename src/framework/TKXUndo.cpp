@@ -1,5 +1,7 @@
 #include "TKXUndo.h"
 
+#include "EKXException.h"
+
 #include "TKXBusinessObject.h"
 
 TKXUndoRecord::TKXUndoRecord(TKXBusinessObject *object, int kind) : m_object(object), m_kind(kind) {}
@@ -59,6 +61,7 @@ void TKXToolUnRedoObject::replay(QList<TKXUndoRecord *> &from, QList<TKXUndoReco
         if (TKXBusinessObject *object = record->object())
             object->bApplyUndo(record);
     } catch (...) {
+        logSwallowedError("TKXToolUnRedoObject::replay");
     }
     toCommand.enabled = true;
     record->pFlip();

@@ -164,6 +164,7 @@ void TKXXMLDataBase::pDone()
     try {
         freeDocument();
     } catch (...) {
+        logSwallowedError("TKXXMLDataBase::pDone");
     }
     TKXDatabase::pDone();
 }
@@ -383,6 +384,7 @@ bool TKXXMLDataBase::bWriteValue(const QString &path, const QString &text)
     try {
         setText(m_doc, pFindOrCreateNode(path), text);
     } catch (...) {
+        logSwallowedError("TKXXMLDataBase::bWriteValue");
         return false;
     }
     OnChange();
@@ -396,6 +398,7 @@ bool TKXXMLDataBase::bWriteNameValues(const QString &path, const NameValueList &
         for (int i = 0; i < lines.count(); ++i)
             setText(m_doc, pFindOrCreateNode(path + QLatin1Char(',') + lines.name(i)), lines.valueFromIndex(i));
     } catch (...) {
+        logSwallowedError("TKXXMLDataBase::bWriteNameValues");
         ok = false;
     }
     OnChange();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 class QObject;
+class StandardProfileSource;
 class TKXBusinessObject;
 class TKXDatabase;
 class TKXLanguageObject;
@@ -126,6 +127,10 @@ struct ProjectContextOptions
     TKXLanguageObject *language = nullptr;
     // The calculation kernel's data folder (standard usage profiles, climate); empty: no standard profiles.
     QString dataFolder;
+    // Reads the standard usage profiles of the data folder and raises when they cannot be read (a folder
+    // that was named but does not hold them is a broken installation). The bridge library offers
+    // StandardProfiles::pLoadFrom; without it the context has no standard profiles.
+    std::function<std::unique_ptr<StandardProfileSource>(const QString &dataFolder)> loadStandardProfiles;
     // A kernel factory handed over by the program (not owned) ...
     ProjectKernelFactory *kernelFactory = nullptr;
     // ... or made here when none is handed over (owned by the context).

@@ -1,6 +1,6 @@
 #include "TQDMonthlyValues.h"
 
-#include <cmath>
+#include "NameValueCodec.h"
 
 namespace {
 
@@ -48,8 +48,9 @@ QStringList delimitedFields(const QString &text)
 }
 
 // A number written with a decimal comma or point; where both occur, the last one is the decimal separator
-// and the other groups thousands (texts written by older builds in the process's number format).
-bool parseNumber(QString field, double &value)
+// and the other groups thousands (texts written by older builds in the process's number format). Read
+// exactly, rounded like every other number text of the program.
+bool parseNumber(QString field, TKXCurrency &value)
 {
     field = field.trimmed();
     const qsizetype comma = field.lastIndexOf(QLatin1Char(','));
@@ -58,10 +59,12 @@ bool parseNumber(QString field, double &value)
         const QChar grouping = comma > point ? QLatin1Char('.') : QLatin1Char(',');
         field.remove(grouping);
     }
-    field.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    value = field.toDouble(&ok);   // QString::toDouble reads the C format whatever the locale
-    return ok && std::isfinite(value);
+    field.replace(QLatin1Char('.'), QLatin1Char(','));
+    qint64 raw = 0;
+    if (!NameValueCodec::bParseFixed(field, raw))
+        return false;
+    value = TKXCurrency::fromRaw(raw);
+    return true;
 }
 
 } // namespace
@@ -83,7 +86,7 @@ QString TQDMonthlyValues::strGetDelimitedText() const
 {
     QStringList fields;
     for (const TKXCurrency &month : m_months.values)
-        fields.append(QString::number(month.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+        fields.append(NameValueCodec::strFormatFixed(month.raw(), 2));
     return fields.join(QLatin1Char(';'));
 }
 
@@ -91,8 +94,8 @@ void TQDMonthlyValues::pSetDelimitedText(const QString &text)
 {
     const QStringList fields = delimitedFields(text);
     for (int i = 0; i < 12; ++i) {
-        double value = 0;
-        m_months.values[i] = i < fields.size() && parseNumber(fields.at(i), value) ? TKXCurrency(value) : TKXCurrency();
+        TKXCurrency value;
+        m_months.values[i] = i < fields.size() && parseNumber(fields.at(i), value) ? value : TKXCurrency();
     }
 }
 

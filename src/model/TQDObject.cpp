@@ -30,6 +30,7 @@ void TQDObject::pDone()
         try {
             m_results->Free();
         } catch (...) {
+            logSwallowedError("TQDObject::pDone");
         }
         m_results = nullptr;
     }

@@ -1,11 +1,13 @@
 #include "TQDObjectFactory.h"
 
+#include "EKXException.h"
+
 #include "ConsistencyRuleSet.h"
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
 #include "NodePathRules.h"
-#include "StandardProfiles.h"
+#include "StandardProfileSource.h"
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TKXConsistences.h"
@@ -22,6 +24,15 @@
 #include "VariantRoles.h"
 
 namespace {
+
+// A context given no standard profiles finds none.
+class NoStandardProfiles : public StandardProfileSource
+{
+public:
+    QStringList keys() const override { return {}; }
+    bool bContains(const QString &) const override { return false; }
+    NameValueList values(const QString &) const override { return {}; }
+};
 
 const QString kSetupTitle = QStringLiteral("Halvek18599");
 const QString kKernelNotInstalled = QStringLiteral("Der Rechenkern wurde nicht korrekt installiert!");
@@ -40,7 +51,7 @@ QObject *mainWindowOf(const ProjectContextOptions &options)
 
 TQDObjectFactory::TQDObjectFactory(ProjectContextOptions options, QObject *owner)
     : TKXObjectFactory(options.projectDatabase, mainWindowOf(options), options.language, owner),
-      m_options(std::move(options)), m_standardProfiles(std::make_unique<StandardProfiles>()),
+      m_options(std::move(options)), m_standardProfiles(std::make_unique<NoStandardProfiles>()),
       m_rules(std::make_unique<ConsistencyRuleSet>())
 {
     // Project documents of every build spell their flags in these words; later readings rely on them.
@@ -67,10 +78,11 @@ void TQDObjectFactory::pSetUp()
             m_masterData = kxCreate<TQDDBInterfaceStammdaten>(m_options.masterDatabase, this);
         if (m_options.desktop)
             m_options.desktop->pRegisterAdapters(this);
-        // The standard usage profiles come with the kernel library's data; a folder that was named but does
-        // not hold them is a broken installation.
-        if (!m_options.dataFolder.isEmpty() && !m_standardProfiles->bLoad(m_options.dataFolder))
-            throw std::runtime_error(m_standardProfiles->strLastError().toStdString());
+        // The standard usage profiles come with the kernel library's data; the loader raises when a folder
+        // was named but does not hold them.
+        if (!m_options.dataFolder.isEmpty() && m_options.loadStandardProfiles)
+            if (auto profiles = m_options.loadStandardProfiles(m_options.dataFolder))
+                m_standardProfiles = std::move(profiles);
         if (m_options.kernelFactory) {
             m_kernelFactory = m_options.kernelFactory;
             m_kernelFactory->pSetProject(this);
@@ -115,6 +127,7 @@ void TQDObjectFactory::pDone()
         try {
             m_undo->pClear();
         } catch (...) {
+            logSwallowedError("TQDObjectFactory::pDone");
         }
     }
     // The program's kernel factory outlives the project: it must not call back into a freed context.
@@ -122,6 +135,7 @@ void TQDObjectFactory::pDone()
         try {
             m_kernelFactory->pSetProject(nullptr);
         } catch (...) {
+            logSwallowedError("TQDObjectFactory::pDone");
         }
     }
     m_unresolved.clear();
@@ -202,6 +216,8 @@ bool TQDObjectFactory::pSaveAll()
     try {
         database->pSave();
     } catch (...) {
+        // The caller learns of the failure by the answer; the log keeps its cause.
+        logSwallowedError("TQDObjectFactory::pSaveAll");
         return false;
     }
     return true;

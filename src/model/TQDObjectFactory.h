@@ -19,7 +19,7 @@
 
 class BuildingRole;
 class ConsistencyRuleSet;
-class StandardProfiles;
+class StandardProfileSource;
 class VariantRole;
 class VariantsRole;
 
@@ -109,7 +109,7 @@ public:
     bool bIsKernelCalculated(bool defaultValue = false) const;
     QString strGetKernelVersion() const;
     ProjectKernelFactory *oGetKernelFactory() const { return m_kernelFactory; }
-    const StandardProfiles &standardProfiles() const { return *m_standardProfiles; }
+    const StandardProfileSource &standardProfiles() const { return *m_standardProfiles; }
 
     // Registries of the current building (empty ones without a building).
     GuidRegistry *oGetRegistry(GuidRegistry::Kind kind) const;
@@ -206,7 +206,7 @@ private:
     QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
-    std::unique_ptr<StandardProfiles> m_standardProfiles;
+    std::unique_ptr<StandardProfileSource> m_standardProfiles;
     std::unique_ptr<ConsistencyRuleSet> m_rules;
     QPointer<TQDDBInterfaceStammdaten> m_masterData;
     bool m_rulesLoaded = false;

@@ -42,7 +42,7 @@ struct MainWindowHooks
     ProgramObjectHook errorReporter;
     ProgramObjectHook language;          // opens the language file; the window checks that it exists first
     ProgramObjectHook undoStacks;
-    ProgramObjectHook masterDatabase;    // throws EKXDatabaseError or another exception on failure
+    ProgramObjectHook masterDatabase;    // throws EUIBError or another exception on failure
     ProgramObjectHook resultTemplates;
     ProgramObjectHook catalogueFactory;
     ProgramObjectHook kernelFactory;     // freed last of all

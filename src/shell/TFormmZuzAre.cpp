@@ -1,6 +1,8 @@
 #include "TFormmZuzAre.h"
 
-#include "DatabaseError.h"
+#include "EKXException.h"
+
+#include "EUIBError.h"
 #include "DisplayStyles.h"
 #include "FileOperations.h"
 #include "IniFile.h"
@@ -126,6 +128,7 @@ void TFormmZuzAre::pFreeStep(ProgramObjectHook &hook, bool &created)
         hook.free();
     } catch (...) {
         // Freeing goes on whatever one object does, so that every later object is still freed.
+        logSwallowedError("TFormmZuzAre::pFreeStep");
     }
 }
 
@@ -229,9 +232,9 @@ bool TFormmZuzAre::bOpenMasterDatabase()
         return true;
     } catch (const StartUpStepReported &) {
         return false;
-    } catch (const EKXDatabaseError &e) {
+    } catch (const EUIBError &e) {
         pShowMessage(e.message());
-        if (e.bFileUnavailable()) {
+        if (e.bIsFileInUse()) {
             pShowInfoDialog(kTitle, instruction,
                             QStringLiteral("Bitte stellen Sie sicher, dass niemand anderes auf die Stammdaten-DB "
                                            "zugreift, insbesondere eine 2. Instanz dieses Programmes, die von einem "
@@ -527,6 +530,7 @@ void TFormmZuzAre::pCloseProgram(bool writeSettings)
             m_hooks.closeProject();
         } catch (...) {
             // as every freeing step: the later ones still run
+            logSwallowedError("TFormmZuzAre::pCloseProgram");
         }
     }
     QFile::remove(folders().tempProjectFile());

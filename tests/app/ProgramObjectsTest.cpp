@@ -1,5 +1,8 @@
+#include "EUIBError.h"
+#include "FirebirdClient.h"
 #include "ProgramObjects.h"
 #include "ScriptedDialogs.h"
+#include "TFormmZuzAre.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,28 @@ TEST_F(ProgramStart, AMissingLanguageFileIsReportedOnce)
     MainWindowHooks hooks = makeProgramHooks();
     EXPECT_THROW(hooks.language.create(m_context), StartUpStepReported);
     EXPECT_EQ(m_dialogs.shown().size(), 1);
+}
+
+// The main window tells a database file it cannot open from other failures by the error the catalogue
+// really raises: a hook that attaches to a file the engine cannot open ends the start-up with the
+// "file in use" advice.
+TEST_F(ProgramStart, DatabaseFileTheEngineCannotOpenEndsStartUpWithTheFileInUseAdvice)
+{
+    const QString missing = m_dir.filePath("no-such-folder/Halvek18599.FDB");
+    try {
+        FirebirdClient::pProbeAttach(missing, "sysdba", "plumbrick");
+        FAIL() << "attached to a missing file";
+    } catch (const EUIBError &error) {
+        EXPECT_TRUE(error.bIsFileInUse()) << error.iSQLCode() << " " << error.iErrorCode();
+    }
+
+    MainWindowHooks hooks;
+    hooks.masterDatabase = {[&](ProgramContext &) { FirebirdClient::pProbeAttach(missing, "sysdba", "plumbrick"); }, {}};
+    TFormmZuzAre window(m_context.folders, std::move(hooks));
+    EXPECT_FALSE(window.bCreate());
+    ASSERT_FALSE(m_dialogs.shown().isEmpty());
+    EXPECT_EQ(m_dialogs.last().instruction, "Zugriffsfehler auf die Datenbank!");
+    EXPECT_TRUE(m_dialogs.last().content.startsWith("Bitte stellen Sie sicher, dass niemand anderes"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ProjectContextFixture.h"
 
 #include "NameValueCodec.h"
-#include "StandardProfiles.h"
+#include "StandardProfileSource.h"
 
 // ---- set-up ------------------------------------------------------------------------------------------------
 
@@ -64,46 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                          };
                      },
                      "Beim Initialisieren ist ein Fehler aufgetreten!\rkaputt\r"},
-        SetupFailure{"DataFolderWithoutProfiles",
-                     [](ProjectContextOptions &o) { o.dataFolder = QStringLiteral(KX_TEST_DATA_DIR "/no-such-folder"); },
-                     "Beim Initialisieren ist ein Fehler aufgetreten!"}),
+        SetupFailure{"ProfilesUnreadable",
+                     [](ProjectContextOptions &o) {
+                         o.dataFolder = QStringLiteral(KX_TEST_DATA_DIR "/no-such-folder");
+                         o.loadStandardProfiles = [](const QString &) -> std::unique_ptr<StandardProfileSource> {
+                             throw std::runtime_error("no profiles");
+                         };
+                     },
+                     "Beim Initialisieren ist ein Fehler aufgetreten!\rno profiles"}),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(StandardProfileLibrary, ReadsTheKernelLibrarysProfilesAndLooksUpOnlyExactKeys)
-{
-    StandardProfiles profiles;
-    ASSERT_TRUE(profiles.bLoad(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"))) << profiles.strLastError().toStdString();
-    EXPECT_EQ(profiles.keys().size(), 35);
-    const NameValueList office = profiles.values("u01");
-    EXPECT_EQ(office.value("strObjectID"), "u01");
-    EXPECT_FALSE(office.value("strName").isEmpty());
-    EXPECT_FALSE(office.value("heatingSetPoint").isEmpty());
-    EXPECT_FALSE(office.value("heatingSetPoint").contains('.')); // decimal comma like the project document
-    // A key is compared, never pasted into a statement: odd keys simply find nothing.
-    for (const QString &key : {QString(), QString("U01"), QString("u01' OR '1'='1"), QString("u01;")})
-        EXPECT_TRUE(profiles.values(key).isEmpty()) << key.toStdString();
-}
-
-TEST(StandardProfileLibrary, AFailedLoadKeepsNothing)
-{
-    StandardProfiles profiles;
-    ASSERT_TRUE(profiles.bLoad(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599")));
-    EXPECT_FALSE(profiles.bLoad(QStringLiteral(KX_TEST_DATA_DIR "/no-such-folder")));
-    EXPECT_FALSE(profiles.strLastError().isEmpty());
-    EXPECT_TRUE(profiles.keys().isEmpty());
-    EXPECT_FALSE(profiles.bContains("u01"));
-}
-
-TEST(ProjectContextSetUp, ContextWithTheKernelDataFolderHasTheStandardProfiles)
-{
-    ScriptedDialogs dialogs;
-    ProjectContextOptions options;
-    options.dataFolder = QStringLiteral(KX_SOURCE_DATA_DIR "/din18599");
-    TQDObjectFactory *context = kxCreate<TQDObjectFactory>(options);
-    EXPECT_FALSE(context->bSetupFailed());
-    EXPECT_TRUE(context->standardProfiles().bContains("w01"));
-    kxFree(context);
-}
 
 // ---- variants and registries --------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "DatabaseError.h"
+#include "EUIBError.h"
 #include "DisplayStyles.h"
 #include "IniFile.h"
 #include "QtPrinters.h"
@@ -258,9 +258,9 @@ const QString kInUse = "Bitte stellen Sie sicher, dass niemand anderes auf die S
                        "eine 2. Instanz dieses Programmes, die von einem anderen Benutzer gestartet wurde";
 
 INSTANTIATE_TEST_SUITE_P(Cases, MasterDatabaseFailure, ::testing::Values(
-    DatabaseCase{"FileUnavailable", [] { throw EKXDatabaseError("I/O error during open", -902, 24); }, false,
+    DatabaseCase{"FileUnavailable", [] { throw EUIBError("I/O error during open", -902, 24); }, false,
                  {"I/O error during open", "Zugriffsfehler auf die Datenbank!"}, kInUse},
-    DatabaseCase{"UpdateScriptFailed", [] { throw EKXDatabaseError("Table unknown", -204, 1); }, true,
+    DatabaseCase{"UpdateScriptFailed", [] { throw EUIBError("Table unknown", -204, 1); }, true,
                  {"Table unknown"}, ""},
     DatabaseCase{"OtherFailure", [] { throw std::runtime_error("Client-Bibliothek fehlt"); }, false,
                  {"Client-Bibliothek fehlt", "Zugriffsfehler auf die Datenbank!"}, "Client-Bibliothek fehlt"}),

@@ -6,8 +6,18 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 StandardProfiles::StandardProfiles() = default;
 StandardProfiles::~StandardProfiles() = default;
+
+std::unique_ptr<StandardProfileSource> StandardProfiles::pLoadFrom(const QString &dataFolder)
+{
+    auto profiles = std::make_unique<StandardProfiles>();
+    if (!profiles->bLoad(dataFolder))
+        throw std::runtime_error(profiles->strLastError().toStdString());
+    return profiles;
+}
 
 bool StandardProfiles::bLoad(const QString &dataFolder)
 {

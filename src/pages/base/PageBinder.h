@@ -31,8 +31,9 @@ struct PageBinding
 
 // Loads a page's controls from an object's published properties and writes the user's edits back through
 // the setters. Only what the user changed is written: a field merely tabbed through keeps the stored
-// value even when it holds more decimals than the field shows. Numbers use the decimal comma whatever
-// the locale. Edits go into the object the page was loaded from, even when the adapter shows another one
+// value even when it holds more decimals than the field shows. Numbers are read and written by the same
+// code as the lines of a project file (NameValueCodec, page-field syntax): the decimal comma whatever the
+// locale, and the same rounding, so a text gives the same value typed into a page or read from a file. Edits go into the object the page was loaded from, even when the adapter shows another one
 // by the time the page commits.
 class PageBinder : public QObject
 {
@@ -56,13 +57,6 @@ public:
     bool bLoading() const { return m_loading; }
     // The control's text was refused on the last write (the stored value stayed).
     bool bRejected(const QWidget *control) const;
-
-    // Numbers with the decimal comma: -1 decimals gives as many as the value needs, up to four.
-    static QString strFormatNumber(double value, int decimals);
-    // Accepts a decimal comma or a decimal point (never both), a sign and blanks around; false otherwise.
-    static bool bParseNumber(const QString &text, double &value);
-    // Fixed point exactly from the text: "12,5" gives 125000; false for an unparsable or too long text.
-    static bool bParseFixedPoint(const QString &text, qint64 &raw);
 
 signals:
     // The user's text could not be read; the field shows the stored value again.

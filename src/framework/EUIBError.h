@@ -5,6 +5,8 @@
 // Error of the database access layer: the message of the Firebird client together with the SQL code and
 // the engine's error code (the number within the engine's message facility). SQL code -902 with error
 // code 24 is the input/output error on the database file, which here means another process holds it.
+// The one error class of database access: the catalogue raises it, and the main window's start-up tells
+// "file in use" from other failures by it.
 class EUIBError : public KXError
 {
 public:

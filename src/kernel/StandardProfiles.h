@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NameValueList.h"
+#include "StandardProfileSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +14,15 @@ class KernelData;
 // The standard usage profiles of the calculation kernel library, read from its data folder. They used to
 // sit in a password-protected database of the kernel; here they are plain data files of the library, so no
 // password and no SQL are involved, and a key is only ever compared, never pasted into a statement.
-class StandardProfiles
+class StandardProfiles : public StandardProfileSource
 {
 public:
     StandardProfiles();
-    ~StandardProfiles();
+    ~StandardProfiles() override;
+
+    // What a project context is given to read the profiles (ProjectContextOptions::loadStandardProfiles):
+    // the profiles of the folder, or an exception naming why they cannot be read.
+    static std::unique_ptr<StandardProfileSource> pLoadFrom(const QString &dataFolder);
 
     // Reads the folder's profile table; false (and no profiles) when the folder or its data are missing or
     // malformed. A failed load keeps nothing of an earlier one.
@@ -26,12 +30,9 @@ public:
     bool bLoaded() const;
     QString strLastError() const { return m_lastError; }
 
-    // The keys (strObjectID) of every standard profile, sorted.
-    QStringList keys() const;
-    bool bContains(const QString &key) const;
-    // The profile's values as Name=Value lines: "strObjectID", "strName", then one line per value of the
-    // library (numbers in the decimal-comma form of the project document). Empty for an empty or unknown key.
-    NameValueList values(const QString &key) const;
+    QStringList keys() const override;
+    bool bContains(const QString &key) const override;
+    NameValueList values(const QString &key) const override;
 
 private:
     std::unique_ptr<din18599::KernelData> m_data;

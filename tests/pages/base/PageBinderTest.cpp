@@ -1,6 +1,8 @@
 #include "BoundPage.h"
 #include "DesktopServices.h"
 #include "InfoTextView.h"
+#include "NameValueCodec.h"
+#include "NameValueList.h"
 #include "TBAEasyView.h"
 #include "TFrameQDInfobox.h"
 #include "TKXLngDBInterface.h"
@@ -249,13 +251,16 @@ class FormatNumber : public ::testing::TestWithParam<NumberCase>
 
 TEST_P(FormatNumber, UsesTheDecimalComma)
 {
-    EXPECT_EQ(PageBinder::strFormatNumber(GetParam().value, GetParam().decimals), GetParam().text);
+    EXPECT_EQ(NameValueCodec::strFormatNumber(GetParam().value, GetParam().decimals), GetParam().text);
 }
 
+// Shown decimals round half to even, like the fixed-point type: 0,125 shows as 0,12 and 0,135 as 0,14.
 INSTANTIATE_TEST_SUITE_P(DecimalComma, FormatNumber,
                          ::testing::Values(NumberCase{12.5, -1, "12,5"}, NumberCase{0.00004, -1, "0"},
                                            NumberCase{3, -1, "3"}, NumberCase{-0.25, -1, "-0,25"},
-                                           NumberCase{-0.001, 2, "0,00"}, NumberCase{1234.5678, 2, "1234,57"}));
+                                           NumberCase{-0.001, 2, "0,00"}, NumberCase{1234.5678, 2, "1234,57"},
+                                           NumberCase{0.125, 2, "0,12"}, NumberCase{0.135, 2, "0,14"},
+                                           NumberCase{-2.5, 0, "-2"}, NumberCase{2.5, 6, "2,500000"}));
 
 struct FixedCase
 {
@@ -271,7 +276,8 @@ class ParseFixedPoint : public ::testing::TestWithParam<FixedCase>
 TEST_P(ParseFixedPoint, ReadsExactly)
 {
     qint64 raw = -1;
-    EXPECT_EQ(PageBinder::bParseFixedPoint(QString::fromUtf8(GetParam().text), raw), GetParam().ok);
+    EXPECT_EQ(NameValueCodec::bParseFixed(QString::fromUtf8(GetParam().text), raw, NameValueCodec::NumberSyntax::Field),
+              GetParam().ok);
     if (GetParam().ok)
         EXPECT_EQ(raw, GetParam().raw);
 }
@@ -279,9 +285,45 @@ TEST_P(ParseFixedPoint, ReadsExactly)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseFixedPoint,
     ::testing::Values(FixedCase{"12,5", true, 125000}, FixedCase{" 12.5 ", true, 125000}, FixedCase{"-0,25", true, -2500},
-                      FixedCase{",5", true, 5000}, FixedCase{"0,00005", true, 1}, FixedCase{"0,00004", true, 0},
-                      FixedCase{"1.000,5", false, 0}, FixedCase{"", false, 0}, FixedCase{"abc", false, 0},
-                      FixedCase{"1e3", false, 0}, FixedCase{"123456789012345", false, 0}, FixedCase{"-", false, 0}));
+                      FixedCase{",5", true, 5000}, FixedCase{"0,00005", true, 0}, FixedCase{"0,00015", true, 2},
+                      FixedCase{"0,00004", true, 0}, FixedCase{"1.000,5", false, 0}, FixedCase{"", false, 0},
+                      FixedCase{"abc", false, 0}, FixedCase{"1e3", false, 0},
+                      FixedCase{"123456789012345", true, 1234567890123450000}, FixedCase{"1000000000000000", false, 0},
+                      FixedCase{"-", false, 0}));
+
+// A page field and a line of a project file read the same text to the same value: one parser, one
+// rounding (half to even beyond the fourth decimal).
+struct SameValueCase
+{
+    const char *text;
+    qint64 raw;
+};
+
+class PageAndFile : public BoundPages, public ::testing::WithParamInterface<SameValueCase>
+{
+};
+
+TEST_P(PageAndFile, GiveTheSameValue)
+{
+    const QString text = QString::fromUtf8(GetParam().text);
+    BoundPage *p = shown();
+    typeInto(p->total, text);
+    leave(p->total);
+    EXPECT_FALSE(p->binder.bRejected(p->total));
+
+    auto *read = factory->oCreate<BoundRoom>();
+    NameValueList lines;
+    lines.appendNameValue(QStringLiteral("nF_p_Total"), text);
+    read->pLoadFromStrings(lines);
+
+    EXPECT_EQ(room->GetnF_p_Total().raw(), GetParam().raw);
+    EXPECT_EQ(read->GetnF_p_Total().raw(), GetParam().raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PageAndFile,
+                         ::testing::Values(SameValueCase{"0,00025", 2}, SameValueCase{"0,00005", 0},
+                                           SameValueCase{"-0,00005", 0}, SameValueCase{"12,3456", 123456},
+                                           SameValueCase{"1,23456", 12346}, SameValueCase{"0,00035", 4}));
 
 // The language fixture with the texts of page "FrameProjectData", in a temporary copy.
 struct Language

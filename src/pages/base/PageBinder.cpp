@@ -1,5 +1,7 @@
 #include "PageBinder.h"
 
+#include "ClassRegistry.h"
+#include "NameValueCodec.h"
 #include "TKXCurrency.h"
 #include "TKXObject.h"
 
@@ -11,42 +13,19 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <cmath>
 
 namespace {
 
-enum class Kind { Text, Flag, FixedPoint, Float, Integer, DateTime, Other };
+using Syntax = NameValueCodec::NumberSyntax;
 
-Kind kindOf(const QMetaProperty &p)
+// The kinds of the class registry, as persistence sees them; enumerations show their ordinal.
+bool isInteger(PropertyKind kind)
 {
-    if (p.isEnumType())
-        return Kind::Integer;
-    const int type = p.userType();
-    if (type == qMetaTypeId<TKXCurrency>())
-        return Kind::FixedPoint;
-    switch (type) {
-    case QMetaType::QString: return Kind::Text;
-    case QMetaType::Bool: return Kind::Flag;
-    case QMetaType::Double:
-    case QMetaType::Float: return Kind::Float;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: return Kind::Integer;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: return Kind::DateTime;
-    default: return Kind::Other;
-    }
+    return kind == PropertyKind::Int32 || kind == PropertyKind::Int64 || kind == PropertyKind::Enumeration;
 }
 
 QMetaProperty propertyOf(const TKXObject *object, const char *name)
@@ -56,23 +35,9 @@ QMetaProperty propertyOf(const TKXObject *object, const char *name)
     return index < 0 ? QMetaProperty() : meta->property(index);
 }
 
-qint64 integerOf(const QVariant &value, Kind kind)
+qint64 integerOf(const QVariant &value, PropertyKind kind)
 {
-    return kind == Kind::FixedPoint ? value.value<TKXCurrency>().raw() : value.toLongLong();
-}
-
-// Text of an exact fixed-point value with as many decimals as it needs.
-QString fixedPointText(qint64 raw)
-{
-    const bool negative = raw < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(raw) : quint64(raw);
-    QString text = QString::number(magnitude / TKXCurrency::Scale);
-    QString fraction = QStringLiteral("%1").arg(magnitude % TKXCurrency::Scale, 4, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += QLatin1Char(',') + fraction;
-    return negative ? QLatin1Char('-') + text : text;
+    return kind == PropertyKind::FixedPoint ? value.value<TKXCurrency>().raw() : value.toLongLong();
 }
 
 const char RejectedMark[] = "kxRejected";
@@ -82,66 +47,6 @@ const char RejectedMark[] = "kxRejected";
 PageBinder::PageBinder(QWidget *root, bool *suppressEvents)
     : QObject(root), m_root(root), m_suppress(suppressEvents)
 {
-}
-
-QString PageBinder::strFormatNumber(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return {};
-    // As many decimals as needed means up to four, the precision of the stored fixed point.
-    QString text = QString::number(value, 'f', decimals < 0 ? 4 : decimals);
-    if (decimals < 0 && text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    // A small negative value rounded to nothing is shown as a plain zero.
-    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        text.remove(0, 1);
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-bool PageBinder::bParseNumber(const QString &text, double &value)
-{
-    QString s = text.trimmed();
-    if (s.isEmpty() || (s.contains(QLatin1Char(',')) && s.contains(QLatin1Char('.'))))
-        return false;
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!plain.match(s).hasMatch())
-        return false;
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(s, &ok);
-    if (!ok || !std::isfinite(parsed))
-        return false;
-    value = parsed;
-    return true;
-}
-
-bool PageBinder::bParseFixedPoint(const QString &text, qint64 &raw)
-{
-    QString s = text.trimmed();
-    if (s.isEmpty() || (s.contains(QLatin1Char(',')) && s.contains(QLatin1Char('.'))))
-        return false;
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression plain(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
-    const QRegularExpressionMatch m = plain.match(s);
-    const QString whole = m.captured(2);
-    const QString fraction = m.captured(3);
-    // 14 whole digits still fit after scaling; longer input is refused rather than wrapped.
-    if (!m.hasMatch() || (whole.isEmpty() && fraction.isEmpty()) || whole.size() > 14)
-        return false;
-    qint64 value = whole.isEmpty() ? 0 : whole.toLongLong();
-    qint64 scaled = 0;
-    for (int i = 0; i < 4; ++i)
-        scaled = scaled * 10 + (i < fraction.size() ? fraction.at(i).digitValue() : 0);
-    value = value * TKXCurrency::Scale + scaled;
-    // Digits beyond the fourth round half away from zero, as the currency type does.
-    if (fraction.size() > 4 && fraction.at(4).digitValue() >= 5)
-        ++value;
-    raw = m.captured(1) == QLatin1String("-") ? -value : value;
-    return true;
 }
 
 void PageBinder::load(TKXObject *object, std::span<const PageBinding> table)
@@ -253,26 +158,28 @@ void PageBinder::loadControl(Bound &bound)
     const QMetaProperty p = propertyOf(m_object, bound.binding.property);
     if (!p.isValid())
         return;
-    const Kind kind = kindOf(p);
+    const PropertyKind kind = ClassRegistry::kindOf(p);
     const QVariant value = p.read(m_object);
     const int decimals = bound.binding.decimals;
 
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         QString text;
-        switch (kind) {
-        case Kind::FixedPoint:
-            text = decimals < 0 ? fixedPointText(integerOf(value, kind))
-                                : strFormatNumber(value.value<TKXCurrency>().toDouble(), decimals);
-            break;
-        case Kind::Float: text = strFormatNumber(value.toDouble(), decimals); break;
-        case Kind::Integer: text = QString::number(value.toLongLong()); break;
-        default: text = value.toString(); break;
+        if (kind == PropertyKind::FixedPoint) {
+            text = NameValueCodec::strFormatFixed(integerOf(value, kind), decimals);
+        } else if (kind == PropertyKind::Float) {
+            // A value that is no number shows an empty field.
+            const double number = value.toDouble();
+            text = std::isfinite(number) ? NameValueCodec::strFormatNumber(number, decimals) : QString();
+        } else if (isInteger(kind)) {
+            text = QString::number(value.toLongLong());
+        } else {
+            text = value.toString();
         }
         edit->setText(text);
         edit->setCursorPosition(0);
         bound.shownText = text;
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (combo->isEditable() || kind == Kind::Text) {
+        if (combo->isEditable() || kind == PropertyKind::Text) {
             const int index = combo->findText(value.toString(), Qt::MatchExactly);
             combo->setCurrentIndex(index);
             if (combo->isEditable())
@@ -291,7 +198,7 @@ void PageBinder::loadControl(Bound &bound)
     } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
         spin->setValue(int(integerOf(value, kind)));
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
-        spin->setValue(kind == Kind::FixedPoint ? value.value<TKXCurrency>().toDouble() : value.toDouble());
+        spin->setValue(kind == PropertyKind::FixedPoint ? value.value<TKXCurrency>().toDouble() : value.toDouble());
     }
 }
 
@@ -305,7 +212,7 @@ void PageBinder::write(Bound &bound, bool leaving)
     const QMetaProperty p = propertyOf(object, bound.binding.property);
     if (!p.isValid() || !p.isWritable())
         return;
-    const Kind kind = kindOf(p);
+    const PropertyKind kind = ClassRegistry::kindOf(p);
     QVariant value;
 
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
@@ -313,47 +220,40 @@ void PageBinder::write(Bound &bound, bool leaving)
         // Text as loaded (typed away and back, or only tabbed through): the stored value stands as it is.
         if (text == bound.shownText)
             return;
-        switch (kind) {
-        case Kind::FixedPoint: {
+        if (kind == PropertyKind::FixedPoint) {
             qint64 raw = 0;
-            if (!bParseFixedPoint(text, raw))
+            if (!NameValueCodec::bParseFixed(text, raw, Syntax::Field))
                 return refuse(bound, text, leaving);
             value = QVariant::fromValue(TKXCurrency::fromRaw(raw));
-            break;
-        }
-        case Kind::Float: {
+        } else if (kind == PropertyKind::Float) {
             double number = 0;
-            if (!bParseNumber(text, number))
+            if (!NameValueCodec::bParseNumber(text, number, Syntax::Field))
                 return refuse(bound, text, leaving);
             value = number;
-            break;
-        }
-        case Kind::Integer: {
-            bool ok = false;
-            const qint64 number = text.trimmed().toLongLong(&ok);
-            if (!ok)
+        } else if (isInteger(kind)) {
+            qint64 number = 0;
+            if (!NameValueCodec::bParseInteger(text, number))
                 return refuse(bound, text, leaving);
             value = number;
-            break;
-        }
-        default: value = text; break;
+        } else {
+            value = text;
         }
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (combo->isEditable() || kind == Kind::Text)
+        if (combo->isEditable() || kind == PropertyKind::Text)
             value = combo->currentText();
         else if (combo->currentIndex() < 0 || !combo->currentData().isValid())
             return;
         else
-            value = kind == Kind::FixedPoint ? QVariant::fromValue(TKXCurrency::fromRaw(combo->currentData().toLongLong()))
+            value = kind == PropertyKind::FixedPoint ? QVariant::fromValue(TKXCurrency::fromRaw(combo->currentData().toLongLong()))
                                              : combo->currentData();
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         value = button->isChecked();
     } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
         value = p.userType() == QMetaType::QDate ? QVariant(date->date()) : QVariant(date->dateTime());
     } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
-        value = kind == Kind::FixedPoint ? QVariant::fromValue(TKXCurrency(double(spin->value()))) : QVariant(spin->value());
+        value = kind == PropertyKind::FixedPoint ? QVariant::fromValue(TKXCurrency(double(spin->value()))) : QVariant(spin->value());
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
-        value = kind == Kind::FixedPoint ? QVariant::fromValue(TKXCurrency(spin->value())) : QVariant(spin->value());
+        value = kind == PropertyKind::FixedPoint ? QVariant::fromValue(TKXCurrency(spin->value())) : QVariant(spin->value());
     } else {
         return;
     }

@@ -1,4 +1,4 @@
-#include "../FactoryLanguage.h"
+#include "../../framework/FactoryLanguage.h"
 #include "PageFixtures.h"
 #include "TKXObjectFactory.h"
 

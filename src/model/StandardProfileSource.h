@@ -1,0 +1,22 @@
+#pragma once
+
+#include "NameValueList.h"
+
+#include <QString>
+#include <QStringList>
+
+// The standard usage profiles as the project context looks them up. The calculation kernel's library holds
+// them; the bridge library (src/kernel) reads them and hands them to the context, so the model itself does
+// not depend on the kernel. Without a source the context has no standard profiles.
+class StandardProfileSource
+{
+public:
+    virtual ~StandardProfileSource() = default;
+
+    // The keys (strObjectID) of every standard profile, sorted.
+    virtual QStringList keys() const = 0;
+    virtual bool bContains(const QString &key) const = 0;
+    // The profile's values as Name=Value lines: "strObjectID", "strName", then one line per value (numbers
+    // in the decimal-comma form of the project document). Empty for an empty or unknown key.
+    virtual NameValueList values(const QString &key) const = 0;
+};
