@@ -33,8 +33,10 @@ void registerModelClasses(ClassRegistry &registry)
     // Project general, project data and the contacts take their rows from the table of rows by name.
     registry.add<TQDProjectGeneral>({.adapter = "TBAProje10ProjectGeneral"});
     registry.add<TQDProjectData>({.adapter = "TBAProje10ProjectData"});
-    registry.add<TQDProject>();
-    registry.add<TQDContact>({.adapter = "TBAContact"});
+    // A project record lives in the master database, an address-book contact in the address book: neither has
+    // a place of its own in the project document (the project's contacts take their rows by name).
+    registry.add<TQDProject>({.path = {S::Unstored}});
+    registry.add<TQDContact>({.path = {S::Unstored}, .adapter = "TBAContact"});
     registry.add<TQDArchitect>();
     registry.add<TQDOwner>();
     registry.add<TQDProcessor>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassRegistry.h"
+#include "ModelClasses.h"
 #include "ProjectContextFakes.h"
 #include "ScriptedDialogs.h"
 
@@ -13,6 +15,8 @@ protected:
     void SetUp() override
     {
         fake::log().clear();
+        // The node paths and roles come with the model's registration; a test run on its own needs it too.
+        registerModelClasses(ClassRegistry::instance());
         context = kxCreate<TQDObjectFactory>(options());
         ASSERT_FALSE(context->bSetupFailed());
     }

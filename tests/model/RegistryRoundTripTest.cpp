@@ -50,7 +50,8 @@ QVariant otherValue(const PublishedProperty &property, const QVariant &current)
     case PropertyKind::DateTime:
         if (property.meta.metaType() == QMetaType::fromType<QDate>())
             return QDate(2024, 2, 29);
-        return QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30));
+        // Noon: files keep four decimals of a day, so a time on that grid comes back exactly.
+        return QDateTime(QDate(2024, 2, 29), QTime(12, 0));
     case PropertyKind::ObjectRef:
     case PropertyKind::Other:
         break;

@@ -1,4 +1,6 @@
 #include "MasterDataFixture.h"
+#include "ClassRegistry.h"
+#include "ModelClasses.h"
 
 #include "FactoryLanguage.h"
 #include "ProjectContextFakes.h"
@@ -41,6 +43,8 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
+        // The node paths and roles come with the model's registration; a test run on its own needs it too.
+        registerModelClasses(ClassRegistry::instance());
         stream.open(QIODevice::ReadWrite);
         projectDocument = kxCreate<TXMLProjectDB18599>(nullptr, 1, nullptr, &stream);
         ProjectContextOptions o;
