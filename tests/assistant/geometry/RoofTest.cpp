@@ -374,11 +374,13 @@ struct CoverCase
     qint32 plan;
     qint32 roof;
     Values values;
+    Values planValues = {};
 };
 
 void PrintTo(const CoverCase &c, std::ostream *os)
 {
-    *os << "plan " << c.plan << " roof " << c.roof << (c.values.isEmpty() ? "" : " hipped");
+    *os << "plan " << c.plan << " roof " << c.roof << (c.values.isEmpty() ? "" : " hipped")
+        << (c.planValues.isEmpty() ? "" : " uneven");
 }
 
 class RoofCover : public RoofTest, public ::testing::WithParamInterface<CoverCase>
@@ -389,6 +391,10 @@ TEST_P(RoofCover, SlopedPlanesCoverTheGroundPlanAndMeetAtTheRidge)
 {
     const CoverCase &c = GetParam();
     TQDBCBuildingContainer *container = build(c.plan, c.roof, c.values);
+    if (!c.planValues.isEmpty()) {
+        setValues(container->oGetGroundPlan(), c.planValues);
+        container->pRebuild();
+    }
     const QList<TQDBCHorizontalLevel *> &levels = container->oGetRoof()->levels();
     ASSERT_GE(levels.size(), 2);
     EXPECT_EQ(levels.last()->nGetGroundArea(), TKXCurrency());
@@ -404,6 +410,10 @@ TEST_P(RoofCover, SlopedPlanesCoverTheGroundPlanAndMeetAtTheRidge)
 }
 
 const Values kHip = {{"nGableWidth", 0.5}, {"nGableHeight", 0.5}};
+// Wings of different widths, so that no two lengths of a shape can stand in for each other.
+const Values kUnevenL = {{"nB", 4}, {"nC", 6}, {"nD", 5}, {"nE", 3}};
+const Values kUnevenU = {{"nA", 17}, {"nB", 5}, {"nC", 3}, {"nD", 2}, {"nG", 2.5}, {"nH", 4}};
+const Values kUnevenT = {{"nA", 16}, {"nB", 4}, {"nC", 6}, {"nD", 5}, {"nE", 3}};
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RoofCover,
@@ -412,4 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{0, 2, {}}, CoverCase{1, 2, {}}, CoverCase{2, 2, {}}, CoverCase{3, 2, {}},
                       CoverCase{0, 2, kHip}, CoverCase{1, 2, kHip}, CoverCase{2, 2, kHip}, CoverCase{3, 2, kHip},
                       CoverCase{0, 3, {}}, CoverCase{1, 3, {}}, CoverCase{2, 3, {}}, CoverCase{0, 3, kHip},
-                      CoverCase{1, 3, kHip}, CoverCase{2, 3, kHip}));
+                      CoverCase{1, 3, kHip}, CoverCase{2, 3, kHip}, CoverCase{1, 1, kHip, kUnevenL},
+                      CoverCase{2, 1, kHip, kUnevenU}, CoverCase{3, 1, kHip, kUnevenT}, CoverCase{1, 2, kHip, kUnevenL},
+                      CoverCase{2, 2, kHip, kUnevenU}, CoverCase{3, 2, kHip, kUnevenT}, CoverCase{1, 3, kHip, kUnevenL},
+                      CoverCase{2, 3, kHip, kUnevenU}));
