@@ -12,8 +12,9 @@ class TQDBCGroundPlan;
 class TQDBCRoof : public TQDBCUnit
 {
     Q_OBJECT
-    // Written out: both setters are virtual, because the shapes clamp the values to their roof height.
-    // iFloorQuantityRoof is kept here and published by the shapes that have roof storeys.
+    // Written out: the setter is virtual, because the shapes clamp the value to their roof height. The
+    // number of roof storeys is kept here too, with a virtual setter, and published by the shapes that have
+    // roof storeys.
     Q_PROPERTY(TKXCurrency nRoomHeight READ GetnRoomHeight WRITE SetnRoomHeight)
 public:
     explicit TQDBCRoof(QObject *owner = nullptr);

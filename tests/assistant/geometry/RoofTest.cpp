@@ -202,6 +202,9 @@ TEST_F(RoofTest, MansardLowersToItsTotalHeightAndRefusesOutOfRangeValues)
     EXPECT_EQ(roof->GetnGableHeight(), TKXCurrency(0.75));
     roof->SetnSlopeAngle(90.0);
     EXPECT_EQ(roof->GetnSlopeAngle(), TKXCurrency(90.0));
+    // The assistant writes through the handles: the refusal reaches it the same way.
+    EXPECT_THROW(roof->oFindParam(QStringLiteral("nSlopeAngle"))->SetnValue(TKXCurrency(95.0)), EKXEnumValueNotFound);
+    EXPECT_EQ(roof->GetnSlopeAngle(), TKXCurrency(90.0));
 }
 
 // ---- roof building ---------------------------------------------------------------------------------------
@@ -365,6 +368,57 @@ TEST_F(RoofTest, PentOnTheTFormRaisesAfterItsBaseLevel)
     }
     EXPECT_EQ(container->oGetRoof()->levels().size(), 1);   // the base level, no slices
     EXPECT_TRUE(container->oGetBasement()->levels().isEmpty());
+}
+
+// A ground plan of a shape the roofs do not know.
+class OddPlan : public TQDBCGroundPlan
+{
+public:
+    using TQDBCGroundPlan::TQDBCGroundPlan;
+    TKXCurrency nGetLength() const override { return TKXCurrency(4.0); }
+    void pSetFloorArea(TKXCurrency) override {}
+    QList<TQDBCPlanPoint> outlinePoints() const override { return {{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}, {0.0, 4.0}}; }
+};
+
+class OddContainer : public TQDBCVolumeBody, public LevelStack
+{
+public:
+    using TQDBCVolumeBody::TQDBCVolumeBody;
+    TKXCurrency nGetArea() override { return TKXCurrency(); }
+    TKXCurrency nGetVolume() override { return TKXCurrency(); }
+    TKXCurrency nGetGroundArea() override { return TKXCurrency(); }
+    void pCreateParamList() override {}
+    QList<TQDBCHorizontalLevel *> levelList() const override
+    {
+        return roof ? plan->levels() + roof->levels() : plan->levels();
+    }
+    TQDBCGroundPlan *oGetGroundPlan() const override { return plan; }
+    OddPlan *plan = nullptr;
+    TQDBCRoof *roof = nullptr;
+};
+
+TEST_F(RoofTest, AnUnknownGroundPlanGetsAMessageInsteadOfSlices)
+{
+    auto *container = kxCreate<OddContainer>();
+    auto *plan = kxCreate<OddPlan>();
+    container->plan = plan;
+    plan->SetoParent(container);
+    plan->pBuild();
+    for (TQDBCRoof *roof : {static_cast<TQDBCRoof *>(make<TQDBCRoofGable>()), static_cast<TQDBCRoof *>(make<TQDBCRoofMansard>()),
+                            static_cast<TQDBCRoof *>(make<TQDBCRoofPent>())}) {
+        sink.messages.clear();
+        container->roof = roof;
+        roof->SetoParent(container);
+        roof->pBuild();
+        EXPECT_EQ(roof->levels().size(), 1) << roof->metaObject()->className();   // the base level only
+        EXPECT_FALSE(sink.messages.isEmpty());
+        EXPECT_EQ(sink.messages.count(QStringLiteral("nicht implementiert")), sink.messages.size());
+        roof->pClearLevels();
+        roof->SetoParent(nullptr);
+    }
+    sink.messages.clear();
+    plan->Free();
+    container->Free();
 }
 
 // Every shape under every roof closes to its ridge, its sloped planes cover the ground plan once, and no
