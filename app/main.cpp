@@ -3,6 +3,7 @@
 #include "MessageBoxDialogs.h"
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
+#include "ProjectPages.h"
 #include "StartUp.h"
 #include "TBAEasyView.h"
 
@@ -14,8 +15,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Kaltrex18599"));
     QApplication::setApplicationVersion(QStringLiteral(KX_VERSION_TEXT));
 
-    // Every page library adds its adapters here, in one explicit list.
+    // Every library registers its classes here, and every page library its adapters, in one explicit list.
+    registerFrameworkClasses(ClassRegistry::instance());
     registerDesktopPageAdapters(PageAdapterRegistry::program());
+    registerProjectPageAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
 
     MessageBoxDialogs dialogs;

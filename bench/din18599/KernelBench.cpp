@@ -1,7 +1,10 @@
-// Time of one kernel run (zone balances, ground factors, relations) and of the XML export for a
-// building of 50 zones: five storeys of ten zones, each with four walls, windows, a ceiling to the zone
-// above and a floor to the zone below or the ground, mixed profiles and ventilation.
+// Time of one kernel run (zone balances, ground factors, relations, lighting, hot water, air handling)
+// and of the XML export for a building of 50 zones: five storeys of ten zones, each with four walls,
+// windows, a ceiling to the zone above and a floor to the zone below or the ground, mixed profiles and
+// ventilation, a lighting domain and a hot-water demand; every third zone has air handling.
+#include "AirHandling.h"
 #include "BuildingModel.h"
+#include "Lighting.h"
 #include "Calculator.h"
 #include "GroundModule.h"
 #include "Serialiser.h"
@@ -23,6 +26,8 @@ std::unique_ptr<BuildingModel> makeBuilding()
 {
     auto building = std::make_unique<BuildingModel>("bench", "50 Zonen");
     const char *profiles[] = {"u01", "u02", "u03", "u04", "u16", "u17", "u19", "u20", "u12", "u08"};
+    KernelElement *light = building->createArtificialLight("light", "Leuchten");
+    light->setInteger(artificiallightkey::mode, 1);
     for (int s = 0; s < kStoreys; ++s) {
         for (int z = 0; z < kZonesPerStorey; ++z) {
             const std::string id = "Z" + std::to_string(s) + "-" + std::to_string(z);
@@ -37,7 +42,20 @@ std::unique_ptr<BuildingModel> makeBuilding()
                 zone->ventilation().setInteger(ventilationkey::type, 2);
                 zone->acConfiguration().setInteger(ackey::heatRecoveryType, 1);
                 zone->acConfiguration().setNumber(ackey::heatRecoveryEfficiency, 0.7);
+                zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);
+                zone->acConfiguration().setNumber(airkey::specificFanPowerExhaust, 1.0);
+                zone->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 18.0);
             }
+            KernelElement *domain = zone->createLightingDomain(id + "-light", "Beleuchtung");
+            domain->setNumber(lightingkey::area, zone->netFloorArea());
+            domain->setText(lightingkey::artificialLight, "light");
+            domain->setInteger(lightingkey::daylightControl, 2);
+            domain->setInteger(lightingkey::presenceControl, 1);
+            addDomainWindowElement(*domain, id + "-wall0");
+            addDomainWindowElement(*domain, id + "-wall2");
+            KernelElement *demand = zone->createDhwDemand(id + "-dhw", "Trinkwarmwasser");
+            demand->setNumber(dhwkey::demandPerPerson, 500.0);
+            demand->setNumber(dhwkey::persons, 10.0);
             for (int w = 0; w < 4; ++w) {
                 OpaqueElement *wall = zone->createElement(id + "-wall" + std::to_string(w));
                 wall->setAdjacency(Adjacency::Outside);

@@ -1,6 +1,8 @@
 #include "TEncryption.h"
 #include "TQDProjectContainer.h"
 
+#include "ClassRegistry.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -56,6 +58,7 @@ BENCHMARK(BM_SaveProject)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    registerFrameworkClasses(ClassRegistry::instance());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

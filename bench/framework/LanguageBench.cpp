@@ -2,6 +2,8 @@
 #include "TKXLngDBInterface.h"
 #include "TQDLanguage.h"
 
+#include "ClassRegistry.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -55,6 +57,7 @@ BENCHMARK(BM_LanguageChangeWithAllEnumerations)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    registerFrameworkClasses(ClassRegistry::instance());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

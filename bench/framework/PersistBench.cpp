@@ -4,6 +4,8 @@
 #include "TKXDBInterface.h"
 #include "TXMLDataBase.h"
 
+#include "ClassRegistry.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -86,6 +88,7 @@ BENCHMARK(SaveAndLoadZones)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    registerFrameworkClasses(ClassRegistry::instance());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -50,7 +50,7 @@ public:
     // Runs a statement in a transaction of its own; a failure is rolled back and swallowed.
     void pExecute(const QString &statement, const QVariantList &parameters = {}) override;
     void pDelete(const QString &sql) override;
-    void pDelete(const QString &sql, const QVariantList &parameters);
+    void pDelete(const QString &sql, const QVariantList &parameters) override;
     void pReadNames(const QString &path, QStringList &names) override;
     void pReadChildren(TKXDBObject *object) override;
 

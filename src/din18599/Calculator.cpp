@@ -3,8 +3,10 @@
 #include "BuildingModel.h"
 #include "KernelError.h"
 #include "KernelVersion.h"
+#include "Lighting.h"
 #include "ZoneInputResolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace din18599 {
@@ -15,20 +17,88 @@ struct ZoneRun
 {
     Zone *zone;
     ZoneBalanceInput input;
+    ZoneLighting lighting;
+    std::array<double, 12> dhw{}; // Q_w,b in kWh, including demands of other zones it covers
 };
 
-void fillNetEnergy(Zone &zone)
+// The temperature of an unconditioned zone: θ_u = (Σ H_j θ_j + H_e θ_e + H_g θ_g) / (Σ H_j + H_e + H_g)
+// with H_j to its conditioned neighbours at their heating set points, H_e its envelope and air to
+// outside; gains are left out (the neighbours' losses are not understated). Virtual F_x for January:
+// (θ_n − θ_u) / (θ_n − θ_e) with θ_n the neighbours' mean set point.
+// Elements that neighbours own toward the zone count as well, unless the zone names that neighbour itself.
+void fillUnconditionedTemperature(ZoneRun &run, const ClimateRegion &climate, const std::vector<ZoneRun> &runs)
+{
+    const ZoneBalanceInput &in = run.input;
+    ZoneEnevResult &enev = run.zone->results().enev;
+    double hNeighbours = 0, weighted = 0;
+    std::vector<std::string> named;
+    for (const InterZoneTransfer &z : in.interZone) {
+        named.push_back(z.otherZone);
+        if (!z.unconditionedZone.empty())
+            continue; // another unconditioned zone: not known yet, taken as adiabatic
+        hNeighbours += z.transmission + z.ventilation;
+        weighted += (z.transmission + z.ventilation) * z.heatingSetPoint;
+    }
+    for (const ZoneRun &other : runs) {
+        if (&other == &run || std::find(named.begin(), named.end(), other.zone->id()) != named.end())
+            continue;
+        for (const InterZoneTransfer &z : other.input.interZone)
+            if (z.unconditionedZone == run.zone->id()) {
+                hNeighbours += z.transmission + z.ventilation;
+                weighted += (z.transmission + z.ventilation) * other.input.heatingSetPoint;
+            }
+    }
+    double useShare = 0, days = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        useShare += in.usageDays[m];
+        days += in.usageDays[m] + in.nonUsageDays[m];
+    }
+    useShare = days > 0 ? useShare / days : 0.0;
+    const double air = balance::airHeatCapacity * in.netVolume *
+                           (useShare * (in.infiltrationUse + in.windowUse) + (1 - useShare) * (in.infiltrationNonUse + in.windowNonUse)) +
+                       useShare * in.mechanicalUse + (1 - useShare) * in.mechanicalNonUse;
+    const double hOutside = in.envelopeTransfer + air;
+    const double total = hNeighbours + hOutside + in.groundTransfer;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double outdoor = climate.outdoorTemperature[m];
+        enev.unconditionedTemperature[m] =
+            total > 0 ? (weighted + hOutside * outdoor + in.groundTransfer * in.groundTemperature[m]) / total : outdoor;
+    }
+    enev.januaryUnheatedTemperature = enev.unconditionedTemperature[0];
+    const double neighbours = hNeighbours > 0 ? weighted / hNeighbours : 0.0;
+    const double span = neighbours - climate.outdoorTemperature[0];
+    enev.virtualFx = hNeighbours > 0 && span > 0 ? std::clamp((neighbours - enev.januaryUnheatedTemperature) / span, 0.0, 1.0) : 1.0;
+}
+
+void fillNetEnergy(Zone &zone, const ZoneRun &run)
 {
     ZoneResults &r = zone.results();
     r.net.clear();
     for (int m = 0; m < 12; ++m) {
-        const double heating = r.heatingBalance.months[static_cast<std::size_t>(m)].result;
-        const double cooling = r.coolingBalance.months[static_cast<std::size_t>(m)].result;
+        const auto mi = static_cast<std::size_t>(m);
+        const double heating = r.heatingBalance.months[mi].result;
+        const double cooling = r.coolingBalance.months[mi].result;
+        const double lighting = run.lighting.energy[mi];
+        const double dhw = run.dhw[mi];
         r.net.uses.heating.add(m, heating);
         r.net.uses.cooling.add(m, cooling);
+        r.net.uses.lighting.add(m, lighting);
         r.net.fractions.heatingRoom.add(m, heating);
         r.net.fractions.coolingRoom.add(m, cooling);
-        r.net.total.add(m, heating + cooling);
+        r.net.fractions.lighting.add(m, lighting);
+        r.net.uses.dhw.add(m, dhw);
+        r.net.fractions.dhw.add(m, dhw);
+        // Coils of the air handling add to heating and cooling; its fans are the ventilation's auxiliary energy.
+        const double coilHeating = r.airHandling.heating.month(m);
+        const double coilCooling = r.airHandling.cooling.month(m);
+        const double fans = r.airHandling.fanEnergy.month(m);
+        r.net.uses.heating.add(m, coilHeating);
+        r.net.fractions.heatingCoil.add(m, coilHeating);
+        r.net.uses.cooling.add(m, coilCooling);
+        r.net.fractions.coolingCoil.add(m, coilCooling);
+        r.net.uses.ventilation.add(m, fans);
+        r.net.fractions.ventilationAux.add(m, fans);
+        r.net.total.add(m, heating + cooling + lighting + dhw + coilHeating + coilCooling + fans);
     }
 }
 
@@ -78,6 +148,8 @@ void fillTransmissionResult(TransmissionResult &t, double transfer, double area,
 }
 
 } // namespace
+
+static void calculateDhwNeed(std::vector<ZoneRun> &runs);
 
 void Calculator::init(const std::filesystem::path &dataFolder, const std::string &, const std::string &)
 {
@@ -137,13 +209,40 @@ void Calculator::calculate(BuildingModel &building)
         post(n.error ? EventKind::Error : EventKind::Warning, n.code, n.elementId, n.objectName, n.header, n.message);
     };
     ZoneInputResolver resolver(building, *climate, findProfile, report);
+    resolver.setData(&m_data);
 
     std::vector<ZoneRun> runs;
     for (Zone *zone : building.zones()) {
-        ZoneRun run{zone, {}};
-        if (resolver.resolve(*zone, run.input))
-            runs.push_back(std::move(run));
+        ZoneRun run{zone, {}, {}};
+        if (!resolver.resolve(*zone, run.input))
+            continue;
+        // The lighting's electric energy ends up as heat in the zone on its days of use.
+        run.lighting = calculateLighting(building, *zone, *findProfile(zone->profileId()), m_data, run.input.usageDays,
+                                         [this](const KernelElement &domain) {
+                                             post(EventKind::Warning, "P4-DOMAIN", domain.id(), domain.name(),
+                                                  "Beleuchtungsbereich ohne Fläche",
+                                                  "Der Beleuchtungsbereich \"" + domain.name() +
+                                                      "\" hat keine Fläche; er wird nicht berechnet.");
+                                         });
+        for (std::size_t m = 0; m < 12; ++m)
+            run.input.lightingGains[m] = 1000.0 * run.lighting.energy[m];
+        runs.push_back(std::move(run));
     }
+
+    // Unconditioned zones first: their temperature is the other side for neighbours that take them in
+    // detail; a neighbour that could not be balanced counts at the outdoor temperature.
+    std::map<std::string, std::array<double, 12>, std::less<>> unconditioned;
+    for (ZoneRun &run : runs)
+        if (!run.input.heated && !run.input.cooled) {
+            fillUnconditionedTemperature(run, *climate, runs);
+            unconditioned[run.zone->id()] = run.zone->results().enev.unconditionedTemperature;
+        }
+    for (ZoneRun &run : runs)
+        for (InterZoneTransfer &z : run.input.interZone)
+            if (!z.unconditionedZone.empty()) {
+                const auto it = unconditioned.find(z.unconditionedZone);
+                z.monthlyTemperature = it != unconditioned.end() ? it->second : climate->outdoorTemperature;
+            }
 
     // The system gains of the plant feed back into the zone balances; the passes stop once the
     // building's needs no longer change. Without plant chains the gains are zero and the second pass
@@ -173,19 +272,32 @@ void Calculator::calculate(BuildingModel &building)
             break;
     }
 
+    fillDhwReferences(building);
+    calculateDhwNeed(runs);
+
     BuildingEnevResult &enev = building.enev();
     for (ZoneRun &run : runs) {
         Zone &zone = *run.zone;
-        fillNetEnergy(zone);
+        fillNetEnergy(zone, run);
         ZoneResults &r = zone.results();
-        addMonthly(building.netEnergy().total, r.net.total);
-        addMonthly(building.netEnergy().uses.heating, r.net.uses.heating);
-        addMonthly(building.netEnergy().uses.cooling, r.net.uses.cooling);
-        addMonthly(building.netEnergy().fractions.heatingRoom, r.net.fractions.heatingRoom);
-        addMonthly(building.netEnergy().fractions.coolingRoom, r.net.fractions.coolingRoom);
+        EnergyResult &net = building.netEnergy();
+        addMonthly(net.total, r.net.total);
+        for (auto part : {&UseResults::heating, &UseResults::dhw, &UseResults::lighting, &UseResults::ventilation, &UseResults::cooling})
+            addMonthly(net.uses.*part, r.net.uses.*part);
+        for (auto part : {&EnergyFractions::heatingRoom, &EnergyFractions::heatingCoil, &EnergyFractions::coolingRoom,
+                          &EnergyFractions::coolingCoil, &EnergyFractions::coolingHumidification, &EnergyFractions::dhw,
+                          &EnergyFractions::lighting, &EnergyFractions::ventilationAux})
+            addMonthly(net.fractions.*part, r.net.fractions.*part);
         r.enev.januaryUnheatedTemperature = climate->outdoorTemperature[0];
+        if (!run.input.heated && !run.input.cooled) {
+            r.enev.januaryUnheatedTemperature = r.enev.unconditionedTemperature[0];
+        }
         r.enev.consideredHeating = run.input.heated ? 1 : 0;
         r.enev.consideredCooling = run.input.cooled ? 1 : 0;
+        r.enev.consideredCoolingAir = run.input.cooledByAir ? 1 : 0;
+        r.enev.consideredLighting = r.net.uses.lighting.year > 0.0 ? 1 : 0;
+        r.enev.consideredDhw = r.net.uses.dhw.year > 0.0 ? 1 : 0;
+        r.enev.consideredVentilation = r.airHandling.hasResults ? 1 : 0;
         r.airHandling.maxHeatingLoad =
             run.input.heated ? (r.transmission.outside + r.transmission.unheated + r.transmission.ground +
                                 balance::airHeatCapacity * run.input.netVolume * (run.input.infiltrationUse + run.input.windowUse) +
@@ -198,19 +310,18 @@ void Calculator::calculate(BuildingModel &building)
         enev.areas.ground += r.enev.areas.ground;
         enev.grossVolume += zone.grossVolume();
         enev.netFloorArea += zone.netFloorArea();
-        TransmissionResult &group = run.input.heatingSetPoint >= 19.0 ? enev.from19 : enev.below19;
+        TransmissionResult &group = run.input.heatingSetPoint >= 19.0 && !run.input.lowHeated ? enev.from19 : enev.below19;
         fillTransmissionResult(group, r.enev.detail.sum, r.enev.areas.sum, zone.grossVolume(), zone.netFloorArea());
     }
 
     collectRelations(building);
-    fillDhwReferences(building);
     checkSupplyLinks(building);
     building.refresh();
 
     post(EventKind::Information, "P1-PENDING", building.id(), building.name(), "Noch nicht berechnet",
-         "Berechnet sind die Nutzenergie für Heizen und Kühlen der Zonen. Noch nicht berechnet sind: "
-         "Beleuchtung, Trinkwarmwasser, Luftaufbereitung, Anlagentechnik (Übergabe, Verteilung, Speicherung, "
-         "Erzeugung, Hilfsenergie), End- und Primärenergie sowie das Referenzgebäude der EnEV; ihre Ergebnisse sind null.");
+         "Berechnet sind die Nutzenergie für Heizen und Kühlen der Zonen, Beleuchtung, Trinkwarmwasserbedarf und "
+         "Luftaufbereitung. Noch nicht berechnet sind: Anlagentechnik (Übergabe, Verteilung, Speicherung, Erzeugung, "
+         "Hilfsenergie), End- und Primärenergie sowie das Referenzgebäude der EnEV; ihre Ergebnisse sind null.");
 }
 
 void Calculator::checkSupplyLinks(BuildingModel &building)
@@ -233,7 +344,9 @@ void Calculator::fillDhwReferences(BuildingModel &building)
     // The daily reference demand of each DHW demand, stored back for the plant chains and the pages.
     for (Zone *zone : building.zones())
         for (KernelElement *demand : zone->usage().childrenOfKind(ElementKind::DhwDemand)) {
-            const std::string use = demand->text("useIdentifier");
+            demand->erase(dhwkey::resultPerPerson);
+            demand->erase(dhwkey::resultPerArea);
+            const std::string use = demand->text(dhwkey::useIdentifier);
             if (use.empty())
                 continue;
             const DhwReferenceValue *reference = m_data.dhwReference(use);
@@ -246,8 +359,40 @@ void Calculator::fillDhwReferences(BuildingModel &building)
             const double perArea = reference->basis == "perArea"       ? reference->value
                                    : reference->basis == "perAreaYear" ? reference->value * 1000.0 / 365.0
                                                                        : 0.0;
-            demand->setNumber("result.demandPerPerson", perPerson);
-            demand->setNumber("result.demandPerArea", perArea);
+            demand->setNumber(dhwkey::resultPerPerson, perPerson);
+            demand->setNumber(dhwkey::resultPerArea, perArea);
+        }
+}
+
+static void calculateDhwNeed(std::vector<ZoneRun> &runs)
+{
+    // Q_w,b = daily demand × the month's days of use of the zone where the water is used; a demand that
+    // another zone covers counts in that zone's need.
+    for (ZoneRun &run : runs)
+        for (KernelElement *demand : run.zone->usage().childrenOfKind(ElementKind::DhwDemand)) {
+            demand->erase(dhwkey::need);
+            demand->erase(dhwkey::needYear);
+            const auto perUnit = [&](std::string_view entered, std::string_view reference) {
+                return demand->has(entered) ? demand->number(entered) : demand->number(reference);
+            };
+            const double area = demand->has(dhwkey::area) ? demand->number(dhwkey::area) : run.input.netFloorArea;
+            const double daily = perUnit(dhwkey::demandPerPerson, dhwkey::resultPerPerson) * demand->number(dhwkey::persons) +
+                                 perUnit(dhwkey::demandPerArea, dhwkey::resultPerArea) * area; // Wh/d
+            const std::string covered = demand->text(dhwkey::coveredZone);
+            ZoneRun *target = &run;
+            if (!covered.empty())
+                for (ZoneRun &other : runs)
+                    if (other.zone->id() == covered)
+                        target = &other;
+            double year = 0;
+            for (int m = 0; m < 12; ++m) {
+                const auto mi = static_cast<std::size_t>(m);
+                const double need = std::max(0.0, daily) * run.input.usageDays[mi] / 1000.0;
+                demand->setMonthly(dhwkey::need, m, need);
+                target->dhw[mi] += need;
+                year += need;
+            }
+            demand->setNumber(dhwkey::needYear, year);
         }
 }
 

@@ -187,6 +187,8 @@ void KernelData::load(const std::filesystem::path &folder)
             const auto m = static_cast<std::size_t>(month - 1);
             region.days[m] = requireNumber(mrow[static_cast<std::size_t>(cDays)], monthlyFile, r2);
             region.outdoorTemperature[m] = requireNumber(mrow[static_cast<std::size_t>(cTheta)], monthlyFile, r2);
+            if (const int cHumidity = monthly.column("x_e"); cHumidity >= 0)
+                region.outdoorHumidity[m] = requireNumber(mrow[static_cast<std::size_t>(cHumidity)], monthlyFile, r2);
             std::size_t k = 0;
             for (std::size_t c = 0; c < monthly.header.size(); ++c)
                 if (monthly.header[c].rfind("I_", 0) == 0)
@@ -210,10 +212,82 @@ void KernelData::load(const std::filesystem::path &folder)
                        requireNumber(row[static_cast<std::size_t>(dValue)], "dhw-reference.csv", r)});
     }
 
+    std::map<std::string, NumericTable, std::less<>> tables;
+    for (const std::string &name : numericTableNames()) {
+        const std::string file = name + ".csv";
+        const CsvTable csv = CsvTable::read(folder / file);
+        NumericTable t;
+        const int nameColumn = csv.column("name");
+        for (std::size_t c = 1; c < csv.header.size(); ++c)
+            if (static_cast<int>(c) != nameColumn)
+                t.columns.push_back(csv.header[c]);
+        for (std::size_t r = 0; r < csv.rows.size(); ++r) {
+            const auto &row = csv.rows[r];
+            const double key = requireNumber(row[0], file, r);
+            if (!t.keys.empty() && key <= t.keys.back())
+                throw KernelError("Keys must ascend in " + file + ", row " + std::to_string(r + 1));
+            t.keys.push_back(key);
+            std::vector<double> values;
+            for (std::size_t c = 1; c < row.size(); ++c)
+                if (static_cast<int>(c) != nameColumn)
+                    values.push_back(requireNumber(row[c], file, r));
+            t.rows.push_back(std::move(values));
+        }
+        tables[name] = std::move(t);
+    }
+
     // Only a complete, valid data set replaces what was loaded before.
     m_profiles = std::move(profiles);
     m_climates = std::move(climates);
     m_dhw = std::move(dhw);
+    m_tables = std::move(tables);
+}
+
+const std::vector<std::string> &KernelData::numericTableNames()
+{
+    static const std::vector<std::string> names = {"lighting-power", "lighting-lamps", "lighting-room-index",
+                                                   "lighting-presence", "lighting-daylight", "air-handling"};
+    return names;
+}
+
+const NumericTable &KernelData::table(std::string_view name) const
+{
+    static const NumericTable empty;
+    const auto it = m_tables.find(name);
+    return it == m_tables.end() ? empty : it->second;
+}
+
+int NumericTable::column(std::string_view name) const
+{
+    const auto it = std::find(columns.begin(), columns.end(), name);
+    return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
+}
+
+double NumericTable::at(double key, std::string_view name, double fallback) const
+{
+    const int c = column(name);
+    if (c < 0)
+        return fallback;
+    for (std::size_t r = 0; r < keys.size(); ++r)
+        if (std::abs(keys[r] - key) < 1e-9)
+            return rows[r][static_cast<std::size_t>(c)];
+    return fallback;
+}
+
+double NumericTable::interpolate(double key, std::string_view name) const
+{
+    const int c = column(name);
+    if (c < 0 || keys.empty())
+        return 0.0;
+    const auto ci = static_cast<std::size_t>(c);
+    if (key <= keys.front())
+        return rows.front()[ci];
+    for (std::size_t r = 1; r < keys.size(); ++r)
+        if (key <= keys[r]) {
+            const double t = (key - keys[r - 1]) / (keys[r] - keys[r - 1]);
+            return rows[r - 1][ci] + t * (rows[r][ci] - rows[r - 1][ci]);
+        }
+    return rows.back()[ci];
 }
 
 const UsageProfile *KernelData::profile(std::string_view id) const

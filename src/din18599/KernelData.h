@@ -26,6 +26,7 @@ public:
     double designTemperature = -14.0;
     std::array<double, 12> days{};
     std::array<double, 12> outdoorTemperature{};
+    std::array<double, 12> outdoorHumidity{}; // g/kg, from the optional column x_e (0 without it)
     std::vector<Irradiance> irradiances;
 
     // Mean irradiance in W/m² on a surface; see the kernel documentation for the interpolation.
@@ -41,6 +42,20 @@ struct DhwReferenceValue
     double value = 0;
 };
 
+// A table of numbers keyed by its first column (a code or a value such as the room index); a column
+// named "name" is text and is left out. Used for the lighting and air-handling tables.
+struct NumericTable
+{
+    std::vector<std::string> columns;     // without the key column and the name
+    std::vector<double> keys;             // ascending as in the file
+    std::vector<std::vector<double>> rows; // one per key, values in the order of columns
+    int column(std::string_view name) const;
+    // The value at an exact key, or the fallback.
+    double at(double key, std::string_view column, double fallback = 0.0) const;
+    // Linear between neighbouring keys, held constant beyond the first and last.
+    double interpolate(double key, std::string_view column) const;
+};
+
 // The kernel's data, read from the data folder given at initialisation.
 class KernelData
 {
@@ -54,11 +69,16 @@ public:
     const DhwReferenceValue *dhwReference(std::string_view id) const;
     const std::vector<DhwReferenceValue> &dhwReferences() const { return m_dhw; }
     bool isLoaded() const { return !m_climates.empty(); }
+    // A numeric table by file stem (e.g. "lighting-lamps"); an empty table when it is unknown.
+    const NumericTable &table(std::string_view name) const;
+    // The numeric tables the kernel requires in every data folder.
+    static const std::vector<std::string> &numericTableNames();
 
 private:
     std::map<std::string, std::unique_ptr<UsageProfile>, std::less<>> m_profiles;
     std::map<std::string, ClimateRegion, std::less<>> m_climates;
     std::vector<DhwReferenceValue> m_dhw;
+    std::map<std::string, NumericTable, std::less<>> m_tables;
 };
 
 // A semicolon-separated table with a header line; '#' starts a comment line.

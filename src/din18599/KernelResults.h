@@ -136,7 +136,7 @@ struct BalanceMonth
     double sinks = 0, sources = 0; // kWh
     std::array<double, 4> sinksBy{};
     std::array<double, 4> sourcesBy{};
-    double storageDelta = 0;       // heat carried between day types (kWh); not modelled, stays 0
+    double storageDelta = 0;       // heat carried in the mass between day types (kWh): + sink on days of use, − source on days of non-use
     double utilisation = 0;        // eta
     double gainRatio = 0;          // gamma
     double timeConstant = 0;       // tau in h
@@ -162,8 +162,8 @@ struct TransmissionSplit
     double ground = 0, otherZone = 0, unheated = 0, outside = 0; // W/K
 };
 
-// Air handling of a zone. The first kernel version computes only the mechanical supply temperature and
-// the flows; the rest stays zero and hasResults says so.
+// Air handling of a zone with mechanical ventilation (hasResults); zeros for zones without. The per-day-type
+// arrays are named in AirHandling.h (namespace airarray).
 struct AirHandlingResult
 {
     bool hasResults = false;
@@ -180,6 +180,8 @@ struct ZoneEnevResult
     double windowShare = 0, referenceTransmission = 0;
     EnvelopeAreas areas;
     double grossVolume = 0, areaToVolume = 0, januaryUnheatedTemperature = 0, virtualFx = 0;
+    // An unconditioned zone's temperature per month from its balance with neighbours and outside (°C).
+    std::array<double, 12> unconditionedTemperature{};
     TransmissionDetail detail;
     PrimaryEnergyByUse primary;
     std::int16_t consideredHeating = 0, consideredCooling = 0, consideredCoolingAir = 0, consideredDhw = 0,

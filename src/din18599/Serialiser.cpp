@@ -181,6 +181,16 @@ void writeEnergy(XmlOut &out, const char *kind, const EnergyResult &e)
     writeMonthly(out, "lighting", e.uses.lighting);
     writeMonthly(out, "ventilation", e.uses.ventilation);
     writeMonthly(out, "cooling", e.uses.cooling);
+    out.start("fractions");
+    const EnergyFractions &f = e.fractions;
+    writeMonthly(out, "heatingRoom", f.heatingRoom);
+    writeMonthly(out, "heatingCoil", f.heatingCoil);
+    writeMonthly(out, "coolingRoom", f.coolingRoom);
+    writeMonthly(out, "coolingCoil", f.coolingCoil);
+    writeMonthly(out, "dhw", f.dhw);
+    writeMonthly(out, "lighting", f.lighting);
+    writeMonthly(out, "ventilationAux", f.ventilationAux);
+    out.end();
     for (const CarrierEnergy &c : e.carriers) {
         out.start("carrier");
         out.attribute("energySourceId", c.energySourceId);
@@ -259,18 +269,36 @@ void writeZoneResults(XmlOut &out, const ZoneResults &r)
     out.attribute("maxCoolingLoad", a.maxCoolingLoad);
     out.attribute("hoursOperation", a.hoursOperation);
     out.attribute("hoursHeatRecovery", a.hoursHeatRecovery);
+    out.attribute("hoursHeating", a.hoursHeating);
+    out.attribute("hoursCooling", a.hoursCooling);
+    out.attribute("hoursSteam", a.hoursSteam);
     writeMonthly(out, "supplyTemperature", a.supplyTemperature);
     writeMonthly(out, "heating", a.heating);
     writeMonthly(out, "cooling", a.cooling);
     writeMonthly(out, "humidification", a.humidification);
     writeMonthly(out, "fanEnergy", a.fanEnergy);
+    // The arrays of each day type, named "usage.<name>" and "nonUsage.<name>".
+    for (const auto &[prefix, arrays] : {std::pair{"usage.", &a.usageDayValues}, std::pair{"nonUsage.", &a.nonUsageDayValues}})
+        for (const auto &[name, values] : *arrays) {
+            MonthlyValues monthly;
+            for (int m = 0; m < 12; ++m)
+                monthly.add(m, values[static_cast<std::size_t>(m)]);
+            writeMonthly(out, (std::string(prefix) + name).c_str(), monthly);
+        }
     out.end();
     out.start("enev");
     out.attribute("windowShare", r.enev.windowShare);
     out.attribute("grossVolume", r.enev.grossVolume);
     out.attribute("areaToVolume", r.enev.areaToVolume);
+    out.attribute("januaryUnheatedTemperature", r.enev.januaryUnheatedTemperature);
+    out.attribute("virtualFx", r.enev.virtualFx);
     writeAreas(out, r.enev.areas);
     writeDetail(out, r.enev.detail);
+    MonthlyValues unconditioned;
+    for (int m = 0; m < 12; ++m)
+        unconditioned.add(m, r.enev.unconditionedTemperature[static_cast<std::size_t>(m)]);
+    unconditioned.year /= 12.0; // a temperature's year is its mean
+    writeMonthly(out, "unconditionedTemperature", unconditioned);
     out.end();
     out.end();
 }

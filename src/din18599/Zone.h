@@ -65,6 +65,20 @@ inline constexpr std::string_view humidificationType = "humidificationType";
 inline constexpr std::string_view supplyTemperature = "supplyTemperature"; // monthly
 } // namespace ackey
 
+// Values of a DHW demand (a child of the zone's usage).
+namespace dhwkey {
+inline constexpr std::string_view useIdentifier = "useIdentifier"; // reference value of the data folder
+inline constexpr std::string_view coveredZone = "coveredZone";     // the zone whose need it is, when not its own
+inline constexpr std::string_view persons = "persons";             // persons, seats or employees
+inline constexpr std::string_view area = "area";                   // m²; the zone's net floor area when not set
+inline constexpr std::string_view demandPerPerson = "demandPerPerson"; // entered, Wh per person and day
+inline constexpr std::string_view demandPerArea = "demandPerArea";     // entered, Wh/(m² d)
+inline constexpr std::string_view resultPerPerson = "result.demandPerPerson";
+inline constexpr std::string_view resultPerArea = "result.demandPerArea";
+inline constexpr std::string_view need = "result.need";         // Q_w,b per month, kWh (monthly)
+inline constexpr std::string_view needYear = "result.needYear"; // kWh/a
+} // namespace dhwkey
+
 class Zone;
 
 // Air exchanged with a neighbouring zone.

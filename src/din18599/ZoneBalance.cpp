@@ -42,6 +42,9 @@ struct DayType
     double days;
     double airChange;  // infiltration + window, 1/h
     double mechanical; // W/K
+    double mechanicalBypass; // W/K, heat recovery bypassed
+    double supplyHeating;    // Wh the supply air brings beyond recovery, heating balance
+    double supplyCooling;    // the same in the cooling balance
     double internal;   // Wh
     double systemGains; // Wh
     double heatingHoursReduced;
@@ -67,7 +70,7 @@ void addGain(BalanceMonth &b, BalanceGroup group, double gain)
 
 // One balance of one day type at the inside temperature theta. Parts in Wh, result in kWh.
 BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double theta, double outdoor, bool forCooling,
-                       int month, double solarTransparent, double tau, double a)
+                       int month, double solarTransparent, double tau, double a, double storage = 0.0)
 {
     BalanceMonth b;
     b.days = day.days;
@@ -76,13 +79,18 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
     const double hours = 24.0 * day.days;
 
     addSigned(b, Transmission, in.envelopeTransfer * (theta - outdoor) * hours);
+    if (in.groundTransfer > 0.0)
+        addSigned(b, Transmission, in.groundTransfer * (theta - in.groundTemperature[static_cast<std::size_t>(month)]) * hours);
     for (const InterZoneTransfer &z : in.interZone) {
-        const double other = forCooling ? z.coolingSetPoint : z.heatingSetPoint;
+        const double other = !z.unconditionedZone.empty() ? z.monthlyTemperature[static_cast<std::size_t>(month)]
+                             : forCooling                 ? z.coolingSetPoint
+                                                          : z.heatingSetPoint;
         addSigned(b, Transmission, z.transmission * (theta - other) * hours);
         addSigned(b, Ventilation, z.ventilation * (theta - other) * hours);
     }
     const double ventilationTransfer = balance::airHeatCapacity * in.netVolume * day.airChange + day.mechanical;
-    addSigned(b, Ventilation, ventilationTransfer * (theta - outdoor) * hours);
+    const double supplyHeat = forCooling ? day.supplyCooling : day.supplyHeating;
+    addSigned(b, Ventilation, ventilationTransfer * (theta - outdoor) * hours - supplyHeat);
 
     addGain(b, Solar, solarTransparent * hours);
     for (std::size_t i = 0; i < in.opaque.size(); ++i) {
@@ -100,6 +108,15 @@ BalanceMonth balanceAt(const ZoneBalanceInput &in, const DayType &day, double th
         b.result = (1.0 - b.utilisation) * b.sources;
     else
         b.result = std::max(0.0, b.sinks - b.utilisation * b.sources);
+    // Heat carried in the building's mass between the day types: recharged on days of use (a sink),
+    // given back on days of non-use (a source of the same amount). It is carried, not lost, so it moves
+    // need from one day type to the other; kept outside the four groups and the utilisation.
+    if (storage > 0.0)
+        b.sinks += storage;
+    else
+        b.sources -= storage;
+    b.result = std::max(0.0, b.result + storage);
+    b.storageDelta = storage / 1000.0;
 
     // Wh -> kWh
     b.result /= 1000.0;
@@ -142,7 +159,7 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
 {
     heating.clear();
     cooling.clear();
-    double interZoneTransfer = 0;
+    double interZoneTransfer = in.groundTransfer; // with the ground: transfer that does not go to the outdoor air
     for (const InterZoneTransfer &z : in.interZone)
         interZoneTransfer += z.transmission + z.ventilation;
 
@@ -158,27 +175,61 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
         const double monthDays = in.usageDays[mi] + in.nonUsageDays[mi];
         const auto systemShare = [&](double days) { return monthDays > 0 ? in.systemGains[mi] * days / monthDays : 0.0; };
         const DayType dayTypes[2] = {
-            {in.usageDays[mi], in.infiltrationUse + in.windowUse, in.mechanicalUse,
-             in.internalGainsPerDay * in.netFloorArea * in.usageDays[mi], systemShare(in.usageDays[mi]),
+            {in.usageDays[mi], in.infiltrationUse + in.windowUse, in.mechanicalUse, in.mechanicalBypassUse,
+             in.supplyHeatingCorrection[0][mi], in.supplyCoolingCorrection[0][mi],
+             in.internalGainsPerDay * in.netFloorArea * in.usageDays[mi] + in.lightingGains[mi], systemShare(in.usageDays[mi]),
              std::max(0.0, 24.0 - in.heatingHoursPerDay), in.operationUse, true},
-            {in.nonUsageDays[mi], in.infiltrationNonUse + in.windowNonUse, in.mechanicalNonUse, 0.0,
+            {in.nonUsageDays[mi], in.infiltrationNonUse + in.windowNonUse, in.mechanicalNonUse, in.mechanicalBypassNonUse,
+             in.supplyHeatingCorrection[1][mi], in.supplyCoolingCorrection[1][mi], 0.0,
              systemShare(in.nonUsageDays[mi]), 24.0, in.operationNonUse, !in.coolingOffOutside}};
+
+        const auto timeConstantOf = [&](const DayType &day, double mechanical) {
+            const double total = in.envelopeTransfer + interZoneTransfer +
+                                 balance::airHeatCapacity * in.netVolume * day.airChange + mechanical;
+            return total > 0.0 ? in.heatCapacity / total : 0.0;
+        };
+        double thetaByType[2] = {in.heatingSetPoint, in.heatingSetPoint};
+        for (int k = 0; k < 2; ++k)
+            thetaByType[k] = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack, dayTypes[k].heatingHoursReduced,
+                                                       dayTypes[k].operation, timeConstantOf(dayTypes[k], dayTypes[k].mechanical));
+        // ΔQ_C: the mass cools down by the difference of the day types' temperatures once per period of
+        // non-use (taken as one per week) and is warmed up again on the following day of use.
+        const double transitions = in.usageDays[mi] > 0.0 && in.nonUsageDays[mi] > 0.0 ? monthDays * 52.0 / 365.0 : 0.0;
+        double storage = in.heated ? in.heatCapacity * std::max(0.0, thetaByType[0] - thetaByType[1]) * transitions : 0.0;
+        // The mass gives back at most the heat the days of non-use would otherwise need: where the gains
+        // keep the room warm (summer) it hardly cools down and little is stored or recharged. So the
+        // month's need stays that of its day types; only its split moves.
+        if (storage > 0.0) {
+            const DayType &non = dayTypes[1];
+            const double tau = timeConstantOf(non, non.mechanical);
+            const BalanceMonth probe = balanceAt(in, non, thetaByType[1], outdoor, false, m, solarHeating, tau,
+                                                 balance::utilisationA0 + tau / balance::utilisationTau0);
+            storage = std::min(storage, 1000.0 * probe.result);
+        }
 
         for (int k = 0; k < 2; ++k) {
             const DayType &day = dayTypes[k];
             if (day.days <= 0.0)
                 continue;
-            const double totalTransfer = in.envelopeTransfer + interZoneTransfer +
-                                         balance::airHeatCapacity * in.netVolume * day.airChange + day.mechanical;
-            const double tau = totalTransfer > 0.0 ? in.heatCapacity / totalTransfer : 0.0;
+            const auto timeConstant = [&](double mechanical) { return timeConstantOf(day, mechanical); };
+            const double tau = timeConstant(day.mechanical);
             const double a = balance::utilisationA0 + tau / balance::utilisationTau0;
 
-            const double thetaHeating = reducedHeatingTemperature(in.heatingSetPoint, outdoor, in.setBack,
-                                                                  day.heatingHoursReduced, day.operation, tau);
-            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarHeating, tau, a);
+            const double thetaHeating = thetaByType[k];
+            BalanceMonth h = balanceAt(in, day, thetaHeating, outdoor, false, m, solarHeating, tau, a,
+                                       k == 0 ? storage : -storage);
             if (!in.heated)
                 h.result = 0.0;
-            BalanceMonth c = balanceAt(in, day, in.coolingSetPoint, outdoor, true, m, solarCooling, tau, a);
+            // Heat recovery that would warm the supply air while the outdoor air is colder than the room
+            // is bypassed in the cooling case, as a summer bypass does.
+            DayType coolingDay = day;
+            if (outdoor < in.coolingSetPoint)
+                coolingDay.mechanical = day.mechanicalBypass;
+            else
+                coolingDay.supplyCooling = 0.0;
+            const double tauCooling = timeConstant(coolingDay.mechanical);
+            BalanceMonth c = balanceAt(in, coolingDay, in.coolingSetPoint, outdoor, true, m, solarCooling, tauCooling,
+                                       balance::utilisationA0 + tauCooling / balance::utilisationTau0);
             if (!in.cooled || !day.coolingOn)
                 c.result = 0.0;
 

@@ -3,6 +3,7 @@
 #include "KernelResults.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace din18599 {
@@ -30,6 +31,11 @@ struct InterZoneTransfer
     double transmission = 0;  // W/K
     double ventilation = 0;   // W/K
     double heatingSetPoint = 0, coolingSetPoint = 0; // of the other zone
+    // An unconditioned neighbour: its monthly temperature θ_u stands in for the set points; filled once
+    // every zone is resolved.
+    std::string unconditionedZone;
+    std::array<double, 12> monthlyTemperature{};
+    std::string otherZone; // identifier of the neighbour
 };
 
 // A transparent area: effective collecting area F_F A F_S F_W F_V g and its position.
@@ -61,10 +67,17 @@ struct ZoneBalanceInput
     double heatCapacity = 0;     // C_wirk in Wh/K
     double envelopeTransfer = 0; // H_T to outside, unheated and ground (with Fx and thermal bridges), W/K
     std::vector<InterZoneTransfer> interZone;
+    // Ground after DIN EN ISO 13370 (zones without Fx for the ground): H_g and the equivalent
+    // ground-side temperature of each month.
+    double groundTransfer = 0; // W/K
+    std::array<double, 12> groundTemperature{};
     // Daily means of the air change (1/h) and mechanical ventilation (W/K), per day type.
     double infiltrationUse = 0, infiltrationNonUse = 0;
     double windowUse = 0, windowNonUse = 0;
     double mechanicalUse = 0, mechanicalNonUse = 0;
+    // The same with the heat recovery bypassed: the cooling balance uses them while the outdoor air is
+    // colder than the room, when recovering heat would only add to the cooling load.
+    double mechanicalBypassUse = 0, mechanicalBypassNonUse = 0;
     std::vector<SolarAperture> apertures;
     std::vector<OpaqueSolar> opaque;
     double heatingSetPoint = 0, coolingSetPoint = 0, setBack = 0;
@@ -73,8 +86,15 @@ struct ZoneBalanceInput
     ReducedOperation operationUse = ReducedOperation::SetBack;
     ReducedOperation operationNonUse = ReducedOperation::SetBack;
     bool heated = true, cooled = true, coolingOffOutside = false;
+    bool lowHeated = false; // counts with the zones heated below 19 °C
+    bool cooledByAir = false;
     std::array<double, 12> usageDays{}, nonUsageDays{};
     std::array<double, 12> systemGains{}; // Q_I from plant in Wh per month (shared by the day types by days)
+    std::array<double, 12> lightingGains{}; // heat of the lighting in Wh per month, on days of use
+    // Heat the supply air brings beyond the heat recovery (coils), Wh per day type (0 use, 1 non-use)
+    // and month: lowers the ventilation sink of the heating balance, and of the cooling balance where
+    // the supply is warmer than the outdoor air.
+    std::array<std::array<double, 12>, 2> supplyHeatingCorrection{}, supplyCoolingCorrection{};
 };
 
 // Looks the irradiance of every aperture and opaque element up once; apertures of the same orientation

@@ -1,6 +1,8 @@
 #include "ZoneInputResolver.h"
 
+#include "AirHandling.h"
 #include "BuildingModel.h"
+#include "GroundIso13370.h"
 #include "GroundModule.h"
 #include "KernelData.h"
 
@@ -20,6 +22,17 @@ void ZoneInputResolver::note(bool error, std::string code, const Zone &zone, std
 {
     if (m_report)
         m_report({error, std::move(code), zone.id(), zone.name(), std::move(header), std::move(message)});
+}
+
+Conditioning zoneConditioning(const Zone &zone, const UsageProfile &profile)
+{
+    if (!zone.has(zonekey::staticConditioning) && !zone.has(zonekey::airConditioning))
+        return {profile.isHeated(), profile.isCooled()};
+    const int staticSystems = zone.integer(zonekey::staticConditioning, 0);
+    const int air = zone.integer(zonekey::airConditioning, 0);
+    const bool heated = staticSystems == 1 || staticSystems == 3 || air == 2 || air == 3;
+    const bool cooled = staticSystems == 2 || staticSystems == 3 || air == 3;
+    return {heated && profile.isHeated(), cooled && profile.isCooled()};
 }
 
 bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
@@ -78,11 +91,21 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
     in.setBack = profile->setBack();
     in.heatingHoursPerDay = profile->heatingHoursPerDay();
     in.internalGainsPerDay = profile->internalGains();
-    in.heated = profile->isHeated();
-    in.cooled = profile->isCooled();
+    // A chosen occupancy density (0 low, 1 medium, 2 high) takes that class's gains where the profile has them.
+    if (zone.usage().has(usagekey::occupancyMode)) {
+        const OccupancyDensity &density = profile->density(zone.usage().integer(usagekey::occupancyMode, 1));
+        if (density.gainsPersons + density.gainsEquipment > 0.0)
+            in.internalGainsPerDay = density.gainsPersons + density.gainsEquipment;
+    }
+    const Conditioning conditioning = zoneConditioning(zone, *profile);
+    in.heated = conditioning.heated;
+    in.cooled = conditioning.cooled;
+    in.lowHeated = zone.usage().flag(usagekey::lowHeated);
+    in.cooledByAir = in.cooled && zone.integer(zonekey::airConditioning, 0) == 3;
     in.operationUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationMode, 0), 0, 2));
     in.operationNonUse = static_cast<ReducedOperation>(std::clamp(zone.integer(zonekey::operationModeOutside, 0), 0, 2));
-    in.coolingOffOutside = zone.flag(zonekey::coolingOffOutside);
+    // Cooling also outside the operating times overrides switching it off then.
+    in.coolingOffOutside = zone.flag(zonekey::coolingOffOutside) && !zone.flag(zonekey::coolingOutside);
 
     KernelElement &usage = zone.usage();
     const bool individualHolidays = usage.flag(usagekey::individualHolidays);
@@ -111,6 +134,9 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
     EnvelopeAreas &areas = results.enev.areas;
     TransmissionDetail &detail = results.enev.detail;
     double windowArea = 0, opaqueWallArea = 0;
+    const bool iso13370 = usesIso13370(zone, in.cooled);
+    // Without the Fx calculation (cooled, or the zone's flag clear) neighbours and ground are taken in detail.
+    const bool fxOff = in.cooled || !zone.flag(zonekey::groundFactorCalculation);
 
     for (OpaqueElement *element : zone.elements()) {
         const double area = element->netArea();
@@ -149,6 +175,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
 
         const Zone *other = nullptr;
         const UsageProfile *otherProfile = nullptr;
+        bool unconditionedNeighbour = false;
         if (adjacency == Adjacency::OtherZone) {
             other = m_building.zone(element->adjacentZone());
             otherProfile = other ? m_findProfile(other->profileId()) : nullptr;
@@ -157,10 +184,16 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
                      "Das Bauteil \"" + element->name() + "\" grenzt an eine unbekannte Zone; es wird als adiabat behandelt.");
                 adjacency = Adjacency::Adiabatic;
                 fx = 0.0;
-            } else if (!otherProfile->isHeated()) {
-                // A neighbour without heating is an unheated space for this zone.
-                adjacency = Adjacency::Unheated;
-                fx = GroundModule::fixedFactor(element->fxKind(), Adjacency::Unheated);
+            } else if (const Conditioning oc = zoneConditioning(*other, *otherProfile); !oc.heated) {
+                if (!oc.cooled && fxOff) {
+                    // Without the Fx calculation an unconditioned neighbour counts at its own monthly
+                    // temperature (its balance with its neighbours and outside).
+                    unconditionedNeighbour = true;
+                } else {
+                    // A neighbour without heating is an unheated space for this zone.
+                    adjacency = Adjacency::Unheated;
+                    fx = GroundModule::fixedFactor(element->fxKind(), Adjacency::Unheated);
+                }
             }
             element->setNumber(elementkey::resultFx, fx);
         }
@@ -171,12 +204,29 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         switch (adjacency) {
         case Adjacency::OtherZone: {
             const double h = u * area + uaWindows;
-            in.interZone.push_back({h, 0.0, otherProfile->heatingSetPoint(), otherProfile->coolingSetPoint()});
-            results.transmission.otherZone += h;
+            in.interZone.push_back({h, 0.0, otherProfile->heatingSetPoint(), otherProfile->coolingSetPoint(),
+                                    unconditionedNeighbour ? other->id() : std::string(), {}, other->id()});
+            if (unconditionedNeighbour) {
+                results.transmission.unheated += h;
+                areas.sum += area + areaWindows;
+                areas.unheated += area + areaWindows;
+                detail.sum += h;
+                detail.unheatedWithFx += h;
+            } else {
+                results.transmission.otherZone += h;
+            }
             break;
         }
         case Adjacency::Adiabatic:
             break;
+        case Adjacency::Ground:
+            if (iso13370) {
+                // Counted below as a whole after DIN EN ISO 13370.
+                areas.sum += area + areaWindows;
+                areas.ground += area + areaWindows;
+                break;
+            }
+            [[fallthrough]];
         default: {
             // The thermal-bridge surcharge belongs to the element and is corrected with the same Fx.
             const double h = fx * ((u + thermalBridge) * area + uaWindows + thermalBridge * areaWindows);
@@ -204,6 +254,10 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
             continue;
         const double azimuth = element->orientation();
         const double tilt = element->inclination();
+        // An element facing down (a floor above outside air) sees neither the sun nor the sky, whatever
+        // azimuth it carries.
+        if (tilt > 90.0)
+            continue;
         windowArea += areaWindows;
         if (tilt > 45.0)
             opaqueWallArea += area;
@@ -225,6 +279,23 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
                                  element->number(elementkey::absorptance, standard::absorptance),
                                  formFactor * 5.0 * emissivity * balance::skyTemperatureDifference, azimuth, tilt});
         }
+    }
+    if (iso13370) {
+        const GroundTransfer ground = calculateGround(zone, m_building.site(), m_climate, zoneThermalBridge);
+        in.groundTransfer = ground.steady;
+        in.groundTemperature = ground.temperature;
+        results.transmission.ground += ground.steady;
+        detail.sum += ground.steady;
+        detail.groundWithFx += ground.steady;
+        KernelElement &data = zone.ground();
+        data.setNumber(groundkey::steadyCoefficient, ground.steady);
+        data.setNumber(groundkey::periodicCoefficient, ground.periodic);
+        for (int m = 0; m < 12; ++m)
+            data.setMonthly(groundkey::heatFlow, m,
+                            ground.steady * (in.heatingSetPoint - ground.temperature[static_cast<std::size_t>(m)]));
+    } else {
+        for (std::string_view key : {groundkey::steadyCoefficient, groundkey::periodicCoefficient, groundkey::heatFlow})
+            zone.ground().erase(key);
     }
     zone.setNumber(zonekey::envelopeArea, areas.sum);
     results.enev.windowShare = windowArea + opaqueWallArea > 0 ? windowArea / (windowArea + opaqueWallArea) : 0.0;
@@ -252,7 +323,18 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     vent.offerStandardValue(ventilationkey::n50, standardN50);
     const double n50 = std::max(0.0, vent.has(ventilationkey::n50) ? vent.number(ventilationkey::n50) : standardN50);
 
-    const double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
+    double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
+    // Outdoor air per person (mode 0) where the profile gives it: persons from the chosen density class
+    // (m² per person) or the profile's persons per m².
+    const KernelElement &usage = zone.usage();
+    const double perPerson = profile.number(profilekey::outdoorAirPerPerson);
+    if (usage.has(usagekey::minOutdoorAirMode) && usage.integer(usagekey::minOutdoorAirMode) == 0 && perPerson > 0.0) {
+        const OccupancyDensity &density = profile.density(usage.integer(usagekey::occupancyMode, 1));
+        const double persons = density.density > 0.0 ? area / density.density
+                                                      : profile.number(profilekey::personsPerArea) * area;
+        if (persons > 0.0)
+            outdoorAir = perPerson * persons;
+    }
     zone.usage().setNumber(usagekey::outdoorAirFlow, outdoorAir);
 
     double supply = 0, exhaust = 0;
@@ -292,25 +374,41 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     const double required = volume > 0.0 ? outdoorAir / volume : 0.0;
     const double mechanicalAir = hoursUse > 0.0 ? std::max(supply, exhaust) / volume : 0.0;
     const double infiltrationDuringUse = hoursUse > 0.0 ? mechanicalInfiltration : naturalInfiltration;
-    const double windowDuringUse =
-        std::max(balance::minimumWindowAirChange, required - infiltrationDuringUse - mechanicalAir);
-    in.windowUse = windowDuringUse * useHours / 24.0 + balance::minimumWindowAirChange * (24.0 - useHours) / 24.0;
+    if (type == 0) {
+        // Window ventilation alone: the extra air change above the 0.1 1/h that always flows is
+        // Δn_win = n_use − (n_use − 0.2) n_inf − 0.1 below 1.2 1/h (infiltration covers less of a small
+        // need) and n_use − n_inf − 0.1 above; it runs during the hours of use.
+        const double extra = required < 1.2 ? required - (required - 0.2) * naturalInfiltration - 0.1
+                                             : required - naturalInfiltration - 0.1;
+        in.windowUse = balance::minimumWindowAirChange + std::max(0.0, extra) * useHours / 24.0;
+    } else {
+        const double windowDuringUse =
+            std::max(balance::minimumWindowAirChange, required - infiltrationDuringUse - mechanicalAir);
+        in.windowUse = windowDuringUse * useHours / 24.0 + balance::minimumWindowAirChange * (24.0 - useHours) / 24.0;
+    }
     in.windowNonUse = balance::minimumWindowAirChange;
     in.mechanicalUse = mechanicalTransfer * hoursUse / 24.0;
     in.mechanicalNonUse = mechanicalTransfer * hoursNonUse / 24.0;
+    // With the heat recovery bypassed (the cooling balance whenever recovering would add heat).
+    const double bypassTransfer = type == 2 ? balance::airHeatCapacity * supply : mechanicalTransfer;
+    in.mechanicalBypassUse = bypassTransfer * hoursUse / 24.0;
+    in.mechanicalBypassNonUse = bypassTransfer * hoursNonUse / 24.0;
 
-    AirHandlingResult &air = zone.results().airHandling;
-    air.supplyFlow = supply;
-    air.exhaustFlow = exhaust;
-    for (int m = 0; m < 12; ++m) {
-        const double outdoor = m_climate.outdoorTemperature[static_cast<std::size_t>(m)];
-        air.supplyTemperature.add(m, type == 0 ? 0.0 : outdoor + recovery * (in.heatingSetPoint - outdoor));
-        air.hoursOperation += hoursUse * in.usageDays[static_cast<std::size_t>(m)] +
-                              hoursNonUse * in.nonUsageDays[static_cast<std::size_t>(m)];
+    if (type == 2 || type == 3) {
+        if (supply + 1e-9 < outdoorAir)
+            note(false, "P3-SUPPLY", zone, "Zuluft unter dem Außenluftbedarf",
+                 "Der Zuluftvolumenstrom der Zone \"" + zone.name() + "\" liegt unter dem Mindestaußenluftvolumenstrom "
+                 "der Nutzung; den Rest deckt die Fensterlüftung.");
     }
-    // The year of a temperature is its mean, not a sum.
-    air.supplyTemperature.year /= 12.0;
-    air.hoursHeatRecovery = recovery > 0.0 ? air.hoursOperation : 0.0;
+    MechanicalVentilation mech{type, supply, exhaust, recovery, hoursUse, hoursNonUse, in.cooledByAir};
+    mech.humidificationRequirement = static_cast<int>(profile.number(profilekey::humidification));
+    mech.humidificationType = ac.flag(ackey::noHumidification) ? -1 : std::clamp(ac.integer(ackey::humidificationType, 0), 0, 1);
+    std::vector<AirHandlingNote> notes;
+    static const NumericTable noDefaults;
+    calculateAirHandling(mech, ac, m_climate, m_data ? m_data->table("air-handling") : noDefaults, in,
+                         zone.results().airHandling, notes);
+    for (const AirHandlingNote &n : notes)
+        note(false, n.code, zone, n.header, n.message);
 
     // Air exchanged with neighbouring zones arrives at their temperature.
     for (const AirExchange &exchange : vent.exchanges()) {
@@ -322,7 +420,7 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
             continue;
         }
         in.interZone.push_back({0.0, balance::airHeatCapacity * exchange.supplyFlow, otherProfile->heatingSetPoint(),
-                                otherProfile->coolingSetPoint()});
+                                otherProfile->coolingSetPoint(), {}, {}, other->id()});
     }
 }
 

@@ -9,6 +9,7 @@ namespace din18599 {
 
 class BuildingModel;
 class ClimateRegion;
+class KernelData;
 class UsageProfile;
 class Zone;
 
@@ -28,6 +29,16 @@ inline constexpr double absorptance = 0.5;
 inline constexpr double emissivity = 0.8;
 } // namespace standard
 
+// Whether a zone is heated and cooled. The zone's conditioning decides (static systems 1 heating,
+// 2 cooling, 3 both; air handling 2 heating, 3 heating and cooling); the profile gives the set points,
+// so a profile without a set point (car parks) is neither. A zone that states no conditioning at all
+// follows its profile's set points alone.
+struct Conditioning
+{
+    bool heated = false, cooled = false;
+};
+Conditioning zoneConditioning(const Zone &zone, const UsageProfile &profile);
+
 // Something the resolver wants reported: an event of the calculator.
 struct ResolverNote
 {
@@ -44,6 +55,9 @@ public:
                       std::function<const UsageProfile *(std::string_view)> findProfile,
                       std::function<void(const ResolverNote &)> report);
 
+    // The kernel data for the standard values of the air handling; without them none are known.
+    void setData(const KernelData *data) { m_data = data; }
+
     // False when the zone cannot be balanced (no profile, no area); the reason has been reported.
     bool resolve(Zone &zone, ZoneBalanceInput &input);
 
@@ -56,6 +70,7 @@ private:
     const ClimateRegion &m_climate;
     std::function<const UsageProfile *(std::string_view)> m_findProfile;
     std::function<void(const ResolverNote &)> m_report;
+    const KernelData *m_data = nullptr;
 };
 
 } // namespace din18599

@@ -26,7 +26,6 @@
 ClassRegistry::ClassRegistry()
 {
     TKXCurrency::registerMetaType();
-    registerFrameworkClasses(*this);
 }
 
 ClassRegistry &ClassRegistry::instance()
@@ -40,7 +39,29 @@ void ClassRegistry::addMetaObject(const QMetaObject *meta, ClassFacts facts)
     if (!meta)
         return;
     m_classes.insert(QString::fromLatin1(meta->className()).toLower(), meta);
+    addFactsOf(meta, std::move(facts));
+}
+
+void ClassRegistry::addFactsOf(const QMetaObject *meta, ClassFacts facts)
+{
+    if (!meta)
+        return;
+    // A class that registers again without facts (a library's list run twice) keeps the ones it has.
+    if (facts.isEmpty() && m_facts.contains(meta))
+        return;
+    addNamed(strShortClassName(meta), facts);
     m_facts.insert(meta, std::move(facts));
+}
+
+void ClassRegistry::addNamed(const QString &className, ClassFacts facts)
+{
+    ClassFacts &named = m_named[className];
+    if (facts.path.isDeclared())
+        named.path = facts.path;
+    if (!facts.adapter.isEmpty())
+        named.adapter = facts.adapter;
+    if (!facts.role.isEmpty())
+        named.role = facts.role;
 }
 
 const ClassFacts *ClassRegistry::facts(const QMetaObject *meta) const
@@ -49,20 +70,70 @@ const ClassFacts *ClassRegistry::facts(const QMetaObject *meta) const
     return it == m_facts.constEnd() ? nullptr : &it.value();
 }
 
+namespace {
+template <class Pick>
+auto ownValue(const ClassFacts *own, const ClassFacts *named, Pick pick) -> decltype(pick(*own))
+{
+    if (own && !pick(*own).isEmpty())
+        return pick(*own);
+    if (named)
+        return pick(*named);
+    return {};
+}
+} // namespace
+
+const NodePathRule *ClassRegistry::pathRuleOf(const QMetaObject *meta) const
+{
+    if (!meta)
+        return nullptr;
+    if (const ClassFacts *own = facts(meta); own && own->path.isDeclared())
+        return &own->path;
+    auto it = m_named.constFind(strShortClassName(meta));
+    return it != m_named.constEnd() && it->path.isDeclared() ? &it->path : nullptr;
+}
+
+QString ClassRegistry::ownRoleOf(const QMetaObject *meta) const
+{
+    if (!meta)
+        return {};
+    auto it = m_named.constFind(strShortClassName(meta));
+    return ownValue(facts(meta), it == m_named.constEnd() ? nullptr : &it.value(),
+                    [](const ClassFacts &f) { return f.role; });
+}
+
+QString ClassRegistry::ownAdapterOf(const QMetaObject *meta) const
+{
+    if (!meta)
+        return {};
+    auto it = m_named.constFind(strShortClassName(meta));
+    return ownValue(facts(meta), it == m_named.constEnd() ? nullptr : &it.value(),
+                    [](const ClassFacts &f) { return f.adapter; });
+}
+
 QString ClassRegistry::adapterOf(const QMetaObject *meta) const
 {
     for (const QMetaObject *m = meta; m; m = m->superClass())
-        if (const ClassFacts *f = facts(m); f && !f->adapter.isEmpty())
-            return f->adapter;
+        if (QString adapter = ownAdapterOf(m); !adapter.isEmpty())
+            return adapter;
     return {};
 }
 
 QString ClassRegistry::roleOf(const QMetaObject *meta) const
 {
     for (const QMetaObject *m = meta; m; m = m->superClass())
-        if (const ClassFacts *f = facts(m); f && !f->role.isEmpty())
-            return f->role;
+        if (QString role = ownRoleOf(m); !role.isEmpty())
+            return role;
     return {};
+}
+
+QStringList ClassRegistry::namesWithPathRule() const
+{
+    QStringList names;
+    for (auto it = m_named.constBegin(); it != m_named.constEnd(); ++it)
+        if (it->path.isDeclared())
+            names.append(it.key());
+    names.sort();
+    return names;
 }
 
 const QMetaObject *ClassRegistry::find(const QString &className) const

@@ -5,6 +5,8 @@
 #include <QMetaProperty>
 #include <QString>
 
+#include "NodePathRules.h"
+
 #include <utility>
 
 class QMetaObject;
@@ -34,12 +36,17 @@ struct PublishedProperty
 };
 
 // What the program knows of a registered class beside its name, written once in the row that registers it
-// (in the library that owns the class): the page adapter that shows its objects and the role the project
-// context gives it. Empty texts mean "none".
+// (in the library that owns the class): where its objects live in the project document, the page adapter
+// that shows its objects and the role the project context gives it. Empty values mean "none".
+//
+//     registry.add<TQDBuilding>({.path = {NodePathRule::Scope::Late, "V"}, .role = "building"});
 struct ClassFacts
 {
-    QString adapter;   // adapter class of the page that shows an object of the class ("TBAZones40Condition")
-    QString role;      // special role ("zone", "domain", "generationUnit", ...); see the model's roles
+    NodePathRule path;   // the class's row of the node-path rules
+    QString adapter;     // adapter class of the page that shows an object of the class ("TBAZones40Condition")
+    QString role;        // special role ("zone", "domain", "generationUnit", ...); see KXRole and the model's roles
+
+    bool isEmpty() const { return !path.isDeclared() && adapter.isEmpty() && role.isEmpty(); }
 };
 
 // Runtime classes: creates framework objects by class name (virtual construction, then the set-up hook),
@@ -53,13 +60,28 @@ public:
     template <class T>
     void add(ClassFacts facts = {}) { addMetaObject(&T::staticMetaObject, std::move(facts)); }
     void addMetaObject(const QMetaObject *meta, ClassFacts facts = {});
+    // Facts of a base class that is never created by name (the domain base): known by its meta-object,
+    // not listed among the classes.
+    template <class T>
+    void addFacts(ClassFacts facts) { addFactsOf(&T::staticMetaObject, std::move(facts)); }
+    void addFactsOf(const QMetaObject *meta, ClassFacts facts);
+    // Facts of a class known only by its name: a class of a library registered later, or none yet. A class
+    // of that name (also one in a namespace) gets them unless it registered its own.
+    void addNamed(const QString &className, ClassFacts facts);
 
     // The facts registered with the class itself (not inherited); nullptr for an unknown class.
     const ClassFacts *facts(const QMetaObject *meta) const;
+    // The class's own facts (the path row also when it says Unstored), each value taken from its registration, else from the facts registered for
+    // its name (by addNamed or by another class of the same unqualified name).
+    const NodePathRule *pathRuleOf(const QMetaObject *meta) const;
+    QString ownRoleOf(const QMetaObject *meta) const;
+    QString ownAdapterOf(const QMetaObject *meta) const;
     // The facts of the nearest class along the chain, the class itself first, that registered a non-empty
     // value: adapters and roles are inherited unless a subclass names its own.
     QString adapterOf(const QMetaObject *meta) const;
     QString roleOf(const QMetaObject *meta) const;
+    // Every class registered with a node-path row or by name with one (for the checks of the tests).
+    QStringList namesWithPathRule() const;
 
     // Class by name, without regard to case; nullptr when unknown.
     const QMetaObject *find(const QString &className) const;
@@ -81,7 +103,7 @@ public:
     QStringList classNames() const;
 
     // Class tests by name, for classes of libraries that the caller does not link. A class declared in a
-    // namespace answers to its unqualified name ("fake::TQDZone" is "TQDZone").
+    // namespace answers to its unqualified name ("probe::Zone" is "Zone").
     static QString strShortClassName(const QMetaObject *meta);
     static bool bIsExactly(const QObject *object, const char *className);
     static bool bInheritsName(const QObject *object, const char *className);
@@ -90,7 +112,9 @@ private:
     ClassRegistry();
     QHash<QString, const QMetaObject *> m_classes;   // key: lower-case class name
     QHash<const QMetaObject *, ClassFacts> m_facts;
+    QHash<QString, ClassFacts> m_named;   // key: unqualified class name
 };
 
-// Registers the classes of the framework library itself.
+// Registers the classes of the framework library itself; the program's and the test programs' set-up call it
+// with the other libraries' registrations.
 void registerFrameworkClasses(ClassRegistry &registry);

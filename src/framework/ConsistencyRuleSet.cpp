@@ -140,7 +140,7 @@ bool ConsistencyRuleSet::bCheckConsistency(TKXDBObject *object, const Poster &po
         return true;
     bool result = true;
     const QString className = ClassRegistry::strShortClassName(object->metaObject());
-    if (!NodePathRules::inherits(object, "TQDObject") || !m_byClass.contains(className.toUpper())) {
+    if (!NodePathRules::bInherits(object, KXRole::DomainObject) || !m_byClass.contains(className.toUpper())) {
         object->pCheckInput(result);
         return result;
     }

@@ -129,11 +129,17 @@ bool writeConverted(QObject *object, const QMetaProperty &meta, QVariant value)
 
 bool applyEnumeration(QObject *object, const QMetaProperty &meta, const QString &value)
 {
+    const QMetaEnum enumerator = meta.enumerator();
+    // The master database stores ordinals: a number the enumeration has a name for is that value. Read as
+    // a Boolean it would turn every ordinal above 1 into 1.
+    bool isNumber = false;
+    const int ordinal = value.trimmed().toInt(&isNumber);
+    if (isNumber && !enumerator.isFlag() && enumerator.valueToKey(ordinal))
+        return writeConverted(object, meta, QVariant(ordinal));
     // Older files and hand edits may hold Boolean words or numbers where an identifier belongs.
     bool flag = false;
     if (NameValueCodec::bTextToBoolean(value.trimmed().toLower(), flag))
         return writeConverted(object, meta, QVariant(int(flag)));
-    const QMetaEnum enumerator = meta.enumerator();
     for (int k = 0; k < enumerator.keyCount(); ++k) {
         if (QString::fromLatin1(enumerator.key(k)).compare(value, Qt::CaseInsensitive) == 0)
             return writeConverted(object, meta, QVariant(enumerator.value(k)));

@@ -28,8 +28,16 @@ bool PageAdapterRegistry::contains(const QString &className) const
 
 QStringList PageAdapterRegistry::missingKnownClasses() const
 {
+    // The adapters that registered classes name (ClassFacts::adapter), and the list of the pages of classes
+    // that are not registered yet.
+    QStringList known = knownAdapterClassNames();
+    const ClassRegistry &classes = ClassRegistry::instance();
+    for (const QString &className : classes.classNames())
+        if (const ClassFacts *facts = classes.facts(classes.find(className)); facts && !facts->adapter.isEmpty())
+            known.append(facts->adapter);
+    known.removeDuplicates();
     QStringList missing;
-    for (const QString &name : knownAdapterClassNames())
+    for (const QString &name : known)
         if (!contains(name))
             missing.append(name);
     return missing;

@@ -7,6 +7,7 @@
 class TKXBPBasicObject : public TKXBusinessObject
 {
     Q_OBJECT
+    // Written by hand: a second name of the inherited iID, with no member of its own.
     Q_PROPERTY(qint32 iNewID READ GetiID WRITE SetiID)
 public:
     Q_INVOKABLE explicit TKXBPBasicObject(QObject *owner = nullptr);

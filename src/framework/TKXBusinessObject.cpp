@@ -1,5 +1,7 @@
 #include "TKXBusinessObject.h"
 
+#include "ClassRegistry.h"
+
 #include "LanguageLink.h"
 #include "TKXBAObject.h"
 #include "TKXObjectFactory.h"
@@ -46,12 +48,18 @@ void TKXBusinessObject::pSetAdapter(TKXBAObject *adapter)
     OnAdapterSet();
 }
 
+QString TKXBusinessObject::strAdapterClass() const
+{
+    return m_adapterClass.isEmpty() ? ClassRegistry::instance().adapterOf(metaObject()) : m_adapterClass;
+}
+
 void TKXBusinessObject::pFindAdapter(const QList<TKXBAObject *> &adapters)
 {
     // Exact class only: an adapter derived from the adapter class shows other pages.
+    const QString adapterClass = strAdapterClass();
     for (TKXBAObject *adapter : adapters)
-        if (adapter && !m_adapterClass.isEmpty()
-            && QLatin1String(adapter->metaObject()->className()) == m_adapterClass) {
+        if (adapter && !adapterClass.isEmpty()
+            && QLatin1String(adapter->metaObject()->className()) == adapterClass) {
             pSetAdapter(adapter);
             return;
         }

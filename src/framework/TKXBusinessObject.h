@@ -16,6 +16,7 @@ using PropertyEvent = std::function<void(QObject *sender)>;
 class TKXBusinessObject : public TKXDataObject
 {
     Q_OBJECT
+    // Written by hand: both accessors are virtual (subclasses derive the name or pass it to the kernel).
     Q_PROPERTY(QString aName READ GetaName WRITE SetaName)
 public:
     Q_INVOKABLE explicit TKXBusinessObject(QObject *owner = nullptr);
@@ -28,9 +29,10 @@ public:
     void pSetAdapter(TKXBAObject *adapter);
     TKXBAObject *oGetAdapter() const;
 
-    // The class name of the page adapter that shows objects of this class; set by each subclass. Adapter
-    // classes live in the widget libraries, so the model names them instead of linking them.
-    const QString &strAdapterClass() const { return m_adapterClass; }
+    // The class name of the page adapter that shows objects of this class: the adapter its registration
+    // names (ClassFacts::adapter, inherited along the class chain), unless the object was given another.
+    // Adapter classes live in the widget libraries, so the model names them instead of linking them.
+    QString strAdapterClass() const;
     void SetAdapterClass(const QString &className) { m_adapterClass = className; }
     // When set, copies go below the child of exactly this class of the copy target.
     const QMetaObject *oGetContainerClass() const { return m_containerClass; }

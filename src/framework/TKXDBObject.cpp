@@ -56,13 +56,13 @@ void TKXDBObject::SetaGUID(const QString &value)
     OnGUIDChanged(old);
 }
 
-void TKXDBObject::SetiID(qint32 value)
+void TKXDBObject::SetiID(const qint32 &value)
 {
     m_iID = value;
     pChanged();
 }
 
-void TKXDBObject::SetiMaxChildID(qint32 value)
+void TKXDBObject::SetiMaxChildID(const qint32 &value)
 {
     m_iMaxChildID = value;
     pChanged();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "NameValueList.h"
 #include "TKXCurrency.h"
 #include "TKXObject.h"
 
 #include <QPointer>
 
-#include <utility>
 
 // Persistent object: GUID, ID among its siblings, database path, parent and an ordered list of children.
 // It stores and restores itself as Name=Value lines built from its published properties (NameValueCodec),
@@ -15,23 +15,17 @@
 class TKXDBObject : public TKXObject
 {
     Q_OBJECT
-    Q_PROPERTY(qint32 iMaxChildID READ GetiMaxChildID WRITE SetiMaxChildID)
-    Q_PROPERTY(qint32 iID READ GetiID WRITE SetiID)
-    Q_PROPERTY(QString aGUID READ GetaGUID WRITE SetaGUID)
+    // The IDs report a change also when the value is unchanged (a renumbering rewrites the object);
+    // a new GUID is passed on to OnGUIDChanged after the change report.
+    KX_PROPERTY_SETTER(qint32, iMaxChildID)
+    KX_PROPERTY_SETTER(qint32, iID)
+    KX_PROPERTY_SETTER(QString, aGUID)
 public:
     explicit TKXDBObject(QObject *owner = nullptr);
     ~TKXDBObject() override;
 
     // A new GUID in registry form: "{" 8-4-4-4-12 upper-case hexadecimal digits "}".
     static QString strNewGUID();
-
-    // Published identity.
-    QString GetaGUID() const { return m_aGUID; }
-    void SetaGUID(const QString &value);
-    qint32 GetiID() const { return m_iID; }
-    void SetiID(qint32 value);              // reports a change also when the value is unchanged
-    qint32 GetiMaxChildID() const { return m_iMaxChildID; }
-    void SetiMaxChildID(qint32 value);      // likewise
 
     const QString &strDBPath() const { return m_dbPath; }
     void pSetDBPath(const QString &path);
@@ -104,23 +98,13 @@ public:
         return static_cast<T *>(oGetChildOfClass(&T::staticMetaObject, exact));
     }
 
-    // The one place where a property's change is compared, assigned and reported: every write accessor of
-    // the model goes through here, so whatever reacts to changes (dirty marks, saving, the kernel) sees all.
-    template <class T, class V>
-    void pSetValue(T &field, V &&value)
-    {
-        if (field == value)
-            return;
-        field = std::forward<V>(value);
-        pChanged();
-    }
     void pSetString(QString &field, const QString &value) { pSetValue(field, value); }
     void pSetInteger(qint32 &field, qint32 value) { pSetValue(field, value); }
     void pSetCurrency(TKXCurrency &field, TKXCurrency value) { pSetValue(field, value); }
     void pSetBoolean(bool &field, bool value) { pSetValue(field, value); }
 
-    // The single point through which every setter reports a change; the domain base saves and reports.
-    virtual void pChanged();
+    // Nothing at this level; the business and domain bases mark, save and report.
+    void pChanged() override;
 
 protected:
     void pInit() override;
@@ -157,10 +141,7 @@ private:
     bool m_modified = false;
     QPointer<TKXDBObject> m_parent;
     bool m_movable = false;
-    QString m_aGUID;
     bool m_loading = false;
     bool m_reading = false;
-    qint32 m_iID = 0;
-    qint32 m_iMaxChildID = 0;
     bool m_rewrite = false;
 };

@@ -55,6 +55,9 @@ public:
     // Runs a statement (SQL back ends, in its own transaction); parameters bind to its placeholders.
     virtual void pExecute(const QString &statement, const QVariantList &parameters = {}) = 0;
     virtual void pDelete(const QString &path) = 0;
+    // The same with values bound to the statement's placeholders (SQL back ends); the base takes no values
+    // and raises EKXException when it is given some.
+    virtual void pDelete(const QString &path, const QVariantList &parameters);
     // Appends the names of the records below the path.
     virtual void pReadNames(const QString &path, QStringList &names) = 0;
     // Makes the database's state permanent (file or stream); throws EKXException when that fails.

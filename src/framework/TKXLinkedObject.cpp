@@ -4,10 +4,11 @@
 
 TKXLinkedObject::TKXLinkedObject(QObject *owner) : TKXBusinessObject(owner) {}
 
-TKXBusinessObject *TKXLinkedObject::GetoLink()
+TKXBusinessObject *TKXLinkedObject::GetoLink() const
 {
+    // The look-up only fills the cache; the published state (the GUID) stays as it is.
     if (!m_link && !m_aLinkedGuid.isEmpty())
-        pResolveLink();
+        const_cast<TKXLinkedObject *>(this)->pResolveLink();
     return m_link.data();
 }
 

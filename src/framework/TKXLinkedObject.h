@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "TKXBusinessObject.h"
 
 // A reference to another model object by its GUID, stored as a small child object. The referenced object is
@@ -8,14 +9,12 @@
 class TKXLinkedObject : public TKXBusinessObject
 {
     Q_OBJECT
-    Q_PROPERTY(TKXBusinessObject *oLink READ GetoLink)
-    Q_PROPERTY(QString aLinkedGuid READ GetaLinkedGuid WRITE SetaLinkedGuid)
+    // The linked object, looked up on first reading.
+    KX_PROPERTY_READONLY(TKXBusinessObject *, oLink)
+    // A new GUID drops the cached object, looks the new one up and tells the subclass before and after.
+    KX_PROPERTY_SETTER(QString, aLinkedGuid)
 public:
     Q_INVOKABLE explicit TKXLinkedObject(QObject *owner = nullptr);
-
-    TKXBusinessObject *GetoLink();
-    QString GetaLinkedGuid() const { return m_aLinkedGuid; }
-    void SetaLinkedGuid(const QString &guid);
 
     // Reports the change to the factory and saves at once (not while loading, reading or being created).
     void pChanged() override;
@@ -30,7 +29,6 @@ protected:
     void SetoLinkCache(TKXBusinessObject *object) { m_link = object; }
 
 private:
-    QString m_aLinkedGuid;
     QPointer<TKXBusinessObject> m_link;
 };
 

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <utility>
+
 // Notification codes passed with the sender to every observer.
 namespace KXNotify {
 constexpr quint8 Changed = 0;        // the object's data changed (also: the current language changed)
@@ -55,6 +57,21 @@ public:
     // When set, tear-down leaves the observer lists of other objects alone (the owner frees everything).
     bool bNoDetach() const { return m_noDetach; }
     void SetbNoDetach(bool value) { m_noDetach = value; }
+
+    // The one place where a published value's change is compared, assigned and reported: every write
+    // accessor (the KX_PROPERTY setters among them) goes through here, so whatever reacts to changes (dirty
+    // marks, saving, the kernel) sees all of them, and writing the same value again reports nothing.
+    template <class T, class V>
+    void pSetValue(T &field, V &&value)
+    {
+        if (field == value)
+            return;
+        field = std::forward<V>(value);
+        pChanged();
+    }
+    // The single point through which every setter reports a change. A plain framework object (a record
+    // of values) has nobody to tell; the persistent objects mark, save and report.
+    virtual void pChanged() {}
 
     // The one place where Name=Value lines are formed.
     static QString strNameValue(const QString &name, const QString &value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "TKXObject.h"
 
 class NameValueList;
@@ -22,16 +23,8 @@ public:
 class TKXTransStruct : public TKXStructObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString aCaption READ GetaCaption WRITE SetaCaption)
-    Q_PROPERTY(QString aDescription READ GetaDescription WRITE SetaDescription)
+    KX_PROPERTY(QString, aCaption)
+    KX_PROPERTY(QString, aDescription)
 public:
     Q_INVOKABLE explicit TKXTransStruct(QObject *owner = nullptr);
-    QString GetaCaption() const { return m_aCaption; }
-    void SetaCaption(const QString &value) { m_aCaption = value; }
-    QString GetaDescription() const { return m_aDescription; }
-    void SetaDescription(const QString &value) { m_aDescription = value; }
-
-private:
-    QString m_aCaption;
-    QString m_aDescription;
 };

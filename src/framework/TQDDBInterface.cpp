@@ -34,7 +34,7 @@ void TQDDBInterface::pDoDeleteObject(TKXDBConnectionObject *object)
     if (path.isEmpty())
         return;
     // A zone's values sit in its Condition element; deleting the zone removes the whole zone element.
-    if (NodePathRules::isExactly(object, "TQDZone")) {
+    if (NodePathRules::bIs(object, KXRole::Zone)) {
         const int cut = path.lastIndexOf(QLatin1String(",Condition"));
         if (cut >= 0)
             path.truncate(cut);
@@ -56,7 +56,7 @@ void TQDDBInterface::pAssignNewID(TKXDBConnectionObject *object)
 bool TQDDBInterface::bProjectDocumentFor(TKXDBObject *projectData) const
 {
     return oDatabase() && oDatabase()->iKind() == KXDatabaseKind::XML
-           && NodePathRules::isExactly(projectData, "TQDProjectData")
+           && NodePathRules::bIs(projectData, KXRole::ProjectData)
            && qobject_cast<TKXXMLDataBase *>(oDatabase());
 }
 
@@ -95,7 +95,7 @@ QString TQDDBInterface::strGetBuildingName(const TKXDBObject *) const
 QString TQDDBInterface::strGetVariantName(TKXDBObject *object) const
 {
     for (TKXDBObject *up = object; up; up = up->oParent())
-        if (NodePathRules::isExactly(up, "TQDVariant"))
+        if (NodePathRules::bIs(up, KXRole::Variant))
             return QStringLiteral("Variant%1").arg(up->GetiID());
     return {};
 }

@@ -6,24 +6,13 @@ TQDInfoBox::TQDInfoBox(QObject *owner) : TKXBusinessObject(owner)
 {
 }
 
-void TQDInfoBox::pInit()
-{
-    TKXBusinessObject::pInit();
-    SetAdapterClass(QStringLiteral("TBAFrameInfobox"));
-}
-
 TQDEasyView::TQDEasyView(QObject *owner) : TKXBusinessObject(owner)
 {
 }
 
-void TQDEasyView::pInit()
-{
-    TKXBusinessObject::pInit();
-    SetAdapterClass(QStringLiteral("TBAEasyView"));
-}
-
 void registerDesktopClasses(ClassRegistry &registry)
 {
-    registry.add<TQDInfoBox>();
-    registry.add<TQDEasyView>();
+    registry.add<TQDInfoBox>({.adapter = "TBAFrameInfobox"});
+    registry.add<TQDEasyView>({.path = {NodePathRule::Scope::NonDomain, "EasyView", NodePathRule::Match::ByName},
+                               .adapter = "TBAEasyView"});
 }

@@ -11,9 +11,6 @@ class TQDInfoBox : public TKXBusinessObject
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TQDInfoBox(QObject *owner = nullptr);
-
-protected:
-    void pInit() override;
 };
 
 // The easy view: a tabbed overview page; the factory treats it like the variants container.
@@ -22,9 +19,6 @@ class TQDEasyView : public TKXBusinessObject
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TQDEasyView(QObject *owner = nullptr);
-
-protected:
-    void pInit() override;
 };
 
 void registerDesktopClasses(ClassRegistry &registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "NamedList.h"
 #include "TKXInfos.h"
 
@@ -12,18 +13,16 @@
 class TQDInfo : public TKXBusinessObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString aInfo READ GetaInfo WRITE SetaInfo)
-    Q_PROPERTY(QByteArray oImage READ GetoImage)
-    Q_PROPERTY(QDateTime dDate READ GetdDate WRITE SetdDate)
+    // A change of an entry reports to nobody (business objects do not save on a change): the list
+    // writes an entry through bApplyEdit.
+    KX_PROPERTY(QString, aInfo)
+    // The picture is shown, never written as a line.
+    KX_PROPERTY_READONLY(QByteArray, oImage)
+    KX_PROPERTY(QDateTime, dDate)
 public:
     Q_INVOKABLE explicit TQDInfo(QObject *owner = nullptr);
 
-    QString GetaInfo() const { return m_aInfo; }
-    void SetaInfo(const QString &value) { m_aInfo = value; }   // stores only: no change report
-    QByteArray GetoImage() const { return m_oImage; }
     void SetoImage(const QByteArray &value) { m_oImage = value; }
-    QDateTime GetdDate() const { return m_dDate; }
-    void SetdDate(const QDateTime &value) { m_dDate = value; }
 
     // An edit of the info box: a changed text is stored with the time of the change and saved (which
     // reaches the per-user copy in info-text editing mode). An unchanged or empty text stores nothing.
@@ -38,10 +37,13 @@ public:
     static QDateTime dFromDayNumber(const QString &text, bool *ok = nullptr);
 
 private:
-    QString m_aInfo;
     QByteArray m_oImage;
-    QDateTime m_dDate;
 };
+
+inline QByteArray TQDInfo::GetoImage() const
+{
+    return m_oImage;
+}
 
 // The info texts of one page, keyed by control name (without regard to case). Owns its TQDInfo entries.
 class TQDInfos : public TKXInfos

@@ -4,22 +4,25 @@ class QString;
 class TKXDBObject;
 class QObject;
 
-// The model classes the project context treats specially, by name. Many of them live in libraries above
-// this one (results, catalogues, the assistant), so the context matches their names along the class chain
-// instead of linking them, as the page adapters are named by the model.
+// The roles of the model's own classes beside the node-path roles (KXRole), given with the class's
+// registration (ClassFacts::role).
+namespace ModelRoles {
+inline constexpr const char *LinkedGenerator = "linkedGenerator";   // a circuit's link to a generation unit
+} // namespace ModelRoles
+
+// The model classes of later issues that the project context treats specially, by name: they live in
+// libraries above this one (results, catalogues, the assistant) or do not exist yet, so the context matches
+// their names along the class chain instead of linking them. A class that exists says its role with its
+// registration instead (the zone, the lighting domain and the reference building by the rows the model
+// registers by name, ModelNodePaths.cpp).
 namespace ModelClassNames {
-inline constexpr const char *RefBuilding = "TQDRefBuilding";
 inline constexpr const char *ProjectGeneral = "TQDProjectGeneral";
 inline constexpr const char *ProjectData = "TQDProjectData";
 inline constexpr const char *EconomicEfficiency = "TQDEconomicEfficiency";
 inline constexpr const char *EnEVAusweis = "TQDEnEVAusweis";
 inline constexpr const char *Generator = "TQDGenerator";
-inline constexpr const char *LighteningDomain = "TQDLighteningDomain";
 inline constexpr const char *BasicCircuit = "TQDBasicCircuit";
 inline constexpr const char *BasicGU = "TQDBasicGU";
-inline constexpr const char *Zone = "TQDZone";
-inline constexpr const char *LinkedGenerator = "TQDLinkedGenerator";
-inline constexpr const char *Info = "TQDInfo";
 
 // The class name without a namespace ("fake::TQDZone" is "TQDZone").
 bool bIsExactly(const QObject *object, const char *className);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -56,6 +57,12 @@ public:
     // The tree of a new variant; the navigation removes it when the variant goes.
     virtual void pAddVariantNavigation(TKXBusinessObject *variant) {}
     virtual void pSetStyle(quint8 style) {}
+    // The variant's tree and its page go when the variant is deleted.
+    virtual void pRemoveVariantNavigation(TKXBusinessObject *variant) {}
+    // Shows again (or hides) the page of the node focused in the variant's tree; nothing without a tree.
+    virtual void pShowFocusedPage(TKXBusinessObject *variant, bool show) {}
+    // The object whose page the variant's tree shows now; nil for none.
+    virtual TKXBusinessObject *oGetShownObject(TKXBusinessObject *variant) { return nullptr; }
 };
 
 // The docked result views that a calculation refreshes and a change marks outdated.
@@ -68,6 +75,8 @@ public:
     virtual void pRefreshResultDiagram() = 0;
     // True after any model change, false after a calculation.
     virtual void pSetResultViewsOutdated(bool outdated) = 0;
+    // The result inspector lists the result objects of the variant that became current.
+    virtual void pShowResultObjects(const QList<TKXBusinessObject *> &objects) {}
 };
 
 // The docked message view: one message at a time, or emptied.

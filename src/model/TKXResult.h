@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "TKXBusinessObject.h"
 
 // One result value with its formula symbol and unit, and the same value related to the volume and to the
@@ -7,13 +8,13 @@
 class TKXResult : public TKXBusinessObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString aSymbol READ GetaSymbol WRITE SetaSymbol)
-    Q_PROPERTY(TKXCurrency nValue READ GetnValue WRITE SetnValue)
-    Q_PROPERTY(QString aUnit READ GetaUnit)
-    Q_PROPERTY(TKXCurrency nValue_ccm READ GetnValue_ccm WRITE SetnValue_ccm)
-    Q_PROPERTY(QString aUnit_ccm READ GetaUnit_ccm)
-    Q_PROPERTY(TKXCurrency nValue_qm READ GetnValue_qm WRITE SetnValue_qm)
-    Q_PROPERTY(QString aUnit_qm READ GetaUnit_qm)
+    KX_PROPERTY(QString, aSymbol)
+    KX_PROPERTY(TKXCurrency, nValue)
+    KX_PROPERTY_READONLY(QString, aUnit)
+    KX_PROPERTY(TKXCurrency, nValue_ccm)
+    KX_PROPERTY_READONLY(QString, aUnit_ccm)
+    KX_PROPERTY(TKXCurrency, nValue_qm)
+    KX_PROPERTY_READONLY(QString, aUnit_qm)
 public:
     Q_INVOKABLE explicit TKXResult(QObject *owner = nullptr);
 
@@ -21,29 +22,84 @@ public:
     static QString strUnitText(int ordinal);
     static constexpr int kUnitsPerYear = 5;
 
-    QString GetaSymbol() const { return m_aSymbol; }
-    void SetaSymbol(const QString &value) { m_aSymbol = value; }
-    TKXCurrency GetnValue() const { return m_nValue; }
-    void SetnValue(TKXCurrency value) { m_nValue = value; }
-    TKXCurrency GetnValue_ccm() const { return m_nValue_ccm; }
-    void SetnValue_ccm(TKXCurrency value) { m_nValue_ccm = value; }
-    TKXCurrency GetnValue_qm() const { return m_nValue_qm; }
-    void SetnValue_qm(TKXCurrency value) { m_nValue_qm = value; }
-
     int iGetUnit() const { return m_iUnit; }
-    void SetiUnit(int ordinal) { m_iUnit = ordinal; }
-    QString GetaUnit() const { return strUnitText(m_iUnit); }
-    // A yearly energy figure per volume or area gets its own unit; others keep the plain one.
-    QString GetaUnit_ccm() const;
-    QString GetaUnit_qm() const;
+    void SetiUnit(int ordinal) { pSetValue(m_iUnit, ordinal); }
 
     // Values to 0; name, symbol and unit stay.
     virtual void pReset();
 
+protected:
+    // Results are rebuilt by every calculation: nothing of them reaches the project document.
+    void pDBWrite(bool rewrite) override {}
+    void pDBDelete() override {}
+
 private:
-    QString m_aSymbol;
-    TKXCurrency m_nValue;
     int m_iUnit = 0;
-    TKXCurrency m_nValue_ccm;
-    TKXCurrency m_nValue_qm;
+};
+
+// A result with one child result per month, named in the language the result is bound to.
+class TKXYearResult : public TKXResult
+{
+    Q_OBJECT
+    KX_PROPERTY_READONLY(TKXResult *, oJan)
+    KX_PROPERTY_READONLY(TKXResult *, oFeb)
+    KX_PROPERTY_READONLY(TKXResult *, oMar)
+    KX_PROPERTY_READONLY(TKXResult *, oApr)
+    KX_PROPERTY_READONLY(TKXResult *, oMay)
+    KX_PROPERTY_READONLY(TKXResult *, oJun)
+    KX_PROPERTY_READONLY(TKXResult *, oJul)
+    KX_PROPERTY_READONLY(TKXResult *, oAug)
+    KX_PROPERTY_READONLY(TKXResult *, oSep)
+    KX_PROPERTY_READONLY(TKXResult *, oOct)
+    KX_PROPERTY_READONLY(TKXResult *, oNov)
+    KX_PROPERTY_READONLY(TKXResult *, oDec)
+public:
+    Q_INVOKABLE explicit TKXYearResult(QObject *owner = nullptr);
+
+    // The month result at index 0 ... 11; nil outside.
+    TKXResult *oGetMonth(int index) const;
+    // The value of month 0 ... 11; 0 outside (and before the months exist).
+    double nGetMonthValue(int index) const;
+    // Ignored outside 0 ... 11.
+    void pSetMonthValue(int index, TKXCurrency value);
+
+    // Own values, then every child result (the months, and whatever a subclass adds).
+    void pReset() override;
+
+protected:
+    void pDone() override;
+    // The months are made with the first language and renamed whenever the result is bound again.
+    void OnLanguageSet() override;
+
+private:
+    TKXResult *m_months[12] = {};
+};
+
+// A year result with its two halves: the time of use (oNutz) and the time of non-use (oWE).
+class TKXYearResult_Nutz_WE : public TKXYearResult
+{
+    Q_OBJECT
+    KX_PROPERTY_READONLY(TKXYearResult *, oNutz)
+    KX_PROPERTY_READONLY(TKXYearResult *, oWE)
+public:
+    Q_INVOKABLE explicit TKXYearResult_Nutz_WE(QObject *owner = nullptr);
+
+    // The halves are children after the months, so the inherited pReset resets them too.
+
+protected:
+    void pDone() override;
+    void OnLanguageSet() override;
+
+private:
+    TKXYearResult *m_nutz = nullptr;
+    TKXYearResult *m_we = nullptr;
+};
+
+// A result of the EnEV check with the flag whether its use enters the check.
+class TKXEnEVResult : public TKXResult
+{
+    Q_OBJECT
+    KX_PROPERTY(bool, bConsidered)
+public:
+    Q_INVOKABLE explicit TKXEnEVResult(QObject *owner = nullptr);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "TQDObject.h"
 
 #include <QHash>
@@ -10,7 +11,7 @@
 class TQDBuildingContainer : public TQDObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool bApplyIfPossibleSimplifiedCalculationForNRBuilding READ GetbApplyIfPossibleSimplifiedCalculationForNRBuilding WRITE SetbApplyIfPossibleSimplifiedCalculationForNRBuilding)
+    KX_PROPERTY(bool, bApplyIfPossibleSimplifiedCalculationForNRBuilding)
 public:
     Q_INVOKABLE explicit TQDBuildingContainer(QObject *owner = nullptr);
 
@@ -34,12 +35,8 @@ public:
     void pRemovePending(TQDObject *object);
     QList<TQDObject *> pendingObjects() const;
 
-    bool GetbApplyIfPossibleSimplifiedCalculationForNRBuilding() const { return m_bSimplified; }
-    void SetbApplyIfPossibleSimplifiedCalculationForNRBuilding(bool value) { pSetBoolean(m_bSimplified, value); }
-
 private:
     QHash<QString, QPointer<TQDObject>> m_guids[5];
     QList<QPointer<TQDObject>> m_pending;
     bool m_bCalculate = false;
-    bool m_bSimplified = false;
 };

@@ -96,7 +96,6 @@ TQDConstructionElements::TQDConstructionElements(QObject *owner) : TQDZonePart(o
 void TQDConstructionElements::pInit()
 {
     TQDZonePart::pInit();
-    SetAdapterClass(QStringLiteral("TBAZones41ConstructionElements"));
     SetiImageIndex(1);
 }
 

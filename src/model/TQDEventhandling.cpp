@@ -10,9 +10,15 @@ TQDEvent::TQDEvent(QObject *owner) : TQDObject(owner) {}
 
 void TQDEvent::SetaMessage(const QString &value)
 {
-    m_aMessage = value;
-    if (m_aMessage.isEmpty() || m_aMessage == m_aHeader)
-        m_aMessage = QStringLiteral("Keine weiteren Informationen verfügbar");
+    if (value.isEmpty() || value == m_aHeader)
+        pSetValue(m_aMessage, QStringLiteral("Keine weiteren Informationen verfügbar"));
+    else
+        pSetValue(m_aMessage, value);
+}
+
+QString TQDEvent::GetaEventMessage() const
+{
+    return m_aMessage + QChar(13) + m_aEventObjectName;
 }
 
 void TQDEvent::SetoObject(TKXObject *object)

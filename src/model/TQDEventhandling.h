@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProperty.h"
 #include "TQDObject.h"
 
 class TQDVariant;
@@ -9,36 +10,19 @@ class TQDVariant;
 class TQDEvent : public TQDObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString aKernelID READ GetaKernelID WRITE SetaKernelID)
-    Q_PROPERTY(qint32 iIconIndex READ GetiIconIndex WRITE SetiIconIndex)
-    Q_PROPERTY(QString aHeader READ GetaHeader WRITE SetaHeader)
-    Q_PROPERTY(QString aEventText READ GetaEventText WRITE SetaEventText)
-    Q_PROPERTY(QString aEventCode READ GetaEventCode WRITE SetaEventCode)
-    Q_PROPERTY(QString aEventAdditional READ GetaEventAdditional WRITE SetaEventAdditional)
-    Q_PROPERTY(QString aEventObjectName READ GetaEventObjectName WRITE SetaEventObjectName)
-    Q_PROPERTY(QString aMessage READ GetaMessage WRITE SetaMessage)
-    Q_PROPERTY(QString aEventMessage READ GetaEventMessage)
+    KX_PROPERTY(QString, aKernelID)
+    KX_PROPERTY(qint32, iIconIndex)
+    KX_PROPERTY(QString, aHeader)
+    KX_PROPERTY(QString, aEventText)
+    KX_PROPERTY(QString, aEventCode)
+    KX_PROPERTY(QString, aEventAdditional)
+    KX_PROPERTY(QString, aEventObjectName)
+    // An empty explanation, or one that only repeats the header, reads as "no further information".
+    KX_PROPERTY_SETTER(QString, aMessage)
+    // The explanation and the object's name on two lines.
+    KX_PROPERTY_READONLY(QString, aEventMessage)
 public:
     Q_INVOKABLE explicit TQDEvent(QObject *owner = nullptr);
-
-    QString GetaKernelID() const { return m_aKernelID; }
-    void SetaKernelID(const QString &value) { m_aKernelID = value; }
-    qint32 GetiIconIndex() const { return m_iIconIndex; }
-    void SetiIconIndex(qint32 value) { m_iIconIndex = value; }
-    QString GetaHeader() const { return m_aHeader; }
-    void SetaHeader(const QString &value) { m_aHeader = value; }
-    QString GetaEventText() const { return m_aEventText; }
-    void SetaEventText(const QString &value) { m_aEventText = value; }
-    QString GetaEventCode() const { return m_aEventCode; }
-    void SetaEventCode(const QString &value) { m_aEventCode = value; }
-    QString GetaEventAdditional() const { return m_aEventAdditional; }
-    void SetaEventAdditional(const QString &value) { m_aEventAdditional = value; }
-    QString GetaEventObjectName() const { return m_aEventObjectName; }
-    void SetaEventObjectName(const QString &value) { m_aEventObjectName = value; }
-    QString GetaMessage() const { return m_aMessage; }
-    // An empty explanation, or one that only repeats the header, reads as "no further information".
-    void SetaMessage(const QString &value);
-    QString GetaEventMessage() const { return m_aMessage + QChar(13) + m_aEventObjectName; }
 
     quint8 GetiKind() const { return m_iKind; }
     void SetiKind(quint8 value) { m_iKind = value; }
@@ -50,14 +34,6 @@ public:
     void pChanged() override {}
 
 private:
-    QString m_aKernelID;
-    qint32 m_iIconIndex = 0;
-    QString m_aHeader;
-    QString m_aEventText;
-    QString m_aEventCode;
-    QString m_aEventAdditional;
-    QString m_aEventObjectName;
-    QString m_aMessage;
     quint8 m_iKind = 0;
     QPointer<TQDObject> m_object;
 };

@@ -5,15 +5,20 @@
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
+#include "NodePathRules.h"
 #include "StandardProfiles.h"
+#include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
+#include "TKXConsistences.h"
 #include "TKXUndo.h"
 #include "TQDBuilding.h"
 #include "TQDEventhandling.h"
 #include "TQDInfos.h"
+#include "TQDProjectGeneral.h"
 #include "TQDVariant.h"
 #include "TQDDBInterface.h"
 #include "TKXDatabase.h"
+#include "TKXLanguageObject.h"
 #include "TXMLProjectDB18599.h"
 #include "VariantRoles.h"
 
@@ -26,7 +31,6 @@ const QString kKernelNotInstalledText =
                    "Verbindung!\r%1");
 const QString kSetupErrorText =
     QStringLiteral("Beim Initialisieren ist ein Fehler aufgetreten!\r%1\rSetzen Sie sich mit dem Support in Verbindung");
-const QString kConsistencyStatement = QStringLiteral("SELECT * FROM TKXBPConsistencyCheck");
 
 QObject *mainWindowOf(const ProjectContextOptions &options)
 {
@@ -64,6 +68,8 @@ void TQDObjectFactory::pSetUp()
     try {
         if (m_options.projectDatabase)
             SetoDBInterface(kxCreate<TQDDBInterface>(m_options.projectDatabase, this));
+        if (m_options.masterDatabase)
+            m_masterData = kxCreate<TQDDBInterfaceStammdaten>(m_options.masterDatabase, this);
         if (m_options.desktop)
             m_options.desktop->pRegisterAdapters(this);
         // The standard usage profiles come with the kernel library's data; a folder that was named but does
@@ -90,11 +96,15 @@ void TQDObjectFactory::pSetUp()
 
 void TQDObjectFactory::pReadConsistencyRules()
 {
-    if (!m_options.masterDatabase)
+    if (!m_masterData)
         return;
-    QList<NameValueList> records;
-    m_options.masterDatabase->pReadRecordList(kConsistencyStatement, records);
-    pSetConsistencyRules(records);
+    // The rule table comes as the rows the master-data interface gives a rule set; read errors pass, as
+    // a project must not open without its rules.
+    std::unique_ptr<TKXConsistences, void (*)(TKXConsistences *)> rules(kxCreate<TKXConsistences>(),
+                                                                        [](TKXConsistences *r) { kxFree(r); });
+    m_masterData->pReadObject(rules.get());
+    *m_rules = rules->rules();
+    m_rulesLoaded = true;
 }
 
 void TQDObjectFactory::pSetConsistencyRules(const QList<NameValueList> &records)
@@ -122,6 +132,7 @@ void TQDObjectFactory::pDone()
     m_unresolved.clear();
     m_registries.clear();
     TKXObjectFactory::pDone();
+    kxFree(m_masterData.data());
     m_kernelFactory = nullptr;
     m_ownKernelFactory.reset();
 }
@@ -129,8 +140,10 @@ void TQDObjectFactory::pDone()
 void TQDObjectFactory::SetaProgramVersion(const QString &version)
 {
     m_programVersion = version;
-    if (m_projectGeneral)
-        m_projectGeneral->setProperty("aBuildVersion", version);
+    // Only the running version: the stored build stays until the project is stamped after reading, so an
+    // upgrade can still tell how old the project is.
+    if (auto *general = qobject_cast<TQDProjectGeneral *>(m_projectGeneral.data()))
+        general->pSetProgramVersion(version);
 }
 
 void TQDObjectFactory::pReadTree(const TreeReader &readTree)
@@ -150,7 +163,8 @@ void TQDObjectFactory::pReadTree(const TreeReader &readTree)
 void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
 {
     pReadTree(readTree);
-    if (m_projectGeneral) {
+    // Stamped with the running build once read; without a program version the stored one stays.
+    if (m_projectGeneral && !m_programVersion.isEmpty()) {
         m_projectGeneral->setProperty("aBuildVersion", m_programVersion);
         m_projectGeneral->pSave();
     }
@@ -231,10 +245,14 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     }
     if (dynamic_cast<VariantsRole *>(object))
         m_variants = object;
+    if (auto *variants = qobject_cast<TQDVariants *>(object)) {
+        variants->SetOnVariantChanged(m_onVariantChanged);
+        variants->pShow();
+    }
     if (bIsExactly(object, ProjectGeneral)) {
         m_projectGeneral = object;
-        if (!m_programVersion.isEmpty())
-            object->setProperty("aBuildVersion", m_programVersion);
+        if (auto *general = qobject_cast<TQDProjectGeneral *>(object))
+            general->pSetProgramVersion(m_programVersion);
     } else if (bIsExactly(object, ProjectData)) {
         object->setProperty("dDateLastChanged", QDateTime::currentDateTime());
         object->pSave();
@@ -246,18 +264,19 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     {
         const char *className;
         GuidRegistry::Kind kind;
-    } descendants[] = {{LighteningDomain, GuidRegistry::Domains},
-                       {BasicCircuit, GuidRegistry::Circuits},
+    } descendants[] = {{BasicCircuit, GuidRegistry::Circuits},
                        {BasicGU, GuidRegistry::GenerationUnits}};
+    if (NodePathRules::bInherits(object, KXRole::Domain))
+        pRegister(GuidRegistry::Domains, object);
     for (const auto &rule : descendants)
         if (bInherits(object, rule.className))
             pRegister(rule.kind, object);
-    if (bIsExactly(object, Zone))
+    if (NodePathRules::bIs(object, KXRole::Zone))
         pRegister(GuidRegistry::Zones, object);
     BuildingRole *building = oGetBuilding();
-    if (bIsExactly(object, RefBuilding) && building)
+    if (NodePathRules::bIs(object, KXRole::ReferenceBuilding) && building)
         building->SetoRefBuilding(object);
-    if (bIsExactly(object, LinkedGenerator) && building)
+    if (NodePathRules::bIs(object, ModelRoles::LinkedGenerator) && building)
         building->pAddLinkedGenerator(object);
     if (bIsExactly(object, EnEVAusweis))
         m_certificateData = object;
@@ -269,8 +288,8 @@ void TQDObjectFactory::pCreateKernelObject(TKXBusinessObject *object)
 {
     if (!object || !m_kernelFactory)
         return;
-    using namespace ModelClassNames;
-    if (bIsInReferenceBuilding(object) && !bIsExactly(object, RefBuilding) && !bIsExactly(object, Info))
+    if (ModelClassNames::bIsInReferenceBuilding(object) && !NodePathRules::bIs(object, KXRole::ReferenceBuilding)
+        && object->metaObject() != &TQDInfo::staticMetaObject)
         return;
     m_kernelFactory->CreateKernelObject(object);
 }
@@ -295,12 +314,29 @@ bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
             parent->pAddChild(object);
     if (m_options.navigation) {
         m_options.navigation->pAddToNavigation(object, nullptr, -1);
-        if (ModelClassNames::bIsExactly(object, ModelClassNames::Zone))
+        if (NodePathRules::bIs(object, KXRole::Zone))
             for (TKXDBObject *child : object->children())
                 if (auto *business = qobject_cast<TKXBusinessObject *>(child))
                     m_options.navigation->pAddToNavigation(business, object, -1);
     }
     return false;
+}
+
+void TQDObjectFactory::pAddAdapter(TKXBAObject *adapter)
+{
+    TKXObjectFactory::pAddAdapter(adapter);
+    if (!adapter || m_adapterInfos.contains(adapter))
+        return;
+    auto *infos = oCreate<TQDInfos>();
+    if (!infos)
+        return;
+    // The texts live in the language database, under the adapter's page name.
+    if (TKXLanguageObject *language = oGetLanguage()) {
+        infos->SetoDBInterface(language->oDBInterface());
+        infos->pSetLanguage(language);
+    }
+    infos->SetoAdapter(adapter);
+    m_adapterInfos.insert(adapter, infos);
 }
 
 void TQDObjectFactory::SetiStyle(quint8 style)
@@ -331,8 +367,8 @@ bool TQDObjectFactory::bCheckConsistency(TQDObject *object)
 
 void TQDObjectFactory::pCreateKernelObject(TQDObject *object)
 {
-    if (object && object->bRefBuilding() && !ModelClassNames::bIsExactly(object, ModelClassNames::RefBuilding)
-        && !ModelClassNames::bIsExactly(object, ModelClassNames::Info))
+    if (object && object->bRefBuilding() && !NodePathRules::bIs(object, KXRole::ReferenceBuilding)
+        && object->metaObject() != &TQDInfo::staticMetaObject)
         return;
     pCreateKernelObject(static_cast<TKXBusinessObject *>(object));
 }

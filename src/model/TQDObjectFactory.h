@@ -3,9 +3,13 @@
 #include "GuidRegistry.h"
 #include "ProjectContext.h"
 #include "ProjectServices.h"
+#include "TKXEnergySources.h"
+#include "TQDDBInterfaceStammdaten.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXUndo.h"
+#include "TQDInfos.h"
+#include "TQDVariants.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -48,6 +52,23 @@ public:
     void pReadTree(const TreeReader &readTree);
     // Saves every variant, the project data, then the project document; false when the document failed.
     bool pSaveAll();
+
+    // The main window's handler, called with each variant that becomes current.
+    void SetOnVariantChanged(VariantChangedHandler handler);
+    // Reads a new variant's contents from its copied node (the variant and its element name "Variant<n>").
+    using VariantReader = std::function<void(TQDObjectFactory &context, TQDVariant *variant, const QString &elementName)>;
+    // A copy of the current variant, read through the reader from the copied node; it becomes current.
+    // Nil without a current variant.
+    TQDVariant *pNewVariant(const VariantReader &readContents);
+    // Deletes the current variant once the user confirms; the only variant of a project is kept (a project
+    // without variants would reopen without its project data). True when it was deleted.
+    bool pDeleteVariant();
+    TQDVariants *oGetVariantsObject() const;
+
+    // Every adapter gets its own info-text collection when it joins the context.
+    void pAddAdapter(TKXBAObject *adapter) override;
+    // The info texts of an adapter of this context; nil for others.
+    TQDInfos *oGetAdapterInfos(const TKXBAObject *adapter) const { return m_adapterInfos.value(adapter).data(); }
 
     void SetoUndo(TKXToolUnRedoObject *undo) { m_undo = undo; }
     TKXToolUnRedoObject *oGetUndo() const { return m_undo.data(); }
@@ -121,6 +142,22 @@ public:
     void pRegisterResultObject(TKXBusinessObject *object);
     void pExportKernelModel(const QString &fileName);
 
+    // The interface of the master database (nil without one); the context owns it.
+    TQDDBInterfaceStammdaten *oGetMasterDataInterface() const { return m_masterData.data(); }
+
+    // Energy sources of the current building, through its TKXEnergySources (nil or nothing without building
+    // or list). Lists are name and carrier pairs; calculation kinds 0 to 7 can match.
+    TKXEnergySources *oGetEnergySources() const;
+    void pGetEnergySources(TKXEnergySources::EntryList &list, int category, bool master,
+                           const QSet<int> &calculations) const;
+    void pGetMasterEnergySources(TKXEnergySources::EntryList &list, const QSet<int> &calculations) const;
+    TKXEnergySource *oGetEnergySource(const QString &guid) const;
+    TKXEnergySource *oGetEnergySourceByKernelID(const QString &kernelID) const;
+    QString strGetEnergySourceGUID(const QString &kernelID) const;
+    // The project's copy of the carrier with the GUID, made when the project has none; nil when no carrier
+    // has the GUID. The caller points its reference to the copy's aGUID, so the next call finds the copy.
+    TKXEnergySource *oGetProjectEnergySource(const QString &guid);
+
     // Calculation requests.
     bool bCalculateCurrentVariant();
     bool bCalculateVariant(VariantRole *variant);
@@ -158,16 +195,23 @@ private:
     void pRefreshResultViews();
     void pSetViewsOutdated(bool outdated);
     GuidRegistry *registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create);
+    // The upgrading offers of the economic efficiency (nil without them) and their entries per variant.
+    TKXDBObject *oGetUpgradingOffers() const;
+    void pAddUpgradingOffer(const QString &variantGUID);
+    void pRemoveUpgradingOffer(const QString &variantGUID);
 
     ProjectContextOptions m_options;
     bool m_buildingTree = false;
     bool m_calculating = false;
     bool m_setupFailed = true;
     QString m_programVersion;
+    VariantChangedHandler m_onVariantChanged;
+    QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
     std::unique_ptr<StandardProfiles> m_standardProfiles;
     std::unique_ptr<ConsistencyRuleSet> m_rules;
+    QPointer<TQDDBInterfaceStammdaten> m_masterData;
     bool m_rulesLoaded = false;
     QPointer<TKXToolUnRedoObject> m_undo;
     QPointer<TKXBusinessObject> m_variants;

@@ -133,3 +133,36 @@ TEST(KernelData, BrokenDataIsRefusedAndKeepsWhatWasLoaded)
     std::filesystem::remove(folder.path() / "profiles.csv");
     EXPECT_THROW(data.load(folder.path()), KernelError);
 }
+
+TEST(KernelData, NumericTablesAreReadAndCheckedLikeTheOthers)
+{
+    KernelData data;
+    data.load(kxtest::kernelDataFolder());
+    for (const std::string &name : KernelData::numericTableNames())
+        EXPECT_FALSE(data.table(name).keys.empty()) << name;
+    const NumericTable &rooms = data.table("lighting-room-index");
+    // Linear between rows and held beyond the first and last.
+    const double k06 = rooms.at(0.6, "roomFactor"), k08 = rooms.at(0.8, "roomFactor");
+    EXPECT_NEAR(rooms.interpolate(0.7, "roomFactor"), (k06 + k08) / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(rooms.interpolate(0.1, "roomFactor"), k06);
+    EXPECT_DOUBLE_EQ(data.table("air-handling").at(0, "fanPowerSupply"), 1.5);
+    EXPECT_DOUBLE_EQ(data.table("lighting-lamps").at(99, "lampFactor", -1.0), -1.0);
+    EXPECT_TRUE(data.table("unknown").keys.empty());
+
+    struct Case { const char *file; const char *content; };
+    const Case cases[] = {
+        {"lighting-lamps.csv", "lamp;name;lampFactor;efficacy\n0;A;hell;80\n"},
+        {"lighting-room-index.csv", "roomIndex;roomFactor\n1.0;1.2\n0.8;1.3\n"},
+        {"air-handling.csv", "code;name;fanPowerSupply\n0;Standard\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder broken;
+        broken.write(c.file, c.content);
+        EXPECT_THROW(data.load(broken.path()), KernelError);
+        EXPECT_DOUBLE_EQ(data.table("air-handling").at(0, "fanPowerSupply"), 1.5);
+    }
+    TempFolder missing;
+    std::filesystem::remove(missing.path() / "lighting-daylight.csv");
+    EXPECT_THROW(data.load(missing.path()), KernelError);
+}

@@ -4,6 +4,7 @@
 #include "Calculator.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,40 @@ inline std::filesystem::path kernelDataFolder()
     return std::filesystem::path(KX_SOURCE_DATA_DIR) / "din18599";
 }
 
+// A copy of the shipped data in a folder of its own, so that a test can set its own table values.
+class DataFolderCopy
+{
+public:
+    explicit DataFolderCopy(const std::string &tag)
+    {
+        m_path = std::filesystem::temp_directory_path() / ("kx-kernel-data-copy-" + tag);
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+        for (const auto &entry : std::filesystem::directory_iterator(kernelDataFolder()))
+            std::filesystem::copy_file(entry.path(), m_path / entry.path().filename());
+    }
+    ~DataFolderCopy() { std::filesystem::remove_all(m_path); }
+    DataFolderCopy(const DataFolderCopy &) = delete;
+    DataFolderCopy &operator=(const DataFolderCopy &) = delete;
+    const std::filesystem::path &path() const { return m_path; }
+    void write(const char *file, const std::string &content) const
+    {
+        std::ofstream(m_path / file, std::ios::trunc) << content;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
 // A calculator on the shipped data that records every event it posts.
 struct RecordingCalculator
 {
     din18599::Calculator calculator;
     std::vector<std::pair<din18599::EventKind, din18599::KernelMessage>> events;
 
-    RecordingCalculator()
+    explicit RecordingCalculator(const std::filesystem::path &folder = kernelDataFolder())
     {
-        calculator.init(kernelDataFolder(), "", "");
+        calculator.init(folder, "", "");
         calculator.events().connect([this](din18599::EventKind kind, const din18599::KernelMessage &m) {
             events.emplace_back(kind, m);
         });

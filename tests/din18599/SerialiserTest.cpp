@@ -83,7 +83,14 @@ TEST(Serialiser, ValidatesAgainstTheDocumentedSchema)
         GTEST_SKIP() << "xmllint or the schema is missing";
     kxtest::RecordingCalculator k;
     BuildingModel building("B1", "Büro");
-    kxtest::OfficeBox::build(building);
+    Zone *zone = kxtest::OfficeBox::build(building);
+    // Lighting, hot water and air handling results are part of the export.
+    KernelElement *domain = zone->createLightingDomain("L1", "Bereich");
+    domain->setNumber("area", 100.0);
+    KernelElement *demand = zone->createDhwDemand("D1", "Duschen");
+    demand->setNumber("demandPerPerson", 500.0);
+    demand->setNumber("persons", 20.0);
+    zone->ventilation().setInteger(ventilationkey::type, 2);
     building.createGenerationUnit(ElementKind::HeatingUnit, "U1")->createChild(ElementKind::Boiler, "G1");
     building.createCircuit(ElementKind::HeatingCircuit, "C1");
     building.link("U1", "C1", 1.0);
@@ -91,6 +98,10 @@ TEST(Serialiser, ValidatesAgainstTheDocumentedSchema)
     const std::filesystem::path xml = tempFile("schema.xml");
     ASSERT_TRUE(Serialiser().writeXml(xml, building));
     EXPECT_EQ(xmllint(xml, "--noout --schema '" + schema.string() + "'"), 0);
+    const std::string text = readAll(xml);
+    for (const char *part : {"key=\"result.installedPower\"", "key=\"result.need\"", "name=\"usage.fanEnergy\"",
+                             "name=\"heatingCoil\"", "name=\"unconditionedTemperature\"", "hasResults=\"true\""})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
     std::filesystem::remove(xml);
 }
 

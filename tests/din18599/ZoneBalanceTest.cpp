@@ -243,7 +243,7 @@ TEST(ZoneBalance, MechanicalVentilationWithHeatRecoveryLowersHeatingNeed)
     EXPECT_DOUBLE_EQ(air.supplyFlow, 400.0); // the profile's 4 m³/(h m²)
     EXPECT_DOUBLE_EQ(air.exhaustFlow, 400.0);
     EXPECT_NEAR(air.supplyTemperature.month(0), 1.0 + 0.8 * 20.0, 1e-9);
-    EXPECT_FALSE(air.hasResults);
+    EXPECT_TRUE(air.hasResults); // a mechanical system has its air-handling results
 }
 
 TEST(ZoneBalance, NeighbourZonesExchangeHeatAndRelationsAreReported)

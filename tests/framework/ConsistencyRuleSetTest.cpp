@@ -1,3 +1,4 @@
+#include "ClassRegistry.h"
 #include "ConsistencyRuleSet.h"
 #include "TKXConsistences.h"
 #include "TKXDBConnectionObject.h"
@@ -7,10 +8,9 @@
 #include <QLocale>
 #include <clocale>
 
-#include "ModelStandIns.h"
-
-// A checked object with one property of every kind the rules compare, and an input check of its own.
-class TQDRuleProbe : public TQDObject
+// A checked object with one property of every kind the rules compare, and an input check of its own. Its
+// class plays the domain object (the rules check domain objects only).
+class TQDRuleProbe : public TKXDBConnectionObject
 {
     Q_OBJECT
     Q_PROPERTY(QString aName MEMBER m_aName)
@@ -20,7 +20,7 @@ class TQDRuleProbe : public TQDObject
     Q_PROPERTY(bool bHeated MEMBER m_bHeated)
     Q_PROPERTY(QString aKind MEMBER m_aKind)
 public:
-    Q_INVOKABLE explicit TQDRuleProbe(QObject *owner = nullptr) : TQDObject(owner) {}
+    Q_INVOKABLE explicit TQDRuleProbe(QObject *owner = nullptr) : TKXDBConnectionObject(owner) {}
     void pCheckInput(bool &ok) override
     {
         ++ownChecks;
@@ -38,6 +38,11 @@ public:
 };
 
 namespace {
+
+void registerProbe()
+{
+    ClassRegistry::instance().add<TQDRuleProbe>({.role = KXRole::DomainObject});
+}
 
 NameValueList rule(const QString &attribute, const QString &condition, const QString &value,
                    const QString &message, const QString &ref = QString(), const QString &cls = "TQDRuleProbe")
@@ -61,7 +66,11 @@ struct Posted
 class ConsistencyRules : public ::testing::Test
 {
 protected:
-    void SetUp() override { probe = kxCreate<TQDRuleProbe>(); }
+    void SetUp() override
+    {
+        registerProbe();
+        probe = kxCreate<TQDRuleProbe>();
+    }
     void TearDown() override { probe->Free(); }
 
     bool check(const QList<NameValueList> &rows)
@@ -159,6 +168,7 @@ TEST(ConsistencyRuleLoading, RowsAreGroupedByClassInUpperCase)
 
 TEST(ConsistencyChecker, RowsOneByOneOrAsAListAndThePosterOfTheProject)
 {
+    registerProbe();
     auto *checker = kxCreate<TKXConsistences>();
     auto *probe = kxCreate<TQDRuleProbe>();
     checker->pAddChildFromList(rule("iCount", ">", "0", "[ObjectName] ohne Anzahl"));

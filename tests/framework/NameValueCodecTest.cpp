@@ -230,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"eKind", "pknone", kind(TPersistProbe::pkNone)},
         ReadCase{"eKind", "true", kind(TPersistProbe::pkFirst)},    // Boolean words give ordinal 1 or 0
         ReadCase{"eKind", "0", kind(TPersistProbe::pkNone)},
+        ReadCase{"eKind", "2", kind(TPersistProbe::pkSecondValue)},  // an ordinal as the master database stores it
+        ReadCase{"eKind", "7", kind(TPersistProbe::pkFirst)},        // a number without a name stays a Boolean
         ReadCase{"eKind", "nosuchvalue", kUnchanged},
         ReadCase{"aText", "x=y", QVariant("x=y")},
         ReadCase{"aText", "", QVariant("")},

@@ -10,12 +10,13 @@ void registerStandIns()
     registerModelClasses(registry);
     registry.add<TQDZone>();
     registry.add<TQDVentilation>();
-    registry.add<TQDLightening>();
+    // Stand-ins carry the facts their classes will: these two have no place of their own.
+    registry.add<TQDLightening>({.path = {NodePathRule::Scope::Unstored}});
     registry.add<TQDLighteningDomain>();
     registry.add<TQDConstructionElementDir>();
     registry.add<TQDConstructionElementDirs>();
     registry.add<TQDLight>();
-    registry.add<TQDBasicCircuit>();
+    registry.add<TQDBasicCircuit>({.path = {NodePathRule::Scope::Unstored}});
 }
 
 void ModelTest::SetUp()

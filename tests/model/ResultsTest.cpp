@@ -2,6 +2,7 @@
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "ModelFixtures.h"
+#include "ProgramLanguage.h"
 
 #include <QLocale>
 
@@ -84,6 +85,104 @@ TEST(ObjectResults, FindByExactNameAndResetSummaries)
     net->Free();
     finalEnergy->Free();
     holder->Free();
+}
+
+TEST(YearResult, CreateByClassAtRunTime)
+{
+    TQDYearResult *result = TQDYearResult::Create(&TQDYearResult::staticMetaObject, QStringLiteral("Endenergie"), 7);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetaName(), QStringLiteral("Endenergie"));
+    EXPECT_EQ(result->GetcChartColor(), 7u);
+    result->Free();
+    EXPECT_EQ(TQDYearResult::Create(&TKXResult::staticMetaObject, QStringLiteral("x"), 0), nullptr);
+    EXPECT_EQ(TQDYearResult::Create(nullptr, QStringLiteral("x"), 0), nullptr);
+}
+
+TEST(YearResult, ResultObjectKeepsItsThreeEnergiesUntilReset)
+{
+    auto *summary = kxCreate<TQDResultObject>();
+    summary->SetnPrimaryEnergy(10);
+    summary->SetnNetEnergy(20);
+    summary->SetnFinalEnergy(30);
+    EXPECT_EQ(summary->GetnNetEnergy(), TKXCurrency(20));
+    summary->pReset();
+    EXPECT_EQ(summary->GetnPrimaryEnergy(), TKXCurrency());
+    EXPECT_EQ(summary->GetnNetEnergy(), TKXCurrency());
+    EXPECT_EQ(summary->GetnFinalEnergy(), TKXCurrency());
+    summary->Free();
+}
+
+class MonthResults : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        holder = kxCreate<TQDObjectResults>();
+        holder->pSetLanguage(texts.language);
+    }
+    void TearDown() override { holder->Free(); }
+
+    ProgramLanguage texts;
+    TQDObjectResults *holder = nullptr;
+};
+
+TEST_F(MonthResults, TwelveMonthsNamedInTheLanguageOfTheHolder)
+{
+    const char *const german[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                                  "September", "Oktober", "November", "Dezember"};
+    const char *const accessors[] = {"oJan", "oFeb", "oMar", "oApr", "oMay", "oJun", "oJul", "oAug", "oSep",
+                                     "oOct", "oNov", "oDec"};
+    TKXYearResult *year = holder->oCreateYearResult(nullptr, 5, QStringLiteral("Qh"), QStringLiteral("Heizwärme"));
+    ASSERT_EQ(year->iChildCount(), 12);
+    for (int i = 0; i < 12; ++i) {
+        auto *month = qobject_cast<TKXResult *>(year->oGetChild(i));
+        ASSERT_NE(month, nullptr);
+        EXPECT_EQ(month->GetaName(), QString::fromUtf8(german[i]));
+        EXPECT_EQ(year->property(accessors[i]).value<TKXResult *>(), month) << accessors[i];
+        year->pSetMonthValue(i, i + 0.5);
+    }
+    year->pSetMonthValue(12, 99);
+    year->pSetMonthValue(-1, 99);
+    EXPECT_EQ(year->nGetMonthValue(12), 0.0);
+    EXPECT_EQ(year->nGetMonthValue(-1), 0.0);
+    EXPECT_EQ(year->nGetMonthValue(11), 11.5);
+    EXPECT_EQ(year->GetoDec()->GetnValue(), TKXCurrency(11.5));
+
+    year->SetnValue(100);
+    year->pReset();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(year->nGetMonthValue(i), 0.0);
+    EXPECT_EQ(year->GetnValue(), TKXCurrency());
+    EXPECT_EQ(year->GetaName(), QStringLiteral("Heizwärme"));
+    EXPECT_EQ(year->GetaSymbol(), QStringLiteral("Qh"));
+    EXPECT_EQ(year->GetaUnit_qm(), QStringLiteral("kWh/m²a"));
+    EXPECT_EQ(year->GetoJan()->GetaName(), QStringLiteral("Januar"));
+    year->Free();
+}
+
+TEST_F(MonthResults, UseAndNonUsePairSharesItsUnitAndResetsBothHalves)
+{
+    TKXYearResult_Nutz_WE *pair = holder->oCreateYearResultNutzWE(nullptr, 11, QStringLiteral("t"),
+                                                                  QStringLiteral("Laufzeit"));
+    ASSERT_EQ(pair->iChildCount(), 14);
+    ASSERT_NE(pair->GetoNutz(), nullptr);
+    EXPECT_EQ(pair->oGetChild(12), pair->GetoNutz());
+    EXPECT_EQ(pair->oGetChild(13), pair->GetoWE());
+    for (TKXYearResult *half : {pair->GetoNutz(), pair->GetoWE()}) {
+        EXPECT_EQ(half->GetaUnit(), QStringLiteral("h"));
+        EXPECT_EQ(half->iChildCount(), 12);
+        half->pSetMonthValue(0, 3);
+        half->SetnValue(4);
+    }
+    EXPECT_EQ(pair->GetaUnit(), QStringLiteral("h"));
+    EXPECT_EQ(pair->nGetMonthValue(12), 0.0);   // the halves are no months
+    pair->pReset();
+    for (TKXYearResult *half : {pair->GetoNutz(), pair->GetoWE()}) {
+        EXPECT_EQ(half->nGetMonthValue(0), 0.0);
+        EXPECT_EQ(half->GetnValue(), TKXCurrency());
+        EXPECT_EQ(half->iGetUnit(), 11);
+    }
+    pair->Free();
 }
 
 // --- monthly values ------------------------------------------------------------------------------------

@@ -1,3 +1,5 @@
+#include "ClassRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +9,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Like the program, the test programs register the framework's classes first; a test program of a
+    // library registers that library's classes in its own set-up.
+    registerFrameworkClasses(ClassRegistry::instance());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

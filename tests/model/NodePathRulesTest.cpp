@@ -1,5 +1,10 @@
+#include "ModelFixtures.h"
+#include "ModelStandIns.h"
+#include "PathStandIns.h"
 #include "TKXDBConnectionObject.h"
+#include "TQDBuilding.h"
 #include "TQDDBInterface.h"
+#include "TQDVariant.h"
 #include "TXMLDataBase.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "ModelStandIns.h"
-
 namespace {
+
+using namespace paths;
 
 // A small object tree on an in-memory project document.
 class NodePaths : public ::testing::Test
@@ -17,6 +22,7 @@ class NodePaths : public ::testing::Test
 protected:
     void SetUp() override
     {
+        registerStandIns();
         document = kxCreate<TXMLDataBase>(nullptr, QStringLiteral("Project"), QString());
         document->pNew();
         paths = kxCreate<TQDDBInterface>(document, nullptr);

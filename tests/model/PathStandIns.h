@@ -1,8 +1,12 @@
 #pragma once
 
 #include "TKXDBConnectionObject.h"
+#include "TQDBuildingContainer.h"
+#include "TQDObject.h"
 
-// Stand-ins named like the model classes: the rules match by class name along the class chain.
+// Stand-ins for classes of later issues, named like them: their node paths come from the rows the model
+// registers by name, as the objects of those classes will get theirs. The namespace keeps them apart from
+// the real classes and the other stand-ins; a class in a namespace answers to its unqualified name.
 #define PATH_CLASS(Name, Base)                                                        \
     class Name : public Base                                                          \
     {                                                                                 \
@@ -11,18 +15,9 @@
         Q_INVOKABLE explicit Name(QObject *owner = nullptr) : Base(owner) {}          \
     };
 
-PATH_CLASS(TQDObject, TKXDBConnectionObject)
-PATH_CLASS(TQDVariant, TQDObject)
-PATH_CLASS(TQDBuildingContainer, TQDObject)
-PATH_CLASS(TQDBuilding, TQDBuildingContainer)
+namespace paths {
 PATH_CLASS(TQDRefBuilding, TQDBuildingContainer)
 PATH_CLASS(TQDZones, TQDObject)
-PATH_CLASS(TQDZone, TQDObject)
-PATH_CLASS(TQDZonePart, TQDObject)
-PATH_CLASS(TQDVentilation, TQDZonePart)
-PATH_CLASS(TQDLighteningDomain, TQDZonePart)
-PATH_CLASS(TQDConstructionElementDirs, TQDZonePart)
-PATH_CLASS(TQDLight, TQDZonePart)
 PATH_CLASS(TQDConstructionElement, TQDObject)
 PATH_CLASS(TQDElementList, TQDObject)
 PATH_CLASS(TQDGUDHW, TQDObject)
@@ -36,4 +31,6 @@ PATH_CLASS(TQDConsumptionHeating, TQDObject)
 PATH_CLASS(TQDLinkedZones, TKXDBConnectionObject)
 PATH_CLASS(TKXShapes, TKXDBConnectionObject)
 PATH_CLASS(TKXBPMaterial, TKXDBConnectionObject)
+} // namespace paths
 
+#undef PATH_CLASS

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace din18599 {
+
+class ClimateRegion;
+class KernelElement;
+struct NumericTable;
+struct ZoneBalanceInput;
+struct AirHandlingResult;
+
+// Air-handling values of a zone's AC configuration beyond the heat recovery. A value of -1 means "not
+// given, the kernel's standard value"; 0.01 marks a value the chosen method does not use.
+namespace airkey {
+inline constexpr std::string_view supplyTemperatureSetPoint = "supplyTemperatureSetPoint"; // °C, the whole year
+inline constexpr std::string_view specificFanPowerSupply = "specificFanPowerSupply";       // kW/(m³/s)
+inline constexpr std::string_view specificFanPowerExhaust = "specificFanPowerExhaust";     // kW/(m³/s)
+inline constexpr std::string_view fanEfficiencySupply = "fanEfficiencySupply";
+inline constexpr std::string_view fanEfficiencyExhaust = "fanEfficiencyExhaust";
+inline constexpr std::string_view pressureDropSupply = "pressureDropSupply";   // Pa, the unit
+inline constexpr std::string_view pressureDropExhaust = "pressureDropExhaust"; // Pa, the unit
+inline constexpr std::string_view pressureDropDuctSupply = "pressureDropDuctSupply";   // Pa, constant part
+inline constexpr std::string_view pressureDropDuctExhaust = "pressureDropDuctExhaust"; // Pa, constant part
+inline constexpr std::string_view supplyDesignFlow = "supplyDesignFlow";   // m³/h
+inline constexpr std::string_view exhaustDesignFlow = "exhaustDesignFlow"; // m³/h
+inline constexpr std::string_view supplySummerDesign = "supplyTemperatureSummerDesign";
+inline constexpr std::string_view supplyWinterDesign = "supplyTemperatureWinterDesign";
+} // namespace airkey
+
+// Names of the per-month arrays of both day types in AirHandlingResult::usageDayValues / nonUsageDayValues.
+namespace airarray {
+inline constexpr const char *supplyTemperature = "supplyTemperature"; // °C after recovery and coils
+inline constexpr const char *recoveredTemperature = "recoveredTemperature"; // °C after the heat recovery
+inline constexpr const char *heatingCoil = "heatingCoil";   // kWh
+inline constexpr const char *coolingCoil = "coolingCoil";   // kWh
+inline constexpr const char *fanEnergy = "fanEnergy";       // kWh
+inline constexpr const char *operatingHours = "operatingHours"; // h
+inline constexpr const char *humidification = "humidification"; // kWh of evaporation heat
+} // namespace airarray
+
+// The mechanical ventilation of a zone as the resolver found it.
+struct MechanicalVentilation
+{
+    int type = 0;                // 0 windows only, 1 exhaust, 2 supply and exhaust, 3 supply only
+    double supply = 0, exhaust = 0; // m³/h
+    double recovery = 0;         // heat recovery efficiency
+    double hoursUse = 0, hoursNonUse = 0; // running hours per day of use / non-use
+    bool cooledByAir = false;
+    int humidificationRequirement = 0; // the profile's: 0 none, 1 with tolerance, 2 without tolerance
+    int humidificationType = -1;       // -1 none, 0 steam, 1 water (the coil heats what evaporates)
+};
+
+// A problem the air handling reports (code, header, message).
+struct AirHandlingNote
+{
+    std::string code, header, message;
+};
+
+// Supply temperature, coil heating and cooling, fan energy and running hours per month and day type
+// (DIN V 18599-3), written into the result; the coil energies also go into the balance input, where
+// they change the heat that the supply air brings into the zone. Returns false with a note when a
+// value was left to the kernel that it has no standard value for.
+void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement &ac, const ClimateRegion &climate,
+                          const NumericTable &defaults, ZoneBalanceInput &input, AirHandlingResult &result,
+                          std::vector<AirHandlingNote> &notes);
+
+} // namespace din18599

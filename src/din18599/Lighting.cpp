@@ -1,0 +1,196 @@
+#include "Lighting.h"
+
+#include "BuildingModel.h"
+#include "KernelData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace din18599 {
+
+void addDomainWindowElement(KernelElement &domain, const std::string &elementId)
+{
+    std::vector<std::string> ids = domainWindowElements(domain);
+    if (elementId.empty() || std::find(ids.begin(), ids.end(), elementId) != ids.end())
+        return;
+    std::string joined = domain.text(lightingkey::windowElements);
+    domain.setText(lightingkey::windowElements, joined.empty() ? elementId : joined + ";" + elementId);
+}
+
+std::vector<std::string> domainWindowElements(const KernelElement &domain)
+{
+    std::vector<std::string> ids;
+    std::stringstream in(domain.text(lightingkey::windowElements));
+    for (std::string id; std::getline(in, id, ';');)
+        if (!id.empty())
+            ids.push_back(id);
+    return ids;
+}
+
+namespace {
+
+// The width of a window: entered, or its area over its height, or the side of a square of its area.
+double windowWidth(const Window &w)
+{
+    if (w.number(windowkey::width) > 0.0)
+        return w.number(windowkey::width);
+    if (w.number(windowkey::height) > 0.0)
+        return w.area() / w.number(windowkey::height);
+    return std::sqrt(std::max(0.0, w.area()));
+}
+
+struct Daylight
+{
+    double area = 0; // A_TL
+    int supplyClass = 0;
+};
+
+// The daylit area behind the domain's facade windows: depth a_TL = 2.5 (h_St - h_Ne) and width
+// b_TL = b_F + a_TL / 2 per element, at most the domain's area. The supply class follows from the
+// light-transmitting window area per daylit area.
+Daylight daylight(const Zone &zone, const KernelElement &domain, double area, double referenceHeight)
+{
+    Daylight d;
+    double transmitting = 0;
+    for (const std::string &id : domainWindowElements(domain)) {
+        const OpaqueElement *element = zone.element(id);
+        if (!element || element->inclination() < 45.0 || element->inclination() > 135.0)
+            continue;
+        double width = 0, lintel = domain.number(lightingkey::lintelHeight);
+        for (const Window *w : element->windows()) {
+            width += windowWidth(*w);
+            transmitting += w->area() * w->number(windowkey::lightTransmission, 0.75);
+            if (lintel <= 0.0 && w->number(windowkey::height) > 0.0)
+                lintel = w->number(windowkey::originY) + w->number(windowkey::height);
+        }
+        const double depth = std::max(0.0, 2.5 * (lintel - referenceHeight));
+        if (width > 0.0)
+            d.area += depth * (width + depth / 2.0);
+    }
+    if (domain.has(lightingkey::daylitArea))
+        d.area = std::max(0.0, domain.number(lightingkey::daylitArea));
+    d.area = std::min(d.area, area);
+    const double ratio = d.area > 0.0 ? transmitting / d.area : 0.0;
+    d.supplyClass = ratio >= 0.25 ? 3 : ratio >= 0.15 ? 2 : ratio >= 0.05 ? 1 : 0;
+    if (domain.has(lightingkey::daylightClass))
+        d.supplyClass = std::clamp(domain.integer(lightingkey::daylightClass), 0, 3);
+    if (d.area <= 0.0)
+        d.supplyClass = 0;
+    return d;
+}
+
+double roomIndexOf(const KernelElement &domain, const UsageProfile &profile, double referenceHeight)
+{
+    double k = profile.number(profilekey::roomIndex);
+    const int mode = domain.integer(lightingkey::roomIndexMode, 0);
+    if (mode == 1) {
+        const double a = domain.number(lightingkey::roomLength), b = domain.number(lightingkey::roomWidth);
+        const double h = domain.number(lightingkey::luminaireHeight, 3.0) - referenceHeight;
+        k = h != 0.0 && a + b != 0.0 ? a * b / (h * (a + b)) : 0.0;
+    } else if (mode != 0) {
+        k = domain.number(lightingkey::roomIndex);
+    }
+    return std::max(0.6, k);
+}
+
+// Installed specific power p_j in W/m² by the artificial light's method.
+double specificPower(const KernelElement *light, const KernelData &data, double illuminance, double taskFactor,
+                     double roomIndex, const UsageProfile &profile)
+{
+    if (!light)
+        return profile.number(profilekey::lightingPowerPerArea);
+    const int lightingType = std::clamp(light->integer(artificiallightkey::lightingType, 0), 0, 2);
+    const double lamp = light->integer(artificiallightkey::lamp, 0);
+    switch (light->integer(artificiallightkey::mode, 0)) {
+    case 1: {
+        // Tabular method: p_j = p_j,lx E_m k_A k_L k_R.
+        const double perLux = data.table("lighting-power").at(lightingType, "powerPerLux");
+        const double lampFactor = data.table("lighting-lamps").at(lamp, "lampFactor", 1.0);
+        const double roomFactor = data.table("lighting-room-index").interpolate(roomIndex, "roomFactor");
+        return perLux * illuminance * taskFactor * lampFactor * roomFactor;
+    }
+    case 2: {
+        // Efficiency method: p_j = k_A E_m / (WF eta_S eta_LB eta_R).
+        static constexpr std::string_view utilisation[3] = {"utilisationDirect", "utilisationDirectIndirect",
+                                                            "utilisationIndirect"};
+        const double wf = light->number(artificiallightkey::maintenanceFactor, 0.67);
+        double efficacy = light->number(artificiallightkey::efficacy);
+        if (efficacy <= 0.0)
+            efficacy = data.table("lighting-lamps").at(lamp, "efficacy", 80.0);
+        const double lb = light->number(artificiallightkey::luminaireEfficiency, 0.6);
+        const double room = data.table("lighting-room-index").interpolate(roomIndex, utilisation[lightingType]);
+        const double divisor = wf * efficacy * lb * room;
+        return divisor > 0.0 ? taskFactor * illuminance / divisor : 0.0;
+    }
+    case 3:
+        return light->number(artificiallightkey::powerCounted);
+    default:
+        return light->number(artificiallightkey::power);
+    }
+}
+
+} // namespace
+
+ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const UsageProfile &profile,
+                               const KernelData &data, const std::array<double, 12> &usageDays,
+                               const std::function<void(const KernelElement &domain)> &reportNoArea)
+{
+    ZoneLighting result;
+    const double profileDays = profile.useDaysPerYear();
+    for (KernelElement *domain : zone.childrenOfKind(ElementKind::LightingDomain)) {
+        for (std::string_view key : {lightingkey::installedPower, lightingkey::specificPower, lightingkey::resultDaylitArea,
+                                     lightingkey::resultRoomIndex, lightingkey::energy, lightingkey::energyYear})
+            domain->erase(key);
+        const double area = domain->number(lightingkey::area);
+        if (!(area > 0.0)) {
+            if (reportNoArea)
+                reportNoArea(*domain);
+            continue;
+        }
+        const auto value = [&](std::string_view key, std::string_view profileKey) {
+            return domain->has(key) ? domain->number(key) : profile.number(profileKey);
+        };
+        const double illuminance = value(lightingkey::illuminance, profilekey::illuminance);
+        const double referenceHeight = value(lightingkey::referencePlaneHeight, profilekey::referencePlaneHeight);
+        const double taskFactor = value(lightingkey::taskFactor, profilekey::taskFactor);
+        const double dayHours = value(lightingkey::dayHours, profilekey::dayHours);
+        const double nightHours = value(lightingkey::nightHours, profilekey::nightHours);
+        const double partial = domain->has(lightingkey::partialOperationFactor)
+                                   ? domain->number(lightingkey::partialOperationFactor)
+                                   : profile.number(profilekey::partialOperationFactor, 1.0);
+        const double absence = value(lightingkey::relativeAbsence, profilekey::relativeAbsence);
+
+        const double roomIndex = roomIndexOf(*domain, profile, referenceHeight);
+        const KernelElement *light = building.artificialLight(domain->text(lightingkey::artificialLight));
+        const double pj = specificPower(light, data, illuminance, taskFactor, roomIndex, profile);
+
+        const Daylight day = daylight(zone, *domain, area, referenceHeight);
+        const int daylightControl = std::clamp(domain->integer(lightingkey::daylightControl, 0), 0, 2);
+        static constexpr std::string_view controlColumn[3] = {"manual", "switched", "dimmed"};
+        const double fTL = data.table("lighting-daylight").at(day.supplyClass, controlColumn[daylightControl], 1.0);
+        const double share = data.table("lighting-presence").at(domain->integer(lightingkey::presenceControl, 0),
+                                                                "absenceShare", 0.0);
+        // F_Pr = F_t (1 - s C_A): the partial operation of the building and the presence control.
+        const double fPr = partial * (1.0 - share * absence);
+        const double withoutDaylight = area - day.area;
+        const double hoursWeighted = day.area * (dayHours * fTL + nightHours) * fPr + withoutDaylight * (dayHours + nightHours) * fPr;
+        const double annual = pj * hoursWeighted / 1000.0; // kWh per year of full use
+
+        domain->setNumber(lightingkey::specificPower, pj);
+        domain->setNumber(lightingkey::installedPower, pj * area);
+        domain->setNumber(lightingkey::resultDaylitArea, day.area);
+        domain->setNumber(lightingkey::resultRoomIndex, roomIndex);
+        double year = 0;
+        for (int m = 0; m < 12; ++m) {
+            const double q = profileDays > 0.0 ? annual * usageDays[static_cast<std::size_t>(m)] / profileDays : 0.0;
+            domain->setMonthly(lightingkey::energy, m, q);
+            result.energy[static_cast<std::size_t>(m)] += q;
+            year += q;
+        }
+        domain->setNumber(lightingkey::energyYear, year);
+    }
+    return result;
+}
+
+} // namespace din18599

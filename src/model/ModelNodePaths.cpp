@@ -1,0 +1,175 @@
+#include "ModelClasses.h"
+
+#include "ClassRegistry.h"
+
+// The node-path rows of the classes that are not part of the model library yet (or live in libraries the
+// model does not link), matched by class name: an object of such a class gets its place in the project
+// document as soon as the class exists, registered or not. A class that becomes part of a library moves its
+// row into its registration (ClassFacts::path). The rows keep the order of their groups; the order does
+// not decide anything: of the rows that match an object the later group wins, and within a group the row
+// of the nearer class.
+
+namespace {
+
+using S = NodePathRule::Scope;
+using M = NodePathRule::Match;
+using E = NodePathRule::Extra;
+
+struct NamedRow
+{
+    const char *className;
+    NodePathRule path;
+    const char *role = nullptr;
+};
+
+const NamedRow kRows[] = {
+    // Group 1: domain objects outside the reference building.
+    {"TQDProjectGeneral", {S::Always, "Administration,ProjectDataName"}},
+    {"TQDProjectData", {S::Always, "ProjectData,ObjectData"}, KXRole::ProjectData},
+    {"TQDArchitect", {S::Always, "ProjectData,Architect"}},
+    {"TQDOwner", {S::Always, "ProjectData,Owner"}},
+    {"TQDProcessor", {S::Always, "ProjectData,Processors"}},
+    {"TQDConsumptionSurvey", {S::Always, "ConsumptionSurvey"}},
+    {"TQDConsumptionPerHeating", {S::Always, "ConsumptionSurvey,ConsumptionsHeating,Childs,ConsumptionHeating<n>"}},
+    {"TQDConsumptionHeating", {S::Always, "P,Childs,ConsumptionHeating<n>"}},
+    {"TQDConsumptionPersHeating", {S::Always, "ConsumptionSurvey,ConsumptionsHeating"}},
+    {"TQDConsumptionElectricity", {S::Always, "ConsumptionSurvey,ConsumptionsElectricity,Childs,ConsumptionElectricity<n>"}},
+    {"TQDConsumptionsElectricity", {S::Always, "ConsumptionSurvey,ConsumptionsElectricity"}},
+    {"TQDConsumptionAreas", {S::Always, "ConsumptionSurvey,ConsumptionAreas"}},
+    {"TQDConsumptionArea", {S::Always, "ConsumptionSurvey,ConsumptionAreas,Childs,ConsumptionArea<n>"}},
+    {"TQDConsumptionUpgradingAdvices", {S::Always, "ConsumptionSurvey,ConsumptionUpgradingAdvices"}},
+    {"TQDConsumptionUpgradingAdvice", {S::Always, "ConsumptionSurvey,ConsumptionUpgradingAdvices,Childs,ConsumptionUpgradingAdvice<n>"}},
+    {"TQDConsumptionSpecialZone", {S::Always, "ConsumptionSurvey,ConsumptionSpecialZones,Childs,ConsumptionSpecialZone<n>"}},
+
+    {"TQDCircuitsHeat", {S::WithVariant, "V,Technics,Circuits,Heating"}},
+    {"TQDCircuitHeat", {S::WithVariant, "V,Technics,Circuits,Heating,Circuit<n>"}},
+    {"TQDCircuitsDHW", {S::WithVariant, "V,Technics,Circuits,DomesticHotWater"}},
+    {"TQDCircuitDHW", {S::WithVariant, "V,Technics,Circuits,DomesticHotWater,Circuit<n>"}},
+    {"TQDCircuitsCold", {S::WithVariant, "V,Technics,Circuits,Cooling"}},
+    {"TQDCircuitCold", {S::WithVariant, "V,Technics,Circuits,Cooling,Circuit<n>"}},
+    {"TQDCircuitsColdAir", {S::WithVariant, "V,Technics,Circuits,ColdAir"}},
+    {"TQDCircuitColdAir", {S::WithVariant, "V,Technics,Circuits,ColdAir,Circuit<n>"}},
+    {"TQDCircuitsHeatAir", {S::WithVariant, "V,Technics,Circuits,HeatAir"}},
+    {"TQDCircuitHeatAir", {S::WithVariant, "V,Technics,Circuits,HeatAir,Circuit<n>"}},
+    {"TQDCircuitsTechnic", {S::WithVariant, "V,Technics,CircuitsTechnic"}},
+    {"TQDCircuitTechnic", {S::WithVariant, "V,Technics,CircuitsTechnic,Circuit<n>"}},
+    {"TQDCircuitsHeatWaterChiller", {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsHeatWaterChiller"}},
+    {"TQDCircuitHeatWaterChiller", {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsHeatWaterChiller,Circuit<n>"}},
+    {"TQDCircuitsHeatWaterAC", {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsHeatWaterAC"}},
+    {"TQDCircuitHeatWaterAC", {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsHeatWaterAC,Circuit<n>"}},
+    {"TQDCircuitsColdWaterAC", {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsColdWaterAC"}},
+    {"TQDCircuitColdWaterAC", {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsColdWaterAC,Circuit<n>"}},
+    {"TQDCircuitDistributions", {S::WithVariant, "P,Distributions", M::Exact, true}},
+    {"TQDCircuitDistribution", {S::WithVariant, "P,Distribution<n>", M::Descendants, true}},
+    {"TQDCircuitEmissions", {S::WithVariant, "P,Emissions", M::Exact, true}},
+    {"TQDCircuitEmission", {S::WithVariant, "P,Emission<n>", M::Descendants, true}},
+    {"TQDCircuitPumps", {S::WithVariant, "P,Pumps", M::Exact, true}},
+    {"TQDCircuitPumpsPrimaryCircuit", {S::WithVariant, "P,PumpsPrimaryCircuit", M::Exact, true}},
+    {"TQDCircuitPumpsReCooling", {S::WithVariant, "P,PumpsReCooling", M::Exact, true}},
+    {"TQDCircuitPumpBasic", {S::WithVariant, "P,Pump<n>", M::Descendants, true}},
+    {"TQDCircuitPipes", {S::WithVariant, "P,Pipes", M::Exact, true}},
+    {"TQDCircuitPipeBasic", {S::WithVariant, "P,Pipe<n>", M::Descendants, true}},
+    {"TQDGUsHeating", {S::WithVariant, "V,Technics,GenerationUnits,Heating"}},
+    {"TQDGUHeating", {S::WithVariant, "V,Technics,GenerationUnits,Heating,Unit<n>", M::Exact, false, E::GenerationUnit}},
+    {"TQDGUsDHW", {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater"}},
+    {"TQDGUDHW", {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater,Unit<n>", M::Exact, false, E::GenerationUnit}},
+    {"TQDGUsCooling", {S::WithVariant, "V,Technics,GenerationUnits,Cooling"}},
+    {"TQDGUCooling", {S::WithVariant, "V,Technics,GenerationUnits,Cooling,Unit<n>", M::Exact, false, E::GenerationUnit}},
+    {"TQDGUsACS", {S::WithVariant, "V,Technics,GenerationUnits,ACS"}},
+    {"TQDGUACS", {S::WithVariant, "V,Technics,GenerationUnits,ACS,Unit<n>", M::Exact, false, E::GenerationUnit}},
+    {"TQDGenerators", {S::WithVariant, "P,Generators", M::Descendants, true}},
+    {"TQDGenerator", {S::WithVariant, "", M::Descendants, false, E::Generator}},
+    {"TQDStorages", {S::WithVariant, "P,Storages", M::Descendants, true}},
+    {"TQDStorage", {S::WithVariant, "P,Storage<n>", M::Exact, true}},
+    {"TQDZones", {S::WithVariant, "V,Zones"}},
+    {"TQDZone", {S::WithVariant, "V,Zones,Zone<n>,Condition"}, KXRole::Zone},
+
+    {"TQDConstructionElementDirs", {S::ZonePart, "D,ConstructionDirs", M::Exact, false, E::EmptyWithoutDomain}},
+    {"TQDConstructionElementDir", {S::ZonePart, "D,ConstructionDirs,ElementDir<n>", M::Exact, false, E::EmptyWithoutDomain}},
+    // TQDConstructionElements: registered with its class.
+    {"TQDLighteningDomain", {S::ZonePart, "Z,LighteningDomains,Domain<n>"}, KXRole::Domain},
+    {"TQDLight", {S::ZonePart, "D,Lightening", M::Exact, false, E::NeedsDomain}},
+    {"TQDLighteningArtificialLight", {S::ZonePart, "D,Lightening,Artificial,Artificial<n>", M::Exact, false, E::NeedsDomain}},
+    {"TQDVentilation", {S::ZonePart, "Z,Ventilation"}},
+    {"TQDZoneResults", {S::ZonePart, "Z,Results"}},
+
+    // TQDVariant: registered with its class.
+    // TQDBuilding: registered with its class.
+    {"TVLProjectWizard", {S::Late, "Variants,Variant<v>,Lumora"}},
+    {"TVLProject", {S::Late, "Variants,Variant<v>,Lumora,Project"}},
+    {"TVLBuildingPart", {S::Late, "Variants,Variant<v>,Lumora,Project,Parts,Part<n>"}},
+    {"TVLBuildingParts", {S::Late, "P,Parts"}},
+    {"TVLParameterGaube", {S::Late, "P,ParameterGaube"}},
+    {"TVLParameterRoof", {S::Late, "P,ParameterRoof"}},
+    {"TVLParameterSides", {S::Late, "P,ParameterSides"}},
+    {"TVLGeometricParameter", {S::Late, "P,Parameter<n>"}},
+    {"TVLGroundPlanEdge", {S::Late, "P,Parameter<n>"}},
+    {"TVLConstructionContainer", {S::Late, "P,Constructions"}},
+    {"TVLConstruction", {S::Late, "P,Childs,Construction<n>"}},
+    {"TVLGaubenContainer", {S::Late, "P,Gauben"}},
+    {"TVLSurface", {S::Late, "P,Childs,Surface<n>"}},
+    {"TVLSubSurface", {S::Late, "P,Surfaces,Childs,Surface<n>"}},
+    {"TVLSurfaceContainer", {S::Late, "P,Surfaces"}},
+    {"TVLGaubenModel", {S::Late, "P,Childs,Gaube<n>"}},
+    {"TKXWBKernelProfile", {S::Late, "P,Residental"}},
+    {"TQDConstructionsDB", {S::Late, "V,Database,Constructions"}},
+    {"TQDTransparentConstructionsDB", {S::Late, "V,Database,TransparentConstructions"}},
+    {"TQDConstructionElementsDB", {S::Late, "V,Database,ConstructionElements"}},
+    {"TQDConstructionElement", {S::Late, "", M::Exact, true, E::ConstructionElement}},
+    {"TQDGeneratorTypeBasic", {S::Late, "P,SpecifyValues", M::Descendants, true}},
+    {"TQDCircuitDistributionBasic", {S::Late, "P,Distribution<n>", M::Descendants, true}},
+    {"TQDPartialUses", {S::Late, "P,PartialUses", M::Descendants, true}},
+    {"TQDPartialUse", {S::Late, "P,PartialUse<n>", M::Descendants, true}},
+    {"TQDDHWDemands", {S::Late, "P,DHWDemands", M::Descendants, true}},
+    {"TQDDHWDemand", {S::Late, "P,DHWDemand<n>", M::Descendants, true}},
+    {"TQDElementList", {S::Late, "P,Elements", M::Exact, true}},
+
+    // Group 2: every domain object, the reference building's too. The names exclude each other.
+    {"TQDKernelProfile", {S::Any, "P,Profile<n>", M::Exact, true}},
+    {"TQDProfileListCertificate", {S::Any, "P,Database,Certification", M::Exact, true}},
+    {"TQDProfileListConsulting", {S::Any, "P,Database,Consulting", M::Exact, true}},
+    {"TKXEnergySource", {S::Any, "P,EnergySource<n>", M::Exact, true, E::NeedsParent}},
+    {"TQDTechnicHelperGUHeating", {S::Any, "P,TechnicHelperHeating<n>", M::ByName}},
+    {"TQDTechnicHelperGUDHW", {S::Any, "P,TechnicHelperDHW<n>", M::ByName}},
+    {"TQDTechnicHelperGUHeatingDHW", {S::Any, "P,TechnicHelperHeatingDHW<n>", M::ByName}},
+    {"TQDTechnicHelperGUCooling", {S::Any, "P,TechnicHelperCooling<n>", M::ByName}},
+    {"TQDTechnicHelperGUACS", {S::Any, "P,TechnicHelperACS<n>", M::ByName}},
+    {"TQDSPRoom", {S::Any, "P,SPRoom<n>", M::ByName}},
+    {"TQDSPWindow", {S::Any, "P,SPWindow<n>", M::ByName}},
+    {"TQDEERenewal", {S::Any, "P,ChildElements,EERenewal<n>"}},
+    {"TQDEEUpgradingOffer", {S::Any, "P,ChildElements,EEUpgradingOffer<n>"}},
+
+    // Group 3: objects that are no domain objects.
+    {"TQDLinkedZones", {S::NonDomain, "P,LinkedZones", M::Exact, true}},
+    {"TQDLinkedGUs", {S::NonDomain, "P,LinkedGenerationUnits", M::Exact, true}},
+    {"TQDLinkedCircuits", {S::NonDomain, "P,LinkedCircuits", M::Exact, true}},
+    {"TQDLinkedZone", {S::NonDomain, "P,LinkedZone<n>", M::Exact, true}},
+    // TQDLinkedGenerator: registered with its class.
+    {"TQDLinkedCircuit", {S::NonDomain, "P,LinkedCircuit<n>", M::Exact, true, E::NeedsParent}},
+    {"TKXBPConstruction", {S::NonDomain, "P,Construction<n>", M::ByName}},
+    {"TKXBPTransparentConstruction", {S::NonDomain, "P,TransparentConstruction<n>", M::ByName}},
+    {"TKXBPConstructionLayer", {S::NonDomain, "P,Layers,Layer<n>", M::ByName}},
+    {"TKXBPMaterial", {S::NonDomain, "P,Material", M::ByName, false, E::NeedsParentPath}},
+    {"TKXShapes", {S::NonDomain, "P,KXShapes", M::ByName, true}},
+    {"TKXShape", {S::NonDomain, "P,KXShape<n>", M::ByName, true}},
+    {"TKXVolumes", {S::NonDomain, "P,KXVolumes", M::ByName, true}},
+    {"TKXVolume", {S::NonDomain, "P,KXVolume<n>", M::ByName, true}},
+    {"TKXBPWindow", {S::NonDomain, "P,Window<n>", M::ByName}},
+    {"TKXBPSunProtection", {S::NonDomain, "P,SunProtection<n>", M::ByName}},
+    // TQDEasyView: registered with its class.
+    {"TQDEasyViewBuilding", {S::NonDomain, "EasyView,Building", M::ByName}},
+    {"TQDModernisation", {S::NonDomain, "Database,Modernisations", M::ByName}},
+
+
+    // Roles of classes without a row of their own.
+    {"TQDRefBuilding", {}, KXRole::ReferenceBuilding},
+};
+
+} // namespace
+
+void registerModelNodePaths(ClassRegistry &registry)
+{
+    for (const NamedRow &row : kRows)
+        registry.addNamed(QLatin1String(row.className),
+                          {.path = row.path, .role = row.role ? QString::fromLatin1(row.role) : QString()});
+}

@@ -1,0 +1,131 @@
+// The variant commands of the project context: a new variant as a copy of the current one, and deletion.
+
+#include "TQDObjectFactory.h"
+
+#include "ClassRegistry.h"
+#include "MessageDialogs.h"
+#include "ModelClassNames.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+
+namespace {
+
+const QString kDeleteVariantTitle = QStringLiteral("Variante löschen");
+const QString kLastVariantInstruction = QStringLiteral("Die Variante kann nicht gelöscht werden.");
+const QString kLastVariantContent =
+    QStringLiteral("Ein Projekt braucht mindestens eine Variante. Legen Sie zuerst eine neue Variante an.");
+constexpr const char *kUpgradingOffers = "TQDEEUpgradingOffers";
+constexpr const char *kUpgradingOffer = "TQDEEUpgradingOffer";
+constexpr const char *kOfferVariantGUID = "aHalvekVariantGUID";
+
+} // namespace
+
+TQDVariants *TQDObjectFactory::oGetVariantsObject() const
+{
+    return qobject_cast<TQDVariants *>(m_variants.data());
+}
+
+void TQDObjectFactory::SetOnVariantChanged(VariantChangedHandler handler)
+{
+    m_onVariantChanged = std::move(handler);
+    if (TQDVariants *variants = oGetVariantsObject())
+        variants->SetOnVariantChanged(m_onVariantChanged);
+}
+
+TQDVariant *TQDObjectFactory::pNewVariant(const VariantReader &readContents)
+{
+    TQDVariants *variants = oGetVariantsObject();
+    TQDVariant *old = variants ? variants->oGetCurrentVariant() : nullptr;
+    if (!old)
+        return nullptr;
+    old->pSave();
+    // Variant1 of the oldest documents was numbered without the counter: the copy must not take its number.
+    if (variants->GetiMaxChildID() == 0)
+        variants->SetiMaxChildID(1);
+    auto *created = oCreate<TQDVariant>(QString(), variants);
+    if (!created)
+        return nullptr;
+    const QString guid = created->GetaGUID();
+    old->pPrepareCopy(created);
+    created->SetbCertificationMode(old->GetbCertificationMode());
+    created->pSave();
+    variants->pSave();
+    pAddUpgradingOffer(guid);
+    // The copied node carries the old variant's identity; the new variant keeps its own, also on error.
+    try {
+        pReadTree([&](TQDObjectFactory &context) {
+            if (readContents)
+                readContents(context, created, created->strElementName());
+        });
+    } catch (...) {
+        created->SetaGUID(guid);
+        throw;
+    }
+    created->SetaGUID(guid);
+    pResolveLinks();
+    if (m_options.navigation)
+        m_options.navigation->pBuildNavigation();
+    return created;
+}
+
+bool TQDObjectFactory::pDeleteVariant()
+{
+    TQDVariants *variants = oGetVariantsObject();
+    TQDVariant *variant = variants ? variants->oGetCurrentVariant() : nullptr;
+    if (!variant)
+        return false;
+    if (variants->iVariantCount() <= 1) {
+        pShowInfoDialog(kDeleteVariantTitle, kLastVariantInstruction, kLastVariantContent);
+        return false;
+    }
+    ProjectNavigation *navigation = m_options.navigation;
+    if (navigation)
+        navigation->pShowFocusedPage(variant, false);
+    const QString guid = variant->GetaGUID();
+    bool deleted = false;
+    variant->pDeleteConfirmed(nullptr, deleted);
+    if (deleted) {
+        if (navigation)
+            navigation->pRemoveVariantNavigation(variant);
+        pRemoveUpgradingOffer(guid);
+    } else if (navigation) {
+        navigation->pShowFocusedPage(variant, true);
+    }
+    if (navigation)
+        navigation->pBuildNavigation();
+    return deleted;
+}
+
+// The economic efficiency belongs to the results library; its offers are found by class name.
+TKXDBObject *TQDObjectFactory::oGetUpgradingOffers() const
+{
+    if (!m_economicEfficiency)
+        return nullptr;
+    for (TKXDBObject *child : m_economicEfficiency->children())
+        if (ModelClassNames::bIsExactly(child, kUpgradingOffers))
+            return child;
+    return nullptr;
+}
+
+void TQDObjectFactory::pAddUpgradingOffer(const QString &variantGUID)
+{
+    TKXDBObject *offers = oGetUpgradingOffers();
+    const QMetaObject *offerClass = ClassRegistry::instance().find(QLatin1String(kUpgradingOffer));
+    if (!offers || !offerClass)
+        return;
+    if (TKXDataObject *offer = const_cast<TQDObjectFactory *>(this)->oCreateObject(offerClass, QString(), offers))
+        offer->setProperty(kOfferVariantGUID, variantGUID);
+}
+
+void TQDObjectFactory::pRemoveUpgradingOffer(const QString &variantGUID)
+{
+    TKXDBObject *offers = oGetUpgradingOffers();
+    if (!offers)
+        return;
+    for (TKXDBObject *offer : offers->children())
+        if (offer->property(kOfferVariantGUID).toString() == variantGUID) {
+            offers->pRemoveChild(offer);
+            offer->pDelete();
+            return;
+        }
+}

@@ -1,0 +1,177 @@
+#include "TQDVariants.h"
+
+#include "ClassRegistry.h"
+#include "TKXBAObject.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
+
+namespace {
+
+ResultViews *resultViewsOf(const TKXBusinessObject *object)
+{
+    auto *context = qobject_cast<TQDObjectFactory *>(object->oGetFactory());
+    return context ? context->options().resultViews : nullptr;
+}
+
+} // namespace
+
+TQDVariants::TQDVariants(QObject *owner) : TQDObject(owner) {}
+
+void TQDVariants::pInit()
+{
+    TQDObject::pInit();
+    SetAdapterClass(ClassRegistry::instance().adapterOf(metaObject()));
+    m_current = 0;
+    m_calculatingAll = false;
+}
+
+QString TQDVariants::GetaMainVariant() const
+{
+    if (bHasChildren() && !oGetChildByGUID(m_aMainVariant))
+        m_aMainVariant = oGetChild(0)->GetaGUID();
+    return m_aMainVariant;
+}
+
+void TQDVariants::pSetMainVariant()
+{
+    TQDVariant *variant = oGetCurrentVariant();
+    if (!variant)
+        return;
+    SetaMainVariant(variant->GetaGUID());
+    pSave();
+}
+
+TQDVariant *TQDVariants::oGetVariant(int index) const
+{
+    return qobject_cast<TQDVariant *>(oGetChild(index));
+}
+
+TQDVariant *TQDVariants::oGetCurrentVariant() const
+{
+    return oGetVariant(m_current);
+}
+
+VariantRole *TQDVariants::oVariantAt(int index)
+{
+    return dynamic_cast<VariantRole *>(oGetChild(index));
+}
+
+bool TQDVariants::bPagerHas(const char *signature) const
+{
+    TKXBAObject *pager = oGetAdapter();
+    return pager && pager->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+void TQDVariants::pCallPager(const char *method, TKXBusinessObject *variant) const
+{
+    if (bPagerHas((QByteArray(method) + "(TKXBusinessObject*)").constData()))
+        QMetaObject::invokeMethod(oGetAdapter(), method, Qt::DirectConnection, Q_ARG(TKXBusinessObject *, variant));
+}
+
+void TQDVariants::pCallPager(const char *method, int index) const
+{
+    if (bPagerHas((QByteArray(method) + "(int)").constData()))
+        QMetaObject::invokeMethod(oGetAdapter(), method, Qt::DirectConnection, Q_ARG(int, index));
+}
+
+void TQDVariants::pSetCurrentVariant(int index)
+{
+    TQDVariant *next = oGetVariant(index);
+    // While all variants are calculated, and when the variant is on show already (the pager reports the tab
+    // that a new or removed variant made active), only the index moves.
+    if (m_calculatingAll || (next && next == m_active)) {
+        m_current = index;
+        return;
+    }
+    if (m_active)
+        m_active->pDeactivate();
+    m_current = index;
+    m_active = next;
+    if (!next)
+        return;
+    next->pActivate();
+    if (m_onVariantChanged)
+        m_onVariantChanged(next);
+    if (ResultViews *views = resultViewsOf(this)) {
+        views->pShowResultObjects(next->resultObjects());
+        views->pRefreshResultDiagram();
+    }
+}
+
+void TQDVariants::pRegisterResultObject(TKXBusinessObject *object)
+{
+    if (!object)
+        return;
+    if (TQDVariant *variant = oGetCurrentVariant())
+        variant->pAddResultObject(object);
+    if (ResultViews *views = resultViewsOf(this))
+        views->pRefreshResultInspector();
+}
+
+void TQDVariants::pSetResultViewsOutdated(bool outdated)
+{
+    if (ResultViews *views = resultViewsOf(this))
+        views->pSetResultViewsOutdated(outdated);
+}
+
+void TQDVariants::pRenameVariantPage(TQDVariant *variant)
+{
+    if (variant)
+        pCallPager("pRenameVariantPage", variant);
+}
+
+void TQDVariants::pClearComparison(const char *className)
+{
+    m_comparison[QByteArray(className)].clear();
+}
+
+void TQDVariants::pAppendComparison(const char *className, TKXBusinessObject *yearResult)
+{
+    if (yearResult)
+        m_comparison[QByteArray(className)].append(yearResult);
+}
+
+QList<TKXBusinessObject *> TQDVariants::comparison(const char *className) const
+{
+    QList<TKXBusinessObject *> list;
+    for (const auto &entry : m_comparison.value(QByteArray(className)))
+        if (entry)
+            list.append(entry.data());
+    return list;
+}
+
+void TQDVariants::OnChildAdded(TKXDBObject *child)
+{
+    TQDObject::OnChildAdded(child);
+    auto *variant = qobject_cast<TQDVariant *>(child);
+    if (!variant)
+        return;
+    if (m_aMainVariant.isEmpty())
+        SetaMainVariant(variant->GetaGUID());
+    // The pager makes the new tab active, which makes the variant current; without a pager the project
+    // context does so as soon as the variant is made.
+    pCallPager("pAddVariantPage", variant);
+}
+
+void TQDVariants::OnBeforeRemoveChild(TKXDBObject *child)
+{
+    TQDObject::OnBeforeRemoveChild(child);
+    const int index = iIndexOfChild(child);
+    if (!qobject_cast<TQDVariant *>(child) || index < 0)
+        return;
+    // The variant that stays first is shown from now on; once the variant is gone it sits at index 0.
+    pSetCurrentVariant(index != 0 ? 0 : 1);
+    pCallPager("pRemoveVariantPage", index);
+}
+
+void TQDVariants::OnChildRemoved(TKXDBObject *child)
+{
+    TQDObject::OnChildRemoved(child);
+    if (qobject_cast<TQDVariant *>(child)) {
+        pSetCurrentVariant(0);
+        pCallPager("pSetActivePage", 0);
+        if (m_aMainVariant == child->GetaGUID())
+            SetaMainVariant(bHasChildren() ? oGetChild(0)->GetaGUID() : QString());
+    }
+    pSave();
+}

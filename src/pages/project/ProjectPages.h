@@ -1,0 +1,6 @@
+#pragma once
+
+class PageAdapterRegistry;
+
+// The page adapters of this library (TBAVariants, TBAContact), for the program's adapter registry.
+void registerProjectPageAdapters(PageAdapterRegistry &registry);

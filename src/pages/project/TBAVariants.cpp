@@ -1,0 +1,54 @@
+#include "TBAVariants.h"
+
+#include "PageClassOf.h"
+#include "TFrameQDVariants.h"
+
+TBAVariants::TBAVariants(QObject *owner) : TKXBAFrameObject(owner) {}
+
+void TBAVariants::pInit()
+{
+    TKXBAFrameObject::pInit();
+    SetPageClass(pageClassOf<TFrameQDVariants>());
+}
+
+TFrameQDVariants *TBAVariants::oGetPager() const
+{
+    return dynamic_cast<TFrameQDVariants *>(oGetFrame());
+}
+
+TFrameQDVariants *TBAVariants::oEnsurePager()
+{
+    if (!oGetPager())
+        oCreateFrame(oGetPageClass());
+    return oGetPager();
+}
+
+QObject *TBAVariants::pAddVariantPage(TKXBusinessObject *variant)
+{
+    TFrameQDVariants *pager = oEnsurePager();
+    return pager ? pager->pAddVariantPage(variant) : nullptr;
+}
+
+void TBAVariants::pRemoveVariantPage(int index)
+{
+    if (TFrameQDVariants *pager = oGetPager())
+        pager->pRemoveVariantPage(index);
+}
+
+void TBAVariants::pRenameVariantPage(TKXBusinessObject *variant)
+{
+    if (TFrameQDVariants *pager = oGetPager(); pager && variant)
+        pager->pRenameVariantPage(variant);
+}
+
+void TBAVariants::pSetActivePage(int index)
+{
+    if (TFrameQDVariants *pager = oGetPager())
+        pager->pSetActivePage(index);
+}
+
+void TBAVariants::pSetActivePageCaption(TKXBusinessObject *object)
+{
+    if (TFrameQDVariants *pager = oGetPager())
+        pager->pSetActivePageCaption(object);
+}

@@ -1,0 +1,107 @@
+#include "TFrameQDVariants.h"
+
+#include "TKXBAObject.h"
+#include "TKXBusinessObject.h"
+#include "VariantRoles.h"
+
+#include <QPalette>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The tab colours of the display styles, in style order (window, highlight).
+struct StyleColours
+{
+    QRgb window;
+    QRgb highlight;
+};
+constexpr StyleColours kStyles[] = {
+    {0x535353, 0xC0C0C0},   // Office 2007 Obsidian
+    {0xC4DAF3, 0x4A7EBB},   // Office 2007 Luna
+    {0xE0E3E8, 0x8B95A3},   // Office 2007 Silver
+    {0xD9E2BE, 0x76923C},   // Office 2003 Olive
+    {0xE3E2EC, 0x9B9AB8},   // Office 2003 Silver
+    {0xC3DAF9, 0x3B6CBF},   // Office 2003 Blue
+    {0xECE9D8, 0x316AC5},   // Windows XP
+};
+
+// The variant whose navigation a tab's page hosts.
+const char *const kVariantProperty = "kxVariant";
+
+} // namespace
+
+TFrameQDVariants::TFrameQDVariants(QWidget *parent, TKXBAObject *adapter)
+    : PageFrame(parent, adapter), m_pager(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("FrameQDVariants"));
+    m_pager->setObjectName(QStringLiteral("AdvOfficePager_Variants"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pager);
+    connect(m_pager, &QTabWidget::currentChanged, this, &TFrameQDVariants::OnTabChanged);
+}
+
+QWidget *TFrameQDVariants::pAddVariantPage(TKXBusinessObject *variant)
+{
+    auto *host = new QWidget(m_pager);
+    host->setProperty(kVariantProperty, QVariant::fromValue(static_cast<QObject *>(variant)));
+    const int index = m_pager->addTab(host, variant ? variant->GetaName() : QString());
+    m_pager->setCurrentIndex(index);
+    return host;
+}
+
+void TFrameQDVariants::pRemoveVariantPage(int index)
+{
+    if (index < 0 || index >= m_pager->count())
+        return;
+    QWidget *host = m_pager->widget(index);
+    m_silent = true;
+    m_pager->removeTab(index);
+    m_silent = false;
+    delete host;
+}
+
+void TFrameQDVariants::pRenameVariantPage(TKXBusinessObject *variant)
+{
+    for (int i = 0; i < m_pager->count(); ++i)
+        if (m_pager->widget(i)->property(kVariantProperty).value<QObject *>() == variant)
+            m_pager->setTabText(i, variant->GetaName());
+}
+
+void TFrameQDVariants::pSetActivePage(int index)
+{
+    m_pager->setCurrentIndex(index < m_pager->count() ? index : 0);
+}
+
+void TFrameQDVariants::pSetActivePageCaption(TKXBusinessObject *object)
+{
+    if (object && m_pager->currentIndex() >= 0)
+        m_pager->setTabText(m_pager->currentIndex(), object->GetaName());
+}
+
+void TFrameQDVariants::pSetStyle(quint8 style)
+{
+    if (style >= std::size(kStyles))
+        return;
+    QPalette colours = m_pager->palette();
+    colours.setColor(QPalette::Window, QColor(kStyles[style].window));
+    colours.setColor(QPalette::Highlight, QColor(kStyles[style].highlight));
+    m_pager->setPalette(colours);
+    m_pager->setAutoFillBackground(true);
+}
+
+void TFrameQDVariants::OnTabChanged(int index)
+{
+    if (m_silent || index < 0)
+        return;
+    auto *variants = oGetAdapter() ? dynamic_cast<VariantsRole *>(oGetAdapter()->oGetObject()) : nullptr;
+    if (!variants)
+        return;
+    // The main window is not drawn while the pages of the variants change over.
+    QWidget *mainWindow = window();
+    const bool updates = mainWindow->updatesEnabled();
+    mainWindow->setUpdatesEnabled(false);
+    variants->pSetCurrentVariant(index);
+    mainWindow->setUpdatesEnabled(updates);
+}

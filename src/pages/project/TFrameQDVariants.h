@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PageFrame.h"
+
+class QTabWidget;
+class TKXBusinessObject;
+
+// The variant pager in the navigation area: one tab per variant, each tab's page the host of that
+// variant's navigation tree. A tab the user chooses makes its variant current.
+class TFrameQDVariants : public PageFrame
+{
+    Q_OBJECT
+public:
+    TFrameQDVariants(QWidget *parent, TKXBAObject *adapter);
+
+    QTabWidget *oGetPager() const { return m_pager; }
+    // Adds a tab captioned with the variant's name and makes it active; answers the tab's page.
+    QWidget *pAddVariantPage(TKXBusinessObject *variant);
+    // Removes the tab at the index; other indices do nothing. The model moves the current variant itself.
+    void pRemoveVariantPage(int index);
+    void pRenameVariantPage(TKXBusinessObject *variant);
+    // The tab at the index becomes active, the first one for an index past the end.
+    void pSetActivePage(int index);
+    void pSetActivePageCaption(TKXBusinessObject *object);
+
+    // Styles 0 to 6: Office 2007 Obsidian, Luna, Silver, Office 2003 Olive, Silver, Blue, Windows XP.
+    void pSetStyle(quint8 style) override;
+
+private:
+    void OnTabChanged(int index);
+
+    QTabWidget *m_pager;
+    // Changes the model makes itself are not reported back to it.
+    bool m_silent = false;
+};

@@ -1,0 +1,133 @@
+#include "FirebirdScript.h"
+#include "FirebirdTestSupport.h"
+#include "MasterDatabaseStartup.h"
+#include "ScriptedDialogs.h"
+#include "TFirebirdDatabase.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kKernelIDs = {
+    "id_FuelOil",          "id_NaturalGas",          "id_LiquidGas",        "id_MineralCoal",
+    "id_BrownCoal",        "id_Wood",                "id_CoGen_Fossil",     "id_CoGen_Renewable",
+    "id_HeatPlant_Fossil", "id_HeatPlant_Renewable", "id_Electrical",       "id_Environmental"};
+
+// The standard carriers as a boiler or a chiller sees them: the row of each kernel identifier.
+QHash<QString, NameValueList> carriersByKernelID(TFirebirdDatabase &db)
+{
+    NameValueList rows;
+    db.pReadRecords(QStringLiteral("SELECT * FROM TKXEnergySource WHERE bDeleted='false' ORDER BY iID"), rows);
+    QHash<QString, NameValueList> byID;
+    for (int i = 0; i < rows.count(); ++i) {
+        const NameValueList *row = rows.at(i).list.get();
+        if (!row)
+            continue;
+        const QString id = row->value(QStringLiteral("AKERNELIDCONST"));
+        if (!id.isEmpty())
+            byID.insert(id + (byID.contains(id) ? QStringLiteral("#twice") : QString()), *row);
+    }
+    return byID;
+}
+
+class MasterCarriersFixture : public ::testing::Test
+{
+protected:
+    TFirebirdDatabase *open(const QString &scriptFile)
+    {
+        m_settings.strDatabaseName = m_folder.path(QStringLiteral("db/Halvek18599.FDB"));
+        m_settings.strUserName = kTestUser;
+        m_settings.bForcedWrites = false;
+        m_db = oOpenMasterDatabase(nullptr, m_settings, scriptFile);
+        return m_db;
+    }
+    void TearDown() override { kxFree(m_db); }
+
+    ScriptedDialogs m_dialogs;
+    FirebirdTestFolder m_folder;
+    MasterDatabaseSettings m_settings;
+    TFirebirdDatabase *m_db = nullptr;
+};
+
+}
+
+TEST_F(MasterCarriersFixture, EveryKernelIdentifierHasOneStandardCarrierInItsCategory)
+{
+    ASSERT_NE(open(FirebirdTestFolder::scriptFile()), nullptr);
+    const auto carriers = carriersByKernelID(*m_db);
+    EXPECT_EQ(carriers.size(), kKernelIDs.size());
+    for (const QString &id : kKernelIDs)
+        EXPECT_TRUE(carriers.contains(id)) << id.toStdString();
+    EXPECT_FALSE(carriers.contains(QStringLiteral("id_Electricity")));
+
+    struct Expected
+    {
+        const char *id;
+        int category;
+        const char *fp;
+        const char *hsHi;
+    };
+    // The categories a generator filters by, and the ordinance's non-renewable factors.
+    const Expected expected[] = {
+        {"id_FuelOil", 5, "1,1", "1,06"},          {"id_NaturalGas", 6, "1,1", "1,11"},
+        {"id_LiquidGas", 6, "1,1", "1,09"},        {"id_MineralCoal", 0, "1,1", "1,04"},
+        {"id_BrownCoal", 0, "1,2", "1,07"},        {"id_Wood", 7, "0,2", "1,08"},
+        {"id_CoGen_Fossil", 2, "0,7", "1"},        {"id_CoGen_Renewable", 2, "0", "1"},
+        {"id_HeatPlant_Fossil", 1, "1,3", "1"},    {"id_HeatPlant_Renewable", 1, "0,1", "1"},
+        {"id_Electrical", 3, "2,6", "1"},          {"id_Environmental", 4, "0", "1"},
+    };
+    for (const Expected &e : expected) {
+        const NameValueList row = carriers.value(QString::fromLatin1(e.id));
+        SCOPED_TRACE(e.id);
+        EXPECT_EQ(row.value(QStringLiteral("EENERGYSOURCECATEGORY")).toInt(), e.category);
+        EXPECT_EQ(row.value(QStringLiteral("ETYPEOFPRIMARYENERGYFACTOR")), QStringLiteral("0"));
+        EXPECT_EQ(row.value(QStringLiteral("NF_P")), QString::fromLatin1(e.fp));
+        EXPECT_EQ(row.value(QStringLiteral("NF_P_NOTRENEWABLE")), QString::fromLatin1(e.fp));
+        EXPECT_EQ(row.value(QStringLiteral("NF_HS_HI")), QString::fromLatin1(e.hsHi));
+        EXPECT_EQ(row.value(QStringLiteral("EENERGYSOURCECALCULATION")), QStringLiteral("2"));
+        EXPECT_EQ(row.value(QStringLiteral("BREADONLY")), QStringLiteral("true"));
+    }
+}
+
+// A database made by the previous script, with an own carrier under the next free number, is brought up to
+// date: the seed is corrected, the new carriers come under numbers of their own, the own carrier stays.
+TEST_F(MasterCarriersFixture, DatabaseOfThePreviousVersionIsBroughtUpToDate)
+{
+    QFile full(FirebirdTestFolder::scriptFile());
+    ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(full.readAll());
+    static const QRegularExpression version2(QStringLiteral("<Version2>.*</Version2>\\s*"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    text.remove(version2);
+    const QString previous = m_folder.path(QStringLiteral("previous.xml"));
+    QFile out(previous);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+    out.close();
+
+    ASSERT_NE(open(previous), nullptr);
+    NameValueList own{QStringLiteral("iID=-1"), QStringLiteral("aName=Eigenes Pellet"),
+                      QStringLiteral("eEnergySourceCategory=7")};
+    m_db->pWriteValues(QStringLiteral("SP_SetEnergySource"), own);
+    const int ownID = own.value(QStringLiteral("iNewID")).toInt();
+    ASSERT_GT(ownID, 3);
+    EXPECT_TRUE(carriersByKernelID(*m_db).contains(QStringLiteral("id_Electricity")));
+
+    const SchemaUpdateResult result = m_db->pRunUpdateScripts(FirebirdTestFolder::scriptFile());
+    EXPECT_FALSE(result.bFailed()) << result.strError.toStdString();
+    EXPECT_EQ(result.iStartVersion, 1);
+    EXPECT_EQ(result.iVersion, 2);
+
+    const auto carriers = carriersByKernelID(*m_db);
+    EXPECT_EQ(carriers.size(), kKernelIDs.size());
+    EXPECT_EQ(carriers.value("id_Electrical").value("EENERGYSOURCECATEGORY"), "3");
+    EXPECT_EQ(carriers.value("id_NaturalGas").value("EENERGYSOURCECATEGORY"), "6");
+    EXPECT_EQ(carriers.value("id_FuelOil").value("EENERGYSOURCECATEGORY"), "5");
+    // Prices of the first version are the user's to keep.
+    EXPECT_EQ(carriers.value("id_NaturalGas").value("NBASICPRICE"), "120");
+    NameValueList ownRow;
+    m_db->pReadValues(QStringLiteral("SELECT aName FROM TKXEnergySource WHERE iID = ?"), ownRow, {ownID});
+    EXPECT_EQ(ownRow.value(QStringLiteral("ANAME")), QStringLiteral("Eigenes Pellet"));
+}

@@ -1,0 +1,196 @@
+// Lighting after DIN V 18599-4: installed power by method, monthly energy of a domain by the hand
+// formula, control factors and the lighting's heat in the zone balance. Table values are the test's own.
+#include "KernelTestSupport.h"
+#include "Lighting.h"
+
+#include <gtest/gtest.h>
+
+using namespace din18599;
+
+namespace {
+
+constexpr std::array<double, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// u01: E_m 500 lx, k_A 0.84, k 0.9, F_t 0.7, C_A 0.3, t_Tag 2543 h, t_Nacht 207 h, 250 days of use.
+constexpr double kEm = 500, kKA = 0.84, kFt = 0.7, kCA = 0.3, kDay = 2543, kNight = 207;
+
+struct LightingFixture
+{
+    kxtest::DataFolderCopy folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::unique_ptr<kxtest::RecordingCalculator> k;
+
+    LightingFixture()
+    {
+        folder.write("lighting-power.csv", "lightingType;name;powerPerLux\n0;direkt;0.05\n1;direkt/indirekt;0.06\n2;indirekt;0.08\n");
+        folder.write("lighting-lamps.csv", "lamp;name;lampFactor;efficacy\n0;Test;1.0;80\n1;Test 2;2.0;40\n");
+        // k_R 1.2 at k = 0.6 and 1.0 at k = 1.2: k_R(0.9) = 1.1; eta_R direct 0.5 and 0.8: eta_R(0.9) = 0.65.
+        folder.write("lighting-room-index.csv",
+                     "roomIndex;roomFactor;utilisationDirect;utilisationDirectIndirect;utilisationIndirect\n"
+                     "0.6;1.2;0.5;0.4;0.3\n1.2;1.0;0.8;0.6;0.5\n");
+        folder.write("lighting-presence.csv", "presenceControl;name;absenceShare\n0;manuell;0\n1;Melder;0.5\n");
+        folder.write("lighting-daylight.csv",
+                     "daylightClass;name;manual;switched;dimmed\n0;kein;1;1;1\n3;gut;0.8;0.6;0.5\n");
+        k = std::make_unique<kxtest::RecordingCalculator>(folder.path());
+    }
+};
+
+// A zone of 10 m x 5 m with one domain of the same size and an artificial light.
+KernelElement *domainOfOffice(BuildingModel &building, int mode)
+{
+    Zone *zone = building.createZone("Z1", "Büro");
+    zone->setProfileId("u01");
+    zone->setNetFloorArea(50);
+    zone->setNetVolume(150);
+    KernelElement *domain = zone->createLightingDomain("L1", "Bereich");
+    domain->setNumber(lightingkey::area, 50.0);
+    KernelElement *light = building.createArtificialLight("A1", "Leuchten");
+    light->setInteger(artificiallightkey::mode, mode);
+    domain->setText(lightingkey::artificialLight, "A1");
+    return domain;
+}
+
+double monthly(const KernelElement &domain, int m)
+{
+    return domain.monthly(lightingkey::energy, m);
+}
+
+} // namespace
+
+TEST(Lighting, TabularMethodGivesPowerAndMonthlyEnergyOfTheHandFormula)
+{
+    LightingFixture f;
+    BuildingModel building("B");
+    KernelElement *domain = domainOfOffice(building, 1);
+    f.k->calculator.calculate(building);
+
+    // p_j = p_j,lx E_m k_A k_L k_R = 0.05 · 500 · 0.84 · 1.0 · 1.1 = 23.1 W/m²; P = 23.1 · 50 = 1155 W.
+    EXPECT_NEAR(domain->number(lightingkey::specificPower), 23.1, 1e-9);
+    EXPECT_NEAR(domain->number(lightingkey::installedPower), 1155.0, 1e-9);
+    // No windows: all of the area is without daylight; F_Pr = F_t (1 − 0 · C_A) = 0.7;
+    // Q_l,a = 1155 W · 0.7 · (2543 + 207) h = 2223.4 kWh, the month by its days of use (250 d_m / 365) / 250.
+    const double annual = 1155.0 * 0.7 * (2543.0 + 207.0) / 1000.0;
+    EXPECT_NEAR(annual, 2223.375, 1e-9);
+    double year = 0;
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_NEAR(monthly(*domain, m), annual * kDays[m] / 365.0, 1e-6);
+        year += monthly(*domain, m);
+    }
+    const ZoneResults &r = building.zone("Z1")->results();
+    EXPECT_NEAR(r.net.uses.lighting.year, year, 1e-6);
+    EXPECT_NEAR(r.net.fractions.lighting.year, year, 1e-6);
+    EXPECT_NEAR(building.netEnergy().uses.lighting.year, year, 1e-6);
+    EXPECT_NEAR(r.net.total.year, r.net.uses.heating.year + r.net.uses.cooling.year + year, 1e-6);
+}
+
+TEST(Lighting, EfficiencyMethodAndEnteredPower)
+{
+    LightingFixture f;
+    struct Case { int mode; double expected; };
+    // Efficiency: k_A E_m / (WF eta_S eta_LB eta_R) = 0.84 · 500 / (0.8 · 80 · 0.6 · 0.65) = 16.83 W/m².
+    const Case cases[] = {{2, 0.84 * 500 / (0.8 * 80 * 0.6 * 0.65)}, {0, 12.5}, {3, 14.4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        BuildingModel building("B");
+        KernelElement *domain = domainOfOffice(building, c.mode);
+        KernelElement *light = building.artificialLight("A1");
+        light->setNumber(artificiallightkey::maintenanceFactor, 0.8);
+        light->setNumber(artificiallightkey::luminaireEfficiency, 0.6);
+        light->setNumber(c.mode == 3 ? artificiallightkey::powerCounted : artificiallightkey::power, c.mode == 3 ? 14.4 : 12.5);
+        f.k->calculator.calculate(building);
+        EXPECT_NEAR(domain->number(lightingkey::specificPower), c.expected, 1e-9);
+        EXPECT_NEAR(domain->number(lightingkey::installedPower), 50.0 * c.expected, 1e-9);
+        EXPECT_NEAR(domain->number(lightingkey::energyYear), 50.0 * c.expected * 0.7 * 2750.0 / 1000.0, 1e-6);
+    }
+}
+
+TEST(Lighting, PresenceAndDaylightControlLowerTheEnergyByTheirFactors)
+{
+    LightingFixture f;
+    BuildingModel plain("P"), presence("R"), daylight("D");
+    KernelElement *d0 = domainOfOffice(plain, 1);
+    KernelElement *d1 = domainOfOffice(presence, 1);
+    KernelElement *d2 = domainOfOffice(daylight, 1);
+    d1->setInteger(lightingkey::presenceControl, 1);
+    for (KernelElement *d : {d0, d2}) {
+        d->setNumber(lightingkey::daylitArea, 20.0);
+        d->setInteger(lightingkey::daylightClass, 3);
+    }
+    d2->setInteger(lightingkey::daylightControl, 2);
+    for (BuildingModel *b : {&plain, &presence, &daylight})
+        f.k->calculator.calculate(*b);
+
+    const double pj = 0.05 * kEm * kKA * 1.1;
+    // Presence control 1: F_Pr = 0.7 · (1 − 0.5 · 0.3) = 0.595 in place of 0.7, no daylit area.
+    const double withPresence = pj * kFt * (1 - 0.5 * kCA) * 50 * (kDay + kNight) / 1000;
+    EXPECT_NEAR(d1->number(lightingkey::energyYear), withPresence, 1e-6);
+    // Daylight class 3: F_TL 0.8 with manual control, 0.5 dimmed, on the day hours of the 20 m² daylit area.
+    const auto withDaylight = [&](double fTL) {
+        return pj * kFt * (20 * (kDay * fTL + kNight) + 30 * (kDay + kNight)) / 1000;
+    };
+    EXPECT_NEAR(d0->number(lightingkey::energyYear), withDaylight(0.8), 1e-6);
+    EXPECT_NEAR(d2->number(lightingkey::energyYear), withDaylight(0.5), 1e-6);
+    EXPECT_NEAR(d2->number(lightingkey::resultDaylitArea), 20.0, 1e-12);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_NEAR(monthly(*d2, m) / monthly(*d0, m), withDaylight(0.5) / withDaylight(0.8), 1e-9);
+}
+
+TEST(Lighting, DaylitAreaFollowsTheWindowsAndTheLintel)
+{
+    LightingFixture f;
+    BuildingModel building("B");
+    KernelElement *domain = domainOfOffice(building, 1);
+    OpaqueElement *wall = building.zone("Z1")->createElement("W1", "Fassade");
+    wall->setAdjacency(Adjacency::Outside);
+    wall->setNetArea(20);
+    wall->setUValue(0.3);
+    Window *w = wall->createWindow(ElementKind::Window, "F1", "Fenster");
+    w->setNumber(windowkey::width, 2.0);
+    w->setNumber(windowkey::height, 1.5);
+    w->setNumber(windowkey::originY, 0.9);
+    addDomainWindowElement(*domain, "W1");
+    addDomainWindowElement(*domain, "W1");
+    EXPECT_EQ(domainWindowElements(*domain).size(), 1u);
+    f.k->calculator.calculate(building);
+    // h_St = 0.9 + 1.5 = 2.4 m, a_TL = 2.5 (2.4 − 0.8) = 4 m, b_TL = 2 + 4/2 = 4 m: A_TL = 16 m².
+    EXPECT_NEAR(domain->number(lightingkey::resultDaylitArea), 16.0, 1e-9);
+}
+
+TEST(Lighting, HeatOfTheLightingEntersTheZoneBalance)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel without("A"), with("B");
+    kxtest::OfficeBox::build(without);
+    KernelElement *domain = kxtest::OfficeBox::build(with)->createLightingDomain("L1", "Bereich");
+    domain->setNumber(lightingkey::area, 100.0);
+    with.createArtificialLight("A1")->setNumber(artificiallightkey::power, 10.0);
+    domain->setText(lightingkey::artificialLight, "A1");
+    k.calculator.calculate(without);
+    k.calculator.calculate(with);
+    const ZoneResults &a = without.zone("Z1")->results();
+    const ZoneResults &b = with.zone("Z1")->results();
+    EXPECT_LT(b.heatingBalance.year, a.heatingBalance.year);
+    EXPECT_GT(b.coolingBalance.year, a.coolingBalance.year);
+    // The heat is the energy: the internal sources of the days of use grow by Q_l.
+    EXPECT_NEAR(b.heatingBalance.usageDays[0].sourcesBy[Internal] - a.heatingBalance.usageDays[0].sourcesBy[Internal],
+                domain->monthly(lightingkey::energy, 0), 1e-6);
+
+    // A removed domain changes no result.
+    ASSERT_TRUE(with.zone("Z1")->removeLightingDomain("L1"));
+    k.calculator.calculate(with);
+    EXPECT_DOUBLE_EQ(with.zone("Z1")->results().heatingBalance.year, a.heatingBalance.year);
+    EXPECT_DOUBLE_EQ(with.zone("Z1")->results().net.uses.lighting.year, 0.0);
+}
+
+TEST(Lighting, DomainWithoutAreaIsReported)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel building("B");
+    kxtest::OfficeBox::build(building)->createLightingDomain("L1", "Leer");
+    k.calculator.calculate(building);
+    int reported = 0;
+    for (const auto &[kind, m] : k.events)
+        reported += m.code == "P4-DOMAIN" && m.elementId == "L1" ? 1 : 0;
+    EXPECT_EQ(reported, 1);
+    EXPECT_DOUBLE_EQ(building.zone("Z1")->results().net.uses.lighting.year, 0.0);
+}

@@ -1,0 +1,250 @@
+#include "VariantsFixture.h"
+
+#include "MessageDialogs.h"
+#include "TQDBuilding.h"
+#include "TQDInfos.h"
+
+// ---- main and current variant ----------------------------------------------------------------------------
+
+TEST_F(VariantsTest, TheFirstVariantBecomesTheMainVariantAndAStaleMainVariantReadsAsTheFirst)
+{
+    variants = context->oCreate<TQDVariants>();
+    auto *first = context->oCreate<TQDVariant>(QString(), variants);
+    auto *second = context->oCreate<TQDVariant>(QString(), variants);
+    EXPECT_EQ(variants->GetaMainVariant(), first->GetaGUID());
+    EXPECT_EQ(context->oGetCurrentVariant(), second);
+
+    variants->pSetMainVariant();
+    EXPECT_EQ(variants->GetaMainVariant(), second->GetaGUID());
+    variants->SetaMainVariant(QStringLiteral("{00000000-0000-0000-0000-000000000000}"));
+    EXPECT_EQ(variants->GetaMainVariant(), first->GetaGUID());
+}
+
+TEST_F(VariantsTest, AStoredMainVariantThatNamesNoVariantReadsAsTheFirstVariantOfTheDocument)
+{
+    document->bWriteValue("Variants,aMainVariant", "{12345678-0000-0000-0000-000000000000}");
+    pLoad();
+    ASSERT_EQ(variants->iVariantCount(), 1);
+    EXPECT_EQ(variants->GetaMainVariant(), variant(0)->GetaGUID());
+}
+
+TEST_F(VariantsTest, SwitchingShowsTheNewVariantsPageHidesTheOldAndTellsTheHandlerAndTheInspector)
+{
+    pLoad();
+    TQDVariant *first = variant(0);
+    auto *second = context->oCreate<TQDVariant>(QString(), variants);
+    second->pAddResultObject(second);
+    second->pAddResultObject(second);
+    ASSERT_EQ(variants->oGetCurrentVariant(), second);
+    navigation.log.clear();
+    changedTo.clear();
+
+    variants->pSetCurrentVariant(0);
+    EXPECT_EQ(navigation.log, QStringList({"hide " + second->GetaName(), "show " + first->GetaName()}));
+    EXPECT_EQ(changedTo, QStringList({first->GetaName()}));
+    EXPECT_TRUE(views.inspected.isEmpty());
+    variants->pSetCurrentVariant(1);
+    EXPECT_EQ(views.inspected, QList<TKXBusinessObject *>({second}));
+
+    // Asking for the variant on show again (the pager reporting its tab) changes nothing.
+    navigation.log.clear();
+    variants->pSetCurrentVariant(1);
+    EXPECT_TRUE(navigation.log.isEmpty());
+}
+
+TEST_F(VariantsTest, SwitchingWhileAllVariantsAreCalculatedOnlyMovesTheIndex)
+{
+    pLoad();
+    context->oCreate<TQDVariant>(QString(), variants);
+    navigation.log.clear();
+    changedTo.clear();
+    const int diagram = views.diagramRefreshes;
+
+    variants->SetbCalculatingAll(true);
+    variants->pSetCurrentVariant(0);
+    EXPECT_EQ(variants->iGetCurrentIndex(), 0);
+    EXPECT_EQ(context->oGetCurrentVariant(), variant(0));
+    variants->pSetCurrentVariant(1);
+    EXPECT_TRUE(navigation.log.isEmpty());
+    EXPECT_TRUE(changedTo.isEmpty());
+    EXPECT_EQ(views.diagramRefreshes, diagram);
+}
+
+TEST_F(VariantsTest, ChangingTheModeReachesTheAdapterOfTheShownPageOnly)
+{
+    pLoad();
+    QList<TKXBusinessObject *> zones = context->oGetRegistry(GuidRegistry::Zones)->objects();
+    auto *zone = zones.first();
+    auto *other = context->oCreate<TQDZone>(QString(), variant(0)->oGetBuilding());
+    auto *shownAdapter = kxCreate<ModeAwareAdapter>();
+    auto *otherAdapter = kxCreate<ModeAwareAdapter>();
+    zone->pSetAdapter(shownAdapter);
+    other->pSetAdapter(otherAdapter);
+    navigation.shown = zone;
+
+    const bool mode = variant(0)->GetbCertificationMode();
+    variant(0)->SetbCertificationMode(!mode);
+    EXPECT_EQ(shownAdapter->modeChanges, 1);
+    EXPECT_EQ(otherAdapter->modeChanges, 0);
+    EXPECT_EQ(document->strReadValue("Variants,Variant1,bCertificationMode"), mode ? "false" : "true");
+    zone->pSetAdapter(nullptr);
+    other->pSetAdapter(nullptr);
+    shownAdapter->Free();
+    otherAdapter->Free();
+}
+
+// ---- registration ---------------------------------------------------------------------------------------
+
+TEST_F(VariantsTest, ObjectsOfTheVariantReadSecondLandInItsOwnBuildingWithoutAnyWindow)
+{
+    // A document with two variants: the second a copy of the first with one more zone.
+    document->pCopyNode("Variants,Variant1", "Variants,Variant2");
+    document->bWriteValue("Variants,Variant2,iID", "2");
+    document->bWriteValue("Variants,Variant2,aName", "Zweite");
+    document->pCopyNode("Variants,Variant1,Building,Zones,Zone1", "Variants,Variant2,Building,Zones,Zone2");
+    document->bWriteValue("Variants,Variant2,Building,Zones,Zone2,Condition,aName", "Lager");
+    document->bWriteValue("Variants,Variant2,Building,Zones,Zone2,Condition,iID", "2");
+    document->bWriteValue("Variants,Variant2,Building,Zones,Zone2,Condition,aGUID", TKXDBObject::strNewGUID());
+    document->bWriteValue("Variants,Variant2,Building,Zones,Zone1,Condition,aGUID", TKXDBObject::strNewGUID());
+
+    pLoad();
+    ASSERT_EQ(variants->iVariantCount(), 2);
+    EXPECT_EQ(zoneNames(variant(0)), QStringList({"<ZoneName>1"}));
+    EXPECT_EQ(zoneNames(variant(1)), QStringList({"<ZoneName>1", "Lager"}));
+    EXPECT_EQ(context->oGetCurrentVariant(), variant(1));
+    EXPECT_EQ(navigation.trees, QList<TKXBusinessObject *>({variant(0), variant(1)}));
+}
+
+// ---- new variant ------------------------------------------------------------------------------------------
+
+TEST_F(VariantsTest, ANewVariantIsACopyAtItsOwnNodeWithItsOwnGuidModeAndBuilding)
+{
+    pLoad();
+    TQDVariant *old = variant(0);
+    ASSERT_TRUE(old->GetbCertificationMode());   // the skeleton's variant works for a certificate
+    QString copiedGUID;
+    TQDVariant *created = context->pNewVariant([&](TQDObjectFactory &c, TQDVariant *v, const QString &element) {
+        EXPECT_TRUE(c.bBuildingTree());
+        readVariantContents(c, v, element);
+        // Reading the copied node would bring the old variant's identity along.
+        copiedGUID = v->GetaGUID();
+        v->SetaGUID(old->GetaGUID());
+    });
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(context->bBuildingTree());
+    EXPECT_EQ(created->strDBPath(), "Variants,Variant2");
+    EXPECT_EQ(created->GetiID(), 2);
+    EXPECT_EQ(created->GetaGUID(), copiedGUID);
+    EXPECT_NE(created->GetaGUID(), old->GetaGUID());
+    EXPECT_TRUE(created->GetbCertificationMode());
+    EXPECT_EQ(document->strReadValue("Variants,Variant2,bCertificationMode"), "true");
+    EXPECT_EQ(context->oGetCurrentVariant(), created);
+
+    ASSERT_NE(created->oGetBuilding(), nullptr);
+    EXPECT_EQ(created->oGetBuilding()->strDBPath(), "Variants,Variant2,Building");
+    EXPECT_EQ(zoneNames(created), QStringList({"<ZoneName>1"}));
+    EXPECT_EQ(zoneNames(old), QStringList({"<ZoneName>1"}));
+    EXPECT_NE(context->oGetRegistryOf(created->oGetBuilding(), GuidRegistry::Zones)->objects().first(),
+              context->oGetRegistryOf(old->oGetBuilding(), GuidRegistry::Zones)->objects().first());
+    EXPECT_EQ(document->strReadValue("Variants,Variant1,Building,Zones,Zone1,Condition,aName"),
+              document->strReadValue("Variants,Variant2,Building,Zones,Zone1,Condition,aName"));
+    EXPECT_EQ(document->strReadValue("Variants,iMaxChildID"), "2");
+    EXPECT_GE(navigation.builds, 2);
+}
+
+TEST_F(VariantsTest, AFailingReaderStillLeavesTheNewVariantItsGuidAndClearsTheBuildingFlag)
+{
+    pLoad();
+    QString guid;
+    EXPECT_THROW(context->pNewVariant([&](TQDObjectFactory &, TQDVariant *v, const QString &) {
+        guid = v->GetaGUID();
+        v->SetaGUID(variant(0)->GetaGUID());
+        throw std::runtime_error("Dokument beschädigt");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(context->bBuildingTree());
+    ASSERT_EQ(variants->iVariantCount(), 2);
+    EXPECT_EQ(variant(1)->GetaGUID(), guid);
+}
+
+// ---- deleting ----------------------------------------------------------------------------------------------
+
+struct DeleteCase
+{
+    const char *name;
+    int deleted;           // index of the variant that is current and deleted
+    int remainingCurrent;  // index (before deletion) of the variant current afterwards
+};
+
+class VariantDeletion : public VariantsTest, public ::testing::WithParamInterface<DeleteCase>
+{
+};
+
+TEST_P(VariantDeletion, LeavesTheRightVariantCurrentAndTheDocumentWithoutTheDeletedNode)
+{
+    pLoad();
+    context->pNewVariant([](TQDObjectFactory &c, TQDVariant *v, const QString &e) { readVariantContents(c, v, e); });
+    ASSERT_EQ(variants->iVariantCount(), 2);
+    TQDVariant *doomed = variant(GetParam().deleted);
+    TQDVariant *survivor = variant(GetParam().remainingCurrent);
+    const QString mainBefore = variants->GetaMainVariant();
+    const QString doomedPath = doomed->strDBPath();
+    variants->pSetCurrentVariant(GetParam().deleted);
+    changedTo.clear();
+
+    dialogs.answer(KXModalResult::Yes);
+    EXPECT_TRUE(context->pDeleteVariant());
+    ASSERT_EQ(variants->iVariantCount(), 1);
+    EXPECT_EQ(variant(0), survivor);
+    EXPECT_EQ(variants->iGetCurrentIndex(), 0);
+    EXPECT_EQ(context->oGetCurrentVariant(), survivor);
+    EXPECT_EQ(changedTo, QStringList({survivor->GetaName()}));
+    EXPECT_FALSE(navigation.trees.contains(doomed));
+    EXPECT_EQ(variants->GetaMainVariant(), survivor->GetaGUID());
+    EXPECT_TRUE(document->strReadValue(doomedPath + ",aName").isEmpty());
+    EXPECT_EQ(document->strReadValue("Variants,aMainVariant"), mainBefore == doomed->GetaGUID() ? survivor->GetaGUID() : mainBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, VariantDeletion,
+                         ::testing::Values(DeleteCase{"First", 0, 1}, DeleteCase{"Second", 1, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(VariantsTest, ARefusedDeletionShowsTheVariantsPageAgain)
+{
+    pLoad();
+    context->pNewVariant([](TQDObjectFactory &c, TQDVariant *v, const QString &e) { readVariantContents(c, v, e); });
+    TQDVariant *current = context->oGetCurrentVariant();
+    navigation.log.clear();
+    dialogs.answer(KXModalResult::No);
+    EXPECT_FALSE(context->pDeleteVariant());
+    EXPECT_EQ(variants->iVariantCount(), 2);
+    EXPECT_EQ(context->oGetCurrentVariant(), current);
+    EXPECT_EQ(navigation.log, QStringList({"hide " + current->GetaName(), "show " + current->GetaName()}));
+}
+
+TEST_F(VariantsTest, TheOnlyVariantIsNotDeletedAndTheUserIsTold)
+{
+    pLoad();
+    EXPECT_FALSE(context->pDeleteVariant());
+    EXPECT_EQ(variants->iVariantCount(), 1);
+    ASSERT_EQ(dialogs.count(DialogKind::Information), 1);
+    EXPECT_EQ(dialogs.count(DialogKind::Question), 0);
+    EXPECT_FALSE(document->strReadValue("Variants,Variant1,aName").isEmpty());
+}
+
+// ---- adapters ---------------------------------------------------------------------------------------------
+
+TEST_F(VariantsTest, EveryAdapterTheContextCreatesHasItsOwnInfoCollection)
+{
+    TKXBAObject *first = context->pCreateAdapter(&ModeAwareAdapter::staticMetaObject);
+    TKXBAObject *second = context->pCreateAdapter(&OtherAdapter::staticMetaObject);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    TQDInfos *firstInfos = context->oGetAdapterInfos(first);
+    ASSERT_NE(firstInfos, nullptr);
+    ASSERT_NE(context->oGetAdapterInfos(second), nullptr);
+    EXPECT_NE(firstInfos, context->oGetAdapterInfos(second));
+    // Creating the class's adapter again answers the same adapter and its same collection.
+    EXPECT_EQ(context->pCreateAdapter(&ModeAwareAdapter::staticMetaObject), first);
+    EXPECT_EQ(context->oGetAdapterInfos(first), firstInfos);
+}
