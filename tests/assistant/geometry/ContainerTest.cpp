@@ -200,6 +200,17 @@ TEST_F(ContainerTest, TheProjectContextOwnsOneConstructorThatIsNeverStored)
     for (const char *word : {"TQDBC", "nSlopeHeight", "eGroundPlanType", "nBasementHeight", "GroundPlan"})
         EXPECT_FALSE(after.contains(word)) << word;
 
+    // The registrations say so too: no class of the constructor has a place of its own.
+    for (const QString &name : ClassRegistry::instance().classNames()) {
+        const QMetaObject *meta = ClassRegistry::instance().find(name);
+        const bool body = ClassRegistry::inheritsFrom(meta, &TQDBCVolumeBody::staticMetaObject);
+        if (!body && name != QStringLiteral("TQDBuildingConstructor"))
+            continue;
+        const NodePathRule *rule = ClassRegistry::instance().pathRuleOf(meta);
+        ASSERT_NE(rule, nullptr) << name.toStdString();
+        EXPECT_EQ(rule->scope, NodePathRule::Scope::Unstored) << name.toStdString();
+    }
+
     QPointer<TQDBuildingConstructor> watched = root;
     QPointer<TQDBCBuildingContainer> watchedBox = box;
     kxFree(context);
