@@ -2,6 +2,7 @@
 
 #include "EKXException.h"
 
+#include "ClassRegistry.h"
 #include "ConsistencyRuleSet.h"
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
@@ -69,6 +70,10 @@ void TQDObjectFactory::pInit()
 
 void TQDObjectFactory::pSetUp()
 {
+    // The modelling assistant's building constructor, one for the assistant projects of every variant; the
+    // assistant's library registers the class. Made before the kernel is bound, it gets no kernel object.
+    if (const QMetaObject *constructor = ClassRegistry::instance().find(QStringLiteral("TQDBuildingConstructor")))
+        m_buildingConstructor = qobject_cast<TKXBusinessObject *>(oCreateObject(constructor, QString(), nullptr));
     if (m_options.desktop)
         SetoDefaultPageControl(m_options.desktop->oGetArea(QStringLiteral("AdvPanel_Main")));
     try {

@@ -103,6 +103,9 @@ public:
     TKXBusinessObject *oGetProjectData() const { return m_projectData.data(); }
     TKXBusinessObject *oGetEconomicEfficiency() const { return m_economicEfficiency.data(); }
     TKXBusinessObject *oGetCertificateData() const { return m_certificateData.data(); }
+    // The building constructor of the modelling assistant (made at set-up, freed with the context); nil
+    // when the program does not register it.
+    TKXBusinessObject *oGetBuildingConstructor() const { return m_buildingConstructor.data(); }
     int GeteProjectType(int defaultValue = 0) const;
     int GeteAssistentType(int defaultValue = 0) const;
     bool bIsResidentalProject() const;
@@ -216,6 +219,7 @@ private:
     QPointer<TKXBusinessObject> m_projectData;
     QPointer<TKXBusinessObject> m_economicEfficiency;
     QPointer<TKXBusinessObject> m_certificateData;
+    QPointer<TKXBusinessObject> m_buildingConstructor;
     QList<QPointer<TKXBusinessObject>> m_unresolved;
     // One set of registries per building, found by the building object.
     QHash<const TKXBusinessObject *, std::array<GuidRegistry, GuidRegistry::KindCount>> m_registries;

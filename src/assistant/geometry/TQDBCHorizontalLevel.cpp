@@ -165,14 +165,15 @@ TKXCurrency TQDBCHorizontalLevel::nStripArea(const TQDBCVector *lower, const TQD
     }
     const double height = dz.toDouble();
     if (d1 != TKXCurrency()) {
+        // Slant height and plan area stay unrounded: rounding the slant first moves the area of a steep or
+        // long strip in the fourth decimal (8 × 1.0864 against 8 × 1.08637).
         const double setBack = d1.toDouble();
-        const TKXCurrency slant = fixed(std::sqrt(setBack * setBack + height * height));
+        const double slant = std::sqrt(setBack * setBack + height * height);
         const QList<T2DPoint> plan = {{lower->Getx1().toDouble(), lower->Gety1().toDouble()},
                                       {lower->Getx2().toDouble(), lower->Gety2().toDouble()},
                                       {upper->Getx2().toDouble(), upper->Gety2().toDouble()},
                                       {upper->Getx1().toDouble(), upper->Gety1().toDouble()}};
-        const TKXCurrency planArea = fixed(PlaneGeometry::outlineArea(plan));
-        return fixed(planArea.toDouble() * slant.toDouble() / setBack);
+        return fixed(PlaneGeometry::outlineArea(plan) * slant / setBack);
     }
     const TKXCurrency meanLength = fixed((lower->nGetLength() + upper->nGetLength()).toDouble() / 2);
     return fixed(meanLength.toDouble() * height);

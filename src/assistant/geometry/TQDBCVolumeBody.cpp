@@ -20,6 +20,13 @@ void TQDBCVolumeBody::pDone()
     TQDObject::pDone();
 }
 
+void TQDBCVolumeBody::OnDBInterfaceChanged()
+{
+    TQDObject::OnDBInterfaceChanged();
+    if (oDBInterface())
+        SetoDBInterface(nullptr);
+}
+
 void TQDBCVolumeBody::pClearParamList()
 {
     m_params.clear();

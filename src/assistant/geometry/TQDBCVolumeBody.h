@@ -40,9 +40,19 @@ public:
     TQDBCGeometricParam *oFindParam(const QString &propertyName) const;
     QStringList paramNames() const;
 
+    // A body is the assistant's working geometry, rebuilt on every change and never part of the project
+    // document: a change saves nothing and does not mark the building for calculation.
+    void pChanged() override {}
+
 protected:
     void pInit() override;
     void pDone() override;
+    // Never stored: no database interface sticks, and reading, writing and deleting do nothing even for a
+    // body that was given a place in the document.
+    void OnDBInterfaceChanged() override;
+    void pDBRead() override {}
+    void pDBWrite(bool) override {}
+    void pDBDelete() override {}
     // Appends a handle on the property of that name.
     TQDBCGeometricParam *pAddParam(const QString &propertyName, const QString &label, bool readOnly);
 

@@ -1,0 +1,8 @@
+#include "TQDBCRoofFlat.h"
+
+TQDBCRoofFlat::TQDBCRoofFlat(QObject *owner) : TQDBCRoof(owner) {}
+
+void TQDBCRoofFlat::pCreateParamList()
+{
+    pAddParam(QStringLiteral("nFlapTile"), QStringLiteral("Drempelhöhe"), false);
+}
