@@ -117,9 +117,10 @@ void TKXDBObject::pLoad()
 void TKXDBObject::pSave()
 {
     bool written = false;
+    m_writeError.clear();
     try {
         pDBWrite(m_rewrite);
-        written = true;
+        written = m_writeError.isEmpty();
     } catch (...) {
     }
     // Only a write that went through makes the object clean; otherwise the next save tries again.

@@ -1,0 +1,233 @@
+#include "CatalogueStandIns.h"
+#include "MasterDataFixture.h"
+#include "TKXBPDBInterface.h"
+
+// The catalogue interface on a fresh master database; the rows each test needs are inserted by it, under
+// numbers and catalogues of their own, so the seed rows never decide a result.
+class CatalogueFixture : public MasterDataFixture
+{
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        catalogue = kxCreate<TKXBPDBInterface>(db, nullptr);
+    }
+    void TearDown() override
+    {
+        kxFree(catalogue);
+        MasterDataFixture::TearDown();
+    }
+    template <class T> T *object()
+    {
+        T *made = make<T>();
+        made->SetoDBInterface(catalogue);
+        return made;
+    }
+    void exec(const char *sql) { db->pExecute(QString::fromUtf8(sql)); }
+    void material(int id, const char *name, int type, const char *readOnly = "false", const char *deleted = "false")
+    {
+        db->pExecute(QStringLiteral("INSERT INTO TKXBPMaterials (iID, aGUID, aName, iMaterialType_ID, iCatalog_ID, bReadOnly, bDeleted) "
+                                    "VALUES (?, ?, ?, ?, 2, ?, ?)"),
+                     {id, QStringLiteral("{00000000-0000-0000-0000-%1}").arg(id, 12, 10, QLatin1Char('0')),
+                      QString::fromUtf8(name), type, QString::fromLatin1(readOnly), QString::fromLatin1(deleted)});
+    }
+    QStringList materialNames(qint64 type, qint64 catalogue, const QString &text)
+    {
+        auto *list = object<standin::TKXBPMaterials>();
+        list->type = type;
+        list->catalogue = catalogue;
+        list->text = text;
+        list->pLoad();
+        return list->names;
+    }
+    QString column(const QString &sql, const QVariantList &parameters)
+    {
+        return value(sql, parameters, QStringLiteral("V"));
+    }
+
+    TKXBPDBInterface *catalogue = nullptr;
+};
+
+// Types 90 > 91 > 92 (a grand-child) and 95 beside them.
+class MaterialListFixture : public CatalogueFixture
+{
+protected:
+    void SetUp() override
+    {
+        CatalogueFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        exec("INSERT INTO TKXBPMaterialsType (iID, iParent_ID, aName) VALUES (90, NULL, 'Eigene')");
+        exec("INSERT INTO TKXBPMaterialsType (iID, iParent_ID, aName) VALUES (91, 90, 'Eigene Unterart')");
+        exec("INSERT INTO TKXBPMaterialsType (iID, iParent_ID, aName) VALUES (92, 91, 'Eigene Unter-Unterart')");
+        exec("INSERT INTO TKXBPMaterialsType (iID, iParent_ID, aName) VALUES (95, NULL, 'Andere')");
+        material(9001, "Holz massiv", 90);
+        material(9002, "Brettschichtholz", 91);
+        material(9003, "HOLZFASER", 91);
+        material(9004, "Holz der dritten Ebene", 92);
+        material(9005, "Holzwolle", 95);
+        material(9006, "Holz gelöscht", 90, "false", "true");
+        material(9007, "Beton", 90);
+        material(9008, "Dämmung 50 % Anteil", 95);
+        material(9009, "Dämmung 50 mm", 95);
+        material(9010, "Platte a_b", 95);
+        material(9011, "Platte axb", 95);
+        material(9012, "Nur lesen", 95, "true");
+    }
+};
+
+TEST_F(MaterialListFixture, TypeSelectsItselfAndDirectSubTypesNameInAnyCaseOrderedByName)
+{
+    // By name as the database orders it: upper-case letters before lower-case ones.
+    EXPECT_EQ(materialNames(90, 0, QStringLiteral("holz")),
+              QStringList({"Brettschichtholz", "HOLZFASER", "Holz massiv"}));
+    EXPECT_EQ(materialNames(91, 0, QStringLiteral("HOLZ")),
+              QStringList({"Brettschichtholz", "HOLZFASER", "Holz der dritten Ebene"}));
+}
+
+TEST_F(MaterialListFixture, NoFilterListsEveryMaterialNotDeleted)
+{
+    const QStringList all = materialNames(-1, -1, QString());
+    EXPECT_EQ(QString::number(all.size()),
+              column(QStringLiteral("SELECT COUNT(*) AS V FROM TKXBPMaterials WHERE bDeleted = ?"), {QStringLiteral("false")}));
+    EXPECT_FALSE(all.contains(QStringLiteral("Holz gelöscht")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Holz der dritten Ebene")));
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    // The catalogue filter: the fixture rows lie in catalogue 2.
+    EXPECT_TRUE(materialNames(-1, 2, QString()).contains(QStringLiteral("Beton")));
+    EXPECT_TRUE(materialNames(-1, 1, QString()).filter(QStringLiteral("Beton")).isEmpty());
+}
+
+TEST_F(MaterialListFixture, SearchTextsAreLiteralAndNeverPartOfTheStatement)
+{
+    struct Case
+    {
+        const char *text;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"50 %", {"Dämmung 50 % Anteil"}},
+        {"a_b", {"Platte a_b"}},
+        {"x' OR '1'='1", {}},
+        {"\\", {}},
+    };
+    for (const Case &c : cases) {
+        QStringList names;
+        EXPECT_NO_THROW(names = materialNames(-1, -1, QString::fromUtf8(c.text))) << c.text;
+        EXPECT_EQ(names, c.names) << c.text;
+    }
+}
+
+TEST_F(MaterialListFixture, MaterialIsReadByNumberOrGUIDAndASubclassGetsNoStatement)
+{
+    auto *byID = object<standin::TKXBPMaterial>();
+    byID->SetiID(9002);
+    byID->pLoad();
+    EXPECT_EQ(byID->m_aName, QStringLiteral("Brettschichtholz"));
+    EXPECT_EQ(byID->m_iMaterialType_ID, 91);
+    EXPECT_EQ(byID->strDBPath(), TKXBPDBInterface::kMaterialsPath);
+
+    auto *byGUID = object<standin::TKXBPMaterial>();
+    catalogue->pReadByGUID(byGUID, QStringLiteral("{00000000-0000-0000-0000-000000009003}"));
+    EXPECT_EQ(byGUID->m_aName, QStringLiteral("HOLZFASER"));
+
+    auto *forged = object<standin::TKXBPMaterial>();
+    EXPECT_NO_THROW(catalogue->pReadByGUID(forged, QStringLiteral("x' OR '1'='1")));
+    EXPECT_TRUE(forged->m_aName.isEmpty());
+
+    auto *variant = object<standin::TKXBPMaterialVariant>();
+    variant->SetiID(9002);
+    variant->pLoad();
+    EXPECT_TRUE(variant->m_aName.isEmpty());
+    EXPECT_EQ(variant->strDBPath(), QStringLiteral("."));
+}
+
+TEST_F(CatalogueFixture, ConstructionComesWithItsLayersInOrderWithoutDeletedOnes)
+{
+    exec("INSERT INTO TKXBPConstruction (iID, aGUID, aName) VALUES (9500, '{00000000-0000-0000-0000-000000009500}', 'Wand')");
+    exec("INSERT INTO TKXBPConstructionLayer (iID, aGUID, aName, iConstruction_ID, iTreeNode, iTreeChild, bDeleted) "
+         "VALUES (9601, '{L1}', 'C', 9500, 2, 0, 'false')");
+    exec("INSERT INTO TKXBPConstructionLayer (iID, aGUID, aName, iConstruction_ID, iTreeNode, iTreeChild, bDeleted) "
+         "VALUES (9602, '{L2}', 'X', 9500, 0, 5, 'true')");
+    exec("INSERT INTO TKXBPConstructionLayer (iID, aGUID, aName, iConstruction_ID, iTreeNode, iTreeChild, bDeleted) "
+         "VALUES (9603, '{L3}', 'B', 9500, 1, 1, 'false')");
+    exec("INSERT INTO TKXBPConstructionLayer (iID, aGUID, aName, iConstruction_ID, iTreeNode, iTreeChild, bDeleted) "
+         "VALUES (9604, '{L4}', 'A', 9500, 1, 0, 'false')");
+    const QStringList expected{"A", "B", "C"};
+
+    auto *byID = object<standin::TKXBPConstruction>();
+    byID->SetiID(9500);
+    byID->pLoad();
+    EXPECT_EQ(byID->m_aName, QStringLiteral("Wand"));
+    EXPECT_EQ(byID->layers, expected);
+
+    auto *byGUID = object<standin::TKXBPConstruction>();
+    catalogue->pReadByGUID(byGUID, QStringLiteral("{00000000-0000-0000-0000-000000009500}"));
+    EXPECT_EQ(byGUID->GetiID(), 9500);
+    EXPECT_EQ(byGUID->layers, expected);
+
+    auto *forged = object<standin::TKXBPConstruction>();
+    EXPECT_NO_THROW(catalogue->pReadByGUID(forged, QStringLiteral("x' OR '1'='1")));
+    EXPECT_TRUE(forged->layers.isEmpty());
+}
+
+TEST_F(CatalogueFixture, RenewalsFilterOnAreaAndCatalogueAndPackagesStayInTheListsCatalogue)
+{
+    exec("INSERT INTO TKXBPCatalogRenewals (iID, aName, bReadOnly) VALUES (90, 'Test', 'false')");
+    exec("INSERT INTO TKXBPCatalogRenewals (iID, aName, bReadOnly) VALUES (91, 'Test 2', 'false')");
+    exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iCatalogID, eEEUpgradingArea) VALUES (9701, '{R1}', 'Dach', 90, 0)");
+    exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iCatalogID, eEEUpgradingArea) VALUES (9702, '{R2}', 'Wand', 90, 1)");
+    exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iCatalogID, eEEUpgradingArea) VALUES (9703, '{R3}', 'Paket', 90, 0)");
+    exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iParentID, iCatalogID, eEEUpgradingArea) VALUES (9704, '{R4}', 'Teil A', 9703, 90, 0)");
+    exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iParentID, iCatalogID, eEEUpgradingArea) VALUES (9705, '{R5}', 'Teil B', 9703, 91, 0)");
+
+    struct Case
+    {
+        qint32 area;
+        QStringList names;
+    };
+    for (const Case &c : {Case{0, {"Dach", "Paket"}}, Case{1, {"Wand"}}, Case{-1, {"Dach", "Paket", "Wand"}}}) {
+        auto *list = object<standin::TKXBPRenewals>();
+        list->catalogue = 90;
+        list->area = c.area;
+        list->pLoad();
+        EXPECT_EQ(list->names, c.names) << c.area;
+    }
+
+    auto *list = object<standin::TKXBPRenewals>();
+    list->catalogue = 90;
+    auto *package = object<standin::TQDEERenewal>();
+    package->SetiID(9703);
+    package->pLoad();
+    EXPECT_EQ(package->members, QStringList({"Teil A", "Teil B"}));
+    list->pAddChild(package);
+    package->pLoad();
+    EXPECT_EQ(package->members, QStringList({"Teil A"}));
+    list->pRemoveChild(package);
+}
+
+TEST_F(CatalogueFixture, ContactsSearchIsTrimmedAndTakesLettersAsStored)
+{
+    exec("INSERT INTO TQDContacts (iID, aGUID, aName, aName3) VALUES (9801, '{C1}', 'Müller Bau', '')");
+    exec("INSERT INTO TQDContacts (iID, aGUID, aName, aName3) VALUES (9802, '{C2}', 'Planung Ost', 'Müller')");
+    exec("INSERT INTO TQDContacts (iID, aGUID, aName, aName3) VALUES (9803, '{C3}', '100 % Bau', '')");
+    struct Case
+    {
+        const char *text;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {" Müller ", {"Müller Bau", "Planung Ost"}},
+        {"müller", {}},
+        {"100 %", {"100 % Bau"}},
+        {"x' OR '1'='1", {}},
+    };
+    for (const Case &c : cases) {
+        auto *contacts = object<standin::TQDContacts>();
+        contacts->text = QString::fromUtf8(c.text);
+        EXPECT_NO_THROW(contacts->pLoad());
+        QStringList names = contacts->names;
+        names.sort();
+        EXPECT_EQ(names, c.names) << c.text;
+    }
+}
