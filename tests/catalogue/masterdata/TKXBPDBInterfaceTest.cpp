@@ -231,3 +231,131 @@ TEST_F(CatalogueFixture, ContactsSearchIsTrimmedAndTakesLettersAsStored)
         EXPECT_EQ(names, c.names) << c.text;
     }
 }
+
+TEST_F(MaterialListFixture, WrittenMaterialGetsItsNumberAndAStandInSubclassIsNotWritten)
+{
+    auto *written = object<standin::TKXBPMaterial>();
+    catalogue->pAssignNewID(written);
+    EXPECT_EQ(written->GetiID(), -1);
+    written->m_aName = QStringLiteral("Lehmputz");
+    written->m_iMaterialType_ID = 95;
+    written->pSave();
+    EXPECT_TRUE(written->strWriteError().isEmpty()) << written->strWriteError().toStdString();
+    ASSERT_GT(written->GetiID(), 0);
+    EXPECT_EQ(column(QStringLiteral("SELECT aName AS V FROM TKXBPMaterials WHERE iID = ?"), {written->GetiID()}),
+              QStringLiteral("Lehmputz"));
+
+    const QString count = QStringLiteral("SELECT COUNT(*) AS V FROM TKXBPMaterials");
+    const QString before = column(count, {});
+    auto *variant = object<standin::TKXBPMaterialVariant>();
+    variant->m_aName = QStringLiteral("Nie geschrieben");
+    variant->pSave();
+    EXPECT_EQ(column(count, {}), before);
+}
+
+TEST_F(MaterialListFixture, RefusedWriteKeepsTheValuesRaisesNothingAndReportsTheDatabasesMessage)
+{
+    auto *material = object<standin::TKXBPMaterial>();
+    material->SetiID(9007);
+    material->m_aName = QString(300, QLatin1Char('x'));
+    material->SetbModified(true);
+    EXPECT_NO_THROW(material->pSave());
+    EXPECT_EQ(material->GetiID(), 9007);
+    EXPECT_EQ(material->m_aName, QString(300, QLatin1Char('x')));
+    EXPECT_TRUE(material->bModified());
+    EXPECT_TRUE(material->strWriteError().contains(QStringLiteral("truncation"), Qt::CaseInsensitive))
+        << material->strWriteError().toStdString();
+    EXPECT_EQ(column(QStringLiteral("SELECT aName AS V FROM TKXBPMaterials WHERE iID = ?"), {9007}), QStringLiteral("Beton"));
+
+    // The next save that goes through clears the report.
+    material->m_aName = QStringLiteral("Beton C25");
+    material->pSave();
+    EXPECT_TRUE(material->strWriteError().isEmpty());
+    EXPECT_FALSE(material->bModified());
+}
+
+TEST_F(MaterialListFixture, DeletingLeavesReadOnlyRowsAndDoesNothingWhileRewriting)
+{
+    const auto deleted = [this](int id) {
+        return column(QStringLiteral("SELECT bDeleted AS V FROM TKXBPMaterials WHERE iID = ?"), {id});
+    };
+    auto *readOnly = object<standin::TKXBPMaterial>();
+    readOnly->SetiID(9012);
+    EXPECT_NO_THROW(catalogue->pDeleteObject(readOnly));
+    EXPECT_EQ(deleted(9012), QStringLiteral("false"));
+    EXPECT_TRUE(materialNames(-1, -1, QStringLiteral("nur lesen")).contains(QStringLiteral("Nur lesen")));
+
+    auto *rewritten = object<standin::TKXBPMaterial>();
+    rewritten->SetiID(9007);
+    rewritten->SetbRewrite(true);
+    catalogue->pDeleteObject(rewritten);
+    EXPECT_EQ(deleted(9007), QStringLiteral("false"));
+
+    auto *plain = object<standin::TKXBPMaterial>();
+    plain->SetiID(9007);
+    catalogue->pDeleteObject(plain);
+    EXPECT_EQ(deleted(9007), QStringLiteral("true"));
+    EXPECT_FALSE(materialNames(-1, -1, QString()).contains(QStringLiteral("Beton")));
+}
+
+TEST_F(CatalogueFixture, RenewalsOfAReadOnlyCatalogueAreNeverDeleted)
+{
+    exec("INSERT INTO TKXBPCatalogRenewals (iID, aName, bReadOnly) VALUES (92, 'Geschützt', 'true')");
+    exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iCatalogID) VALUES (9711, '{R11}', 'Geschützt', 92)");
+    exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iParentID, iCatalogID) VALUES (9712, '{R12}', 'Geschützt Teil', 9711, 92)");
+    auto *renewal = object<standin::TQDEERenewal>();
+    renewal->SetiID(9711);
+    catalogue->pDeleteObject(renewal);
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) AS V FROM TKXBPRenewals WHERE bDeleted = 'false' AND iCatalogID = ?"), {92}),
+              QStringLiteral("2"));
+}
+
+TEST_F(CatalogueFixture, ContactDeletionOnlyMarksTheRow)
+{
+    exec("INSERT INTO TQDContacts (iID, aGUID, aName) VALUES (9811, '{C11}', 'Alte Adresse')");
+    auto *contact = object<standin::TQDContact>();
+    contact->SetiID(9811);
+    catalogue->pDeleteObject(contact);
+    EXPECT_EQ(column(QStringLiteral("SELECT bDeleted AS V FROM TQDContacts WHERE iID = ?"), {9811}), QStringLiteral("true"));
+    auto *contacts = object<standin::TQDContacts>();
+    contacts->text = QStringLiteral("Alte");
+    contacts->pLoad();
+    EXPECT_TRUE(contacts->names.isEmpty());
+}
+
+TEST_F(CatalogueFixture, EnumerationOrdinalsSurviveWriteAndRead)
+{
+    for (int ordinal : {0, 2, 3}) {
+        auto *written = object<standin::TKXBPSunProtection>();
+        catalogue->pAssignNewID(written);
+        written->m_aName = QStringLiteral("Markise %1").arg(ordinal);
+        written->m_eShadingType = standin::TKXBPSunProtection::ShadingType(ordinal);
+        written->pSave();
+        ASSERT_GT(written->GetiID(), 0) << written->strWriteError().toStdString();
+        EXPECT_EQ(column(QStringLiteral("SELECT eShadingType AS V FROM TKXBPSunProtection WHERE iID = ?"), {written->GetiID()}),
+                  QString::number(ordinal));
+        auto *read = object<standin::TKXBPSunProtection>();
+        read->SetiID(written->GetiID());
+        read->pLoad();
+        EXPECT_EQ(int(read->m_eShadingType), ordinal);
+    }
+
+    using Areas = standin::TQDEERenewal::UpgradingAreas;
+    for (int bits : {0, 5, 63}) {
+        auto *written = object<standin::TQDEERenewal>();
+        written->m_aName = QStringLiteral("Maßnahme %1").arg(bits);
+        written->m_iCatalogID = 93;
+        written->SeteEEUpgradingArea(Areas::fromInt(bits));
+        written->pSave();
+        ASSERT_GT(written->GetiID(), 0) << written->strWriteError().toStdString();
+        auto *list = object<standin::TKXBPRenewals>();
+        list->catalogue = 93;
+        list->area = bits;
+        list->pLoad();
+        ASSERT_EQ(list->rows.size(), 1) << bits;
+        // The list hands each row to a new entry as it was read.
+        auto *read = object<standin::TQDEERenewal>();
+        read->pLoadFromStrings(list->rows.first());
+        EXPECT_EQ(read->GeteEEUpgradingArea().toInt(), bits);
+    }
+}
