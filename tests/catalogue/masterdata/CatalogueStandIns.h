@@ -96,6 +96,7 @@ public:
 class TKXBPConstruction : public TKXDBConnectionObject
 {
     Q_OBJECT
+    Q_PROPERTY(qint32 iNewID READ GetiID WRITE SetiID STORED false)
     Q_PROPERTY(QString aName MEMBER m_aName)
 public:
     explicit TKXBPConstruction(QObject *owner = nullptr) : TKXDBConnectionObject(owner) {}
@@ -170,6 +171,108 @@ class TQDContact : public TKXDBConnectionObject
     Q_PROPERTY(QString aName MEMBER m_aName)
 public:
     explicit TQDContact(QObject *owner = nullptr) : TKXDBConnectionObject(owner) {}
+    QString m_aName;
+};
+
+
+// The remaining lists and records, each under its own class name.
+class TKXBPCatalogs : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPCatalogs(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPMaterialsTypes : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPMaterialsTypes(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPMaterialsType : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPMaterialsType(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPConstructionTypes : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPConstructionTypes(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPConstructionType : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPConstructionType(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPConstructionCatalogs : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPConstructionCatalogs(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPWindows : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPWindows(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPSunProtections : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPSunProtections(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPRenewalsCatalogs : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TKXBPRenewalsCatalogs(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TQDProjects : public CatalogueList
+{
+    Q_OBJECT
+public:
+    explicit TQDProjects(QObject *owner = nullptr) : CatalogueList(owner) {}
+};
+
+class TKXBPWindow : public TKXDBConnectionObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 iNewID READ GetiID WRITE SetiID STORED false)
+    Q_PROPERTY(QString aName MEMBER m_aName)
+public:
+    explicit TKXBPWindow(QObject *owner = nullptr) : TKXDBConnectionObject(owner) {}
+    QString m_aName;
+};
+
+class TKXBPConstructionLayer : public TKXDBConnectionObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 iNewID READ GetiID WRITE SetiID STORED false)
+    Q_PROPERTY(QString aName MEMBER m_aName)
+public:
+    explicit TKXBPConstructionLayer(QObject *owner = nullptr) : TKXDBConnectionObject(owner) {}
+    QString m_aName;
+};
+
+class TQDProject : public TKXDBConnectionObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 iNewID READ GetiID WRITE SetiID STORED false)
+    Q_PROPERTY(QString aName MEMBER m_aName)
+public:
+    explicit TQDProject(QObject *owner = nullptr) : TKXDBConnectionObject(owner) {}
     QString m_aName;
 };
 

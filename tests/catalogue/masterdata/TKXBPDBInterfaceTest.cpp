@@ -2,6 +2,8 @@
 #include "MasterDataFixture.h"
 #include "TKXBPDBInterface.h"
 
+#include <functional>
+
 // The catalogue interface on a fresh master database; the rows each test needs are inserted by it, under
 // numbers and catalogues of their own, so the seed rows never decide a result.
 class CatalogueFixture : public MasterDataFixture
@@ -357,5 +359,103 @@ TEST_F(CatalogueFixture, EnumerationOrdinalsSurviveWriteAndRead)
         auto *read = object<standin::TQDEERenewal>();
         read->pLoadFromStrings(list->rows.first());
         EXPECT_EQ(read->GeteEEUpgradingArea().toInt(), bits);
+    }
+}
+
+// Every other list of the catalogue, read from the seed and a few rows of the test's own.
+TEST_F(CatalogueFixture, EveryListReadsItsRowsInGerman)
+{
+    exec("INSERT INTO TKXBPCatalogMaterials (iID, bReadOnly) VALUES (90, 'false')");
+    exec("INSERT INTO TKXBPCatalogMaterialsName (iCatalogMaterials_ID, iLanguage_ID, aName) VALUES (90, 1031, 'Eigener Katalog')");
+    exec("INSERT INTO TKXBPCatalogMaterialsName (iCatalogMaterials_ID, iLanguage_ID, aName) VALUES (90, 1033, 'Own catalogue')");
+    exec("INSERT INTO TKXBPWindow (iID, aGUID, aName, bDeleted) VALUES (90, '{W90}', 'Altes Fenster', 'true')");
+    exec("INSERT INTO TKXBPSunProtection (iID, aGUID, aName, bDeleted) VALUES (90, '{S90}', 'Alte Markise', 'true')");
+    exec("INSERT INTO TQDProjects (iID, aGUID, aName) VALUES (90, '{P90}', 'Schule Nord')");
+
+    struct Case
+    {
+        std::function<standin::CatalogueList *()> make;
+        qint32 id;
+        QStringList contains;
+        QStringList lacks;
+    };
+    const Case cases[] = {
+        {[this] { return object<standin::TKXBPCatalogs>(); }, 0, {"Eigener Katalog"}, {"Own catalogue"}},
+        {[this] { return object<standin::TKXBPMaterialsTypes>(); }, 0, {"Mauerwerk", "Dämmstoffe"}, {"Mauerziegel"}},
+        {[this] { return object<standin::TKXBPMaterialsType>(); }, 1, {"Mauerziegel"}, {"Mauerwerk", "Mineralwolle"}},
+        {[this] { return object<standin::TKXBPConstructionTypes>(); }, 0, {"Außenwand", "Dach"}, {"Außenwand gegen Erdreich"}},
+        {[this] { return object<standin::TKXBPConstructionType>(); }, 1, {"Außenwand gegen Erdreich"}, {"Dach"}},
+        {[this] { return object<standin::TKXBPConstructionCatalogs>(); }, 0, {"Eigene Aufbauten", "Typologie"}, {}},
+        {[this] { return object<standin::TKXBPWindows>(); }, 0, {"Kunststofffenster Wärmeschutzverglasung"}, {"Altes Fenster"}},
+        {[this] { return object<standin::TKXBPSunProtections>(); }, 0, {"Außenjalousie", "Innenrollo"}, {"Alte Markise"}},
+        {[this] { return object<standin::TKXBPRenewalsCatalogs>(); }, 0, {"Eigene Maßnahmen", "Standardmaßnahmen"}, {}},
+        {[this] { return object<standin::TQDProjects>(); }, 0, {"Schule Nord"}, {}},
+    };
+    for (const Case &c : cases) {
+        standin::CatalogueList *list = c.make();
+        list->SetiID(c.id);
+        EXPECT_NO_THROW(list->pLoad()) << list->metaObject()->className();
+        for (const QString &name : c.contains)
+            EXPECT_TRUE(list->names.contains(name)) << list->metaObject()->className() << " " << name.toStdString();
+        for (const QString &name : c.lacks)
+            EXPECT_FALSE(list->names.contains(name)) << list->metaObject()->className() << " " << name.toStdString();
+    }
+
+    auto *constructions = object<standin::TKXBPConstructions>();
+    constructions->type = 1;
+    constructions->catalogue = 1;
+    constructions->text = QStringLiteral("HOLZ");
+    constructions->pLoad();
+    EXPECT_EQ(constructions->names, QStringList({"Holzständerwand gedämmt"}));
+
+    auto *window = object<standin::TKXBPWindow>();
+    window->SetiID(2);
+    window->pLoad();
+    EXPECT_EQ(window->m_aName, QStringLiteral("Kunststofffenster Wärmeschutzverglasung"));
+    auto *project = object<standin::TQDProject>();
+    project->SetaGUID(QStringLiteral("{P90}"));
+    project->pLoad();
+    EXPECT_EQ(project->m_aName, QStringLiteral("Schule Nord"));
+}
+
+// Each class's procedure stores the object under its GUID; each delete takes only its own record.
+TEST_F(CatalogueFixture, EveryClassIsWrittenThroughItsProcedureAndDeletedByItsStatement)
+{
+    struct Case
+    {
+        std::function<TKXDBConnectionObject *()> make;
+        const char *table;
+        const char *deletedColumn;   // empty: the row goes
+    };
+    const Case cases[] = {
+        {[this] { return object<standin::TKXBPConstruction>(); }, "TKXBPConstruction", "bDeleted"},
+        {[this] { return object<standin::TKXBPConstructionLayer>(); }, "TKXBPConstructionLayer", nullptr},
+        {[this] { return object<standin::TKXBPWindow>(); }, "TKXBPWindow", "bDeleted"},
+        {[this] { return object<standin::TKXBPSunProtection>(); }, "TKXBPSunProtection", "bDeleted"},
+        {[this] { return object<standin::TQDContact>(); }, "TQDContacts", "bDeleted"},
+        {[this] { return object<standin::TQDProject>(); }, "TQDProjects", ""},
+    };
+    for (const Case &c : cases) {
+        TKXDBConnectionObject *written = c.make();
+        const char *name = written->metaObject()->className();
+        written->SetaGUID(TKXDBObject::strNewGUID());
+        written->setProperty("aName", QStringLiteral("Neu"));
+        catalogue->pAssignNewID(written);
+        written->pSave();
+        EXPECT_TRUE(written->strWriteError().isEmpty()) << name << " " << written->strWriteError().toStdString();
+        const QString table = QString::fromLatin1(c.table);
+        EXPECT_EQ(column(QStringLiteral("SELECT iID AS V FROM %1 WHERE aGUID = ? AND aName = 'Neu'").arg(table), {written->GetaGUID()}),
+                  QString::number(written->GetiID()))
+            << name;
+        if (!c.deletedColumn)
+            continue;   // layers go with their construction's procedure
+        const QString others = column(QStringLiteral("SELECT COUNT(*) AS V FROM %1 WHERE aGUID <> ?").arg(table), {written->GetaGUID()});
+        catalogue->pDeleteObject(written);
+        const QString state = *c.deletedColumn
+            ? column(QStringLiteral("SELECT bDeleted AS V FROM %1 WHERE aGUID = ?").arg(table), {written->GetaGUID()})
+            : column(QStringLiteral("SELECT COUNT(*) AS V FROM %1 WHERE aGUID = ?").arg(table), {written->GetaGUID()});
+        EXPECT_EQ(state, QString::fromLatin1(*c.deletedColumn ? "true" : "0")) << name;
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) AS V FROM %1 WHERE aGUID <> ?").arg(table), {written->GetaGUID()}), others)
+            << name;
     }
 }
