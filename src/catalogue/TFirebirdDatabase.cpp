@@ -145,13 +145,17 @@ void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList
         argument.blob = line.stream;
         arguments.append(argument);
     }
+    SetstrLastWriteError(QString());
     try {
         lines.clear();
         const FirebirdRow row = m_session->callProcedure(procedureName, arguments);
         appendRow(lines, row);
         m_session->pCommit();
-    } catch (const KXError &) {
+    } catch (const KXError &error) {
+        // Not raised (callers rely on a write never throwing), but kept for the object's save to report.
         m_session->pRollback();
+        lines.clear();
+        SetstrLastWriteError(error.message().isEmpty() ? QStringLiteral("Schreiben fehlgeschlagen") : error.message());
     }
 }
 

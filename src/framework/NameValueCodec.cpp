@@ -138,6 +138,24 @@ bool applyEnumeration(QObject *object, const QMetaProperty &meta, const QString 
     const int ordinal = value.trimmed().toInt(&isNumber);
     if (isNumber && !enumerator.isFlag() && enumerator.valueToKey(ordinal))
         return writeConverted(object, meta, QVariant(ordinal));
+    // Flags are any combination of bits, written as a number or as identifiers joined by "|".
+    if (enumerator.isFlag()) {
+        if (isNumber)
+            return writeConverted(object, meta, QVariant(ordinal));
+        int bits = 0;
+        const QStringList words = value.trimmed().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        for (const QString &word : words) {
+            int k = 0;
+            while (k < enumerator.keyCount()
+                   && QString::fromLatin1(enumerator.key(k)).compare(word.trimmed(), Qt::CaseInsensitive) != 0)
+                ++k;
+            if (k == enumerator.keyCount())
+                return false;
+            bits |= enumerator.value(k);
+        }
+        if (!words.isEmpty())
+            return writeConverted(object, meta, QVariant(bits));
+    }
     // Older files and hand edits may hold Boolean words or numbers where an identifier belongs.
     bool flag = false;
     if (NameValueCodec::bTextToBoolean(value.trimmed().toLower(), flag))

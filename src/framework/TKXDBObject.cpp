@@ -121,9 +121,10 @@ void TKXDBObject::pLoad()
 void TKXDBObject::pSave()
 {
     bool written = false;
+    m_writeError.clear();
     try {
         pDBWrite(m_rewrite);
-        written = true;
+        written = m_writeError.isEmpty();
     } catch (...) {
         logSwallowedError("TKXDBObject::pSave");
     }

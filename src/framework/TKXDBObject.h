@@ -52,8 +52,12 @@ public:
 
     // Storage. Errors never leave pLoad, pSave or pSaveChildren; the object keeps its in-memory state.
     virtual void pLoad();
-    // Clears the modified and rewrite state only when the write went through.
+    // Clears the modified and rewrite state only when the write went through. A write the database refused
+    // without raising counts as not gone through: strWriteError() then holds its message for the editor.
     virtual void pSave();
+    const QString &strWriteError() const { return m_writeError; }
+    // Called by a database interface when the database refused the object's values; the object keeps them.
+    void pReportWriteFailure(const QString &message) { m_writeError = message; }
     virtual void pSaveChildren();
     // Appends the Name=Value lines of the published properties (the list is not cleared).
     virtual void pSaveToStrings(NameValueList &lines) const;
@@ -144,4 +148,5 @@ private:
     bool m_loading = false;
     bool m_reading = false;
     bool m_rewrite = false;
+    QString m_writeError;
 };

@@ -39,6 +39,9 @@ public:
     // attached objects are taken off the lines afterwards. SQL back ends may hand a returned row back in
     // the same list.
     virtual void pWriteValues(const QString &path, NameValueList &lines) = 0;
+    // The database's message when the last pWriteValues failed without raising; empty after a write that
+    // went through. Interfaces hand it to the object, whose save then reports the failure.
+    const QString &strLastWriteError() const { return m_lastWriteError; }
     virtual void pWriteObject(TKXDBObject *object) = 0;
     // One list per record (XML: per child element of the path; SQL: per row of the statement's result),
     // appended to records. The parameters bind to the statement's placeholders (SQL only).
@@ -67,9 +70,11 @@ public:
 
 protected:
     void SetiKind(quint8 kind) { m_kind = kind; }
+    void SetstrLastWriteError(const QString &message) { m_lastWriteError = message; }
 
 private:
     QString m_fileName;
     quint8 m_kind = KXDatabaseKind::ADO;
     QPointer<QIODevice> m_stream;
+    QString m_lastWriteError;
 };

@@ -290,6 +290,11 @@ TEST_F(MasterDatabaseFixture, GuidKeyedProceduresHandBackTheIdentifier)
 
 TEST_F(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
 {
+    // The seed package lies in the read-only standard catalogue, which keeps it.
+    m_db->pDelete(QStringLiteral("EXECUTE PROCEDURE SP_DelRenewals(?)"), {2});
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM vRenewals WHERE bDeleted='false' AND iParentID=? AND iLanguage_ID=1031"), {2}), 2);
+    // Moved to the own catalogue, it goes with its members.
+    m_db->pExecute(QStringLiteral("UPDATE TKXBPRenewals SET iCatalogID = 1 WHERE iID IN (2, 3, 4)"));
     m_db->pDelete(QStringLiteral("EXECUTE PROCEDURE SP_DelRenewals(?)"), {2});
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM vRenewals WHERE bDeleted='false' AND iParentID=? AND iLanguage_ID=1031"), {2}), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM vRenewals WHERE bDeleted='false' AND iID=?"), {1}), 1);

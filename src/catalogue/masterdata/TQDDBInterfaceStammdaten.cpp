@@ -1,5 +1,6 @@
 #include "TQDDBInterfaceStammdaten.h"
 
+#include "CatalogueRows.h"
 #include "ClassRegistry.h"
 #include "MasterDataKeys.h"
 #include "TKXDBConnectionObject.h"
@@ -138,19 +139,8 @@ void TQDDBInterfaceStammdaten::pDoWriteObject(TKXDBConnectionObject *object)
 
 void TQDDBInterfaceStammdaten::pWriteThroughProcedure(TKXDBConnectionObject *object, const QString &procedure)
 {
-    NameValueList lines;
-    object->pSaveToStrings(lines);
-    // Lines name enumeration values by identifier; the master database keeps their ordinals.
-    for (const PublishedProperty &property : ClassRegistry::properties(object->metaObject())) {
-        const int index = property.kind == PropertyKind::Enumeration ? lines.indexOfName(property.name) : -1;
-        if (index >= 0)
-            lines[index].text = TKXObject::strNameValue(property.name, QString::number(property.meta.read(object).toInt()));
-    }
-    // The database hands the procedure's row back in the same list; a failed call leaves it empty and the
-    // object as it was.
-    oDatabase()->pWriteValues(procedure, lines);
-    if (!lines.isEmpty())
-        object->pLoadFromStrings(lines);
+    // A refused write keeps the object's values and is reported to it; see CatalogueRows.
+    CatalogueRows::bWriteThroughProcedure(oDatabase(), object, procedure);
 }
 
 void TQDDBInterfaceStammdaten::pDoDeleteObject(TKXDBConnectionObject *object)

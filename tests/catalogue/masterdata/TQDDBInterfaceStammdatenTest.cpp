@@ -60,6 +60,8 @@ TEST_F(MasterDataFixture, ProfileWhoseProcedureReturnsNoRowKeepsItsValues)
     profile->m_bCertificate = QStringLiteral("vielleicht");   // refused by the table: no row comes back
     profile->SetiID(77);
     masterData->pWriteObject(profile);
+    // Nothing raised, but the object learns that its values were refused.
+    EXPECT_FALSE(profile->strWriteError().isEmpty());
     EXPECT_EQ(profile->GetiID(), 77);
     EXPECT_EQ(profile->m_strName, QStringLiteral("Mein Profil"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) AS N FROM TQDProfiles WHERE aGUID = ?"), {profile->GetaGUID()},
