@@ -7,6 +7,8 @@
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
+#include "TQDKernelClimaticZones.h"
+#include "TQDRefBuilding.h"
 #include "TQDEventhandling.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
@@ -37,6 +39,9 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDEvent>();
     registry.add<TQDBuildingContainer>();
     registry.add<TQDBuilding>();
+    registry.add<TQDRefBuilding>();
+    registry.add<TQDKernelClimaticZones>();
+    registry.add<TQDKernelClimaticZone>();
     registry.add<TQDBuildingPart>();
     registry.add<TQDZonePart>();
     registry.add<TQDLinkedGenerator>();

@@ -267,6 +267,8 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     if (bIsExactly(object, Zone))
         pRegister(GuidRegistry::Zones, object);
     BuildingRole *building = oGetBuilding();
+    if (auto *modelBuilding = qobject_cast<TQDBuilding *>(object); modelBuilding && bIsExactly(object, "TQDBuilding"))
+        pRegisterResultObject(modelBuilding->oGetSummary());
     if (bIsExactly(object, RefBuilding) && building)
         building->SetoRefBuilding(object);
     if (bIsExactly(object, LinkedGenerator) && building)
