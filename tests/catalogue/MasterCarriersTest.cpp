@@ -98,7 +98,8 @@ TEST_F(MasterCarriersFixture, DatabaseOfThePreviousVersionIsBroughtUpToDate)
     QFile full(FirebirdTestFolder::scriptFile());
     ASSERT_TRUE(full.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(full.readAll());
-    static const QRegularExpression version2(QStringLiteral("<Version2>.*</Version2>\\s*"),
+    // The previous script: this version and every later one removed.
+    static const QRegularExpression version2(QStringLiteral("<Version2>.*(?=</SQLScripts>)"),
                                              QRegularExpression::DotMatchesEverythingOption);
     text.remove(version2);
     const QString previous = m_folder.path(QStringLiteral("previous.xml"));
@@ -118,7 +119,7 @@ TEST_F(MasterCarriersFixture, DatabaseOfThePreviousVersionIsBroughtUpToDate)
     const SchemaUpdateResult result = m_db->pRunUpdateScripts(FirebirdTestFolder::scriptFile());
     EXPECT_FALSE(result.bFailed()) << result.strError.toStdString();
     EXPECT_EQ(result.iStartVersion, 1);
-    EXPECT_EQ(result.iVersion, 2);
+    EXPECT_GE(result.iVersion, 2);   // later versions follow in the same run
 
     const auto carriers = carriersByKernelID(*m_db);
     EXPECT_EQ(carriers.size(), kKernelIDs.size());
