@@ -4,6 +4,9 @@
 #include "ResultClasses.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPMaterial.h"
+#include "TKXBPWindow.h"
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -52,6 +55,13 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
     registerResultClasses(registry);
+    registry.add<TKXBPMaterial>({.adapter = "TKXBPBAMaterial"});
+    registry.add<TKXBPBasicObjectInstance>();
+    registry.add<TKXBPConstructionLayer>();
+    registry.add<TKXBPConstruction>({.adapter = "TKXBPBAConstruction"});
+    registry.add<TKXBPWindow>({.adapter = "TKXBPBAWindow"});
+    registry.add<TKXBPSunProtection>({.adapter = "TKXBPBASunProtection"});
+    registry.add<TKXBPTransparentConstruction>();
     registry.add<TKXEnergySource>({.adapter = "TKXBAEnergySource"});
     registry.add<TKXEnergySources>({.adapter = "TKXBAEnergySources"});
 }
