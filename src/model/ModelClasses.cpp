@@ -10,6 +10,7 @@
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
+#include "TQDConstructionsDB.h"
 #include "TQDKernelClimaticZones.h"
 #include "TQDRefBuilding.h"
 #include "TQDEventhandling.h"
@@ -42,7 +43,11 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDEvent>();
     registry.add<TQDBuildingContainer>();
     registry.add<TQDBuilding>();
-    registry.add<TQDRefBuilding>();
+    registry.add<TQDRefBuilding>({.adapter = "TBARefBuilding"});
+    registry.add<TQDConstructionsDB>({.adapter = "TBAProje11Constructions"});
+    registry.add<TQDTransparentConstructionsDB>({.adapter = "TBAUsedTransparentConstructions"});
+    registry.add<TQDWindowsDB>({.adapter = "TBAProje11Constructions"});
+    registry.add<TQDSunProtectionsDB>({.adapter = "TBAProje11Constructions"});
     registry.add<TQDKernelClimaticZones>();
     registry.add<TQDKernelClimaticZone>();
     registry.add<TQDBuildingPart>();

@@ -8,6 +8,10 @@
 #include "TQDBuildingResult.h"
 class TQDKernelClimaticZones;
 class TQDObjectResult;
+class TKXBPConstruction;
+class TKXBPSunProtection;
+class TKXBPTransparentConstruction;
+class TKXBPWindow;
 class TQDYearResult;
 
 // The building-wide settings of a building or a reference building (geometry defaults, climatic zone,
@@ -98,6 +102,27 @@ public:
     // Year results of the object's result holder (Nutzenergie, Endenergie, Primärenergie).
     TQDYearResult *oGetYearResultOfClass(const char *className);
     TQDKernelClimaticZones *oGetClimaticZones() const { return m_climaticZones; }
+
+    // Project copies of catalogue objects (the collections are the building's children; nil when absent).
+    TQDObject *oGetConstructionsDB() const;
+    TQDObject *oGetWindowsDB() const;
+    TQDObject *oGetSunProtectionsDB() const;
+    TQDObject *oGetTransparentConstructionsDB() const;
+    // The item of exactly the kind whose aGUID matches; the last match wins; nil when none.
+    TKXBPConstruction *oFindProjectConstruction(const QString &guid) const;
+    TKXBPWindow *oFindProjectWindow(const QString &guid) const;
+    TKXBPSunProtection *oFindProjectSunProtection(const QString &guid) const;
+    TKXBPTransparentConstruction *oFindProjectTransparentConstruction(const QString &guid) const;
+    // The last project construction copied from the catalogue construction and equal to it in U-value,
+    // density and every layer and sub-layer (material GUID, width, thickness, orientation); nil when none.
+    TKXBPConstruction *oFindEqualConstruction(const TKXBPConstruction *catalogue) const;
+    // A new project construction filled from the given one, with its own GUID and ID, named "Kopie von …".
+    TKXBPConstruction *oCopyProjectConstruction(const TKXBPConstruction *source);
+    // Appends the object (with a new ID) unless an item of its GUID is there; saves the collection.
+    void pAddToConstructionsDB(TKXDBObject *object);
+    void pAddToWindowsDB(TKXDBObject *object);
+    void pAddToSunProtectionsDB(TKXDBObject *object);
+    void pAddToTransparentConstructionsDB(TKXDBObject *object);
 
 protected:
     void pInit() override;
