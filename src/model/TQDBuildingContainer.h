@@ -118,6 +118,12 @@ public:
     TKXBPConstruction *oFindEqualConstruction(const TKXBPConstruction *catalogue) const;
     // A new project construction filled from the given one, with its own GUID and ID, named "Kopie von …".
     TKXBPConstruction *oCopyProjectConstruction(const TKXBPConstruction *source);
+    // Open the catalogue's chooser and return the project copy of the chosen object (an equal existing
+    // one for a construction, the copy of the same GUID for a window or sun protection); nil when nothing
+    // was chosen or the building has no project context.
+    TKXBPConstruction *oChooseConstructionFromCatalogue();
+    TKXBPWindow *oChooseWindowFromCatalogue();
+    TKXBPSunProtection *oChooseSunProtectionFromCatalogue();
     // Appends the object (with a new ID) unless an item of its GUID is there; saves the collection.
     void pAddToConstructionsDB(TKXDBObject *object);
     void pAddToWindowsDB(TKXDBObject *object);

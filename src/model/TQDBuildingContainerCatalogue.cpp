@@ -5,7 +5,11 @@
 #include "TKXBPConstruction.h"
 #include "TKXBPMaterial.h"
 #include "TKXBPWindow.h"
+#include "CatalogueFactory.h"
 #include "TQDConstructionsDB.h"
+#include "TQDObjectFactory.h"
+
+#include <memory>
 
 namespace {
 
@@ -165,4 +169,79 @@ void TQDBuildingContainer::pAddToSunProtectionsDB(TKXDBObject *object)
 void TQDBuildingContainer::pAddToTransparentConstructionsDB(TKXDBObject *object)
 {
     addOnce(oGetTransparentConstructionsDB(), object);
+}
+
+namespace {
+
+std::unique_ptr<CatalogueFactory> makeCatalogueFactory(const TQDBuildingContainer *building)
+{
+    auto *context = qobject_cast<TQDObjectFactory *>(building->oGetFactory());
+    if (!context || !context->options().makeCatalogueFactory)
+        return nullptr;
+    return context->options().makeCatalogueFactory(context);
+}
+
+// A new project entry of the chosen window or sun protection, filled from it. It keeps the catalogue
+// object's GUID, under which the next choice of the same entry finds it, and remembers it in aGUID_DB.
+template <class T> T *newProjectCopy(TQDBuildingContainer *building, const T *chosen)
+{
+    auto *copy = kxCreate<T>(building->parent());
+    copy->pSetFactory(building->oGetFactory());
+    copy->pSetLanguage(building->oGetLanguage());
+    copy->Assign(chosen);
+    copy->SetaGUID_DB(chosen->GetaGUID());
+    return copy;
+}
+
+} // namespace
+
+TKXBPConstruction *TQDBuildingContainer::oChooseConstructionFromCatalogue()
+{
+    // The factory is freed when this returns, also when the chooser raises.
+    const std::unique_ptr<CatalogueFactory> catalogue = makeCatalogueFactory(this);
+    TKXBPConstruction *chosen = catalogue ? catalogue->oChooseConstruction(this) : nullptr;
+    if (!chosen)
+        return nullptr;
+    if (TKXBPConstruction *equal = oFindEqualConstruction(chosen))
+        return equal;
+    auto *copy = kxCreate<TKXBPConstruction>(parent());
+    copy->pSetFactory(oGetFactory());
+    copy->pSetLanguage(oGetLanguage());
+    pAddToConstructionsDB(copy);
+    const QString own = copy->GetaGUID();
+    const qint32 id = copy->GetiID();
+    copy->Assign(chosen);
+    copy->SetaGUID_DB(chosen->GetaGUID());
+    copy->SetaGUID(own);
+    copy->SetiID(id);
+    copy->pSave();
+    return copy;
+}
+
+TKXBPWindow *TQDBuildingContainer::oChooseWindowFromCatalogue()
+{
+    const std::unique_ptr<CatalogueFactory> catalogue = makeCatalogueFactory(this);
+    TKXBPWindow *chosen = catalogue ? catalogue->oChooseWindow(this) : nullptr;
+    if (!chosen)
+        return nullptr;
+    if (TKXBPWindow *existing = oFindProjectWindow(chosen->GetaGUID()))
+        return existing;
+    TKXBPWindow *copy = newProjectCopy(this, chosen);
+    pAddToWindowsDB(copy);
+    copy->pSave();
+    return copy;
+}
+
+TKXBPSunProtection *TQDBuildingContainer::oChooseSunProtectionFromCatalogue()
+{
+    const std::unique_ptr<CatalogueFactory> catalogue = makeCatalogueFactory(this);
+    TKXBPSunProtection *chosen = catalogue ? catalogue->oChooseSunProtection(this) : nullptr;
+    if (!chosen)
+        return nullptr;
+    if (TKXBPSunProtection *existing = oFindProjectSunProtection(chosen->GetaGUID()))
+        return existing;
+    TKXBPSunProtection *copy = newProjectCopy(this, chosen);
+    pAddToSunProtectionsDB(copy);
+    copy->pSave();
+    return copy;
 }
