@@ -5,9 +5,15 @@
 #include "ResultClasses.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPMaterial.h"
+#include "TKXBPWindow.h"
 #include "TKXResult.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
+#include "TQDConstructionsDB.h"
+#include "TQDKernelClimaticZones.h"
+#include "TQDRefBuilding.h"
 #include "TQDEventhandling.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
@@ -57,11 +63,27 @@ void registerModelClasses(ClassRegistry &registry)
         {.path = {S::ZonePart, "Z,LighteningDomains"}, .adapter = "TBAZones41ConstructionElements"});
     // Saved by their owner as one text.
     registry.add<TQDMonthlyValues>({.path = {S::Unstored}});
+    // Calculated from the building, never stored.
+    registry.add<TQDRefBuilding>({.path = {S::Unstored}, .adapter = "TBARefBuilding", .role = KXRole::ReferenceBuilding});
+    registry.add<TQDConstructionsDB>({.adapter = "TBAProje11Constructions"});
+    registry.add<TQDTransparentConstructionsDB>({.adapter = "TBAUsedTransparentConstructions"});
+    registry.add<TQDWindowsDB>({.path = {S::Late, "V,Database,Windows"}, .adapter = "TBAProje11Constructions"});
+    registry.add<TQDSunProtectionsDB>({.path = {S::Late, "V,Database,SunProtections"}, .adapter = "TBAProje11Constructions"});
+    // Read from the master database for the building's choice, never stored in the project.
+    registry.add<TQDKernelClimaticZones>({.path = {S::Unstored}});
+    registry.add<TQDKernelClimaticZone>({.path = {S::Unstored}});
     registry.add<TKXResult>();
     registry.add<TQDObjectResults>();
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
     registerResultClasses(registry);
+    registry.add<TKXBPMaterial>({.adapter = "TKXBPBAMaterial"});
+    registry.add<TKXBPBasicObjectInstance>();
+    registry.add<TKXBPConstructionLayer>();
+    registry.add<TKXBPConstruction>({.adapter = "TKXBPBAConstruction"});
+    registry.add<TKXBPWindow>({.adapter = "TKXBPBAWindow"});
+    registry.add<TKXBPSunProtection>({.adapter = "TKXBPBASunProtection"});
+    registry.add<TKXBPTransparentConstruction>();
     registry.add<TKXEnergySource>({.adapter = "TKXBAEnergySource"});
     registry.add<TKXEnergySources>({.path = {S::Late, "V,Database,EnergySources"}, .adapter = "TKXBAEnergySources"});
     registerModelNodePaths(registry);

@@ -119,6 +119,8 @@ struct NewProjectKinds
 };
 
 // Everything a project context is created with. Only the project database is required.
+class CatalogueFactory;
+
 struct ProjectContextOptions
 {
     TXMLProjectDB18599 *projectDatabase = nullptr;
@@ -141,4 +143,6 @@ struct ProjectContextOptions
     ResultViews *resultViews = nullptr;
     MessageView *messageView = nullptr;
     InfoBoxView *infoBox = nullptr;
+    // Makes the catalogue factory for one chooser request (nil or empty: no catalogue, nothing is chosen).
+    std::function<std::unique_ptr<CatalogueFactory>(TQDObjectFactory *context)> makeCatalogueFactory;
 };

@@ -1,11 +1,96 @@
 #pragma once
 
 #include "TQDBuildingContainer.h"
+#include "VariantRoles.h"
 
-// The building the user models, below its variant.
-class TQDBuilding : public TQDBuildingContainer
+#include <QPointer>
+
+#include "TQDRefBuilding.h"
+class TQDResultObject;
+
+// The building the user models, below its variant: the simplified EnEV procedure for non-residential
+// buildings, its input checks, the EnEV key values read from the reference building's results and its
+// side of a calculation (calculation flag, pending transfers, results).
+class TQDBuilding : public TQDBuildingContainer, public BuildingRole
 {
     Q_OBJECT
+    KX_PROPERTY_READONLY(bool, IsSimplifiedSchool)
+    KX_PROPERTY_READONLY(bool, IsSimplifiedRestaurant)
+    KX_PROPERTY_READONLY(bool, IsSimplifiedOffice)
+    KX_PROPERTY_READONLY(bool, IsSimplifiedOfficeWithBusiness)
+    KX_PROPERTY_READONLY(bool, IsSimplifiedDHWDemandAvailable)
+    // A change gives the first zone the profile of the new type while the simplified procedure is on.
+    KX_PROPERTY_SETTER(qint32, eBuildingTypeForSimplifiedCalculation)
+    KX_PROPERTY(bool, bApplyIfPossibleSimplifiedCalculationForNRBuilding)
+    KX_PROPERTY(quint16, iNumberOfSeatsForOffice_BuildingsWithRestaurant)
+    KX_PROPERTY(bool, bSchoolBuildingWithShowers)
+    KX_PROPERTY(bool, bCooledServerRoom)
+    // The areas read 0 while their flag is clear; the stored area stays and reappears with the flag.
+    Q_PROPERTY(TKXCurrency nAreaOfCooledServerRoom READ GetnAreaOfCooledServerRoom WRITE SetnAreaOfCooledServerRoom)
+    KX_PROPERTY(bool, bCooledServiceArea)
+    Q_PROPERTY(TKXCurrency nAreaOfCooledServiceArea READ GetnAreaOfCooledServiceArea WRITE SetnAreaOfCooledServiceArea)
 public:
-    Q_INVOKABLE explicit TQDBuilding(QObject *owner = nullptr) : TQDBuildingContainer(owner) {}
+    Q_INVOKABLE explicit TQDBuilding(QObject *owner = nullptr);
+
+    TKXCurrency GetnAreaOfCooledServerRoom() const { return m_bCooledServerRoom ? m_nAreaOfCooledServerRoom : TKXCurrency(); }
+    void SetnAreaOfCooledServerRoom(const TKXCurrency &value) { pSetValue(m_nAreaOfCooledServerRoom, value); }
+    TKXCurrency GetnAreaOfCooledServiceArea() const { return m_bCooledServiceArea ? m_nAreaOfCooledServiceArea : TKXCurrency(); }
+    void SetnAreaOfCooledServiceArea(const TKXCurrency &value) { pSetValue(m_nAreaOfCooledServiceArea, value); }
+
+    TQDRefBuilding *oGetRefBuilding() const { return m_refBuilding.data(); }
+    TQDResultObject *oGetSummary() const { return m_summary; }
+
+    // EnEV key values (0 without reference building or without its net floor area).
+    TKXCurrency nGetANGF() const override;
+    TKXCurrency nGetVe() const override;
+    TKXCurrency nGetQPExist() const;
+    TKXCurrency nGetQPNewBuilding() const;
+    TKXCurrency nGetQPRequirement() const;
+    TKXCurrency nGetAVeLower19() const;
+    TKXCurrency nGetAVeEqualOrGreater19() const;
+    TKXCurrency nGetfaEqualOrGreater19() const;
+    TKXCurrency nGetHTExistLower19() const;
+    TKXCurrency nGetHTExistEqualOrGreater19() const;
+    TKXCurrency nGetHTRequirementLower19() const;
+    TKXCurrency nGetHTRequirementEqualOrGreater19() const;
+
+    // Every later transfer of the building also touches every zone (a usage profile changed).
+    void pSetTransferZones() { m_transferZones = true; }
+    bool bTransferZones() const { return m_transferZones; }
+    // Inherited transfer of the building, the zones when a profile changed, then the pending queue until
+    // it is empty, objects joining on the way included.
+    void pTransferToKernel(int flag) override;
+    void pCheckInput(bool &ok) override;
+
+    const QList<QPointer<TKXBusinessObject>> &linkedGenerators() const { return m_linkedGenerators; }
+
+    // BuildingRole
+    TKXBusinessObject *oBuildingObject() override { return this; }
+    TQDBuilding *oAsBuilding() override { return this; }
+    bool bCalculate() const override { return GetbCalculate(); }
+    void SetbCalculate(bool value) override { TQDBuildingContainer::SetbCalculate(value); }
+    void pMarkChanged(TKXDBObject *object) override;
+    void pRemovePending(TKXDBObject *object) override;
+    void pClearResults() override;
+    void pReadKernelResults() override { TQDObject::pReadKernelResults(); }
+    TKXBusinessObject *oGetYearResult(const char *className) override;
+    void SetoRefBuilding(TKXBusinessObject *refBuilding) override;
+    void pAddLinkedGenerator(TKXBusinessObject *link) override;
+    void pRemoveLinkedGenerator(TKXBusinessObject *link) override;
+
+protected:
+    void pInit() override;
+    void pDone() override;
+
+private:
+    bool bSimplified() const { return m_bApplyIfPossibleSimplifiedCalculationForNRBuilding; }
+    // Reference value divided by the reference net floor area, rounded to the fixed point; 0 for area 0.
+    TKXCurrency nPerANGF(TKXCurrency value) const;
+
+    TKXCurrency m_nAreaOfCooledServerRoom;
+    TKXCurrency m_nAreaOfCooledServiceArea;
+    QPointer<TQDRefBuilding> m_refBuilding;
+    QList<QPointer<TKXBusinessObject>> m_linkedGenerators;
+    bool m_transferZones = false;
+    TQDResultObject *m_summary = nullptr;
 };

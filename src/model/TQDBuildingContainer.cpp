@@ -1,6 +1,216 @@
 #include "TQDBuildingContainer.h"
 
+#include "TKXLanguageObject.h"
+#include "TQDBuildingResult.h"
+#include "TQDEnergyResults.h"
+#include "TQDKernelClimaticZones.h"
+#include "TQDObjectFactory.h"
+#include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
+#include "enums/KXEnumClassesEnvelope.h"
+
+#include <QDate>
+
+namespace {
+// Ordinal 3 of the ground type and the location stands for values the user gives.
+constexpr qint32 kUserValues = 3;
+
+TKXCurrency groundLambda(qint32 ordinal)
+{
+    TQDGroundType type;
+    type.SeteValue(ordinal);
+    return type.nGetLambda();
+}
+
+TKXCurrency groundRhoC(qint32 ordinal)
+{
+    TQDGroundType type;
+    type.SeteValue(ordinal);
+    return type.nGetRhoC();
+}
+
+TKXCurrency locationFW(qint32 ordinal)
+{
+    TQDLocation location;
+    location.SeteValue(ordinal);
+    return location.nGetFW();
+}
+} // namespace
+
 TQDBuildingContainer::TQDBuildingContainer(QObject *owner) : TQDObject(owner) {}
+
+TQDBuildingContainer::~TQDBuildingContainer()
+{
+    // The watched objects may outlive the container; their end must not reach its freed queue.
+    for (auto entry = m_pendingSet.constBegin(); entry != m_pendingSet.constEnd(); ++entry)
+        disconnect(entry.key(), &QObject::destroyed, this, &TQDBuildingContainer::OnPendingDestroyed);
+}
+
+void TQDBuildingContainer::pInit()
+{
+    TQDObject::pInit();
+    SetAdapterClass(QStringLiteral("TBAProje20Condition"));
+    SetiImageIndex(0);
+    m_aClimaticZoneID = QStringLiteral("c_RefClimate_Dtl");
+    m_in_G = 1;
+    m_nh_g = TKXCurrency(3.0);
+    m_bCalculate = true;
+    const auto year = quint16(QDate::currentDate().year());
+    m_iBuildingAge = year;
+    m_iGeneratorAge = year;
+    m_bDataFromProcessor = true;
+    m_nV2 = TKXCurrency(4.0);
+    m_eGroundType = 1;
+    m_eLocation = 1;
+    m_nLambda = groundLambda(m_eGroundType);
+    m_nRhoc = groundRhoC(m_eGroundType);
+    m_nf_w = locationFW(m_eLocation);
+}
+
+void TQDBuildingContainer::pDone()
+{
+    for (TQDObjectResult *result : std::as_const(m_holderResults))
+        kxFree(result);
+    m_holderResults.clear();
+    kxFree(m_buildingResults);
+    m_buildingResults = nullptr;
+    kxFree(m_climaticZones);
+    m_climaticZones = nullptr;
+    TQDObject::pDone();
+}
+
+void TQDBuildingContainer::OnLanguageSet()
+{
+    TQDObject::OnLanguageSet();
+    TKXLanguageObject *language = oGetLanguage();
+    if (!language)
+        return;
+    SetaName(language->strGetConstant(QString::fromLatin1(metaObject()->className())));
+    SeteLocation(1);
+    SeteGroundType(1);
+    if (!m_buildingResults) {
+        m_buildingResults = kxCreate<TQDBuildingResult>(this);
+        m_buildingResults->pSetLanguage(language);
+        m_buildingResults->SetoParent(this);
+    }
+    TQDObjectResults *holder = oGetObjectResults();
+    if (holder->iChildCount() == 0) {
+        // The holder frees nothing: the container owns what it hands to it.
+        m_holderResults = {TQDYearResult::Create<TQDNetEnergy>(QStringLiteral("Nutzenergie"), 0),
+                           TQDYearResult::Create<TQDFinalEnergy>(QStringLiteral("Endenergie"), 0),
+                           TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0),
+                           TQDYearResult::Create<TQDEnergySourcesResult>(QStringLiteral("Energieträger"), 0),
+                           kxCreate<TQDEnEVResultsQPMax>(this), kxCreate<TQDEnEVResultsQPExists>(this)};
+        for (TQDObjectResult *result : m_holderResults) {
+            result->pSetLanguage(language);
+            holder->pAddChild(result);
+        }
+    }
+}
+
+void TQDBuildingContainer::OnFactorySet()
+{
+    TQDObject::OnFactorySet();
+    if (m_climaticZones || !oGetFactory())
+        return;
+    m_climaticZones = kxCreate<TQDKernelClimaticZones>(this);
+    // Only a project context has master data; elsewhere the list stays empty.
+    if (auto *context = qobject_cast<TQDObjectFactory *>(oGetFactory()))
+        m_climaticZones->pLoadFrom(context->oGetMasterDataInterface());
+}
+
+TQDYearResult *TQDBuildingContainer::oGetYearResultOfClass(const char *className)
+{
+    const QList<TKXDBObject *> results = oGetObjectResults()->children();
+    for (TKXDBObject *child : results)
+        if (qstrcmp(child->metaObject()->className(), className) == 0)
+            return qobject_cast<TQDYearResult *>(child);
+    return nullptr;
+}
+
+TQDBuildingResult *TQDBuildingContainer::GetoBuildingResults() const
+{
+    return m_buildingResults;
+}
+
+void TQDBuildingContainer::Setin_G(const quint16 &value)
+{
+    pSetValue(m_in_G, value == 0 ? quint16(1) : value);
+}
+
+void TQDBuildingContainer::SeteGroundType(const qint32 &value)
+{
+    if (value == m_eGroundType)
+        return;
+    m_eGroundType = value;
+    if (value != kUserValues) {
+        m_nLambda = groundLambda(value);
+        m_nRhoc = groundRhoC(value);
+    }
+    pChanged();
+}
+
+void TQDBuildingContainer::SeteLocation(const qint32 &value)
+{
+    if (value == m_eLocation)
+        return;
+    m_eLocation = value;
+    if (value != kUserValues)
+        m_nf_w = locationFW(value);
+    pChanged();
+}
+
+TKXCurrency TQDBuildingContainer::GetnLambda() const
+{
+    return m_eGroundType == kUserValues ? m_nLambda : groundLambda(m_eGroundType);
+}
+
+TKXCurrency TQDBuildingContainer::GetnRhoc() const
+{
+    return m_eGroundType == kUserValues ? m_nRhoc : groundRhoC(m_eGroundType);
+}
+
+TKXCurrency TQDBuildingContainer::Getnf_w() const
+{
+    return m_eLocation == kUserValues ? m_nf_w : locationFW(m_eLocation);
+}
+
+TKXCurrency TQDBuildingContainer::nZoneSum(const char *property) const
+{
+    TKXCurrency sum;
+    for (TQDObject *zone : objectsOf(GuidKind::Zone))
+        sum = sum + zone->property(property).value<TKXCurrency>();
+    return sum;
+}
+
+TKXCurrency TQDBuildingContainer::GetnA_NGF() const
+{
+    return m_kernelNGF != TKXCurrency() ? m_kernelNGF : nZoneSum("nA_NGF");
+}
+
+TKXCurrency TQDBuildingContainer::GetnA() const
+{
+    return m_kernelA;
+}
+
+TKXCurrency TQDBuildingContainer::GetnV_e() const
+{
+    return m_kernelNGF != TKXCurrency() ? m_kernelVe : nZoneSum("nV_e");
+}
+
+TKXCurrency TQDBuildingContainer::GetnV() const
+{
+    return m_kernelNGF != TKXCurrency() ? m_kernelV : nZoneSum("nV");
+}
+
+void TQDBuildingContainer::pSetKernelSizes(TKXCurrency netFloorArea, TKXCurrency envelopeArea,
+                                           TKXCurrency grossVolume, TKXCurrency netVolume)
+{
+    m_kernelNGF = netFloorArea;
+    m_kernelA = envelopeArea;
+    m_kernelVe = grossVolume;
+    m_kernelV = netVolume;
+}
 
 void TQDBuildingContainer::pRegisterGUID(GuidKind kind, const QString &guid, TQDObject *object)
 {
@@ -20,22 +230,61 @@ TQDObject *TQDBuildingContainer::oGetByGUID(GuidKind kind, const QString &guid) 
     return m_guids[int(kind)].value(guid).data();
 }
 
+QList<TQDObject *> TQDBuildingContainer::objectsOf(GuidKind kind) const
+{
+    QList<TQDObject *> list;
+    for (const QPointer<TQDObject> &object : m_guids[int(kind)])
+        if (object)
+            list.append(object.data());
+    return list;
+}
+
 void TQDBuildingContainer::pAddPending(TQDObject *object)
 {
-    if (object && !m_pending.contains(object))
-        m_pending.append(object);
+    if (!object || m_pendingSet.contains(object))
+        return;
+    // A freed object leaves the hash, so a later object at the same address is not taken for it. The
+    // container itself needs no watch: it does not outlive itself.
+    if (object != this)
+        connect(object, &QObject::destroyed, this, &TQDBuildingContainer::OnPendingDestroyed, Qt::UniqueConnection);
+    const quint64 ticket = ++m_nextTicket;
+    m_pendingSet.insert(object, ticket);
+    m_pending.append({object, ticket});
+}
+
+void TQDBuildingContainer::OnPendingDestroyed(QObject *object)
+{
+    m_pendingSet.remove(object);
 }
 
 void TQDBuildingContainer::pRemovePending(TQDObject *object)
 {
-    m_pending.removeAll(object);
+    m_pendingSet.remove(object);
+}
+
+bool TQDBuildingContainer::bIsCurrentEntry(const std::pair<QPointer<TQDObject>, quint64> &entry) const
+{
+    const auto found = m_pendingSet.constFind(entry.first.data());
+    return entry.first && found != m_pendingSet.constEnd() && found.value() == entry.second;
+}
+
+TQDObject *TQDBuildingContainer::oTakePending()
+{
+    while (!m_pending.isEmpty()) {
+        const auto entry = m_pending.takeFirst();
+        if (bIsCurrentEntry(entry)) {
+            m_pendingSet.remove(entry.first.data());
+            return entry.first.data();
+        }
+    }
+    return nullptr;
 }
 
 QList<TQDObject *> TQDBuildingContainer::pendingObjects() const
 {
     QList<TQDObject *> result;
-    for (const QPointer<TQDObject> &object : m_pending)
-        if (object)
-            result.append(object.data());
+    for (const auto &entry : m_pending)
+        if (bIsCurrentEntry(entry))
+            result.append(entry.first.data());
     return result;
 }

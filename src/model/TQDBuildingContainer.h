@@ -5,15 +5,64 @@
 
 #include <QHash>
 
-// The building-wide part of a building: its calculation flag, the objects waiting to be transferred to the
-// kernel and the GUID dictionaries through which the parts of a building find each other. Only what the
-// domain base and the building parts use so far.
+#include "TQDBuildingResult.h"
+class TQDKernelClimaticZones;
+class TQDObjectResult;
+class TKXBPConstruction;
+class TKXBPSunProtection;
+class TKXBPTransparentConstruction;
+class TKXBPWindow;
+class TQDYearResult;
+
+// The building-wide settings of a building or a reference building (geometry defaults, climatic zone,
+// ground, location, ages), the GUID dictionaries through which the parts of a building find each other,
+// the sizes read back from the kernel and the calculation flag.
 class TQDBuildingContainer : public TQDObject
 {
     Q_OBJECT
-    KX_PROPERTY(bool, bApplyIfPossibleSimplifiedCalculationForNRBuilding)
+    KX_PROPERTY_READONLY(TKXCurrency, nA_NGF)
+    KX_PROPERTY_READONLY(TKXCurrency, nA)
+    KX_PROPERTY_READONLY(TKXCurrency, nV_e)
+    KX_PROPERTY_READONLY(TKXCurrency, nV)
+    KX_PROPERTY(quint16, eTypeOfPrimaryEnergyFactor)
+    KX_PROPERTY_SETTER_DEFAULT(quint16, in_G, 1)   // 0 storeys make no building: 0 stores 1
+    KX_PROPERTY_DEFAULT(TKXCurrency, nh_g, TKXCurrency(3.0))
+    KX_PROPERTY(TKXCurrency, nL)
+    KX_PROPERTY(TKXCurrency, nB)
+    KX_PROPERTY_DEFAULT(QString, aClimaticZoneID, QStringLiteral("c_RefClimate_Dtl"))
+    KX_PROPERTY(bool, bWohnbau)
+    // Follows eBuildingType; a stored line is accepted and kept out of the value (documents carry it).
+    Q_PROPERTY(bool bUseValuesForNewBuilding READ GetbUseValuesForNewBuilding WRITE SetbUseValuesForNewBuilding)
+    KX_PROPERTY_DEFAULT(bool, bDataFromProcessor, true)
+    // Outside ordinal 3 (values given by the user) a change copies the ground type's values.
+    KX_PROPERTY_SETTER_DEFAULT(qint32, eGroundType, 1)
+    // The ground and location values read the enumeration's value unless their ordinal is 3, so the
+    // getters are derived while the setters store and report as usual.
+    Q_PROPERTY(TKXCurrency nLambda READ GetnLambda WRITE SetnLambda)
+    Q_PROPERTY(TKXCurrency nRhoc READ GetnRhoc WRITE SetnRhoc)
+    KX_PROPERTY_DEFAULT(TKXCurrency, nV2, TKXCurrency(4.0))
+    KX_PROPERTY_SETTER_DEFAULT(qint32, eLocation, 1)
+    Q_PROPERTY(TKXCurrency nf_w READ Getnf_w WRITE Setnf_w)
+    KX_PROPERTY(quint16, iBuildingAge)
+    KX_PROPERTY(quint16, iGeneratorAge)
+    // Written without a change report: the flag is a display choice, not a value of the calculation.
+    Q_PROPERTY(bool bSummerlyHeatProtection READ GetbSummerlyHeatProtection WRITE SetbSummerlyHeatProtection)
+    KX_PROPERTY(quint16, eBuildingType)
+    KX_PROPERTY_READONLY(TQDBuildingResult *, oBuildingResults)
 public:
     Q_INVOKABLE explicit TQDBuildingContainer(QObject *owner = nullptr);
+    ~TQDBuildingContainer() override;
+
+    bool GetbUseValuesForNewBuilding() const { return m_eBuildingType == 0; }
+    void SetbUseValuesForNewBuilding(bool) {}
+    TKXCurrency GetnLambda() const;
+    void SetnLambda(const TKXCurrency &value) { pSetValue(m_nLambda, value); }
+    TKXCurrency GetnRhoc() const;
+    void SetnRhoc(const TKXCurrency &value) { pSetValue(m_nRhoc, value); }
+    TKXCurrency Getnf_w() const;
+    void Setnf_w(const TKXCurrency &value) { pSetValue(m_nf_w, value); }
+    bool GetbSummerlyHeatProtection() const { return m_bSummerlyHeatProtection; }
+    void SetbSummerlyHeatProtection(bool value) { m_bSummerlyHeatProtection = value; }
 
     // The dictionaries; the project context fills and empties them.
     enum class GuidKind { Zone, Domain, GenerationUnit, Circuit, Generator };
@@ -26,17 +75,90 @@ public:
     TQDObject *oGetGenerationUnitByGUID(const QString &guid) const { return oGetByGUID(GuidKind::GenerationUnit, guid); }
     TQDObject *oGetCircuitByGUID(const QString &guid) const { return oGetByGUID(GuidKind::Circuit, guid); }
     TQDObject *oGetGeneratorByGUID(const QString &guid) const { return oGetByGUID(GuidKind::Generator, guid); }
+    // The live objects of a dictionary, in no particular order.
+    QList<TQDObject *> objectsOf(GuidKind kind) const;
 
     bool GetbCalculate() const { return m_bCalculate; }
     void SetbCalculate(bool value) { m_bCalculate = value; }
 
-    // Objects whose values go to the kernel before the next calculation; each once, in order.
+    // Net floor area, envelope area, gross and net volume as the kernel returned them.
+    void pSetKernelSizes(TKXCurrency netFloorArea, TKXCurrency envelopeArea, TKXCurrency grossVolume,
+                         TKXCurrency netVolume);
+
+    // Net floor area and gross volume of the EnEV comparison; 0 on the plain container.
+    virtual TKXCurrency nGetANGF() const { return TKXCurrency(); }
+    virtual TKXCurrency nGetVe() const { return TKXCurrency(); }
+
+    // Objects whose values go to the kernel before the next calculation: each once, in the order they
+    // changed. Loading a project reports a change for every value read, so membership is a hash look-up;
+    // a removed entry is only forgotten by the hash and skipped when the queue reaches it.
     void pAddPending(TQDObject *object);
     void pRemovePending(TQDObject *object);
+    bool bIsPending(TQDObject *object) const { return object && m_pendingSet.contains(object); }
+    // Takes the next live entry off the queue; nil when the queue is empty.
+    TQDObject *oTakePending();
     QList<TQDObject *> pendingObjects() const;
 
+    // Year results of the object's result holder (Nutzenergie, Endenergie, Primärenergie).
+    TQDYearResult *oGetYearResultOfClass(const char *className);
+    TQDKernelClimaticZones *oGetClimaticZones() const { return m_climaticZones; }
+
+    // Project copies of catalogue objects (the collections are the building's children; nil when absent).
+    TQDObject *oGetConstructionsDB() const;
+    TQDObject *oGetWindowsDB() const;
+    TQDObject *oGetSunProtectionsDB() const;
+    TQDObject *oGetTransparentConstructionsDB() const;
+    // The item of exactly the kind whose aGUID matches; the last match wins; nil when none.
+    TKXBPConstruction *oFindProjectConstruction(const QString &guid) const;
+    TKXBPWindow *oFindProjectWindow(const QString &guid) const;
+    TKXBPSunProtection *oFindProjectSunProtection(const QString &guid) const;
+    TKXBPTransparentConstruction *oFindProjectTransparentConstruction(const QString &guid) const;
+    // The last project construction copied from the catalogue construction and equal to it in U-value,
+    // density and every layer and sub-layer (material GUID, width, thickness, orientation); nil when none.
+    TKXBPConstruction *oFindEqualConstruction(const TKXBPConstruction *catalogue) const;
+    // A new project construction filled from the given one, with its own GUID and ID, named "Kopie von …".
+    TKXBPConstruction *oCopyProjectConstruction(const TKXBPConstruction *source);
+    // Open the catalogue's chooser and return the project copy of the chosen object (an equal existing
+    // one for a construction, the copy of the same GUID for a window or sun protection); nil when nothing
+    // was chosen or the building has no project context.
+    TKXBPConstruction *oChooseConstructionFromCatalogue();
+    TKXBPWindow *oChooseWindowFromCatalogue();
+    TKXBPSunProtection *oChooseSunProtectionFromCatalogue();
+    // Appends the object (with a new ID) unless an item of its GUID is there; saves the collection.
+    void pAddToConstructionsDB(TKXDBObject *object);
+    void pAddToWindowsDB(TKXDBObject *object);
+    void pAddToSunProtectionsDB(TKXDBObject *object);
+    void pAddToTransparentConstructionsDB(TKXDBObject *object);
+
+protected:
+    void pInit() override;
+    void pDone() override;
+    void OnLanguageSet() override;
+    void OnFactorySet() override;
+
+private slots:
+    void OnPendingDestroyed(QObject *object);
+
 private:
+    bool bIsCurrentEntry(const std::pair<QPointer<TQDObject>, quint64> &entry) const;
+    TKXCurrency nZoneSum(const char *property) const;
+
     QHash<QString, QPointer<TQDObject>> m_guids[5];
-    QList<QPointer<TQDObject>> m_pending;
-    bool m_bCalculate = false;
+    // The queue's entries carry a ticket; only the entry with the object's current ticket counts, so a
+    // removed and queued-again object keeps its new place.
+    QList<std::pair<QPointer<TQDObject>, quint64>> m_pending;
+    QHash<const QObject *, quint64> m_pendingSet;
+    quint64 m_nextTicket = 0;
+    bool m_bCalculate = true;
+    TKXCurrency m_nLambda;
+    TKXCurrency m_nRhoc;
+    TKXCurrency m_nf_w;
+    bool m_bSummerlyHeatProtection = false;
+    TKXCurrency m_kernelNGF;
+    TKXCurrency m_kernelA;
+    TKXCurrency m_kernelVe;
+    TKXCurrency m_kernelV;
+    TQDBuildingResult *m_buildingResults = nullptr;
+    QList<TQDObjectResult *> m_holderResults;
+    TQDKernelClimaticZones *m_climaticZones = nullptr;
 };

@@ -34,8 +34,9 @@ TQDBuildingContainer *TQDBuildingPart::oGetBuildingContainer() const
 
 bool TQDBuildingPart::bIsSimplifiedProcedure() const
 {
-    TQDBuildingContainer *container = oGetBuildingContainer();
-    return container && container->GetbApplyIfPossibleSimplifiedCalculationForNRBuilding();
+    // Only the modelled building publishes the procedure; a reference building never uses it.
+    auto *building = qobject_cast<TQDBuilding *>(oGetBuildingContainer());
+    return building && building->GetbApplyIfPossibleSimplifiedCalculationForNRBuilding();
 }
 
 #define KX_LOOKUP(Name) \

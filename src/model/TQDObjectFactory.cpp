@@ -290,6 +290,8 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     if (NodePathRules::bIs(object, KXRole::Zone))
         pRegister(GuidRegistry::Zones, object);
     BuildingRole *building = oGetBuilding();
+    if (auto *modelBuilding = qobject_cast<TQDBuilding *>(object); modelBuilding && bIsExactly(object, "TQDBuilding"))
+        pRegisterResultObject(modelBuilding->oGetSummary());
     if (NodePathRules::bIs(object, KXRole::ReferenceBuilding) && building)
         building->SetoRefBuilding(object);
     if (NodePathRules::bIs(object, ModelRoles::LinkedGenerator) && building)

@@ -108,9 +108,9 @@ TEST_F(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
     };
     const QList<Case> cases = {
         {"Select aZone_ID, aName from TQDClimaticZones", {}},
-        {"Select * from TQDKernelSolarRadiation where aQDClimaticZones_ID=?", {"1"}},
-        {"Select * from TQDKernelMaxSolarRadiation where aQDClimaticZones_ID=?", {"1"}},
-        {"Select * from TQDClimaticZones where aZone_ID=?", {"1"}},
+        {"Select * from TQDKernelSolarRadiation where aQDClimaticZones_ID=?", {"c_RefClimate_Dtl"}},
+        {"Select * from TQDKernelMaxSolarRadiation where aQDClimaticZones_ID=?", {"c_RefClimate_Dtl"}},
+        {"Select * from TQDClimaticZones where aZone_ID=?", {"c_RefClimate_Dtl"}},
         {"Select * from TQDProfiles where bCertificate=?", {"true"}},
         {"Select * from TQDProfiles where bCertificate=?", {"false"}},
         {"Select * from TQDProfiles where strObjectID=?", {"{6F1A2B3C-0001-4A5B-8C9D-000000000001}"}},

@@ -1,4 +1,7 @@
+#include "ProgramLanguage.h"
 #include "ProjectContextFixture.h"
+#include "TQDBuilding.h"
+#include "TQDObjectResults.h"
 
 // Calculation requests against a fake kernel factory: what runs, in which order, and what is left alone.
 class CalculationRequests : public ProjectContextFixture
@@ -128,4 +131,32 @@ TEST_F(CalculationRequests, WithoutKernelFactoryNothingRunsAndNothingIsCleared)
     EXPECT_EQ(fake::log(), QStringList({"checkInput V1"}));
     EXPECT_FALSE(context->bIsKernelCalculated(false));
     EXPECT_TRUE(context->bIsKernelCalculated(true));
+}
+
+// The same requests on the model's own building in place of the stand-in.
+TEST_F(CalculationRequests, TheModelsBuildingIsClearedCalculatedAndLeftAloneWhenUnchanged)
+{
+    ProgramLanguage texts;
+    auto *variant = make<fake::TQDVariant>(variants, "Echt");
+    auto *building = context->oCreate<::TQDBuilding>(QString(), variant);
+    ASSERT_NE(building, nullptr);
+    building->pSetLanguage(texts.language);
+    ASSERT_EQ(variant->oGetBuildingRole(), static_cast<BuildingRole *>(building));
+    EXPECT_TRUE(building->bCalculate());
+    auto *primary = qobject_cast<TQDYearResult *>(building->oGetYearResult("TQDPrimaryEnergy"));
+    ASSERT_NE(primary, nullptr);
+    primary->SetByIndex(3, 42);
+    fake::log().clear();
+
+    EXPECT_TRUE(context->bCalculateVariant(variant));
+    EXPECT_EQ(fake::log().filter("calculate").size(), 1);
+    EXPECT_EQ(primary->GetByIndex(3), TKXCurrency());
+    EXPECT_FALSE(building->bCalculate());
+
+    fake::log().clear();
+    EXPECT_FALSE(context->bCalculateVariant(variant));
+    EXPECT_TRUE(fake::log().isEmpty());
+    primary->SetByIndex(3, 1);   // a result is no change of the building
+    building->SetnL(12);
+    EXPECT_TRUE(building->bCalculate());
 }

@@ -108,7 +108,7 @@ TEST_F(NodePaths, ConstructionElementBelowAnElementOrAList)
 TEST_F(NodePaths, ReferenceBuildingObjectsAreNotStored)
 {
     auto *variant = make<TQDVariant>(nullptr, 1);
-    auto *reference = make<TQDRefBuilding>(variant, 1);
+    auto *reference = make<paths::TQDRefBuilding>(variant, 1);
     auto *zones = make<TQDZones>(reference, 1);
     auto *zone = make<TQDZone>(zones, 1);
     EXPECT_EQ(pathOf(zones), "");

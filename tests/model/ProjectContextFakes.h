@@ -155,7 +155,11 @@ public:
 
     TKXBusinessObject *oVariantObject() override { return this; }
     ::TQDVariant *oAsVariant() override { return nullptr; }
-    BuildingRole *oGetBuildingRole() override { return oGetChildOfClass<fake::TQDBuilding>(true); }
+    // The stand-in building or the model's own building, whichever the variant holds.
+    BuildingRole *oGetBuildingRole() override
+    {
+        return dynamic_cast<BuildingRole *>(oGetChildOfClass<::TQDBuildingContainer>(false));
+    }
     bool bCheckInput() override
     {
         log().append("checkInput " + GetaName());

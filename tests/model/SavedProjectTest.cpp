@@ -82,6 +82,9 @@ TEST_F(SavedProject, DocumentIsByteIdenticalToTheOneWrittenBefore)
         variant->SetbCertificationMode(v == 2);
         auto *building = make<TQDBuilding>(variant, 1, QStringLiteral("Gebäude & \"Hof\" <%1>").arg(v));
         building->SetbApplyIfPossibleSimplifiedCalculationForNRBuilding(v == 1);
+        // A new building takes the current year; the fixture must not depend on the day it runs.
+        building->SetiBuildingAge(2009);
+        building->SetiGeneratorAge(2009);
         building->SetiMaxChildID(3);
         for (int z = 1; z <= 2; ++z) {
             auto *zone = make<TQDZone>(building, z + 1, QStringLiteral("Zone %1.%2").arg(v).arg(z));

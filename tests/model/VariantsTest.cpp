@@ -42,7 +42,9 @@ TEST_F(VariantsTest, SwitchingShowsTheNewVariantsPageHidesTheOldAndTellsTheHandl
     variants->pSetCurrentVariant(0);
     EXPECT_EQ(navigation.log, QStringList({"hide " + second->GetaName(), "show " + first->GetaName()}));
     EXPECT_EQ(changedTo, QStringList({first->GetaName()}));
-    EXPECT_TRUE(views.inspected.isEmpty());
+    // The first variant's building registered its summary result when it was made.
+    ASSERT_NE(first->oGetBuilding(), nullptr);
+    EXPECT_EQ(views.inspected, QList<TKXBusinessObject *>({first->oGetBuilding()->oGetSummary()}));
     variants->pSetCurrentVariant(1);
     EXPECT_EQ(views.inspected, QList<TKXBusinessObject *>({second}));
 

@@ -16,9 +16,9 @@ TEST_F(MasterDataFixture, ClimaticZoneGetsItsThreeNamedRowListsRadiationByOrient
 {
     // A row added last with the smallest orientation must still come first.
     db->pExecute(QStringLiteral("INSERT INTO TQDKernelSolarRadiation (iID, aQDClimaticZones_ID, eOrientation, EINCLINES) "
-                                "VALUES (900, '1', 0, 2)"));
+                                "VALUES (900, 'c_RefClimate_Dtl', 0, 2)"));
     auto *zone = make<later::TQDKernelClimaticZone>();
-    zone->key = QStringLiteral("1");
+    zone->key = QStringLiteral("c_RefClimate_Dtl");
     masterData->pReadObject(zone);
     ASSERT_EQ(zone->loads, 1);
     const NameValueList &named = zone->received;
@@ -29,7 +29,7 @@ TEST_F(MasterDataFixture, ClimaticZoneGetsItsThreeNamedRowListsRadiationByOrient
     ASSERT_TRUE(named.at(0).list && named.at(1).list && named.at(2).list);
     EXPECT_EQ(named.at(1).list->count(), 3);
     ASSERT_EQ(named.at(2).list->count(), 1);
-    EXPECT_EQ(named.at(2).list->at(0).list->value(QStringLiteral("ANAME")), QStringLiteral("Referenzklima Deutschland"));
+    EXPECT_EQ(named.at(2).list->at(0).list->value(QStringLiteral("ANAME")), QStringLiteral("Referenzklima Deutschland (Potsdam)"));
 
     QList<std::pair<int, int>> order;
     for (const NameValueList::Line &row : named.at(0).list->lines())

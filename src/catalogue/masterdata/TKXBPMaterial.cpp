@@ -1,0 +1,11 @@
+#include "TKXBPMaterial.h"
+
+TKXBPMaterial::TKXBPMaterial(QObject *owner) : TKXBPBasicObject(owner) {}
+
+void TKXBPMaterial::pInit()
+{
+    TKXBPBasicObject::pInit();
+    SetAdapterClass(QStringLiteral("TKXBPBAMaterial"));
+}
+
+TKXBPBasicObjectInstance::TKXBPBasicObjectInstance(QObject *owner) : TKXBPBasicObject(owner) {}

@@ -1,0 +1,279 @@
+#include "TQDBuilding.h"
+
+#include "ProjectContext.h"
+#include "TKXResult.h"
+#include "TQDBuildingResult.h"
+#include "TQDEnEVResult.h"
+#include "TQDObjectResults.h"
+#include "TQDRefBuilding.h"
+#include "TQDVariant.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kExistingFactor = 1.4;   // requirement of an existing building relative to a new one
+
+TKXCurrency resultValue(const TKXResult *result)
+{
+    return result ? result->GetnValue() : TKXCurrency();
+}
+} // namespace
+
+TQDBuilding::TQDBuilding(QObject *owner) : TQDBuildingContainer(owner) {}
+
+void TQDBuilding::pInit()
+{
+    TQDBuildingContainer::pInit();
+    m_transferZones = false;
+    m_linkedGenerators.clear();
+    if (!m_summary) {
+        m_summary = kxCreate<TQDResultObject>(this);
+        m_summary->SetaName(QStringLiteral("Gebäude"));
+    }
+}
+
+void TQDBuilding::pDone()
+{
+    m_linkedGenerators.clear();
+    kxFree(m_summary);
+    m_summary = nullptr;
+    TQDBuildingContainer::pDone();
+}
+
+// ---- simplified procedure ----------------------------------------------------------------------------------
+
+bool TQDBuilding::GetIsSimplifiedSchool() const
+{
+    return bSimplified() && m_eBuildingTypeForSimplifiedCalculation == 3;
+}
+
+bool TQDBuilding::GetIsSimplifiedRestaurant() const
+{
+    return bSimplified() && m_eBuildingTypeForSimplifiedCalculation == 2;
+}
+
+bool TQDBuilding::GetIsSimplifiedOffice() const
+{
+    return bSimplified() && m_eBuildingTypeForSimplifiedCalculation >= 0 && m_eBuildingTypeForSimplifiedCalculation <= 2;
+}
+
+bool TQDBuilding::GetIsSimplifiedOfficeWithBusiness() const
+{
+    return bSimplified() && (m_eBuildingTypeForSimplifiedCalculation == 1 || m_eBuildingTypeForSimplifiedCalculation == 2);
+}
+
+bool TQDBuilding::GetIsSimplifiedDHWDemandAvailable() const
+{
+    // A hotel counts also while the simplified procedure is off.
+    return GetIsSimplifiedRestaurant() || GetIsSimplifiedSchool() || m_eBuildingTypeForSimplifiedCalculation == 4;
+}
+
+void TQDBuilding::SeteBuildingTypeForSimplifiedCalculation(const qint32 &value)
+{
+    pSetValue(m_eBuildingTypeForSimplifiedCalculation, value);
+    if (!bSimplified())
+        return;
+    const QList<TQDObject *> zones = objectsOf(GuidKind::Zone);
+    if (zones.isEmpty())
+        return;
+    QString profile;
+    if (value >= 0 && value <= 2)
+        profile = QStringLiteral("u01_Single_Office");
+    else if (value == 3)
+        profile = QStringLiteral("u08_classroom_school");
+    else if (value == 4)
+        profile = QStringLiteral("u11_hotel_room");
+    // The procedure allows a single zone, so the dictionary's first zone is the zone.
+    if (!profile.isEmpty())
+        zones.first()->setProperty("aProfileID", profile);
+}
+
+void TQDBuilding::pCheckInput(bool &ok)
+{
+    TQDBuildingContainer::pCheckInput(ok);
+    if (!bSimplified())
+        return;
+    TQDVariant *variant = oGetVariant();
+    if (!variant || !variant->GetbCertificationMode()) {
+        pAddEvent(2, QStringLiteral("Das vereinfachte Verfahren nach EnEV kann nicht im Beratungsmodus berechnet werden!"),
+                  QString(), QString(), this);
+        ok = false;
+    }
+    if (GetnAreaOfCooledServiceArea() > TKXCurrency(450)) {
+        pAddEvent(2, QStringLiteral("Im vereinfachten Verfahren nach EnEV darf der gekühlte Bereich 450 m² nicht überschreiten"),
+                  QString(), QString(), this);
+        ok = false;
+    }
+}
+
+// ---- EnEV key values -------------------------------------------------------------------------------------
+
+TKXCurrency TQDBuilding::nGetANGF() const
+{
+    return m_refBuilding ? m_refBuilding->nGetANGF() : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetVe() const
+{
+    return m_refBuilding ? m_refBuilding->nGetVe() : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nPerANGF(TKXCurrency value) const
+{
+    const TKXCurrency area = nGetANGF();
+    if (area == TKXCurrency())
+        return TKXCurrency();
+    return TKXCurrency(value.toDouble() / area.toDouble());
+}
+
+namespace {
+TQDEnEVResult *enevOf(const TQDRefBuilding *refBuilding)
+{
+    return refBuilding ? refBuilding->GetoEnEVResults() : nullptr;
+}
+} // namespace
+
+TKXCurrency TQDBuilding::nGetQPExist() const
+{
+    TQDEnEVResult *results = enevOf(m_refBuilding);
+    return results && results->GetoQPExist() ? nPerANGF(resultValue(results->GetoQPExist()->GetoValue())) : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetQPNewBuilding() const
+{
+    TQDEnEVResult *results = enevOf(m_refBuilding);
+    return results && results->GetoQPMax() ? nPerANGF(resultValue(results->GetoQPMax()->GetoValue())) : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetQPRequirement() const
+{
+    TQDEnEVResult *results = enevOf(m_refBuilding);
+    if (!results || !results->GetoQPMax() || nGetANGF() == TKXCurrency())
+        return TKXCurrency();
+    const double qpMax = resultValue(results->GetoQPMax()->GetoValue()).toDouble();
+    const double factor = GetbUseValuesForNewBuilding() ? 1.0 : kExistingFactor;
+    return TKXCurrency(qpMax / nGetANGF().toDouble() * factor);
+}
+
+namespace {
+TQDEnEVHTResults *rangeOf(const TQDRefBuilding *refBuilding, bool from19)
+{
+    TQDEnEVResult *results = enevOf(refBuilding);
+    if (!results)
+        return nullptr;
+    return from19 ? results->GetoHTEqualOrGreater19() : results->GetoHTLower19();
+}
+} // namespace
+
+TKXCurrency TQDBuilding::nGetAVeLower19() const
+{
+    TQDEnEVHTResults *range = rangeOf(m_refBuilding, false);
+    return range ? resultValue(range->GetoAVe()) : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetAVeEqualOrGreater19() const
+{
+    TQDEnEVHTResults *range = rangeOf(m_refBuilding, true);
+    return range ? resultValue(range->GetoAVe()) : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetfaEqualOrGreater19() const
+{
+    TQDEnEVHTResults *range = rangeOf(m_refBuilding, true);
+    return range && range->Getofa() ? resultValue(range->Getofa()->GetoValue()) : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetHTExistLower19() const
+{
+    TQDEnEVHTResults *range = rangeOf(m_refBuilding, false);
+    return range ? resultValue(range->GetoHT_Specific_Exist()) : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetHTExistEqualOrGreater19() const
+{
+    TQDEnEVHTResults *range = rangeOf(m_refBuilding, true);
+    return range ? resultValue(range->GetoHT_Specific_Exist()) : TKXCurrency();
+}
+
+TKXCurrency TQDBuilding::nGetHTRequirementLower19() const
+{
+    TQDEnEVHTResults *range = rangeOf(m_refBuilding, false);
+    const TKXCurrency value = range ? resultValue(range->GetoHT_Specific_Max()) : TKXCurrency();
+    return GetbUseValuesForNewBuilding() ? value : TKXCurrency(value.toDouble() * kExistingFactor);
+}
+
+TKXCurrency TQDBuilding::nGetHTRequirementEqualOrGreater19() const
+{
+    TQDEnEVHTResults *range = rangeOf(m_refBuilding, true);
+    const TKXCurrency value = range ? resultValue(range->GetoHT_Specific_Max()) : TKXCurrency();
+    return GetbUseValuesForNewBuilding() ? value : TKXCurrency(value.toDouble() * kExistingFactor);
+}
+
+// ---- calculation ------------------------------------------------------------------------------------------
+
+void TQDBuilding::pMarkChanged(TKXDBObject *object)
+{
+    TQDBuildingContainer::SetbCalculate(true);
+    if (auto *domainObject = qobject_cast<TQDObject *>(object))
+        pAddPending(domainObject);
+}
+
+void TQDBuilding::pRemovePending(TKXDBObject *object)
+{
+    if (auto *domainObject = qobject_cast<TQDObject *>(object))
+        TQDBuildingContainer::pRemovePending(domainObject);
+}
+
+void TQDBuilding::pTransferToKernel(int flag)
+{
+    if (bLoading() || !oGetProjectContext())
+        return;
+    TQDBuildingContainer::pTransferToKernel(flag);
+    if (m_transferZones)
+        for (TQDObject *zone : objectsOf(GuidKind::Zone))
+            zone->pChanged();
+    while (TQDObject *next = oTakePending()) {
+        // The building's own entry needs only its own values: its queue is being emptied here.
+        if (next == this)
+            TQDBuildingContainer::pTransferToKernel(0);
+        else
+            next->pTransferToKernel(0);
+    }
+}
+
+void TQDBuilding::pClearResults()
+{
+    oGetObjectResults()->pReset();
+    if (m_summary)
+        m_summary->pReset();
+    if (TQDBuildingResult *results = GetoBuildingResults())
+        results->pReset();
+    for (TQDObject *zone : objectsOf(GuidKind::Zone))
+        zone->oGetObjectResults()->pReset();
+    if (m_refBuilding) {
+        m_refBuilding->oGetObjectResults()->pReset();
+        if (TQDEnEVResult *results = m_refBuilding->GetoEnEVResults())
+            results->pReset();
+    }
+}
+
+TKXBusinessObject *TQDBuilding::oGetYearResult(const char *className)
+{
+    return oGetYearResultOfClass(className);
+}
+
+void TQDBuilding::SetoRefBuilding(TKXBusinessObject *refBuilding)
+{
+    m_refBuilding = qobject_cast<TQDRefBuilding *>(refBuilding);
+}
+
+void TQDBuilding::pAddLinkedGenerator(TKXBusinessObject *link)
+{
+    if (link && !m_linkedGenerators.contains(link))
+        m_linkedGenerators.append(link);
+}
+
+void TQDBuilding::pRemoveLinkedGenerator(TKXBusinessObject *link)
+{
+    m_linkedGenerators.removeAll(link);
+}

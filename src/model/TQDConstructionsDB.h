@@ -1,0 +1,46 @@
+#pragma once
+
+#include "TQDObject.h"
+
+// The building's own copies of the catalogue objects its envelope uses, one collection per kind, stored
+// under the building's "Database" node. Elements refer to the copies by GUID.
+
+class TQDConstructionsDB : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDConstructionsDB(QObject *owner = nullptr);
+
+protected:
+    void pInit() override;
+};
+
+class TQDTransparentConstructionsDB : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDTransparentConstructionsDB(QObject *owner = nullptr);
+
+protected:
+    void pInit() override;
+};
+
+class TQDWindowsDB : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDWindowsDB(QObject *owner = nullptr);
+
+protected:
+    void pInit() override;
+};
+
+class TQDSunProtectionsDB : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDSunProtectionsDB(QObject *owner = nullptr);
+
+protected:
+    void pInit() override;
+};

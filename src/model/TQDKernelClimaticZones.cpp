@@ -1,0 +1,62 @@
+#include "TQDKernelClimaticZones.h"
+
+#include "TKXDBInterface.h"
+
+TQDKernelClimaticZones::TQDKernelClimaticZones(QObject *owner) : TKXDBConnectionObject(owner) {}
+
+void TQDKernelClimaticZones::pLoadFrom(TKXDBInterface *masterData)
+{
+    if (!masterData)
+        return;
+    SetoDBInterface(masterData);
+    masterData->pReadObject(this);
+}
+
+void TQDKernelClimaticZones::pLoadChildren(const QList<NameValueList> &records)
+{
+    m_zones.clear();
+    TKXDBConnectionObject::pLoadChildren(records);
+}
+
+void TQDKernelClimaticZones::pAddChildFromList(const NameValueList &lines)
+{
+    m_zones.append(lines.value(QStringLiteral("AZONE_ID")) + QLatin1Char('=') + lines.value(QStringLiteral("ANAME")));
+}
+
+QString TQDKernelClimaticZones::strGetZoneID(const QString &name) const
+{
+    for (auto line = m_zones.crbegin(); line != m_zones.crend(); ++line) {
+        const qsizetype equals = line->indexOf(QLatin1Char('='));
+        if (line->mid(equals + 1) == name)
+            return line->left(equals);
+    }
+    return QString();
+}
+
+TQDKernelClimaticZone::TQDKernelClimaticZone(QObject *owner) : TKXDBConnectionObject(owner) {}
+
+void TQDKernelClimaticZone::pLoadFrom(TKXDBInterface *masterData)
+{
+    if (!masterData || m_zoneID.isEmpty())
+        return;
+    SetoDBInterface(masterData);
+    masterData->pReadObject(this);
+}
+
+void TQDKernelClimaticZone::pLoadFromStrings(const NameValueList &lines)
+{
+    if (m_zoneID.isEmpty())
+        return;
+    for (const NameValueList::Line &line : lines.lines())
+        if (line.list)
+            m_lists.insert(line.text, *line.list);
+}
+
+QList<NameValueList> TQDKernelClimaticZone::rowsOf(const QString &listName) const
+{
+    QList<NameValueList> rows;
+    for (const NameValueList::Line &line : m_lists.value(listName).lines())
+        if (line.list)
+            rows.append(*line.list);
+    return rows;
+}

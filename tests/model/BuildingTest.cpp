@@ -1,0 +1,313 @@
+#include "ModelFixtures.h"
+#include "ModelStandIns.h"
+#include "ProgramLanguage.h"
+#include "TKXResult.h"
+#include "TQDEnEVResult.h"
+#include "TQDEventhandling.h"
+#include "TQDKernelClimaticZones.h"
+#include "TQDRefBuilding.h"
+
+#include <QDate>
+
+#include <functional>
+
+namespace {
+
+class BuildingTest : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        variant = makeVariant();
+        building = variant->oGetBuilding();
+        ASSERT_NE(building, nullptr);
+    }
+    TQDRefBuilding *makeRefBuilding()
+    {
+        auto *ref = make<TQDRefBuilding>(variant);
+        ref->pSetLanguage(texts.language);
+        building->SetoRefBuilding(ref);
+        return ref;
+    }
+    QStringList headers() const
+    {
+        QStringList list;
+        for (TQDEvent *event : variant->oGetEventhandling()->events())
+            list.append(event->GetaHeader());
+        return list;
+    }
+
+    ProgramLanguage texts;
+    TQDVariant *variant = nullptr;
+    TQDBuilding *building = nullptr;
+};
+
+// Counts transfers and may run something while it transfers.
+struct HookedKernel : FakeKernel
+{
+    void pTransferData() override
+    {
+        FakeKernel::pTransferData();
+        if (onTransfer)
+            onTransfer();
+    }
+    std::function<void()> onTransfer;
+};
+
+QString text(const QObject *object, const char *property)
+{
+    const QVariant value = object->property(property);
+    if (value.canConvert<TKXCurrency>() && value.metaType() == QMetaType::fromType<TKXCurrency>())
+        return QString::number(value.value<TKXCurrency>().toDouble(), 'g', 12);
+    return value.toString();
+}
+
+} // namespace
+
+TEST_F(BuildingTest, ANewBuildingAndReferenceBuildingStartWithTheirDefaults)
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    const std::pair<const char *, QString> expected[] = {
+        {"aClimaticZoneID", "c_RefClimate_Dtl"}, {"in_G", "1"}, {"nh_g", "3"}, {"nV2", "4"},
+        {"iBuildingAge", year}, {"iGeneratorAge", year}, {"eGroundType", "1"}, {"eLocation", "1"},
+        {"nLambda", "2"}, {"nRhoc", "2000000"}, {"nf_w", "0.05"}, {"bDataFromProcessor", "true"},
+        {"bUseValuesForNewBuilding", "true"}, {"bApplyIfPossibleSimplifiedCalculationForNRBuilding", "false"},
+    };
+    for (const auto &[property, value] : expected)
+        EXPECT_EQ(text(building, property), value) << property;
+    EXPECT_TRUE(building->GetbCalculate());
+    EXPECT_TRUE(building->bCalculate());
+    building->Setin_G(0);
+    EXPECT_EQ(building->Getin_G(), 1);
+    building->Setin_G(4);
+    EXPECT_EQ(building->Getin_G(), 4);
+
+    TQDRefBuilding *ref = makeRefBuilding();
+    for (const char *property : {"nh_G_DHW", "nh_G_Heating"})
+        EXPECT_EQ(text(ref, property), "3") << property;
+    for (const char *property : {"in_G_DHW", "in_G_Heating"})
+        EXPECT_EQ(text(ref, property), "1") << property;
+    EXPECT_TRUE(ref->bRefBuilding());
+    EXPECT_TRUE(ref->GetbSimplifiedCaracteristicLengthWidth_Heating());
+    EXPECT_NE(ref->GetoEnEVResults(), nullptr);
+    EXPECT_EQ(ref->property("bApplyIfPossibleSimplifiedCalculationForNRBuilding"), QVariant());
+}
+
+TEST_F(BuildingTest, SizesComeFromTheZonesUntilTheKernelReturnedThem)
+{
+    auto *office = make<TQDZone>(building);
+    auto *hall = make<TQDZone>(building);
+    office->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(120.5)));
+    hall->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(80)));
+    office->setProperty("nV", QVariant::fromValue(TKXCurrency(300)));
+    building->pRegisterGUID(TQDBuildingContainer::GuidKind::Zone, office->GetaGUID(), office);
+    building->pRegisterGUID(TQDBuildingContainer::GuidKind::Zone, hall->GetaGUID(), hall);
+    EXPECT_EQ(building->GetnA_NGF(), TKXCurrency(200.5));
+    EXPECT_EQ(building->GetnV(), TKXCurrency(300));
+
+    building->pSetKernelSizes(250, 400, 900, 700);
+    hall->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(500)));   // the kernel's values stay
+    EXPECT_EQ(building->GetnA_NGF(), TKXCurrency(250));
+    EXPECT_EQ(building->GetnA(), TKXCurrency(400));
+    EXPECT_EQ(building->GetnV_e(), TKXCurrency(900));
+    EXPECT_EQ(building->GetnV(), TKXCurrency(700));
+}
+
+TEST_F(BuildingTest, GroundAndLocationValuesAreTheUsersOnlyForOrdinalThree)
+{
+    building->SeteGroundType(3);
+    building->SetnLambda(1.8);
+    building->SetnRhoc(2500000);
+    EXPECT_EQ(building->GetnLambda(), TKXCurrency(1.8));
+    EXPECT_EQ(building->GetnRhoc(), TKXCurrency(2500000));
+    building->SeteGroundType(0);
+    EXPECT_EQ(building->GetnLambda(), TKXCurrency(1.5));
+    EXPECT_EQ(building->GetnRhoc(), TKXCurrency(3000000));
+    building->SeteGroundType(3);   // the user's value was overwritten by the switch
+    EXPECT_EQ(building->GetnLambda(), TKXCurrency(1.5));
+
+    building->Setnf_w(0.07);
+    EXPECT_EQ(building->Getnf_w(), TKXCurrency(0.05));   // location 1: the enumeration's value
+    building->SeteLocation(3);
+    building->Setnf_w(0.07);
+    EXPECT_EQ(building->Getnf_w(), TKXCurrency(0.07));
+    building->SeteLocation(2);
+    EXPECT_EQ(building->Getnf_w(), TKXCurrency(0.1));
+}
+
+TEST_F(BuildingTest, EnEVKeyValuesFollowTheReferenceResultsAndTheBuildingType)
+{
+    EXPECT_EQ(building->nGetQPNewBuilding(), TKXCurrency());   // no reference building
+    EXPECT_EQ(building->nGetQPRequirement(), TKXCurrency());
+    TQDRefBuilding *ref = makeRefBuilding();
+    TQDEnEVResult *results = ref->GetoEnEVResults();
+    results->GetoANGF()->SetnValue(100);
+    results->GetoQPMax()->GetoValue()->SetnValue(15000);
+    results->GetoQPExist()->GetoValue()->SetnValue(12000);
+    results->GetoHTLower19()->GetoHT_Specific_Max()->SetnValue(0.5);
+
+    struct Case { quint16 type; bool written; bool readsNew; double requirement; double htRequirement; };
+    const Case cases[] = {{0, false, true, 150, 0.5}, {1, true, false, 210, 0.7}, {2, true, false, 210, 0.7}};
+    for (const Case &c : cases) {
+        building->SeteBuildingType(c.type);
+        building->SetbUseValuesForNewBuilding(c.written);
+        EXPECT_EQ(building->GetbUseValuesForNewBuilding(), c.readsNew) << c.type;
+        EXPECT_EQ(building->nGetQPNewBuilding(), TKXCurrency(150)) << c.type;
+        EXPECT_EQ(building->nGetQPRequirement(), TKXCurrency(c.requirement)) << c.type;
+        EXPECT_EQ(building->nGetHTRequirementLower19(), TKXCurrency(c.htRequirement)) << c.type;
+    }
+    EXPECT_EQ(building->nGetQPExist(), TKXCurrency(120));
+    EXPECT_EQ(building->nGetANGF(), TKXCurrency(100));
+
+    results->GetoANGF()->SetnValue(0);
+    EXPECT_EQ(building->nGetQPNewBuilding(), TKXCurrency());
+    EXPECT_EQ(building->nGetQPRequirement(), TKXCurrency());
+    EXPECT_EQ(building->nGetQPExist(), TKXCurrency());
+}
+
+TEST_F(BuildingTest, CooledAreasReadZeroWhileTheirFlagIsClear)
+{
+    building->SetnAreaOfCooledServerRoom(35);
+    EXPECT_EQ(building->GetnAreaOfCooledServerRoom(), TKXCurrency());
+    building->SetbCooledServerRoom(true);
+    EXPECT_EQ(building->GetnAreaOfCooledServerRoom(), TKXCurrency(35));
+    building->SetbCooledServerRoom(false);
+    EXPECT_EQ(building->property("nAreaOfCooledServerRoom").value<TKXCurrency>(), TKXCurrency());
+    building->SetbCooledServerRoom(true);
+    EXPECT_EQ(building->GetnAreaOfCooledServerRoom(), TKXCurrency(35));
+}
+
+TEST_F(BuildingTest, TheSimplifiedProcedureChecksModeAndCooledServiceArea)
+{
+    const QString consulting = "Das vereinfachte Verfahren nach EnEV kann nicht im Beratungsmodus berechnet werden!";
+    const QString cooled = "Im vereinfachten Verfahren nach EnEV darf der gekühlte Bereich 450 m² nicht überschreiten";
+    building->SetbCooledServiceArea(true);
+    building->SetnAreaOfCooledServiceArea(900);
+    bool ok = true;
+    building->pCheckInput(ok);   // procedure off: no rule
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(headers().isEmpty());
+
+    building->SetbApplyIfPossibleSimplifiedCalculationForNRBuilding(true);
+    struct Case { bool certificate; double area; QStringList messages; };
+    const Case cases[] = {
+        {false, 100, {consulting}},
+        {true, 450, {}},
+        {true, 450.01, {cooled}},
+        {false, 451, {consulting, cooled}},
+    };
+    for (const Case &c : cases) {
+        variant->SetbCertificationMode(c.certificate);
+        building->SetnAreaOfCooledServiceArea(c.area);
+        variant->oGetEventhandling()->pClearEvents();
+        bool result = true;
+        building->pCheckInput(result);
+        EXPECT_EQ(headers(), c.messages) << c.area;
+        EXPECT_EQ(result, c.messages.isEmpty()) << c.area;
+    }
+}
+
+TEST_F(BuildingTest, SimplifiedTypesTellTheKindOfBuilding)
+{
+    struct Case { bool on; qint32 type; bool office, business, restaurant, school, dhw; };
+    const Case cases[] = {
+        {true, 0, true, false, false, false, false}, {true, 1, true, true, false, false, false},
+        {true, 2, true, true, true, false, true},    {true, 3, false, false, false, true, true},
+        {true, 4, false, false, false, false, true}, {false, 2, false, false, false, false, false},
+        {false, 4, false, false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        building->SetbApplyIfPossibleSimplifiedCalculationForNRBuilding(c.on);
+        building->SeteBuildingTypeForSimplifiedCalculation(c.type);
+        EXPECT_EQ(building->GetIsSimplifiedOffice(), c.office) << c.type << c.on;
+        EXPECT_EQ(building->GetIsSimplifiedOfficeWithBusiness(), c.business) << c.type << c.on;
+        EXPECT_EQ(building->GetIsSimplifiedRestaurant(), c.restaurant) << c.type << c.on;
+        EXPECT_EQ(building->GetIsSimplifiedSchool(), c.school) << c.type << c.on;
+        EXPECT_EQ(building->GetIsSimplifiedDHWDemandAvailable(), c.dhw) << c.type << c.on;
+    }
+}
+
+TEST_F(BuildingTest, ChangedObjectsAreTransferredOnceAndLateComersInTheSameLoop)
+{
+    HookedKernel kernelA, kernelB, kernelLate;
+    auto *a = make<TestPart>(building);
+    auto *b = make<TestPart>(building);
+    auto *late = make<TestPart>(building);
+    a->pSetKernelObject(&kernelA);
+    b->pSetKernelObject(&kernelB);
+    late->pSetKernelObject(&kernelLate);
+    building->pTransferToKernel(0);   // empties what creation queued
+    kernelA.transfers = kernelB.transfers = kernelLate.transfers = 0;
+
+    BuildingRole *role = building;
+    role->pMarkChanged(a);
+    role->pMarkChanged(b);
+    role->pMarkChanged(a);
+    role->pMarkChanged(nullptr);
+    EXPECT_EQ(building->pendingObjects(), (QList<TQDObject *>{a, b}));
+    // b's transfer changes another object: it joins and is transferred in the same loop.
+    kernelB.onTransfer = [&] { role->pMarkChanged(late); };
+    building->pTransferToKernel(0);
+    EXPECT_EQ(kernelA.transfers, 1);
+    EXPECT_EQ(kernelB.transfers, 1);
+    EXPECT_EQ(kernelLate.transfers, 1);
+    EXPECT_TRUE(building->pendingObjects().isEmpty());
+
+    // A removed entry is skipped; one queued again after its removal is transferred once.
+    kernelB.onTransfer = nullptr;
+    role->pMarkChanged(a);
+    role->pMarkChanged(b);
+    role->pRemovePending(a);
+    role->pMarkChanged(late);
+    role->pMarkChanged(a);
+    EXPECT_EQ(building->pendingObjects(), (QList<TQDObject *>{b, late, a}));
+    building->pTransferToKernel(0);
+    EXPECT_EQ(kernelA.transfers, 2);
+    EXPECT_EQ(kernelB.transfers, 2);
+    EXPECT_EQ(kernelLate.transfers, 2);
+}
+
+TEST_F(BuildingTest, AFreedPendingObjectLeavesTheQueue)
+{
+    auto *part = make<TestPart>(building);
+    building->pMarkChanged(part);
+    ASSERT_TRUE(building->bIsPending(part));
+    part->Free();
+    EXPECT_TRUE(building->pendingObjects().isEmpty());
+    EXPECT_FALSE(building->bIsPending(part));
+    auto *next = make<TestPart>(building);   // possibly at the same address: it queues normally
+    building->pMarkChanged(next);
+    EXPECT_TRUE(building->bIsPending(next));
+    EXPECT_EQ(building->pendingObjects(), (QList<TQDObject *>{next}));
+}
+
+TEST_F(BuildingTest, ClearingResultsResetsTheYearResultsAndTheReferenceResults)
+{
+    building->pSetLanguage(texts.language);
+    TQDRefBuilding *ref = makeRefBuilding();
+    auto *primary = qobject_cast<TQDYearResult *>(building->oGetYearResult("TQDPrimaryEnergy"));
+    auto *net = qobject_cast<TQDYearResult *>(building->oGetYearResult("TQDNetEnergy"));
+    ASSERT_NE(primary, nullptr);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(primary->GetaName(), QStringLiteral("Primärenergie"));
+    EXPECT_NE(building->oGetYearResult("TQDFinalEnergy"), nullptr);
+    EXPECT_EQ(building->oGetYearResult("TQDZone"), nullptr);
+    primary->SetByIndex(0, 12);
+    net->SetByIndex(11, 3);
+    ref->GetoEnEVResults()->GetoANGF()->SetnValue(100);
+    building->oGetSummary()->SetnPrimaryEnergy(7);
+    EXPECT_EQ(building->oGetSummary()->GetaName(), QStringLiteral("Gebäude"));
+
+    building->pClearResults();
+    EXPECT_EQ(primary->GetByIndex(0), TKXCurrency());
+    EXPECT_EQ(net->GetByIndex(11), TKXCurrency());
+    EXPECT_EQ(ref->nGetANGF(), TKXCurrency());
+    EXPECT_EQ(building->oGetSummary()->GetnPrimaryEnergy(), TKXCurrency());
+}
+
+TEST_F(BuildingTest, WithoutMasterDataTheClimaticZoneListIsEmpty)
+{
+    ASSERT_NE(building->oGetClimaticZones(), nullptr);
+    EXPECT_TRUE(building->oGetClimaticZones()->zones().isEmpty());
+}
