@@ -174,6 +174,8 @@ def gen_group_source(group, enums):
     for e in enums:
         mask = '0xFFFF' if e.width == 16 else '0xFF'
         out.append('%s::%s(QObject *owner) : TKXEnumObject(owner, %s) {}\n' % (e.name, e.name, mask))
+    # The class's meta-object code is compiled with it (see scripts/moc-includes.py).
+    out.append('\n#include "moc_KXEnumClasses%s.cpp"\n' % group)
     return ''.join(out)
 
 

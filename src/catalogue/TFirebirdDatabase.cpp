@@ -286,3 +286,5 @@ void TFirebirdDatabase::runDisconnected(const std::function<void()> &service)
     if (connected)
         SetbConnected(true);
 }
+
+#include "moc_TFirebirdDatabase.cpp"

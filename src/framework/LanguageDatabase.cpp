@@ -159,3 +159,5 @@ bool bOpenProgramLanguage(LanguageDatabase &database, const QString &programFold
     database.oLanguage()->SetiLanguage(LanguageDatabase::iLanguageIndex(languageCode));
     return true;
 }
+
+#include "moc_LanguageDatabase.cpp"

@@ -59,3 +59,5 @@ void TKXBAFormObject::pCommitObject(TKXObject *object)
     if (form && object && object == oGetObject())
         form->pCommit();
 }
+
+#include "moc_TKXBAFormObject.cpp"

@@ -40,3 +40,5 @@ void TKXBAFrameObject::pCommitObject(TKXObject *object)
     if (frame && object && object == oGetObject())
         frame->pLeave();
 }
+
+#include "moc_TKXBAFrameObject.cpp"

@@ -237,3 +237,5 @@ void TKXBAObject::pHidePage(bool close)
     if (m_freeOnHide)
         pFreePage();
 }
+
+#include "moc_TKXBAObject.cpp"

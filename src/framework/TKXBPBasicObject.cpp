@@ -23,3 +23,5 @@ void TKXBPBasicObject::pEndReorder()
     TKXBusinessObject::pEndReorder();
     m_orderChanged = true;
 }
+
+#include "moc_TKXBPBasicObject.cpp"

@@ -264,3 +264,5 @@ void TKXBasicProjectContainer::pSaveToProject(QObject *storedProject)
     m_archive->open(m_image);
     storedProject->setProperty("mProject", QString::fromLatin1(baContent().toBase64()));
 }
+
+#include "moc_TKXBasicProjectContainer.cpp"

@@ -214,3 +214,5 @@ void TKXBusinessObject::OnChildRemoved(TKXDBObject *child)
     TKXDataObject::OnChildRemoved(child);
     pSave();
 }
+
+#include "moc_TKXBusinessObject.cpp"

@@ -38,3 +38,5 @@ void TKXKernelFactory::pDone()
     m_kernelObjects.clear();
     m_secondList.clear();
 }
+
+#include "moc_TKXCalcObject.cpp"

@@ -21,3 +21,5 @@ bool TKXConsistences::bCheckConsistency(TKXDBObject *object) const
 {
     return m_rules.bCheckConsistency(object, m_poster);
 }
+
+#include "moc_TKXConsistences.cpp"

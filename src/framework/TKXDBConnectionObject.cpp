@@ -75,3 +75,5 @@ void TKXDBConnectionObject::pBeforeWrite(bool &) {}
 void TKXDBConnectionObject::pAfterDelete() {}
 void TKXDBConnectionObject::pBeforeDelete() {}
 void TKXDBConnectionObject::OnDBInterfaceChanged() {}
+
+#include "moc_TKXDBConnectionObject.cpp"

@@ -104,3 +104,5 @@ void XmlPathInterface::pDoReadByGUID(TKXDBConnectionObject *object, const QStrin
 {
     pDoReadObject(object);
 }
+
+#include "moc_TKXDBInterface.cpp"

@@ -457,3 +457,5 @@ void TKXDBObject::pSaveStreamValue(const QString &, QByteArray &) const {}
 void TKXDBObject::OnModifiedChanged() {}
 void TKXDBObject::OnParentChanged() {}
 void TKXDBObject::OnCopied(const TKXDBObject *) {}
+
+#include "moc_TKXDBObject.cpp"

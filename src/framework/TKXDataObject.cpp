@@ -40,3 +40,5 @@ void TKXDataObject::SetbCreating(bool value)
 TKXTransObject::TKXTransObject(QObject *owner) : TKXDataObject(owner)
 {
 }
+
+#include "moc_TKXDataObject.cpp"

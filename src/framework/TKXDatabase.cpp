@@ -22,3 +22,5 @@ void TKXDatabase::pDelete(const QString &path, const QVariantList &parameters)
                            QStringLiteral("TKXDatabase.pDelete"));
     pDelete(path);
 }
+
+#include "moc_TKXDatabase.cpp"

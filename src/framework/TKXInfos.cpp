@@ -31,3 +31,5 @@ void TKXInfos::pDBWrite(bool)
 void TKXInfos::pDBDelete()
 {
 }
+
+#include "moc_TKXInfos.cpp"

@@ -102,3 +102,5 @@ QString TKXLanguageObject::strGetConstant(const QString &name) const
 {
     return m_constants.value(name.toLower());
 }
+
+#include "moc_TKXLanguageObject.cpp"

@@ -74,3 +74,5 @@ void TKXLinkedObjects::OnChildAdded(TKXDBObject *child)
         parent->pSave();
     pSave();
 }
+
+#include "moc_TKXLinkedObject.cpp"

@@ -82,3 +82,5 @@ void TKXLngDBInterface::pDoDeleteObject(TKXDBConnectionObject *)
 void TKXLngDBInterface::pDoReadByGUID(TKXDBConnectionObject *, const QString &)
 {
 }
+
+#include "moc_TKXLngDBInterface.cpp"

@@ -152,3 +152,5 @@ QString TKXObject::strFormatFloat(double value)
 {
     return QLocale().toString(value, 'f', 3);
 }
+
+#include "moc_TKXObject.cpp"

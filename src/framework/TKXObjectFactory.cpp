@@ -215,3 +215,5 @@ bool TKXObjectFactory::bRestoreObject(TKXUndoRecord *)
 {
     return false;
 }
+
+#include "moc_TKXObjectFactory.cpp"

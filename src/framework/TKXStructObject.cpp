@@ -78,3 +78,5 @@ void TKXStructObject::pLoadFromStrings(const NameValueList &lines)
 }
 
 TKXTransStruct::TKXTransStruct(QObject *owner) : TKXStructObject(owner) {}
+
+#include "moc_TKXStructObject.cpp"

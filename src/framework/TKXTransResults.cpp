@@ -99,3 +99,5 @@ QString KXResultTranslations::strGetResultCaption(const KXResultTranslations *gr
     const TKXTransResults *entry = group ? group->oFind(entryName) : nullptr;
     return entry ? entry->strGetCaption(languageCode) : QString();
 }
+
+#include "moc_TKXTransResults.cpp"

@@ -96,3 +96,5 @@ void TKXToolUnRedoObject::changed()
     if (m_onChanged)
         m_onChanged();
 }
+
+#include "moc_TKXUndo.cpp"

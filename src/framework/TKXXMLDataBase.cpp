@@ -530,3 +530,5 @@ QByteArray TKXXMLDataBase::baReadGraphic(const QString &path)
     const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     return decoded ? *decoded : QByteArray();
 }
+
+#include "moc_TKXXMLDataBase.cpp"

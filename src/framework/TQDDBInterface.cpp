@@ -99,3 +99,5 @@ QString TQDDBInterface::strGetVariantName(TKXDBObject *object) const
             return QStringLiteral("Variant%1").arg(up->GetiID());
     return {};
 }
+
+#include "moc_TQDDBInterface.cpp"

@@ -16,3 +16,5 @@ void registerDesktopClasses(ClassRegistry &registry)
     registry.add<TQDEasyView>({.path = {NodePathRule::Scope::NonDomain, "EasyView", NodePathRule::Match::ByName},
                                .adapter = "TBAEasyView"});
 }
+
+#include "moc_TQDDesktopObjects.cpp"

@@ -155,3 +155,5 @@ void registerLanguageClasses(ClassRegistry &registry)
     registry.add<TQDInfo>();
     registry.add<TKXTransResults>();
 }
+
+#include "moc_TQDInfos.cpp"

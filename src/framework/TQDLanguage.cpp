@@ -153,3 +153,5 @@ void TQDLanguage::OnObserverRemoved(TKXObject *object)
     TKXLanguageObject::OnObserverRemoved(object);
     m_observerLog.append(QStringLiteral("Del: ") + QString::fromLatin1(object->metaObject()->className()));
 }
+
+#include "moc_TQDLanguage.cpp"

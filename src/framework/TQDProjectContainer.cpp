@@ -23,3 +23,5 @@ void TQDProjectContainer::pDeleteReport(const QString &name)
 {
     pDeleteEntry(kReportFolder + name);
 }
+
+#include "moc_TQDProjectContainer.cpp"

@@ -62,3 +62,5 @@ void TXMLDataBase::pSave()
                                    .arg(strFileName(), file.errorString()), place);
     }
 }
+
+#include "moc_TXMLDataBase.cpp"

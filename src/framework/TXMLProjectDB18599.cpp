@@ -118,3 +118,5 @@ void TXMLProjectDB18599::pBuildSkeleton()
         writeNameAndId(technics + QLatin1Char(',') + QLatin1String(holder.path),
                        constant(QLatin1String(holder.constantName)), zero);
 }
+
+#include "moc_TXMLProjectDB18599.cpp"

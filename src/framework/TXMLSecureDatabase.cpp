@@ -70,3 +70,5 @@ void TXMLSecureDatabase::pSave()
 }
 
 void TXMLSecureDatabase::pReadChildren(TKXDBObject *) {}
+
+#include "moc_TXMLSecureDatabase.cpp"

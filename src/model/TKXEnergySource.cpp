@@ -109,3 +109,5 @@ void TKXEnergySource::pDeleteConfirmed(QObject *sender, bool &deleted)
     // Nothing may touch the carrier after this: its owner's list holds it through a guarded pointer.
     Free();
 }
+
+#include "moc_TKXEnergySource.cpp"

@@ -231,3 +231,5 @@ void TKXEnergySources::pDeleteEnergySource(TKXEnergySource *source, bool &delete
         m_master.removeAll(guard);
     m_master.removeAll(QPointer<TKXEnergySource>());
 }
+
+#include "moc_TKXEnergySources.cpp"

@@ -151,3 +151,5 @@ void TKXYearResult_Nutz_WE::pDone()
 }
 
 TKXEnEVResult::TKXEnEVResult(QObject *owner) : TKXResult(owner) {}
+
+#include "moc_TKXResult.cpp"

@@ -277,3 +277,5 @@ void TQDBuilding::pRemoveLinkedGenerator(TKXBusinessObject *link)
 {
     m_linkedGenerators.removeAll(link);
 }
+
+#include "moc_TQDBuilding.cpp"

@@ -288,3 +288,5 @@ QList<TQDObject *> TQDBuildingContainer::pendingObjects() const
             result.append(entry.first.data());
     return result;
 }
+
+#include "moc_TQDBuildingContainer.cpp"

@@ -146,3 +146,5 @@ void TQDConstructionElements::pAfterRead()
     if (TKXLanguageObject *language = oGetLanguage())
         pStoreName(language->strGetConstant(QString::fromLatin1(metaObject()->className())));
 }
+
+#include "moc_TQDBuildingPart.cpp"

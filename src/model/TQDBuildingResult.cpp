@@ -59,3 +59,5 @@ void TQDBuildingResult::pLoadStringList(const KernelFloatArray *array, QStringLi
     for (int index = array->lowerBound; index <= array->upperBound(); ++index)
         list.append(locale.toString(double(array->at(index)), 'g', 7));
 }
+
+#include "moc_TQDBuildingResult.cpp"

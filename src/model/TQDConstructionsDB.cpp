@@ -35,3 +35,5 @@ void TQDSunProtectionsDB::pInit()
     SetAdapterClass(QStringLiteral("TBAProje11Constructions"));
     SetiImageIndex(0);
 }
+
+#include "moc_TQDConstructionsDB.cpp"

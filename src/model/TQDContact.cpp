@@ -88,3 +88,5 @@ void TQDContact::AssignTo(TKXDBObject *destination) const
             lines.removeAt(i);
     contact->pLoadFromStrings(lines);
 }
+
+#include "moc_TQDContact.cpp"

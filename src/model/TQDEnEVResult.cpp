@@ -155,3 +155,5 @@ KX_RESULT_ENTRY(TQDEnEVResult, TQDEnEVQPResults, oQPMax)
 KX_RESULT_ENTRY(TQDEnEVResult, TQDEnEVAResults, oA)
 KX_RESULT_ENTRY(TQDEnEVResult, TQDEnEVHTResults, oHTLower19)
 KX_RESULT_ENTRY(TQDEnEVResult, TQDEnEVHTResults, oHTEqualOrGreater19)
+
+#include "moc_TQDEnEVResult.cpp"

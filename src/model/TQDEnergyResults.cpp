@@ -132,3 +132,5 @@ void TQDP2NetEnergyResult::pInit()
 
 KX_CHILD_ACCESSOR(TQDP2NetEnergyResult, TQDP2SinkResult, oSinks)
 KX_CHILD_ACCESSOR(TQDP2NetEnergyResult, TQDP2SourceResult, oSources)
+
+#include "moc_TQDEnergyResults.cpp"

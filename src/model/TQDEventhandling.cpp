@@ -154,3 +154,5 @@ TQDObject *TQDEventhandling::oFindKernelObject(TQDVariant *variant, const QStrin
                 return qobject_cast<TQDObject *>(child);
     return found;
 }
+
+#include "moc_TQDEventhandling.cpp"

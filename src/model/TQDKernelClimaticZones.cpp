@@ -60,3 +60,5 @@ QList<NameValueList> TQDKernelClimaticZone::rowsOf(const QString &listName) cons
             rows.append(*line.list);
     return rows;
 }
+
+#include "moc_TQDKernelClimaticZones.cpp"

@@ -105,3 +105,5 @@ void TQDMonthlyValues::pChanged()
     if (TKXDBObject *parent = oParent())
         parent->pChanged();
 }
+
+#include "moc_TQDMonthlyValues.cpp"

@@ -252,3 +252,5 @@ bool TQDObject::bApplyUndo(TKXUndoRecord *)
 {
     return true;
 }
+
+#include "moc_TQDObject.cpp"

@@ -674,3 +674,5 @@ void TQDObjectFactory::pExportKernelModel(const QString &fileName)
     if (m_kernelFactory)
         m_kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
 }
+
+#include "moc_TQDObjectFactory.cpp"

@@ -236,3 +236,5 @@ void TQDObjectResults::pDone()
         kxFree(entry);
     TKXBusinessObject::pDone();
 }
+
+#include "moc_TQDObjectResults.cpp"

@@ -55,3 +55,5 @@ void TQDProcessor::pLoadFromStrings(const NameValueList &lines)
         m_qualification->SeteValue(ok ? quint8(ordinal) : 0);
     }
 }
+
+#include "moc_TQDProcessor.cpp"

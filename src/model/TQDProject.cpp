@@ -20,3 +20,5 @@ void TQDProject::pFillFromProject(TQDObjectFactory *context)
     SeteProjectType(context->GeteProjectType(0));
     context->pCalculateAllVariants();
 }
+
+#include "moc_TQDProject.cpp"

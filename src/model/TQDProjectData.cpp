@@ -159,3 +159,5 @@ void TQDProjectData::pDeleteImage(int index)
     SetbRewrite(true);
     pSave();
 }
+
+#include "moc_TQDProjectData.cpp"

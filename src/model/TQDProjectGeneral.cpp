@@ -59,3 +59,5 @@ bool TQDProjectGeneral::bNeedsUpgrade() const
         return true;
     return iGetBuildNumber(m_aBuildVersion) < iGetBuildNumber(m_programVersion);
 }
+
+#include "moc_TQDProjectGeneral.cpp"

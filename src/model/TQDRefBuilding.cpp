@@ -51,3 +51,5 @@ TKXCurrency TQDRefBuilding::nGetVe() const
     TKXResult *result = m_enevResults ? m_enevResults->GetoVe() : nullptr;
     return result ? result->GetnValue() : TKXCurrency();
 }
+
+#include "moc_TQDRefBuilding.cpp"

@@ -147,3 +147,5 @@ void TQDEnEVResults::pReset()
     SetnCooling(TKXCurrency());
     SetnVentilation(TKXCurrency());
 }
+
+#include "moc_TQDSummaryResults.cpp"

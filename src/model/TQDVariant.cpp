@@ -236,3 +236,5 @@ void TQDVariant::pPrepareCopy(TQDVariant *newVariant)
     if (auto *document = qobject_cast<TQDDBInterface *>(context->oGetDBInterface()))
         document->pCopyNode(strDBPath(), newVariant->strDBPath());
 }
+
+#include "moc_TQDVariant.cpp"

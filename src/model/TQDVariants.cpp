@@ -175,3 +175,5 @@ void TQDVariants::OnChildRemoved(TKXDBObject *child)
     }
     pSave();
 }
+
+#include "moc_TQDVariants.cpp"

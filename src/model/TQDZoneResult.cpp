@@ -246,3 +246,5 @@ void TQDZoneResult::OnLanguageSet()
 
 KX_RESULT_ENTRY(TQDZoneResult, TQDZoneEnEVResults, oEnEVResults)
 KX_RESULT_ENTRY(TQDZoneResult, TQDZoneResultP3, oP3Results)
+
+#include "moc_TQDZoneResult.cpp"

@@ -36,3 +36,5 @@ void TStructContact::pLoadFromStrings(const NameValueList &lines)
     if (m_communication)
         m_communication->pLoadFromStrings(lines);
 }
+
+#include "moc_TStructContact.cpp"

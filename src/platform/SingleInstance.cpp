@@ -166,3 +166,5 @@ void SingleInstance::pSetReady()
     for (const QString &argument : queued)
         emit argumentReceived(argument);
 }
+
+#include "moc_SingleInstance.cpp"

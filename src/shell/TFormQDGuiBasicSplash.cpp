@@ -83,3 +83,5 @@ void TFormQDGuiBasicSplash::showEvent(QShowEvent *event)
         move(area.center() - rect().center());
     QDialog::showEvent(event);
 }
+
+#include "moc_TFormQDGuiBasicSplash.cpp"

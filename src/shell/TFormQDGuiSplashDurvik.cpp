@@ -43,3 +43,5 @@ QPixmap TFormQDGuiSplashDurvik::editionPicture()
                QStringLiteral("Energiebilanz nach DIN V 18599"));
     return picture;
 }
+
+#include "moc_TFormQDGuiSplashDurvik.cpp"

@@ -542,3 +542,5 @@ void TFormmZuzAre::pCloseProgram(bool writeSettings)
     pFreeStep(m_hooks.errorReporter, m_created.errorReporter);
     QApplication::processEvents();
 }
+
+#include "moc_TFormmZuzAre.cpp"

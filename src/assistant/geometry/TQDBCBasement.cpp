@@ -26,3 +26,5 @@ void TQDBCBasement::pBuild()
     if (index >= 0 && index + 1 < stack.size())
         stack.at(index + 1)->pCreateSurfaces();
 }
+
+#include "moc_TQDBCBasement.cpp"

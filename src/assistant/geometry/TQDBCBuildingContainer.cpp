@@ -244,3 +244,5 @@ TKXCurrency TQDBCBuildingContainer::nGetTotalHeight() const
         height += m_basement->GetnBasementHeight();
     return height;
 }
+
+#include "moc_TQDBCBuildingContainer.cpp"

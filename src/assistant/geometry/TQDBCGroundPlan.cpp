@@ -26,3 +26,5 @@ TKXCurrency TQDBCGroundPlan::nSide(TKXCurrency area, double parts)
 {
     return GeometryMath::fixed(std::sqrt(area.toDouble() / parts));
 }
+
+#include "moc_TQDBCGroundPlan.cpp"

@@ -56,3 +56,5 @@ QList<TQDBCPlanPoint> TQDBCGroundPlanLForm::outlinePoints() const
     const TKXCurrency o;
     return {{o, o}, {m_nA, o}, {m_nA, m_nB}, {m_nE, m_nB}, {m_nE, m_nF}, {o, m_nF}};
 }
+
+#include "moc_TQDBCGroundPlanLForm.cpp"

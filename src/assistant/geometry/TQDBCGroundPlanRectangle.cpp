@@ -40,3 +40,5 @@ QList<TQDBCPlanPoint> TQDBCGroundPlanRectangle::outlinePoints() const
     const TKXCurrency o;
     return {{o, o}, {m_nA, o}, {m_nA, m_nB}, {o, m_nB}};
 }
+
+#include "moc_TQDBCGroundPlanRectangle.cpp"

@@ -51,3 +51,5 @@ QList<TQDBCPlanPoint> TQDBCGroundPlanTForm::outlinePoints() const
     const TKXCurrency top = m_nB + m_nD;
     return {{o, o}, {m_nA, o}, {m_nA, m_nB}, {stemEast, m_nB}, {stemEast, top}, {m_nG, top}, {m_nG, m_nH}, {o, m_nH}};
 }
+
+#include "moc_TQDBCGroundPlanTForm.cpp"

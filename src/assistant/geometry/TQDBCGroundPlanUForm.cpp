@@ -46,3 +46,5 @@ QList<TQDBCPlanPoint> TQDBCGroundPlanUForm::outlinePoints() const
     const TKXCurrency yard = m_nB - m_nD;
     return {{o, o}, {m_nA, o}, {m_nA, m_nB}, {east, m_nB}, {east, yard}, {m_nG, yard}, {m_nG, m_nH}, {o, m_nH}};
 }
+
+#include "moc_TQDBCGroundPlanUForm.cpp"

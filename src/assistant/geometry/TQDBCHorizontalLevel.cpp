@@ -246,3 +246,5 @@ void TQDBCHorizontalLevel::pTriangulate()
 {
     m_triangles = PlaneGeometry::triangulate(m_points2D);
 }
+
+#include "moc_TQDBCHorizontalLevel.cpp"

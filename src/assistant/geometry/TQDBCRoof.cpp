@@ -122,3 +122,5 @@ GroundPlanLengths::GroundPlanLengths(const TQDBCGroundPlan *plan)
     g = length("nG");
     h = length("nH");
 }
+
+#include "moc_TQDBCRoof.cpp"

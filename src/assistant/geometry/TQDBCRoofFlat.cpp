@@ -6,3 +6,5 @@ void TQDBCRoofFlat::pCreateParamList()
 {
     pAddParam(QStringLiteral("nFlapTile"), QStringLiteral("Drempelhöhe"), false);
 }
+
+#include "moc_TQDBCRoofFlat.cpp"

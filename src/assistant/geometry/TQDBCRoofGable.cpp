@@ -80,3 +80,5 @@ QList<TQDBCPlanPoint> TQDBCRoofGable::sliceOutline(int shape, const GroundPlanLe
     }
     return {};
 }
+
+#include "moc_TQDBCRoofGable.cpp"

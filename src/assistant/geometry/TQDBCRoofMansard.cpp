@@ -123,3 +123,5 @@ QList<TQDBCPlanPoint> TQDBCRoofMansard::sliceOutline(int shape, const GroundPlan
     }
     return {};
 }
+
+#include "moc_TQDBCRoofMansard.cpp"

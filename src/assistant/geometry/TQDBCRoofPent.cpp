@@ -94,3 +94,5 @@ QList<TQDBCPlanPoint> TQDBCRoofPent::sliceOutline(int shape, const GroundPlanLen
     }
     return {};
 }
+
+#include "moc_TQDBCRoofPent.cpp"

@@ -98,3 +98,5 @@ TKXCurrency TQDBCSurface::nSignedDistance(TKXCurrency px, TKXCurrency py, TKXCur
     return fixed(PlaneGeometry::signedDistance({px.toDouble(), py.toDouble()}, {qx.toDouble(), qy.toDouble()},
                                                {rx.toDouble(), ry.toDouble()}));
 }
+
+#include "moc_TQDBCSurface.cpp"

@@ -58,3 +58,5 @@ TQDBCGroundPlan *TQDBCUnit::oGetGroundPlan() const
 {
     return qobject_cast<TQDBCGroundPlan *>(const_cast<TQDBCUnit *>(this));
 }
+
+#include "moc_TQDBCUnit.cpp"

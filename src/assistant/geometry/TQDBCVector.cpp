@@ -35,3 +35,5 @@ TKXCurrency TQDBCVector::nGetHeight() const
 {
     return m_level ? m_level->nGetHeight() : TKXCurrency();
 }
+
+#include "moc_TQDBCVector.cpp"

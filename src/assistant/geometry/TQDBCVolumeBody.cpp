@@ -109,3 +109,5 @@ void TQDBCGeometricParam::SetnValue(TKXCurrency value)
     else
         property->meta.write(m_body, QVariant(value.toDouble()));
 }
+
+#include "moc_TQDBCVolumeBody.cpp"

@@ -25,3 +25,5 @@ TQDBCBuildingContainer *TQDBuildingConstructor::oAddBuildingContainer(qint32 gro
     container->pRebuild();
     return container;
 }
+
+#include "moc_TQDBuildingConstructor.cpp"

@@ -80,3 +80,5 @@ void TKXBPConstruction::AssignTo(TKXBPConstruction *target) const
             subLayer->AssignTo(target->oAddLayer(copy));
     }
 }
+
+#include "moc_TKXBPConstruction.cpp"

@@ -155,3 +155,5 @@ void TKXBPDBInterface::pDoDeleteObject(TKXDBConnectionObject *object)
     if (!statement.isEmpty())
         database->pDelete(statement.sql, statement.parameters);
 }
+
+#include "moc_TKXBPDBInterface.cpp"

@@ -9,3 +9,5 @@ void TKXBPMaterial::pInit()
 }
 
 TKXBPBasicObjectInstance::TKXBPBasicObjectInstance(QObject *owner) : TKXBPBasicObject(owner) {}
+
+#include "moc_TKXBPMaterial.cpp"

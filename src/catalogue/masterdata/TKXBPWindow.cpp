@@ -28,3 +28,5 @@ TKXCurrency TKXBPTransparentConstruction::GetnC_TL_Vers_Sa() const
     default: return TKXCurrency();
     }
 }
+
+#include "moc_TKXBPWindow.cpp"

@@ -155,3 +155,5 @@ void TQDDBInterfaceStammdaten::pDoDeleteObject(TKXDBConnectionObject *object)
 }
 
 void TQDDBInterfaceStammdaten::pDoReadByGUID(TKXDBConnectionObject *, const QString &) {}
+
+#include "moc_TQDDBInterfaceStammdaten.cpp"

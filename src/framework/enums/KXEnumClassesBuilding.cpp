@@ -35,3 +35,5 @@ TQDCoverageVolumeFlow::TQDCoverageVolumeFlow(QObject *owner) : TKXEnumObject(own
 TQDGUIVentilationType::TQDGUIVentilationType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDYearMonth::TQDYearMonth(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDMonths::TQDMonths(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+
+#include "moc_KXEnumClassesBuilding.cpp"

@@ -56,3 +56,5 @@ TQDTypeWaterMoistener::TQDTypeWaterMoistener(QObject *owner) : TKXEnumObject(own
 TQDWaterMoistenerControlType::TQDWaterMoistenerControlType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDSetpointMoisture::TQDSetpointMoisture(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDSteamGeneration::TQDSteamGeneration(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+
+#include "moc_KXEnumClassesCircuit.cpp"

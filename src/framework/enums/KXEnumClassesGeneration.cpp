@@ -43,3 +43,5 @@ TQDChillerRefrigerantMedium::TQDChillerRefrigerantMedium(QObject *owner) : TKXEn
 TQDChillerWaterInlet::TQDChillerWaterInlet(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDCompressor::TQDCompressor(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDACSteamGeneration::TQDACSteamGeneration(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+
+#include "moc_KXEnumClassesGeneration.cpp"

@@ -18,3 +18,5 @@ TQDEEUpgradingArea::TQDEEUpgradingArea(QObject *owner) : TKXEnumObject(owner, 0x
 TQDExhibitorQualification::TQDExhibitorQualification(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TKXEnumAreaTypeClass::TKXEnumAreaTypeClass(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TKXResultUnits::TKXResultUnits(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+
+#include "moc_KXEnumClassesLighting.cpp"

@@ -5,3 +5,5 @@ TKXWBHouseType::TKXWBHouseType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TKXWBRoof::TKXWBRoof(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TKXWBHousePlan::TKXWBHousePlan(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TKXWBHousePosition::TKXWBHousePosition(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+
+#include "moc_KXEnumClassesResidential.cpp"

@@ -3,3 +3,5 @@
 
 TQDSPSummerClimateRegion::TQDSPSummerClimateRegion(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDSPConstructionType::TQDSPConstructionType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+
+#include "moc_KXEnumClassesSummer.cpp"

@@ -25,3 +25,5 @@ TQDTHVentilationGeneration::TQDTHVentilationGeneration(QObject *owner) : TKXEnum
 TQDTHSolarUsedFor::TQDTHSolarUsedFor(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDTHDHWDecentralDistribution::TQDTHDHWDecentralDistribution(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDTHStorageType::TQDTHStorageType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+
+#include "moc_KXEnumClassesTechnicHelper.cpp"

@@ -116,3 +116,5 @@ KXEnumTexts LanguageFileEnumTexts::oGetEnumValues(const QString &className)
     m_cache.insert(className, shared);
     return shared;
 }
+
+#include "moc_LanguageFileEnumTexts.cpp"

@@ -159,3 +159,5 @@ QString TKXEnumObject::GetaValue() const
 {
     return {};
 }
+
+#include "moc_TKXEnumObject.cpp"

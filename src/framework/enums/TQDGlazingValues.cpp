@@ -48,3 +48,5 @@ TKXCurrency TQDGlazingValues::nGetLightTransmittance(int iGlazing)
 {
     return inside(iGlazing, kGlazings) ? TKXCurrency(kLightTransmittance[std::size_t(iGlazing)]) : TKXCurrency();
 }
+
+#include "moc_TQDGlazingValues.cpp"

@@ -158,3 +158,5 @@ QString InfoTextView::strDisplayText(const QByteArray &decoded, bool *isRich)
     }
     return out.trimmed();
 }
+
+#include "moc_InfoTextView.cpp"

@@ -305,3 +305,5 @@ void PageBinder::refuse(Bound &bound, const QString &text, bool leaving)
     loadShown(bound);
     emit inputRejected(control, text);
 }
+
+#include "moc_PageBinder.cpp"

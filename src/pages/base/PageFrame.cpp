@@ -25,3 +25,5 @@ QString strNamedWidgetAt(const QWidget *page, int x, int y)
             return w->objectName();
     return {};
 }
+
+#include "moc_PageFrame.cpp"

@@ -54,3 +54,5 @@ void registerDesktopPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAShapeCalculatorModal>();
     registry.add<TBAEasyViewBuilding>();
 }
+
+#include "moc_TBAEasyView.cpp"

@@ -52,3 +52,5 @@ TQDInfos *pCreateInfos(TBAQDBasicFrameObject *adapter, TKXObjectFactory *factory
     infos->SetoAdapter(adapter);
     return infos;
 }
+
+#include "moc_TBAQDBasicFrameObject.cpp"

@@ -101,3 +101,5 @@ void TFormsModToolbox::pApplyGridStyle(QTableWidget *grid)
 {
     PageHelpers::pApplyGridStyle(grid);
 }
+
+#include "moc_TFormsModToolbox.cpp"

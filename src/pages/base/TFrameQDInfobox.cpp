@@ -77,3 +77,5 @@ int TBAInfoBox::iRunModal(PageView *form)
     form->pSetVisible(true);
     return KXModalResult::None;
 }
+
+#include "moc_TFrameQDInfobox.cpp"

@@ -101,3 +101,5 @@ void TFrameQDParent::pApplyGridStyle(QTableWidget *grid)
 {
     PageHelpers::pApplyGridStyle(grid);
 }
+
+#include "moc_TFrameQDParent.cpp"

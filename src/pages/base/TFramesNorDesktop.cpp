@@ -84,3 +84,5 @@ void TFramesNorDesktop::pClearGridObjects(QTableWidget *grid)
 {
     PageHelpers::pClearGridObjects(grid, oGetAdapter());
 }
+
+#include "moc_TFramesNorDesktop.cpp"

@@ -23,3 +23,5 @@ int ToolWindow::iShowModal()
     const int result = exec();
     return result == QDialog::Rejected ? KXModalResult::Cancel : result;
 }
+
+#include "moc_ToolWindow.cpp"

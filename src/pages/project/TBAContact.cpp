@@ -10,3 +10,5 @@ void TBAContact::pInit()
     TKXBAFormObject::pInit();
     SetPageClass(pageClassOf<TFormContact>());
 }
+
+#include "moc_TBAContact.cpp"

@@ -52,3 +52,5 @@ void TBAVariants::pSetActivePageCaption(TKXBusinessObject *object)
     if (TFrameQDVariants *pager = oGetPager())
         pager->pSetActivePageCaption(object);
 }
+
+#include "moc_TBAVariants.cpp"

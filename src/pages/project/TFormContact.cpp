@@ -160,3 +160,5 @@ void TFormContact::accept()
     }
     TFormsModToolbox::accept();
 }
+
+#include "moc_TFormContact.cpp"

@@ -105,3 +105,5 @@ void TFrameQDVariants::OnTabChanged(int index)
     variants->pSetCurrentVariant(index);
     mainWindow->setUpdatesEnabled(updates);
 }
+
+#include "moc_TFrameQDVariants.cpp"
