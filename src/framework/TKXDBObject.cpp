@@ -417,6 +417,23 @@ TKXDBObject *TKXDBObject::oGetChildByGUID(const QString &guid) const
     return nullptr;
 }
 
+void TKXDBObject::pFillPopupMenu(KXPopupMenu &menu)
+{
+    menu.clear();
+}
+
+KXPopupMenuItem &TKXDBObject::pAddPopupItem(const QString &name, const QString &caption, const QString &hint,
+                                            KXPopupMenu &menu, std::function<void()> handler)
+{
+    KXPopupMenuItem item;
+    item.name = name;
+    item.caption = caption;
+    if (!hint.isEmpty())
+        item.hint = hint;
+    item.handler = std::move(handler);
+    return menu.append(std::move(item));
+}
+
 TKXDBObject *TKXDBObject::oGetParentOfClass(const QMetaObject *meta) const
 {
     for (const TKXDBObject *o = this; o; o = o->oParent())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXPopupMenu.h"
 #include "KXProperty.h"
 #include "NameValueList.h"
 #include "TKXCurrency.h"
@@ -101,6 +102,12 @@ public:
     {
         return static_cast<T *>(oGetChildOfClass(&T::staticMetaObject, exact));
     }
+
+    // Context menu: the base empties the menu; subclasses call the inherited one, then add their entries.
+    virtual void pFillPopupMenu(KXPopupMenu &menu);
+    // Appends an item with that name and caption, the handler as its click and the hint when one is given.
+    KXPopupMenuItem &pAddPopupItem(const QString &name, const QString &caption, const QString &hint,
+                                   KXPopupMenu &menu, std::function<void()> handler);
 
     void pSetString(QString &field, const QString &value) { pSetValue(field, value); }
     void pSetInteger(qint32 &field, qint32 value) { pSetValue(field, value); }

@@ -166,6 +166,27 @@ TEST(TKXDBObject, LookUpsFollowTheirRules)
     EXPECT_EQ(parent->oGetSiblingOfClass(&TPersistProbe::staticMetaObject), nullptr);
 }
 
+TEST(TKXDBObject, PopupMenuIsEmptiedThenFilledInOrderAndItemsRunTheirHandlers)
+{
+    auto probe = make<TPersistProbe>();
+    KXPopupMenu menu;
+    probe->pAddPopupItem("stale", "Alt", QString(), menu, {});
+    probe->pFillPopupMenu(menu);
+    EXPECT_TRUE(menu.isEmpty());
+
+    int clicks = 0;
+    probe->pAddPopupItem("mnAdd", "Neu", "Legt an", menu, [&] { ++clicks; }).tag = 3;
+    probe->pAddPopupItem("mnItem1", "-", QString(), menu, {});
+    EXPECT_EQ(menu.names(), QStringList({"mnAdd", "mnItem1"}));
+    EXPECT_EQ(menu.find("mnAdd")->hint, "Legt an");
+    EXPECT_EQ(menu.find("mnAdd")->tag, 3);
+    EXPECT_TRUE(menu.find("mnItem1")->bIsSeparator());
+    EXPECT_TRUE(menu.trigger("mnAdd"));
+    EXPECT_FALSE(menu.trigger("mnItem1"));
+    EXPECT_FALSE(menu.trigger("missing"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(TKXDBObject, CopyKeepsIdentityAndOnlyWorksBetweenEqualClasses)
 {
     auto source = make<TPersistProbe>();
