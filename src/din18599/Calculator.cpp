@@ -383,6 +383,7 @@ void Calculator::fillRequirementFigures(BuildingModel &building)
 {
     // qP exist comes from the plant chains; qP max and H_T,ref from the last reference step.
     BuildingEnevResult &enev = building.enev();
+    enev::applyCoolingShares(building);
     enev::applySimplified(building, enev.existing);
     if (const std::optional<ReferenceFigures> &reference = building.referenceFigures()) {
         enev.maximum = reference->primary;

@@ -3,8 +3,10 @@
 #include "AirHandling.h"
 #include "BuildingModel.h"
 #include "Lighting.h"
+#include "Plant.h"
 
 #include <algorithm>
+#include <map>
 
 namespace din18599::enev {
 
@@ -36,6 +38,55 @@ void finishTransmission(TransmissionResult &group, bool lowSetPoint)
 {
     group.windowShare = group.opaqueOutsideArea > 0 ? group.windowArea / group.opaqueOutsideArea : 0.0;
     group.maximum = group.areas.sum > 0 ? maximumSpecificTransmission(group.areaToVolume, group.windowShare, lowSetPoint) : 0.0;
+}
+
+bool coolingCountedAtHalf(int profile)
+{
+    return (profile >= 1 && profile <= 3) || profile == 8 || profile == 10 || (profile >= 16 && profile <= 20) ||
+           profile == 31;
+}
+
+void applyCoolingShares(BuildingModel &building)
+{
+    PrimaryEnergyByUse &whole = building.enev().existing;
+    for (Zone *zone : building.zones()) {
+        if (!zone->has(enevkey::coolingShare))
+            continue;
+        PrimaryEnergyByUse &qp = zone->results().enev.primary;
+        const double dropped = (1.0 - std::clamp(zone->number(enevkey::coolingShare, 1.0), 0.0, 1.0)) * qp.cooling;
+        qp.cooling -= dropped;
+        qp.total -= dropped;
+        whole.cooling -= dropped;
+        whole.total -= dropped;
+    }
+}
+
+double roomCooledArea(const BuildingModel &building)
+{
+    std::map<std::string, double, std::less<>> shares;
+    const auto addEmission = [&](const KernelElement &emission) {
+        for (const auto &[key, value] : emission.values())
+            if (key.starts_with("zoneShare."))
+                if (const double *share = std::get_if<double>(&value))
+                    shares[key.substr(10)] += std::max(0.0, *share);
+    };
+    for (const auto &c : building.children()) {
+        if (c->kind() == ElementKind::CoolingCircuit) {
+            for (const auto &e : c->children())
+                if (isEmission(e->kind()))
+                    addEmission(*e);
+            for (const auto &e : building.children())
+                if (isEmission(e->kind()) && e->text(plantkey::circuit) == c->id())
+                    addEmission(*e);
+        }
+    }
+    double area = 0;
+    for (const Zone *z : building.zones()) {
+        const auto it = shares.find(z->id());
+        if (it != shares.end())
+            area += std::min(1.0, it->second) * z->netFloorArea();
+    }
+    return area;
 }
 
 std::string_view simplifiedProfile(const BuildingModel &building)

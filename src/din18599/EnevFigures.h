@@ -30,6 +30,23 @@ FacadeAreas facadeAreas(const Zone &zone);
 // Completes a group's f_A and H'T max after its zones were added.
 void finishTransmission(TransmissionResult &group, bool lowSetPoint);
 
+// Values the reference building sets on its zones (kept in its model and its XML export).
+namespace enevkey {
+// The share of a zone's cooling (room cooling and the cooling of its air handling) counted in qP; 0.5 in the
+// reference building's zones of profiles 1 to 3, 8, 10, 16 to 20 and 31, else absent (all of it).
+inline constexpr std::string_view coolingShare = "enev.coolingShare";
+} // namespace enevkey
+
+// Standard profiles whose cooling the reference building counts at half (Anlage 2 Tabelle 1 row 7).
+bool coolingCountedAtHalf(int profileNumber);
+// Takes the zones' cooling shares out of their qP and the building's (before the one-zone raise).
+void applyCoolingShares(BuildingModel &building);
+// Net floor area conditioned by room cooling: each zone's area by the shares of the room-cooling emissions
+// that serve it (at most all of it), m². Above the limit the reference generation makes 14/18 °C water for
+// room cooling.
+double roomCooledArea(const BuildingModel &building);
+inline constexpr double kRoomCooledAreaLimit = 5000.0;
+
 // The one-zone procedure: the profile of the building type ("u01", "u08", "u11"), empty when it is off.
 std::string_view simplifiedProfile(const BuildingModel &building);
 // The type's hot-water need of a zone in Wh per day of use.

@@ -425,7 +425,17 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
                 const double kind = g->integer(plantkey::chillerKind);
                 const double eer = param(*g, plantkey::eer, ch.at(kind, "eer", 3.0));
                 const double plv = param(*g, plantkey::partLoadFactor, ch.at(kind, "plv", 1.0));
-                fin = out / std::max(0.1, eer * plv);
+                // The EER holds for 6 °C cold water; each circuit's part of the load is made at its generation
+                // temperature, the EER rising linearly to the table's ratio EER_14 / EER_6 at 14 °C.
+                const double tableEer = ch.at(kind, "eer", 3.0);
+                const double ratio14 = tableEer > 0 ? ch.at(kind, "eer14", tableEer) / tableEer : 1.0;
+                double perOutput = 0;
+                for (auto &[c, f] : served) {
+                    const double theta = std::clamp(c->circuit->number(plantkey::generationTemperature, 6.0), 6.0, 14.0);
+                    const double e = eer * (1.0 + (ratio14 - 1.0) * (theta - 6.0) / 8.0);
+                    perOutput += f * c->outg[m] / load / std::max(0.1, e * plv);
+                }
+                fin = out * perOutput;
                 carrier = carrierOf(*g, true);
                 break;
             }

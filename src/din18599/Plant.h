@@ -29,6 +29,9 @@ inline constexpr std::string_view length = "length";                       // L,
 inline constexpr std::string_view width = "width";                         // B, m
 inline constexpr std::string_view storeyHeight = "storeyHeight";           // h_G, m
 inline constexpr std::string_view storeys = "storeys";                     // n_G
+// cooling circuits: the cold-water temperature the chillers make for this circuit, °C (default 6, the rating
+// point of the chiller table; 14 lets the chillers work at their 14/18 °C efficiency for this circuit's part)
+inline constexpr std::string_view generationTemperature = "generationTemperature";
 // emissions: partial efficiencies (pairs) and, for an emission made at building level, its circuit
 inline constexpr std::string_view etaStratification = "etaStratification"; // η_L
 inline constexpr std::string_view etaControl = "etaControl";               // η_C

@@ -140,9 +140,8 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
 
 // Presence detection in profiles 4, 15 to 19, 21 and 31; constant-light control in 1 to 3, 8 to 10, 28, 29
 // and 31; lighting as built in profiles 6 and 7.
-void applyLighting(BuildingModel &reference, Zone &zone)
+void applyLighting(BuildingModel &reference, Zone &zone, int profile)
 {
-    const int profile = standardProfileNumber(zone.profileId());
     if (profile == 6 || profile == 7)
         return;
     const bool presence = profile == 4 || (profile >= 15 && profile <= 19) || profile == 21 || profile == 31;
@@ -266,6 +265,18 @@ void applyCircuits(BuildingModel &reference)
             e->setInteger(pk::emissionRow, tall ? 4 : 0);
         }
     }
+}
+
+// Cold generation (row 7): above 5 000 m² of room-cooled floor area the chillers make 14/18 °C water for the
+// room cooling's part, else 6/12 °C; the cold water of air handling is made at 6/12 °C.
+void applyColdGeneration(BuildingModel &reference)
+{
+    const bool large = enev::roomCooledArea(reference) > enev::kRoomCooledAreaLimit;
+    for (const auto &c : reference.children())
+        if (c->kind() == ElementKind::CoolingCircuit)
+            c->setNumber(pk::generationTemperature, large ? 14.0 : 6.0);
+        else if (c->kind() == ElementKind::ColdWaterAcCircuit)
+            c->setNumber(pk::generationTemperature, 6.0);
 }
 
 // Net floor area of the zones whose hot water the unit's circuits carry.
@@ -397,11 +408,17 @@ std::unique_ptr<BuildingModel> ReferenceModule::make(BuildingModel &building)
     }
     for (const Classified &c : zones) {
         Zone *zone = reference->zone(c.zone->id());
+        // The zone's standard profile; in the one-zone procedure the type's.
+        const int profile = standardProfileNumber(simplified.empty() ? zone->profileId() : simplified);
         applyEnvelope(*zone, c.from19 ? kFrom19 : kBelow19);
-        applyLighting(*reference, *zone);
+        applyLighting(*reference, *zone, profile);
         applyVentilation(*zone);
+        // Cooling of these uses counts at half (row 7).
+        if (enev::coolingCountedAtHalf(profile))
+            zone->setNumber(enev::enevkey::coolingShare, 0.5);
     }
     applyCircuits(*reference);
+    applyColdGeneration(*reference);
     applyGeneration(building, *reference);
 
     {

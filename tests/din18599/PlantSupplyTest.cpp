@@ -200,6 +200,45 @@ TEST(PlantCooling, ChillerEerAndRecoolingPumps)
     EXPECT_NEAR(unitResults.cooling.months.year, unitResults.cooling.annual, 1e-9);
 }
 
+TEST(PlantCooling, ChillerEerFollowsTheGenerationTemperatureOfEachCircuitsPart)
+{
+    // Entered EER 3.0 of a piston/scroll chiller (table 3.2 at 6 °C, 4.0 at 14 °C: ratio 1.25). Two room-cooling
+    // circuits each carry half of the zone; the chiller makes the cold water of each at its own temperature.
+    struct Case { double first, second, eerFirst, eerSecond; };
+    const Case cases[] = {
+        {-1, -1, 3.0, 3.0},     // not given: 6 °C
+        {6, 6, 3.0, 3.0},
+        {14, 14, 3.75, 3.75},   // 3.0 · 1.25
+        {10, 6, 3.375, 3.0},    // halfway: 3.0 · (1 + 0.25 · 4/8)
+        {20, 2, 3.75, 3.0},     // outside 6 … 14 °C: the nearer end
+    };
+    for (const Case &c : cases) {
+        kxtest::RecordingCalculator k;
+        Box box(3);
+        KernelElement *unit = box.building.createGenerationUnit(ElementKind::CoolingUnit, "UC");
+        KernelElement *chiller = unit->createChild(ElementKind::Chiller, "CH");
+        chiller->setInteger(pk::chillerKind, 0);
+        chiller->setStandardPair(pk::eer, false, 3.0);
+        chiller->setStandardPair(pk::partLoadFactor, false, 1.0);
+        int n = 0;
+        for (double theta : {c.first, c.second}) {
+            const std::string id = "CC" + std::to_string(++n);
+            KernelElement *circuit = box.building.createCircuit(ElementKind::CoolingCircuit, id);
+            if (theta >= 0)
+                circuit->setNumber(pk::generationTemperature, theta);
+            box.emission(*circuit, ElementKind::CoolingEmission, "E" + id);
+            box.building.setEmissionZoneShare("E" + id, box.zone->id(), 0.5);
+            box.building.link("UC", id, 1.0);
+        }
+        k.calculator.calculate(box.building);
+        const double need = box.zone->results().coolingBalance.year;
+        ASSERT_GT(need, 100.0);
+        const double expected = 0.5 * need / c.eerFirst + 0.5 * need / c.eerSecond;
+        EXPECT_NEAR(box.zone->results().final.uses.cooling.year, expected, 1e-6 * need) << c.first << " " << c.second;
+        EXPECT_NEAR(box.building.plantResults("UC").cooling.parts[1], expected, 1e-6 * need) << c.first << " " << c.second;
+    }
+}
+
 TEST(PlantHeating, CoilHeatingGoesThroughItsHotWaterCircuit)
 {
     kxtest::RecordingCalculator k;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <unistd.h>
 
 using namespace din18599;
@@ -229,6 +230,93 @@ TEST(ReferenceBuilding, PlantRowsFollowWhatTheBuildingHas)
     for (const auto &[kind, m] : run.k.events)
         EXPECT_NE(kind, EventKind::Error) << m.code << " " << m.message;
     EXPECT_NEAR(reference->enev().existing.total, maximum, 1e-6 * maximum);
+}
+
+namespace {
+
+// The box's zone cooled by a chiller on a room-cooling circuit that serves it whole.
+void addRoomCooling(PlantedBox &box)
+{
+    box.zone->setInteger(zonekey::staticConditioning, 3);
+    box.building.createGenerationUnit(ElementKind::CoolingUnit, "UC")->createChild(ElementKind::Chiller, "UC-chiller");
+    KernelElement *cold = box.building.createCircuit(ElementKind::CoolingCircuit, "CC");
+    cold->createChild(ElementKind::CoolingEmission, "EC");
+    box.building.setEmissionZoneShare("EC", box.zone->id(), 1.0);
+    box.building.link("UC", "CC", 1.0);
+}
+
+} // namespace
+
+TEST(ReferenceBuilding, CoolingOfSomeUsesCountsAtHalfInTheReferenceOnly)
+{
+    const std::set<int> half = {1, 2, 3, 8, 10, 16, 17, 18, 19, 20, 31};
+    for (int profile = 0; profile <= 33; ++profile)
+        EXPECT_EQ(enev::coolingCountedAtHalf(profile), half.count(profile) == 1) << profile;
+
+    // Profile 1 counts at half, profile 4 (meeting rooms) whole; the building's own qP counts all of it.
+    struct Case { const char *profile; double share; };
+    for (const Case &c : {Case{"u01", 0.5}, Case{"u04", 1.0}, Case{"u19", 0.5}}) {
+        Runner run;
+        PlantedBox box(c.profile);
+        addRoomCooling(box);
+        auto reference = run.both(box.building);
+        ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0) << c.profile;
+        const Zone *refZone = reference->zone("Z1");
+        EXPECT_EQ(refZone->has(enev::enevkey::coolingShare), c.share < 1.0) << c.profile;
+        const double cooling = reference->primaryEnergy().uses.cooling.year;
+        ASSERT_GT(cooling, 0.0) << c.profile;
+        const BuildingEnevResult &e = box.building.enev();
+        EXPECT_NEAR(e.maximum.cooling, c.share * cooling, 1e-9 * cooling) << c.profile;
+        EXPECT_NEAR(e.maximum.total, reference->primaryEnergy().total.year - (1.0 - c.share) * cooling, 1e-6 * cooling)
+            << c.profile;
+        EXPECT_NEAR(refZone->results().enev.primary.cooling, c.share * cooling, 1e-9 * cooling) << c.profile;
+        EXPECT_NEAR(e.existing.cooling, box.building.primaryEnergy().uses.cooling.year, 1e-9) << c.profile;
+        EXPECT_GT(e.existing.cooling, 0.0) << c.profile;
+        EXPECT_FALSE(box.building.zone("Z1")->has(enev::enevkey::coolingShare)) << c.profile;
+    }
+}
+
+TEST(ReferenceBuilding, ColdGenerationAt14DegreesAbove5000SquareMetresOfRoomCooling)
+{
+    // The box (100 m², served whole) and a second zone of the given area served by the given share of a second
+    // room-cooling emission; an air-handling cold-water emission over it all does not count.
+    struct Case { double area, share, cooled; bool large; };
+    const Case cases[] = {
+        {4900.0, 1.0, 5000.0, false}, // exactly 5 000 m²: not more
+        {4901.0, 1.0, 5001.0, true},
+        {9900.0, 0.5, 5050.0, true},
+        {9800.0, 0.5, 5000.0, false},
+    };
+    for (const Case &c : cases) {
+        Runner run;
+        PlantedBox box;
+        addRoomCooling(box);
+        box.building.setEmissionZoneShare("EC", box.zone->id(), 0.7);
+        box.building.child("CC")->createChild(ElementKind::CoolingEmission, "EC-2");
+        box.building.setEmissionZoneShare("EC-2", box.zone->id(), 0.6); // together more than all: counted once
+        Zone *big = kxtest::OfficeBox::build(box.building, "BIG");
+        big->setNetFloorArea(c.area);
+        big->setNetVolume(3.0 * c.area);
+        big->setInteger(zonekey::staticConditioning, 3);
+        box.building.child("CC")->createChild(ElementKind::CoolingEmission, "EC-big");
+        box.building.setEmissionZoneShare("EC-big", "BIG", c.share);
+        KernelElement *air = box.building.createCircuit(ElementKind::ColdWaterAcCircuit, "CA");
+        air->createChild(ElementKind::ColdWaterAcEmission, "EA");
+        box.building.setEmissionZoneShare("EA", "BIG", 1.0);
+        box.building.setEmissionZoneShare("EA", box.zone->id(), 1.0);
+        EXPECT_NEAR(enev::roomCooledArea(box.building), c.cooled, 1e-9) << c.area;
+
+        auto reference = run.both(box.building);
+        ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0) << c.area;
+        EXPECT_DOUBLE_EQ(reference->child("CC")->number(pk::generationTemperature), c.large ? 14.0 : 6.0) << c.area;
+        EXPECT_DOUBLE_EQ(reference->child("CA")->number(pk::generationTemperature), 6.0) << c.area;
+        EXPECT_FALSE(box.building.child("CC")->has(pk::generationTemperature)) << c.area;
+        // The reference chiller (piston/scroll, table EER 3.2 at 6 °C and 4.0 at 14 °C, PLV 1) on the room
+        // cooling alone: its load over its final energy is the EER of the generation temperature.
+        const PlantResults unit = reference->plantResults("UC");
+        ASSERT_GT(unit.cooling.parts[1], 0.0) << c.area;
+        EXPECT_NEAR(unit.cooling.parts[0] / unit.cooling.parts[1], c.large ? 4.0 : 3.2, 1e-9) << c.area;
+    }
 }
 
 TEST(ReferenceBuilding, RunFillsTheRequirementFiguresOfBuildingAndReference)
