@@ -68,6 +68,8 @@ inline constexpr std::string_view shadingControl = "shadingControl"; // 0 none, 
 inline constexpr std::string_view shadingType = "shadingType";
 inline constexpr std::string_view shadingFactor = "shadingFactor";   // F_S, standard 0.9
 inline constexpr std::string_view obstructionMode = "obstructionMode";
+// 1: the glazing is solar-control glazing, 0: it is not; absent: solar control when g⊥ is 0.40 or less
+inline constexpr std::string_view solarControlGlazing = "solarControlGlazing";
 inline constexpr std::string_view resultArea = "result.area";
 } // namespace windowkey
 

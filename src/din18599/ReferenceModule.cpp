@@ -130,9 +130,12 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
                 w->setGPerpendicular(0.55);
                 w->setNumber(windowkey::lightTransmission, 0.48);
             } else {
+                // Row 1.14: the sun protection is the building's; where that is solar-control glazing, its
+                // reference glazing has g 0.35 and τ 0.62.
+                const bool solarControl = ReferenceModule::hasSolarControlGlazing(*w);
                 w->setUValue(facade ? ref.window : ref.roofWindow);
-                w->setGPerpendicular(0.60);
-                w->setNumber(windowkey::lightTransmission, 0.78);
+                w->setGPerpendicular(solarControl ? 0.35 : 0.60);
+                w->setNumber(windowkey::lightTransmission, solarControl ? 0.62 : 0.78);
             }
         }
     }
@@ -362,6 +365,13 @@ int standardProfileNumber(std::string_view id)
         !std::isdigit(static_cast<unsigned char>(id[2])) || (id.size() > 3 && id[3] != '_'))
         return 0;
     return (id[1] - '0') * 10 + (id[2] - '0');
+}
+
+bool ReferenceModule::hasSolarControlGlazing(const Window &window)
+{
+    if (window.has(windowkey::solarControlGlazing))
+        return window.flag(windowkey::solarControlGlazing) || window.integer(windowkey::solarControlGlazing) != 0;
+    return window.gPerpendicular() > 0.0 && window.gPerpendicular() <= kSolarControlG;
 }
 
 std::unique_ptr<BuildingModel> ReferenceModule::make(BuildingModel &building)

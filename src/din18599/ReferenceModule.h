@@ -9,6 +9,7 @@ class BuildingModel;
 class Calculator;
 class KernelElement;
 class UsageProfile;
+class Window;
 
 // The EnEV reference building of a non-residential building: the same geometry, zones, profiles, usage and
 // areas with the reference values of the envelope, the lighting and the plant (only for systems the building
@@ -33,6 +34,11 @@ public:
     };
     static constexpr Envelope kFrom19 = {0.28, 0.20, 0.35, 1.30, 1.40, 0.05};
     static constexpr Envelope kBelow19 = {0.35, 0.35, 0.35, 1.90, 1.90, 0.10};
+
+    // Whether a window's glazing is solar-control glazing: as the window says, else by g⊥ ≤ 0.40 (the bound
+    // the program's summer heat protection uses for solar-control glazing).
+    static constexpr double kSolarControlG = 0.40;
+    static bool hasSolarControlGlazing(const Window &window);
 
 private:
     Calculator *m_calculator = nullptr;

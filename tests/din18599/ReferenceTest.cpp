@@ -232,6 +232,51 @@ TEST(ReferenceBuilding, PlantRowsFollowWhatTheBuildingHas)
     EXPECT_NEAR(reference->enev().existing.total, maximum, 1e-6 * maximum);
 }
 
+TEST(ReferenceBuilding, SolarControlGlazingKeepsItsLowerGAndLightTransmission)
+{
+    Runner run;
+    PlantedBox box;
+    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
+    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
+    cool->setNumber(profilekey::heatingSetPoint, 15.0);
+    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
+    low->setProfileId("p15");
+    low->setInteger(zonekey::staticConditioning, 1);
+    // key: -1 not given (the glazing's g⊥ decides), 0 / 1 as an integer, 2 the flag set
+    struct Case { const char *element; double g; int key; double u, gRef, tau; };
+    const Case cases[] = {
+        {"Z1-wall-S", 0.60, -1, 1.30, 0.60, 0.78}, {"Z1-wall-S", 0.40, -1, 1.30, 0.35, 0.62},
+        {"Z1-wall-S", 0.41, -1, 1.30, 0.60, 0.78}, {"Z1-wall-S", 0.50, 1, 1.30, 0.35, 0.62},
+        {"Z1-wall-S", 0.30, 0, 1.30, 0.60, 0.78},  {"Z1-wall-S", 0.55, 2, 1.30, 0.35, 0.62},
+        {"Z1-wall-S", 0.0, -1, 1.30, 0.60, 0.78},  {"Z1-roof", 0.30, -1, 1.40, 0.35, 0.62},
+        {"Z2-wall-S", 0.30, -1, 1.90, 0.35, 0.62}, {"Z2-roof", 0.60, 1, 1.90, 0.35, 0.62},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        Window *w = box.building.createWindow(ElementKind::Window, "SC" + std::to_string(++n), c.element);
+        ASSERT_NE(w, nullptr);
+        w->setArea(1.0);
+        w->setUValue(1.1);
+        w->setGPerpendicular(c.g);
+        if (c.key == 2)
+            w->setFlag(windowkey::solarControlGlazing, true);
+        else if (c.key >= 0)
+            w->setInteger(windowkey::solarControlGlazing, c.key);
+    }
+    auto reference = run.both(box.building);
+    ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0);
+    n = 0;
+    for (const Case &c : cases) {
+        const std::string id = "SC" + std::to_string(++n);
+        const Window *w = reference->window(id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_DOUBLE_EQ(w->uValue(), c.u) << id;
+        EXPECT_DOUBLE_EQ(w->gPerpendicular(), c.gRef) << id;
+        EXPECT_DOUBLE_EQ(w->number(windowkey::lightTransmission), c.tau) << id;
+        EXPECT_DOUBLE_EQ(box.building.window(id)->gPerpendicular(), c.g) << id; // the building keeps its glazing
+    }
+}
+
 namespace {
 
 // The box's zone cooled by a chiller on a room-cooling circuit that serves it whole.
