@@ -12,10 +12,13 @@ std::unique_ptr<KernelElement> makeElement(ElementKind kind, std::string id, std
     case ElementKind::ZoneVentilation:
         return std::make_unique<ZoneVentilation>(std::move(id));
     case ElementKind::OpaqueElement:
-        return std::make_unique<OpaqueElement>(std::move(id), std::move(name));
+    case ElementKind::Door:
+        return std::make_unique<OpaqueElement>(std::move(id), std::move(name), kind);
     case ElementKind::Window:
     case ElementKind::RoofDome:
     case ElementKind::FlankedRoofLight:
+    case ElementKind::CurtainWall:
+    case ElementKind::GlassRoof:
         return std::make_unique<Window>(kind, std::move(id), std::move(name));
     case ElementKind::UsageProfile:
         return std::make_unique<UsageProfile>(std::move(id), std::move(name));
@@ -108,8 +111,7 @@ Window *BuildingModel::window(std::string_view id) const
 
 KernelElement *BuildingModel::createWindowObject(ElementKind kind, std::string id, std::string name)
 {
-    const bool windowKind = kind == ElementKind::Window || kind == ElementKind::RoofDome || kind == ElementKind::FlankedRoofLight;
-    return windowKind ? createChild(kind, std::move(id), std::move(name), ElementRegister::WindowLevel) : nullptr;
+    return isTransparent(kind) ? createChild(kind, std::move(id), std::move(name), ElementRegister::WindowLevel) : nullptr;
 }
 
 KernelElement *BuildingModel::windowObject(std::string_view id) const

@@ -98,7 +98,7 @@ public:
     KernelElement *construction(std::string_view id) const;
     bool hasConstruction(std::string_view id) const { return construction(id) != nullptr; }
 
-    // Windows, roof domes and flanked roof lights are created on their opaque element.
+    // Windows, roof domes, flanked roof lights, curtain walls and glass roofs are created on their opaque element.
     Window *createWindow(ElementKind kind, std::string id, std::string_view opaqueElementId, std::string name = {});
     Window *window(std::string_view id) const;
     // A window, roof dome or flanked roof light at building level, in a register of its own (it may

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, static_cast<int>(ElementKind::Count)> kNa
     "ColdWaterPump", "PrimaryCircuitPump", "RecoolingPump", "Pipe", "Storage", "Boiler", "DistrictHeating",
     "BiomassBoiler", "SolarCollector", "ElectricHeater", "DecentralHeater", "HallHeater", "ElectricDhwHeater",
     "HeatedStorage", "HeatPump", "CombinedHeatPower", "LinkedToHeating", "Chiller", "HeatRecovery",
-    "WaterHumidifier", "SteamHumidifier", "AmbientParameter", "Part"};
+    "WaterHumidifier", "SteamHumidifier", "AmbientParameter", "Part", "Door", "CurtainWall", "GlassRoof"};
 
 bool between(ElementKind kind, ElementKind first, ElementKind last)
 {
@@ -38,7 +38,9 @@ bool isGenerator(ElementKind kind) { return between(kind, ElementKind::Boiler, E
 bool isPump(ElementKind kind) { return between(kind, ElementKind::HeatingPump, ElementKind::RecoolingPump); }
 bool isTransparent(ElementKind kind)
 {
-    return kind == ElementKind::Window || kind == ElementKind::RoofDome || kind == ElementKind::FlankedRoofLight;
+    return kind == ElementKind::Window || kind == ElementKind::RoofDome || kind == ElementKind::FlankedRoofLight ||
+           kind == ElementKind::CurtainWall || kind == ElementKind::GlassRoof;
 }
+bool isOpaque(ElementKind kind) { return kind == ElementKind::OpaqueElement || kind == ElementKind::Door; }
 
 } // namespace din18599

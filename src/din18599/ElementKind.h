@@ -82,6 +82,10 @@ enum class ElementKind : int {
     SteamHumidifier,
     AmbientParameter,
     Part, // a named sub-object (site, options, supply areas, ground data)
+    // envelope kinds added after the others, so that the numbers of the kinds above stay
+    Door,        // an outside door: an opaque element of its zone
+    CurtainWall, // transparent, on its host element like a window
+    GlassRoof,   // transparent, on its roof like a roof window
     Count
 };
 
@@ -92,6 +96,7 @@ bool isCircuit(ElementKind kind);
 bool isEmission(ElementKind kind);
 bool isGenerator(ElementKind kind);
 bool isPump(ElementKind kind);
-bool isTransparent(ElementKind kind); // window, roof dome, flanked roof light
+bool isTransparent(ElementKind kind); // window, roof dome, flanked roof light, curtain wall, glass roof
+bool isOpaque(ElementKind kind);      // opaque element, door
 
 } // namespace din18599

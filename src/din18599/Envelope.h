@@ -75,11 +75,14 @@ inline constexpr std::string_view resultArea = "result.area";
 
 class Window;
 
-// An opaque envelope element of a zone, with its windows, roof domes and flanked roof lights.
+// An opaque envelope element of a zone (or an outside door), with its windows, roof domes, flanked roof
+// lights, curtain walls and glass roofs.
 class OpaqueElement : public KernelElement
 {
 public:
-    OpaqueElement(std::string id, std::string name = {}) : KernelElement(ElementKind::OpaqueElement, std::move(id), std::move(name)) {}
+    // Kinds OpaqueElement and Door.
+    OpaqueElement(std::string id, std::string name = {}, ElementKind kind = ElementKind::OpaqueElement)
+        : KernelElement(kind, std::move(id), std::move(name)) {}
 
     Adjacency adjacency() const { return static_cast<Adjacency>(integer(elementkey::adjacency)); }
     // The adjacency with the zone(s) on the other side (for other zones; the second zone is for elements
@@ -103,7 +106,8 @@ public:
     std::vector<Window *> windows() const;
 };
 
-// A window, roof dome or flanked roof light; it takes orientation and tilt from its opaque element.
+// A window, roof dome, flanked roof light, curtain wall or glass roof; it takes orientation and tilt from its
+// opaque element.
 class Window : public KernelElement
 {
 public:

@@ -78,6 +78,12 @@ double roomHeight(const Zone &z)
     return z.netFloorArea() > 0 ? z.netVolume() / z.netFloorArea() : 0.0;
 }
 
+using Glazing = ReferenceModule::Glazing;
+// Rows 1.5 to 1.7, the same in both set-point classes.
+constexpr Glazing kGlassRoof = {2.70, 0.63, 0.76};
+constexpr Glazing kLightBand = {2.40, 0.55, 0.48};
+constexpr Glazing kRoofDome = {2.70, 0.64, 0.59};
+
 struct Classified
 {
     const Zone *zone;
@@ -104,16 +110,18 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
         const bool lowerBoundary = fx == FxKind::LowerBoundaryFlat || fx == FxKind::FloorOnGround ||
                                    fx == FxKind::HeatedCellarFloor || fx == FxKind::FloorEdgeInsulationHorizontal ||
                                    fx == FxKind::FloorEdgeInsulationVertical;
+        // Doors in the thermal envelope take the door row (1.10), whatever lies behind them.
+        const bool door = e->kind() == ElementKind::Door;
         switch (e->adjacency()) {
         case Adjacency::Outside:
             // A flat or sloped element facing up is a roof; walls and floors above outside air take the wall row.
-            e->setUValue(roofRow || (e->inclination() < 45.0 && !lowerBoundary) ? ref.roof : ref.wall);
+            e->setUValue(door ? ref.door : (roofRow || (e->inclination() < 45.0 && !lowerBoundary)) ? ref.roof : ref.wall);
             break;
         case Adjacency::Unheated:
-            e->setUValue(roofRow ? ref.roof : ref.groundOrUnheated);
+            e->setUValue(door ? ref.door : (roofRow ? ref.roof : ref.groundOrUnheated));
             break;
         case Adjacency::Ground:
-            e->setUValue(ref.groundOrUnheated);
+            e->setUValue(door ? ref.door : ref.groundOrUnheated);
             break;
         default:
             continue; // elements between zones and adiabatic ones stay as built, with their windows
@@ -121,22 +129,24 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
         const bool facade = e->inclination() >= 45.0;
         for (Window *w : e->windows()) {
             w->erase(windowkey::shadingFactor); // F_S 0.9
-            if (w->kind() == ElementKind::RoofDome) {
-                w->setUValue(2.70);
-                w->setGPerpendicular(0.64);
-                w->setNumber(windowkey::lightTransmission, 0.59);
-            } else if (w->kind() == ElementKind::FlankedRoofLight) {
-                w->setUValue(2.40);
-                w->setGPerpendicular(0.55);
-                w->setNumber(windowkey::lightTransmission, 0.48);
-            } else {
-                // Row 1.14: the sun protection is the building's; where that is solar-control glazing, its
-                // reference glazing has g 0.35 and τ 0.62.
-                const bool solarControl = ReferenceModule::hasSolarControlGlazing(*w);
-                w->setUValue(facade ? ref.window : ref.roofWindow);
-                w->setGPerpendicular(solarControl ? 0.35 : 0.60);
-                w->setNumber(windowkey::lightTransmission, solarControl ? 0.62 : 0.78);
+            // Row 1.14: the sun protection is the building's; where that is solar-control glazing, the glazing
+            // of windows, roof windows and curtain walls has g 0.35 and τ 0.62 (curtain walls 0.58).
+            const bool solarControl = ReferenceModule::hasSolarControlGlazing(*w);
+            Glazing glazing;
+            switch (w->kind()) {
+            case ElementKind::RoofDome: glazing = kRoofDome; break;
+            case ElementKind::FlankedRoofLight: glazing = kLightBand; break;
+            case ElementKind::GlassRoof: glazing = kGlassRoof; break;
+            case ElementKind::CurtainWall:
+                glazing = solarControl ? Glazing{ref.curtainWall.u, 0.35, 0.58} : ref.curtainWall;
+                break;
+            default:
+                glazing = {facade ? ref.window : ref.roofWindow, solarControl ? 0.35 : 0.60, solarControl ? 0.62 : 0.78};
+                break;
             }
+            w->setUValue(glazing.u);
+            w->setGPerpendicular(glazing.g);
+            w->setNumber(windowkey::lightTransmission, glazing.tau);
         }
     }
 }

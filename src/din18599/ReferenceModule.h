@@ -27,13 +27,19 @@ public:
     static constexpr short kStatusCalculated = 0;
     static constexpr short kStatusNotCalculated = 1;
 
+    // U, g⊥ and τ_D65 of a reference glazing.
+    struct Glazing
+    {
+        double u = 0, g = 0, tau = 0;
+    };
     // The reference values of the envelope (Anlage 2 Tabelle 1), by set-point class.
     struct Envelope
     {
-        double wall, roof, groundOrUnheated, window, roofWindow, thermalBridge;
+        double wall, roof, groundOrUnheated, window, roofWindow, thermalBridge, door;
+        Glazing curtainWall;
     };
-    static constexpr Envelope kFrom19 = {0.28, 0.20, 0.35, 1.30, 1.40, 0.05};
-    static constexpr Envelope kBelow19 = {0.35, 0.35, 0.35, 1.90, 1.90, 0.10};
+    static constexpr Envelope kFrom19 = {0.28, 0.20, 0.35, 1.30, 1.40, 0.05, 1.80, {1.40, 0.48, 0.72}};
+    static constexpr Envelope kBelow19 = {0.35, 0.35, 0.35, 1.90, 1.90, 0.10, 2.90, {1.90, 0.60, 0.78}};
 
     // Whether a window's glazing is solar-control glazing: as the window says, else by g⊥ ≤ 0.40 (the bound
     // the program's summer heat protection uses for solar-control glazing).

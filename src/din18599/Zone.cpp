@@ -35,19 +35,29 @@ OpaqueElement *Zone::createElement(std::string id, std::string name)
     return dynamic_cast<OpaqueElement *>(createChild(ElementKind::OpaqueElement, std::move(id), std::move(name)));
 }
 
+OpaqueElement *Zone::createDoor(std::string id, std::string name)
+{
+    return dynamic_cast<OpaqueElement *>(createChild(ElementKind::Door, std::move(id), std::move(name)));
+}
+
 OpaqueElement *Zone::element(std::string_view id) const
 {
-    return childOfKind<OpaqueElement>(id, ElementKind::OpaqueElement);
+    KernelElement *c = child(id);
+    return c && isOpaque(c->kind()) ? static_cast<OpaqueElement *>(c) : nullptr;
 }
 
 bool Zone::removeElement(std::string_view id)
 {
-    return removeOfKind(id, ElementKind::OpaqueElement);
+    return element(id) && removeChild(id);
 }
 
 std::vector<OpaqueElement *> Zone::elements() const
 {
-    return childrenAs<OpaqueElement>(ElementKind::OpaqueElement);
+    std::vector<OpaqueElement *> result;
+    for (const auto &c : children())
+        if (isOpaque(c->kind()))
+            result.push_back(static_cast<OpaqueElement *>(c.get()));
+    return result;
 }
 
 KernelElement *Zone::createPartialUse(std::string id, std::string name, double area, std::string profileId)

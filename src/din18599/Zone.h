@@ -149,6 +149,9 @@ public:
     void setProfileId(std::string id) { m_usage->setText(usagekey::profile, std::move(id)); }
 
     OpaqueElement *createElement(std::string id, std::string name = {});
+    // An outside door: an opaque element of kind Door, balanced like any other, with a reference value of its own.
+    OpaqueElement *createDoor(std::string id, std::string name = {});
+    // Opaque elements and doors.
     OpaqueElement *element(std::string_view id) const;
     bool removeElement(std::string_view id);
     std::vector<OpaqueElement *> elements() const;

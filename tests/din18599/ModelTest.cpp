@@ -82,14 +82,31 @@ TEST(BuildingModel, ZoneLevelElementsCreateFindRemove)
     OpaqueElement *wall = zone->createElement("E1", "Wand");
     ASSERT_NE(wall, nullptr);
     EXPECT_TRUE(zone->hasElement("E1"));
-    for (ElementKind kind : {ElementKind::Window, ElementKind::RoofDome, ElementKind::FlankedRoofLight}) {
+    for (ElementKind kind : {ElementKind::Window, ElementKind::RoofDome, ElementKind::FlankedRoofLight,
+                             ElementKind::CurtainWall, ElementKind::GlassRoof}) {
         const std::string id = "T" + std::to_string(static_cast<int>(kind));
         Window *w = building.createWindow(kind, id, "E1");
         ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->kind(), kind);
         EXPECT_EQ(building.window(id), w);
+        EXPECT_NE(building.createWindowObject(kind, id), nullptr) << elementKindName(kind);
         EXPECT_TRUE(wall->removeWindow(id));
         EXPECT_EQ(building.window(id), nullptr);
     }
+    // A door is an opaque element of its zone: found, listed and removed with the others, never as a window.
+    OpaqueElement *door = zone->createDoor("D1", "Tür");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->kind(), ElementKind::Door);
+    EXPECT_EQ(zone->element("D1"), door);
+    EXPECT_EQ(building.createWindow(ElementKind::Door, "D2", "E1"), nullptr);
+    EXPECT_EQ(building.createWindowObject(ElementKind::Door, "D3"), nullptr);
+    EXPECT_EQ(zone->elements(), (std::vector<OpaqueElement *>{wall, door}));
+    EXPECT_EQ(elementKindName(ElementKind::Door), "Door");
+    EXPECT_EQ(elementKindName(ElementKind::CurtainWall), "CurtainWall");
+    EXPECT_EQ(elementKindName(ElementKind::GlassRoof), "GlassRoof");
+    EXPECT_TRUE(zone->removeElement("D1"));
+    EXPECT_EQ(building.find("D1"), nullptr);
+    EXPECT_EQ(zone->elements(), (std::vector<OpaqueElement *>{wall}));
     EXPECT_EQ(building.createWindow(ElementKind::Window, "W9", "no-such-element"), nullptr);
     EXPECT_EQ(wall->createWindow(ElementKind::Pipe, "P9"), nullptr);
 

@@ -277,6 +277,103 @@ TEST(ReferenceBuilding, SolarControlGlazingKeepsItsLowerGAndLightTransmission)
     }
 }
 
+TEST(ReferenceBuilding, DoorsCurtainWallsAndGlassRoofsTakeTheirRows)
+{
+    Runner run;
+    PlantedBox box;
+    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
+    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
+    cool->setNumber(profilekey::heatingSetPoint, 15.0);
+    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
+    low->setProfileId("p15");
+    low->setInteger(zonekey::staticConditioning, 1);
+    for (Zone *zone : {box.zone, low}) {
+        const std::string z = zone->id();
+        const auto door = [&](const std::string &id, Adjacency adjacency, const std::string &other = {}) {
+            OpaqueElement *d = zone->createDoor(z + id, "Tür");
+            d->setAdjacency(adjacency, other);
+            d->setNetArea(2.0);
+            d->setUValue(2.5);
+        };
+        door("-door", Adjacency::Outside);
+        door("-door-unheated", Adjacency::Unheated);
+        door("-door-inner", Adjacency::OtherZone, z == "Z1" ? "Z2" : "Z1");
+        const auto glazing = [&](ElementKind kind, const std::string &id, const std::string &host, double g) {
+            Window *w = box.building.createWindow(kind, z + id, z + host);
+            w->setArea(6.0);
+            w->setUValue(1.8);
+            w->setGPerpendicular(g);
+        };
+        glazing(ElementKind::CurtainWall, "-cw", "-wall-E", 0.5);
+        glazing(ElementKind::CurtainWall, "-cw-solar", "-wall-W", 0.33);
+        glazing(ElementKind::GlassRoof, "-glass-roof", "-roof", 0.5);
+    }
+    auto reference = run.both(box.building);
+    ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0);
+
+    // Rows 1.10 (doors), 1.2 (curtain walls; with solar-control glazing row 1.14) and 1.5 (glass roofs).
+    struct Row { const char *id; double u, g, tau; };
+    const Row rows[] = {
+        {"Z1-door", 1.80, 0, 0},          {"Z1-door-unheated", 1.80, 0, 0}, {"Z1-door-inner", 2.5, 0, 0},
+        {"Z1-cw", 1.40, 0.48, 0.72},      {"Z1-cw-solar", 1.40, 0.35, 0.58}, {"Z1-glass-roof", 2.70, 0.63, 0.76},
+        {"Z2-door", 2.90, 0, 0},          {"Z2-door-unheated", 2.90, 0, 0}, {"Z2-door-inner", 2.5, 0, 0},
+        {"Z2-cw", 1.90, 0.60, 0.78},      {"Z2-cw-solar", 1.90, 0.35, 0.58}, {"Z2-glass-roof", 2.70, 0.63, 0.76},
+    };
+    for (const Row &r : rows) {
+        const std::string id = r.id;
+        if (r.g == 0) {
+            const OpaqueElement *d = reference->zone(id.substr(0, 2))->element(id);
+            ASSERT_NE(d, nullptr) << id;
+            EXPECT_EQ(d->kind(), ElementKind::Door) << id;
+            EXPECT_DOUBLE_EQ(d->uValue(), r.u) << id;
+            continue;
+        }
+        const Window *w = reference->window(id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_DOUBLE_EQ(w->uValue(), r.u) << id;
+        EXPECT_DOUBLE_EQ(w->gPerpendicular(), r.g) << id;
+        EXPECT_DOUBLE_EQ(w->number(windowkey::lightTransmission), r.tau) << id;
+    }
+}
+
+TEST(ReferenceBuilding, DoorsCurtainWallsAndGlassRoofsCountInTheBuildingsTransmission)
+{
+    // The box of the hand calculation (H_T 102.96 W/K over 320 m²) with 2 m² of its south wall a door
+    // (U 2.5), 6 m² of its east wall a curtain wall (U 1.8) and 10 m² of its roof a glass roof (U 2.0); the
+    // thermal-bridge surcharge is the same on every part, so
+    // H_T = 102.96 + (2.5 − 0.28) · 2 + (1.8 − 0.28) · 6 + (2.0 − 0.20) · 10 = 134.52 W/K over the same 320 m².
+    Runner run;
+    PlantedBox box;
+    box.zone->element("Z1-wall-S")->setNetArea(22.0 - 2.0);
+    box.zone->element("Z1-wall-E")->setNetArea(26.0 - 6.0);
+    box.zone->element("Z1-roof")->setNetArea(90.0);
+    OpaqueElement *door = box.zone->createDoor("Z1-door", "Tür");
+    door->setAdjacency(Adjacency::Outside);
+    door->setNetArea(2.0);
+    door->setUValue(2.5);
+    door->setOrientation(180);
+    door->setInclination(90);
+    Window *curtain = box.building.createWindow(ElementKind::CurtainWall, "Z1-cw", "Z1-wall-E");
+    curtain->setArea(6.0);
+    curtain->setUValue(1.8);
+    curtain->setGPerpendicular(0.5);
+    Window *glassRoof = box.building.createWindow(ElementKind::GlassRoof, "Z1-glass-roof", "Z1-roof");
+    glassRoof->setArea(10.0);
+    glassRoof->setUValue(2.0);
+    glassRoof->setGPerpendicular(0.5);
+    run.both(box.building);
+    const TransmissionResult &t = box.building.enev().from19;
+    EXPECT_NEAR(t.detail.sum, 134.52, 1e-6);
+    EXPECT_NEAR(t.areas.sum, 320.0, 1e-9);
+    EXPECT_NEAR(t.existing, 134.52 / 320.0, 1e-9);
+    // The curtain wall is façade glazing (A_W), the door façade (A_AW): f_A = (18 + 6) / 120.
+    EXPECT_NEAR(t.windowArea, 24.0, 1e-9);
+    EXPECT_NEAR(t.opaqueOutsideArea, 120.0, 1e-9);
+    EXPECT_NEAR(t.windowShare, 0.2, 1e-9);
+    EXPECT_DOUBLE_EQ(door->number(elementkey::resultArea), 2.0);
+    EXPECT_DOUBLE_EQ(curtain->number(windowkey::resultArea), 6.0);
+}
+
 namespace {
 
 // The box's zone cooled by a chiller on a room-cooling circuit that serves it whole.
