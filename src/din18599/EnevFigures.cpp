@@ -4,9 +4,11 @@
 #include "BuildingModel.h"
 #include "Lighting.h"
 #include "Plant.h"
+#include "ReferenceModule.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace din18599::enev {
 
@@ -125,6 +127,82 @@ void applySimplified(const BuildingModel &building, PrimaryEnergyByUse &qp)
         *v *= kSimplifiedRaise;
 }
 
+namespace {
+
+// Tabelle 4 column 3: the main use of each building type as standard profiles (offices 1 to 4, schools and
+// nurseries 8 and the common rooms of 17, accommodation 11); circulation areas (profile 19) count with it.
+bool mainUseOrCirculation(int type, int profile)
+{
+    if (profile == 19)
+        return true;
+    switch (type) {
+    case 3: return profile == 8 || profile == 17;
+    case 4: return profile == 11;
+    default: return profile >= 1 && profile <= 4;
+    }
+}
+
+bool servesAZone(const KernelElement &emission)
+{
+    for (const auto &[key, value] : emission.values())
+        if (key.starts_with("zoneShare."))
+            if (const double *share = std::get_if<double>(&value); share && *share > 0)
+                return true;
+    return false;
+}
+
+// How the rooms are heated and get their hot water: the emission kinds (with their table row) of the heating
+// circuits that serve zones, the units that supply those circuits and the DHW circuits, and whether a DHW unit
+// mixes central and decentral heaters.
+struct SupplyKinds
+{
+    std::set<std::pair<int, int>> heatingEmissions;
+    std::set<std::string> heatingUnits, dhwUnits;
+    bool mixedDhw = false;
+};
+
+SupplyKinds supplyKinds(const BuildingModel &building)
+{
+    SupplyKinds kinds;
+    for (const auto &c : building.children()) {
+        const bool heating = c->kind() == ElementKind::HeatingCircuit;
+        if (!heating && c->kind() != ElementKind::DhwCircuit)
+            continue;
+        bool serves = false;
+        const auto take = [&](const KernelElement &e) {
+            if (!isEmission(e.kind()) || !servesAZone(e))
+                return;
+            serves = true;
+            if (heating)
+                kinds.heatingEmissions.insert({static_cast<int>(e.kind()), e.integer(plantkey::emissionRow, -1)});
+        };
+        for (const auto &e : c->children())
+            take(*e);
+        for (const auto &e : building.children())
+            if (e->text(plantkey::circuit) == c->id())
+                take(*e);
+        if (!serves)
+            continue;
+        for (const auto &[unit, links] : building.supplyLinks())
+            for (const SupplyLink &l : links)
+                if (l.circuitId == c->id() && l.fraction > 0 && building.find(unit))
+                    (heating ? kinds.heatingUnits : kinds.dhwUnits).insert(unit);
+    }
+    for (const std::string &id : kinds.dhwUnits) {
+        bool central = false, decentral = false;
+        for (const auto &g : building.find(id)->children()) {
+            if (!isGenerator(g->kind()) || g->kind() == ElementKind::SolarCollector)
+                continue;
+            const bool local = g->kind() == ElementKind::ElectricDhwHeater || g->kind() == ElementKind::DecentralHeater;
+            (local ? decentral : central) = true;
+        }
+        kinds.mixedDhw |= central && decentral;
+    }
+    return kinds;
+}
+
+} // namespace
+
 std::vector<Condition> unmetSimplifiedConditions(const BuildingModel &building)
 {
     std::vector<Condition> unmet;
@@ -141,9 +219,30 @@ std::vector<Condition> unmetSimplifiedConditions(const BuildingModel &building)
     if (service > kServiceAreaLimit || (service > 0 && type != 1 && type != 2))
         unmet.push_back({building.id(), building.name(),
                          "Gekühlte Verkaufs-, Gewerbe- oder Gastflächen sind nur in Bürogebäuden und bis 450 m² zulässig."});
+    // Heating and hot water the same way for all rooms.
+    const SupplyKinds kinds = supplyKinds(building);
+    if (kinds.heatingEmissions.size() > 1 || kinds.heatingUnits.size() > 1)
+        unmet.push_back({building.id(), building.name(),
+                         "Die Räume werden nicht alle auf dieselbe Art beheizt (verschiedene Übergaben oder mehrere "
+                         "Erzeugungseinheiten); das vereinfachte Verfahren setzt eine einheitliche Beheizung voraus."});
+    if (kinds.dhwUnits.size() > 1 || kinds.mixedDhw)
+        unmet.push_back({building.id(), building.name(),
+                         "Das Trinkwarmwasser wird nicht für alle Räume auf dieselbe Art bereitet (mehrere "
+                         "Erzeugungseinheiten oder zentrale und dezentrale Erzeuger); das vereinfachte Verfahren setzt "
+                         "eine einheitliche Warmwasserbereitung voraus."});
     double area = 0, glowing = 0;
     for (const Zone *z : zones) {
         area += z->netFloorArea();
+        // The main use of the type and the circulation areas take more than two thirds of the floor area; the
+        // partial uses tell the other uses, the rest of the zone has the type's profile.
+        double other = 0;
+        for (const KernelElement *use : z->usage().childrenOfKind(ElementKind::PartialUse))
+            if (!mainUseOrCirculation(type, standardProfileNumber(use->text(partialusekey::profile))))
+                other += std::max(0.0, use->number(partialusekey::area));
+        if (z->netFloorArea() > 0 && 3.0 * other >= z->netFloorArea())
+            unmet.push_back({z->id(), z->name(),
+                             "In der Zone \"" + z->name() + "\" nehmen Hauptnutzung und Verkehrsflächen nicht mehr als "
+                             "zwei Drittel der Nettogrundfläche ein."});
         if (z->results().enev.consideredCooling)
             unmet.push_back({z->id(), z->name(),
                              "Die Zone \"" + z->name() + "\" ist gekühlt; das vereinfachte Verfahren gilt für Gebäude ohne "
@@ -158,13 +257,15 @@ std::vector<Condition> unmetSimplifiedConditions(const BuildingModel &building)
         for (const KernelElement *domain : z->childrenOfKind(ElementKind::LightingDomain)) {
             const KernelElement *light = building.artificialLight(domain->text(lightingkey::artificialLight));
             const int lamp = light ? light->integer(artificiallightkey::lamp, 0) : 0;
-            if (lamp == 3 || lamp == 4) // halogen or incandescent lamps
+            const int lightingType = light ? light->integer(artificiallightkey::lightingType, 0) : 0;
+            if (lamp == 3 || lamp == 4 || lightingType == 2) // halogen or incandescent lamps, indirect lighting
                 glowing += domain->number(lightingkey::area);
         }
     }
     if (area > 0 && glowing > 0.1 * area)
         unmet.push_back({building.id(), building.name(),
-                         "Mehr als 10 % der Nettogrundfläche werden mit Glüh- oder Halogenlampen beleuchtet."});
+                         "Mehr als 10 % der Nettogrundfläche werden mit Glüh- oder Halogenlampen oder indirekt "
+                         "beleuchtet."});
     return unmet;
 }
 

@@ -686,3 +686,116 @@ TEST(SimplifiedProcedure, TypeNeedsAdditionsAndUnmetConditions)
         }
     EXPECT_EQ(objects, (std::vector<std::string>{"B", "B", "Z1", "B"}));
 }
+
+namespace {
+
+// The messages of the unmet one-zone conditions that contain a text.
+int unmetWith(const BuildingModel &building, const std::string &text)
+{
+    int n = 0;
+    for (const enev::Condition &c : enev::unmetSimplifiedConditions(building))
+        n += c.message.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(SimplifiedProcedure, MainUseAndCirculationTakeMoreThanTwoThirds)
+{
+    // The box's 100 m² with partial uses of other profiles; the rest of the zone has the type's profile.
+    struct Use { const char *profile; double area; };
+    struct Case { int type; std::vector<Use> uses; bool met; };
+    const Case cases[] = {
+        {0, {}, true},
+        {0, {{"u20", 33.0}}, true},                              // storage: 33 % of the area
+        {0, {{"u20_storage", 34.0}}, false},                     // 34 %
+        {0, {{"u19", 50.0}, {"u20", 30.0}}, true},               // circulation counts with the main use
+        {0, {{"u04", 40.0}, {"u13", 20.0}, {"u20", 20.0}}, false}, // meeting rooms are office use: 40 % other
+        {2, {{"u02", 60.0}, {"u13", 30.0}}, true},
+        {0, {{"p15", 40.0}}, false},                             // a profile of the building's own: another use
+        {3, {{"u17", 40.0}, {"u16", 20.0}}, true},
+        {3, {{"u01", 40.0}}, false},
+        {4, {{"u11", 100.0}}, true},
+        {4, {{"u13", 34.0}}, false},
+    };
+    for (const Case &c : cases) {
+        PlantedBox box;
+        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box.building.options().setFlag(optionkey::simplified, true);
+        box.building.options().setInteger(optionkey::simplifiedBuildingType, c.type);
+        int n = 0;
+        std::string uses;
+        for (const Use &u : c.uses) {
+            box.zone->createPartialUse("PU" + std::to_string(++n), "Teil", u.area, u.profile);
+            uses += std::string(u.profile) + " " + std::to_string(u.area) + "; ";
+        }
+        EXPECT_EQ(unmetWith(box.building, "zwei Drittel"), c.met ? 0 : 1) << c.type << ": " << uses;
+        EXPECT_EQ(enev::unmetSimplifiedConditions(box.building).size(), c.met ? 0u : 1u) << c.type << ": " << uses;
+    }
+}
+
+TEST(SimplifiedProcedure, HeatingAndHotWaterTheSameWayForAllRooms)
+{
+    // The box: a heat pump on panel heating and a DHW boiler, each one unit on one circuit.
+    struct Case { const char *change; int heating, dhw; };
+    const Case cases[] = {
+        {"none", 0, 0},
+        {"radiators beside the panel heating", 1, 0},
+        {"a second heating unit on a second circuit", 1, 0},
+        {"a second heating unit sharing the circuit", 1, 0},
+        {"an emission of another kind that serves no zone", 0, 0},
+        {"a second DHW unit", 0, 1},
+        {"an electric instantaneous heater beside the DHW boiler", 0, 1},
+        {"a solar collector beside the DHW boiler", 0, 0},
+    };
+    for (const Case &c : cases) {
+        PlantedBox box;
+        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box.building.options().setFlag(optionkey::simplified, true);
+        BuildingModel &b = box.building;
+        const std::string change = c.change;
+        if (change == "radiators beside the panel heating") {
+            b.child("CH")->createChild(ElementKind::RadiatorEmission, "EH-2");
+            b.setEmissionZoneShare("EH-2", "Z1", 0.3);
+        } else if (change == "a second heating unit on a second circuit") {
+            b.createGenerationUnit(ElementKind::HeatingUnit, "UH2")->createChild(ElementKind::Boiler, "UH2-boiler");
+            b.createCircuit(ElementKind::HeatingCircuit, "CH2")->createChild(ElementKind::PanelHeatingEmission, "EH2");
+            b.setEmissionZoneShare("EH2", "Z1", 0.5);
+            b.link("UH2", "CH2", 1.0);
+        } else if (change == "a second heating unit sharing the circuit") {
+            b.createGenerationUnit(ElementKind::HeatingUnit, "UH2")->createChild(ElementKind::Boiler, "UH2-boiler");
+            b.link("UH", "CH", 0.5);
+            b.link("UH2", "CH", 0.5);
+        } else if (change == "an emission of another kind that serves no zone") {
+            b.child("CH")->createChild(ElementKind::RadiatorEmission, "EH-2");
+        } else if (change == "a second DHW unit") {
+            b.createGenerationUnit(ElementKind::DhwUnit, "UW2")->createChild(ElementKind::Boiler, "UW2-boiler");
+            b.link("UW", "CW", 0.5);
+            b.link("UW2", "CW", 0.5);
+        } else if (change == "an electric instantaneous heater beside the DHW boiler") {
+            b.child("UW")->createChild(ElementKind::ElectricDhwHeater, "UW-el");
+        } else if (change == "a solar collector beside the DHW boiler") {
+            b.child("UW")->createChild(ElementKind::SolarCollector, "UW-solar");
+        }
+        EXPECT_EQ(unmetWith(b, "beheizt"), c.heating) << change;
+        EXPECT_EQ(unmetWith(b, "Trinkwarmwasser"), c.dhw) << change;
+    }
+}
+
+TEST(SimplifiedProcedure, IndirectLightingCountsWithHalogenAndIncandescentLamps)
+{
+    // Lamp kinds 3 (halogen) and 4 (incandescent) and lighting type 2 (indirect) count; 11 of 100 m² break the
+    // 10 % limit, 10 do not.
+    struct Case { int lamp, lightingType; double area; bool met; };
+    const Case cases[] = {{0, 1, 100.0, true}, {3, 1, 11.0, false}, {4, 0, 11.0, false}, {0, 2, 11.0, false},
+                          {0, 2, 10.0, true},  {5, 1, 100.0, true}, {6, 0, 100.0, true}};
+    for (const Case &c : cases) {
+        PlantedBox box;
+        box.building.options().setFlag(optionkey::simplified, true);
+        KernelElement *light = box.building.artificialLight("AL");
+        light->setInteger(artificiallightkey::lamp, c.lamp);
+        light->setInteger(artificiallightkey::lightingType, c.lightingType);
+        box.zone->child("L1")->setNumber(lightingkey::area, c.area);
+        EXPECT_EQ(unmetWith(box.building, "10 %"), c.met ? 0 : 1) << c.lamp << " " << c.lightingType << " " << c.area;
+    }
+}
