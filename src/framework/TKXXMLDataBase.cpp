@@ -4,6 +4,7 @@
 #include "TKXDBObject.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -62,12 +63,23 @@ QString textOf(const xmlNode *node)
     return QString::fromUtf8(text);
 }
 
-xmlNode *childElement(const xmlNode *parent, const QByteArray &name)
+// Below this many element children a parent is searched one by one.
+constexpr int kIndexedFrom = 16;
+
+// Of several elements of one name the first in document order is the one found.
+void keepFirst(QHash<QByteArray, xmlNode *> &names, xmlNode *node)
 {
-    for (xmlNode *child = parent->children; child; child = child->next)
-        if (isElement(child) && xmlStrEqual(child->name, xml(name)))
-            return child;
-    return nullptr;
+    const QByteArray name(reinterpret_cast<const char *>(node->name));
+    if (!names.contains(name))
+        names.insert(name, node);
+}
+
+bool hasElementChildren(const xmlNode *node)
+{
+    for (const xmlNode *child = node->children; child; child = child->next)
+        if (isElement(child))
+            return true;
+    return false;
 }
 
 // Characters that XML 1.0 does not allow in a document are left out, so that whatever was typed (a pasted
@@ -105,9 +117,11 @@ QString xmlSafe(const QString &text)
     return result;
 }
 
-void setText(xmlDoc *doc, xmlNode *node, const QString &text)
+// True when elements were among the content it removed.
+bool setText(xmlDoc *doc, xmlNode *node, const QString &text)
 {
     // The old content goes completely (also sub-elements), as when a value is assigned to an element.
+    const bool elementsRemoved = hasElementChildren(node);
     xmlNode *child = node->children;
     while (child) {
         xmlNode *next = child->next;
@@ -119,6 +133,7 @@ void setText(xmlDoc *doc, xmlNode *node, const QString &text)
     const QByteArray utf8 = xmlSafe(text).toUtf8();
     if (!utf8.isEmpty())
         xmlAddChild(node, xmlNewDocTextLen(doc, xml(utf8), int(utf8.size())));
+    return elementsRemoved;
 }
 
 [[noreturn]] void raise(const QString &message, const QString &place)
@@ -128,14 +143,22 @@ void setText(xmlDoc *doc, xmlNode *node, const QString &text)
 
 } // namespace
 
+// Per parent with many element children, the first child element of each name. Built on the first look-up
+// that passes the linear limit, kept up to date when children are added, dropped whenever elements leave
+// the document (their nodes may be freed and their addresses reused).
+struct TKXXMLDataBase::ChildIndex
+{
+    QHash<const xmlNode *, QHash<QByteArray, xmlNode *>> byParent;
+};
+
 TKXXMLDataBase::TKXXMLDataBase(QObject *owner, const QString &rootName, const QString &fileName)
-    : TKXDatabase(owner, fileName), m_rootName(rootName)
+    : TKXDatabase(owner, fileName), m_rootName(rootName), m_index(std::make_unique<ChildIndex>())
 {
     SetiKind(KXDatabaseKind::XML);
 }
 
 TKXXMLDataBase::TKXXMLDataBase(QObject *owner, const QString &rootName, QIODevice *stream)
-    : TKXDatabase(owner, stream), m_rootName(rootName)
+    : TKXDatabase(owner, stream), m_rootName(rootName), m_index(std::make_unique<ChildIndex>())
 {
     SetiKind(KXDatabaseKind::XML);
 }
@@ -172,6 +195,7 @@ void TKXXMLDataBase::pDone()
 
 void TKXXMLDataBase::freeDocument()
 {
+    pElementsRemoved();
     if (m_doc) {
         xmlFreeDoc(m_doc);
         m_doc = nullptr;
@@ -276,6 +300,41 @@ xmlNode *TKXXMLDataBase::rootNode() const
     return nullptr;
 }
 
+xmlNode *TKXXMLDataBase::childElement(const xmlNode *parent, const QByteArray &name) const
+{
+    auto indexed = m_index->byParent.constFind(parent);
+    if (indexed != m_index->byParent.constEnd())
+        return indexed->value(name);
+    int seen = 0;
+    for (xmlNode *child = parent->children; child; child = child->next) {
+        if (!isElement(child))
+            continue;
+        if (xmlStrEqual(child->name, xml(name)))
+            return child;
+        if (++seen < kIndexedFrom)
+            continue;
+        // A long list: index it once; every later look-up below this parent is one hash look-up.
+        QHash<QByteArray, xmlNode *> &names = m_index->byParent[parent];
+        for (xmlNode *node = parent->children; node; node = node->next)
+            if (isElement(node))
+                keepFirst(names, node);
+        return names.value(name);
+    }
+    return nullptr;
+}
+
+void TKXXMLDataBase::pChildAdded(const xmlNode *parent, xmlNode *child)
+{
+    auto indexed = m_index->byParent.find(parent);
+    if (indexed != m_index->byParent.end() && isElement(child))
+        keepFirst(*indexed, child);
+}
+
+void TKXXMLDataBase::pElementsRemoved()
+{
+    m_index->byParent.clear();
+}
+
 xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
 {
     xmlNode *node = rootNode();
@@ -302,6 +361,7 @@ xmlNode *TKXXMLDataBase::childOrCreate(xmlNode *parent, const QString &name)
               QStringLiteral("TKXXMLDataBase.pFindOrCreateNode"));
     xmlNode *child = xmlNewDocNode(m_doc, nullptr, xml(utf8), nullptr);
     xmlAddChild(parent, child);
+    pChildAdded(parent, child);
     return child;
 }
 
@@ -365,7 +425,8 @@ void TKXXMLDataBase::pWriteValues(const QString &path, NameValueList &lines)
             xmlNode *node = objectNode;
             for (const QString &part : splitPath(name))
                 node = childOrCreate(node, part);
-            setText(m_doc, node, NameValueList::strValueOf(line.text));
+            if (setText(m_doc, node, NameValueList::strValueOf(line.text)))
+                pElementsRemoved();
         }
     } catch (...) {
         failure = std::current_exception();
@@ -397,6 +458,7 @@ void TKXXMLDataBase::pDelete(const QString &path)
     xmlNode *node = pFindNode(path);
     if (!node)
         return;
+    pElementsRemoved();
     xmlUnlinkNode(node);
     xmlFreeNode(node);
     OnChange();
@@ -405,7 +467,8 @@ void TKXXMLDataBase::pDelete(const QString &path)
 bool TKXXMLDataBase::bWriteValue(const QString &path, const QString &text)
 {
     try {
-        setText(m_doc, pFindOrCreateNode(path), text);
+        if (setText(m_doc, pFindOrCreateNode(path), text))
+            pElementsRemoved();
     } catch (...) {
         logSwallowedError("TKXXMLDataBase::bWriteValue");
         return false;
@@ -422,7 +485,8 @@ bool TKXXMLDataBase::bWriteNameValues(const QString &path, const NameValueList &
             if (splitPath(lines.name(i)).isEmpty())
                 raise(QStringLiteral("Ein Wert unter %1 hat keinen Namen.").arg(path),
                       QStringLiteral("TKXXMLDataBase.bWriteNameValues"));
-            setText(m_doc, pFindOrCreateNode(path + QLatin1Char(',') + lines.name(i)), lines.valueFromIndex(i));
+            if (setText(m_doc, pFindOrCreateNode(path + QLatin1Char(',') + lines.name(i)), lines.valueFromIndex(i)))
+                pElementsRemoved();
         }
     } catch (...) {
         logSwallowedError("TKXXMLDataBase::bWriteNameValues");
@@ -448,8 +512,11 @@ void TKXXMLDataBase::pCopyNode(const QString &sourcePath, const QString &destina
     for (xmlNode *child = source->children; child; child = child->next)
         if (isElement(child) && !isTextElement(child))
             structured.append(child);
-    for (xmlNode *child : structured)
-        xmlAddChild(destination, xmlDocCopyNode(child, m_doc, 1));
+    for (xmlNode *child : structured) {
+        xmlNode *copy = xmlDocCopyNode(child, m_doc, 1);
+        xmlAddChild(destination, copy);
+        pChildAdded(destination, copy);
+    }
     OnChange();
 }
 

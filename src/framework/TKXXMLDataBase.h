@@ -3,6 +3,7 @@
 #include "TKXDatabase.h"
 
 #include <functional>
+#include <memory>
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -78,13 +79,22 @@ protected:
     _xmlNode *pFindOrCreateNode(const QString &path);
 
 private:
+    struct ChildIndex;
+
     void freeDocument();
     _xmlNode *rootNode() const;
     _xmlNode *childOrCreate(_xmlNode *parent, const QString &name);
+    // The first child element of the name, in document order; nil when none. Parents with many children
+    // are looked up through a keyed index, so reading a node path costs the same in a list of thousands.
+    _xmlNode *childElement(const _xmlNode *parent, const QByteArray &name) const;
+    // A new child element joined its parent / elements left the document.
+    void pChildAdded(const _xmlNode *parent, _xmlNode *child);
+    void pElementsRemoved();
     void readRecords(const QString &path, const std::function<void(const QString &, NameValueList &&)> &take);
 
     _xmlDoc *m_doc = nullptr;
     ChangeHandler m_onChange;
     QString m_rootName;
     bool m_reading = false;
+    std::unique_ptr<ChildIndex> m_index;
 };

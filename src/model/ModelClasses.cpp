@@ -29,6 +29,7 @@
 #include "TQDContact.h"
 #include "TQDProcessor.h"
 #include "TQDProject.h"
+#include "TQDProjectTree.h"
 #include "TQDProjectData.h"
 #include "TQDProjectGeneral.h"
 #include "TStructContact.h"
@@ -166,5 +167,11 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDLinkedCircuits>({.path = {S::NonDomain, "P,LinkedCircuits", M::Exact, true}});
     registry.add<TQDLinkedZone>({.path = {S::NonDomain, "P,LinkedZone<n>", M::Exact, true}});
     registry.add<TQDLinkedCircuit>({.path = {S::NonDomain, "P,LinkedCircuit<n>", M::Exact, true, E::NeedsParent}});
+    // The project tree works while a project is read and is never stored; it reads a project
+    // construction's layers again after an editing session that saved nothing.
+    registry.add<TQDProjectTree>({.path = {S::Unstored}});
+    TKXBPConstruction::layerLoader() = [](TKXBPConstruction *construction) {
+        TQDProjectTree::pReloadConstructionLayers(construction);
+    };
     registerModelNodePaths(registry);
 }

@@ -165,6 +165,7 @@ void TQDObjectFactory::pDone()
         }
     }
     m_unresolved.clear();
+    m_unresolvedIndex.clear();
     m_registries.clear();
     TKXObjectFactory::pDone();
     kxFree(m_masterData.data());
@@ -631,9 +632,11 @@ void TQDObjectFactory::pAddUnresolvedObject(TKXBusinessObject *object)
 {
     if (!object)
         return;
-    for (const auto &entry : std::as_const(m_unresolved))
-        if (entry.data() == object)
-            return;
+    // The entry counts only while it still holds the object: a freed object's address may come again.
+    const auto known = m_unresolvedIndex.constFind(object);
+    if (known != m_unresolvedIndex.constEnd() && m_unresolved.at(*known).data() == object)
+        return;
+    m_unresolvedIndex.insert(object, m_unresolved.size());
     m_unresolved.append(object);
 }
 
@@ -643,6 +646,7 @@ void TQDObjectFactory::pResolveLinks()
     // joined meanwhile for the next pass instead of losing it or walking a list that grows under us.
     const auto pending = m_unresolved;
     m_unresolved.clear();
+    m_unresolvedIndex.clear();
     for (const auto &entry : pending)
         if (entry && bIsDomainObject(entry.data()))
             static_cast<TQDObject *>(entry.data())->pResolveLinks();

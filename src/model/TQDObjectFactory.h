@@ -225,6 +225,8 @@ private:
     QPointer<TKXBusinessObject> m_certificateData;
     QPointer<TKXBusinessObject> m_buildingConstructor;
     QList<QPointer<TKXBusinessObject>> m_unresolved;
+    // Place of each object in m_unresolved, so that adding one is a keyed look-up.
+    QHash<const TKXBusinessObject *, qsizetype> m_unresolvedIndex;
     // One set of registries per building, found by the building object.
     QHash<const TKXBusinessObject *, std::array<GuidRegistry, GuidRegistry::KindCount>> m_registries;
 };

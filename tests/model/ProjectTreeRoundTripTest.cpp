@@ -1,0 +1,143 @@
+#include "ProjectTreeFixture.h"
+
+#include "TQDBuilding.h"
+#include "TQDConstructionElementDirs.h"
+#include "TQDLighteningDomain.h"
+#include "TQDTechnic.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
+
+using namespace treetest;
+
+namespace {
+
+QByteArray skeletonDocument()
+{
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    auto *skeleton = kxCreate<TXMLProjectDB18599>(nullptr, 4, [](const QString &name) { return name; }, &stream);
+    skeleton->pSave();
+    skeleton->Free();
+    return stream.data();
+}
+
+// The values that change with every opening: the project data's date, and the child counters, which the
+// numbering of children without a stored number advances each time they are made.
+const QStringList kLeftOut = {QStringLiteral("dDateLastChanged"), QStringLiteral("iMaxChildID")};
+
+} // namespace
+
+TEST_F(ProjectTreeTest, AProjectBuiltThroughTheModelSavedAndReopenedGivesTheSameDocument)
+{
+    QByteArray first;
+    {
+        Project built(skeletonDocument());
+        TQDBuilding *building = built.context()->oGetCurrentBuilding();
+        ASSERT_NE(building, nullptr);
+        building->SetnL(TKXCurrency(24.5));
+        TQDZone *zone = building->oGetZones()->AddNewZone();
+        ASSERT_NE(zone, nullptr);
+        zone->SetaName(QStringLiteral("Lager & Werkstatt"));
+        // An element in the new zone's first folder, and a heating circuit.
+        QList<TKXDataObject *> dirs = built.objectsOf("TQDConstructionElementDir");
+        ASSERT_FALSE(dirs.isEmpty());
+        auto *dir = qobject_cast<TQDConstructionElementDir *>(dirs.last());
+        dir->OnAddChild(dir);
+        auto *circuits = qobject_cast<TQDCircuitContainer *>(built.objectsOf("TQDCircuits").first());
+        ASSERT_NE(circuits, nullptr);
+        ASSERT_NE(circuits->AddCircuitOfClass("TQDCircuitsHeat", "TQDCircuitHeat"), nullptr);
+        first = built.save();
+    }
+    QByteArray second;
+    {
+        Project reopened(first);
+        EXPECT_EQ(reopened.objectsOf("TQDZone").size(), 2);
+        EXPECT_EQ(reopened.objectsOf("TQDCircuitHeat").size(), 1);
+        EXPECT_EQ(reopened.objectsOf("TQDConstructionElement").size(), 1);
+        second = reopened.save();
+    }
+    const QByteArray canonicalFirst = canonical(first, kLeftOut);
+    ASSERT_FALSE(canonicalFirst.isEmpty()) << "xmllint --c14n gave nothing";
+    EXPECT_EQ(canonical(second, kLeftOut).toStdString(), canonicalFirst.toStdString());
+    EXPECT_NE(canonical(second), canonical(first)) << "the opening stamps the project data";
+}
+
+TEST_F(ProjectTreeTest, TheHandWrittenProjectSavedTwiceGivesTheSameDocument)
+{
+    QByteArray first;
+    {
+        Project opened(handWrittenProject());
+        first = opened.save();
+    }
+    QByteArray second;
+    {
+        Project reopened(first);
+        second = reopened.save();
+    }
+    const QByteArray canonicalFirst = canonical(first, kLeftOut);
+    ASSERT_FALSE(canonicalFirst.isEmpty());
+    EXPECT_EQ(canonical(second, kLeftOut).toStdString(), canonicalFirst.toStdString());
+}
+
+// ---- calculator rows ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The least a calculator list and its rows need to be read: stored objects with a name.
+class TKXVolumes : public TKXBusinessObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXVolumes(QObject *owner = nullptr) : TKXBusinessObject(owner) {}
+};
+
+class TKXVolume : public TKXBusinessObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXVolume(QObject *owner = nullptr) : TKXBusinessObject(owner) {}
+};
+
+} // namespace
+
+TEST_F(ProjectTreeTest, AZonesVolumeRowsAreReadWhereTheyAreStoredAndAtTheOldNamesAndSurviveReopening)
+{
+    ClassRegistry::instance().add<TKXVolumes>({.path = {NodePathRule::Scope::Unstored}});
+    ClassRegistry::instance().add<TKXVolume>({.path = {NodePathRule::Scope::Unstored}});
+    ASSERT_TRUE(registered("TKXVolumes"));
+    QString text = QString::fromUtf8(handWrittenProject());
+    const QString zone = QStringLiteral("<aGUID>{A1000000-0000-0000-0000-000000000040}</aGUID>");
+    ASSERT_TRUE(text.contains(zone));
+    text.replace(zone, zone + QStringLiteral(
+                                  "<KXBruttoVolumes><iID>1</iID><KXVolume1><iID>1</iID><aName>Halle brutto</aName>"
+                                  "</KXVolume1><KXVolume2><iID>2</iID><aName>Anbau brutto</aName></KXVolume2>"
+                                  "</KXBruttoVolumes><HFNettoVolumes><KXVolume1><iID>1</iID><aName>Halle netto (alt)"
+                                  "</aName></KXVolume1></HFNettoVolumes>"));
+    const auto rows = [](Project &opened) {
+        QStringList names;
+        for (TKXDataObject *row : opened.objectsOf("TKXVolume"))
+            names.append(static_cast<TKXBusinessObject *>(row)->GetaName());
+        names.sort();
+        return names;
+    };
+    const QStringList expected = {"Anbau brutto", "Halle brutto", "Halle netto (alt)"};
+    QByteArray saved;
+    {
+        Project opened(text.toUtf8());
+        EXPECT_EQ(rows(opened), expected);
+        // The lists belong to the zone without being among its children.
+        for (TKXDataObject *list : opened.objectsOf("TKXVolumes")) {
+            auto *stored = static_cast<TKXDBObject *>(list);
+            ASSERT_NE(stored->oParent(), nullptr);
+            EXPECT_TRUE(ClassRegistry::bIsExactly(stored->oParent(), "TQDZone"));
+            EXPECT_EQ(stored->oParent()->iIndexOfChild(stored), -1);
+        }
+        saved = opened.save();
+    }
+    Project reopened(saved);
+    EXPECT_EQ(rows(reopened), expected);
+}
+
+#include "ProjectTreeRoundTripTest.moc"
