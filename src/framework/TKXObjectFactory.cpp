@@ -49,6 +49,17 @@ void TKXObjectFactory::pDone()
     TKXObject::pDone();
 }
 
+void TKXObjectFactory::pMoveObjectToFront(TKXDataObject *object)
+{
+    if (!object)
+        return;
+    for (qsizetype i = 0; i < m_objects.size(); ++i)
+        if (m_objects.at(i).data() == object) {
+            m_objects.move(i, 0);
+            return;
+        }
+}
+
 TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QString &path, TKXDBObject *parent)
 {
     if (!meta || !ClassRegistry::inheritsFrom(meta, &TKXDataObject::staticMetaObject))

@@ -43,6 +43,8 @@ public:
     const QList<TKXBAObject *> &adapters() const { return m_adapters; }
     // The objects the factory created, in creation order (freed ones left out).
     QList<TKXDataObject *> objects() const;
+    // Moves one of the factory's objects to the front of its list, so it is freed before all others.
+    void pMoveObjectToFront(TKXDataObject *object);
 
     // Display style 0 to 6, passed to every adapter; other values are ignored.
     void SetiStyle(quint8 style);

@@ -21,6 +21,10 @@
 #include "TQDKernelClimaticZones.h"
 #include "TQDRefBuilding.h"
 #include "TQDEventhandling.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
+#include "TQDGeneratorParameters.h"
+#include "TQDStorage.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
@@ -137,6 +141,37 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TKXBPTransparentConstruction>();
     registry.add<TKXEnergySource>({.adapter = "TKXBAEnergySource"});
     registry.add<TKXEnergySources>({.path = {S::Late, "V,Database,EnergySources"}, .adapter = "TKXBAEnergySources"});
+    // Generation units with their lists, generators, generator parameters and storages.
+    registry.add<TQDGenerationUnits>({.path = {S::WithVariant, "V,Technics,GenerationUnits"}, .adapter = "TBATechn50GeneratorUnits"});
+    registry.add<TQDBasicGUs>({.path = {S::Unstored}, .adapter = "TBAGener60CircuitGUMatrix"});
+    registry.add<TQDGUsHeating>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Heating"}});
+    registry.add<TQDGUsDHW>({.path = {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater"}});
+    registry.add<TQDGUsCooling>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Cooling"}});
+    registry.add<TQDGUsACS>({.path = {S::WithVariant, "V,Technics,GenerationUnits,ACS"}});
+    registry.add<TQDBasicGU>({.path = {S::Unstored}});
+    registry.add<TQDGUHeat>({.path = {S::Unstored}});
+    registry.add<TQDGUHeating>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Heating,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61HeatingGU"});
+    registry.add<TQDGUDHW>({.path = {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61HeatingGU"});
+    registry.add<TQDGUCooling>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Cooling,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61CoolingGU"});
+    registry.add<TQDGUACS>({.path = {S::WithVariant, "V,Technics,GenerationUnits,ACS,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61RLT"});
+    registry.add<TQDGenerators>({.path = {S::WithVariant, "P,Generators", M::Descendants, true}});
+    registry.add<TQDGenerator>({.path = {S::WithVariant, "", M::Descendants, false, E::Generator}});
+    registry.add<TQDGeneratorHeat>();
+    registry.add<TQDGeneratorCooling>();
+    registry.add<TQDGeneratorTypeBasic>({.path = {S::Late, "P,SpecifyValues", M::Descendants, true}});
+    registry.add<TQDGeneratorTypeBoiler>({.adapter = "TBAGener62BoilerParameter"});
+    registry.add<TQDGeneratorTypeDistrictHeating>({.adapter = "TBAGener62DistrictHeating"});
+    registry.add<TQDGeneratorTypeBiomassManuallyLoaded>({.adapter = "TBAGener62BiomassManuallyLoadedParameter"});
+    registry.add<TQDGeneratorTypeDecentralFuelSystem>({.adapter = "TBAGener62DecentralFuelSystemParameter"});
+    registry.add<TQDGeneratorTypeElectricHeating>({.adapter = "TBAGener62ElectricHeatingParameter"});
+    registry.add<TQDGeneratorTypeHeatPump>({.adapter = "TBAGener62HeatPumpParameter"});
+    registry.add<TQDCombinedHeatPowerGeneration>({.adapter = "TBAGener62CombinedHeatPowerParameter"});
+    registry.add<TQDGeneratorTypeSolar>({.adapter = "TBAGener62SolarParameter"});
+    registry.add<TQDGeneratorTypeDHWElectric>();
+    registry.add<TQDGeneratorTypeDHWHeatedStorage>({.adapter = "TBAGener62DHWHeatedStorageParameter"});
+    registry.add<TQDGeneratorTypeHallHeatingDecentral>({.adapter = "TBAGener62HallHeatingDecentralParameter"});
+    registry.add<TQDStorages>({.path = {S::WithVariant, "P,Storages", M::Descendants, true}});
+    registry.add<TQDStorage>({.path = {S::WithVariant, "P,Storage<n>", M::Exact, true}});
     // Technics: the root, the circuit containers and lists, the circuits and their link lists.
     registry.add<TQDTechnic>({.path = {S::WithVariant, "V,Technics"}, .adapter = "TBATechn50Technics"});
     registry.add<TQDCircuitContainer>({.path = {S::Unstored}});

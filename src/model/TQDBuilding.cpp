@@ -1,5 +1,7 @@
 #include "TQDBuilding.h"
 
+#include "TQDCircuit.h"
+
 #include "ProjectContext.h"
 #include "TKXLanguageObject.h"
 #include "TKXResult.h"
@@ -320,6 +322,27 @@ void TQDBuilding::pAddLinkedGenerator(TKXBusinessObject *link)
 void TQDBuilding::pRemoveLinkedGenerator(TKXBusinessObject *link)
 {
     m_linkedGenerators.removeAll(link);
+}
+
+void TQDBuilding::pRemoveUnitFromCircuits(TKXBusinessObject *unit)
+{
+    if (!unit)
+        return;
+    const QString guid = unit->GetaGUID();
+    QList<TKXLinkedObject *> links;
+    for (const auto &entry : std::as_const(m_linkedGenerators))
+        if (auto *link = qobject_cast<TKXLinkedObject *>(entry.data()); link && link->GetaLinkedGuid() == guid)
+            links.append(link);
+    for (auto it = links.crbegin(); it != links.crend(); ++it)
+        for (TKXDBObject *o = (*it)->oParent(); o; o = o->oParent())
+            if (auto *circuit = qobject_cast<TQDBasicCircuit *>(o)) {
+                circuit->pRemoveUnitLink(unit);
+                break;
+            }
+    // The links that left their circuits are no generator links of the building any more.
+    for (TKXLinkedObject *link : links)
+        if (!link->oParent() || link->oParent()->iIndexOfChild(link) < 0)
+            pRemoveLinkedGenerator(link);
 }
 
 #include "moc_TQDBuilding.cpp"

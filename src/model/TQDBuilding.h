@@ -91,6 +91,8 @@ public:
     TQDKernelProfile *oGetProjectProfile(TQDKernelProfile *profile);
 
     const QList<QPointer<TKXBusinessObject>> &linkedGenerators() const { return m_linkedGenerators; }
+    // Every circuit that links the generation unit drops its link (last link first); nothing for nil.
+    void pRemoveUnitFromCircuits(TKXBusinessObject *unit);
 
     // BuildingRole
     TKXBusinessObject *oBuildingObject() override { return this; }

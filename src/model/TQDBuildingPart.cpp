@@ -6,6 +6,7 @@
 #include "TKXBAObject.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuilding.h"
+#include "TQDCircuit.h"
 
 namespace {
 
@@ -82,11 +83,10 @@ void TQDLinkedGenerator::pDelete()
 {
     TKXLinkedObject::pDelete();
     for (TKXDBObject *o = oParent(); o; o = o->oParent()) {
-        if (!o->inherits("TQDBasicCircuit"))
-            continue;
-        if (auto *circuit = qobject_cast<TQDObject *>(o); circuit && circuit->oGetKernelObject())
-            circuit->oGetKernelObject()->pRemoveGenerationUnit(TQDObject::strGUIDToElementID(GetaLinkedGuid()));
-        break;
+        if (auto *circuit = qobject_cast<TQDBasicCircuit *>(o)) {
+            circuit->pRemoveUnitInKernel(this);
+            break;
+        }
     }
 }
 

@@ -46,6 +46,15 @@ public:
     bool bConfirmDelete(bool &confirmed) override;
     void pCheckInput(bool &ok) override;
 
+    // The links to the generation units that supply the circuit (TQDCircuitUnitLinks.cpp).
+    // The last entry of the unit-link list that links the unit; nil when none does.
+    TKXLinkedObject *oGetLinkToUnit(const TKXBusinessObject *unit) const;
+    bool bIsLinkedToUnit(const TKXBusinessObject *unit) const { return oGetLinkToUnit(unit) != nullptr; }
+    // Takes the entry linking the unit out of the list (the entry is not freed); nothing when none does.
+    void pRemoveUnitLink(const TKXBusinessObject *unit);
+    // The kernel's circuit no longer takes the generation unit the entry names.
+    void pRemoveUnitInKernel(const TKXLinkedObject *entry);
+
 protected:
     void pInit() override;
     void OnFactorySet() override;

@@ -316,6 +316,10 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         pRegisterResultObject(modelBuilding->oGetSummary());
     if (NodePathRules::bIs(object, KXRole::ReferenceBuilding) && building)
         building->SetoRefBuilding(object);
+    // Generator types are freed before everything else when the project closes: their generators (and the
+    // units around them) still exist while they go.
+    if (bInherits(object, "TQDGeneratorTypeBasic"))
+        pMoveObjectToFront(object);
     if (NodePathRules::bIs(object, ModelRoles::LinkedGenerator) && building)
         building->pAddLinkedGenerator(object);
     if (bIsExactly(object, EnEVAusweis))
@@ -582,6 +586,21 @@ void TQDObjectFactory::pUnregisterCircuit(TKXBusinessObject *circuit)
 void TQDObjectFactory::pUnregisterGU(TKXBusinessObject *unit)
 {
     pUnregister(GuidRegistry::GenerationUnits, unit);
+    if (TQDBuilding *building = oGetCurrentBuilding())
+        building->pRemoveUnitFromCircuits(unit);
+}
+
+void TQDObjectFactory::pGetCombinedHeatingGenerators(QList<TKXBusinessObject *> &list) const
+{
+    GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators);
+    if (!registry)
+        return;
+    for (TKXBusinessObject *generator : registry->objects())
+        for (TKXDBObject *o = generator->oParent(); o; o = o->oParent())
+            if (ModelClassNames::bIsExactly(o, "TQDGUHeating")) {
+                list.append(generator);
+                break;
+            }
 }
 
 namespace {

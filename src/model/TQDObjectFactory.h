@@ -123,10 +123,13 @@ public:
     void pGetCircuits(QList<TKXBusinessObject *> &list) const;
     void pGetGUs(QList<TKXBusinessObject *> &list, const char *exactClass = nullptr) const;
     void pRegisterCombinedGenerator(TKXBusinessObject *generator);
+    // Appends every registered combined generator that lies in a heating unit (exactly TQDGUHeating).
+    void pGetCombinedHeatingGenerators(QList<TKXBusinessObject *> &list) const;
     int iUnregisterCombinedGenerator(TKXBusinessObject *generator);
     void pUnregisterCombinedGeneratorByGUID(const QString &guid);
     void pUnregisterZone(TKXBusinessObject *zone);
     void pUnregisterCircuit(TKXBusinessObject *circuit);
+    // Takes the unit out of the registry; the current building's circuits then drop their links to it.
     void pUnregisterGU(TKXBusinessObject *unit);
 
     // Links resolved after loading.

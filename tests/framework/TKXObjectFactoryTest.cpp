@@ -65,6 +65,19 @@ TEST_F(Factory, CreationRunsItsStepsInOrderAndCompletesTheObjectLast)
     EXPECT_EQ(factory->objects().last(), zone);
 }
 
+TEST_F(Factory, AnObjectMovedToTheFrontIsFreedFirst)
+{
+    TestZone *first = zoneAt(QString(), zones);
+    TestZone *second = zoneAt(QString(), zones);
+    factory->pMoveObjectToFront(second);
+    EXPECT_EQ(factory->objects().first(), second);
+    EXPECT_LT(factory->objects().indexOf(second), factory->objects().indexOf(first));
+    // An object of no factory changes nothing.
+    const auto before = factory->objects();
+    factory->pMoveObjectToFront(nullptr);
+    EXPECT_EQ(factory->objects(), before);
+}
+
 TEST_F(Factory, AnObjectWithoutPathIsNotLoadedAndNumberedByItsParent)
 {
     zones->SetiMaxChildID(4);

@@ -1,0 +1,920 @@
+#include "TQDGenerationUnit.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+#include "ClassRegistry.h"
+#include "KernelCounterpart.h"
+#include "ModelClassNames.h"
+#include "ProjectContext.h"
+#include "SummaryFormat.h"
+#include "TKXBAObject.h"
+#include "TKXObjectFactory.h"
+#include "TQDBuilding.h"
+#include "TQDCircuit.h"
+#include "TQDGenerator.h"
+#include "TQDGeneratorParameters.h"
+#include "TQDObjectFactory.h"
+#include "TQDStorage.h"
+#include "TQDVariant.h"
+#include "TQDVentilation.h"
+#include "TQDZone.h"
+#include "TQDKernelProfile.h"
+#include "enums/KXEnumClassesCircuit.h"
+#include "enums/KXEnumClassesGeneration.h"
+#include "enums/KXEnumClassesLighting.h"
+
+namespace {
+
+bool isExactly(const QObject *object, const char *className)
+{
+    return object && ModelClassNames::bIsExactly(object, className);
+}
+
+TQDObjectFactory *contextOf(const TKXBusinessObject *object)
+{
+    return qobject_cast<TQDObjectFactory *>(object->oGetFactory());
+}
+
+TQDBuilding *currentBuilding(const TKXBusinessObject *object)
+{
+    ProjectContext *context = ProjectContext::of(object);
+    return context ? context->oGetCurrentBuilding() : nullptr;
+}
+
+// The zones a circuit supplies: those its emissions name, each once, in emission order.
+void addServedZones(const TKXDBObject *circuit, QList<TQDObject *> &zones)
+{
+    auto *part = qobject_cast<const TQDBuildingPart *>(circuit);
+    if (!part)
+        return;
+    for (const TKXDBObject *child : circuit->children()) {
+        if (!isExactly(child, "TQDCircuitEmissions"))
+            continue;
+        for (const TKXDBObject *emission : child->children()) {
+            const QString guid = emission->property("aDemandZone").toString();
+            if (guid.isEmpty())
+                continue;
+            if (TQDObject *zone = part->oGetZoneByGUID(guid); zone && !zones.contains(zone))
+                zones.append(zone);
+        }
+    }
+}
+
+TQDVentilation *ventilationOf(TQDObject *zone)
+{
+    auto *realZone = qobject_cast<TQDZone *>(zone);
+    return realZone ? qobject_cast<TQDVentilation *>(realZone->oGetVentilation()) : nullptr;
+}
+
+int airConditioningOf(TQDObject *zone)
+{
+    auto *realZone = qobject_cast<TQDZone *>(zone);
+    return realZone ? int(realZone->GeteAirConditioning()) : 0;
+}
+
+// The node of a unit list below the generation units.
+const char *listNode(const char *listClass)
+{
+    static const struct
+    {
+        const char *listClass;
+        const char *node;
+    } kNodes[] = {{"TQDGUsHeating", "Heating"},
+                  {"TQDGUsDHW", "DomesticHotWater"},
+                  {"TQDGUsCooling", "Cooling"},
+                  {"TQDGUsACS", "ACS"}};
+    for (const auto &row : kNodes)
+        if (qstrcmp(row.listClass, listClass) == 0)
+            return row.node;
+    return nullptr;
+}
+
+} // namespace
+
+// --- the generation units ---------------------------------------------------------------------------------
+
+void TQDGenerationUnits::pInit()
+{
+    TQDBuildingPart::pInit();
+    SetAdapterClass(QStringLiteral("TBATechn50GeneratorUnits"));
+    SetiImageIndex(0);
+}
+
+void TQDGenerationUnits::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDBuildingPart::pFillPopupMenu(menu);
+    static const struct
+    {
+        const char *name;
+        const char *caption;
+        const char *listClass;
+        const char *unitClass;
+    } kItems[] = {{"AddUnitHeating", "Neue Erzeugereinheit Heizung", "TQDGUsHeating", "TQDGUHeating"},
+                  {"AddUnitDHW", "Neue Erzeugereinheit Trinkwarmwasser", "TQDGUsDHW", "TQDGUDHW"},
+                  {"AddUnitCooling", "Neue Erzeugereinheit Kälte", "TQDGUsCooling", "TQDGUCooling"},
+                  {"AddUnitACS", "Neue Erzeugereinheit RLT", "TQDGUsACS", "TQDGUACS"}};
+    for (const auto &item : kItems)
+        pAddPopupItem(QString::fromLatin1(item.name), QString::fromUtf8(item.caption), QString(), menu,
+                      [this, item] { oAddUnit(item.listClass, item.unitClass); });
+}
+
+TKXBusinessObject *TQDGenerationUnits::oAddUnit(const char *listClass, const char *unitClass)
+{
+    const QMetaObject *listMeta = ClassRegistry::instance().find(QString::fromLatin1(listClass));
+    const QMetaObject *unitMeta = ClassRegistry::instance().find(QString::fromLatin1(unitClass));
+    const char *node = listNode(listClass);
+    if (!listMeta || !unitMeta || !node)
+        return nullptr;
+    auto *list = qobject_cast<TKXBusinessObject *>(oGetChildOfClass(listMeta, true));
+    if (!list) {
+        TKXObjectFactory *factory = oGetFactory();
+        if (!factory)
+            return nullptr;
+        const TQDVariant *variant = oGetVariant();
+        const QString path = QStringLiteral("Variants,Variant%1,Building,Technics,GenerationUnits,%2")
+                                 .arg(variant ? variant->GetiID() : 0)
+                                 .arg(QString::fromLatin1(node));
+        list = qobject_cast<TKXBusinessObject *>(factory->oCreateObject(listMeta, path, this));
+        if (!list)
+            return nullptr;
+    }
+    return list->oCreateChild(unitMeta);
+}
+
+// --- unit lists -------------------------------------------------------------------------------------------
+
+void TQDBasicGUs::pInit()
+{
+    TQDBuildingPart::pInit();
+    SetAdapterClass(QStringLiteral("TBAGener60CircuitGUMatrix"));
+    SetiImageIndex(0);
+}
+
+void TQDBasicGUs::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDBuildingPart::pFillPopupMenu(menu);
+    pAddPopupItem(QStringLiteral("AddUnit") + QString::fromLatin1(metaObject()->className()),
+                  QStringLiteral("Neue Erzeugereinheit"), QString(), menu, [this] { OnAddChild(this); });
+}
+
+void TQDBasicGUs::OnAddChild(QObject *sender)
+{
+    TQDBuildingPart::OnAddChild(sender);
+    if (const char *name = unitClass())
+        if (const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(name)))
+            oCreateChild(meta);
+}
+
+void TQDBasicGUs::pSetDefaultName()
+{
+    TQDBuildingPart::pSetDefaultName();
+    if (TKXLanguageObject *language = oGetLanguage()) {
+        const QString caption = language->strGetConstant(QString::fromLatin1(metaObject()->className()));
+        if (!caption.isEmpty())
+            pStoreName(caption);
+    }
+}
+
+void TQDBasicGUs::pCheckInput(bool &ok)
+{
+    TQDBuildingPart::pCheckInput(ok);
+    const SimplifiedRule rule = simplifiedRule();
+    if (rule.fromUnits == 0 || !bIsSimplifiedProcedure() || iChildCount() < rule.fromUnits)
+        return;
+    ok = false;
+    pAddEvent(2, QString::fromUtf8(rule.header), QString::fromUtf8(rule.message), QString(), this);
+}
+
+TQDBasicGUs::SimplifiedRule TQDGUsHeating::simplifiedRule() const
+{
+    static const char *const kText =
+        "Im vereinfachten Verfahren kann nur eine Erzeugungseinheit für Heizung berechnet werden!";
+    return {2, kText, kText};
+}
+
+TQDBasicGUs::SimplifiedRule TQDGUsDHW::simplifiedRule() const
+{
+    static const char *const kText =
+        "Im vereinfachten Verfahren kann nur eine Erzeugungseinheit für Warmwasser berechnet werden!";
+    return {2, kText, kText};
+}
+
+TQDBasicGUs::SimplifiedRule TQDGUsCooling::simplifiedRule() const
+{
+    return {1, "Im vereinfachten Verfahren kann keine Kühlung berechnet werden.",
+            "Wenn in der gewählten Nutzung eine Kühlung möglich ist, diese bitte bei den Eingabedaten zum "
+            "vereinfachten Verfahren angeben. Die Anrechnung erfolgt über einen Zuschlag zur Primärenergie!"};
+}
+
+TQDBasicGUs::SimplifiedRule TQDGUsACS::simplifiedRule() const
+{
+    static const char *const kText = "Im vereinfachten Verfahren kann nur eine RLT Einheit berechnet werden!";
+    return {2, kText, kText};
+}
+
+// --- the unit ---------------------------------------------------------------------------------------------
+
+void TQDBasicGU::pInit()
+{
+    TQDBuildingPart::pInit();
+    SetiImageIndex(1);
+    m_bAdoptBuildingGeometry = true;
+}
+
+void TQDBasicGU::pDone()
+{
+    m_enumerations.pFree();
+    TQDBuildingPart::pDone();
+}
+
+void TQDBasicGU::OnLanguageSet()
+{
+    TQDBuildingPart::OnLanguageSet();
+    m_enumerations.pCreate<TQDMultiGeneratorPrinciple>(this, oGetLanguage());
+}
+
+TKXBusinessObject *TQDBasicGU::oCreateChildNamed(const char *className)
+{
+    if (TKXDBObject *existing = oGetChildList(className))
+        return qobject_cast<TKXBusinessObject *>(existing);
+    const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(className));
+    return meta ? oCreateChild(meta) : nullptr;
+}
+
+void TQDBasicGU::OnFactorySet()
+{
+    TQDBuildingPart::OnFactorySet();
+    // The lists are there before a unit read from the project receives its stored children. Distributions
+    // come with their classes.
+    for (const char *name : {"TQDGenerators", "TQDStorages", "TQDCircuitDistributions", "TQDLinkedCircuits"})
+        oCreateChildNamed(name);
+}
+
+TKXDBObject *TQDBasicGU::oGetChildList(const char *className) const
+{
+    for (TKXDBObject *child : children())
+        if (isExactly(child, className))
+            return child;
+    return nullptr;
+}
+
+TQDGenerators *TQDBasicGU::oGetGenerators() const
+{
+    return qobject_cast<TQDGenerators *>(oGetChildList("TQDGenerators"));
+}
+
+void TQDBasicGU::pAdoptGeometry() const
+{
+    if (!m_bAdoptBuildingGeometry)
+        return;
+    TQDBuilding *building = currentBuilding(this);
+    if (!building)
+        return;
+    m_nL = building->GetnL();
+    m_nB = building->GetnB();
+    m_nh_G = building->Getnh_g();
+    m_in_G = qint16(building->Getin_G());
+}
+
+TKXCurrency TQDBasicGU::GetnL() const { pAdoptGeometry(); return m_nL; }
+TKXCurrency TQDBasicGU::GetnB() const { pAdoptGeometry(); return m_nB; }
+TKXCurrency TQDBasicGU::Getnh_G() const { pAdoptGeometry(); return m_nh_G; }
+qint16 TQDBasicGU::Getin_G() const { pAdoptGeometry(); return m_in_G; }
+
+void TQDBasicGU::SetnL(TKXCurrency value)
+{
+    if (GetnL() != value)
+        pSetValue(m_nL, value);
+}
+
+void TQDBasicGU::SetnB(TKXCurrency value)
+{
+    if (GetnB() != value)
+        pSetValue(m_nB, value);
+}
+
+void TQDBasicGU::Setnh_G(TKXCurrency value)
+{
+    if (Getnh_G() != value)
+        pSetValue(m_nh_G, value);
+}
+
+void TQDBasicGU::Setin_G(qint16 value)
+{
+    if (Getin_G() != value)
+        pSetValue(m_in_G, value);
+}
+
+qint32 TQDBasicGU::GetiLinkedCircuit() const
+{
+    const TKXDBObject *list = oGetChildList("TQDLinkedCircuits");
+    return list ? list->iChildCount() : 0;
+}
+
+void TQDBasicGU::SeteMultiGeneratorPrinciple(const KXEnums::QDMultiGeneratorPrinciple &value)
+{
+    if (m_eMultiGeneratorPrinciple == value)
+        return;
+    m_eMultiGeneratorPrinciple = value;
+    pChanged();
+    if (TQDGenerators *generators = oGetGenerators())
+        for (TKXDBObject *child : generators->children())
+            if (auto *generator = qobject_cast<TQDObject *>(child))
+                generator->pTransferToKernel(0);
+}
+
+QString TQDBasicGU::strGetMultiGeneratorPrincipleText() const
+{
+    return m_enumerations.strText<TQDMultiGeneratorPrinciple>(int(m_eMultiGeneratorPrinciple));
+}
+
+void TQDBasicGU::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDBuildingPart::pFillPopupMenu(menu);
+    if (auto *list = qobject_cast<TQDBasicGUs *>(oGetParentOfType(&TQDBasicGUs::staticMetaObject))) {
+        pAddPopupItem(QStringLiteral("mnItemAddGU"), QStringLiteral("Neue Erzeugereinheit"), QString(), menu,
+                      [list] { list->OnAddChild(list); });
+        pAddPopupItem(QStringLiteral("mnItem_GU"), QStringLiteral("-"), QString(), menu, nullptr);
+    }
+    pAddPopupItem(QStringLiteral("mnItemDeleteGU"), QStringLiteral("Erzeugereinheit löschen"), QString(), menu,
+                  [this] { OnDelete(this); });
+}
+
+bool TQDBasicGU::bConfirmDelete(bool &confirmed)
+{
+    const bool result = TQDBuildingPart::bConfirmDelete(confirmed);
+    if (!confirmed)
+        return result;
+    if (TQDObjectFactory *context = contextOf(this)) {
+        // The registry's removal lets the building drop the circuits' links to the unit.
+        context->pUnregisterGU(this);
+    } else if (TQDBuilding *building = oGetBuilding()) {
+        building->pUnregisterGUID(TQDBuildingContainer::GuidKind::GenerationUnit, GetaGUID());
+        building->pRemoveUnitFromCircuits(this);
+    }
+    return result;
+}
+
+void TQDBasicGU::pDeleteConfirmed(QObject *sender, bool &deleted)
+{
+    TQDBuildingPart::pDeleteConfirmed(sender, deleted);
+    // Only a deletion the user confirmed takes the circuit links away on both sides.
+    if (!deleted)
+        return;
+    TKXDBObject *list = oGetChildList("TQDLinkedCircuits");
+    if (!list)
+        return;
+    const auto entries = list->children();
+    for (TKXDBObject *child : entries) {
+        auto *entry = qobject_cast<TKXLinkedObject *>(child);
+        if (!entry)
+            continue;
+        if (auto *circuit = qobject_cast<TQDBasicCircuit *>(oGetCircuitByGUID(entry->GetaLinkedGuid())))
+            circuit->pRemoveUnitLink(this);
+        list->pRemoveChild(entry);
+    }
+}
+
+void TQDBasicGU::pRemoveCircuitLink(TKXBusinessObject *circuit)
+{
+    auto *list = qobject_cast<TKXLinkedObjects *>(oGetChildList("TQDLinkedCircuits"));
+    if (!circuit || !list)
+        return;
+    TKXLinkedObject *entry = list->oFindLinkTo(circuit);
+    if (!entry)
+        return;
+    list->pRemoveChild(entry);
+    if (oGetKernelObject())
+        oGetKernelObject()->pTransferData();
+}
+
+void TQDBasicGU::pResolveLinks()
+{
+    TQDBuildingPart::pResolveLinks();
+    if (oGetKernelObject())
+        oGetKernelObject()->pTransferData();
+}
+
+QString TQDBasicGU::strGetSummary() const
+{
+    QString text;
+    if (TQDGenerators *generators = oGetGenerators()) {
+        if (generators->bHasMultiBoilerMember())
+            text += QStringLiteral(" Mehrkesselanlage ") + strGetMultiGeneratorPrincipleText() + QLatin1Char(' ');
+        for (TKXDBObject *child : generators->children())
+            if (auto *generator = qobject_cast<TQDGenerator *>(child))
+                text += generator->strGetSummary();
+    }
+    if (const TKXDBObject *storages = oGetChildList("TQDStorages")) {
+        TKXCurrency sum;
+        for (TKXDBObject *child : storages->children())
+            if (auto *storage = qobject_cast<TQDStorage *>(child); storage && isExactly(storage, "TQDStorage"))
+                sum += storage->GetnV_s();
+        if (storages->bHasChildren())
+            text += QStringLiteral(" Speicher ") + SummaryFormat::strOneDecimal(sum) + QStringLiteral(" l");
+    }
+    return text;
+}
+
+// --- heat units -------------------------------------------------------------------------------------------
+
+int TQDGUHeat::iCountGenerators(std::initializer_list<int> types) const
+{
+    int count = 0;
+    if (TQDGenerators *generators = oGetGenerators())
+        for (TKXDBObject *child : generators->children())
+            if (auto *generator = qobject_cast<TQDGeneratorHeat *>(child))
+                if (std::find(types.begin(), types.end(), int(generator->GeteGenerationType())) != types.end())
+                    ++count;
+    return count;
+}
+
+bool TQDGUHeat::bIsMultiBoilerPlant() const
+{
+    TQDGenerators *generators = oGetGenerators();
+    return generators && generators->iChildCount() > 1 && iCountGenerators({0, 12}) > 1;
+}
+
+bool TQDGUHeat::bHasSeveralCombinedBoilers() const
+{
+    TQDGenerators *generators = oGetGenerators();
+    return generators && generators->iChildCount() > 1 && iCountGenerators({12}) > 1;
+}
+
+void TQDGUHeat::pCheckInput(bool &ok)
+{
+    TQDBasicGU::pCheckInput(ok);
+    if (bHasSeveralCombinedBoilers()) {
+        ok = false;
+        pAddEvent(2, QStringLiteral("Kombinierte Mehrkesselanlagen können nicht berechnet werden!"),
+                  QStringLiteral("Aufgrund einer Definitionslücke in der DIN V 18599:02-2007 ist es derzeit nicht "
+                                 "möglich kombinierte Mehrkesselanlagen zu berechnen!"),
+                  QString(), this);
+    }
+    TQDGenerators *generators = oGetGenerators();
+    if (!generators)
+        return;
+    QList<TQDGeneratorHeat *> list;
+    for (TKXDBObject *child : generators->children())
+        if (auto *generator = qobject_cast<TQDGeneratorHeat *>(child))
+            list.append(generator);
+    if (generators->iChildCount() == 1) {
+        TQDGeneratorHeat *generator = list.value(0);
+        if (!generator)
+            return;
+        const int type = int(generator->GeteGenerationType());
+        auto *chp = qobject_cast<TQDCombinedHeatPowerGeneration *>(generator->oGetChild(0));
+        if ((type == 6 || (type == 16 && isExactly(this, "TQDGUHeating"))) && chp
+            && chp->GetnBeta() < TKXCurrency(1.0)) {
+            ok = false;
+            pAddEvent(2, QStringLiteral("Heizungswärmebedarf wird nicht vollständig gedeckt!"),
+                      QStringLiteral("Bei der KWK %1 ist ein Belastungsgrad kleiner als 1 angegeben, d.h. die KWK "
+                                     "deckt nicht den gesamten Bedarf der anfällt. Bitte entweder einen weitern  "
+                                     "Erzeuger erfassen oder den Belastungsgrad auf 1 setzen!")
+                          .arg(generator->GetaName()),
+                      QString(), this);
+        }
+        return;
+    }
+    QList<TQDGeneratorHeat *> heatPumps;
+    for (TQDGeneratorHeat *generator : list)
+        if (const int type = int(generator->GeteGenerationType()); type == 5 || type == 15)
+            heatPumps.append(generator);
+    if (heatPumps.size() > 1) {
+        ok = false;
+        pAddEvent(2, QStringLiteral("Innerhalb einer Einheit ist nur eine Wärmepumpe erlaubt!"),
+                  QStringLiteral("Sie können innerhalb einer Erzeugungseinheit (%1) nur eine Wärmepumpe berechnen. "
+                                 "Wenn Sie mehrere Wärmepumpen berechnen wollen, müssen Sie diese in "
+                                 "unterschiedlichen Erzeugungseinheiten erfassen!")
+                      .arg(GetaName()),
+                  QString(), this);
+    }
+    if (heatPumps.isEmpty() || generators->iChildCount() <= 1)
+        return;
+    TQDGeneratorHeat *last = heatPumps.last();
+    auto *parameters = qobject_cast<TQDGeneratorTypeHeatPump *>(last->oGetChild(0));
+    if (!parameters)
+        return;
+    const bool bivalent = parameters->GetIsOnlyDHWGU() ? parameters->GetbBivalentOperationDHW()
+                                                       : parameters->GetbBivalentOperationHeating();
+    if (!bivalent) {
+        ok = false;
+        pAddEvent(2, QStringLiteral("Bei der Wärmepumpe den bivalenten Betrieb aktivieren!"),
+                  QStringLiteral("Sie müssen bei der Wärmepumpe %1 den bivalenten Betrieb aktivieren (bei den "
+                                 "Kennwerten) wenn Sie neben der Wärmepumpe noch weitere Erzeuger in der Einheit "
+                                 "erfassen!")
+                      .arg(last->GetaName()),
+                  QString(), this);
+    }
+}
+
+void TQDGUHeating::pInit()
+{
+    TQDGUHeat::pInit();
+    SetAdapterClass(QStringLiteral("TBAGener61HeatingGU"));
+}
+
+void TQDGUDHW::pInit()
+{
+    TQDGUHeat::pInit();
+    SetAdapterClass(QStringLiteral("TBAGener61HeatingGU"));
+}
+
+void TQDGUDHW::pListHeatingUnits(QList<TKXBusinessObject *> &list) const
+{
+    if (TQDObjectFactory *context = contextOf(this))
+        context->pGetCombinedHeatingGenerators(list);
+}
+
+int TQDGUDHW::iUnregisterCombinedGenerator(TKXBusinessObject *generator) const
+{
+    TQDObjectFactory *context = contextOf(this);
+    return context ? context->iUnregisterCombinedGenerator(generator) : -1;
+}
+
+// --- cooling unit -----------------------------------------------------------------------------------------
+
+void TQDGUCooling::pInit()
+{
+    TQDBasicGU::pInit();
+    SetAdapterClass(QStringLiteral("TBAGener61CoolingGU"));
+}
+
+void TQDGUCooling::OnLanguageSet()
+{
+    TQDBasicGU::OnLanguageSet();
+    m_enumerations.pCreate<TQDCoolingSystem, TQDCompressionChiller>(this, oGetLanguage());
+    m_eCoolingSystem = KXEnums::QDCoolingSystem(0);
+}
+
+void TQDGUCooling::OnFactorySet()
+{
+    TQDBasicGU::OnFactorySet();
+    static const struct
+    {
+        const char *list;
+        const char *adapter;
+    } kPumps[] = {{"TQDCircuitPumpsPrimaryCircuit", "TBACircu51CircuitPumpPrimaryCircuit"},
+                  {"TQDCircuitPumpsReCooling", "TBACircu51CircuitPumpReCooling"}};
+    for (const auto &row : kPumps) {
+        TKXBusinessObject *list = oCreateChildNamed(row.list);
+        if (!list)
+            continue;
+        const QString adapter = QString::fromLatin1(row.adapter);
+        list->SetAdapterClass(adapter);
+        if (TKXObjectFactory *factory = oGetFactory())
+            if (TKXBAObject *page = factory->oGetAdapter(adapter))
+                list->pSetAdapter(page);
+    }
+}
+
+bool TQDGUCooling::bAllowsChillerKind1() const
+{
+    return int(m_eCoolingSystem) != 1 && int(m_eCompressionChiller) == 0;
+}
+
+TKXEnumObject *TQDGUCooling::oGetCompressionChiller() const
+{
+    return m_enumerations.oShow<TQDCompressionChiller>(int(m_eCompressionChiller));
+}
+
+void TQDGUCooling::pCheckInput(bool &ok)
+{
+    TQDBasicGU::pCheckInput(ok);
+    if (int(m_eCoolingSystem) != 1)
+        return;
+    const TKXDBObject *primary = oGetChildList("TQDCircuitPumpsPrimaryCircuit");
+    if (primary && primary->bHasChildren()) {
+        ok = false;
+        pAddEvent(2, QStringLiteral("Primärkreis in Direktverdampfer definiert!"),
+                  QStringLiteral("In der Kälteerzeugungseinheit %1 gibt es einen Primärkreis, die Einheit ist aber "
+                                 "als Direktverdampfer definiert! Löschen Sie bitte die Primärkreispumpe oder "
+                                 "parametrieren Sie die Erzeugungseinheit um!")
+                      .arg(GetaName()),
+                  QString(), this);
+    }
+    const TKXDBObject *reCooling = oGetChildList("TQDCircuitPumpsReCooling");
+    if (reCooling && reCooling->bHasChildren()) {
+        ok = false;
+        pAddEvent(2, QStringLiteral("Rückkühlkreis in Direktverdampfer definiert!"),
+                  QStringLiteral("In der Kälteerzeugungseinheit %1 gibt es einen Rückkühlkreis, die Einheit ist "
+                                 "aber als Direktverdampfer definiert! Löschen Sie bitte die Rückkühlkreis oder "
+                                 "parametrieren Sie die Erzeugungseinheit um!")
+                      .arg(GetaName()),
+                  QString(), this);
+    }
+}
+
+QString TQDGUCooling::strGetSummary() const
+{
+    return m_enumerations.strText<TQDCoolingSystem>(int(m_eCoolingSystem)) + QStringLiteral(", ")
+           + m_enumerations.strText<TQDCompressionChiller>(int(m_eCompressionChiller)) + QStringLiteral(", ")
+           + TQDBasicGU::strGetSummary();
+}
+
+// --- air-handling unit ------------------------------------------------------------------------------------
+
+void TQDGUACS::pInit()
+{
+    TQDBasicGU::pInit();
+    SetAdapterClass(QStringLiteral("TBAGener61RLT"));
+    m_bHeatRecoveryDetailed = false;
+    m_bWaterMoistenerDetailed = false;
+    m_btheta_h_ac = true;
+    m_ntheta_VA = TKXCurrency(70.0);
+    m_ntheta_RA = TKXCurrency(55.0);
+    m_iGUAge = quint16(QDate::currentDate().year());
+}
+
+void TQDGUACS::OnLanguageSet()
+{
+    TQDBasicGU::OnLanguageSet();
+    m_enumerations.pCreate<TQDEnergySource, TQDHeatRecovery, TQDSteamGeneration, TQDTypeWaterMoistener,
+                           TQDWaterMoistenerControlType>(this, oGetLanguage());
+    m_eEnergySource_SteamMoistener = KXEnums::QDEnergySource(8);
+}
+
+TQDObject *TQDGUACS::oGetFirstSuppliedZone() const
+{
+    TQDBuilding *building = currentBuilding(this);
+    if (!building)
+        return nullptr;
+    QList<TQDObject *> zones;
+    for (const auto &entry : building->linkedGenerators()) {
+        auto *link = qobject_cast<TKXLinkedObject *>(entry.data());
+        if (!link || link->GetaLinkedGuid() != GetaGUID())
+            continue;
+        for (TKXDBObject *o = link->oParent(); o; o = o->oParent())
+            if (qobject_cast<TQDBasicCircuit *>(o)) {
+                addServedZones(o, zones);
+                break;
+            }
+        if (!zones.isEmpty())
+            break;
+    }
+    return zones.value(0);
+}
+
+bool TQDGUACS::bFirstZoneNeedsHumidification() const
+{
+    auto *zone = qobject_cast<TQDZone *>(oGetFirstSuppliedZone());
+    TQDKernelProfile *profile = zone ? zone->oGetProfile() : nullptr;
+    TKXEnumObject *requirement = profile ? profile->GetoHumidificationRequirement() : nullptr;
+    return requirement && requirement->GeteValue() == 2;
+}
+
+bool TQDGUACS::bFirstZoneHasHeatRecovery() const
+{
+    TQDObject *zone = oGetFirstSuppliedZone();
+    TQDVentilation *ventilation = zone ? ventilationOf(zone) : nullptr;
+    if (!ventilation || airConditioningOf(zone) == 0)
+        return false;
+    return int(ventilation->GeteTypeHeatRecovery()) != 0;
+}
+
+bool TQDGUACS::bNeedsHumidifier(bool steam) const
+{
+    bool result = false;
+    QList<TKXBusinessObject *> circuits;
+    if (TQDObjectFactory *context = contextOf(this)) {
+        context->pGetCircuits(circuits);
+    } else if (TQDBuilding *building = currentBuilding(this)) {
+        for (TQDObject *circuit : building->objectsOf(TQDBuildingContainer::GuidKind::Circuit))
+            circuits.append(circuit);
+    }
+    for (TKXBusinessObject *object : circuits) {
+        auto *circuit = qobject_cast<TQDBasicCircuit *>(object);
+        if (!circuit || !circuit->bIsLinkedToUnit(this))
+            continue;
+        QList<TQDObject *> zones;
+        addServedZones(circuit, zones);
+        for (TQDObject *zone : zones) {
+            TQDVentilation *ventilation = ventilationOf(zone);
+            if (!ventilation)
+                continue;
+            if (airConditioningOf(zone) == 0) {
+                result = false;
+                continue;
+            }
+            const int type = int(ventilation->GeteTypeHumidification());
+            if (steam && type == 2)
+                result = true;
+            else if (!steam && (type == 0 || type == 1))
+                result = true;
+        }
+    }
+    return result;
+}
+
+bool TQDGUACS::bNeedsWaterHumidifier() const
+{
+    return !bLoading() && bNeedsHumidifier(false);
+}
+
+TKXEnergySource *TQDGUACS::oGetSteamMoistenerEnergySource() const
+{
+    TQDObjectFactory *context = contextOf(this);
+    return context && !m_aEnergySource_SteamMoistener.isEmpty()
+               ? context->oGetEnergySource(m_aEnergySource_SteamMoistener)
+               : nullptr;
+}
+
+void TQDGUACS::pFillSteamEnergySourceLists(TKXEnergySources::EntryList *master,
+                                           TKXEnergySources::EntryList *project) const
+{
+    TQDObjectFactory *context = contextOf(this);
+    if (!master || !project || !context)
+        return;
+    QList<int> categories;
+    switch (int(m_eSteamGeneration)) {
+    case 0: categories = {3}; break;
+    case 1: categories = {6}; break;
+    case 2: categories = {5}; break;
+    case 3:
+    case 4: categories = {1, 2}; break;
+    default: break;
+    }
+    for (int category : categories) {
+        context->pGetEnergySources(*master, category, true, {0, 2});
+        context->pGetEnergySources(*project, category, false, {0, 2});
+    }
+}
+
+void TQDGUACS::pCheckSteamEnergySource()
+{
+    TKXEnergySource *chosen = oGetSteamMoistenerEnergySource();
+    TKXEnergySources::EntryList master, project;
+    pFillSteamEnergySourceLists(&master, &project);
+    bool admissible = false;
+    for (const auto &entry : master + project)
+        admissible = admissible || (chosen && entry.source == chosen);
+    if (!admissible)
+        pSetDefaultSteamEnergySource();
+}
+
+void TQDGUACS::pSetDefaultSteamEnergySource()
+{
+    if (!bNeedsSteamHumidifier())
+        return;
+    const char *kernelID = nullptr;
+    switch (int(m_eSteamGeneration)) {
+    case 0: kernelID = "id_Electrical"; break;
+    case 1: kernelID = "id_NaturalGas"; break;
+    case 2: kernelID = "id_FuelOil"; break;
+    case 3:
+    case 4: kernelID = "id_CoGen_Fossil"; break;
+    default: return;
+    }
+    TQDObjectFactory *context = contextOf(this);
+    SetaEnergySource_SteamMoistener(context ? context->strGetEnergySourceGUID(QString::fromLatin1(kernelID))
+                                            : QString());
+}
+
+void TQDGUACS::SetaEnergySource_SteamMoistener(const QString &value)
+{
+    QString guid = value;
+    // The unit keeps the project's copy of a carrier, so the project keeps its factors.
+    TQDObjectFactory *context = contextOf(this);
+    if (context && !guid.isEmpty() && !bReading() && !bLoading() && !context->bBuildingTree())
+        if (TKXEnergySource *copy = context->oGetProjectEnergySource(guid))
+            guid = copy->GetaGUID();
+    pSetValue(m_aEnergySource_SteamMoistener, guid);
+}
+
+void TQDGUACS::pSetStandardValues(TKXCurrency back, TKXCurrency supply)
+{
+    if (!m_btheta_h_ac)
+        return;
+    m_ntheta_VA = supply;
+    m_ntheta_RA = back;
+}
+
+void TQDGUACS::pCheckInput(bool &ok)
+{
+    TQDBasicGU::pCheckInput(ok);
+    QList<TQDObject *> zones;
+    if (const TKXDBObject *list = oGetChildList("TQDLinkedCircuits"))
+        for (TKXDBObject *child : list->children())
+            if (auto *entry = qobject_cast<TKXLinkedObject *>(child))
+                if (auto *circuit = qobject_cast<TQDBasicCircuit *>(entry->GetoLink()))
+                    addServedZones(circuit, zones);
+    struct Conditions
+    {
+        TKXCurrency rate;
+        int recovery = 0;
+        int humidification = 0;
+        int requirement = 0;
+        bool operator==(const Conditions &) const = default;
+    };
+    bool haveReference = false;
+    Conditions reference;
+    for (TQDObject *zone : zones) {
+        TQDVentilation *ventilation = isExactly(zone, "TQDZone") ? ventilationOf(zone) : nullptr;
+        if (!ventilation || int(ventilation->GeteTypeHumidification()) == 9999)
+            continue;
+        const Conditions conditions{ventilation->GetnHeatRecoveryRate(), int(ventilation->GeteTypeHeatRecovery()),
+                                    int(ventilation->GeteTypeHumidification()),
+                                    int(ventilation->GeteHumidificationRequirement())};
+        if (!haveReference) {
+            reference = conditions;
+            haveReference = true;
+            continue;
+        }
+        if (conditions == reference)
+            continue;
+        ok = false;
+        pAddEvent(2, QStringLiteral("Zonen mit unterschiedlichen Randbedingungen bei RLT"),
+                  QStringLiteral("An die RLT %1 werden Zonen mit unterschiedlichen Randbedingungen "
+                                 "(Feuchteanforderung, Art der Befeuchtung, Typ der Wärmerückgewinnung und "
+                                 "Wärmerückgewinnungswert) zugewiesen")
+                      .arg(GetaName()),
+                  QString(), this);
+    }
+}
+
+// --- generator list ---------------------------------------------------------------------------------------
+
+void TQDGenerators::pInit()
+{
+    TQDBuildingPart::pInit();
+    SetiImageIndex(0);
+}
+
+void TQDGenerators::OnAddChild(QObject *sender)
+{
+    TQDBuildingPart::OnAddChild(sender);
+    TKXDBObject *unit = oParent();
+    if (!unit)
+        return;
+    if (isExactly(unit, "TQDGUHeating") || isExactly(unit, "TQDGUDHW")) {
+        // A new boiler joins a plant behind the others instead of taking the second place.
+        if (auto *generator = oCreateChild<TQDGeneratorHeat>())
+            generator->SetiMultiGeneratorSequence(-1);
+    } else if (isExactly(unit, "TQDGUCooling"))
+        oCreateChild<TQDGeneratorCooling>();
+    pRenumberBoilers();
+}
+
+void TQDGenerators::pRemoveChild(TKXDBObject *child)
+{
+    TQDBuildingPart::pRemoveChild(child);
+    pRenumberBoilers();
+}
+
+void TQDGenerators::pRenumberBoilers()
+{
+    struct Entry
+    {
+        int number;
+        TQDGeneratorHeat *generator;
+    };
+    QList<Entry> entries;
+    for (TKXDBObject *child : children())
+        if (auto *generator = qobject_cast<TQDGeneratorHeat *>(child))
+            for (TKXDBObject *parameters : generator->children())
+                if (isExactly(parameters, "TQDGeneratorTypeBoiler"))
+                    entries.append({generator->GetiMultiGeneratorSequence(), generator});
+    if (entries.isEmpty())
+        return;
+    const int count = int(entries.size());
+    for (Entry &entry : entries)
+        if (entry.generator->GetiMultiGeneratorSequence() == -1) {
+            entry.number = count - 1;
+            entry.generator->SetiMultiGeneratorSequence(count);
+        }
+    // The numbers are compared as numbers (as text, 10 would come before 2); equal numbers keep their order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.number < b.number; });
+    for (int position = 0; position < count; ++position)
+        entries[position].generator->SetiMultiGeneratorSequence(position);
+}
+
+void TQDGenerators::pSwapSequence(TKXDBObject *generator, int oldNumber)
+{
+    auto *changed = qobject_cast<TQDGeneratorHeat *>(generator);
+    if (!changed)
+        return;
+    const int number = changed->GetiMultiGeneratorSequence();
+    if (number == oldNumber)
+        return;
+    for (TKXDBObject *child : children())
+        if (auto *other = qobject_cast<TQDGeneratorHeat *>(child);
+            other && other != changed && other->GetiMultiGeneratorSequence() == number) {
+            other->SetiMultiGeneratorSequence(oldNumber);
+            return;
+        }
+}
+
+bool TQDGenerators::bHasMultiBoilerMember() const
+{
+    if (iChildCount() <= 1)
+        return false;
+    for (TKXDBObject *child : children())
+        if (auto *generator = qobject_cast<TQDGeneratorHeat *>(child); generator && generator->bIsMultiBoilerMember())
+            return true;
+    return false;
+}
+
+#include "moc_TQDGenerationUnit.cpp"
