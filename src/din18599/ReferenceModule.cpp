@@ -100,10 +100,8 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
         e->erase(elementkey::absorptance); // Tabelle 3: α 0.5 and ε 0.8, the kernel's standard values
         e->erase(elementkey::emissivity);
         const FxKind fx = e->fxKind();
-        const bool roofRow = fx == FxKind::Roof || fx == FxKind::CeilingToUnheatedAttic || fx == FxKind::KneeWall;
-        const bool lowerBoundary = fx == FxKind::LowerBoundaryFlat || fx == FxKind::FloorOnGround ||
-                                   fx == FxKind::HeatedCellarFloor || fx == FxKind::FloorEdgeInsulationHorizontal ||
-                                   fx == FxKind::FloorEdgeInsulationVertical;
+        const bool roofRow = fx == FxKind::Roof || fx == FxKind::CeilingToUnheatedAttic;
+        const bool lowerBoundary = isLowerBoundary(fx);
         switch (e->adjacency()) {
         case Adjacency::Outside:
             // A flat or sloped element facing up is a roof; walls and floors above outside air take the wall row.
@@ -113,7 +111,8 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
             e->setUValue(roofRow ? ref.roof : ref.groundOrUnheated);
             break;
         case Adjacency::Ground:
-            e->setUValue(ref.groundOrUnheated);
+            // An elevated floor (above outside air, sent with the ground code) takes the wall row.
+            e->setUValue(fx == FxKind::ElevatedFloor ? ref.wall : ref.groundOrUnheated);
             break;
         default:
             continue; // elements between zones and adiabatic ones stay as built, with their windows
@@ -167,8 +166,8 @@ void applyLighting(BuildingModel &reference, Zone &zone)
 // Heat recovery 0.6 and the specific fan powers of rows 5.1 to 5.3, for the kind of ventilation built.
 void applyVentilation(Zone &zone)
 {
-    const int type = zone.ventilation().integer(ventilationkey::type, 0);
-    if (type == 0)
+    const int type = mechanicalVentilation(zone);
+    if (type == mechanicalkind::none)
         return;
     KernelElement &ac = zone.acConfiguration();
     for (auto key : {airkey::fanEfficiencySupply, airkey::fanEfficiencyExhaust, airkey::pressureDropSupply,
