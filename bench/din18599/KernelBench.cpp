@@ -111,11 +111,12 @@ std::unique_ptr<BuildingModel> makeBuilding()
             demand->setNumber(dhwkey::persons, 10.0);
             for (int w = 0; w < 4; ++w) {
                 OpaqueElement *wall = zone->createElement(id + "-wall" + std::to_string(w));
-                wall->setAdjacency(Adjacency::Outside);
+                wall->setAdjacency(AdjacencyCode::OutsideAir);
                 wall->setNetArea(28.0);
                 wall->setUValue(0.28);
-                wall->setOrientation(90.0 * w + 45.0 * (z % 2));
-                wall->setInclination(90);
+                // north, east, south, west; every other zone turned by 45°
+                wall->setOrientation(static_cast<Orientation>(1 + 2 * w + z % 2));
+                wall->setInclination(Incline::Vertical);
                 for (int k = 0; k < 3; ++k) {
                     Window *window = wall->createWindow(ElementKind::Window, wall->id() + "-win" + std::to_string(k));
                     window->setArea(2.5);
@@ -125,24 +126,24 @@ std::unique_ptr<BuildingModel> makeBuilding()
             }
             OpaqueElement *top = zone->createElement(id + "-top");
             top->setNetArea(zone->netFloorArea());
-            top->setInclination(0);
+            top->setInclination(Incline::Horizontal);
             if (s + 1 < kStoreys) {
-                top->setAdjacency(Adjacency::OtherZone, "Z" + std::to_string(s + 1) + "-" + std::to_string(z));
+                top->setAdjacency(AdjacencyCode::ZoneToZoneCeiling, id, "Z" + std::to_string(s + 1) + "-" + std::to_string(z));
                 top->setUValue(0.8);
             } else {
-                top->setAdjacency(Adjacency::Outside);
+                top->setAdjacency(AdjacencyCode::OutsideAir);
                 top->setFxKind(FxKind::Roof);
                 top->setUValue(0.2);
             }
             OpaqueElement *bottom = zone->createElement(id + "-bottom");
             bottom->setNetArea(zone->netFloorArea());
-            bottom->setInclination(0);
+            bottom->setInclination(Incline::Horizontal);
             if (s == 0) {
-                bottom->setAdjacency(Adjacency::Ground);
+                bottom->setAdjacency(AdjacencyCode::Ground);
                 bottom->setFxKind(FxKind::FloorOnGround);
                 bottom->setUValue(0.35);
             } else {
-                bottom->setAdjacency(Adjacency::OtherZone, "Z" + std::to_string(s - 1) + "-" + std::to_string(z));
+                bottom->setAdjacency(AdjacencyCode::ZoneToZoneCeiling, id, "Z" + std::to_string(s - 1) + "-" + std::to_string(z));
                 bottom->setUValue(0.8);
             }
             if (z > 0)

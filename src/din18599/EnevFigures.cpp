@@ -247,7 +247,7 @@ std::vector<Condition> unmetSimplifiedConditions(const BuildingModel &building)
             unmet.push_back({z->id(), z->name(),
                              "Die Zone \"" + z->name() + "\" ist gekühlt; das vereinfachte Verfahren gilt für Gebäude ohne "
                              "Kühlung (ausgenommen ein Serverraum und gekühlte Verkaufs- oder Gastflächen)."});
-        const int ventilation = z->ventilation().integer(ventilationkey::type, 0);
+        const int ventilation = mechanicalVentilation(*z);
         const KernelElement &ac = z->acConfiguration();
         if (ventilation != 0 && (ac.number(airkey::specificFanPowerSupply, -1.0) > 1.5 ||
                                  ac.number(airkey::specificFanPowerExhaust, -1.0) > 1.0))

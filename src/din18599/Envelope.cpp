@@ -2,7 +2,97 @@
 
 namespace din18599 {
 
-void OpaqueElement::setAdjacency(Adjacency code, std::string zoneId, std::string secondZoneId)
+bool isLowerBoundary(FxKind kind)
+{
+    switch (kind) {
+    case FxKind::HeatedCellarFloor:
+    case FxKind::FloorOnGround:
+    case FxKind::FloorOnGroundGroundWater:
+    case FxKind::FloorEdgeInsulationHorizontal:
+    case FxKind::FloorEdgeInsulationHorizontalGroundWater:
+    case FxKind::FloorEdgeInsulationVertical:
+    case FxKind::FloorEdgeInsulationVerticalGroundWater:
+    case FxKind::ToUnheatedCellarInsulated:
+    case FxKind::ToUnheatedCellar:
+    case FxKind::ElevatedFloor:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool namesUnheatedSpace(FxKind kind)
+{
+    switch (kind) {
+    case FxKind::CeilingToUnheatedAttic:
+    case FxKind::ToUnheatedRoom:
+    case FxKind::ToLowHeatedRoom:
+    case FxKind::GlazedAnnexSingle:
+    case FxKind::GlazedAnnexDouble:
+    case FxKind::GlazedAnnexLowE:
+    case FxKind::ToUnheatedCellarInsulated:
+    case FxKind::ToUnheatedCellar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Adjacency OpaqueElement::adjacency() const
+{
+    // Unset reads as outside air, the model's default.
+    switch (static_cast<AdjacencyCode>(integer(elementkey::adjacency, static_cast<int>(AdjacencyCode::OutsideAir)))) {
+    case AdjacencyCode::OutsideAir:
+        // A separation whose F_x applies arrives as outside air with the F_x kind of the space behind it.
+        return namesUnheatedSpace(fxKind()) ? Adjacency::Unheated : Adjacency::Outside;
+    case AdjacencyCode::Ground: return Adjacency::Ground;
+    case AdjacencyCode::UnheatedSpace: return Adjacency::Unheated;
+    case AdjacencyCode::ZoneToZoneWall:
+    case AdjacencyCode::ZoneToZoneCeiling:
+    case AdjacencyCode::ZoneToUnconditionedZone:
+        return adjacentZone().empty() ? Adjacency::Adiabatic : Adjacency::OtherZone;
+    default: return Adjacency::Adiabatic;
+    }
+}
+
+std::string OpaqueElement::adjacentZone() const
+{
+    const std::string own = parent() ? parent()->id() : std::string();
+    for (std::string_view key : {elementkey::adjacentZoneB, elementkey::adjacentZone}) {
+        std::string zone = text(key);
+        if (!zone.empty() && zone != own)
+            return zone;
+    }
+    return {};
+}
+
+double OpaqueElement::orientation() const
+{
+    const int o = integer(elementkey::orientation, 0);
+    return o >= 1 && o <= 8 ? 45.0 * (o - 1) : 0.0;
+}
+
+double OpaqueElement::inclination() const
+{
+    static constexpr double tilt[] = {0.0, 30.0, 45.0, 60.0, 90.0};
+    const int i = integer(elementkey::inclination, static_cast<int>(Incline::Vertical));
+    return i >= 0 && i <= 4 ? tilt[i] : 90.0;
+}
+
+double OpaqueElement::thermalBridge(double zoneValue) const
+{
+    switch (integer(elementkey::thermalBridgeMode, elementbridgecode::asZone)) {
+    case elementbridgecode::none:
+    case elementbridgecode::detailed: return 0.0;
+    case elementbridgecode::standard: return 0.10;
+    case elementbridgecode::innerInsulation: return 0.15;
+    case elementbridgecode::reduced: return 0.05;
+    case elementbridgecode::entered: return number(elementkey::thermalBridgeSurcharge);
+    default: return zoneValue;
+    }
+}
+
+void OpaqueElement::setAdjacency(AdjacencyCode code, std::string zoneId, std::string secondZoneId)
 {
     setInteger(elementkey::adjacency, static_cast<int>(code));
     setText(elementkey::adjacentZone, std::move(zoneId));

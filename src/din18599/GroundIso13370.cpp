@@ -26,7 +26,7 @@ double resistanceOf(const OpaqueElement &e, double rsi)
 // The element's own thermal-bridge surcharge where it gives one, else the zone's.
 double bridgeOf(const OpaqueElement &e, double zoneValue)
 {
-    return e.integer(elementkey::thermalBridgeMode, 0) == 1 ? e.number(elementkey::thermalBridgeSurcharge) : zoneValue;
+    return e.thermalBridge(zoneValue);
 }
 
 bool describes(const KernelElement &ground, std::string_view perimeter, std::string_view noPerimeter)

@@ -32,6 +32,7 @@ inline constexpr std::string_view daylightControl = "daylightControl";         /
 inline constexpr std::string_view constantLightControl = "constantLightControl"; // 1: F_C = (1 + WF) / 2
 // Room index: 0 (or not set) from the profile, 1 from the domain's geometry, other values entered.
 inline constexpr std::string_view roomIndexMode = "roomIndexMode";
+inline constexpr int roomIndexFromProfile = 0, roomIndexByGeometry = 1, roomIndexEntered = 2;
 inline constexpr std::string_view roomIndex = "roomIndex";                     // k, entered
 inline constexpr std::string_view roomIndexRoofLight = "roomIndexRoofLight";
 inline constexpr std::string_view roomLength = "roomLength";                   // a_R, m
@@ -41,6 +42,7 @@ inline constexpr std::string_view lintelHeight = "lintelHeight";               /
 inline constexpr std::string_view sillHeight = "sillHeight";                   // m
 inline constexpr std::string_view daylightClass = "daylightClass";             // entered 0..3; else derived
 inline constexpr std::string_view daylitArea = "daylitArea";                   // entered A_TL, m²; else derived
+inline constexpr std::string_view mu_L = "mu_L";                               // μ_L of the domain, stored
 inline constexpr std::string_view artificialLight = "artificialLight";         // identifier of the building's artificial light
 inline constexpr std::string_view windowElements = "windowElements";           // identifiers of opaque elements, ';'-separated
 // results

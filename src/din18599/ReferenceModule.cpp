@@ -106,10 +106,8 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
         e->erase(elementkey::absorptance); // Tabelle 3: α 0.5 and ε 0.8, the kernel's standard values
         e->erase(elementkey::emissivity);
         const FxKind fx = e->fxKind();
-        const bool roofRow = fx == FxKind::Roof || fx == FxKind::CeilingToUnheatedAttic || fx == FxKind::KneeWall;
-        const bool lowerBoundary = fx == FxKind::LowerBoundaryFlat || fx == FxKind::FloorOnGround ||
-                                   fx == FxKind::HeatedCellarFloor || fx == FxKind::FloorEdgeInsulationHorizontal ||
-                                   fx == FxKind::FloorEdgeInsulationVertical;
+        const bool roofRow = fx == FxKind::Roof || fx == FxKind::CeilingToUnheatedAttic;
+        const bool lowerBoundary = isLowerBoundary(fx);
         // Doors in the thermal envelope take the door row (1.10), whatever lies behind them.
         const bool door = e->kind() == ElementKind::Door;
         switch (e->adjacency()) {
@@ -121,7 +119,8 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
             e->setUValue(door ? ref.door : (roofRow ? ref.roof : ref.groundOrUnheated));
             break;
         case Adjacency::Ground:
-            e->setUValue(door ? ref.door : ref.groundOrUnheated);
+            // An elevated floor (above outside air, sent with the ground code) takes the wall row.
+            e->setUValue(door ? ref.door : fx == FxKind::ElevatedFloor ? ref.wall : ref.groundOrUnheated);
             break;
         default:
             continue; // elements between zones and adiabatic ones stay as built, with their windows
@@ -179,8 +178,8 @@ void applyLighting(BuildingModel &reference, Zone &zone, int profile)
 // Heat recovery 0.6 and the specific fan powers of rows 5.1 to 5.3, for the kind of ventilation built.
 void applyVentilation(Zone &zone)
 {
-    const int type = zone.ventilation().integer(ventilationkey::type, 0);
-    if (type == 0)
+    const int type = mechanicalVentilation(zone);
+    if (type == mechanicalkind::none)
         return;
     KernelElement &ac = zone.acConfiguration();
     for (auto key : {airkey::fanEfficiencySupply, airkey::fanEfficiencyExhaust, airkey::pressureDropSupply,

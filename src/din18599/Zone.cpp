@@ -4,6 +4,29 @@
 
 namespace din18599 {
 
+int mechanicalVentilation(const Zone &zone)
+{
+    if (zone.has(zonekey::airConditioning) && zone.integer(zonekey::airConditioning) == 0)
+        return mechanicalkind::none;
+    if (!zone.ventilation().has(ventilationkey::type))
+        return mechanicalkind::none;
+    switch (zone.ventilation().integer(ventilationkey::type)) {
+    case ventilationtype::supplyPartial:
+    case ventilationtype::supply: return mechanicalkind::supply;
+    case ventilationtype::exhaust: return mechanicalkind::exhaust;
+    case ventilationtype::supplyExhaustPartial:
+    case ventilationtype::supplyExhaust:
+    case ventilationtype::other: return mechanicalkind::supplyExhaust;
+    default: return mechanicalkind::none;
+    }
+}
+
+bool coversPartOfFlow(const Zone &zone)
+{
+    const int type = zone.ventilation().integer(ventilationkey::type, -1);
+    return type == ventilationtype::supplyPartial || type == ventilationtype::supplyExhaustPartial;
+}
+
 void ZoneVentilation::setExchange(double supplyFlow, double exhaustFlow, std::string zoneId)
 {
     for (AirExchange &e : m_exchanges)

@@ -35,7 +35,7 @@ namespace capacitycode {
 inline constexpr int entered = 0, light = 1, medium = 2, heavy = 3;
 }
 namespace thermalbridgecode {
-inline constexpr int none = 0, standard = 1, innerInsulation = 2, reduced = 3, entered = 4;
+inline constexpr int none = 0, standard = 1, innerInsulation = 2, reduced = 3, entered = 4, detailed = 5, byElements = 6;
 }
 namespace operationcode {
 inline constexpr int continuous = 0, setBack = 1, shutDown = 2;
@@ -58,21 +58,32 @@ namespace ventilationkey {
 inline constexpr std::string_view location = "location";
 inline constexpr std::string_view windExposure = "windExposure";   // e_wind
 inline constexpr std::string_view windShielding = "windShielding"; // f_wind
-inline constexpr std::string_view tightnessCategory = "tightnessCategory"; // 0 measured n50, 1..4 categories I..IV
+// 0 measured (the entered n50 counts), 1..4 categories I..IV (their value counts, whatever n50 holds)
+inline constexpr std::string_view tightnessCategory = "tightnessCategory";
 inline constexpr std::string_view n50 = "n50";
-inline constexpr std::string_view type = "type"; // 0 windows only, 1 exhaust, 2 supply and exhaust, 3 supply only
+inline constexpr std::string_view type = "type"; // ventilationtype; mechanical only while the zone's airConditioning is not 0
 inline constexpr std::string_view flowKind = "flowKind";
-inline constexpr std::string_view onOutsideOperatingTimes = "onOutsideOperatingTimes";
+// The system is switched off on days of non-use (default); false: it also runs on them.
+inline constexpr std::string_view offOnNonUseDays = "offOnNonUseDays";
 inline constexpr std::string_view mechanicalMinimumFlow = "mechanicalMinimumFlow";     // m³/h
 inline constexpr std::string_view supplyAirChange = "supplyAirChange";                 // 1/h
 inline constexpr std::string_view exhaustFlowPerArea = "exhaustFlowPerArea";           // m³/(h m²), -1 standard
 } // namespace ventilationkey
 
+// The kinds of mechanical ventilation, the model's ordinals.
+namespace ventilationtype {
+inline constexpr int supplyPartial = 0, exhaust = 1, supplyExhaustPartial = 2, supplyExhaust = 3, other = 6, supply = 7;
+}
+// The systems the balance calculates (mechanicalVentilation).
+namespace mechanicalkind {
+inline constexpr int none = 0, exhaust = 1, supplyExhaust = 2, supply = 3;
+}
+
 namespace ackey {
 inline constexpr std::string_view heatRecoveryType = "heatRecoveryType"; // 0 none
 inline constexpr std::string_view heatRecoveryEfficiency = "heatRecoveryEfficiency";
 inline constexpr std::string_view noHumidification = "noHumidification";
-inline constexpr std::string_view humidificationType = "humidificationType";
+inline constexpr std::string_view humidificationType = "humidificationType"; // 0 none, 1 steam (default), 2 water
 inline constexpr std::string_view supplyTemperature = "supplyTemperature"; // monthly
 } // namespace ackey
 
@@ -98,6 +109,13 @@ inline constexpr std::string_view needYear = "result.needYear"; // kWh/a
 } // namespace dhwkey
 
 class Zone;
+
+// The mechanical system of a zone (mechanicalkind): none while the zone's air conditioning is 0; otherwise by
+// the ventilation type (supply 0 and 7, exhaust 1, supply and exhaust 2, 3 and 6). A zone that states no air
+// conditioning follows its type alone.
+int mechanicalVentilation(const Zone &zone);
+// Whether the type covers only part of the outdoor air (0, 2): the windows supply the rest as planned.
+bool coversPartOfFlow(const Zone &zone);
 
 // Air exchanged with a neighbouring zone.
 struct AirExchange

@@ -91,10 +91,13 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
                  "Für die Zone \"" + zone.name() + "\" wird die leichte Bauweise angesetzt.");
     }
 
-    // 0 none, 1 0.10, 2 0.15 (inner insulation), 3 0.05, 4 entered; the page offers no other.
+    // 0 none, 1 0.10, 2 0.15 (inner insulation), 3 0.05, 4 entered, 5 calculated in detail and 6 from the
+    // elements (no surcharge of the zone: elements state their own).
     double thermalBridge = standard::thermalBridgeStandard;
     switch (zone.integer(zonekey::thermalBridgeMode, thermalbridgecode::standard)) {
-    case thermalbridgecode::none: thermalBridge = 0.0; break;
+    case thermalbridgecode::none:
+    case thermalbridgecode::detailed:
+    case thermalbridgecode::byElements: thermalBridge = 0.0; break;
     case thermalbridgecode::innerInsulation: thermalBridge = standard::thermalBridgeInnerInsulation; break;
     case thermalbridgecode::reduced: thermalBridge = standard::thermalBridgeReduced; break;
     case thermalbridgecode::entered: thermalBridge = zone.number(zonekey::thermalBridgeSurcharge); break;
@@ -165,9 +168,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         if (area > 0.0 && u == 0.0 && element->adjacency() != Adjacency::Adiabatic)
             note(false, "P2-ELEMENT", zone, "Bauteil ohne U-Wert",
                  "Das Bauteil \"" + element->name() + "\" hat keinen U-Wert; es trägt nichts zum Wärmeverlust bei.");
-        const double thermalBridge = element->integer(elementkey::thermalBridgeMode, 0) == 1
-                                         ? element->number(elementkey::thermalBridgeSurcharge)
-                                         : zoneThermalBridge;
+        const double thermalBridge = element->thermalBridge(zoneThermalBridge);
         Adjacency adjacency = element->adjacency();
         double fx = GroundModule::resolve(*element, zone);
         element->setNumber(elementkey::resultArea, area);
@@ -331,12 +332,16 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     double f = vent.number(ventilationkey::windShielding, standard::windShielding);
     if (f <= 0.0)
         f = standard::windShielding;
-    const int type = std::clamp(vent.integer(ventilationkey::type, 0), 0, 3);
-    const int category = std::clamp(vent.integer(ventilationkey::tightnessCategory, 1), 1, 4);
+    const int type = mechanicalVentilation(zone);
+    // A measured zone (category 0, or none stated) takes its entered n50; a chosen category takes its own value,
+    // whatever n50 an earlier measurement left behind. Without a measurement category I stands in.
+    const int tightness = std::clamp(vent.integer(ventilationkey::tightnessCategory, 0), 0, 4);
+    const int category = std::max(1, tightness);
     const double standardN50 = category == 1 && type != 0 ? standard::n50CategoryOneMechanical
                                                           : standard::n50ByCategory[category - 1];
     vent.offerStandardValue(ventilationkey::n50, standardN50);
-    const double n50 = std::max(0.0, vent.has(ventilationkey::n50) ? vent.number(ventilationkey::n50) : standardN50);
+    const double n50 = std::max(0.0, tightness == 0 && vent.has(ventilationkey::n50) ? vent.number(ventilationkey::n50)
+                                                                                     : standardN50);
 
     double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
     // Outdoor air per person (mode 0) where the profile gives it: persons from the chosen density class
@@ -378,7 +383,7 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     const double imbalance = n50 > 0.0 ? (supply - exhaust) / (volume * n50) : 0.0;
     const double mechanicalInfiltration = naturalInfiltration / (1.0 + (f / e) * imbalance * imbalance);
     const double hoursUse = type != 0 ? std::clamp(profile.hvacHoursPerDay(), 0.0, 24.0) : 0.0;
-    const double hoursNonUse = type != 0 && vent.flag(ventilationkey::onOutsideOperatingTimes) ? 24.0 : 0.0;
+    const double hoursNonUse = type != 0 && !vent.flag(ventilationkey::offOnNonUseDays, true) ? 24.0 : 0.0;
     const auto infiltration = [&](double hours) {
         return naturalInfiltration * (1.0 - hours / 24.0) + mechanicalInfiltration * hours / 24.0;
     };
@@ -409,7 +414,8 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     in.mechanicalBypassUse = bypassTransfer * hoursUse / 24.0;
     in.mechanicalBypassNonUse = bypassTransfer * hoursNonUse / 24.0;
 
-    if (type == 2 || type == 3) {
+    // A system planned for part of the flow leaves the rest to the windows; only the others are reported.
+    if ((type == 2 || type == 3) && !coversPartOfFlow(zone)) {
         if (supply + 1e-9 < outdoorAir)
             note(false, "P3-SUPPLY", zone, "Zuluft unter dem Außenluftbedarf",
                  "Der Zuluftvolumenstrom der Zone \"" + zone.name() + "\" liegt unter dem Mindestaußenluftvolumenstrom "
@@ -417,7 +423,10 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     }
     MechanicalVentilation mech{type, supply, exhaust, recovery, hoursUse, hoursNonUse, in.cooledByAir};
     mech.humidificationRequirement = static_cast<int>(profile.number(profilekey::humidification));
-    mech.humidificationType = ac.flag(ackey::noHumidification) ? -1 : std::clamp(ac.integer(ackey::humidificationType, 0), 0, 1);
+    // The model's humidification kinds: 0 none, 1 steam, 2 water.
+    const int humidification = ac.integer(ackey::humidificationType, 1);
+    mech.humidificationType = ac.flag(ackey::noHumidification) || humidification < 1 || humidification > 2 ? -1
+                                                                                                         : humidification - 1;
     std::vector<AirHandlingNote> notes;
     static const NumericTable noDefaults;
     calculateAirHandling(mech, ac, m_climate, m_data ? m_data->table("air-handling") : noDefaults, in,

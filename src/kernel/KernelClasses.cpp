@@ -5,10 +5,13 @@
 #include "TKernelFamilies.h"
 #include "TKernelFactory.h"
 #include "TKernelObject.h"
+#include "TKernelConstructionElement.h"
 #include "TKernelDHWDemand.h"
+#include "TKernelLighteningDomain.h"
 #include "TKernelEnergySource.h"
 #include "TKernelPartialUse.h"
 #include "TKernelUserProfile.h"
+#include "TKernelVentilation.h"
 #include "TKernelZone.h"
 
 #include <QHash>
@@ -52,6 +55,10 @@ void registerKernelClasses(ClassRegistry &registry)
     addTransferClass<TKernelPartialUse>(registry);
     addTransferClass<TKernelDHWDemand>(registry);
     addTransferClass<TKernelEnergySource>(registry);
+    addTransferClass<TKernelVentilation>(registry);
+    addTransferClass<TKernelConstructionElement>(registry);
+    addTransferClass<TKernelLighteningDomain>(registry);
+    addTransferClass<TKernelArtificialLight>(registry);
 }
 
 KernelObjectMaker kernelObjectMaker(const QString &transferClass)

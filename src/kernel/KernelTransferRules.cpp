@@ -113,16 +113,21 @@ void setText(KernelElement &element, std::string_view key, const QString &text)
     element.setText(key, text.toStdString());
 }
 
-bool setLink(KernelElement &element, std::string_view key, const TKXBusinessObject *from, const QString &guid,
-             GuidRegistry::Kind kind)
+TQDObject *oFindLinked(const TKXBusinessObject *from, const QString &guid, GuidRegistry::Kind kind)
 {
     const auto *domain = qobject_cast<const TQDObject *>(from);
     if (!domain || guid.isEmpty())
-        return false;
+        return nullptr;
     auto *context = dynamic_cast<TQDObjectFactory *>(domain->oGetProjectContext());
     const TKXBusinessObject *building = domain->oGetBuildingContainer();
     GuidRegistry *registry = context && building ? context->oGetRegistryOf(building, kind) : nullptr;
-    const auto *target = registry ? qobject_cast<const TQDObject *>(registry->oFind(guid)) : nullptr;
+    return registry ? qobject_cast<TQDObject *>(registry->oFind(guid)) : nullptr;
+}
+
+bool setLink(KernelElement &element, std::string_view key, const TKXBusinessObject *from, const QString &guid,
+             GuidRegistry::Kind kind)
+{
+    const TQDObject *target = oFindLinked(from, guid, kind);
     if (!target)
         return false;
     element.setText(key, target->strGetElementID().toStdString());

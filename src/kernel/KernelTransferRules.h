@@ -69,6 +69,9 @@ void setText(KernelElement &element, std::string_view key, const QString &text);
 bool setLink(KernelElement &element, std::string_view key, const TKXBusinessObject *from, const QString &guid,
              GuidRegistry::Kind kind);
 
+// The model object of the building that a GUID names in the registry of that kind; nil when there is none.
+TQDObject *oFindLinked(const TKXBusinessObject *from, const QString &guid, GuidRegistry::Kind kind);
+
 // A use-the-standard-value pair: the flag and the entered value always go; after a calculation the kernel's
 // value comes back (fixed point, rounded).
 void setStandardPair(KernelElement &element, std::string_view key, bool useStandard, TKXCurrency entered);

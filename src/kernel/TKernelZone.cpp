@@ -249,6 +249,15 @@ void TKernelZone::pReadResults()
         return;
     const din18599::ZoneResults &results = kernel->results();
 
+    // The transmission lists by construction type are filled by the zone's elements, which read after the
+    // zone: the figures of the last run go first.
+    if (auto *list = holderChild<TQDHTResultList>(zone)) {
+        if (list->oByConstructionType())
+            list->oByConstructionType()->pReset();
+        if (list->oIgnore())
+            list->oIgnore()->pReset();
+    }
+
     // 1. Net energy.
     TKernelFactory::ReadEnergySourceResults(holderChild<TQDNetEnergy>(zone), results.net, true);
 

@@ -139,6 +139,8 @@ public:
     KXEnums::QDInclines GeteInclines() const;
     void SeteInclines(const KXEnums::QDInclines &value);
     KXEnums::QDAdjacentTo GeteAdjacentTo() const;
+    // The element's own stored adjacency (a door's read value is its host's).
+    KXEnums::QDAdjacentTo eOwnAdjacentTo() const { return m_eAdjacentTo; }
     void SeteAdjacentTo(const KXEnums::QDAdjacentTo &value);
     TKXCurrency GetnUWert() const;
     void SetnUWert(const TKXCurrency &value) { pSetValue(m_nUWert, value); }
@@ -184,7 +186,12 @@ public:
     TKXCurrency nGetGlazedBufferTransmission() const;
     int iGetFxKind() const;
     TQDConstructionElement *oGetFlankedRoofLightWindow() const;
+    // A named value of the element's kernel transfer object; 0 without one.
+    TKXCurrency nGetKernelValue(const QString &name) const;
     void pStoreKernelL_s(const TKXCurrency &value) { m_nL_s = value; }
+    // The kernel's F_x, stored as the written value of nFX without reporting a change (nFX reads its rule).
+    void pStoreKernelFX(const TKXCurrency &value) { m_nFX = value; }
+    TKXCurrency nGetKernelFX() const { return m_nFX; }
 
     // The host element (a parent of this class); nil for a top-level element.
     TQDConstructionElement *oGetHost() const;

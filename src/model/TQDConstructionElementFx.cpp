@@ -1,6 +1,7 @@
 // The temperature-correction factor F_x of an element, the F_x kind handed to the kernel, and the
 // predicates and derived values around them.
 
+#include "KernelCounterpart.h"
 #include "TKXBPWindow.h"
 #include "TQDConstructionElement.h"
 #include "TQDKernelProfile.h"
@@ -227,4 +228,14 @@ TKXCurrency TQDConstructionElement::nGetGlazedBufferTransmission() const
         return TKXCurrency();
     const double tD65 = TQDGlazingValues::nGetLightTransmittance(buffer->GeteGlazing()).toDouble();
     return TKXCurrency(tD65 * buffer->GetnF_F().toDouble() / 100.0 * buffer->GetnK2().toDouble() * 0.85);
+}
+
+TKXCurrency TQDConstructionElement::nGetKernelValue(const QString &name) const
+{
+    // The transfer object answers through its published method; the model does not know its class.
+    TKXCurrency value;
+    if (auto *counterpart = dynamic_cast<QObject *>(oGetKernelObject()))
+        QMetaObject::invokeMethod(counterpart, "nGetKernelValue", Qt::DirectConnection, Q_RETURN_ARG(TKXCurrency, value),
+                                  Q_ARG(QString, name));
+    return value;
 }

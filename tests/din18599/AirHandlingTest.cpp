@@ -135,7 +135,7 @@ TEST(AirHandling, SupplyBelowTheOutdoorAirNeedIsReported)
     kxtest::RecordingCalculator k;
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
-    zone->ventilation().setInteger(ventilationkey::type, 3);
+    zone->ventilation().setInteger(ventilationkey::type, ventilationtype::supply);
     zone->ventilation().setNumber(ventilationkey::supplyAirChange, 0.5); // 150 m³/h < 400 m³/h
     k.calculator.calculate(building);
     int reported = 0;
@@ -154,7 +154,7 @@ TEST(AirHandling, HumidificationByTheProfilesRequirement)
         p->setNumber(profilekey::humidification, 1.0); // with tolerance
         Zone *zone = balancedBox(*b);
         zone->setProfileId("u01-humid");
-        zone->acConfiguration().setInteger(ackey::humidificationType, b == &water ? 1 : 0);
+        zone->acConfiguration().setInteger(ackey::humidificationType, b == &water ? 2 : 1);
         zone->acConfiguration().setFlag(ackey::noHumidification, b == &none);
         k.calculator.calculate(*b);
     }

@@ -26,7 +26,7 @@ Zone *slabBox(BuildingModel &building)
     g.setNumber(groundkey::slabWall, 0.3);
     OpaqueElement *floor = zone->element("Z1-floor");
     floor->setNumber(elementkey::thermalResistance, 2.0);
-    floor->setInteger(elementkey::thermalBridgeMode, 1);
+    floor->setInteger(elementkey::thermalBridgeMode, elementbridgecode::entered);
     floor->setNumber(elementkey::thermalBridgeSurcharge, 0.0);
     building.site().setNumber(sitekey::conductivity, 2.0);
     building.site().setNumber(sitekey::heatCapacity, 2.0e6);
@@ -122,7 +122,7 @@ TEST(Ground, HeatedBasementAndElevatedFloor)
     kz->setInteger(zonekey::staticConditioning, 3);
     kz->element("Z1-floor")->setFxKind(FxKind::HeatedCellarFloor);
     OpaqueElement *wall = kz->createElement("Z1-cellar-wall", "Kellerwand");
-    wall->setAdjacency(Adjacency::Ground);
+    wall->setAdjacency(AdjacencyCode::Ground);
     wall->setFxKind(FxKind::HeatedCellarWall);
     wall->setNetArea(100.0);
     wall->setUValue(0.4);

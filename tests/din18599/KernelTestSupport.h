@@ -83,16 +83,17 @@ struct OfficeBox
         zone->ground().setNumber("floorPerimeter", 40.0);
         zone->ventilation().setStandardPair(ventilationkey::n50, false, 2.0);
 
-        struct Wall { const char *id; double azimuth; double window; };
-        const Wall walls[] = {{"N", 0, windowNorth}, {"E", 90, windowEast}, {"S", 180, windowSouth}, {"W", 270, windowWest}};
+        struct Wall { const char *id; Orientation orientation; double window; };
+        const Wall walls[] = {{"N", Orientation::North, windowNorth}, {"E", Orientation::East, windowEast},
+                              {"S", Orientation::South, windowSouth}, {"W", Orientation::West, windowWest}};
         for (const Wall &w : walls) {
             OpaqueElement *e = zone->createElement(zoneId + "-wall-" + w.id, std::string("Wand ") + w.id);
-            e->setAdjacency(Adjacency::Outside);
-            e->setFxKind(FxKind::OutsideWall);
+            e->setAdjacency(AdjacencyCode::OutsideAir);
+            e->setFxKind(FxKind::Plain);
             e->setNetArea(30.0 - w.window);
             e->setUValue(wallU);
-            e->setOrientation(w.azimuth);
-            e->setInclination(90);
+            e->setOrientation(w.orientation);
+            e->setInclination(Incline::Vertical);
             Window *win = e->createWindow(ElementKind::Window, zoneId + "-window-" + w.id, std::string("Fenster ") + w.id);
             win->setArea(w.window);
             win->setUValue(windowU);
@@ -100,17 +101,17 @@ struct OfficeBox
             win->setFrameFactor(0.7);
         }
         OpaqueElement *roof = zone->createElement(zoneId + "-roof", "Dach");
-        roof->setAdjacency(Adjacency::Outside);
+        roof->setAdjacency(AdjacencyCode::OutsideAir);
         roof->setFxKind(FxKind::Roof);
         roof->setNetArea(100.0);
         roof->setUValue(roofU);
-        roof->setInclination(0);
+        roof->setInclination(Incline::Horizontal);
         OpaqueElement *floor = zone->createElement(zoneId + "-floor", "Bodenplatte");
-        floor->setAdjacency(Adjacency::Ground);
+        floor->setAdjacency(AdjacencyCode::Ground);
         floor->setFxKind(FxKind::FloorOnGround);
         floor->setNetArea(100.0);
         floor->setUValue(floorU);
-        floor->setInclination(0);
+        floor->setInclination(Incline::Horizontal);
         return zone;
     }
 };

@@ -141,7 +141,7 @@ TEST(Lighting, DaylitAreaFollowsTheWindowsAndTheLintel)
     BuildingModel building("B");
     KernelElement *domain = domainOfOffice(building, 1);
     OpaqueElement *wall = building.zone("Z1")->createElement("W1", "Fassade");
-    wall->setAdjacency(Adjacency::Outside);
+    wall->setAdjacency(AdjacencyCode::OutsideAir);
     wall->setNetArea(20);
     wall->setUValue(0.3);
     Window *w = wall->createWindow(ElementKind::Window, "F1", "Fenster");

@@ -90,18 +90,18 @@ TEST(ReferenceBuilding, EnvelopeTakesTheReferenceValuesOfTheZonesSetPointClass)
     low->setInteger(zonekey::staticConditioning, 1);
     // A glazed wall between the zones and a floor above outside air (a flat lower boundary).
     OpaqueElement *inner = low->createElement("Z2-inner", "Innenwand");
-    inner->setAdjacency(Adjacency::OtherZone, "Z1");
+    inner->setAdjacency(AdjacencyCode::ZoneToZoneWall, "Z2", "Z1");
     inner->setNetArea(10.0);
     inner->setUValue(1.5);
     Window *innerWindow = inner->createWindow(ElementKind::Window, "Z2-inner-window");
     innerWindow->setArea(2.0);
     innerWindow->setUValue(2.8);
     OpaqueElement *overhang = box.zone->createElement("Z1-overhang", "Auskragung");
-    overhang->setAdjacency(Adjacency::Outside);
-    overhang->setFxKind(FxKind::LowerBoundaryFlat);
+    overhang->setAdjacency(AdjacencyCode::Ground);
+    overhang->setFxKind(FxKind::ElevatedFloor);
     overhang->setNetArea(5.0);
     overhang->setUValue(0.6);
-    overhang->setInclination(0);
+    overhang->setInclination(Incline::Horizontal);
     auto reference = run.both(box.building);
     ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0);
 

@@ -254,7 +254,7 @@ TEST(ZoneBalance, NeighbourZonesExchangeHeatAndRelationsAreReported)
     Zone *store = kxtest::OfficeBox::build(building, "Z2");
     store->setProfileId("u20");
     OpaqueElement *shared = office->createElement("Z1-shared", "Trennwand");
-    shared->setAdjacency(Adjacency::OtherZone, "Z2");
+    shared->setAdjacency(AdjacencyCode::ZoneToZoneWall, "Z1", "Z2");
     shared->setNetArea(20);
     shared->setUValue(0.5);
     office->ventilation().setExchange(50, 40, "Z2");
@@ -316,14 +316,14 @@ TEST(ZoneBalance, InvalidInputIsReportedAndNeverSpreads)
     kxtest::OfficeBox::build(reference);
     Zone *zone = kxtest::OfficeBox::build(broken);
     OpaqueElement *negative = zone->createElement("bad-area", "Negativ");
-    negative->setAdjacency(Adjacency::Outside);
+    negative->setAdjacency(AdjacencyCode::OutsideAir);
     negative->setNetArea(-10);
     negative->setUValue(0.3);
     OpaqueElement *notANumber = zone->createElement("bad-u", "Ohne U");
-    notANumber->setAdjacency(Adjacency::Outside);
+    notANumber->setAdjacency(AdjacencyCode::OutsideAir);
     notANumber->setNetArea(10);
     notANumber->setUValue(std::nan(""));
-    notANumber->setInteger(elementkey::thermalBridgeMode, 1); // no surcharge: its area alone would add one
+    notANumber->setInteger(elementkey::thermalBridgeMode, elementbridgecode::entered); // no surcharge: its area alone would add one
     notANumber->setNumber(elementkey::thermalBridgeSurcharge, 0.0);
     Window *window = zone->element("Z1-wall-E")->createWindow(ElementKind::Window, "bad-window", "Fenster");
     window->setArea(2);

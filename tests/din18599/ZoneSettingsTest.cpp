@@ -117,13 +117,14 @@ TEST(ZoneSettings, ElementFacingDownHasNoSolarOrSkyTerm)
     BuildingModel reference("R"), north("N"), south("S");
     kxtest::OfficeBox::build(reference);
     for (BuildingModel *b : {&north, &south}) {
+        // A floor above outside air arrives as an elevated floor: the ground code with F_x kind 16.
         OpaqueElement *floor = kxtest::OfficeBox::build(*b)->createElement("Z1-overhang", "Boden über Außenluft");
-        floor->setAdjacency(Adjacency::Outside);
-        floor->setFxKind(FxKind::OutsideWall);
+        floor->setAdjacency(AdjacencyCode::Ground);
+        floor->setFxKind(FxKind::ElevatedFloor);
         floor->setNetArea(20.0);
         floor->setUValue(0.3);
-        floor->setInclination(180.0);
-        floor->setOrientation(b == &north ? 0.0 : 180.0);
+        floor->setInclination(Incline::Horizontal);
+        floor->setOrientation(b == &north ? Orientation::North : Orientation::South);
     }
     for (BuildingModel *b : {&reference, &north, &south})
         k.calculator.calculate(*b);
@@ -160,15 +161,15 @@ TEST(ZoneSettings, UnconditionedZoneBetweenHeatedZonesTakesTheTemperatureOfItsBa
     u->ventilation().setStandardPair(ventilationkey::n50, false, 0.0);
     for (const char *neighbour : {"H1", "H2"}) {
         OpaqueElement *wall = u->createElement(std::string("U-") + neighbour, "Trennwand");
-        wall->setAdjacency(Adjacency::OtherZone, neighbour);
+        wall->setAdjacency(AdjacencyCode::ZoneToZoneWall, "U", neighbour);
         wall->setNetArea(20);
         wall->setUValue(0.5);
     }
     OpaqueElement *roof = u->createElement("U-roof", "Dach");
-    roof->setAdjacency(Adjacency::Outside);
+    roof->setAdjacency(AdjacencyCode::OutsideAir);
     roof->setNetArea(100);
     roof->setUValue(0.2);
-    roof->setInclination(0);
+    roof->setInclination(Incline::Horizontal);
     k.calculator.calculate(building);
 
     // H_j = 0.5 · 20 = 10 W/K to each neighbour at 21 °C; H_e = 0.2 · 100 + 0.34 · 300 · 0.1 = 30.2 W/K
@@ -205,7 +206,7 @@ TEST(ZoneSettings, HeatedZoneWithoutFxCalculationLosesHeatToTheUnconditionedZone
         if (b == &without)
             continue;
         OpaqueElement *wall = h->createElement("H1-U", "Wand zum Flur");
-        wall->setAdjacency(Adjacency::OtherZone, "U");
+        wall->setAdjacency(AdjacencyCode::ZoneToUnconditionedZone, "U");
         wall->setFxKind(FxKind::ToUnheatedRoom);
         wall->setNetArea(20);
         wall->setUValue(0.5);

@@ -58,10 +58,10 @@ TEST_F(ClassTable, EveryRowGivesItsTransferClassAndNothingElseGetsOne)
         {make<::TQDZone>(building), "TKernelZone"},
         {make<::TQDPartialUse>(building), "TKernelPartialUse"},
         {make<::TQDDHWDemand>(building), "TKernelDHWDemand"},
-        {make<standin::TQDLighteningDomain>(building), "TKernelLighteningDomain"},
-        {make<standin::TQDLighteningArtificialLight>(building), "TKernelArtificialLight"},
-        {make<standin::TQDConstructionElement>(building), "TKernelConstructionElement"},
-        {make<standin::TQDVentilation>(building), "TKernelVentilation"},
+        {make<::TQDLighteningDomain>(building), "TKernelLighteningDomain"},
+        {make<::TQDLighteningArtificialLight>(building), "TKernelArtificialLight"},
+        {make<::TQDConstructionElement>(building), "TKernelConstructionElement"},
+        {make<::TQDVentilation>(building), "TKernelVentilation"},
         {make<TQDGUHeating>(building), "TKernelGenerationUnitHeating"},
         {make<TQDGUCooling>(building), "TKernelGenerationUnitCooling"},
         {make<TQDGUDHW>(building), "TKernelGenerationUnitDHW"},
@@ -140,8 +140,8 @@ TEST_F(ClassTable, TheBuildingsTransferObjectIsMadeAttachedListedAndLinked)
     EXPECT_EQ(kernel->oGetModel()->id(), building->strGetElementID().toStdString());
     EXPECT_EQ(kernel->GetaElementID(), building->strGetElementID());
     // A stand-in whose transfer class is not part of the bridge yet gets none.
-    auto *domain = make<standin::TQDLighteningDomain>(building);
-    EXPECT_EQ(domain->oGetKernelObject(), nullptr);
+    auto *unit = make<standin::TQDGUHeating>(building);
+    EXPECT_EQ(unit->oGetKernelObject(), nullptr);
 
     // Removed from the kernel it leaves the list but is not lost: closing the project frees it with the others
     // and unlinks it from its model object.

@@ -71,8 +71,8 @@ TEST_F(KernelMessages, AnUnknownOrEmptyElementIsListedWithoutObject)
 TEST_F(KernelMessages, AVentilationMessageOnAZoneGoesToItsVentilation)
 {
     auto *zone = make<::TQDZone>(building, "Zone");
-    auto *ventilation = make<standin::TQDVentilation>(zone);
-    auto *element = make<standin::TQDConstructionElement>(zone);
+    auto *ventilation = make<::TQDVentilation>(zone);
+    auto *element = make<::TQDConstructionElement>(zone);
     post(din18599::EventKind::Warning, zone->strGetElementID(), "P3-AIR");
     EXPECT_EQ(events().last()->oGetObject(), ventilation);
     post(din18599::EventKind::Warning, element->strGetElementID(), "P3-AIR");

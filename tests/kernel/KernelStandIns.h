@@ -1,13 +1,16 @@
 #pragma once
 
-// Stand-ins for model classes (the zone classes are the real ones) the kernel bridge finds by class name and that the model library does not
+// Stand-ins for model classes (the zone, envelope, ventilation and lighting classes are the real ones) the kernel bridge finds by class name and that the model library does not
 // hold yet. They live in a namespace of their own: the registry and the class table compare the name
 // without it, and the real classes can land beside them.
 
 #include "TQDBuildingPart.h"
+#include "TQDConstructionElement.h"
 #include "TQDDHWDemand.h"
 #include "TQDKernelProfile.h"
+#include "TQDLighteningDomain.h"
 #include "TQDPartialUse.h"
+#include "TQDVentilation.h"
 #include "TQDZone.h"
 
 #define KX_KERNEL_STANDIN(Name)                                                                          \
@@ -19,10 +22,6 @@
     };
 
 namespace standin {
-KX_KERNEL_STANDIN(TQDLighteningDomain)
-KX_KERNEL_STANDIN(TQDLighteningArtificialLight)
-KX_KERNEL_STANDIN(TQDConstructionElement)
-KX_KERNEL_STANDIN(TQDVentilation)
 KX_KERNEL_STANDIN(TQDGUHeating)
 KX_KERNEL_STANDIN(TQDGUCooling)
 KX_KERNEL_STANDIN(TQDGUDHW)

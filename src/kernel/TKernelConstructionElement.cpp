@@ -1,0 +1,528 @@
+#include "TKernelConstructionElement.h"
+
+#include "BuildingModel.h"
+#include "KernelTransferRules.h"
+#include "KernelValues.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPWindow.h"
+#include "TKernelZone.h"
+#include "TQDConstructionElement.h"
+#include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
+#include "TQDZone.h"
+#include "Zone.h"
+#include "enums/KXEnumClassesEnvelope.h"
+
+#include <cmath>
+
+using din18599::KernelElement;
+using din18599::OpaqueElement;
+using din18599::Window;
+using kernelvalue::fromKernel;
+using kernelvalue::toKernel;
+using kernelvalue::toKernelPercent;
+using Type = KXEnums::QDConstructionType;
+
+namespace {
+
+bool isOpaqueKind(Type t)
+{
+    switch (t) {
+    case Type::Wall:
+    case Type::CeilingToOutside:
+    case Type::Roof:
+    case Type::WallToZone:
+    case Type::WallToUnheated:
+    case Type::CeilingToZone:
+    case Type::WallToGround:
+    case Type::FloorSlabOnGround:
+    case Type::ElevatedFloor:
+    case Type::BasementFloor:
+    case Type::Door:
+        return true;
+    default:
+        return false;
+    }
+}
+
+din18599::ElementKind windowKindOf(Type t)
+{
+    switch (t) {
+    case Type::RoofLight: return din18599::ElementKind::RoofDome;
+    case Type::ShedRoofLight: return din18599::ElementKind::FlankedRoofLight;
+    default: return din18599::ElementKind::Window;
+    }
+}
+
+// The glazing classes of the glazing values: single, double and triple glazing; -1 for none.
+int glazingClass(int glazing)
+{
+    switch (glazing) {
+    case 1: case 3: case 4: case 5: return 0;
+    case 2: case 6: case 7: return 1;
+    case 8: case 9: case 10: return 2;
+    default: return -1;
+    }
+}
+
+std::string obstructionId(const std::string &elementId)
+{
+    return elementId + "-obstruction";
+}
+
+// The building-level objects of a window or dome: the object itself and its glazing part.
+void makeWindowObjects(din18599::BuildingModel &model, Window &window, din18599::ElementKind kind,
+                       const std::string &id, const std::string &name)
+{
+    KernelElement *object = model.windowObject(id);
+    if (!object)
+        object = model.createWindowObject(kind, id, name);
+    window.setText(din18599::windowkey::windowObject, id);
+    if (object) {
+        bool hasGlazing = false;
+        for (KernelElement *part : object->childrenOfKind(din18599::ElementKind::Part))
+            hasGlazing = hasGlazing || part->name() == "glazing";
+        if (!hasGlazing)
+            object->createChild(din18599::ElementKind::Part, std::string(), "glazing");
+        window.setText(din18599::windowkey::glazingObject, id);
+    }
+}
+
+QString typeText(const TQDConstructionElement &element)
+{
+    const TQDConstructionType *types = element.GetoConstructionType();
+    return types ? types->strGetText(int(element.type())) : QString::number(int(element.type()));
+}
+
+} // namespace
+
+TKernelConstructionElement::TKernelConstructionElement(TKXBusinessObject *modelObject, QObject *owner)
+    : TKernelObject(modelObject, owner)
+{
+}
+
+TQDConstructionElement *TKernelConstructionElement::oGetElement() const
+{
+    return qobject_cast<TQDConstructionElement *>(oGetModelObject());
+}
+
+OpaqueElement *TKernelConstructionElement::oGetZoneElement() const
+{
+    din18599::BuildingModel *model = oGetBuildingModel();
+    din18599::Zone *zone = model && !m_zoneId.empty() ? model->zone(m_zoneId) : nullptr;
+    return zone ? zone->element(GetaElementID().toStdString()) : nullptr;
+}
+
+Window *TKernelConstructionElement::oGetWindow() const
+{
+    din18599::BuildingModel *model = oGetBuildingModel();
+    auto *host = model && !m_hostId.empty() ? model->findAs<OpaqueElement>(m_hostId) : nullptr;
+    return host ? host->window(GetaElementID().toStdString()) : nullptr;
+}
+
+KernelElement *TKernelConstructionElement::oGetKernelElement() const
+{
+    if (OpaqueElement *z = oGetZoneElement())
+        return z;
+    return oGetWindow();
+}
+
+void TKernelConstructionElement::pCreateElements()
+{
+    TQDConstructionElement *element = oGetElement();
+    din18599::BuildingModel *model = oGetBuildingModel();
+    if (!element || !model)
+        return;
+    const TQDObject *zone = element->oGetZoneByGUID(element->GetaAdjacentToZoneGUID());
+    din18599::Zone *kernelZone = zone ? model->zone(zone->strGetElementID().toStdString()) : nullptr;
+    if (!kernelZone)
+        return;
+    const std::string id = GetaElementID().toStdString();
+    const std::string name = element->GetaName().toStdString();
+    const Type type = element->type();
+
+    if (isOpaqueKind(type)) {
+        OpaqueElement *z = kernelZone->element(id);
+        if (!z)
+            z = kernelZone->createElement(id, name);
+        if (!z)
+            return;
+        m_zoneId = kernelZone->id();
+        KernelElement *construction = model->construction(id);
+        if (!construction)
+            construction = model->createConstruction(id, name, toKernel(element->GetnUWert()));
+        if (construction)
+            z->setText(din18599::elementkey::construction, construction->id());
+        return;
+    }
+    if (type != Type::Window && type != Type::RoofLight && type != Type::ShedRoofLight)
+        return;
+    // A window inside a flanked roof light is the roof light's own glazing: no window of its own.
+    if (type == Type::Window && element->bIsInFlankedRoofLight())
+        return;
+    TQDConstructionElement *host = element->oGetHost();
+    auto *hostTransfer = host ? dynamic_cast<TKernelConstructionElement *>(host->oGetKernelObject()) : nullptr;
+    OpaqueElement *hostElement = hostTransfer ? hostTransfer->oGetZoneElement() : nullptr;
+    if (!hostElement)
+        return;
+    // The element was opaque before: its zone element (and construction) go first, as the window takes its
+    // identifier.
+    pRemoveZoneElement();
+    const din18599::ElementKind kind = windowKindOf(type);
+    Window *window = hostElement->window(id);
+    if (!window)
+        window = hostElement->createWindow(kind, id, name);
+    if (!window)
+        return;
+    m_hostId = hostElement->id();
+    if (kind != din18599::ElementKind::FlankedRoofLight)
+        makeWindowObjects(*model, *window, kind, id, name);
+}
+
+void TKernelConstructionElement::pTransferData()
+{
+    TQDConstructionElement *element = oGetElement();
+    if (!element || m_removed || !oGetBuildingModel())
+        return;
+    const Type type = element->type();
+    if (isOpaqueKind(type)) {
+        // A window that became opaque leaves its host first.
+        if (oGetWindow())
+            pRemoveWindow();
+        if (!oGetZoneElement())
+            pCreateElements();
+        if (OpaqueElement *z = oGetZoneElement())
+            pTransferOpaque(*z);
+        return;
+    }
+    if (type != Type::Window && type != Type::RoofLight && type != Type::ShedRoofLight)
+        return;
+    Window *w = oGetWindow();
+    if (!w || w->kind() != windowKindOf(type)) {
+        if (w)
+            pRemoveWindow();
+        pCreateElements();
+        w = oGetWindow();
+    }
+    if (!w)
+        return;
+    switch (type) {
+    case Type::Window: pTransferWindow(*w); break;
+    case Type::RoofLight: pTransferDome(*w); break;
+    default: pTransferFlanked(*w); break;
+    }
+}
+
+void TKernelConstructionElement::pTransferOpaque(OpaqueElement &z)
+{
+    using namespace din18599;
+    TQDConstructionElement &element = *oGetElement();
+    z.setName(element.GetaName().toStdString());
+    const int fxKind = element.iGetFxKind() & 0x7F;
+    z.setInteger(elementkey::fxKind, fxKind);
+    z.setNumber(elementkey::thermalResistance, toKernel(element.nGetThermalResistance()));
+    z.setNumber(elementkey::characteristicDimension, toKernel(element.nGetCharacteristicDimension()));
+
+    // Adjacency: the one-zone codes name the element's zone, the two-zone codes both zones.
+    const int code = int(element.GeteAdjacentTo()) & 0x7F;
+    const TQDObject *zoneA = element.oGetZoneByGUID(element.GetaAdjacentToZoneGUID());
+    const std::string idA = zoneA ? zoneA->strGetElementID().toStdString() : std::string();
+    if (code == 1 || code == 3 || code == 5) {
+        if (zoneA)
+            z.setAdjacency(fxKind == static_cast<int>(FxKind::ElevatedFloor) ? AdjacencyCode::Ground
+                                                                            : static_cast<AdjacencyCode>(code),
+                           idA);
+    } else if ((code == 0 || code == 2 || code == 4) && !element.GetaAdjacentToZoneGUID().isEmpty() &&
+               !element.GetaOtherAdjacentToZoneGUID().isEmpty()) {
+        const TQDObject *zoneB = element.oGetZoneByGUID(element.GetaOtherAdjacentToZoneGUID());
+        if (int(element.eOwnAdjacentTo()) == 0 && element.bIsFxApplicable() && element.GetbCalcFx()) {
+            // The separation counts with its F_x, as an element to outside air of zone A.
+            if (zoneA)
+                z.setAdjacency(AdjacencyCode::OutsideAir, idA);
+        } else if (zoneA && zoneB) {
+            z.setAdjacency(static_cast<AdjacencyCode>(code), idA, zoneB->strGetElementID().toStdString());
+        }
+    }
+
+    z.setNetArea(toKernel(element.GetnAreaNetto()));
+    z.setInteger(elementkey::orientation, int(element.GeteOrientation()));
+    z.setInteger(elementkey::inclination, int(element.GeteInclines()));
+    z.setNumber(elementkey::absorptance, toKernel(element.GetnAlpha()));
+    z.setUValue(toKernel(element.GetnUWert()));
+    if (BuildingModel *model = oGetBuildingModel())
+        if (KernelElement *construction = model->construction(z.id()))
+            construction->setNumber(elementkey::uValue, toKernel(element.GetnUWert()));
+
+    // Thermal bridges: 6 as the zone; the entered surcharge (a float in the model) goes as it is.
+    if (element.GetbThermalBridgePreferences()) {
+        z.setInteger(elementkey::thermalBridgeMode, elementbridgecode::asZone);
+    } else {
+        const int mode = int(element.GeteModeThermalBridge());
+        z.setInteger(elementkey::thermalBridgeMode, mode);
+        if (mode == elementbridgecode::entered)
+            z.setNumber(elementkey::thermalBridgeSurcharge, element.GetnThermalBridge());
+    }
+
+    pTransferAdjacentDomains();
+}
+
+KernelElement *TKernelConstructionElement::oObstruction(Window &w, bool create) const
+{
+    din18599::BuildingModel *model = oGetBuildingModel();
+    if (!model)
+        return nullptr;
+    const std::string id = obstructionId(w.id());
+    KernelElement *obstruction = model->child(id);
+    if (!obstruction && create) {
+        obstruction = model->createObstruction(id);
+        if (obstruction)
+            w.setText(din18599::windowkey::obstruction, id);
+    }
+    return obstruction;
+}
+
+void TKernelConstructionElement::pTransferWindow(Window &w)
+{
+    using namespace din18599;
+    TQDConstructionElement &element = *oGetElement();
+    w.setName(element.GetaName().toStdString());
+
+    // 2. Obstruction.
+    if (element.GetbUseWhichObstruction()) {
+        w.setInteger(windowkey::obstructionMode, 0);
+    } else {
+        w.setInteger(windowkey::obstructionMode, 1);
+        if (KernelElement *ob = oObstruction(w, true)) {
+            ob->setNumber(obstructionkey::horizon, toKernel(element.Getngamma_V_hA()));
+            ob->setNumber(obstructionkey::overhang, toKernel(element.Getngamma_V_lV()));
+            ob->setNumber(obstructionkey::finLeft, toKernel(element.Getngamma_V_vA_left()));
+            ob->setNumber(obstructionkey::finRight, toKernel(element.Getngamma_V_vA_right()));
+        }
+    }
+
+    // 3. Area, width, height and position in the host.
+    w.setArea(toKernel(element.GetnAreaNetto()));
+    w.setNumber(windowkey::width, element.GetiQuantity() * double(toKernel(element.Getnfw())));
+    w.setNumber(windowkey::height, toKernel(element.GetnOrigin_fh() - element.GetnOrigin_y()));
+    w.setNumber(windowkey::originY, toKernel(element.GetnOrigin_y()));
+    w.setNumber(windowkey::originX, toKernel(element.GetnOrigin_x()));
+
+    // 4. and 5. Glazing values, only with a transparent construction.
+    TKXBPTransparentConstruction *tcon = element.oGetTransparentConstruction();
+    if (!tcon)
+        return;
+    w.setFrameFactor(toKernelPercent(tcon->GetnF_F()));
+    w.setUValue(toKernel(tcon->GetnUValue()));
+    w.setGPerpendicular(toKernel(tcon->GetnG_Perpendicular()));
+    if (const int glazing = glazingClass(tcon->GeteGlazing()); glazing >= 0)
+        w.setInteger(windowkey::glazingClass, glazing);
+    w.setNumber(windowkey::gTotal, toKernel(tcon->GetnG_tot()));
+    w.setNumber(windowkey::lightFactorFrame, toKernelPercent(tcon->GetnF_F()));
+    w.setNumber(windowkey::lightFactorSoiling, toKernel(tcon->GetnK2()));
+    w.setNumber(windowkey::lightFactorIncidence, 0.85);
+    w.setNumber(windowkey::lightTransmission, toKernel(tcon->GetntD65()));
+    w.setInteger(windowkey::sunProtectionType, tcon->GeteTypeSolarProtection());
+    w.setInteger(windowkey::shadingControl, tcon->GeteControlShadingDevice());
+    w.setInteger(windowkey::shadingType, tcon->GeteShadingType());
+
+    // 6. A glazed buffer in front.
+    if (element.bIsWindowToGlazedBuffer()) {
+        if (TKXBPTransparentConstruction *buffer = element.oGetGlazedBufferConstruction()) {
+            w.setNumber(windowkey::bufferGlazingFactor, toKernel(element.nGetGlazedBufferGlazingFactor()));
+            w.setNumber(windowkey::bufferFrameFactor, toKernelPercent(buffer->GetnF_F()));
+        } else {
+            w.setNumber(windowkey::bufferGlazingFactor, -1.0);
+            w.setNumber(windowkey::bufferFrameFactor, -1.0);
+        }
+        if (!oObstruction(w, false))
+            w.setInteger(windowkey::obstructionMode, 1);
+        if (KernelElement *ob = oObstruction(w, true))
+            ob->setNumber(obstructionkey::bufferTransmission, toKernel(element.nGetGlazedBufferTransmission()));
+    } else {
+        w.setNumber(windowkey::bufferGlazingFactor, 0.0);
+        w.setNumber(windowkey::bufferFrameFactor, 0.0);
+        if (KernelElement *ob = oObstruction(w, false))
+            ob->setNumber(obstructionkey::bufferTransmission, 0.0);
+    }
+}
+
+void TKernelConstructionElement::pTransferDome(Window &d)
+{
+    using namespace din18599;
+    TQDConstructionElement &element = *oGetElement();
+    const TQDRoofLightDomeRefValue *rv = element.GetoRoofLightDomeRefValue();
+    d.setName(element.GetaName().toStdString());
+    d.setArea(toKernel(element.GetnArea()) * element.GetiQuantity());
+    d.setNumber(windowkey::width, element.GetiQuantityRoofLights() * double(toKernel(element.Getna_s())));
+    d.setNumber(windowkey::height, toKernel(element.Getnb_S()));
+    if (rv)
+        d.setNumber(windowkey::gTotal, toKernel(rv->nGetRefValue2()));
+    d.setNumber(windowkey::roofLightLength, toKernel(element.Getna_RB()));
+    d.setNumber(windowkey::roofLightWidth, toKernel(element.Getnb_RB()));
+    d.setNumber(windowkey::shaftLength, toKernel(element.Getna_s()));
+    d.setNumber(windowkey::shaftWidth, toKernel(element.Getnb_S()));
+    d.setNumber(windowkey::shaftHeight, toKernel(element.Getnh_S()));
+    d.setNumber(windowkey::legAngle, toKernel(element.Getngamma_W()));
+    d.setNumber(windowkey::lightFactorFrame, toKernel(element.GetnkObl1()));
+    d.setNumber(windowkey::lightFactorSoiling, toKernel(element.GetnKobl2()));
+    d.setNumber(windowkey::lightFactorIncidence, toKernel(element.GetnKobl3()));
+    d.setInteger(windowkey::glazingClass, 3);
+    if (rv) {
+        d.setUValue(toKernel(rv->nGetUValue()));
+        d.setNumber(windowkey::lightTransmission, toKernel(rv->nGetRefValue3()));
+        d.setGPerpendicular(toKernel(rv->nGetRefValue2()));
+    }
+}
+
+void TKernelConstructionElement::pTransferFlanked(Window &s)
+{
+    using namespace din18599;
+    TQDConstructionElement &element = *oGetElement();
+    const int count = element.GetiQuantityRoofLights();
+    const double windowHeight = toKernel(element.Getnh_G());
+    const double width = toKernel(element.Getnb_RB());
+    s.setName(element.GetaName().toStdString());
+    s.setArea(windowHeight * width * count);
+    s.setNumber(windowkey::windowHeight, windowHeight);
+    s.setNumber(windowkey::legHeight, toKernel(element.Getnh_W()));
+    s.setNumber(windowkey::flankAngle, toKernel(element.Getngamma_f()));
+    s.setNumber(windowkey::legAngle, toKernel(element.Getngamma_W()));
+    s.setNumber(windowkey::height, windowHeight);
+    s.setNumber(windowkey::width, count * width);
+
+    TQDConstructionElement *fw = element.oGetFlankedRoofLightWindow();
+    TKXBPTransparentConstruction *tcon = fw ? fw->oGetTransparentConstruction() : nullptr;
+    if (tcon) {
+        s.setNumber(windowkey::gTotal, toKernel(tcon->GetnG_tot()));
+        if (!s.has(windowkey::windowObject)) {
+            const std::string fwId = fw->strGetElementID().toStdString();
+            BuildingModel *model = oGetBuildingModel();
+            if (model && !model->windowObject(fwId))
+                model->createWindowObject(ElementKind::Window, fwId, fw->GetaName().toStdString());
+            s.setText(windowkey::windowObject, fwId);
+        }
+    }
+    s.setNumber(windowkey::lightFactorFrame, toKernel(element.GetnkObl1()));
+    s.setNumber(windowkey::lightFactorSoiling, toKernel(element.GetnKobl2()));
+    s.setNumber(windowkey::lightFactorIncidence, toKernel(element.GetnKobl3()));
+    s.setInteger(windowkey::glazingClass, 4);
+    if (tcon) {
+        s.setUValue(toKernel(tcon->GetnUValue()));
+        s.setNumber(windowkey::lightTransmission, toKernel(tcon->GetntD65()));
+        s.setGPerpendicular(toKernel(tcon->GetnG_Perpendicular()));
+    }
+}
+
+void TKernelConstructionElement::pTransferAdjacentDomains() const
+{
+    TQDConstructionElement *element = oGetElement();
+    if (!element)
+        return;
+    for (const QString &guid : {element->GetaAdjacentToDomainGUID(), element->GetaOtherAdjacentToDomainGUID()})
+        if (TQDObject *domain = guid.isEmpty() ? nullptr : element->oGetDomainByGUID(guid))
+            domain->pTransferToKernel(0);
+}
+
+void TKernelConstructionElement::pReadKernelValues()
+{
+    TQDConstructionElement *element = oGetElement();
+    OpaqueElement *z = oGetZoneElement();
+    if (!element || !z)
+        return;
+    if (z->has(din18599::elementkey::resultCharacteristicLength))
+        element->pStoreKernelL_s(fromKernel(z->number(din18599::elementkey::resultCharacteristicLength)));
+    element->pStoreKernelFX(fromKernel(z->number(din18599::elementkey::resultFx, 1.0)));
+}
+
+void TKernelConstructionElement::pReadResults()
+{
+    using namespace din18599;
+    TQDConstructionElement *element = oGetElement();
+    OpaqueElement *z = oGetZoneElement();
+    Window *w = oGetWindow();
+    if (!element || (!z && !w))
+        return;
+    // The H_T of an opaque element is its F_x · U · A; a window's is its U_w · A_w with its host's F_x (the
+    // windows' part of the zone's transmission, which would otherwise be missing from the lists).
+    double area = 0, heatTransfer = 0;
+    if (z) {
+        area = z->number(elementkey::resultArea);
+        heatTransfer = z->number(elementkey::resultHeatTransferAdjacent);
+    } else {
+        area = w->number(windowkey::resultArea);
+        const auto *host = dynamic_cast<const OpaqueElement *>(w->parent());
+        const double fx = host ? host->number(elementkey::resultFx, 1.0) : 1.0;
+        heatTransfer = fx * w->uValue() * area;
+    }
+    TQDConstructionElement *host = element->oGetHost();
+    const QString typeName = typeText(*element);
+    QString ignoredName = typeName;
+    if (TKXBPConstruction *construction = element->oGetConstruction())
+        ignoredName = construction->GetaName();
+    if (TKXBPTransparentConstruction *tcon = element->oGetTransparentConstruction())
+        ignoredName = tcon->GetaName();
+
+    auto *result = kxCreate<TQDHTResult>();
+    result->SetnA(fromKernel(area));
+    result->SetnHTx(fromKernel(heatTransfer));
+    for (const QString &guid : {element->GetaAdjacentToZoneGUID(), element->GetaOtherAdjacentToZoneGUID()}) {
+        auto *zone = qobject_cast<TQDZone *>(guid.isEmpty() ? nullptr : element->oGetZoneByGUID(guid));
+        TQDObjectResults *holder = zone ? zone->oGetObjectResults() : nullptr;
+        auto *list = holder ? holder->oGetChildOfClass<TQDHTResultList>(true) : nullptr;
+        if (!list)
+            continue;
+        result->SetaName(host ? typeText(*host) : typeName);
+        if (list->oByConstructionType())
+            list->oByConstructionType()->pAddHTResult(result);
+        result->SetaName(ignoredName);
+        if (list->oIgnore())
+            list->oIgnore()->pAddHTResult(result);
+    }
+    kxFree(result);
+}
+
+TKXCurrency TKernelConstructionElement::nGetKernelValue(const QString &key) const
+{
+    const OpaqueElement *z = oGetZoneElement();
+    const std::string name = key.toStdString();
+    return z && z->has(name) ? fromKernel(z->number(name)) : TKXCurrency();
+}
+
+void TKernelConstructionElement::pRemoveZoneElement()
+{
+    din18599::BuildingModel *model = oGetBuildingModel();
+    din18599::Zone *zone = model && !m_zoneId.empty() ? model->zone(m_zoneId) : nullptr;
+    const std::string id = GetaElementID().toStdString();
+    if (zone)
+        zone->removeElement(id);
+    // The construction made for the element goes with it.
+    if (model)
+        model->removeChild(id, din18599::ElementRegister::Construction);
+    m_zoneId.clear();
+}
+
+void TKernelConstructionElement::pRemoveWindow()
+{
+    din18599::BuildingModel *model = oGetBuildingModel();
+    auto *host = model && !m_hostId.empty() ? model->findAs<OpaqueElement>(m_hostId) : nullptr;
+    const std::string id = GetaElementID().toStdString();
+    if (host)
+        host->removeWindow(id);
+    // Its building-level objects and obstruction go with it.
+    if (model) {
+        model->removeWindowObject(id);
+        model->removeChild(obstructionId(id));
+    }
+    m_hostId.clear();
+}
+
+void TKernelConstructionElement::pRemoveFromKernel()
+{
+    TKernelObject::pRemoveFromKernel();
+    m_removed = true;
+    pRemoveZoneElement();
+    pRemoveWindow();
+    pTransferAdjacentDomains();
+}
+
+#include "moc_TKernelConstructionElement.cpp"
