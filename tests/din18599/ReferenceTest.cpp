@@ -289,15 +289,18 @@ TEST(ReferenceBuilding, DoorsCurtainWallsAndGlassRoofsTakeTheirRows)
     low->setInteger(zonekey::staticConditioning, 1);
     for (Zone *zone : {box.zone, low}) {
         const std::string z = zone->id();
-        const auto door = [&](const std::string &id, Adjacency adjacency, const std::string &other = {}) {
+        const auto door = [&](const std::string &id, AdjacencyCode adjacency, const std::string &other = {}) {
             OpaqueElement *d = zone->createDoor(z + id, "Tür");
-            d->setAdjacency(adjacency, other);
+            if (other.empty())
+                d->setAdjacency(adjacency);
+            else
+                d->setAdjacency(adjacency, z, other);
             d->setNetArea(2.0);
             d->setUValue(2.5);
         };
-        door("-door", Adjacency::Outside);
-        door("-door-unheated", Adjacency::Unheated);
-        door("-door-inner", Adjacency::OtherZone, z == "Z1" ? "Z2" : "Z1");
+        door("-door", AdjacencyCode::OutsideAir);
+        door("-door-unheated", AdjacencyCode::UnheatedSpace);
+        door("-door-inner", AdjacencyCode::ZoneToZoneWall, z == "Z1" ? "Z2" : "Z1");
         const auto glazing = [&](ElementKind kind, const std::string &id, const std::string &host, double g) {
             Window *w = box.building.createWindow(kind, z + id, z + host);
             w->setArea(6.0);
@@ -348,11 +351,11 @@ TEST(ReferenceBuilding, DoorsCurtainWallsAndGlassRoofsCountInTheBuildingsTransmi
     box.zone->element("Z1-wall-E")->setNetArea(26.0 - 6.0);
     box.zone->element("Z1-roof")->setNetArea(90.0);
     OpaqueElement *door = box.zone->createDoor("Z1-door", "Tür");
-    door->setAdjacency(Adjacency::Outside);
+    door->setAdjacency(AdjacencyCode::OutsideAir);
     door->setNetArea(2.0);
     door->setUValue(2.5);
-    door->setOrientation(180);
-    door->setInclination(90);
+    door->setOrientation(Orientation::South);
+    door->setInclination(Incline::Vertical);
     Window *curtain = box.building.createWindow(ElementKind::CurtainWall, "Z1-cw", "Z1-wall-E");
     curtain->setArea(6.0);
     curtain->setUValue(1.8);
