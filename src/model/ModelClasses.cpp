@@ -31,6 +31,8 @@
 #include "TQDVentilation.h"
 #include "TQDVariants.h"
 #include "TQDContact.h"
+#include "TQDContacts.h"
+#include "TQDEERenewal.h"
 #include "TQDProcessor.h"
 #include "TQDProject.h"
 #include "TQDProjectTree.h"
@@ -67,6 +69,9 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDArchitect>();
     registry.add<TQDOwner>();
     registry.add<TQDProcessor>();
+    // The address book lives in the master database; renewal measures are placed by their node-path row.
+    registry.add<TQDContacts>({.path = {S::Unstored}, .adapter = "TBAContacts"});
+    registry.add<TQDEERenewal>();
     registry.add<TStructContact>();
     registry.add<TStructAdress>();
     registry.add<TStructCommunication>();

@@ -33,3 +33,15 @@ void insertSampleProfiles(TKXDatabase *db)
         "'{6F1A2B3C-0001-4A5B-8C9D-000000000002}', 'Schulungsraum (Beratung)', 'false', 'false', 'true', "
         "'WithTolerance', 8, 17, 200, 20, 26, 500, 0.8, 'Eigenes Beratungsprofil')"));
 }
+
+void insertSampleContacts(TKXDatabase *db)
+{
+    db->pExecute(QStringLiteral(
+        "INSERT INTO TQDContacts (iID, aGUID, aName, aName1, aName2, aName3, aStreet, aPostCode, aCity, aEmail) "
+        "VALUES (NEXT VALUE FOR G_CONTACTS, '{B041C2B0-0001-4263-0748-000000000001}', 'Planungsbüro Hansen', "
+        "'Dipl.-Ing.', 'Jens', 'Hansen', 'Hafenstraße 4', '24103', 'Kiel', 'info@hansen.example')"));
+    db->pExecute(QStringLiteral(
+        "INSERT INTO TQDContacts (iID, aGUID, aName, aName1, aName2, aName3, aStreet, aPostCode, aCity, aEmail) "
+        "VALUES (NEXT VALUE FOR G_CONTACTS, '{B041C2B0-0001-4263-0748-000000000002}', 'O''Neill Immobilien', '', "
+        "'Sean', 'O''Neill', 'Marktplatz 1', '97070', 'Würzburg', '')"));
+}

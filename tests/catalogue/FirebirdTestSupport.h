@@ -24,3 +24,7 @@ inline const QString kTestPassword = QStringLiteral("plumbrick");
 // The master database ships without own usage profiles; tests that read profiles insert these two
 // (a certificate profile ...0001 and a consulting profile ...0002) as rows of their own.
 void insertSampleProfiles(TKXDatabase *db);
+
+// The address book ships empty; tests that read contacts insert these two ("Planungsbüro Hansen" with
+// "Dipl.-Ing." "Jens" "Hansen" in Kiel, and "O'Neill Immobilien" with "Sean" "O'Neill" in Würzburg).
+void insertSampleContacts(TKXDatabase *db);

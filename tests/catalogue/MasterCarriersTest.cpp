@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,4 +160,90 @@ TEST_F(MasterCarriersFixture, UpdateRemovesTheSampleProfilesAndKeepsTheUsersOwn)
     m_db->pReadRecords(QStringLiteral("SELECT strName FROM TQDProfiles"), rows);
     ASSERT_EQ(rows.count(), 1);
     EXPECT_EQ(rows.lines().at(0).list->value(QStringLiteral("STRNAME")), QStringLiteral("Eigenes Labor"));
+}
+
+// A fresh master database: an empty address book and the read-only standard renewal catalogue, whose
+// packages hold their members and whose insulation measures carry a thickness with its price per cm.
+TEST_F(MasterCarriersFixture, FreshDatabaseHasNoContactsAndTheStandardMeasures)
+{
+    ASSERT_NE(open(FirebirdTestFolder::scriptFile()), nullptr);
+    NameValueList contacts;
+    m_db->pReadRecords(QStringLiteral("SELECT * FROM TQDContacts"), contacts);
+    EXPECT_EQ(contacts.count(), 0);
+
+    NameValueList catalogue;
+    m_db->pReadValues(QStringLiteral("SELECT aName, bReadOnly FROM vCatalogRenewals WHERE iID = 2"), catalogue);
+    EXPECT_EQ(catalogue.value(QStringLiteral("ANAME")), QStringLiteral("Standardmaßnahmen"));
+    EXPECT_EQ(catalogue.value(QStringLiteral("BREADONLY")), QStringLiteral("true"));
+
+    NameValueList measures;
+    m_db->pReadRecords(QStringLiteral("SELECT r.aName, r.eEEUpgradingArea, r.nCoverThickness, r.nPriceUnitThickness, "
+                                      "r.iParentID, p.bGroup AS PARENTGROUP FROM vRenewals r LEFT JOIN vRenewals p "
+                                      "ON p.iID = r.iParentID WHERE r.iCatalogID = 2 AND r.bGroup = 'false' "
+                                      "AND r.bDeleted = 'false'"),
+                       measures);
+    EXPECT_GE(measures.count(), 15);
+    QSet<int> areas;
+    int thickness = 0;
+    for (const NameValueList::Line &line : measures.lines()) {
+        const NameValueList &row = *line.list;
+        SCOPED_TRACE(row.value(QStringLiteral("ANAME")).toStdString());
+        areas.insert(row.value(QStringLiteral("EEEUPGRADINGAREA")).toInt());
+        const auto number = [&row](const char *column) {
+            return row.value(QLatin1String(column)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        };
+        if (number("NCOVERTHICKNESS") > 0) {
+            ++thickness;
+            EXPECT_GT(number("NPRICEUNITTHICKNESS"), 0);
+        }
+        // A member lies in a package.
+        if (!row.value(QStringLiteral("IPARENTID")).isEmpty())
+            EXPECT_EQ(row.value(QStringLiteral("PARENTGROUP")), QStringLiteral("true"));
+    }
+    EXPECT_GE(thickness, 6);
+    // Walls, ceilings, roof, windows, heating, ventilation and renewable energy are all covered.
+    for (int area : {0, 1, 2, 50, 51, 53, 57})
+        EXPECT_TRUE(areas.contains(area)) << area;
+    NameValueList packages;
+    m_db->pReadRecords(QStringLiteral("SELECT iID FROM vRenewals WHERE iCatalogID = 2 AND bGroup = 'true' AND iParentID IS NULL"),
+                       packages);
+    EXPECT_GE(packages.count(), 3);
+}
+
+// The update that brings the standard measures empties the address book of its two samples only: an own
+// contact and an own measure of the older database stay, with their numbers.
+TEST_F(MasterCarriersFixture, UpdateAddsTheStandardMeasuresAndRemovesOnlyTheSampleContacts)
+{
+    ASSERT_NE(openVersionBefore(8), nullptr);
+    NameValueList before;
+    m_db->pReadValues(QStringLiteral("SELECT COUNT(*) AS N FROM TQDContacts"), before);
+    ASSERT_EQ(before.value(QStringLiteral("N")), QStringLiteral("2"));
+    NameValueList contact{QStringLiteral("aName=Eigenes Büro"), QStringLiteral("aCity=Kiel")};
+    m_db->pWriteValues(QStringLiteral("sp_SetContacts"), contact);
+    NameValueList measure{QStringLiteral("aName=Eigene Dämmung"), QStringLiteral("iCatalogID=1"), QStringLiteral("nPrice=10")};
+    m_db->pWriteValues(QStringLiteral("sp_SetRenewals"), measure);
+    const int ownMeasure = measure.value(QStringLiteral("iID")).toInt();
+    ASSERT_GT(ownMeasure, 4);
+
+    const SchemaUpdateResult result = m_db->pRunUpdateScripts(FirebirdTestFolder::scriptFile());
+    EXPECT_FALSE(result.bFailed()) << result.strError.toStdString();
+    EXPECT_GE(result.iVersion, 8);
+
+    NameValueList names;
+    m_db->pReadRecords(QStringLiteral("SELECT aName FROM TQDContacts"), names);
+    ASSERT_EQ(names.count(), 1);
+    EXPECT_EQ(names.lines().at(0).list->value(QStringLiteral("ANAME")), QStringLiteral("Eigenes Büro"));
+    NameValueList own;
+    m_db->pReadValues(QStringLiteral("SELECT aName, iCatalogID FROM vRenewals WHERE iID = ?"), own, {ownMeasure});
+    EXPECT_EQ(own.value(QStringLiteral("ANAME")), QStringLiteral("Eigene Dämmung"));
+    EXPECT_EQ(own.value(QStringLiteral("ICATALOGID")), QStringLiteral("1"));
+    NameValueList standard;
+    m_db->pReadValues(QStringLiteral("SELECT COUNT(*) AS N FROM vRenewals WHERE iCatalogID = 2 AND bGroup = 'false'"), standard);
+    EXPECT_GE(standard.value(QStringLiteral("N")).toInt(), 15);
+    // The members found their package although the numbers moved on.
+    NameValueList members;
+    m_db->pReadValues(QStringLiteral("SELECT COUNT(*) AS N FROM vRenewals r JOIN vRenewals p ON p.iID = r.iParentID "
+                                     "WHERE p.aGUID = '{AF30B1A0-0002-4152-F637-000000000020}'"),
+                      members);
+    EXPECT_EQ(members.value(QStringLiteral("N")), QStringLiteral("3"));
 }

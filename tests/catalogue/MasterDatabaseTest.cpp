@@ -154,14 +154,16 @@ TEST_F(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
         {"SELECT * FROM vRenewals WHERE bDeleted='false' AND iCatalogID=? AND iParentID=? AND iLanguage_ID=1031 ORDER BY aName",
          {2, 2}},
         {"SELECT * FROM vCatalogRenewals WHERE iLanguage_ID=1031 ORDER BY iID", {}},
-        {"SELECT * FROM TQDContacts WHERE bDeleted = 'false'", {}},
     };
     for (const Case &c : cases) {
         NameValueList lines;
         EXPECT_NO_THROW(m_db->pReadRecords(QString::fromLatin1(c.sql), lines, c.parameters)) << c.sql;
         EXPECT_GT(lines.count(), 0) << c.sql;
     }
-    // These two start empty: no project is stored yet.
+    // These start empty: no project is stored yet, and the address book holds no sample contacts.
+    NameValueList contacts;
+    EXPECT_NO_THROW(m_db->pReadRecords(QStringLiteral("SELECT * FROM TQDContacts WHERE bDeleted = 'false'"), contacts));
+    EXPECT_EQ(contacts.count(), 0);
     NameValueList projects;
     EXPECT_NO_THROW(m_db->pReadRecords(
         QStringLiteral("SELECT aGUID, aName, aStreet, aPostCode, aCity, dDateLastChanged, ePROJECTTYPE, rQ_P, "
@@ -303,6 +305,7 @@ TEST_F(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
 
 TEST_F(MasterDatabaseFixture, SearchTextsWithApostrophesAreBoundNotSpliced)
 {
+    insertSampleContacts(m_db);
     const QString text = QStringLiteral("O'Neill");
     const QString like = QLatin1Char('%') + text + QLatin1Char('%');
     NameValueList found;
@@ -430,6 +433,7 @@ TEST_F(MasterDatabaseFixture, ValuesThatDoNotFitTheirParameterAreAFailedWriteNam
 
 TEST_F(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
 {
+    insertSampleContacts(m_db);
     const QString backup = m_folder.path(QStringLiteral("master.fbk"));
     m_db->pBackup(backup);
     EXPECT_TRUE(QFileInfo(backup).size() > 0);

@@ -2,13 +2,17 @@
 
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
-#include "TKXBAObject.h"
+#include "TKXBAFormObject.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPDBInterface.h"
+#include "TKXBPRenewals.h"
 #include "TKXBPWindow.h"
 #include "TKXBPWindows.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuildingContainer.h"
+#include "TQDContact.h"
+#include "TQDContacts.h"
+#include "TQDEERenewal.h"
 
 namespace {
 
@@ -35,6 +39,10 @@ const QMetaObject *classNamed(const QString &name)
         return &TKXBPSunProtections::staticMetaObject;
     if (name == QLatin1String("TKXBPMaterials"))
         return &TKXBPMaterials::staticMetaObject;
+    if (name == QLatin1String("TKXBPRenewals"))
+        return &TKXBPRenewals::staticMetaObject;
+    if (name == QLatin1String("TQDContacts"))
+        return &TQDContacts::staticMetaObject;
     return ClassRegistry::instance().find(name);
 }
 
@@ -265,33 +273,33 @@ void TKXBPFactory::pEditTransparentConstruction(TKXBusinessObject *construction)
     pEditEntry(construction, pCreateTransparentConstructions(), kTransparent[2]);
 }
 
-TKXBusinessObject *TKXBPFactory::pCreateRenewals() { return oCreateList({kRenewals[0], kRenewals[1], kRenewals[2]}); }
-
-TKXBusinessObject *TKXBPFactory::oSelectRenewal()
+TKXBPRenewals *TKXBPFactory::pCreateRenewals()
 {
-    TKXBusinessObject *list = pCreateRenewals();
-    if (!list)
-        return nullptr;
-    QObject *chosen = nullptr;
-    if (!QMetaObject::invokeMethod(list, "oSelectItem", Q_RETURN_ARG(QObject *, chosen)))
-        return nullptr;
-    return qobject_cast<TKXBusinessObject *>(chosen);
+    return qobject_cast<TKXBPRenewals *>(oCreateList({kRenewals[0], kRenewals[1], kRenewals[2]}));
+}
+
+TQDEERenewal *TKXBPFactory::oSelectRenewal()
+{
+    TKXBPRenewals *renewals = pCreateRenewals();
+    return renewals ? renewals->oSelectItem() : nullptr;
 }
 
 void TKXBPFactory::pShowContacts(TKXDBObject *target)
 {
-    TKXBusinessObject *contacts = oCreateList({kContacts[0], kContacts[1], kContacts[2]});
+    auto *contacts = qobject_cast<TQDContacts *>(oCreateList({kContacts[0], kContacts[1], kContacts[2]}));
     if (!contacts || !contacts->oGetAdapter())
         return;
-    contacts->oGetAdapter()->pShow(contacts);
-    const int answer = contacts->oGetAdapter()->iShowGUI();
+    // Showing runs the window modally; its answer is the adapter's modal result.
+    TKXBAObject *adapter = contacts->oGetAdapter();
+    adapter->pShow(contacts);
+    auto *window = qobject_cast<TKXBAFormObject *>(adapter);
+    const int answer = window ? window->iModalResult() : KXModalResult::None;
     if (!target || answer != KXModalResult::Ok)
         return;
-    // The address book names its chosen contact; the copy goes through Name=Value lines.
-    QObject *chosen = nullptr;
-    QMetaObject::invokeMethod(contacts, "oChosenItem", Q_RETURN_ARG(QObject *, chosen));
-    if (auto *contact = qobject_cast<TKXDBObject *>(chosen))
-        contact->AssignTo(target);
+    // The contact's own assignment: the project's owner, architect and processor are contacts of derived
+    // classes, which the plain copy between objects of one class would pass over.
+    if (TQDContact *chosen = contacts->oChosenContact())
+        chosen->AssignTo(target);
 }
 
 TKXBusinessObject *TKXBPFactory::oCreateProjectList()

@@ -10,18 +10,19 @@ class TKXBusinessObject;
 class TKXBPConstruction;
 class TKXBPSunProtection;
 class TKXBPSunProtections;
+class TKXBPRenewals;
 class TKXBPWindow;
 class TKXBPWindows;
 class TKXDBObject;
 class TQDBuildingContainer;
 class TQDContact;
+class TQDEERenewal;
 
 // The catalogue factory: makes the catalogue lists of the master database with their adapters, at most one
 // list of each class, and offers the entry points through which the program shows a catalogue, picks an
 // entry from it or edits one entry. Every catalogue object it makes carries its own catalogue interface.
-// Lists of classes that other libraries bring (constructions, renewals, the address book, the stored
-// projects) are made by class name, so their entry points work once those classes are registered and do
-// nothing before. Project objects it lists or edits but did not make stay their owner's.
+// Lists of classes that other libraries bring (constructions, the stored projects) are made by class
+// name, so their entry points work once those classes are registered and do nothing before. Project objects it lists or edits but did not make stay their owner's.
 class TKXBPFactory : public TKXObjectFactory
 {
     Q_OBJECT
@@ -57,8 +58,9 @@ public:
     void pEditTransparentConstruction(TKXBusinessObject *construction);
     TKXBusinessObject *pCreateTransparentConstructions();
 
-    TKXBusinessObject *oSelectRenewal();
-    TKXBusinessObject *pCreateRenewals();
+    // The renewal catalogue, modal: the measure or package chosen there, else nil.
+    TQDEERenewal *oSelectRenewal();
+    TKXBPRenewals *pCreateRenewals();
 
     // The address book, modal; a contact chosen there is copied into the target when one is given.
     void pShowContacts(TKXDBObject *target = nullptr);

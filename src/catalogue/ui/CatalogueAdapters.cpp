@@ -2,8 +2,10 @@
 
 #include "CatalogueEntryEditor.h"
 #include "CatalogueListWindow.h"
+#include "ContactWindows.h"
 #include "ClassRegistry.h"
 #include "PageClassOf.h"
+#include "RenewalWindows.h"
 #include "TFormKXGuiEnergySource.h"
 
 #include <QWidget>
@@ -45,6 +47,18 @@ void TKXBPBASunProtection::pInit()
     SetPageClass(pageClassOf<TFormKXBPGuiSunProtection>());
 }
 
+void TKXBPBARenewals::pInit()
+{
+    CatalogueListAdapter::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiRenewals>());
+}
+
+void TKXBPBARenewal::pInit()
+{
+    TKXBAFormObject::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiRenewal>());
+}
+
 void registerCatalogueAdapters(ClassRegistry &registry)
 {
     registry.add<TKXBPBAWindows>();
@@ -52,6 +66,9 @@ void registerCatalogueAdapters(ClassRegistry &registry)
     registry.add<TKXBPBAWindow>();
     registry.add<TKXBPBASunProtection>();
     registry.add<TKXBAEnergySource>();
+    registry.add<TKXBPBARenewals>();
+    registry.add<TKXBPBARenewal>();
+    registry.add<TBAContacts>();
 }
 
 #include "moc_CatalogueAdapters.cpp"

@@ -54,5 +54,26 @@ protected:
     void pInit() override;
 };
 
+// The renewal catalogue's window and its measure editor.
+class TKXBPBARenewals : public CatalogueListAdapter
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBARenewals(QObject *owner = nullptr) : CatalogueListAdapter(owner) {}
+
+protected:
+    void pInit() override;
+};
+
+class TKXBPBARenewal : public TKXBAFormObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBARenewal(QObject *owner = nullptr) : TKXBAFormObject(owner) {}
+
+protected:
+    void pInit() override;
+};
+
 // Registers the catalogue adapters, so that the catalogue factory finds them by name.
 void registerCatalogueAdapters(ClassRegistry &registry);

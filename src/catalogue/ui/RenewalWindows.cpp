@@ -1,0 +1,646 @@
+#include "RenewalWindows.h"
+
+#include "KXPopupMenu.h"
+#include "MessageDialogs.h"
+#include "TKXBAObject.h"
+#include "TKXBPRenewals.h"
+#include "TQDEERenewal.h"
+#include "enums/KXEnumClassesLighting.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+int g_refreshInterval = 300;
+
+const QString kAll = QStringLiteral("Alle");
+
+// Names of the entry menu's items.
+const QString kNewRenewal = QStringLiteral("mnNewRenewal");
+const QString kNewPackage = QStringLiteral("mnNewPackage");
+const QString kNewRenewalInPackage = QStringLiteral("mnNewRenewalInPackage");
+const QString kNewPackageInPackage = QStringLiteral("mnNewPackageInPackage");
+const QString kDeleteEntry = QStringLiteral("mnDeleteEntry");
+
+// Two decimals with thousands separators, the German way: "1.234,50".
+QString sumText(const TKXCurrency &value)
+{
+    return value == TKXCurrency() ? QString() : QLocale(QLocale::German, QLocale::Germany).toString(value.toDouble(), 'f', 2);
+}
+
+// The editor's numbers: two decimals with the decimal comma, no grouping, whatever the locale.
+QString numberText(const TKXCurrency &value)
+{
+    return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool parseNumber(QString text, double &value)
+{
+    text = text.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok;
+}
+
+// Turns a menu described as data into actions of a QMenu, each named like its item.
+void pFillMenu(QMenu *target, const KXPopupMenu &menu)
+{
+    target->clear();
+    for (const KXPopupMenuItem &item : menu.items()) {
+        if (item.bIsSeparator()) {
+            target->addSeparator();
+            continue;
+        }
+        QAction *action = target->addAction(item.caption);
+        action->setObjectName(item.name);
+        action->setToolTip(item.hint);
+        QObject::connect(action, &QAction::triggered, target, item.handler);
+    }
+}
+
+QAction *menuAction(const QMenu *menu, const QString &name) { return menu->findChild<QAction *>(name); }
+
+} // namespace
+
+// --- the catalogue window -----------------------------------------------------------------------------------
+
+void TFormKXBPGuiRenewals::setRefreshInterval(int milliseconds) { g_refreshInterval = milliseconds; }
+
+TFormKXBPGuiRenewals::TFormKXBPGuiRenewals(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormKXBPGuiRenewals"));
+    setWindowTitle(QStringLiteral("Modernisierungsmaßnahmen"));
+    QWidget *panel = oGetPanelMain();
+    auto *columns = new QHBoxLayout;
+    oGetPanelLayout()->addLayout(columns);
+
+    auto *filters = new QVBoxLayout;
+    auto *areaLabel = new QLabel(QStringLiteral("Modernisierungsbereiche"), panel);
+    areaLabel->setObjectName(QStringLiteral("Label_Areas"));
+    m_areas = new QListWidget(panel);
+    m_areas->setObjectName(QStringLiteral("ListBox_Areas"));
+    auto *searchRow = new QHBoxLayout;
+    m_search = new QLineEdit(panel);
+    m_search->setObjectName(QStringLiteral("AdvEdit_Search"));
+    auto *search = new QPushButton(QStringLiteral("Suche"), panel);
+    search->setObjectName(QStringLiteral("AdvButton_Search"));
+    searchRow->addWidget(m_search);
+    searchRow->addWidget(search);
+    auto *catalogLabel = new QLabel(QStringLiteral("Katalog"), panel);
+    catalogLabel->setObjectName(QStringLiteral("Label_Catalogs"));
+    m_catalogs = new QListWidget(panel);
+    m_catalogs->setObjectName(QStringLiteral("ListBox_Catalogs"));
+    filters->addWidget(areaLabel);
+    filters->addWidget(m_areas);
+    filters->addLayout(searchRow);
+    filters->addWidget(catalogLabel);
+    filters->addWidget(m_catalogs);
+    columns->addLayout(filters, 1);
+    connect(m_areas, &QListWidget::itemClicked, this, &TFormKXBPGuiRenewals::ListClick);
+    connect(m_catalogs, &QListWidget::itemClicked, this, &TFormKXBPGuiRenewals::ListClick);
+    connect(search, &QPushButton::clicked, this, &TFormKXBPGuiRenewals::SearchClick);
+
+    auto *entries = new QVBoxLayout;
+    auto *caption = new QLabel(QStringLiteral("Modernisierungsmaßnahmen"), panel);
+    caption->setObjectName(QStringLiteral("Label_Caption"));
+    entries->addWidget(caption);
+
+    KXPopupMenu items;
+    auto add = [&items](const QString &name, const QString &text, std::function<void()> handler) {
+        KXPopupMenuItem item;
+        item.name = name;
+        item.caption = text;
+        item.handler = std::move(handler);
+        items.append(std::move(item));
+    };
+    add(kNewRenewal, QStringLiteral("neue Modernisierungsmaßnahme"), [this] { pNewEntry(false, false); });
+    add(kNewPackage, QStringLiteral("neue Maßnahmenpaket"), [this] { pNewEntry(false, true); });
+    add(kNewRenewalInPackage, QStringLiteral("neue Modernisierungsmaßnahme im Paket"), [this] { pNewEntry(true, false); });
+    add(kNewPackageInPackage, QStringLiteral("neues Paket im Paket"), [this] { pNewEntry(true, true); });
+    add(kDeleteEntry, QStringLiteral("Eintrag löschen"), [this] { AdvToolBarButton_DeleteClick(); });
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu_Entries"));
+    pFillMenu(m_menu, items);
+    connect(m_menu, &QMenu::aboutToShow, this, &TFormKXBPGuiRenewals::pUpdateMenu);
+
+    auto *tools = new QToolBar(panel);
+    tools->setObjectName(QStringLiteral("AdvToolBar_Entries"));
+    QAction *insert = tools->addAction(QStringLiteral("Neu"));
+    insert->setObjectName(QStringLiteral("AdvToolBarButton_Insert"));
+    connect(insert, &QAction::triggered, this, &TFormKXBPGuiRenewals::AdvToolBarButton_InsertClick);
+    QAction *menu = tools->addAction(QStringLiteral("Menü"));
+    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
+    menu->setMenu(m_menu);
+    m_delete = tools->addAction(QStringLiteral("Löschen"));
+    m_delete->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
+    m_delete->setEnabled(false);
+    connect(m_delete, &QAction::triggered, this, &TFormKXBPGuiRenewals::AdvToolBarButton_DeleteClick);
+    entries->addWidget(tools);
+
+    m_tree = new QTreeWidget(panel);
+    m_tree->setObjectName(QStringLiteral("TreeView_Renewals"));
+    m_tree->setColumnCount(3);
+    m_tree->setHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("Summe [€]"),
+                             QStringLiteral("Summe der reinen Energiekosten [€]")});
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_menu->popup(m_tree->viewport()->mapToGlobal(at)); });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TFormKXBPGuiRenewals::TreeViewDblClick);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TFormKXBPGuiRenewals::pUpdateMenu);
+    entries->addWidget(m_tree);
+    columns->addLayout(entries, 3);
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &TFormKXBPGuiRenewals::pRefresh);
+}
+
+TKXBPRenewals *TFormKXBPGuiRenewals::oRoot() const { return qobject_cast<TKXBPRenewals *>(oGetBusinessObject()); }
+
+void TFormKXBPGuiRenewals::pLoadFromObject()
+{
+    TKXBPRenewals *root = oRoot();
+    m_areas->clear();
+    m_areas->addItem(kAll);
+    if (TQDEEUpgradingArea *areas = root ? root->oUpgradingArea() : nullptr) {
+        if (const KXEnumTextList *values = areas->oGetValueList())
+            for (const KXEnumText &value : *values) {
+                auto *line = new QListWidgetItem(value.text, m_areas);
+                line->setData(Qt::UserRole, value.ordinal);
+            }
+    }
+    m_areas->setCurrentRow(0);
+    m_catalogs->clear();
+    if (root && root->oCatalogs())
+        for (TKXDBObject *child : root->oCatalogs()->children())
+            if (auto *catalog = qobject_cast<TKXBPRenewalsCatalog *>(child)) {
+                auto *line = new QListWidgetItem(catalog->GetaName(), m_catalogs);
+                line->setData(Qt::UserRole, QVariant::fromValue<QObject *>(catalog));
+            }
+    m_catalogs->setCurrentRow(0);
+    m_timer->start(g_refreshInterval);
+}
+
+void TFormKXBPGuiRenewals::ListClick()
+{
+    TKXBPRenewals *root = oRoot();
+    if (!root)
+        return;
+    if (QListWidgetItem *line = m_catalogs->currentItem()) {
+        auto *catalog = qobject_cast<TKXBPRenewalsCatalog *>(line->data(Qt::UserRole).value<QObject *>());
+        root->SetCatalogueFilter(catalog ? catalog->GetiID() : 0);
+    }
+    root->SetAreaFilter(-1);
+    // Each area line carries the ordinal of its text.
+    if (m_areas->currentRow() > 0)
+        root->SetAreaFilter(m_areas->currentItem()->data(Qt::UserRole).toInt());
+    m_timer->start(g_refreshInterval);
+}
+
+void TFormKXBPGuiRenewals::SearchClick()
+{
+    TKXBPRenewals *root = oRoot();
+    if (!root)
+        return;
+    root->SetaSearchText(m_search->text());
+    pRefresh();
+    root->SetaSearchText(QString());
+}
+
+QString TFormKXBPGuiRenewals::strNameText(const TQDEERenewal *entry)
+{
+    QString text = entry->GetaName();
+    const TKXCurrency thickness = entry->GetnCoverThickness();
+    if (thickness != TKXCurrency()) {
+        // "0.#": at most one decimal, none when it is 0.
+        const double mm = std::round(thickness.toDouble() * 100.0) / 10.0;
+        QString number = QString::number(mm, 'f', 1);
+        if (number.endsWith(QLatin1String(".0")))
+            number.chop(2);
+        text += QStringLiteral(", d=") + number.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("mm");
+    }
+    return text;
+}
+
+QString TFormKXBPGuiRenewals::strSumText(const TQDEERenewal *entry) { return sumText(entry->GetnSum()); }
+
+QString TFormKXBPGuiRenewals::strPureEnergySumText(const TQDEERenewal *entry) { return sumText(entry->GetnSumPureEnergy()); }
+
+void TFormKXBPGuiRenewals::pShowNode(QTreeWidgetItem *node, const TQDEERenewal *entry)
+{
+    node->setText(0, strNameText(entry));
+    node->setText(1, strSumText(entry));
+    node->setText(2, strPureEnergySumText(entry));
+    node->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    node->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    // Images: package 1 with members, 0 without; measure 3 with members, 2 without.
+    const bool members = entry->bHasChildren();
+    node->setData(0, Qt::UserRole + 1, entry->GetbGroup() ? (members ? 1 : 0) : (members ? 3 : 2));
+}
+
+void TFormKXBPGuiRenewals::pAddNode(QTreeWidgetItem *parent, TQDEERenewal *entry)
+{
+    QTreeWidgetItem *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+    node->setData(0, Qt::UserRole, int(m_entries.size()));
+    m_entries.append(entry);
+    pShowNode(node, entry);
+    for (TQDEERenewal *member : entry->members())
+        pAddNode(node, member);
+    if (node->childCount() > 0)
+        node->setExpanded(true);
+}
+
+void TFormKXBPGuiRenewals::pRefresh()
+{
+    m_timer->stop();
+    m_tree->clear();
+    m_entries.clear();
+    TKXBPRenewals *root = oRoot();
+    if (root) {
+        root->pLoad();
+        if (root->oList())
+            for (TQDEERenewal *entry : root->oList()->renewals())
+                pAddNode(nullptr, entry);
+    }
+    if (QTreeWidgetItem *node = oNodeOf(m_createdGUID)) {
+        m_tree->setCurrentItem(node);
+        node->setSelected(true);
+    }
+    pUpdateMenu();
+}
+
+QTreeWidgetItem *TFormKXBPGuiRenewals::oNodeOf(const QString &guid) const
+{
+    if (guid.isEmpty())
+        return nullptr;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if (const TQDEERenewal *entry = m_entries.value((*it)->data(0, Qt::UserRole).toInt()); entry && entry->GetaGUID() == guid)
+            return *it;
+    return nullptr;
+}
+
+TQDEERenewal *TFormKXBPGuiRenewals::oFocusedEntry() const
+{
+    QTreeWidgetItem *node = m_tree->currentItem();
+    return node ? m_entries.value(node->data(0, Qt::UserRole).toInt()).data() : nullptr;
+}
+
+// Entries of a read-only catalogue are never offered for deletion.
+void TFormKXBPGuiRenewals::pUpdateMenu()
+{
+    TQDEERenewal *entry = oFocusedEntry();
+    TKXBPRenewals *root = oRoot();
+    const bool deletable = entry && !(root && root->bInReadOnlyCatalogue(entry));
+    const bool package = entry && entry->GetbGroup();
+    menuAction(m_menu, kDeleteEntry)->setEnabled(deletable);
+    menuAction(m_menu, kNewRenewalInPackage)->setEnabled(package);
+    menuAction(m_menu, kNewPackageInPackage)->setEnabled(package);
+    m_delete->setEnabled(deletable);
+}
+
+void TFormKXBPGuiRenewals::pNewEntry(bool inPackage, bool group)
+{
+    TKXBPRenewals *root = oRoot();
+    TQDEERenewal *package = inPackage ? oFocusedEntry() : nullptr;
+    if (!root || (inPackage && (!package || !package->GetbGroup())))
+        return;
+    TQDEERenewal *entry = root->oCreateRenewal(package, group);
+    if (!entry)
+        return;
+    m_createdGUID = entry->GetaGUID();
+    entry->pShow();
+    m_timer->start(g_refreshInterval);
+}
+
+void TFormKXBPGuiRenewals::AdvToolBarButton_InsertClick()
+{
+    pUpdateMenu();
+    m_menu->popup(mapToGlobal(QPoint(0, 0)));
+}
+
+void TFormKXBPGuiRenewals::AdvToolBarButton_DeleteClick()
+{
+    TQDEERenewal *entry = oFocusedEntry();
+    TKXBPRenewals *root = oRoot();
+    if (!entry || (root && root->bInReadOnlyCatalogue(entry)))
+        return;
+    bool deleted = false;
+    entry->pDeleteConfirmed(nullptr, deleted);
+    pRefresh();
+}
+
+void TFormKXBPGuiRenewals::TreeViewDblClick()
+{
+    TQDEERenewal *entry = oFocusedEntry();
+    if (!entry)
+        return;
+    entry->pShow();
+    if (QTreeWidgetItem *node = m_tree->currentItem())
+        pShowNode(node, entry);
+    pRefresh();
+}
+
+void TFormKXBPGuiRenewals::accept()
+{
+    if (TKXBPRenewals *root = oRoot())
+        root->SetoChosenItem(oFocusedEntry());
+    TFormsModToolbox::accept();
+}
+
+// --- the measure editor -------------------------------------------------------------------------------------
+
+namespace {
+
+QLabel *label(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setObjectName(name);
+    return caption;
+}
+
+} // namespace
+
+QLineEdit *TFormKXBPGuiRenewal::oNumberEdit(const char *property, const QString &caption, const QString &unit, QWidget *box)
+{
+    auto *grid = static_cast<QGridLayout *>(box->layout());
+    const int row = grid->rowCount();
+    const QString name = QLatin1String(property);
+    auto *edit = new QLineEdit(box);
+    edit->setObjectName(QStringLiteral("AdvEdit_") + name);
+    edit->setProperty("kxProperty", QByteArray(property));
+    QLabel *text = label(caption, QStringLiteral("Label_") + name, box);
+    QLabel *unitLabel = label(unit, QStringLiteral("Label_") + name + QStringLiteral("Unit"), box);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unitLabel, row, 2);
+    m_rows.insert(QByteArray(property), {text, edit, unitLabel});
+    return edit;
+}
+
+TFormKXBPGuiRenewal::TFormKXBPGuiRenewal(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormKXBPGuiRenewal"));
+    setWindowTitle(QStringLiteral("Maßnahme"));
+    QWidget *panel = oGetPanelMain();
+
+    auto *post = new QToolButton(oGetToolBar());
+    post->setObjectName(QStringLiteral("AdvToolBarButton_Post"));
+    post->setText(QStringLiteral("Eingabe übernehmen"));
+    post->setFocusPolicy(Qt::NoFocus);
+    oGetToolBar()->addWidget(post);
+    connect(post, &QToolButton::clicked, this, &TFormKXBPGuiRenewal::AdvToolBarButton_PostClick);
+
+    auto *general = new QGroupBox(QStringLiteral("Allgemein"), panel);
+    general->setObjectName(QStringLiteral("AdvGroupBox_General"));
+    auto *grid = new QGridLayout(general);
+    m_name = new QLineEdit(general);
+    m_name->setObjectName(QStringLiteral("AdvEdit_aName"));
+    m_name->setProperty("kxProperty", QByteArray("aName"));
+    grid->addWidget(label(QStringLiteral("Bezeichnung"), QStringLiteral("Label_aName"), general), 0, 0);
+    grid->addWidget(m_name, 0, 1, 1, 2);
+    m_description = new QPlainTextEdit(general);
+    m_description->setObjectName(QStringLiteral("Memo_aDescription"));
+    grid->addWidget(label(QStringLiteral("Maßnahmenbeschreibung"), QStringLiteral("Label_aDescription"), general), 1, 0);
+    grid->addWidget(m_description, 1, 1, 1, 2);
+    m_area = new QComboBox(general);
+    m_area->setObjectName(QStringLiteral("AdvComboBox_eEEUpgradingArea"));
+    grid->addWidget(label(QStringLiteral("Modernisierungsbereich"), QStringLiteral("Label_eEEUpgradingArea"), general), 2, 0);
+    grid->addWidget(m_area, 2, 1, 1, 2);
+    m_userArea = new QLineEdit(general);
+    m_userArea->setObjectName(QStringLiteral("AdvEdit_aEEUpgradingArea"));
+    m_userArea->setProperty("kxProperty", QByteArray("aEEUpgradingArea"));
+    QLabel *userAreaLabel =
+        label(QStringLiteral("Benutzerdefinierter Modernisierungsbereich"), QStringLiteral("Label_aEEUpgradingArea"), general);
+    grid->addWidget(userAreaLabel, 3, 0);
+    grid->addWidget(m_userArea, 3, 1, 1, 2);
+    m_rows.insert("aEEUpgradingArea", {userAreaLabel, m_userArea});
+
+    auto *costs = new QGroupBox(QStringLiteral("Kosten"), panel);
+    costs->setObjectName(QStringLiteral("AdvGroupBox_Costs"));
+    new QGridLayout(costs);
+    m_numbers.append(oNumberEdit("nQuantity", QStringLiteral("Anzahl"), QString(), costs));
+    m_numbers.append(oNumberEdit("nPrice", QStringLiteral("Kosten pro Einheit"), QStringLiteral("[€]"), costs));
+    m_numbers.append(oNumberEdit("nPricePureEnergy", QStringLiteral("reine Energiekosten pro Einheit"), QStringLiteral("[€]"), costs));
+    oNumberEdit("nSum", QStringLiteral("Summe"), QStringLiteral("[€]"), costs)->setReadOnly(true);
+    oNumberEdit("nSumPureEnergy", QStringLiteral("Summe der reinen Energiekosten"), QStringLiteral("[€]"), costs)->setReadOnly(true);
+    m_serviceLife = oNumberEdit("iCalcServiceLife", QStringLiteral("rechnerische Nutzungsdauer"), QStringLiteral("[Jahre]"), costs);
+    auto *costGrid = static_cast<QGridLayout *>(costs->layout());
+    const int checkRow = costGrid->rowCount();
+    m_considerServiceLife = new QCheckBox(QStringLiteral("rechn.Nutzungsdauer berücksicht."), costs);
+    m_considerServiceLife->setObjectName(QStringLiteral("CheckBox_bCalcServiceLife"));
+    m_serviceLifeYears = new QSpinBox(costs);
+    m_serviceLifeYears->setObjectName(QStringLiteral("SpinEdit_iCalcServiceLife"));
+    m_serviceLifeYears->setRange(0, 1000);
+    QLabel *yearsUnit = label(QStringLiteral("[Jahre]"), QStringLiteral("Label_SpinEdit_iCalcServiceLifeUnit"), costs);
+    costGrid->addWidget(m_considerServiceLife, checkRow, 0);
+    costGrid->addWidget(m_serviceLifeYears, checkRow, 1);
+    costGrid->addWidget(yearsUnit, checkRow, 2);
+    m_rows.insert("bCalcServiceLife", {m_considerServiceLife, m_serviceLifeYears, yearsUnit});
+    m_numbers.append(oNumberEdit("nEffortOnRepairs", QStringLiteral("Aufwand für Instandsetzung"), QStringLiteral("[%]"), costs));
+    m_numbers.append(oNumberEdit("nEffortOnServicing", QStringLiteral("Aufwand für Wartung"), QStringLiteral("[%]"), costs));
+    m_numbers.append(oNumberEdit("nEffortOnOperation", QStringLiteral("Aufwand für Bedienung"), QStringLiteral("[Stunden/Jahr]"), costs));
+
+    auto *insulation = new QGroupBox(QStringLiteral("Angaben zur Dämmschicht"), panel);
+    insulation->setObjectName(QStringLiteral("AdvGroupBox_Insulation"));
+    new QGridLayout(insulation);
+    m_numbers.append(oNumberEdit("nCoverThickness", QStringLiteral("Bezugsdicke"), QStringLiteral("[cm]"), insulation));
+    m_numbers.append(oNumberEdit("nPriceUnitThickness", QStringLiteral("Preis pro cm"), QStringLiteral("[€]"), insulation));
+
+    for (QWidget *box : {static_cast<QWidget *>(general), static_cast<QWidget *>(costs), static_cast<QWidget *>(insulation)})
+        oGetPanelLayout()->addWidget(box);
+
+    connect(m_name, &QLineEdit::editingFinished, this, [this] { pWriteText(m_name); });
+    connect(m_userArea, &QLineEdit::editingFinished, this, [this] { pWriteText(m_userArea); });
+    for (QLineEdit *edit : std::as_const(m_numbers))
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteNumber(edit); });
+    connect(m_serviceLife, &QLineEdit::editingFinished, this, [this] {
+        double years = 0;
+        if (!m_loading && parseNumber(m_serviceLife->text(), years))
+            pWriteServiceLife(int(years));
+    });
+    connect(m_serviceLifeYears, &QSpinBox::editingFinished, this, [this] {
+        if (!m_loading)
+            pWriteServiceLife(m_serviceLifeYears->value());
+    });
+    connect(m_area, &QComboBox::activated, this, &TFormKXBPGuiRenewal::pWriteArea);
+    connect(m_considerServiceLife, &QCheckBox::clicked, this, [this](bool checked) {
+        if (TQDEERenewal *entry = oEntry(); entry && !m_loading)
+            entry->SetbCalcServiceLife(checked);
+        m_serviceLifeYears->setEnabled(checked);
+    });
+}
+
+TQDEERenewal *TFormKXBPGuiRenewal::oEntry() const { return qobject_cast<TQDEERenewal *>(oGetBusinessObject()); }
+
+void TFormKXBPGuiRenewal::pShowNumber(const char *property)
+{
+    TQDEERenewal *entry = oEntry();
+    auto *edit = findChild<QLineEdit *>(QStringLiteral("AdvEdit_") + QLatin1String(property));
+    if (edit && entry)
+        edit->setText(numberText(entry->property(property).value<TKXCurrency>()));
+}
+
+void TFormKXBPGuiRenewal::pShowSums()
+{
+    TQDEERenewal *entry = oEntry();
+    if (!entry)
+        return;
+    findChild<QLineEdit *>(QStringLiteral("AdvEdit_nSum"))->setText(numberText(entry->GetnSum()));
+    findChild<QLineEdit *>(QStringLiteral("AdvEdit_nSumPureEnergy"))->setText(numberText(entry->GetnSumPureEnergy()));
+}
+
+void TFormKXBPGuiRenewal::pLoadFromObject()
+{
+    TQDEERenewal *entry = oEntry();
+    m_loading = true;
+    m_area->clear();
+    if (TQDEEUpgradingArea *areas = entry ? entry->GetoEEUpgradingArea() : nullptr) {
+        pFillComboFromEnum(m_area, areas);
+        // Without texts the ordinals stand for themselves.
+        if (m_area->count() == 0) {
+            const QMetaEnum meta = areas->metaEnum();
+            for (int i = 0; i < meta.keyCount(); ++i)
+                m_area->addItem(QString::fromLatin1(meta.key(i)), meta.value(i));
+        }
+    }
+    m_name->setText(entry ? entry->GetaName() : QString());
+    m_description->setPlainText(entry ? entry->GetaDescription() : QString());
+    m_userArea->setText(entry ? entry->GetaEEUpgradingArea() : QString());
+    for (QLineEdit *edit : std::as_const(m_numbers))
+        edit->setText(entry ? numberText(entry->property(edit->property("kxProperty").toByteArray().constData()).value<TKXCurrency>())
+                            : QString());
+    const int years = entry ? entry->GetiCalcServiceLife() : 0;
+    m_serviceLife->setText(QString::number(years));
+    m_serviceLifeYears->setValue(years);
+    m_considerServiceLife->setChecked(entry && entry->GetbCalcServiceLife());
+    m_area->setCurrentIndex(entry ? m_area->findData(entry->GeteEEUpgradingArea()) : -1);
+    pShowSums();
+    m_loading = false;
+    pApplyVisibility();
+}
+
+void TFormKXBPGuiRenewal::pApplyVisibility()
+{
+    TQDEERenewal *entry = oEntry();
+    const bool userDefined = entry && entry->GeteEEUpgradingArea() == TQDEERenewal::kUserDefinedArea;
+    for (QWidget *widget : m_rows.value("aEEUpgradingArea"))
+        widget->setHidden(!userDefined);
+    const bool package = entry && entry->GetbGroup();
+    for (const char *property : {"nQuantity", "nPrice", "nPricePureEnergy", "bCalcServiceLife"})
+        for (QWidget *widget : m_rows.value(property))
+            widget->setHidden(package);
+    m_serviceLifeYears->setEnabled(m_considerServiceLife->isChecked());
+    // Members take their package's area.
+    m_area->setEnabled(entry && !entry->oParentRenewal());
+}
+
+void TFormKXBPGuiRenewal::pWriteText(QLineEdit *edit)
+{
+    TQDEERenewal *entry = oEntry();
+    const QByteArray property = edit->property("kxProperty").toByteArray();
+    if (!entry || m_loading || entry->property(property.constData()).toString() == edit->text())
+        return;
+    entry->setProperty(property.constData(), edit->text());
+}
+
+void TFormKXBPGuiRenewal::pWriteNumber(QLineEdit *edit)
+{
+    TQDEERenewal *entry = oEntry();
+    double value = 0;
+    if (!entry || m_loading || !parseNumber(edit->text(), value))
+        return;
+    const QByteArray property = edit->property("kxProperty").toByteArray();
+    const TKXCurrency stored = TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale));
+    if (entry->property(property.constData()).value<TKXCurrency>() == stored)
+        return;
+    entry->setProperty(property.constData(), QVariant::fromValue(stored));
+    // The entry recomputes what depends on the value; the fields show it.
+    m_loading = true;
+    if (property == "nCoverThickness") {
+        pShowNumber("nPrice");
+        pShowNumber("nPricePureEnergy");
+    }
+    m_loading = false;
+    pShowSums();
+}
+
+void TFormKXBPGuiRenewal::pWriteServiceLife(int years)
+{
+    TQDEERenewal *entry = oEntry();
+    if (!entry)
+        return;
+    entry->SetiCalcServiceLife(years);
+    m_loading = true;
+    m_serviceLife->setText(QString::number(years));
+    m_serviceLifeYears->setValue(years);
+    m_loading = false;
+}
+
+void TFormKXBPGuiRenewal::pWriteArea()
+{
+    TQDEERenewal *entry = oEntry();
+    if (!entry || m_loading || m_area->currentIndex() < 0)
+        return;
+    entry->SeteEEUpgradingArea(m_area->currentData().toInt());
+    pApplyVisibility();
+}
+
+void TFormKXBPGuiRenewal::pCommit()
+{
+    TQDEERenewal *entry = oEntry();
+    if (!entry)
+        return;
+    pWriteText(m_name);
+    pWriteText(m_userArea);
+    if (entry->GetaDescription() != m_description->toPlainText())
+        entry->SetaDescription(m_description->toPlainText());
+    for (QLineEdit *edit : std::as_const(m_numbers))
+        pWriteNumber(edit);
+}
+
+void TFormKXBPGuiRenewal::AdvToolBarButton_PostClick() { focusNextChild(); }
+
+void TFormKXBPGuiRenewal::accept()
+{
+    TQDEERenewal *entry = oEntry();
+    if (!entry) {
+        TFormsModToolbox::accept();
+        return;
+    }
+    AdvToolBarButton_PostClick();
+    pCommit();
+    const bool wasLoading = entry->bLoading();
+    entry->SetbLoading(false);
+    entry->pSave();
+    // A refused save keeps the editor open with the input, and a new entry stays unsaved.
+    if (!entry->strWriteError().isEmpty()) {
+        entry->SetbLoading(wasLoading);
+        pShowErrorDialog(windowTitle(), QStringLiteral("Die Maßnahme konnte nicht gespeichert werden."),
+                         entry->strWriteError());
+        return;
+    }
+    TFormsModToolbox::accept();
+}
+
+#include "moc_RenewalWindows.cpp"

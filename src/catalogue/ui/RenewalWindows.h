@@ -1,0 +1,109 @@
+#pragma once
+
+#include "TFormsModToolbox.h"
+
+#include <QHash>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QSpinBox;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKXBPRenewals;
+class TQDEERenewal;
+
+// The renewal catalogue "Modernisierungsmaßnahmen": the filters on the left (upgrading areas, search,
+// catalogues), on the right the tree of measures and packages with their sums and the entry menu. A new
+// entry is shown in the measure editor; accepting chooses the focused entry.
+class TFormKXBPGuiRenewals : public TFormsModToolbox
+{
+    Q_OBJECT
+public:
+    TFormKXBPGuiRenewals(QWidget *parent, TKXBAObject *adapter);
+
+    // The refresh delay, in milliseconds (300); tests set 0.
+    static void setRefreshInterval(int milliseconds);
+
+    void pLoadFromObject() override;
+    // Reads the catalogue with the current filters and rebuilds the tree.
+    void pRefresh();
+    TQDEERenewal *oFocusedEntry() const;
+    QTreeWidget *tree() const { return m_tree; }
+    QMenu *entryMenu() const { return m_menu; }
+    // The node of an entry shown now, by its GUID; nil for none.
+    QTreeWidgetItem *oNodeOf(const QString &guid) const;
+
+    // The texts of an entry's three columns.
+    static QString strNameText(const TQDEERenewal *entry);
+    static QString strSumText(const TQDEERenewal *entry);
+    static QString strPureEnergySumText(const TQDEERenewal *entry);
+
+public slots:
+    void ListClick();
+    void SearchClick();
+    void AdvToolBarButton_InsertClick();
+    void AdvToolBarButton_DeleteClick();
+    void TreeViewDblClick();
+    void accept() override;
+
+private:
+    TKXBPRenewals *oRoot() const;
+    void pUpdateMenu();
+    void pNewEntry(bool inPackage, bool group);
+    void pAddNode(QTreeWidgetItem *parent, TQDEERenewal *entry);
+    void pShowNode(QTreeWidgetItem *node, const TQDEERenewal *entry);
+
+    QListWidget *m_areas;
+    QLineEdit *m_search;
+    QListWidget *m_catalogs;
+    QTreeWidget *m_tree;
+    QMenu *m_menu;
+    QAction *m_delete;
+    QTimer *m_timer;
+    QList<QPointer<TQDEERenewal>> m_entries;
+    // The entry made last in this window, by GUID: every read makes new objects.
+    QString m_createdGUID;
+};
+
+// The measure editor "Maßnahme": every value of one measure or package, the sums shown anew after the
+// values they depend on. Accepting saves the entry; a refused save is shown and the editor stays open.
+class TFormKXBPGuiRenewal : public TFormsModToolbox
+{
+    Q_OBJECT
+public:
+    TFormKXBPGuiRenewal(QWidget *parent, TKXBAObject *adapter);
+
+    void pLoadFromObject() override;
+    void pCommit() override;
+    TQDEERenewal *oEntry() const;
+
+public slots:
+    void AdvToolBarButton_PostClick();
+    void accept() override;
+
+private:
+    QLineEdit *oNumberEdit(const char *property, const QString &caption, const QString &unit, QWidget *box);
+    void pApplyVisibility();
+    void pShowNumber(const char *property);
+    void pShowSums();
+    void pWriteText(QLineEdit *edit);
+    void pWriteNumber(QLineEdit *edit);
+    void pWriteServiceLife(int years);
+    void pWriteArea();
+
+    bool m_loading = false;
+    QLineEdit *m_name;
+    QPlainTextEdit *m_description;
+    QComboBox *m_area;
+    QLineEdit *m_userArea;
+    QLineEdit *m_serviceLife;
+    QCheckBox *m_considerServiceLife;
+    QSpinBox *m_serviceLifeYears;
+    QList<QLineEdit *> m_numbers;
+    QHash<QByteArray, QList<QWidget *>> m_rows;
+};
