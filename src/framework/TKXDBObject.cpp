@@ -302,14 +302,29 @@ void TKXDBObject::OnDeleteChild(QObject *sender)
 
 // --- deletion ------------------------------------------------------------------------------------------
 
+namespace {
+
+// The expandable detail of the delete question: what else goes with the object. A class offers it through
+// an invokable strDeleteDetails(); the others show none.
+QString deleteDetails(TKXDBObject *object)
+{
+    QString details;
+    if (object->metaObject()->indexOfMethod("strDeleteDetails()") >= 0
+        && !QMetaObject::invokeMethod(object, "strDeleteDetails", Qt::DirectConnection, Q_RETURN_ARG(QString, details)))
+        details.clear();
+    return details;
+}
+
+} // namespace
+
 bool TKXDBObject::bConfirmDelete(bool &confirmed)
 {
-    confirmed = iShowQuestionDialog(QStringLiteral("Objekt löschen"),
-                                    QStringLiteral("Wollen Sie das Objekt wirklich löschen?"),
-                                    QStringLiteral("Nach dem Löschen steht das Objekt nicht mehr zur Verfügung. "
-                                                   "Alle eingegebenen Parameter sind verloren!"),
-                                    KXButtons::YesNo)
-                == KXModalResult::Yes;
+    const DialogRequest question{DialogKind::Question, QStringLiteral("Objekt löschen"),
+                                 QStringLiteral("Wollen Sie das Objekt wirklich löschen?"),
+                                 QStringLiteral("Nach dem Löschen steht das Objekt nicht mehr zur Verfügung. "
+                                                "Alle eingegebenen Parameter sind verloren!"),
+                                 deleteDetails(this), KXButtons::YesNo};
+    confirmed = DialogService::current().show(question) == KXModalResult::Yes;
     return confirmed;
 }
 

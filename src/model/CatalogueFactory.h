@@ -1,6 +1,7 @@
 #pragma once
 
 class TKXBPConstruction;
+class TKXBusinessObject;
 class TKXBPSunProtection;
 class TKXBPWindow;
 class TQDBuildingContainer;
@@ -14,4 +15,10 @@ public:
     virtual TKXBPConstruction *oChooseConstruction(TQDBuildingContainer *building) = 0;
     virtual TKXBPWindow *oChooseWindow(TQDBuildingContainer *building) = 0;
     virtual TKXBPSunProtection *oChooseSunProtection(TQDBuildingContainer *building) = 0;
+    // The catalogue's editors on a project object: the object is changed in place. While an editor is open
+    // the object's factory is the catalogue factory; it has its own one back afterwards, also on error.
+    virtual void pEditConstruction(TKXBusinessObject *construction) = 0;
+    virtual void pEditTransparentConstruction(TKXBusinessObject *construction) = 0;
+    virtual void pEditWindow(TKXBusinessObject *window) = 0;
+    virtual void pEditSunProtection(TKXBusinessObject *sunProtection) = 0;
 };

@@ -20,3 +20,22 @@ public:
     // A circuit's counterpart: the generation unit with this element identifier no longer supplies it.
     virtual void pRemoveGenerationUnit(const QString &elementID) { }
 };
+
+class TKXCurrency;
+class TQDObject;
+
+// What a zone's counterpart answers after a run: its year values, the pair values the building model keeps
+// for another object and this zone, and the XML of its kernel element. A zone whose counterpart does not
+// answer these reads 0 and empty texts.
+class ZoneKernelReadOuts
+{
+public:
+    virtual ~ZoneKernelReadOuts() = default;
+    virtual TKXCurrency nGetNetEnergy() const = 0;
+    virtual TKXCurrency nGetFinalEnergy() const = 0;
+    virtual TKXCurrency nGetPrimaryEnergy() const = 0;
+    virtual void pGetPairValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
+                                qint32 &sharedElements, qint32 &coveredDhw) const = 0;
+    virtual QString strGetKernelZoneXML() const = 0;
+    virtual QString strGetCollectionItemXML(int index) const = 0;
+};

@@ -1,29 +1,31 @@
 #pragma once
 
-#include "TKXLanguageObject.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QList>
+#include <QPointer>
 
-// The enumeration objects a model object owns: made and bound to the language once the language is set,
-// found by class, freed with the owner. The owner stores the ordinals in its own published values; an
-// enumeration object shows a value when asked (oShow) and gives the display text of an ordinal (strText).
+// The enumeration objects a model object owns, each bound to the language, freed with the owner. An object
+// is kept either by its class alone (pCreate/oGet: the owner asks it for the text of an ordinal) or for one
+// of the owner's properties (add/get: it shows that property's ordinal; the input pages take their choice
+// lists and texts from it).
 class OwnedEnumerations
 {
 public:
     ~OwnedEnumerations() { pFree(); }
 
-    // Makes the objects of the classes not made yet, each bound to the language; nothing without language.
-    template <class... T> void pCreate(QObject *owner, TKXLanguageObject *language)
+    // By class: makes the objects of the classes not made yet, each bound to the language; nothing without
+    // language.
+    template <class... T> void pCreate(QObject *owner, KXEnumTextSource *language)
     {
         if (language)
             (pCreateOne<T>(owner, language), ...);
     }
     template <class T> T *oGet() const
     {
-        for (TKXEnumObject *object : m_objects)
-            if (auto *typed = qobject_cast<T *>(object); typed && object->metaObject() == &T::staticMetaObject)
-                return typed;
+        for (const Entry &entry : m_entries)
+            if (entry.object && entry.object->metaObject() == &T::staticMetaObject)
+                return static_cast<T *>(entry.object.data());
         return nullptr;
     }
     // The enumeration object of the class, showing the ordinal; nil before the language is set.
@@ -39,24 +41,67 @@ public:
         T *object = oGet<T>();
         return object ? object->strGetText(ordinal) : QString();
     }
-    bool bCreated() const { return !m_objects.isEmpty(); }
+    bool bCreated() const { return !m_entries.isEmpty(); }
+
+    // By property: makes the object once and binds it (again) to the language.
+    template <class T> T *add(QObject *owner, const char *property, KXEnumTextSource *language)
+    {
+        T *object = static_cast<T *>(entryFor(&T::staticMetaObject, property));
+        if (!object) {
+            object = kxCreate<T>(owner);
+            m_entries.append({object, property});
+        }
+        if (language)
+            object->pSetLanguage(language);
+        return object;
+    }
+    // The object of the class made for the property, showing the owner's current ordinal; nil before the
+    // language is set.
+    template <class T> T *get(const QObject *owner, const char *property) const
+    {
+        return static_cast<T *>(find(owner, &T::staticMetaObject, property));
+    }
+    TKXEnumObject *find(const QObject *owner, const QMetaObject *meta, const char *property) const
+    {
+        TKXEnumObject *object = entryFor(meta, property);
+        if (object)
+            object->SeteValue(owner->property(property).toInt());
+        return object;
+    }
+    int count() const { return int(m_entries.size()); }
+
     void pFree()
     {
-        const auto objects = m_objects;
-        m_objects.clear();
-        for (TKXEnumObject *object : objects)
-            kxFree(object);
+        const auto entries = m_entries;
+        m_entries.clear();
+        for (const Entry &entry : entries)
+            if (entry.object)
+                kxFree(entry.object.data());
     }
 
 private:
-    template <class T> void pCreateOne(QObject *owner, TKXLanguageObject *language)
+    struct Entry
+    {
+        QPointer<TKXEnumObject> object;
+        const char *property = nullptr; // nil: kept by class
+    };
+
+    TKXEnumObject *entryFor(const QMetaObject *meta, const char *property) const
+    {
+        for (const Entry &entry : m_entries)
+            if (entry.property && qstrcmp(entry.property, property) == 0 && entry.object &&
+                (!meta || entry.object->metaObject() == meta))
+                return entry.object.data();
+        return nullptr;
+    }
+    template <class T> void pCreateOne(QObject *owner, KXEnumTextSource *language)
     {
         if (oGet<T>())
             return;
         T *object = kxCreate<T>(owner);
         object->pSetLanguage(language);
-        m_objects.append(object);
+        m_entries.append({object, nullptr});
     }
 
-    QList<TKXEnumObject *> m_objects;
+    QList<Entry> m_entries;
 };

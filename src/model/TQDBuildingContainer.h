@@ -124,6 +124,13 @@ public:
     TKXBPConstruction *oChooseConstructionFromCatalogue();
     TKXBPWindow *oChooseWindowFromCatalogue();
     TKXBPSunProtection *oChooseSunProtectionFromCatalogue();
+    // Open the catalogue's editor on a project object (its factory is the catalogue factory meanwhile),
+    // then enter it into its collection. An edited construction or transparent construction is handed to
+    // the kernel again by every element that uses it, and the building counts as changed.
+    void pEditProjectConstruction(TKXBPConstruction *construction);
+    void pEditTransparentConstruction(TKXBPTransparentConstruction *construction);
+    void pEditWindow(TKXBPWindow *window);
+    void pEditSunProtection(TKXBPSunProtection *sunProtection);
     // Appends the object (with a new ID) unless an item of its GUID is there; saves the collection.
     void pAddToConstructionsDB(TKXDBObject *object);
     void pAddToWindowsDB(TKXDBObject *object);

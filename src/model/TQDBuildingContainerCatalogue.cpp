@@ -6,6 +6,7 @@
 #include "TKXBPMaterial.h"
 #include "TKXBPWindow.h"
 #include "CatalogueFactory.h"
+#include "TQDConstructionElementsDB.h"
 #include "TQDConstructionsDB.h"
 #include "TQDObjectFactory.h"
 
@@ -244,4 +245,60 @@ TKXBPSunProtection *TQDBuildingContainer::oChooseSunProtectionFromCatalogue()
     pAddToSunProtectionsDB(copy);
     copy->pSave();
     return copy;
+}
+
+namespace {
+
+// Opens one of the catalogue's editors on a project object. An object without factory (a new, free one)
+// is the project's from now on, so it gets the project context when the editor is done.
+template <class Edit>
+bool editInCatalogue(TQDBuildingContainer *building, TKXBusinessObject *object, Edit edit)
+{
+    if (!object)
+        return false;
+    const std::unique_ptr<CatalogueFactory> catalogue = makeCatalogueFactory(building);
+    if (catalogue)
+        edit(*catalogue);
+    if (!object->oGetFactory())
+        object->pSetFactory(building->oGetFactory());
+    return true;
+}
+
+} // namespace
+
+void TQDBuildingContainer::pEditProjectConstruction(TKXBPConstruction *construction)
+{
+    if (!editInCatalogue(this, construction, [&](CatalogueFactory &c) { c.pEditConstruction(construction); }))
+        return;
+    pAddToConstructionsDB(construction);
+    if (auto *elements = oGetChildOfClass<TQDConstructionElementsDB>(true))
+        elements->pRefreshConstructionUsers(construction);
+    pChanged();
+}
+
+void TQDBuildingContainer::pEditTransparentConstruction(TKXBPTransparentConstruction *construction)
+{
+    if (!editInCatalogue(this, construction,
+                         [&](CatalogueFactory &c) { c.pEditTransparentConstruction(construction); }))
+        return;
+    pAddToTransparentConstructionsDB(construction);
+    if (auto *elements = oGetChildOfClass<TQDConstructionElementsDB>(true))
+        elements->pRefreshTransparentConstructionUsers(construction);
+    pChanged();
+}
+
+void TQDBuildingContainer::pEditWindow(TKXBPWindow *window)
+{
+    if (!editInCatalogue(this, window, [&](CatalogueFactory &c) { c.pEditWindow(window); }))
+        return;
+    pAddToWindowsDB(window);
+    pChanged();
+}
+
+void TQDBuildingContainer::pEditSunProtection(TKXBPSunProtection *sunProtection)
+{
+    if (!editInCatalogue(this, sunProtection, [&](CatalogueFactory &c) { c.pEditSunProtection(sunProtection); }))
+        return;
+    pAddToSunProtectionsDB(sunProtection);
+    pChanged();
 }

@@ -12,6 +12,7 @@
 #include "TQDObjectFactory.h"
 #include "TQDZone.h"
 #include "enums/KXEnumClassesEnvelope.h"
+#include "enums/KXEnumClassesLighting.h"
 
 #include <QMetaEnum>
 
@@ -48,6 +49,7 @@ void TQDConstructionElement::pDone()
             enumeration->Free();
     if (m_din4108Results)
         m_din4108Results->Free();
+    m_enumerations.pFree();
     TQDObject::pDone();
 }
 
@@ -55,7 +57,18 @@ void TQDConstructionElement::OnLanguageSet()
 {
     TQDObject::OnLanguageSet();
     TKXLanguageObject *language = oGetLanguage();
-    if (!language || m_constructionTypes)
+    if (!language)
+        return;
+    m_enumerations.add<TQDSurfaceAlpha>(this, "eSurfaceAlpha", language);
+    m_enumerations.add<TQDInclines>(this, "eInclines", language);
+    m_enumerations.add<TQDThermalBridge>(this, "eModeThermalBridge", language);
+    m_enumerations.add<TQDAdjacentTo>(this, "eAdjacentTo", language);
+    m_enumerations.add<TQDConstructionConsiderAs>(this, "eConstructionConsiderAs", language);
+    m_enumerations.add<TQDConstructionWallCeiling>(this, "eConstructionWallCeiling", language);
+    m_enumerations.add<TQDGlazingGlazedBuffer>(this, "eGlazingGlazedBuffer", language);
+    m_enumerations.add<TQDRoomIndex>(this, "eRoomIndex", language);
+    m_enumerations.add<TQDPerimeterInsulation>(this, "ePerimeterInsualtion", language);
+    if (m_constructionTypes)
         return;
     m_constructionTypes = kxCreate<TQDConstructionType>(this);
     m_orientations = kxCreate<TQDOrientations>(this);
@@ -542,6 +555,107 @@ void TQDConstructionElement::pClearSunProtection()
 {
     m_sunProtection = nullptr;
     m_aBPSunProtectionGUID.clear();
+}
+
+namespace {
+
+// A new catalogue object that is no one's yet: the element's language, owned like the building's copies.
+template <class T> T *newFreeObject(const TQDConstructionElement *element, TQDBuildingContainer *container)
+{
+    auto *object = kxCreate<T>(container->parent());
+    object->pSetLanguage(element->oGetLanguage());
+    return object;
+}
+
+// A new transparent construction in the building's collection, made through the project context.
+TKXBPTransparentConstruction *newTransparentConstruction(const TQDConstructionElement *element,
+                                                         TQDBuildingContainer *container)
+{
+    TKXObjectFactory *factory = element->oGetFactory();
+    TQDObject *collection = container->oGetTransparentConstructionsDB();
+    if (!factory || !collection)
+        return nullptr;
+    return factory->oCreate<TKXBPTransparentConstruction>(QString(), collection);
+}
+
+} // namespace
+
+void TQDConstructionElement::pEditConstruction()
+{
+    TQDBuildingContainer *container = oGetBuildingContainer();
+    if (!container)
+        return;
+    TKXBPConstruction *construction = m_construction;
+    if (!construction) {
+        construction = newFreeObject<TKXBPConstruction>(this, container);
+        construction->SetaName(strTypeText(m_eConstructionType) + QLatin1Char(' ') + QString::number(GetiID()));
+    }
+    container->pEditProjectConstruction(construction);
+    m_construction = construction;
+    m_nUWert = construction->GetnUValue();
+    m_aConstructionGUID = construction->GetaGUID();
+    pSave();
+}
+
+void TQDConstructionElement::pEditTransparentConstruction()
+{
+    TQDBuildingContainer *container = oGetBuildingContainer();
+    if (!container)
+        return;
+    TKXBPTransparentConstruction *construction = m_transparentConstruction;
+    if (!construction)
+        construction = newTransparentConstruction(this, container);
+    if (!construction)
+        return;
+    container->pEditTransparentConstruction(construction);
+    m_transparentConstruction = construction;
+    m_aBPTransparentConstructionGUID = construction->GetaGUID();
+    // The editor may have changed the U-value a window takes from its glazing.
+    if (bIsOfType(Type::Window))
+        m_nUWert = construction->GetnUValue();
+    pSave();
+    pTransferToKernel(0);
+}
+
+void TQDConstructionElement::pEditWindow()
+{
+    TQDBuildingContainer *container = oGetBuildingContainer();
+    if (!container)
+        return;
+    TKXBPWindow *window = m_window ? m_window.data() : newFreeObject<TKXBPWindow>(this, container);
+    container->pEditWindow(window);
+    m_window = window;
+    m_aBPWindowGUID = window->GetaGUID();
+    pSave();
+}
+
+void TQDConstructionElement::pEditSunProtection()
+{
+    TQDBuildingContainer *container = oGetBuildingContainer();
+    if (!container)
+        return;
+    TKXBPSunProtection *sunProtection =
+        m_sunProtection ? m_sunProtection.data() : newFreeObject<TKXBPSunProtection>(this, container);
+    container->pEditSunProtection(sunProtection);
+    m_sunProtection = sunProtection;
+    m_aBPSunProtectionGUID = sunProtection->GetaGUID();
+    pSave();
+}
+
+void TQDConstructionElement::pEditGlazedBufferConstruction()
+{
+    TQDBuildingContainer *container = oGetBuildingContainer();
+    if (!container)
+        return;
+    TKXBPTransparentConstruction *construction = oGetGlazedBufferConstruction();
+    if (!construction)
+        construction = newTransparentConstruction(this, container);
+    if (!construction)
+        return;
+    container->pEditTransparentConstruction(construction);
+    SetaGDFTransparentConstructionGUID(construction->GetaGUID());
+    pSave();
+    pTransferToKernel(0);
 }
 
 TKXBPTransparentConstruction *TQDConstructionElement::oGetGlazedBufferConstruction() const

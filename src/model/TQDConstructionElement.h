@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXProperty.h"
+#include "OwnedEnumerations.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPWindow.h"
 #include "TQDObject.h"
@@ -165,6 +166,11 @@ public:
     TKXCurrency GetnRoomIndex() const { return m_nRoomIndex; }
     void SetnRoomIndex(const TKXCurrency &value) { m_nRoomIndex = value; }
 
+    // The enumeration object of an enumerated property (surface colour, inclination, thermal-bridge mode,
+    // adjacency, kernel kind, wall/ceiling situation, buffer glazing, room index, perimeter insulation),
+    // showing the current ordinal; nil before the language is set or for another property.
+    TKXEnumObject *oGetEnumeration(const char *property) const { return m_enumerations.find(this, nullptr, property); }
+
     // Types and predicates that the input page and the kernel transfer read.
     Type type() const { return m_eConstructionType; }
     bool bIsOfType(Type t) const { return m_eConstructionType == t; }
@@ -229,6 +235,13 @@ public:
     void pClearWindow();
     void pClearSunProtection();
     void pSelectGlazedBufferConstruction(const QString &guid) { SetaGDFTransparentConstructionGUID(guid); }
+    // The catalogue's editors on the element's project objects; a new one is made when none is referenced
+    // and becomes the element's. The element is saved afterwards. Nothing outside a building.
+    void pEditConstruction();
+    void pEditTransparentConstruction();
+    void pEditWindow();
+    void pEditSunProtection();
+    void pEditGlazedBufferConstruction();
     // Re-resolves every GUID against the building's project copies (after loading, or when copies go).
     void pResolveReferences();
 
@@ -279,6 +292,7 @@ private:
     QPointer<TQDConstructionType> m_constructionTypes;
     QPointer<TQDOrientations> m_orientations;
     QPointer<TQD4108ContructionElementResults> m_din4108Results;   // made when the language is set
+    OwnedEnumerations m_enumerations;
     QPointer<TKXBPConstruction> m_construction;
     QPointer<TKXBPTransparentConstruction> m_transparentConstruction;
     QPointer<TKXBPWindow> m_window;

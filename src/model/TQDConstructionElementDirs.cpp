@@ -48,7 +48,19 @@ void passOn(TKXDBObject *object, TKXObject *sender)
     object->pNotifyObservers(child && object->children().contains(child) ? sender : object, 0);
 }
 
+// The entries of the object's parent, as the parent would fill them (nothing at the top).
+void fillFromParent(const TKXDBObject *object, KXPopupMenu &menu)
+{
+    if (TKXDBObject *parent = object->oParent())
+        parent->pFillPopupMenu(menu);
+}
+
 } // namespace
+
+void fillPopupMenuFromParent(const TKXDBObject *object, KXPopupMenu &menu)
+{
+    fillFromParent(object, menu);
+}
 
 void passOnElementNotification(TKXDBObject *object, TKXObject *sender)
 {
@@ -192,6 +204,20 @@ void TQDConstructionElementDir::OnNotify(TKXObject *sender, quint8 code)
     passOn(this, sender);
 }
 
+void TQDConstructionElementDir::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDZonePart::pFillPopupMenu(menu);
+    fillFromParent(this, menu);
+    if (!menu.isEmpty())
+        pAddPopupItem(QStringLiteral("mtItemSeperator") + QString::number(menu.count()), QStringLiteral("-"),
+                      QString(), menu, {});
+    pAddPopupItem(QStringLiteral("mnItemInsertElement1"), QStringLiteral("Bauteil erfassen"), QString(), menu,
+                  [self = QPointer<TQDConstructionElementDir>(this)] {
+                      if (self)
+                          self->OnAddChild(self);
+                  });
+}
+
 void TQDConstructionElementDir::OnCopied(const TKXDBObject *source)
 {
     TQDZonePart::OnCopied(source);
@@ -242,6 +268,12 @@ void TQDConstructionElementDirs::OnNotify(TKXObject *sender, quint8 code)
     passOn(this, sender);
 }
 
+void TQDConstructionElementDirs::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDZonePart::pFillPopupMenu(menu);
+    fillFromParent(this, menu);
+}
+
 void TQDConstructionElementDirs::OnCopied(const TKXDBObject *source)
 {
     TQDZonePart::OnCopied(source);
@@ -274,6 +306,12 @@ void TQDLinkedConstructionElements::pAfterWrite(bool rewrite)
     }
 }
 
+void TQDLinkedConstructionElements::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TKXLinkedObjects::pFillPopupMenu(menu);
+    fillFromParent(this, menu);
+}
+
 TQDLinkedConstructionElement::TQDLinkedConstructionElement(QObject *owner) : TKXLinkedObject(owner) {}
 
 void TQDLinkedConstructionElement::pInit()
@@ -302,6 +340,41 @@ void TQDLinkedConstructionElement::OnLinkChanged()
 TQDConstructionElement *TQDLinkedConstructionElement::oGetLinkedElement() const
 {
     return qobject_cast<TQDConstructionElement *>(GetoLink());
+}
+
+void TQDLinkedConstructionElement::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TKXLinkedObject::pFillPopupMenu(menu);
+    TQDConstructionElement *element = oGetLinkedElement();
+    const bool windowOrDoor = element
+                              && (element->bIsOfType(TQDConstructionElement::Type::Window)
+                                  || element->bIsOfType(TQDConstructionElement::Type::Door));
+    if (windowOrDoor) {
+        if (TKXDBObject *dir = oGetParentOfClass(&TQDConstructionElementDir::staticMetaObject))
+            dir->pFillPopupMenu(menu);
+    } else {
+        fillFromParent(this, menu);
+        pAddPopupItem(QStringLiteral("mnItemInsertElement2"), QStringLiteral("Fenster erfassen"), QString(), menu,
+                      [self = QPointer<TQDLinkedConstructionElement>(this)] {
+                          if (self)
+                              self->OnAddChild(self);
+                      });
+    }
+    if (!element)
+        return;
+    pAddPopupItem(QStringLiteral("mnItemSeperator") + QString::number(menu.count()), QStringLiteral("-"), QString(),
+                  menu, {});
+    const QPointer<TQDConstructionElement> linked(element);
+    pAddPopupItem(QStringLiteral("mnItemSelectConstruction"), QStringLiteral("Konstruktion auswählen"), QString(),
+                  menu, [linked] {
+                      if (linked)
+                          linked->pChooseConstruction();
+                  });
+    pAddPopupItem(QStringLiteral("mnItemChangeConstruction"), QStringLiteral("Konstruktion bearbeiten"), QString(),
+                  menu, [linked] {
+                      if (linked)
+                          linked->pEditConstruction();
+                  });
 }
 
 void TQDLinkedConstructionElement::OnAddChild(QObject *sender)

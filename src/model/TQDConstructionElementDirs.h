@@ -52,6 +52,9 @@ public:
     // A new top-level element whose other side is the folder's zone; the list is left as it is.
     void OnAddChild(QObject *sender) override;
     void OnNotify(TKXObject *sender, quint8 code) override;
+    // The domain's entries, a separator when there are any, then "Bauteil erfassen".
+    void pFillPopupMenu(KXPopupMenu &menu) override;
+    // Called by the input page and the navigation's copy command; a folder has nothing to move or copy.
     void pMoveOrCopyDir() {}
 
 protected:
@@ -71,6 +74,8 @@ public:
     QList<TQDConstructionElementDir *> dirs() const;
     void OnAddChild(QObject *sender) override;
     void OnNotify(TKXObject *sender, quint8 code) override;
+    // The domain's entries.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
 
 protected:
     void pInit() override;
@@ -83,6 +88,9 @@ class TQDLinkedConstructionElements : public TKXLinkedObjects
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TQDLinkedConstructionElements(QObject *owner = nullptr);
+
+    // The parent's entries.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
 
 protected:
     void pAfterWrite(bool rewrite) override;
@@ -99,6 +107,9 @@ public:
     // A new window element inserted into the linked element, with a link to it below this link.
     void OnAddChild(QObject *sender) override;
     TQDObject *oGetZone() const { return m_zone; }
+    // A window or door offers its folder's entries, another element its parent's and "Fenster erfassen";
+    // a resolved link adds choosing and editing the element's construction.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
 
 protected:
     void pInit() override;

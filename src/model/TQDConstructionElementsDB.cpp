@@ -1,6 +1,8 @@
 #include "TQDConstructionElementsDB.h"
 
+#include "TKXBPConstruction.h"
 #include "TKXBPWindow.h"
+#include "TKXObjectFactory.h"
 #include "TQDBuildingContainer.h"
 #include "TQDConstructionElement.h"
 #include "TQDConstructionsDB.h"
@@ -205,6 +207,28 @@ void TQDTransparentConstructionsDB::pDeleteTransparentConstruction(TKXDBObject *
         elements->pDropTransparentConstructionReferences(transparentConstruction);
     transparentConstruction->pDeleteAsChild();
     OnChildRemoved(transparentConstruction);
+}
+
+void TQDConstructionsDB::OnAddChild(QObject *sender)
+{
+    TQDObject::OnAddChild(sender);
+    TKXObjectFactory *factory = oGetFactory();
+    auto *construction = factory ? factory->oCreate<TKXBPConstruction>(QString(), this) : nullptr;
+    if (!construction || !sender)
+        return;
+    if (auto *container = qobject_cast<TQDBuildingContainer *>(oGetParentOfType(&TQDBuildingContainer::staticMetaObject)))
+        container->pEditProjectConstruction(construction);
+}
+
+void TQDTransparentConstructionsDB::OnAddChild(QObject *sender)
+{
+    TQDObject::OnAddChild(sender);
+    TKXObjectFactory *factory = oGetFactory();
+    auto *construction = factory ? factory->oCreate<TKXBPTransparentConstruction>(QString(), this) : nullptr;
+    if (!construction || !sender)
+        return;
+    if (auto *container = qobject_cast<TQDBuildingContainer *>(oGetParentOfType(&TQDBuildingContainer::staticMetaObject)))
+        container->pEditTransparentConstruction(construction);
 }
 
 #include "moc_TQDConstructionElementsDB.cpp"

@@ -14,6 +14,8 @@ public:
     // Net area of the building's elements, at every depth, that use the construction; 0 without elements.
     TKXCurrency nGetUsedArea(const TKXDBObject *construction) const;
     bool bIsConstructionUsed(const TKXDBObject *construction) const;
+    // A new project construction; from a menu (a sender is given) the catalogue's editor opens on it.
+    void OnAddChild(QObject *sender) override;
 
 protected:
     void pInit() override;
@@ -29,6 +31,8 @@ public:
     bool bIsTransparentConstructionUsed(const QString &guid) const;
     // Deletes an own entry; no element keeps its GUID afterwards (windows lose their U-value with it).
     void pDeleteTransparentConstruction(TKXDBObject *transparentConstruction);
+    // A new transparent construction; from a menu (a sender is given) the catalogue's editor opens on it.
+    void OnAddChild(QObject *sender) override;
 
 protected:
     void pInit() override;

@@ -10,6 +10,7 @@
 #include "TQDZone.h"
 
 void passOnElementNotification(TKXDBObject *object, TKXObject *sender);
+void fillPopupMenuFromParent(const TKXDBObject *object, KXPopupMenu &menu);
 
 // ---- lighting domain --------------------------------------------------------------------------------------
 
@@ -23,6 +24,56 @@ void TQDLighteningDomain::pInit()
     m_nh_Le = TKXCurrency(3.0);
     m_nmu_L = TKXCurrency(1.0);
     m_eOperationMode = 1;
+}
+
+void TQDLighteningDomain::pDone()
+{
+    m_enumerations.pFree();
+    if (m_roomIndexRoofLight)
+        kxFree(m_roomIndexRoofLight.data());
+    TQDZonePart::pDone();
+}
+
+void TQDLighteningDomain::OnLanguageSet()
+{
+    TQDZonePart::OnLanguageSet();
+    TKXLanguageObject *language = oGetLanguage();
+    if (!language)
+        return;
+    m_enumerations.add<TQDEmLevel>(this, "eEmLevel", language);
+    m_enumerations.add<TQDPresenceControlType>(this, "ePresenceControlType", language);
+    m_enumerations.add<TQDOperationModeDomain>(this, "eOperationMode", language);
+    m_enumerations.add<TQDRoomIndex>(this, "eRoomIndex", language);
+    m_enumerations.add<TQDDaylightDependingControl>(this, "eDaylightDependingControl", language);
+    if (!m_roomIndexRoofLight)
+        m_roomIndexRoofLight = kxCreate<TQDRoomIndex>(this);
+    m_roomIndexRoofLight->pSetLanguage(language);
+}
+
+TQDEmLevel *TQDLighteningDomain::GetoEmLevel() const { return m_enumerations.get<TQDEmLevel>(this, "eEmLevel"); }
+
+TQDPresenceControlType *TQDLighteningDomain::GetoPresenceControlType() const
+{
+    return m_enumerations.get<TQDPresenceControlType>(this, "ePresenceControlType");
+}
+
+TQDOperationModeDomain *TQDLighteningDomain::GetoOperationMode() const
+{
+    return m_enumerations.get<TQDOperationModeDomain>(this, "eOperationMode");
+}
+
+TQDRoomIndex *TQDLighteningDomain::GetoRoomIndex() const { return m_enumerations.get<TQDRoomIndex>(this, "eRoomIndex"); }
+
+TQDRoomIndex *TQDLighteningDomain::GetoRoomIndexRoofLight() const
+{
+    if (m_roomIndexRoofLight)
+        m_roomIndexRoofLight->SeteValue(m_eRoomIndex);
+    return m_roomIndexRoofLight;
+}
+
+TQDDaylightDependingControl *TQDLighteningDomain::GetoDaylightDependingControl() const
+{
+    return m_enumerations.get<TQDDaylightDependingControl>(this, "eDaylightDependingControl");
 }
 
 TQDZone *TQDLighteningDomain::oGetDomainZone() const
@@ -54,10 +105,19 @@ TQDKernelProfile *TQDLighteningDomain::oGetProfile() const
 {
     TQDZone *zone = oGetDomainZone();
     TQDKernelProfile *own = zone ? zone->oGetProfile() : nullptr;
-    if (m_aProfileGUID.isEmpty() || !own)
+    if (m_aProfileGUID.isEmpty() || !zone)
         return own;
-    if (own->GetaGUID() != m_aProfileGUID)
-        // A profile the zone does not use falls back to the zone's, which the domain keeps from now on.
+    // The zone's own profile or a partial use's: the one the profile administration finds for the GUID.
+    QList<QPair<QString, TQDKernelProfile *>> used;
+    zone->pListProfiles(used);
+    for (const auto &entry : std::as_const(used))
+        if (entry.second->GetaGUID() == m_aProfileGUID) {
+            ProjectContext *context = oGetProjectContext();
+            TQDKernelProfile *found = context ? context->oFindProfile(m_aProfileGUID) : nullptr;
+            return found ? found : entry.second;
+        }
+    // A profile the zone does not use falls back to the zone's, which the domain keeps from now on.
+    if (own)
         const_cast<TQDLighteningDomain *>(this)->m_aProfileGUID = own->GetaGUID();
     return own;
 }
@@ -262,6 +322,15 @@ void TQDLighteningDomain::OnNotify(TKXObject *sender, quint8 code)
     passOnElementNotification(this, sender);
 }
 
+void TQDLighteningDomain::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDZonePart::pFillPopupMenu(menu);
+    fillPopupMenuFromParent(this, menu);
+    if (!menu.isEmpty())
+        pAddPopupItem(QStringLiteral("mtItemSeperator") + QString::number(menu.count()), QStringLiteral("-"),
+                      QString(), menu, {});
+}
+
 void TQDLighteningDomain::OnCopied(const TKXDBObject *source)
 {
     TQDZonePart::OnCopied(source);
@@ -366,6 +435,43 @@ void TQDLighteningArtificialLight::pInit()
     m_nEtaS = TKXCurrency(80.0);
     m_nEtaLB = TKXCurrency(0.6);
     m_nP = TKXCurrency();
+}
+
+void TQDLighteningArtificialLight::pDone()
+{
+    m_enumerations.pFree();
+    TQDZonePart::pDone();
+}
+
+void TQDLighteningArtificialLight::OnLanguageSet()
+{
+    TQDZonePart::OnLanguageSet();
+    TKXLanguageObject *language = oGetLanguage();
+    if (!language)
+        return;
+    m_enumerations.add<TQDLightingType>(this, "eLightingType", language);
+    m_enumerations.add<TQDLamp>(this, "eLamp", language);
+    m_enumerations.add<TQDArtificialLightingMode>(this, "eArtificialLightingMode", language);
+    m_enumerations.add<TQDRoomIndex>(this, "eRoomIndex", language);
+    m_enumerations.add<TQDArtificialCalculationMode>(this, "eArtificialCalculationMode", language);
+    m_enumerations.add<TQDLampReadingBallastType>(this, "eLampReadingBallastType", language);
+}
+
+TQDLightingType *TQDLighteningArtificialLight::GetoLightingType() const
+{
+    return m_enumerations.get<TQDLightingType>(this, "eLightingType");
+}
+
+TQDLamp *TQDLighteningArtificialLight::GetoLamp() const { return m_enumerations.get<TQDLamp>(this, "eLamp"); }
+
+TQDArtificialLightingMode *TQDLighteningArtificialLight::GetoArtificialLightingMode() const
+{
+    return m_enumerations.get<TQDArtificialLightingMode>(this, "eArtificialLightingMode");
+}
+
+TQDArtificialCalculationMode *TQDLighteningArtificialLight::GetoArtificialCalculationMode() const
+{
+    return m_enumerations.get<TQDArtificialCalculationMode>(this, "eArtificialCalculationMode");
 }
 
 TQDLighteningDomain *TQDLighteningArtificialLight::oGetDomain() const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "KXProperty.h"
+#include "OwnedEnumerations.h"
 #include "TQDBuildingPart.h"
+#include "enums/KXEnumClassesLighting.h"
 
 class TQDConstructionElement;
 class TQDConstructionElementDirs;
@@ -20,6 +22,14 @@ class TQDLighteningDomain : public TQDZonePart
 {
     Q_OBJECT
     KX_PROPERTY_READONLY(bool, IsLightVisible)
+    // The enumeration objects, made when the language is set (nil before); the two room-index objects both
+    // show eRoomIndex, one for the walls' windows and one for the roof lights.
+    KX_PROPERTY_READONLY(TQDEmLevel *, oEmLevel)
+    KX_PROPERTY_READONLY(TQDPresenceControlType *, oPresenceControlType)
+    KX_PROPERTY_READONLY(TQDOperationModeDomain *, oOperationMode)
+    KX_PROPERTY_READONLY(TQDRoomIndex *, oRoomIndex)
+    KX_PROPERTY_READONLY(TQDRoomIndex *, oRoomIndexRoofLight)
+    KX_PROPERTY_READONLY(TQDDaylightDependingControl *, oDaylightDependingControl)
     KX_PROPERTY(TKXCurrency, nP)
     // Read from the profile's illuminance; a written value is kept but never read.
     Q_PROPERTY(quint16 eEmLevel READ GeteEmLevel WRITE SeteEmLevel)
@@ -67,6 +77,8 @@ public:
 #undef KX_DOMAIN_PROFILE_VALUE
 
     TQDZone *oGetDomainZone() const;
+    // The enumeration object of a property (the same as the published ones); nil before the language is set.
+    TKXEnumObject *oGetEnumeration(const char *property) const { return m_enumerations.find(this, nullptr, property); }
     // The profile named by aProfileGUID when the zone uses it, else the zone's own (whose GUID is then kept).
     TQDKernelProfile *oGetProfile() const;
     TKXCurrency GetnPartZoneArea() const;
@@ -88,18 +100,27 @@ public:
 
     void OnAddChild(QObject *sender) override;
     void OnNotify(TKXObject *sender, quint8 code) override;
+    // The parent's entries, closed by a separator when there are any.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
     void pCheckInput(bool &ok) override;
+    // The delete question's detail: what goes with the domain (strDeleteWarning).
+    Q_INVOKABLE QString strDeleteDetails() const { return strDeleteWarning(); }
     bool bConfirmDelete(bool &confirmed) override;
     void pDelete() override;
     void pResolveLinks() override;
 
 protected:
     void pInit() override;
+    void pDone() override;
+    void OnLanguageSet() override;
     void pAfterCreate() override;
     void OnCopied(const TKXDBObject *source) override;
 
 private:
     TKXCurrency nRoomIndexFor(TKXCurrency height) const;
+
+    OwnedEnumerations m_enumerations;
+    QPointer<TQDRoomIndex> m_roomIndexRoofLight;
 
     quint16 m_eEmLevel = 0;
     mutable TKXCurrency m_nE_m, m_nH_Ne, m_nK_A, m_nt_Tag, m_nt_Nacht, m_nF_t_n, m_nC_A_m;
@@ -110,6 +131,11 @@ private:
 class TQDLighteningArtificialLight : public TQDZonePart
 {
     Q_OBJECT
+    // The enumeration objects, made when the language is set (nil before).
+    KX_PROPERTY_READONLY(TQDLightingType *, oLightingType)
+    KX_PROPERTY_READONLY(TQDLamp *, oLamp)
+    KX_PROPERTY_READONLY(TQDArtificialLightingMode *, oArtificialLightingMode)
+    KX_PROPERTY_READONLY(TQDArtificialCalculationMode *, oArtificialCalculationMode)
     KX_PROPERTY(quint16, eLightingType)
     // With eRoomIndex 0 the profile's room index is read.
     Q_PROPERTY(TKXCurrency nk_R READ Getnk_R WRITE Setnk_R)
@@ -138,11 +164,16 @@ public:
     TKXCurrency GetnP() const;
     void SetnP(const TKXCurrency &value) { pSetValue(m_nP, value); }
     TQDLighteningDomain *oGetDomain() const;
+    // The unpublished enumeration objects: room index (eRoomIndex) and ballast (eLampReadingBallastType).
+    TKXEnumObject *oGetEnumeration(const char *property) const { return m_enumerations.find(this, nullptr, property); }
 
 protected:
     void pInit() override;
+    void pDone() override;
+    void OnLanguageSet() override;
 
 private:
+    OwnedEnumerations m_enumerations;
     TKXCurrency m_nk_R;
     mutable TKXCurrency m_nP;
 };

@@ -20,6 +20,8 @@
 #include "TQDInfos.h"
 #include "TQDProjectGeneral.h"
 #include "TQDVariant.h"
+#include "TQDObjectResults.h"
+#include "TQDZone.h"
 #include "TQDDBInterface.h"
 #include "TKXDatabase.h"
 #include "TKXLanguageObject.h"
@@ -311,6 +313,10 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
             pRegister(rule.kind, object);
     if (NodePathRules::bIs(object, KXRole::Zone))
         pRegister(GuidRegistry::Zones, object);
+    if (auto *zone = qobject_cast<TQDZone *>(object); zone && bIsExactly(object, "TQDZone")) {
+        pRegisterResultObject(zone->oGetSummary18599());
+        pRegisterResultObject(zone->oGetSummary4108());
+    }
     BuildingRole *building = oGetBuilding();
     if (auto *modelBuilding = qobject_cast<TQDBuilding *>(object); modelBuilding && bIsExactly(object, "TQDBuilding"))
         pRegisterResultObject(modelBuilding->oGetSummary());

@@ -13,18 +13,6 @@ namespace {
 
 using A = KXEnums::QDAirConditioning;
 
-// The outside-air rate the profile states for the zone's rule: 0 by persons, 1 by area; other rules none.
-bool statesOutsideAirRate(const TQDKernelProfile *profile, quint16 rule)
-{
-    if (!profile)
-        return false;
-    if (rule == 0)
-        return profile->GetfV_dot_a_people() != TKXCurrency();
-    if (rule == 1)
-        return profile->GetfV_dot_a_area() != TKXCurrency();
-    return false;
-}
-
 } // namespace
 
 TQDVentilation::TQDVentilation(QObject *owner) : TQDZonePart(owner) {}
@@ -168,22 +156,7 @@ bool TQDVentilation::bIsFullAirConditioning() const
 bool TQDVentilation::bZoneHasOutsideAirRate() const
 {
     TQDZone *zone = oGetOwnZone();
-    if (!zone)
-        return false;
-    const quint16 rule = zone->GeteMinExternalAirFlow();
-    if (!statesOutsideAirRate(zone->oGetProfile(), rule))
-        return false;
-    const TKXDBObject *uses = zone->oGetPartialUses();
-    if (!uses)
-        return true;
-    ProjectContext *context = oGetProjectContext();
-    for (const TKXDBObject *use : uses->children()) {
-        const QString key = use->property("aProfileID").toString();
-        TQDKernelProfile *profile = context && !key.isEmpty() ? context->oFindProfile(key) : nullptr;
-        if (!statesOutsideAirRate(profile, rule))
-            return false;
-    }
-    return true;
+    return zone && zone->bHasOutsideAirRate();
 }
 
 // ---- read-only values ----------------------------------------------------------------------------------------

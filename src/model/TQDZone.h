@@ -209,6 +209,24 @@ public:
     // A new zone after this one, with this zone's values, partial uses and DHW demands.
     void pCopyZone(QObject *sender = nullptr);
 
+    // Menu, undo, outside air and the kernel's read-outs (TQDZoneActions.cpp).
+    // The zone list's entries, "Zone löschen" while other zones remain, and "Zone kopieren".
+    void pFillPopupMenu(KXPopupMenu &menu) override;
+    // Only records about this zone: an added zone leaves its list again, a deleted one comes back.
+    bool bApplyUndo(TKXUndoRecord *record) override;
+    // The zone's profile and every partial use's profile state an outside-air rate for the zone's rule
+    // (0 per person, 1 per area); false for another rule, without zone profile or with a use lacking one.
+    bool bHasOutsideAirRate();
+    // Year values of the zone's kernel counterpart: final, net and primary energy; 0 without one.
+    TKXCurrency nGetKernelValue1() const;
+    TKXCurrency nGetKernelValue2() const;
+    TKXCurrency nGetKernelValue3() const;
+    // The counterpart's values for the pair (other object, this zone); untouched without a counterpart.
+    void pGetKernelValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
+                          qint32 &sharedElements, qint32 &coveredDhw) const;
+    // The XML of the counterpart (kind 0) or of one item of its collection (kind 4); empty otherwise.
+    QString strGetResultXML(int kind, int index) const;
+
     // The residential profile (made once the zone has its factory; nil before).
     TKXWBKernelProfile *oGetResidentialProfile() const { return m_residentialProfile; }
 

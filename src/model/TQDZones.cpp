@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
+#include "ProjectContext.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuilding.h"
 #include "TKXUndo.h"
@@ -136,6 +137,21 @@ bool TQDZones::bApplyUndo(TKXUndoRecord *record)
         }
     }
     return true;
+}
+
+void TQDZones::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDBuildingPart::pFillPopupMenu(menu);
+    // Mixed-use and non-residential projects with several zones; the others have their one zone.
+    ProjectContext *context = oGetProjectContext();
+    const int projectType = context ? context->iGetProjectType() : 0;
+    if (projectType != 3 && projectType != 4)
+        return;
+    pAddPopupItem(QStringLiteral("popMenuNewZone"), QStringLiteral("Neue Zone"), QString(), menu,
+                  [self = QPointer<TQDZones>(this)] {
+                      if (self)
+                          self->OnAddChild(self);
+                  });
 }
 
 #include "moc_TQDZones.cpp"

@@ -27,6 +27,8 @@ public:
     void pSetDefaultName() override;
     // Undoing an added zone takes it out of the list again.
     bool bApplyUndo(TKXUndoRecord *record) override;
+    // "Neue Zone" in the projects whose kind allows several zones.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
 
 protected:
     void pInit() override;

@@ -42,9 +42,11 @@ TEST_F(VariantsTest, SwitchingShowsTheNewVariantsPageHidesTheOldAndTellsTheHandl
     variants->pSetCurrentVariant(0);
     EXPECT_EQ(navigation.log, QStringList({"hide " + second->GetaName(), "show " + first->GetaName()}));
     EXPECT_EQ(changedTo, QStringList({first->GetaName()}));
-    // The first variant's building registered its summary result when it was made.
+    // The first variant's building registered its summary result when it was made, its zone both of its own.
     ASSERT_NE(first->oGetBuilding(), nullptr);
-    EXPECT_EQ(views.inspected, QList<TKXBusinessObject *>({first->oGetBuilding()->oGetSummary()}));
+    ASSERT_FALSE(views.inspected.isEmpty());
+    EXPECT_EQ(views.inspected.first(), first->oGetBuilding()->oGetSummary());
+    EXPECT_EQ(views.inspected.size(), 3);
     variants->pSetCurrentVariant(1);
     EXPECT_EQ(views.inspected, QList<TKXBusinessObject *>({second}));
 

@@ -335,6 +335,50 @@ TKXBPSunProtection *CatalogueFactoryHandle::oChooseSunProtection(TQDBuildingCont
 }
 
 namespace {
+
+// The editor works with the catalogue factory's adapters: the object has it as its factory while the editor
+// is open and its own one (the project context, or none) back afterwards, also when the editor raises.
+template <class Edit> void editWith(TKXBPFactory *factory, TKXBusinessObject *object, Edit edit)
+{
+    if (!factory || !object)
+        return;
+    TKXObjectFactory *own = object->oGetFactory();
+    object->pSetFactory(factory);
+    try {
+        edit();
+    } catch (...) {
+        object->pSetFactory(own);
+        throw;
+    }
+    object->pSetFactory(own);
+}
+
+} // namespace
+
+void CatalogueFactoryHandle::pEditConstruction(TKXBusinessObject *construction)
+{
+    editWith(m_factory, construction, [&] { m_factory->pEditConstruction(construction); });
+}
+
+void CatalogueFactoryHandle::pEditTransparentConstruction(TKXBusinessObject *construction)
+{
+    if (m_factory && construction)
+        if (TKXObjectFactory *own = construction->oGetFactory())
+            m_factory->SetiStyle(own->iGetStyle());
+    editWith(m_factory, construction, [&] { m_factory->pEditTransparentConstruction(construction); });
+}
+
+void CatalogueFactoryHandle::pEditWindow(TKXBusinessObject *window)
+{
+    editWith(m_factory, window, [&] { m_factory->pEditWindow(window); });
+}
+
+void CatalogueFactoryHandle::pEditSunProtection(TKXBusinessObject *sunProtection)
+{
+    editWith(m_factory, sunProtection, [&] { m_factory->pEditSunProtection(sunProtection); });
+}
+
+namespace {
 CatalogueFactoryHook g_hook;
 }
 

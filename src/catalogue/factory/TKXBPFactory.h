@@ -88,8 +88,8 @@ private:
     TKXBPDBInterface *m_catalogue = nullptr;
 };
 
-// The building's handle on a temporary catalogue factory: the three choosers, and the factory freed with
-// the handle.
+// The building's handle on a temporary catalogue factory: the three choosers, the four editors, and the
+// factory freed with the handle.
 class CatalogueFactoryHandle : public CatalogueFactory
 {
 public:
@@ -102,6 +102,11 @@ public:
     TKXBPConstruction *oChooseConstruction(TQDBuildingContainer *building) override;
     TKXBPWindow *oChooseWindow(TQDBuildingContainer *building) override;
     TKXBPSunProtection *oChooseSunProtection(TQDBuildingContainer *building) override;
+    void pEditConstruction(TKXBusinessObject *construction) override;
+    // The editor shows the project's display style.
+    void pEditTransparentConstruction(TKXBusinessObject *construction) override;
+    void pEditWindow(TKXBusinessObject *window) override;
+    void pEditSunProtection(TKXBusinessObject *sunProtection) override;
 
 private:
     TKXBPFactory *m_factory;

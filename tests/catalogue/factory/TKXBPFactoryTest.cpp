@@ -14,6 +14,22 @@ public:
     Q_INVOKABLE explicit TQDProjects(QObject *owner = nullptr) : TKXBusinessObject(owner) {}
 };
 
+// A window that notes every factory it is given.
+class FactoryProbeWindow : public TKXBPWindow
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit FactoryProbeWindow(QObject *owner = nullptr) : TKXBPWindow(owner) {}
+    QList<TKXObjectFactory *> factories;
+
+protected:
+    void OnFactorySet() override
+    {
+        TKXBPWindow::OnFactorySet();
+        factories.append(oGetFactory());
+    }
+};
+
 namespace {
 
 class CatalogueFactoryTest : public MasterDataFixture
@@ -139,3 +155,31 @@ TEST_F(CatalogueFactoryTest, StarterCatalogueHoldsWindowsAndSunProtectionsOfEver
 }
 
 #include "TKXBPFactoryTest.moc"
+
+TEST_F(CatalogueFactoryTest, TheBuildingsHandleLendsItsFactoryToAProjectObjectOnlyWhileEditing)
+{
+    TKXObjectFactory *project = kxCreate<TKXObjectFactory>();
+    auto *window = project->oCreate<FactoryProbeWindow>();
+    ASSERT_NE(window, nullptr);
+    auto *lent = kxCreate<TKXBPFactory>(db);
+    window->factories.clear();
+    {
+        CatalogueFactoryHandle handle(lent);   // frees the factory with it
+        handle.pEditWindow(window);
+        handle.pEditSunProtection(nullptr);
+    }
+    EXPECT_EQ(window->factories, (QList<TKXObjectFactory *>{lent, project}));
+    EXPECT_EQ(window->oGetFactory(), project);
+    EXPECT_EQ(window->oGetAdapter(), nullptr);
+
+    // A free object is lent the factory and has none again afterwards: its owner gives it one.
+    auto *loose = kxCreate<FactoryProbeWindow>();
+    {
+        CatalogueFactoryHandle handle(kxCreate<TKXBPFactory>(db));
+        handle.pEditWindow(loose);
+    }
+    EXPECT_EQ(loose->oGetFactory(), nullptr);
+    EXPECT_EQ(loose->factories.size(), 2);
+    kxFree(loose);
+    kxFree(project);
+}

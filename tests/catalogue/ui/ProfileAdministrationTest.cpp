@@ -365,3 +365,79 @@ TEST_F(ProfileAdministration, AProjectProfileIsTakenIntoTheOwnListOfItsKind)
     EXPECT_EQ(admin->oGetCertificateProfiles()->profiles().size(), 1);
     EXPECT_EQ(admin->oGetConsultingProfiles()->profiles().size(), 1);
 }
+
+TEST_F(ProfileAdministration, AProjectProfileIsFoundInTheMasterDatabaseAndCopiedThereWithItsIdentity)
+{
+    // One certificate and one consulting profile stored by the test, read back by a new administration.
+    const auto store = [](TQDProfileList *list, const QString &name, bool certificate) {
+        TQDKernelProfile *profile = list->oNewProfile();
+        profile->SetstrName(name);
+        profile->SetbCertificate(certificate);
+        profile->SetstrObjectID(profile->GetaGUID());
+        profile->Setftheta_i_h_setpoint(21.0);
+        profile->pSave();
+        return profile->GetaGUID();
+    };
+    const QString certificateGuid = store(admin->oGetCertificateProfiles(), "Z1 Schule", true);
+    const QString consultingGuid = store(admin->oGetConsultingProfiles(), "B1 Beratung", false);
+    restart();
+    TQDKernelProfile *storedCertificate = admin->oGetCertificateProfiles()->oGetProfileByObjectID(certificateGuid);
+    ASSERT_NE(storedCertificate, nullptr);
+    ASSERT_NE(admin->oGetConsultingProfiles()->oGetProfileByObjectID(consultingGuid), nullptr);
+
+    // A project profile as the building copies a stored one: its values, its own GUID, aGuid_DB the source.
+    const auto projectCopy = [this](TQDKernelProfile *source) {
+        auto *copy = context->oCreate<TQDKernelProfile>();
+        NameValueList lines;
+        source->pSaveToStrings(lines);
+        for (const char *identity : {"iID", "aGUID"})
+            lines.removeAt(lines.indexOfName(QLatin1String(identity)));
+        copy->pLoadFromStrings(lines);
+        copy->SetaGuid_DB(source->GetaGUID());
+        copy->SetstrObjectID(copy->GetaGUID());
+        return copy;
+    };
+    TQDKernelProfile *equal = projectCopy(storedCertificate);
+    TQDKernelProfile *changed = projectCopy(storedCertificate);
+    changed->Setftheta_i_h_setpoint(20.0);
+    TQDKernelProfile *unknown = projectCopy(storedCertificate);
+    unknown->SetaGuid_DB(TKXDBObject::strNewGUID());
+    auto *consulting = context->oCreate<TQDKernelProfile>();
+    consulting->SetaGUID(consultingGuid);
+    consulting->SetbCertificate(false);
+    consulting->Setftheta_i_h_setpoint(17.0);   // other values: a consulting profile counts by its GUID
+    auto *otherConsulting = context->oCreate<TQDKernelProfile>();
+    otherConsulting->SetbCertificate(false);
+    struct Case
+    {
+        TQDKernelProfile *profile;
+        bool stored;
+        const char *what;
+    };
+    for (const Case &c : {Case{equal, true, "equal certificate"}, Case{changed, false, "changed certificate"},
+                          Case{unknown, false, "certificate of another source"},
+                          Case{consulting, true, "consulting of a stored GUID"},
+                          Case{otherConsulting, false, "consulting of another GUID"}, Case{nullptr, false, "none"}})
+        EXPECT_EQ(admin->bIsProfileInDB(c.profile), c.stored) << c.what;
+
+    // Copied into the database: a new administration over it lists the copy under the project profile's
+    // GUID and identifier.
+    auto *own = context->oCreate<TQDKernelProfile>();
+    own->SetstrName(QStringLiteral("P3 Projektprofil"));
+    own->SetbCertificate(true);
+    own->SetstrObjectID(own->GetaGUID());
+    own->Setftheta_i_h_setpoint(22.0);
+    const QString ownGuid = own->GetaGUID();
+    EXPECT_FALSE(admin->bIsProfileInDB(own));
+    admin->pCopyProfileToDB(own);
+    EXPECT_TRUE(admin->bIsProfileInDB(own));
+    admin->pCopyProfileToDB(nullptr);
+    restart();
+    TQDKernelProfile *copied = admin->oGetCertificateProfiles()->oGetProfileByObjectID(ownGuid);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetaGUID(), ownGuid);
+    EXPECT_EQ(copied->GetstrName(), "P3 Projektprofil");
+    EXPECT_EQ(copied->Getftheta_i_h_setpoint(), TKXCurrency(22.0));
+    EXPECT_EQ(admin->oGetCertificateProfiles()->profiles().size(), 2);
+    EXPECT_EQ(admin->oGetConsultingProfiles()->profiles().size(), 1);
+}
