@@ -27,7 +27,6 @@ void TQDBasicCircuit::pInit()
 void TQDBasicCircuit::OnFactorySet()
 {
     TQDBuildingPart::OnFactorySet();
-    // The distributions and emissions come with their classes; the link lists are always there.
     for (const char *name : {"TQDCircuitDistributions", "TQDCircuitEmissions", "TQDLinkedGUs", "TQDLinkedZones"}) {
         if (oGetChildList(name))
             continue;
@@ -59,6 +58,19 @@ void TQDBasicCircuit::pAdoptGeometry() const
     m_nL = unit->property("nL").value<TKXCurrency>();
     m_nh_G = unit->property("nh_G").value<TKXCurrency>();
     m_in_G = unit->property("in_G").toInt();
+}
+
+void TQDBasicCircuit::pCopyGeometry(const TKXDBObject *object, TKXCurrency &length, TKXCurrency &width,
+                                    TKXCurrency &storeyHeight, qint16 &storeys)
+{
+    for (const TKXDBObject *owner = object ? object->oParent() : nullptr; owner; owner = owner->oParent())
+        if (auto *circuit = qobject_cast<const TQDBasicCircuit *>(owner)) {
+            length = circuit->GetnL();
+            width = circuit->GetnB();
+            storeyHeight = circuit->Getnh_G();
+            storeys = qint16(circuit->Getin_G());
+            return;
+        }
 }
 
 TKXCurrency TQDBasicCircuit::GetnL() const { pAdoptGeometry(); return m_nL; }

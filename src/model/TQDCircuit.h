@@ -46,6 +46,11 @@ public:
     bool bConfirmDelete(bool &confirmed) override;
     void pCheckInput(bool &ok) override;
 
+    // Copies the geometry of the object's nearest owning circuit (as that circuit reads it) into the fields;
+    // nothing outside a circuit. Pipes and pumps follow their circuit with it.
+    static void pCopyGeometry(const TKXDBObject *object, TKXCurrency &length, TKXCurrency &width,
+                              TKXCurrency &storeyHeight, qint16 &storeys);
+
 protected:
     void pInit() override;
     void OnFactorySet() override;

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "TQDBuilding.h"
 #include "TQDCircuit.h"
+#include "TQDCircuitDistribution.h"
 #include "TQDEventhandling.h"
 #include "TQDTechnic.h"
 #include "TQDVariant.h"
@@ -124,6 +125,10 @@ TEST_F(CircuitTest, ANewCircuitHasItsListsAndItsKindsDefaults)
     EXPECT_FALSE(heat->GetbLowerTemperatureLevel());
     EXPECT_EQ(heat->GeteDirectIndirect(), 0);
     EXPECT_EQ(heat->strAdapterClass(), "TBACircu51HeatingCircuitData");
+    QStringList order;
+    for (const TKXDBObject *child : heat->children())
+        order.append(QString::fromLatin1(child->metaObject()->className()));
+    EXPECT_EQ(order, (QStringList{"TQDCircuitDistributions", "TQDCircuitEmissions", "TQDLinkedGUs", "TQDLinkedZones"}));
 
     auto *cold = make<TQDCircuitCold>(circuits);
     EXPECT_EQ(cold->GetnTheta_VA(), TKXCurrency(14.0));
@@ -188,7 +193,19 @@ TEST_F(CircuitTest, ADirectSystemWithADistributionIsReported)
     circuit->SeteDirectIndirect(1);
     bool ok = true;
     circuit->pCheckInput(ok);
-    EXPECT_TRUE(ok);   // no distribution list yet
+    EXPECT_TRUE(ok);   // direct, and no distribution yet
+
+    circuit->oGetChildList("TQDCircuitDistributions")->OnAddChild(nullptr);
+    circuit->SetaName(QStringLiteral("HK 1"));
+    circuit->pCheckInput(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(headers(), QStringList{"Im Kreis HK 1 gibt es eine Verteilung, obwohl der Kreis als direktes System "
+                                     "definiert wurde! Ändern Sie die Definition oder löschen Sie die Verteilung!"});
+    variant->oGetEventhandling()->pClearEvents();
+    circuit->SeteDirectIndirect(0);
+    ok = true;
+    circuit->pCheckInput(ok);
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(CircuitTest, AConfirmedDeletionTakesTheCircuitOutOfTheRegistry)
