@@ -1,5 +1,6 @@
 // Distributions and pipes, pumps and emissions of the circuits, on the real classes.
 
+#include "ClassRegistry.h"
 #include "ModelFixtures.h"
 #include "ProgramLanguage.h"
 #include "TQDBuilding.h"
@@ -219,6 +220,22 @@ TEST_F(TechnicsTest, PipesAndPumpsFollowTheirCircuitsGeometryWhileTheyAdoptIt)
     EXPECT_EQ(heatingPump->GetnL(), TKXCurrency(50.0));
     pipe->SetnL(TKXCurrency(8.0));
     EXPECT_EQ(pipe->GetnL(), TKXCurrency(8.0));
+}
+
+TEST_F(TechnicsTest, TheCircuitSummaryShowsThePipeLengthAndTheDuctSurface)
+{
+    TQDBasicCircuit *heating = circuit("TQDCircuitHeat");
+    EXPECT_EQ(heating->strGetSummary(), "");
+    auto *pipes = distribution(heating)->oGetChildOfClass(&TQDCircuitPipes::staticMetaObject, true);
+    EXPECT_EQ(heating->strGetSummary(), "L = 0 m");
+    qobject_cast<TQDCircuitPipeHeatDHW *>(added(pipes))->SetnL_Pipe(TKXCurrency(12.3));
+    qobject_cast<TQDCircuitPipeHeatDHW *>(added(pipes))->SetnL_Pipe(TKXCurrency(3.0));
+    EXPECT_EQ(heating->strGetSummary(), "L = 15,3 m");
+
+    TQDBasicCircuit *air = circuit("TQDCircuitHeatAir");
+    qobject_cast<TQDCircuitDistributionAir *>(distribution(air))->SetnA_K_A(TKXCurrency(20.0));
+    qobject_cast<TQDCircuitDistributionAir *>(distribution(air))->SetnA_K_A(TKXCurrency(1234.56));
+    EXPECT_EQ(air->strGetSummary(), " A_aussen= 20 m² A_aussen= 1234,6 m²");
 }
 
 TEST_F(TechnicsTest, EditsThatWereNotReportedBeforeAreReportedButNotWhileLoading)
@@ -474,7 +491,7 @@ TEST_F(TechnicsTest, ANewEmissionOrHallTypeMakesTheKernelEmissionAnew)
     heating->pSetKernelObject(nullptr);
 }
 
-TEST_F(TechnicsTest, TheEmissionsOfAZoneAddUp)
+TEST_F(TechnicsTest, TheEmissionsOfAZoneAddUpAndNameTheServedZonesOnce)
 {
     TQDZone *office = zone(QStringLiteral("Büro"));
     TQDZone *hall = zone(QStringLiteral("Halle"));
@@ -491,6 +508,11 @@ TEST_F(TechnicsTest, TheEmissionsOfAZoneAddUp)
     EXPECT_EQ(list->nGetContributionOfZone(office->GetaGUID()), TKXCurrency(100.0));
     EXPECT_EQ(list->nGetContributionOfZone(hall->GetaGUID()), TKXCurrency(100.0));
     EXPECT_EQ(qobject_cast<TQDCircuitEmission *>(list->children().first())->GetoZone(), office);
+
+    // An emission naming a zone that is not there adds nothing.
+    QList<TQDObject *> served{hall};
+    owner->pAddServedZones(served);
+    EXPECT_EQ(served, (QList<TQDObject *>{hall, office}));
 }
 
 TEST_F(TechnicsTest, TheEmissionChecksRefuseTooHighEfficienciesAndZonesWithoutHotWater)
@@ -528,4 +550,42 @@ TEST_F(TechnicsTest, TheEmissionChecksRefuseTooHighEfficienciesAndZonesWithoutHo
         EXPECT_EQ(headers(), c.ok ? QStringList() : QStringList{QString::fromUtf8(c.header)});
         EXPECT_EQ(messages(), c.ok ? QStringList() : QStringList{QString::fromUtf8(c.message)});
     }
+}
+
+TEST_F(TechnicsTest, ATechnicCircuitFindsTheEmissionThatFeedsAUnit)
+{
+    auto *owner = qobject_cast<TQDBasicTechnicCircuit *>(circuit("TQDCircuitColdWaterAC"));
+    ASSERT_NE(owner, nullptr);
+    auto *unit = make<TestPart>(building);
+    building->pRegisterGUID(TQDBuildingContainer::GuidKind::GenerationUnit, unit->GetaGUID(), unit);
+    auto *first = qobject_cast<TQDCircuitEmissionWaterForAC *>(emission(owner));
+    auto *other = qobject_cast<TQDCircuitEmissionWaterForAC *>(emission(owner));
+    auto *last = qobject_cast<TQDCircuitEmissionWaterForAC *>(emission(owner));
+    ASSERT_TRUE(first && other && last);
+    EXPECT_EQ(owner->oGetEmissionForACS(unit), nullptr);
+    first->SetaDemandACS(unit->GetaGUID());
+    last->SetaDemandACS(unit->GetaGUID());
+    other->SetaDemandACS(QStringLiteral("{99999999-2222-3333-4444-555555555555}"));
+    EXPECT_EQ(owner->oGetEmissionForACS(unit), last);
+    EXPECT_EQ(first->GetoDemandACS(), unit);
+    EXPECT_EQ(other->GetoDemandACS(), nullptr);
+    EXPECT_EQ(owner->oGetEmissionForACS(nullptr), nullptr);
+}
+
+// --- the zone's link lists -----------------------------------------------------------------------------
+
+TEST_F(ZonesTest, ANewZoneHasItsPartsAndItsTwoLinkLists)
+{
+    TQDZone *zone = zones->AddNewZone();
+    ASSERT_NE(zone, nullptr);
+    QStringList classes;
+    for (const TKXDBObject *child : zone->children())
+        classes.append(QString::fromLatin1(child->metaObject()->className()));
+    classes.sort();
+    QStringList expected{"TQDConstructionElements", "TQDDHWDemands", "TQDLightening", "TQDLinkedCircuits",
+                         "TQDLinkedZones", "TQDPartialUses", "TQDVentilation", "TQDZoneResults"};
+    // The zone results come with their class, which the model does not hold yet.
+    if (!ClassRegistry::instance().contains(QStringLiteral("TQDZoneResults")))
+        expected.removeAll(QStringLiteral("TQDZoneResults"));
+    EXPECT_EQ(classes, expected) << classes.join(',').toStdString();
 }
