@@ -19,6 +19,8 @@ public:
     virtual void pReadResults() = 0;
     // A circuit's counterpart: the generation unit with this element identifier no longer supplies it.
     virtual void pRemoveGenerationUnit(const QString &elementID) { }
+    // A heating emission's counterpart: makes the kernel emission anew for the current emission and hall type.
+    virtual void pCreateKernelEmission() {}
 };
 
 class TKXCurrency;

@@ -12,6 +12,10 @@
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
 #include "TQDCircuit.h"
+#include "TQDCircuitDistribution.h"
+#include "TQDCircuitEmission.h"
+#include "TQDCircuitPipe.h"
+#include "TQDCircuitPump.h"
 #include "TQDTechnic.h"
 #include "TQDConstructionElement.h"
 #include "TQDConstructionElementDirs.h"
@@ -213,5 +217,42 @@ void registerModelClasses(ClassRegistry &registry)
     TKXBPConstruction::layerLoader() = [](TKXBPConstruction *construction) {
         TQDProjectTree::pReloadConstructionLayers(construction);
     };
+    // A circuit's distributions with their pipes and pumps, and its emissions. The lists choose the pages of
+    // their circuit's kind; the kinds below a family base take the base's row.
+    registry.add<TQDCircuitDistributions>({.path = {S::WithVariant, "P,Distributions", M::Exact, true}});
+    registry.add<TQDCircuitDistribution>({.path = {S::WithVariant, "P,Distribution<n>", M::Descendants, true}});
+    registry.add<TQDCircuitDistributionBasic>({.path = {S::Late, "P,Distribution<n>", M::Descendants, true}});
+    registry.add<TQDCircuitDistributionHeatDHW>();
+    registry.add<TQDCircuitDistributionHeatWaterAC>();
+    registry.add<TQDCircuitDistributionHeatWaterChiller>();
+    registry.add<TQDCircuitDistributionCooling>();
+    registry.add<TQDCircuitDistributionColdWaterAC>();
+    registry.add<TQDCircuitDistributionAir>();
+    registry.add<TQDCircuitDistributionHeatAir>();
+    registry.add<TQDCircuitDistributionColdAir>();
+    registry.add<TQDCircuitPipes>({.path = {S::WithVariant, "P,Pipes", M::Exact, true}});
+    registry.add<TQDCircuitPipe>({.path = {S::WithVariant, "P,Pipe<n>", M::Exact, true}});
+    registry.add<TQDCircuitPipeBasic>({.path = {S::WithVariant, "P,Pipe<n>", M::Descendants, true}});
+    registry.add<TQDCircuitPipeHeatDHW>();
+    registry.add<TQDCircuitPumps>({.path = {S::WithVariant, "P,Pumps", M::Exact, true}});
+    registry.add<TQDCircuitPumpsPrimaryCircuit>({.path = {S::WithVariant, "P,PumpsPrimaryCircuit", M::Exact, true}});
+    registry.add<TQDCircuitPumpsReCooling>({.path = {S::WithVariant, "P,PumpsReCooling", M::Exact, true}});
+    registry.add<TQDCircuitPump>({.path = {S::WithVariant, "P,Pump<n>", M::Exact, true}});
+    registry.add<TQDCircuitPumpBasic>({.path = {S::WithVariant, "P,Pump<n>", M::Descendants, true}});
+    registry.add<TQDCircuitPumpHeatDHW>();
+    registry.add<TQDCircuitPumpColdWater>();
+    registry.add<TQDCircuitPumpPrimaryCircuit>();
+    registry.add<TQDCircuitPumpReCooling>();
+    registry.add<TQDCircuitEmissions>({.path = {S::WithVariant, "P,Emissions", M::Exact, true}});
+    registry.add<TQDCircuitEmission>({.path = {S::WithVariant, "P,Emission<n>", M::Descendants, true}});
+    registry.add<TQDCircuitEmissionHeating>();
+    registry.add<TQDCircuitEmissionDHW>();
+    registry.add<TQDCircuitEmissionCold>();
+    registry.add<TQDCircuitEmissionHeatAir>();
+    registry.add<TQDCircuitEmissionColdAir>();
+    registry.add<TQDCircuitEmissionWaterForAC>();
+    registry.add<TQDCircuitEmissionHeatWaterForAC>();
+    registry.add<TQDCircuitEmissionColdWaterForAC>();
+    registry.add<TQDCircuitEmissionHeatWaterForChiller>();
     registerModelNodePaths(registry);
 }

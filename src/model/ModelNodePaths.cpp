@@ -41,17 +41,8 @@ const NamedRow kRows[] = {
     {"TQDConsumptionUpgradingAdvice", {S::Always, "ConsumptionSurvey,ConsumptionUpgradingAdvices,Childs,ConsumptionUpgradingAdvice<n>"}},
     {"TQDConsumptionSpecialZone", {S::Always, "ConsumptionSurvey,ConsumptionSpecialZones,Childs,ConsumptionSpecialZone<n>"}},
 
-    // The technics root, containers, circuit lists, circuits and link lists: registered with their classes.
-    {"TQDCircuitDistributions", {S::WithVariant, "P,Distributions", M::Exact, true}},
-    {"TQDCircuitDistribution", {S::WithVariant, "P,Distribution<n>", M::Descendants, true}},
-    {"TQDCircuitEmissions", {S::WithVariant, "P,Emissions", M::Exact, true}},
-    {"TQDCircuitEmission", {S::WithVariant, "P,Emission<n>", M::Descendants, true}},
-    {"TQDCircuitPumps", {S::WithVariant, "P,Pumps", M::Exact, true}},
-    {"TQDCircuitPumpsPrimaryCircuit", {S::WithVariant, "P,PumpsPrimaryCircuit", M::Exact, true}},
-    {"TQDCircuitPumpsReCooling", {S::WithVariant, "P,PumpsReCooling", M::Exact, true}},
-    {"TQDCircuitPumpBasic", {S::WithVariant, "P,Pump<n>", M::Descendants, true}},
-    {"TQDCircuitPipes", {S::WithVariant, "P,Pipes", M::Exact, true}},
-    {"TQDCircuitPipeBasic", {S::WithVariant, "P,Pipe<n>", M::Descendants, true}},
+    // The technics root, containers, circuit lists, circuits, link lists, distributions, pipes, pumps and
+    // emissions: registered with their classes.
     {"TQDGUsHeating", {S::WithVariant, "V,Technics,GenerationUnits,Heating"}},
     {"TQDGUHeating", {S::WithVariant, "V,Technics,GenerationUnits,Heating,Unit<n>", M::Exact, false, E::GenerationUnit}},
     {"TQDGUsDHW", {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater"}},
@@ -92,7 +83,7 @@ const NamedRow kRows[] = {
     {"TQDConstructionsDB", {S::Late, "V,Database,Constructions"}},
     {"TQDTransparentConstructionsDB", {S::Late, "V,Database,TransparentConstructions"}},
     {"TQDGeneratorTypeBasic", {S::Late, "P,SpecifyValues", M::Descendants, true}},
-    {"TQDCircuitDistributionBasic", {S::Late, "P,Distribution<n>", M::Descendants, true}},
+    // TQDCircuitDistributionBasic: registered with its class.
     // TQDPartialUses, TQDPartialUse, TQDDHWDemands, TQDDHWDemand: registered with their classes.
 
     // Group 2: every domain object, the reference building's too. The names exclude each other.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EKXException.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QList>
@@ -42,6 +43,32 @@ public:
         return object ? object->strGetText(ordinal) : QString();
     }
     bool bCreated() const { return !m_entries.isEmpty(); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+
+    // By class, one object per call: makes an object of the class, bound to the language.
+    template <class T> T *add(QObject *owner, KXEnumTextSource *language)
+    {
+        T *object = kxCreate<T>(owner);
+        object->pSetLanguage(language);
+        m_entries.append({object, nullptr});
+        return object;
+    }
+    // The first object of the class (or a subclass) showing the ordinal; nil before the language binding.
+    template <class T> T *show(int ordinal) const
+    {
+        for (const Entry &entry : m_entries)
+            if (auto *typed = qobject_cast<T *>(entry.object.data())) {
+                typed->SeteValue(ordinal);
+                return typed;
+            }
+        return nullptr;
+    }
+    // The class's display text of the ordinal (its own look-up where it has one); empty without the object.
+    template <class T> QString text(int ordinal) const
+    {
+        T *object = show<T>(ordinal);
+        return object ? object->strGetText(ordinal) : QString();
+    }
 
     // By property: makes the object once and binds it (again) to the language.
     template <class T> T *add(QObject *owner, const char *property, KXEnumTextSource *language)
@@ -70,14 +97,22 @@ public:
     }
     int count() const { return int(m_entries.size()); }
 
+    // Frees every object. A failing clean-up of one must not keep the others or the owner alive.
     void pFree()
     {
         const auto entries = m_entries;
         m_entries.clear();
-        for (const Entry &entry : entries)
-            if (entry.object)
+        for (const Entry &entry : entries) {
+            if (!entry.object)
+                continue;
+            try {
                 kxFree(entry.object.data());
+            } catch (...) {
+                logSwallowedError("OwnedEnumerations::pFree");
+            }
+        }
     }
+    void free() { pFree(); }
 
 private:
     struct Entry

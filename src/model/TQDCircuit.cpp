@@ -1,16 +1,37 @@
 #include "TQDCircuit.h"
 
+#include <QLocale>
+#include <QPointer>
 #include <cmath>
 
 #include "ClassRegistry.h"
+#include "EKXException.h"
 #include "ProjectContext.h"
+#include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
+#include "TQDCircuitDistribution.h"
+#include "TQDCircuitEmission.h"
+#include "TQDCircuitPipe.h"
+#include "TQDTechnic.h"
 
 namespace {
 
 TKXCurrency percent(double value) { return TKXCurrency(value); }
+
+// A length or area as the navigation shows it: at most one decimal, decimal comma, no grouping.
+QString summaryNumber(TKXCurrency value)
+{
+    QLocale locale(QLocale::German, QLocale::Germany);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(value.toDouble(), 'f', 1);
+    if (text.endsWith(QLatin1String(",0")))
+        text.chop(2);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
 
 } // namespace
 
@@ -24,10 +45,39 @@ void TQDBasicCircuit::pInit()
     m_bAdoptGeometry = true;
 }
 
+void TQDBasicCircuit::pDone()
+{
+    if (m_directIndirect) {
+        try {
+            kxFree(m_directIndirect);
+        } catch (...) {
+            logSwallowedError("TQDBasicCircuit::pDone");
+        }
+        m_directIndirect = nullptr;
+    }
+    TQDBuildingPart::pDone();
+}
+
+void TQDBasicCircuit::OnLanguageSet()
+{
+    TQDBuildingPart::OnLanguageSet();
+    TKXLanguageObject *language = oGetLanguage();
+    if (!language || m_directIndirect)
+        return;
+    m_directIndirect = kxCreate<TQDDirektIndirect>(this);
+    m_directIndirect->pSetLanguage(language);
+}
+
+TQDDirektIndirect *TQDBasicCircuit::GetoDirectIndirect() const
+{
+    if (m_directIndirect)
+        m_directIndirect->SeteValue(m_eDirectIndirect);
+    return m_directIndirect;
+}
+
 void TQDBasicCircuit::OnFactorySet()
 {
     TQDBuildingPart::OnFactorySet();
-    // The distributions and emissions come with their classes; the link lists are always there.
     for (const char *name : {"TQDCircuitDistributions", "TQDCircuitEmissions", "TQDLinkedGUs", "TQDLinkedZones"}) {
         if (oGetChildList(name))
             continue;
@@ -59,6 +109,19 @@ void TQDBasicCircuit::pAdoptGeometry() const
     m_nL = unit->property("nL").value<TKXCurrency>();
     m_nh_G = unit->property("nh_G").value<TKXCurrency>();
     m_in_G = unit->property("in_G").toInt();
+}
+
+void TQDBasicCircuit::pCopyGeometry(const TKXDBObject *object, TKXCurrency &length, TKXCurrency &width,
+                                    TKXCurrency &storeyHeight, qint16 &storeys)
+{
+    for (const TKXDBObject *owner = object ? object->oParent() : nullptr; owner; owner = owner->oParent())
+        if (auto *circuit = qobject_cast<const TQDBasicCircuit *>(owner)) {
+            length = circuit->GetnL();
+            width = circuit->GetnB();
+            storeyHeight = circuit->Getnh_G();
+            storeys = qint16(circuit->Getin_G());
+            return;
+        }
 }
 
 TKXCurrency TQDBasicCircuit::GetnL() const { pAdoptGeometry(); return m_nL; }
@@ -164,6 +227,79 @@ void TQDBasicCircuit::pCheckInput(bool &ok)
     }
 }
 
+QList<TQDCircuitEmission *> TQDBasicCircuit::emissions() const
+{
+    QList<TQDCircuitEmission *> result;
+    if (const TKXDBObject *list = oGetChildList("TQDCircuitEmissions"))
+        for (TKXDBObject *child : list->children())
+            if (auto *emission = qobject_cast<TQDCircuitEmission *>(child))
+                result.append(emission);
+    return result;
+}
+
+void TQDBasicCircuit::pAddServedZones(QList<TQDObject *> &zones) const
+{
+    for (const TQDCircuitEmission *emission : emissions()) {
+        if (emission->GetaDemandZone().isEmpty())
+            continue;
+        TQDObject *zone = oGetZoneByGUID(emission->GetaDemandZone());
+        // A zone that is gone (or never was) is no zone the circuit serves.
+        if (zone && !zones.contains(zone))
+            zones.append(zone);
+    }
+}
+
+QString TQDBasicCircuit::strGetSummary() const
+{
+    QString summary = TQDBuildingPart::strGetSummary();
+    const TKXDBObject *distributions = oGetChildList("TQDCircuitDistributions");
+    if (!distributions)
+        return summary;
+    const TKXDBObject *pipes = nullptr;
+    for (TKXDBObject *child : distributions->children())
+        if (auto *water = qobject_cast<TQDCircuitDistributionHeatDHW *>(child))
+            if (TKXDBObject *list = water->oGetChildList(&TQDCircuitPipes::staticMetaObject))
+                pipes = list;
+    if (pipes) {
+        TKXCurrency length;
+        for (TKXDBObject *child : pipes->children())
+            if (auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(child))
+                length += pipe->GetnL_Pipe();
+        summary += QStringLiteral("L = ") + summaryNumber(length) + QStringLiteral(" m");
+    }
+    for (TKXDBObject *child : distributions->children())
+        if (auto *air = qobject_cast<TQDCircuitDistributionAir *>(child))
+            summary += QStringLiteral(" A_aussen= ") + summaryNumber(air->GetnA_K_A()) + QStringLiteral(" m²");
+    return summary;
+}
+
+void TQDBasicCircuit::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDBuildingPart::pFillPopupMenu(menu);
+    if (auto *list = qobject_cast<TQDBasicCircuits *>(oGetParentOfType(&TQDBasicCircuits::staticMetaObject))) {
+        pAddPopupItem(QStringLiteral("mnItemAddCircuit"), QStringLiteral("Kreis erfassen"), QString(), menu,
+                      [list = QPointer<TQDBasicCircuits>(list)] {
+                          if (list)
+                              list->OnAddChild(nullptr);
+                      });
+        pAddPopupItem(QStringLiteral("mnItem_Circuit"), QStringLiteral("-"), QString(), menu, nullptr);
+    }
+    pAddPopupItem(QStringLiteral("mnItemDeleteCircuit"), QStringLiteral("Kreis löschen"), QString(), menu,
+                  [circuit = QPointer<TQDBasicCircuit>(this)] {
+                      if (circuit)
+                          circuit->OnDelete(nullptr);
+                  });
+}
+
+void TQDBasicCircuit::pAfterWrite(bool rewrite)
+{
+    TQDBuildingPart::pAfterWrite(rewrite);
+    if (TKXDBObject *links = oGetChildList("TQDLinkedGUs")) {
+        links->pSave();
+        links->pSaveChildren();
+    }
+}
+
 bool TQDBasicCircuit::bConfirmDelete(bool &confirmed)
 {
     const bool result = TQDBuildingPart::bConfirmDelete(confirmed);
@@ -214,6 +350,17 @@ void TQDCircuitCold::OnLanguageSet()
     pStoreDirectIndirect(1);
 }
 
+TQDCircuitEmission *TQDBasicTechnicCircuit::oGetEmissionForACS(const TKXBusinessObject *unit) const
+{
+    if (!unit)
+        return nullptr;
+    TQDCircuitEmission *found = nullptr;
+    for (TQDCircuitEmission *emission : emissions())
+        if (auto *water = qobject_cast<TQDCircuitEmissionWaterForAC *>(emission); water && water->GetaDemandACS() == unit->GetaGUID())
+            found = emission;
+    return found;
+}
+
 void TQDBasicTechnicCircuit::pInit()
 {
     TQDBasicCircuit::pInit();
@@ -228,6 +375,14 @@ void TQDLinkedGUs::OnAddChild(QObject *sender)
     TKXLinkedObjects::OnAddChild(sender);
     if (TKXObjectFactory *factory = oGetFactory())
         factory->oCreate<TQDLinkedGenerator>(QString(), this);
+}
+
+void TQDLinkedGUs::OnBeforeRemoveChild(TKXDBObject *child)
+{
+    TKXLinkedObjects::OnBeforeRemoveChild(child);
+    ProjectContext *context = ProjectContext::of(this);
+    if (TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr)
+        building->pRemoveLinkedGenerator(qobject_cast<TKXBusinessObject *>(child));
 }
 
 void TQDLinkedZone::SetnRate(const TKXCurrency &value)
@@ -252,6 +407,25 @@ void TQDLinkedCircuit::SetnRate(const TKXCurrency &value)
     if (auto *circuit = qobject_cast<TQDObject *>(GetoLink()))
         circuit->pTransferToKernel(0);
     pChanged();
+}
+
+void TQDLinkedCircuit::OnLinkGuidChanging(const QString &newGuid, const QString &oldGuid)
+{
+    TKXLinkedObject::OnLinkGuidChanging(newGuid, oldGuid);
+    if (oldGuid.isEmpty())
+        return;
+    TKXDBObject *unit = oParent();
+    while (unit && !ClassRegistry::bInheritsName(unit, "TQDBasicGU"))
+        unit = unit->oParent();
+    if (!unit)
+        return;
+    ProjectContext *context = ProjectContext::of(this);
+    TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
+    TQDObject *circuit = building ? building->oGetCircuitByGUID(oldGuid) : nullptr;
+    // The unit classes offer the removal as an invokable operation, so a link needs no unit header.
+    if (!QMetaObject::invokeMethod(unit, "pRemoveCircuitLink", Q_ARG(TQDObject *, circuit)))
+        qWarning("TQDLinkedCircuit: the generation unit %s cannot remove its circuit link",
+                 unit->metaObject()->className());
 }
 
 void TQDLinkedCircuit::pResolveLink()

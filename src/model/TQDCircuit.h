@@ -4,12 +4,16 @@
 #include "TKXCurrency.h"
 #include "TKXLinkedObject.h"
 #include "TQDBuildingPart.h"
+#include "enums/KXEnumClassesCircuit.h"
+
+class TQDCircuitEmission;
 
 // Common base of the circuits that carry heat, cold or domestic hot water from generation units to the
 // zones, or heating and cooling water to air-handling units and chillers.
 class TQDBasicCircuit : public TQDBuildingPart
 {
     Q_OBJECT
+    KX_PROPERTY_READONLY(TQDDirektIndirect *, oDirectIndirect)
     KX_PROPERTY_DEFAULT(qint16, eDirectIndirect, 0)
     KX_PROPERTY(TKXCurrency, nTheta_VA)
     KX_PROPERTY(TKXCurrency, nTheta_RA)
@@ -36,7 +40,7 @@ public:
     void Setin_G(qint32 value);
 
     // True without a direct/indirect choice or when the circuit is a direct system (no distribution).
-    bool bIsDirectSystem() const { return m_eDirectIndirect == 1; }
+    bool bIsDirectSystem() const { return !m_directIndirect || m_eDirectIndirect == 1; }
     // Stores both temperatures without reporting a change.
     void pSetTemperatures(TKXCurrency supply, TKXCurrency back);
     // The share the linked generation units cover, in percent (the coverage check's sum).
@@ -45,6 +49,18 @@ public:
     TKXDBObject *oGetChildList(const char *className) const;
     bool bConfirmDelete(bool &confirmed) override;
     void pCheckInput(bool &ok) override;
+    void pFillPopupMenu(KXPopupMenu &menu) override;
+    // Behind the name: the length of the water distribution's pipes and the duct surface of air distributions.
+    QString strGetSummary() const override;
+    // Appends the zones the circuit's emissions serve, each once; an emission naming no zone adds nothing.
+    void pAddServedZones(QList<TQDObject *> &zones) const;
+    // The circuit's emissions (the entries of its emission list).
+    QList<TQDCircuitEmission *> emissions() const;
+
+    // Copies the geometry of the object's nearest owning circuit (as that circuit reads it) into the fields;
+    // nothing outside a circuit. Pipes and pumps follow their circuit with it.
+    static void pCopyGeometry(const TKXDBObject *object, TKXCurrency &length, TKXCurrency &width,
+                              TKXCurrency &storeyHeight, qint16 &storeys);
 
     // The links to the generation units that supply the circuit (TQDCircuitUnitLinks.cpp).
     // The last entry of the unit-link list that links the unit; nil when none does.
@@ -57,7 +73,11 @@ public:
 
 protected:
     void pInit() override;
+    void pDone() override;
     void OnFactorySet() override;
+    void OnLanguageSet() override;
+    // The generation-unit links are saved with the circuit.
+    void pAfterWrite(bool rewrite) override;
     // Stores the system kind without reporting a change (set-up).
     void pStoreDirectIndirect(qint16 value) { m_eDirectIndirect = value; }
 
@@ -66,6 +86,7 @@ private:
     mutable TKXCurrency m_nB;
     mutable TKXCurrency m_nh_G;
     mutable qint32 m_in_G = 0;
+    TQDDirektIndirect *m_directIndirect = nullptr;
     // Copies the last linked generation unit's geometry into the circuit while bAdoptGeometry is set.
     void pAdoptGeometry() const;
 };
@@ -118,6 +139,8 @@ class TQDBasicTechnicCircuit : public TQDBasicCircuit
 public:
     explicit TQDBasicTechnicCircuit(QObject *owner = nullptr) : TQDBasicCircuit(owner) {}
     virtual bool bServesCooling() const = 0;
+    // The last of the circuit's emissions that feeds the unit; nil when none does.
+    TQDCircuitEmission *oGetEmissionForACS(const TKXBusinessObject *unit) const;
 
 protected:
     void pInit() override;
@@ -144,6 +167,10 @@ public:
     Q_INVOKABLE explicit TQDLinkedGUs(QObject *owner = nullptr) : TKXLinkedObjects(owner) {}
     // Menu handler: a new, still empty generator link.
     void OnAddChild(QObject *sender) override;
+
+protected:
+    // The building forgets the link it listed among its generator links.
+    void OnBeforeRemoveChild(TKXDBObject *child) override;
 };
 
 // A circuit's links to the zones it serves (entries TQDLinkedZone).
@@ -185,4 +212,6 @@ public:
 
 protected:
     void pResolveLink() override;
+    // Inside a generation unit, the unit drops its link to the circuit the link named before.
+    void OnLinkGuidChanging(const QString &newGuid, const QString &oldGuid) override;
 };

@@ -1,5 +1,7 @@
 #include "TQDTechnic.h"
 
+#include <QPointer>
+
 #include "ClassRegistry.h"
 #include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
@@ -46,6 +48,20 @@ void TQDCircuitContainer::OnAddCircuit(const QString &itemName)
     for (const CircuitMenuItem &item : menuItems())
         if (itemName == QLatin1String(item.name))
             AddCircuitOfClass(QString::fromLatin1(item.listClass), QString::fromLatin1(item.circuitClass));
+}
+
+void TQDCircuitContainer::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDBuildingPart::pFillPopupMenu(menu);
+    for (const CircuitMenuItem &item : menuItems()) {
+        const QString listClass = QString::fromLatin1(item.listClass);
+        const QString circuitClass = QString::fromLatin1(item.circuitClass);
+        pAddPopupItem(QString::fromLatin1(item.name), QString::fromUtf8(item.caption), QString(), menu,
+                      [container = QPointer<TQDCircuitContainer>(this), listClass, circuitClass] {
+                          if (container)
+                              container->AddCircuitOfClass(listClass, circuitClass);
+                      });
+    }
 }
 
 void TQDCircuits::pInit()
@@ -96,6 +112,16 @@ void TQDBasicCircuits::pSetDefaultName()
         if (!caption.isEmpty())
             pStoreName(caption);
     }
+}
+
+void TQDBasicCircuits::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDBuildingPart::pFillPopupMenu(menu);
+    pAddPopupItem(QStringLiteral("AddCircuit"), QStringLiteral("Neuer Kreis"), QString(), menu,
+                  [list = QPointer<TQDBasicCircuits>(this)] {
+                      if (list)
+                          list->OnAddChild(nullptr);
+                  });
 }
 
 void TQDBasicCircuits::OnAddChild(QObject *sender)

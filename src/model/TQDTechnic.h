@@ -36,8 +36,10 @@ public:
     // The list of that class (made under its node when missing) gets a new circuit of the class; nil when
     // either class is unknown.
     TKXBusinessObject *AddCircuitOfClass(const QString &listClass, const QString &circuitClass);
-    // Menu handler: the entry whose name the sender's "name" property holds.
+    // Menu handler: the entry of that item name.
     void OnAddCircuit(const QString &itemName);
+    // One new-circuit item per circuit kind, in menu order.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
 };
 
 // The distribution circuits: heating, domestic hot water, cooling, cold air and warm air.
@@ -78,6 +80,7 @@ public:
     // Menu handler: a new circuit of the list's kind.
     void OnAddChild(QObject *sender) override;
     void pSetDefaultName() override;
+    void pFillPopupMenu(KXPopupMenu &menu) override;
 
 protected:
     void pInit() override;

@@ -2,6 +2,7 @@
 
 #include "TKXObjectFactory.h"
 #include "TKXWBKernelProfile.h"
+#include "TQDCircuit.h"
 #include "TQDVentilation.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
@@ -10,7 +11,14 @@ void TQDZone::OnFactorySet()
 {
     TQDBuildingPart::OnFactorySet();
     TKXObjectFactory *factory = oGetFactory();
-    if (m_residentialProfile || !factory)
+    if (!factory)
+        return;
+    // The zone's links to the circuits that serve it.
+    if (!oGetChildOfClass<TQDLinkedZones>(true))
+        oCreateChild<TQDLinkedZones>();
+    if (!oGetChildOfClass<TQDLinkedCircuits>(true))
+        oCreateChild<TQDLinkedCircuits>();
+    if (m_residentialProfile)
         return;
     // Owned by the zone but not one of its children: the tree and the zone's lists never show it.
     m_residentialProfile = factory->oCreate<TKXWBKernelProfile>();

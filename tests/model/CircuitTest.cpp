@@ -1,11 +1,18 @@
+#include "InMemoryLanguage.h"
+#include "ClassRegistry.h"
 #include "ModelFixtures.h"
 #include "ProgramLanguage.h"
 #include "ScriptedDialogs.h"
 #include "TQDBuilding.h"
 #include "TQDCircuit.h"
+#include "TQDCircuitDistribution.h"
+#include "TQDDBInterface.h"
 #include "TQDEventhandling.h"
 #include "TQDTechnic.h"
 #include "TQDVariant.h"
+#include "TXMLDataBase.h"
+
+#include <QBuffer>
 
 namespace {
 
@@ -87,29 +94,87 @@ TEST_F(CircuitTest, TheFirstNewCircuitOfAKindMakesItsListUnderItsNode)
     EXPECT_TRUE(chiller->bServesCooling());
 }
 
-TEST_F(CircuitTest, TheContainersOfferOneEntryPerKindInMenuOrder)
+TEST_F(CircuitTest, TheContainersMenusOfferOneEntryPerKindInMenuOrder)
 {
-    QStringList items;
-    for (const CircuitMenuItem &item : circuits->menuItems())
-        items.append(QString::fromUtf8(item.caption));
-    EXPECT_EQ(items, (QStringList{"Neuer Verteilkreis Heizung", "Neuer Verteilkreis Trinkwarmwasser",
-                                  "Neuer Verteilkreis Kühlung", "Neuer Verteilkreis Kaltluft",
-                                  "Neuer Verteilkreis Warmluft"}));
-    items.clear();
-    for (const CircuitMenuItem &item : circuitsTechnic->menuItems())
-        items.append(QString::fromLatin1(item.name));
-    EXPECT_EQ(items, (QStringList{"AddCircuitColdWaterAC", "AddCircuitHeatWaterAC", "AddCircuitHeatWaterChiller"}));
-    // Every entry makes a circuit of its class in a list of its class.
-    for (TQDCircuitContainer *container : {static_cast<TQDCircuitContainer *>(circuits),
-                                           static_cast<TQDCircuitContainer *>(circuitsTechnic)})
-        for (const CircuitMenuItem &item : container->menuItems()) {
-            TKXBusinessObject *circuit = container->AddCircuitOfClass(item.listClass, item.circuitClass);
-            ASSERT_NE(circuit, nullptr) << item.name;
-            EXPECT_STREQ(circuit->metaObject()->className(), item.circuitClass);
-            EXPECT_STREQ(circuit->oParent()->metaObject()->className(), item.listClass);
+    struct Case { TQDCircuitContainer *container; QStringList names; QStringList captions; };
+    const Case cases[] = {
+        {circuits,
+         {"AddCircuitHeat", "AddCircuitDHW", "AddCircuitCold", "AddCircuitColdAir", "AddCircuitHeatAir"},
+         {"Neuer Verteilkreis Heizung", "Neuer Verteilkreis Trinkwarmwasser", "Neuer Verteilkreis Kühlung",
+          "Neuer Verteilkreis Kaltluft", "Neuer Verteilkreis Warmluft"}},
+        {circuitsTechnic,
+         {"AddCircuitColdWaterAC", "AddCircuitHeatWaterAC", "AddCircuitHeatWaterChiller"},
+         {"Neuer Technikkreis Kühlregister", "Neuer Technikkreis Heizregister", "Neuer Technikkreis Kältemaschine"}},
+    };
+    for (const Case &c : cases) {
+        KXPopupMenu menu;
+        menu.append({QStringLiteral("stale"), QStringLiteral("Alt")});
+        c.container->pFillPopupMenu(menu);
+        EXPECT_EQ(menu.names(), c.names);
+        QStringList captions;
+        for (const KXPopupMenuItem &item : menu.items())
+            captions.append(item.caption);
+        EXPECT_EQ(captions, c.captions);
+        // Every item makes a circuit of its class in a list of its class.
+        const QList<CircuitMenuItem> rows = c.container->menuItems();
+        for (const CircuitMenuItem &row : rows) {
+            ASSERT_TRUE(menu.trigger(QString::fromLatin1(row.name)));
+            auto *list = c.container->oGetChildOfClass(ClassRegistry::instance().find(row.listClass), true);
+            ASSERT_NE(list, nullptr) << row.name;
+            ASSERT_EQ(list->children().size(), 1);
+            EXPECT_STREQ(list->children().first()->metaObject()->className(), row.circuitClass);
         }
-    EXPECT_EQ(circuits->children().size(), 5);
-    EXPECT_EQ(circuitsTechnic->children().size(), 3);
+        EXPECT_EQ(c.container->children().size(), rows.size());
+    }
+}
+
+TEST_F(CircuitTest, AListAndACircuitOfferNewAndDeleteInTheirMenus)
+{
+    circuits->OnAddCircuit(QStringLiteral("AddCircuitHeat"));
+    auto *list = circuits->oGetChildOfClass<TQDCircuitsHeat>(true);
+    ASSERT_NE(list, nullptr);
+    KXPopupMenu menu;
+    list->pFillPopupMenu(menu);
+    EXPECT_EQ(menu.names(), QStringList{"AddCircuit"});
+    EXPECT_EQ(menu.items().first().caption, "Neuer Kreis");
+    menu.trigger(QStringLiteral("AddCircuit"));
+    ASSERT_EQ(list->children().size(), 2);
+
+    auto *circuit = qobject_cast<TQDBasicCircuit *>(list->children().last());
+    circuit->pFillPopupMenu(menu);
+    EXPECT_EQ(menu.names(), (QStringList{"mnItemAddCircuit", "mnItem_Circuit", "mnItemDeleteCircuit"}));
+    QStringList captions;
+    for (const KXPopupMenuItem &item : menu.items())
+        captions.append(item.caption);
+    EXPECT_EQ(captions, (QStringList{"Kreis erfassen", "-", "Kreis löschen"}));
+    EXPECT_TRUE(menu.items().at(1).bIsSeparator());
+    menu.trigger(QStringLiteral("mnItemAddCircuit"));
+    EXPECT_EQ(list->children().size(), 3);
+    dialogs.answer(KXModalResult::Yes);
+    menu.trigger(QStringLiteral("mnItemDeleteCircuit"));
+    EXPECT_EQ(list->children().size(), 2);
+    EXPECT_FALSE(list->children().contains(circuit));
+
+    // Outside a circuit list only the deletion is offered.
+    auto *loose = make<TQDCircuitTechnic>(circuitsTechnic);
+    loose->pFillPopupMenu(menu);
+    EXPECT_EQ(menu.names(), QStringList{"mnItemDeleteCircuit"});
+}
+
+TEST_F(CircuitTest, ANewCircuitListIsNamedWithItsTranslatedClassCaption)
+{
+    InMemoryLanguage program(QStringLiteral(KX_SOURCE_DATA_DIR "/language/base.xml"), 0);
+    struct Case { const char *item; const char *caption; };
+    const Case cases[] = {{"AddCircuitCold", "Kältekreise"}, {"AddCircuitHeat", "Heizkreise"},
+                          {"AddCircuitHeatAir", "Kreise Heizung RLT"}};
+    for (const Case &c : cases) {
+        circuits->OnAddCircuit(QString::fromLatin1(c.item));
+        auto *list = qobject_cast<TQDBasicCircuits *>(circuits->children().last());
+        ASSERT_NE(list, nullptr);
+        list->pSetLanguage(program.language);
+        list->pSetDefaultName();
+        EXPECT_EQ(list->GetaName(), QString::fromUtf8(c.caption));
+    }
 }
 
 TEST_F(CircuitTest, ANewCircuitHasItsListsAndItsKindsDefaults)
@@ -125,11 +190,26 @@ TEST_F(CircuitTest, ANewCircuitHasItsListsAndItsKindsDefaults)
     EXPECT_EQ(heat->GeteDirectIndirect(), 0);
     EXPECT_EQ(heat->strAdapterClass(), "TBACircu51HeatingCircuitData");
 
+    QStringList order;
+    for (const TKXDBObject *child : heat->children())
+        order.append(QString::fromLatin1(child->metaObject()->className()));
+    EXPECT_EQ(order, (QStringList{"TQDCircuitDistributions", "TQDCircuitEmissions", "TQDLinkedGUs", "TQDLinkedZones"}));
+
+    // Without the language there is no direct/indirect choice yet; with it a circuit starts indirect, a cold
+    // circuit direct at 14/18 °C.
+    EXPECT_EQ(heat->GetoDirectIndirect(), nullptr);
+    heat->pSetLanguage(texts.language);
+    ASSERT_NE(heat->GetoDirectIndirect(), nullptr);
+    EXPECT_FALSE(heat->bIsDirectSystem());
+    heat->SeteDirectIndirect(1);
+    EXPECT_TRUE(heat->bIsDirectSystem());
+    EXPECT_EQ(heat->GetoDirectIndirect()->GeteValue(), 1);
+
     auto *cold = make<TQDCircuitCold>(circuits);
     EXPECT_EQ(cold->GetnTheta_VA(), TKXCurrency(14.0));
     EXPECT_EQ(cold->GetnTheta_RA(), TKXCurrency(18.0));
-    EXPECT_FALSE(cold->bIsDirectSystem());
     cold->pSetLanguage(texts.language);
+    EXPECT_EQ(cold->GeteDirectIndirect(), 1);
     EXPECT_TRUE(cold->bIsDirectSystem());
 }
 
@@ -188,7 +268,60 @@ TEST_F(CircuitTest, ADirectSystemWithADistributionIsReported)
     circuit->SeteDirectIndirect(1);
     bool ok = true;
     circuit->pCheckInput(ok);
-    EXPECT_TRUE(ok);   // no distribution list yet
+    EXPECT_TRUE(ok);   // direct, and no distribution yet
+
+    circuit->oGetChildList("TQDCircuitDistributions")->OnAddChild(nullptr);
+    circuit->SetaName(QStringLiteral("HK 1"));
+    circuit->pCheckInput(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(headers(), QStringList{"Im Kreis HK 1 gibt es eine Verteilung, obwohl der Kreis als direktes System "
+                                     "definiert wurde! Ändern Sie die Definition oder löschen Sie die Verteilung!"});
+    variant->oGetEventhandling()->pClearEvents();
+    circuit->SeteDirectIndirect(0);
+    ok = true;
+    circuit->pCheckInput(ok);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(CircuitTest, AGeneratorLinkLeavesTheBuildingsListWithItsCircuitList)
+{
+    auto *circuit = make<TQDCircuitHeat>(circuits);
+    unit(QStringLiteral("Kessel"), 100, circuit);
+    auto *list = circuit->oGetChildOfClass<TQDLinkedGUs>(true);
+    auto *link = qobject_cast<TKXBusinessObject *>(list->children().first());
+    building->pAddLinkedGenerator(link);
+    ASSERT_EQ(building->linkedGenerators().size(), 1);
+    list->pRemoveChild(link);
+    EXPECT_TRUE(building->linkedGenerators().isEmpty());
+}
+
+TEST_F(CircuitTest, ASavedCircuitSavesItsGeneratorLinks)
+{
+    auto *circuit = make<TQDCircuitHeat>(circuits);
+    unit(QStringLiteral("Kessel"), 60, circuit);
+    unit(QStringLiteral("WP"), 40, circuit);
+    QBuffer buffer;
+    auto *document = kxCreate<TXMLDataBase>(nullptr, QStringLiteral("Project"), &buffer);
+    document->pNew();
+    auto *paths = kxCreate<TQDDBInterface>(document, nullptr);
+    const QList<TKXBusinessObject *> tree = {variant, building, technic, circuits};
+    for (TKXBusinessObject *object : tree)
+        object->SetoDBInterface(paths);
+    for (TKXBusinessObject *object : tree)
+        object->pSave();
+    // The links were made before the circuit had its document: only the circuit is written, they go with it.
+    circuit->pSetDBInterfaceRecursive(paths);
+    circuit->pSave();
+    document->pSave();
+    const QString written = QString::fromUtf8(buffer.data());
+    EXPECT_TRUE(written.contains(QStringLiteral("LinkedGenerationUnits"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("LinkedGu1")));
+    EXPECT_TRUE(written.contains(QStringLiteral("LinkedGu2")));
+    circuit->pSetDBInterfaceRecursive(nullptr);
+    for (TKXBusinessObject *object : tree)
+        object->SetoDBInterface(nullptr);
+    paths->Free();
+    document->Free();
 }
 
 TEST_F(CircuitTest, AConfirmedDeletionTakesTheCircuitOutOfTheRegistry)

@@ -3,6 +3,7 @@
 #include "PathStandIns.h"
 #include "TKXDBConnectionObject.h"
 #include "TQDBuilding.h"
+#include "TQDCircuitDistribution.h"
 #include "TQDDBInterface.h"
 #include "TQDVariant.h"
 #include "TQDZones.h"
