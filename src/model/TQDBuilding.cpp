@@ -3,6 +3,7 @@
 #include "TQDCircuit.h"
 
 #include "ProjectContext.h"
+#include "ResultGroups.h"
 #include "TKXLanguageObject.h"
 #include "TKXResult.h"
 #include "TQD4108Results.h"
@@ -11,6 +12,7 @@
 #include "TQDObjectResults.h"
 #include "TQDRefBuilding.h"
 #include "TQDVariant.h"
+#include "TQDZone.h"
 
 #include <cmath>
 
@@ -45,6 +47,9 @@ void TQDBuilding::pInit()
 void TQDBuilding::pDone()
 {
     m_linkedGenerators.clear();
+    // The groups list results of the holders: they go first.
+    delete m_dinGroups;
+    m_dinGroups = nullptr;
     kxFree(m_summary);
     m_summary = nullptr;
     kxFree(m_din4108Results);
@@ -69,6 +74,41 @@ void TQDBuilding::OnLanguageSet()
                                      static_cast<TQDObjectResults *>(m_din4701Ventilation)})
         if (holder)
             holder->pSetLanguage(language);
+    if (!m_dinGroups)
+        pBuildDINResultGroups();
+}
+
+void TQDBuilding::pBuildDINResultGroups()
+{
+    m_dinGroups = new ResultGroups;
+    if (!m_din4108Results || !m_din4701Heating || !m_din4701DHW || !m_din4701Ventilation)
+        return;
+    TQD4108GeometryResult *geometry = m_din4108Results->GetoGeometryResults();
+    TQD4108EnergyResult *energy = m_din4108Results->GetoEnergyResults();
+    if (!geometry || !energy)
+        return;
+    ResultGroups &groups = *m_dinGroups;
+    groups.topGroup<TQD4108ResultObject>(QStringLiteral("Geometrie"),
+                                         {geometry->GetoA_N(), geometry->GetoV_e(), geometry->GetoV(),
+                                          geometry->GetoA(), geometry->GetoA_Ve()});
+    groups.topGroup<TQD4108ResultObject>(QStringLiteral("Energiebedarf"), {energy->GetoQ_h(), energy->GetoQ_W()});
+    groups.topGroup<TQD4108ResultObject>(QStringLiteral("Heizung"),
+                                         {m_din4701Heating->GetoQ_X_E(), m_din4701Heating->GetoQ_X_HE_E(),
+                                          m_din4701Heating->GetoQ_p()});
+    groups.topGroup<TQD4108ResultObject>(QStringLiteral("Trinkwarmwasser"),
+                                         {m_din4701DHW->GetoQ_X_E(), m_din4701DHW->GetoQ_X_HE_E(),
+                                          m_din4701DHW->GetoQ_p(), m_din4701DHW->GetoQ_h_TW()});
+    groups.topGroup<TQD4108ResultObject>(QStringLiteral("Lüftung"),
+                                         {m_din4701Ventilation->GetoQ_L_E(), m_din4701Ventilation->GetoQ_L_HE_E(),
+                                          m_din4701Ventilation->GetoQ_L_P(), m_din4701Ventilation->GetoQ_h_l()});
+    groups.topGroup<TQD4108ResultObject>(QStringLiteral("Gesamt"),
+                                         {energy->GetoQ_WE_E(), energy->GetoQ_HE_E(), energy->GetoQ_p(),
+                                          energy->Getoe_p()});
+}
+
+QList<TQDObjectResults *> TQDBuilding::dinResultGroups() const
+{
+    return m_dinGroups ? m_dinGroups->topLevel() : QList<TQDObjectResults *>();
 }
 
 TQD4108BuildingResults *TQDBuilding::GetoDIN4108Results() const { return m_din4108Results; }
@@ -294,8 +334,15 @@ void TQDBuilding::pClearResults()
         m_summary->pReset();
     if (TQDBuildingResult *results = GetoBuildingResults())
         results->pReset();
-    for (TQDObject *zone : objectsOf(GuidKind::Zone))
-        zone->oGetObjectResults()->pReset();
+    pResetDINResults();
+    // A zone's transmission lists gather the elements' figures of a run: left alone they would add up
+    // over the calculations.
+    for (TQDObject *zone : objectsOf(GuidKind::Zone)) {
+        if (auto *domainZone = qobject_cast<TQDZone *>(zone))
+            domainZone->pResetResults();
+        else
+            zone->oGetObjectResults()->pReset();
+    }
     if (m_refBuilding) {
         m_refBuilding->oGetObjectResults()->pReset();
         if (TQDEnEVResult *results = m_refBuilding->GetoEnEVResults())

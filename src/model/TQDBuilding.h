@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include "TQDRefBuilding.h"
+class ResultGroups;
+class TQDObjectResults;
 class TQDResultObject;
 class TQD4108BuildingResults;
 class TQD4701HeatingDHWStringResult;
@@ -55,6 +57,10 @@ public:
     // Resets the residential building results and the heating and DHW lines (the ventilation line keeps its
     // values, as it always has).
     void pResetDINResults();
+    // The residential result groups in display order: "Geometrie", "Energiebedarf", "Heizung",
+    // "Trinkwarmwasser", "Lüftung", "Gesamt". Each lists results of the four residential holders, which
+    // keep them; empty before the language is set.
+    QList<TQDObjectResults *> dinResultGroups() const;
 
     // EnEV key values (0 without reference building or without its net floor area).
     TKXCurrency nGetANGF() const override;
@@ -115,6 +121,7 @@ protected:
 
 private:
     void pCheckZones(bool &ok);
+    void pBuildDINResultGroups();
     template <class List> List *profileList() const;
 
     bool bSimplified() const { return m_bApplyIfPossibleSimplifiedCalculationForNRBuilding; }
@@ -131,4 +138,5 @@ private:
     TQD4701HeatingDHWStringResult *m_din4701Heating = nullptr;
     TQD4701HeatingDHWStringResult *m_din4701DHW = nullptr;
     TQD4701VentilationStringResult *m_din4701Ventilation = nullptr;
+    ResultGroups *m_dinGroups = nullptr;   // made with the language, freed before the holders
 };

@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <memory>
+
 namespace {
 // Ordinal 3 of the ground type and the location stands for values the user gives.
 constexpr qint32 kUserValues = 3;
@@ -117,6 +119,26 @@ void TQDBuildingContainer::OnFactorySet()
     // Only a project context has master data; elsewhere the list stays empty.
     if (auto *context = qobject_cast<TQDObjectFactory *>(oGetFactory()))
         m_climaticZones->pLoadFrom(context->oGetMasterDataInterface());
+}
+
+void TQDBuildingContainer::pEditClimaticZone()
+{
+    TKXObjectFactory *factory = oGetFactory();
+    if (!factory)
+        return;
+    std::unique_ptr<TQDKernelClimaticZone, void (*)(TQDKernelClimaticZone *)> zone(
+        kxCreate<TQDKernelClimaticZone>(), [](TQDKernelClimaticZone *made) { kxFree(made); });
+    zone->pSetZoneID(m_aClimaticZoneID);
+    zone->pSetFactory(factory);
+    if (TKXLanguageObject *language = oGetLanguage())
+        zone->pSetLanguage(language);
+    zone->pFindAdapter(factory->adapters());
+    if (!zone->oGetAdapter())
+        return;
+    // Only a project context has master data; elsewhere the page shows an empty zone.
+    if (auto *context = qobject_cast<TQDObjectFactory *>(factory))
+        zone->pLoadFrom(context->oGetMasterDataInterface());
+    zone->pShow();
 }
 
 TQDYearResult *TQDBuildingContainer::oGetYearResultOfClass(const char *className)

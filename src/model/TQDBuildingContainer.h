@@ -102,6 +102,10 @@ public:
     // Year results of the object's result holder (Nutzenergie, Endenergie, Primärenergie).
     TQDYearResult *oGetYearResultOfClass(const char *className);
     TQDKernelClimaticZones *oGetClimaticZones() const { return m_climaticZones; }
+    // Shows the master data of the climatic zone aClimaticZoneID with the factory's climatic-zone page
+    // ("TBAProje21ClimaticZone"), through a zone object made for this and freed afterwards, also when
+    // the page raises. Nothing is shown while the factory has no such page.
+    void pEditClimaticZone();
 
     // Project copies of catalogue objects (the collections are the building's children; nil when absent).
     TQDObject *oGetConstructionsDB() const;

@@ -33,7 +33,13 @@ QString TQDKernelClimaticZones::strGetZoneID(const QString &name) const
     return QString();
 }
 
-TQDKernelClimaticZone::TQDKernelClimaticZone(QObject *owner) : TKXDBConnectionObject(owner) {}
+TQDKernelClimaticZone::TQDKernelClimaticZone(QObject *owner) : TKXBusinessObject(owner) {}
+
+void TQDKernelClimaticZone::pInit()
+{
+    TKXBusinessObject::pInit();
+    SetAdapterClass(QStringLiteral("TBAProje21ClimaticZone"));
+}
 
 void TQDKernelClimaticZone::pLoadFrom(TKXDBInterface *masterData)
 {

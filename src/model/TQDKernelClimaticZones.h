@@ -2,6 +2,7 @@
 
 #include "MasterDataKeys.h"
 #include "NameValueList.h"
+#include "TKXBusinessObject.h"
 #include "TKXDBConnectionObject.h"
 
 #include <QStringList>
@@ -30,8 +31,8 @@ private:
 
 // One climatic zone of the master data: its monthly solar radiation by orientation and inclination, the
 // maximum radiation and the zone's own record (temperatures), each kept as the named list of rows it was
-// read as.
-class TQDKernelClimaticZone : public TKXDBConnectionObject, public ClimaticZoneKey
+// read as. Shown read-only by the climatic-zone page ("TBAProje21ClimaticZone"); it writes nothing back.
+class TQDKernelClimaticZone : public TKXBusinessObject, public ClimaticZoneKey
 {
     Q_OBJECT
 public:
@@ -48,6 +49,12 @@ public:
 
     // The rows of a named list ("QDKernelSolarRadiation", "QDKernelMaxSolarRadiation", "QDClimaticZones").
     QList<NameValueList> rowsOf(const QString &listName) const;
+
+protected:
+    void pInit() override;
+    // The master data is only read here.
+    void pDBWrite(bool) override {}
+    void pDBDelete() override {}
 
 private:
     QString m_zoneID;

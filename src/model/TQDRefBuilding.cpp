@@ -1,5 +1,6 @@
 #include "TQDRefBuilding.h"
 
+#include "ResultGroups.h"
 #include "TKXResult.h"
 #include "TQDEnEVResult.h"
 
@@ -20,6 +21,9 @@ void TQDRefBuilding::pInit()
 
 void TQDRefBuilding::pDone()
 {
+    // The groups list the results: they go first.
+    delete m_enevGroups;
+    m_enevGroups = nullptr;
     kxFree(m_enevResults);
     m_enevResults = nullptr;
     TQDBuildingContainer::pDone();
@@ -33,6 +37,70 @@ void TQDRefBuilding::OnLanguageSet()
     m_enevResults = kxCreate<TQDEnEVResult>(this);
     m_enevResults->pSetLanguage(oGetLanguage());
     m_enevResults->SetoParent(this);
+    pBuildEnEVResultGroups();
+}
+
+namespace {
+
+// The rows of one temperature range: geometry, the specific values and the transmission coefficients.
+TQDObjectResults *rangeGroup(ResultGroups &groups, const QString &name, TQDEnEVHTResults *range, bool windowShare)
+{
+    if (!range)
+        return nullptr;
+    TQDEnEVAResults *areas = range->GetoA();
+    TQDEnEVfAWResults *windows = range->Getofa();
+    TQDEnEVHT_DetailResults *ht = range->GetoHT();
+    TQDObjectResults *envelope =
+        areas ? groups.group(QStringLiteral("Hüllflächen"),
+                             {areas->GetoValue(), areas->GetoA_iu(), areas->GetoA_s(), areas->GetoA_D()})
+              : nullptr;
+    TQDObjectResults *windowGroup =
+        windowShare && windows ? groups.group(QStringLiteral("Fensterflächenanteil"),
+                                              {windows->GetoValue(), windows->GetoA_AW(), windows->GetoA_W()})
+                               : nullptr;
+    TQDObjectResults *geometry = groups.group(QStringLiteral("Geometrie"),
+                                              {range->GetoVe(), range->GetoANGF(), range->GetoAVe(), envelope, windowGroup});
+    TQDObjectResults *coefficients =
+        ht ? groups.group(QStringLiteral("Bestehender Wert des Transmissionswärmetrransferkoeffizienten, multipliziert "
+                                         "mit Temperaturkorrekturfaktoren"),
+                          {ht->GetoValue(), ht->GetoF_X_H_T_s(), ht->GetoF_X_H_T_iu(), ht->GetoH_T_D()})
+           : nullptr;
+    return groups.topGroup(name, {geometry, range->GetoHT_Specific_Max(), range->GetoHT_Specific_Exist(), coefficients});
+}
+
+void primaryEnergyGroup(ResultGroups &groups, const QString &name, TQDEnEVQPResults *qp)
+{
+    if (!qp)
+        return;
+    groups.topGroup(name, {qp->GetoValue(), qp->GetoHeating(), qp->GetoDHW(), qp->GetoLightening(),
+                           qp->GetoVentilation(), qp->GetoCooling(), qp->GetoBonusCHP()});
+}
+
+} // namespace
+
+void TQDRefBuilding::pBuildEnEVResultGroups()
+{
+    if (m_enevGroups || !m_enevResults)
+        return;
+    m_enevGroups = new ResultGroups;
+    ResultGroups &groups = *m_enevGroups;
+    TQDEnEVAResults *areas = m_enevResults->GetoA();
+    TQDObjectResults *envelope =
+        areas ? groups.group(QStringLiteral("Hüllflächen"),
+                             {areas->GetoValue(), areas->GetoA_D(), areas->GetoA_iu(), areas->GetoA_s()})
+              : nullptr;
+    groups.topGroup(QStringLiteral("Geometrie"), {m_enevResults->GetoANGF(), m_enevResults->GetoVe(), envelope});
+    primaryEnergyGroup(groups, QStringLiteral("Primärenergiebedarf Referenzgebäude (EnEV)"), m_enevResults->GetoQPMax());
+    primaryEnergyGroup(groups, QStringLiteral("Primärenergiebedarf Istgebäude (EnEV)"), m_enevResults->GetoQPExist());
+    rangeGroup(groups, QStringLiteral("Ergebnis für Gebäudeteile mit Raumsolltemperatur >= 19°C"),
+               m_enevResults->GetoHTEqualOrGreater19(), true);
+    rangeGroup(groups, QStringLiteral("Ergebnis für Gebäudeteile mit Raumsolltemperatur < 19°C"),
+               m_enevResults->GetoHTLower19(), false);
+}
+
+QList<TQDObjectResults *> TQDRefBuilding::enevResultGroups() const
+{
+    return m_enevGroups ? m_enevGroups->topLevel() : QList<TQDObjectResults *>();
 }
 
 TQDEnEVResult *TQDRefBuilding::GetoEnEVResults() const

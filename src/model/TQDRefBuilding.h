@@ -4,6 +4,8 @@
 
 #include "TQDEnEVResult.h"
 
+class ResultGroups;
+
 // The reference building of the EnEV comparison in the same variant: the supply areas of its heating and
 // DHW networks and the comparison's results. It shares the building's kernel counterpart.
 class TQDRefBuilding : public TQDBuildingContainer
@@ -29,6 +31,11 @@ public:
     bool GetbSimplifiedCaracteristicLengthWidth_Heating() const { return m_simplifiedHeating; }
     void SetbSimplifiedCaracteristicLengthWidth_Heating(bool value) { m_simplifiedHeating = value; }
 
+    // The EnEV result groups in display order: "Geometrie", the reference and the actual building's primary
+    // energy, and the results of the parts heated to 19 °C and more and to less. They list results of
+    // oEnEVResults, which keeps them; empty before the language is set.
+    QList<TQDObjectResults *> enevResultGroups() const;
+
     // ANGF and Ve of the EnEV results.
     TKXCurrency nGetANGF() const override;
     TKXCurrency nGetVe() const override;
@@ -39,7 +46,10 @@ protected:
     void OnLanguageSet() override;
 
 private:
+    void pBuildEnEVResultGroups();
+
     bool m_simplifiedDHW = true;
     bool m_simplifiedHeating = true;
     TQDEnEVResult *m_enevResults = nullptr;
+    ResultGroups *m_enevGroups = nullptr;   // made with the language, freed before the results
 };

@@ -11,6 +11,7 @@
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDPartialUse.h"
+#include "TQDSummaryResults.h"
 #include "TQDVariant.h"
 #include "TQDZoneResult.h"
 #include "TQDZones.h"
@@ -71,6 +72,12 @@ void TQDZone::pInit()
     }
     if (!m_zoneResults)
         m_zoneResults = kxCreate<TQDZoneResult>(this);
+    if (!m_htResults) {
+        m_htResults = kxCreate<TQDHTResultList>(this);
+        m_wbHTResults = kxCreate<TQDHTResultList>(this);
+        m_htResults->SetaName(GetaName() + QStringLiteral(" HTResults"));
+        m_wbHTResults->SetaName(GetaName() + QStringLiteral(" HTResults"));
+    }
 }
 
 void TQDZone::pDone()
@@ -85,6 +92,9 @@ void TQDZone::pDone()
     kxFree(m_zoneResults);
     kxFree(m_din4108Results);
     m_din4108Results = nullptr;
+    kxFree(m_htResults);
+    kxFree(m_wbHTResults);
+    m_htResults = m_wbHTResults = nullptr;
     kxFree(m_residentialProfile);
     m_residentialProfile = nullptr;
     m_individualHolidays = nullptr;
@@ -127,6 +137,9 @@ void TQDZone::pResetResults()
         m_summary18599->pReset();
     if (m_summary4108)
         m_summary4108->pReset();
+    for (TQDHTResultList *list : {m_htResults, m_wbHTResults})
+        if (list)
+            list->pReset();
     if (m_zoneResults)
         m_zoneResults->pReset();
     if (m_din4108Results)
@@ -491,6 +504,9 @@ void TQDZone::SetaName(const QString &value)
         m_summary18599->SetaName(value + QStringLiteral(" (18599)"));
     if (m_summary4108)
         m_summary4108->SetaName(value + QStringLiteral(" (4108)"));
+    for (TQDHTResultList *list : {m_htResults, m_wbHTResults})
+        if (list)
+            list->SetaName(value + QStringLiteral(" HTResults"));
 }
 
 QString TQDZone::strGetSummary() const

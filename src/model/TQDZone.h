@@ -12,6 +12,7 @@
 class TKXWBKernelProfile;
 class TQDKernelProfile;
 class TQDMonthlyValues;
+class TQDHTResultList;
 class TQDResultObject;
 class TQDZoneResult;
 class TQD4108ZoneResults;
@@ -198,7 +199,13 @@ public:
     // The two summary results of the zone (nil before set-up).
     TQDResultObject *oGetSummary18599() const { return m_summary18599; }
     TQDResultObject *oGetSummary4108() const { return m_summary4108; }
-    // Resets the zone's result holder, both summary results, its zone results and its residential results.
+    // The zone's two transmission lists by construction type (nil before set-up): the one the kernel's
+    // elements fill, and the residential one, whose area total is the envelope area of the residential
+    // route. Each is named after the zone + " HTResults".
+    TQDHTResultList *oGetHTResultList() const { return m_htResults; }
+    TQDHTResultList *oGetWBHTResultList() const { return m_wbHTResults; }
+    // Resets the zone's result holder, both summary results, both transmission lists, its zone results and
+    // its residential results.
     void pResetResults();
 
     // Lighting domains (TQDZoneDomains.cpp). With nil the first domain is asked (made when there is none).
@@ -274,6 +281,8 @@ private:
     TQDResultObject *m_summary18599 = nullptr;
     TQDResultObject *m_summary4108 = nullptr;
     TQD4108ZoneResults *m_din4108Results = nullptr;   // made when the language is set
+    TQDHTResultList *m_htResults = nullptr;
+    TQDHTResultList *m_wbHTResults = nullptr;
     QList<TKXEnumObject *> m_enumerations;
     TKXWBKernelProfile *m_residentialProfile = nullptr;
 };

@@ -36,11 +36,12 @@ TQDZone *firstZone(TQDBuildingContainer *building)
     return zones ? zones->oGetFirstZone() : nullptr;
 }
 
-// The zone's envelope area: the area total of its H'T result list, which is the container "Transmission
-// nach Bauteiltyp" (the "Ignore" container repeats the same elements, so it is not added again).
+// The zone's envelope area: the area total of its residential H'T result list, which is the container
+// "Transmission nach Bauteiltyp" (the "Ignore" container repeats the same elements, so it is not added
+// again). The residential list is the one the dwelling check and the residential envelope area read.
 double envelopeArea(TQDZone *zone)
 {
-    auto *list = zone->oGetObjectResults()->oGetChildOfClass<TQDHTResultList>(true);
+    TQDHTResultList *list = zone->oGetWBHTResultList();
     if (!list || !list->oByConstructionType())
         return 0;
     return list->oByConstructionType()->GetnA().toDouble();
@@ -55,7 +56,8 @@ const DwellingLimitTable &dwellingLimitTable()
     // every row of the published table. The factor 1.4 is the 140 % allowed for existing buildings.
     // EDITABLE DEFAULT, not confirmed by a source at hand: the electric-DHW row. The program has always
     // used 83.8 / 68.74 + 75.29 · A/Ve / 147.79; the EnEV 2004 table reads 88.00 / 72.94 + 75.29 · A/Ve /
-    // 152.00. Kept until the EnEV 2007 text is checked; correcting it is a change of that one row.
+    // 152.00. Kept until the EnEV 2007 text is checked; correcting it is a change of that one row
+    // (docs/dwelling-limit-values.md).
     static const DwellingLimitTable table{
         .lowerBound = 0.2,
         .upperBound = 1.05,

@@ -1,11 +1,14 @@
 #include "ModelFixtures.h"
 #include "ModelStandIns.h"
 #include "ProgramLanguage.h"
+#include "ResultTreeDump.h"
 #include "TKXResult.h"
 #include "TQDEnEVResult.h"
 #include "TQDEventhandling.h"
 #include "TQDKernelClimaticZones.h"
 #include "TQDRefBuilding.h"
+#include "TQDSummaryResults.h"
+#include "TQD4108Results.h"
 
 #include <QDate>
 
@@ -304,6 +307,67 @@ TEST_F(BuildingTest, ClearingResultsResetsTheYearResultsAndTheReferenceResults)
     EXPECT_EQ(net->GetByIndex(11), TKXCurrency());
     EXPECT_EQ(ref->nGetANGF(), TKXCurrency());
     EXPECT_EQ(building->oGetSummary()->GetnPrimaryEnergy(), TKXCurrency());
+}
+
+TEST_F(BuildingTest, ClearingResultsEmptiesTheZonesTransmissionListsAndTheResidentialResults)
+{
+    building->pSetLanguage(texts.language);
+    auto *zone = make<TQDZone>(building);
+    building->pRegisterGUID(TQDBuildingContainer::GuidKind::Zone, zone->GetaGUID(), zone);
+    auto *window = kxCreate<TQDHTResult>();
+    window->SetaName(QStringLiteral("Fenster"));
+    window->SetnA(TKXCurrency(18));
+    zone->oGetHTResultList()->oByConstructionType()->pAddHTResult(window);
+    window->Free();
+    building->GetoDIN4108Results()->GetoEnergyResults()->GetoQ_p()->SetnValue(TKXCurrency(1500));
+    building->GetoDIN4701DHWResults()->GetoQ_X_E()->SetnValue(TKXCurrency(800));
+
+    // A second run must not add its elements' figures to the first run's.
+    building->pClearResults();
+    EXPECT_EQ(zone->oGetHTResultList()->oByConstructionType()->GetnA(), TKXCurrency());
+    EXPECT_TRUE(zone->oGetHTResultList()->oByConstructionType()->children().isEmpty());
+    EXPECT_EQ(building->GetoDIN4108Results()->GetoEnergyResults()->GetoQ_p()->GetnValue(), TKXCurrency());
+    EXPECT_EQ(building->GetoDIN4701DHWResults()->GetoQ_X_E()->GetnValue(), TKXCurrency());
+}
+
+TEST_F(BuildingTest, TheReferenceBuildingListsItsEnEVResultsInFiveGroups)
+{
+    TQDRefBuilding *ref = makeRefBuilding();
+    QHash<const QObject *, QString> labels;
+    addEntryLabels(labels, ref->GetoEnEVResults(), QString());
+    // Both temperature ranges list the same rows; only the range of 19 °C and more has a window share.
+    auto range = [](const QString &name, const QString &r, bool windows) {
+        return name + "(Geometrie(" + r + ".oVe " + r + ".oANGF " + r + ".oAVe Hüllflächen(" + r + ".oA.oValue " + r
+               + ".oA.oA_iu " + r + ".oA.oA_s " + r + ".oA.oA_D)"
+               + (windows ? " Fensterflächenanteil(" + r + ".ofa.oValue " + r + ".ofa.oA_AW " + r + ".ofa.oA_W)"
+                          : QString())
+               + ") " + r + ".oHT_Specific_Max " + r + ".oHT_Specific_Exist "
+               + "Bestehender Wert des Transmissionswärmetrransferkoeffizienten, multipliziert mit "
+                 "Temperaturkorrekturfaktoren("
+               + r + ".oHT.oValue " + r + ".oHT.oF_X_H_T_s " + r + ".oHT.oF_X_H_T_iu " + r + ".oHT.oH_T_D))";
+    };
+    auto primary = [](const QString &name, const QString &q) {
+        return name + "(" + q + ".oValue " + q + ".oHeating " + q + ".oDHW " + q + ".oLightening " + q
+               + ".oVentilation " + q + ".oCooling " + q + ".oBonusCHP)";
+    };
+    const QStringList expected = {
+        "Geometrie(oANGF oVe Hüllflächen(oA.oValue oA.oA_D oA.oA_iu oA.oA_s))",
+        primary("Primärenergiebedarf Referenzgebäude (EnEV)", "oQPMax"),
+        primary("Primärenergiebedarf Istgebäude (EnEV)", "oQPExist"),
+        range("Ergebnis für Gebäudeteile mit Raumsolltemperatur >= 19°C", "oHTEqualOrGreater19", true),
+        range("Ergebnis für Gebäudeteile mit Raumsolltemperatur < 19°C", "oHTLower19", false),
+    };
+    QStringList dumped;
+    for (TQDObjectResults *group : ref->enevResultGroups())
+        dumped.append(dumpGroup(group, labels));
+    EXPECT_EQ(dumped, expected);
+
+    // The groups show the EnEV results themselves, and the results stay with their holder.
+    ref->GetoEnEVResults()->GetoQPMax()->GetoHeating()->SetnValue(TKXCurrency(5000));
+    auto *shown = qobject_cast<TKXResult *>(ref->enevResultGroups().at(1)->children().at(1));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetnValue(), TKXCurrency(5000));
+    EXPECT_FALSE(ref->enevResultGroups().contains(shown->oParent()));
 }
 
 TEST_F(BuildingTest, WithoutMasterDataTheClimaticZoneListIsEmpty)

@@ -116,9 +116,12 @@ protected:
             zones = make<TQDZones>(building);
         TQDZone *zone = zones->AddNewZone();
         zone->SetnV_e(TKXCurrency(volume));
-        auto *list = kxCreate<TQDHTResultList>();
-        zone->oGetObjectResults()->pAddChild(list);
-        list->oByConstructionType()->SetnA(TKXCurrency(envelope));
+        // The residential transmission list, as the residential route would fill it.
+        auto *element = kxCreate<TQDHTResult>();
+        element->SetaName(QStringLiteral("Außenwand"));
+        element->SetnA(TKXCurrency(envelope));
+        zone->oGetWBHTResultList()->oByConstructionType()->pAddHTResult(element);
+        element->Free();
         return zone;
     }
     TQDWBEnergySourceResultContainer *addCarrierResults(double electricShare)
@@ -148,6 +151,22 @@ TEST_F(DwellingLimitBuildingTest, CompactnessComesFromTheFirstZonesEnvelopeAndVo
     building->SeteBuildingType(1);
     EXPECT_NEAR(TWBKernelFactory::nGetHTMax(building), 0.84, 1e-9);
     EXPECT_NEAR(TWBKernelFactory::nGetQPMax(building), 93.785 * 1.4, 1e-9);
+}
+
+TEST_F(DwellingLimitBuildingTest, TheEnvelopeIsTheResidentialTransmissionListsArea)
+{
+    TQDZone *zone = addZone(0, 1000);
+    // The figures the kernel's elements leave in the zone's other list are no residential envelope.
+    auto *element = kxCreate<TQDHTResult>();
+    element->SetaName(QStringLiteral("Dach"));
+    element->SetnA(TKXCurrency(500));
+    zone->oGetHTResultList()->oByConstructionType()->pAddHTResult(element);
+    EXPECT_NEAR(TWBKernelFactory::nGetHTMax(building), 1.05, 1e-9);   // A/Ve 0
+    // Both containers of the residential list hold the same elements: only the first counts.
+    zone->oGetWBHTResultList()->oByConstructionType()->pAddHTResult(element);
+    zone->oGetWBHTResultList()->oIgnore()->pAddHTResult(element);
+    element->Free();
+    EXPECT_NEAR(TWBKernelFactory::nGetHTMax(building), 0.6, 1e-9);    // A/Ve 0.5
 }
 
 TEST_F(DwellingLimitBuildingTest, AZoneWithoutVolumeCountsAsVeryCompact)

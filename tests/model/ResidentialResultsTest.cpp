@@ -206,7 +206,9 @@ TEST_F(ResidentialResults, ZoneResultsKeepTheirValuesBuildingResultsResetEveryth
     EXPECT_EQ(ventilation->GetoQ_L_E()->GetnValue(), TKXCurrency());
 }
 
+#include "ResultTreeDump.h"
 #include "TQDBuilding.h"
+#include "TQDSummaryResults.h"
 #include "TQDZone.h"
 
 namespace {
@@ -231,6 +233,87 @@ TEST_F(ResidentialResults, BuildingAndZoneHoldTheirResidentialHolders)
     zone->pSetLanguage(texts.language);
     ASSERT_TRUE(zone->GetoDIN4108Results());
     EXPECT_FALSE(allResults(zone->GetoDIN4108Results()).isEmpty());
+}
+
+TEST_F(ResidentialResults, ANewBuildingListsItsResidentialResultsInSixGroups)
+{
+    auto *building = kxCreate<TQDBuilding>();
+    made.append(building);
+    EXPECT_TRUE(building->dinResultGroups().isEmpty());   // no results before the language is set
+    building->pSetLanguage(texts.language);
+    QHash<const QObject *, QString> labels;
+    addEntryLabels(labels, building->GetoDIN4108Results(), QStringLiteral("4108."));
+    addEntryLabels(labels, building->GetoDIN4701HeatingResults(), QStringLiteral("heating."));
+    addEntryLabels(labels, building->GetoDIN4701DHWResults(), QStringLiteral("dhw."));
+    addEntryLabels(labels, building->GetoDIN4701VentilationResults(), QStringLiteral("ventilation."));
+
+    const QString geometry = QStringLiteral("4108.oGeometryResults.");
+    const QString energy = QStringLiteral("4108.oEnergyResults.");
+    const QStringList expected = {
+        "Geometrie(" + geometry + "oA_N " + geometry + "oV_e " + geometry + "oV " + geometry + "oA " + geometry
+            + "oA_Ve)",
+        "Energiebedarf(" + energy + "oQ_h " + energy + "oQ_W)",
+        "Heizung(heating.oQ_X_E heating.oQ_X_HE_E heating.oQ_p)",
+        "Trinkwarmwasser(dhw.oQ_X_E dhw.oQ_X_HE_E dhw.oQ_p dhw.oQ_h_TW)",
+        "Lüftung(ventilation.oQ_L_E ventilation.oQ_L_HE_E ventilation.oQ_L_P ventilation.oQ_h_l)",
+        "Gesamt(" + energy + "oQ_WE_E " + energy + "oQ_HE_E " + energy + "oQ_p " + energy + "oe_p)",
+    };
+    const QList<TQDObjectResults *> groups = building->dinResultGroups();
+    ASSERT_EQ(groups.size(), expected.size());
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(dumpGroup(groups.at(i), labels), expected.at(i));
+        EXPECT_STREQ(groups.at(i)->metaObject()->className(), "TQD4108ResultObject");
+        // Listing a result does not take it from its holder.
+        for (const TKXDBObject *result : groups.at(i)->children())
+            EXPECT_FALSE(groups.contains(result->oParent())) << expected.at(i).toStdString();
+    }
+
+    // The groups show the holders' own results: the reset the variant runs clears what they show, except
+    // the ventilation line, which keeps its values.
+    building->GetoDIN4701HeatingResults()->GetoQ_p()->SetnValue(TKXCurrency(42));
+    building->GetoDIN4701VentilationResults()->GetoQ_L_E()->SetnValue(TKXCurrency(9));
+    auto valueIn = [&](int group, int entry) {
+        return qobject_cast<TKXResult *>(groups.at(group)->children().at(entry))->GetnValue();
+    };
+    EXPECT_EQ(valueIn(2, 2), TKXCurrency(42));
+    building->pClearResults();
+    EXPECT_EQ(valueIn(2, 2), TKXCurrency());
+    EXPECT_EQ(valueIn(4, 0), TKXCurrency(9));
+}
+
+TEST_F(ResidentialResults, AZoneResetEmptiesItsTransmissionListsAndKeepsItsResidentialValues)
+{
+    auto *zone = kxCreate<TQDZone>();
+    made.append(zone);
+    zone->pSetLanguage(texts.language);
+    ASSERT_TRUE(zone->oGetHTResultList());
+    ASSERT_TRUE(zone->oGetWBHTResultList());
+    EXPECT_NE(zone->oGetHTResultList(), zone->oGetWBHTResultList());
+    zone->SetaName(QStringLiteral("Wohnen"));
+    EXPECT_EQ(zone->oGetHTResultList()->GetaName(), QStringLiteral("Wohnen HTResults"));
+    EXPECT_EQ(zone->oGetWBHTResultList()->GetaName(), QStringLiteral("Wohnen HTResults"));
+
+    auto *wall = kxCreate<TQDHTResult>();
+    wall->SetaName(QStringLiteral("Außenwand"));
+    wall->SetnA(TKXCurrency(120));
+    wall->SetnHTx(TKXCurrency(36));
+    for (TQDHTResultList *list : {zone->oGetHTResultList(), zone->oGetWBHTResultList()}) {
+        list->oByConstructionType()->pAddHTResult(wall);
+        list->oIgnore()->pAddHTResult(wall);
+    }
+    wall->Free();
+    fill(zone->GetoDIN4108Results(), 7);
+
+    zone->pResetResults();
+    for (TQDHTResultList *list : {zone->oGetHTResultList(), zone->oGetWBHTResultList()})
+        for (TQDHTResultContainer *container : {list->oByConstructionType(), list->oIgnore()}) {
+            EXPECT_EQ(container->GetnA(), TKXCurrency());
+            EXPECT_EQ(container->GetnHTx(), TKXCurrency());
+            EXPECT_TRUE(container->children().isEmpty()) << container->GetaName().toStdString();
+        }
+    // The residential zone results have no reset of their own.
+    for (TKXResult *result : allResults(zone->GetoDIN4108Results()))
+        EXPECT_EQ(result->GetnValue(), TKXCurrency(7)) << result->GetaName().toStdString();
 }
 
 } // namespace

@@ -1,6 +1,15 @@
 #include "MasterDataFixture.h"
 
+#include "ClassRegistry.h"
+#include "ModelClasses.h"
+#include "ProjectContextFakes.h"
+#include "TKXBAObject.h"
+#include "TQDBuilding.h"
 #include "TQDKernelClimaticZones.h"
+
+#include <QPointer>
+
+#include <stdexcept>
 
 namespace {
 // The rows carry fixed-point values as the database gives them (decimal comma).
@@ -72,3 +81,119 @@ TEST_F(MasterDataFixture, AZoneWithoutKeyLoadsNothing)
     for (const char *list : {"QDClimaticZones", "QDKernelSolarRadiation", "QDKernelMaxSolarRadiation"})
         EXPECT_TRUE(zone->rowsOf(QString::fromLatin1(list)).isEmpty()) << list;
 }
+
+// The climatic-zone page as the model meets it: it notes what it was shown, or raises as a page that
+// cannot open.
+class TBAProje21ClimaticZone : public TKXBAObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBAProje21ClimaticZone(QObject *owner = nullptr) : TKXBAObject(owner) {}
+    int iShowGUI() override { return 0; }
+    void pCommitObject(TKXObject *) override {}
+    void pShow(TKXObject *object) override
+    {
+        TKXBAObject::pShow(object);
+        ++shows;
+        zone = qobject_cast<TQDKernelClimaticZone *>(object);
+        if (zone) {
+            key = zone->strZoneKey();
+            temperatures = zone->rowsOf(QStringLiteral("QDClimaticZones"));
+            radiation = zone->rowsOf(QStringLiteral("QDKernelSolarRadiation"));
+            hasFactory = zone->oGetFactory() != nullptr;
+        }
+        if (raise)
+            throw std::runtime_error("Klimadaten nicht verfügbar");
+    }
+
+    int shows = 0;
+    bool raise = false;
+    QPointer<TQDKernelClimaticZone> zone;
+    QString key;
+    QList<NameValueList> temperatures;
+    QList<NameValueList> radiation;
+    bool hasFactory = false;
+};
+
+namespace {
+
+// A project context on the fresh master database with a building of the real class.
+class ClimaticZonePage : public MasterDataFixture
+{
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        registerModelClasses(ClassRegistry::instance());
+        ProjectContextOptions o;
+        o.masterDatabase = db;
+        o.kernelFactory = &kernel;
+        o.navigation = &navigation;
+        o.resultViews = &views;
+        o.messageView = &views;
+        context = kxCreate<TQDObjectFactory>(o);
+        ASSERT_FALSE(context->bSetupFailed());
+        auto *variants = context->oCreate<fake::TQDVariants>(QString(), nullptr);
+        auto *variant = context->oCreate<fake::TQDVariant>(QString(), variants);
+        building = context->oCreate<::TQDBuilding>(QString(), variant);
+        ASSERT_NE(building, nullptr);
+    }
+    void TearDown() override
+    {
+        kxFree(context);
+        MasterDataFixture::TearDown();
+    }
+    TBAProje21ClimaticZone *openPage()
+    {
+        return qobject_cast<TBAProje21ClimaticZone *>(context->pCreateAdapter(&TBAProje21ClimaticZone::staticMetaObject));
+    }
+
+    fake::KernelFactory kernel;
+    fake::Navigation navigation;
+    fake::Views views;
+    TQDObjectFactory *context = nullptr;
+    ::TQDBuilding *building = nullptr;
+};
+
+} // namespace
+
+TEST_F(ClimaticZonePage, TheBuildingsZoneIsShownWithItsMasterDataAndFreedAfterwards)
+{
+    // The building's list of zones comes from the same master data.
+    ASSERT_NE(building->oGetClimaticZones(), nullptr);
+    EXPECT_EQ(building->oGetClimaticZones()->strGetZoneID(QStringLiteral("Referenzklima Deutschland (Potsdam)")),
+              building->GetaClimaticZoneID());
+
+    building->pEditClimaticZone();   // no page yet: nothing to show, nothing fails
+    TBAProje21ClimaticZone *page = openPage();
+    ASSERT_NE(page, nullptr);
+    building->pEditClimaticZone();
+    EXPECT_EQ(page->shows, 1);
+    EXPECT_EQ(page->key, QStringLiteral("c_RefClimate_Dtl"));
+    EXPECT_TRUE(page->hasFactory);
+    ASSERT_EQ(page->temperatures.size(), 1);
+    EXPECT_EQ(page->temperatures.first().value(QStringLiteral("NJAN")).replace(',', '.').toDouble(), 1.0);
+    EXPECT_EQ(page->radiation.size(), 4);
+    EXPECT_TRUE(page->zone.isNull());   // the zone lived only while it was shown
+    EXPECT_EQ(page->oGetObject(), nullptr);
+}
+
+TEST_F(ClimaticZonePage, AZoneWithoutKeyShowsEmptyAndARaisingPageStillFreesTheZone)
+{
+    TBAProje21ClimaticZone *page = openPage();
+    ASSERT_NE(page, nullptr);
+    building->SetaClimaticZoneID(QString());
+    building->pEditClimaticZone();
+    EXPECT_EQ(page->shows, 1);
+    EXPECT_TRUE(page->temperatures.isEmpty());
+    EXPECT_TRUE(page->radiation.isEmpty());
+
+    building->SetaClimaticZoneID(QStringLiteral("c_RefClimate_Dtl"));
+    page->raise = true;
+    EXPECT_THROW(building->pEditClimaticZone(), std::runtime_error);
+    EXPECT_EQ(page->shows, 2);
+    EXPECT_TRUE(page->zone.isNull());
+}
+
+#include "ClimaticZonesTest.moc"
