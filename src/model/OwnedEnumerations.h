@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EKXException.h"
+#include "TKXLanguageObject.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QList>
