@@ -138,6 +138,10 @@ bool applyEnumeration(QObject *object, const QMetaProperty &meta, const QString 
     const int ordinal = value.trimmed().toInt(&isNumber);
     if (isNumber && !enumerator.isFlag() && enumerator.valueToKey(ordinal))
         return writeConverted(object, meta, QVariant(ordinal));
+    // A positive number without a name was written as that number (values with a marker bit above the
+    // named ones, e.g. 128 + the kind): it reads back unchanged, never as a Boolean.
+    if (isNumber && !enumerator.isFlag() && ordinal > 1)
+        return writeConverted(object, meta, QVariant(ordinal));
     // Flags are any combination of bits, written as a number or as identifiers joined by "|".
     if (enumerator.isFlag()) {
         if (isNumber)

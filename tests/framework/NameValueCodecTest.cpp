@@ -116,6 +116,14 @@ TEST(NameValueCodec, ScopedEnumerationsWriteAndReadLikePlainOnes)
     EXPECT_EQ(probe->m_eShade, TPersistProbeChild::Shade::Light);
     probe->pLoadFromStrings(NameValueList{"eShade=1"});
     EXPECT_EQ(probe->m_eShade, TPersistProbeChild::Shade::DarkGrey);
+
+    // A value with a marker bit above the named ones is written as its number and reads back unchanged.
+    probe->m_eShade = TPersistProbeChild::Shade(128 + 1);
+    const QString written = lineValue(*probe, "eShade");
+    EXPECT_EQ(written, "129");
+    probe->m_eShade = TPersistProbeChild::Shade::Light;
+    probe->pLoadFromStrings(NameValueList{"eShade=" + written});
+    EXPECT_EQ(int(probe->m_eShade), 129);
     probe->Free();
 }
 

@@ -275,7 +275,8 @@ TEST_F(HandWrittenProject, EveryNodeOfARegisteredClassGivesOneObjectInItsVariant
             }
             ASSERT_EQ(found.size(), 1) << path.toStdString();
             TKXDataObject *object = found.first();
-            EXPECT_TRUE(ClassRegistry::bIsExactly(object, row.className)) << path.toStdString();
+            EXPECT_TRUE(ClassRegistry::bIsExactly(object, row.className))
+                << path.toStdString() << " holds a " << object->metaObject()->className();
             if (auto *domainObject = qobject_cast<TQDObject *>(object))
                 EXPECT_EQ(domainObject->oGetVariant(), variants->oGetVariant(v - 1)) << path.toStdString();
             TQDBuildingContainer::GuidKind kind;
