@@ -138,9 +138,9 @@ bool applyEnumeration(QObject *object, const QMetaProperty &meta, const QString 
     const int ordinal = value.trimmed().toInt(&isNumber);
     if (isNumber && !enumerator.isFlag() && enumerator.valueToKey(ordinal))
         return writeConverted(object, meta, QVariant(ordinal));
-    // A positive number without a name was written as that number (values with a marker bit above the
-    // named ones, e.g. 128 + the kind): it reads back unchanged, never as a Boolean.
-    if (isNumber && !enumerator.isFlag() && ordinal > 1)
+    // A named value with the marker bit 128 set (e.g. 128 + the kind of a generation type) was written as
+    // that number: it reads back unchanged, never as a Boolean.
+    if (isNumber && !enumerator.isFlag() && ordinal >= 128 && enumerator.valueToKey(ordinal % 128))
         return writeConverted(object, meta, QVariant(ordinal));
     // Flags are any combination of bits, written as a number or as identifiers joined by "|".
     if (enumerator.isFlag()) {
