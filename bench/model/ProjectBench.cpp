@@ -271,31 +271,43 @@ struct ProjectFile
     }
 };
 
+void openOnce(const ProjectFile &file)
+{
+    auto *container = kxCreate<TQDProjectContainer>(file.path, kPassword, false);
+    std::unique_ptr<OpenedProject> project = OpenedProject::open(container->oGetProjectStream(), {});
+    benchmark::DoNotOptimize(project->context);
+    project.reset();
+    container->Free();
+}
+
 void BM_OpenProject(benchmark::State &state)
 {
     ProjectFile file(int(state.range(0)));
-    for (auto _ : state) {
-        auto *container = kxCreate<TQDProjectContainer>(file.path, kPassword, false);
-        std::unique_ptr<OpenedProject> project = OpenedProject::open(container->oGetProjectStream(), {});
-        benchmark::DoNotOptimize(project->context);
-        project.reset();
-        container->Free();
-    }
+    // One opening outside the measurement: the first one of a size also pays for growing the heap and
+    // the per-class caches, which a size measured in a single iteration would otherwise carry alone.
+    openOnce(file);
+    for (auto _ : state)
+        openOnce(file);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenProject)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Decipher, unzip and parse the same file, without the model.
+void openRawOnce(const ProjectFile &file)
+{
+    auto *container = kxCreate<TQDProjectContainer>(file.path, kPassword, false);
+    auto *document = kxCreate<TXMLProjectDB18599>(nullptr, 0, nullptr, container->oGetProjectStream());
+    benchmark::DoNotOptimize(document);
+    document->Free();
+    container->Free();
+}
+
 void BM_OpenRaw(benchmark::State &state)
 {
     ProjectFile file(int(state.range(0)));
-    for (auto _ : state) {
-        auto *container = kxCreate<TQDProjectContainer>(file.path, kPassword, false);
-        auto *document = kxCreate<TXMLProjectDB18599>(nullptr, 0, nullptr, container->oGetProjectStream());
-        benchmark::DoNotOptimize(document);
-        document->Free();
-        container->Free();
-    }
+    openRawOnce(file); // warmed the same way as the model's opening
+    for (auto _ : state)
+        openRawOnce(file);
 }
 BENCHMARK(BM_OpenRaw)->Arg(50)->Unit(benchmark::kMillisecond);
 

@@ -254,16 +254,36 @@ const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, co
     return nullptr;
 }
 
+namespace {
+
+// The class name without its namespaces, as the meta-object holds it (no copy).
+const char *shortName(const QMetaObject *meta)
+{
+    const char *name = meta->className();
+    const char *start = name;
+    for (const char *c = name; *c; ++c)
+        if (c[0] == ':' && c[1] == ':')
+            start = c + 2;
+    return start;
+}
+
+} // namespace
+
 QString ClassRegistry::strShortClassName(const QMetaObject *meta)
 {
-    const QString name = QString::fromLatin1(meta->className());
-    const int colons = name.lastIndexOf(QLatin1String("::"));
-    return colons < 0 ? name : name.mid(colons + 2);
+    // Asked for every object a project makes, many times over: each class's name is made once.
+    static std::unordered_map<const QMetaObject *, QString> cache;
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    auto it = cache.find(meta);
+    if (it == cache.end())
+        it = cache.emplace(meta, QString::fromLatin1(shortName(meta))).first;
+    return it->second;
 }
 
 bool ClassRegistry::bIsExactly(const QObject *object, const char *className)
 {
-    return object && className && strShortClassName(object->metaObject()) == QLatin1String(className);
+    return object && className && qstrcmp(shortName(object->metaObject()), className) == 0;
 }
 
 bool ClassRegistry::bInheritsName(const QObject *object, const char *className)
@@ -271,7 +291,7 @@ bool ClassRegistry::bInheritsName(const QObject *object, const char *className)
     if (!object || !className)
         return false;
     for (const QMetaObject *m = object->metaObject(); m; m = m->superClass())
-        if (strShortClassName(m) == QLatin1String(className))
+        if (qstrcmp(shortName(m), className) == 0)
             return true;
     return false;
 }

@@ -5,6 +5,7 @@
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "TKXObjectFactory.h"
 
 #include <QStringDecoder>
 #include <QUuid>
@@ -222,11 +223,38 @@ void TKXDBObject::pAddChildFromList(const NameValueList &) {}
 
 // --- children ------------------------------------------------------------------------------------------
 
+namespace {
+
+// True while the owning project reads its document into objects.
+bool readingDocument(const QObject *object)
+{
+    const auto *factory = qobject_cast<const TKXObjectFactory *>(object->parent());
+    return factory && factory->bBuildingTree();
+}
+
+} // namespace
+
 void TKXDBObject::pAddChild(TKXDBObject *child)
 {
-    if (child && child != this && !m_children.contains(child)) {
+    // The last child is the usual case of a child added twice; others need the search.
+    if (child && child != this && (m_children.isEmpty() || m_children.constLast() != child)
+        && !m_children.contains(child)) {
         OnBeforeAddChild(child);
-        if (child->GetiID() == 0) {
+        if (readingDocument(this)) {
+            // A document being read keeps its numbers: a child keeps the ID stored with it, and the counter
+            // only takes in IDs above it, so it does not grow with every opening. A child without one (made
+            // by its parent before its values are read, or never stored) gets the number after its
+            // siblings', which is the same at every opening of the same document; a new child after the
+            // opening gets the number after the highest one.
+            qint32 id = child->GetiID();
+            if (id == 0) {
+                for (const TKXDBObject *sibling : std::as_const(m_children))
+                    id = std::max(id, sibling->GetiID());
+                child->SetiID(++id);
+            }
+            if (id > m_iMaxChildID)
+                SetiMaxChildID(id);
+        } else if (child->GetiID() == 0) {
             SetiMaxChildID(m_iMaxChildID + 1);
             child->SetiID(m_iMaxChildID);
         }

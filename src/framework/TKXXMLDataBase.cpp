@@ -309,7 +309,8 @@ xmlNode *TKXXMLDataBase::childElement(const xmlNode *parent, const QByteArray &n
     for (xmlNode *child = parent->children; child; child = child->next) {
         if (!isElement(child))
             continue;
-        if (xmlStrEqual(child->name, xml(name)))
+        // The name may be a slice of a longer path, without its own terminating NUL.
+        if (QByteArrayView(reinterpret_cast<const char *>(child->name)) == name)
             return child;
         if (++seen < kIndexedFrom)
             continue;
@@ -338,10 +339,27 @@ void TKXXMLDataBase::pElementsRemoved()
 xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
 {
     xmlNode *node = rootNode();
-    for (const QString &name : splitPath(path)) {
-        if (!node)
-            break;
-        node = name.contains(QChar(0)) ? nullptr : childElement(node, name.toUtf8());
+    if (!node)
+        return nullptr;
+    // Read for every object of a project: the names are taken from one UTF-8 copy of the path, in place,
+    // the same way splitPath takes them (blanks and line breaks before a name skipped, empty names dropped).
+    const QByteArray utf8 = path.toUtf8();
+    const char *data = utf8.constData();
+    const qsizetype size = utf8.size();
+    qsizetype start = 0;
+    while (start <= size && node) {
+        qsizetype end = start;
+        while (end < size && data[end] != ',')
+            ++end;
+        qsizetype first = start;
+        while (first < end && (data[first] == ' ' || data[first] == '\r' || data[first] == '\n' || data[first] == '\t'))
+            ++first;
+        if (first < end) {
+            const QByteArray name = QByteArray::fromRawData(data + first, end - first);
+            // The library takes names up to their first NUL: such a name matches no element.
+            node = name.contains('\0') ? nullptr : childElement(node, name);
+        }
+        start = end + 1;
     }
     return node;
 }

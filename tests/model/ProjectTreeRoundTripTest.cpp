@@ -23,9 +23,8 @@ QByteArray skeletonDocument()
     return stream.data();
 }
 
-// The values that change with every opening: the project data's date, and the child counters, which the
-// numbering of children without a stored number advances each time they are made.
-const QStringList kLeftOut = {QStringLiteral("dDateLastChanged"), QStringLiteral("iMaxChildID")};
+// The value that changes with every opening: the project data's date.
+const QStringList kLeftOut = {QStringLiteral("dDateLastChanged")};
 
 } // namespace
 
@@ -61,7 +60,8 @@ TEST_F(ProjectTreeTest, AProjectBuiltThroughTheModelSavedAndReopenedGivesTheSame
     const QByteArray canonicalFirst = canonical(first, kLeftOut);
     ASSERT_FALSE(canonicalFirst.isEmpty()) << "xmllint --c14n gave nothing";
     EXPECT_EQ(canonical(second, kLeftOut).toStdString(), canonicalFirst.toStdString());
-    EXPECT_NE(canonical(second), canonical(first)) << "the opening stamps the project data";
+    // The opening stamps the project data (to a few seconds, so the two stamps may well be equal).
+    EXPECT_TRUE(second.contains("<dDateLastChanged>")) << "the opening stamps the project data";
 }
 
 TEST_F(ProjectTreeTest, TheHandWrittenProjectSavedTwiceGivesTheSameDocument)
