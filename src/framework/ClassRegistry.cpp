@@ -248,7 +248,28 @@ const QList<PublishedProperty> &ClassRegistry::properties(const QMetaObject *met
 
 const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, const QString &name)
 {
-    for (const PublishedProperty &p : properties(meta))
+    const QList<PublishedProperty> &list = properties(meta);
+    {
+        // Every value a document gives an object is looked up here; nearly all are spelt as published.
+        // The names that only one property of the class has, in any case, are found by one look-up.
+        static std::unordered_map<const QMetaObject *, QHash<QString, const PublishedProperty *>> cache;
+        static QMutex mutex;
+        QMutexLocker lock(&mutex);
+        auto it = cache.find(meta);
+        if (it == cache.end()) {
+            QHash<QString, const PublishedProperty *> exact;
+            QHash<QString, int> spellings;
+            for (const PublishedProperty &p : list)
+                ++spellings[p.name.toLower()];
+            for (const PublishedProperty &p : list)
+                if (spellings.value(p.name.toLower()) == 1)
+                    exact.insert(p.name, &p);
+            it = cache.emplace(meta, std::move(exact)).first;
+        }
+        if (const PublishedProperty *found = it->second.value(name))
+            return found;
+    }
+    for (const PublishedProperty &p : list)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;

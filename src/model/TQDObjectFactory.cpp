@@ -444,7 +444,19 @@ void TQDObjectFactory::pShowInfo(TQDInfo *info)
 
 VariantsRole *TQDObjectFactory::oGetVariants() const
 {
-    return dynamic_cast<VariantsRole *>(m_variants.data());
+    // Asked for every value a project reads (through the current building): the cross-cast is made once
+    // per variants object. The guarded pointer forgets a freed object, so a new one at its address is cast
+    // afresh.
+    thread_local QPointer<QObject> castObject;
+    thread_local VariantsRole *castRole = nullptr;
+    QObject *variants = m_variants.data();
+    if (!variants)
+        return nullptr;
+    if (castObject.data() != variants) {
+        castRole = dynamic_cast<VariantsRole *>(variants);
+        castObject = variants;
+    }
+    return castRole;
 }
 
 VariantRole *TQDObjectFactory::oGetCurrentVariantRole() const

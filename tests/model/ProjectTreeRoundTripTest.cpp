@@ -81,6 +81,37 @@ TEST_F(ProjectTreeTest, TheHandWrittenProjectSavedTwiceGivesTheSameDocument)
     EXPECT_EQ(canonical(second, kLeftOut).toStdString(), canonicalFirst.toStdString());
 }
 
+TEST_F(ProjectTreeTest, ReopeningKeepsTheChildNumbersAndANewChildGetsTheNumberAfterTheStoredOnes)
+{
+    QByteArray saved;
+    {
+        Project opened(handWrittenProject());
+        saved = opened.save();
+    }
+    // Three openings in a row read and write the same numbers.
+    for (int round = 0; round < 3; ++round) {
+        Project reopened(saved);
+        const QByteArray again = reopened.save();
+        ASSERT_EQ(canonical(again, kLeftOut).toStdString(), canonical(saved, kLeftOut).toStdString()) << round;
+        saved = again;
+    }
+    Project reopened(saved);
+    TQDBuilding *building = reopened.context()->oGetCurrentBuilding();
+    ASSERT_NE(building, nullptr);
+    TQDZones *zones = building->oGetZones();
+    ASSERT_NE(zones, nullptr);
+    qint32 highest = 0;
+    for (TKXDBObject *child : zones->children())
+        highest = std::max(highest, child->GetiID());
+    ASSERT_GT(highest, 0);
+    EXPECT_GE(zones->GetiMaxChildID(), highest);
+    const qint32 stored = zones->GetiMaxChildID();
+    TQDZone *zone = zones->AddNewZone();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetiID(), stored + 1);
+    EXPECT_EQ(zones->GetiMaxChildID(), stored + 1);
+}
+
 // ---- calculator rows ----------------------------------------------------------------------------------------
 
 namespace {
