@@ -603,6 +603,10 @@ bool TQDZone::bUsesProfile(const QString &guid)
 void TQDZone::pDelete()
 {
     pReleaseDomainElements();
+    // The zone leaves the project's zone registry and the building's dictionary; a zone made outside a
+    // project still leaves the dictionary.
+    if (ProjectContext *context = oGetProjectContext())
+        context->pUnregisterZone(this);
     if (TQDBuilding *building = oGetBuilding())
         building->pUnregisterGUID(TQDBuildingContainer::GuidKind::Zone, GetaGUID());
     TQDBuildingPart::pDelete();
