@@ -51,6 +51,7 @@
 #include "TQDProfileList.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+#include "TQDZoneResults.h"
 
 namespace {
 using S = NodePathRule::Scope;
@@ -106,6 +107,7 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDZonePart>({.path = {S::Unstored}, .role = KXRole::ZonePart});
     // Its row by name gives the place below the zone.
     registry.add<TQDVentilation>({.adapter = "TBAZones44Ventilation"});
+    registry.add<TQDZoneResults>({.path = {S::ZonePart, "Z,Results"}, .adapter = "TBAZones43Results"});
     registry.add<TQDLinkedGenerator>(
         {.path = {S::NonDomain, "P,LinkedGu<n>", M::Exact, true}, .role = ModelRoles::LinkedGenerator});
     registry.add<TQDConstructionElements>(

@@ -58,8 +58,8 @@ const NamedRow kRows[] = {
     // TQDZones, TQDZone: registered with their classes.
 
     // TQDConstructionElements, the element folders, lighting domains and lights: registered with their classes.
+    // TQDZoneResults: registered with its class.
     {"TQDVentilation", {S::ZonePart, "Z,Ventilation"}},
-    {"TQDZoneResults", {S::ZonePart, "Z,Results"}},
 
     // TQDVariant: registered with its class.
     // TQDBuilding: registered with its class.

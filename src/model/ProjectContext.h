@@ -59,6 +59,11 @@ public:
     // An object whose link could not be resolved yet; it resolves its links again once the project is read.
     virtual void pAddUnresolvedObject(TKXBusinessObject *object) {}
 
+    // A zone joins (or, deleted, leaves) the zone registry of its building and the building's zone
+    // dictionary.
+    virtual void pRegisterZone(TKXBusinessObject *zone) {}
+    virtual void pUnregisterZone(TKXBusinessObject *zone) {}
+
     // The usage profiles of the open project; nil when the context has none.
     virtual TQDProfileAdministration *oGetProfileAdministration() const { return nullptr; }
     // The usage profile of a key, looked up through the profile administration; nil without one or when

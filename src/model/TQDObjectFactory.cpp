@@ -362,6 +362,9 @@ bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
     if (TKXDBObject *parent = object->oParent())
         if (parent->iIndexOfChild(object) < 0)
             parent->pAddChild(object);
+    // Deleting the zone took it out of its building's zone registry and dictionary.
+    if (NodePathRules::bIs(object, KXRole::Zone))
+        pRegisterZone(object);
     if (m_options.navigation) {
         m_options.navigation->pAddToNavigation(object, nullptr, -1);
         if (NodePathRules::bIs(object, KXRole::Zone))
@@ -591,9 +594,29 @@ void TQDObjectFactory::pUnregisterCombinedGeneratorByGUID(const QString &guid)
         registry->bRemoveGUID(guid);
 }
 
+namespace {
+
+// The building a zone belongs to (the nearest owner that is a building); nil outside a building.
+BuildingRole *buildingOf(TKXBusinessObject *zone)
+{
+    for (TKXDBObject *owner = zone ? zone->oParent() : nullptr; owner; owner = owner->oParent())
+        if (auto *building = dynamic_cast<BuildingRole *>(owner))
+            return building;
+    return nullptr;
+}
+
+} // namespace
+
+void TQDObjectFactory::pRegisterZone(TKXBusinessObject *zone)
+{
+    if (zone)
+        pRegisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
+}
+
 void TQDObjectFactory::pUnregisterZone(TKXBusinessObject *zone)
 {
-    pUnregister(GuidRegistry::Zones, zone);
+    if (zone)
+        pUnregisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
 }
 
 void TQDObjectFactory::pUnregisterCircuit(TKXBusinessObject *circuit)
@@ -640,7 +663,16 @@ bool containerKind(GuidRegistry::Kind kind, TQDBuildingContainer::GuidKind &cont
 
 void TQDObjectFactory::pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object)
 {
-    BuildingRole *building = oGetBuilding();
+    pRegisterWith(oGetBuilding(), kind, object);
+}
+
+void TQDObjectFactory::pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object)
+{
+    pUnregisterWith(oGetBuilding(), kind, object);
+}
+
+void TQDObjectFactory::pRegisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object)
+{
     GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
     if (!registry || !registry->bAdd(object->GetaGUID(), object))
         return;
@@ -651,9 +683,8 @@ void TQDObjectFactory::pRegister(GuidRegistry::Kind kind, TKXBusinessObject *obj
         container->pRegisterGUID(dictionary, object->GetaGUID(), domainObject);
 }
 
-void TQDObjectFactory::pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object)
+void TQDObjectFactory::pUnregisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object)
 {
-    BuildingRole *building = oGetBuilding();
     GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
     if (!registry || !object || !registry->bRemove(object))
         return;

@@ -127,7 +127,8 @@ public:
     void pGetCombinedHeatingGenerators(QList<TKXBusinessObject *> &list) const;
     int iUnregisterCombinedGenerator(TKXBusinessObject *generator);
     void pUnregisterCombinedGeneratorByGUID(const QString &guid);
-    void pUnregisterZone(TKXBusinessObject *zone);
+    void pRegisterZone(TKXBusinessObject *zone) override;
+    void pUnregisterZone(TKXBusinessObject *zone) override;
     void pUnregisterCircuit(TKXBusinessObject *circuit);
     // Takes the unit out of the registry; the current building's circuits then drop their links to it.
     void pUnregisterGU(TKXBusinessObject *unit);
@@ -197,6 +198,9 @@ private:
     // Into the registry of the current building, and into the building's own dictionaries.
     void pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object);
+    // The same for a given building (nil: nothing).
+    void pRegisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
+    void pUnregisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pApplyNewProjectKinds();
     void pRefreshResultViews();
     void pSetViewsOutdated(bool outdated);

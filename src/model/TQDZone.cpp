@@ -3,9 +3,11 @@
 #include "ClassRegistry.h"
 #include "KernelCounterpart.h"
 #include "ProjectContext.h"
+#include "ResultGroups.h"
 #include "TKXLanguageObject.h"
 #include "TQD4108Results.h"
 #include "TQDBuilding.h"
+#include "TQDEnEVResult.h"
 #include "TKXWBKernelProfile.h"
 #include "TQDKernelProfile.h"
 #include "TQDMonthlyValues.h"
@@ -89,6 +91,10 @@ void TQDZone::pDone()
     kxFree(m_individualHolidays);
     kxFree(m_summary18599);
     kxFree(m_summary4108);
+    // The groups name results of the zone results: they go first.
+    m_resultGroups.clear();
+    delete m_groups;
+    m_groups = nullptr;
     kxFree(m_zoneResults);
     kxFree(m_din4108Results);
     m_din4108Results = nullptr;
@@ -124,8 +130,11 @@ void TQDZone::OnLanguageSet()
         m_din4108Results = kxCreate<TQD4108ZoneResults>(this);
         m_din4108Results->pSetLanguage(language);
     }
-    if (m_zoneResults)
+    if (m_zoneResults) {
         m_zoneResults->pSetLanguage(language);
+        if (!m_groups)
+            pBuildResultGroups();
+    }
     if (m_residentialProfile)
         m_residentialProfile->pSetLanguage(language);
 }
@@ -177,6 +186,58 @@ KX_ZONE_ENUMERATION(TQDOccupancyDensity, oOccupancyDensity, GeteOccupancyDensity
 KX_ZONE_ENUMERATION(TQDMinExternalAirFlow, oMinExternalAirFlow, GeteMinExternalAirFlow())
 KX_ZONE_ENUMERATION(TQDAirConditioning, oAirConditioning, m_eAirConditioning)
 #undef KX_ZONE_ENUMERATION
+
+void TQDZone::pBuildResultGroups()
+{
+    m_groups = new ResultGroups;
+    TQDZoneEnEVResults *enev = m_zoneResults->GetoEnEVResults();
+    if (!enev)
+        return;
+    ResultGroups &groups = *m_groups;
+    TQDEnEVAResults *areas = enev->GetoA();
+    TQDEnEVfAWResults *windows = enev->GetofA();
+    TQDEnEVQPResults *qp = enev->GetoQP();
+    TQDEnEVHT_DetailResults *ht = enev->GetoHT();
+    TQDObjectResults *envelope =
+        areas ? groups.group(QStringLiteral("Hüllflächen"),
+                             {areas->GetoValue(), areas->GetoA_D(), areas->GetoA_iu(), areas->GetoA_s()})
+              : nullptr;
+    TQDObjectResults *windowShare =
+        windows ? groups.group(QStringLiteral("Fensterflächenanteil"),
+                               {windows->GetoValue(), windows->GetoA_AW(), windows->GetoA_W()})
+                : nullptr;
+    m_resultGroups.append(
+        groups.group(QStringLiteral("Geometrie"), {enev->GetoAVe(), enev->GetoVe(), envelope, windowShare}));
+    if (qp)
+        m_resultGroups.append(groups.group(QStringLiteral("Primärenergiebedarf"),
+                                           {qp->GetoValue(), qp->GetoHeating(), qp->GetoDHW(), qp->GetoLightening(),
+                                            qp->GetoVentilation(), qp->GetoCooling(), qp->GetoBonusCHP()}));
+    m_resultGroups.append(enev->GetoH_T_ref());
+    if (ht)
+        m_resultGroups.append(
+            groups.group(QStringLiteral("Bestehender Wert des Transmissionswärmetrransferkoeffizienten, multipliziert "
+                                        "mit Temperaturkorrekturfaktoren"),
+                         {ht->GetoValue(), ht->GetoF_X_H_T_s(), ht->GetoF_X_H_T_iu(), ht->GetoH_T_D()}));
+    m_resultGroups.append(enev->GetoTheta_u_Jan());
+    m_resultGroups.append(enev->GetoVirtualFX());
+    m_resultGroups.removeAll(nullptr);
+}
+
+namespace {
+TQDZone::ChartPainter g_chartPainter = nullptr;
+} // namespace
+
+void TQDZone::SetChartPainter(ChartPainter painter)
+{
+    g_chartPainter = painter;
+}
+
+QByteArray TQDZone::GetoResultChart() const
+{
+    if (g_chartPainter)
+        m_resultChart = g_chartPainter(this, QStringLiteral("Primärenergie"));
+    return m_resultChart;
+}
 
 TQDZoneResult *TQDZone::GetoZoneResults() const { return m_zoneResults; }
 TQD4108ZoneResults *TQDZone::GetoDIN4108Results() const { return m_din4108Results; }
@@ -603,6 +664,10 @@ bool TQDZone::bUsesProfile(const QString &guid)
 void TQDZone::pDelete()
 {
     pReleaseDomainElements();
+    // The zone leaves the project's zone registry and the building's dictionary; a zone made outside a
+    // project still leaves the dictionary.
+    if (ProjectContext *context = oGetProjectContext())
+        context->pUnregisterZone(this);
     if (TQDBuilding *building = oGetBuilding())
         building->pUnregisterGUID(TQDBuildingContainer::GuidKind::Zone, GetaGUID());
     TQDBuildingPart::pDelete();

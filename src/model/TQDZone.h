@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QStringList>
 
+class ResultGroups;
 class TKXWBKernelProfile;
+class TQDObjectResults;
 class TQDKernelProfile;
 class TQDMonthlyValues;
 class TQDHTResultList;
@@ -34,6 +36,9 @@ class TQDZone : public TQDBuildingPart
     KX_PROPERTY_READONLY(TQDGroundEdgeInsulationOrientation *, oGroundEdgeInsulationOrientation)
     KX_PROPERTY_READONLY(TQDZoneResult *, oZoneResults)
     KX_PROPERTY_READONLY(TQD4108ZoneResults *, oDIN4108Results)
+    // The zone's "Primärenergie" chart as PNG bytes, drawn anew by the program's result charts on every
+    // read; empty while the program has none.
+    KX_PROPERTY_READONLY(QByteArray, oResultChart)
     KX_PROPERTY(bool, bIndividualHolidays)
     KX_PROPERTY_READONLY(TQDMonthlyValues *, oIndividualHolidays)
     // Read and written through the monthly-values object, so the file keeps one text.
@@ -208,6 +213,14 @@ public:
     // its residential results.
     void pResetResults();
 
+    // The display groups of the zone's EnEV results, in order: groups and single results (empty before
+    // the language is set). The groups list the results without owning them.
+    QList<TKXBusinessObject *> resultGroups() const { return m_resultGroups; }
+
+    // Draws a chart of the zone ("Primärenergie") as PNG bytes; the program's result charts install one.
+    using ChartPainter = QByteArray (*)(const TQDZone *zone, const QString &chart);
+    static void SetChartPainter(ChartPainter painter);
+
     // Lighting domains (TQDZoneDomains.cpp). With nil the first domain is asked (made when there is none).
     bool bDomainContainsElement(const TQDObject *element, TQDObject *domain = nullptr);
     void pDistributeFloorArea(const TKXCurrency &previousArea);
@@ -263,6 +276,7 @@ protected:
 
 private:
     template <class T> T *enumeration() const;
+    void pBuildResultGroups();
 
     TKXCurrency m_nA;
     KXEnums::QDOperationMode m_eOperationMode{};
@@ -285,4 +299,7 @@ private:
     TQDHTResultList *m_wbHTResults = nullptr;
     QList<TKXEnumObject *> m_enumerations;
     TKXWBKernelProfile *m_residentialProfile = nullptr;
+    ResultGroups *m_groups = nullptr;   // made with the language, freed before the zone results
+    QList<TKXBusinessObject *> m_resultGroups;
+    mutable QByteArray m_resultChart;
 };

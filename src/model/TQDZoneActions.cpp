@@ -28,15 +28,6 @@ bool statesOutsideAirRate(const TQDKernelProfile *profile, quint16 rule)
     return false;
 }
 
-// Writes the object and everything below it again, in full.
-void writeTree(TKXDBObject *object)
-{
-    object->SetbRewrite(true);
-    object->pSave();
-    for (TKXDBObject *child : object->children())
-        writeTree(child);
-}
-
 } // namespace
 
 void TQDZone::pFillPopupMenu(KXPopupMenu &menu)
@@ -77,16 +68,14 @@ bool TQDZone::bApplyUndo(TKXUndoRecord *record)
     TKXObjectFactory *factory = oGetFactory();
     if (!factory)
         return false;
-    // The context puts the zone back into its list and offers it to the navigation; the zone answers its
-    // GUID in the building again and is written back, since deleting it took it out of the document.
+    // The context puts the zone back into its list and its building's registry and offers it to the
+    // navigation; the zone answers its GUID in the building again. Deleting it took it out of the document:
+    // the list writes its zones again, so the zone is back in its place with all its parts.
     factory->bRestoreObject(record);
     if (TQDBuilding *building = oGetBuilding())
         building->pRegisterGUID(TQDBuildingContainer::GuidKind::Zone, GetaGUID(), this);
-    writeTree(this);
-    if (TKXDBObject *list = oParent()) {
-        list->SetbRewrite(true);
-        list->pSave();
-    }
+    if (TQDZones *zones = oGetZones())
+        zones->pWriteAll();
     return true;
 }
 

@@ -29,6 +29,17 @@ TKXBusinessObject *namedPart(TKXBusinessObject *parent, const char *className)
     return part;
 }
 
+// Writes the object and everything it owns below it again, in full; children it only lists are written
+// by their owner.
+void writeTree(TKXDBObject *object)
+{
+    object->SetbRewrite(true);
+    object->pSave();
+    for (TKXDBObject *child : object->children())
+        if (child->oParent() == object)
+            writeTree(child);
+}
+
 } // namespace
 
 TQDZones::TQDZones(QObject *owner) : TQDBuildingPart(owner) {}
@@ -124,8 +135,12 @@ void TQDZones::OnAddChild(QObject *sender)
 void TQDZones::pEndReorder()
 {
     TQDBuildingPart::pEndReorder();
-    SetbRewrite(true);
-    pSave();
+    pWriteAll();
+}
+
+void TQDZones::pWriteAll()
+{
+    writeTree(this);
 }
 
 bool TQDZones::bApplyUndo(TKXUndoRecord *record)

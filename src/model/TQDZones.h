@@ -21,6 +21,9 @@ public:
     TQDZone *oGetZoneByElementID(const QString &elementID) const;
     bool bAnyZoneHeatedByStaticSystems() const;
     bool bAnyZoneHasDHWDemand() const;
+    // Writes the list and every zone with its parts again, in list order (the order the project reads
+    // them in): rewriting the list's element removes the elements of all its zones.
+    void pWriteAll();
 
     // Menu handler: refused with a message while the simplified procedure allows no further zone.
     void OnAddChild(QObject *sender) override;

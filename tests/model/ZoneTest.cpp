@@ -1,10 +1,16 @@
 #include "ModelFixtures.h"
 #include "ModelStandIns.h"
+#include "ProgramLanguage.h"
+#include "ResultTreeDump.h"
 #include "ScriptedDialogs.h"
+#include "TKXResult.h"
+#include "TQDEnEVResult.h"
 #include "TQDEventhandling.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDZone.h"
+#include "TQDZoneResult.h"
+#include "TQDZoneResults.h"
 #include "TQDZones.h"
 
 namespace {
@@ -215,4 +221,66 @@ TEST_F(ZoneTest, AChangedHolidayMonthReportsTheZoneChanged)
     zone->GetoIndividualHolidays()->SetByIndex(3, TKXCurrency(5));
     EXPECT_TRUE(context->modified.contains(zone));
     EXPECT_EQ(zone->GetoIndividualHolidays()->GetByIndex(3), TKXCurrency(5));
+}
+
+TEST_F(ZoneTest, TheZoneShowsItsEnEVResultsInGroupsThatLeaveTheResultsWithTheirHolder)
+{
+    ProgramLanguage texts;
+    TQDZone *zone = zones->AddNewZone();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->resultGroups().isEmpty());
+    zone->pSetLanguage(texts.language);
+    TQDZoneEnEVResults *enev = zone->GetoZoneResults()->GetoEnEVResults();
+    ASSERT_NE(enev, nullptr);
+    QHash<const QObject *, QString> labels;
+    addEntryLabels(labels, enev, QString());
+    QStringList dumped;
+    for (TKXBusinessObject *entry : zone->resultGroups())
+        dumped.append(dumpGroup(entry, labels));
+    const QStringList expected = {
+        "Geometrie(oAVe oVe Hüllflächen(oA.oValue oA.oA_D oA.oA_iu oA.oA_s) "
+        "Fensterflächenanteil(ofA.oValue ofA.oA_AW ofA.oA_W))",
+        "Primärenergiebedarf(oQP.oValue oQP.oHeating oQP.oDHW oQP.oLightening oQP.oVentilation oQP.oCooling "
+        "oQP.oBonusCHP)",
+        "oH_T_ref",
+        "Bestehender Wert des Transmissionswärmetrransferkoeffizienten, multipliziert mit "
+        "Temperaturkorrekturfaktoren(oHT.oValue oHT.oF_X_H_T_s oHT.oF_X_H_T_iu oHT.oH_T_D)",
+        "oTheta_u_Jan",
+        "oVirtualFX",
+    };
+    EXPECT_EQ(dumped, expected);
+
+    // A group shows the zone's own result, which stays with the zone's results; a second language set
+    // builds nothing twice.
+    enev->GetoQP()->GetoHeating()->SetnValue(TKXCurrency(4200));
+    auto *shown = qobject_cast<TKXResult *>(zone->resultGroups().at(1)->children().at(1));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetnValue(), TKXCurrency(4200));
+    EXPECT_FALSE(zone->resultGroups().contains(shown->oParent()));
+    zone->pSetLanguage(texts.language);
+    EXPECT_EQ(zone->resultGroups().size(), expected.size());
+}
+
+TEST_F(ZoneTest, TheResultNodeOpensTheZoneResultPageAndTheChartComesFromTheProgramsPainter)
+{
+    TQDZone *zone = zones->AddNewZone();
+    ASSERT_NE(zone, nullptr);
+    auto *node = zone->oGetChildOfClass<TQDZoneResults>(true);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->strAdapterClass(), "TBAZones43Results");
+    EXPECT_EQ(node->iGetImageIndex(), 1);
+    EXPECT_EQ(node->oGetZone(), zone);
+
+    // Without result charts the picture stays empty; with them each read draws the primary-energy chart.
+    EXPECT_TRUE(zone->GetoResultChart().isEmpty());
+    static QStringList asked;
+    asked.clear();
+    TQDZone::SetChartPainter([](const TQDZone *drawn, const QString &chart) {
+        asked.append(drawn->GetaName() + ' ' + chart);
+        return QByteArray("\x89PNG");
+    });
+    EXPECT_EQ(zone->GetoResultChart(), QByteArray("\x89PNG"));
+    TQDZone::SetChartPainter(nullptr);
+    EXPECT_EQ(asked, QStringList{"Zone1 Primärenergie"});
+    EXPECT_EQ(zone->GetoResultChart(), QByteArray("\x89PNG")) << "the last drawn picture stays";
 }
