@@ -53,21 +53,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The navigation trees of the variants (one tab each).
+// The navigation trees of the variants, one on each variant's tab. The project context decides which
+// objects get a node, under which parent and in which order (TQDObjectFactory::pBuildVariantNavigation);
+// a tree only shows the nodes it is given and the page of the node in focus. A tree is named by its variant.
 class ProjectNavigation
 {
 public:
     virtual ~ProjectNavigation() = default;
-    // Offers a new object to the tree of its own variant (variant index -1: found from the object).
-    virtual void pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *parent, int variantIndex) = 0;
-    // Fills every variant's tree according to the project kind.
-    virtual void pBuildNavigation() = 0;
-    virtual void pSelectNavigationNode(TKXBusinessObject *object) = 0;
     // The tree of a new variant; the navigation removes it when the variant goes.
     virtual void pAddVariantNavigation(TKXBusinessObject *variant) {}
-    virtual void pSetStyle(quint8 style) {}
     // The variant's tree and its page go when the variant is deleted.
     virtual void pRemoveVariantNavigation(TKXBusinessObject *variant) {}
+    // Empties the variant's tree.
+    virtual void pClearNavigation(TKXBusinessObject *variant) = 0;
+    // Adds a node for the object to the variant's tree: below the node of the parent object, or of its
+    // nearest ancestor that has one; without a parent below the nearest ancestor of the object itself that
+    // has a node; at top level when none has. The flag goes with the node.
+    virtual void pAddNavigationNode(TKXBusinessObject *variant, TKXBusinessObject *object,
+                                    TKXBusinessObject *parent, bool flag) = 0;
+    // Selects the object's node in the variant's tree and shows its page again; nothing when it has none.
+    virtual void pSelectNavigationNode(TKXBusinessObject *variant, TKXBusinessObject *object) = 0;
+    // Hands a point to the page of the object in focus in the variant's tree (context help).
+    virtual void pShowInfoAt(TKXBusinessObject *variant, int x, int y) {}
+    virtual void pSetStyle(quint8 style) {}
     // Shows again (or hides) the page of the node focused in the variant's tree; nothing without a tree.
     virtual void pShowFocusedPage(TKXBusinessObject *variant, bool show) {}
     // The object whose page the variant's tree shows now; nil for none.
@@ -115,6 +123,9 @@ public:
     virtual QObject *oGetArea(const QString &componentName) = 0;
     // Registers the page adapters of the program in their areas (the widget libraries know them).
     virtual void pRegisterAdapters(TQDObjectFactory *context) {}
+    // Hides what projects of kinds 3 to 5 do not use: the tool bars "AdvToolBar_Import" and
+    // "AdvToolBar_ReportsQueltoVerbrauch" and the menu items "BMVBS" and "HilfeAnleitung1".
+    virtual void pHideImportAndReportCommands() {}
 };
 
 // The kinds a new project is created with; 0 keeps what the document holds. Named, because callers have

@@ -207,8 +207,7 @@ void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
         m_projectGeneral->pSave();
     }
     pApplyNewProjectKinds();
-    if (m_options.navigation)
-        m_options.navigation->pBuildNavigation();
+    pBuildNavigation();
 }
 
 void TQDObjectFactory::pApplyNewProjectKinds()
@@ -268,8 +267,10 @@ void TQDObjectFactory::pObjectCreated(TKXDataObject *object)
                     break;
                 }
         }
-        if (m_options.navigation && business)
+        if (m_options.navigation && business) {
+            m_navigationVariants.append(business);
             m_options.navigation->pAddVariantNavigation(business);
+        }
     }
     TKXObjectFactory::pObjectCreated(object);
     if (business)
@@ -330,8 +331,8 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         building->pAddLinkedGenerator(object);
     if (bIsExactly(object, EnEVAusweis))
         m_certificateData = object;
-    if (!m_buildingTree && m_options.navigation && bIsDomainObject(object))
-        m_options.navigation->pAddToNavigation(object, nullptr, -1);
+    if (!m_buildingTree && bIsDomainObject(object))
+        pAddToNavigation(object, nullptr, -1);
 }
 
 void TQDObjectFactory::pCreateKernelObject(TKXBusinessObject *object)
@@ -366,11 +367,11 @@ bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
     if (NodePathRules::bIs(object, KXRole::Zone))
         pRegisterZone(object);
     if (m_options.navigation) {
-        m_options.navigation->pAddToNavigation(object, nullptr, -1);
+        pAddToNavigation(object, nullptr, -1);
         if (NodePathRules::bIs(object, KXRole::Zone))
             for (TKXDBObject *child : object->children())
                 if (auto *business = qobject_cast<TKXBusinessObject *>(child))
-                    m_options.navigation->pAddToNavigation(business, object, -1);
+                    pAddToNavigation(business, object, -1);
     }
     return false;
 }
@@ -429,12 +430,6 @@ void TQDObjectFactory::pCreateKernelObject(TQDObject *object)
 void TQDObjectFactory::pShowEvent(TQDEvent *event)
 {
     pShowEvent(static_cast<QObject *>(event));
-}
-
-void TQDObjectFactory::pSelectNavigationNode(TQDObject *object)
-{
-    if (object && m_options.navigation)
-        m_options.navigation->pSelectNavigationNode(object);
 }
 
 void TQDObjectFactory::pShowInfo(TQDInfo *info)

@@ -63,8 +63,7 @@ TQDVariant *TQDObjectFactory::pNewVariant(const VariantReader &readContents)
     }
     created->SetaGUID(guid);
     pResolveLinks();
-    if (m_options.navigation)
-        m_options.navigation->pBuildNavigation();
+    pBuildNavigation();
     return created;
 }
 
@@ -85,14 +84,15 @@ bool TQDObjectFactory::pDeleteVariant()
     bool deleted = false;
     variant->pDeleteConfirmed(nullptr, deleted);
     if (deleted) {
-        if (navigation)
+        if (navigation) {
+            m_navigationVariants.removeAll(variant);
             navigation->pRemoveVariantNavigation(variant);
+        }
         pRemoveUpgradingOffer(guid);
     } else if (navigation) {
         navigation->pShowFocusedPage(variant, true);
     }
-    if (navigation)
-        navigation->pBuildNavigation();
+    pBuildNavigation();
     return deleted;
 }
 

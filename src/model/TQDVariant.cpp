@@ -111,6 +111,10 @@ void TQDVariant::pAfterCreate()
     TQDObject::pAfterCreate();
     if (!oGetEventhandling())
         oCreateChild<TQDEventhandling>();
+    // The overall results of the variant belong to the results library: made once that registers them.
+    if (const QMetaObject *results = ClassRegistry::instance().find(QStringLiteral("TQDResultsGeneral")))
+        if (!oGetChildOfClass(results, true))
+            oCreateChild(results);
 }
 
 void TQDVariant::OnNameChanged()
@@ -223,12 +227,13 @@ void TQDVariant::pPrepareCopy(TQDVariant *newVariant)
     TQDObjectFactory *context = oGetContext();
     if (!newVariant || !context)
         return;
-    if (ProjectNavigation *navigation = context->options().navigation) {
+    {
+        // The project-wide objects belong to no variant: the new variant's tree is named explicitly.
         auto *variants = qobject_cast<TQDVariants *>(newVariant->oParent());
         const int index = variants ? variants->iIndexOfChild(newVariant) : -1;
         for (TKXBusinessObject *shared : {context->oGetProjectGeneral(), context->oGetProjectData()})
-            if (shared)
-                navigation->pAddToNavigation(shared, nullptr, index);
+            if (shared && index >= 0)
+                context->pAddToNavigation(shared, nullptr, index);
     }
     newVariant->pSetDBPath(QStringLiteral("Variants,") + newVariant->strElementName());
     if (strDBPath().isEmpty())

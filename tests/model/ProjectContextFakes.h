@@ -50,6 +50,13 @@ public:
     bool m_bIsResidental = false;
 };
 
+class TQDVentilation : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDVentilation(QObject *owner = nullptr) : TQDObject(owner) {}
+};
+
 class TQDGenerator : public TQDObject
 {
     Q_OBJECT
@@ -250,11 +257,15 @@ public:
 class Navigation : public ProjectNavigation
 {
 public:
-    void pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *, int) override { offered.append(object->GetaName()); }
-    void pBuildNavigation() override { ++builds; }
-    void pSelectNavigationNode(TKXBusinessObject *) override {}
+    void pClearNavigation(TKXBusinessObject *) override { ++builds; }
+    void pAddNavigationNode(TKXBusinessObject *, TKXBusinessObject *object, TKXBusinessObject *, bool) override
+    {
+        offered.append(object->GetaName());
+    }
+    void pSelectNavigationNode(TKXBusinessObject *, TKXBusinessObject *) override {}
     void pAddVariantNavigation(TKXBusinessObject *variant) override { variantTrees.append(variant); }
 
+    // Names of the objects that got a node; the number of trees filled anew.
     QStringList offered;
     QList<TKXBusinessObject *> variantTrees;
     int builds = 0;

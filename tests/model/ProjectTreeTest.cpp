@@ -616,9 +616,9 @@ namespace {
 class FailingNavigation : public ProjectNavigation
 {
 public:
-    void pAddToNavigation(TKXBusinessObject *, TKXBusinessObject *, int) override {}
-    void pBuildNavigation() override { throw EKXException("Navigation defekt", "FailingNavigation"); }
-    void pSelectNavigationNode(TKXBusinessObject *) override {}
+    void pClearNavigation(TKXBusinessObject *) override { throw EKXException("Navigation defekt", "FailingNavigation"); }
+    void pAddNavigationNode(TKXBusinessObject *, TKXBusinessObject *, TKXBusinessObject *, bool) override {}
+    void pSelectNavigationNode(TKXBusinessObject *, TKXBusinessObject *) override {}
     void pAddVariantNavigation(TKXBusinessObject *variant) override { variants.append(variant); }
     void pRemoveVariantNavigation(TKXBusinessObject *) override {}
     void pShowFocusedPage(TKXBusinessObject *, bool) override {}

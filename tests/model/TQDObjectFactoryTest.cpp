@@ -337,7 +337,9 @@ TEST_F(ProjectContextFixture, UndoingADeletionPutsTheObjectBackAndOffersItAndAZo
     auto *variant = makeVariant("V1", {"Büro"});
     auto *building = buildingOf(variant);
     auto *zone = static_cast<fake::TQDZone *>(building->oGetChild(0));
-    make<fake::TQDObject>(zone, "Lüftung");
+    make<fake::TQDVentilation>(zone, "Lüftung");
+    // A child of a class without a node of its own is offered too, and gets none.
+    make<fake::TQDObject>(zone, "Notiz");
     building->pRemoveChild(zone);
     navigation.offered.clear();
 

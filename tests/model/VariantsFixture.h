@@ -27,12 +27,12 @@ void registerStandIns();
 class RecordingNavigation : public ProjectNavigation
 {
 public:
-    void pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *, int index) override
+    void pClearNavigation(TKXBusinessObject *) override { ++builds; }
+    void pAddNavigationNode(TKXBusinessObject *variant, TKXBusinessObject *object, TKXBusinessObject *, bool) override
     {
-        log.append(QString("offer %1 %2").arg(object->GetaName()).arg(index));
+        log.append(QString("node %1 in %2").arg(object->GetaName(), variant->GetaName()));
     }
-    void pBuildNavigation() override { ++builds; }
-    void pSelectNavigationNode(TKXBusinessObject *) override {}
+    void pSelectNavigationNode(TKXBusinessObject *, TKXBusinessObject *) override {}
     void pAddVariantNavigation(TKXBusinessObject *variant) override { trees.append(variant); }
     void pRemoveVariantNavigation(TKXBusinessObject *variant) override { trees.removeAll(variant); }
     void pShowFocusedPage(TKXBusinessObject *variant, bool show) override

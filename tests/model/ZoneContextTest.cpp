@@ -71,7 +71,7 @@ TEST_F(ZoneContextTest, UndoingADeletedZoneBringsItBackIntoItsListAndBuilding)
     undo->pUndo();
     EXPECT_EQ(zones->zones(), (QList<TQDZone *>{kept, zone}));
     EXPECT_EQ(building->oGetZoneByGUID(zone->GetaGUID()), zone);
-    EXPECT_TRUE(navigation.log.contains("offer Lager -1")) << navigation.log.join('|').toStdString();
+    EXPECT_TRUE(navigation.log.contains("node Lager in " + variant(0)->GetaName())) << navigation.log.join('|').toStdString();
 
     // A record about another object leaves the zone alone.
     TKXUndoRecord other(kept, TKXUndoRecord::ObjectDeleted);

@@ -1,0 +1,103 @@
+#include "LaterClasses.h"
+
+#include "ClassRegistry.h"
+#include "TQDObject.h"
+
+// Declared in an unnamed namespace: the class names stay the plain names the registry and the navigation
+// look for, and a real class of the same name in a library never clashes with them.
+namespace {
+
+#define LATER_CLASS(Name)                                                                                   \
+    class Name : public TQDObject                                                                           \
+    {                                                                                                       \
+        Q_OBJECT                                                                                            \
+    public:                                                                                                 \
+        Q_INVOKABLE explicit Name(QObject *owner = nullptr) : TQDObject(owner) {}                           \
+    };
+
+LATER_CLASS(TQDConsumptionSurvey)
+LATER_CLASS(TQDStructurViewer)
+LATER_CLASS(TQDSolarProtectionSystem)
+LATER_CLASS(TQDDetailResults)
+LATER_CLASS(TQDBuildingResults)
+LATER_CLASS(TQDResultsGeneralOverview)
+LATER_CLASS(TQDResultsGeneralEnEV)
+LATER_CLASS(TQDResultsRefBuilding)
+LATER_CLASS(TQDResults)
+LATER_CLASS(TQDZoneResults)
+LATER_CLASS(TQDTechnicHelper)
+LATER_CLASS(TQDTechnicHelperGUsHeatingDHW)
+LATER_CLASS(TQDTechnicHelperGUHeatingDHW)
+LATER_CLASS(TQDEconomicEfficiency)
+LATER_CLASS(TQDEERenewals)
+LATER_CLASS(TQDEEUpgradingOffers)
+LATER_CLASS(TQDEEResults)
+LATER_CLASS(TVLProjectWizard)
+LATER_CLASS(TVLProject)
+LATER_CLASS(TVLBuildingPart)
+
+#undef LATER_CLASS
+
+// The overall results make their overview and EnEV nodes when they are made.
+class TQDResultsGeneral : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQDResultsGeneral(QObject *owner = nullptr) : TQDObject(owner) {}
+
+protected:
+    void pAfterCreate() override
+    {
+        TQDObject::pAfterCreate();
+        oCreateChild(&TQDResultsGeneralOverview::staticMetaObject);
+        oCreateChild(&TQDResultsGeneralEnEV::staticMetaObject);
+    }
+};
+
+// An offer of the economic efficiency names the variant it belongs to.
+class TQDEEUpgradingOffer : public TQDObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString aHalvekVariantGUID MEMBER m_variantGUID)
+public:
+    Q_INVOKABLE explicit TQDEEUpgradingOffer(QObject *owner = nullptr) : TQDObject(owner) {}
+    QString m_variantGUID;
+};
+
+template <class T>
+void addUnlessRegistered(ClassRegistry &registry)
+{
+    if (!registry.contains(QString::fromLatin1(T::staticMetaObject.className())))
+        registry.add<T>();
+}
+
+} // namespace
+
+void registerLaterClasses()
+{
+    ClassRegistry &registry = ClassRegistry::instance();
+    addUnlessRegistered<TQDConsumptionSurvey>(registry);
+    addUnlessRegistered<TQDStructurViewer>(registry);
+    addUnlessRegistered<TQDSolarProtectionSystem>(registry);
+    addUnlessRegistered<TQDDetailResults>(registry);
+    addUnlessRegistered<TQDBuildingResults>(registry);
+    addUnlessRegistered<TQDResultsGeneral>(registry);
+    addUnlessRegistered<TQDResultsGeneralOverview>(registry);
+    addUnlessRegistered<TQDResultsGeneralEnEV>(registry);
+    addUnlessRegistered<TQDResultsRefBuilding>(registry);
+    addUnlessRegistered<TQDResults>(registry);
+    addUnlessRegistered<TQDZoneResults>(registry);
+    addUnlessRegistered<TQDTechnicHelper>(registry);
+    addUnlessRegistered<TQDTechnicHelperGUsHeatingDHW>(registry);
+    addUnlessRegistered<TQDTechnicHelperGUHeatingDHW>(registry);
+    addUnlessRegistered<TQDEconomicEfficiency>(registry);
+    addUnlessRegistered<TQDEERenewals>(registry);
+    addUnlessRegistered<TQDEEUpgradingOffers>(registry);
+    addUnlessRegistered<TQDEEUpgradingOffer>(registry);
+    addUnlessRegistered<TQDEEResults>(registry);
+    addUnlessRegistered<TVLProjectWizard>(registry);
+    addUnlessRegistered<TVLProject>(registry);
+    addUnlessRegistered<TVLBuildingPart>(registry);
+}
+
+#include "LaterClasses.moc"
