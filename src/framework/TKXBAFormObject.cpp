@@ -36,7 +36,9 @@ TKXBAFormObject::ModalRunner TKXBAFormObject::installModalRunner(ModalRunner run
     return std::exchange(modalRunner(), std::move(runner));
 }
 
-int TKXBAFormObject::iRunModal(PageView *form)
+int TKXBAFormObject::iRunModal(PageView *form) { return iRunModalWindow(form); }
+
+int TKXBAFormObject::iRunModalWindow(PageView *form)
 {
     if (const ModalRunner &runner = modalRunner())
         return runner(form);

@@ -32,6 +32,8 @@ public:
     // restores the windows' own. Answers the runner it replaced.
     using ModalRunner = std::function<int(PageView *form)>;
     static ModalRunner installModalRunner(ModalRunner runner);
+    // Runs a window without an adapter of its own (a protocol, a message window) the same way.
+    static int iRunModalWindow(PageView *form);
 
 protected:
     // Runs the window modally; the one place where the program waits for the user.

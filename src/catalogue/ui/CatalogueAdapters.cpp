@@ -2,11 +2,15 @@
 
 #include "CatalogueEntryEditor.h"
 #include "CatalogueListWindow.h"
+#include "ConstructionWindow.h"
 #include "ContactWindows.h"
+#include "MaterialWindows.h"
 #include "ClassRegistry.h"
 #include "PageClassOf.h"
 #include "RenewalWindows.h"
 #include "TFormKXGuiEnergySource.h"
+#include "TKXBPConstruction.h"
+#include "LanguageLink.h"
 
 #include <QWidget>
 
@@ -59,8 +63,56 @@ void TKXBPBARenewal::pInit()
     SetPageClass(pageClassOf<TFormKXBPGuiRenewal>());
 }
 
+void TKXBPBAMaterials::pInit()
+{
+    CatalogueListAdapter::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiMaterialsNew>());
+}
+
+void TKXBPBAMaterial::pInit()
+{
+    TKXBAFormObject::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiMaterial>());
+}
+
+int TKXBPBAMaterial::iShowGUI()
+{
+    const int answer = TKXBAFormObject::iShowGUI();
+    // Also when the window went without its own closing (a runner, a parent closing it).
+    if (auto *editor = dynamic_cast<TFormKXBPGuiMaterial *>(oGetForm()); editor && answer != KXModalResult::Ok)
+        editor->pForgetUnsaved();
+    return answer;
+}
+
+void TKXBPBAConstruction::pInit()
+{
+    TKXBAFormObject::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiConstruction>());
+}
+
+void TKXBPBAConstruction::OnNotify(TKXObject *sender, quint8 code)
+{
+    TKXBAFormObject::OnNotify(sender, code);
+    if (sender && oGetLanguage() && sender == LanguageLink::asObject(oGetLanguage()))
+        return;
+    auto *editor = dynamic_cast<TFormKXBPGuiConstruction *>(oGetForm());
+    if (!editor)
+        return;
+    // The sender of a creation is the new layer's parent: the construction or a layer.
+    if (code == KXNotify::ChildCreated
+        && (qobject_cast<TKXBPConstructionLayer *>(sender) || qobject_cast<TKXBPConstruction *>(sender))) {
+        editor->pNewLayer(static_cast<TKXDBObject *>(sender));
+        return;
+    }
+    if (editor->isVisible() && !editor->bLoading())
+        editor->pLoadFromObject();
+}
+
 void registerCatalogueAdapters(ClassRegistry &registry)
 {
+    registry.add<TKXBPBAMaterials>();
+    registry.add<TKXBPBAMaterial>();
+    registry.add<TKXBPBAConstruction>();
     registry.add<TKXBPBAWindows>();
     registry.add<TKXBPBASunProtections>();
     registry.add<TKXBPBAWindow>();

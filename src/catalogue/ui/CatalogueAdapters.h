@@ -75,5 +75,41 @@ protected:
     void pInit() override;
 };
 
+// The material catalogue window; its picker step shows the window and answers the accepted material.
+class TKXBPBAMaterials : public CatalogueListAdapter
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBAMaterials(QObject *owner = nullptr) : CatalogueListAdapter(owner) {}
+
+protected:
+    void pInit() override;
+};
+
+// The material editor. However its window closes, a material never saved leaves its list again.
+class TKXBPBAMaterial : public TKXBAFormObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBAMaterial(QObject *owner = nullptr) : TKXBAFormObject(owner) {}
+    int iShowGUI() override;
+
+protected:
+    void pInit() override;
+};
+
+// The layered-construction editor: one window for every construction. A new layer reported by the
+// construction asks for its material; any other change of the construction reloads the visible window.
+class TKXBPBAConstruction : public TKXBAFormObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBAConstruction(QObject *owner = nullptr) : TKXBAFormObject(owner) {}
+    void OnNotify(TKXObject *sender, quint8 code) override;
+
+protected:
+    void pInit() override;
+};
+
 // Registers the catalogue adapters, so that the catalogue factory finds them by name.
 void registerCatalogueAdapters(ClassRegistry &registry);

@@ -1,0 +1,851 @@
+#include "ConstructionWindow.h"
+
+#include "ConstructionDrawing.h"
+#include "KXPopupMenu.h"
+#include "MessageDialogs.h"
+#include "PageHelpers.h"
+#include "TFormsysProtokoll.h"
+#include "TKXBAFormObject.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPFactory.h"
+#include "TKXBPMaterial.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <QScopedValueRollback>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kReadOnlyMessage = QStringLiteral("Dieser Aufbau kann nicht bearbeitet werden.");
+const QStringList kGridColumns = {QStringLiteral("5"),      QStringLiteral("=0"),       QStringLiteral("Nr.=50"),
+                                  QStringLiteral("Schichtname=0"), QStringLiteral("Dicke=90"), QStringLiteral("Lambda=90")};
+const TKXCurrency kOrientation90(90.0);
+
+const QString kAddLayer = QStringLiteral("mnAddLayer");
+const QString kAddMaterial = QStringLiteral("mnAddMaterial");
+const QString kDeleteLayer = QStringLiteral("mnDeleteLayer");
+const QString kMoveUp = QStringLiteral("mnMoveUp");
+const QString kMoveDown = QStringLiteral("mnMoveDown");
+const QString kProtocol = QStringLiteral("mnProtocol");
+
+// The surface resistances by direction of heat flow (m²K/W).
+struct Resistances
+{
+    const char *name;
+    const char *caption;
+    double rsi;
+    double rse;
+};
+constexpr Resistances kResistances[] = {
+    {"mnRsUpwards", "Wärmestrom aufwärts", 0.10, 0.04},
+    {"mnRsHorizontal", "Wärmestrom horizontal", 0.13, 0.04},
+    {"mnRsDownwards", "Wärmestrom abwärts", 0.17, 0.04},
+    {"mnRsUpwardsEqual", "Wärmestrom aufwärts (Rsi=Rse)", 0.10, 0.10},
+    {"mnRsHorizontalEqual", "Wärmestrom horizontal (Rsi=Rse)", 0.13, 0.13},
+    {"mnRsDownwardsEqual", "Wärmestrom abwärts (Rsi=Rse)", 0.17, 0.17},
+};
+
+// General number format with the decimal comma, whatever the locale.
+QString generalText(double value)
+{
+    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool parseNumber(QString text, double &value)
+{
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+TKXCurrency rounded(double value) { return TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale)); }
+
+QLabel *label(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setObjectName(name);
+    return caption;
+}
+
+QAction *menuItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+TKXBPConstructionLayer *topLevelOf(TKXBPConstructionLayer *layer)
+{
+    if (!layer)
+        return nullptr;
+    auto *parentLayer = qobject_cast<TKXBPConstructionLayer *>(layer->oParent());
+    return parentLayer ? parentLayer : layer;
+}
+
+} // namespace
+
+QLineEdit *TFormKXBPGuiConstruction::oEdit(const QString &name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormKXBPGuiConstruction"));
+    setWindowTitle(QStringLiteral("Schichtaufbau"));
+    m_pages = new QTabWidget(oGetPanelMain());
+    m_pages->setObjectName(QStringLiteral("AdvPageControl"));
+    oGetPanelLayout()->addWidget(m_pages);
+    m_readOnlyLabel = label(QString(), QStringLiteral("Label_ReadOnly"), oGetToolBar());
+    oGetToolBar()->addWidget(m_readOnlyLabel);
+
+    // --- "Allgemein"
+    auto *general = new QWidget;
+    general->setObjectName(QStringLiteral("TabSheet_General"));
+    auto *generalLayout = new QVBoxLayout(general);
+    auto *generalTools = new QToolBar(general);
+    generalTools->setObjectName(QStringLiteral("AdvToolBar_Construction"));
+    m_postConstruction = new QToolButton(generalTools);
+    m_postConstruction->setObjectName(QStringLiteral("AdvToolBarButton_Post"));
+    m_postConstruction->setText(QStringLiteral("Eingabe übernehmen"));
+    m_postConstruction->setFocusPolicy(Qt::NoFocus);
+    generalTools->addWidget(m_postConstruction);
+    connect(m_postConstruction, &QToolButton::clicked, this, &TFormKXBPGuiConstruction::AdvToolBarButton_PostClick);
+    auto *generalMenuButton = new QToolButton(generalTools);
+    generalMenuButton->setObjectName(QStringLiteral("AdvToolBarButton_ConstructionMenu"));
+    generalMenuButton->setText(QStringLiteral("Menü"));
+    generalMenuButton->setPopupMode(QToolButton::InstantPopup);
+    generalTools->addWidget(generalMenuButton);
+    generalLayout->addWidget(generalTools);
+
+    auto *names = new QGroupBox(QStringLiteral("Allgemein"), general);
+    names->setObjectName(QStringLiteral("AdvGroupBox_General"));
+    auto *namesGrid = new QGridLayout(names);
+    m_name = oEdit(QStringLiteral("AdvEdit_aName"), names);
+    namesGrid->addWidget(label(QStringLiteral("Bezeichnung Bauteil"), QStringLiteral("Label_aName"), names), 0, 0);
+    namesGrid->addWidget(m_name, 0, 1);
+    generalLayout->addWidget(names);
+
+    auto *physics = new QGroupBox(QStringLiteral("Physikalische Eigenschaften"), general);
+    physics->setObjectName(QStringLiteral("AdvGroupBox_Physics"));
+    auto *physicsGrid = new QGridLayout(physics);
+    auto addRow = [physics, physicsGrid](const QString &caption, const QString &unit, QWidget *field, const QString &name) {
+        const int row = physicsGrid->rowCount();
+        physicsGrid->addWidget(label(caption, QStringLiteral("Label_") + name, physics), row, 0);
+        physicsGrid->addWidget(field, row, 1);
+        physicsGrid->addWidget(label(unit, QStringLiteral("Label_") + name + QStringLiteral("Unit"), physics), row, 2);
+    };
+    m_uValue = oEdit(QStringLiteral("AdvEdit_nUValue"), physics);
+    m_surfaceMass = oEdit(QStringLiteral("AdvEdit_nRho"), physics);
+    m_rsi = oEdit(QStringLiteral("AdvEdit_nRsi"), physics);
+    m_rse = oEdit(QStringLiteral("AdvEdit_nRse"), physics);
+    addRow(QStringLiteral("U-Wert"), QStringLiteral("[W/m²K]"), m_uValue, QStringLiteral("nUValue"));
+    addRow(QStringLiteral("Flächengewicht"), QStringLiteral("[kg/m²]"), m_surfaceMass, QStringLiteral("nRho"));
+    addRow(QStringLiteral("Rsi"), QStringLiteral("[m²K/W]"), m_rsi, QStringLiteral("nRsi"));
+    addRow(QStringLiteral("Rse"), QStringLiteral("[m²K/W]"), m_rse, QStringLiteral("nRse"));
+    m_resistanceMenu = new QMenu(this);
+    m_resistanceMenu->setObjectName(QStringLiteral("PopupMenu_Resistances"));
+    for (const Resistances &entry : kResistances) {
+        QAction *action = menuItem(m_resistanceMenu, QLatin1String(entry.name), QString::fromUtf8(entry.caption));
+        const double rsi = entry.rsi;
+        const double rse = entry.rse;
+        connect(action, &QAction::triggered, this, [this, rsi, rse] { pSetResistances(rsi, rse); });
+    }
+    m_resistanceButton = new QToolButton(physics);
+    m_resistanceButton->setObjectName(QStringLiteral("AdvButton_Resistances"));
+    m_resistanceButton->setText(QStringLiteral("..."));
+    m_resistanceButton->setMenu(m_resistanceMenu);
+    m_resistanceButton->setPopupMode(QToolButton::InstantPopup);
+    physicsGrid->addWidget(m_resistanceButton, physicsGrid->rowCount() - 1, 3);
+    m_description = new QPlainTextEdit(physics);
+    m_description->setObjectName(QStringLiteral("Memo_aDescription"));
+    addRow(QStringLiteral("Beschreibung"), QString(), m_description, QStringLiteral("aDescription"));
+    generalLayout->addWidget(physics);
+    m_pages->addTab(general, QStringLiteral("Allgemein"));
+
+    // --- "Schichtaufbau"
+    auto *layersPage = new QWidget;
+    layersPage->setObjectName(QStringLiteral("TabSheet_Layers"));
+    auto *layersLayout = new QVBoxLayout(layersPage);
+    layersLayout->addWidget(label(QStringLiteral("Schichtaufbau von Innen nach Außen"), QStringLiteral("Label_Layers"), layersPage));
+
+    m_layerMenu = new QMenu(this);
+    m_layerMenu->setObjectName(QStringLiteral("PopupMenu_Layers"));
+    {
+        KXPopupMenu items;
+        auto add = [&items](const QString &name, const QString &caption, std::function<void()> handler) {
+            KXPopupMenuItem item;
+            item.name = name;
+            item.caption = caption;
+            item.handler = std::move(handler);
+            items.append(std::move(item));
+        };
+        add(kAddLayer, QStringLiteral("Schicht hinzufügen"), [this] { mnAddLayerClick(); });
+        add(kAddMaterial, QStringLiteral("neuen Baustoff zur aktiven Schicht hinzufügen"), [this] { mnAddMaterialClick(); });
+        add(kDeleteLayer, QStringLiteral("Schicht / Baustoff löschen"), [this] { AdvToolBarButton_DeleteClick(); });
+        KXPopupMenuItem separator;
+        separator.caption = QStringLiteral("-");
+        items.append(std::move(separator));
+        add(kMoveUp, QStringLiteral("Verschieben nach oben"), [this] { AdvToolBarButton_UpClick(); });
+        add(kMoveDown, QStringLiteral("Verschieben nach unten"), [this] { AdvToolBarButton_DownClick(); });
+        add(kProtocol, QStringLiteral("Berechnungsprotokoll"), [this] { mnProtocolClick(); });
+        for (const KXPopupMenuItem &item : items.items()) {
+            if (item.bIsSeparator()) {
+                m_layerMenu->addSeparator();
+                continue;
+            }
+            QAction *action = menuItem(m_layerMenu, item.name, item.caption);
+            connect(action, &QAction::triggered, this, item.handler);
+        }
+    }
+    connect(m_layerMenu, &QMenu::aboutToShow, this, &TFormKXBPGuiConstruction::pUpdateLayerMenu);
+
+    auto *layerTools = new QToolBar(layersPage);
+    layerTools->setObjectName(QStringLiteral("AdvToolBar_Layers"));
+    auto *insertMenu = new QMenu(this);
+    insertMenu->setObjectName(QStringLiteral("PopupMenu_Insert"));
+    connect(menuItem(insertMenu, QStringLiteral("mnInsertLayer"), QStringLiteral("Schicht hinzufügen")), &QAction::triggered, this,
+            &TFormKXBPGuiConstruction::mnAddLayerClick);
+    connect(menuItem(insertMenu, QStringLiteral("mnInsertMaterial"), QStringLiteral("neuen Baustoff zur aktiven Schicht hinzufügen")),
+            &QAction::triggered, this, &TFormKXBPGuiConstruction::mnAddMaterialClick);
+    m_insert = layerTools->addAction(QStringLiteral("Neu"));
+    m_insert->setObjectName(QStringLiteral("AdvToolBarButton_Insert"));
+    m_insert->setMenu(insertMenu);
+    connect(m_insert, &QAction::triggered, this, [this] { m_insert->menu()->popup(mapToGlobal(QPoint(0, 0))); });
+    QAction *menu = layerTools->addAction(QStringLiteral("Menü"));
+    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
+    menu->setMenu(m_layerMenu);
+    m_delete = layerTools->addAction(QStringLiteral("Löschen"));
+    m_delete->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
+    connect(m_delete, &QAction::triggered, this, &TFormKXBPGuiConstruction::AdvToolBarButton_DeleteClick);
+    m_up = layerTools->addAction(QStringLiteral("Nach oben"));
+    m_up->setObjectName(QStringLiteral("AdvToolBarButton_Up"));
+    connect(m_up, &QAction::triggered, this, &TFormKXBPGuiConstruction::AdvToolBarButton_UpClick);
+    m_down = layerTools->addAction(QStringLiteral("Nach unten"));
+    m_down->setObjectName(QStringLiteral("AdvToolBarButton_Down"));
+    connect(m_down, &QAction::triggered, this, &TFormKXBPGuiConstruction::AdvToolBarButton_DownClick);
+    m_postLayer = layerTools->addAction(QStringLiteral("Eingabe übernehmen"));
+    m_postLayer->setObjectName(QStringLiteral("AdvToolBarButton_PostLayer"));
+    connect(m_postLayer, &QAction::triggered, this, &TFormKXBPGuiConstruction::AdvToolBarButton_PostLayerClick);
+    layersLayout->addWidget(layerTools);
+
+    m_grid = new QTableWidget(layersPage);
+    m_grid->setObjectName(QStringLiteral("AdvStringGrid_Layers"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_layerMenu->popup(m_grid->viewport()->mapToGlobal(at)); });
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &TFormKXBPGuiConstruction::GridClick);
+    layersLayout->addWidget(m_grid, 1);
+
+    auto *details = new QHBoxLayout;
+    auto *layerGeneral = new QGroupBox(QStringLiteral("Allgemein"), layersPage);
+    layerGeneral->setObjectName(QStringLiteral("AdvGroupBox_Layer"));
+    auto *layerGrid = new QGridLayout(layerGeneral);
+    auto addLayerRow = [](QGroupBox *box, QGridLayout *grid, const QString &caption, const QString &unit, QWidget *field) {
+        const int row = grid->rowCount();
+        grid->addWidget(label(caption, QStringLiteral("Label_") + field->objectName(), box), row, 0);
+        grid->addWidget(field, row, 1);
+        grid->addWidget(label(unit, QStringLiteral("Label_") + field->objectName() + QStringLiteral("Unit"), box), row, 2);
+    };
+    m_layerName = oEdit(QStringLiteral("AdvEdit_LayerName"), layerGeneral);
+    m_thickness = oEdit(QStringLiteral("AdvEdit_Thickness"), layerGeneral);
+    m_layerUValue = oEdit(QStringLiteral("AdvEdit_LayerUValue"), layerGeneral);
+    m_layerSurfaceMass = oEdit(QStringLiteral("AdvEdit_LayerSurfaceMass"), layerGeneral);
+    addLayerRow(layerGeneral, layerGrid, QStringLiteral("Bezeichnung Baustoff"), QString(), m_layerName);
+    addLayerRow(layerGeneral, layerGrid, QStringLiteral("Dicke"), QStringLiteral("[cm]"), m_thickness);
+    addLayerRow(layerGeneral, layerGrid, QStringLiteral("UWert"), QStringLiteral("[W/m²K]"), m_layerUValue);
+    addLayerRow(layerGeneral, layerGrid, QStringLiteral("Flächengewicht"), QStringLiteral("[kg/m²]"), m_layerSurfaceMass);
+    m_layerUValue->setReadOnly(true);
+    m_layerSurfaceMass->setReadOnly(true);
+    details->addWidget(layerGeneral);
+
+    auto *frames = new QGroupBox(QStringLiteral("Angaben für Rahmenkonstruktionen / Aufbauten mit inhomogenen Schichten"), layersPage);
+    frames->setObjectName(QStringLiteral("AdvGroupBox_Inhomogeneous"));
+    auto *framesGrid = new QGridLayout(frames);
+    m_width = oEdit(QStringLiteral("AdvEdit_Width"), frames);
+    m_orientation = new QComboBox(frames);
+    m_orientation->setObjectName(QStringLiteral("AdvComboBox_Orientation"));
+    m_orientation->addItems({QStringLiteral("0"), QStringLiteral("90")});
+    addLayerRow(frames, framesGrid, QStringLiteral("Breite / Anteil"), QStringLiteral("[-]"), m_width);
+    addLayerRow(frames, framesGrid, QStringLiteral("Orientierung "), QStringLiteral("[°]"), m_orientation);
+    details->addWidget(frames);
+
+    auto *sectionBox = new QVBoxLayout;
+    auto *sides = new QHBoxLayout;
+    sides->addWidget(label(QStringLiteral("innen"), QStringLiteral("Label_SectionInside"), layersPage));
+    sides->addStretch();
+    sides->addWidget(label(QStringLiteral("außen"), QStringLiteral("Label_SectionOutside"), layersPage));
+    sectionBox->addLayout(sides);
+    m_sectionView = label(QString(), QStringLiteral("Image_Construction"), layersPage);
+    m_sectionView->setFixedSize(200, 120);
+    sectionBox->addWidget(m_sectionView);
+    details->addLayout(sectionBox);
+
+    auto *layerPhysics = new QGroupBox(QStringLiteral("Physikalische Daten"), layersPage);
+    layerPhysics->setObjectName(QStringLiteral("AdvGroupBox_LayerPhysics"));
+    auto *layerPhysicsGrid = new QGridLayout(layerPhysics);
+    m_lambda = oEdit(QStringLiteral("AdvEdit_Lambda"), layerPhysics);
+    m_my1 = oEdit(QStringLiteral("AdvEdit_My1"), layerPhysics);
+    m_my2 = oEdit(QStringLiteral("AdvEdit_My2"), layerPhysics);
+    m_rho = oEdit(QStringLiteral("AdvEdit_Rho"), layerPhysics);
+    m_r = oEdit(QStringLiteral("AdvEdit_R"), layerPhysics);
+    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("Lambda"), QStringLiteral("[W/(mK)]"), m_lambda);
+    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("My1"), QString(), m_my1);
+    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("My2"), QString(), m_my2);
+    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("Rho"), QString(), m_rho);
+    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("R"), QString(), m_r);
+    m_wood = new QCheckBox(QStringLiteral("Holz"), layerPhysics);
+    m_wood->setObjectName(QStringLiteral("CheckBox_Wood"));
+    m_woodBased = new QCheckBox(QStringLiteral("Holzwerkstoff"), layerPhysics);
+    m_woodBased->setObjectName(QStringLiteral("CheckBox_WoodBased"));
+    m_capillaries = new QCheckBox(QStringLiteral("wasseraufnahmefähig"), layerPhysics);
+    m_capillaries->setObjectName(QStringLiteral("CheckBox_bCapillaries"));
+    for (QCheckBox *box : {m_wood, m_woodBased, m_capillaries}) {
+        box->setEnabled(false);
+        layerPhysicsGrid->addWidget(box, layerPhysicsGrid->rowCount(), 0, 1, 3);
+    }
+    for (QLineEdit *edit : {m_lambda, m_my1, m_my2, m_rho, m_r})
+        edit->setReadOnly(true);
+    details->addWidget(layerPhysics);
+    layersLayout->addLayout(details);
+    m_pages->addTab(layersPage, QStringLiteral("Schichtaufbau"));
+
+    // --- "Temperaturverlauf"
+    auto *temperaturePage = new QWidget;
+    temperaturePage->setObjectName(QStringLiteral("TabSheet_Temperatures"));
+    auto *temperatureLayout = new QVBoxLayout(temperaturePage);
+    auto *temperatureSides = new QHBoxLayout;
+    temperatureSides->addWidget(label(QStringLiteral("innen"), QStringLiteral("Label_TemperatureInside"), temperaturePage));
+    temperatureSides->addStretch();
+    temperatureSides->addWidget(label(QStringLiteral("außen"), QStringLiteral("Label_TemperatureOutside"), temperaturePage));
+    temperatureLayout->addLayout(temperatureSides);
+    m_temperatureView = label(QString(), QStringLiteral("Image_Temperature"), temperaturePage);
+    m_temperatureView->setFixedSize(500, 300);
+    temperatureLayout->addWidget(m_temperatureView, 1);
+    m_pages->addTab(temperaturePage, QStringLiteral("Temperaturverlauf"));
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            pDrawSection();
+        else if (index == 2)
+            pDrawTemperatures();
+    });
+
+    // Leaving a field writes it and commits the commands; typing into one switches them to editing.
+    for (QLineEdit *edit : {m_name, m_uValue, m_surfaceMass, m_rsi, m_rse, m_layerName, m_thickness, m_width}) {
+        connect(edit, &QLineEdit::textEdited, this, &TFormKXBPGuiConstruction::pChanged);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteField(edit); });
+    }
+    connect(m_description, &QPlainTextEdit::textChanged, this, &TFormKXBPGuiConstruction::pChanged);
+    connect(m_orientation, &QComboBox::activated, this, [this] {
+        pChanged();
+        pWriteField(m_orientation);
+    });
+    resize(900, 700);
+}
+
+TKXBPConstruction *TFormKXBPGuiConstruction::oConstruction() const
+{
+    return qobject_cast<TKXBPConstruction *>(oGetBusinessObject());
+}
+
+TKXBPConstructionLayer *TFormKXBPGuiConstruction::oSelectedLayer() const
+{
+    return qobject_cast<TKXBPConstructionLayer *>(oGetGridObject(m_grid));
+}
+
+void TFormKXBPGuiConstruction::pSetColumns()
+{
+    PageHelpers::pGridColumnsFromList(m_grid, kGridColumns);
+    // The first column holds the layer object only.
+    m_grid->setColumnHidden(0, true);
+}
+
+void TFormKXBPGuiConstruction::resizeEvent(QResizeEvent *event)
+{
+    TFormsModToolbox::resizeEvent(event);
+    pSetColumns();
+}
+
+void TFormKXBPGuiConstruction::pFillLayerRow(int row, const TKXBPConstructionLayer *layer)
+{
+    auto cell = [this, row](int column, const QString &text, bool right) {
+        auto *item = m_grid->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            m_grid->setItem(row, column, item);
+        }
+        item->setText(text);
+        if (right)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
+    cell(1, QString::number(layer->GetiTreeNode()), true);
+    cell(2, layer->GetaName(), false);
+    cell(3, generalText(layer->GetnThickness().toDouble()), true);
+    const double lambda = layer->oGetMaterial() ? layer->oGetMaterial()->GetnLambda().toDouble() : 0.0;
+    cell(4, lambda == 0.0 ? QStringLiteral("-") : generalText(lambda), true);
+}
+
+void TFormKXBPGuiConstruction::pAddRow(TKXBPConstructionLayer *layer)
+{
+    pAddGridObject(m_grid, layer);
+    pFillLayerRow(m_grid->rowCount() - 1, layer);
+}
+
+int TFormKXBPGuiConstruction::iRowOf(const TKXBPConstructionLayer *layer) const
+{
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        if (oGetGridObject(m_grid, row) == layer)
+            return row;
+    return -1;
+}
+
+void TFormKXBPGuiConstruction::pLoadFromObject()
+{
+    TKXBPConstruction *construction = oConstruction();
+    pApplyGridStyle(m_grid);
+    m_loading = true;
+    pClearGridObjects(m_grid);
+    pSetColumns();
+    if (construction) {
+        m_name->setText(construction->GetaName());
+        m_uValue->setText(generalText(construction->GetnUValue().toDouble()));
+        m_surfaceMass->setText(generalText(construction->GetnRho().toDouble()));
+        m_rsi->setText(generalText(construction->GetnRsi().toDouble()));
+        m_rse->setText(generalText(construction->GetnRse().toDouble()));
+        m_description->setPlainText(construction->GetaDescription());
+        const QList<TKXBPConstructionLayer *> layers = construction->layers();
+        for (TKXBPConstructionLayer *layer : layers) {
+            pAddRow(layer);
+            for (TKXBPConstructionLayer *subLayer : layer->subLayers())
+                pAddRow(subLayer);
+        }
+        m_pages->setCurrentIndex(layers.isEmpty() ? 0 : 1);
+    } else {
+        for (QLineEdit *edit : {m_name, m_uValue, m_surfaceMass, m_rsi, m_rse})
+            edit->clear();
+        m_description->clear();
+    }
+    pDrawSection();
+    pDrawTemperatures();
+    if (m_grid->rowCount() > 0)
+        m_grid->setCurrentCell(0, 1);
+    else
+        m_grid->setCurrentCell(-1, -1);
+    m_readOnly = construction && construction->GetbReadOnly();
+    pRefreshValues();
+    pApplyReadOnly();
+    pSetAction(true);
+    m_loading = false;
+    pShowLayerDetails();
+}
+
+void TFormKXBPGuiConstruction::GridClick()
+{
+    if (!m_loading)
+        pShowLayerDetails();
+}
+
+void TFormKXBPGuiConstruction::pShowLayerDetails()
+{
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    for (QLineEdit *edit : {m_layerName, m_thickness, m_width, m_lambda, m_my1, m_my2, m_rho, m_r})
+        edit->clear();
+    m_orientation->setCurrentIndex(-1);
+    m_capillaries->setChecked(false);
+    m_thickness->setEnabled(false);
+    m_width->setEnabled(false);
+    m_orientation->setEnabled(false);
+    TKXBPConstructionLayer *layer = oSelectedLayer();
+    TKXBPConstruction *construction = oConstruction();
+    if (layer) {
+        m_layerName->setText(layer->GetaName());
+        m_thickness->setText(generalText(layer->GetnThickness().toDouble()));
+        m_width->setText(generalText(layer->GetnWidth().toDouble()));
+        m_orientation->setCurrentIndex(layer->GetnOrientation() != TKXCurrency() ? 1 : 0);
+        if (const TKXBPMaterial *material = layer->oGetMaterial()) {
+            m_lambda->setText(generalText(material->GetnLambda().toDouble()));
+            m_my1->setText(generalText(material->GetnMy1().toDouble()));
+            m_my2->setText(generalText(material->GetnMy2().toDouble()));
+            m_rho->setText(generalText(material->GetnRho().toDouble()));
+            m_capillaries->setChecked(material->GetbCapillaries());
+        }
+        if (!m_readOnly) {
+            m_thickness->setEnabled(!qobject_cast<TKXBPConstructionLayer *>(layer->oParent()));
+            const bool inhomogeneous = construction && construction->bHasSubLayers();
+            m_width->setEnabled(inhomogeneous);
+            m_orientation->setEnabled(inhomogeneous);
+        }
+    }
+    m_layerName->setEnabled(!m_readOnly && layer);
+    m_loading = wasLoading;
+}
+
+void TFormKXBPGuiConstruction::pRefreshValues()
+{
+    TKXBPConstruction *construction = oConstruction();
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    const QString u = construction ? generalText(construction->GetnUValue().toDouble()) : QStringLiteral("0");
+    const QString mass = construction ? generalText(construction->GetnRho().toDouble()) : QStringLiteral("0");
+    m_layerUValue->setText(u);
+    // The U-value field shows the computed value; without layers it is the stored one the user edits.
+    if (!m_uValue->hasFocus())
+        m_uValue->setText(u);
+    m_layerSurfaceMass->setText(mass);
+    if (!m_surfaceMass->hasFocus())
+        m_surfaceMass->setText(mass);
+    m_loading = wasLoading;
+}
+
+void TFormKXBPGuiConstruction::pApplyReadOnly()
+{
+    TKXBPConstruction *construction = oConstruction();
+    const bool editable = !m_readOnly;
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_name, m_surfaceMass, m_rsi, m_rse, m_description, m_thickness,
+                                                           m_resistanceButton, m_layerName})
+        widget->setEnabled(editable);
+    for (QAction *action : {m_insert, m_delete, m_up, m_down})
+        action->setEnabled(editable);
+    if (m_readOnly) {
+        m_width->setEnabled(false);
+        m_orientation->setEnabled(false);
+        m_postConstruction->setEnabled(false);
+        m_postLayer->setEnabled(false);
+    }
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(editable);
+    m_uValue->setEnabled(editable && construction && construction->layers().isEmpty());
+    m_readOnlyLabel->setText(m_readOnly ? kReadOnlyMessage : QString());
+}
+
+void TFormKXBPGuiConstruction::pSetAction(bool committed)
+{
+    const bool editable = !m_readOnly;
+    m_postConstruction->setEnabled(!committed && editable);
+    m_postLayer->setEnabled(!committed && editable);
+    for (QAction *action : {m_insert, m_delete, m_up, m_down})
+        action->setEnabled(committed && editable);
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(editable);
+    // A sub-layer's thickness is its layer's: only a top-level layer's field is ever editable.
+    const TKXBPConstructionLayer *layer = oSelectedLayer();
+    m_thickness->setEnabled(editable && layer && !qobject_cast<TKXBPConstructionLayer *>(layer->oParent()));
+    m_layerName->setEnabled(editable && layer);
+}
+
+void TFormKXBPGuiConstruction::pChanged()
+{
+    if (!m_loading)
+        pSetAction(false);
+}
+
+void TFormKXBPGuiConstruction::pWriteField(QWidget *field)
+{
+    TKXBPConstruction *construction = oConstruction();
+    if (!construction || m_loading || m_readOnly)
+        return;
+    // The construction reports each change; the window shows it itself and is not reloaded meanwhile.
+    const QScopedValueRollback<bool> writing(m_writing, true);
+    TKXBPConstructionLayer *layer = oSelectedLayer();
+    double value = 0.0;
+    auto number = [&value](QLineEdit *edit) { return parseNumber(edit->text(), value); };
+    if (field == m_name) {
+        if (construction->GetaName() != m_name->text())
+            construction->SetaName(m_name->text());
+    } else if (field == m_uValue) {
+        if (number(m_uValue))
+            construction->SetnUValue(rounded(value));
+    } else if (field == m_surfaceMass) {
+        // The surface mass is computed from the layers; the construction ignores what is written.
+        if (number(m_surfaceMass))
+            construction->SetnRho(rounded(value));
+    } else if (field == m_rsi || field == m_rse) {
+        if (number(static_cast<QLineEdit *>(field))) {
+            if (field == m_rsi)
+                construction->SetnRsi(rounded(value));
+            else
+                construction->SetnRse(rounded(value));
+        }
+        pRefreshValues();
+    } else if (field == m_description) {
+        if (construction->GetaDescription() != m_description->toPlainText())
+            construction->SetaDescription(m_description->toPlainText());
+    } else if (field == m_layerName) {
+        if (layer && layer->GetaName() != m_layerName->text()) {
+            layer->SetaName(m_layerName->text());
+            if (QTableWidgetItem *item = m_grid->item(m_grid->currentRow(), 2))
+                item->setText(layer->GetaName());
+        }
+    } else if (field == m_thickness) {
+        if (layer && number(m_thickness)) {
+            const TKXCurrency thickness = rounded(value);
+            layer->SetnThickness(thickness);
+            for (TKXBPConstructionLayer *subLayer : layer->subLayers())
+                subLayer->SetnThickness(thickness);
+            for (TKXBPConstructionLayer *changed : QList<TKXBPConstructionLayer *>{layer} + layer->subLayers())
+                if (const int row = iRowOf(changed); row >= 0)
+                    pFillLayerRow(row, changed);
+            pDrawSection();
+            pRefreshValues();
+        }
+    } else if (field == m_width) {
+        if (layer && number(m_width)) {
+            layer->SetnWidth(rounded(value));
+            pRefreshValues();
+        }
+    } else if (field == m_orientation) {
+        if (layer && m_orientation->currentIndex() >= 0) {
+            const TKXCurrency orientation = m_orientation->currentIndex() == 1 ? kOrientation90 : TKXCurrency();
+            layer->SetnOrientation(orientation);
+            for (TKXBPConstructionLayer *subLayer : layer->subLayers())
+                subLayer->SetnOrientation(orientation);
+            pRefreshValues();
+        }
+    }
+    pSetAction(true);
+}
+
+void TFormKXBPGuiConstruction::pSetResistances(double rsi, double rse)
+{
+    if (m_readOnly)
+        return;
+    m_rsi->setText(generalText(rsi));
+    m_rse->setText(generalText(rse));
+    pWriteField(m_rsi);
+    pWriteField(m_rse);
+}
+
+void TFormKXBPGuiConstruction::pCommit()
+{
+    pWriteField(m_name);
+    pWriteField(m_description);
+}
+
+void TFormKXBPGuiConstruction::AdvToolBarButton_PostClick()
+{
+    focusNextChild();
+    // Without a window system the focus moves nothing: the construction's fields are written here as well.
+    for (QWidget *field : std::initializer_list<QWidget *>{m_name, m_uValue, m_rsi, m_rse, m_description})
+        pWriteField(field);
+    pSetAction(true);
+}
+
+void TFormKXBPGuiConstruction::AdvToolBarButton_PostLayerClick()
+{
+    focusNextChild();
+    for (QWidget *field : std::initializer_list<QWidget *>{m_layerName, m_thickness, m_width})
+        pWriteField(field);
+}
+
+namespace {
+
+int layerCount(const TKXBPConstruction *construction)
+{
+    int count = 0;
+    for (const TKXBPConstructionLayer *layer : construction->layers())
+        count += 1 + int(layer->subLayers().size());
+    return count;
+}
+
+} // namespace
+
+void TFormKXBPGuiConstruction::pAddLayerBelow(TKXDBObject *parent)
+{
+    TKXBPConstruction *construction = oConstruction();
+    if (!construction || !parent || m_readOnly)
+        return;
+    const bool wasModified = construction->bModified();
+    const int before = layerCount(construction);
+    parent->OnAddChild(this);
+    // A layer given up for want of a material leaves the construction as it was.
+    if (layerCount(construction) == before)
+        construction->SetbModified(wasModified);
+}
+
+void TFormKXBPGuiConstruction::mnAddLayerClick()
+{
+    pAddLayerBelow(oConstruction());
+    if (m_thickness->isEnabled())
+        m_thickness->setFocus();
+}
+
+void TFormKXBPGuiConstruction::mnAddMaterialClick()
+{
+    TKXBPConstructionLayer *layer = topLevelOf(oSelectedLayer());
+    if (!layer)
+        return;
+    pAddLayerBelow(layer);
+    if (m_thickness->isEnabled())
+        m_thickness->setFocus();
+}
+
+void TFormKXBPGuiConstruction::pNewLayer(TKXDBObject *parent)
+{
+    TKXBPConstruction *construction = oConstruction();
+    if (!construction || !parent)
+        return;
+    TKXBPConstructionLayer *layer = nullptr;
+    const QList<TKXDBObject *> children = parent->children();
+    for (auto it = children.crbegin(); it != children.crend() && !layer; ++it)
+        layer = qobject_cast<TKXBPConstructionLayer *>(*it);
+    if (!layer)
+        return;
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    pAddRow(layer);
+    m_loading = wasLoading;
+
+    // While the editor is open the construction's factory is the catalogue's; otherwise one is made for the pick.
+    std::unique_ptr<TKXBPFactory, void (*)(TKXBPFactory *)> own(nullptr, [](TKXBPFactory *factory) { kxFree(factory); });
+    auto *catalogue = qobject_cast<TKXBPFactory *>(construction->oGetFactory());
+    if (!catalogue) {
+        own.reset(oMakeCatalogueFactory());
+        catalogue = own.get();
+    }
+    auto *material = catalogue ? qobject_cast<TKXBPMaterial *>(catalogue->oSelectMaterial()) : nullptr;
+    if (!material) {
+        // Its row goes first: the grid must never hold a freed layer.
+        if (const int row = iRowOf(layer); row >= 0)
+            m_grid->removeRow(row);
+        parent->pRemoveChild(layer);
+        kxFree(layer);
+        pLoadFromObject();
+        return;
+    }
+    // The layer takes the whole catalogue record with its identity: the list row the picker showed carries
+    // only some columns, and saving the layer must write nothing empty over the catalogue's material. While
+    // the editor is open the layer is unbound, so the record is read through the picker's material.
+    if (material->GetiID() > 0)
+        material->pLoad();
+    if (TKXBPMaterial *copy = layer->oGetMaterial()) {
+        material->TKXDBObject::AssignTo(copy);
+        copy->SetiID(material->GetiID());
+        copy->SetaGUID(material->GetaGUID());
+    }
+    layer->SetaName(material->GetaName());
+    if (auto *parentLayer = qobject_cast<TKXBPConstructionLayer *>(parent)) {
+        layer->SetnThickness(parentLayer->GetnThickness());
+        layer->SetnOrientation(parentLayer->GetnOrientation());
+    }
+    pLoadFromObject();
+    // The new layer's row: the last one for a layer, the last of its family for a sub-layer.
+    if (const int row = iRowOf(layer); row >= 0)
+        m_grid->setCurrentCell(row, 1);
+}
+
+void TFormKXBPGuiConstruction::AdvToolBarButton_DeleteClick()
+{
+    TKXBPConstructionLayer *layer = oSelectedLayer();
+    if (!layer || m_readOnly)
+        return;
+    bool deleted = false;
+    layer->pDeleteConfirmed(nullptr, deleted);
+    pLoadFromObject();
+}
+
+void TFormKXBPGuiConstruction::pMove(bool up)
+{
+    TKXBPConstructionLayer *layer = oSelectedLayer();
+    // Sub-layers stay where they are: only whole layers move.
+    if (!layer || m_readOnly || !qobject_cast<TKXBPConstruction *>(layer->oParent()))
+        return;
+    const int row = m_grid->currentRow();
+    if (up)
+        layer->pMoveUp();
+    else
+        layer->pMoveDown();
+    pLoadFromObject();
+    pDrawSection();
+    const int target = iRowOf(layer);
+    if (target >= 0)
+        m_grid->setCurrentCell(target, 1);
+    else if (row >= 0 && row < m_grid->rowCount())
+        m_grid->setCurrentCell(row, 1);
+}
+
+void TFormKXBPGuiConstruction::AdvToolBarButton_UpClick() { pMove(true); }
+
+void TFormKXBPGuiConstruction::AdvToolBarButton_DownClick() { pMove(false); }
+
+void TFormKXBPGuiConstruction::mnProtocolClick()
+{
+    TKXBPConstruction *construction = oConstruction();
+    if (!construction)
+        return;
+    // Reading the U-value computes it and writes the protocol anew.
+    construction->GetnUValue();
+    auto *protocol = new TFormsysProtokoll(this);
+    protocol->pSetLines(construction->protocol());
+    TKXBAFormObject::iRunModalWindow(protocol);
+    delete protocol;
+}
+
+void TFormKXBPGuiConstruction::pUpdateLayerMenu()
+{
+    auto item = [this](const QString &name) { return m_layerMenu->findChild<QAction *>(name); };
+    item(kAddLayer)->setEnabled(m_insert->isEnabled());
+    item(kAddMaterial)->setEnabled(m_insert->isEnabled() && oSelectedLayer());
+    item(kDeleteLayer)->setEnabled(m_delete->isEnabled() && oSelectedLayer());
+    item(kMoveUp)->setEnabled(m_up->isEnabled());
+    item(kMoveDown)->setEnabled(m_down->isEnabled());
+    item(kProtocol)->setEnabled(true);
+}
+
+void TFormKXBPGuiConstruction::accept()
+{
+    TKXBPConstruction *construction = oConstruction();
+    if (!construction || m_readOnly) {
+        reject();
+        return;
+    }
+    AdvToolBarButton_PostClick();
+    construction->pSave();
+    // A refused save keeps the editor open with what was entered.
+    if (!construction->strWriteError().isEmpty()) {
+        pShowErrorDialog(windowTitle(), QStringLiteral("Der Aufbau konnte nicht gespeichert werden."), construction->strWriteError());
+        return;
+    }
+    TFormsModToolbox::accept();
+}
+
+void TFormKXBPGuiConstruction::pDrawSection()
+{
+    m_section = QImage(m_sectionView->size().expandedTo(QSize(200, 120)), QImage::Format_RGB32);
+    ConstructionDrawing::pDrawConstruction(oConstruction(), m_section, true);
+    m_sectionView->setPixmap(QPixmap::fromImage(m_section));
+}
+
+void TFormKXBPGuiConstruction::pDrawTemperatures()
+{
+    m_temperature = QImage(m_temperatureView->size().expandedTo(QSize(500, 300)), QImage::Format_RGB32);
+    ConstructionDrawing::pDrawTemperatureProfile(oConstruction(), m_temperature);
+    m_temperatureView->setPixmap(QPixmap::fromImage(m_temperature));
+}
+
+#include "moc_ConstructionWindow.cpp"

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "TFormsModToolbox.h"
+
+#include <QImage>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TKXBPConstruction;
+class TKXBPConstructionLayer;
+class TKXDBObject;
+
+// The layered-construction editor "Schichtaufbau": the construction's name, U-value (only without layers),
+// surface resistances and description; the layers from the inside to the outside with their sub-layers,
+// the details of the selected one, the section and the temperature line; the U-value protocol.
+class TFormKXBPGuiConstruction : public TFormsModToolbox
+{
+    Q_OBJECT
+public:
+    TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject *adapter);
+
+    void pLoadFromObject() override;
+    void pCommit() override;
+    TKXBPConstruction *oConstruction() const;
+    TKXBPConstructionLayer *oSelectedLayer() const;
+    // Filling its controls or writing a field: the construction's reports need no reload then.
+    bool bLoading() const { return m_loading || m_writing; }
+
+    // A layer was made below parent (the construction or a layer): its material is picked from the material
+    // catalogue; without a choice the layer goes again.
+    void pNewLayer(TKXDBObject *parent);
+    // Commands enabled for the committed state (after leaving a field) or the editing state.
+    void pSetAction(bool committed);
+
+    QTableWidget *grid() const { return m_grid; }
+    QTabWidget *pages() const { return m_pages; }
+    QMenu *layerMenu() const { return m_layerMenu; }
+    QMenu *resistanceMenu() const { return m_resistanceMenu; }
+    const QImage &sectionImage() const { return m_section; }
+    const QImage &temperatureImage() const { return m_temperature; }
+
+public slots:
+    void mnAddLayerClick();
+    void mnAddMaterialClick();
+    void AdvToolBarButton_DeleteClick();
+    void AdvToolBarButton_UpClick();
+    void AdvToolBarButton_DownClick();
+    void mnProtocolClick();
+    void GridClick();
+    void AdvToolBarButton_PostClick();
+    void AdvToolBarButton_PostLayerClick();
+    void accept() override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLineEdit *oEdit(const QString &name, QWidget *parent);
+    void pSetColumns();
+    void pAddRow(TKXBPConstructionLayer *layer);
+    void pFillLayerRow(int row, const TKXBPConstructionLayer *layer);
+    void pShowLayerDetails();
+    void pRefreshValues();
+    void pApplyReadOnly();
+    void pDrawSection();
+    void pDrawTemperatures();
+    void pWriteField(QWidget *field);
+    void pChanged();
+    void pSetResistances(double rsi, double rse);
+    void pMove(bool up);
+    void pAddLayerBelow(TKXDBObject *parent);
+    void pUpdateLayerMenu();
+    int iRowOf(const TKXBPConstructionLayer *layer) const;
+
+    bool m_loading = false;
+    bool m_writing = false;
+    bool m_readOnly = false;
+    QTabWidget *m_pages;
+    QLineEdit *m_name;
+    QLineEdit *m_uValue;
+    QLineEdit *m_surfaceMass;
+    QLineEdit *m_rsi;
+    QLineEdit *m_rse;
+    QToolButton *m_resistanceButton;
+    QPlainTextEdit *m_description;
+    QToolButton *m_postConstruction;
+    QTableWidget *m_grid;
+    QAction *m_insert;
+    QAction *m_delete;
+    QAction *m_up;
+    QAction *m_down;
+    QAction *m_postLayer;
+    QLineEdit *m_layerName;
+    QLineEdit *m_thickness;
+    QLineEdit *m_layerUValue;
+    QLineEdit *m_layerSurfaceMass;
+    QLineEdit *m_width;
+    QComboBox *m_orientation;
+    QLineEdit *m_lambda;
+    QLineEdit *m_my1;
+    QLineEdit *m_my2;
+    QLineEdit *m_rho;
+    QLineEdit *m_r;
+    QCheckBox *m_wood;
+    QCheckBox *m_woodBased;
+    QCheckBox *m_capillaries;
+    QLabel *m_sectionView;
+    QLabel *m_temperatureView;
+    QLabel *m_readOnlyLabel;
+    QMenu *m_layerMenu;
+    QMenu *m_resistanceMenu;
+    QImage m_section;
+    QImage m_temperature;
+};

@@ -1,0 +1,643 @@
+#include "MaterialWindows.h"
+
+#include "KXPopupMenu.h"
+#include "MessageDialogs.h"
+#include "TKXBAObject.h"
+#include "TKXBPMaterial.h"
+#include "TKXBPMaterials.h"
+#include "TKXDBInterface.h"
+#include "TKXObjectFactory.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+int g_refreshInterval = 300;
+
+const QString kInsertItem = QStringLiteral("mnInsert");
+const QString kEditItem = QStringLiteral("mnEdit");
+const QString kDeleteItem = QStringLiteral("mnDelete");
+const QString kReadOnlyMessage = QStringLiteral("Dieser Baustoff kann nicht bearbeitet werden.");
+
+// The material's numbers shown in the tree, in column order after the name.
+constexpr const char *kColumns[] = {"nLambda", "nMy1", "nMy2", "nRho"};
+// The editor's numbers, each with its caption and unit.
+struct NumberField
+{
+    const char *property;
+    const char *caption;
+    const char *unit;
+};
+constexpr NumberField kNumbers[] = {{"nLambda", "Lambda", "[W/(mK)]"}, {"nMy1", "My1", "[-]"},
+                                    {"nMy2", "My2", "[-]"},            {"nRho", "Rho [kg/m³]", ""},
+                                    {"nSD", "alternativ sd-Wert", "[-]"}};
+
+QObject *itemObject(const QListWidgetItem *item)
+{
+    return item ? item->data(Qt::UserRole).value<QObject *>() : nullptr;
+}
+
+// The editor's numbers: general format with the decimal comma, whatever the locale.
+QString editText(const TKXCurrency &value)
+{
+    return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool parseNumber(QString text, double &value)
+{
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+void pFillMenu(QMenu *target, const KXPopupMenu &menu)
+{
+    target->clear();
+    for (const KXPopupMenuItem &item : menu.items()) {
+        if (item.bIsSeparator()) {
+            target->addSeparator();
+            continue;
+        }
+        QAction *action = target->addAction(item.caption);
+        action->setObjectName(item.name);
+        QObject::connect(action, &QAction::triggered, target, item.handler);
+    }
+}
+
+QLabel *label(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setObjectName(name);
+    return caption;
+}
+
+// The lists hold the catalogue's objects; a reload of the lists selects the same numbers again.
+void pFillList(QListWidget *list, const TKXDBObject *parent)
+{
+    const qint64 selected = list->currentItem() ? list->currentItem()->data(Qt::UserRole + 1).toLongLong() : -1;
+    list->clear();
+    if (!parent)
+        return;
+    for (TKXDBObject *child : parent->children()) {
+        auto *line = new QListWidgetItem(child->property("aName").toString(), list);
+        line->setData(Qt::UserRole, QVariant::fromValue<QObject *>(child));
+        line->setData(Qt::UserRole + 1, qint64(child->GetiID()));
+        if (selected >= 0 && child->GetiID() == selected)
+            list->setCurrentItem(line);
+    }
+}
+
+} // namespace
+
+// --- the material window ----------------------------------------------------------------------------------
+
+void TFormKXBPGuiMaterialsNew::setRefreshInterval(int milliseconds) { g_refreshInterval = milliseconds; }
+
+QString TFormKXBPGuiMaterialsNew::strNumberText(double value)
+{
+    const QString text = QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return text == QLatin1String("0") ? QStringLiteral("-") : text;
+}
+
+TFormKXBPGuiMaterialsNew::TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormKXBPGuiMaterialsNew"));
+    setWindowTitle(QStringLiteral("Baustoffe"));
+    QWidget *panel = oGetPanelMain();
+    auto *columns = new QHBoxLayout;
+    oGetPanelLayout()->addLayout(columns);
+
+    auto *filters = new QVBoxLayout;
+    filters->addWidget(label(QStringLiteral("Baustofftypen"), QStringLiteral("Label_Types"), panel));
+    m_types = new QListWidget(panel);
+    m_types->setObjectName(QStringLiteral("ListBox_Types"));
+    m_subTypes = new QListWidget(panel);
+    m_subTypes->setObjectName(QStringLiteral("ListBox_SubTypes"));
+    filters->addWidget(m_types);
+    filters->addWidget(m_subTypes);
+    filters->addWidget(label(QStringLiteral("Katalog"), QStringLiteral("Label_Catalogs"), panel));
+    m_catalogs = new QListWidget(panel);
+    m_catalogs->setObjectName(QStringLiteral("ListBox_Catalogs"));
+    filters->addWidget(m_catalogs);
+    auto *searchRow = new QHBoxLayout;
+    m_search = new QLineEdit(panel);
+    m_search->setObjectName(QStringLiteral("AdvEdit_Search"));
+    auto *search = new QPushButton(QStringLiteral("Suche"), panel);
+    search->setObjectName(QStringLiteral("AdvButton_Search"));
+    searchRow->addWidget(m_search);
+    searchRow->addWidget(search);
+    filters->addLayout(searchRow);
+    columns->addLayout(filters, 1);
+    connect(m_types, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxTypesClick);
+    connect(m_subTypes, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxFilterClick);
+    connect(m_catalogs, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxFilterClick);
+    connect(search, &QPushButton::clicked, this, &TFormKXBPGuiMaterialsNew::SearchClick);
+    connect(m_search, &QLineEdit::returnPressed, this, &TFormKXBPGuiMaterialsNew::SearchClick);
+
+    auto *entries = new QVBoxLayout;
+    auto *header = new QHBoxLayout;
+    header->addWidget(label(QStringLiteral("Baustoffe"), QStringLiteral("Label_Caption"), panel));
+    m_count = label(QStringLiteral("(0)"), QStringLiteral("Label_Count"), panel);
+    header->addWidget(m_count);
+    header->addStretch();
+    entries->addLayout(header);
+
+    KXPopupMenu items;
+    auto add = [&items](const QString &name, const QString &text, std::function<void()> handler) {
+        KXPopupMenuItem item;
+        item.name = name;
+        item.caption = text;
+        item.handler = std::move(handler);
+        items.append(std::move(item));
+    };
+    add(kInsertItem, QStringLiteral("Einfügen"), [this] { AdvToolBarButton_InsertClick(); });
+    add(kEditItem, QStringLiteral("Bearbeiten"), [this] { TreeViewDblClick(); });
+    add(kDeleteItem, QStringLiteral("Löschen"), [this] { AdvToolBarButton_DeleteClick(); });
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu_Materials"));
+    pFillMenu(m_menu, items);
+    connect(m_menu, &QMenu::aboutToShow, this, &TFormKXBPGuiMaterialsNew::pUpdateMenu);
+
+    auto *tools = new QToolBar(panel);
+    tools->setObjectName(QStringLiteral("AdvToolBar_Materials"));
+    m_insert = tools->addAction(QStringLiteral("Neu"));
+    m_insert->setObjectName(QStringLiteral("AdvToolBarButton_Insert"));
+    m_insert->setEnabled(false);
+    connect(m_insert, &QAction::triggered, this, &TFormKXBPGuiMaterialsNew::AdvToolBarButton_InsertClick);
+    QAction *menu = tools->addAction(QStringLiteral("Menü"));
+    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
+    menu->setMenu(m_menu);
+    m_delete = tools->addAction(QStringLiteral("Löschen"));
+    m_delete->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
+    m_delete->setEnabled(false);
+    connect(m_delete, &QAction::triggered, this, &TFormKXBPGuiMaterialsNew::AdvToolBarButton_DeleteClick);
+    entries->addWidget(tools);
+
+    m_tree = new QTreeWidget(panel);
+    m_tree->setObjectName(QStringLiteral("TreeView_Materials"));
+    m_tree->setColumnCount(5);
+    m_tree->setHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("Lambda"), QStringLiteral("My1"),
+                             QStringLiteral("My2"), QStringLiteral("Rho")});
+    m_tree->setRootIsDecorated(false);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_menu->popup(m_tree->viewport()->mapToGlobal(at)); });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TFormKXBPGuiMaterialsNew::TreeViewDblClick);
+    connect(m_tree, &QTreeWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::pUpdateDelete);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+            save->setEnabled(m_tree->currentItem() != nullptr);
+        pUpdateDelete();
+    });
+    entries->addWidget(m_tree);
+    columns->addLayout(entries, 3);
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &TFormKXBPGuiMaterialsNew::TimerTimer);
+    resize(900, 600);
+}
+
+TKXBPMaterials *TFormKXBPGuiMaterialsNew::oRoot() const { return qobject_cast<TKXBPMaterials *>(oGetBusinessObject()); }
+
+TKXBPCatalog *TFormKXBPGuiMaterialsNew::oSelectedCatalog() const
+{
+    return qobject_cast<TKXBPCatalog *>(itemObject(m_catalogs->currentItem()));
+}
+
+// The sub-type where one is selected, else the top-level type.
+TKXBPMaterialsType *TFormKXBPGuiMaterialsNew::oSelectedType() const
+{
+    if (auto *subType = qobject_cast<TKXBPMaterialsType *>(itemObject(m_subTypes->currentItem())))
+        return subType;
+    return qobject_cast<TKXBPMaterialsType *>(itemObject(m_types->currentItem()));
+}
+
+void TFormKXBPGuiMaterialsNew::pLoadFromObject()
+{
+    TKXBPMaterials *root = oRoot();
+    pFillList(m_types, root ? root->oTypes() : nullptr);
+    pFillSubTypes();
+    pFillList(m_catalogs, root ? root->oCatalogs() : nullptr);
+    m_search->clear();
+    pUpdateInsert();
+    // The materials of the kept filters are shown at once.
+    m_timer->start(g_refreshInterval);
+}
+
+void TFormKXBPGuiMaterialsNew::pFillSubTypes()
+{
+    pFillList(m_subTypes, qobject_cast<TKXDBObject *>(itemObject(m_types->currentItem())));
+}
+
+void TFormKXBPGuiMaterialsNew::ListBoxTypesClick()
+{
+    m_timer->start(g_refreshInterval);
+    m_subTypes->setCurrentItem(nullptr);
+    pFillSubTypes();
+    pUpdateInsert();
+}
+
+void TFormKXBPGuiMaterialsNew::ListBoxFilterClick()
+{
+    m_timer->start(g_refreshInterval);
+    pUpdateInsert();
+}
+
+void TFormKXBPGuiMaterialsNew::TimerTimer()
+{
+    m_timer->stop();
+    TKXBPMaterials *root = oRoot();
+    if (!root)
+        return;
+    const TKXBPCatalog *catalog = oSelectedCatalog();
+    TKXBPMaterialsType *type = oSelectedType();
+    root->SetoSelectedType(type);
+    root->pSetFilter(catalog ? catalog->GetiID() : -1, type ? type->GetiID() : -1);
+    pRefreshTree();
+    pUpdateInsert();
+}
+
+void TFormKXBPGuiMaterialsNew::SearchClick()
+{
+    TKXBPMaterials *root = oRoot();
+    if (!root)
+        return;
+    root->SetaSearchText(m_search->text());
+    TimerTimer();
+    root->SetaSearchText(QString());
+}
+
+void TFormKXBPGuiMaterialsNew::pShowNode(QTreeWidgetItem *node, const TKXBPMaterial *material)
+{
+    node->setText(0, material->GetaName());
+    for (int column = 1; column <= 4; ++column) {
+        node->setText(column, strNumberText(material->property(kColumns[column - 1]).value<TKXCurrency>().toDouble()));
+        node->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // Image 2 of the catalogue images.
+    node->setData(0, Qt::UserRole + 1, 2);
+}
+
+QTreeWidgetItem *TFormKXBPGuiMaterialsNew::oAddNode(TKXBPMaterial *material)
+{
+    auto *node = new QTreeWidgetItem(m_tree);
+    node->setData(0, Qt::UserRole, int(m_materials.size()));
+    m_materials.append(material);
+    pShowNode(node, material);
+    return node;
+}
+
+void TFormKXBPGuiMaterialsNew::pRefreshTree()
+{
+    const TKXBPMaterial *focused = oFocusedMaterial();
+    const QString guid = focused ? focused->GetaGUID() : QString();
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(false);
+    m_count->setText(QStringLiteral("(0)"));
+    // Cleared without signals: the focus handlers must not look at materials that are gone.
+    {
+        const QSignalBlocker blocker(m_tree);
+        m_tree->clear();
+    }
+    m_materials.clear();
+    TKXBPMaterials *root = oRoot();
+    if (root && root->oResults()) {
+        const QList<TKXDBObject *> rows = root->oResults()->children();
+        m_count->setText(QStringLiteral("(%1)").arg(rows.size()));
+        m_tree->setUpdatesEnabled(false);
+        QList<QTreeWidgetItem *> nodes;
+        nodes.reserve(rows.size());
+        for (TKXDBObject *row : rows)
+            if (auto *material = qobject_cast<TKXBPMaterial *>(row)) {
+                auto *node = new QTreeWidgetItem;
+                node->setData(0, Qt::UserRole, int(m_materials.size()));
+                m_materials.append(material);
+                pShowNode(node, material);
+                nodes.append(node);
+            }
+        m_tree->addTopLevelItems(nodes);
+        m_tree->setUpdatesEnabled(true);
+    }
+    QTreeWidgetItem *target = m_tree->topLevelItem(0);
+    if (!guid.isEmpty())
+        for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+            if (const TKXBPMaterial *material = m_materials.value(i); material && material->GetaGUID() == guid) {
+                target = m_tree->topLevelItem(i);
+                break;
+            }
+    if (target) {
+        m_tree->setCurrentItem(target);
+        target->setSelected(true);
+    }
+    pUpdateDelete();
+}
+
+TKXBPMaterial *TFormKXBPGuiMaterialsNew::oFocusedMaterial() const
+{
+    QTreeWidgetItem *node = m_tree->currentItem();
+    return node ? m_materials.value(node->data(0, Qt::UserRole).toInt()).data() : nullptr;
+}
+
+void TFormKXBPGuiMaterialsNew::pUpdateInsert()
+{
+    const TKXBPCatalog *catalog = oSelectedCatalog();
+    m_insert->setEnabled(m_subTypes->currentItem() && catalog && !catalog->GetbReadOnly());
+}
+
+// A read-only material is never offered for deletion, whatever catalogue is selected ("Alle" is writable).
+void TFormKXBPGuiMaterialsNew::pUpdateDelete()
+{
+    const TKXBPCatalog *catalog = oSelectedCatalog();
+    const TKXBPMaterial *material = oFocusedMaterial();
+    m_delete->setEnabled(material && catalog && !catalog->GetbReadOnly() && !material->GetbReadOnly());
+}
+
+void TFormKXBPGuiMaterialsNew::pUpdateMenu()
+{
+    pUpdateInsert();
+    pUpdateDelete();
+    m_menu->findChild<QAction *>(kInsertItem)->setEnabled(m_insert->isEnabled());
+    m_menu->findChild<QAction *>(kEditItem)->setEnabled(oFocusedMaterial() != nullptr);
+    m_menu->findChild<QAction *>(kDeleteItem)->setEnabled(m_delete->isEnabled());
+}
+
+void TFormKXBPGuiMaterialsNew::AdvToolBarButton_InsertClick()
+{
+    TKXBPMaterials *root = oRoot();
+    const TKXBPCatalog *catalog = oSelectedCatalog();
+    if (!root || !root->oResults() || !catalog || catalog->GetbReadOnly() || !m_subTypes->currentItem())
+        return;
+    TKXBPMaterialList *results = root->oResults();
+    TKXBPMaterial *material = nullptr;
+    if (TKXObjectFactory *factory = results->oGetFactory())
+        material = factory->oCreate<TKXBPMaterial>(QString(), results);
+    if (!material)
+        return;
+    material->SetoDBInterface(results->oDBInterface());
+    material->SetiMaterialType_ID(qint32(root->iFilterType()));
+    material->SetiCatalog_ID(qint32(root->iFilterCatalogue()));
+    material->SetiID(-1);
+    QTreeWidgetItem *node = oAddNode(material);
+    m_count->setText(QStringLiteral("(%1)").arg(m_tree->topLevelItemCount()));
+    m_tree->setCurrentItem(node);
+    node->setSelected(true);
+    TreeViewDblClick();
+}
+
+void TFormKXBPGuiMaterialsNew::TreeViewDblClick()
+{
+    TKXBPMaterial *material = oFocusedMaterial();
+    if (!material)
+        return;
+    if (material->GetiID() > 0)
+        material->pLoad();
+    material->pShow();
+    // A new material the editor gave up is no longer in the list.
+    TKXBPMaterials *root = oRoot();
+    if (root && root->oResults() && !root->oResults()->children().contains(material)) {
+        pRefreshTree();
+        return;
+    }
+    if (QTreeWidgetItem *node = m_tree->currentItem())
+        pShowNode(node, material);
+}
+
+void TFormKXBPGuiMaterialsNew::AdvToolBarButton_DeleteClick()
+{
+    TKXBPMaterial *material = oFocusedMaterial();
+    const TKXBPCatalog *catalog = oSelectedCatalog();
+    if (!material || material->GetbReadOnly() || !catalog || catalog->GetbReadOnly())
+        return;
+    bool deleted = false;
+    material->pDeleteConfirmed(nullptr, deleted);
+    if (deleted)
+        TimerTimer();
+}
+
+void TFormKXBPGuiMaterialsNew::accept()
+{
+    TKXBPMaterial *material = oFocusedMaterial();
+    if (!material) {
+        m_accepted = nullptr;
+        reject();
+        return;
+    }
+    // The list row carries only the columns the tree shows; whoever takes the material gets the whole record,
+    // so that saving it later writes nothing empty over the catalogue's.
+    if (material->GetiID() > 0)
+        material->pLoad();
+    m_accepted = material;
+    if (TKXBPMaterials *root = oRoot())
+        root->SetoChosenItem(material);
+    TFormsModToolbox::accept();
+}
+
+// --- the material editor ----------------------------------------------------------------------------------
+
+TFormKXBPGuiMaterial::TFormKXBPGuiMaterial(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormKXBPGuiMaterial"));
+    setWindowTitle(QStringLiteral("Baustoff Maske"));
+    QWidget *panel = oGetPanelMain();
+
+    m_post = new QToolButton(oGetToolBar());
+    m_post->setObjectName(QStringLiteral("AdvToolBarButton_Post"));
+    m_post->setText(QStringLiteral("Eingabe übernehmen"));
+    m_post->setFocusPolicy(Qt::NoFocus);
+    m_post->setEnabled(false);
+    oGetToolBar()->addWidget(m_post);
+    connect(m_post, &QToolButton::clicked, this, &TFormKXBPGuiMaterial::AdvToolBarButton_PostClick);
+    // The exit item of the drop-down closes through reject(), like every other way out.
+
+    auto *general = new QGroupBox(QStringLiteral("Allgemein"), panel);
+    general->setObjectName(QStringLiteral("AdvGroupBox_General"));
+    auto *grid = new QGridLayout(general);
+    m_name = new QLineEdit(general);
+    m_name->setObjectName(QStringLiteral("AdvEdit_aName"));
+    grid->addWidget(label(QStringLiteral("Bezeichnung Baustoff"), QStringLiteral("Label_aName"), general), 0, 0);
+    grid->addWidget(m_name, 0, 1);
+    m_description = new QPlainTextEdit(general);
+    m_description->setObjectName(QStringLiteral("Memo_aDescription"));
+    grid->addWidget(label(QStringLiteral("Beschreibung"), QStringLiteral("Label_aDescription"), general), 1, 0);
+    grid->addWidget(m_description, 1, 1);
+
+    auto *physics = new QGroupBox(QStringLiteral("Physikalische Daten"), panel);
+    physics->setObjectName(QStringLiteral("AdvGroupBox_Physics"));
+    auto *numbers = new QGridLayout(physics);
+    int row = 0;
+    for (const NumberField &field : kNumbers) {
+        auto *edit = new QLineEdit(physics);
+        edit->setObjectName(QStringLiteral("AdvEdit_") + QLatin1String(field.property));
+        edit->setProperty("kxProperty", QByteArray(field.property));
+        numbers->addWidget(label(QString::fromUtf8(field.caption), QStringLiteral("Label_") + QLatin1String(field.property), physics), row, 0);
+        numbers->addWidget(edit, row, 1);
+        numbers->addWidget(label(QString::fromUtf8(field.unit), QStringLiteral("Label_") + QLatin1String(field.property) + QStringLiteral("Unit"), physics),
+                           row, 2);
+        m_numbers.append(edit);
+        ++row;
+    }
+    m_capillaries = new QCheckBox(QStringLiteral("wasseraufnahmefähig"), physics);
+    m_capillaries->setObjectName(QStringLiteral("CheckBox_bCapillaries"));
+    numbers->addWidget(m_capillaries, row, 0, 1, 3);
+
+    m_readOnlyLabel = label(QString(), QStringLiteral("Label_ReadOnly"), panel);
+    oGetPanelLayout()->addWidget(general);
+    oGetPanelLayout()->addWidget(physics);
+    oGetPanelLayout()->addWidget(m_readOnlyLabel);
+
+    connect(m_name, &QLineEdit::textEdited, this, &TFormKXBPGuiMaterial::pChanged);
+    connect(m_name, &QLineEdit::editingFinished, this, [this] { pWriteField(m_name); });
+    connect(m_description, &QPlainTextEdit::textChanged, this, &TFormKXBPGuiMaterial::pChanged);
+    for (QLineEdit *edit : std::as_const(m_numbers)) {
+        connect(edit, &QLineEdit::textEdited, this, &TFormKXBPGuiMaterial::pChanged);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteField(edit); });
+    }
+    connect(m_capillaries, &QCheckBox::clicked, this, [this] {
+        pChanged();
+        pWriteField(m_capillaries);
+    });
+}
+
+TKXBPMaterial *TFormKXBPGuiMaterial::oMaterial() const { return qobject_cast<TKXBPMaterial *>(oGetBusinessObject()); }
+
+void TFormKXBPGuiMaterial::pLoadFromObject()
+{
+    TKXBPMaterial *material = oMaterial();
+    m_loading = true;
+    m_name->setText(material ? material->GetaName() : QString());
+    for (QLineEdit *edit : std::as_const(m_numbers))
+        edit->setText(material ? editText(material->property(edit->property("kxProperty").toByteArray().constData()).value<TKXCurrency>())
+                               : QString());
+    m_capillaries->setChecked(material && material->GetbCapillaries());
+    m_description->setPlainText(material ? material->GetaDescription() : QString());
+    m_loading = false;
+    m_readOnly = material && material->GetbReadOnly();
+    m_post->setEnabled(false);
+    pApplyReadOnly();
+}
+
+void TFormKXBPGuiMaterial::pApplyReadOnly()
+{
+    const bool editable = !m_readOnly;
+    m_name->setEnabled(editable);
+    m_description->setEnabled(editable);
+    for (QLineEdit *edit : std::as_const(m_numbers))
+        edit->setEnabled(editable);
+    m_capillaries->setEnabled(editable);
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(editable);
+    m_readOnlyLabel->setText(m_readOnly ? kReadOnlyMessage : QString());
+}
+
+void TFormKXBPGuiMaterial::pChanged()
+{
+    if (m_loading || m_readOnly)
+        return;
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(true);
+    m_post->setEnabled(true);
+}
+
+void TFormKXBPGuiMaterial::pWriteField(QWidget *field)
+{
+    TKXBPMaterial *material = oMaterial();
+    if (!material || m_loading || m_readOnly)
+        return;
+    if (field == m_name) {
+        if (material->GetaName() != m_name->text())
+            material->SetaName(m_name->text());
+    } else if (field == m_description) {
+        if (material->GetaDescription() != m_description->toPlainText())
+            material->SetaDescription(m_description->toPlainText());
+    } else if (field == m_capillaries) {
+        material->SetbCapillaries(m_capillaries->isChecked());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        double value = 0;
+        // Text that is no number keeps the stored value; the field shows it again.
+        const QByteArray property = edit->property("kxProperty").toByteArray();
+        if (!parseNumber(edit->text(), value)) {
+            m_loading = true;
+            edit->setText(editText(material->property(property.constData()).value<TKXCurrency>()));
+            m_loading = false;
+        } else {
+            material->setProperty(property.constData(),
+                                  QVariant::fromValue(TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale))));
+        }
+    }
+    m_post->setEnabled(false);
+}
+
+void TFormKXBPGuiMaterial::AdvToolBarButton_PostClick()
+{
+    focusNextChild();
+    // Without a window system focus moves nothing: every field is written here as well.
+    pWriteField(m_name);
+    pWriteField(m_description);
+    for (QLineEdit *edit : std::as_const(m_numbers))
+        pWriteField(edit);
+}
+
+void TFormKXBPGuiMaterial::AdvToolBarButton_ExitClick() { reject(); }
+
+void TFormKXBPGuiMaterial::accept()
+{
+    TKXBPMaterial *material = oMaterial();
+    if (!material || m_readOnly) {
+        reject();
+        return;
+    }
+    AdvToolBarButton_PostClick();
+    const qint32 oldID = material->GetiID();
+    if (oldID <= 0 && material->oDBInterface())
+        material->oDBInterface()->pAssignNewID(material);
+    material->pSave();
+    // A refused save keeps the editor open with the input; a new material stays unsaved.
+    if (!material->strWriteError().isEmpty()) {
+        material->SetiID(oldID);
+        pShowErrorDialog(windowTitle(), QStringLiteral("Der Baustoff konnte nicht gespeichert werden."), material->strWriteError());
+        return;
+    }
+    TFormsModToolbox::accept();
+}
+
+void TFormKXBPGuiMaterial::reject()
+{
+    pForgetUnsaved();
+    TFormsModToolbox::reject();
+}
+
+void TFormKXBPGuiMaterial::pForgetUnsaved()
+{
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(false);
+    TKXBPMaterial *material = oMaterial();
+    if (material && material->GetiID() <= 0)
+        if (TKXDBObject *parent = material->oParent())
+            parent->pRemoveChild(material);
+}
+
+#include "moc_MaterialWindows.cpp"

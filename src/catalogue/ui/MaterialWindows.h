@@ -1,0 +1,114 @@
+#pragma once
+
+#include "TFormsModToolbox.h"
+#include "TKXBPMaterial.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKXBPCatalog;
+class TKXBPMaterials;
+class TKXBPMaterialsType;
+
+// The material catalogue "Baustoffe": on the left the material types (top-level types and the sub-types of
+// the selected one), the catalogues and the search; on the right the filtered materials with their lambda,
+// my and rho. A filter click reloads after a short delay; accepting chooses the focused material.
+class TFormKXBPGuiMaterialsNew : public TFormsModToolbox
+{
+    Q_OBJECT
+public:
+    TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject *adapter);
+
+    // The delay between a filter click and the reload, in milliseconds (300); tests set 0.
+    static void setRefreshInterval(int milliseconds);
+    // A number column's text: the value in general format with the decimal comma, "-" for 0.
+    static QString strNumberText(double value);
+
+    void pLoadFromObject() override;
+    // Applies the selected filters, reads the materials and refills the tree.
+    void TimerTimer();
+    // Refills the tree from the current result list, keeping the focused material.
+    void pRefreshTree();
+
+    TKXBPMaterial *oFocusedMaterial() const;
+    TKXBPMaterial *oAcceptedMaterial() const { return m_accepted.data(); }
+    QTreeWidget *tree() const { return m_tree; }
+    QMenu *entryMenu() const { return m_menu; }
+    QTimer *timer() const { return m_timer; }
+
+public slots:
+    void ListBoxTypesClick();
+    void ListBoxFilterClick();
+    void SearchClick();
+    void AdvToolBarButton_InsertClick();
+    void AdvToolBarButton_DeleteClick();
+    void TreeViewDblClick();
+    void accept() override;
+
+private:
+    TKXBPMaterials *oRoot() const;
+    TKXBPCatalog *oSelectedCatalog() const;
+    TKXBPMaterialsType *oSelectedType() const;
+    void pFillSubTypes();
+    void pUpdateInsert();
+    void pUpdateDelete();
+    void pUpdateMenu();
+    void pShowNode(QTreeWidgetItem *node, const TKXBPMaterial *material);
+    QTreeWidgetItem *oAddNode(TKXBPMaterial *material);
+
+    QListWidget *m_types;
+    QListWidget *m_subTypes;
+    QListWidget *m_catalogs;
+    QLineEdit *m_search;
+    QLabel *m_count;
+    QTreeWidget *m_tree;
+    QMenu *m_menu;
+    QAction *m_insert;
+    QAction *m_delete;
+    QTimer *m_timer;
+    QList<QPointer<TKXBPMaterial>> m_materials;
+    QPointer<TKXBPMaterial> m_accepted;
+};
+
+// The material editor "Baustoff Maske": name, description and the physical values of one material.
+// Accepting saves it; a material never saved is taken out of its list again when the editor closes
+// without saving.
+class TFormKXBPGuiMaterial : public TFormsModToolbox
+{
+    Q_OBJECT
+public:
+    TFormKXBPGuiMaterial(QWidget *parent, TKXBAObject *adapter);
+
+    void pLoadFromObject() override;
+    TKXBPMaterial *oMaterial() const;
+    // Every closing: a material never saved leaves its list again.
+    void pForgetUnsaved();
+
+public slots:
+    void AdvToolBarButton_PostClick();
+    void AdvToolBarButton_ExitClick();
+    void accept() override;
+    void reject() override;
+
+private:
+    void pChanged();
+    void pWriteField(QWidget *field);
+    void pApplyReadOnly();
+
+    bool m_loading = false;
+    bool m_readOnly = false;
+    QLineEdit *m_name;
+    QPlainTextEdit *m_description;
+    QList<QLineEdit *> m_numbers;
+    QCheckBox *m_capillaries;
+    QToolButton *m_post;
+    QLabel *m_readOnlyLabel;
+};
