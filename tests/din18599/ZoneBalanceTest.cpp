@@ -297,7 +297,7 @@ TEST(ZoneBalance, DhwDemandGetsItsReferenceValue)
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
     KernelElement *school = zone->createDhwDemand("D1", "Schule");
-    school->setText("useIdentifier", "school");
+    school->setText("useIdentifier", "dhw03_School_without_showers");
     KernelElement *home = zone->createDhwDemand("D2", "Wohnen");
     home->setText("useIdentifier", "w01");
     KernelElement *unknown = zone->createDhwDemand("D3", "Unbekannt");
