@@ -7,6 +7,7 @@
 #include "TQD4108Results.h"
 #include "TQDBuilding.h"
 #include "TKXWBKernelProfile.h"
+#include "TQDEnergyResults.h"
 #include "TQDKernelProfile.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
@@ -90,6 +91,9 @@ void TQDZone::pDone()
     kxFree(m_summary18599);
     kxFree(m_summary4108);
     kxFree(m_zoneResults);
+    for (TQDObjectResult *result : std::as_const(m_holderResults))
+        kxFree(result);
+    m_holderResults.clear();
     kxFree(m_din4108Results);
     m_din4108Results = nullptr;
     kxFree(m_htResults);
@@ -109,6 +113,19 @@ void TQDZone::OnLanguageSet()
     TKXLanguageObject *language = oGetLanguage();
     if (!language)
         return;
+    // The results a calculation fills in: the energy year results and the parts of the net energy.
+    TQDObjectResults *holder = oGetObjectResults();
+    if (m_holderResults.isEmpty() && holder->iChildCount() == 0) {
+        m_holderResults = {TQDYearResult::Create<TQDNetEnergy>(QStringLiteral("Nutzenergie"), 0),
+                           TQDYearResult::Create<TQDFinalEnergy>(QStringLiteral("Endenergie"), 0),
+                           TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0),
+                           TQDYearResult::Create<TQDEnergySourcesResult>(QStringLiteral("Energieträger"), 0),
+                           kxCreate<TQDP2Results>(this)};
+        for (TQDObjectResult *result : std::as_const(m_holderResults)) {
+            result->pSetLanguage(language);
+            holder->pAddChild(result);
+        }
+    }
     if (m_enumerations.isEmpty()) {
         m_enumerations = {kxCreate<TQDCalculateCWirk>(this), kxCreate<TQDThermalBridge>(this),
                           kxCreate<TQDConditioning>(this), kxCreate<TQDOperationMode>(this),
