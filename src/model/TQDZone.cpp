@@ -91,9 +91,15 @@ void TQDZone::pDone()
     kxFree(m_summary18599);
     kxFree(m_summary4108);
     kxFree(m_zoneResults);
-    for (TQDObjectResult *result : std::as_const(m_holderResults))
-        kxFree(result);
-    m_holderResults.clear();
+    // The energy results and the net-energy parts the zone put into its result holder.
+    if (TQDObjectResults *holder = oGetObjectResults()) {
+        const QList<TKXDBObject *> children = holder->children();
+        for (TKXDBObject *child : children)
+            if (qobject_cast<TQDEnergySummary *>(child) || qobject_cast<TQDP2Results *>(child)) {
+                holder->pRemoveChild(child);
+                kxFree(child);
+            }
+    }
     kxFree(m_din4108Results);
     m_din4108Results = nullptr;
     kxFree(m_htResults);
@@ -114,14 +120,16 @@ void TQDZone::OnLanguageSet()
     if (!language)
         return;
     // The results a calculation fills in: the energy year results and the parts of the net energy.
+    // They belong to the zone, which frees them (the holder frees nothing).
     TQDObjectResults *holder = oGetObjectResults();
-    if (m_holderResults.isEmpty() && holder->iChildCount() == 0) {
-        m_holderResults = {TQDYearResult::Create<TQDNetEnergy>(QStringLiteral("Nutzenergie"), 0),
-                           TQDYearResult::Create<TQDFinalEnergy>(QStringLiteral("Endenergie"), 0),
-                           TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0),
-                           TQDYearResult::Create<TQDEnergySourcesResult>(QStringLiteral("Energieträger"), 0),
-                           kxCreate<TQDP2Results>(this)};
-        for (TQDObjectResult *result : std::as_const(m_holderResults)) {
+    if (holder->iChildCount() == 0) {
+        const QList<TQDObjectResult *> results = {
+            TQDYearResult::Create<TQDNetEnergy>(QStringLiteral("Nutzenergie"), 0),
+            TQDYearResult::Create<TQDFinalEnergy>(QStringLiteral("Endenergie"), 0),
+            TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0),
+            TQDYearResult::Create<TQDEnergySourcesResult>(QStringLiteral("Energieträger"), 0),
+            kxCreate<TQDP2Results>(this)};
+        for (TQDObjectResult *result : results) {
             result->pSetLanguage(language);
             holder->pAddChild(result);
         }

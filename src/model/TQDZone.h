@@ -13,7 +13,6 @@ class TKXWBKernelProfile;
 class TQDKernelProfile;
 class TQDMonthlyValues;
 class TQDHTResultList;
-class TQDObjectResult;
 class TQDResultObject;
 class TQDZoneResult;
 class TQD4108ZoneResults;
@@ -232,8 +231,7 @@ public:
     // The counterpart's values for the pair (other object, this zone); untouched without a counterpart.
     void pGetKernelValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
                           qint32 &sharedElements, qint32 &coveredDhw) const;
-    // The XML of the counterpart (kind 0), of its part-2 (kind 2) or part-3 results (kind 3) or of one item
-    // of its collection (kind 4); empty otherwise.
+    // The XML of the counterpart (kind 0) or of one item of its collection (kind 4); empty otherwise.
     QString strGetResultXML(int kind, int index) const;
 
     // The residential profile (made once the zone has its factory; nil before).
@@ -280,7 +278,6 @@ private:
     QStringList m_coveredDemands;
     TQDMonthlyValues *m_individualHolidays = nullptr;
     TQDZoneResult *m_zoneResults = nullptr;
-    QList<TQDObjectResult *> m_holderResults; // handed to the result holder, owned by the zone
     TQDResultObject *m_summary18599 = nullptr;
     TQDResultObject *m_summary4108 = nullptr;
     TQD4108ZoneResults *m_din4108Results = nullptr;   // made when the language is set

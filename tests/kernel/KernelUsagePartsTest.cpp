@@ -131,7 +131,12 @@ TEST_F(KernelUsageParts, TheShippedTableKnowsEveryBuildingUseAndARunFindsThemAll
     factory->CalculateBuilding(building);
     factory->oGetCalculator()->events().disconnect(cookie);
     EXPECT_FALSE(codes.contains("P8-DHW")) << codes.values().join(',').toStdString();
-    EXPECT_GT(kernelZone()->results().net.uses.dhw.year, 0.0);
+    // The run applied each use's value per person, kept in Wh.
+    for (const auto &entry : kernelZone()->usage().childrenOfKind(din18599::ElementKind::DhwDemand)) {
+        const din18599::DhwReferenceValue *reference = library.dhwReference(entry->text(din18599::dhwkey::useIdentifier));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_DOUBLE_EQ(entry->number(din18599::dhwkey::resultPerPerson), *reference->perPerson * 1000.0);
+    }
 }
 
 TEST_F(KernelUsageParts, AUseWithoutAValueOnTheDemandsBasisIsReported)
