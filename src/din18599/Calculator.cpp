@@ -428,12 +428,22 @@ void Calculator::fillDhwReferences(BuildingModel &building)
                      "Für die Nutzung \"" + use + "\" ist kein Richtwert des Trinkwarmwasserbedarfs bekannt.");
                 continue;
             }
-            const double perPerson = reference->basis == "perPerson" ? reference->value : 0.0;
-            const double perArea = reference->basis == "perArea"       ? reference->value
-                                   : reference->basis == "perAreaYear" ? reference->value * 1000.0 / 365.0
-                                                                       : 0.0;
-            demand->setNumber(dhwkey::resultPerPerson, perPerson);
-            demand->setNumber(dhwkey::resultPerArea, perArea);
+            // A demand with a basis takes the reference value of that basis only; without one, both apply.
+            const bool byPersons = !demand->has(dhwkey::basis) || demand->integer(dhwkey::basis) == 0;
+            const bool byArea = !demand->has(dhwkey::basis) || demand->integer(dhwkey::basis) == 1;
+            const bool personsMissing = byPersons && demand->has(dhwkey::basis) && !reference->perPerson &&
+                                        !demand->has(dhwkey::demandPerPerson);
+            const bool areaMissing = byArea && demand->has(dhwkey::basis) && !reference->perArea &&
+                                     !demand->has(dhwkey::demandPerArea);
+            if (personsMissing || areaMissing)
+                post(EventKind::Warning, "P8-DHW", demand->id(), demand->name(), "Trinkwarmwasser-Richtwert unbekannt",
+                     "Für die Nutzung \"" + use + "\" ist kein Richtwert " +
+                         (personsMissing ? "je Person" : "je m² Nettogrundfläche") + " bekannt.");
+            // Stored in Wh per person and day and Wh/(m² d).
+            if (byPersons && reference->perPerson)
+                demand->setNumber(dhwkey::resultPerPerson, *reference->perPerson * 1000.0);
+            if (byArea && reference->perArea)
+                demand->setNumber(dhwkey::resultPerArea, *reference->perArea);
         }
 }
 

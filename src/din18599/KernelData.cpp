@@ -201,15 +201,41 @@ void KernelData::load(const std::filesystem::path &folder)
 
     std::vector<DhwReferenceValue> dhw;
     const CsvTable dhwTable = CsvTable::read(folder / "dhw-reference.csv");
-    const int dId = dhwTable.column("id"), dName = dhwTable.column("name"), dBasis = dhwTable.column("basis"),
-              dValue = dhwTable.column("value");
-    if (dId < 0 || dName < 0 || dBasis < 0 || dValue < 0)
-        throw KernelError("dhw-reference.csv needs the columns id, name, basis, value");
+    const int dId = dhwTable.column("id"), dName = dhwTable.column("name");
+    const int dPerson = dhwTable.column("perPerson"), dArea = dhwTable.column("perArea"),
+              dAreaYear = dhwTable.column("perAreaYear");
+    // The earlier layout: one basis and one value per row, the per-person value in Wh.
+    const int dBasis = dhwTable.column("basis"), dValue = dhwTable.column("value");
+    const bool byColumns = dPerson >= 0 || dArea >= 0 || dAreaYear >= 0;
+    if (dId < 0 || dName < 0 || (!byColumns && (dBasis < 0 || dValue < 0)))
+        throw KernelError("dhw-reference.csv needs the columns id, name and perPerson, perArea or perAreaYear");
     for (std::size_t r = 0; r < dhwTable.rows.size(); ++r) {
         const auto &row = dhwTable.rows[r];
-        dhw.push_back({row[static_cast<std::size_t>(dId)], row[static_cast<std::size_t>(dName)],
-                       row[static_cast<std::size_t>(dBasis)],
-                       requireNumber(row[static_cast<std::size_t>(dValue)], "dhw-reference.csv", r)});
+        const auto cell = [&](int column) -> std::optional<double> {
+            if (column < 0 || row[static_cast<std::size_t>(column)].empty())
+                return std::nullopt;
+            return requireNumber(row[static_cast<std::size_t>(column)], "dhw-reference.csv", r);
+        };
+        DhwReferenceValue value{row[static_cast<std::size_t>(dId)], row[static_cast<std::size_t>(dName)], {}, {}};
+        if (byColumns) {
+            value.perPerson = cell(dPerson);
+            value.perArea = cell(dArea);
+            if (!value.perArea)
+                if (const std::optional<double> year = cell(dAreaYear))
+                    value.perArea = *year * 1000.0 / 365.0;
+        } else {
+            const std::string &basis = row[static_cast<std::size_t>(dBasis)];
+            const double number = requireNumber(row[static_cast<std::size_t>(dValue)], "dhw-reference.csv", r);
+            if (basis == "perPerson")
+                value.perPerson = number / 1000.0;
+            else if (basis == "perArea")
+                value.perArea = number;
+            else if (basis == "perAreaYear")
+                value.perArea = number * 1000.0 / 365.0;
+            else
+                throw KernelError("Unknown basis \"" + basis + "\" in dhw-reference.csv, row " + std::to_string(r + 1));
+        }
+        dhw.push_back(std::move(value));
     }
 
     std::map<std::string, NumericTable, std::less<>> tables;

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +37,13 @@ private:
     double verticalIrradiance(int month, double azimuth) const;
 };
 
+// The reference value of one building use's DHW demand. A use may state a value per person, per area or both;
+// a basis it does not state is absent (not 0).
 struct DhwReferenceValue
 {
-    std::string id, name, basis; // basis: perArea (Wh/(m² d)), perPerson (Wh/d), perAreaYear (kWh/(m² a))
-    double value = 0;
+    std::string id, name;
+    std::optional<double> perPerson; // kWh per person (seat, bed, employee) and day
+    std::optional<double> perArea;   // Wh per m² net floor area and day (a yearly value is read as × 1000 / 365)
 };
 
 // A table of numbers keyed by its first column (a code or a value such as the room index); a column

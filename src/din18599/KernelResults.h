@@ -178,7 +178,8 @@ struct AirHandlingResult
 
 struct ZoneEnevResult
 {
-    double windowShare = 0, referenceTransmission = 0;
+    // f_a = A_W / A_AW: the windows of the walls to outside air over those walls with their windows (m²).
+    double windowShare = 0, facadeArea = 0, windowArea = 0, referenceTransmission = 0;
     EnvelopeAreas areas;
     double grossVolume = 0, areaToVolume = 0, januaryUnheatedTemperature = 0, virtualFx = 0;
     // An unconditioned zone's temperature per month from its balance with neighbours and outside (°C).

@@ -3,6 +3,7 @@
 #include "BuildingModel.h"
 #include "KernelVersion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -265,18 +266,11 @@ void writePrimaryByUse(XmlOut &out, const char *kind, const PrimaryEnergyByUse &
     out.end();
 }
 
-void writeZoneResults(XmlOut &out, const ZoneResults &r)
+void writeAirHandling(XmlOut &out, const char *element, const std::string *zoneId, const AirHandlingResult &a)
 {
-    out.start("zoneResults");
-    writeEnergy(out, "net", r.net);
-    writeEnergy(out, "final", r.final);
-    writeEnergy(out, "primary", r.primary);
-    writeBalance(out, "heating", r.heatingBalance);
-    writeBalance(out, "cooling", r.coolingBalance);
-    writeNumbers(out, "transmission", {{"outside", r.transmission.outside}, {"unheated", r.transmission.unheated},
-                                       {"ground", r.transmission.ground}, {"otherZone", r.transmission.otherZone}});
-    const AirHandlingResult &a = r.airHandling;
-    out.start("airHandling");
+    out.start(element);
+    if (zoneId)
+        out.attribute("zone", *zoneId);
     out.attribute("hasResults", a.hasResults ? "true" : "false");
     out.attribute("supplyFlow", a.supplyFlow);
     out.attribute("exhaustFlow", a.exhaustFlow);
@@ -301,8 +295,28 @@ void writeZoneResults(XmlOut &out, const ZoneResults &r)
             writeMonthly(out, (std::string(prefix) + name).c_str(), monthly);
         }
     out.end();
+}
+
+void writeTransmissionSplit(XmlOut &out, const TransmissionSplit &t)
+{
+    writeNumbers(out, "transmission", {{"outside", t.outside}, {"unheated", t.unheated}, {"ground", t.ground},
+                                       {"otherZone", t.otherZone}});
+}
+
+void writeZoneResults(XmlOut &out, const ZoneResults &r)
+{
+    out.start("zoneResults");
+    writeEnergy(out, "net", r.net);
+    writeEnergy(out, "final", r.final);
+    writeEnergy(out, "primary", r.primary);
+    writeBalance(out, "heating", r.heatingBalance);
+    writeBalance(out, "cooling", r.coolingBalance);
+    writeTransmissionSplit(out, r.transmission);
+    writeAirHandling(out, "airHandling", nullptr, r.airHandling);
     out.start("enev");
     out.attribute("windowShare", r.enev.windowShare);
+    out.attribute("facadeArea", r.enev.facadeArea);
+    out.attribute("windowArea", r.enev.windowArea);
     out.attribute("grossVolume", r.enev.grossVolume);
     out.attribute("areaToVolume", r.enev.areaToVolume);
     out.attribute("januaryUnheatedTemperature", r.enev.januaryUnheatedTemperature);
@@ -485,7 +499,7 @@ void writeElement(XmlOut &out, const KernelElement &element)
     out.end();
 }
 
-std::string render(const KernelElement &element, bool soap)
+template <class Write> std::string renderModel(bool soap, Write &&write)
 {
     std::string result = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     result.reserve(1 << 20);
@@ -498,7 +512,7 @@ std::string render(const KernelElement &element, bool soap)
     out.start("model");
     out.attribute("xmlns", Serialiser::kXmlNamespace);
     out.attribute("kernelVersion", kKernelVersionText);
-    writeElement(out, element);
+    write(out);
     out.end();
     if (soap) {
         out.end();
@@ -506,6 +520,11 @@ std::string render(const KernelElement &element, bool soap)
     }
     result += '\n';
     return result;
+}
+
+std::string render(const KernelElement &element, bool soap)
+{
+    return renderModel(soap, [&element](XmlOut &out) { writeElement(out, element); });
 }
 
 bool writeFile(const std::filesystem::path &file, const std::string &content)
@@ -537,6 +556,33 @@ bool writeFile(const std::filesystem::path &file, const std::string &content)
 std::string Serialiser::toXml(const KernelElement &element) const
 {
     return render(element, false);
+}
+
+std::string Serialiser::zoneBalancesXml(const Zone &zone) const
+{
+    const ZoneResults &r = zone.results();
+    // Balances exist once a run has counted the days of the months.
+    const bool calculated = std::any_of(r.heatingBalance.months.begin(), r.heatingBalance.months.end(),
+                                        [](const BalanceMonth &m) { return m.days > 0; });
+    if (!calculated)
+        return {};
+    return renderModel(false, [&](XmlOut &out) {
+        out.start("zoneBalances");
+        out.attribute("zone", zone.id());
+        writeBalance(out, "heating", r.heatingBalance);
+        writeBalance(out, "cooling", r.coolingBalance);
+        writeTransmissionSplit(out, r.transmission);
+        out.end();
+    });
+}
+
+std::string Serialiser::zoneAirHandlingXml(const Zone &zone) const
+{
+    if (!zone.results().airHandling.hasResults)
+        return {};
+    return renderModel(false, [&](XmlOut &out) {
+        writeAirHandling(out, "zoneAirHandling", &zone.id(), zone.results().airHandling);
+    });
 }
 
 bool Serialiser::writeXml(const std::filesystem::path &file, const KernelElement &element) const

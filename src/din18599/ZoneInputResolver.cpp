@@ -274,9 +274,11 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         // azimuth it carries.
         if (tilt > 90.0)
             continue;
-        windowArea += areaWindows;
-        if (tilt > 45.0)
+        // f_a looks at the walls: their windows over the walls with their windows (roof lights stay out).
+        if (tilt > 45.0) {
+            windowArea += areaWindows;
             opaqueWallArea += area;
+        }
         for (const Window *w : windows) {
             const double collecting = w->frameFactor() * w->area() * w->shadingFactor() * balance::soilingFactor;
             const double withoutProtection = balance::nonPerpendicularFactor * w->gPerpendicular();
@@ -314,7 +316,9 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
             zone.ground().erase(key);
     }
     zone.setNumber(zonekey::envelopeArea, areas.sum);
-    results.enev.windowShare = windowArea + opaqueWallArea > 0 ? windowArea / (windowArea + opaqueWallArea) : 0.0;
+    results.enev.facadeArea = windowArea + opaqueWallArea;
+    results.enev.windowArea = windowArea;
+    results.enev.windowShare = results.enev.facadeArea > 0 ? windowArea / results.enev.facadeArea : 0.0;
     results.enev.grossVolume = zone.grossVolume();
     results.enev.areaToVolume = zone.grossVolume() > 0 ? areas.sum / zone.grossVolume() : 0.0;
 }

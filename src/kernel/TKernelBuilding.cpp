@@ -1,6 +1,7 @@
 #include "TKernelBuilding.h"
 
 #include "BuildingModel.h"
+#include "Plant.h"
 #include "KernelResultTargets.h"
 #include "KernelValues.h"
 #include "TKXEnergySource.h"
@@ -122,6 +123,22 @@ void TKernelBuilding::pTransferData()
     if (location >= 0 && location <= 3)
         site.setInteger(sitekey::locationCode, groundCode(location));
     site.setNumber(sitekey::windFactor, toKernel(building->Getnf_w()));
+
+    // 6. The supply areas of the reference building's heating and DHW networks (their standard pipe lengths).
+    if (auto *concrete = qobject_cast<TQDBuilding *>(building))
+        if (const TQDRefBuilding *reference = concrete->oGetRefBuilding()) {
+            const auto area = [](KernelElement &target, TKXCurrency length, TKXCurrency width, TKXCurrency height,
+                                 qint32 storeys) {
+                target.setNumber(plantkey::length, toKernel(length));
+                target.setNumber(plantkey::width, toKernel(width));
+                target.setNumber(plantkey::storeyHeight, toKernel(height));
+                target.setNumber(plantkey::storeys, storeys);
+            };
+            area(m_model->heatingSupplyArea(), reference->GetnL_Heating(), reference->GetnB_Heating(),
+                 reference->Getnh_G_Heating(), reference->Getin_G_Heating());
+            area(m_model->dhwSupplyArea(), reference->GetnL_DHW(), reference->GetnB_DHW(), reference->Getnh_G_DHW(),
+                 reference->Getin_G_DHW());
+        }
 
     // 7. The simplified procedure of non-residential buildings.
     if (auto *concrete = qobject_cast<TQDBuilding *>(building)) {

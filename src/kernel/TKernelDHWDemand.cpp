@@ -65,22 +65,20 @@ void TKernelDHWDemand::pTransferData()
     entry->setInteger(dhwkey::basis, basedOn);
 
     // The daily demand in kWh/d from the library's reference value of the use, right away, not only after
-    // a run: per person the reference value is Wh per person and day, per area Wh per m² and day.
+    // a run: per person the reference value is kWh per person and day, per area Wh per m² and day. The
+    // kernel keeps both reference values in Wh.
     const TKernelFactory *factory = oGetFactory();
     const Calculator *calculator = factory ? factory->oGetCalculator() : nullptr;
     const DhwReferenceValue *reference = calculator ? calculator->library().dhwReference(use.toStdString()) : nullptr;
     const double multiplier = demand->GetnDemandMultiplier().toDouble();
     if (basedOn == kBasedOnPersons) {
         entry->setNumber(dhwkey::persons, kernelvalue::toKernel(demand->GetnDemandMultiplier()));
-        const double perPerson = reference && reference->basis == "perPerson" ? reference->value : 0.0;
-        entry->setNumber(dhwkey::resultPerPerson, perPerson);
-        demand->pSetDHWDemandValue(TKXCurrency(perPerson * multiplier / 1000.0));
+        const double perPerson = reference ? reference->perPerson.value_or(0.0) : 0.0;
+        entry->setNumber(dhwkey::resultPerPerson, perPerson * 1000.0);
+        demand->pSetDHWDemandValue(TKXCurrency(perPerson * multiplier));
     } else if (basedOn == kBasedOnArea) {
         entry->setNumber(dhwkey::area, kernelvalue::toKernel(demand->GetnDemandMultiplier()));
-        const double perArea = !reference                          ? 0.0
-                               : reference->basis == "perArea"     ? reference->value
-                               : reference->basis == "perAreaYear" ? reference->value * 1000.0 / 365.0
-                                                                   : 0.0;
+        const double perArea = reference ? reference->perArea.value_or(0.0) : 0.0;
         entry->setNumber(dhwkey::resultPerArea, perArea);
         demand->pSetDHWDemandValue(TKXCurrency(perArea * multiplier / 1000.0));
     }

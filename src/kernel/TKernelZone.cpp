@@ -1,5 +1,6 @@
 #include "TKernelZone.h"
 
+#include "AirHandling.h"
 #include "BuildingModel.h"
 #include "GroundIso13370.h"
 #include "KernelTransferRules.h"
@@ -292,8 +293,11 @@ void TKernelZone::pReadEnEVResults(const din18599::ZoneResults &results)
         return;
     const din18599::ZoneEnevResult &enev = results.enev;
     if (TQDZoneEnEVResults *target = zoneResults->GetoEnEVResults()) {
-        if (TQDEnEVfAWResults *fa = target->GetofA())
+        if (TQDEnEVfAWResults *fa = target->GetofA()) {
             setResult(fa->GetoValue(), enev.windowShare);
+            setResult(fa->GetoA_AW(), enev.facadeArea);
+            setResult(fa->GetoA_W(), enev.windowArea);
+        }
         setResult(target->GetoH_T_ref(), enev.referenceTransmission);
         if (TQDEnEVAResults *a = target->GetoA()) {
             setResult(a->GetoValue(), enev.areas.sum);
@@ -360,6 +364,29 @@ void TKernelZone::pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHan
     setResult(target->Getot_St(), kernel.hoursSteam);
     setResult(target->Getot_WRG(), kernel.hoursHeatRecovery);
     setResult(target->Getot_VB(), kernel.hoursOperation);
+
+    // The month totals of the days of use and of non-use, where the kernel keeps them by day type.
+    const auto byDayType = [&kernel](TKXYearResult_Nutz_WE *result, const char *name) {
+        if (!result)
+            return;
+        for (const auto &[half, values] : {std::pair{result->GetoNutz(), &kernel.usageDayValues},
+                                           std::pair{result->GetoWE(), &kernel.nonUsageDayValues}}) {
+            const auto found = values->find(name);
+            if (!half || found == values->end())
+                continue;
+            double year = 0;
+            for (int month = 0; month < 12; ++month) {
+                half->pSetMonthValue(month, fromKernel(found->second[std::size_t(month)]));
+                year += found->second[std::size_t(month)];
+            }
+            half->SetnValue(fromKernel(year));
+        }
+    };
+    byDayType(target->GetoQ_V_h_b(), din18599::airarray::heatingCoil);
+    byDayType(target->GetoQ_V_c_b(), din18599::airarray::coolingCoil);
+    byDayType(target->GetoQ_V_St_b(), din18599::airarray::humidification);
+    byDayType(target->GetoQ_V_E_m(), din18599::airarray::fanEnergy);
+    byDayType(target->Getot_VB(), din18599::airarray::operatingHours);
 }
 
 void TKernelZone::pReadKernelValues()
@@ -406,6 +433,18 @@ QString TKernelZone::strGetKernelZoneXML() const
 {
     const din18599::Zone *kernel = oGetKernelZone();
     return kernel ? kernelXmlText(din18599::Serialiser().toXml(*kernel)) : QString();
+}
+
+QString TKernelZone::strGetZoneResultXML() const
+{
+    const din18599::Zone *kernel = oGetKernelZone();
+    return kernel ? kernelXmlText(din18599::Serialiser().zoneBalancesXml(*kernel)) : QString();
+}
+
+QString TKernelZone::strGetP3ResultXML() const
+{
+    const din18599::Zone *kernel = oGetKernelZone();
+    return kernel ? kernelXmlText(din18599::Serialiser().zoneAirHandlingXml(*kernel)) : QString();
 }
 
 QString TKernelZone::strGetCollectionItemXML(int index) const

@@ -19,7 +19,7 @@ struct ZoneResults;
 // conditioning, operation, profile reference, holidays and ground data, and reads the zone's energy, balance,
 // EnEV and air-handling results back after a run. It also answers the zone's read-outs (energy year values,
 // the related zones and pairs, the XML of its element).
-class TKernelZone : public TKernelObject
+class TKernelZone : public TKernelObject, public ZoneKernelReadOuts
 {
     Q_OBJECT
 public:
@@ -39,17 +39,21 @@ public:
     void pReadKernelValues() override;
 
     // Year values of the zone's results; 0 without zone element.
-    TKXCurrency nGetNetEnergy() const;
-    TKXCurrency nGetFinalEnergy() const;
-    TKXCurrency nGetPrimaryEnergy() const;
+    TKXCurrency nGetNetEnergy() const override;
+    TKXCurrency nGetFinalEnergy() const override;
+    TKXCurrency nGetPrimaryEnergy() const override;
     // The related elements the last run found for the zone, as "identifier=value" lines.
     void pReadResultArray(QStringList &lines) const;
     // The building model's entry for the pair (other object, this zone); all 0 without one.
     void pGetPairValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
-                        qint32 &sharedElements, qint32 &coveredDhw) const;
+                        qint32 &sharedElements, qint32 &coveredDhw) const override;
     // XML of the zone element, of one of its children; empty when there is none.
-    QString strGetKernelZoneXML() const;
-    QString strGetCollectionItemXML(int index) const;
+    QString strGetKernelZoneXML() const override;
+    QString strGetCollectionItemXML(int index) const override;
+    // XML of the zone's part-2 results (both balances and the transmission) and of its part-3 results (air
+    // handling); empty before a run and, for the air handling, for a zone without mechanical ventilation.
+    QString strGetZoneResultXML() const override;
+    QString strGetP3ResultXML() const override;
 
     // The air-handling results into the zone's P3 result object.
     static void pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHandlingResult &kernel);

@@ -40,4 +40,7 @@ public:
                                 qint32 &sharedElements, qint32 &coveredDhw) const = 0;
     virtual QString strGetKernelZoneXML() const = 0;
     virtual QString strGetCollectionItemXML(int index) const = 0;
+    // XML of the zone's part-2 results (energy balances) and part-3 results (air handling).
+    virtual QString strGetZoneResultXML() const { return QString(); }
+    virtual QString strGetP3ResultXML() const { return QString(); }
 };

@@ -9,6 +9,7 @@
 #include "TQDBuilding.h"
 #include "TQDEnEVResult.h"
 #include "TKXWBKernelProfile.h"
+#include "TQDEnergyResults.h"
 #include "TQDKernelProfile.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
@@ -96,6 +97,15 @@ void TQDZone::pDone()
     delete m_groups;
     m_groups = nullptr;
     kxFree(m_zoneResults);
+    // The energy results and the net-energy parts the zone put into its result holder.
+    if (TQDObjectResults *holder = oGetObjectResults()) {
+        const QList<TKXDBObject *> children = holder->children();
+        for (TKXDBObject *child : children)
+            if (qobject_cast<TQDEnergySummary *>(child) || qobject_cast<TQDP2Results *>(child)) {
+                holder->pRemoveChild(child);
+                kxFree(child);
+            }
+    }
     kxFree(m_din4108Results);
     m_din4108Results = nullptr;
     kxFree(m_htResults);
@@ -115,6 +125,21 @@ void TQDZone::OnLanguageSet()
     TKXLanguageObject *language = oGetLanguage();
     if (!language)
         return;
+    // The results a calculation fills in: the energy year results and the parts of the net energy.
+    // They belong to the zone, which frees them (the holder frees nothing).
+    TQDObjectResults *holder = oGetObjectResults();
+    if (holder->iChildCount() == 0) {
+        const QList<TQDObjectResult *> results = {
+            TQDYearResult::Create<TQDNetEnergy>(QStringLiteral("Nutzenergie"), 0),
+            TQDYearResult::Create<TQDFinalEnergy>(QStringLiteral("Endenergie"), 0),
+            TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0),
+            TQDYearResult::Create<TQDEnergySourcesResult>(QStringLiteral("Energieträger"), 0),
+            kxCreate<TQDP2Results>(this)};
+        for (TQDObjectResult *result : results) {
+            result->pSetLanguage(language);
+            holder->pAddChild(result);
+        }
+    }
     if (m_enumerations.isEmpty()) {
         m_enumerations = {kxCreate<TQDCalculateCWirk>(this), kxCreate<TQDThermalBridge>(this),
                           kxCreate<TQDConditioning>(this), kxCreate<TQDOperationMode>(this),

@@ -124,9 +124,10 @@ QString TQDZone::strGetResultXML(int kind, int index) const
         return QString();
     switch (kind) {
     case 0: return kernel->strGetKernelZoneXML();
+    case 2: return kernel->strGetZoneResultXML();
+    case 3: return kernel->strGetP3ResultXML();
     case 4: return kernel->strGetCollectionItemXML(index);
-    // 5 asks for the residential kernel building's results, which this program never has; the result
-    // sub-objects and value lists of kinds 2 and 3 are not offered by the counterpart.
+    // 5 asks for the residential kernel building's results, which this program never has.
     default: return QString();
     }
 }

@@ -44,7 +44,7 @@ TEST(DhwNeed, ReferenceValuesPerAreaAndYear)
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
     KernelElement *school = zone->createDhwDemand("D1", "Schule");
-    school->setText(dhwkey::useIdentifier, "school");
+    school->setText(dhwkey::useIdentifier, "dhw03_School_without_showers");
     school->setNumber(dhwkey::area, 40.0);
     k.calculator.calculate(building);
     // 85 Wh/(m² d) · 40 m² = 3.4 kWh per day of use.

@@ -99,11 +99,35 @@ TEST(KernelData, DhwReferenceValues)
 {
     KernelData data;
     data.load(kxtest::kernelDataFolder());
-    ASSERT_NE(data.dhwReference("school"), nullptr);
-    EXPECT_DOUBLE_EQ(data.dhwReference("school")->value, 85);
-    EXPECT_EQ(data.dhwReference("school")->basis, "perArea");
-    EXPECT_DOUBLE_EQ(data.dhwReference("hotel")->value, 250);
-    EXPECT_EQ(data.dhwReference("trade")->basis, "perPerson");
+    // Per person in kWh per person and day, per area in Wh/(m² d); a basis a use does not state is absent.
+    const DhwReferenceValue *school = data.dhwReference("dhw03_School_without_showers");
+    ASSERT_NE(school, nullptr);
+    EXPECT_DOUBLE_EQ(school->perArea.value_or(-1), 85);
+    EXPECT_DOUBLE_EQ(data.dhwReference("dhw04_School_with_showers")->perArea.value_or(-1), 250);
+    EXPECT_DOUBLE_EQ(data.dhwReference("dhw06_Workshop_Assembly_Production")->perPerson.value_or(-1), 1.5);
+    const DhwReferenceValue *sports = data.dhwReference("dhw13_Sports_facilities_with_showers");
+    ASSERT_NE(sports, nullptr);
+    EXPECT_DOUBLE_EQ(sports->perPerson.value_or(-1), 1.5);
+    EXPECT_FALSE(sports->perArea.has_value());
+    // Residential rows state kWh/(m² a): 12 000 Wh over 365 days.
+    EXPECT_DOUBLE_EQ(data.dhwReference("w01")->perArea.value_or(-1), 12000.0 / 365.0);
+    EXPECT_EQ(data.dhwReference("dhw00"), nullptr);
+}
+
+TEST(KernelData, DhwReferenceValuesOfTheEarlierLayoutStillRead)
+{
+    // One basis and one value per row, the per-person value in Wh per person and day.
+    TempFolder folder;
+    folder.write("dhw-reference.csv", "id;name;basis;value\n"
+                                      "a;A;perPerson;1500\n"
+                                      "b;B;perArea;85\n"
+                                      "c;C;perAreaYear;36.5\n");
+    KernelData data;
+    data.load(folder.path());
+    EXPECT_DOUBLE_EQ(data.dhwReference("a")->perPerson.value_or(-1), 1.5);
+    EXPECT_FALSE(data.dhwReference("a")->perArea.has_value());
+    EXPECT_DOUBLE_EQ(data.dhwReference("b")->perArea.value_or(-1), 85);
+    EXPECT_DOUBLE_EQ(data.dhwReference("c")->perArea.value_or(-1), 100);
 }
 
 TEST(KernelData, BrokenDataIsRefusedAndKeepsWhatWasLoaded)
@@ -121,6 +145,8 @@ TEST(KernelData, BrokenDataIsRefusedAndKeepsWhatWasLoaded)
         {"climate-regions.csv", "id;name;designTemperature;monthlyFile\nreference;R;-14;../../etc/passwd\n"},
         {"climate-regions.csv", "id;name;designTemperature;monthlyFile\nother;R;-14;climate-reference.csv\n"},
         {"dhw-reference.csv", "id;name;basis\n"},
+        {"dhw-reference.csv", "id;name;perPerson;perArea\nx;X;viel;\n"},
+        {"dhw-reference.csv", "id;name;basis;value\nx;X;perYear;1\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.content);

@@ -297,7 +297,7 @@ TEST(ZoneBalance, DhwDemandGetsItsReferenceValue)
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
     KernelElement *school = zone->createDhwDemand("D1", "Schule");
-    school->setText("useIdentifier", "school");
+    school->setText("useIdentifier", "dhw03_School_without_showers");
     KernelElement *home = zone->createDhwDemand("D2", "Wohnen");
     home->setText("useIdentifier", "w01");
     KernelElement *unknown = zone->createDhwDemand("D3", "Unbekannt");
@@ -340,4 +340,21 @@ TEST(ZoneBalance, InvalidInputIsReportedAndNeverSpreads)
     // The bad elements add nothing.
     EXPECT_DOUBLE_EQ(heating, reference.zone("Z1")->results().heatingBalance.year);
     EXPECT_DOUBLE_EQ(notANumber->number(elementkey::uValue, -1.0), -1.0);
+}
+
+TEST(ZoneBalance, WindowShareOfTheWallsWithItsTwoAreas)
+{
+    kxtest::RecordingCalculator k;
+    BuildingModel building("B");
+    Zone *zone = kxtest::OfficeBox::build(building);
+    // A roof light is no window of the façade.
+    Window *light = zone->element("Z1-roof")->createWindow(ElementKind::Window, "Z1-rooflight", "Oberlicht");
+    light->setArea(5.0);
+    light->setUValue(1.3);
+    k.calculator.calculate(building);
+    const ZoneEnevResult &enev = zone->results().enev;
+    // Four walls of 30 m² with their windows; windows 8 + 4 + 4 + 2 = 18 m²: f_a = 18 / 120.
+    EXPECT_NEAR(enev.facadeArea, 120.0, 1e-9);
+    EXPECT_NEAR(enev.windowArea, 18.0, 1e-9);
+    EXPECT_NEAR(enev.windowShare, 0.15, 1e-12);
 }

@@ -1,5 +1,8 @@
 #include "BuildingModel.h"
+#include "Calculator.h"
+#include "KernelData.h"
 #include "KernelFixture.h"
+#include "NameValueList.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TQDEnergyResults.h"
@@ -17,7 +20,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <utility>
 
 // Partial uses, DHW demands and energy sources of a one-zone building in the kernel.
 class KernelUsageParts : public KernelProject
@@ -61,15 +67,15 @@ TEST_F(KernelUsageParts, APartialUseWithoutProfileStillSendsNameAndArea)
 
 TEST_F(KernelUsageParts, ADHWDemandStoresItsDailyDemandRightAfterTheTransfer)
 {
-    // A data folder whose reference values are known: 500 Wh per person and day, 40 Wh per m² and day.
+    // A data folder whose reference values are known: 0.5 kWh per person and day, 40 Wh per m² and day.
     QTemporaryDir folder;
     for (const QString &name : QDir(kernelDataFolder()).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(kernelDataFolder() + "/" + name, folder.filePath(name)));
     QFile table(folder.filePath("dhw-reference.csv"));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    table.write("id;name;basis;value\n"
-                "dhw01_OfficeBuilding;Bürogebäude;perPerson;500\n"
-                "dhw02_Bedroom_Hospital;Krankenhaus;perArea;40\n");
+    table.write("id;name;perPerson;perArea\n"
+                "dhw01_OfficeBuilding;Bürogebäude;0.5;\n"
+                "dhw02_Bedroom_Hospital;Krankenhaus;;40\n");
     table.close();
     TKernelFactory *other = TKernelFactory::Create(folder.path());
 
@@ -97,6 +103,65 @@ TEST_F(KernelUsageParts, ADHWDemandStoresItsDailyDemandRightAfterTheTransfer)
     kxFree(other);
 }
 
+TEST_F(KernelUsageParts, TheShippedTableKnowsEveryBuildingUseAndARunFindsThemAll)
+{
+    const din18599::KernelData &library = factory->oGetCalculator()->library();
+    // A heated zone, so that the run balances it.
+    zone->SeteConditioningByStaticSystems(KXEnums::QDConditioning::Heated);
+    zone->oGetKernelObject()->pTransferData();
+    QSet<QString> codes;
+    const int cookie = factory->oGetCalculator()->events().connect(
+        [&codes](din18599::EventKind, const din18599::KernelMessage &message) {
+            codes.insert(QString::fromStdString(message.code));
+        });
+    for (int approx = 1; approx <= 20; ++approx) {
+        const QString use = TQDApproxDHWDemand::strGetIdentOf(approx);
+        SCOPED_TRACE(use.toStdString());
+        const din18599::DhwReferenceValue *reference = library.dhwReference(use.toStdString());
+        ASSERT_NE(reference, nullptr);
+        ASSERT_TRUE(reference->perPerson.has_value());
+        // Ten persons: ten times the reference value per person, in kWh per day.
+        auto *demand = part<TQDDHWDemands, TQDDHWDemand>(zone->oGetDHWDemands());
+        demand->SeteApproxDHWDemand(quint16(approx));
+        demand->SeteDemandBasedOn(0);
+        demand->SetnDemandMultiplier(TKXCurrency(10.0));
+        demand->oGetKernelObject()->pTransferData();
+        EXPECT_EQ(demand->nGetDHWDemandValue(), TKXCurrency(*reference->perPerson * 10.0));
+    }
+    factory->CalculateBuilding(building);
+    factory->oGetCalculator()->events().disconnect(cookie);
+    EXPECT_FALSE(codes.contains("P8-DHW")) << codes.values().join(',').toStdString();
+    // The run applied each use's value per person, kept in Wh.
+    for (const auto &entry : kernelZone()->usage().childrenOfKind(din18599::ElementKind::DhwDemand)) {
+        const din18599::DhwReferenceValue *reference = library.dhwReference(entry->text(din18599::dhwkey::useIdentifier));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_DOUBLE_EQ(entry->number(din18599::dhwkey::resultPerPerson), *reference->perPerson * 1000.0);
+    }
+}
+
+TEST_F(KernelUsageParts, AUseWithoutAValueOnTheDemandsBasisIsReported)
+{
+    // The sports facilities state a value per person only.
+    auto *demand = part<TQDDHWDemands, TQDDHWDemand>(zone->oGetDHWDemands());
+    demand->SeteApproxDHWDemand(13);
+    demand->SeteDemandBasedOn(1);
+    demand->SetnDemandMultiplier(TKXCurrency(100.0));
+    demand->oGetKernelObject()->pTransferData();
+    EXPECT_EQ(demand->nGetDHWDemandValue(), TKXCurrency());
+    QStringList texts;
+    const int cookie = factory->oGetCalculator()->events().connect(
+        [&texts](din18599::EventKind, const din18599::KernelMessage &message) {
+            if (message.code == "P8-DHW")
+                texts.append(QString::fromStdString(message.message));
+        });
+    factory->CalculateBuilding(building);
+    factory->oGetCalculator()->events().disconnect(cookie);
+    // Once for the building and once for the reference building made from it.
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QString &text : std::as_const(texts))
+        EXPECT_TRUE(text.contains(QStringLiteral("je m² Nettogrundfläche"))) << text.toStdString();
+}
+
 TEST_F(KernelUsageParts, AnEnergySourceBecomesACarrierOfTheBuildingModelUnderItsKernelIdentifier)
 {
     din18599::BuildingModel *model = factory->oGetKernelBuilding();
@@ -114,6 +179,64 @@ TEST_F(KernelUsageParts, AnEnergySourceBecomesACarrierOfTheBuildingModelUnderIts
     transfer->pTransferData();
     EXPECT_FLOAT_EQ(float(carrier->number("fp")), 1.2f);
     kxFree(transfer);
+    kxFree(source);
+}
+
+namespace {
+
+// An energy source whose every change goes to its transfer object at once, as an edit on its page does.
+class SourceTransferredOnChange : public TKXEnergySource
+{
+public:
+    using TKXEnergySource::TKXEnergySource;
+    void pChanged() override
+    {
+        TKXEnergySource::pChanged();
+        if (transfer)
+            transfer->pTransferData();
+    }
+    TKernelEnergySource *transfer = nullptr;
+};
+
+} // namespace
+
+TEST_F(KernelUsageParts, AnEnergySourceEditedWhileItIsReadIsTransferredWithItsNextChange)
+{
+    din18599::BuildingModel *model = factory->oGetKernelBuilding();
+    ASSERT_NE(model, nullptr);
+    auto *source = kxCreate<SourceTransferredOnChange>(context);
+    source->SetaKernelIDConst(QStringLiteral("id_FuelOil"));
+    source->SetnF_p(TKXCurrency(1.1));
+    source->transfer = kxCreate<TKernelEnergySource>(source, nullptr);
+    source->transfer->pAttach(factory);
+    din18599::KernelElement *carrier = model->carrier("id_FuelOil");
+    ASSERT_NE(carrier, nullptr);
+    ASSERT_FLOAT_EQ(float(carrier->number("fp")), 1.1f);
+
+    // The lines of a source with f_p 1.5 and f_p,total 1.6, read into ours: half-read values stay out.
+    auto *stored = kxCreate<TKXEnergySource>(context);
+    stored->SetnF_p(TKXCurrency(1.5));
+    stored->SetnF_p_Total(TKXCurrency(1.6));
+    NameValueList all, lines;
+    stored->pSaveToStrings(all);
+    for (int i = 0; i < all.count(); ++i)
+        if (all.name(i) == QLatin1String("nF_p") || all.name(i) == QLatin1String("nF_p_Total"))
+            lines.append(all.at(i));
+    ASSERT_EQ(lines.count(), 2);
+    source->pLoadFromStrings(lines);
+    ASSERT_EQ(source->GetnF_p(), TKXCurrency(1.5));
+    EXPECT_FALSE(source->bReading());
+    EXPECT_FLOAT_EQ(float(carrier->number("fp")), 1.1f);
+
+    // Its next change carries everything it holds by then.
+    source->SetnF_HS_HI(TKXCurrency(1.11));
+    EXPECT_FLOAT_EQ(float(carrier->number("fp")), 1.5f);
+    EXPECT_FLOAT_EQ(float(carrier->number("fpTotal")), 1.6f);
+    EXPECT_FLOAT_EQ(float(carrier->number("hsHiRatio")), 1.11f);
+
+    TKernelEnergySource *transfer = std::exchange(source->transfer, nullptr);
+    kxFree(transfer);
+    kxFree(stored);
     kxFree(source);
 }
 

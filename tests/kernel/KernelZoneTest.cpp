@@ -1,3 +1,4 @@
+#include "AirHandling.h"
 #include "BuildingModel.h"
 #include "Calculator.h"
 #include "GroundIso13370.h"
@@ -11,10 +12,16 @@
 #include "TKXResult.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
+#include "Plant.h"
+#include "TQDRefBuilding.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 
 #include <QSet>
+#include <QXmlStreamReader>
+
+#include <array>
 
 // A building with one zone made through the model, transferred and calculated through the bridge.
 class KernelZone : public KernelProject
@@ -66,9 +73,11 @@ TEST_F(KernelZone, AOneZoneProjectCalculatesThroughTheBridgeAndReadsItsResultsBa
 {
     ASSERT_NE(kernel(), nullptr);
     EXPECT_EQ(model()->zones().size(), 1u);
-    // The results a view asks for are held by the zone's results holder.
-    auto *net = TQDYearResult::Create<TQDNetEnergy>(QStringLiteral("Nutzenergie"), 0);
-    zone->oGetObjectResults()->pAddChild(net);
+    // The zone makes the results a view asks for in its results holder.
+    auto *net = zone->oGetObjectResults()->oGetChildOfClass<TQDNetEnergy>(true);
+    ASSERT_NE(net, nullptr);
+    auto *p2 = zone->oGetObjectResults()->oGetChildOfClass<TQDP2Results>(true);
+    ASSERT_NE(p2, nullptr);
 
     factory->CalculateBuilding(building);
 
@@ -86,6 +95,92 @@ TEST_F(KernelZone, AOneZoneProjectCalculatesThroughTheBridgeAndReadsItsResultsBa
     EXPECT_EQ(kernelZone()->nGetFinalEnergy(), kernelvalue::fromKernel(results.final.total.year));
     EXPECT_EQ(kernelZone()->nGetPrimaryEnergy(), kernelvalue::fromKernel(results.primary.total.year));
     EXPECT_EQ(zone->GetnA(), kernelvalue::fromKernel(kernel()->number(din18599::zonekey::envelopeArea)));
+    // The zone asks its counterpart: final, net and primary energy.
+    EXPECT_EQ(zone->nGetKernelValue1(), kernelvalue::fromKernel(results.final.total.year));
+    EXPECT_EQ(zone->nGetKernelValue2(), kernelvalue::fromKernel(results.net.total.year));
+    EXPECT_EQ(zone->nGetKernelValue3(), kernelvalue::fromKernel(results.primary.total.year));
+    // The balance of the days of use and of non-use month by month as the kernel totals them.
+    auto *heatingUse = p2->oGetChildOfClass<TQDP2NetEnergyResultHeating_nutz>(true);
+    auto *heatingNonUse = p2->oGetChildOfClass<TQDP2NetEnergyResultHeating_we>(true);
+    ASSERT_NE(heatingUse, nullptr);
+    ASSERT_NE(heatingNonUse, nullptr);
+    for (int month = 0; month < 12; ++month) {
+        const auto m = std::size_t(month);
+        EXPECT_EQ(heatingUse->GetByIndex(month), kernelvalue::fromKernel(results.heatingBalance.usageDays[m].result))
+            << month;
+        EXPECT_EQ(heatingNonUse->GetByIndex(month),
+                  kernelvalue::fromKernel(results.heatingBalance.nonUsageDays[m].result))
+            << month;
+    }
+}
+
+TEST_F(KernelZone, TheZoneReadsItsResultXmlFromTheCounterpart)
+{
+    // Before a run there are no balances to write.
+    EXPECT_TRUE(zone->strGetResultXML(2, 0).isEmpty());
+    factory->CalculateBuilding(building);
+    struct Case
+    {
+        int kind;
+        const char *root;
+    };
+    for (const Case &c : {Case{0, "element"}, Case{2, "zoneBalances"}, Case{4, "element"}}) {
+        SCOPED_TRACE(c.kind);
+        const QString xml = zone->strGetResultXML(c.kind, 0);
+        QXmlStreamReader reader(xml);
+        QStringList roots;
+        while (reader.readNextStartElement()) {
+            roots.append(reader.name().toString());
+            if (roots.size() == 2)
+                break;
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        ASSERT_EQ(roots.size(), 2) << xml.left(200).toStdString();
+        EXPECT_EQ(roots[0], QStringLiteral("model"));
+        EXPECT_EQ(roots[1], QLatin1String(c.root));
+    }
+    const QString balances = zone->strGetResultXML(2, 0);
+    EXPECT_TRUE(balances.contains(QStringLiteral("zone=\"%1\"").arg(zone->strGetElementID())));
+    EXPECT_TRUE(balances.contains(QStringLiteral("kind=\"heating\"")));
+    EXPECT_TRUE(balances.contains(QStringLiteral("kind=\"cooling\"")));
+    // A zone without mechanical ventilation has no air-handling results.
+    EXPECT_FALSE(kernel()->results().airHandling.hasResults);
+    EXPECT_TRUE(zone->strGetResultXML(3, 0).isEmpty());
+    kernel()->results().airHandling.hasResults = true;
+    EXPECT_TRUE(zone->strGetResultXML(3, 0).contains(QStringLiteral("<zoneAirHandling")));
+}
+
+TEST_F(KernelZone, AirHandlingOfBothDayTypesAndTheWindowShareReachTheZoneResults)
+{
+    din18599::ZoneResults &results = kernel()->results();
+    results.airHandling.hasResults = true;
+    std::array<double, 12> use{}, nonUse{};
+    for (std::size_t m = 0; m < 12; ++m) {
+        use[m] = 10.0 + double(m);
+        nonUse[m] = 0.5;
+    }
+    results.airHandling.usageDayValues[din18599::airarray::fanEnergy] = use;
+    results.airHandling.nonUsageDayValues[din18599::airarray::fanEnergy] = nonUse;
+    results.enev.facadeArea = 120.0;
+    results.enev.windowArea = 18.0;
+    results.enev.windowShare = 0.15;
+    kernelZone()->pReadResults();
+
+    TQDZoneResultP3 *p3 = zone->GetoZoneResults()->GetoP3Results();
+    ASSERT_NE(p3, nullptr);
+    TKXYearResult_Nutz_WE *fan = p3->GetoQ_V_E_m();
+    ASSERT_NE(fan, nullptr);
+    EXPECT_DOUBLE_EQ(fan->GetoNutz()->nGetMonthValue(3), 13.0);
+    EXPECT_DOUBLE_EQ(fan->GetoWE()->nGetMonthValue(3), 0.5);
+    // 10 + 11 + … + 21 = 186 on the days of use.
+    EXPECT_EQ(fan->GetoNutz()->GetnValue(), TKXCurrency(186.0));
+    EXPECT_EQ(fan->GetoWE()->GetnValue(), TKXCurrency(6.0));
+
+    TQDEnEVfAWResults *fa = zone->GetoZoneResults()->GetoEnEVResults()->GetofA();
+    ASSERT_NE(fa, nullptr);
+    EXPECT_EQ(fa->GetoValue()->GetnValue(), TKXCurrency(0.15));
+    EXPECT_EQ(fa->GetoA_AW()->GetnValue(), TKXCurrency(120.0));
+    EXPECT_EQ(fa->GetoA_W()->GetnValue(), TKXCurrency(18.0));
 }
 
 TEST_F(KernelZone, ZoneCodesReachTheKernelAsTheZoneStoresThem)
@@ -236,4 +331,30 @@ TEST_F(KernelZone, AZoneWhoseElementIsMissingGetsItWithItsNextTransfer)
     kernelZone()->pRemoveFromKernel();
     kernelZone()->pTransferData();
     EXPECT_EQ(kernel(), nullptr);
+}
+
+TEST_F(KernelZone, TheReferenceBuildingsNetworksGiveTheBuildingsSupplyAreas)
+{
+    auto *reference = make<TQDRefBuilding>(variant);
+    building->SetoRefBuilding(reference);
+    reference->SetnL_Heating(TKXCurrency(20.0));
+    reference->SetnB_Heating(TKXCurrency(12.5));
+    reference->Setnh_G_Heating(TKXCurrency(3.2));
+    reference->Setin_G_Heating(3);
+    reference->SetnL_DHW(TKXCurrency(8.0));
+    reference->SetnB_DHW(TKXCurrency(6.0));
+    building->oGetKernelObject()->pTransferData();
+    struct Case
+    {
+        const din18599::KernelElement &area;
+        double length, width, height, storeys;
+    };
+    for (const Case &c : {Case{model()->heatingSupplyArea(), 20.0, 12.5, 3.2, 3.0},
+                          Case{model()->dhwSupplyArea(), 8.0, 6.0, 3.0, 1.0}}) {
+        SCOPED_TRACE(c.area.name());
+        EXPECT_DOUBLE_EQ(c.area.number(din18599::plantkey::length), c.length);
+        EXPECT_DOUBLE_EQ(c.area.number(din18599::plantkey::width), c.width);
+        EXPECT_FLOAT_EQ(float(c.area.number(din18599::plantkey::storeyHeight)), float(c.height));
+        EXPECT_DOUBLE_EQ(c.area.number(din18599::plantkey::storeys), c.storeys);
+    }
 }
