@@ -256,7 +256,10 @@ void TKernelGenerationUnitACS::pTransferData()
     // 5. Steam humidifier: its carrier only when it has one.
     if (KernelElement *steam = oKeepPart(ElementKind::SteamHumidifier, model->bNeedsSteamHumidifier())) {
         steam->setInteger(airunitkey::steamGeneration, int(model->GeteSteamGeneration()));
-        kerneltransfer::setEnergyCarrier(*steam, plantkey::carrier, model->oGetSteamMoistenerEnergySource());
+        if (const TKXEnergySource *source = model->oGetSteamMoistenerEnergySource())
+            kerneltransfer::setEnergyCarrier(*steam, plantkey::carrier, source);
+        else
+            steam->erase(plantkey::carrier);
     }
 }
 
