@@ -13,6 +13,11 @@
 #include "TKernelUserProfile.h"
 #include "TKernelVentilation.h"
 #include "TKernelZone.h"
+#include "TKernelGenerationUnits.h"
+#include "TKernelGenerators.h"
+#include "TKernelCircuits.h"
+#include "TKernelDistributions.h"
+#include "TKernelEmissions.h"
 
 #include <QHash>
 
@@ -59,6 +64,49 @@ void registerKernelClasses(ClassRegistry &registry)
     addTransferClass<TKernelConstructionElement>(registry);
     addTransferClass<TKernelLighteningDomain>(registry);
     addTransferClass<TKernelArtificialLight>(registry);
+    // The plant.
+    registry.addFacts<TKernelGenerationUnitBase>(facts);
+    registry.addFacts<TKernelGeneratorHeat>(facts);
+    addTransferClass<TKernelGenerationUnitHeating>(registry);
+    addTransferClass<TKernelGenerationUnitDHW>(registry);
+    addTransferClass<TKernelGenerationUnitCooling>(registry);
+    addTransferClass<TKernelGenerationUnitACS>(registry);
+    addTransferClass<TKernelGeneratorHeating>(registry);
+    addTransferClass<TKernelGeneratorDHW>(registry);
+    addTransferClass<TKernelGeneratorCooling>(registry);
+    addTransferClass<TKernelStorage>(registry);
+    for (const QMetaObject *base : {&TKernelCircuitBase::staticMetaObject, &TKernelDistributionBase::staticMetaObject,
+                                    &TKernelPumpBase::staticMetaObject, &TKernelEmissionBase::staticMetaObject})
+        registry.addFactsOf(base, facts);
+    addTransferClass<TKernelCircuitHeating>(registry);
+    addTransferClass<TKernelCircuitHeatWaterAC>(registry);
+    addTransferClass<TKernelCircuitHeatWaterChiller>(registry);
+    addTransferClass<TKernelCircuitDHW>(registry);
+    addTransferClass<TKernelCircuitCooling>(registry);
+    addTransferClass<TKernelCircuitColdWaterAC>(registry);
+    addTransferClass<TKernelCircuitHeatAir>(registry);
+    addTransferClass<TKernelCircuitColdAir>(registry);
+    addTransferClass<TKernelDistributionHeating>(registry);
+    addTransferClass<TKernelDistributionDHW>(registry);
+    addTransferClass<TKernelDistributionHeatWaterAC>(registry);
+    addTransferClass<TKernelDistributionHeatWaterChiller>(registry);
+    addTransferClass<TKernelDistributionCooling>(registry);
+    addTransferClass<TKernelDistributionColdWaterAC>(registry);
+    addTransferClass<TKernelDistributionHeatAir>(registry);
+    addTransferClass<TKernelDistributionColdAir>(registry);
+    addTransferClass<TKernelPipeHeating>(registry);
+    addTransferClass<TKernelPumpHeating>(registry);
+    addTransferClass<TKernelPumpColdWater>(registry);
+    addTransferClass<TKernelPumpPrimaryCircuit>(registry);
+    addTransferClass<TKernelPumpReCooling>(registry);
+    addTransferClass<TKernelEmissionHeating>(registry);
+    addTransferClass<TKernelEmissionCooling>(registry);
+    addTransferClass<TKernelEmissionHeatAir>(registry);
+    addTransferClass<TKernelEmissionColdAir>(registry);
+    addTransferClass<TKernelEmissionDHW>(registry);
+    addTransferClass<TKernelEmissionColdWaterAC>(registry);
+    addTransferClass<TKernelEmissionHeatWaterAC>(registry);
+    addTransferClass<TKernelEmissionHeatWaterChiller>(registry);
 }
 
 KernelObjectMaker kernelObjectMaker(const QString &transferClass)

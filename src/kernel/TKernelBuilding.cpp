@@ -2,13 +2,17 @@
 
 #include "BuildingModel.h"
 #include "Plant.h"
+#include "ClassRegistry.h"
+#include "GuidRegistry.h"
 #include "KernelResultTargets.h"
+#include "KernelTransferRules.h"
 #include "KernelValues.h"
 #include "TKXEnergySource.h"
 #include "TKXLanguageObject.h"
 #include "TKXEnergySources.h"
 #include "TKernelFactory.h"
 #include "TQDBuilding.h"
+#include "TQDBuildingPart.h"
 #include "TQDBuildingResult.h"
 #include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
@@ -153,6 +157,38 @@ void TKernelBuilding::pTransferData()
             options.setFlag(optionkey::schoolWithShowers, concrete->GetbSchoolBuildingWithShowers());
         }
     }
+    // 8. Which generation unit supplies which circuit.
+    pTransferSupplyLinks();
+}
+
+void TKernelBuilding::pTransferGenerationUnits()
+{
+    auto *building = qobject_cast<TQDBuildingContainer *>(oGetModelObject());
+    auto *context = building ? dynamic_cast<TQDObjectFactory *>(building->oGetProjectContext()) : nullptr;
+    GuidRegistry *units = context && m_model ? context->oGetRegistryOf(building, GuidRegistry::GenerationUnits) : nullptr;
+    if (!units)
+        return;
+    for (TKXBusinessObject *unit : units->objects())
+        if (auto *domain = qobject_cast<TQDObject *>(unit))
+            m_model->announceUnit(domain->strGetElementID().toStdString());
+}
+
+void TKernelBuilding::pTransferSupplyLinks()
+{
+    pTransferGenerationUnits();
+    auto *building = qobject_cast<TQDBuilding *>(oGetModelObject());
+    if (!m_model || !building)
+        return;
+    for (const QPointer<TKXBusinessObject> &entry : building->linkedGenerators()) {
+        auto *link = qobject_cast<TQDLinkedGenerator *>(entry.data());
+        const TQDObject *circuit = link ? kerneltransfer::oFindOwner(link, "TQDBasicCircuit", true) : nullptr;
+        auto *unit = link ? qobject_cast<TQDObject *>(link->GetoLink()) : nullptr;
+        if (!circuit || !unit || !ClassRegistry::bInheritsName(unit, "TQDBasicGU"))
+            continue;
+        m_model->link(unit->strGetElementID().toStdString(), circuit->strGetElementID().toStdString(),
+                      kernelvalue::toKernelPercent(link->GetnRate()));
+    }
+
 }
 
 TKXCurrency TKernelBuilding::nGetPrimaryEnergy() const

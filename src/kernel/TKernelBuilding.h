@@ -31,6 +31,12 @@ public:
     void pReadKernelValues() override;
     void pReadResults() override;
 
+    // Every generation unit of the building is announced to the building model's supply links; then every
+    // circuit's link to a unit passes with its share (nRate in percent as a fraction).
+    void pTransferSupplyLinks();
+    // The announcement alone; the building calls it after one of its circuits dropped a unit.
+    void pTransferGenerationUnits();
+
     // Year values of the building model's results.
     TKXCurrency nGetPrimaryEnergy() const;
     TKXCurrency nGetFinalEnergy() const;

@@ -21,6 +21,8 @@ public:
     virtual void pRemoveGenerationUnit(const QString &elementID) { }
     // A heating emission's counterpart: makes the kernel emission anew for the current emission and hall type.
     virtual void pCreateKernelEmission() {}
+    // A heat generator's counterpart: makes the kernel generator anew for the current generation type.
+    virtual void pRecreateGenerator() {}
 };
 
 class TKXCurrency;

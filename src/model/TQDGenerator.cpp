@@ -446,8 +446,9 @@ void TQDGeneratorHeat::SeteGenerationType(const KXEnums::QDGenerationType &value
     SetbRewrite(true);
     if (!bCreating())
         pSave();
+    // The kernel's generator of the old type goes; one of the new type takes its place.
     if (oGetKernelObject())
-        oGetKernelObject()->pTransferData();
+        oGetKernelObject()->pRecreateGenerator();
 }
 
 void TQDGeneratorHeat::pAfterWrite(bool rewrite)

@@ -5,6 +5,7 @@
 #include "KernelVersion.h"
 #include "ReferenceModule.h"
 #include "TKernelBuilding.h"
+#include "TKernelGenerationUnits.h"
 #include "TQDBuildingResult.h"
 #include "TKXEnergySource.h"
 #include "TQDRefBuilding.h"
@@ -139,9 +140,9 @@ TEST_F(ClassTable, TheBuildingsTransferObjectIsMadeAttachedListedAndLinked)
     ASSERT_NE(kernel->oGetModel(), nullptr);
     EXPECT_EQ(kernel->oGetModel()->id(), building->strGetElementID().toStdString());
     EXPECT_EQ(kernel->GetaElementID(), building->strGetElementID());
-    // A stand-in whose transfer class is not part of the bridge yet gets none.
+    // The class table goes by the class name: a stand-in of a heating unit gets the unit's transfer object.
     auto *unit = make<standin::TQDGUHeating>(building);
-    EXPECT_EQ(unit->oGetKernelObject(), nullptr);
+    EXPECT_NE(dynamic_cast<TKernelGenerationUnitHeating *>(unit->oGetKernelObject()), nullptr);
 
     // Removed from the kernel it leaves the list but is not lost: closing the project frees it with the others
     // and unlinks it from its model object.

@@ -97,7 +97,9 @@ TEST_F(TransferRules, APairedGeneratorIsAComponentAndTheUnitsGeneratorEachRemova
 
     // Without its owner nothing is made or removed.
     auto *loose = make<standin::TQDGeneratorHeat>(make<standin::TQDGUDHW>(building), "lose");
-    EXPECT_EQ(loose->oGetKernelObject(), nullptr);
+    auto *looseTransfer = dynamic_cast<TKernelObject *>(loose->oGetKernelObject());
+    EXPECT_TRUE(!looseTransfer || !looseTransfer->oGetKernelElement());
+    EXPECT_EQ(model().find(loose->strGetElementID().toStdString()), nullptr);
 
     unit->oGetKernelObject()->pRemoveFromKernel();
     EXPECT_EQ(model().find(unit->strGetElementID().toStdString()), nullptr);
