@@ -134,8 +134,8 @@ void TQDTransferProject::pUpgrade(TQDObjectFactory *context, quint16 build)
     m_steps.clear();
     if (!context)
         return;
-    auto *general = qobject_cast<TQDProjectGeneral *>(context->oGetProjectGeneral());
-    m_storedVersion = general ? general->GetaBuildVersion() : QString();
+    TKXBusinessObject *general = context->oGetProjectGeneral();
+    m_storedVersion = general ? general->property("aBuildVersion").toString() : QString();
 
     struct Step
     {
@@ -637,13 +637,15 @@ void TQDTransferProject::pAssignDomainsAndSources()
 void TQDObjectFactory::pUpgradeProject()
 {
     m_upgradeSteps.clear();
-    auto *general = qobject_cast<TQDProjectGeneral *>(m_projectGeneral.data());
+    TKXBusinessObject *general = m_projectGeneral.data();
     // Without the running version the context cannot tell how old the project is: it stays as stored.
     if (!general || m_programVersion.isEmpty())
         return;
-    // Raises for a stored version whose build is not a number, before anything is changed.
-    if (general->bNeedsUpgrade()) {
-        const quint16 build = TQDProjectGeneral::iGetBuildNumber(general->GetaBuildVersion());
+    // As TQDProjectGeneral::bNeedsUpgrade, read through the published value. Raises for a stored version
+    // whose build is not a number, before anything is changed.
+    const QString stored = general->property("aBuildVersion").toString();
+    const quint16 build = TQDProjectGeneral::iGetBuildNumber(stored);
+    if (stored.isEmpty() || build < TQDProjectGeneral::iGetBuildNumber(m_programVersion)) {
         auto *upgrade = kxCreate<TQDTransferProject>(this);
         try {
             upgrade->pUpgrade(this, build);
@@ -654,7 +656,7 @@ void TQDObjectFactory::pUpgradeProject()
         m_upgradeSteps = upgrade->steps();
         kxFree(upgrade);
     }
-    general->SetaBuildVersion(m_programVersion);
+    general->setProperty("aBuildVersion", m_programVersion);
     general->pSave();
 }
 
