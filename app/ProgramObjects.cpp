@@ -9,6 +9,9 @@
 #include "TKernelFactory.h"
 #include "TFirebirdDatabase.h"
 #include "TKXUndo.h"
+#include "TFormmZuzAre.h"
+
+#include <QCoreApplication>
 
 #include <QPointer>
 #include <QWidget>
@@ -111,4 +114,14 @@ MainWindowHooks makeProgramHooks()
 ProjectKernelFactory *programKernelFactory()
 {
     return g_kernelFactory.data();
+}
+
+ProjectContextOptions programProjectOptions()
+{
+    ProjectContextOptions options;
+    options.kernelFactory = programKernelFactory();
+    options.programVersion = TFormmZuzAre::GetProgramVersion();
+    if (!QCoreApplication::applicationName().isEmpty())
+        options.applicationName = QCoreApplication::applicationName();
+    return options;
 }

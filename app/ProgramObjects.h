@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramHooks.h"
+#include "ProjectServices.h"
 
 class ProjectKernelFactory;
 
@@ -11,3 +12,7 @@ MainWindowHooks makeProgramHooks();
 // The kernel factory the kernel step made, which every opened project is given
 // (ProjectContextOptions::kernelFactory); nil while none is running.
 ProjectKernelFactory *programKernelFactory();
+
+// What the program hands every project it opens: its kernel factory, its version (the build decides which
+// upgrade steps an older project runs), its name for dialog titles.
+ProjectContextOptions programProjectOptions();

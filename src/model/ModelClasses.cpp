@@ -40,6 +40,7 @@
 #include "TQDProcessor.h"
 #include "TQDProject.h"
 #include "TQDProjectTree.h"
+#include "TQDTransferProject.h"
 #include "TQDProjectData.h"
 #include "TQDProjectGeneral.h"
 #include "TStructContact.h"
@@ -216,6 +217,7 @@ void registerModelClasses(ClassRegistry &registry)
     // The project tree works while a project is read and is never stored; it reads a project
     // construction's layers again after an editing session that saved nothing.
     registry.add<TQDProjectTree>({.path = {S::Unstored}});
+    registry.add<TQDTransferProject>({.path = {S::Unstored}});
     TKXBPConstruction::layerLoader() = [](TKXBPConstruction *construction) {
         TQDProjectTree::pReloadConstructionLayers(construction);
     };

@@ -162,6 +162,12 @@ struct ProjectContextOptions
     ResultViews *resultViews = nullptr;
     MessageView *messageView = nullptr;
     InfoBoxView *infoBox = nullptr;
+    // The running program's version (four numbers separated by dots, the last the build), as
+    // TQDObjectFactory::SetaProgramVersion would set it; empty: projects are neither upgraded nor stamped.
+    QString programVersion;
+    // The program's name (title of its own dialogs) and the support address named to the user.
+    QString applicationName = QStringLiteral("Kaltrex18599");
+    QString supportAddress = QStringLiteral("support@kaltrex18599.de");
     // Makes the catalogue factory for one chooser request (nil or empty: no catalogue, nothing is chosen).
     std::function<std::unique_ptr<CatalogueFactory>(TQDObjectFactory *context)> makeCatalogueFactory;
 };

@@ -54,7 +54,10 @@ public:
     ~TQDBuildingContainer() override;
 
     bool GetbUseValuesForNewBuilding() const { return m_eBuildingType == 0; }
-    void SetbUseValuesForNewBuilding(bool) {}
+    // Kept only as read, for the upgrade of documents that stored the flag instead of the type.
+    void SetbUseValuesForNewBuilding(bool value) { m_readUseValuesForNewBuilding = value ? 1 : 0; }
+    // The flag as the document stored it: 1 or 0; -1 when it stored none.
+    int iReadUseValuesForNewBuilding() const { return m_readUseValuesForNewBuilding; }
     TKXCurrency GetnLambda() const;
     void SetnLambda(const TKXCurrency &value) { pSetValue(m_nLambda, value); }
     TKXCurrency GetnRhoc() const;
@@ -165,6 +168,7 @@ private:
     TKXCurrency m_nRhoc;
     TKXCurrency m_nf_w;
     bool m_bSummerlyHeatProtection = false;
+    int m_readUseValuesForNewBuilding = -1;
     TKXCurrency m_kernelNGF;
     TKXCurrency m_kernelA;
     TKXCurrency m_kernelVe;

@@ -164,6 +164,10 @@ public:
     bool GetbPerimeterInsulation() const;
     void SetbPerimeterInsulation(bool value);
     TKXCurrency GetnRoomIndex() const { return m_nRoomIndex; }
+    // The values as older documents stored them, which the published reads no longer answer: the
+    // perimeter-insulation flag (now a kind) and the window's own k2 (now its construction's).
+    bool bStoredPerimeterInsulation() const { return m_bPerimeterInsulation; }
+    TKXCurrency nStoredK2() const { return m_nK2; }
     void SetnRoomIndex(const TKXCurrency &value) { m_nRoomIndex = value; }
 
     // The enumeration object of an enumerated property (surface colour, inclination, thermal-bridge mode,

@@ -56,8 +56,8 @@ QObject *mainWindowOf(const ProjectContextOptions &options)
 
 TQDObjectFactory::TQDObjectFactory(ProjectContextOptions options, QObject *owner)
     : TKXObjectFactory(options.projectDatabase, mainWindowOf(options), options.language, owner),
-      m_options(std::move(options)), m_standardProfiles(std::make_unique<NoStandardProfiles>()),
-      m_rules(std::make_unique<ConsistencyRuleSet>())
+      m_options(std::move(options)), m_programVersion(m_options.programVersion),
+      m_standardProfiles(std::make_unique<NoStandardProfiles>()), m_rules(std::make_unique<ConsistencyRuleSet>())
 {
     // Project documents of every build spell their flags in these words; later readings rely on them.
     NameValueCodec::addBooleanTexts({QStringLiteral("true"), QStringLiteral("wahr"), QStringLiteral("Wahr")},
@@ -201,11 +201,8 @@ void TQDObjectFactory::pReadTree(const TreeReader &readTree)
 void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
 {
     pReadTree(readTree);
-    // Stamped with the running build once read; without a program version the stored one stays.
-    if (m_projectGeneral && !m_programVersion.isEmpty()) {
-        m_projectGeneral->setProperty("aBuildVersion", m_programVersion);
-        m_projectGeneral->pSave();
-    }
+    // Older builds are brought up to date before the project is stamped with the running build.
+    pUpgradeProject();
     pApplyNewProjectKinds();
     pBuildNavigation();
 }

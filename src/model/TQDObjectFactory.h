@@ -49,6 +49,12 @@ public:
     // and builds the navigation. Nothing saves while the tree is read.
     using TreeReader = std::function<void(TQDObjectFactory &context)>;
     void pLoadProject(const TreeReader &readTree);
+    // After the tree is read: a project of an older build (or without one) runs the upgrade steps, then
+    // the project general is stamped with the running version and saved. Without a program version the
+    // project stays as stored. Throws when the stored version has a fourth part that is not a number.
+    void pUpgradeProject();
+    // The upgrade steps the last load ran, in their order (empty when none ran).
+    const QList<int> &upgradeSteps() const { return m_upgradeSteps; }
     // Runs a reader (a new variant's copied node) with the building flag set, cleared again on error.
     void pReadTree(const TreeReader &readTree);
     // Saves every variant, the project data, then the project document; false when the document failed.
@@ -253,6 +259,7 @@ private:
     bool m_calculating = false;
     bool m_setupFailed = true;
     QString m_programVersion;
+    QList<int> m_upgradeSteps;
     VariantChangedHandler m_onVariantChanged;
     QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
     ProjectKernelFactory *m_kernelFactory = nullptr;

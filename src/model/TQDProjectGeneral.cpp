@@ -1,6 +1,10 @@
 #include "TQDProjectGeneral.h"
 
 #include "ClassRegistry.h"
+#include "EKXException.h"
+
+const QString TQDProjectGeneral::kInvalidBuildNumber =
+    QStringLiteral("Die Versionsangabe \"%1\" der Projektdatei enthält keine gültige Build-Nummer.");
 
 TQDProjectGeneral::TQDProjectGeneral(QObject *owner) : TQDObject(owner) {}
 
@@ -50,7 +54,11 @@ quint16 TQDProjectGeneral::iGetBuildNumber(const QString &version)
         return 0;
     bool ok = false;
     const quint16 build = parts.at(3).trimmed().toUShort(&ok);
-    return ok ? build : 0;
+    // Not read as build 0: every upgrade step would run again on a recent project, turning its
+    // orientations and multiplying its shares a second time.
+    if (!ok)
+        throw EKXException(kInvalidBuildNumber.arg(version), QStringLiteral("TQDProjectGeneral.iGetBuildNumber"));
+    return build;
 }
 
 bool TQDProjectGeneral::bNeedsUpgrade() const

@@ -20,8 +20,10 @@ public:
     // The build version as the document held it, also after the context stamped the running version.
     QString GetaReadBuildVersion() const { return m_readBuildVersion; }
 
-    // The fourth of exactly four dot-separated numbers (blanks around them ignored); 0 otherwise.
+    // The fourth of exactly four dot-separated parts (blanks around them ignored); 0 for a text without
+    // four parts. Throws EKXException (kInvalidBuildNumber) when the fourth part is not a build number.
     static quint16 iGetBuildNumber(const QString &version);
+    static const QString kInvalidBuildNumber;
     // True for a project of the oldest builds (no build version) or of a build older than the running one.
     bool bNeedsUpgrade() const;
 

@@ -108,6 +108,8 @@ public:
     TKXCurrency GetnN_50() const;
     void SetnN_50(const TKXCurrency &value) { pSetValue(m_nN_50, value); }
     KXEnums::QDVentilationType GeteVentilationType() const;
+    // The kind as older documents stored it, before it was split into the kind shown and the coverage.
+    int iStoredVentilationType() const { return int(m_eVentilationType); }
     void SeteVentilationType(const KXEnums::QDVentilationType &value) { pSetValue(m_eVentilationType, value); }
     TKXCurrency GetnHeatRecoveryRate() const;
     void SetnHeatRecoveryRate(const TKXCurrency &value) { pSetValue(m_nHeatRecoveryRate, value); }

@@ -3,6 +3,7 @@
 #include "ProgramObjects.h"
 #include "ScriptedDialogs.h"
 #include "TFormmZuzAre.h"
+#include "TQDProjectGeneral.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +128,14 @@ TEST_F(ProgramStart, AKernelWithoutDataIsReportedByItsText)
         EXPECT_STREQ(error.what(), "Kern konnte nicht initialisiert werden!");
     }
     EXPECT_EQ(programKernelFactory(), nullptr);
+}
+
+// A build below 216 would let the projects this program writes be upgraded again on the next opening, and
+// their shares would be multiplied by 100 a second time.
+TEST(ProgramVersion, HandsProjectsAFourPartVersionWithABuildOfAtLeast216)
+{
+    const ProjectContextOptions options = programProjectOptions();
+    EXPECT_EQ(options.programVersion, TFormmZuzAre::GetProgramVersion());
+    EXPECT_EQ(options.programVersion.split(QLatin1Char('.')).size(), 4);
+    EXPECT_GE(TQDProjectGeneral::iGetBuildNumber(options.programVersion), 216);
 }

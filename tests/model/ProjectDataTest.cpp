@@ -1,5 +1,6 @@
 #include "VariantsFixture.h"
 
+#include "EKXException.h"
 #include "TQDContact.h"
 #include "TQDProcessor.h"
 #include "TQDProject.h"
@@ -25,7 +26,21 @@ TEST_P(BuildNumber, IsTheFourthOfExactlyFourNumbers)
 INSTANTIATE_TEST_SUITE_P(Versions, BuildNumber,
                          ::testing::Values(BuildCase{"2.2.0.184", 184}, BuildCase{" 2 . 2 . 0 . 203 ", 203},
                                            BuildCase{"1.2.3", 0}, BuildCase{"", 0}, BuildCase{"1.2.3.4.5", 0},
-                                           BuildCase{"2.2.0.x", 0}, BuildCase{"2.2.0.70000", 0}));
+                                           BuildCase{"2.2.0.0", 0}, BuildCase{"1.0.0.65535", 65535}));
+
+// Read as build 0, such a version would run every upgrade step on a recent project again.
+TEST(BuildNumberText, WithAFourthPartThatIsNoBuildNumberIsRefusedWithItsMessage)
+{
+    for (const char *version : {"2.2.0.x", "2.2.0.1a", "2.2.0.70000", "2.2.0.-1", "2.2.0."}) {
+        try {
+            TQDProjectGeneral::iGetBuildNumber(QString::fromUtf8(version));
+            ADD_FAILURE() << version << " was read";
+        } catch (const EKXException &error) {
+            EXPECT_TRUE(error.message().startsWith(TQDProjectGeneral::kInvalidBuildNumber.arg(QString::fromUtf8(version))))
+                << error.message().toStdString();
+        }
+    }
+}
 
 TEST_F(ModelTest, AProjectWithoutBuildVersionNeedsAnUpgradeOneOfTheRunningBuildDoesNot)
 {

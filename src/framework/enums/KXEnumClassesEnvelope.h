@@ -45,6 +45,7 @@ public:
     QString GetaValue() const override { return strGetText(GeteValue()); }
     static QString strGetIdent(int iOrdinal);
     static int iRotate(int iOrdinal, int iSteps);
+    static int iOrdinalOfPosition(int iPosition);
 };
 
 class TQDInclines : public TKXEnumObject

@@ -53,19 +53,28 @@ QString TQDOrientations::strGetIdent(int iOrdinal)
     return identifierOf(QMetaEnum::fromType<Value>(), iOrdinal, 1, 8);
 }
 
+int TQDOrientations::iOrdinalOfPosition(int iPosition)
+{
+    // Compass positions 1 .. 8 clockwise from north: the codes of older project files, and the steps the
+    // rotation counts in.
+    static constexpr std::array<int, 9> ordinal = {0, 8, 7, 4, 2, 1, 3, 5, 6};
+    if (iPosition < 1 || iPosition > 8)
+        return iPosition;
+    return ordinal[std::size_t(iPosition)];
+}
+
 int TQDOrientations::iRotate(int iOrdinal, int iSteps)
 {
     if (iOrdinal == 0)
         return 0;
     // Compass position 1 .. 8 clockwise from north, by ordinal; 0 for an ordinal without one.
     static constexpr std::array<int, 9> position = {0, 5, 4, 6, 3, 7, 8, 2, 1};
-    static constexpr std::array<int, 9> ordinal = {0, 8, 7, 4, 2, 1, 3, 5, 6};
     int turned = tableValue(position, iOrdinal) + iSteps % 8;
     while (turned > 8)
         turned -= 8;
     while (turned < 1)
         turned += 8;
-    return ordinal[std::size_t(turned)];
+    return iOrdinalOfPosition(turned);
 }
 
 // ---- TQDInclines: inclination class of an angle; each bound belongs to the lower class

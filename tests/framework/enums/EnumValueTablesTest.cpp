@@ -44,6 +44,19 @@ INSTANTIATE_TEST_SUITE_P(Orientations, Rotate, ::testing::Values(
     RotateCase{9, 0, 6},      // an ordinal without a compass position counts as position 0
     RotateCase{200, 1, 8}));
 
+TEST(OrientationPositions, OldCompassPositionsBecomeOrdinalsOtherCodesStay)
+{
+    const int ordinals[] = {0, 8, 7, 4, 2, 1, 3, 5, 6};
+    for (int position = 0; position <= 8; ++position)
+        EXPECT_EQ(TQDOrientations::iOrdinalOfPosition(position), ordinals[position]) << position;
+    EXPECT_EQ(TQDOrientations::iOrdinalOfPosition(9), 9);
+    EXPECT_EQ(TQDOrientations::iOrdinalOfPosition(-1), -1);
+    // Not its own inverse: renumbering twice does not give back the first codes.
+    EXPECT_NE(TQDOrientations::iOrdinalOfPosition(TQDOrientations::iOrdinalOfPosition(3)), 3);
+    // The rotation counts in the same positions: one eighth from north (position 1) is position 2.
+    EXPECT_EQ(TQDOrientations::iRotate(TQDOrientations::iOrdinalOfPosition(1), 1), TQDOrientations::iOrdinalOfPosition(2));
+}
+
 TEST(Orientations, IdentifiersOfOneToEight)
 {
     EXPECT_EQ(TQDOrientations::strGetIdent(1), "oSouth");
