@@ -9,6 +9,9 @@
 #include "TKernelFactory.h"
 #include "TFirebirdDatabase.h"
 #include "TKXUndo.h"
+#include "ProjectServices.h"
+#include "StandardProfiles.h"
+#include "TQDLanguage.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -102,6 +105,15 @@ MainWindowHooks makeProgramHooks()
         kxFree(objects->kernelFactory);
         objects->kernelFactory = nullptr;
     };
+    // Every opened project works with the program's objects: master database, language, kernel, catalogues.
+    hooks.projectServices = [objects](ProjectContextOptions &options) {
+        options.masterDatabase = objects->masterDatabase;
+        options.language = objects->language ? objects->language->oLanguage() : nullptr;
+        options.kernelFactory = programKernelFactory();
+        options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
+        options.makeCatalogueFactory = [](TQDObjectFactory *) { return makeCatalogueFactoryHandle(); };
+    };
+    hooks.projectUndo = [objects] { return objects->undo; };
     hooks.kernelVersion = [objects] {
         return objects->kernelFactory ? objects->kernelFactory->strGetKernelVersion() : QString();
     };
