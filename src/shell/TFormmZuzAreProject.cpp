@@ -488,7 +488,8 @@ void TFormmZuzAre::pSaveAsXml()
     if (file.isEmpty())
         return;
     try {
-        m_factory->pExportKernelModel(file + QStringLiteral(".Kernel"));
+        // The context names the files: the chosen name + ".Kernel" + ".xml", ".soap", "RefBuilding.xml".
+        m_factory->pExportKernelModel(file);
     } catch (const std::exception &error) {
         pShowErrorDialog(kTitle, QStringLiteral("Das Rechenkernmodell konnte nicht geschrieben werden"),
                          strMessageOf(error));
