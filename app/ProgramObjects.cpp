@@ -12,6 +12,9 @@
 #include "TFormmZuzAre.h"
 
 #include <QCoreApplication>
+#include "ProjectServices.h"
+#include "StandardProfiles.h"
+#include "TQDLanguage.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -105,6 +108,19 @@ MainWindowHooks makeProgramHooks()
         kxFree(objects->kernelFactory);
         objects->kernelFactory = nullptr;
     };
+    // Every opened project works with the program's objects: master database, language, kernel, catalogues.
+    hooks.projectServices = [objects](ProjectContextOptions &options) {
+        // Older project files are brought up to this program's version as they open.
+        const ProjectContextOptions program = programProjectOptions();
+        options.programVersion = program.programVersion;
+        options.applicationName = program.applicationName;
+        options.masterDatabase = objects->masterDatabase;
+        options.language = objects->language ? objects->language->oLanguage() : nullptr;
+        options.kernelFactory = programKernelFactory();
+        options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
+        options.makeCatalogueFactory = [](TQDObjectFactory *) { return makeCatalogueFactoryHandle(); };
+    };
+    hooks.projectUndo = [objects] { return objects->undo; };
     hooks.kernelVersion = [objects] {
         return objects->kernelFactory ? objects->kernelFactory->strGetKernelVersion() : QString();
     };

@@ -2,6 +2,7 @@
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
 #include "MessageBoxDialogs.h"
+#include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
 #include "ProjectPages.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 
     // Every library registers its classes here, and every page library its adapters, in one explicit list.
     registerFrameworkClasses(ClassRegistry::instance());
+    registerModelClasses(ClassRegistry::instance());
     registerDesktopPageAdapters(PageAdapterRegistry::program());
     registerProjectPageAdapters(PageAdapterRegistry::program());
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());

@@ -31,6 +31,19 @@ DialogService *DialogService::install(DialogService *service)
     return previous;
 }
 
+QString DialogService::strChooseFile(const FileDialogRequest &request)
+{
+    // Without a desktop nobody can name a file: the headless answer is Cancel.
+    qWarning().noquote() << "file dialog:" << request.title << "|" << request.filter;
+    return QString();
+}
+
+bool DialogService::bInputQuery(const InputRequest &request, QString &)
+{
+    qWarning().noquote() << "input box:" << request.caption << "|" << request.prompt;
+    return false;
+}
+
 int DialogService::cautiousAnswer(int buttons)
 {
     if (buttons & KXButtons::No)
@@ -55,4 +68,18 @@ void pShowErrorDialog(const QString &title, const QString &instruction, const QS
 int iShowQuestionDialog(const QString &title, const QString &instruction, const QString &content, int buttons)
 {
     return DialogService::current().show({DialogKind::Question, title, instruction, content, QString(), buttons});
+}
+
+QString strShowFileDialog(const FileDialogRequest &request)
+{
+    return DialogService::current().strChooseFile(request);
+}
+
+bool bShowInputQuery(const QString &caption, const QString &prompt, QString &value)
+{
+    QString entered = value;
+    if (!DialogService::current().bInputQuery({caption, prompt, value}, entered))
+        return false;
+    value = entered;
+    return true;
 }

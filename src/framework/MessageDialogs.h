@@ -40,6 +40,27 @@ struct DialogRequest
     int buttons = KXButtons::Ok;
 };
 
+// An open or save dialog for one file. The filter is written as the program's dialogs name it:
+// "Caption|*.a;*.b|Caption|*.c"; the filter index counts its pairs from 1. Patterns match in any case.
+struct FileDialogRequest
+{
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QString filter;
+    int filterIndex = 1;
+    QString defaultSuffix;   // ".halvek18599": appended to a chosen name without suffix
+    QString initialFolder;
+};
+
+// A one-line input box: caption, prompt and the text it starts with.
+struct InputRequest
+{
+    QString caption;
+    QString prompt;
+    QString defaultText;
+};
+
 // Shows the message dialogs. The desktop installs one on real message boxes; tests install a scripted one,
 // so no test ever waits for a click. Without any, dialogs are written to the log and answered with the
 // cautious choice (No, else Cancel, else OK).
@@ -49,6 +70,10 @@ public:
     virtual ~DialogService() = default;
     // Shows the dialog modally and answers the modal result of the chosen button.
     virtual int show(const DialogRequest &request) = 0;
+    // The chosen file's full path; empty when the dialog was cancelled. The base cancels.
+    virtual QString strChooseFile(const FileDialogRequest &request);
+    // True with the entered text on OK; false when cancelled. The base cancels.
+    virtual bool bInputQuery(const InputRequest &request, QString &value);
 
     static DialogService &current();
     // Installs a service (not owned); nullptr restores the headless one. Answers the one it replaced.
@@ -61,3 +86,8 @@ void pShowInfoDialog(const QString &title, const QString &instruction, const QSt
                      const QString &details = QString());
 void pShowErrorDialog(const QString &title, const QString &instruction, const QString &content);
 int iShowQuestionDialog(const QString &title, const QString &instruction, const QString &content, int buttons);
+
+// The open or save dialog of the service in force; empty when cancelled.
+QString strShowFileDialog(const FileDialogRequest &request);
+// The input box of the service in force: the entered text on OK, value unchanged and false on Cancel.
+bool bShowInputQuery(const QString &caption, const QString &prompt, QString &value);

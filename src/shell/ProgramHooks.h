@@ -7,7 +7,11 @@
 #include <exception>
 #include <functional>
 
+class QObject;
 class QWidget;
+class TKXToolUnRedoObject;
+class TQDObjectFactory;
+struct ProjectContextOptions;
 
 // What the program-wide objects are given when the main window creates them.
 struct ProgramContext
@@ -46,10 +50,22 @@ struct MainWindowHooks
     ProgramObjectHook resultTemplates;
     ProgramObjectHook catalogueFactory;
     ProgramObjectHook kernelFactory;     // freed last of all
-    // Project life cycle: command-line argument, save command, freeing the open project at close and the
-    // kernel's version text.
+    // Project life cycle: told of every command-line argument before the window acts on it; called after
+    // the open project was freed at close; a stand-in for the save command (empty: the window saves the
+    // open project); the kernel's version text.
     std::function<void(const QString &argument)> processCommandLine;
     std::function<void()> closeProject;
     std::function<void()> saveProject;
     std::function<QString()> kernelVersion;
+
+    // What every project that opens is given of the program: the master database, the language object,
+    // the kernel factory, the standard usage profiles and the catalogue factory. The window fills in the
+    // project document, the kinds, the kernel data folder and itself as the desktop.
+    std::function<void(ProjectContextOptions &options)> projectServices;
+    // The program's undo stacks, handed to each project (nil: none).
+    std::function<TKXToolUnRedoObject *()> projectUndo;
+    // The report factory of an open project (nil: the project closed and its report factory goes).
+    std::function<void(TQDObjectFactory *context)> reportFactory;
+    // The consumption survey of an opened file recomputes itself (the project general is given).
+    std::function<void(QObject *projectGeneral)> recalculateConsumptionSurvey;
 };

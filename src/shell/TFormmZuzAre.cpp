@@ -9,6 +9,9 @@
 #include "MessageDialogs.h"
 #include "ShowMessage.h"
 #include "TFormQDGuiSplashDurvik.h"
+#include "TFrameWelcome.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -94,7 +97,7 @@ QString TFormmZuzAre::GetProgramVersion()
 
 QString TFormmZuzAre::GetKernelVersion() const
 {
-    return m_hooks.kernelVersion ? m_hooks.kernelVersion() : QString();
+    return m_factory ? m_factory->strGetKernelVersion() : QString();
 }
 
 QString TFormmZuzAre::GetMasterDBPath() const
@@ -158,6 +161,7 @@ bool TFormmZuzAre::bCreate()
 
     m_projectFolder = f.projectFolder(ini.strReadString(QLatin1String(KXSettings::Programm), QLatin1String(KXSettings::Projektpfad)));
     QDir().mkdir(m_projectFolder);
+    m_dialogFolder = m_projectFolder;
 
     QDir().mkpath(f.example + QLatin1String("Tutorial"));
     QDir().mkpath(f.dena);
@@ -177,11 +181,9 @@ bool TFormmZuzAre::bCreate()
 
     pApplyGeometry(ini);
 
-    for (const QString &file : ::recentFiles(ini)) {
-        QAction *item = m_recentMenu->addAction(QFileInfo(file).fileName());
-        item->setToolTip(file);
-        connect(item, &QAction::triggered, this, [this, item] { ProcessCommandLine(item->toolTip()); });
-    }
+    for (const QString &file : ::recentFiles(ini))
+        if (QFileInfo(file).isFile())
+            pAddRecentItem(QFileInfo(file).fileName(), file, nullptr);
     ini.bUpdateFile();
     pRefreshSplash();
 
@@ -327,8 +329,15 @@ void TFormmZuzAre::pSetBottomVisible(bool visible)
 
 void TFormmZuzAre::pToggleMode()
 {
-    // Consulting mode has no certificate: both certificate reports are off while it is on.
     const bool certificate = m_mode->data().toInt() != 13;
+    pSetModeButton(certificate);
+    if (TQDVariant *variant = oCurrentVariant())
+        variant->SetbCertificationMode(certificate);
+}
+
+void TFormmZuzAre::pSetModeButton(bool certificate)
+{
+    // Consulting mode has no certificate: both certificate reports are off while it is on.
     m_mode->setData(certificate ? 13 : 14);
     m_mode->setText(certificate ? QStringLiteral("Nachweis") : QStringLiteral("Beratung"));
     for (const QString &name : {QStringLiteral("acPass"), QStringLiteral("acPassDena")})
@@ -384,8 +393,10 @@ bool TFormmZuzAre::QuerySaveChanges(bool withCancel)
         QStringLiteral("Wenn Sie die Änderungen nicht speichern gehen diese verloren. Um die Änderungen zu "
                        "speichern klicken Sie auf \"Ja\""),
         withCancel ? KXButtons::YesNoCancel : KXButtons::YesNo);
+    // A save that wrote nothing (its dialog cancelled, the file not writable) keeps the changes: that
+    // counts as Cancel, so the caller does not go on to lose them.
     if (answer == KXModalResult::Yes)
-        m_save->trigger();
+        return pSaveProject();
     return answer != KXModalResult::Cancel;
 }
 
@@ -400,10 +411,7 @@ void TFormmZuzAre::AddRecentFile(const QString &caption, const QString &fullPath
         while (items.size() > KXSettings::MaxRecentFiles - 1) {
             delete items.takeAt(KXSettings::MaxRecentFiles - 1);
         }
-        auto *item = new QAction(caption, m_recentMenu);
-        item->setToolTip(fullPath);
-        connect(item, &QAction::triggered, this, [this, item] { ProcessCommandLine(item->toolTip()); });
-        m_recentMenu->insertAction(items.value(0), item);
+        pAddRecentItem(caption, fullPath, items.value(0));
     } else if (found->toolTip() == fullPath) {
         m_recentMenu->removeAction(found);
         m_recentMenu->insertAction(m_recentMenu->actions().value(0), found);
@@ -411,6 +419,14 @@ void TFormmZuzAre::AddRecentFile(const QString &caption, const QString &fullPath
     IniFile ini(folders().mainSettingsFile());
     pWriteRecentFiles(ini, recentFiles());
     ini.bUpdateFile();
+}
+
+void TFormmZuzAre::pAddRecentItem(const QString &caption, const QString &fullPath, QAction *before)
+{
+    auto *item = new QAction(caption, m_recentMenu);
+    item->setToolTip(fullPath);
+    connect(item, &QAction::triggered, this, [this, item] { pOpenRecentFile(item); });
+    m_recentMenu->insertAction(before, item);
 }
 
 QStringList TFormmZuzAre::recentFiles() const
@@ -428,6 +444,12 @@ void TFormmZuzAre::ProcessCommandLine(const QString &argument)
     emit commandLineArrived(argument);
     if (m_hooks.processCommandLine)
         m_hooks.processCommandLine(argument);
+    if (!QFileInfo(argument).isFile())
+        return;
+    if (m_save->isEnabled() && !QuerySaveChanges(true))
+        return;
+    pLoadProjectFile(argument);
+    UpdateProjectCaption();
 }
 
 void TFormmZuzAre::pLockUpdate(bool lock)
@@ -464,6 +486,7 @@ void TFormmZuzAre::showEvent(QShowEvent *event)
     for (QAction *item : std::as_const(m_hiddenItemsAtShow))
         item->setVisible(false);
     pRefreshSplash();
+    ShowWelcome();
     // The docks get their sizes once the window has its own.
     QTimer::singleShot(0, this, [this] { pApplyDockLayout(); });
     if (m_arguments.size() > 1)
@@ -537,6 +560,8 @@ void TFormmZuzAre::pCloseProgram(bool writeSettings)
     if (writeSettings)
         pWriteSettingsOnClose();
     pFreeStep(m_hooks.catalogueFactory, m_created.catalogueFactory);
+    CloseProjectData();
+    pFreeProjectObjects();
     if (m_hooks.closeProject) {
         try {
             m_hooks.closeProject();
@@ -552,6 +577,8 @@ void TFormmZuzAre::pCloseProgram(bool writeSettings)
     pFreeStep(m_hooks.language, m_created.language);
     pFreeStep(m_hooks.resultTemplates, m_created.resultTemplates);
     pFreeStep(m_hooks.errorReporter, m_created.errorReporter);
+    delete m_welcome;
+    m_welcome = nullptr;
     QApplication::processEvents();
 }
 

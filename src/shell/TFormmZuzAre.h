@@ -2,6 +2,7 @@
 
 #include "ProgramHooks.h"
 #include "ProgramSettings.h"
+#include "ProjectServices.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,10 +19,16 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TFormQDGuiBasicSplash;
+class TFrameWelcome;
+class TQDProjectContainer;
+class TQDVariant;
+class TXMLProjectDB18599;
 
 // The program's only main window and the owner of every program-wide object. bCreate sets them up in a
 // fixed order; closing saves the settings and frees them in a fixed order, the kernel factory last.
-class TFormmZuzAre : public QMainWindow
+// One project is open at a time (container, project document, object factory); the window is its desktop:
+// the pages of the project live in the window's areas.
+class TFormmZuzAre : public QMainWindow, public DesktopHost
 {
     Q_OBJECT
 public:
@@ -73,6 +80,46 @@ public:
     const ProgramFolders &folders() const { return m_context.folders; }
     const QString &projectFolder() const { return m_projectFolder; }
     QWidget *pageHost() const;   // AdvPanel_Main
+    QString strTempProjectFile() const { return folders().tempProjectFile(); }
+
+    // The project life cycle. An empty file name opens a new project (the temporary project file); the
+    // kinds are stored in a new project's general settings when not 0.
+    void pOpenProject(const QString &fileName, int projectType, QObject *storedProject, int zoneCountType,
+                      int assistantType);
+    void pLoadProjectFile(const QString &fileName);
+    void CloseProjectData();
+    void EnableProjectCommands(bool enabled);
+    void UpdateProjectCaption();
+    void ShowWelcome();
+    void OnWelcomeNewProject(QObject *sender, int projectKind, int zoneCountKind, int assistantKind);
+    void OnWelcomeOpenProject(QObject *sender, const QString &fileName);
+    void OnVariantChanged(TQDVariant *variant);
+    void pUpdateGeoAssistantButtons();
+    // The commands; each answers whether the project file was written.
+    bool pSaveProject();
+    bool pSaveProjectAs();
+    bool pSaveWithoutCrypt();
+    void pSaveAsXml();
+    // "Projekt schließen" and "Neu": false when the user cancelled.
+    bool pCloseProject();
+    void pOpenProjectFromDialog();
+    void pNewVariant();
+    void pRenameVariant();
+    void pDeleteVariant();
+    void pSetMainVariant();
+    void pChangeProjectTypeToMultiZone();
+
+    // The open project; nil without one.
+    TQDObjectFactory *oGetObjectFactory() const { return m_factory; }
+    TQDProjectContainer *oGetContainer() const { return m_container; }
+    TXMLProjectDB18599 *oGetProjectDatabase() const { return m_projectDB; }
+    TFrameWelcome *oGetWelcome() const { return m_welcome; }
+    const QString &strDialogFolder() const { return m_dialogFolder; }
+
+    // DesktopHost.
+    QObject *oGetMainWindow() override { return this; }
+    QObject *oGetArea(const QString &componentName) override;
+    void pRegisterAdapters(TQDObjectFactory *context) override;
     QAction *command(const QString &name) const;
     // Start-up has ended early; the message loop must not run.
     bool bTerminating() const { return m_terminating; }
@@ -110,6 +157,16 @@ private:
     void pWriteSettingsOnClose();
     static void pFreeStep(ProgramObjectHook &hook, bool &created);
     void pFreeSplash();
+    void pAddRecentItem(const QString &caption, const QString &fullPath, QAction *before);
+    void pOpenRecentFile(QAction *item);
+    void pSetModeButton(bool certificate);
+    void pShowWorkingArea(bool show);
+    void pFreeProjectObjects();
+    // Writes the container; a failure is shown and answers false.
+    bool bWriteContainer(bool withoutPlainCopy);
+    // The project-file dialog of the window (open or save).
+    QString strProjectFileDialog(bool save);
+    TQDVariant *oCurrentVariant() const;
 
     MainWindowHooks m_hooks;
     ProgramContext m_context;
@@ -149,6 +206,23 @@ private:
     QAction *m_mode = nullptr;
     QAction *m_helpNonResidential = nullptr;
     QAction *m_helpResidential = nullptr;
+    QAction *m_variantDelete = nullptr;
+    QAction *m_mainVariant = nullptr;
+    QToolBar *m_geoBar = nullptr;
+    // Enabled with an open project / only without one.
+    QList<QObject *> m_projectCommands;
+    QList<QObject *> m_noProjectCommands;
+    // Hidden again when a project closes (the consumption edition's bars and help items).
+    QList<QToolBar *> m_hiddenAtClose;
+    QList<QAction *> m_hiddenItemsAtClose;
     QList<QToolBar *> m_hiddenAtShow;
     QList<QAction *> m_hiddenItemsAtShow;
+
+    // The open project.
+    TQDProjectContainer *m_container = nullptr;
+    TXMLProjectDB18599 *m_projectDB = nullptr;
+    TQDObjectFactory *m_factory = nullptr;
+    ProjectKernelFactory *m_kernelFactory = nullptr;
+    TFrameWelcome *m_welcome = nullptr;
+    QString m_dialogFolder;
 };

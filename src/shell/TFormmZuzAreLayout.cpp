@@ -130,37 +130,49 @@ void TFormmZuzAre::pBuildRibbon()
     // Page "Projekt".
     QWidget *project = newPage(QStringLiteral("Projekt"));
     QToolBar *projectBar = oAddToolBar(project, QStringLiteral("Projekt"));
-    oAddCommand(projectBar, QStringLiteral("Neu"), QStringLiteral("AdvToolBarButton_New"), QStyle::SP_FileIcon);
+    QAction *newButton = oAddCommand(projectBar, QStringLiteral("Neu"), QStringLiteral("AdvToolBarButton_New"), QStyle::SP_FileIcon);
+    connect(newButton, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
     QAction *open = oAddCommand(projectBar, QStringLiteral("Öffnen"), QStringLiteral("acProjectLoad"), QStyle::SP_DialogOpenButton);
     m_save = oAddCommand(projectBar, QStringLiteral("Speichern"), QStringLiteral("acProjectSave"), QStyle::SP_DialogSaveButton);
     m_save->setEnabled(false);
     open->setShortcut(QKeySequence::Open);
     m_save->setShortcut(QKeySequence::Save);
-    connect(m_save, &QAction::triggered, this, [this] {
-        if (m_hooks.saveProject)
-            m_hooks.saveProject();
-    });
+    connect(m_save, &QAction::triggered, this, &TFormmZuzAre::pSaveProject);
+    connect(open, &QAction::triggered, this, &TFormmZuzAre::pOpenProjectFromDialog);
 
     auto *general = new QMenu(QStringLiteral("Allgemein"), this);
     general->setObjectName(QStringLiteral("mnGeneral"));
-    general->addAction(QStringLiteral("Neu"));
+    QAction *newItem = general->addAction(QStringLiteral("Neu"));
+    newItem->setObjectName(QStringLiteral("mnItemNew"));
+    connect(newItem, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
     general->addAction(open);
     m_recentMenu = general->addMenu(QStringLiteral("zuletzt geöffnet"));
     m_recentMenu->setObjectName(QStringLiteral("mnItemLastOpen"));
     m_recentMenu->setToolTipsVisible(true);
     general->addAction(m_save);
-    for (const QString &item : {QStringLiteral("Speichern als"), QStringLiteral("Speichern in DB"),
-                                QStringLiteral("Projekt schließen")})
-        general->addAction(item);
+    QAction *saveAs = general->addAction(QStringLiteral("Speichern als"));
+    saveAs->setObjectName(QStringLiteral("acProjectSaveAs"));
+    connect(saveAs, &QAction::triggered, this, &TFormmZuzAre::pSaveProjectAs);
+    general->addAction(QStringLiteral("Speichern in DB"));
+    QAction *close = general->addAction(QStringLiteral("Projekt schließen"));
+    close->setObjectName(QStringLiteral("acProjectClose"));
+    connect(close, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
     QMenu *support = general->addMenu(QStringLiteral("Support"));
-    for (const QString &item : {QStringLiteral("Speichern als XML"), QStringLiteral("Speichern o. Crypt"),
-                                QStringLiteral("ObjectModelViewer")})
-        support->addAction(item);
-    support->addMenu(oMenu(QStringLiteral("Projektanalysen"), support,
-                           {QStringLiteral("Bauteillisten"), QStringLiteral("Bauteilzuweisung (Geister-Bauteile)"),
-                            QStringLiteral("Geisterbauteile löschen"), QStringLiteral("Hüllflächenanalyse"),
-                            QStringLiteral("Orientierung der Bauteile ändern"), QStringLiteral("Version der Projektdatei"),
-                            QStringLiteral("Projekttyp Einzoner zu Mehrzoner ändern")}));
+    QAction *saveXml = support->addAction(QStringLiteral("Speichern als XML"));
+    saveXml->setObjectName(QStringLiteral("mnItemSaveAsXML"));
+    connect(saveXml, &QAction::triggered, this, &TFormmZuzAre::pSaveAsXml);
+    QAction *savePlain = support->addAction(QStringLiteral("Speichern o. Crypt"));
+    savePlain->setObjectName(QStringLiteral("mnItemSaveWithoutCrypt"));
+    connect(savePlain, &QAction::triggered, this, &TFormmZuzAre::pSaveWithoutCrypt);
+    support->addAction(QStringLiteral("ObjectModelViewer"));
+    QMenu *analyses = oMenu(QStringLiteral("Projektanalysen"), support,
+                            {QStringLiteral("Bauteillisten"), QStringLiteral("Bauteilzuweisung (Geister-Bauteile)"),
+                             QStringLiteral("Geisterbauteile löschen"), QStringLiteral("Hüllflächenanalyse"),
+                             QStringLiteral("Orientierung der Bauteile ändern"), QStringLiteral("Version der Projektdatei")});
+    QAction *toMultiZone = analyses->addAction(QStringLiteral("Projekttyp Einzoner zu Mehrzoner ändern"));
+    toMultiZone->setObjectName(QStringLiteral("mnItemProjectTypeToMultiZone"));
+    connect(toMultiZone, &QAction::triggered, this, &TFormmZuzAre::pChangeProjectTypeToMultiZone);
+    support->addMenu(analyses);
     general->addMenu(oMenu(QStringLiteral("Editoren"), general,
                            {QStringLiteral("Infobox editierbar"), QStringLiteral("Berichte bearbeiten"),
                             QStringLiteral("LumoraAssistent")}));
@@ -183,19 +195,21 @@ void TFormmZuzAre::pBuildRibbon()
     }
     connect(m_bottomVisible, &QAction::triggered, this, &TFormmZuzAre::pSetBottomVisible);
     connect(m_rightVisible, &QAction::triggered, this, &TFormmZuzAre::pSetRightVisible);
-    oAddDropDown(toolboxes, QStringLiteral("Ansicht"), view, {}, QStyle::SP_DesktopIcon);
+    m_projectCommands.append(oAddDropDown(toolboxes, QStringLiteral("Ansicht"), view, {}, QStyle::SP_DesktopIcon));
 
     QToolBar *consumptionPrint = oAddToolBar(project, QStringLiteral("Ausdruck"), QStringLiteral("AdvToolBar_ConsumptionPrint"));
-    oAddDropDown(consumptionPrint, QStringLiteral("Berichte"),
+    m_projectCommands.append(oAddDropDown(consumptionPrint, QStringLiteral("Berichte"),
                  oMenu(QStringLiteral("Berichte"), this, {QStringLiteral("EnEV-Verbrauchsausweis ")}), {},
-                 QStyle::SP_FileDialogContentsView);
+                 QStyle::SP_FileDialogContentsView));
     m_hiddenAtShow.append(consumptionPrint);
+    m_hiddenAtClose.append(consumptionPrint);
 
     QToolBar *help = oAddToolBar(project, QStringLiteral("Hilfe"));
     auto *helpMenu = new QMenu(QStringLiteral("Hilfe"), this);
     m_helpNonResidential = helpMenu->addAction(QStringLiteral("Hilfe (Tutorial) Nichtwohnbau"));
     m_helpResidential = helpMenu->addAction(QStringLiteral("Hilfe (Tutorial) Wohnbau"));
     m_hiddenItemsAtShow.append(helpMenu->addAction(QStringLiteral("Anleitung Quelto:Verbrauch")));
+    m_hiddenItemsAtClose.append(m_hiddenItemsAtShow.constLast());
     m_hiddenItemsAtShow.append(helpMenu->addAction(QStringLiteral("Regeln für Energieverbrauchskennwerte (BMVBS)")));
     helpMenu->addAction(QStringLiteral("Validierung"));
     helpMenu->addAction(QStringLiteral("Über..."))->setObjectName(QStringLiteral("mnItemAbout"));
@@ -203,21 +217,36 @@ void TFormmZuzAre::pBuildRibbon()
     oAddCommand(help, QStringLiteral("Kontext"), QStringLiteral("acKontextHelp"), QStyle::SP_MessageBoxQuestion);
 
     QToolBar *variants = oAddToolBar(project, QStringLiteral("Varianten"));
-    oAddDropDown(variants, QStringLiteral("Varianten"),
-                 oMenu(QStringLiteral("Varianten"), this, {QStringLiteral("Neu"), QStringLiteral("Umbenennen"),
-                                                          QStringLiteral("Löschen"), QStringLiteral("Hauptvariante")}),
-                 {}, QStyle::SP_FileDialogListView);
+    auto *variantMenu = new QMenu(QStringLiteral("Varianten"), this);
+    const QList<QPair<QString, QString>> variantItems = {
+        {QStringLiteral("Neu"), QStringLiteral("mnItemVariantNew")},
+        {QStringLiteral("Umbenennen"), QStringLiteral("mnItemVariantRename")},
+        {QStringLiteral("Löschen"), QStringLiteral("mnItemVariantDelete")},
+        {QStringLiteral("Hauptvariante"), QStringLiteral("mnItemMainVariant")}};
+    for (const auto &[caption, name] : variantItems)
+        variantMenu->addAction(caption)->setObjectName(name);
+    connect(command(QStringLiteral("mnItemVariantNew")), &QAction::triggered, this, &TFormmZuzAre::pNewVariant);
+    connect(command(QStringLiteral("mnItemVariantRename")), &QAction::triggered, this, &TFormmZuzAre::pRenameVariant);
+    m_variantDelete = command(QStringLiteral("mnItemVariantDelete"));
+    connect(m_variantDelete, &QAction::triggered, this, &TFormmZuzAre::pDeleteVariant);
+    m_mainVariant = command(QStringLiteral("mnItemMainVariant"));
+    m_mainVariant->setCheckable(true);
+    connect(m_mainVariant, &QAction::triggered, this, &TFormmZuzAre::pSetMainVariant);
+    m_projectCommands.append(oAddDropDown(variants, QStringLiteral("Varianten"), variantMenu,
+                                          QStringLiteral("AdvToolBarMenuButton_Variants"), QStyle::SP_FileDialogListView));
 
     QToolBar *mode = oAddToolBar(project, QStringLiteral("Modus"));
     m_mode = oAddCommand(mode, QStringLiteral("Nachweis"), QStringLiteral("AdvToolBarButton_Mode"), QStyle::SP_DialogApplyButton);
     m_mode->setData(13);
     connect(m_mode, &QAction::triggered, this, &TFormmZuzAre::pToggleMode);
+    m_projectCommands.append(m_mode);
 
     QToolBar *import = oAddToolBar(project, QStringLiteral("Onlineimport"), QStringLiteral("AdvToolBar_Import"));
     oAddDropDown(import, QStringLiteral("Einlesen"),
                  oMenu(QStringLiteral("Einlesen"), this, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}), {},
                  QStyle::SP_ArrowDown);
     m_hiddenAtShow.append(import);
+    m_hiddenAtClose.append(import);
 
     QToolBar *print = oAddToolBar(project, QStringLiteral("Ausdruck"));
     auto *reports = new QMenu(QStringLiteral("Berichte"), this);
@@ -234,23 +263,36 @@ void TFormmZuzAre::pBuildRibbon()
     reports->addMenu(oMenu(QStringLiteral("Erfassungsbögen"), reports, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}));
     reports->addAction(QStringLiteral("Report"));
     reports->addAction(QStringLiteral("EnEV"));
-    oAddDropDown(print, QStringLiteral("Berichte"), reports, QStringLiteral("AdvToolBarButton_Reports"), QStyle::SP_FileDialogContentsView);
+    m_projectCommands.append(oAddDropDown(print, QStringLiteral("Berichte"), reports,
+                                          QStringLiteral("AdvToolBarButton_Reports"), QStyle::SP_FileDialogContentsView));
 
-    QToolBar *geo = oAddToolBar(project, QStringLiteral("Geometrieassistent"));
+    QToolBar *geo = m_geoBar = oAddToolBar(project, QStringLiteral("Geometrieassistent"));
     oAddCommand(geo, QStringLiteral("Übernehmen"), {}, QStyle::SP_ArrowDown);
     oAddCommand(geo, QStringLiteral("Sperren"), {}, QStyle::SP_BrowserStop)->setCheckable(true);
     static_cast<QHBoxLayout *>(project->layout())->addStretch();
+    m_projectCommands << newButton << close << m_save << saveAs;
 
     // Page "Einstellung".
     QWidget *settings = newPage(QStringLiteral("Einstellung"));
     QToolBar *physics = oAddToolBar(settings, QStringLiteral("Bauphysik"));
-    oAddDropDown(physics, QStringLiteral("Datenbank"),
-                 oMenu(QStringLiteral("Datenbank"), this,
-                       {QStringLiteral("Baustoffe"), QStringLiteral("Aufbauten"), QStringLiteral("Energieträger"),
-                        QStringLiteral("Fenster"), QStringLiteral("Sonnenschutz"), QStringLiteral("Modernisierungsmaßnahmen"),
-                        QStringLiteral("Adressen"), QStringLiteral("Datenbank sichern"),
-                        QStringLiteral("Datenbank wieder herstellen")}),
-                 {}, QStyle::SP_DriveHDIcon);
+    QMenu *catalogues = oMenu(QStringLiteral("Datenbank"), this,
+                              {QStringLiteral("Baustoffe"), QStringLiteral("Aufbauten"), QStringLiteral("Energieträger"),
+                               QStringLiteral("Fenster"), QStringLiteral("Sonnenschutz"),
+                               QStringLiteral("Modernisierungsmaßnahmen"), QStringLiteral("Adressen"),
+                               QStringLiteral("Datenbank sichern"), QStringLiteral("Datenbank wieder herstellen")});
+    const QList<QAction *> catalogueItems = catalogues->actions();
+    for (QAction *item : catalogueItems) {
+        if (item->text().startsWith(QStringLiteral("Datenbank "))) {
+            item->setObjectName(item->text() == QStringLiteral("Datenbank sichern") ? QStringLiteral("mnItemBackup")
+                                                                                      : QStringLiteral("mnItemRestore"));
+            m_noProjectCommands.append(item);
+        } else {
+            m_projectCommands.append(item);
+        }
+    }
+    // The drop-down stays enabled: backup and restore are offered exactly while no project is open.
+    oAddDropDown(physics, QStringLiteral("Datenbank"), catalogues, QStringLiteral("AdvToolBarMenuButton_Catalogues"),
+                 QStyle::SP_DriveHDIcon);
 
     QToolBar *surface = oAddToolBar(settings, QStringLiteral("Oberfläche"));
     m_styleMenu = new QMenu(QStringLiteral("Stil"), this);
@@ -278,8 +320,11 @@ void TFormmZuzAre::pBuildRibbon()
     oAddDropDown(surface, QStringLiteral("deutsch"), languages, QStringLiteral("AdvToolBarButton_Language"), QStyle::SP_ComputerIcon);
 
     QToolBar *database = oAddToolBar(settings, QStringLiteral("Datenbank"), QStringLiteral("AdvToolBar_Database"));
-    oAddDropDown(database, QStringLiteral("Datenbank"), oMenu(QStringLiteral("Datenbank"), this, {QStringLiteral("Energieträger")}));
+    m_projectCommands.append(oAddDropDown(database, QStringLiteral("Datenbank"),
+                                          oMenu(QStringLiteral("Datenbank"), this, {QStringLiteral("Energieträger")}),
+                                          QStringLiteral("AdvToolBarButton_Database")));
     m_hiddenAtShow.append(database);
+    m_hiddenAtClose.append(database);
     QToolBar *language = oAddToolBar(settings, QStringLiteral("Sprache"), QStringLiteral("AdvToolBar_language"));
     auto *choice = new QMenu(QStringLiteral("Auswahl"), this);
     choice->addActions(m_languageGroup->actions());

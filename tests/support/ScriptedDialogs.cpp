@@ -23,3 +23,29 @@ int ScriptedDialogs::count(DialogKind kind) const
             ++n;
     return n;
 }
+
+QString ScriptedDialogs::strChooseFile(const FileDialogRequest &request)
+{
+    m_fileDialogs.append(request);
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}
+
+bool ScriptedDialogs::bInputQuery(const InputRequest &request, QString &value)
+{
+    m_inputRequests.append(request);
+    if (m_inputs.isEmpty())
+        return false;
+    const std::optional<QString> text = m_inputs.takeFirst();
+    if (!text)
+        return false;
+    value = *text;
+    return true;
+}
+
+bool ScriptedDialogs::bShown(const QString &instruction) const
+{
+    for (const DialogRequest &r : m_shown)
+        if (r.instruction == instruction)
+            return true;
+    return false;
+}

@@ -12,6 +12,12 @@ class MessageBoxDialogs : public DialogService
 public:
     explicit MessageBoxDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
     int show(const DialogRequest &request) override;
+    QString strChooseFile(const FileDialogRequest &request) override;
+    bool bInputQuery(const InputRequest &request, QString &value) override;
+
+    // The dialog's filter in the form of the file dialog ("Caption (*.a *.b);;..."), every pattern spelt to
+    // match in any case ("*.[qQ][vV][eE]").
+    static QStringList nameFilters(const QString &filter);
 
     // Builds the dialog without showing it (tests look at it, the service executes it).
     static QMessageBox *oCreateTaskDialog(const DialogRequest &request, QWidget *parent = nullptr);

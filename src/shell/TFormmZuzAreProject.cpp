@@ -1,0 +1,587 @@
+// The project life cycle of the main window: opening, saving, closing, the caption, the recent files, the
+// start page and the variant commands.
+#include "TFormmZuzAre.h"
+
+#include "EKXException.h"
+#include "IniFile.h"
+#include "MessageDialogs.h"
+#include "PageAdapterRegistry.h"
+#include "ProgramSecrets.h"
+#include "TFrameWelcome.h"
+#include "TKXBAObject.h"
+#include "TKXBusinessObject.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectContainer.h"
+#include "TQDProjectTree.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "TKXLanguageObject.h"
+#include "TXMLProjectDB18599.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolBar>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kaltrex18599");
+const QString kCaption = QStringLiteral("Durvik Kaltrex 18599");
+const QString kTempName = QStringLiteral("TempProject.halvek18599");
+const QString kOpenFilter = QStringLiteral(
+    "Alle Projekte|*.qve;*.halvek18599;*.qvvp|Quelto:Solvana Projekte (*.qve)|*.qve|Halvek18599 Projekte "
+    "(*.halvek18599)|*.halvek18599|Quelto:Verbrauch Projekte (*.qvvp)|*.qvvp");
+const QString kSaveFilter = QStringLiteral(
+    "Quelto:Solvana Projekte (*.qve)|*.qve|Halvek18599 Projekte (*.halvek18599)|*.halvek18599|Quelto:Verbrauch "
+    "Projekte (*.qvvp)|*.qvvp");
+const QString kDefaultSuffix = QStringLiteral(".halvek18599");
+
+// The hourglass while a step runs, the normal cursor again whatever happens.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QString strMessageOf(const std::exception &error)
+{
+    if (const auto *kx = dynamic_cast<const KXError *>(&error))
+        return kx->message();
+    return QString::fromUtf8(error.what());
+}
+
+// A file the user cannot write counts as read-only, whether or not it carries the read-only mark.
+bool bIsReadOnly(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        return false;
+    return !info.isWritable() || !(info.permissions() & QFile::WriteOwner);
+}
+
+} // namespace
+
+// ---- desktop ------------------------------------------------------------------------------------------
+
+QObject *TFormmZuzAre::oGetArea(const QString &componentName)
+{
+    // The navigation dock keeps its trees on its inner panel; the start page's own left panel shares the name.
+    if (componentName == QLatin1String("AdvPanel_Navigation"))
+        return m_navigation->widget();
+    if (componentName == QLatin1String("AdvPanel_Main"))
+        return m_panelMain;
+    for (QWidget *area : {static_cast<QWidget *>(m_rightPager), static_cast<QWidget *>(m_bottomPager)})
+        if (auto *page = area->findChild<QWidget *>(componentName))
+            return page;
+    return findChild<QWidget *>(componentName);
+}
+
+void TFormmZuzAre::pRegisterAdapters(TQDObjectFactory *context)
+{
+    if (!context)
+        return;
+    context->pCreateAdapters(PageAdapterRegistry::program(), m_panelMain);
+    // Objects the context made before its adapters existed find theirs now.
+    for (TKXDataObject *object : context->objects())
+        if (auto *business = qobject_cast<TKXBusinessObject *>(object))
+            business->pFindAdapter(context->adapters());
+}
+
+// ---- opening and closing --------------------------------------------------------------------------------
+
+void TFormmZuzAre::pShowWorkingArea(bool show)
+{
+    if (show) {
+        m_central->setCurrentWidget(m_panelMain);
+    } else if (m_welcome) {
+        m_central->setCurrentWidget(m_welcome);
+    }
+    m_panelMain->setVisible(show);
+    if (m_welcome)
+        m_welcome->setVisible(!show);
+}
+
+void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObject *storedProject, int zoneCountType,
+                                int assistantType)
+{
+    m_panelMain->setUpdatesEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    QString failure;
+    try {
+        CloseProjectData();
+        const QString temp = folders().tempProjectFile();
+        const QString file = fileName.isEmpty() ? temp : fileName;
+        EnableProjectCommands(true);
+        const QString key = ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles);
+        if (storedProject)
+            m_container = kxCreate<TQDProjectContainer>(storedProject, key);
+        else
+            m_container = kxCreate<TQDProjectContainer>(file, key, file == temp);
+        if (file != temp && !storedProject && bIsReadOnly(file)) {
+            pShowInfoDialog(kTitle, QStringLiteral("Die Projektdatei die Sie öffnen wollen ist mit einem Schreibschutz versehen."),
+                            QStringLiteral("Die Änderungen die Sie vornehmen können Sie nur in einer neuen Datei abspeichern!"));
+            m_save->setEnabled(false);
+            QFile::remove(temp);
+            m_container->pSaveAs(temp);
+        }
+
+        ProjectContextOptions options;
+        if (m_hooks.projectServices)
+            m_hooks.projectServices(options);
+        TKXLanguageObject *language = options.language;
+        TXMLProjectDB18599::ConstantLookup constants;
+        if (language)
+            constants = [language](const QString &name) { return language->strGetConstant(name); };
+        m_projectDB = kxCreate<TXMLProjectDB18599>(nullptr, projectType, constants, m_container->oGetProjectStream());
+        m_projectDB->SetOnChange([this](TKXXMLDataBase *) { pEnableSave(); });
+
+        options.projectDatabase = m_projectDB;
+        options.newProject = {quint8(projectType), quint8(assistantType), quint8(zoneCountType)};
+        options.dataFolder = folders().kernelDataFolder();
+        options.desktop = this;
+        m_kernelFactory = options.kernelFactory;
+        m_factory = kxCreate<TQDObjectFactory>(std::move(options));
+        if (m_factory->bSetupFailed()) {
+            // The context has told the user why; the program cannot work without it.
+            m_terminating = true;
+            QCoreApplication::exit(1);
+        } else {
+            m_factory->SetaProgramVersion(GetProgramVersion());
+            m_factory->SetOnVariantChanged([this](TQDVariant *variant) { OnVariantChanged(variant); });
+            m_factory->pLoadProject(&TQDProjectTree::pReadProject);
+            if (m_hooks.projectUndo)
+                m_factory->SetoUndo(m_hooks.projectUndo());
+            OnVariantChanged(oCurrentVariant());
+            m_geoBar->parentWidget()->setVisible(m_factory->GeteAssistentType(0) == 2);
+            TQDVariants *variants = m_factory->oGetVariantsObject();
+            m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
+            const bool residential = m_factory->bIsResidentalProject();
+            for (const QString &name : {QStringLiteral("asProto"), QStringLiteral("acPass")})
+                if (QAction *item = command(name))
+                    item->setVisible(!residential);
+            if (m_hooks.reportFactory)
+                m_hooks.reportFactory(m_factory);
+        }
+    } catch (const std::exception &error) {
+        failure = strMessageOf(error);
+    }
+
+    // In every case, also after a failure.
+    pApplyStyle(m_style);
+    if (m_factory)
+        m_factory->SetiStyle(quint8(m_style));
+    LoadDockLayout();
+    m_panelMain->setUpdatesEnabled(true);
+    m_panelMain->update();
+    pLockUpdate(true);
+    pShowWorkingArea(true);
+    pLockUpdate(false);
+    QApplication::restoreOverrideCursor();
+    m_save->setEnabled(false);
+
+    if (!failure.isEmpty()) {
+        pShowErrorDialog(kTitle, QStringLiteral("Das Projekt kann nicht geöffnet werden"), failure);
+        // Nothing of a project that could not be read stays open; the start page offers the next step.
+        if (!m_factory || m_factory->bSetupFailed() || !oCurrentVariant()) {
+            CloseProjectData();
+            pFreeProjectObjects();
+            ShowWelcome();
+            UpdateProjectCaption();
+        }
+    }
+}
+
+void TFormmZuzAre::pLoadProjectFile(const QString &fileName)
+{
+    CloseProjectData();
+    pOpenProject(fileName, 0, nullptr, 0, 0);
+}
+
+void TFormmZuzAre::CloseProjectData()
+{
+    if (m_factory)
+        SaveDockLayout();
+    // Each object goes whatever the one before did.
+    const auto step = [](const char *what, const std::function<void()> &free) {
+        try {
+            free();
+        } catch (...) {
+            logSwallowedError(what);
+        }
+    };
+    const bool hadProject = m_factory || m_container;
+    step("TFormmZuzAre::CloseProjectData factory", [this] {
+        TQDObjectFactory *factory = m_factory;
+        m_factory = nullptr;
+        kxFree(factory);
+    });
+    step("TFormmZuzAre::CloseProjectData document", [this] {
+        TXMLProjectDB18599 *document = m_projectDB;
+        m_projectDB = nullptr;
+        if (document)
+            document->Free();
+    });
+    step("TFormmZuzAre::CloseProjectData container", [this] {
+        TQDProjectContainer *container = m_container;
+        m_container = nullptr;
+        kxFree(container);
+    });
+    if (!hadProject)
+        return;
+    QFile::remove(folders().tempProjectFile());
+    step("TFormmZuzAre::CloseProjectData kernel", [this] {
+        if (m_kernelFactory)
+            m_kernelFactory->pClearKernelObjects();
+    });
+    m_kernelFactory = nullptr;
+}
+
+void TFormmZuzAre::pFreeProjectObjects()
+{
+    if (!m_hooks.reportFactory)
+        return;
+    try {
+        m_hooks.reportFactory(nullptr);
+    } catch (...) {
+        logSwallowedError("TFormmZuzAre::pFreeProjectObjects");
+    }
+}
+
+void TFormmZuzAre::EnableProjectCommands(bool enabled)
+{
+    for (QObject *item : std::as_const(m_projectCommands)) {
+        if (auto *action = qobject_cast<QAction *>(item))
+            action->setEnabled(enabled);
+        else if (auto *widget = qobject_cast<QWidget *>(item))
+            widget->setEnabled(enabled);
+    }
+    // Backup and restore of the master database only while no project is open.
+    for (QObject *item : std::as_const(m_noProjectCommands))
+        if (auto *action = qobject_cast<QAction *>(item))
+            action->setEnabled(!enabled);
+    if (!enabled)
+        m_geoBar->parentWidget()->hide();
+}
+
+bool TFormmZuzAre::pCloseProject()
+{
+    if (m_save->isEnabled() && !QuerySaveChanges(true))
+        return false;
+    CloseProjectData();
+    pShowWorkingArea(false);
+    ShowWelcome();
+    EnableProjectCommands(false);
+    UpdateProjectCaption();
+    for (QToolBar *bar : std::as_const(m_hiddenAtClose))
+        bar->parentWidget()->hide();
+    for (QAction *item : std::as_const(m_hiddenItemsAtClose))
+        item->setVisible(false);
+    return true;
+}
+
+void TFormmZuzAre::ShowWelcome()
+{
+    if (!m_welcome) {
+        m_welcome = new TFrameWelcome(this);
+        m_central->addWidget(m_welcome);
+        m_welcome->SetSettingsFileName(folders().mainSettingsFile());
+        m_welcome->SetOnOpenProject([this](QObject *sender, const QString &file) { OnWelcomeOpenProject(sender, file); });
+        m_welcome->SetOnNewProject([this](QObject *sender, int kind, int zones, int assistant) {
+            OnWelcomeNewProject(sender, kind, zones, assistant);
+        });
+        m_welcome->pSetStyle(quint8(m_style));
+    }
+    EnableProjectCommands(false);
+    m_welcome->pShowStart();
+    pShowWorkingArea(false);
+}
+
+void TFormmZuzAre::OnWelcomeNewProject(QObject *, int projectKind, int zoneCountKind, int assistantKind)
+{
+    pOpenProject(QString(), projectKind, nullptr, zoneCountKind, assistantKind);
+}
+
+void TFormmZuzAre::OnWelcomeOpenProject(QObject *, const QString &fileName)
+{
+    pShowWorkingArea(true);
+    pOpenProject(fileName, 0, nullptr, 0, 0);
+    UpdateProjectCaption();
+}
+
+void TFormmZuzAre::pOpenProjectFromDialog()
+{
+    if (m_save->isEnabled() && !QuerySaveChanges(true))
+        return;
+    const QString file = strProjectFileDialog(false);
+    if (file.isEmpty())
+        return;
+    pOpenProject(file, 0, nullptr, 0, 0);
+    if (m_factory && m_hooks.recalculateConsumptionSurvey)
+        m_hooks.recalculateConsumptionSurvey(m_factory->oGetProjectGeneral());
+    UpdateProjectCaption();
+}
+
+void TFormmZuzAre::pOpenRecentFile(QAction *item)
+{
+    const QString path = item->toolTip();
+    if (m_save->isEnabled())
+        QuerySaveChanges(false);
+    if (QFileInfo(path).isFile()) {
+        pOpenProject(path, 0, nullptr, 0, 0);
+        UpdateProjectCaption();
+        return;
+    }
+    m_recentMenu->removeAction(item);
+    item->deleteLater();
+    pShowInfoDialog(kTitle, QStringLiteral("Die Datei ist nicht mehr vorhanden"),
+                    QStringLiteral("Die Datei wurde seit dem letzten Öffnen entweder gelöscht oder verschoben!"));
+}
+
+void TFormmZuzAre::UpdateProjectCaption()
+{
+    const QString path = m_container ? m_container->strFileName() : QString();
+    const QString name = m_container ? QFileInfo(path).fileName() : kTempName;
+    if (name == kTempName || name.isEmpty()) {
+        m_statusProject->clear();
+        setWindowTitle(kCaption);
+        return;
+    }
+    setWindowTitle(kCaption + QStringLiteral(" - ") + name);
+    m_statusProject->setText(name);
+    m_projectFolder = QFileInfo(path).absolutePath();
+    if (m_dialogFolder != m_projectFolder)
+        m_dialogFolder = m_projectFolder;
+    AddRecentFile(name, QFileInfo(path).absoluteFilePath());
+}
+
+// ---- saving ---------------------------------------------------------------------------------------------
+
+QString TFormmZuzAre::strProjectFileDialog(bool save)
+{
+    FileDialogRequest request;
+    request.mode = save ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
+    request.title = save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
+    request.filter = save ? kSaveFilter : kOpenFilter;
+    request.filterIndex = 2;
+    request.defaultSuffix = kDefaultSuffix;
+    request.initialFolder = m_dialogFolder;
+    QString file = strShowFileDialog(request);
+    if (save && !file.isEmpty() && QFileInfo(file).suffix().isEmpty())
+        file += kDefaultSuffix;
+    return file;
+}
+
+bool TFormmZuzAre::bWriteContainer(bool withoutPlainCopy)
+{
+    try {
+        m_container->pSaveProjectContainer(withoutPlainCopy);
+        return true;
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"), strMessageOf(error));
+        return false;
+    }
+}
+
+bool TFormmZuzAre::pSaveProject()
+{
+    if (m_hooks.saveProject) {
+        m_hooks.saveProject();
+        return true;
+    }
+    if (!m_factory || !m_container)
+        return false;
+    bool written = false;
+    {
+        const WaitCursor wait;
+        // The focused control of the page finishes its input when it loses the focus.
+        if (QWidget *frame = m_panelMain->findChild<QWidget *>(QStringLiteral("AdvPanelMainFrame"))) {
+            frame->setFocusPolicy(Qt::StrongFocus);
+            frame->setFocus(Qt::OtherFocusReason);
+            if (QWidget *focused = QApplication::focusWidget(); focused && focused != frame)
+                focused->clearFocus();
+        }
+        if (!m_factory->pSaveAll()) {
+            pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
+                             QStringLiteral("Das Projektdokument konnte nicht geschrieben werden."));
+        } else if (m_container->strFileName().isEmpty()) {
+            // A project opened from a stored record goes back into the master database, which this build
+            // does not offer yet: nothing is written, the changes stay marked.
+        } else if (QFileInfo(m_container->strFileName()).fileName() != kTempName) {
+            written = bWriteContainer(true);
+        } else {
+            const QString file = strProjectFileDialog(true);
+            if (!file.isEmpty()) {
+                try {
+                    m_container->pSaveAs(file);
+                    m_projectFolder = QFileInfo(file).absolutePath();
+                    written = bWriteContainer(true);
+                } catch (const std::exception &error) {
+                    pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
+                                     strMessageOf(error));
+                }
+            }
+        }
+    }
+    // Only a written file ends the unsaved state.
+    if (written)
+        m_save->setEnabled(false);
+    UpdateProjectCaption();
+    return written;
+}
+
+bool TFormmZuzAre::pSaveProjectAs()
+{
+    if (!m_factory || !m_container)
+        return false;
+    bool written = false;
+    const QString file = strProjectFileDialog(true);
+    if (!file.isEmpty()) {
+        const WaitCursor wait;
+        if (m_factory->pSaveAll()) {
+            try {
+                m_container->pSaveAs(file);
+                m_projectFolder = QFileInfo(file).absolutePath();
+                written = bWriteContainer(true);
+            } catch (const std::exception &error) {
+                pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
+                                 strMessageOf(error));
+            }
+        }
+    }
+    UpdateProjectCaption();
+    if (written)
+        m_save->setEnabled(false);
+    return written;
+}
+
+bool TFormmZuzAre::pSaveWithoutCrypt()
+{
+    if (!m_factory || !m_container)
+        return false;
+    // The save command first; a project that got no file has nothing to write beside.
+    pSaveProject();
+    if (m_container->strFileName().isEmpty() || QFileInfo(m_container->strFileName()).fileName() == kTempName)
+        return false;
+    return bWriteContainer(false);
+}
+
+void TFormmZuzAre::pSaveAsXml()
+{
+    if (!m_factory)
+        return;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Speichern als XML");
+    request.filter = QStringLiteral("Rechenkernmodell (*.xml)|*.xml");
+    request.initialFolder = m_dialogFolder;
+    const QString file = strShowFileDialog(request);
+    if (file.isEmpty())
+        return;
+    try {
+        // The context names the files: the chosen name + ".Kernel" + ".xml", ".soap", "RefBuilding.xml".
+        m_factory->pExportKernelModel(file);
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Das Rechenkernmodell konnte nicht geschrieben werden"),
+                         strMessageOf(error));
+    }
+}
+
+// ---- variants -------------------------------------------------------------------------------------------
+
+TQDVariant *TFormmZuzAre::oCurrentVariant() const
+{
+    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    return variants ? variants->oGetCurrentVariant() : nullptr;
+}
+
+void TFormmZuzAre::OnVariantChanged(TQDVariant *variant)
+{
+    if (!variant)
+        return;
+    pSetModeButton(variant->GetbCertificationMode());
+    pUpdateGeoAssistantButtons();
+    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    m_mainVariant->setChecked(variants && variant->GetaGUID() == variants->GetaMainVariant());
+}
+
+void TFormmZuzAre::pUpdateGeoAssistantButtons()
+{
+    // The geometry assistant's lock and take-over buttons follow its project once the assistant is part
+    // of the program.
+}
+
+void TFormmZuzAre::pNewVariant()
+{
+    if (!m_factory)
+        return;
+    m_factory->pSaveAll();
+    pLockUpdate(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    try {
+        m_factory->pNewVariant(&TQDProjectTree::pReadVariantContents);
+    } catch (const std::exception &error) {
+        failure = strMessageOf(error);
+    }
+    TQDVariants *variants = m_factory->oGetVariantsObject();
+    m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
+    OnVariantChanged(oCurrentVariant());
+    pLockUpdate(false);
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        pShowErrorDialog(kTitle, QStringLiteral("Die Variante konnte nicht angelegt werden"), failure);
+}
+
+void TFormmZuzAre::pRenameVariant()
+{
+    TQDVariant *variant = oCurrentVariant();
+    if (!variant)
+        return;
+    QString name = variant->GetaName();
+    if (!bShowInputQuery(QStringLiteral("Variante umbenennen"),
+                         QStringLiteral("Geben Sie hier den Namen für die Variante ein!"), name))
+        return;
+    variant->SetaName(name);
+    if (TQDVariants *variants = m_factory->oGetVariantsObject())
+        variants->pRenameVariantPage(variant);
+}
+
+void TFormmZuzAre::pDeleteVariant()
+{
+    if (!m_factory)
+        return;
+    pLockUpdate(true);
+    m_factory->pDeleteVariant();
+    pLockUpdate(false);
+    TQDVariants *variants = m_factory->oGetVariantsObject();
+    m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
+    OnVariantChanged(oCurrentVariant());
+}
+
+void TFormmZuzAre::pSetMainVariant()
+{
+    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    if (!variants) {
+        m_mainVariant->setChecked(false);
+        return;
+    }
+    variants->pSetMainVariant();
+    m_mainVariant->setChecked(true);
+}
+
+void TFormmZuzAre::pChangeProjectTypeToMultiZone()
+{
+    TKXBusinessObject *general = m_factory ? m_factory->oGetProjectGeneral() : nullptr;
+    if (general && general->property("eProjectType").toInt() == 5)
+        general->setProperty("eProjectType", 4);
+}

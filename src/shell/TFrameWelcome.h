@@ -1,0 +1,76 @@
+#pragma once
+
+#include "TFramesNorDesktop.h"
+
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+
+// The start page: fills the main window while no project is open. On the left a new project of a chosen
+// kind and the recently opened projects, on the right the news. Its two buttons report the choice through
+// the two callbacks; the page itself opens nothing.
+class TFrameWelcome : public TFramesNorDesktop
+{
+    Q_OBJECT
+public:
+    // Project kinds 1 dwelling, 3 mixed, 4 non-residential, 5 simplified non-residential; zone-count kinds
+    // 1 one zone, 2 several zones; assistant kinds 1 without, 2 with assistant.
+    using NewProjectHandler = std::function<void(QObject *sender, int projectKind, int zoneCountKind, int assistantKind)>;
+    using OpenProjectHandler = std::function<void(QObject *sender, const QString &fileName)>;
+
+    // The welcome text shown in the news while no feed is read.
+    static const QString kWelcomeText;
+
+    explicit TFrameWelcome(QWidget *parent);
+
+    void SetSettingsFileName(const QString &fileName) { m_settingsFile = fileName; }
+    void SetOnNewProject(NewProjectHandler handler) { m_onNewProject = std::move(handler); }
+    void SetOnOpenProject(OpenProjectHandler handler) { m_onOpenProject = std::move(handler); }
+
+    // Prepares the page each time it is shown: news page active, the kinds offered, news and recent files.
+    void pShowStart();
+    void pLoadNews();
+    void pLoadLastFiles();
+
+    int iProjectKind() const { return m_projectKind; }
+    int iZoneCountKind() const { return m_zoneCountKind; }
+    int iAssistantKind() const { return m_assistantKind; }
+
+    // The handlers of the page's controls.
+    void Button_NewProjectClick();
+    void Button_ProjectLoadClick();
+    void ListView_LastFilesClick();
+    void ListView_LastFilesDblClick();
+    void AdvOfficeRadioButton_ResidentalClick();
+    void AdvOfficeRadioButton_ZonesClick();
+    void AdvOfficeRadioButton_AssistentClick();
+
+private:
+    QRadioButton *oRadio(QGroupBox *group, const QString &name, const QString &caption);
+    void pOpenSelected();
+
+    QString m_settingsFile;
+    NewProjectHandler m_onNewProject;
+    OpenProjectHandler m_onOpenProject;
+    int m_projectKind = 4;
+    int m_zoneCountKind = 2;
+    int m_assistantKind = 1;
+
+    QPushButton *m_newProject = nullptr;
+    QPushButton *m_projectLoad = nullptr;
+    QRadioButton *m_nonResidential = nullptr;
+    QRadioButton *m_smallNonResidential = nullptr;
+    QRadioButton *m_residential = nullptr;
+    QRadioButton *m_nonResidentialEasy = nullptr;
+    QRadioButton *m_oneZone = nullptr;
+    QRadioButton *m_manyZones = nullptr;
+    QRadioButton *m_withAssistant = nullptr;
+    QRadioButton *m_noAssistant = nullptr;
+    QTreeWidget *m_lastFiles = nullptr;
+    QTabWidget *m_pager = nullptr;
+    QTreeWidget *m_news = nullptr;
+};

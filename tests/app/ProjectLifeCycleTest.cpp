@@ -1,0 +1,556 @@
+// The project life cycle through the real main window: the program's objects (language database, master
+// database, kernel on the shipped data), the start page, the commands, the written file.
+#include "ClassRegistry.h"
+#include "IniFile.h"
+#include "ModelClasses.h"
+#include "PageAdapterRegistry.h"
+#include "ProgramObjects.h"
+#include "ProjectPages.h"
+#include "ScriptedDialogs.h"
+#include "TBAEasyView.h"
+#include "TFormmZuzAre.h"
+#include "TFrameQDVariants.h"
+#include "TFrameWelcome.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectContainer.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "ProgramSecrets.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const QString kReadOnly = QStringLiteral("Die Projektdatei die Sie öffnen wollen ist mit einem Schreibschutz versehen.");
+const QString kUnsaved = QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?");
+const QString kMissing = QStringLiteral("Die Datei ist nicht mehr vorhanden");
+
+bool bToolRuns(const QString &program, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return false;
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// An installed program in a temporary home: language database, update scripts and kernel data beside the
+// program, every dialog scripted.
+class ProjectLifeCycle : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        registerFrameworkClasses(ClassRegistry::instance());
+        registerModelClasses(ClassRegistry::instance());
+        registerDesktopPageAdapters(PageAdapterRegistry::program());
+        registerProjectPageAdapters(PageAdapterRegistry::program());
+    }
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(m_dir.isValid());
+        m_home = qgetenv("HOME");
+        qputenv("HOME", m_dir.filePath("home").toUtf8());
+        FolderRoots roots;
+        roots.program = m_dir.filePath("program");
+        roots.userConfig = m_dir.filePath("config");
+        roots.userData = m_dir.filePath("data");
+        roots.documents = m_dir.filePath("documents");
+        roots.cache = m_dir.filePath("cache");
+        QDir().mkpath(roots.program);
+        m_folders = ProgramFolders::compute(roots);
+        QDir().mkpath(m_folders.database);
+        QDir().mkpath(m_folders.kernelDataFolder());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), m_folders.languageFile()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"), m_folders.updateScriptFile()));
+        const QDir shipped(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"));
+        for (const QString &file : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), m_folders.kernelDataFolder() + file));
+        QDir().mkpath(m_dir.filePath("work"));
+        QDir().mkpath(m_dir.filePath("other"));
+    }
+
+    void TearDown() override
+    {
+        if (m_window) {
+            // Unsaved changes are not kept at the end of a test.
+            m_dialogs.answer(KXModalResult::No);
+            m_window->close();
+            m_window.reset();
+        }
+        qputenv("HOME", m_home);
+    }
+
+    TFormmZuzAre *start(const QStringList &arguments = {})
+    {
+        m_window = std::make_unique<TFormmZuzAre>(m_folders, makeProgramHooks(), arguments);
+        EXPECT_TRUE(m_window->bCreate());
+        m_window->show();
+        QApplication::processEvents();
+        return m_window.get();
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QAction *command(const QString &name) const
+    {
+        QAction *action = m_window->command(name);
+        EXPECT_NE(action, nullptr) << name.toStdString();
+        return action;
+    }
+    bool saveEnabled() const { return m_window->command("acProjectSave")->isEnabled(); }
+    TFrameWelcome *welcome() const { return m_window->oGetWelcome(); }
+    template <class T = QRadioButton> T *startControl(const QString &name) const
+    {
+        return welcome()->findChild<T *>(name);
+    }
+    TQDObjectFactory *project() const { return m_window->oGetObjectFactory(); }
+    TQDVariant *variant() const
+    {
+        TQDVariants *variants = project() ? project()->oGetVariantsObject() : nullptr;
+        return variants ? variants->oGetCurrentVariant() : nullptr;
+    }
+    int projectValue(const char *name) const { return project()->oGetProjectGeneral()->property(name).toInt(); }
+
+    // A new non-residential project from the start page.
+    void newProject()
+    {
+        startControl<QPushButton>("Button_NewProject")->click();
+        ASSERT_NE(project(), nullptr);
+    }
+    // A new project saved under the name; the project stays open.
+    void newProjectSavedAs(const QString &file)
+    {
+        newProject();
+        m_dialogs.answerFile(file);
+        EXPECT_TRUE(m_window->pSaveProject());
+        ASSERT_TRUE(QFileInfo::exists(file));
+    }
+    void renameVariant(const QString &name)
+    {
+        m_dialogs.answerInput(name);
+        command("mnItemVariantRename")->trigger();
+    }
+    QStringList lastFilesSetting() const
+    {
+        const IniFile ini(m_folders.mainSettingsFile());
+        QStringList files;
+        for (int i = 0; i < 5; ++i)
+            if (ini.bValueExists("LastFiles", QStringLiteral("File%1").arg(i)))
+                files.append(ini.strReadString("LastFiles", QStringLiteral("File%1").arg(i)));
+        return files;
+    }
+    QStringList startPageList(int column) const
+    {
+        QStringList texts;
+        auto *list = welcome()->findChild<QTreeWidget *>("ListView_LastFiles");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts.append(list->topLevelItem(i)->text(column));
+        return texts;
+    }
+    // The plain archive of a project file as the container reads it.
+    QByteArray archiveOf(const QString &file)
+    {
+        auto *container = kxCreate<TQDProjectContainer>(file, ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles), false);
+        const QByteArray image = container->baArchiveImage();
+        kxFree(container);
+        return image;
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    ProgramFolders m_folders;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<TFormmZuzAre> m_window;
+};
+
+TEST_F(ProjectLifeCycle, TheUsersPathFromTheStartPageToASavedAndReopenedProject)
+{
+    start();
+    // At start: the start page, project commands off, backup on.
+    ASSERT_NE(welcome(), nullptr);
+    EXPECT_TRUE(welcome()->isVisible());
+    EXPECT_FALSE(m_window->pageHost()->isVisible());
+    EXPECT_FALSE(command("acProjectSaveAs")->isEnabled());
+    EXPECT_FALSE(command("acProjectClose")->isEnabled());
+    EXPECT_FALSE(command("AdvToolBarButton_Mode")->isEnabled());
+    EXPECT_TRUE(command("mnItemBackup")->isEnabled());
+    EXPECT_TRUE(command("mnItemRestore")->isEnabled());
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599");
+
+    startControl("AdvOfficeRadioButton_NonResidental")->click();
+    newProject();
+    EXPECT_EQ(projectValue("eProjectType"), 4);
+    EXPECT_EQ(projectValue("eZoneCountType"), 2);
+    EXPECT_EQ(projectValue("eAssistentType"), 1);
+    EXPECT_FALSE(welcome()->isVisible());
+    EXPECT_TRUE(m_window->pageHost()->isVisible());
+    EXPECT_TRUE(command("acProjectSaveAs")->isEnabled());
+    EXPECT_FALSE(command("mnItemBackup")->isEnabled());
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599");
+
+    renameVariant("Bestand");
+    EXPECT_EQ(m_dialogs.inputs().last().caption, "Variante umbenennen");
+    EXPECT_EQ(m_dialogs.inputs().last().prompt, "Geben Sie hier den Namen für die Variante ein!");
+    EXPECT_EQ(variant()->GetaName(), "Bestand");
+    EXPECT_TRUE(saveEnabled());
+
+    const QString file = path("t.halvek18599");
+    m_dialogs.answerFile(file);
+    command("acProjectSave")->trigger();
+    ASSERT_EQ(m_dialogs.fileDialogs().size(), 1);
+    EXPECT_EQ(m_dialogs.fileDialogs().last().mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(m_dialogs.fileDialogs().last().defaultSuffix, ".halvek18599");
+    EXPECT_EQ(m_dialogs.fileDialogs().last().filterIndex, 2);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - t.halvek18599");
+    EXPECT_EQ(m_window->findChild<QLabel *>("StatusPanel0")->text(), "t.halvek18599");
+    EXPECT_EQ(lastFilesSetting().value(0), file);
+
+    command("mnItemNew")->trigger();
+    EXPECT_EQ(project(), nullptr);
+    EXPECT_TRUE(welcome()->isVisible());
+    EXPECT_FALSE(command("acProjectSave")->isEnabled());
+    EXPECT_TRUE(command("mnItemBackup")->isEnabled());
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599");
+    EXPECT_EQ(startPageList(0), QStringList{"t"});
+    EXPECT_EQ(startPageList(1), QStringList{file});
+
+    // The saved file: the container's own reading deciphers it; zip tools accept the archive and xmllint
+    // the project document. The file itself is no plain zip.
+    const QByteArray archive = archiveOf(file);
+    ASSERT_FALSE(archive.isEmpty());
+    QFile zip(path("archive.zip"));
+    ASSERT_TRUE(zip.open(QIODevice::WriteOnly));
+    zip.write(archive);
+    zip.close();
+    QString output;
+    EXPECT_TRUE(bToolRuns("unzip", {"-t", zip.fileName()}, &output)) << output.toStdString();
+    EXPECT_FALSE(bToolRuns("unzip", {"-t", file}));
+    QDir().mkpath(path("unpacked"));
+    ASSERT_TRUE(bToolRuns("unzip", {"-o", "-d", path("unpacked"), zip.fileName()}));
+    const QString entry = path("unpacked/") + TQDProjectContainer::kProjectEntry;
+    EXPECT_TRUE(bToolRuns("xmllint", {"--noout", entry}, &output)) << output.toStdString();
+    QFile document(entry);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(document.readAll().contains("Bestand"));
+
+    // A double click on the list reopens it.
+    auto *list = welcome()->findChild<QTreeWidget *>("ListView_LastFiles");
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    ASSERT_NE(project(), nullptr);
+    EXPECT_EQ(variant()->GetaName(), "Bestand");
+    if (auto *pager = m_window->findChild<TFrameQDVariants *>())
+        EXPECT_EQ(pager->oGetPager()->tabText(pager->oGetPager()->currentIndex()), "Bestand");
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - t.halvek18599");
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_FALSE(welcome()->isVisible());
+}
+
+TEST_F(ProjectLifeCycle, RecentFilesKeepFiveNewestFirstAndDropMissingOnes)
+{
+    start();
+    QStringList files;
+    for (int i = 1; i <= 6; ++i) {
+        files.append(path(QStringLiteral("work/p%1.halvek18599").arg(i)));
+        newProjectSavedAs(files.last());
+    }
+    // The sixth pushed the first out.
+    EXPECT_EQ(m_window->recentFiles(), (QStringList{files[5], files[4], files[3], files[2], files[1]}));
+    EXPECT_EQ(lastFilesSetting(), m_window->recentFiles());
+
+    // Reopening a listed file moves it to the top.
+    m_window->ProcessCommandLine(files[2]);
+    EXPECT_EQ(m_window->recentFiles(), (QStringList{files[2], files[5], files[4], files[3], files[1]}));
+
+    // The same name in another folder leaves the entry as it is.
+    const QString twin = path("other/p4.halvek18599");
+    ASSERT_TRUE(QFile::copy(files[3], twin));
+    m_window->ProcessCommandLine(twin);
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - p4.halvek18599");
+    EXPECT_EQ(m_window->recentFiles(), (QStringList{files[2], files[5], files[4], files[3], files[1]}));
+
+    // A recent file that is gone: its message, and it leaves the list.
+    ASSERT_TRUE(QFile::remove(files[4]));
+    QAction *gone = nullptr;
+    for (QAction *item : m_window->findChild<QMenu *>("mnItemLastOpen")->actions())
+        if (item->toolTip() == files[4])
+            gone = item;
+    ASSERT_NE(gone, nullptr);
+    gone->trigger();
+    EXPECT_EQ(m_dialogs.last().instruction, kMissing);
+    EXPECT_EQ(m_dialogs.last().content, "Die Datei wurde seit dem letzten Öffnen entweder gelöscht oder verschoben!");
+    EXPECT_FALSE(m_window->recentFiles().contains(files[4]));
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - p4.halvek18599");
+
+    // A listed file opens through its menu item.
+    for (QAction *item : m_window->findChild<QMenu *>("mnItemLastOpen")->actions())
+        if (item->toolTip() == files[1])
+            item->trigger();
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - p2.halvek18599");
+    EXPECT_EQ(m_window->recentFiles().first(), files[1]);
+}
+
+TEST_F(ProjectLifeCycle, ACancelledSaveDialogKeepsTheChangesAndClosingAsks)
+{
+    start();
+    newProject();
+    renameVariant("Bestand");
+    ASSERT_TRUE(saveEnabled());
+    m_dialogs.answerFile(QString());
+    command("acProjectSave")->trigger();
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599");
+
+    // Closing asks; Yes with a cancelled save dialog keeps the project open.
+    m_dialogs.answer(KXModalResult::Yes);
+    m_dialogs.answerFile(QString());
+    command("acProjectClose")->trigger();
+    EXPECT_TRUE(m_dialogs.bShown(kUnsaved));
+    EXPECT_NE(project(), nullptr);
+    EXPECT_TRUE(saveEnabled());
+
+    // Cancel keeps it too; No closes it.
+    m_dialogs.answer(KXModalResult::Cancel);
+    command("acProjectClose")->trigger();
+    EXPECT_NE(project(), nullptr);
+    m_dialogs.answer(KXModalResult::No);
+    command("acProjectClose")->trigger();
+    EXPECT_EQ(project(), nullptr);
+    EXPECT_TRUE(welcome()->isVisible());
+}
+
+TEST_F(ProjectLifeCycle, AReadOnlyFileIsOpenedAsAnUnnamedProject)
+{
+    start();
+    const QString file = path("work/locked.halvek18599");
+    newProjectSavedAs(file);
+    command("acProjectClose")->trigger();
+    const QByteArray before = archiveOf(file);
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup));
+
+    m_window->ProcessCommandLine(file);
+    ASSERT_NE(project(), nullptr);
+    EXPECT_TRUE(m_dialogs.bShown(kReadOnly));
+    EXPECT_EQ(m_dialogs.last().content, "Die Änderungen die Sie vornehmen können Sie nur in einer neuen Datei abspeichern!");
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599");
+
+    renameVariant("Neu");
+    const QString copy = path("work/copy.halvek18599");
+    m_dialogs.answerFile(copy);
+    const int dialogs = m_dialogs.fileDialogs().size();
+    command("acProjectSave")->trigger();
+    EXPECT_EQ(m_dialogs.fileDialogs().size(), dialogs + 1);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_FALSE(saveEnabled());
+    command("acProjectClose")->trigger();
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(archiveOf(file), before);
+}
+
+TEST_F(ProjectLifeCycle, SaveAfterSaveAsWritesTheNewFileOnlyAndThePlainCopyIsAZip)
+{
+    start();
+    const QString first = path("work/first.halvek18599");
+    const QString second = path("work/second.halvek18599");
+    newProjectSavedAs(first);
+    m_dialogs.answerFile(second);
+    command("acProjectSaveAs")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - second.halvek18599");
+
+    QFile old(first);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray firstBytes = old.readAll();
+    old.close();
+    renameVariant("Planung");
+    command("acProjectSave")->trigger();
+    EXPECT_FALSE(saveEnabled());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), firstBytes);
+
+    command("mnItemSaveWithoutCrypt")->trigger();
+    QString output;
+    EXPECT_TRUE(bToolRuns("unzip", {"-t", second + ".dec"}, &output)) << output.toStdString();
+    command("acProjectClose")->trigger();
+    QDir().mkpath(path("unpacked"));
+    ASSERT_TRUE(bToolRuns("unzip", {"-o", "-d", path("unpacked"), second + ".dec"}));
+    QFile document(path("unpacked/") + TQDProjectContainer::kProjectEntry);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(document.readAll().contains("Planung"));
+}
+
+TEST_F(ProjectLifeCycle, AFileFromASecondStartAsksFirstAndCancelKeepsTheProject)
+{
+    start();
+    const QString other = path("work/other.halvek18599");
+    newProjectSavedAs(other);
+    command("acProjectClose")->trigger();
+    newProject();
+    renameVariant("Offen");
+    m_dialogs.answer(KXModalResult::Cancel);
+    m_window->ProcessCommandLine(other);
+    EXPECT_TRUE(m_dialogs.bShown(kUnsaved));
+    EXPECT_EQ(m_dialogs.last().buttons, KXButtons::YesNoCancel);
+    EXPECT_EQ(variant()->GetaName(), "Offen");
+    EXPECT_TRUE(saveEnabled());
+
+    m_dialogs.answer(KXModalResult::No);
+    m_window->ProcessCommandLine(other);
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - other.halvek18599");
+    EXPECT_NE(variant()->GetaName(), "Offen");
+}
+
+TEST_F(ProjectLifeCycle, VariantCommandsModeButtonAndProjectKindChange)
+{
+    start();
+    startControl("AdvOfficeRadioButton_NonResidentalEasyEnEV")->click();
+    newProject();
+    EXPECT_EQ(projectValue("eProjectType"), 5);
+    command("mnItemProjectTypeToMultiZone")->trigger();
+    EXPECT_EQ(projectValue("eProjectType"), 4);
+    command("mnItemProjectTypeToMultiZone")->trigger();
+    EXPECT_EQ(projectValue("eProjectType"), 4);
+
+    QAction *remove = command("mnItemVariantDelete");
+    EXPECT_FALSE(remove->isEnabled());
+    command("mnItemVariantNew")->trigger();
+    EXPECT_EQ(project()->oGetVariantsObject()->iVariantCount(), 2);
+    EXPECT_TRUE(remove->isEnabled());
+    m_dialogs.answer(KXModalResult::Yes);
+    remove->trigger();
+    EXPECT_EQ(project()->oGetVariantsObject()->iVariantCount(), 1);
+    EXPECT_FALSE(remove->isEnabled());
+
+    // Consulting mode read from the variant; a click writes the variant's mode.
+    QAction *mode = command("AdvToolBarButton_Mode");
+    variant()->SetbCertificationMode(false);
+    m_window->OnVariantChanged(variant());
+    EXPECT_EQ(mode->text(), "Beratung");
+    EXPECT_FALSE(variant()->GetbCertificationMode());
+    mode->trigger();
+    EXPECT_EQ(mode->text(), "Nachweis");
+    EXPECT_TRUE(variant()->GetbCertificationMode());
+
+    command("mnItemMainVariant")->trigger();
+    EXPECT_TRUE(command("mnItemMainVariant")->isChecked());
+    EXPECT_EQ(project()->oGetVariantsObject()->GetaMainVariant(), variant()->GetaGUID());
+    EXPECT_FALSE(m_window->GetKernelVersion().isEmpty());
+}
+
+TEST_F(ProjectLifeCycle, StartPageOffersTheNonResidentialKindsAndReportsTheChoice)
+{
+    {
+        IniFile ini(m_folders.mainSettingsFile());
+        ini.pWriteString("LastFiles", "File0", path("gone.halvek18599"));
+        ini.bUpdateFile();
+    }
+    start();
+    EXPECT_TRUE(startControl("AdvOfficeRadioButton_NonResidental")->isEnabled());
+    EXPECT_TRUE(startControl("AdvOfficeRadioButton_NonResidentalEasyEnEV")->isEnabled());
+    EXPECT_FALSE(startControl("AdvOfficeRadioButton_Residental")->isEnabled());
+    EXPECT_FALSE(startControl("AdvOfficeRadioButton_SmallNonResidental")->isEnabled());
+    EXPECT_TRUE(startControl("AdvOfficeRadioButton_NonResidental")->isChecked());
+    EXPECT_TRUE(startControl("AdvOfficeRadioButton_ZoneCountManyZones")->isChecked());
+    EXPECT_TRUE(startControl("AdvOfficeRadioButton_NoAssistant")->isChecked());
+    EXPECT_FALSE(startControl<QPushButton>("Button_ProjectLoad")->isEnabled());
+    // The deleted file is not listed.
+    EXPECT_TRUE(startPageList(0).isEmpty());
+    EXPECT_TRUE(m_window->recentFiles().isEmpty());
+    // The news show the welcome item.
+    auto *news = welcome()->findChild<QTreeWidget *>("VirtualStringTree_RSS");
+    ASSERT_EQ(news->topLevelItemCount(), 1);
+    ASSERT_EQ(news->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(news->topLevelItem(0)->child(0)->text(1), TFrameWelcome::kWelcomeText);
+}
+
+// The start page on its own: the callbacks and the list.
+class StartPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_page.SetSettingsFileName(m_dir.filePath("settings.ini"));
+        m_page.SetOnNewProject([this](QObject *, int kind, int zones, int assistant) {
+            m_created.append({kind, zones, assistant});
+        });
+        m_page.SetOnOpenProject([this](QObject *, const QString &file) { m_opened.append(file); });
+    }
+    QRadioButton *radio(const char *name) { return m_page.findChild<QRadioButton *>(name); }
+
+    QTemporaryDir m_dir;
+    TFrameWelcome m_page{nullptr};
+    QList<QList<int>> m_created;
+    QStringList m_opened;
+};
+
+TEST_F(StartPage, NewProjectKindsAndTheirDependentChoices)
+{
+    m_page.pShowStart();
+    m_page.findChild<QPushButton *>("Button_NewProject")->click();
+    EXPECT_EQ(m_created.last(), (QList<int>{4, 2, 1}));
+
+    radio("AdvOfficeRadioButton_NonResidentalEasyEnEV")->click();
+    EXPECT_TRUE(radio("AdvOfficeRadioButton_ZoneCountOneZone")->isChecked());
+    EXPECT_TRUE(radio("AdvOfficeRadioButton_NoAssistant")->isChecked());
+    for (const char *name : {"AdvOfficeRadioButton_ZoneCountOneZone", "AdvOfficeRadioButton_ZoneCountManyZones",
+                             "AdvOfficeRadioButton_WithAssistant", "AdvOfficeRadioButton_NoAssistant"})
+        EXPECT_FALSE(radio(name)->isEnabled()) << name;
+    m_page.findChild<QPushButton *>("Button_NewProject")->click();
+    EXPECT_EQ(m_created.last(), (QList<int>{5, 1, 1}));
+}
+
+TEST_F(StartPage, RecentFilesAreListedByNameAndOpenedOnlyWhenSelected)
+{
+    const QString dir = m_dir.filePath("x");
+    QDir().mkpath(dir);
+    const QString office = dir + "/Büro.halvek18599";
+    QFile(office).open(QIODevice::WriteOnly);
+    {
+        IniFile ini(m_dir.filePath("settings.ini"));
+        ini.pWriteString("LastFiles", "File0", office);
+        ini.pWriteString("LastFiles", "File1", dir + "/weg.halvek18599");
+        ini.bUpdateFile();
+    }
+    m_page.pShowStart();
+    auto *list = m_page.findChild<QTreeWidget *>("ListView_LastFiles");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Büro");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), office);
+
+    auto *load = m_page.findChild<QPushButton *>("Button_ProjectLoad");
+    m_page.Button_ProjectLoadClick();
+    EXPECT_TRUE(m_opened.isEmpty());
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemClicked(list->topLevelItem(0), 0);
+    EXPECT_TRUE(load->isEnabled());
+    load->click();
+    EXPECT_EQ(m_opened, QStringList{office});
+}
+
+} // namespace
