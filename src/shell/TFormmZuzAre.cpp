@@ -470,6 +470,17 @@ QWidget *TFormmZuzAre::pageHost() const
     return m_panelMain;
 }
 
+// Projects of the demand kinds have no use for the consumption edition's import and report bars.
+void TFormmZuzAre::pHideImportAndReportCommands()
+{
+    for (const QString &name : {QStringLiteral("AdvToolBar_Import"), QStringLiteral("AdvToolBar_ConsumptionPrint")})
+        if (auto *bar = findChild<QToolBar *>(name))
+            bar->parentWidget()->hide();   // the whole ribbon group with its caption
+    for (const QString &name : {QStringLiteral("BMVBS"), QStringLiteral("HilfeAnleitung1")})
+        if (QAction *item = command(name))
+            item->setVisible(false);
+}
+
 QAction *TFormmZuzAre::command(const QString &name) const
 {
     return findChild<QAction *>(name);

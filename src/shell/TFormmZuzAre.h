@@ -120,6 +120,7 @@ public:
     QObject *oGetMainWindow() override { return this; }
     QObject *oGetArea(const QString &componentName) override;
     void pRegisterAdapters(TQDObjectFactory *context) override;
+    void pHideImportAndReportCommands() override;
     QAction *command(const QString &name) const;
     // Start-up has ended early; the message loop must not run.
     bool bTerminating() const { return m_terminating; }

@@ -209,8 +209,10 @@ void TFormmZuzAre::pBuildRibbon()
     m_helpNonResidential = helpMenu->addAction(QStringLiteral("Hilfe (Tutorial) Nichtwohnbau"));
     m_helpResidential = helpMenu->addAction(QStringLiteral("Hilfe (Tutorial) Wohnbau"));
     m_hiddenItemsAtShow.append(helpMenu->addAction(QStringLiteral("Anleitung Quelto:Verbrauch")));
+    m_hiddenItemsAtShow.constLast()->setObjectName(QStringLiteral("HilfeAnleitung1"));
     m_hiddenItemsAtClose.append(m_hiddenItemsAtShow.constLast());
     m_hiddenItemsAtShow.append(helpMenu->addAction(QStringLiteral("Regeln für Energieverbrauchskennwerte (BMVBS)")));
+    m_hiddenItemsAtShow.constLast()->setObjectName(QStringLiteral("BMVBS"));
     helpMenu->addAction(QStringLiteral("Validierung"));
     helpMenu->addAction(QStringLiteral("Über..."))->setObjectName(QStringLiteral("mnItemAbout"));
     oAddDropDown(help, QStringLiteral("Hilfe"), helpMenu, QStringLiteral("AdvToolBarButton_Help"), QStyle::SP_DialogHelpButton);
