@@ -10,6 +10,8 @@
 #include "TFirebirdDatabase.h"
 #include "TKXUndo.h"
 #include "TFormmZuzAre.h"
+#include "TFrameQDProjects.h"
+#include "TQDProjects.h"
 
 #include <QCoreApplication>
 #include "ProjectServices.h"
@@ -78,6 +80,7 @@ MainWindowHooks makeProgramHooks()
     // factories on the master database (oMakeCatalogueFactory).
     hooks.catalogueFactory.create = [objects](ProgramContext &context) {
         registerCatalogueAdapters(ClassRegistry::instance());
+        registerProjectListAdapter(ClassRegistry::instance());
         setCatalogueFactoryHook({.masterDatabase = objects->masterDatabase, .ownerControl = context.mainWindow});
         objects->catalogueFactory = oMakeCatalogueFactory();
         if (objects->catalogueFactory)
@@ -121,6 +124,7 @@ MainWindowHooks makeProgramHooks()
         options.makeCatalogueFactory = [](TQDObjectFactory *) { return makeCatalogueFactoryHandle(); };
     };
     hooks.projectUndo = [objects] { return objects->undo; };
+    hooks.projectList = [objects] { return qobject_cast<TQDProjects *>(objects->projectList); };
     hooks.kernelVersion = [objects] {
         return objects->kernelFactory ? objects->kernelFactory->strGetKernelVersion() : QString();
     };

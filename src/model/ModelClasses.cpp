@@ -39,6 +39,7 @@
 #include "TQDEERenewal.h"
 #include "TQDProcessor.h"
 #include "TQDProject.h"
+#include "TQDProjects.h"
 #include "TQDProjectTree.h"
 #include "TQDTransferProject.h"
 #include "TQDProjectData.h"
@@ -71,6 +72,7 @@ void registerModelClasses(ClassRegistry &registry)
     // A project record lives in the master database, an address-book contact in the address book: neither has
     // a place of its own in the project document (the project's contacts take their rows by name).
     registry.add<TQDProject>({.path = {S::Unstored}});
+    registry.add<TQDProjects>({.path = {S::Unstored}, .adapter = "TBAProjects"});
     registry.add<TQDContact>({.path = {S::Unstored}, .adapter = "TBAContact"});
     registry.add<TQDArchitect>();
     registry.add<TQDOwner>();

@@ -11,6 +11,7 @@ class QObject;
 class QWidget;
 class TKXToolUnRedoObject;
 class TQDObjectFactory;
+class TQDProjects;
 struct ProjectContextOptions;
 
 // What the program-wide objects are given when the main window creates them.
@@ -68,4 +69,6 @@ struct MainWindowHooks
     std::function<void(TQDObjectFactory *context)> reportFactory;
     // The consumption survey of an opened file recomputes itself (the project general is given).
     std::function<void(QObject *projectGeneral)> recalculateConsumptionSurvey;
+    // The list of the projects stored in the master database, made by the catalogue step (nil: none).
+    std::function<TQDProjects *()> projectList;
 };

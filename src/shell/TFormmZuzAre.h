@@ -21,6 +21,7 @@ class QToolButton;
 class TFormQDGuiBasicSplash;
 class TFrameWelcome;
 class TQDProjectContainer;
+class TQDProjects;
 class TQDVariant;
 class TXMLProjectDB18599;
 
@@ -87,6 +88,8 @@ public:
     void pOpenProject(const QString &fileName, int projectType, QObject *storedProject, int zoneCountType,
                       int assistantType);
     void pLoadProjectFile(const QString &fileName);
+    // Opens a project stored in the master database from its record (read with its project text).
+    void pLoadProjectDB(QObject *storedProject);
     void CloseProjectData();
     void EnableProjectCommands(bool enabled);
     void UpdateProjectCaption();
@@ -99,6 +102,11 @@ public:
     bool pSaveProject();
     bool pSaveProjectAs();
     bool pSaveWithoutCrypt();
+    // "Speichern in DB": the open project as a new record of the project list in the master database;
+    // answers whether the record was written.
+    bool pSaveToDB();
+    // The list of stored projects; nil when the program has none.
+    TQDProjects *oGetProjectList() const;
     void pSaveAsXml();
     // "Projekt schließen" and "Neu": false when the user cancelled.
     bool pCloseProject();
@@ -226,4 +234,6 @@ private:
     ProjectKernelFactory *m_kernelFactory = nullptr;
     TFrameWelcome *m_welcome = nullptr;
     QString m_dialogFolder;
+    // The name last chosen in the save dialog for the open project; forgotten when it closes.
+    QString m_saveDialogFile;
 };

@@ -153,7 +153,9 @@ void TFormmZuzAre::pBuildRibbon()
     QAction *saveAs = general->addAction(QStringLiteral("Speichern als"));
     saveAs->setObjectName(QStringLiteral("acProjectSaveAs"));
     connect(saveAs, &QAction::triggered, this, &TFormmZuzAre::pSaveProjectAs);
-    general->addAction(QStringLiteral("Speichern in DB"));
+    QAction *saveToDB = general->addAction(QStringLiteral("Speichern in DB"));
+    saveToDB->setObjectName(QStringLiteral("mnItemSaveToDB"));
+    connect(saveToDB, &QAction::triggered, this, &TFormmZuzAre::pSaveToDB);
     QAction *close = general->addAction(QStringLiteral("Projekt schließen"));
     close->setObjectName(QStringLiteral("acProjectClose"));
     connect(close, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
@@ -272,7 +274,7 @@ void TFormmZuzAre::pBuildRibbon()
     oAddCommand(geo, QStringLiteral("Übernehmen"), {}, QStyle::SP_ArrowDown);
     oAddCommand(geo, QStringLiteral("Sperren"), {}, QStyle::SP_BrowserStop)->setCheckable(true);
     static_cast<QHBoxLayout *>(project->layout())->addStretch();
-    m_projectCommands << newButton << close << m_save << saveAs;
+    m_projectCommands << newButton << close << m_save << saveAs << saveToDB;
 
     // Page "Einstellung".
     QWidget *settings = newPage(QStringLiteral("Einstellung"));

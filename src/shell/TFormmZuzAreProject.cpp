@@ -11,7 +11,9 @@
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TQDObjectFactory.h"
+#include "TQDProject.h"
 #include "TQDProjectContainer.h"
+#include "TQDProjects.h"
 #include "TQDProjectTree.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
@@ -207,10 +209,20 @@ void TFormmZuzAre::pLoadProjectFile(const QString &fileName)
     pOpenProject(fileName, 0, nullptr, 0, 0);
 }
 
+void TFormmZuzAre::pLoadProjectDB(QObject *storedProject)
+{
+    if (!storedProject)
+        return;
+    CloseProjectData();
+    pOpenProject(QStringLiteral("."), 0, storedProject, 0, 0);
+    UpdateProjectCaption();
+}
+
 void TFormmZuzAre::CloseProjectData()
 {
     if (m_factory)
         SaveDockLayout();
+    m_saveDialogFile.clear();
     // Each object goes whatever the one before did.
     const auto step = [](const char *what, const std::function<void()> &free) {
         try {
@@ -301,6 +313,7 @@ void TFormmZuzAre::ShowWelcome()
         });
         m_welcome->pSetStyle(quint8(m_style));
     }
+    m_welcome->SetProjectList(oGetProjectList());
     EnableProjectCommands(false);
     m_welcome->pShowStart();
     pShowWorkingArea(false);
@@ -378,6 +391,8 @@ QString TFormmZuzAre::strProjectFileDialog(bool save)
     QString file = strShowFileDialog(request);
     if (save && !file.isEmpty() && QFileInfo(file).suffix().isEmpty())
         file += kDefaultSuffix;
+    if (save && !file.isEmpty())
+        m_saveDialogFile = file;
     return file;
 }
 
@@ -414,8 +429,8 @@ bool TFormmZuzAre::pSaveProject()
             pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
                              QStringLiteral("Das Projektdokument konnte nicht geschrieben werden."));
         } else if (m_container->strFileName().isEmpty()) {
-            // A project opened from a stored record goes back into the master database, which this build
-            // does not offer yet: nothing is written, the changes stay marked.
+            // A project opened from a stored record (or made without a file) goes into the master database.
+            written = pSaveToDB();
         } else if (QFileInfo(m_container->strFileName()).fileName() != kTempName) {
             written = bWriteContainer(true);
         } else {
@@ -473,6 +488,51 @@ bool TFormmZuzAre::pSaveWithoutCrypt()
     if (m_container->strFileName().isEmpty() || QFileInfo(m_container->strFileName()).fileName() == kTempName)
         return false;
     return bWriteContainer(false);
+}
+
+TQDProjects *TFormmZuzAre::oGetProjectList() const
+{
+    return m_hooks.projectList ? m_hooks.projectList() : nullptr;
+}
+
+bool TFormmZuzAre::pSaveToDB()
+{
+    TQDProjects *list = oGetProjectList();
+    if (!list || !m_factory || !m_container)
+        return false;
+    const WaitCursor wait;
+    // Made loading: nothing of it is written until it has been filled.
+    TQDProject *record = list->oCreateProject();
+    if (!record)
+        return false;
+    bool written = false;
+    try {
+        if (!m_factory->pSaveAll())
+            throw EKXException(QStringLiteral("Das Projektdokument konnte nicht geschrieben werden."),
+                               QStringLiteral("TFormmZuzAre::pSaveToDB"));
+        // A project the user saved to a file keeps that file up to date as well.
+        if (!m_saveDialogFile.isEmpty()) {
+            m_container->pSaveAs(m_saveDialogFile);
+            m_projectFolder = QFileInfo(m_saveDialogFile).absolutePath();
+        }
+        record->pFillFromProject(m_factory);
+        m_container->pSaveToProject(record);
+        record->SetbLoading(false);
+        record->pSave();
+        if (!record->strWriteError().isEmpty())
+            throw EKXException(record->strWriteError(), QStringLiteral("TFormmZuzAre::pSaveToDB"));
+        written = true;
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht in der Datenbank gespeichert werden"),
+                         strMessageOf(error));
+    }
+    record->SetbLoading(false);
+    // A record that did not reach the database is no entry of the list.
+    if (!written)
+        kxFree(record);
+    else
+        m_save->setEnabled(false);
+    return written;
 }
 
 void TFormmZuzAre::pSaveAsXml()

@@ -1,7 +1,10 @@
 #include "TFrameWelcome.h"
 
 #include "IniFile.h"
+#include "NewsFeed.h"
 #include "ProgramSettings.h"
+#include "TKXBAObject.h"
+#include "TQDProjects.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -9,8 +12,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -103,12 +110,31 @@ TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullpt
     m_news->setWordWrap(true);
     newsLayout->addWidget(m_news);
     m_pager->addTab(newsPage, QStringLiteral("Neuigkeiten der Quelto AG"));
-    // The stored projects' page: its tab stays hidden here.
-    auto *projects = new QWidget(m_pager);
-    projects->setObjectName(QStringLiteral("AdvOfficePage_Projects"));
-    m_pager->addTab(projects, QStringLiteral("Projekte"));
-    m_pager->setTabVisible(1, false);
+    // The projects stored in the master database. Its tab is shown: the page is the only way to reach them.
+    m_projectsPage = new QWidget(m_pager);
+    m_projectsPage->setObjectName(QStringLiteral("AdvOfficePage_Projects"));
+    auto *projectsLayout = new QVBoxLayout(m_projectsPage);
+    projectsLayout->setContentsMargins(0, 0, 0, 0);
+    m_pager->addTab(m_projectsPage, QStringLiteral("Projekte"));
+    connect(m_pager, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_pager->widget(index) == m_projectsPage)
+            AdvOfficePage_ProjectsShow();
+    });
     row->addWidget(m_pager, 2);
+}
+
+void TFrameWelcome::SetProjectList(TQDProjects *list)
+{
+    m_projectList = list;
+}
+
+void TFrameWelcome::AdvOfficePage_ProjectsShow()
+{
+    TKXBAObject *adapter = m_projectList ? m_projectList->oGetAdapter() : nullptr;
+    if (!adapter)
+        return;
+    adapter->pSetParentControl(m_projectsPage);
+    adapter->pShow(m_projectList);
 }
 
 QRadioButton *TFrameWelcome::oRadio(QGroupBox *group, const QString &name, const QString &caption)
@@ -138,17 +164,116 @@ void TFrameWelcome::pShowStart()
     AdvOfficeRadioButton_ResidentalClick();
 }
 
+QNetworkAccessManager *TFrameWelcome::oNetwork()
+{
+    if (m_injectedNetwork)
+        return m_injectedNetwork;
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    return m_network;
+}
+
+void TFrameWelcome::pAbortNews()
+{
+    QNetworkReply *reply = m_newsReply;
+    m_newsReply = nullptr;
+    if (!reply)
+        return;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
 void TFrameWelcome::pLoadNews()
 {
-    // The feed reader is not part of this build: the page shows the welcome item the reader shows when
-    // reading the feed fails.
+    pAbortNews();
+    pShowWelcomeItem();
+    const QString address =
+        m_settingsFile.isEmpty() ? QString() : IniFile(m_settingsFile).strReadString(QStringLiteral("News"), QStringLiteral("Feed")).trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // Only the web: a feed address must never make the page read a local file or another protocol.
+    if (address.isEmpty() || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        emit newsLoaded();
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kNewsTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = oNetwork()->get(request);
+    m_newsReply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+        if (received > kMaxNewsSize)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { pNewsReplyFinished(reply); });
+}
+
+void TFrameWelcome::pNewsReplyFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply != m_newsReply)
+        return;
+    m_newsReply = nullptr;
+    // Any failure leaves the welcome item; the news are no reason to bother the user with a message.
+    if (reply->error() == QNetworkReply::NoError) {
+        const QByteArray document = reply->read(kMaxNewsSize + 1);
+        if (document.size() <= kMaxNewsSize) {
+            if (const std::optional<QList<NewsItem>> items = NewsFeed::parse(document)) {
+                const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+                pShowNews(NewsFeed::recent(*items, now));
+            }
+        }
+    }
+    emit newsLoaded();
+}
+
+void TFrameWelcome::pAddTextNode(QTreeWidgetItem *parent, const QString &text)
+{
+    auto *node = new QTreeWidgetItem(parent);
+    node->setText(1, text);
+    // Shown as plain text: the tree never interprets a feed's markup.
+    const int width = qMax(m_news->columnWidth(1), 200);
+    const QFontMetrics metrics(m_news->font());
+    const int height = text.isNull() ? 100
+                                     : metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() + 8;
+    node->setSizeHint(1, QSize(width, height));
+}
+
+void TFrameWelcome::pShowWelcomeItem()
+{
     m_news->clear();
     auto *item = new QTreeWidgetItem(m_news);
     item->setText(1, QString());
-    auto *text = new QTreeWidgetItem(item);
-    text->setText(1, kWelcomeText);
+    item->setIcon(1, style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    pAddTextNode(item, kWelcomeText);
     item->setExpanded(true);
     m_news->setCurrentItem(item);
+}
+
+void TFrameWelcome::pShowNews(const QList<NewsItem> &items)
+{
+    m_news->clear();
+    const QIcon state = style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    for (const NewsItem &news : items) {
+        auto *item = new QTreeWidgetItem(m_news);
+        item->setText(1, news.title);
+        item->setText(2, news.published.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        item->setIcon(1, state);
+        item->setData(1, Qt::UserRole, news.link);
+        if (!news.link.isEmpty() || news.firstCategory == QLatin1String("Update")) {
+            QFont font = m_news->font();
+            font.setBold(true);
+            item->setFont(1, font);
+            item->setForeground(1, news.firstCategory == QLatin1String("Update") ? QColor(Qt::red) : QColor(Qt::blue));
+        }
+        pAddTextNode(item, NewsFeed::strDisplayText(news.description));
+        item->setExpanded(true);
+    }
+    if (m_news->topLevelItemCount() > 0) {
+        m_news->setCurrentItem(m_news->topLevelItem(0));
+        m_news->topLevelItem(0)->setSelected(true);
+    }
 }
 
 void TFrameWelcome::pLoadLastFiles()
