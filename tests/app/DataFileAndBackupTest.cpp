@@ -259,10 +259,19 @@ TEST_F(DataFileAndBackup, AMissingDataFileDoesNothingAndOneWithoutTargetSaysNoth
     // The project stays open as a changed one; nothing was written beside the data file.
     EXPECT_TRUE(command("acProjectSave")->isEnabled());
     EXPECT_EQ(QDir(path("data")).entryList(QDir::Files), QStringList{"ohneziel.xml"});
+    EXPECT_EQ(projectData()->oGetOwner()->GetaCity(), "Kassel");
+
+    // The changed project is not dropped unasked: Cancel keeps it and writes nothing.
+    m_dialogs.answer(KXModalResult::Cancel);
+    QByteArray next = dataFile("y.halvek18599");
+    next.replace("Sanierung Schulstraße", "Nächster Auftrag");
+    create(path("data/next.xml"), next);
+    EXPECT_TRUE(m_dialogs.bShown("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?"));
+    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
+    EXPECT_FALSE(QFileInfo::exists(path("data/y.halvek18599")));
 
     // A data file of another kind or no XML at all is reported, and nothing else happens.
     const int before = m_dialogs.shown().size();
-    m_dialogs.answer(KXModalResult::No);   // the changed project is not saved
     create(path("data/anders.xml"), "<Other><ProjectFile>x.halvek18599</ProjectFile></Other>");
     EXPECT_EQ(m_dialogs.shown().size(), before + 1);
     EXPECT_EQ(m_dialogs.last().instruction, "Die Projektdaten konnten nicht gelesen werden");
