@@ -125,6 +125,29 @@ MainWindowHooks makeProgramHooks()
     };
     hooks.projectUndo = [objects] { return objects->undo; };
     hooks.projectList = [objects] { return qobject_cast<TQDProjects *>(objects->projectList); };
+    // The engine's services with the user and password of the server settings; the connection is on again
+    // afterwards, also when the service failed (a reconnection failure then goes with the service's own).
+    const auto runService = [objects](const std::function<void(TFirebirdDatabase &)> &service) {
+        TFirebirdDatabase &database = *objects->masterDatabase;
+        try {
+            service(database);
+        } catch (...) {
+            try {
+                database.SetbConnected(true);
+            } catch (const std::exception &error) {
+                qWarning("The master database could not be connected again: %s", error.what());
+            }
+            throw;
+        }
+        database.SetbConnected(true);
+    };
+    hooks.masterDatabaseBackup.available = [objects] { return objects->masterDatabase != nullptr; };
+    hooks.masterDatabaseBackup.backup = [runService](const QString &file, const MasterDatabaseBackup::ProgressLine &progress) {
+        runService([&](TFirebirdDatabase &database) { database.pBackup(file, progress); });
+    };
+    hooks.masterDatabaseBackup.restore = [runService](const QString &file, const MasterDatabaseBackup::ProgressLine &progress) {
+        runService([&](TFirebirdDatabase &database) { database.pRestore(file, progress); });
+    };
     hooks.kernelVersion = [objects] {
         return objects->kernelFactory ? objects->kernelFactory->strGetKernelVersion() : QString();
     };

@@ -112,7 +112,7 @@ void splitServer(const QString &databaseName, QByteArray &service, QByteArray &d
 // Runs one service request to its end; the service's output lines are read so that the call returns only
 // when the engine has finished, and a failure of the service arrives in the status of the last query.
 void runService(const QString &databaseName, const QString &userName, const QString &password,
-                const QByteArray &request, const QString &context)
+                const QByteArray &request, const QString &context, const FirebirdClient::ProgressLine &progress)
 {
     QByteArray service, database;
     splitServer(databaseName, service, database);
@@ -157,6 +157,10 @@ void runService(const QString &databaseName, const QString &userName, const QStr
         const auto length = quint16(isc_vax_integer(buffer + 1, 2));
         if (length == 0)
             break;
+        // A line longer than the answer buffer arrives cut; the rest of it is not asked for again.
+        const int available = int(sizeof buffer) - 3;
+        if (progress)
+            progress(QString::fromUtf8(buffer + 3, qMin<int>(length, available)));
     }
     detach();
 }
@@ -246,7 +250,7 @@ void pCreateDatabase(const QString &databaseName, const QString &userName, const
 }
 
 void pBackupDatabase(const QString &databaseName, const QString &backupFile, const QString &userName,
-                     const QString &password)
+                     const QString &password, const ProgressLine &progress)
 {
     strPrepareEmbedded();
     QByteArray service, database;
@@ -257,11 +261,11 @@ void pBackupDatabase(const QString &databaseName, const QString &backupFile, con
     request.longString(isc_spb_bkp_file, QFile::encodeName(backupFile));
     request.tag(isc_spb_verbose);
     runService(databaseName, userName, password, request.bytes(),
-               QStringLiteral("Die Sicherung der Datenbank ist fehlgeschlagen."));
+               QStringLiteral("Die Sicherung der Datenbank ist fehlgeschlagen."), progress);
 }
 
 void pRestoreDatabase(const QString &backupFile, const QString &databaseName, const QString &userName,
-                      const QString &password)
+                      const QString &password, const ProgressLine &progress)
 {
     strPrepareEmbedded();
     const bool server = bIsServerName(databaseName);
@@ -279,7 +283,7 @@ void pRestoreDatabase(const QString &backupFile, const QString &databaseName, co
     request.tag(isc_spb_verbose);
     try {
         runService(target, userName, password, request.bytes(),
-                   QStringLiteral("Die Wiederherstellung der Datenbank ist fehlgeschlagen."));
+                   QStringLiteral("Die Wiederherstellung der Datenbank ist fehlgeschlagen."), progress);
     } catch (...) {
         if (!server)
             QFile::remove(target);

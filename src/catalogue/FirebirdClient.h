@@ -2,10 +2,15 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the master database needs of the Firebird client beyond Qt's driver: preparing the embedded engine,
 // creating a database file, and backup and restore through the services manager. Every failure raises
 // EUIBError with the client's message and codes.
 namespace FirebirdClient {
+
+// Receives each line the services manager reports while a backup or restore runs (verbose output).
+using ProgressLine = std::function<void(const QString &line)>;
 
 // The client library catches SIGINT and SIGTERM when it first attaches and then shuts its engine down under
 // the program's feet (open attachments die mid-statement, the program keeps running). Called before any
@@ -31,12 +36,12 @@ void pCreateDatabase(const QString &databaseName, const QString &userName, const
 
 // Writes a backup of the database to the backup file (gbak format).
 void pBackupDatabase(const QString &databaseName, const QString &backupFile, const QString &userName,
-                     const QString &password);
+                     const QString &password, const ProgressLine &progress = {});
 
 // Restores the backup file into the database name, replacing an existing database. For a local file the
 // restore first goes to a file beside it, and only a complete restore takes its place, so a broken backup
 // never costs the working database; the replaced file is kept with the suffix ".bak".
 void pRestoreDatabase(const QString &backupFile, const QString &databaseName, const QString &userName,
-                      const QString &password);
+                      const QString &password, const ProgressLine &progress = {});
 
 }

@@ -262,14 +262,18 @@ SchemaUpdateResult TFirebirdDatabase::pRunUpdateScripts(const QString &fileName)
     return SchemaUpdate::run(*m_session, fileName);
 }
 
-void TFirebirdDatabase::pBackup(const QString &backupFile)
+void TFirebirdDatabase::pBackup(const QString &backupFile, const ProgressLine &progress)
 {
-    runDisconnected([&] { FirebirdClient::pBackupDatabase(strFileName(), backupFile, m_userName, m_password); });
+    runDisconnected([&] {
+        FirebirdClient::pBackupDatabase(strFileName(), backupFile, m_userName, m_password, progress);
+    });
 }
 
-void TFirebirdDatabase::pRestore(const QString &backupFile)
+void TFirebirdDatabase::pRestore(const QString &backupFile, const ProgressLine &progress)
 {
-    runDisconnected([&] { FirebirdClient::pRestoreDatabase(backupFile, strFileName(), m_userName, m_password); });
+    runDisconnected([&] {
+        FirebirdClient::pRestoreDatabase(backupFile, strFileName(), m_userName, m_password, progress);
+    });
 }
 
 void TFirebirdDatabase::runDisconnected(const std::function<void()> &service)

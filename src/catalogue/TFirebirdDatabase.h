@@ -58,9 +58,11 @@ public:
     SchemaUpdateResult pRunUpdateScripts(const QString &fileName);
 
     // Backup and restore through the engine's services; the connection is switched off around them and on
-    // again afterwards, also when the service failed. Failures raise EUIBError.
-    void pBackup(const QString &backupFile);
-    void pRestore(const QString &backupFile);
+    // again afterwards, also when the service failed. Failures raise EUIBError. Each line the service
+    // reports on its way goes to the progress function.
+    using ProgressLine = std::function<void(const QString &line)>;
+    void pBackup(const QString &backupFile, const ProgressLine &progress = {});
+    void pRestore(const QString &backupFile, const ProgressLine &progress = {});
 
 protected:
     void pInit() override;

@@ -41,6 +41,17 @@ struct ProgramObjectHook
     explicit operator bool() const { return bool(create); }
 };
 
+// Backup and restore of the master database. Each switches the connection off, runs the engine's service
+// into the backup file (or from it), hands every line the service reports to the progress function, raises
+// on failure and connects the database again in every case. available: whether there is a master database.
+struct MasterDatabaseBackup
+{
+    using ProgressLine = std::function<void(const QString &line)>;
+    std::function<bool()> available;
+    std::function<void(const QString &backupFile, const ProgressLine &progress)> backup;
+    std::function<void(const QString &backupFile, const ProgressLine &progress)> restore;
+};
+
 // The steps of the main window's creation that other libraries provide, in their order of creation.
 struct MainWindowHooks
 {
@@ -71,4 +82,6 @@ struct MainWindowHooks
     std::function<void(QObject *projectGeneral)> recalculateConsumptionSurvey;
     // The list of the projects stored in the master database, made by the catalogue step (nil: none).
     std::function<TQDProjects *()> projectList;
+    // "Datenbank sichern" and "Datenbank wieder herstellen" (empty: the commands do nothing).
+    MasterDatabaseBackup masterDatabaseBackup;
 };

@@ -444,6 +444,7 @@ void TFormmZuzAre::ProcessCommandLine(const QString &argument)
     emit commandLineArrived(argument);
     if (m_hooks.processCommandLine)
         m_hooks.processCommandLine(argument);
+    bCreateProjectFromCommandLine(argument);
     if (!QFileInfo(argument).isFile())
         return;
     if (m_save->isEnabled() && !QuerySaveChanges(true))

@@ -116,6 +116,12 @@ public:
     void pDeleteVariant();
     void pSetMainVariant();
     void pChangeProjectTypeToMultiZone();
+    // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
+    // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
+    bool bCreateProjectFromCommandLine(const QString &argument);
+    // "Datenbank sichern" and "Datenbank wieder herstellen"; true when the service completed.
+    bool pBackupMasterDatabase();
+    bool pRestoreMasterDatabase();
 
     // The open project; nil without one.
     TQDObjectFactory *oGetObjectFactory() const { return m_factory; }

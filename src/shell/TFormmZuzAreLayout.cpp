@@ -287,8 +287,10 @@ void TFormmZuzAre::pBuildRibbon()
     const QList<QAction *> catalogueItems = catalogues->actions();
     for (QAction *item : catalogueItems) {
         if (item->text().startsWith(QStringLiteral("Datenbank "))) {
-            item->setObjectName(item->text() == QStringLiteral("Datenbank sichern") ? QStringLiteral("mnItemBackup")
-                                                                                      : QStringLiteral("mnItemRestore"));
+            const bool backup = item->text() == QStringLiteral("Datenbank sichern");
+            item->setObjectName(backup ? QStringLiteral("mnItemBackup") : QStringLiteral("mnItemRestore"));
+            connect(item, &QAction::triggered, this,
+                    [this, backup] { backup ? pBackupMasterDatabase() : pRestoreMasterDatabase(); });
             m_noProjectCommands.append(item);
         } else {
             m_projectCommands.append(item);

@@ -435,8 +435,13 @@ TEST_F(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
 {
     insertSampleContacts(m_db);
     const QString backup = m_folder.path(QStringLiteral("master.fbk"));
-    m_db->pBackup(backup);
+    QStringList backupLines;
+    m_db->pBackup(backup, [&](const QString &line) { backupLines.append(line); });
     EXPECT_TRUE(QFileInfo(backup).size() > 0);
+    // The service's verbose lines reach the caller one by one.
+    EXPECT_GT(backupLines.size(), 5);
+    EXPECT_TRUE(backupLines.join('\n').contains(QStringLiteral("TQDCONTACTS"), Qt::CaseInsensitive))
+        << backupLines.join('\n').toStdString();
     EXPECT_TRUE(m_db->bGetConnected());
 
     NameValueList contact{QStringLiteral("aGUID={CCCCCCCC-0000-0000-0000-000000000001}"), QStringLiteral("aName=Nach der Sicherung")};
@@ -444,7 +449,9 @@ TEST_F(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
     const QString newer = QStringLiteral("SELECT * FROM TQDContacts WHERE aName=?");
     EXPECT_EQ(count(newer, {QStringLiteral("Nach der Sicherung")}), 1);
 
-    m_db->pRestore(backup);
+    QStringList restoreLines;
+    m_db->pRestore(backup, [&](const QString &line) { restoreLines.append(line); });
+    EXPECT_GT(restoreLines.size(), 5);
     EXPECT_TRUE(m_db->bGetConnected());
     EXPECT_EQ(count(newer, {QStringLiteral("Nach der Sicherung")}), 0);
     EXPECT_GT(count(QStringLiteral("SELECT * FROM TQDContacts")), 0);

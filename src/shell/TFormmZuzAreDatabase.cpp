@@ -1,0 +1,244 @@
+// The main window's commands around data that comes from outside the open project: a new project built from
+// a data file named on the command line ("-CREATE:"), and the backup and restore of the master database.
+#include "TFormmZuzAre.h"
+
+#include "DesktopServices.h"
+#include "EKXException.h"
+#include "MessageDialogs.h"
+#include "ProgramSecrets.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectContainer.h"
+#include "TUTHXMLInterface.h"
+#include "TXMLDataBase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kaltrex18599");
+const QString kCreatePrefix = QStringLiteral("-CREATE:");
+const QString kDataRoot = QStringLiteral("Solvana_AT");
+const QString kBackupFilter = QStringLiteral("Datenbankbackup (*.fbk)|*.fbk");
+const QString kBackupLog = QStringLiteral("Datenbanksicherung.log");
+// The kinds of project file the save dialog offers; a data file may name no other.
+const QStringList kProjectSuffixes = {QStringLiteral("halvek18599"), QStringLiteral("qve"), QStringLiteral("qvvp")};
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QString strMessageOf(const std::exception &error)
+{
+    if (const auto *kx = dynamic_cast<const KXError *>(&error))
+        return kx->message();
+    return QString::fromUtf8(error.what());
+}
+
+// Whether an existing file may be replaced by a new project: only a project file of ours, so that a data
+// file can never have another file overwritten.
+bool bIsProjectContainer(const QString &fileName)
+{
+    try {
+        auto *container = kxCreate<TQDProjectContainer>(
+            fileName, ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles), false);
+        kxFree(container);
+        return true;
+    } catch (const std::exception &error) {
+        qInfo("Not replaced, no project file: %s (%s)", qPrintable(fileName), error.what());
+        return false;
+    }
+}
+
+// The target a data file names for the new project; empty with the reason when it may not be written.
+QString strProjectTarget(const QString &named, const QString &dataFile, const QString &openProject, QString &refusal)
+{
+    const QString target = QDir::cleanPath(QFileInfo(dataFile).absoluteDir().absoluteFilePath(named));
+    const QFileInfo info(target);
+    if (!kProjectSuffixes.contains(info.suffix().toLower())) {
+        refusal = QStringLiteral("Die Zieldatei \"%1\" ist keine Projektdatei (*.halvek18599, *.qve, *.qvvp).").arg(target);
+        return QString();
+    }
+    // The open project's file is one of ours; it is locked while open, so it is not opened a second time.
+    const bool open = !openProject.isEmpty() && QFileInfo(openProject).absoluteFilePath() == info.absoluteFilePath();
+    if (info.exists() && !open && (!info.isFile() || !bIsProjectContainer(target))) {
+        refusal = QStringLiteral("Die Datei \"%1\" ist vorhanden und keine Projektdatei; sie wird nicht ersetzt.").arg(target);
+        return QString();
+    }
+    if (!info.absoluteDir().exists()) {
+        refusal = QStringLiteral("Der Ordner \"%1\" ist nicht vorhanden.").arg(info.absolutePath());
+        return QString();
+    }
+    return target;
+}
+
+// Writes the log lines; the folder is made when missing. False when the file could not be written.
+bool bWriteLog(const QString &fileName, const QStringList &lines)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    for (const QString &line : lines) {
+        file.write(line.toUtf8());
+        file.write("\n");
+    }
+    return file.commit();
+}
+
+QString strBackupDialog(FileDialogRequest::Mode mode, const QString &title, const QString &folder)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = title;
+    request.filter = kBackupFilter;
+    request.defaultSuffix = QStringLiteral(".fbk");
+    request.initialFolder = folder;
+    QString file = strShowFileDialog(request);
+    if (mode == FileDialogRequest::Mode::Save && !file.isEmpty() && QFileInfo(file).suffix().isEmpty())
+        file += request.defaultSuffix;
+    return file;
+}
+
+} // namespace
+
+// ---- project from a data file --------------------------------------------------------------------------
+
+bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
+{
+    const int at = argument.indexOf(kCreatePrefix, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    // The file is what follows the prefix, wherever the prefix stands.
+    const QString dataFile = argument.mid(at + kCreatePrefix.size());
+    if (dataFile.isEmpty() || !QFileInfo(dataFile).isFile())
+        return true;
+
+    TXMLDataBase *data = nullptr;
+    try {
+        data = kxCreate<TXMLDataBase>(this, kDataRoot, dataFile);
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Die Projektdaten konnten nicht gelesen werden"), strMessageOf(error));
+        return true;
+    }
+    const auto freeData = qScopeGuard([&data] { kxFree(data); });
+
+    const QString named = data->strReadValue(QStringLiteral("ProjectFile")).trimmed();
+    QString target;
+    if (!named.isEmpty()) {
+        QString refusal;
+        target = strProjectTarget(named, dataFile, m_container ? m_container->strFileName() : QString(), refusal);
+        if (target.isEmpty()) {
+            pShowInfoDialog(kTitle, QStringLiteral("Das Projekt wurde nicht angelegt"), refusal);
+            return true;
+        }
+    }
+    // The project that is open goes; its changes are not lost unasked.
+    if (m_save->isEnabled() && !QuerySaveChanges(true))
+        return true;
+
+    pOpenProject(QString(), 1, nullptr, 1, 2);
+    if (!m_factory)
+        return true;
+    TUTHXMLInterface(data).TransferProjectData(m_factory);
+    m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
+
+    if (target.isEmpty()) {
+        // Without a target the project would go into the master database, which this build cannot store
+        // projects in yet: it stays open, marked as changed, and the user is told.
+        pEnableSave();
+        pShowInfoDialog(kTitle, QStringLiteral("Das Projekt wurde nicht gespeichert"),
+                        QStringLiteral("Die Projektdaten nennen keine Zieldatei (\"ProjectFile\"). Das neue Projekt "
+                                       "ist geöffnet; speichern Sie es unter einem Namen Ihrer Wahl."));
+        return true;
+    }
+    try {
+        m_container->pSaveAs(target);
+    } catch (const std::exception &error) {
+        pEnableSave();
+        pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"), strMessageOf(error));
+        return true;
+    }
+    m_projectFolder = QFileInfo(target).absolutePath();
+    pSaveProject();
+    return true;
+}
+
+// ---- master database -----------------------------------------------------------------------------------
+
+bool TFormmZuzAre::pBackupMasterDatabase()
+{
+    const MasterDatabaseBackup &service = m_hooks.masterDatabaseBackup;
+    const QString file = strBackupDialog(FileDialogRequest::Mode::Save, QStringLiteral("Datenbank sichern"), m_dialogFolder);
+    if (file.isEmpty() || !service.available || !service.available() || !service.backup)
+        return false;
+
+    QStringList log;
+    QString failure;
+    {
+        const WaitCursor wait;
+        try {
+            service.backup(file, [&log](const QString &line) { log.append(line); });
+        } catch (const std::exception &error) {
+            failure = strMessageOf(error);
+            log.append(failure);
+        }
+    }
+    if (!failure.isEmpty())
+        pShowInfoDialog(QStringLiteral("Fehler bei der Sicherung"),
+                        QStringLiteral("Bei der Sicherung der Datenbank ist ein Fehler aufgetreten:"), failure);
+    const QString logFile = QDir(folders().defaultProject).filePath(kBackupLog);
+    if (!bWriteLog(logFile, log))
+        pShowErrorDialog(kTitle, QStringLiteral("Das Protokoll konnte nicht geschrieben werden"), logFile);
+    if (!failure.isEmpty())
+        return false;
+    pShowInfoDialog(QStringLiteral("Sicherung abgeschlossen"),
+                    QStringLiteral("Die Sicherung der Datenbank ist abgeschlossen. Bitte kopieren Sie die "
+                                   "Backupdatei an einen sicheren Ort!"),
+                    QString());
+    DesktopServices::bOpenFolder(QFileInfo(file).absolutePath());
+    return true;
+}
+
+bool TFormmZuzAre::pRestoreMasterDatabase()
+{
+    const MasterDatabaseBackup &service = m_hooks.masterDatabaseBackup;
+    const QString file = strBackupDialog(FileDialogRequest::Mode::Open, QStringLiteral("Datenbank wieder herstellen"),
+                                         m_dialogFolder);
+    if (file.isEmpty() || !service.available || !service.available() || !service.restore)
+        return false;
+
+    QStringList log;
+    QString failure;
+    {
+        const WaitCursor wait;
+        try {
+            // The restore is built beside the database and takes its place only when complete, so a failure
+            // leaves the old database as it was, connected again.
+            service.restore(file, [&log](const QString &line) { log.append(line); });
+        } catch (const std::exception &error) {
+            failure = strMessageOf(error);
+            log.append(failure);
+        }
+    }
+    if (!failure.isEmpty())
+        pShowInfoDialog(QStringLiteral("Fehler bei der Wiederherstellung"),
+                        QStringLiteral("Bei der Wiederherstellung der Datenbank ist ein Fehler aufgetreten:"), failure);
+    const QString logFile = file + QStringLiteral(".log");
+    if (!bWriteLog(logFile, log))
+        pShowErrorDialog(kTitle, QStringLiteral("Das Protokoll konnte nicht geschrieben werden"), logFile);
+    if (!failure.isEmpty())
+        return false;
+    pShowInfoDialog(QStringLiteral("Wiederherstellung abgeschlossen"),
+                    QStringLiteral("Die Datenbank wurde wieder hergestellt"), QString());
+    return true;
+}

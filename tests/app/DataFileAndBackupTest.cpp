@@ -1,0 +1,383 @@
+// A project built from a data file named on the command line, and the backup and restore of the master
+// database, through the real main window with the program's objects (language database, master database,
+// kernel on the shipped data); every dialog is scripted.
+#include "ClassRegistry.h"
+#include "DesktopServices.h"
+#include "ModelClasses.h"
+#include "PageAdapterRegistry.h"
+#include "ProgramObjects.h"
+#include "ProgramSecrets.h"
+#include "ProjectPages.h"
+#include "ScriptedDialogs.h"
+#include "TBAEasyView.h"
+#include "TFirebirdDatabase.h"
+#include "TFormmZuzAre.h"
+#include "TQDContact.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectContainer.h"
+#include "TQDProjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString kNotSaved = QStringLiteral("Das Projekt wurde nicht gespeichert");
+const QString kNotCreated = QStringLiteral("Das Projekt wurde nicht angelegt");
+
+QByteArray dataFile(const QByteArray &projectFile, bool withOwner = true)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Solvana_AT>\n";
+    if (!projectFile.isNull())
+        xml += "  <ProjectFile>" + projectFile + "</ProjectFile>\n";
+    xml += "  <ProjectName>Sanierung Schulstraße</ProjectName>\n";
+    if (withOwner)
+        xml += "  <Owner><Name1>Erika Mustermann</Name1><Name2>Hausverwaltung</Name2><Name3>z. Hd. Frau M.</Name3>"
+               "<Street>Lindenweg 3</Street><City>Kassel</City><ZIP>34117</ZIP><TelOffice>0561 1</TelOffice>"
+               "<TelPrivate>0561 2</TelPrivate><FaxOffice>0561 3</FaxOffice><FaxPrivate>0561 4</FaxPrivate>"
+               "<EMail>e.m@example.org</EMail></Owner>\n";
+    xml += "  <ObjectData><Name1>Grundschule</Name1><Name2>Altbau</Name2><Name3>Flügel B</Name3>"
+           "<Street>Schulstraße 12</Street><City>Göttingen</City><ZIP>37073</ZIP></ObjectData>\n"
+           "  <Generators><Generator><TechnicType>1</TechnicType><EnergySource>Erdgas</EnergySource></Generator>"
+           "</Generators>\n</Solvana_AT>\n";
+    return xml;
+}
+
+bool bWrite(const QString &file, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+QByteArray readAll(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+class DataFileAndBackup : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        registerFrameworkClasses(ClassRegistry::instance());
+        registerModelClasses(ClassRegistry::instance());
+        registerDesktopPageAdapters(PageAdapterRegistry::program());
+        registerProjectPageAdapters(PageAdapterRegistry::program());
+    }
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(m_dir.isValid());
+        m_home = qgetenv("HOME");
+        qputenv("HOME", m_dir.filePath("home").toUtf8());
+        FolderRoots roots;
+        roots.program = m_dir.filePath("program");
+        roots.userConfig = m_dir.filePath("config");
+        roots.userData = m_dir.filePath("data");
+        roots.documents = m_dir.filePath("documents");
+        roots.cache = m_dir.filePath("cache");
+        QDir().mkpath(roots.program);
+        m_folders = ProgramFolders::compute(roots);
+        QDir().mkpath(m_folders.database);
+        QDir().mkpath(m_folders.kernelDataFolder());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), m_folders.languageFile()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"), m_folders.updateScriptFile()));
+        const QDir shipped(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"));
+        for (const QString &file : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), m_folders.kernelDataFolder() + file));
+        m_previousOpener = DesktopServices::installOpener([this](const QString &target) {
+            m_opened.append(target);
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        if (m_window) {
+            m_dialogs.answer(KXModalResult::No);
+            m_window->close();
+            m_window.reset();
+        }
+        DesktopServices::installOpener(m_previousOpener);
+        qputenv("HOME", m_home);
+    }
+
+    void start()
+    {
+        MainWindowHooks hooks = makeProgramHooks();
+        m_services = hooks.projectServices;
+        m_window = std::make_unique<TFormmZuzAre>(m_folders, std::move(hooks));
+        ASSERT_TRUE(m_window->bCreate()) << (m_dialogs.shown().isEmpty() ? std::string()
+                                                                           : (m_dialogs.last().instruction + " / " + m_dialogs.last().content).toStdString());
+        m_window->show();
+        QApplication::processEvents();
+    }
+
+    TFirebirdDatabase *masterDatabase() const
+    {
+        ProjectContextOptions options;
+        m_services(options);
+        return qobject_cast<TFirebirdDatabase *>(options.masterDatabase);
+    }
+    TQDObjectFactory *project() const { return m_window->oGetObjectFactory(); }
+    TQDProjectData *projectData() const { return qobject_cast<TQDProjectData *>(project()->oGetProjectData()); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QAction *command(const char *name) const { return m_window->command(QString::fromLatin1(name)); }
+
+    // Writes the data file and hands its name to the window as a command line would.
+    void create(const QString &file, const QByteArray &xml, const QString &prefix = QStringLiteral("-CREATE:"))
+    {
+        ASSERT_TRUE(bWrite(file, xml));
+        m_window->ProcessCommandLine(prefix + file);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    ProgramFolders m_folders;
+    ScriptedDialogs m_dialogs;
+    std::function<void(ProjectContextOptions &)> m_services;
+    std::unique_ptr<TFormmZuzAre> m_window;
+    DesktopServices::Opener m_previousOpener;
+    QStringList m_opened;
+};
+
+// ---- project from a data file ----------------------------------------------------------------------------
+
+TEST_F(DataFileAndBackup, ADataFileBecomesAProjectSavedBesideItThatReopensWithItsNamesAndAddress)
+{
+    start();
+    const QString data = path("import/auftrag.xml");
+    // Relative to the data file; the prefix need not come first.
+    create(data, dataFile("Neu.halvek18599"), QStringLiteral("x-create:"));
+    const QString target = path("import/Neu.halvek18599");
+    ASSERT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(m_dialogs.shown().size(), 0) << m_dialogs.last().instruction.toStdString();
+    EXPECT_FALSE(command("acProjectSave")->isEnabled());
+    EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - Neu.halvek18599");
+    EXPECT_EQ(project()->oGetProjectGeneral()->property("eAssistentType").toInt(), 2);
+    ASSERT_TRUE(m_window->pCloseProject());
+
+    // The container's own reading deciphers the file into an archive that zip tools accept.
+    auto *container = kxCreate<TQDProjectContainer>(target, ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles), false);
+    const QByteArray archive = container->baArchiveImage();
+    kxFree(container);
+    ASSERT_TRUE(bWrite(path("archive.zip"), archive));
+    QProcess unzip;
+    unzip.start("unzip", {"-t", path("archive.zip")});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
+
+    m_window->pLoadProjectFile(target);
+    ASSERT_NE(project(), nullptr);
+    TQDProjectData *data1 = projectData();
+    ASSERT_NE(data1, nullptr);
+    EXPECT_EQ(data1->GetaProjectName(), "Sanierung Schulstraße");
+    EXPECT_EQ(data1->GetaObjectName1(), "Grundschule");
+    EXPECT_EQ(data1->GetaObjectName3(), "Flügel B");
+    EXPECT_EQ(data1->GetaObjectStreet(), "Schulstraße 12");
+    EXPECT_EQ(data1->GetaObjectCity(), "Göttingen");
+    EXPECT_EQ(data1->GetaObjectPostCode(), "37073");
+    TQDOwner *owner = data1->oGetOwner();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->GetaName1(), "Erika Mustermann");
+    EXPECT_EQ(owner->GetaName3(), "z. Hd. Frau M.");
+    EXPECT_EQ(owner->GetaStreet(), "Lindenweg 3");
+    EXPECT_EQ(owner->GetaCity(), "Kassel");
+    EXPECT_EQ(owner->GetaPostCode(), "34117");
+    EXPECT_EQ(owner->GetaTelPrivate(), "0561 2");
+    EXPECT_EQ(owner->GetaFaxOffice(), "0561 3");
+    EXPECT_EQ(owner->GetaEmail(), "e.m@example.org");
+
+    // A second data file for the same target replaces the project file, which is one of ours.
+    QByteArray other = dataFile("Neu.halvek18599", false);
+    other.replace("Sanierung Schulstraße", "Zweiter Auftrag");
+    create(path("import/zweiter.xml"), other);
+    m_window->pLoadProjectFile(target);
+    EXPECT_EQ(projectData()->GetaProjectName(), "Zweiter Auftrag");
+    // Without "Owner" the owner's fields are empty.
+    EXPECT_EQ(projectData()->oGetOwner()->GetaName1(), "");
+    EXPECT_EQ(projectData()->oGetOwner()->GetaStreet(), "");
+    EXPECT_EQ(projectData()->oGetOwner()->GetaCity(), "");
+    EXPECT_EQ(projectData()->oGetOwner()->GetaPostCode(), "");
+}
+
+TEST_F(DataFileAndBackup, TargetsThatAreNoProjectFilesAreRefusedAndLeftByteForByte)
+{
+    start();
+    const QByteArray text = "Notizen, die bleiben sollen\n";
+    ASSERT_TRUE(bWrite(path("work/notes.halvek18599"), text));
+    ASSERT_TRUE(bWrite(path("work/notes.txt"), text));
+    const struct
+    {
+        QByteArray projectFile;
+        QString file;
+    } cases[] = {
+        {"../work/notes.halvek18599", path("work/notes.halvek18599")},   // exists, but no project file
+        {"../work/notes.txt", path("work/notes.txt")},                   // not a project file's name
+        {"../work/fremd.sh", path("work/fremd.sh")},
+    };
+    for (const auto &c : cases) {
+        const int before = m_dialogs.shown().size();
+        create(path("data/auftrag.xml"), dataFile(c.projectFile));
+        ASSERT_EQ(m_dialogs.shown().size(), before + 1) << c.projectFile.constData();
+        EXPECT_EQ(m_dialogs.last().instruction, kNotCreated);
+        EXPECT_TRUE(m_dialogs.last().content.contains(QFileInfo(c.file).fileName()));
+        EXPECT_EQ(project(), nullptr);
+        if (QFileInfo::exists(c.file))
+            EXPECT_EQ(readAll(c.file), text);
+    }
+    EXPECT_EQ(QDir(path("work")).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << QDir(path("work")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
+TEST_F(DataFileAndBackup, AMissingDataFileDoesNothingAndOneWithoutTargetSaysNothingWasWritten)
+{
+    start();
+    m_window->ProcessCommandLine("-CREATE:" + path("fehlt.xml"));
+    EXPECT_EQ(project(), nullptr);
+    EXPECT_TRUE(m_dialogs.shown().isEmpty());
+
+    create(path("data/ohneziel.xml"), dataFile(QByteArray()));
+    ASSERT_NE(project(), nullptr);
+    EXPECT_TRUE(m_dialogs.bShown(kNotSaved));
+    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
+    // The project stays open as a changed one; nothing was written beside the data file.
+    EXPECT_TRUE(command("acProjectSave")->isEnabled());
+    EXPECT_EQ(QDir(path("data")).entryList(QDir::Files), QStringList{"ohneziel.xml"});
+    EXPECT_EQ(projectData()->oGetOwner()->GetaCity(), "Kassel");
+
+    // The changed project is not dropped unasked: Cancel keeps it and writes nothing.
+    m_dialogs.answer(KXModalResult::Cancel);
+    QByteArray next = dataFile("y.halvek18599");
+    next.replace("Sanierung Schulstraße", "Nächster Auftrag");
+    create(path("data/next.xml"), next);
+    EXPECT_TRUE(m_dialogs.bShown("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?"));
+    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
+    EXPECT_FALSE(QFileInfo::exists(path("data/y.halvek18599")));
+
+    // A data file of another kind or no XML at all is reported, and nothing else happens.
+    const int before = m_dialogs.shown().size();
+    create(path("data/anders.xml"), "<Other><ProjectFile>x.halvek18599</ProjectFile></Other>");
+    EXPECT_EQ(m_dialogs.shown().size(), before + 1);
+    EXPECT_EQ(m_dialogs.last().instruction, "Die Projektdaten konnten nicht gelesen werden");
+    EXPECT_FALSE(QFileInfo::exists(path("data/x.halvek18599")));
+}
+
+TEST_F(DataFileAndBackup, ADataFileWithEntitiesAndADoctypeIsReadWithoutFetchingAnything)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QByteArray url = "http://127.0.0.1:" + QByteArray::number(server.serverPort());
+    ASSERT_TRUE(bWrite(path("secret.txt"), "GEHEIM"));
+    start();
+    QByteArray xml = dataFile("Neu.halvek18599");
+    xml.replace("<Solvana_AT>", "<!DOCTYPE Solvana_AT SYSTEM \"" + url + "/a.dtd\" [\n<!ENTITY secret SYSTEM \"file://"
+                                    + path("secret.txt").toUtf8() + "\">\n<!ENTITY remote SYSTEM \"" + url
+                                    + "/b.xml\">\n]>\n<Solvana_AT>");
+    xml.replace("<Name2>Altbau</Name2>", "<Name2>&secret;&remote;</Name2>");
+    create(path("data/dtd.xml"), xml);
+    QApplication::processEvents();
+    EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_FALSE(server.waitForNewConnection(200));
+    ASSERT_TRUE(QFileInfo::exists(path("data/Neu.halvek18599")));
+    ASSERT_NE(project(), nullptr);
+    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
+    EXPECT_FALSE(projectData()->GetaObjectName2().contains("GEHEIM"));
+}
+
+// ---- backup and restore of the master database ------------------------------------------------------------
+
+int contactsNamed(TFirebirdDatabase *db, const QString &name)
+{
+    QList<NameValueList> rows;
+    db->pReadRecordList(QStringLiteral("SELECT * FROM TQDContacts WHERE aName=?"), rows, {name});
+    return int(rows.size());
+}
+
+TEST_F(DataFileAndBackup, BackupAndRestoreBringBackTheSavedStateAndADamagedBackupChangesNothing)
+{
+    start();
+    TFirebirdDatabase *db = masterDatabase();
+    ASSERT_NE(db, nullptr);
+    NameValueList before{QStringLiteral("aGUID={CCCCCCCC-0000-0000-0000-000000000001}"), QStringLiteral("aName=Vorher")};
+    db->pWriteValues(QStringLiteral("sp_SetContacts"), before);
+    ASSERT_EQ(contactsNamed(db, "Vorher"), 1);
+
+    // Backup: the dialog of backup files, the log in the default project folder, the backup's folder opened.
+    const QString backup = path("sicherung/stamm.fbk");
+    QDir().mkpath(path("sicherung"));
+    m_dialogs.answerFile(path("sicherung/stamm"));
+    command("mnItemBackup")->trigger();
+    ASSERT_EQ(m_dialogs.fileDialogs().size(), 1);
+    EXPECT_EQ(m_dialogs.fileDialogs().last().mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(m_dialogs.fileDialogs().last().filter, "Datenbankbackup (*.fbk)|*.fbk");
+    ASSERT_GT(QFileInfo(backup).size(), 0);
+    const QString log = QDir(m_folders.defaultProject).filePath("Datenbanksicherung.log");
+    EXPECT_GT(readAll(log).count('\n'), 5);
+    ASSERT_TRUE(m_dialogs.bShown("Die Sicherung der Datenbank ist abgeschlossen. Bitte kopieren Sie die Backupdatei an einen sicheren Ort!"));
+    EXPECT_EQ(m_dialogs.last().title, "Sicherung abgeschlossen");
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(QUrl(m_opened.value(0)).toLocalFile(), path("sicherung"));
+    EXPECT_TRUE(db->bGetConnected());
+
+    // A record changed after the backup is back as it was after the restore.
+    NameValueList after{QStringLiteral("aGUID={CCCCCCCC-0000-0000-0000-000000000001}"), QStringLiteral("aName=Nachher")};
+    db->pWriteValues(QStringLiteral("sp_SetContacts"), after);
+    ASSERT_EQ(contactsNamed(db, "Nachher"), 1);
+    m_dialogs.answerFile(backup);
+    command("mnItemRestore")->trigger();
+    EXPECT_EQ(m_dialogs.fileDialogs().last().mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(m_dialogs.last().title, "Wiederherstellung abgeschlossen");
+    EXPECT_EQ(m_dialogs.last().instruction, "Die Datenbank wurde wieder hergestellt");
+    EXPECT_TRUE(db->bGetConnected());
+    EXPECT_EQ(contactsNamed(db, "Vorher"), 1);
+    EXPECT_EQ(contactsNamed(db, "Nachher"), 0);
+    EXPECT_GT(readAll(backup + ".log").count('\n'), 5);
+
+    // A damaged backup: the error, no completion, the database as it was and connected, the log written.
+    const QString broken = path("sicherung/kaputt.fbk");
+    ASSERT_TRUE(bWrite(broken, QByteArray(4096, 'x')));
+    const int shown = m_dialogs.shown().size();
+    m_dialogs.answerFile(broken);
+    command("mnItemRestore")->trigger();
+    ASSERT_EQ(m_dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(m_dialogs.last().title, "Fehler bei der Wiederherstellung");
+    EXPECT_EQ(m_dialogs.last().instruction, "Bei der Wiederherstellung der Datenbank ist ein Fehler aufgetreten:");
+    EXPECT_FALSE(m_dialogs.last().content.isEmpty());
+    EXPECT_TRUE(db->bGetConnected());
+    EXPECT_EQ(contactsNamed(db, "Vorher"), 1);
+    EXPECT_TRUE(QFileInfo::exists(broken + ".log"));
+
+    // A backup that fails (its folder is missing) is reported, logged, and not called complete.
+    m_dialogs.answerFile(path("fehlt/stamm.fbk"));
+    command("mnItemBackup")->trigger();
+    EXPECT_EQ(m_dialogs.last().title, "Fehler bei der Sicherung");
+    EXPECT_FALSE(readAll(log).isEmpty());
+    EXPECT_TRUE(db->bGetConnected());
+    EXPECT_EQ(m_opened.size(), 1);
+
+    // Both commands only without an open project.
+    EXPECT_TRUE(command("mnItemBackup")->isEnabled());
+    EXPECT_TRUE(command("mnItemRestore")->isEnabled());
+    m_window->pOpenProject(QString(), 4, nullptr, 2, 1);
+    ASSERT_NE(project(), nullptr);
+    EXPECT_FALSE(command("mnItemBackup")->isEnabled());
+    EXPECT_FALSE(command("mnItemRestore")->isEnabled());
+}
+
+} // namespace
