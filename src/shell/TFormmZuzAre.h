@@ -127,9 +127,10 @@ public:
     bool bTerminating() const { return m_terminating; }
 
     // The commands that hand their work to the project, the catalogues, the desktop and the modelling
-    // assistant (TFormmZuzAreCommands.cpp).
-    // The modelling assistant's page for "LumoraAssistent", made in the given window for the open project
-    // with the project as its adapter reference; the command stays disabled while none is registered.
+    // assistant live in TFormmZuzAreCommands.cpp.
+    // "LumoraAssistent" shows the modelling assistant's page, made by the registered maker in the given
+    // window for the open project (its adapter reference); the command stays disabled while none is
+    // registered.
     using AssistantPageMaker = std::function<PageView *(QWidget *window, TQDObjectFactory *context)>;
     static void pRegisterAssistantPage(AssistantPageMaker maker);
     // The keyboard state read when "Allgemein" opens (the desktop's own by default).
