@@ -2,6 +2,7 @@
 
 class TKXBPConstruction;
 class TKXBusinessObject;
+class TKXDBObject;
 class TKXBPSunProtection;
 class TKXBPWindow;
 class TQDBuildingContainer;
@@ -21,4 +22,16 @@ public:
     virtual void pEditTransparentConstruction(TKXBusinessObject *construction) = 0;
     virtual void pEditWindow(TKXBusinessObject *window) = 0;
     virtual void pEditSunProtection(TKXBusinessObject *sunProtection) = 0;
+
+    // The catalogue windows of the main window's commands, shown in the program's display style. A factory
+    // that offers no windows (a building's chooser in tests) shows nothing.
+    virtual void pSetStyle(int style) {}
+    virtual void pShowMaterials() {}
+    virtual void pShowConstructions(TQDBuildingContainer *building) {}
+    virtual void pShowWindows() {}
+    virtual void pShowSunProtections() {}
+    // The renewal catalogue: the measure or package chosen there, else nil.
+    virtual TKXBusinessObject *oSelectRenewal() { return nullptr; }
+    // The address book; a contact chosen there is copied into the target when one is given.
+    virtual void pShowContacts(TKXDBObject *target = nullptr) {}
 };

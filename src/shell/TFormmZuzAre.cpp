@@ -57,6 +57,7 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     setWindowTitle(kCaption);
     pBuildLayout();
     connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
+    pConnectCommands();
 }
 
 void TFormmZuzAre::pShowAbout()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class IniFile;
+class PageView;
 class QActionGroup;
 class QDockWidget;
 class QLabel;
@@ -139,6 +140,18 @@ public:
     // Start-up has ended early; the message loop must not run.
     bool bTerminating() const { return m_terminating; }
 
+    // The commands that hand their work to the project, the catalogues, the desktop and the modelling
+    // assistant live in TFormmZuzAreCommands.cpp.
+    // "LumoraAssistent" shows the modelling assistant's page, made by the registered maker in the given
+    // window for the open project (its adapter reference); the command stays disabled while none is
+    // registered.
+    using AssistantPageMaker = std::function<PageView *(QWidget *window, TQDObjectFactory *context)>;
+    static void pRegisterAssistantPage(AssistantPageMaker maker);
+    // The keyboard state read when "Allgemein" opens (the desktop's own by default).
+    void SetKeyboardState(std::function<Qt::KeyboardModifiers()> state);
+    // Ctrl+M: the zone values of the current building as a ";"-separated text file.
+    void pWriteZoneTable();
+
 signals:
     // The window has been shown for the first time: forwarded arguments may now be processed.
     void firstShown();
@@ -182,6 +195,18 @@ private:
     // The project-file dialog of the window (open or save).
     QString strProjectFileDialog(bool save);
     TQDVariant *oCurrentVariant() const;
+    // TFormmZuzAreCommands.cpp.
+    void pConnectCommands();
+    void pNameCommandItems();
+    void pOpenDocument(const QString &relativePath, int messageKind);
+    void pShowCatalogue(int catalogue);
+    void pShowEnergySources();
+    void pShowProjectVersion();
+    void pSetInfoBoxEditable();
+    void pShowAssistant();
+    void pTransferAssistant();
+    void pToggleAssistantLock();
+    void pUpdateSupportMenus();
 
     MainWindowHooks m_hooks;
     ProgramContext m_context;
@@ -224,6 +249,7 @@ private:
     QAction *m_variantDelete = nullptr;
     QAction *m_mainVariant = nullptr;
     QToolBar *m_geoBar = nullptr;
+    std::function<Qt::KeyboardModifiers()> m_keyboardState;
     // Enabled with an open project / only without one.
     QList<QObject *> m_projectCommands;
     QList<QObject *> m_noProjectCommands;

@@ -574,12 +574,6 @@ void TFormmZuzAre::OnVariantChanged(TQDVariant *variant)
     m_mainVariant->setChecked(variants && variant->GetaGUID() == variants->GetaMainVariant());
 }
 
-void TFormmZuzAre::pUpdateGeoAssistantButtons()
-{
-    // The geometry assistant's lock and take-over buttons follow its project once the assistant is part
-    // of the program.
-}
-
 void TFormmZuzAre::pNewVariant()
 {
     if (!m_factory)

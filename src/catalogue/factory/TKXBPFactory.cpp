@@ -378,6 +378,47 @@ void CatalogueFactoryHandle::pEditSunProtection(TKXBusinessObject *sunProtection
     editWith(m_factory, sunProtection, [&] { m_factory->pEditSunProtection(sunProtection); });
 }
 
+void CatalogueFactoryHandle::pSetStyle(int style)
+{
+    if (m_factory && style >= 0 && style <= 6)
+        m_factory->SetiStyle(quint8(style));
+}
+
+void CatalogueFactoryHandle::pShowMaterials()
+{
+    if (m_factory)
+        m_factory->pShowMaterials();
+}
+
+void CatalogueFactoryHandle::pShowConstructions(TQDBuildingContainer *building)
+{
+    if (m_factory)
+        m_factory->pShowConstructions(building);
+}
+
+void CatalogueFactoryHandle::pShowWindows()
+{
+    if (m_factory)
+        m_factory->pShowWindows();
+}
+
+void CatalogueFactoryHandle::pShowSunProtections()
+{
+    if (m_factory)
+        m_factory->pShowSunProtections();
+}
+
+TKXBusinessObject *CatalogueFactoryHandle::oSelectRenewal()
+{
+    return m_factory ? m_factory->oSelectRenewal() : nullptr;
+}
+
+void CatalogueFactoryHandle::pShowContacts(TKXDBObject *target)
+{
+    if (m_factory)
+        m_factory->pShowContacts(target);
+}
+
 namespace {
 CatalogueFactoryHook g_hook;
 }

@@ -107,6 +107,13 @@ public:
     void pEditTransparentConstruction(TKXBusinessObject *construction) override;
     void pEditWindow(TKXBusinessObject *window) override;
     void pEditSunProtection(TKXBusinessObject *sunProtection) override;
+    void pSetStyle(int style) override;
+    void pShowMaterials() override;
+    void pShowConstructions(TQDBuildingContainer *building) override;
+    void pShowWindows() override;
+    void pShowSunProtections() override;
+    TKXBusinessObject *oSelectRenewal() override;
+    void pShowContacts(TKXDBObject *target = nullptr) override;
 
 private:
     TKXBPFactory *m_factory;

@@ -1,0 +1,466 @@
+// The main window's commands that hand their work to others: the help documents, the catalogue windows,
+// the support and editor items of "Allgemein", the geometry-assistant bar and the zone table (Ctrl+M).
+// The items are found below the ribbon's named drop-downs and named here where the layout left them
+// without a name, so that every command can be reached by its component name.
+#include "TFormmZuzAre.h"
+
+#include "AssistantProject.h"
+#include "CatalogueFactory.h"
+#include "ClassRegistry.h"
+#include "DesktopServices.h"
+#include "EKXException.h"
+#include "IniFile.h"
+#include "MessageDialogs.h"
+#include "PageView.h"
+#include "TFrameQDInfobox.h"
+#include "TKXBusinessObject.h"
+#include "TQDBuilding.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSaveFile>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kaltrex18599");
+const QString kReaderDownloadKey = QStringLiteral("ReaderDownload");
+const QString kReaderDownloadDefault = QStringLiteral("https://get.adobe.com/de/reader/");
+
+// How a document that cannot be opened is reported.
+enum DocumentMessage { NoMessage, PlainMessage, MessageWithNumber };
+
+// What the desktop answered for a document, in the numbers the program has always reported: above 32 the
+// document was opened; 2 the file is missing; 31 no program opened it.
+constexpr int kOpened = 42;
+constexpr int kFileNotFound = 2;
+constexpr int kNoAssociation = 31;
+
+int iOpenThroughDesktop(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return kFileNotFound;
+    return DesktopServices::bOpenDocument(path) ? kOpened : kNoAssociation;
+}
+
+enum Catalogue { Materials, Constructions, Windows, SunProtections, Renewals, Contacts };
+
+TFormmZuzAre::AssistantPageMaker &assistantPageMaker()
+{
+    static TFormmZuzAre::AssistantPageMaker maker;
+    return maker;
+}
+
+QString strMessageOf(const std::exception &error)
+{
+    if (const auto *kx = dynamic_cast<const KXError *>(&error))
+        return kx->message();
+    return QString::fromUtf8(error.what());
+}
+
+// The item of the menu with that caption (a submenu's own item included), named when it has no name yet.
+QAction *oNamedItem(QMenu *menu, const QString &caption, const QString &name)
+{
+    if (!menu)
+        return nullptr;
+    const QList<QAction *> items = menu->actions();
+    for (QAction *item : items)
+        if (item->text() == caption) {
+            if (item->objectName().isEmpty())
+                item->setObjectName(name);
+            if (QMenu *submenu = item->menu(); submenu && submenu->objectName().isEmpty())
+                submenu->setObjectName(name);
+            return item;
+        }
+    return nullptr;
+}
+
+QMenu *oMenuOf(QAction *item)
+{
+    return item ? item->menu() : nullptr;
+}
+
+AssistantProject *oAssistantProjectOf(TQDVariant *variant)
+{
+    if (!variant)
+        return nullptr;
+    for (TKXDBObject *child : variant->children())
+        if (auto *project = dynamic_cast<AssistantProject *>(child))
+            return project;
+    return nullptr;
+}
+
+// Numbers as the table has always written them: up to 15 significant digits, decimal comma.
+QString strNumber(std::optional<double> value)
+{
+    if (!value)
+        return QString();
+    return QString::number(*value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+std::optional<double> quotient(std::optional<double> dividend, std::optional<double> divisor)
+{
+    // A divisor of 0 (an unheated zone, a zone without area) leaves the field empty rather than writing an
+    // infinite or undefined number into the table.
+    if (!dividend || !divisor || *divisor == 0.0)
+        return std::nullopt;
+    return *dividend / *divisor;
+}
+
+QString strZoneLine(const QString &name, std::optional<double> a, std::optional<double> b, std::optional<double> c)
+{
+    const auto percent = [](std::optional<double> base, std::optional<double> part) {
+        const std::optional<double> share = quotient(100.0, base);
+        return share && part ? std::optional<double>(*share * *part) : std::nullopt;
+    };
+    return QStringList{name, strNumber(a), strNumber(b), strNumber(c), strNumber(percent(a, b)),
+                       strNumber(percent(b, c))}
+        .join(QLatin1Char(';'));
+}
+
+} // namespace
+
+void TFormmZuzAre::pRegisterAssistantPage(AssistantPageMaker maker)
+{
+    assistantPageMaker() = std::move(maker);
+}
+
+void TFormmZuzAre::SetKeyboardState(std::function<Qt::KeyboardModifiers()> state)
+{
+    m_keyboardState = std::move(state);
+}
+
+void TFormmZuzAre::pNameCommandItems()
+{
+    auto *helpButton = findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Help"));
+    QMenu *help = helpButton ? helpButton->menu() : nullptr;
+    m_helpNonResidential->setObjectName(QStringLiteral("mnItemHelpNonResidential"));
+    m_helpResidential->setObjectName(QStringLiteral("mnItemHelpResidential"));
+    oNamedItem(help, QStringLiteral("Validierung"), QStringLiteral("mnItemValidation"));
+
+    auto *reportButton = findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Reports"));
+    QMenu *surveys = oMenuOf(oNamedItem(reportButton ? reportButton->menu() : nullptr, QStringLiteral("Erfassungsbögen"),
+                                        QStringLiteral("mnSurveyForms")));
+    oNamedItem(surveys, QStringLiteral("Verbrauch"), QStringLiteral("mnItemSurveyConsumption"));
+    oNamedItem(surveys, QStringLiteral("Bedarf"), QStringLiteral("mnItemSurveyDemand"));
+
+    auto *catalogueButton = findChild<QToolButton *>(QStringLiteral("AdvToolBarMenuButton_Catalogues"));
+    QMenu *catalogues = catalogueButton ? catalogueButton->menu() : nullptr;
+    const QList<QPair<QString, QString>> catalogueItems = {
+        {QStringLiteral("Baustoffe"), QStringLiteral("mnItemMaterials")},
+        {QStringLiteral("Aufbauten"), QStringLiteral("mnItemConstructions")},
+        {QStringLiteral("Energieträger"), QStringLiteral("mnItemEnergySources")},
+        {QStringLiteral("Fenster"), QStringLiteral("mnItemWindows")},
+        {QStringLiteral("Sonnenschutz"), QStringLiteral("mnItemSunProtections")},
+        {QStringLiteral("Modernisierungsmaßnahmen"), QStringLiteral("mnItemRenewals")},
+        {QStringLiteral("Adressen"), QStringLiteral("mnItemContacts")}};
+    for (const auto &[caption, name] : catalogueItems)
+        oNamedItem(catalogues, caption, name);
+    auto *databaseButton = findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Database"));
+    oNamedItem(databaseButton ? databaseButton->menu() : nullptr, QStringLiteral("Energieträger"),
+               QStringLiteral("mnItemDatabaseEnergySources"));
+
+    auto *general = findChild<QMenu *>(QStringLiteral("mnGeneral"));
+    QMenu *support = oMenuOf(oNamedItem(general, QStringLiteral("Support"), QStringLiteral("mnSupport")));
+    QMenu *analyses = oMenuOf(oNamedItem(support, QStringLiteral("Projektanalysen"), QStringLiteral("mnProjectAnalyses")));
+    oNamedItem(analyses, QStringLiteral("Version der Projektdatei"), QStringLiteral("mnItemProjectVersion"));
+    QMenu *editors = oMenuOf(oNamedItem(general, QStringLiteral("Editoren"), QStringLiteral("mnEditors")));
+    oNamedItem(editors, QStringLiteral("Infobox editierbar"), QStringLiteral("mnItemInfoboxEditable"));
+    oNamedItem(editors, QStringLiteral("LumoraAssistent"), QStringLiteral("mnItemLumoraAssistent"));
+
+    const QList<QAction *> geoItems = m_geoBar->actions();
+    for (QAction *item : geoItems) {
+        if (item->text() == QStringLiteral("Übernehmen") && item->objectName().isEmpty())
+            item->setObjectName(QStringLiteral("AdvToolBarButton_GeoTransfer"));
+        else if (item->text() == QStringLiteral("Sperren") && item->objectName().isEmpty())
+            item->setObjectName(QStringLiteral("AdvToolBarButton_GeoLock"));
+    }
+}
+
+void TFormmZuzAre::pConnectCommands()
+{
+    pNameCommandItems();
+    m_keyboardState = [] { return QGuiApplication::queryKeyboardModifiers(); };
+
+    const auto on = [this](const char *name, auto handler) {
+        if (QAction *item = command(QLatin1String(name)))
+            connect(item, &QAction::triggered, this, handler);
+    };
+
+    // Help documents, below the program folder.
+    struct Document
+    {
+        const char *item;
+        const char *path;
+        DocumentMessage message;
+    };
+    static constexpr Document documents[] = {
+        {"mnItemHelpNonResidential", "../Tutorial/Tutorial.pdf", MessageWithNumber},
+        {"HilfeAnleitung1", "../Tutorial/Tutorial.pdf", MessageWithNumber},
+        {"mnItemHelpResidential", "../Tutorial/TutorialQueltoSolvanaProfessional.pdf", MessageWithNumber},
+        {"mnItemSurveyConsumption", "../Dokumente/ErfassungsbogenVerbrauch.pdf", PlainMessage},
+        {"mnItemSurveyDemand", "../Dokumente/ErfassungsbogenBedarf.pdf", PlainMessage},
+        {"BMVBS", "../Anleitung/Verbrauch.pdf", NoMessage},
+        {"mnItemValidation", "../Validierung/Dokumentation Validierung.pdf", NoMessage}};
+    for (const Document &document : documents)
+        on(document.item, [this, document] { pOpenDocument(QLatin1String(document.path), document.message); });
+    // The "Hilfe" button itself opens the tutorial; its arrow drops the menu down.
+    if (auto *helpButton = findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Help"))) {
+        helpButton->setPopupMode(QToolButton::MenuButtonPopup);
+        connect(helpButton, &QToolButton::clicked, this,
+                [this] { pOpenDocument(QStringLiteral("../Tutorial/Tutorial.pdf"), MessageWithNumber); });
+    }
+
+    on("mnItemMaterials", [this] { pShowCatalogue(Materials); });
+    on("mnItemConstructions", [this] { pShowCatalogue(Constructions); });
+    on("mnItemWindows", [this] { pShowCatalogue(Windows); });
+    on("mnItemSunProtections", [this] { pShowCatalogue(SunProtections); });
+    on("mnItemRenewals", [this] { pShowCatalogue(Renewals); });
+    on("mnItemContacts", [this] { pShowCatalogue(Contacts); });
+    on("mnItemEnergySources", [this] { pShowEnergySources(); });
+    on("mnItemDatabaseEnergySources", [this] { pShowEnergySources(); });
+
+    if (auto *general = findChild<QMenu *>(QStringLiteral("mnGeneral")))
+        connect(general, &QMenu::aboutToShow, this, &TFormmZuzAre::pUpdateSupportMenus);
+    on("mnItemProjectVersion", [this] { pShowProjectVersion(); });
+    on("mnItemInfoboxEditable", [this] { pSetInfoBoxEditable(); });
+    on("mnItemLumoraAssistent", [this] { pShowAssistant(); });
+    if (QAction *assistant = command(QStringLiteral("mnItemLumoraAssistent")))
+        assistant->setEnabled(bool(assistantPageMaker()));
+
+    on("AdvToolBarButton_GeoTransfer", [this] { pTransferAssistant(); });
+    on("AdvToolBarButton_GeoLock", [this] { pToggleAssistantLock(); });
+
+    // Ctrl+M anywhere in the window while a project is open; without one the key goes on to the control.
+    auto *zoneTable = new QAction(QStringLiteral("Zonentabelle"), this);
+    zoneTable->setObjectName(QStringLiteral("acZoneTable"));
+    zoneTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    zoneTable->setShortcutContext(Qt::WindowShortcut);
+    zoneTable->setEnabled(false);
+    addAction(zoneTable);
+    connect(zoneTable, &QAction::triggered, this, &TFormmZuzAre::pWriteZoneTable);
+    m_projectCommands.append(zoneTable);
+}
+
+void TFormmZuzAre::pUpdateSupportMenus()
+{
+    // The state of the keyboard at this moment: key flags collected from key events would stay set when
+    // a key is let go while another window has the focus.
+    const Qt::KeyboardModifiers held = m_keyboardState ? m_keyboardState() : Qt::KeyboardModifiers();
+    const bool visible = held.testFlag(Qt::ShiftModifier) && held.testFlag(Qt::ControlModifier);
+    for (const char *name : {"mnSupport", "mnEditors"})
+        if (auto *menu = findChild<QMenu *>(QLatin1String(name)))
+            menu->menuAction()->setVisible(visible);
+    if (QAction *assistant = command(QStringLiteral("mnItemLumoraAssistent")))
+        assistant->setEnabled(bool(assistantPageMaker()));
+}
+
+void TFormmZuzAre::pOpenDocument(const QString &relativePath, int messageKind)
+{
+    const QString path = QDir::cleanPath(folders().program + relativePath);
+    const int result = iOpenThroughDesktop(path);
+    if (result > 32 || messageKind == NoMessage)
+        return;
+    const QString address = IniFile(folders().mainSettingsFile())
+                                .strReadString(QLatin1String(KXSettings::Programm), kReaderDownloadKey,
+                                               kReaderDownloadDefault);
+    QString content = QStringLiteral("Diesen erhalten Sie kostenlos auf ") + address;
+    if (messageKind == MessageWithNumber)
+        content += QStringLiteral("\nFehlernummer: ") + QString::number(result);
+    pShowInfoDialog(QStringLiteral("Fehler beim Aufrufen eines Dokumentes"),
+                    QStringLiteral("Es kann daran liegen, dass Sie den Adobe AcrobatReader nicht installiert haben"),
+                    content);
+}
+
+void TFormmZuzAre::pShowCatalogue(int catalogue)
+{
+    if (!m_factory || !m_factory->options().makeCatalogueFactory)
+        return;
+    try {
+        // A factory for this one window, freed when it closes, also when the window raises.
+        const std::unique_ptr<CatalogueFactory> factory = m_factory->options().makeCatalogueFactory(m_factory);
+        if (!factory)
+            return;
+        factory->pSetStyle(m_style);
+        switch (catalogue) {
+        case Materials:
+            factory->pShowMaterials();
+            break;
+        case Constructions:
+            factory->pShowConstructions(m_factory->oGetCurrentBuilding());
+            break;
+        case Windows:
+            factory->pShowWindows();
+            break;
+        case SunProtections:
+            factory->pShowSunProtections();
+            break;
+        case Renewals:
+            factory->oSelectRenewal();
+            break;
+        case Contacts:
+            factory->pShowContacts();
+            break;
+        }
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Der Katalog konnte nicht angezeigt werden"), strMessageOf(error));
+    }
+}
+
+void TFormmZuzAre::pShowEnergySources()
+{
+    TQDBuilding *building = m_factory ? m_factory->oGetCurrentBuilding() : nullptr;
+    if (!building)
+        return;
+    for (TKXDBObject *child : building->children())
+        if (ClassRegistry::bIsExactly(child, "TKXEnergySources")) {
+            if (auto *list = qobject_cast<TKXBusinessObject *>(child))
+                list->pShow();
+            return;
+        }
+}
+
+void TFormmZuzAre::pShowProjectVersion()
+{
+    TKXBusinessObject *general = m_factory ? m_factory->oGetProjectGeneral() : nullptr;
+    if (!general)
+        return;
+    pShowInfoDialog(QStringLiteral("Projektversion"),
+                    QStringLiteral("Die Projektdatei wurde zuletzt mit dieser Programmversion bearbeitet: ") +
+                        general->property("aBuildVersion").toString(),
+                    QString());
+}
+
+void TFormmZuzAre::pSetInfoBoxEditable()
+{
+    if (!m_factory)
+        return;
+    if (auto *box = qobject_cast<TBAFrameInfobox *>(m_factory->oGetAdapter(&TBAFrameInfobox::staticMetaObject)))
+        box->pSetEditable(true);
+}
+
+void TFormmZuzAre::pShowAssistant()
+{
+    const AssistantPageMaker &maker = assistantPageMaker();
+    if (!m_factory || !maker)
+        return;
+    QDialog window(this);
+    window.setObjectName(QStringLiteral("FormLumoraAssistent"));
+    window.setWindowTitle(QStringLiteral("LumoraAssistent"));
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    try {
+        // The page lives in the window and goes with it.
+        PageView *page = maker(&window, m_factory);
+        if (!page)
+            return;
+        if (auto *widget = qobject_cast<QWidget *>(page->pageObject()))
+            layout->addWidget(widget);
+        page->pPrepare();
+        page->pSetVisible(true);
+        window.exec();
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Der Assistent konnte nicht angezeigt werden"), strMessageOf(error));
+    }
+}
+
+void TFormmZuzAre::pUpdateGeoAssistantButtons()
+{
+    if (m_geoBar->parentWidget()->isHidden())
+        return;
+    AssistantProject *project = oAssistantProjectOf(oCurrentVariant());
+    if (!project)
+        return;
+    if (QAction *lock = command(QStringLiteral("AdvToolBarButton_GeoLock")))
+        lock->setChecked(project->bIsLocked());
+    if (QAction *transfer = command(QStringLiteral("AdvToolBarButton_GeoTransfer")))
+        transfer->setEnabled(project->bIsModified() && !project->bIsLocked());
+}
+
+void TFormmZuzAre::pTransferAssistant()
+{
+    AssistantProject *project = oAssistantProjectOf(oCurrentVariant());
+    if (!project)
+        return;
+    try {
+        project->pTransferToModel();
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Das Gebäude des Assistenten konnte nicht übernommen werden"),
+                         strMessageOf(error));
+    }
+    pUpdateGeoAssistantButtons();
+}
+
+void TFormmZuzAre::pToggleAssistantLock()
+{
+    TQDVariant *variant = oCurrentVariant();
+    AssistantProject *project = oAssistantProjectOf(variant);
+    if (!project) {
+        // The button is a toggle; without a project there is nothing it could show as locked.
+        if (QAction *lock = command(QStringLiteral("AdvToolBarButton_GeoLock")))
+            lock->setChecked(false);
+        return;
+    }
+    project->SetbLocked(!project->bIsLocked());
+    OnVariantChanged(variant);
+}
+
+void TFormmZuzAre::pWriteZoneTable()
+{
+    TQDBuilding *building = m_factory ? m_factory->oGetCurrentBuilding() : nullptr;
+    TQDZones *zones = building ? building->oGetZones() : nullptr;
+    if (!zones)
+        return;
+    QList<TQDZone *> list;
+    for (TKXDBObject *child : zones->children())
+        if (auto *zone = qobject_cast<TQDZone *>(child))
+            list.append(zone);
+
+    QStringList lines;
+    const auto values = [](const TQDZone *zone, std::optional<double> divisor) {
+        return std::array<std::optional<double>, 3>{quotient(zone->nGetKernelValue1().toDouble(), divisor),
+                                                    quotient(zone->nGetKernelValue2().toDouble(), divisor),
+                                                    quotient(zone->nGetKernelValue3().toDouble(), divisor)};
+    };
+    for (const TQDZone *zone : std::as_const(list)) {
+        const auto [a, b, c] = values(zone, 1.0);
+        lines.append(strZoneLine(zone->GetaName(), a, b, c));
+    }
+    lines.append(QString());
+    for (const TQDZone *zone : std::as_const(list)) {
+        const auto [a, b, c] = values(zone, zone->GetnA_NGF().toDouble());
+        lines.append(strZoneLine(zone->GetaName(), a, b, c));
+    }
+
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.filter = QStringLiteral("Textdatei|*.txt");
+    request.defaultSuffix = QStringLiteral(".txt");
+    request.initialFolder = m_dialogFolder;
+    const QString file = strShowFileDialog(request);
+    if (file.isEmpty())
+        return;
+    QSaveFile out(file);
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (written) {
+        for (const QString &line : std::as_const(lines))
+            out.write(line.toUtf8() + '\n');
+        written = out.commit();
+    }
+    if (!written)
+        pShowErrorDialog(kTitle, QStringLiteral("Die Zonentabelle konnte nicht geschrieben werden"), out.errorString());
+}

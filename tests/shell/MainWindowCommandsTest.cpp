@@ -1,0 +1,209 @@
+// The main window's commands that need no open project: the documents through an opener fake, the support
+// menus, and the project commands doing nothing while no project is open.
+#include "CatalogueFactory.h"
+#include "DesktopServices.h"
+#include "IniFile.h"
+#include "ScriptedDialogs.h"
+#include "TFormmZuzAre.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class MainWindowCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString root = m_dir.path() + "/";
+        FolderRoots roots{root + "bin/", root + "config/", root + "share/", root + "docs/", root + "cache/"};
+        QDir().mkpath(roots.program);
+        m_folders = ProgramFolders::compute(roots);
+        QDir().mkpath(m_folders.user);
+        m_previousOpener = DesktopServices::installOpener([this](const QString &target) {
+            m_opened.append(target);
+            return m_openerSucceeds;
+        });
+    }
+
+    void TearDown() override
+    {
+        if (m_window) {
+            m_dialogs.answer(KXModalResult::No);
+            m_window->close();
+            m_window.reset();
+        }
+        DesktopServices::installOpener(m_previousOpener);
+    }
+
+    TFormmZuzAre *window()
+    {
+        if (!m_window) {
+            MainWindowHooks hooks;
+            hooks.projectServices = [this](ProjectContextOptions &options) {
+                options.makeCatalogueFactory = [this](TQDObjectFactory *) -> std::unique_ptr<CatalogueFactory> {
+                    m_catalogues.append("made");
+                    return nullptr;
+                };
+            };
+            m_window = std::make_unique<TFormmZuzAre>(m_folders, std::move(hooks));
+            EXPECT_TRUE(m_window->bCreate());
+        }
+        return m_window.get();
+    }
+
+    QAction *item(const char *name)
+    {
+        QAction *action = window()->command(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    QTemporaryDir m_dir;
+    ProgramFolders m_folders;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<TFormmZuzAre> m_window;
+    DesktopServices::Opener m_previousOpener;
+    QStringList m_opened;
+    bool m_openerSucceeds = true;
+    QStringList m_catalogues;
+};
+
+const QString kDocumentTitle = QStringLiteral("Fehler beim Aufrufen eines Dokumentes");
+
+TEST_F(MainWindowCommands, DocumentsOpenBelowTheProgramFolderAndReportFailuresAsTheirTableSays)
+{
+    {
+        IniFile ini(m_folders.mainSettingsFile());
+        ini.pWriteString("Programm", "ReaderDownload", "https://reader.example.org/");
+        ASSERT_TRUE(ini.bUpdateFile());
+    }
+    window();
+    const QString root = m_dir.path() + "/";
+    enum Message { None, Plain, Numbered };
+    struct Case
+    {
+        const char *item;
+        QString file;
+        Message message;
+    };
+    const Case cases[] = {
+        {"AdvToolBarButton_Help", root + "Tutorial/Tutorial.pdf", Numbered},   // the button's own click
+        {"mnItemHelpNonResidential", root + "Tutorial/Tutorial.pdf", Numbered},
+        {"HilfeAnleitung1", root + "Tutorial/Tutorial.pdf", Numbered},
+        {"mnItemHelpResidential", root + "Tutorial/TutorialQueltoSolvanaProfessional.pdf", Numbered},
+        {"mnItemSurveyConsumption", root + "Dokumente/ErfassungsbogenVerbrauch.pdf", Plain},
+        {"mnItemSurveyDemand", root + "Dokumente/ErfassungsbogenBedarf.pdf", Plain},
+        {"BMVBS", root + "Anleitung/Verbrauch.pdf", None},
+        {"mnItemValidation", root + "Validierung/Dokumentation Validierung.pdf", None},
+    };
+    const auto run = [this](const char *name) {
+        if (auto *button = m_window->findChild<QToolButton *>(QLatin1String(name)))
+            button->click();
+        else
+            item(name)->trigger();
+    };
+    const auto expectMessage = [this](const Case &c, int number, qsizetype before) {
+        if (c.message == None) {
+            EXPECT_EQ(m_dialogs.shown().size(), before) << c.item;
+            return;
+        }
+        ASSERT_EQ(m_dialogs.shown().size(), before + 1) << c.item;
+        const DialogRequest &shown = m_dialogs.last();
+        EXPECT_EQ(shown.title, kDocumentTitle);
+        EXPECT_EQ(shown.instruction, "Es kann daran liegen, dass Sie den Adobe AcrobatReader nicht installiert haben");
+        QString content = "Diesen erhalten Sie kostenlos auf https://reader.example.org/";
+        if (c.message == Numbered)
+            content += "\nFehlernummer: " + QString::number(number);
+        EXPECT_EQ(shown.content, content) << c.item;
+    };
+
+    for (const Case &c : cases) {
+        // Missing: the desktop is not asked.
+        QFile::remove(c.file);
+        m_opened.clear();
+        qsizetype before = m_dialogs.shown().size();
+        run(c.item);
+        EXPECT_TRUE(m_opened.isEmpty()) << c.item;
+        expectMessage(c, 2, before);
+
+        // Present, but no program opens it.
+        writeTestFile(c.file, "%PDF");
+        m_openerSucceeds = false;
+        before = m_dialogs.shown().size();
+        run(c.item);
+        expectMessage(c, 31, before);
+
+        // Opened: nothing to say.
+        m_openerSucceeds = true;
+        m_opened.clear();
+        before = m_dialogs.shown().size();
+        run(c.item);
+        EXPECT_EQ(m_opened, QStringList{QUrl::fromLocalFile(c.file).toString()}) << c.item;
+        EXPECT_EQ(m_dialogs.shown().size(), before) << c.item;
+        QFile::remove(c.file);
+    }
+}
+
+TEST_F(MainWindowCommands, CataloguesAndProjectCommandsDoNothingWithoutAProject)
+{
+    window();
+    for (const char *name : {"mnItemContacts", "mnItemMaterials", "mnItemEnergySources", "mnItemDatabaseEnergySources",
+                             "mnItemProjectVersion", "mnItemInfoboxEditable", "AdvToolBarButton_GeoLock",
+                             "AdvToolBarButton_GeoTransfer"})
+        item(name)->trigger();
+    window()->pWriteZoneTable();
+    EXPECT_TRUE(m_catalogues.isEmpty());
+    EXPECT_TRUE(m_dialogs.shown().isEmpty());
+    EXPECT_TRUE(m_dialogs.fileDialogs().isEmpty());
+    EXPECT_FALSE(item("acZoneTable")->isEnabled());
+    // The assistant's window waits for the assistant library to register its page.
+    EXPECT_FALSE(item("mnItemLumoraAssistent")->isEnabled());
+}
+
+TEST_F(MainWindowCommands, SupportAndEditorsAppearOnlyWhileShiftAndCtrlAreHeld)
+{
+    window();
+    auto *general = window()->findChild<QMenu *>("mnGeneral");
+    auto *support = window()->findChild<QMenu *>("mnSupport");
+    auto *editors = window()->findChild<QMenu *>("mnEditors");
+    ASSERT_TRUE(general && support && editors);
+    Qt::KeyboardModifiers held;
+    window()->SetKeyboardState([&held] { return held; });
+    struct Case
+    {
+        Qt::KeyboardModifiers keys;
+        bool visible;
+    };
+    const Case cases[] = {
+        {Qt::NoModifier, false},
+        {Qt::ShiftModifier, false},
+        {Qt::ControlModifier, false},
+        {Qt::ShiftModifier | Qt::ControlModifier, true},
+        {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, true},
+        {Qt::NoModifier, false},   // a key let go elsewhere is not remembered as held
+    };
+    for (const Case &c : cases) {
+        held = c.keys;
+        emit general->aboutToShow();
+        EXPECT_EQ(support->menuAction()->isVisible(), c.visible) << int(c.keys);
+        EXPECT_EQ(editors->menuAction()->isVisible(), c.visible) << int(c.keys);
+    }
+}
+
+} // namespace
+
+#include "MainWindowCommandsTest.moc"
