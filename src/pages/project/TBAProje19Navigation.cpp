@@ -136,6 +136,28 @@ private:
     TFrameProje19Navigation *m_page;
 };
 
+// A node asks its object for its text whenever it is drawn, as the object's name may change at any time;
+// once the object is gone the node keeps the last text it showed.
+class NavigationNode : public QTreeWidgetItem
+{
+public:
+    explicit NavigationNode(const TFrameProje19Navigation *page) : m_page(page) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == Qt::DisplayRole) {
+            if (m_page && m_page->oObjectOf(this))
+                m_text = m_page->VirtualStringTreeNavigationGetText(this);
+            return m_text;
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    const TFrameProje19Navigation *m_page;
+    mutable QString m_text;
+};
+
 } // namespace
 
 // ---- adapter ------------------------------------------------------------------------------------------
@@ -173,7 +195,8 @@ int TBAProje19Navigation::iIndexOfObject(const TKXObject *object) const
 void TBAProje19Navigation::pShow(TKXObject *object)
 {
     TKXBAObject::pShow(object);
-    if (!oGetTree()) {
+    // Without its tab (gone with its variant) the tree is not made again: it would stand alone on screen.
+    if (!oGetTree() && oGetParentControl()) {
         oCreateFrame(oGetPageClass());
         if (TFrameProje19Navigation *tree = oGetTree()) {
             QObject *parent = oGetParentControl();
@@ -282,12 +305,12 @@ void TBAProje19Navigation::OnNotify(TKXObject *sender, quint8 code)
     TBAQDBasicFrameObject::OnNotify(sender, code);
     if (!sender)
         return;
-    // A renamed variant renames its tab.
+    // A renamed variant renames its tab: the tab of that variant, which need not be the active one.
     if (bIsClass(sender, "TQDVariant"))
         if (auto *variant = qobject_cast<TKXBusinessObject *>(sender))
             if (TKXObjectFactory *factory = oGetFactory())
                 if (auto *pager = qobject_cast<TBAVariants *>(factory->oGetAdapter(&TBAVariants::staticMetaObject)))
-                    pager->pSetActivePageCaption(variant);
+                    pager->pRenameVariantPage(variant);
     TFrameProje19Navigation *tree = oGetTree();
     const int index = iIndexOfObject(sender);
     if (!tree || index < 0)
@@ -330,8 +353,10 @@ TFrameProje19Navigation::TFrameProje19Navigation(QWidget *parent, TKXBAObject *a
 
 TFrameProje19Navigation::~TFrameProje19Navigation()
 {
-    // The tree's own tear-down empties its selection: nothing may be shown or hidden by then.
+    // The tree's own tear-down empties its selection: nothing may be shown or hidden by then, and the
+    // nodes, which ask this page for their texts, go first.
     m_tree->disconnect(this);
+    m_tree->clear();
 }
 
 TBAProje19Navigation *TFrameProje19Navigation::oGetNavigation() const
@@ -365,7 +390,7 @@ void TFrameProje19Navigation::pAddNode(TKXBusinessObject *object, TKXBusinessObj
     for (TKXDBObject *up = parent ? static_cast<TKXDBObject *>(parent) : object->oParent(); up && !parentNode;
          up = up->oParent())
         parentNode = oGetNode(navigation->iIndexOfObject(up));
-    auto *node = new QTreeWidgetItem;
+    auto *node = new NavigationNode(this);
     node->setData(0, kObjectRole, QVariant::fromValue(static_cast<QObject *>(object)));
     m_nodes.append(node);
     if (parentNode)
@@ -388,7 +413,9 @@ void TFrameProje19Navigation::pRefreshText(int index)
     QTreeWidgetItem *node = oGetNode(index);
     if (!node)
         return;
-    node->setText(0, VirtualStringTreeNavigationGetText(node));
+    // Asked once now, so the node keeps a text also after its object has gone.
+    (void)node->text(0);
+    m_tree->viewport()->update();
     int image = 0;
     if (auto *object = qobject_cast<TQDObject *>(oObjectOf(node)))
         image = object->iGetImageIndex();
@@ -420,8 +447,10 @@ void TFrameProje19Navigation::pRemoveNode(int index)
         return;
     }
     if (node == m_tree->currentItem()) {
+        // Only the page goes: the object is on its way out and is not saved again on the way.
         if (TKXBusinessObject *object = oObjectOf(node))
-            object->pHide();
+            if (TKXBAObject *adapter = object->oGetAdapter(); adapter && adapter->oGetObject() == object)
+                adapter->pHide();
         QTreeWidgetItem *first = m_tree->topLevelItem(0);
         if (first == node)
             first = m_tree->topLevelItemCount() > 1 ? m_tree->topLevelItem(1) : nullptr;
@@ -449,6 +478,11 @@ void TFrameProje19Navigation::pRemoveNode(int index)
     const bool quiet = bSuppressEvents;
     bSuppressEvents = true;
     node->setData(0, kObjectRole, QVariant());
+    // Taken out while it is still whole, so that whoever watches the tree still reads its text.
+    if (QTreeWidgetItem *parent = node->parent())
+        parent->removeChild(node);
+    else
+        m_tree->takeTopLevelItem(m_tree->indexOfTopLevelItem(node));
     delete node;
     bSuppressEvents = quiet;
 }

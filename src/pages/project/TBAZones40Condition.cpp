@@ -650,12 +650,14 @@ void TFrameZones40Condition::pRunCalculator(const std::function<void(TQDZone *)>
         m_binder->reload(control<QLineEdit>("AdvEdit_nA_NGF"));
         return;
     }
-    m_binder->reload(control<QLineEdit>("AdvEdit_nV_e"));
-    if (net)
-        // The net volume the calculator worked out is what the zone holds now: the field shows it too.
-        m_binder->reload(control<QLineEdit>("AdvEdit_nV"));
-    else
+    auto *gross = control<QLineEdit>("AdvEdit_nV_e");
+    const QString shown = gross->text();
+    m_binder->reload(gross);
+    if (gross->text() != shown)
         pGrossVolumeExit();
+    // The net volume the calculator worked out is what the zone holds now: the field shows it too.
+    if (net)
+        m_binder->reload(control<QLineEdit>("AdvEdit_nV"));
 }
 
 void TFrameZones40Condition::pHolidaysRule()
