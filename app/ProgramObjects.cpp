@@ -17,6 +17,7 @@
 #include "ProjectServices.h"
 #include "StandardProfiles.h"
 #include "TQDLanguage.h"
+#include "VariantNavigationTrees.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,6 +40,8 @@ struct ProgramObjects
     // Lives as long as the program and gives the stored-projects list.
     TKXBPFactory *catalogueFactory = nullptr;
     TKXBusinessObject *projectList = nullptr;
+    // The navigation trees of the open project's variants.
+    VariantNavigationTrees navigation;
 };
 
 } // namespace
@@ -120,6 +123,7 @@ MainWindowHooks makeProgramHooks()
         options.masterDatabase = objects->masterDatabase;
         options.language = objects->language ? objects->language->oLanguage() : nullptr;
         options.kernelFactory = programKernelFactory();
+        options.navigation = &objects->navigation;
         options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
         options.makeCatalogueFactory = [](TQDObjectFactory *) { return makeCatalogueFactoryHandle(); };
     };

@@ -91,6 +91,8 @@ void TFormmZuzAre::pRegisterAdapters(TQDObjectFactory *context)
 {
     if (!context)
         return;
+    // The variant pager with the variants' navigation trees lives in the navigation dock.
+    context->pCreateAdapter(QStringLiteral("TBAVariants"), oGetArea(QStringLiteral("AdvPanel_Navigation")));
     context->pCreateAdapters(PageAdapterRegistry::program(), m_panelMain);
     // Objects the context made before its adapters existed find theirs now.
     for (TKXDataObject *object : context->objects())

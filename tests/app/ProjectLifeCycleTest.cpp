@@ -16,6 +16,9 @@
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 #include "ProgramSecrets.h"
+#include "TBAProje19Navigation.h"
+#include "TBAZones40Condition.h"
+#include "TQDZone.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QLineEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <memory>
 
@@ -551,6 +557,58 @@ TEST_F(StartPage, RecentFilesAreListedByNameAndOpenedOnlyWhenSelected)
     EXPECT_TRUE(load->isEnabled());
     load->click();
     EXPECT_EQ(m_opened, QStringList{office});
+}
+
+TEST_F(ProjectLifeCycle, AZoneRenamedOnItsPageIsSavedAndShownAgainAfterReopening)
+{
+    start();
+    startControl("AdvOfficeRadioButton_NonResidental")->click();
+    newProject();
+    auto *navigation = m_window->findChild<TFrameProje19Navigation *>();
+    ASSERT_NE(navigation, nullptr);
+    const auto zoneNode = [&]() -> QTreeWidgetItem * {
+        TFrameProje19Navigation *page = m_window->findChild<TFrameProje19Navigation *>();
+        for (QTreeWidgetItem *node : page->oGetTreeView()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (qobject_cast<TQDZone *>(page->oObjectOf(node)))
+                return node;
+        return nullptr;
+    };
+    QTreeWidgetItem *node = zoneNode();
+    ASSERT_NE(node, nullptr);
+    navigation->oGetTreeView()->setCurrentItem(node);
+    auto *page = m_window->findChild<TFrameZones40Condition *>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    auto *name = page->findChild<QLineEdit *>("AdvEditaBezeichnung");
+    name->setFocus();
+    name->selectAll();
+    for (const QChar c : QStringLiteral("Büro Nord")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(name, &press);
+    }
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(name, &out);
+    EXPECT_EQ(node->text(0), "Büro Nord");
+
+    const QString file = path("zone.halvek18599");
+    m_dialogs.answerFile(file);
+    command("acProjectSave")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    command("mnItemNew")->trigger();
+    ASSERT_EQ(project(), nullptr);
+
+    auto *list = welcome()->findChild<QTreeWidget *>("ListView_LastFiles");
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    ASSERT_NE(project(), nullptr);
+    navigation = m_window->findChild<TFrameProje19Navigation *>();
+    node = zoneNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), "Büro Nord");
+    navigation->oGetTreeView()->setCurrentItem(node);
+    page = m_window->findChild<TFrameZones40Condition *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->findChild<QLineEdit *>("AdvEditaBezeichnung")->text(), "Büro Nord");
 }
 
 } // namespace

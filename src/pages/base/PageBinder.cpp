@@ -28,11 +28,33 @@ bool isInteger(PropertyKind kind)
     return kind == PropertyKind::Int32 || kind == PropertyKind::Int64 || kind == PropertyKind::Enumeration;
 }
 
-QMetaProperty propertyOf(const TKXObject *object, const char *name)
+QMetaProperty propertyOf(const QObject *object, const char *name)
 {
     const QMetaObject *meta = object->metaObject();
     const int index = meta->indexOfProperty(name);
     return index < 0 ? QMetaProperty() : meta->property(index);
+}
+
+// A bound property: "nA_NGF" on the object itself, "oIndividualHolidays.nJan" on the object that a
+// property of it holds (any depth). No target when a link of the path is missing or holds nil.
+struct BoundProperty
+{
+    QObject *target = nullptr;
+    QMetaProperty property;
+    bool nested = false;
+};
+
+BoundProperty resolve(QObject *object, const char *path)
+{
+    const QList<QByteArray> parts = QByteArray(path).split('.');
+    QObject *target = object;
+    for (qsizetype i = 0; target && i + 1 < parts.size(); ++i) {
+        const QMetaProperty link = propertyOf(target, parts.at(i).constData());
+        target = link.isValid() ? link.read(target).value<QObject *>() : nullptr;
+    }
+    if (!target)
+        return {};
+    return {target, propertyOf(target, parts.last().constData()), parts.size() > 1};
 }
 
 qint64 integerOf(const QVariant &value, PropertyKind kind)
@@ -72,6 +94,12 @@ void PageBinder::reload()
 {
     for (Bound &bound : m_bound)
         loadShown(bound);
+}
+
+void PageBinder::reload(QWidget *control)
+{
+    if (Bound *bound = boundOf(control))
+        loadShown(*bound);
 }
 
 void PageBinder::commit()
@@ -155,11 +183,12 @@ void PageBinder::loadControl(Bound &bound)
     bound.dirty = false;
     if (!control || !m_object)
         return;
-    const QMetaProperty p = propertyOf(m_object, bound.binding.property);
+    const BoundProperty bp = resolve(m_object, bound.binding.property);
+    const QMetaProperty p = bp.property;
     if (!p.isValid())
         return;
     const PropertyKind kind = ClassRegistry::kindOf(p);
-    const QVariant value = p.read(m_object);
+    const QVariant value = p.read(bp.target);
     const int decimals = bound.binding.decimals;
 
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
@@ -209,7 +238,8 @@ void PageBinder::write(Bound &bound, bool leaving)
     TKXObject *object = m_object;
     if (!control || !object)
         return;
-    const QMetaProperty p = propertyOf(object, bound.binding.property);
+    const BoundProperty bp = resolve(object, bound.binding.property);
+    const QMetaProperty p = bp.property;
     if (!p.isValid() || !p.isWritable())
         return;
     const PropertyKind kind = ClassRegistry::kindOf(p);
@@ -265,7 +295,12 @@ void PageBinder::write(Bound &bound, bool leaving)
         control->setStyleSheet({});
     }
     // Through the published setter, so that the object compares, stores and reports the change itself.
-    p.write(object, value);
+    const QVariant before = bp.nested ? p.read(bp.target) : QVariant();
+    p.write(bp.target, value);
+    // A value held by a part of the object (its monthly values) is stored with the object: the object
+    // is told that it changed.
+    if (bp.nested && p.read(bp.target) != before)
+        object->pChanged();
     // A field still being typed in keeps the user's text ("12," is on its way to "12,5"); the stored
     // value's own text replaces it once the field is left.
     auto *edit = qobject_cast<QLineEdit *>(control);
@@ -273,6 +308,7 @@ void PageBinder::write(Bound &bound, bool leaving)
         bound.shownText = edit->text();
     else
         loadShown(bound);
+    emit written(control);
 }
 
 void PageBinder::loadShown(Bound &bound)

@@ -19,7 +19,7 @@ enum class WriteOn : quint8 {
 };
 
 // One line of a page's binding table: the component name of a control and the published property it
-// shows. Decimals: digits shown for numbers (-1: as many as the value needs). Check boxes and drop-down
+// shows ("oIndividualHolidays.nJan": a property of the object another property holds). Decimals: digits shown for numbers (-1: as many as the value needs). Check boxes and drop-down
 // lists write when clicked or chosen whatever the table says: the click or the choice is the whole edit.
 struct PageBinding
 {
@@ -52,6 +52,8 @@ public:
     void commit();
     // Loads the controls again from the loaded object (after a write changed dependent values).
     void reload();
+    // Loads one control again; a control the table does not bind is left alone.
+    void reload(QWidget *control);
 
     TKXObject *oGetObject() const { return m_object.data(); }
     bool bLoading() const { return m_loading; }
@@ -59,6 +61,8 @@ public:
     bool bRejected(const QWidget *control) const;
 
 signals:
+    // The control's value went through the property's setter (the page's rules follow the stored value).
+    void written(QWidget *control);
     // The user's text could not be read; the field shows the stored value again.
     void inputRejected(QWidget *control, const QString &text);
 

@@ -18,8 +18,8 @@ public:
     // Known name: its entry; empty name: the box is emptied; a name without entry gets one (saved) unless
     // it names an embedded frame, which leaves the box as it was.
     void pShowInfo(const QString &componentName) override;
-    // The page shown switched between certificate and consulting mode.
-    virtual void pCertificationModeChanged() {}
+    // The page shown switched between certificate and consulting mode (the variant calls it by name).
+    Q_INVOKABLE virtual void pCertificationModeChanged() {}
 
     // The info list; created on first use when the adapter belongs to an object factory.
     TQDInfos *oGetInfos();

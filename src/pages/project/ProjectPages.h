@@ -2,5 +2,5 @@
 
 class PageAdapterRegistry;
 
-// The page adapters of this library (TBAVariants, TBAContact), for the program's adapter registry.
+// The page adapters of this library (TBAVariants, TBAContact, TBAZones40Condition), for the program's adapter registry.
 void registerProjectPageAdapters(PageAdapterRegistry &registry);

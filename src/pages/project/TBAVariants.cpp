@@ -3,6 +3,9 @@
 #include "PageClassOf.h"
 #include "TFrameQDVariants.h"
 
+#include <QLayout>
+#include <QVBoxLayout>
+
 TBAVariants::TBAVariants(QObject *owner) : TKXBAFrameObject(owner) {}
 
 void TBAVariants::pInit()
@@ -18,8 +21,18 @@ TFrameQDVariants *TBAVariants::oGetPager() const
 
 TFrameQDVariants *TBAVariants::oEnsurePager()
 {
-    if (!oGetPager())
+    if (!oGetPager()) {
         oCreateFrame(oGetPageClass());
+        // The pager fills the navigation area.
+        auto *area = qobject_cast<QWidget *>(oGetParentControl());
+        if (TFrameQDVariants *pager = oGetPager(); pager && area) {
+            if (!area->layout()) {
+                auto *layout = new QVBoxLayout(area);
+                layout->setContentsMargins(0, 0, 0, 0);
+            }
+            area->layout()->addWidget(pager);
+        }
+    }
     return oGetPager();
 }
 

@@ -45,6 +45,7 @@ TFrameQDVariants::TFrameQDVariants(QWidget *parent, TKXBAObject *adapter)
 QWidget *TFrameQDVariants::pAddVariantPage(TKXBusinessObject *variant)
 {
     auto *host = new QWidget(m_pager);
+    host->setObjectName(QStringLiteral("AdvOfficePage_Variant%1").arg(variant ? variant->GetiID() : m_pager->count() + 1));
     host->setProperty(kVariantProperty, QVariant::fromValue(static_cast<QObject *>(variant)));
     const int index = m_pager->addTab(host, variant ? variant->GetaName() : QString());
     m_pager->setCurrentIndex(index);
@@ -67,6 +68,14 @@ void TFrameQDVariants::pRenameVariantPage(TKXBusinessObject *variant)
     for (int i = 0; i < m_pager->count(); ++i)
         if (m_pager->widget(i)->property(kVariantProperty).value<QObject *>() == variant)
             m_pager->setTabText(i, variant->GetaName());
+}
+
+QWidget *TFrameQDVariants::oGetVariantPage(const TKXBusinessObject *variant) const
+{
+    for (int i = 0; variant && i < m_pager->count(); ++i)
+        if (m_pager->widget(i)->property(kVariantProperty).value<QObject *>() == variant)
+            return m_pager->widget(i);
+    return nullptr;
 }
 
 void TFrameQDVariants::pSetActivePage(int index)

@@ -19,6 +19,8 @@ public:
     // Removes the tab at the index; other indices do nothing. The model moves the current variant itself.
     void pRemoveVariantPage(int index);
     void pRenameVariantPage(TKXBusinessObject *variant);
+    // The tab page of the variant (the host of its navigation tree); nil when it has none.
+    QWidget *oGetVariantPage(const TKXBusinessObject *variant) const;
     // The tab at the index becomes active, the first one for an index past the end.
     void pSetActivePage(int index);
     void pSetActivePageCaption(TKXBusinessObject *object);

@@ -1,0 +1,768 @@
+#include "TBAZones40Condition.h"
+
+#include "PageBinder.h"
+#include "PageClassOf.h"
+#include "TKXCurrency.h"
+#include "TQDZone.h"
+#include "enums/TKXEnumObject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+ZoneCalculators &calculatorHooks()
+{
+    static ZoneCalculators hooks;
+    return hooks;
+}
+
+const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nTheta_zul_Feb", "DBAdvEdit_nTheta_zul_Mrz",
+                                     "DBAdvEdit_nTheta_zul_Apr", "DBAdvEdit_nTheta_zul_Mai", "DBAdvEdit_nTheta_zul_Jun",
+                                     "DBAdvEdit_nTheta_zul_Jul", "DBAdvEdit_nTheta_zul_Aug", "DBAdvEdit_nTheta_zul_Sep",
+                                     "DBAdvEdit_nTheta_zul_Okt", "DBAdvEdit_nTheta_zul_Nov", "DBAdvEdit_nTheta_zul_Dez"};
+const char *const kMonthCaptions[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                                        "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+
+// The table of the page: control, property, decimals.
+const PageBinding kBindings[] = {
+    {"AdvEditaBezeichnung", "aName"},
+    {"AdvComboBox_enumCalculateC_wirk", "eCalculateCWirk"},
+    {"AdvEdit_nCalculateC_wirk", "nCWirk", 2},
+    {"AdvComboBox_enumModeThermalBridge", "eModeThermalBridge"},
+    {"AdvEdit_nModeThermalBridge", "nThermalBridge", 2},
+    {"CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled", "bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled"},
+    {"AdvComboBox_enumConditioningByStaticSystems", "eConditioningByStaticSystems"},
+    {"AdvComboBox_enumAirConditioning", "eAirConditioning"},
+    {"AdvComboBox_enumTypeUnconditionedZone", "eUnconditionedZoneType"},
+    {"CheckBox_bEnableFxCalculation", "bEnableFxCalculation"},
+    {"AdvComboBox_enumOperationModeHeatingOperatingTimes", "eOperationMode"},
+    {"AdvComboBox_enumOperationModeHeatingNonOperatingTimes", "eOperationModeNonOperatingTimes"},
+    {"CheckBox_bIndividualHolidays", "bIndividualHolidays"},
+    {"DBAdvEdit_nTheta_zul_Jan", "oIndividualHolidays.nJan", 1},
+    {"DBAdvEdit_nTheta_zul_Feb", "oIndividualHolidays.nFeb", 1},
+    {"DBAdvEdit_nTheta_zul_Mrz", "oIndividualHolidays.nMar", 1},
+    {"DBAdvEdit_nTheta_zul_Apr", "oIndividualHolidays.nApr", 1},
+    {"DBAdvEdit_nTheta_zul_Mai", "oIndividualHolidays.nMay", 1},
+    {"DBAdvEdit_nTheta_zul_Jun", "oIndividualHolidays.nJune", 1},
+    {"DBAdvEdit_nTheta_zul_Jul", "oIndividualHolidays.nJuly", 1},
+    {"DBAdvEdit_nTheta_zul_Aug", "oIndividualHolidays.nAug", 1},
+    {"DBAdvEdit_nTheta_zul_Sep", "oIndividualHolidays.nSept", 1},
+    {"DBAdvEdit_nTheta_zul_Okt", "oIndividualHolidays.nOct", 1},
+    {"DBAdvEdit_nTheta_zul_Nov", "oIndividualHolidays.nNov", 1},
+    {"DBAdvEdit_nTheta_zul_Dez", "oIndividualHolidays.nDec", 1},
+    {"AdvEdit_nA_NGF", "nA_NGF", 2},
+    {"AdvEdit_nA", "nA", 2},
+    {"CheckBox_bExactNettoVolume", "bExactNettoVolume"},
+    {"AdvEdit_nV_e", "nV_e", 2},
+    {"AdvEdit_nV", "nV", 2},
+    {"AdvEdit_in_G", "in_G"},
+    {"AdvEdit_nh_G", "nH_G", 2},
+    {"CheckBox_bFloorToGround", "bFloorToGround"},
+    {"CheckBox_bElevatedFloor", "bElevatedFloor"},
+    {"CheckBox_bBasement", "bBasement"},
+    {"CheckBox_bFloorToGround_HasNoPerimeter", "bFloorToGround_HasNoPerimeter"},
+    {"AdvEdit_nP_FloorToGround", "nP_FloorToGround", 2},
+    {"AdvEdit_nw_FloorToGround", "nw_FloorToGround", 2},
+    {"CheckBox_bAdditionalEdgeInsulation", "bAdditionalEdgeInsulation"},
+    {"AdvComboBox_enumGroundEdgeInsulationOrientation", "eGroundEdgeInsulationOrientation"},
+    {"AdvEdit_nDn2_horizontal", "nDn2_horizontal", 2},
+    {"AdvEdit_ndn_horizontal", "ndn_horizontal", 2},
+    {"AdvEdit_nRn_horizontal", "nRn_horizontal", 3},
+    {"AdvEdit_nDn2_vertical", "nDn2_vertical", 2},
+    {"AdvEdit_ndn_vertical", "ndn_vertical", 2},
+    {"AdvEdit_nRn_vertical", "nRn_vertical", 3},
+    {"CheckBox_bElevatedFloor_HasNoPerimeter", "bElevatedFloor_HasNoPerimeter"},
+    {"AdvEdit_nP_Elevated_Floor", "nP_Elevated_Floor", 2},
+    {"AdvEdit_nw_Elevated_Floor", "nw_Elevated_Floor", 2},
+    {"AdvEdit_nH", "nH", 2},
+    {"AdvEdit_nUw", "nUw", 3},
+    {"AdvEdit_nRg", "nRg", 3},
+    {"AdvEdit_nEpsilon", "nEpsilon", 2},
+    {"CheckBox_bBasement_HasNoPerimeter", "bBasement_HasNoPerimeter"},
+    {"AdvEdit_nP_Basement", "nP_Basement", 2},
+    {"AdvEdit_nw_Basement", "nw_Basement", 2},
+};
+
+// The combos and the enumeration object of the zone that fills each.
+struct ComboSource
+{
+    const char *combo;
+    const char *enumeration;
+};
+const ComboSource kCombos[] = {
+    {"AdvComboBox_enumCalculateC_wirk", "oCalculateCWirk"},
+    {"AdvComboBox_enumModeThermalBridge", "oThermalBridge"},
+    {"AdvComboBox_enumConditioningByStaticSystems", "oConditioningByStaticSystems"},
+    {"AdvComboBox_enumAirConditioning", "oAirConditioning"},
+    {"AdvComboBox_enumTypeUnconditionedZone", "oUnconditionedZoneType"},
+    {"AdvComboBox_enumOperationModeHeatingOperatingTimes", "oOperationMode"},
+    {"AdvComboBox_enumOperationModeHeatingNonOperatingTimes", "oOperationModeNonOperatingTimes"},
+    {"AdvComboBox_enumGroundEdgeInsulationOrientation", "oGroundEdgeInsulationOrientation"},
+};
+
+// Thermal-bridge modes that are never offered.
+constexpr int kHiddenThermalBridgeModes[] = {5, 6};
+constexpr int kThermalBridgeWithSurcharge = 4;
+// The construction type that residential zones do not have.
+constexpr int kNonResidentialType = 2;
+
+QLineEdit *newEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QCheckBox *newCheck(const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QComboBox *newCombo(const char *name)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    return combo;
+}
+
+QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
+{
+    auto *group = new QGroupBox(caption);
+    grid = new QGridLayout(group);
+    return group;
+}
+
+// One line of a group: caption, control, unit (and a calculator button).
+void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
+             QWidget *button = nullptr)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit), row, 2);
+    if (button)
+        grid->addWidget(button, row, 3);
+}
+
+QToolButton *newCalculatorButton(const char *name)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("…"));
+    return button;
+}
+
+bool bTicked(const QCheckBox *box)
+{
+    return box && box->isChecked();
+}
+
+void enable(QWidget *control, bool on)
+{
+    if (control)
+        control->setEnabled(on);
+}
+
+} // namespace
+
+// ---- adapter ------------------------------------------------------------------------------------------
+
+TBAZones40Condition::TBAZones40Condition(QObject *owner) : TBAQDBasicFrameObject(owner)
+{
+}
+
+void TBAZones40Condition::pInit()
+{
+    TBAQDBasicFrameObject::pInit();
+    SetPageClass(pageClassOf<TFrameZones40Condition>());
+}
+
+QString TBAZones40Condition::strGetGUIName() const
+{
+    return QStringLiteral("FrameZones40Condition");
+}
+
+TFrameZones40Condition *TBAZones40Condition::oGetPage() const
+{
+    return dynamic_cast<TFrameZones40Condition *>(oGetFrame());
+}
+
+void TBAZones40Condition::pCertificationModeChanged()
+{
+    if (TFrameZones40Condition *page = oGetPage())
+        page->pApplyCertificateRule();
+}
+
+void TBAZones40Condition::SetCalculators(ZoneCalculators calculators)
+{
+    calculatorHooks() = std::move(calculators);
+}
+
+const ZoneCalculators &TBAZones40Condition::calculators()
+{
+    return calculatorHooks();
+}
+
+// ---- page ---------------------------------------------------------------------------------------------
+
+TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
+{
+    setObjectName(QStringLiteral("FrameZones40Condition"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+
+    m_post = new QAction(QStringLiteral("Speichern"), this);
+    m_post->setObjectName(QStringLiteral("Action_ZonePost"));
+    m_post->setEnabled(false);
+    connect(m_post, &QAction::triggered, this, &TFrameZones40Condition::pPost);
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
+    QAction *postItem = m_popup->addAction(QStringLiteral("Speichern"));
+    postItem->setObjectName(QStringLiteral("mnItemPost"));
+    postItem->setEnabled(false);
+    connect(postItem, &QAction::triggered, m_post, &QAction::trigger);
+    connect(m_post, &QAction::changed, postItem, [this, postItem] { postItem->setEnabled(m_post->isEnabled()); });
+
+    QTabWidget *pager = oGetPager();
+    pager->setTabText(0, QStringLiteral("Randbedingungen Zone"));
+    buildConditionTab(oGetFirstTabContent());
+    m_geometryTab = new QWidget;
+    m_geometryTab->setObjectName(QStringLiteral("AdvOfficePage_Geometry"));
+    buildGeometryTab(m_geometryTab);
+    pager->addTab(m_geometryTab, QStringLiteral("Geometrie"));
+    m_groundTab = new QWidget;
+    m_groundTab->setObjectName(QStringLiteral("AdvOfficePage_Ground"));
+    buildGroundTab(m_groundTab);
+    pager->addTab(m_groundTab, QStringLiteral("unterer Gebäudeabschluss"));
+
+    connect(m_binder, &PageBinder::written, this, &TFrameZones40Condition::OnWritten);
+    connectSaveState();
+
+    // The rules of the controls whose state changes others, whoever set it.
+    connect(control<QCheckBox>("CheckBox_bExactNettoVolume"), &QCheckBox::toggled, this,
+            &TFrameZones40Condition::pExactNetVolumeRule);
+    connect(control<QCheckBox>("CheckBox_bIndividualHolidays"), &QCheckBox::toggled, this,
+            &TFrameZones40Condition::pHolidaysRule);
+    for (const char *name : {"CheckBox_bFloorToGround_HasNoPerimeter", "CheckBox_bElevatedFloor_HasNoPerimeter",
+                             "CheckBox_bBasement_HasNoPerimeter"})
+        connect(control<QCheckBox>(name), &QCheckBox::toggled, this, &TFrameZones40Condition::pGroundRule);
+    connect(control<QToolButton>("SpeedButton_AreaCalculatorWindow"), &QToolButton::clicked, this,
+            [this] { pRunCalculator(TBAZones40Condition::calculators().area, true, false); });
+    connect(control<QToolButton>("SpeedButton_BruttoVolumeCalculator"), &QToolButton::clicked, this,
+            [this] { pRunCalculator(TBAZones40Condition::calculators().grossVolume, false, false); });
+    connect(control<QToolButton>("SpeedButton_NettoVolumeCalculator"), &QToolButton::clicked, this,
+            [this] { pRunCalculator(TBAZones40Condition::calculators().netVolume, false, true); });
+}
+
+QWidget *TFrameZones40Condition::toolBar(QWidget *tab, const QString &postName, const QString &menuName)
+{
+    auto *bar = new QToolBar(tab);
+    bar->setObjectName(QStringLiteral("AdvToolBar_") + tab->objectName());
+    auto *post = new QToolButton(bar);
+    post->setObjectName(postName);
+    post->setDefaultAction(m_post);
+    post->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(post);
+    auto *menu = new QToolButton(bar);
+    menu->setObjectName(menuName);
+    menu->setText(QStringLiteral("Menü"));
+    menu->setMenu(m_popup);
+    menu->setPopupMode(QToolButton::InstantPopup);
+    menu->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(menu);
+    return bar;
+}
+
+void TFrameZones40Condition::buildConditionTab(QWidget *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(toolBar(oGetFirstTab(), QStringLiteral("AdvToolBarButton_Post"),
+                              QStringLiteral("AdvToolBarButton_popUp")));
+
+    QGridLayout *grid = nullptr;
+    QGroupBox *general = newGroup(QStringLiteral("Allgemein"), grid);
+    addLine(grid, QStringLiteral("Zonenbezeichnung"), newEdit("AdvEditaBezeichnung"));
+    addLine(grid, QStringLiteral("Bauart"), newCombo("AdvComboBox_enumCalculateC_wirk"));
+    auto *unit = new QLabel(QStringLiteral("[Wh/m²K]"));
+    unit->setObjectName(QStringLiteral("Label_EinheitCWirk"));
+    addLine(grid, QStringLiteral("C(wirk)/A(NGF)"), newEdit("AdvEdit_nCalculateC_wirk"), {}, unit);
+    addLine(grid, QStringLiteral("Art der Berücksichtigung von Wärmebrücken"), newCombo("AdvComboBox_enumModeThermalBridge"));
+    addLine(grid, QStringLiteral("Delta U(WB)"), newEdit("AdvEdit_nModeThermalBridge"), QStringLiteral("[W/m²K]"));
+    grid->addWidget(newCheck("CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
+                             QStringLiteral("Einhaltung der Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2")),
+                    grid->rowCount(), 0, 1, 3);
+    layout->addWidget(general);
+
+    QGroupBox *conditioning = newGroup(QStringLiteral("Konditionierung"), grid);
+    addLine(grid, QStringLiteral("Konditionierung durch statische Systeme"),
+            newCombo("AdvComboBox_enumConditioningByStaticSystems"));
+    addLine(grid, QStringLiteral("Konditionierung durch RLT-Systeme"), newCombo("AdvComboBox_enumAirConditioning"));
+    addLine(grid, QStringLiteral("Typ der thermisch nicht konditionierten Zone"),
+            newCombo("AdvComboBox_enumTypeUnconditionedZone"));
+    grid->addWidget(newCheck("CheckBox_bEnableFxCalculation",
+                             QStringLiteral("Berechnung im Heizfall mit Temperaturkorrekturfaktoren")),
+                    grid->rowCount(), 0, 1, 3);
+    layout->addWidget(conditioning);
+
+    QGroupBox *days = newGroup(QStringLiteral("Nutzungstage"), grid);
+    addLine(grid, QStringLiteral("Reduzierter Betrieb an Nutzungstagen"),
+            newCombo("AdvComboBox_enumOperationModeHeatingOperatingTimes"));
+    addLine(grid, QStringLiteral("Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)"),
+            newCombo("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"));
+    grid->addWidget(newCheck("CheckBox_bIndividualHolidays", QStringLiteral("Eingabe individueller Ferienzeiten [d/mth]")),
+                    grid->rowCount(), 0, 1, 3);
+    auto *months = new QGridLayout;
+    for (int m = 0; m < 12; ++m) {
+        months->addWidget(new QLabel(QLatin1String(kMonthCaptions[m])), 0, m);
+        months->addWidget(newEdit(kMonthEdits[m]), 1, m);
+    }
+    grid->addLayout(months, grid->rowCount(), 0, 1, 4);
+    layout->addWidget(days);
+    layout->addStretch();
+}
+
+void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(toolBar(tab, QStringLiteral("AdvToolBarButton_Post1"), QStringLiteral("AdvToolBarButton2")));
+    QGridLayout *grid = nullptr;
+    QGroupBox *areas = newGroup(QStringLiteral("Flächen"), grid);
+    addLine(grid, QStringLiteral("Nettogrundfläche"), newEdit("AdvEdit_nA_NGF"), QStringLiteral("[m²]"),
+            newCalculatorButton("SpeedButton_AreaCalculatorWindow"));
+    addLine(grid, QStringLiteral("Wärmeübertragende Hüllfläche"), newEdit("AdvEdit_nA"), QStringLiteral("[m²]"));
+    layout->addWidget(areas);
+    QGroupBox *volumes = newGroup(QStringLiteral("Volumina"), grid);
+    grid->addWidget(newCheck("CheckBox_bExactNettoVolume", QStringLiteral("genaue Nettovolumeneingabe")), 0, 0, 1, 3);
+    addLine(grid, QStringLiteral("Bruttovolumen"), newEdit("AdvEdit_nV_e"), QStringLiteral("[m³]"),
+            newCalculatorButton("SpeedButton_BruttoVolumeCalculator"));
+    addLine(grid, QStringLiteral("Nettovolumen"), newEdit("AdvEdit_nV"), QStringLiteral("[m³]"),
+            newCalculatorButton("SpeedButton_NettoVolumeCalculator"));
+    addLine(grid, QStringLiteral("Anzahl der Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    addLine(grid, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    layout->addWidget(volumes);
+    layout->addStretch();
+}
+
+void TFrameZones40Condition::buildGroundTab(QWidget *tab)
+{
+    auto *outer = new QVBoxLayout(tab);
+    outer->addWidget(toolBar(tab, QStringLiteral("AdvToolBarButton_Post2"), QStringLiteral("AdvToolBarButton3")));
+    auto *scroll = new QScrollArea(tab);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    auto *layout = new QVBoxLayout(content);
+
+    QGridLayout *grid = nullptr;
+    QGroupBox *kinds = newGroup(QStringLiteral("Art des unteren Gebäudeabschlusses"), grid);
+    grid->addWidget(newCheck("CheckBox_bFloorToGround", QStringLiteral("Bodenplatte auf Erdreich")), 0, 0);
+    grid->addWidget(newCheck("CheckBox_bElevatedFloor", QStringLiteral("Aufgeständerte Bodenplatte")), 0, 1);
+    grid->addWidget(newCheck("CheckBox_bBasement", QStringLiteral("Keller")), 0, 2);
+    layout->addWidget(kinds);
+
+    const QString metre = QStringLiteral("[m]");
+    const QString resistance = QStringLiteral("[m²K/W]");
+    const QString wall = QStringLiteral("Dicke der Umfassungswände in Höhe Erdreichoberkante");
+    QGroupBox *floor = newGroup(QStringLiteral("Bodenplatte auf Erdreich"), grid);
+    grid->addWidget(newCheck("CheckBox_bFloorToGround_HasNoPerimeter", QStringLiteral("kein Perimeter vorhanden")), 0, 0, 1, 3);
+    addLine(grid, QStringLiteral("Perimeter (Umfang)"), newEdit("AdvEdit_nP_FloorToGround"), metre);
+    addLine(grid, wall, newEdit("AdvEdit_nw_FloorToGround"), metre);
+    grid->addWidget(newCheck("CheckBox_bAdditionalEdgeInsulation", QStringLiteral("Randdämmung vorhanden")),
+                    grid->rowCount(), 0, 1, 3);
+    addLine(grid, QStringLiteral("Orientierung der Randdämmung"), newCombo("AdvComboBox_enumGroundEdgeInsulationOrientation"));
+    addLine(grid, QStringLiteral("Breite der waagerechten Randdämmung"), newEdit("AdvEdit_nDn2_horizontal"), metre);
+    addLine(grid, QStringLiteral("Dicke der waagerechten Randdämmung"), newEdit("AdvEdit_ndn_horizontal"), metre);
+    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der waagerechten Randdämmung"), newEdit("AdvEdit_nRn_horizontal"),
+            resistance);
+    addLine(grid, QStringLiteral("Tiefe der senkrechten Randdämmung unterhalb Erdreichoberkante"),
+            newEdit("AdvEdit_nDn2_vertical"), metre);
+    addLine(grid, QStringLiteral("Dicke der senkrechten Randdämmung"), newEdit("AdvEdit_ndn_vertical"), metre);
+    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der senkrechten Randdämmung"), newEdit("AdvEdit_nRn_vertical"),
+            resistance);
+    layout->addWidget(floor);
+
+    QGroupBox *elevated = newGroup(QStringLiteral("Aufgeständerte Bodenplatte"), grid);
+    grid->addWidget(newCheck("CheckBox_bElevatedFloor_HasNoPerimeter", QStringLiteral("kein Perimeter vorhanden")), 0, 0, 1, 3);
+    addLine(grid, QStringLiteral("Perimeter (Umfang)"), newEdit("AdvEdit_nP_Elevated_Floor"), metre);
+    addLine(grid, wall, newEdit("AdvEdit_nw_Elevated_Floor"), metre);
+    addLine(grid, QStringLiteral("Höhe Bodenplattenoberkante über Erdreichoberkante"), newEdit("AdvEdit_nH"), metre);
+    // A heat transfer coefficient: watts per square metre and kelvin.
+    addLine(grid, QStringLiteral("Wärmedurchgangskoeffizient Wände oberhalb Erdreichoberkante"), newEdit("AdvEdit_nUw"),
+            QStringLiteral("[W/(m²K)]"));
+    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand Dämmung Unterseite"), newEdit("AdvEdit_nRg"), resistance);
+    addLine(grid, QStringLiteral("auf Umfang Bodenplatte bezogene Fläche der Lüftungsöffnungen"), newEdit("AdvEdit_nEpsilon"),
+            QStringLiteral("[m²/m]"));
+    layout->addWidget(elevated);
+
+    QGroupBox *basement = newGroup(QStringLiteral("Keller"), grid);
+    grid->addWidget(newCheck("CheckBox_bBasement_HasNoPerimeter", QStringLiteral("kein Perimeter vorhanden")), 0, 0, 1, 3);
+    addLine(grid, QStringLiteral("Perimeter (Umfang)"), newEdit("AdvEdit_nP_Basement"), metre);
+    addLine(grid, wall, newEdit("AdvEdit_nw_Basement"), metre);
+    layout->addWidget(basement);
+    layout->addStretch();
+}
+
+void TFrameZones40Condition::connectSaveState()
+{
+    // Any change of a field makes the zone worth saving; leaving the field (which writes it) ends that.
+    const auto changed = [this] {
+        if (!bSuppressEvents)
+            m_post->setEnabled(true);
+    };
+    for (const PageBinding &binding : kBindings) {
+        QWidget *field = findChild<QWidget *>(QLatin1String(binding.control));
+        if (!field)
+            continue;
+        field->installEventFilter(this);
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            connect(edit, &QLineEdit::textEdited, this, changed);
+        else if (auto *combo = qobject_cast<QComboBox *>(field))
+            connect(combo, &QComboBox::activated, this, changed);
+        else if (auto *box = qobject_cast<QCheckBox *>(field))
+            connect(box, &QCheckBox::clicked, this, changed);
+    }
+}
+
+bool TFrameZones40Condition::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && !bSuppressEvents
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        m_post->setEnabled(false);
+    return TFrameQDParent::eventFilter(watched, event);
+}
+
+TQDZone *TFrameZones40Condition::oGetZone() const
+{
+    return qobject_cast<TQDZone *>(oGetBusinessObject());
+}
+
+void TFrameZones40Condition::pPrepare()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TFrameQDParent::pPrepare();
+    enable(control<QLineEdit>("AdvEdit_nA"), false);
+    enable(control<QLineEdit>("AdvEdit_nV"), false);
+    TQDZone *zone = oGetZone();
+    if (!zone)
+        return;
+    for (const ComboSource &source : kCombos) {
+        auto *combo = control<QComboBox>(source.combo);
+        auto *values = qobject_cast<TKXEnumObject *>(zone->property(source.enumeration).value<QObject *>());
+        if (!combo)
+            continue;
+        combo->clear();
+        if (values)
+            pFillComboFromEnum(combo, values);
+    }
+    auto *type = control<QComboBox>("AdvComboBox_enumCalculateC_wirk");
+    if (zone->GetbIsResidental())
+        type->removeItem(type->findData(kNonResidentialType));
+    auto *bridges = control<QComboBox>("AdvComboBox_enumModeThermalBridge");
+    for (int mode : kHiddenThermalBridgeModes)
+        if (const int row = bridges->findData(mode); row >= 0)
+            bridges->removeItem(row);
+    oGetPager()->setCurrentIndex(0);
+    const bool certificate = zone->bIsCertificationMode();
+    enable(control<QComboBox>("AdvComboBox_enumOperationModeHeatingOperatingTimes"), !certificate);
+    enable(control<QComboBox>("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"), !certificate);
+}
+
+void TFrameZones40Condition::pLoadFromObject()
+{
+    TQDZone *zone = oGetZone();
+    m_zone = zone;
+    if (!zone)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    m_binder->load(zone, kBindings);
+    pExactNetVolumeRule();
+    auto *fx = control<QCheckBox>("CheckBox_bEnableFxCalculation");
+    enable(fx, zone->bIsHeated());
+    pShowGroundTab(zone->bFxCalculationOff());
+    pConditioningRule();
+    pHolidaysRule();
+    pConstructionTypeRule();
+    pThermalBridgeRule();
+    pApplyCertificateRule();
+    pGroundRule();
+    m_post->setEnabled(false);
+}
+
+void TFrameZones40Condition::pLeave()
+{
+    TFrameQDParent::pLeave();
+    m_binder->commit();
+    TQDZone *zone = m_zone;
+    auto *name = control<QLineEdit>("AdvEditaBezeichnung");
+    if (zone && name && !m_binder->bRejected(name))
+        zone->SetaName(name->text());
+}
+
+void TFrameZones40Condition::pSetStyle(quint8 style)
+{
+    TFrameQDParent::pSetStyle(style);
+}
+
+void TFrameZones40Condition::pPost()
+{
+    // Leaving the field in focus writes it, as a click elsewhere would.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        if (QWidget *next = focused->nextInFocusChain())
+            next->setFocus(Qt::TabFocusReason);
+    m_binder->commit();
+    if (TQDZone *zone = m_zone)
+        zone->pSave();
+    m_post->setEnabled(false);
+}
+
+void TFrameZones40Condition::OnWritten(QWidget *control)
+{
+    const QString name = control ? control->objectName() : QString();
+    if (name == QLatin1String("AdvComboBox_enumCalculateC_wirk"))
+        pConstructionTypeRule();
+    else if (name == QLatin1String("AdvComboBox_enumModeThermalBridge"))
+        pThermalBridgeRule();
+    else if (name == QLatin1String("AdvComboBox_enumConditioningByStaticSystems")
+             || name == QLatin1String("AdvComboBox_enumAirConditioning"))
+        pConditioningRule();
+    else if (name == QLatin1String("CheckBox_bEnableFxCalculation"))
+        pFxRule();
+    else if (name == QLatin1String("AdvEdit_nV_e"))
+        pGrossVolumeExit();
+    else if (name == QLatin1String("CheckBox_bFloorToGround") || name == QLatin1String("CheckBox_bElevatedFloor")
+             || name == QLatin1String("CheckBox_bBasement") || name == QLatin1String("CheckBox_bAdditionalEdgeInsulation")
+             || name == QLatin1String("AdvComboBox_enumGroundEdgeInsulationOrientation"))
+        pGroundRule();
+}
+
+void TFrameZones40Condition::pConstructionTypeRule()
+{
+    TQDZone *zone = m_zone;
+    auto *edit = control<QLineEdit>("AdvEdit_nCalculateC_wirk");
+    if (!zone || !edit)
+        return;
+    m_binder->reload(edit);
+    const bool absolute = int(zone->GeteCalculateCWirk()) == 0;
+    edit->setEnabled(absolute);
+    control<QLabel>("Label_EinheitCWirk")->setText(absolute ? QStringLiteral("[Wh/K]") : QStringLiteral("[Wh/m²K]"));
+}
+
+void TFrameZones40Condition::pThermalBridgeRule()
+{
+    TQDZone *zone = m_zone;
+    auto *edit = control<QLineEdit>("AdvEdit_nModeThermalBridge");
+    if (!zone || !edit)
+        return;
+    m_binder->reload(edit);
+    edit->setEnabled(int(zone->GeteModeThermalBridge()) == kThermalBridgeWithSurcharge);
+}
+
+void TFrameZones40Condition::pShowGroundTab(bool visible)
+{
+    QTabWidget *pager = oGetPager();
+    const int index = pager->indexOf(m_groundTab);
+    if (index < 0)
+        return;
+    const bool wasCurrent = pager->currentIndex() == index;
+    pager->setTabVisible(index, visible);
+    if (!visible && wasCurrent)
+        pager->setCurrentIndex(0);
+}
+
+void TFrameZones40Condition::pConditioningRule()
+{
+    TQDZone *zone = m_zone;
+    if (!zone)
+        return;
+    enable(control<QComboBox>("AdvComboBox_enumTypeUnconditionedZone"), zone->GetIsUnconditionedZone());
+    pShowGroundTab(zone->bFxCalculationOff());
+    auto *fx = control<QCheckBox>("CheckBox_bEnableFxCalculation");
+    if (zone->bIsHeated()) {
+        fx->setEnabled(true);
+        m_binder->reload(fx);
+    } else {
+        // Shown unticked; the zone keeps its flag, which counts only for a heated zone.
+        fx->setEnabled(false);
+        const QSignalBlocker quiet(fx);
+        fx->setChecked(false);
+    }
+}
+
+void TFrameZones40Condition::pFxRule()
+{
+    if (TQDZone *zone = m_zone)
+        pShowGroundTab(zone->bFxCalculationOff());
+}
+
+void TFrameZones40Condition::pExactNetVolumeRule()
+{
+    const bool exact = bTicked(control<QCheckBox>("CheckBox_bExactNettoVolume"));
+    enable(control<QLineEdit>("AdvEdit_nV"), exact);
+    enable(control<QToolButton>("SpeedButton_NettoVolumeCalculator"), exact);
+}
+
+void TFrameZones40Condition::pGrossVolumeExit()
+{
+    TQDZone *zone = m_zone;
+    if (!zone || zone->GetbExactNettoVolume())
+        return;
+    // Without an exact figure the net volume is taken as 80 % of the gross volume.
+    zone->SetnV(TKXCurrency::fromRaw(std::llround(double(zone->GetnV_e().raw()) * 0.8)));
+    m_binder->reload(control<QLineEdit>("AdvEdit_nV"));
+}
+
+void TFrameZones40Condition::pRunCalculator(const std::function<void(TQDZone *)> &calculator, bool area, bool net)
+{
+    TQDZone *zone = m_zone;
+    if (!zone)
+        return;
+    if (calculator)
+        calculator(zone);
+    if (!m_zone)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    if (area) {
+        m_binder->reload(control<QLineEdit>("AdvEdit_nA_NGF"));
+        return;
+    }
+    auto *gross = control<QLineEdit>("AdvEdit_nV_e");
+    const QString shown = gross->text();
+    m_binder->reload(gross);
+    if (gross->text() != shown)
+        pGrossVolumeExit();
+    // The net volume the calculator worked out is what the zone holds now: the field shows it too.
+    if (net)
+        m_binder->reload(control<QLineEdit>("AdvEdit_nV"));
+}
+
+void TFrameZones40Condition::pHolidaysRule()
+{
+    auto *box = control<QCheckBox>("CheckBox_bIndividualHolidays");
+    const bool on = bTicked(box) && box->isEnabled();
+    for (const char *name : kMonthEdits)
+        enable(control<QLineEdit>(name), on);
+}
+
+void TFrameZones40Condition::pApplyCertificateRule()
+{
+    TQDZone *zone = m_zone;
+    if (!zone)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    const bool certificate = zone->bIsCertificationMode();
+    auto *operating = control<QComboBox>("AdvComboBox_enumOperationModeHeatingOperatingTimes");
+    auto *nonOperating = control<QComboBox>("AdvComboBox_enumOperationModeHeatingNonOperatingTimes");
+    auto *holidays = control<QCheckBox>("CheckBox_bIndividualHolidays");
+    for (QWidget *field : {static_cast<QWidget *>(operating), static_cast<QWidget *>(nonOperating),
+                           static_cast<QWidget *>(holidays)})
+        enable(field, !certificate);
+    if (certificate) {
+        operating->setCurrentIndex(operating->findData(1));
+        nonOperating->setCurrentIndex(nonOperating->findData(1));
+        // Shown unticked without touching the zone's flag: the user's holidays count again in consulting mode.
+        const QSignalBlocker silent(holidays);
+        holidays->setChecked(false);
+    } else {
+        m_binder->reload(operating);
+        m_binder->reload(nonOperating);
+        m_binder->reload(holidays);
+    }
+    pHolidaysRule();
+}
+
+void TFrameZones40Condition::pShowTypeValue(QLineEdit *edit, bool ticked)
+{
+    if (!edit)
+        return;
+    if (ticked) {
+        m_binder->reload(edit);
+    } else {
+        const QSignalBlocker silent(edit);
+        edit->setText(QStringLiteral("0"));
+    }
+}
+
+void TFrameZones40Condition::pGroundRule()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    struct Kind
+    {
+        const char *box;
+        const char *noPerimeter;
+        const char *perimeter;
+        QList<const char *> others;
+    };
+    const Kind kinds[] = {
+        {"CheckBox_bFloorToGround", "CheckBox_bFloorToGround_HasNoPerimeter", "AdvEdit_nP_FloorToGround",
+         {"AdvEdit_nw_FloorToGround"}},
+        {"CheckBox_bElevatedFloor", "CheckBox_bElevatedFloor_HasNoPerimeter", "AdvEdit_nP_Elevated_Floor",
+         {"AdvEdit_nw_Elevated_Floor", "AdvEdit_nH", "AdvEdit_nEpsilon", "AdvEdit_nUw", "AdvEdit_nRg"}},
+        {"CheckBox_bBasement", "CheckBox_bBasement_HasNoPerimeter", "AdvEdit_nP_Basement", {"AdvEdit_nw_Basement"}},
+    };
+    for (const Kind &kind : kinds) {
+        const bool ticked = bTicked(control<QCheckBox>(kind.box));
+        auto *noPerimeter = control<QCheckBox>(kind.noPerimeter);
+        enable(noPerimeter, ticked);
+        auto *perimeter = control<QLineEdit>(kind.perimeter);
+        enable(perimeter, ticked && !bTicked(noPerimeter));
+        pShowTypeValue(perimeter, ticked);
+        for (const char *name : kind.others) {
+            auto *edit = control<QLineEdit>(name);
+            enable(edit, ticked);
+            pShowTypeValue(edit, ticked);
+        }
+    }
+    const bool floor = bTicked(control<QCheckBox>("CheckBox_bFloorToGround"));
+    auto *edge = control<QCheckBox>("CheckBox_bAdditionalEdgeInsulation");
+    enable(edge, floor);
+    auto *orientation = control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation");
+    enable(orientation, floor && bTicked(edge));
+    if (floor)
+        m_binder->reload(orientation);
+    else if (orientation->count() > 0)
+        orientation->setCurrentIndex(0);
+    for (const char *name : {"AdvEdit_nDn2_horizontal", "AdvEdit_ndn_horizontal", "AdvEdit_nRn_horizontal",
+                             "AdvEdit_nDn2_vertical", "AdvEdit_ndn_vertical", "AdvEdit_nRn_vertical"})
+        pShowTypeValue(control<QLineEdit>(name), floor);
+    pOrientationRule();
+}
+
+void TFrameZones40Condition::pOrientationRule()
+{
+    auto *orientation = control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation");
+    if (!orientation)
+        return;
+    const bool on = orientation->isEnabled();
+    const int item = orientation->currentIndex();
+    for (const char *name : {"AdvEdit_ndn_horizontal", "AdvEdit_nDn2_horizontal", "AdvEdit_nRn_horizontal"})
+        enable(control<QLineEdit>(name), on && item != 1);
+    for (const char *name : {"AdvEdit_ndn_vertical", "AdvEdit_nDn2_vertical", "AdvEdit_nRn_vertical"})
+        enable(control<QLineEdit>(name), on && item != 0);
+}
+
+#include "moc_TBAZones40Condition.cpp"
