@@ -58,9 +58,10 @@ QString valueText(const QVariant &value)
     }
 }
 
-FirebirdRow rowOf(const QSqlQuery &query)
+// The record describes the result's columns, the same for every row; the driver answers it with a catalogue
+// query for each NUMERIC column, so it is read once per result, not once per row.
+FirebirdRow rowOf(const QSqlQuery &query, const QSqlRecord &record)
 {
-    const QSqlRecord record = query.record();
     FirebirdRow row;
     row.reserve(record.count());
     for (int i = 0; i < record.count(); ++i) {
@@ -234,8 +235,12 @@ QList<FirebirdRow> FirebirdSession::readRows(const QString &sql, const QVariantL
     query.setForwardOnly(true);
     run(query, sql, parameters);
     QList<FirebirdRow> rows;
-    while ((maxRows < 0 || rows.size() < maxRows) && query.next())
-        rows.append(rowOf(query));
+    QSqlRecord record;
+    while ((maxRows < 0 || rows.size() < maxRows) && query.next()) {
+        if (rows.isEmpty())
+            record = query.record();
+        rows.append(rowOf(query, record));
+    }
     query.finish();
     return rows;
 }

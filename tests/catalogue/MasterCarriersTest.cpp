@@ -247,3 +247,33 @@ TEST_F(MasterCarriersFixture, UpdateAddsTheStandardMeasuresAndRemovesOnlyTheSamp
                       members);
     EXPECT_EQ(members.value(QStringLiteral("N")), QStringLiteral("3"));
 }
+
+// A database of an older program gets the indexes on the type columns of materials and constructions from the
+// update, and its own materials are still read by type.
+TEST_F(MasterCarriersFixture, UpdateIndexesTheTypeColumnsOfMaterialsAndConstructions)
+{
+    ASSERT_NE(openVersionBefore(9), nullptr);
+    const QString indexed = QStringLiteral(
+        "SELECT TRIM(s.RDB$FIELD_NAME) AS F FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
+        "i.RDB$INDEX_NAME WHERE i.RDB$RELATION_NAME = ? AND i.RDB$FOREIGN_KEY IS NULL");
+    auto indexedColumns = [&](const char *table) {
+        NameValueList rows;
+        m_db->pReadRecords(indexed, rows, {QString::fromLatin1(table)});
+        QStringList columns;
+        for (int i = 0; i < rows.count(); ++i)
+            columns << rows.at(i).list->value(QStringLiteral("F"));
+        return columns;
+    };
+    ASSERT_FALSE(indexedColumns("TKXBPMATERIALS").contains(QStringLiteral("IMATERIALTYPE_ID")));
+    m_db->pExecute(QStringLiteral("INSERT INTO TKXBPMaterials (iID, aGUID, aName, iMaterialType_ID, iCatalog_ID) "
+                                  "VALUES (9001, '{00000000-0000-0000-0009-000000009001}', 'Eigener Ziegel', 2, 2)"));
+
+    const SchemaUpdateResult result = m_db->pRunUpdateScripts(FirebirdTestFolder::scriptFile());
+    EXPECT_FALSE(result.bFailed()) << result.strError.toStdString();
+    EXPECT_GE(result.iVersion, 9);
+    EXPECT_TRUE(indexedColumns("TKXBPMATERIALS").contains(QStringLiteral("IMATERIALTYPE_ID")));
+    EXPECT_TRUE(indexedColumns("TKXBPCONSTRUCTION").contains(QStringLiteral("ICONSTRUCTIONTYPE_ID")));
+    NameValueList own;
+    m_db->pReadValues(QStringLiteral("SELECT aName FROM TKXBPMaterials WHERE iMaterialType_ID = ? AND iID = ?"), own, {2, 9001});
+    EXPECT_EQ(own.value(QStringLiteral("ANAME")), QStringLiteral("Eigener Ziegel"));
+}

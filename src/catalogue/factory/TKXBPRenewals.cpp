@@ -80,7 +80,7 @@ void TKXBPRenewalList::pLoadFromStrings(const NameValueList &lines)
     }
 }
 
-void TKXBPRenewalList::pClearRenewals()
+void TKXBPRenewalList::pClearList()
 {
     pFreeChildren(this);
 }
@@ -94,7 +94,7 @@ QList<TQDEERenewal *> TKXBPRenewalList::renewals() const
     return result;
 }
 
-TKXBPRenewals::TKXBPRenewals(QObject *owner) : TKXBPBasicObject(owner) {}
+TKXBPRenewals::TKXBPRenewals(QObject *owner) : CatalogueListRoot(owner) {}
 
 void TKXBPRenewals::pDone()
 {
@@ -102,12 +102,12 @@ void TKXBPRenewals::pDone()
         m_upgradingArea->Free();
         m_upgradingArea = nullptr;
     }
-    TKXBPBasicObject::pDone();
+    CatalogueListRoot::pDone();
 }
 
 void TKXBPRenewals::OnLanguageSet()
 {
-    TKXBPBasicObject::OnLanguageSet();
+    CatalogueListRoot::OnLanguageSet();
     if (!oGetLanguage() || m_upgradingArea)
         return;
     m_upgradingArea = kxCreate<TQDEEUpgradingArea>(this);
@@ -116,7 +116,7 @@ void TKXBPRenewals::OnLanguageSet()
 
 void TKXBPRenewals::OnFactorySet()
 {
-    TKXBPBasicObject::OnFactorySet();
+    CatalogueListRoot::OnFactorySet();
     TKXObjectFactory *factory = oGetFactory();
     if (!factory || m_list)
         return;
@@ -147,21 +147,11 @@ qint32 TKXBPRenewals::iFilterUpgradingArea() const
     return m_upgradingArea ? m_upgradingArea->GeteValue() : m_areaFilter;
 }
 
-void TKXBPRenewals::pLoadFromStrings(const NameValueList &lines)
-{
-    TKXBPBasicObject::pLoadFromStrings(lines);
-    if (!m_list)
-        return;
-    // Every read shows its own rows only.
-    m_list->pClearRenewals();
-    m_list->pLoadFromStrings(lines);
-}
+TKXBPBasicObjectList *TKXBPRenewals::oResultList() const { return m_list; }
 
-void TKXBPRenewals::pAfterRead()
-{
-    TKXBPBasicObject::pAfterRead();
-    m_searchText.clear();
-}
+TQDEERenewal *TKXBPRenewals::oChosenItem() const { return qobject_cast<TQDEERenewal *>(oChosenEntry()); }
+
+void TKXBPRenewals::SetoChosenItem(TQDEERenewal *entry) { SetoChosenEntry(entry); }
 
 TQDEERenewal *TKXBPRenewals::oCreateRenewal(TQDEERenewal *package, bool group)
 {
@@ -194,17 +184,6 @@ bool TKXBPRenewals::bInReadOnlyCatalogue(const TQDEERenewal *entry) const
     return false;
 }
 
-TQDEERenewal *TKXBPRenewals::oSelectItem()
-{
-    TKXBAObject *adapter = oGetAdapter();
-    if (!adapter)
-        return nullptr;
-    m_chosen = nullptr;
-    pBeforeShow();
-    adapter->pEditItem(this);
-    const int answer = adapter->iShowGUI();
-    pAfterShow();
-    return answer == KXModalResult::Ok ? m_chosen.data() : nullptr;
-}
+TQDEERenewal *TKXBPRenewals::oSelectItem() { return qobject_cast<TQDEERenewal *>(oSelectEntry()); }
 
 #include "moc_TKXBPRenewals.cpp"

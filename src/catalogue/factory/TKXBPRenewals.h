@@ -38,13 +38,14 @@ public:
     void pLoadFromStrings(const NameValueList &lines) override;
     QList<TQDEERenewal *> renewals() const;
     // Frees every entry with its members, to any depth; nothing is deleted from the database.
-    void pClearRenewals();
+    void pClearList() override;
+    void pClearRenewals() { pClearList(); }
 };
 
 // Root of the renewal catalogue: the filters of the catalogue window (upgrading area, catalogue, search
 // text), the catalogue list and the renewal list (both made when the factory is set), and the entry the
 // window chose. Every read replaces the whole tree.
-class TKXBPRenewals : public TKXBPBasicObject, public CatalogueListFilter
+class TKXBPRenewals : public CatalogueListRoot
 {
     Q_OBJECT
 public:
@@ -60,12 +61,8 @@ public:
     // A catalogue's iID; 0 or less: every catalogue.
     qint32 iCatalogueFilter() const { return m_catalogueFilter; }
     void SetCatalogueFilter(qint32 catalogueID) { m_catalogueFilter = catalogueID; }
-    // Counts for the next read only.
-    void SetaSearchText(const QString &text) { m_searchText = text; }
-    QString GetaSearchText() const { return m_searchText; }
 
     qint64 iFilterCatalogue() const override { return m_catalogueFilter; }
-    QString strFilterText() const override { return m_searchText; }
     qint32 iFilterUpgradingArea() const override;
 
     // A new measure or package below the package, else at top level; unsaved (loading) and not numbered yet
@@ -76,23 +73,19 @@ public:
 
     // The catalogue window, modal: the chosen entry on acceptance, else nil (also without adapter).
     TQDEERenewal *oSelectItem();
-    TQDEERenewal *oChosenItem() const { return m_chosen; }
-    void SetoChosenItem(TQDEERenewal *entry) { m_chosen = entry; }
-
-    void pLoadFromStrings(const NameValueList &lines) override;
+    TQDEERenewal *oChosenItem() const;
+    void SetoChosenItem(TQDEERenewal *entry);
 
 protected:
     void pDone() override;
     void OnLanguageSet() override;
     void OnFactorySet() override;
-    void pAfterRead() override;
+    TKXBPBasicObjectList *oResultList() const override;
 
 private:
     qint32 m_areaFilter = -1;
     qint32 m_catalogueFilter = 0;
-    QString m_searchText;
     QPointer<TQDEEUpgradingArea> m_upgradingArea;
     QPointer<TKXBPRenewalsCatalogs> m_catalogs;
     QPointer<TKXBPRenewalList> m_list;
-    QPointer<TQDEERenewal> m_chosen;
 };

@@ -7,20 +7,8 @@ namespace CatalogueStatements {
 namespace {
 
 const QString kGerman = QStringLiteral(" AND iLanguage_ID=1031");
-// The name filter of the long lists: the text anywhere in the name, in any case.
-const QString kNameFilter = QStringLiteral(" AND LOWER(aName) LIKE ? ESCAPE '\\'");
 
 CatalogueStatement plain(const QString &sql) { return {sql, {}}; }
-
-// " AND (<column>=? OR <column> IN (SELECT iID FROM <types> WHERE iParent_ID=?))": a type selects its own
-// entries and those of its direct sub-types, not deeper levels.
-void addTypeFilter(CatalogueStatement &statement, const QString &column, const QString &types, qint64 type)
-{
-    if (type <= 0)
-        return;
-    statement.sql += QStringLiteral(" AND (%1=? OR %1 IN (SELECT iID FROM %2 WHERE iParent_ID=?))").arg(column, types);
-    statement.parameters << type << type;
-}
 
 void addCatalogueFilter(CatalogueStatement &statement, const QString &column, qint64 catalogue)
 {
@@ -30,26 +18,36 @@ void addCatalogueFilter(CatalogueStatement &statement, const QString &column, qi
     statement.parameters << catalogue;
 }
 
-void addNameFilter(CatalogueStatement &statement, const QString &text)
+// The name filter of the long lists: the text anywhere in the name, in any case.
+void addNameFilter(CatalogueStatement &statement, const QString &text, const QString &column = QStringLiteral("aName"))
 {
     if (text.isEmpty())
         return;
-    statement.sql += kNameFilter;
+    statement.sql += QStringLiteral(" AND LOWER(%1) LIKE ? ESCAPE '\\'").arg(column);
     statement.parameters << strContainsPattern(text.toLower());
 }
 
-CatalogueStatement longList(const QString &head, const QString &typeColumn, const QString &types,
-                            const QString &catalogueColumn, const CatalogueListFilter *filter)
+// A long list (materials, constructions): the columns the list shows of its view "m", not deleted, in German,
+// by name. A type filter joins the type view "t": a type selects its own entries and those of its direct
+// sub-types, not deeper levels. Joined, the engine finds the entries through the index on their type column
+// instead of testing every entry against a sub-select; each entry has one type, so it is listed once.
+CatalogueStatement longList(const QStringList &columns, const QString &view, const QString &typeColumn,
+                            const QString &types, const QString &catalogueColumn, const CatalogueListFilter *filter)
 {
-    CatalogueStatement statement = plain(head);
-    if (filter) {
-        addTypeFilter(statement, typeColumn, types, filter->iFilterType());
-        addCatalogueFilter(statement, catalogueColumn, filter->iFilterCatalogue());
+    CatalogueStatement statement =
+        plain(QStringLiteral("SELECT DISTINCT m.%1 FROM %2 m").arg(columns.join(QStringLiteral(",m.")), view));
+    const qint64 type = filter ? filter->iFilterType() : 0;
+    if (type > 0) {
+        statement.sql += QStringLiteral(" JOIN %1 t ON t.iID=m.%2 AND (t.iID=? OR t.iParent_ID=?)").arg(types, typeColumn);
+        statement.parameters << type << type;
     }
-    statement.sql += kGerman;
+    statement.sql += QStringLiteral(" WHERE m.bDeleted='false'");
     if (filter)
-        addNameFilter(statement, filter->strFilterText());
-    statement.sql += QStringLiteral(" ORDER BY aName");
+        addCatalogueFilter(statement, QStringLiteral("m.") + catalogueColumn, filter->iFilterCatalogue());
+    statement.sql += QStringLiteral(" AND m.iLanguage_ID=1031");
+    if (filter)
+        addNameFilter(statement, filter->strFilterText(), QStringLiteral("m.aName"));
+    statement.sql += QStringLiteral(" ORDER BY m.aName");
     return statement;
 }
 
@@ -75,10 +73,11 @@ CatalogueStatement materialCatalogs()
 
 CatalogueStatement materials(const CatalogueListFilter *filter)
 {
-    return longList(QStringLiteral("SELECT DISTINCT iID,aName,nLambda,nMy1,nMy2,nRho,nSd,aGUID,bCapillaries,iColor,bReadOnly "
-                                   "FROM vMaterials WHERE bDeleted='false'"),
-                    QStringLiteral("iMaterialType_ID"), QStringLiteral("vMaterialsType"), QStringLiteral("iCatalog_ID"),
-                    filter);
+    return longList({QStringLiteral("iID"), QStringLiteral("aName"), QStringLiteral("nLambda"), QStringLiteral("nMy1"),
+                     QStringLiteral("nMy2"), QStringLiteral("nRho"), QStringLiteral("nSd"), QStringLiteral("aGUID"),
+                     QStringLiteral("bCapillaries"), QStringLiteral("iColor"), QStringLiteral("bReadOnly")},
+                    QStringLiteral("vMaterials"), QStringLiteral("iMaterialType_ID"), QStringLiteral("vMaterialsType"),
+                    QStringLiteral("iCatalog_ID"), filter);
 }
 
 CatalogueStatement material(qint32 id)
@@ -110,9 +109,10 @@ CatalogueStatement constructionSubTypes(qint32 typeID)
 
 CatalogueStatement constructions(const CatalogueListFilter *filter)
 {
-    return longList(QStringLiteral("SELECT DISTINCT iID,aGUID,nUvalue,nRvalue,nRsi,nRse,nRho,aName,aDescription,"
-                                   "aAdditionalInfo,bReadOnly FROM vConstruction WHERE bDeleted='false'"),
-                    QStringLiteral("iConstructionType_ID"), QStringLiteral("vConstructionType"),
+    return longList({QStringLiteral("iID"), QStringLiteral("aGUID"), QStringLiteral("nUvalue"), QStringLiteral("nRvalue"),
+                     QStringLiteral("nRsi"), QStringLiteral("nRse"), QStringLiteral("nRho"), QStringLiteral("aName"),
+                     QStringLiteral("aDescription"), QStringLiteral("aAdditionalInfo"), QStringLiteral("bReadOnly")},
+                    QStringLiteral("vConstruction"), QStringLiteral("iConstructionType_ID"), QStringLiteral("vConstructionType"),
                     QStringLiteral("iCatalog_ID"), filter);
 }
 

@@ -65,6 +65,39 @@ void TKXBPBasicObjectList::OnBeforeRemoveChild(TKXDBObject *child)
         oDBInterface()->pDeleteObject(entry);
 }
 
+// --- the root of a filtered list ------------------------------------------------------------------------
+
+void CatalogueListRoot::pLoadFromStrings(const NameValueList &lines)
+{
+    TKXBPBasicObject::pLoadFromStrings(lines);
+    TKXBPBasicObjectList *list = oResultList();
+    if (!list)
+        return;
+    // Every read shows its own rows only.
+    list->pClearList();
+    list->pLoadFromStrings(lines);
+}
+
+void CatalogueListRoot::pAfterRead()
+{
+    TKXBPBasicObject::pAfterRead();
+    m_searchText.clear();
+}
+
+TKXDBObject *CatalogueListRoot::oSelectEntry(bool keepShown)
+{
+    TKXBAObject *adapter = oGetAdapter();
+    if (!adapter)
+        return nullptr;
+    m_chosen = nullptr;
+    pBeforeShow();
+    if (!keepShown || !adapter->oGetObject())
+        adapter->pEditItem(this);
+    const int answer = adapter->iShowGUI();
+    pAfterShow();
+    return answer == KXModalResult::Ok ? m_chosen.data() : nullptr;
+}
+
 TKXBPMaterialList::TKXBPMaterialList(QObject *owner) : TKXBPBasicObjectList(owner) {}
 
 void TKXBPMaterialList::pLoadFromStrings(const NameValueList &lines)
@@ -137,11 +170,11 @@ void TKXBPCatalogs::pLoadFromStrings(const NameValueList &lines)
 
 // --- the root ------------------------------------------------------------------------------------------
 
-TKXBPMaterials::TKXBPMaterials(QObject *owner) : TKXBPBasicObject(owner) {}
+TKXBPMaterials::TKXBPMaterials(QObject *owner) : CatalogueListRoot(owner) {}
 
 void TKXBPMaterials::OnFactorySet()
 {
-    TKXBPBasicObject::OnFactorySet();
+    CatalogueListRoot::OnFactorySet();
     TKXObjectFactory *factory = oGetFactory();
     if (!factory || m_results)
         return;
@@ -169,35 +202,11 @@ void TKXBPMaterials::pSetFilter(qint64 catalogueID, qint64 typeID)
     pLoad();
 }
 
-void TKXBPMaterials::pLoadFromStrings(const NameValueList &lines)
-{
-    TKXBPBasicObject::pLoadFromStrings(lines);
-    if (!m_results)
-        return;
-    // Every reload shows its own rows only.
-    m_results->pClearList();
-    m_results->pLoadFromStrings(lines);
-}
+TKXBPBasicObjectList *TKXBPMaterials::oResultList() const { return m_results; }
 
-void TKXBPMaterials::pAfterRead()
-{
-    TKXBPBasicObject::pAfterRead();
-    m_searchText.clear();
-}
+void TKXBPMaterials::SetoChosenItem(TKXBPMaterial *material) { SetoChosenEntry(material); }
 
-TKXBPMaterial *TKXBPMaterials::oSelectItem()
-{
-    TKXBAObject *adapter = oGetAdapter();
-    if (!adapter)
-        return nullptr;
-    m_chosen = nullptr;
-    pBeforeShow();
-    if (!adapter->oGetObject())
-        adapter->pEditItem(this);
-    const int answer = adapter->iShowGUI();
-    pAfterShow();
-    return answer == KXModalResult::Ok ? m_chosen.data() : nullptr;
-}
+TKXBPMaterial *TKXBPMaterials::oSelectItem() { return qobject_cast<TKXBPMaterial *>(oSelectEntry(true)); }
 
 // --- the simple list -----------------------------------------------------------------------------------
 

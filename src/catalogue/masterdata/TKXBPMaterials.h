@@ -16,10 +16,40 @@ class TKXBPBasicObjectList : public TKXBPBasicObject
 public:
     Q_INVOKABLE explicit TKXBPBasicObjectList(QObject *owner = nullptr);
     // Frees every entry; nothing is deleted from the database and nothing is saved.
-    void pClearList();
+    virtual void pClearList();
 
 protected:
     void OnBeforeRemoveChild(TKXDBObject *child) override;
+};
+
+// The root of a filtered catalogue list (materials, renewals, windows, sun protections): the search text,
+// which counts for the next read only; the result list, which every read empties and fills with its own
+// rows; and the entry its list window chose.
+class CatalogueListRoot : public TKXBPBasicObject, public CatalogueListFilter
+{
+    Q_OBJECT
+public:
+    explicit CatalogueListRoot(QObject *owner = nullptr) : TKXBPBasicObject(owner) {}
+
+    void SetaSearchText(const QString &text) { m_searchText = text; }
+    QString GetaSearchText() const { return m_searchText; }
+    QString strFilterText() const override { return m_searchText; }
+
+    void pLoadFromStrings(const NameValueList &lines) override;
+
+protected:
+    // The list window, modal: the entry it chose on acceptance, else nil (also without adapter). A window
+    // that already shows this root is not handed it again when keepShown is set, so its filters stay.
+    TKXDBObject *oSelectEntry(bool keepShown = false);
+    void SetoChosenEntry(TKXDBObject *entry) { m_chosen = entry; }
+    TKXDBObject *oChosenEntry() const { return m_chosen.data(); }
+    // The list every read refills; nil before the factory is set.
+    virtual TKXBPBasicObjectList *oResultList() const = 0;
+    void pAfterRead() override;
+
+private:
+    QString m_searchText;
+    QPointer<TKXDBObject> m_chosen;
 };
 
 // The current result list of the material window: one material per row.
@@ -69,7 +99,7 @@ public:
 
 // Root of the material catalogue: the filter of the material window, the type tree, the catalogue list
 // and the result list (made when the factory is set).
-class TKXBPMaterials : public TKXBPBasicObject, public CatalogueListFilter
+class TKXBPMaterials : public CatalogueListRoot
 {
     Q_OBJECT
 public:
@@ -77,9 +107,6 @@ public:
 
     // Stores both filters (-1: none, 0: "Alle"), empties the result list and reloads it.
     void pSetFilter(qint64 catalogueID, qint64 typeID);
-    // Counts for the next reload only.
-    void SetaSearchText(const QString &text) { m_searchText = text; }
-    QString GetaSearchText() const { return m_searchText; }
     TKXBPMaterialsType *oSelectedType() const { return m_selectedType; }
     void SetoSelectedType(TKXBPMaterialsType *type) { m_selectedType = type; }
 
@@ -90,27 +117,22 @@ public:
     // The material window, modal: the chosen material on acceptance, else nil.
     TKXBPMaterial *oSelectItem();
     // The window tells which entry is chosen.
-    void SetoChosenItem(TKXBPMaterial *material) { m_chosen = material; }
-
-    void pLoadFromStrings(const NameValueList &lines) override;
+    void SetoChosenItem(TKXBPMaterial *material);
 
     qint64 iFilterType() const override { return m_typeFilter; }
     qint64 iFilterCatalogue() const override { return m_catalogueFilter; }
-    QString strFilterText() const override { return m_searchText; }
 
 protected:
     void OnFactorySet() override;
-    void pAfterRead() override;
+    TKXBPBasicObjectList *oResultList() const override;
 
 private:
     qint64 m_typeFilter = -1;
     qint64 m_catalogueFilter = -1;
-    QString m_searchText;
     QPointer<TKXBPMaterialsType> m_selectedType;
     QPointer<TKXBPMaterialsTypes> m_types;
     QPointer<TKXBPCatalogs> m_catalogs;
     QPointer<TKXBPMaterialList> m_results;
-    QPointer<TKXBPMaterial> m_chosen;
 };
 
 // One entry of the simple material list.

@@ -49,7 +49,7 @@ const QMetaObject *TKXBPSunProtectionList::entryClass() const { return &TKXBPSun
 
 void CatalogueEntryRoot::OnFactorySet()
 {
-    TKXBPBasicObject::OnFactorySet();
+    CatalogueListRoot::OnFactorySet();
     TKXObjectFactory *factory = oGetFactory();
     if (!factory || m_list)
         return;
@@ -58,15 +58,7 @@ void CatalogueEntryRoot::OnFactorySet()
         m_list->SetoDBInterface(oDBInterface());
 }
 
-void CatalogueEntryRoot::pLoadFromStrings(const NameValueList &lines)
-{
-    TKXBPBasicObject::pLoadFromStrings(lines);
-    if (!m_list)
-        return;
-    // Every reload shows its own rows only.
-    m_list->pClearList();
-    m_list->pLoadFromStrings(lines);
-}
+TKXBPBasicObjectList *CatalogueEntryRoot::oResultList() const { return m_list; }
 
 void CatalogueEntryRoot::pRefresh()
 {
@@ -86,17 +78,11 @@ TKXBPBasicObjectInstance *CatalogueEntryRoot::oNewEntry()
     return entry;
 }
 
+void CatalogueEntryRoot::SetoChosenItem(TKXBPBasicObjectInstance *entry) { SetoChosenEntry(entry); }
+
 TKXBPBasicObjectInstance *CatalogueEntryRoot::oSelectEntry()
 {
-    TKXBAObject *adapter = oGetAdapter();
-    if (!adapter)
-        return nullptr;
-    m_chosen = nullptr;
-    pBeforeShow();
-    adapter->pEditItem(this);
-    const int answer = adapter->iShowGUI();
-    pAfterShow();
-    return answer == KXModalResult::Ok ? m_chosen.data() : nullptr;
+    return qobject_cast<TKXBPBasicObjectInstance *>(CatalogueListRoot::oSelectEntry());
 }
 
 TKXBPWindows::TKXBPWindows(QObject *owner) : CatalogueEntryRoot(owner) {}

@@ -21,11 +21,11 @@ protected:
 
 // The root of a simple catalogue: read by the catalogue interface, it passes its rows on to its result
 // list, made when the factory is attached. New entries are made under the root.
-class CatalogueEntryRoot : public TKXBPBasicObject
+class CatalogueEntryRoot : public CatalogueListRoot
 {
     Q_OBJECT
 public:
-    explicit CatalogueEntryRoot(QObject *owner = nullptr) : TKXBPBasicObject(owner) {}
+    explicit CatalogueEntryRoot(QObject *owner = nullptr) : CatalogueListRoot(owner) {}
 
     CatalogueEntryList *oList() const { return m_list; }
     // A new entry under the root, made through the root's factory; the catalogue interface numbers it -1.
@@ -33,20 +33,18 @@ public:
     // The list window, modal: the chosen entry on acceptance, else nil (also without adapter).
     TKXBPBasicObjectInstance *oSelectEntry();
     // The window tells which entry is chosen.
-    void SetoChosenItem(TKXBPBasicObjectInstance *entry) { m_chosen = entry; }
+    void SetoChosenItem(TKXBPBasicObjectInstance *entry);
     // Empties the list without deleting anything and reads the catalogue again.
     void pRefresh();
 
-    void pLoadFromStrings(const NameValueList &lines) override;
-
 protected:
     void OnFactorySet() override;
+    TKXBPBasicObjectList *oResultList() const override;
     virtual const QMetaObject *listClass() const = 0;
     virtual const QMetaObject *entryClass() const = 0;
 
 private:
     QPointer<CatalogueEntryList> m_list;
-    QPointer<TKXBPBasicObjectInstance> m_chosen;
 };
 
 class TKXBPWindowList : public CatalogueEntryList

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFormsModToolbox.h"
+#include "CatalogueListBase.h"
 #include "TKXBAFormObject.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@ class TQDContacts;
 
 // The address book "Adressen": one node per contact (name; title and names; address), the search, new and
 // deleted contacts, each contact edited in its own window. Accepting chooses the focused contact.
-class TFormContacts : public TFormsModToolbox
+class TFormContacts : public CatalogueListBase
 {
     Q_OBJECT
 public:
@@ -22,30 +22,27 @@ public:
     // Reads the address book again and rebuilds the tree; the chosen contact is cleared.
     void pLoadFromObject() override;
     TQDContact *oFocusedContact() const;
-    QTreeWidget *tree() const { return m_tree; }
-    QMenu *entryMenu() const { return m_menu; }
 
     // The texts of the second and third column.
     static QString strNamesText(const TQDContact *contact);
     static QString strAddressText(const TQDContact *contact);
 
 public slots:
-    void SearchClick();
+    void SearchClick() override;
     void NewClick();
     void DeleteClick();
-    void TreeViewDblClick();
+    void TreeViewDblClick() override;
     void accept() override;
+    void AdvToolBarButton_InsertClick() override { NewClick(); }
+    void AdvToolBarButton_DeleteClick() override { DeleteClick(); }
+
+protected:
+    void pUpdateMenu() override;
 
 private:
     TQDContacts *oBook() const;
-    void pUpdateMenu();
     void pShowNode(QTreeWidgetItem *node, const TQDContact *contact);
 
-    QLineEdit *m_search;
-    QTreeWidget *m_tree;
-    QMenu *m_menu;
-    QAction *m_delete;
-    QList<QPointer<TQDContact>> m_contacts;
     // The contact made last in this window, by GUID: every read makes new objects.
     QString m_createdGUID;
 };

@@ -29,8 +29,6 @@
 
 namespace {
 
-int g_refreshInterval = 300;
-
 const QString kInsertItem = QStringLiteral("mnInsert");
 const QString kEditItem = QStringLiteral("mnEdit");
 const QString kDeleteItem = QStringLiteral("mnDelete");
@@ -72,20 +70,6 @@ bool parseNumber(QString text, double &value)
     return ok && std::isfinite(value);
 }
 
-void pFillMenu(QMenu *target, const KXPopupMenu &menu)
-{
-    target->clear();
-    for (const KXPopupMenuItem &item : menu.items()) {
-        if (item.bIsSeparator()) {
-            target->addSeparator();
-            continue;
-        }
-        QAction *action = target->addAction(item.caption);
-        action->setObjectName(item.name);
-        QObject::connect(action, &QAction::triggered, target, item.handler);
-    }
-}
-
 QLabel *label(const QString &text, const QString &name, QWidget *parent)
 {
     auto *caption = new QLabel(text, parent);
@@ -113,15 +97,13 @@ void pFillList(QListWidget *list, const TKXDBObject *parent)
 
 // --- the material window ----------------------------------------------------------------------------------
 
-void TFormKXBPGuiMaterialsNew::setRefreshInterval(int milliseconds) { g_refreshInterval = milliseconds; }
-
 QString TFormKXBPGuiMaterialsNew::strNumberText(double value)
 {
     const QString text = QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     return text == QLatin1String("0") ? QStringLiteral("-") : text;
 }
 
-TFormKXBPGuiMaterialsNew::TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+TFormKXBPGuiMaterialsNew::TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject *adapter) : CatalogueListBase(parent, adapter)
 {
     setObjectName(QStringLiteral("FormKXBPGuiMaterialsNew"));
     setWindowTitle(QStringLiteral("Baustoffe"));
@@ -141,83 +123,29 @@ TFormKXBPGuiMaterialsNew::TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject 
     m_catalogs = new QListWidget(panel);
     m_catalogs->setObjectName(QStringLiteral("ListBox_Catalogs"));
     filters->addWidget(m_catalogs);
-    auto *searchRow = new QHBoxLayout;
-    m_search = new QLineEdit(panel);
-    m_search->setObjectName(QStringLiteral("AdvEdit_Search"));
-    auto *search = new QPushButton(QStringLiteral("Suche"), panel);
-    search->setObjectName(QStringLiteral("AdvButton_Search"));
-    searchRow->addWidget(m_search);
-    searchRow->addWidget(search);
-    filters->addLayout(searchRow);
+    connect(oAddSearchRow(filters), &QLineEdit::returnPressed, this, &TFormKXBPGuiMaterialsNew::SearchClick);
     columns->addLayout(filters, 1);
     connect(m_types, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxTypesClick);
     connect(m_subTypes, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxFilterClick);
     connect(m_catalogs, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxFilterClick);
-    connect(search, &QPushButton::clicked, this, &TFormKXBPGuiMaterialsNew::SearchClick);
-    connect(m_search, &QLineEdit::returnPressed, this, &TFormKXBPGuiMaterialsNew::SearchClick);
 
     auto *entries = new QVBoxLayout;
-    auto *header = new QHBoxLayout;
-    header->addWidget(label(QStringLiteral("Baustoffe"), QStringLiteral("Label_Caption"), panel));
-    m_count = label(QStringLiteral("(0)"), QStringLiteral("Label_Count"), panel);
-    header->addWidget(m_count);
-    header->addStretch();
-    entries->addLayout(header);
-
+    pAddCaption(entries, QStringLiteral("Baustoffe"), true);
     KXPopupMenu items;
-    auto add = [&items](const QString &name, const QString &text, std::function<void()> handler) {
-        KXPopupMenuItem item;
-        item.name = name;
-        item.caption = text;
-        item.handler = std::move(handler);
-        items.append(std::move(item));
-    };
-    add(kInsertItem, QStringLiteral("Einfügen"), [this] { AdvToolBarButton_InsertClick(); });
-    add(kEditItem, QStringLiteral("Bearbeiten"), [this] { TreeViewDblClick(); });
-    add(kDeleteItem, QStringLiteral("Löschen"), [this] { AdvToolBarButton_DeleteClick(); });
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("PopupMenu_Materials"));
-    pFillMenu(m_menu, items);
-    connect(m_menu, &QMenu::aboutToShow, this, &TFormKXBPGuiMaterialsNew::pUpdateMenu);
-
-    auto *tools = new QToolBar(panel);
-    tools->setObjectName(QStringLiteral("AdvToolBar_Materials"));
-    m_insert = tools->addAction(QStringLiteral("Neu"));
-    m_insert->setObjectName(QStringLiteral("AdvToolBarButton_Insert"));
+    pAddMenuItem(items, kInsertItem, QStringLiteral("Einfügen"), [this] { AdvToolBarButton_InsertClick(); });
+    pAddMenuItem(items, kEditItem, QStringLiteral("Bearbeiten"), [this] { TreeViewDblClick(); });
+    pAddMenuItem(items, kDeleteItem, QStringLiteral("Löschen"), [this] { AdvToolBarButton_DeleteClick(); });
+    oAddEntryMenu(QStringLiteral("PopupMenu_Materials"), items);
+    pAddToolBar(entries, QStringLiteral("AdvToolBar_Materials"));
     m_insert->setEnabled(false);
-    connect(m_insert, &QAction::triggered, this, &TFormKXBPGuiMaterialsNew::AdvToolBarButton_InsertClick);
-    QAction *menu = tools->addAction(QStringLiteral("Menü"));
-    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
-    menu->setMenu(m_menu);
-    m_delete = tools->addAction(QStringLiteral("Löschen"));
-    m_delete->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
-    m_delete->setEnabled(false);
-    connect(m_delete, &QAction::triggered, this, &TFormKXBPGuiMaterialsNew::AdvToolBarButton_DeleteClick);
-    entries->addWidget(tools);
-
-    m_tree = new QTreeWidget(panel);
-    m_tree->setObjectName(QStringLiteral("TreeView_Materials"));
-    m_tree->setColumnCount(5);
-    m_tree->setHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("Lambda"), QStringLiteral("My1"),
-                             QStringLiteral("My2"), QStringLiteral("Rho")});
+    oAddTree(entries, QStringLiteral("TreeView_Materials"),
+             {QStringLiteral("Bezeichnung"), QStringLiteral("Lambda"), QStringLiteral("My1"), QStringLiteral("My2"),
+              QStringLiteral("Rho")});
     m_tree->setRootIsDecorated(false);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tree, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_menu->popup(m_tree->viewport()->mapToGlobal(at)); });
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TFormKXBPGuiMaterialsNew::TreeViewDblClick);
     connect(m_tree, &QTreeWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::pUpdateDelete);
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
-        if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
-            save->setEnabled(m_tree->currentItem() != nullptr);
-        pUpdateDelete();
-    });
-    entries->addWidget(m_tree);
     columns->addLayout(entries, 3);
-
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &TFormKXBPGuiMaterialsNew::TimerTimer);
+    pAddTimer();
     resize(900, 600);
 }
 
@@ -245,7 +173,7 @@ void TFormKXBPGuiMaterialsNew::pLoadFromObject()
     m_search->clear();
     pUpdateInsert();
     // The materials of the kept filters are shown at once.
-    m_timer->start(g_refreshInterval);
+    pStartRefresh();
 }
 
 void TFormKXBPGuiMaterialsNew::pFillSubTypes()
@@ -255,7 +183,7 @@ void TFormKXBPGuiMaterialsNew::pFillSubTypes()
 
 void TFormKXBPGuiMaterialsNew::ListBoxTypesClick()
 {
-    m_timer->start(g_refreshInterval);
+    pStartRefresh();
     m_subTypes->setCurrentItem(nullptr);
     pFillSubTypes();
     pUpdateInsert();
@@ -263,7 +191,7 @@ void TFormKXBPGuiMaterialsNew::ListBoxTypesClick()
 
 void TFormKXBPGuiMaterialsNew::ListBoxFilterClick()
 {
-    m_timer->start(g_refreshInterval);
+    pStartRefresh();
     pUpdateInsert();
 }
 
@@ -302,64 +230,38 @@ void TFormKXBPGuiMaterialsNew::pShowNode(QTreeWidgetItem *node, const TKXBPMater
     node->setData(0, Qt::UserRole + 1, 2);
 }
 
-QTreeWidgetItem *TFormKXBPGuiMaterialsNew::oAddNode(TKXBPMaterial *material)
-{
-    auto *node = new QTreeWidgetItem(m_tree);
-    node->setData(0, Qt::UserRole, int(m_materials.size()));
-    m_materials.append(material);
-    pShowNode(node, material);
-    return node;
-}
-
 void TFormKXBPGuiMaterialsNew::pRefreshTree()
 {
     const TKXBPMaterial *focused = oFocusedMaterial();
     const QString guid = focused ? focused->GetaGUID() : QString();
     if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
         save->setEnabled(false);
-    m_count->setText(QStringLiteral("(0)"));
-    // Cleared without signals: the focus handlers must not look at materials that are gone.
-    {
-        const QSignalBlocker blocker(m_tree);
-        m_tree->clear();
-    }
-    m_materials.clear();
+    pSetCount(0);
+    pClearEntries();
     TKXBPMaterials *root = oRoot();
     if (root && root->oResults()) {
         const QList<TKXDBObject *> rows = root->oResults()->children();
-        m_count->setText(QStringLiteral("(%1)").arg(rows.size()));
+        pSetCount(int(rows.size()));
         m_tree->setUpdatesEnabled(false);
         QList<QTreeWidgetItem *> nodes;
         nodes.reserve(rows.size());
         for (TKXDBObject *row : rows)
             if (auto *material = qobject_cast<TKXBPMaterial *>(row)) {
-                auto *node = new QTreeWidgetItem;
-                node->setData(0, Qt::UserRole, int(m_materials.size()));
-                m_materials.append(material);
+                QTreeWidgetItem *node = oNewNode(nullptr, material, true);
                 pShowNode(node, material);
                 nodes.append(node);
             }
         m_tree->addTopLevelItems(nodes);
         m_tree->setUpdatesEnabled(true);
     }
-    QTreeWidgetItem *target = m_tree->topLevelItem(0);
-    if (!guid.isEmpty())
-        for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-            if (const TKXBPMaterial *material = m_materials.value(i); material && material->GetaGUID() == guid) {
-                target = m_tree->topLevelItem(i);
-                break;
-            }
-    if (target) {
-        m_tree->setCurrentItem(target);
-        target->setSelected(true);
-    }
+    QTreeWidgetItem *target = oNodeOf(guid);
+    pFocusNode(target ? target : m_tree->topLevelItem(0));
     pUpdateDelete();
 }
 
 TKXBPMaterial *TFormKXBPGuiMaterialsNew::oFocusedMaterial() const
 {
-    QTreeWidgetItem *node = m_tree->currentItem();
-    return node ? m_materials.value(node->data(0, Qt::UserRole).toInt()).data() : nullptr;
+    return qobject_cast<TKXBPMaterial *>(oFocusedObject());
 }
 
 void TFormKXBPGuiMaterialsNew::pUpdateInsert()
@@ -376,8 +278,11 @@ void TFormKXBPGuiMaterialsNew::pUpdateDelete()
     m_delete->setEnabled(material && catalog && !catalog->GetbReadOnly() && !material->GetbReadOnly());
 }
 
+// Also after every change of the focused material.
 void TFormKXBPGuiMaterialsNew::pUpdateMenu()
 {
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(m_tree->currentItem() != nullptr);
     pUpdateInsert();
     pUpdateDelete();
     m_menu->findChild<QAction *>(kInsertItem)->setEnabled(m_insert->isEnabled());
@@ -401,10 +306,10 @@ void TFormKXBPGuiMaterialsNew::AdvToolBarButton_InsertClick()
     material->SetiMaterialType_ID(qint32(root->iFilterType()));
     material->SetiCatalog_ID(qint32(root->iFilterCatalogue()));
     material->SetiID(-1);
-    QTreeWidgetItem *node = oAddNode(material);
-    m_count->setText(QStringLiteral("(%1)").arg(m_tree->topLevelItemCount()));
-    m_tree->setCurrentItem(node);
-    node->setSelected(true);
+    QTreeWidgetItem *node = oNewNode(nullptr, material);
+    pShowNode(node, material);
+    pSetCount(m_tree->topLevelItemCount());
+    pFocusNode(node);
     TreeViewDblClick();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFormsModToolbox.h"
+#include "CatalogueListBase.h"
 #include "TKXBPMaterial.h"
 
 #include <QPointer>
@@ -21,14 +21,12 @@ class TKXBPMaterialsType;
 // The material catalogue "Baustoffe": on the left the material types (top-level types and the sub-types of
 // the selected one), the catalogues and the search; on the right the filtered materials with their lambda,
 // my and rho. A filter click reloads after a short delay; accepting chooses the focused material.
-class TFormKXBPGuiMaterialsNew : public TFormsModToolbox
+class TFormKXBPGuiMaterialsNew : public CatalogueListBase
 {
     Q_OBJECT
 public:
     TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject *adapter);
 
-    // The delay between a filter click and the reload, in milliseconds (300); tests set 0.
-    static void setRefreshInterval(int milliseconds);
     // A number column's text: the value in general format with the decimal comma, "-" for 0.
     static QString strNumberText(double value);
 
@@ -40,18 +38,19 @@ public:
 
     TKXBPMaterial *oFocusedMaterial() const;
     TKXBPMaterial *oAcceptedMaterial() const { return m_accepted.data(); }
-    QTreeWidget *tree() const { return m_tree; }
-    QMenu *entryMenu() const { return m_menu; }
-    QTimer *timer() const { return m_timer; }
 
 public slots:
     void ListBoxTypesClick();
     void ListBoxFilterClick();
-    void SearchClick();
-    void AdvToolBarButton_InsertClick();
-    void AdvToolBarButton_DeleteClick();
-    void TreeViewDblClick();
+    void SearchClick() override;
+    void AdvToolBarButton_InsertClick() override;
+    void AdvToolBarButton_DeleteClick() override;
+    void TreeViewDblClick() override;
     void accept() override;
+
+protected:
+    void pUpdateMenu() override;
+    void pRefreshStep() override { TimerTimer(); }
 
 private:
     TKXBPMaterials *oRoot() const;
@@ -60,21 +59,11 @@ private:
     void pFillSubTypes();
     void pUpdateInsert();
     void pUpdateDelete();
-    void pUpdateMenu();
     void pShowNode(QTreeWidgetItem *node, const TKXBPMaterial *material);
-    QTreeWidgetItem *oAddNode(TKXBPMaterial *material);
 
     QListWidget *m_types;
     QListWidget *m_subTypes;
     QListWidget *m_catalogs;
-    QLineEdit *m_search;
-    QLabel *m_count;
-    QTreeWidget *m_tree;
-    QMenu *m_menu;
-    QAction *m_insert;
-    QAction *m_delete;
-    QTimer *m_timer;
-    QList<QPointer<TKXBPMaterial>> m_materials;
     QPointer<TKXBPMaterial> m_accepted;
 };
 

@@ -32,8 +32,6 @@
 
 namespace {
 
-int g_refreshInterval = 300;
-
 const QString kAll = QStringLiteral("Alle");
 
 // Names of the entry menu's items.
@@ -63,31 +61,13 @@ bool parseNumber(QString text, double &value)
     return ok;
 }
 
-// Turns a menu described as data into actions of a QMenu, each named like its item.
-void pFillMenu(QMenu *target, const KXPopupMenu &menu)
-{
-    target->clear();
-    for (const KXPopupMenuItem &item : menu.items()) {
-        if (item.bIsSeparator()) {
-            target->addSeparator();
-            continue;
-        }
-        QAction *action = target->addAction(item.caption);
-        action->setObjectName(item.name);
-        action->setToolTip(item.hint);
-        QObject::connect(action, &QAction::triggered, target, item.handler);
-    }
-}
-
 QAction *menuAction(const QMenu *menu, const QString &name) { return menu->findChild<QAction *>(name); }
 
 } // namespace
 
 // --- the catalogue window -----------------------------------------------------------------------------------
 
-void TFormKXBPGuiRenewals::setRefreshInterval(int milliseconds) { g_refreshInterval = milliseconds; }
-
-TFormKXBPGuiRenewals::TFormKXBPGuiRenewals(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
+TFormKXBPGuiRenewals::TFormKXBPGuiRenewals(QWidget *parent, TKXBAObject *adapter) : CatalogueListBase(parent, adapter)
 {
     setObjectName(QStringLiteral("FormKXBPGuiRenewals"));
     setWindowTitle(QStringLiteral("Modernisierungsmaßnahmen"));
@@ -100,80 +80,34 @@ TFormKXBPGuiRenewals::TFormKXBPGuiRenewals(QWidget *parent, TKXBAObject *adapter
     areaLabel->setObjectName(QStringLiteral("Label_Areas"));
     m_areas = new QListWidget(panel);
     m_areas->setObjectName(QStringLiteral("ListBox_Areas"));
-    auto *searchRow = new QHBoxLayout;
-    m_search = new QLineEdit(panel);
-    m_search->setObjectName(QStringLiteral("AdvEdit_Search"));
-    auto *search = new QPushButton(QStringLiteral("Suche"), panel);
-    search->setObjectName(QStringLiteral("AdvButton_Search"));
-    searchRow->addWidget(m_search);
-    searchRow->addWidget(search);
+    filters->addWidget(areaLabel);
+    filters->addWidget(m_areas);
+    oAddSearchRow(filters);
     auto *catalogLabel = new QLabel(QStringLiteral("Katalog"), panel);
     catalogLabel->setObjectName(QStringLiteral("Label_Catalogs"));
     m_catalogs = new QListWidget(panel);
     m_catalogs->setObjectName(QStringLiteral("ListBox_Catalogs"));
-    filters->addWidget(areaLabel);
-    filters->addWidget(m_areas);
-    filters->addLayout(searchRow);
     filters->addWidget(catalogLabel);
     filters->addWidget(m_catalogs);
     columns->addLayout(filters, 1);
     connect(m_areas, &QListWidget::itemClicked, this, &TFormKXBPGuiRenewals::ListClick);
     connect(m_catalogs, &QListWidget::itemClicked, this, &TFormKXBPGuiRenewals::ListClick);
-    connect(search, &QPushButton::clicked, this, &TFormKXBPGuiRenewals::SearchClick);
 
     auto *entries = new QVBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Modernisierungsmaßnahmen"), panel);
-    caption->setObjectName(QStringLiteral("Label_Caption"));
-    entries->addWidget(caption);
-
+    pAddCaption(entries, QStringLiteral("Modernisierungsmaßnahmen"), false);
     KXPopupMenu items;
-    auto add = [&items](const QString &name, const QString &text, std::function<void()> handler) {
-        KXPopupMenuItem item;
-        item.name = name;
-        item.caption = text;
-        item.handler = std::move(handler);
-        items.append(std::move(item));
-    };
-    add(kNewRenewal, QStringLiteral("neue Modernisierungsmaßnahme"), [this] { pNewEntry(false, false); });
-    add(kNewPackage, QStringLiteral("neue Maßnahmenpaket"), [this] { pNewEntry(false, true); });
-    add(kNewRenewalInPackage, QStringLiteral("neue Modernisierungsmaßnahme im Paket"), [this] { pNewEntry(true, false); });
-    add(kNewPackageInPackage, QStringLiteral("neues Paket im Paket"), [this] { pNewEntry(true, true); });
-    add(kDeleteEntry, QStringLiteral("Eintrag löschen"), [this] { AdvToolBarButton_DeleteClick(); });
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("PopupMenu_Entries"));
-    pFillMenu(m_menu, items);
-    connect(m_menu, &QMenu::aboutToShow, this, &TFormKXBPGuiRenewals::pUpdateMenu);
-
-    auto *tools = new QToolBar(panel);
-    tools->setObjectName(QStringLiteral("AdvToolBar_Entries"));
-    QAction *insert = tools->addAction(QStringLiteral("Neu"));
-    insert->setObjectName(QStringLiteral("AdvToolBarButton_Insert"));
-    connect(insert, &QAction::triggered, this, &TFormKXBPGuiRenewals::AdvToolBarButton_InsertClick);
-    QAction *menu = tools->addAction(QStringLiteral("Menü"));
-    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
-    menu->setMenu(m_menu);
-    m_delete = tools->addAction(QStringLiteral("Löschen"));
-    m_delete->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
-    m_delete->setEnabled(false);
-    connect(m_delete, &QAction::triggered, this, &TFormKXBPGuiRenewals::AdvToolBarButton_DeleteClick);
-    entries->addWidget(tools);
-
-    m_tree = new QTreeWidget(panel);
-    m_tree->setObjectName(QStringLiteral("TreeView_Renewals"));
-    m_tree->setColumnCount(3);
-    m_tree->setHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("Summe [€]"),
-                             QStringLiteral("Summe der reinen Energiekosten [€]")});
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tree, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_menu->popup(m_tree->viewport()->mapToGlobal(at)); });
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TFormKXBPGuiRenewals::TreeViewDblClick);
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TFormKXBPGuiRenewals::pUpdateMenu);
-    entries->addWidget(m_tree);
+    pAddMenuItem(items, kNewRenewal, QStringLiteral("neue Modernisierungsmaßnahme"), [this] { pNewEntry(false, false); });
+    pAddMenuItem(items, kNewPackage, QStringLiteral("neue Maßnahmenpaket"), [this] { pNewEntry(false, true); });
+    pAddMenuItem(items, kNewRenewalInPackage, QStringLiteral("neue Modernisierungsmaßnahme im Paket"),
+                 [this] { pNewEntry(true, false); });
+    pAddMenuItem(items, kNewPackageInPackage, QStringLiteral("neues Paket im Paket"), [this] { pNewEntry(true, true); });
+    pAddMenuItem(items, kDeleteEntry, QStringLiteral("Eintrag löschen"), [this] { AdvToolBarButton_DeleteClick(); });
+    oAddEntryMenu(QStringLiteral("PopupMenu_Entries"), items);
+    pAddToolBar(entries, QStringLiteral("AdvToolBar_Entries"));
+    oAddTree(entries, QStringLiteral("TreeView_Renewals"),
+             {QStringLiteral("Bezeichnung"), QStringLiteral("Summe [€]"), QStringLiteral("Summe der reinen Energiekosten [€]")});
     columns->addLayout(entries, 3);
-
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &TFormKXBPGuiRenewals::pRefresh);
+    pAddTimer();
 }
 
 TKXBPRenewals *TFormKXBPGuiRenewals::oRoot() const { return qobject_cast<TKXBPRenewals *>(oGetBusinessObject()); }
@@ -199,7 +133,7 @@ void TFormKXBPGuiRenewals::pLoadFromObject()
                 line->setData(Qt::UserRole, QVariant::fromValue<QObject *>(catalog));
             }
     m_catalogs->setCurrentRow(0);
-    m_timer->start(g_refreshInterval);
+    pStartRefresh();
 }
 
 void TFormKXBPGuiRenewals::ListClick()
@@ -215,7 +149,7 @@ void TFormKXBPGuiRenewals::ListClick()
     // Each area line carries the ordinal of its text.
     if (m_areas->currentRow() > 0)
         root->SetAreaFilter(m_areas->currentItem()->data(Qt::UserRole).toInt());
-    m_timer->start(g_refreshInterval);
+    pStartRefresh();
 }
 
 void TFormKXBPGuiRenewals::SearchClick()
@@ -261,9 +195,7 @@ void TFormKXBPGuiRenewals::pShowNode(QTreeWidgetItem *node, const TQDEERenewal *
 
 void TFormKXBPGuiRenewals::pAddNode(QTreeWidgetItem *parent, TQDEERenewal *entry)
 {
-    QTreeWidgetItem *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-    node->setData(0, Qt::UserRole, int(m_entries.size()));
-    m_entries.append(entry);
+    QTreeWidgetItem *node = oNewNode(parent, entry);
     pShowNode(node, entry);
     for (TQDEERenewal *member : entry->members())
         pAddNode(node, member);
@@ -274,8 +206,7 @@ void TFormKXBPGuiRenewals::pAddNode(QTreeWidgetItem *parent, TQDEERenewal *entry
 void TFormKXBPGuiRenewals::pRefresh()
 {
     m_timer->stop();
-    m_tree->clear();
-    m_entries.clear();
+    pClearEntries();
     TKXBPRenewals *root = oRoot();
     if (root) {
         root->pLoad();
@@ -283,28 +214,11 @@ void TFormKXBPGuiRenewals::pRefresh()
             for (TQDEERenewal *entry : root->oList()->renewals())
                 pAddNode(nullptr, entry);
     }
-    if (QTreeWidgetItem *node = oNodeOf(m_createdGUID)) {
-        m_tree->setCurrentItem(node);
-        node->setSelected(true);
-    }
+    pFocusNode(oNodeOf(m_createdGUID));
     pUpdateMenu();
 }
 
-QTreeWidgetItem *TFormKXBPGuiRenewals::oNodeOf(const QString &guid) const
-{
-    if (guid.isEmpty())
-        return nullptr;
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-        if (const TQDEERenewal *entry = m_entries.value((*it)->data(0, Qt::UserRole).toInt()); entry && entry->GetaGUID() == guid)
-            return *it;
-    return nullptr;
-}
-
-TQDEERenewal *TFormKXBPGuiRenewals::oFocusedEntry() const
-{
-    QTreeWidgetItem *node = m_tree->currentItem();
-    return node ? m_entries.value(node->data(0, Qt::UserRole).toInt()).data() : nullptr;
-}
+TQDEERenewal *TFormKXBPGuiRenewals::oFocusedEntry() const { return qobject_cast<TQDEERenewal *>(oFocusedObject()); }
 
 // Entries of a read-only catalogue are never offered for deletion.
 void TFormKXBPGuiRenewals::pUpdateMenu()
@@ -330,7 +244,7 @@ void TFormKXBPGuiRenewals::pNewEntry(bool inPackage, bool group)
         return;
     m_createdGUID = entry->GetaGUID();
     entry->pShow();
-    m_timer->start(g_refreshInterval);
+    pStartRefresh();
 }
 
 void TFormKXBPGuiRenewals::AdvToolBarButton_InsertClick()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFormsModToolbox.h"
+#include "CatalogueListBase.h"
 
 #include <QHash>
 #include <QPointer>
@@ -20,23 +20,16 @@ class TQDEERenewal;
 // The renewal catalogue "Modernisierungsmaßnahmen": the filters on the left (upgrading areas, search,
 // catalogues), on the right the tree of measures and packages with their sums and the entry menu. A new
 // entry is shown in the measure editor; accepting chooses the focused entry.
-class TFormKXBPGuiRenewals : public TFormsModToolbox
+class TFormKXBPGuiRenewals : public CatalogueListBase
 {
     Q_OBJECT
 public:
     TFormKXBPGuiRenewals(QWidget *parent, TKXBAObject *adapter);
 
-    // The refresh delay, in milliseconds (300); tests set 0.
-    static void setRefreshInterval(int milliseconds);
-
     void pLoadFromObject() override;
     // Reads the catalogue with the current filters and rebuilds the tree.
     void pRefresh();
     TQDEERenewal *oFocusedEntry() const;
-    QTreeWidget *tree() const { return m_tree; }
-    QMenu *entryMenu() const { return m_menu; }
-    // The node of an entry shown now, by its GUID; nil for none.
-    QTreeWidgetItem *oNodeOf(const QString &guid) const;
 
     // The texts of an entry's three columns.
     static QString strNameText(const TQDEERenewal *entry);
@@ -45,27 +38,24 @@ public:
 
 public slots:
     void ListClick();
-    void SearchClick();
-    void AdvToolBarButton_InsertClick();
-    void AdvToolBarButton_DeleteClick();
-    void TreeViewDblClick();
+    void SearchClick() override;
+    void AdvToolBarButton_InsertClick() override;
+    void AdvToolBarButton_DeleteClick() override;
+    void TreeViewDblClick() override;
     void accept() override;
+
+protected:
+    void pUpdateMenu() override;
+    void pRefreshStep() override { pRefresh(); }
 
 private:
     TKXBPRenewals *oRoot() const;
-    void pUpdateMenu();
     void pNewEntry(bool inPackage, bool group);
     void pAddNode(QTreeWidgetItem *parent, TQDEERenewal *entry);
     void pShowNode(QTreeWidgetItem *node, const TQDEERenewal *entry);
 
     QListWidget *m_areas;
-    QLineEdit *m_search;
     QListWidget *m_catalogs;
-    QTreeWidget *m_tree;
-    QMenu *m_menu;
-    QAction *m_delete;
-    QTimer *m_timer;
-    QList<QPointer<TQDEERenewal>> m_entries;
     // The entry made last in this window, by GUID: every read makes new objects.
     QString m_createdGUID;
 };
