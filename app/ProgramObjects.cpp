@@ -10,6 +10,8 @@
 #include "TFirebirdDatabase.h"
 #include "TKXUndo.h"
 #include "TFormmZuzAre.h"
+#include "ResultDisplayClasses.h"
+#include "TQDXSLTContainer.h"
 
 #include <QCoreApplication>
 #include "ProjectServices.h"
@@ -37,6 +39,7 @@ struct ProgramObjects
     // Lives as long as the program and gives the stored-projects list.
     TKXBPFactory *catalogueFactory = nullptr;
     TKXBusinessObject *projectList = nullptr;
+    TQDXSLTContainer *resultTemplates = nullptr;
 };
 
 } // namespace
@@ -72,6 +75,20 @@ MainWindowHooks makeProgramHooks()
     hooks.masterDatabase.free = [objects] {
         kxFree(objects->masterDatabase);
         objects->masterDatabase = nullptr;
+    };
+
+    // The result views find their templates in the folder "Tree" beside the program folder.
+    hooks.resultTemplates.create = [objects](ProgramContext &context) {
+        registerResultDisplayClasses(ClassRegistry::instance());
+        objects->resultTemplates = kxCreate<TQDXSLTContainer>();
+        objects->resultTemplates->SetoOwnerControl(context.mainWindow);
+        objects->resultTemplates->SetTemplateFolder(context.folders.templateFolder());
+        TQDXSLTContainer::SetProgramTemplates(objects->resultTemplates);
+    };
+    hooks.resultTemplates.free = [objects] {
+        TQDXSLTContainer::SetProgramTemplates(nullptr);
+        kxFree(objects->resultTemplates);
+        objects->resultTemplates = nullptr;
     };
 
     // From here on the main window's catalogue commands and the pages make their temporary catalogue
