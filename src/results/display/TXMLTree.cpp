@@ -341,6 +341,8 @@ void TXMLTree::SetHideDocumentElement(const bool &value)
     if (m_HideDocumentElement == value)
         return;
     m_HideDocumentElement = value;
+    // Paths start one level lower or higher now, in both documents.
+    indexComparison();
     if (m_doc)
         pLoadDocument(m_doc);
 }
@@ -524,7 +526,6 @@ void TXMLTree::pLoadDocument(_xmlDoc *doc)
         };
         restore(m_root.get());
     } else if (m_AutoExpand == aeFullExpand) {
-        walk(m_root.get(), [](Node *) {});
         std::function<void(Node *)> expand = [&](Node *node) {
             for (auto &child : node->children) {
                 ensureChildren(child.get());

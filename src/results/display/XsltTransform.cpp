@@ -15,7 +15,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -68,7 +67,13 @@ struct MessageScope
         xsltSetGenericErrorFunc(nullptr, collectMessage);
         xmlSetGenericErrorFunc(nullptr, collectMessage);
     }
-    ~MessageScope() { t_messages = previous; }
+    ~MessageScope()
+    {
+        t_messages = previous;
+        // Back to the libraries' own handlers for everyone else.
+        xsltSetGenericErrorFunc(nullptr, nullptr);
+        xmlSetGenericErrorFunc(nullptr, nullptr);
+    }
 };
 
 struct StyleDeleter { void operator()(xsltStylesheetPtr p) const { xsltFreeStylesheet(p); } };
