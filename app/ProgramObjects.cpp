@@ -12,6 +12,8 @@
 #include "TFormmZuzAre.h"
 #include "TFrameQDProjects.h"
 #include "TQDProjects.h"
+#include "ResultDisplayClasses.h"
+#include "TQDXSLTContainer.h"
 
 #include <QCoreApplication>
 #include "ProjectServices.h"
@@ -42,6 +44,7 @@ struct ProgramObjects
     TKXBusinessObject *projectList = nullptr;
     // The navigation trees of the open project's variants.
     VariantNavigationTrees navigation;
+    TQDXSLTContainer *resultTemplates = nullptr;
 };
 
 } // namespace
@@ -77,6 +80,20 @@ MainWindowHooks makeProgramHooks()
     hooks.masterDatabase.free = [objects] {
         kxFree(objects->masterDatabase);
         objects->masterDatabase = nullptr;
+    };
+
+    // The result views find their templates in the folder "Tree" beside the program folder.
+    hooks.resultTemplates.create = [objects](ProgramContext &context) {
+        registerResultDisplayClasses(ClassRegistry::instance());
+        objects->resultTemplates = kxCreate<TQDXSLTContainer>();
+        objects->resultTemplates->SetoOwnerControl(context.mainWindow);
+        objects->resultTemplates->SetTemplateFolder(context.folders.templateFolder());
+        TQDXSLTContainer::SetProgramTemplates(objects->resultTemplates);
+    };
+    hooks.resultTemplates.free = [objects] {
+        TQDXSLTContainer::SetProgramTemplates(nullptr);
+        kxFree(objects->resultTemplates);
+        objects->resultTemplates = nullptr;
     };
 
     // From here on the main window's catalogue commands and the pages make their temporary catalogue

@@ -51,6 +51,7 @@ struct FileDialogRequest
     int filterIndex = 1;
     QString defaultSuffix;   // ".halvek18599": appended to a chosen name without suffix
     QString initialFolder;
+    QString proposedName;    // a save dialog's proposed file name, without folder; empty for none
 };
 
 // A one-line input box: caption, prompt and the text it starts with.

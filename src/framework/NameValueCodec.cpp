@@ -277,6 +277,12 @@ QString NameValueCodec::strFormatNumber(double value, int decimals)
     return strFormatFixed(TKXCurrency::rawFromDouble(value), decimals);
 }
 
+QString NameValueCodec::strFormatDate(const QDate &date)
+{
+    // Numeric format codes only, so the text does not depend on the locale.
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
 QString NameValueCodec::strFormatNotation(double value, Notation notation)
 {
     switch (notation) {

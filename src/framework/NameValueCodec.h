@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
 class QDateTime;
 class QObject;
 
@@ -40,6 +41,8 @@ public:
     // form with at most 15 significant digits and a decimal comma ("0,35").
     enum class Notation : quint8 { Fixed6, Fixed3, General };
     static QString strFormatNotation(double value, Notation notation);
+    // A date as results and reports show it, whatever the process locale: "dd.MM.yyyy"; empty when invalid.
+    static QString strFormatDate(const QDate &date);
     // The fixed-point form is exact and rounds half to even beyond the fourth decimal.
     static bool bParseFixed(const QString &text, qint64 &raw, NumberSyntax syntax = NumberSyntax::File);
     static bool bParseNumber(const QString &text, double &value, NumberSyntax syntax = NumberSyntax::File);
