@@ -21,7 +21,10 @@
 #include <QMetaObject>
 #include <QMutex>
 
+#include <atomic>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 ClassRegistry::ClassRegistry()
 {
@@ -33,6 +36,38 @@ ClassRegistry &ClassRegistry::instance()
     static ClassRegistry registry;
     return registry;
 }
+
+namespace {
+
+// Raised whenever facts are added: answers kept per class (below) are taken again after it changed.
+std::atomic<quint64> factsGeneration{0};
+
+// The answers of one kind kept per class, for the classes a project makes thousands of objects of. Each
+// thread keeps its own; the registry's generation tells when they are out of date.
+template <class Value>
+class PerClassAnswers
+{
+public:
+    template <class Make>
+    const Value &get(const QMetaObject *meta, Make make)
+    {
+        const quint64 generation = factsGeneration.load(std::memory_order_acquire);
+        if (generation != m_generation) {
+            m_answers.clear();
+            m_generation = generation;
+        }
+        auto found = m_answers.find(meta);
+        if (found == m_answers.end())
+            found = m_answers.emplace(meta, make()).first;
+        return found->second;
+    }
+
+private:
+    std::unordered_map<const QMetaObject *, Value> m_answers;
+    quint64 m_generation = 0;
+};
+
+} // namespace
 
 void ClassRegistry::addMetaObject(const QMetaObject *meta, ClassFacts facts)
 {
@@ -51,6 +86,7 @@ void ClassRegistry::addFactsOf(const QMetaObject *meta, ClassFacts facts)
         return;
     addNamed(strShortClassName(meta), facts);
     m_facts.insert(meta, std::move(facts));
+    ++factsGeneration;
 }
 
 void ClassRegistry::addNamed(const QString &className, ClassFacts facts)
@@ -62,6 +98,7 @@ void ClassRegistry::addNamed(const QString &className, ClassFacts facts)
         named.adapter = facts.adapter;
     if (!facts.role.isEmpty())
         named.role = facts.role;
+    ++factsGeneration;
 }
 
 const ClassFacts *ClassRegistry::facts(const QMetaObject *meta) const
@@ -96,9 +133,13 @@ QString ClassRegistry::ownRoleOf(const QMetaObject *meta) const
 {
     if (!meta)
         return {};
-    auto it = m_named.constFind(strShortClassName(meta));
-    return ownValue(facts(meta), it == m_named.constEnd() ? nullptr : &it.value(),
-                    [](const ClassFacts &f) { return f.role; });
+    // Asked several times for every object a project makes.
+    thread_local PerClassAnswers<QString> roles;
+    return roles.get(meta, [&] {
+        auto it = m_named.constFind(strShortClassName(meta));
+        return ownValue(facts(meta), it == m_named.constEnd() ? nullptr : &it.value(),
+                        [](const ClassFacts &f) { return f.role; });
+    });
 }
 
 QString ClassRegistry::ownAdapterOf(const QMetaObject *meta) const
@@ -112,10 +153,16 @@ QString ClassRegistry::ownAdapterOf(const QMetaObject *meta) const
 
 QString ClassRegistry::adapterOf(const QMetaObject *meta) const
 {
-    for (const QMetaObject *m = meta; m; m = m->superClass())
-        if (QString adapter = ownAdapterOf(m); !adapter.isEmpty())
-            return adapter;
-    return {};
+    if (!meta)
+        return {};
+    // Asked for every object a project makes.
+    thread_local PerClassAnswers<QString> adapters;
+    return adapters.get(meta, [&] {
+        for (const QMetaObject *m = meta; m; m = m->superClass())
+            if (QString adapter = ownAdapterOf(m); !adapter.isEmpty())
+                return adapter;
+        return QString();
+    });
 }
 
 QString ClassRegistry::roleOf(const QMetaObject *meta) const
@@ -311,10 +358,18 @@ bool ClassRegistry::bInheritsName(const QObject *object, const char *className)
 {
     if (!object || !className)
         return false;
-    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass())
-        if (qstrcmp(shortName(m), className) == 0)
-            return true;
-    return false;
+    // Asked many times for every object a project makes: the unqualified names of a class and its bases
+    // are gathered once per class (they live as long as the class's meta-object).
+    thread_local std::unordered_map<const QMetaObject *, std::unordered_set<std::string_view>> lineages;
+    const QMetaObject *meta = object->metaObject();
+    auto found = lineages.find(meta);
+    if (found == lineages.end()) {
+        std::unordered_set<std::string_view> names;
+        for (const QMetaObject *m = meta; m; m = m->superClass())
+            names.insert(shortName(m));
+        found = lineages.emplace(meta, std::move(names)).first;
+    }
+    return found->second.contains(std::string_view(className));
 }
 
 QStringList ClassRegistry::classNames() const

@@ -7,8 +7,54 @@
 #include "NameValueCodec.h"
 #include "TKXObjectFactory.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
 #include <QUuid>
+
+namespace {
+
+// How many child lists hold an object (its parent's, rarely more), kept for the objects that some list
+// holds: an object without an entry needs no search through a list to know that the list does not hold
+// it, which adding the thousands of children of a project's lists would otherwise cost for each one.
+// Counts only go down where a list gives the object up, so an entry is never missing for a listed object.
+class Listings
+{
+public:
+    static Listings &instance()
+    {
+        // Never freed: objects may still go after the end of main.
+        static auto *listings = new Listings;
+        return *listings;
+    }
+
+    bool bListed(const TKXDBObject *object) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_counts.contains(object);
+    }
+
+    void pCount(const TKXDBObject *object, int delta)
+    {
+        QMutexLocker lock(&m_mutex);
+        int &count = m_counts[object];
+        count += delta;
+        if (count <= 0)
+            m_counts.remove(object);
+    }
+
+    void pForget(const TKXDBObject *object)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_counts.remove(object);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QHash<const TKXDBObject *, int> m_counts;
+};
+
+} // namespace
 
 TKXDBObject::TKXDBObject(QObject *owner) : TKXObject(owner)
 {
@@ -19,12 +65,14 @@ TKXDBObject::~TKXDBObject()
     // Freed without being removed first: leave the parent's list, so it never holds a dangling child.
     if (!bNoDetach())
         takeOutOfParent();
+    Listings::instance().pForget(this);
 }
 
 void TKXDBObject::takeOutOfParent()
 {
     if (TKXDBObject *parent = m_parent.data())
-        parent->m_children.removeAll(this);
+        if (const qsizetype removed = parent->m_children.removeAll(this))
+            Listings::instance().pCount(this, -int(removed));
 }
 
 void TKXDBObject::pInit()
@@ -47,7 +95,13 @@ void TKXDBObject::pDone()
 
 QString TKXDBObject::strNewGUID()
 {
-    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    // Every object gets one when it is made (also those that read their own right after): the text holds
+    // only hex digits, braces and dashes, so the upper case is made in place, without the Unicode tables.
+    QString guid = QUuid::createUuid().toString(QUuid::WithBraces);
+    for (QChar &c : guid)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return guid;
 }
 
 void TKXDBObject::SetaGUID(const QString &value)
@@ -236,9 +290,11 @@ bool readingDocument(const QObject *object)
 
 void TKXDBObject::pAddChild(TKXDBObject *child)
 {
-    // The last child is the usual case of a child added twice; others need the search.
-    if (child && child != this && (m_children.isEmpty() || m_children.constLast() != child)
-        && !m_children.contains(child)) {
+    // A child that no list holds needs no search (the usual case, thousands of times when a project
+    // opens); of the others, the last child is the usual case of a child added twice.
+    if (child && child != this
+        && (!Listings::instance().bListed(child)
+            || ((m_children.isEmpty() || m_children.constLast() != child) && !m_children.contains(child)))) {
         OnBeforeAddChild(child);
         if (readingDocument(this)) {
             // A document being read keeps its numbers: a child keeps the ID stored with it, and the counter
@@ -259,6 +315,7 @@ void TKXDBObject::pAddChild(TKXDBObject *child)
             child->SetiID(m_iMaxChildID);
         }
         m_children.append(child);
+        Listings::instance().pCount(child, 1);
         child->pAddObserver(this);
         if (!child->oParent())
             child->SetoParent(this);
@@ -274,6 +331,7 @@ void TKXDBObject::pRemoveChild(TKXDBObject *child)
         return;
     OnBeforeRemoveChild(child);
     m_children.removeAt(index);
+    Listings::instance().pCount(child, -1);
     for (TKXDBObject *grandChild : child->children())
         grandChild->pUnlinkObservers();
     child->pUnlinkObservers();

@@ -10,6 +10,8 @@
 #include "TKXDBInterface.h"
 #include "TKXDatabase.h"
 
+#include <unordered_map>
+
 TKXObjectFactory::TKXObjectFactory(TKXDatabase *database, QObject *ownerControl, TKXLanguageObject *language,
                                    QObject *owner)
     : TKXObject(owner), m_database(database), m_ownerControl(ownerControl), m_language(language)
@@ -60,6 +62,33 @@ void TKXObjectFactory::pMoveObjectToFront(TKXDataObject *object)
         }
 }
 
+namespace {
+
+// The object of a class made by its (QObject *owner) constructor, as QMetaObject::newInstance makes it, but
+// without building and searching the constructor's signature for every object a project opens: the index
+// is found once per class. A class without such a constructor goes the general way.
+QObject *newInstance(const QMetaObject *meta, QObject *owner)
+{
+    thread_local std::unordered_map<const QMetaObject *, int> constructors;
+    auto found = constructors.find(meta);
+    if (found == constructors.end()) {
+        QByteArray signature(meta->className());
+        if (const qsizetype colon = signature.lastIndexOf("::"); colon >= 0)
+            signature.remove(0, colon + 2);
+        signature += "(QObject*)";
+        found = constructors.emplace(meta, meta->indexOfConstructor(signature.constData())).first;
+    }
+    if (found->second < 0)
+        return meta->newInstance(Q_ARG(QObject *, owner));
+    QObject *made = nullptr;
+    void *arguments[] = {&made, &owner};
+    if (meta->static_metacall(QMetaObject::CreateInstance, found->second, arguments) >= 0)
+        return nullptr;
+    return made;
+}
+
+} // namespace
+
 TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QString &path, TKXDBObject *parent)
 {
     if (!meta || !ClassRegistry::inheritsFrom(meta, &TKXDataObject::staticMetaObject))
@@ -67,7 +96,7 @@ TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QS
     TKXDataObject *object = nullptr;
     bool attached = false;
     try {
-        QObject *made = meta->newInstance(Q_ARG(QObject *, this));
+        QObject *made = newInstance(meta, this);
         object = qobject_cast<TKXDataObject *>(made);
         if (!object) {
             delete made;

@@ -146,9 +146,32 @@ bool setText(xmlDoc *doc, xmlNode *node, const QString &text)
 // Per parent with many element children, the first child element of each name. Built on the first look-up
 // that passes the linear limit, kept up to date when children are added, dropped whenever elements leave
 // the document (their nodes may be freed and their addresses reused).
+//
+// Beside it, the last path looked up with the node found after each of its names: a project reads its
+// objects path by path, and a path mostly repeats the leading names of the one before (the object's own,
+// its list's), so only the names after the part they share are looked up. Only found nodes are kept, so
+// a new element never hides behind an earlier miss; new elements join at the end of their parent, so a
+// path keeps naming the same first element until elements leave the document, which empties all of it.
 struct TKXXMLDataBase::ChildIndex
 {
+    struct Step
+    {
+        qsizetype end; // where the name ends in the path (at a comma or at the end)
+        xmlNode *node;
+    };
+
     QHash<const xmlNode *, QHash<QByteArray, xmlNode *>> byParent;
+    QString lastPath;
+    QList<Step> lastSteps;
+    xmlNode *root = nullptr;
+
+    void clear()
+    {
+        byParent.clear();
+        lastPath.clear();
+        lastSteps.clear();
+        root = nullptr;
+    }
 };
 
 TKXXMLDataBase::TKXXMLDataBase(QObject *owner, const QString &rootName, const QString &fileName)
@@ -293,10 +316,12 @@ xmlNode *TKXXMLDataBase::rootNode() const
 {
     if (!m_doc)
         return nullptr;
+    if (m_index->root)
+        return m_index->root;
     const QByteArray root = m_rootName.toUtf8();
     for (xmlNode *node = m_doc->children; node; node = node->next)
         if (isElement(node) && xmlStrEqual(node->name, xml(root)))
-            return node;
+            return m_index->root = node;
     return nullptr;
 }
 
@@ -333,31 +358,47 @@ void TKXXMLDataBase::pChildAdded(const xmlNode *parent, xmlNode *child)
 
 void TKXXMLDataBase::pElementsRemoved()
 {
-    m_index->byParent.clear();
+    m_index->clear();
 }
 
 xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
 {
-    xmlNode *node = rootNode();
-    if (!node)
-        return nullptr;
-    // Read for every object of a project: the names are taken from one UTF-8 copy of the path, in place,
-    // the same way splitPath takes them (blanks and line breaks before a name skipped, empty names dropped).
-    const QByteArray utf8 = path.toUtf8();
-    const char *data = utf8.constData();
-    const qsizetype size = utf8.size();
+    ChildIndex &index = *m_index;
+    // The names the path shares with the last one keep their nodes.
+    const qsizetype shared = std::mismatch(path.cbegin(), path.cbegin() + std::min(path.size(), index.lastPath.size()),
+                                           index.lastPath.cbegin())
+                                 .first
+                             - path.cbegin();
+    xmlNode *node = nullptr;
     qsizetype start = 0;
-    while (start <= size && node) {
-        qsizetype end = start;
-        while (end < size && data[end] != ',')
-            ++end;
-        qsizetype first = start;
-        while (first < end && (data[first] == ' ' || data[first] == '\r' || data[first] == '\n' || data[first] == '\t'))
-            ++first;
-        if (first < end) {
-            const QByteArray name = QByteArray::fromRawData(data + first, end - first);
+    qsizetype kept = 0;
+    for (const ChildIndex::Step &step : std::as_const(index.lastSteps)) {
+        if (step.end > shared || (step.end < path.size() && path.at(step.end) != QLatin1Char(',')))
+            break;
+        node = step.node;
+        start = step.end + 1;
+        ++kept;
+    }
+    index.lastSteps.resize(kept);
+    index.lastPath = path;
+    if (!node)
+        node = rootNode();
+    // The other names one by one, taken as splitPath takes them: blanks and line breaks before a name
+    // skipped, empty names dropped.
+    while (node && start <= path.size()) {
+        qsizetype end = path.indexOf(QLatin1Char(','), start);
+        if (end < 0)
+            end = path.size();
+        QStringView name = QStringView(path).mid(start, end - start);
+        while (!name.isEmpty()
+               && (name.front() == QLatin1Char(' ') || name.front() == QLatin1Char('\r')
+                   || name.front() == QLatin1Char('\n') || name.front() == QLatin1Char('\t')))
+            name = name.mid(1);
+        if (!name.isEmpty()) {
             // The library takes names up to their first NUL: such a name matches no element.
-            node = name.contains('\0') ? nullptr : childElement(node, name);
+            node = name.contains(QChar(0)) ? nullptr : childElement(node, name.toUtf8());
+            if (node)
+                index.lastSteps.append({end, node});
         }
         start = end + 1;
     }
@@ -544,9 +585,16 @@ namespace {
 
 void appendTextElements(const xmlNode *node, NameValueList &lines)
 {
+    // Read for every object of a project: each line is decoded once from "name=value" in UTF-8.
+    QByteArray line;
     for (const xmlNode *child = node->children; child; child = child->next)
-        if (isTextElement(child))
-            lines.appendNameValue(nodeName(child), fromXml(child->children->content));
+        if (isTextElement(child)) {
+            line.resize(0);
+            line += reinterpret_cast<const char *>(child->name);
+            line += '=';
+            line += reinterpret_cast<const char *>(child->children->content);
+            lines.append(QString::fromUtf8(line));
+        }
 }
 
 // Sets a flag for the time of a read, also when the read fails.

@@ -3,13 +3,19 @@
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
+#include "TQDObjectFactory.h"
 #include "TQDProfileAdministration.h"
 
 ProjectContext *ProjectContext::of(const TKXBusinessObject *object)
 {
     if (!object)
         return nullptr;
-    return dynamic_cast<ProjectContext *>(object->oGetFactory());
+    TKXObjectFactory *factory = object->oGetFactory();
+    // Asked for every value an object takes: the program's own context is found by its meta-object, far
+    // cheaper than the cross-cast, which the other factories (stand-ins) still take.
+    if (auto *context = qobject_cast<TQDObjectFactory *>(factory))
+        return context;
+    return dynamic_cast<ProjectContext *>(factory);
 }
 
 TQDKernelProfile *ProjectContext::oFindProfile(const QString &key) const

@@ -213,15 +213,30 @@ void TQDObject::pLoadFromStrings(const NameValueList &lines)
 {
     // The inherited reading takes "iMaxChildID" with the other published values; a malformed one is skipped.
     TKXBusinessObject::pLoadFromStrings(lines);
+    // The two markers, each the first line of its name without regard to case, found in one pass: every
+    // object a project opens comes this way.
+    int newIDLine = -1;
+    int frameLine = -1;
+    for (int i = 0; i < lines.count() && (newIDLine < 0 || frameLine < 0); ++i) {
+        const QString &text = lines.at(i).text;
+        const qsizetype eq = text.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QStringView name = QStringView(text).left(eq);
+        if (newIDLine < 0 && name.compare(QLatin1String("INEWID"), Qt::CaseInsensitive) == 0)
+            newIDLine = i;
+        else if (frameLine < 0 && name.compare(QLatin1String("SetFromFrame"), Qt::CaseInsensitive) == 0)
+            frameLine = i;
+    }
     bool ok = false;
-    const qint32 newID = lines.value(QStringLiteral("INEWID")).trimmed().toInt(&ok);
+    const qint32 newID = newIDLine < 0 ? 0 : lines.valueFromIndex(newIDLine).trimmed().toInt(&ok);
     if (ok) {
         // Applied as read, not as set: a renumbering on reading saves nothing.
         NameValueList idLine;
         idLine.appendNameValue(QStringLiteral("iID"), QString::number(newID));
         TKXBusinessObject::pLoadFromStrings(idLine);
     }
-    if (!lines.value(QStringLiteral("SetFromFrame")).isEmpty())
+    if (frameLine >= 0 && !lines.valueFromIndex(frameLine).isEmpty())
         pChanged();
 }
 

@@ -16,6 +16,8 @@
 
 #include <QSet>
 
+#include <iterator>
+
 namespace {
 
 using ModelClassNames::bIsExactly;
@@ -137,22 +139,31 @@ QStringList TQDProjectTree::strChildNames(const QString &path) const
     dbInterface->bReadNames(path, names);
     if (names.isEmpty())
         return names;
-    NameValueList lines;
-    for (const QString &name : std::as_const(names))
-        lines.append(name);
-    pRemoveIdentityValues(lines);
     // The node's own values are no children, whatever their name: a list that stores a value of its own
     // must not turn it into an object (which would then be written below the value's element).
     NameValueList values;
     dbInterface->bReadValues(path, values);
     QSet<QString> valueNames;
+    valueNames.reserve(values.count());
     for (int i = 0; i < values.count(); ++i)
         valueNames.insert(values.name(i));
+    // Nor are the identity values (pRemoveIdentityValues): the first name equal to each of them, without
+    // regard to case, is left out. Done in one pass, as lists of thousands of children are read this way.
+    static const QLatin1String kIdentity[] = {QLatin1String("iID"), QLatin1String("aName"),
+                                              QLatin1String("iMaxChildID"), QLatin1String("eClassType"),
+                                              QLatin1String("aGUID"), QLatin1String("ZonesInterrelation"),
+                                              QLatin1String("aMainVariant")};
+    bool taken[std::size(kIdentity)] = {};
     QStringList result;
-    result.reserve(lines.count());
-    for (const NameValueList::Line &line : lines.lines())
-        if (!valueNames.contains(line.text))
-            result.append(line.text);
+    result.reserve(names.size());
+    for (const QString &name : std::as_const(names)) {
+        bool identity = false;
+        for (std::size_t i = 0; i < std::size(kIdentity) && !identity; ++i)
+            if (!taken[i] && name.compare(kIdentity[i], Qt::CaseInsensitive) == 0)
+                identity = taken[i] = true;
+        if (!identity && !valueNames.contains(name))
+            result.append(name);
+    }
     return result;
 }
 

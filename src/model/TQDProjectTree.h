@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -63,6 +64,15 @@ public:
     void pLoadLighteningDomains(TKXBusinessObject *holder);
     void pLoadTechnicHelper(TKXBusinessObject *building);
     void pLoadTechnics(TKXBusinessObject *building);
+    // One object of the class for each child element at the path (or each of the names given), in
+    // document order; each object made is handed to the step, when there is one.
+    void pCreateEach(const char *className, const QString &path, TKXDBObject *list);
+    void pCreateEach(const QString &className, const QString &path, TKXDBObject *list, const QStringList &names,
+                     const std::function<void(TKXBusinessObject *)> &step = {});
+    // The list of the class at its container path, below the container, with one object of its child class
+    // for each child element (each handed to the step); a list without entries is not made.
+    void pLoadListOf(TKXBusinessObject *container, const QString &listClass,
+                     const std::function<void(TKXBusinessObject *)> &step);
     void pLoadCircuitList(TKXBusinessObject *container, const QString &listClass);
     void pLoadDistributions(TKXBusinessObject *circuit);
     void pLoadPipes(TKXBusinessObject *distribution);

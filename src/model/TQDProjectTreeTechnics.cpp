@@ -120,11 +120,24 @@ void TQDProjectTree::pLoadTechnics(TKXBusinessObject *building)
     }
 }
 
-void TQDProjectTree::pLoadCircuitList(TKXBusinessObject *container, const QString &listClass)
+void TQDProjectTree::pCreateEach(const char *className, const QString &path, TKXDBObject *list)
+{
+    pCreateEach(QString::fromLatin1(className), path, list, strChildNames(path));
+}
+
+void TQDProjectTree::pCreateEach(const QString &className, const QString &path, TKXDBObject *list,
+                                 const QStringList &names, const std::function<void(TKXBusinessObject *)> &step)
+{
+    for (const QString &name : names)
+        if (TKXBusinessObject *object = oCreate(className, path + QLatin1Char(',') + name, list); object && step)
+            step(object);
+}
+
+void TQDProjectTree::pLoadListOf(TKXBusinessObject *container, const QString &listClass,
+                                 const std::function<void(TKXBusinessObject *)> &step)
 {
     const QString path = strContainerPath(listClass);
     const QStringList names = strChildNames(path);
-    // A list without entries is not made.
     if (names.isEmpty())
         return;
     TKXBusinessObject *list = oCreate(listClass, path, container);
@@ -133,14 +146,16 @@ void TQDProjectTree::pLoadCircuitList(TKXBusinessObject *container, const QStrin
     QString childClass;
     QString childPattern;
     pGetChildClassAndPath(listClass, childClass, childPattern);
-    for (const QString &name : names) {
-        TKXBusinessObject *circuit = oCreate(childClass, path + QLatin1Char(',') + name, list);
-        if (!circuit)
-            continue;
+    pCreateEach(childClass, path, list, names, step);
+}
+
+void TQDProjectTree::pLoadCircuitList(TKXBusinessObject *container, const QString &listClass)
+{
+    pLoadListOf(container, listClass, [this](TKXBusinessObject *circuit) {
         pLoadDistributions(circuit);
         pLoadEmissions(circuit);
         pLoadCircuitLinks(circuit);
-    }
+    });
 }
 
 void TQDProjectTree::pLoadDistributions(TKXBusinessObject *circuit)
@@ -164,8 +179,7 @@ void TQDProjectTree::pLoadPipes(TKXBusinessObject *distribution)
     TKXBusinessObject *list = oReadChildList(distribution, "TQDCircuitPipes", path);
     if (!list || !row || !row->pipeClass)
         return;
-    for (const QString &name : strChildNames(path))
-        oCreate(row->pipeClass, path + QLatin1Char(',') + name, list);
+    pCreateEach(row->pipeClass, path, list);
 }
 
 void TQDProjectTree::pLoadPumps(TKXBusinessObject *distribution)
@@ -175,8 +189,7 @@ void TQDProjectTree::pLoadPumps(TKXBusinessObject *distribution)
     TKXBusinessObject *list = oReadChildList(distribution, "TQDCircuitPumps", path);
     if (!list || !row || !row->pumpClass)
         return;
-    for (const QString &name : strChildNames(path))
-        oCreate(row->pumpClass, path + QLatin1Char(',') + name, list);
+    pCreateEach(row->pumpClass, path, list);
 }
 
 void TQDProjectTree::pLoadEmissions(TKXBusinessObject *circuit)
@@ -186,45 +199,28 @@ void TQDProjectTree::pLoadEmissions(TKXBusinessObject *circuit)
     TKXBusinessObject *list = oReadChildList(circuit, "TQDCircuitEmissions", path);
     if (!list || !row)
         return;
-    for (const QString &name : strChildNames(path))
-        oCreate(row->emissionClass, path + QLatin1Char(',') + name, list);
+    pCreateEach(row->emissionClass, path, list);
 }
 
 void TQDProjectTree::pLoadCircuitLinks(TKXBusinessObject *circuit)
 {
     const QString unitsPath = circuit->strDBPath() + QStringLiteral(",LinkedGenerationUnits");
     if (TKXBusinessObject *units = oReadChildList(circuit, "TQDLinkedGUs", unitsPath))
-        for (const QString &name : strChildNames(unitsPath))
-            oCreate("TQDLinkedGenerator", unitsPath + QLatin1Char(',') + name, units);
+        pCreateEach("TQDLinkedGenerator", unitsPath, units);
     const QString zonesPath = circuit->strDBPath() + QStringLiteral(",LinkedZones");
     if (TKXBusinessObject *zones = oReadChildList(circuit, "TQDLinkedZones", zonesPath))
-        for (const QString &name : strChildNames(zonesPath))
-            oCreate("TQDLinkedZone", zonesPath + QLatin1Char(',') + name, zones);
+        pCreateEach("TQDLinkedZone", zonesPath, zones);
 }
 
 void TQDProjectTree::pLoadGUList(TKXBusinessObject *container, const QString &listClass)
 {
-    const QString path = strContainerPath(listClass);
-    const QStringList names = strChildNames(path);
-    if (names.isEmpty())
-        return;
-    TKXBusinessObject *list = oCreate(listClass, path, container);
-    if (!list)
-        return;
-    QString childClass;
-    QString childPattern;
-    pGetChildClassAndPath(listClass, childClass, childPattern);
-    for (const QString &name : names) {
-        TKXBusinessObject *unit = oCreate(childClass, path + QLatin1Char(',') + name, list);
-        if (!unit)
-            continue;
+    pLoadListOf(container, listClass, [this](TKXBusinessObject *unit) {
         pAddUnresolved(unit);
         pLoadGU(unit);
         const QString linksPath = unit->strDBPath() + QStringLiteral(",LinkedCircuits");
         if (TKXBusinessObject *links = oReadChildList(unit, "TQDLinkedCircuits", linksPath))
-            for (const QString &link : strChildNames(linksPath))
-                oCreate("TQDLinkedCircuit", linksPath + QLatin1Char(',') + link, links);
-    }
+            pCreateEach("TQDLinkedCircuit", linksPath, links);
+    });
 }
 
 void TQDProjectTree::pLoadGU(TKXBusinessObject *unit)

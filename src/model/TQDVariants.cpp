@@ -53,7 +53,12 @@ TQDVariant *TQDVariants::oGetCurrentVariant() const
 
 VariantRole *TQDVariants::oVariantAt(int index)
 {
-    return dynamic_cast<VariantRole *>(oGetChild(index));
+    // Asked for every value a project reads (through the current building): the program's own variants
+    // are known by their meta-object, without the cross-cast.
+    TKXDBObject *child = oGetChild(index);
+    if (auto *variant = qobject_cast<TQDVariant *>(child))
+        return variant;
+    return dynamic_cast<VariantRole *>(child);
 }
 
 bool TQDVariants::bPagerHas(const char *signature) const

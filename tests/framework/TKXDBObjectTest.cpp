@@ -101,6 +101,42 @@ TEST(TKXDBObject, RemoveChildUnlinksAndNotifies)
     parent->pRemoveObserver(&listener);
 }
 
+TEST(TKXDBObject, AChildIsListedOnceHoweverOftenAndWhereverItIsAdded)
+{
+    auto parent = make<TPersistProbe>();
+    auto other = make<TPersistProbe>();
+    auto child = make<TPersistProbe>();
+    auto second = make<TPersistProbe>();
+    auto third = make<TPersistProbe>();
+    parent->pAddChild(child.get());
+    parent->pAddChild(child.get());   // again as the last child
+    parent->pAddChild(second.get());
+    parent->pAddChild(third.get());
+    parent->pAddChild(child.get());   // again, not the last one
+    EXPECT_EQ(parent->children(), (QList<TKXDBObject *>{child.get(), second.get(), third.get()}));
+
+    // Held by a second list as well: each list still holds it once.
+    other->pAddChild(child.get());
+    parent->pAddChild(child.get());
+    other->pAddChild(child.get());
+    EXPECT_EQ(parent->iChildCount(), 3);
+    EXPECT_EQ(other->children(), (QList<TKXDBObject *>{child.get()}));
+
+    // Removed from one list, it is still known to the other, and taken again at the end of the first.
+    parent->pRemoveChild(child.get());
+    other->pAddChild(child.get());
+    EXPECT_EQ(other->iChildCount(), 1);
+    parent->pAddChild(child.get());
+    parent->pAddChild(child.get());
+    EXPECT_EQ(parent->children(), (QList<TKXDBObject *>{second.get(), third.get(), child.get()}));
+    other->pRemoveChild(child.get());
+    parent->pRemoveChild(child.get());
+    parent->pAddChild(child.get());
+    parent->pAddChild(child.get());
+    EXPECT_EQ(parent->iIndexOfChild(child.get()), 2);
+    EXPECT_EQ(parent->iChildCount(), 3);
+}
+
 TEST(TKXDBObject, FreedChildLeavesItsParentsList)
 {
     auto parent = make<TPersistProbe>();

@@ -206,6 +206,44 @@ TEST(TKXXMLDataBase, DeleteAndNameValueWrites)
     EXPECT_EQ(db->strReadValue("Owner,aName"), "C");
 }
 
+TEST(TKXXMLDataBase, PathsFindTheNodesOfTheDocumentAsItIsNow)
+{
+    auto db = newDb();
+    for (int i = 1; i <= 20; ++i)   // a long list, looked up through its index
+        db->bWriteValue(QStringLiteral("Zones,Zone%1,aName").arg(i), QStringLiteral("Z%1").arg(i));
+    EXPECT_EQ(db->strReadValue("Zones,Zone5,aName"), "Z5");
+    EXPECT_EQ(db->strReadValue("Zones, Zone5,\taName"), "Z5");
+    EXPECT_EQ(db->strReadValue("Zones,Zone20,aName"), "Z20");
+    EXPECT_EQ(db->strReadValue("Zones,Zone21,aName"), "");
+
+    // Gone, then made again: the new element is found, not the freed one.
+    db->pDelete("Zones,Zone5");
+    EXPECT_FALSE(db->bExists("Zones,Zone5"));
+    EXPECT_FALSE(db->bExists("Zones,Zone5,aName"));
+    EXPECT_EQ(db->strReadValue("Zones,Zone6,aName"), "Z6");
+    db->bWriteValue("Zones,Zone5,aName", "neu");
+    EXPECT_EQ(db->strReadValue("Zones,Zone5,aName"), "neu");
+    // A path that was not there before is found once it is.
+    db->bWriteValue("Zones,Zone21,aName", "Z21");
+    EXPECT_EQ(db->strReadValue("Zones,Zone21,aName"), "Z21");
+
+    // A later element of the same name does not take the place of the first one.
+    db->bWriteValue("Source,Zone1,aName", "Kopie");
+    db->pCopyNode("Source", "Zones");
+    EXPECT_EQ(db->strReadValue("Zones,Zone1,aName"), "Z1");
+
+    // A value written over a node takes the elements below it out of the document.
+    db->bWriteValue("Zones", "leer");
+    EXPECT_FALSE(db->bExists("Zones,Zone6"));
+    EXPECT_EQ(db->strReadValue("Zones"), "leer");
+    db->bWriteValue("Zones,Zone6,aName", "wieder");
+    EXPECT_EQ(db->strReadValue("Zones,Zone6,aName"), "wieder");
+
+    // A name cut at a NUL finds nothing, also below a known node.
+    EXPECT_FALSE(db->bExists(QStringLiteral("Zones,Zone6") + QChar(0) + QStringLiteral("x")));
+    EXPECT_TRUE(db->bExists("Zones,Zone6,"));
+}
+
 TEST(TKXXMLDataBase, GraphicsTravelAsBase64)
 {
     auto db = newDb();
