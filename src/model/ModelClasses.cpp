@@ -25,6 +25,7 @@
 #include "TQDKernelClimaticZones.h"
 #include "TQDRefBuilding.h"
 #include "TQDEventhandling.h"
+#include "TQDStatus.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
@@ -86,6 +87,7 @@ void registerModelClasses(ClassRegistry &registry)
     // Messages live only while the program runs.
     registry.add<TQDEventhandling>({.path = {S::Unstored}});
     registry.add<TQDEvent>({.path = {S::Unstored}});
+    registry.add<TQDStatus>({.path = {S::Unstored}, .adapter = "TBAFrameStatus"});
     // The bases: their objects are buildings, zones' parts, ... of the classes derived from them.
     registry.add<TQDBuildingContainer>({.path = {S::Unstored}});
     registry.add<TQDBuilding>({.path = {S::Late, "V"}});

@@ -19,6 +19,7 @@
 #include "TQDEventhandling.h"
 #include "TQDInfos.h"
 #include "TQDProjectGeneral.h"
+#include "TQDStatus.h"
 #include "TQDVariant.h"
 #include "TQDObjectResults.h"
 #include "TQDZone.h"
@@ -200,6 +201,13 @@ void TQDObjectFactory::pReadTree(const TreeReader &readTree)
 
 void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
 {
+    // One status view per project, unless the program brought a message view of its own; it is on show
+    // before the tree is read, so messages of the reading reach it.
+    if (!m_options.messageView && !m_status) {
+        m_status = oCreate<TQDStatus>();
+        if (m_status)
+            m_status->pShow();
+    }
     pReadTree(readTree);
     // Older builds are brought up to date before the project is stamped with the running build.
     pUpgradeProject();
@@ -732,16 +740,30 @@ void TQDObjectFactory::pPostCheckMessage(TKXDBObject *object, int kind, const QS
         domainObject->pAddEvent(quint8(kind), QString(), message, QString(), domainObject);
 }
 
-void TQDObjectFactory::pClearStatus()
+TQDStatus *TQDObjectFactory::oGetStatus() const
+{
+    return m_status.data();
+}
+
+MessageView *TQDObjectFactory::oMessageView() const
 {
     if (m_options.messageView)
-        m_options.messageView->pClearEvents();
+        return m_options.messageView;
+    return m_status.data();
+}
+
+void TQDObjectFactory::pClearStatus()
+{
+    if (MessageView *view = oMessageView())
+        view->pClearEvents();
 }
 
 void TQDObjectFactory::pShowEvent(QObject *event)
 {
-    if (event && !m_calculating && m_options.messageView)
-        m_options.messageView->pShowEvent(event);
+    if (!event || m_calculating)
+        return;
+    if (MessageView *view = oMessageView())
+        view->pShowEvent(event);
 }
 
 void TQDObjectFactory::pRegisterResultObject(TKXBusinessObject *object)

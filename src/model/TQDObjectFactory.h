@@ -20,6 +20,7 @@
 class BuildingRole;
 class ConsistencyRuleSet;
 class StandardProfileSource;
+class TQDStatus;
 #include "TQDProfileAdministration.h"
 class VariantRole;
 class VariantsRole;
@@ -182,6 +183,8 @@ public:
     void pSetConsistencyRules(const QList<NameValueList> &records);
     void pClearStatus();
     void pShowEvent(QObject *event);
+    // The status view the context made for the project (nil when the program handed a message view over).
+    TQDStatus *oGetStatus() const;
     void pRegisterResultObject(TKXBusinessObject *object);
     void pExportKernelModel(const QString &fileName);
 
@@ -240,6 +243,8 @@ private:
     void pRegisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pUnregisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pApplyNewProjectKinds();
+    // The message view handed over, else the context's own status view; nil for none.
+    MessageView *oMessageView() const;
     void pRefreshResultViews();
     void pSetViewsOutdated(bool outdated);
     GuidRegistry *registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create);
@@ -276,6 +281,7 @@ private:
     QPointer<TKXBusinessObject> m_economicEfficiency;
     QPointer<TKXBusinessObject> m_certificateData;
     QPointer<TKXBusinessObject> m_buildingConstructor;
+    QPointer<TQDStatus> m_status;
     QList<QPointer<TKXBusinessObject>> m_unresolved;
     // Place of each object in m_unresolved, so that adding one is a keyed look-up.
     QHash<const TKXBusinessObject *, qsizetype> m_unresolvedIndex;

@@ -2,7 +2,9 @@
 
 #include "PageAdapterRegistry.h"
 #include "PageClassOf.h"
+#include "TFormQDGuiStatus.h"
 #include "TFrameQDInfobox.h"
+#include "TFrameQDStatus.h"
 
 TBAEasyView::TBAEasyView(QObject *owner) : TKXBAFrameObject(owner)
 {
@@ -53,6 +55,8 @@ void registerDesktopPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAEasyView>();
     registry.add<TBAShapeCalculatorModal>();
     registry.add<TBAEasyViewBuilding>();
+    registry.add<TBAFrameStatus>();
+    registry.add<TBAStatus>();
 }
 
 #include "moc_TBAEasyView.cpp"

@@ -63,5 +63,6 @@ protected:
     void pInit() override;
 };
 
-// The adapters of the desktop: info box page and window, easy view, area calculator, building data.
+// The adapters of the desktop: info box page and window, easy view, area calculator, building data, status
+// page and window.
 void registerDesktopPageAdapters(PageAdapterRegistry &registry);

@@ -1,0 +1,242 @@
+#include "TFrameQDStatus.h"
+
+#include "KXPopupMenu.h"
+#include "PageClassOf.h"
+#include "ProjectServices.h"
+#include "TQDEventhandling.h"
+#include "TQDObjectFactory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kStatusArea = QStringLiteral("AdvOfficePage_Status");
+constexpr int kEventRowType = QTreeWidgetItem::UserType + 40;
+constexpr int kImageIndexRole = Qt::UserRole + 1;
+
+// The stored texts end their lines with a carriage return; on screen that is a line break.
+QString strLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// A row of one message. Its texts are read from the message whenever the view asks, and the message is
+// guarded: a list emptied before the view heard of it leaves rows that show nothing instead of reading a
+// freed message.
+class EventRow : public QTreeWidgetItem
+{
+public:
+    EventRow(TQDEvent *event, bool header) : QTreeWidgetItem(kEventRowType), m_event(event), m_header(header) {}
+
+    TQDEvent *event() const { return m_event.data(); }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::DecorationRole) {
+            if (!m_event)
+                return {};
+            if (role == Qt::DisplayRole && column == 0)
+                return m_header ? m_event->GetaHeader() : strLineBreaks(m_event->GetaEventMessage());
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    QPointer<TQDEvent> m_event;
+    bool m_header;
+};
+
+} // namespace
+
+// ---- page ------------------------------------------------------------------------------------------------
+
+TFrameQDStatus::TFrameQDStatus(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameQDStatus"));
+    m_images = {style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                style()->standardIcon(QStyle::SP_MessageBoxCritical)};
+
+    m_tree = new QTreeWidget(oGetPanelMain());
+    m_tree->setObjectName(QStringLiteral("VirtualStringTree_Events"));
+    m_tree->setColumnCount(1);
+    m_tree->setHeaderHidden(true);
+    // Text rows hold two lines (explanation and object name).
+    m_tree->setUniformRowHeights(false);
+    m_tree->setWordWrap(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setExpandsOnDoubleClick(false);
+    oGetPanelLayout()->addWidget(m_tree);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) {
+        m_tree->setCurrentItem(row);
+        VirtualStringTree_EventsDblClick();
+    });
+
+    KXPopupMenu items;
+    KXPopupMenuItem copy;
+    copy.name = QStringLiteral("mnItemCopyEventText");
+    copy.caption = QStringLiteral("Meldungstext kopieren");
+    copy.handler = [this] { mnItemCopyEventTextClick(); };
+    items.append(std::move(copy));
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("AdvPopupMenu1"));
+    for (const KXPopupMenuItem &item : items.items()) {
+        QAction *action = m_menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        // The row under the pointer is the one the menu works on.
+        if (QTreeWidgetItem *row = m_tree->itemAt(at))
+            m_tree->setCurrentItem(row);
+        m_menu->popup(m_tree->viewport()->mapToGlobal(at));
+    });
+}
+
+int TFrameQDStatus::iImageIndexForKind(int kind)
+{
+    switch (kind) {
+    case 0: return 0;
+    case 1: case 3: return 1;
+    case 2: case 4: return 2;
+    default: return -1;
+    }
+}
+
+void TFrameQDStatus::pAddEvent(TQDEvent *event)
+{
+    if (!event)
+        return;
+    auto *header = new EventRow(event, true);
+    const int image = iImageIndexForKind(event->GetiKind());
+    header->setData(0, kImageIndexRole, image);
+    if (image >= 0)
+        header->setIcon(0, m_images.at(image));
+    header->addChild(new EventRow(event, false));
+    m_tree->addTopLevelItem(header);
+    header->setExpanded(true);
+}
+
+void TFrameQDStatus::pClearEvents()
+{
+    m_tree->clear();
+}
+
+TQDEvent *TFrameQDStatus::oGetEvent(const QTreeWidgetItem *row)
+{
+    if (!row || row->type() != kEventRowType)
+        return nullptr;
+    return static_cast<const EventRow *>(row)->event();
+}
+
+int TFrameQDStatus::iImageIndexOf(const QTreeWidgetItem *row)
+{
+    if (!row)
+        return -1;
+    const QVariant image = row->data(0, kImageIndexRole);
+    return image.isValid() ? image.toInt() : -1;
+}
+
+QString TFrameQDStatus::strCopyText(const TQDEvent *event)
+{
+    if (!event)
+        return {};
+    // One text a line; the clipboard of this desktop takes line feeds as line ends.
+    return QStringList{event->GetaHeader(), event->GetaEventAdditional(), event->GetaMessage()}.join(QLatin1Char('\n'));
+}
+
+void TFrameQDStatus::mnItemCopyEventTextClick()
+{
+    const TQDEvent *event = oGetEvent(m_tree->currentItem());
+    if (!event)
+        return;
+    if (QClipboard *clipboard = QApplication::clipboard())
+        clipboard->setText(strCopyText(event));
+}
+
+void TFrameQDStatus::VirtualStringTree_EventsDblClick()
+{
+    if (TQDEvent *event = oGetEvent(m_tree->currentItem()))
+        event->pSelectObject();
+}
+
+// ---- adapter ---------------------------------------------------------------------------------------------
+
+TBAFrameStatus::TBAFrameStatus(QObject *owner) : TBAQDBasicFrameObject(owner) {}
+
+void TBAFrameStatus::pInit()
+{
+    TBAQDBasicFrameObject::pInit();
+    SetPageClass(pageClassOf<TFrameQDStatus>());
+}
+
+TFrameQDStatus *TBAFrameStatus::oGetStatusPage() const
+{
+    return dynamic_cast<TFrameQDStatus *>(oGetFrame());
+}
+
+QObject *TBAFrameStatus::oStatusArea() const
+{
+    const auto *context = qobject_cast<const TQDObjectFactory *>(oGetFactory());
+    DesktopHost *desktop = context ? context->options().desktop : nullptr;
+    return desktop ? desktop->oGetArea(kStatusArea) : nullptr;
+}
+
+TFrameQDStatus *TBAFrameStatus::oEnsurePage()
+{
+    if (TFrameQDStatus *page = oGetStatusPage())
+        return page;
+    // The page belongs in the status dock, whatever page area the adapters were made for.
+    if (QObject *area = oStatusArea())
+        pSetParentControl(area);
+    auto *page = dynamic_cast<TFrameQDStatus *>(oCreateFrame(oGetPageClass()));
+    if (!page)
+        return nullptr;
+    // The page fills its dock page.
+    if (QWidget *host = page->parentWidget()) {
+        QLayout *layout = host->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(page);
+    }
+    return page;
+}
+
+void TBAFrameStatus::pShow(TKXObject *object)
+{
+    oEnsurePage();
+    TBAQDBasicFrameObject::pShow(object);
+}
+
+void TBAFrameStatus::pShowEvents(TQDEvent *event)
+{
+    TFrameQDStatus *page = oGetStatusPage();
+    if (!page) {
+        page = oEnsurePage();
+        if (!page)
+            return;
+        page->pSetVisible(true);
+    }
+    page->pAddEvent(event);
+}
+
+void TBAFrameStatus::pClearEvents()
+{
+    if (TFrameQDStatus *page = oGetStatusPage())
+        page->pClearEvents();
+}
+
+#include "moc_TFrameQDStatus.cpp"
