@@ -8,6 +8,15 @@
 set(KX_CORE_PCH kx_framework)
 set(KX_WIDGET_PCH kx_pages_base)
 
+# A header compiled ahead is used only under the same module defines it was compiled with. The widget one is
+# compiled with the network module's (the page library reaches it through the platform layer), so every target
+# reusing it takes that module too; otherwise each of its files would compile the widget headers again.
+function(kx_match_widget_pch name pch)
+    if(pch STREQUAL KX_WIDGET_PCH)
+        target_link_libraries(${name} PRIVATE Qt6::Network)
+    endif()
+endfunction()
+
 # kx_library(<name> [DIR <folder>] [RECURSE] [PCH <target>] LINKS <deps...>)
 # PCH: the target whose precompiled header this library reuses (none when not given).
 function(kx_library name)
@@ -28,6 +37,7 @@ function(kx_library name)
     target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
     if(ARG_PCH)
         target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+        kx_match_widget_pch(${name} ${ARG_PCH})
     endif()
 endfunction()
 
@@ -45,6 +55,7 @@ function(kx_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${main} kx_testsupport GTest::gtest GTest::gmock)
     if(ARG_GUI)
         target_precompile_headers(${name} REUSE_FROM ${KX_WIDGET_PCH})
+        kx_match_widget_pch(${name} ${KX_WIDGET_PCH})
     else()
         target_precompile_headers(${name} REUSE_FROM ${KX_CORE_PCH})
     endif()
