@@ -3,6 +3,7 @@
 // The items are found below the ribbon's named drop-downs and named here where the layout left them
 // without a name, so that every command can be reached by its component name.
 #include "TFormmZuzAre.h"
+#include "ShellHelpers.h"
 
 #include "AssistantProject.h"
 #include "CatalogueFactory.h"
@@ -63,13 +64,6 @@ TFormmZuzAre::AssistantPageMaker &assistantPageMaker()
 {
     static TFormmZuzAre::AssistantPageMaker maker;
     return maker;
-}
-
-QString strMessageOf(const std::exception &error)
-{
-    if (const auto *kx = dynamic_cast<const KXError *>(&error))
-        return kx->message();
-    return QString::fromUtf8(error.what());
 }
 
 // The item of the menu with that caption (a submenu's own item included), named when it has no name yet.

@@ -1,6 +1,7 @@
 // The main window's commands around data that comes from outside the open project: a new project built from
 // a data file named on the command line ("-CREATE:"), and the backup and restore of the master database.
 #include "TFormmZuzAre.h"
+#include "ShellHelpers.h"
 
 #include "DesktopServices.h"
 #include "EKXException.h"
@@ -27,22 +28,6 @@ const QString kBackupFilter = QStringLiteral("Datenbankbackup (*.fbk)|*.fbk");
 const QString kBackupLog = QStringLiteral("Datenbanksicherung.log");
 // The kinds of project file the save dialog offers; a data file may name no other.
 const QStringList kProjectSuffixes = {QStringLiteral("halvek18599"), QStringLiteral("qve"), QStringLiteral("qvvp")};
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-QString strMessageOf(const std::exception &error)
-{
-    if (const auto *kx = dynamic_cast<const KXError *>(&error))
-        return kx->message();
-    return QString::fromUtf8(error.what());
-}
 
 // Whether an existing file may be replaced by a new project: only a project file of ours, so that a data
 // file can never have another file overwritten.

@@ -1,6 +1,7 @@
 // The project life cycle of the main window: opening, saving, closing, the caption, the recent files, the
 // start page and the variant commands.
 #include "TFormmZuzAre.h"
+#include "ShellHelpers.h"
 
 #include "EKXException.h"
 #include "IniFile.h"
@@ -43,23 +44,6 @@ const QString kSaveFilter = QStringLiteral(
     "Quelto:Solvana Projekte (*.qve)|*.qve|Halvek18599 Projekte (*.halvek18599)|*.halvek18599|Quelto:Verbrauch "
     "Projekte (*.qvvp)|*.qvvp");
 const QString kDefaultSuffix = QStringLiteral(".halvek18599");
-
-// The hourglass while a step runs, the normal cursor again whatever happens.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-QString strMessageOf(const std::exception &error)
-{
-    if (const auto *kx = dynamic_cast<const KXError *>(&error))
-        return kx->message();
-    return QString::fromUtf8(error.what());
-}
 
 // A file the user cannot write counts as read-only, whether or not it carries the read-only mark.
 bool bIsReadOnly(const QString &fileName)
