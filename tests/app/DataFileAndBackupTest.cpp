@@ -1,6 +1,7 @@
 // A project built from a data file named on the command line, and the backup and restore of the master
 // database, through the real main window with the program's objects (language database, master database,
 // kernel on the shipped data); every dialog is scripted.
+#include "InstalledProgram.h"
 #include "ClassRegistry.h"
 #include "DesktopServices.h"
 #include "ModelClasses.h"
@@ -68,38 +69,12 @@ QByteArray readAll(const QString &file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-class DataFileAndBackup : public ::testing::Test
+class DataFileAndBackup : public InstalledProgram
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerFrameworkClasses(ClassRegistry::instance());
-        registerModelClasses(ClassRegistry::instance());
-        registerDesktopPageAdapters(PageAdapterRegistry::program());
-        registerProjectPageAdapters(PageAdapterRegistry::program());
-    }
-
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(m_dir.isValid());
-        m_home = qgetenv("HOME");
-        qputenv("HOME", m_dir.filePath("home").toUtf8());
-        FolderRoots roots;
-        roots.program = m_dir.filePath("program");
-        roots.userConfig = m_dir.filePath("config");
-        roots.userData = m_dir.filePath("data");
-        roots.documents = m_dir.filePath("documents");
-        roots.cache = m_dir.filePath("cache");
-        QDir().mkpath(roots.program);
-        m_folders = ProgramFolders::compute(roots);
-        QDir().mkpath(m_folders.database);
-        QDir().mkpath(m_folders.kernelDataFolder());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), m_folders.languageFile()));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"), m_folders.updateScriptFile()));
-        const QDir shipped(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"));
-        for (const QString &file : shipped.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped.filePath(file), m_folders.kernelDataFolder() + file));
+        InstalledProgram::SetUp();
         m_previousOpener = DesktopServices::installOpener([this](const QString &target) {
             m_opened.append(target);
             return true;
@@ -108,22 +83,15 @@ protected:
 
     void TearDown() override
     {
-        if (m_window) {
-            m_dialogs.answer(KXModalResult::No);
-            m_window->close();
-            m_window.reset();
-        }
+        InstalledProgram::TearDown();
         DesktopServices::installOpener(m_previousOpener);
-        qputenv("HOME", m_home);
     }
 
     void start()
     {
         MainWindowHooks hooks = makeProgramHooks();
         m_services = hooks.projectServices;
-        m_window = std::make_unique<TFormmZuzAre>(m_folders, std::move(hooks));
-        ASSERT_TRUE(m_window->bCreate()) << (m_dialogs.shown().isEmpty() ? std::string()
-                                                                           : (m_dialogs.last().instruction + " / " + m_dialogs.last().content).toStdString());
+        ASSERT_TRUE(createWindow(std::move(hooks)));
         m_window->show();
         QApplication::processEvents();
     }
@@ -134,10 +102,7 @@ protected:
         m_services(options);
         return qobject_cast<TFirebirdDatabase *>(options.masterDatabase);
     }
-    TQDObjectFactory *project() const { return m_window->oGetObjectFactory(); }
     TQDProjectData *projectData() const { return qobject_cast<TQDProjectData *>(project()->oGetProjectData()); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QAction *command(const char *name) const { return m_window->command(QString::fromLatin1(name)); }
 
     // Writes the data file and hands its name to the window as a command line would.
     void create(const QString &file, const QByteArray &xml, const QString &prefix = QStringLiteral("-CREATE:"))
@@ -146,12 +111,7 @@ protected:
         m_window->ProcessCommandLine(prefix + file);
     }
 
-    QTemporaryDir m_dir;
-    QByteArray m_home;
-    ProgramFolders m_folders;
-    ScriptedDialogs m_dialogs;
     std::function<void(ProjectContextOptions &)> m_services;
-    std::unique_ptr<TFormmZuzAre> m_window;
     DesktopServices::Opener m_previousOpener;
     QStringList m_opened;
 };

@@ -2,6 +2,7 @@
 // kernel): the catalogue items through a recording catalogue factory, the energy sources, the support and
 // editor items, the geometry-assistant bar with an assistant project stand-in, and the zone table written by
 // Ctrl+M and read back.
+#include "InstalledProgram.h"
 #include "AssistantProject.h"
 #include "CatalogueFactory.h"
 #include "ClassRegistry.h"
@@ -142,51 +143,20 @@ private:
 };
 
 // An installed program in a temporary home with a new project open; every dialog scripted.
-class ProjectCommands : public ::testing::Test
+class ProjectCommands : public InstalledProgram
 {
 protected:
     static void SetUpTestSuite()
     {
-        registerFrameworkClasses(ClassRegistry::instance());
-        registerModelClasses(ClassRegistry::instance());
-        registerDesktopPageAdapters(PageAdapterRegistry::program());
-        registerProjectPageAdapters(PageAdapterRegistry::program());
+        InstalledProgram::SetUpTestSuite();
         if (!ClassRegistry::instance().contains(QStringLiteral("TVLProjectWizard")))
             ClassRegistry::instance().add<TVLProjectWizard>();
     }
 
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(m_dir.isValid());
-        m_home = qgetenv("HOME");
-        qputenv("HOME", m_dir.filePath("home").toUtf8());
-        FolderRoots roots;
-        roots.program = m_dir.filePath("program");
-        roots.userConfig = m_dir.filePath("config");
-        roots.userData = m_dir.filePath("data");
-        roots.documents = m_dir.filePath("documents");
-        roots.cache = m_dir.filePath("cache");
-        QDir().mkpath(roots.program);
-        m_folders = ProgramFolders::compute(roots);
-        QDir().mkpath(m_folders.database);
-        QDir().mkpath(m_folders.kernelDataFolder());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), m_folders.languageFile()));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"), m_folders.updateScriptFile()));
-        const QDir shipped(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"));
-        for (const QString &file : shipped.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped.filePath(file), m_folders.kernelDataFolder() + file));
-    }
-
     void TearDown() override
     {
-        if (m_window) {
-            m_dialogs.answer(KXModalResult::No);
-            m_window->close();
-            m_window.reset();
-        }
+        InstalledProgram::TearDown();
         TFormmZuzAre::pRegisterAssistantPage({});
-        qputenv("HOME", m_home);
     }
 
     // The program's hooks, with the catalogue factory recorded.
@@ -201,8 +171,7 @@ protected:
                     return std::make_unique<RecordingCatalogues>(m_catalogues, m_cataloguesRaise);
                 };
             };
-            m_window = std::make_unique<TFormmZuzAre>(m_folders, std::move(hooks));
-            EXPECT_TRUE(m_window->bCreate());
+            EXPECT_TRUE(createWindow(std::move(hooks)));
         }
         return m_window.get();
     }
@@ -229,11 +198,6 @@ protected:
         return action;
     }
 
-    QTemporaryDir m_dir;
-    QByteArray m_home;
-    ProgramFolders m_folders;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<TFormmZuzAre> m_window;
     QStringList m_catalogues;
     bool m_cataloguesRaise = false;
 };

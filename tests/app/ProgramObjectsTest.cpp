@@ -1,3 +1,4 @@
+#include "InstalledProgram.h"
 #include "EUIBError.h"
 #include "FirebirdClient.h"
 #include "ProgramObjects.h"
@@ -24,15 +25,7 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         ASSERT_TRUE(m_dir.isValid());
-        FolderRoots roots;
-        roots.program = m_dir.filePath("program");
-        roots.userConfig = m_dir.filePath("config");
-        roots.userData = m_dir.filePath("data");
-        roots.documents = m_dir.filePath("documents");
-        roots.cache = m_dir.filePath("cache");
-        QDir().mkpath(roots.program);
-        m_context.folders = ProgramFolders::compute(roots);
-        QDir().mkpath(m_context.folders.database);
+        m_context.folders = temporaryProgramFolders(m_dir);
         m_context.languageCode = QStringLiteral("EN");
     }
 

@@ -1,5 +1,6 @@
 // The project life cycle through the real main window: the program's objects (language database, master
 // database, kernel on the shipped data), the start page, the commands, the written file.
+#include "InstalledProgram.h"
 #include "ClassRegistry.h"
 #include "IniFile.h"
 #include "ModelClasses.h"
@@ -62,80 +63,29 @@ bool bToolRuns(const QString &program, const QStringList &arguments, QString *ou
 
 // An installed program in a temporary home: language database, update scripts and kernel data beside the
 // program, every dialog scripted.
-class ProjectLifeCycle : public ::testing::Test
+class ProjectLifeCycle : public InstalledProgram
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerFrameworkClasses(ClassRegistry::instance());
-        registerModelClasses(ClassRegistry::instance());
-        registerDesktopPageAdapters(PageAdapterRegistry::program());
-        registerProjectPageAdapters(PageAdapterRegistry::program());
-    }
-
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(m_dir.isValid());
-        m_home = qgetenv("HOME");
-        qputenv("HOME", m_dir.filePath("home").toUtf8());
-        FolderRoots roots;
-        roots.program = m_dir.filePath("program");
-        roots.userConfig = m_dir.filePath("config");
-        roots.userData = m_dir.filePath("data");
-        roots.documents = m_dir.filePath("documents");
-        roots.cache = m_dir.filePath("cache");
-        QDir().mkpath(roots.program);
-        m_folders = ProgramFolders::compute(roots);
-        QDir().mkpath(m_folders.database);
-        QDir().mkpath(m_folders.kernelDataFolder());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), m_folders.languageFile()));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"), m_folders.updateScriptFile()));
-        const QDir shipped(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"));
-        for (const QString &file : shipped.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped.filePath(file), m_folders.kernelDataFolder() + file));
+        InstalledProgram::SetUp();
         QDir().mkpath(m_dir.filePath("work"));
         QDir().mkpath(m_dir.filePath("other"));
     }
 
-    void TearDown() override
-    {
-        if (m_window) {
-            // Unsaved changes are not kept at the end of a test.
-            m_dialogs.answer(KXModalResult::No);
-            m_window->close();
-            m_window.reset();
-        }
-        qputenv("HOME", m_home);
-    }
-
     TFormmZuzAre *start(const QStringList &arguments = {})
     {
-        m_window = std::make_unique<TFormmZuzAre>(m_folders, makeProgramHooks(), arguments);
-        EXPECT_TRUE(m_window->bCreate());
+        EXPECT_TRUE(createWindow(makeProgramHooks(), arguments));
         m_window->show();
         QApplication::processEvents();
         return m_window.get();
     }
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QAction *command(const QString &name) const
-    {
-        QAction *action = m_window->command(name);
-        EXPECT_NE(action, nullptr) << name.toStdString();
-        return action;
-    }
     bool saveEnabled() const { return m_window->command("acProjectSave")->isEnabled(); }
     TFrameWelcome *welcome() const { return m_window->oGetWelcome(); }
     template <class T = QRadioButton> T *startControl(const QString &name) const
     {
         return welcome()->findChild<T *>(name);
-    }
-    TQDObjectFactory *project() const { return m_window->oGetObjectFactory(); }
-    TQDVariant *variant() const
-    {
-        TQDVariants *variants = project() ? project()->oGetVariantsObject() : nullptr;
-        return variants ? variants->oGetCurrentVariant() : nullptr;
     }
     int projectValue(const char *name) const { return project()->oGetProjectGeneral()->property(name).toInt(); }
 
@@ -184,11 +134,6 @@ protected:
         return image;
     }
 
-    QTemporaryDir m_dir;
-    QByteArray m_home;
-    ProgramFolders m_folders;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<TFormmZuzAre> m_window;
 };
 
 TEST_F(ProjectLifeCycle, TheUsersPathFromTheStartPageToASavedAndReopenedProject)

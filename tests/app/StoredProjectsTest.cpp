@@ -1,5 +1,6 @@
 // Projects stored in the master database through the real main window: "Speichern in DB", the list of
 // stored projects on the start page, opening, saving again, sorting, searching and deleting records.
+#include "InstalledProgram.h"
 #include "ClassRegistry.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -37,74 +38,22 @@
 namespace {
 
 // An installed program in a temporary home with a fresh master database; every dialog scripted.
-class StoredProjects : public ::testing::Test
+class StoredProjects : public InstalledProgram
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerFrameworkClasses(ClassRegistry::instance());
-        registerModelClasses(ClassRegistry::instance());
-        registerDesktopPageAdapters(PageAdapterRegistry::program());
-        registerProjectPageAdapters(PageAdapterRegistry::program());
-    }
-
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(m_dir.isValid());
-        m_home = qgetenv("HOME");
-        qputenv("HOME", m_dir.filePath("home").toUtf8());
-        FolderRoots roots;
-        roots.program = m_dir.filePath("program");
-        roots.userConfig = m_dir.filePath("config");
-        roots.userData = m_dir.filePath("data");
-        roots.documents = m_dir.filePath("documents");
-        roots.cache = m_dir.filePath("cache");
-        QDir().mkpath(roots.program);
-        m_folders = ProgramFolders::compute(roots);
-        QDir().mkpath(m_folders.database);
-        QDir().mkpath(m_folders.kernelDataFolder());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), m_folders.languageFile()));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"), m_folders.updateScriptFile()));
-        const QDir shipped(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"));
-        for (const QString &file : shipped.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped.filePath(file), m_folders.kernelDataFolder() + file));
-        m_window = std::make_unique<TFormmZuzAre>(m_folders, makeProgramHooks());
-        const bool created = m_window->bCreate();
-        ASSERT_TRUE(created) << (m_dialogs.shown().isEmpty() ? std::string() : m_dialogs.last().instruction.toStdString() + " / " + m_dialogs.last().content.toStdString());
+        InstalledProgram::SetUp();
+        ASSERT_TRUE(createWindow(makeProgramHooks()));
         m_window->show();
         QApplication::processEvents();
         ASSERT_NE(m_window->oGetProjectList(), nullptr);
     }
 
-    void TearDown() override
-    {
-        if (m_window) {
-            m_dialogs.answer(KXModalResult::No);
-            m_window->close();
-            m_window.reset();
-        }
-        qputenv("HOME", m_home);
-    }
-
-    QAction *command(const QString &name) const
-    {
-        QAction *action = m_window->command(name);
-        if (!action)
-            action = m_window->findChild<QAction *>(name);
-        EXPECT_NE(action, nullptr) << name.toStdString();
-        return action;
-    }
     TFrameWelcome *welcome() const { return m_window->oGetWelcome(); }
-    TQDObjectFactory *project() const { return m_window->oGetObjectFactory(); }
     QString projectName() const
     {
         return project() ? project()->oGetProjectData()->property("aProjectName").toString() : QString();
-    }
-    TQDVariant *variant() const
-    {
-        TQDVariants *variants = project() ? project()->oGetVariantsObject() : nullptr;
-        return variants ? variants->oGetCurrentVariant() : nullptr;
     }
 
     // A new project with that name and address, stored with "Speichern in DB", then closed.
@@ -157,11 +106,6 @@ protected:
         return list->iChildCount();
     }
 
-    QTemporaryDir m_dir;
-    QByteArray m_home;
-    ProgramFolders m_folders;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<TFormmZuzAre> m_window;
 };
 
 TEST_F(StoredProjects, AStoredProjectIsListedOpenedAndSavedBackIntoTheDatabase)
