@@ -61,7 +61,8 @@ void TQDKernelClimaticZone::pLoadFromStrings(const NameValueList &lines)
 QList<NameValueList> TQDKernelClimaticZone::rowsOf(const QString &listName) const
 {
     QList<NameValueList> rows;
-    for (const NameValueList::Line &line : m_lists.value(listName).lines())
+    const NameValueList list = m_lists.value(listName);
+    for (const NameValueList::Line &line : list.lines())
         if (line.list)
             rows.append(*line.list);
     return rows;

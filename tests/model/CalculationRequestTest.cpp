@@ -21,6 +21,8 @@ protected:
     fake::TQDVariant *v1 = nullptr;
     fake::TQDVariant *v2 = nullptr;
     fake::TQDVariant *v3 = nullptr;
+    // Language texts outlive the project, as in the program: freed after the fixture's context.
+    std::unique_ptr<ProgramLanguage> texts;
 };
 
 TEST_F(CalculationRequests, CurrentVariantRunsInTheOrderOfTheRequest)
@@ -136,11 +138,11 @@ TEST_F(CalculationRequests, WithoutKernelFactoryNothingRunsAndNothingIsCleared)
 // The same requests on the model's own building in place of the stand-in.
 TEST_F(CalculationRequests, TheModelsBuildingIsClearedCalculatedAndLeftAloneWhenUnchanged)
 {
-    ProgramLanguage texts;
+    texts = std::make_unique<ProgramLanguage>();
     auto *variant = make<fake::TQDVariant>(variants, "Echt");
     auto *building = context->oCreate<::TQDBuilding>(QString(), variant);
     ASSERT_NE(building, nullptr);
-    building->pSetLanguage(texts.language);
+    building->pSetLanguage(texts->language);
     ASSERT_EQ(variant->oGetBuildingRole(), static_cast<BuildingRole *>(building));
     EXPECT_TRUE(building->bCalculate());
     auto *primary = qobject_cast<TQDYearResult *>(building->oGetYearResult("TQDPrimaryEnergy"));

@@ -42,6 +42,8 @@ protected:
         circuits = make<TQDCircuits>(technic);
         circuitsTechnic = make<TQDCircuitsTechnic>(technic);
     }
+    // Language texts outlive the project, as in the program: freed after the fixture's context.
+    std::unique_ptr<InMemoryLanguage> program;
     QStringList headers() const
     {
         QStringList list;
@@ -163,7 +165,7 @@ TEST_F(CircuitTest, AListAndACircuitOfferNewAndDeleteInTheirMenus)
 
 TEST_F(CircuitTest, ANewCircuitListIsNamedWithItsTranslatedClassCaption)
 {
-    InMemoryLanguage program(QStringLiteral(KX_SOURCE_DATA_DIR "/language/base.xml"), 0);
+    program = std::make_unique<InMemoryLanguage>(QStringLiteral(KX_SOURCE_DATA_DIR "/language/base.xml"), 0);
     struct Case { const char *item; const char *caption; };
     const Case cases[] = {{"AddCircuitCold", "Kältekreise"}, {"AddCircuitHeat", "Heizkreise"},
                           {"AddCircuitHeatAir", "Kreise Heizung RLT"}};
@@ -171,7 +173,7 @@ TEST_F(CircuitTest, ANewCircuitListIsNamedWithItsTranslatedClassCaption)
         circuits->OnAddCircuit(QString::fromLatin1(c.item));
         auto *list = qobject_cast<TQDBasicCircuits *>(circuits->children().last());
         ASSERT_NE(list, nullptr);
-        list->pSetLanguage(program.language);
+        list->pSetLanguage(program->language);
         list->pSetDefaultName();
         EXPECT_EQ(list->GetaName(), QString::fromUtf8(c.caption));
     }
