@@ -15,17 +15,6 @@ namespace kerneltransfer {
 
 namespace {
 
-std::string idOf(const TKernelObject &self)
-{
-    return self.GetaElementID().toStdString();
-}
-
-std::string nameOf(const TKernelObject &self)
-{
-    const TKXBusinessObject *model = self.oGetModelObject();
-    return model ? model->GetaName().toStdString() : std::string();
-}
-
 // A part of an element found by its name (parts have no identifier of their own).
 KernelElement *partOf(KernelElement &element, ElementKind kind, std::string_view name)
 {
@@ -79,6 +68,36 @@ PairedElements createPaired(const TKernelObject &self, ElementKind componentKind
     if (made.child && made.component)
         made.child->setText(componentKey, id);
     return made;
+}
+
+std::string idOf(const TKernelObject &self)
+{
+    return self.GetaElementID().toStdString();
+}
+
+std::string nameOf(const TKernelObject &self)
+{
+    const TKXBusinessObject *model = self.oGetModelObject();
+    return model ? model->GetaName().toStdString() : std::string();
+}
+
+KernelElement *ownedChild(const TKernelObject &self, KernelElement *owner, ElementKind kind)
+{
+    return owner ? owner->childOfKind(idOf(self), kind) : nullptr;
+}
+
+KernelElement *componentOf(const TKernelObject &self)
+{
+    BuildingModel *model = self.oGetBuildingModel();
+    return model ? model->component(idOf(self)) : nullptr;
+}
+
+void removePaired(const TKernelObject &self, KernelElement *owner, const KernelElement *child)
+{
+    if (child)
+        removeOwned(self, owner);
+    if (BuildingModel *model = self.oGetBuildingModel(); model && model->component(idOf(self)))
+        model->removeComponent(idOf(self));
 }
 
 void removeOwned(const TKernelObject &self, KernelElement *owner)

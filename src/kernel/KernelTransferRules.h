@@ -54,8 +54,18 @@ struct PairedElements
 PairedElements createPaired(const TKernelObject &self, ElementKind componentKind, KernelElement *owner,
                             ElementKind childKind, std::string_view componentKey);
 
+// The object's element identifier and its model object's name, as the kernel takes them.
+std::string idOf(const TKernelObject &self);
+std::string nameOf(const TKernelObject &self);
+// The owner's child of the object's identifier and that kind; nil without owner or child.
+KernelElement *ownedChild(const TKernelObject &self, KernelElement *owner, ElementKind kind);
+// The object's component in the building model; nil without model or component.
+KernelElement *componentOf(const TKernelObject &self);
+
 // Removal through the owner's element (nothing without an owner) or through the building model.
 void removeOwned(const TKernelObject &self, KernelElement *owner);
+// Removes the owner's child when the object has one, then the object's component when there is one.
+void removePaired(const TKernelObject &self, KernelElement *owner, const KernelElement *child);
 void removeDirect(const TKernelObject &self, const std::function<bool(BuildingModel &, std::string_view)> &remove);
 
 // Values: fixed point as single precision, percent values once more divided by 100, flags, enumerations.

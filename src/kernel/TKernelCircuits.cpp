@@ -12,15 +12,7 @@
 
 using din18599::ElementKind;
 using din18599::KernelElement;
-
-namespace {
-
-std::string idOf(const TKernelObject &self)
-{
-    return self.GetaElementID().toStdString();
-}
-
-} // namespace
+using kerneltransfer::idOf;
 
 KernelElement *TKernelCircuitBase::oGetKernelElement() const
 {

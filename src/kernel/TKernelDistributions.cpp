@@ -14,6 +14,7 @@
 
 using din18599::ElementKind;
 using din18599::KernelElement;
+using kerneltransfer::idOf;
 using plantvalues::put;
 using plantvalues::putPairs;
 
@@ -22,17 +23,6 @@ namespace {
 namespace pk = din18599::plantkey;
 namespace dk = din18599::distributionkey;
 namespace uk = din18599::pumpkey;
-
-std::string idOf(const TKernelObject &self)
-{
-    return self.GetaElementID().toStdString();
-}
-
-KernelElement *componentOf(const TKernelObject &self, const KernelElement *element)
-{
-    din18599::BuildingModel *model = self.oGetBuildingModel();
-    return model ? model->component(idOf(self)) : nullptr;
-}
 
 // The geometry block of a pipe or pump (its own, or the owner's while it adopts).
 void sendGeometry(KernelElement &element, const QObject &model)
@@ -53,8 +43,7 @@ KernelElement *TKernelDistributionBase::oGetCircuitElement() const
 
 KernelElement *TKernelDistributionBase::oGetKernelElement() const
 {
-    KernelElement *circuit = oGetCircuitElement();
-    return circuit ? circuit->childOfKind(idOf(*this), ElementKind::Distribution) : nullptr;
+    return kerneltransfer::ownedChild(*this, oGetCircuitElement(), ElementKind::Distribution);
 }
 
 void TKernelDistributionBase::pCreateKernelObject()
@@ -145,13 +134,12 @@ KernelElement *TKernelPipeHeating::oGetDistributionElement() const
 
 KernelElement *TKernelPipeHeating::oGetKernelElement() const
 {
-    KernelElement *d = oGetDistributionElement();
-    return d ? d->childOfKind(idOf(*this), ElementKind::Pipe) : nullptr;
+    return kerneltransfer::ownedChild(*this, oGetDistributionElement(), ElementKind::Pipe);
 }
 
 KernelElement *TKernelPipeHeating::oGetComponent() const
 {
-    return componentOf(*this, nullptr);
+    return kerneltransfer::componentOf(*this);
 }
 
 void TKernelPipeHeating::pCreateKernelObject()
@@ -206,23 +194,19 @@ void TKernelPipeHeating::pReadKernelValues()
 void TKernelPipeHeating::pRemoveFromKernel()
 {
     TKernelPipe::pRemoveFromKernel();
-    if (oGetKernelElement())
-        kerneltransfer::removeOwned(*this, oGetDistributionElement());
-    if (din18599::BuildingModel *model = oGetBuildingModel(); model && model->component(idOf(*this)))
-        model->removeComponent(idOf(*this));
+    kerneltransfer::removePaired(*this, oGetDistributionElement(), oGetKernelElement());
 }
 
 // --- pumps ------------------------------------------------------------------------------------------------
 
 KernelElement *TKernelPumpBase::oGetKernelElement() const
 {
-    KernelElement *owner = oGetOwnerElement();
-    return owner ? owner->childOfKind(idOf(*this), pumpKind()) : nullptr;
+    return kerneltransfer::ownedChild(*this, oGetOwnerElement(), pumpKind());
 }
 
 KernelElement *TKernelPumpBase::oGetComponent() const
 {
-    return componentOf(*this, nullptr);
+    return kerneltransfer::componentOf(*this);
 }
 
 void TKernelPumpBase::pCreateKernelObject()
@@ -241,10 +225,7 @@ void TKernelPumpBase::pCreateKernelObject()
 void TKernelPumpBase::pRemoveFromKernel()
 {
     TKernelPump::pRemoveFromKernel();
-    if (oGetKernelElement())
-        kerneltransfer::removeOwned(*this, oGetOwnerElement());
-    if (din18599::BuildingModel *model = oGetBuildingModel(); model && model->component(idOf(*this)))
-        model->removeComponent(idOf(*this));
+    kerneltransfer::removePaired(*this, oGetOwnerElement(), oGetKernelElement());
 }
 
 KernelElement *TKernelPumpHeating::oGetOwnerElement() const

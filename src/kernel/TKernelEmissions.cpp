@@ -11,6 +11,7 @@
 
 using din18599::ElementKind;
 using din18599::KernelElement;
+using kerneltransfer::idOf;
 using plantvalues::put;
 using plantvalues::putPairs;
 
@@ -18,11 +19,6 @@ namespace {
 
 namespace pk = din18599::plantkey;
 namespace ek = din18599::emissionkey;
-
-std::string idOf(const TKernelObject &self)
-{
-    return self.GetaElementID().toStdString();
-}
 
 } // namespace
 
@@ -40,8 +36,7 @@ KernelElement *TKernelEmissionBase::oGetKernelElement() const
 
 KernelElement *TKernelEmissionBase::oGetComponent() const
 {
-    din18599::BuildingModel *model = oGetBuildingModel();
-    return model ? model->component(idOf(*this)) : nullptr;
+    return kerneltransfer::componentOf(*this);
 }
 
 void TKernelEmissionBase::pMakeEmission()
@@ -55,11 +50,7 @@ void TKernelEmissionBase::pMakeEmission()
 
 void TKernelEmissionBase::pDropEmission()
 {
-    din18599::BuildingModel *model = oGetBuildingModel();
-    if (oGetKernelElement())
-        kerneltransfer::removeOwned(*this, oGetCircuitElement());
-    if (model && model->component(idOf(*this)))
-        model->removeComponent(idOf(*this));
+    kerneltransfer::removePaired(*this, oGetCircuitElement(), oGetKernelElement());
 }
 
 void TKernelEmissionBase::pCreateKernelObject()

@@ -13,13 +13,9 @@
 
 using din18599::ElementKind;
 using din18599::KernelElement;
+using kerneltransfer::idOf;
 
 namespace {
-
-std::string idOf(const TKernelObject &self)
-{
-    return self.GetaElementID().toStdString();
-}
 
 // Adapts a result list so that lists added to it become its sub-lists.
 class SubLists : public KernelResultLists

@@ -16,6 +16,8 @@
 
 using din18599::ElementKind;
 using din18599::KernelElement;
+using kerneltransfer::idOf;
+using kerneltransfer::nameOf;
 using plantvalues::put;
 using plantvalues::putPairs;
 
@@ -24,18 +26,8 @@ namespace {
 namespace pk = din18599::plantkey;
 namespace gk = din18599::generatorkey;
 
-std::string idOf(const TKernelObject &self)
-{
-    return self.GetaElementID().toStdString();
-}
-
-std::string nameOf(const TKernelObject &self)
-{
-    const TKXBusinessObject *model = self.oGetModelObject();
-    return model ? model->GetaName().toStdString() : std::string();
-}
-
-KernelElement *componentOf(const TKernelObject &self, const KernelElement *element)
+// The component the element names (a shared generator's elements name the first generator's component).
+KernelElement *componentNamedBy(const TKernelObject &self, const KernelElement *element)
 {
     din18599::BuildingModel *model = self.oGetBuildingModel();
     if (!model || !element)
@@ -89,7 +81,7 @@ KernelElement *TKernelGeneratorHeat::oGetKernelElement() const
 
 KernelElement *TKernelGeneratorHeat::oGetComponent() const
 {
-    return bIsShared() ? nullptr : componentOf(*this, oGetKernelElement());
+    return bIsShared() ? nullptr : componentNamedBy(*this, oGetKernelElement());
 }
 
 bool TKernelGeneratorHeat::bIsShared() const
@@ -615,13 +607,12 @@ KernelElement *TKernelGeneratorCooling::oGetUnitElement() const
 
 KernelElement *TKernelGeneratorCooling::oGetKernelElement() const
 {
-    KernelElement *unit = oGetUnitElement();
-    return unit ? unit->childOfKind(idOf(*this), ElementKind::Chiller) : nullptr;
+    return kerneltransfer::ownedChild(*this, oGetUnitElement(), ElementKind::Chiller);
 }
 
 KernelElement *TKernelGeneratorCooling::oGetComponent() const
 {
-    return componentOf(*this, oGetKernelElement());
+    return componentNamedBy(*this, oGetKernelElement());
 }
 
 void TKernelGeneratorCooling::pCreateKernelObject()
@@ -681,11 +672,7 @@ void TKernelGeneratorCooling::pTransferData()
 void TKernelGeneratorCooling::pRemoveFromKernel()
 {
     TKernelObject::pRemoveFromKernel();
-    if (!oGetKernelElement())
-        return;
-    kerneltransfer::removeOwned(*this, oGetUnitElement());
-    if (din18599::BuildingModel *model = oGetBuildingModel())
-        model->removeComponent(idOf(*this));
+    kerneltransfer::removePaired(*this, oGetUnitElement(), oGetKernelElement());
 }
 
 // --- storages ---------------------------------------------------------------------------------------------
@@ -699,13 +686,12 @@ KernelElement *TKernelStorage::oGetUnitElement() const
 
 KernelElement *TKernelStorage::oGetKernelElement() const
 {
-    KernelElement *unit = oGetUnitElement();
-    return unit ? unit->childOfKind(idOf(*this), ElementKind::Storage) : nullptr;
+    return kerneltransfer::ownedChild(*this, oGetUnitElement(), ElementKind::Storage);
 }
 
 KernelElement *TKernelStorage::oGetComponent() const
 {
-    return componentOf(*this, oGetKernelElement());
+    return componentNamedBy(*this, oGetKernelElement());
 }
 
 void TKernelStorage::pCreateKernelObject()
@@ -768,11 +754,7 @@ void TKernelStorage::pReadKernelValues()
 void TKernelStorage::pRemoveFromKernel()
 {
     TKernelObject::pRemoveFromKernel();
-    if (!oGetKernelElement())
-        return;
-    kerneltransfer::removeOwned(*this, oGetUnitElement());
-    if (din18599::BuildingModel *model = oGetBuildingModel())
-        model->removeComponent(idOf(*this));
+    kerneltransfer::removePaired(*this, oGetUnitElement(), oGetKernelElement());
 }
 
 #include "moc_TKernelGenerators.cpp"
