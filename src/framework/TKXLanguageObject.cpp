@@ -1,5 +1,7 @@
 #include "TKXLanguageObject.h"
 
+#include "TKXDataObject.h"
+
 #include "TKXLngDBInterface.h"
 
 TKXLanguageObject::TKXLanguageObject(TKXDBInterface *dbInterface, QObject *owner)
@@ -20,6 +22,10 @@ void TKXLanguageObject::pInit()
 
 void TKXLanguageObject::pDone()
 {
+    // Objects still bound when the language goes forget it, so that freeing them later never reaches it.
+    for (TKXObject *observer : observers())
+        if (auto *data = qobject_cast<TKXDataObject *>(observer))
+            data->pSetLanguage(nullptr);
     m_languages.clear();
     m_constantLines.clear();
     m_constants.clear();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct NameCase
@@ -77,6 +79,17 @@ TEST(DataObject, ObservesItsLanguageUntilItIsFreed)
     kxFree(factory);
     EXPECT_EQ(language.language->iGetObserverCount(), 0);
     EXPECT_EQ(other.language->iGetObserverCount(), 0);
+}
+
+TEST(DataObject, ALanguageFreedFirstIsForgottenByTheObjectsBoundToIt)
+{
+    auto language = std::make_unique<FactoryLanguage>();
+    auto *factory = kxCreate<TKXObjectFactory>(nullptr, nullptr, language->language);
+    auto *zone = factory->oCreate<TestZone>();
+    ASSERT_EQ(zone->oGetLanguage(), language->language);
+    language.reset();
+    EXPECT_EQ(zone->oGetLanguage(), nullptr);
+    kxFree(factory);   // reaches no freed language
 }
 
 } // namespace

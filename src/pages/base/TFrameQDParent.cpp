@@ -54,6 +54,12 @@ TFrameQDParent::TFrameQDParent(QWidget *parent, TKXBAObject *adapter)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusEntered(now); });
 }
 
+TFrameQDParent::~TFrameQDParent()
+{
+    // Focus moves while the widget part is torn down, after this page has gone: stop listening first.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 TBAQDBasicFrameObject *TFrameQDParent::oGetInfoAdapter() const
 {
     return qobject_cast<TBAQDBasicFrameObject *>(oGetAdapter());

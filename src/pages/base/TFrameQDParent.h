@@ -41,6 +41,7 @@ class TFrameQDParent : public TFramesNorFrameDesktopPageControl
     Q_OBJECT
 public:
     TFrameQDParent(QWidget *parent, TKXBAObject *adapter);
+    ~TFrameQDParent() override;
 
     TBAQDBasicFrameObject *oGetInfoAdapter() const;
 

@@ -85,10 +85,11 @@ QMessageBox *MessageBoxDialogs::oCreateTaskDialog(const DialogRequest &request, 
     box->setStandardButtons(buttons);
     if (!request.details.isEmpty()) {
         box->setDetailedText(request.details);
-        box->installEventFilter(new DetailsCaption(box));
+        auto *caption = new DetailsCaption(box);
+        box->installEventFilter(caption);
         for (QAbstractButton *button : box->buttons())
             if (box->buttonRole(button) == QMessageBox::ActionRole) {
-                button->installEventFilter(box->findChild<DetailsCaption *>());
+                button->installEventFilter(caption);
                 // The message box renames the toggle in its own click handler; relabel after it.
                 QObject::connect(button, &QAbstractButton::clicked, box, [box] {
                     QMetaObject::invokeMethod(box, [box] { DetailsCaption::relabel(box); }, Qt::QueuedConnection);
