@@ -22,7 +22,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QIntValidator>
+#include <QValidator>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -524,11 +524,25 @@ TEST(DesktopAdapters, ToolboxCommandsSetTheModalResult)
 
 } // namespace
 
+// Numbers from 1 up with a decimal comma; "0" may still become "0,5" or "10" while typed, a minus never.
+class AtLeastOne : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &) const override
+    {
+        if (text.contains(QLatin1Char('-')))
+            return Invalid;
+        bool ok = false;
+        const double value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && value >= 1 ? Acceptable : Intermediate;
+    }
+};
+
 TEST_F(BoundPages, FieldWithAValidatorWritesOnlyWhatItAccepts)
 {
     BoundPage *p = shown();
-    // Whole numbers from 1 up: "0" can still become "10" while typed, so the field lets it stand.
-    p->total->setValidator(new QIntValidator(1, 999, p->total));
+    p->total->setValidator(new AtLeastOne(p->total));
     struct Case
     {
         const char *typed;

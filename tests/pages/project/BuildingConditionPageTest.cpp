@@ -179,6 +179,12 @@ TEST_F(BuildingConditionPage, TabsAndCaptionsAreThoseOfThePage)
     // The enumeration combos carry the texts of the language.
     EXPECT_EQ(combo("AdvComboBox_enumGroundType")->itemText(3), "benutzerdefinierte Werte");
     EXPECT_EQ(combo("AdvComboBox_enumBuildingTypesForSimplifiedCalculation")->count(), 5);
+
+    // In English the labels take the language source's captions.
+    german.language->SetiLanguage(1);
+    EXPECT_EQ(field<QLabel>("Label_in_G")->text(), "Number of storeys");
+    EXPECT_EQ(field<QLabel>("Label_enumClimaticZone")->text(), "Climatic zone");
+    EXPECT_EQ(page->oGetPostItem()->text(), "Save");
 }
 
 TEST_F(BuildingConditionPage, CertificateModeShowsAndCalculatesTheFirstBasisAndKeepsTheStoredOne)
