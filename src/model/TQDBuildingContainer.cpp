@@ -182,6 +182,22 @@ void TQDBuildingContainer::SeteLocation(const qint32 &value)
     pChanged();
 }
 
+quint16 TQDBuildingContainer::GeteTypeOfPrimaryEnergyFactor() const
+{
+    // A certificate is calculated on the non-renewable part; the consulting choice waits in the member.
+    return bIsCertificationMode() ? quint16(0) : m_eTypeOfPrimaryEnergyFactor;
+}
+
+void TQDBuildingContainer::pSaveToStrings(NameValueList &lines) const
+{
+    TQDObject::pSaveToStrings(lines);
+    // The file keeps the stored basis, not the one certificate mode reads.
+    const QString name = QStringLiteral("eTypeOfPrimaryEnergyFactor");
+    const int index = lines.indexOfName(name);
+    if (index >= 0 && !lines.at(index).bHasObject())
+        lines[index].text = name + QLatin1Char('=') + QString::number(m_eTypeOfPrimaryEnergyFactor);
+}
+
 TKXCurrency TQDBuildingContainer::GetnLambda() const
 {
     return m_eGroundType == kUserValues ? m_nLambda : groundLambda(m_eGroundType);

@@ -24,7 +24,9 @@ class TQDBuildingContainer : public TQDObject
     KX_PROPERTY_READONLY(TKXCurrency, nA)
     KX_PROPERTY_READONLY(TKXCurrency, nV_e)
     KX_PROPERTY_READONLY(TKXCurrency, nV)
-    KX_PROPERTY(quint16, eTypeOfPrimaryEnergyFactor)
+    // The basis of the primary-energy factors: in certificate mode the first basis (non-renewable part) is
+    // the one shown and calculated with; the basis chosen for consulting mode stays stored.
+    Q_PROPERTY(quint16 eTypeOfPrimaryEnergyFactor READ GeteTypeOfPrimaryEnergyFactor WRITE SeteTypeOfPrimaryEnergyFactor)
     KX_PROPERTY_SETTER_DEFAULT(quint16, in_G, 1)   // 0 storeys make no building: 0 stores 1
     KX_PROPERTY_DEFAULT(TKXCurrency, nh_g, TKXCurrency(3.0))
     KX_PROPERTY(TKXCurrency, nL)
@@ -58,6 +60,10 @@ public:
     void SetbUseValuesForNewBuilding(bool value) { m_readUseValuesForNewBuilding = value ? 1 : 0; }
     // The flag as the document stored it: 1 or 0; -1 when it stored none.
     int iReadUseValuesForNewBuilding() const { return m_readUseValuesForNewBuilding; }
+    quint16 GeteTypeOfPrimaryEnergyFactor() const;
+    void SeteTypeOfPrimaryEnergyFactor(const quint16 &value) { pSetValue(m_eTypeOfPrimaryEnergyFactor, value); }
+    // The basis as stored, whatever the mode.
+    quint16 iStoredTypeOfPrimaryEnergyFactor() const { return m_eTypeOfPrimaryEnergyFactor; }
     TKXCurrency GetnLambda() const;
     void SetnLambda(const TKXCurrency &value) { pSetValue(m_nLambda, value); }
     TKXCurrency GetnRhoc() const;
@@ -144,6 +150,8 @@ public:
     void pAddToSunProtectionsDB(TKXDBObject *object);
     void pAddToTransparentConstructionsDB(TKXDBObject *object);
 
+    void pSaveToStrings(NameValueList &lines) const override;
+
 protected:
     void pInit() override;
     void pDone() override;
@@ -164,6 +172,7 @@ private:
     QHash<const QObject *, quint64> m_pendingSet;
     quint64 m_nextTicket = 0;
     bool m_bCalculate = true;
+    quint16 m_eTypeOfPrimaryEnergyFactor = 0;
     TKXCurrency m_nLambda;
     TKXCurrency m_nRhoc;
     TKXCurrency m_nf_w;

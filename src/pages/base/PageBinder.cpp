@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QSpinBox>
+#include <QValidator>
 
 #include <cmath>
 
@@ -250,6 +251,14 @@ void PageBinder::write(Bound &bound, bool leaving)
         // Text as loaded (typed away and back, or only tabbed through): the stored value stands as it is.
         if (text == bound.shownText)
             return;
+        // A field with a validator takes only what it accepts in full ("0" storeys is on its way to
+        // "10" while typed, but refused when left): it is refused like an unreadable number.
+        if (const QValidator *validator = edit->validator()) {
+            QString probe = text;
+            int position = int(probe.size());
+            if (validator->validate(probe, position) != QValidator::Acceptable)
+                return refuse(bound, text, leaving);
+        }
         if (kind == PropertyKind::FixedPoint) {
             qint64 raw = 0;
             if (!NameValueCodec::bParseFixed(text, raw, Syntax::Field))

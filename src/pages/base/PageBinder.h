@@ -30,7 +30,7 @@ struct PageBinding
 };
 
 // Loads a page's controls from an object's published properties and writes the user's edits back through
-// the setters. Only what the user changed is written: a field merely tabbed through keeps the stored
+// the setters. A line edit's validator bounds what is written: text it does not accept in full is refused. Only what the user changed is written: a field merely tabbed through keeps the stored
 // value even when it holds more decimals than the field shows. Numbers are read and written by the same
 // code as the lines of a project file (NameValueCodec, page-field syntax): the decimal comma whatever the
 // locale, and the same rounding, so a text gives the same value typed into a page or read from a file. Edits go into the object the page was loaded from, even when the adapter shows another one

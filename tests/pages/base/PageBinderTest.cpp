@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -522,3 +523,53 @@ TEST(DesktopAdapters, ToolboxCommandsSetTheModalResult)
 }
 
 } // namespace
+
+// Numbers from 1 up with a decimal comma; "0" may still become "0,5" or "10" while typed, a minus never.
+class AtLeastOne : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &) const override
+    {
+        if (text.contains(QLatin1Char('-')))
+            return Invalid;
+        bool ok = false;
+        const double value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && value >= 1 ? Acceptable : Intermediate;
+    }
+};
+
+TEST_F(BoundPages, FieldWithAValidatorWritesOnlyWhatItAccepts)
+{
+    BoundPage *p = shown();
+    p->total->setValidator(new AtLeastOne(p->total));
+    struct Case
+    {
+        const char *typed;
+        qint64 stored;
+        bool refused;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"0", 1230, true, "0,12"},
+        {"5", 50000, false, "5,00"},
+        {"0", 50000, true, "5,00"},
+        {"", 50000, true, "5,00"},
+        {"12", 120000, false, "12,00"},
+    };
+    for (const Case &c : cases) {
+        enter(p->total);
+        typeInto(p->total, QString::fromLatin1(c.typed));
+        if (QString::fromLatin1(c.typed).isEmpty()) {
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(p->total, &erase);
+        }
+        leave(p->total);
+        EXPECT_EQ(room->GetnF_p_Total().raw(), c.stored) << c.typed;
+        EXPECT_EQ(p->binder.bRejected(p->total), c.refused) << c.typed;
+        EXPECT_EQ(p->total->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    // A minus sign never gets into the field.
+    typeInto(p->total, "-");
+    EXPECT_FALSE(p->total->text().contains('-')) << p->total->text().toStdString();
+}

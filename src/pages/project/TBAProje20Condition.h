@@ -1,0 +1,102 @@
+#pragma once
+
+#include "OwnedEnumerations.h"
+#include "TBAQDBasicFrameObject.h"
+#include "TFrameQDParent.h"
+
+#include <QPointer>
+
+class PageBinder;
+class QAction;
+class QComboBox;
+class QMenu;
+class QToolButton;
+class TQDBuilding;
+
+// Adapter of the building's boundary conditions. One adapter serves the building of every project kind:
+// residential projects (kinds 1 to 3) get the residential building page, all others TFrameProje20Condition.
+// Each page is made at most once while the adapter lives; a page freed on hiding is forgotten.
+class TBAProje20Condition : public TBAQDBasicFrameObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBAProje20Condition(QObject *owner = nullptr);
+
+    QString strGetGUIName() const override;
+    void pShow(TKXObject *object) override;
+    void pCertificationModeChanged() override;
+
+    // The non-residential page while it exists.
+    class TFrameProje20Condition *oGetPage() const;
+    // The residential page while it exists.
+    QObject *oGetResidentialPage() const { return m_residential; }
+
+    // The page class of the residential building page; the residential pages register it (none: a
+    // residential building shows no page).
+    static void SetResidentialPageClass(PageClass pageClass);
+    static PageClass residentialPageClass();
+
+protected:
+    void pInit() override;
+    void pDone() override;
+
+private:
+    QPointer<QObject> m_residential;
+    QPointer<QObject> m_nonResidential;
+};
+
+// The building's boundary conditions: name, type and year, climatic zone and the basis of the
+// primary-energy factors, the simplified one-zone procedure, the geometry with the derived areas and
+// volumes, and the ground and wind conditions for the heat transfer through the ground.
+class TFrameProje20Condition : public TFrameQDParent
+{
+    Q_OBJECT
+public:
+    TFrameProje20Condition(QWidget *parent, TKXBAObject *adapter);
+    ~TFrameProje20Condition() override;
+
+    void pPrepare() override;
+    void pLoadFromObject() override;
+    void pLeave() override;
+
+    // In certificate mode the basis of the primary-energy factors is fixed to the first one.
+    void pApplyCertificateRule();
+
+    TQDBuilding *oGetBuilding() const;
+    PageBinder *oGetBinder() const { return m_binder; }
+    QAction *oGetPostItem() const { return m_postItem; }
+    QMenu *oGetPopup() const { return m_popup; }
+    // The three tabs' save buttons.
+    QList<QToolButton *> saveButtons() const { return m_saveButtons; }
+
+private:
+    void buildConditionTab(QWidget *tab);
+    void buildGeometryTab(QWidget *tab);
+    void buildGroundTab(QWidget *tab);
+    QWidget *toolBar(QWidget *tab, const char *postName, const char *menuName);
+    void connectSaveState();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    void pSetSaveEnabled(bool enabled);
+    // The save buttons: the field being edited is left, so it writes its value.
+    void pPostField();
+    // "Speichern": as the buttons, then the building is saved.
+    void pPost();
+    void OnWritten(QWidget *control);
+    void pFillClimaticZones();
+    void pWriteClimaticZone();
+    void pSimplifiedEnableRule();
+    void pSimplifiedVisibilityRule();
+    void pGroundTypeRule();
+    void pLocationRule();
+
+    template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+
+    PageBinder *m_binder;
+    QAction *m_postItem;
+    QMenu *m_popup;
+    QList<QToolButton *> m_saveButtons;
+    QComboBox *m_climaticZone = nullptr;
+    QPointer<TQDBuilding> m_building;
+    OwnedEnumerations m_enums;
+};
