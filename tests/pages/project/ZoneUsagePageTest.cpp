@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -197,12 +198,23 @@ TEST_F(ZoneUsagePage, ACertificateProfileIsReadOnlyAndAConsultingProfilesValuesA
     EXPECT_EQ(label("Label_ProfileName")->text(), consultingProfile()->GetstrName());
     for (const char *name : {"AdvEdit_rsh", "AdvEdit_tnzv", "AdvEdit_avp", "AdvEdit_pbm", "AdvEdit_iwah4"})
         EXPECT_TRUE(edit(name)->isEnabled()) << name;
+    // The tab's menu saves the zone as "Speichern" does and opens the profile administration; copying the
+    // profile is not offered.
+    auto *menu = field<QMenu>("AdvPopupMenu_Profile");
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction *item : menu->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(items, (QStringList{"Speichern", "-", "Profilverwaltung öffnen"}));
+    EXPECT_EQ(field<QWidget>("AdvToolBarButton_CopyProfile"), nullptr);
     for (const char *name : {"AdvEdit_iwwz1", "AdvEdit_iwwz2", "AdvEdit_iwwz3"})
         EXPECT_FALSE(edit(name)->isEnabled()) << name;
     typeInto(edit("AdvEdit_rsh"), "21,5");
     EXPECT_TRUE(page->oGetPostAction()->isEnabled());
+    EXPECT_TRUE(field<QAction>("mnItem_PostProfile")->isEnabled());
     leave(edit("AdvEdit_rsh"));
     EXPECT_FALSE(page->oGetPostAction()->isEnabled());
+    EXPECT_FALSE(field<QAction>("mnItem_PostProfile")->isEnabled());
     EXPECT_EQ(consultingProfile()->Getftheta_i_h_setpoint().raw(), 215000);
     QComboBox *humidity = combo("AdvComboBox_enumHumidificationRequirement");
     EXPECT_EQ(humidity->currentText(), "keine Anforderungen");
@@ -370,6 +382,19 @@ TEST_F(ZoneUsagePage, NewAndDeletedPartialUsesKeepGridAndDetailsInStep)
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(page->oGetSelectedPartialUse(), office->oGetPartialUses()->children().value(1));
     EXPECT_TRUE(action("Action_PartialUseDelete")->isEnabled());
+
+    // The new partial use takes a profile of its own; cancelling the choice leaves it without one.
+    willChoose(consultingProfile());
+    field<QPushButton>("Button2")->click();
+    auto *added = qobject_cast<TQDPartialUse *>(page->oGetSelectedPartialUse());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetaProfileID(), kConsultingProfile);
+    EXPECT_EQ(label("Label_ProfileName_PartitialUse")->text(), consultingProfile()->GetstrName());
+    EXPECT_EQ(grid->item(1, 2)->text(), consultingProfile()->GetstrName());
+    willChoose(nullptr);
+    field<QPushButton>("Button2")->click();
+    EXPECT_EQ(label("Label_ProfileName_PartitialUse")->text(), "");
+    EXPECT_EQ(grid->item(1, 2)->text(), "");
 
     // Not confirmed: nothing goes.
     dialogs.answer(KXModalResult::No);
@@ -569,4 +594,17 @@ TEST_F(ZoneUsagePage, TheUsageTabsShowUnlessTheBuildingTakesTheSimplifiedProcedu
     for (const char *tab : {"Nutzungsprofil", "Teilnutzung", "Warmwasserbedarf"})
         EXPECT_FALSE(visibleTabs().contains(QString::fromUtf8(tab))) << tab;
     EXPECT_TRUE(visibleTabs().contains("Randbedingungen Zone"));
+}
+
+TEST_F(ZoneUsagePage, TheTabsCaptionsFollowTheLanguage)
+{
+    show();
+    german.language->SetiLanguage(1);
+    EXPECT_EQ(field<QPushButton>("Button1")->text(), "Choose profile");
+    EXPECT_EQ(action("Action_PartialUseInsert")->text(), "New");
+    EXPECT_EQ(action("Action_DHWDemandDelete")->text(), "Delete");
+    EXPECT_EQ(label("Label_PerArea")->text(), "per area");
+    german.language->SetiLanguage(0);
+    EXPECT_EQ(field<QPushButton>("Button1")->text(), "Profilauswahl");
+    EXPECT_EQ(action("Action_PartialUseInsert")->text(), "Neu");
 }
