@@ -65,6 +65,14 @@ qint64 integerOf(const QVariant &value, PropertyKind kind)
 
 const char RejectedMark[] = "kxRejected";
 
+// A drop-down list of display texts whose entries carry the stored keys of a text property: it shows the
+// entry of the stored key and stores the chosen entry's key ("Befeuchtung mit Toleranz" is "WithTolerance").
+bool bKeyedList(const QComboBox *combo, PropertyKind kind)
+{
+    return kind == PropertyKind::Text && !combo->isEditable() && combo->count() > 0
+           && combo->itemData(0).typeId() == QMetaType::QString;
+}
+
 } // namespace
 
 PageBinder::PageBinder(QWidget *root, bool *suppressEvents)
@@ -209,7 +217,9 @@ void PageBinder::loadControl(Bound &bound)
         edit->setCursorPosition(0);
         bound.shownText = text;
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (combo->isEditable() || kind == PropertyKind::Text) {
+        if (bKeyedList(combo, kind)) {
+            combo->setCurrentIndex(combo->findData(value.toString()));
+        } else if (combo->isEditable() || kind == PropertyKind::Text) {
             const int index = combo->findText(value.toString(), Qt::MatchExactly);
             combo->setCurrentIndex(index);
             if (combo->isEditable())
@@ -278,7 +288,11 @@ void PageBinder::write(Bound &bound, bool leaving)
             value = text;
         }
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (combo->isEditable() || kind == PropertyKind::Text)
+        if (bKeyedList(combo, kind)) {
+            if (combo->currentIndex() < 0)
+                return;
+            value = combo->currentData().toString();
+        } else if (combo->isEditable() || kind == PropertyKind::Text)
             value = combo->currentText();
         else if (combo->currentIndex() < 0 || !combo->currentData().isValid())
             return;

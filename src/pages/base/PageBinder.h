@@ -20,7 +20,8 @@ enum class WriteOn : quint8 {
 
 // One line of a page's binding table: the component name of a control and the published property it
 // shows ("oIndividualHolidays.nJan": a property of the object another property holds). Decimals: digits shown for numbers (-1: as many as the value needs). Check boxes and drop-down
-// lists write when clicked or chosen whatever the table says: the click or the choice is the whole edit.
+// lists write when clicked or chosen whatever the table says: the click or the choice is the whole edit. A
+// list bound to a text whose entries carry texts as item data shows and stores those keys, not its captions.
 struct PageBinding
 {
     const char *control;

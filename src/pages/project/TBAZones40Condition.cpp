@@ -1,9 +1,12 @@
 #include "TBAZones40Condition.h"
 
 #include "PageBinder.h"
+#include "TBAZones40ConditionControls.h"
 #include "PageClassOf.h"
 #include "TKXCurrency.h"
 #include "TQDZone.h"
+#include "TQDBuilding.h"
+#include "TKXObject.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -101,6 +105,10 @@ const PageBinding kBindings[] = {
     {"CheckBox_bBasement_HasNoPerimeter", "bBasement_HasNoPerimeter"},
     {"AdvEdit_nP_Basement", "nP_Basement", 2},
     {"AdvEdit_nw_Basement", "nw_Basement", 2},
+    // Tab "Nutzungsprofil": what the zone chooses of its profile.
+    {"AdvComboBox_MinExternalAirFlow", "eMinExternalAirFlow"},
+    {"AdvComboBox_OccupancyDensity", "eOccupancyDensity", -1, WriteOn::Change},
+    {"CheckBox_bIsStandardProfileUsedForLowHeatedZone", "bIsStandardProfileUsedForLowHeatedZone", -1, WriteOn::Click},
 };
 
 // The combos and the enumeration object of the zone that fills each.
@@ -118,6 +126,8 @@ const ComboSource kCombos[] = {
     {"AdvComboBox_enumOperationModeHeatingOperatingTimes", "oOperationMode"},
     {"AdvComboBox_enumOperationModeHeatingNonOperatingTimes", "oOperationModeNonOperatingTimes"},
     {"AdvComboBox_enumGroundEdgeInsulationOrientation", "oGroundEdgeInsulationOrientation"},
+    {"AdvComboBox_MinExternalAirFlow", "oMinExternalAirFlow"},
+    {"AdvComboBox_OccupancyDensity", "oOccupancyDensity"},
 };
 
 // Thermal-bridge modes that are never offered.
@@ -126,67 +136,14 @@ constexpr int kThermalBridgeWithSurcharge = 4;
 // The construction type that residential zones do not have.
 constexpr int kNonResidentialType = 2;
 
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QCheckBox *newCheck(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    return combo;
-}
-
-QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
-{
-    auto *group = new QGroupBox(caption);
-    grid = new QGridLayout(group);
-    return group;
-}
-
-// One line of a group: caption, control, unit (and a calculator button).
-void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
-             QWidget *button = nullptr)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(new QLabel(caption), row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
-    if (button)
-        grid->addWidget(button, row, 3);
-}
-
-QToolButton *newCalculatorButton(const char *name)
-{
-    auto *button = new QToolButton;
-    button->setObjectName(QLatin1String(name));
-    button->setText(QStringLiteral("…"));
-    return button;
-}
-
 bool bTicked(const QCheckBox *box)
 {
     return box && box->isChecked();
 }
 
-void enable(QWidget *control, bool on)
-{
-    if (control)
-        control->setEnabled(on);
-}
-
 } // namespace
+
+using namespace zonepage;
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
@@ -229,7 +186,9 @@ const ZoneCalculators &TBAZones40Condition::calculators()
 // ---- page ---------------------------------------------------------------------------------------------
 
 TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *adapter)
-    : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
+    : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents)),
+      m_profileBinder(new PageBinder(this, &bSuppressEvents)), m_partialUseBinder(new PageBinder(this, &bSuppressEvents)),
+      m_demandBinder(new PageBinder(this, &bSuppressEvents))
 {
     setObjectName(QStringLiteral("FrameZones40Condition"));
     if (parent && parent->layout())
@@ -258,8 +217,24 @@ TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *ada
     m_groundTab->setObjectName(QStringLiteral("AdvOfficePage_Ground"));
     buildGroundTab(m_groundTab);
     pager->addTab(m_groundTab, QStringLiteral("unterer Gebäudeabschluss"));
+    // These tabs find their controls by name while they are built: they join the page first.
+    m_profileTab = new QWidget;
+    m_profileTab->setObjectName(QStringLiteral("AdvOfficePage_Profile"));
+    pager->addTab(m_profileTab, QStringLiteral("Nutzungsprofil"));
+    buildProfileTab(m_profileTab);
+    m_partialUseTab = new QWidget;
+    m_partialUseTab->setObjectName(QStringLiteral("AdvOfficePage_PartialUse"));
+    pager->addTab(m_partialUseTab, QStringLiteral("Teilnutzung"));
+    buildPartialUseTab(m_partialUseTab);
+    m_demandTab = new QWidget;
+    m_demandTab->setObjectName(QStringLiteral("AdvOfficePage_DHWDemand"));
+    pager->addTab(m_demandTab, QStringLiteral("Warmwasserbedarf"));
+    buildDHWDemandTab(m_demandTab);
 
     connect(m_binder, &PageBinder::written, this, &TFrameZones40Condition::OnWritten);
+    connect(m_profileBinder, &PageBinder::written, this, &TFrameZones40Condition::OnProfileWritten);
+    connect(m_partialUseBinder, &PageBinder::written, this, &TFrameZones40Condition::OnPartialUseWritten);
+    connect(m_demandBinder, &PageBinder::written, this, &TFrameZones40Condition::OnDHWDemandWritten);
     connectSaveState();
 
     // The rules of the controls whose state changes others, whoever set it.
@@ -278,19 +253,30 @@ TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *ada
             [this] { pRunCalculator(TBAZones40Condition::calculators().netVolume, false, true); });
 }
 
-QWidget *TFrameZones40Condition::toolBar(QWidget *tab, const QString &postName, const QString &menuName)
+TFrameZones40Condition::~TFrameZones40Condition()
+{
+    bSuppressEvents = true;
+    kxFree(m_demandKinds);
+    kxFree(m_demandBases);
+}
+
+QWidget *TFrameZones40Condition::toolBar(QWidget *tab, const QString &postName, const QString &menuName, QMenu *popup)
 {
     auto *bar = new QToolBar(tab);
     bar->setObjectName(QStringLiteral("AdvToolBar_") + tab->objectName());
-    auto *post = new QToolButton(bar);
-    post->setObjectName(postName);
-    post->setDefaultAction(m_post);
-    post->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(post);
+    // The tab of the lower building closure saves through its menu only: its neighbour, the usage
+    // profile, carries the third save button.
+    if (!postName.isEmpty()) {
+        auto *post = new QToolButton(bar);
+        post->setObjectName(postName);
+        post->setDefaultAction(m_post);
+        post->setFocusPolicy(Qt::NoFocus);
+        bar->addWidget(post);
+    }
     auto *menu = new QToolButton(bar);
     menu->setObjectName(menuName);
     menu->setText(QStringLiteral("Menü"));
-    menu->setMenu(m_popup);
+    menu->setMenu(popup ? popup : m_popup);
     menu->setPopupMode(QToolButton::InstantPopup);
     menu->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(menu);
@@ -370,7 +356,7 @@ void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
 void TFrameZones40Condition::buildGroundTab(QWidget *tab)
 {
     auto *outer = new QVBoxLayout(tab);
-    outer->addWidget(toolBar(tab, QStringLiteral("AdvToolBarButton_Post2"), QStringLiteral("AdvToolBarButton3")));
+    outer->addWidget(toolBar(tab, QString(), QStringLiteral("AdvToolBarButton3")));
     auto *scroll = new QScrollArea(tab);
     scroll->setWidgetResizable(true);
     auto *content = new QWidget;
@@ -429,12 +415,17 @@ void TFrameZones40Condition::buildGroundTab(QWidget *tab)
 
 void TFrameZones40Condition::connectSaveState()
 {
+    connectSaveState(kBindings);
+}
+
+void TFrameZones40Condition::connectSaveState(std::span<const PageBinding> table)
+{
     // Any change of a field makes the zone worth saving; leaving the field (which writes it) ends that.
     const auto changed = [this] {
         if (!bSuppressEvents)
             m_post->setEnabled(true);
     };
-    for (const PageBinding &binding : kBindings) {
+    for (const PageBinding &binding : table) {
         QWidget *field = findChild<QWidget *>(QLatin1String(binding.control));
         if (!field)
             continue;
@@ -486,10 +477,24 @@ void TFrameZones40Condition::pPrepare()
     for (int mode : kHiddenThermalBridgeModes)
         if (const int row = bridges->findData(mode); row >= 0)
             bridges->removeItem(row);
+    pPrepareDHWDemands();
+    pShowUsageTabs();
     oGetPager()->setCurrentIndex(0);
     const bool certificate = zone->bIsCertificationMode();
     enable(control<QComboBox>("AdvComboBox_enumOperationModeHeatingOperatingTimes"), !certificate);
     enable(control<QComboBox>("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"), !certificate);
+    pPrepareProfile();
+}
+
+void TFrameZones40Condition::pShowUsageTabs()
+{
+    TQDZone *zone = oGetZone();
+    TQDBuilding *building = zone ? zone->oGetBuilding() : nullptr;
+    const bool shown = !(building && building->GetbApplyIfPossibleSimplifiedCalculationForNRBuilding());
+    QTabWidget *pager = oGetPager();
+    for (QWidget *tab : {m_partialUseTab, m_profileTab, m_demandTab})
+        if (const int index = pager->indexOf(tab); index >= 0)
+            pager->setTabVisible(index, shown);
 }
 
 void TFrameZones40Condition::pLoadFromObject()
@@ -500,6 +505,9 @@ void TFrameZones40Condition::pLoadFromObject()
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     m_binder->load(zone, kBindings);
+    pShowProfile();
+    pLoadPartialUses();
+    pLoadDHWDemands();
     pExactNetVolumeRule();
     auto *fx = control<QCheckBox>("CheckBox_bEnableFxCalculation");
     enable(fx, zone->bIsHeated());
@@ -517,6 +525,9 @@ void TFrameZones40Condition::pLeave()
 {
     TFrameQDParent::pLeave();
     m_binder->commit();
+    m_profileBinder->commit();
+    m_partialUseBinder->commit();
+    m_demandBinder->commit();
     TQDZone *zone = m_zone;
     auto *name = control<QLineEdit>("AdvEditaBezeichnung");
     if (zone && name && !m_binder->bRejected(name))
@@ -526,14 +537,20 @@ void TFrameZones40Condition::pLeave()
 void TFrameZones40Condition::pSetStyle(quint8 style)
 {
     TFrameQDParent::pSetStyle(style);
+    pApplyGridStyle(m_partialUseGrid);
+    pApplyGridStyle(m_demandGrid);
+}
+
+void TFrameZones40Condition::pLeaveFocusedField()
+{
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        if (QWidget *next = focused->nextInFocusChain())
+            next->setFocus(Qt::TabFocusReason);
 }
 
 void TFrameZones40Condition::pPost()
 {
-    // Leaving the field in focus writes it, as a click elsewhere would.
-    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        if (QWidget *next = focused->nextInFocusChain())
-            next->setFocus(Qt::TabFocusReason);
+    pLeaveFocusedField();
     m_binder->commit();
     if (TQDZone *zone = m_zone)
         zone->pSave();
@@ -558,6 +575,12 @@ void TFrameZones40Condition::OnWritten(QWidget *control)
              || name == QLatin1String("CheckBox_bBasement") || name == QLatin1String("CheckBox_bAdditionalEdgeInsulation")
              || name == QLatin1String("AdvComboBox_enumGroundEdgeInsulationOrientation"))
         pGroundRule();
+    else if (name == QLatin1String("AdvComboBox_OccupancyDensity"))
+        pOccupancyRule();
+    else if (name == QLatin1String("AdvComboBox_MinExternalAirFlow"))
+        pOutdoorAirBasisRule();
+    else if (name == QLatin1String("CheckBox_bIsStandardProfileUsedForLowHeatedZone"))
+        pLowHeatedRule();
 }
 
 void TFrameZones40Condition::pConstructionTypeRule()
@@ -678,9 +701,16 @@ void TFrameZones40Condition::pApplyCertificateRule()
     auto *operating = control<QComboBox>("AdvComboBox_enumOperationModeHeatingOperatingTimes");
     auto *nonOperating = control<QComboBox>("AdvComboBox_enumOperationModeHeatingNonOperatingTimes");
     auto *holidays = control<QCheckBox>("CheckBox_bIndividualHolidays");
+    auto *occupancy = control<QComboBox>("AdvComboBox_OccupancyDensity");
+    auto *outdoorAir = control<QComboBox>("AdvComboBox_MinExternalAirFlow");
     for (QWidget *field : {static_cast<QWidget *>(operating), static_cast<QWidget *>(nonOperating),
-                           static_cast<QWidget *>(holidays)})
+                           static_cast<QWidget *>(holidays), static_cast<QWidget *>(occupancy),
+                           static_cast<QWidget *>(outdoorAir)})
         enable(field, !certificate);
+    // Both read value 1 in certificate mode and the zone's own choice in consulting mode.
+    m_binder->reload(occupancy);
+    m_binder->reload(outdoorAir);
+    pOccupancyRule();
     if (certificate) {
         operating->setCurrentIndex(operating->findData(1));
         nonOperating->setCurrentIndex(nonOperating->findData(1));

@@ -6,15 +6,23 @@
 #include <QPointer>
 
 #include <functional>
+#include <span>
 
 class PageBinder;
+struct PageBinding;
 class QAction;
 class QMenu;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QTableWidget;
 class QToolButton;
+class TKXEnumObject;
+class TQDDHWDemand;
+class TQDKernelProfile;
+class TQDPartialUse;
 class TQDZone;
 
 // The calculators of a zone's floor area and of its gross and net volume. They open their own windows and
@@ -49,12 +57,14 @@ protected:
 
 // The zone's boundary conditions: name, construction type and heat capacity, thermal bridges, summer heat
 // protection, conditioning, reduced operation and individual holidays, areas and volumes with their
-// calculators, and the lower building closure with its perimeter and edge insulation.
+// calculators, and the lower building closure with its perimeter and edge insulation. Further tabs hold the
+// zone's usage profile, its partial uses and its domestic hot water demands (each in a file of its own).
 class TFrameZones40Condition : public TFrameQDParent
 {
     Q_OBJECT
 public:
     TFrameZones40Condition(QWidget *parent, TKXBAObject *adapter);
+    ~TFrameZones40Condition() override;
 
     void pPrepare() override;
     void pLoadFromObject() override;
@@ -67,13 +77,72 @@ public:
     TQDZone *oGetZone() const;
     PageBinder *oGetBinder() const { return m_binder; }
     QAction *oGetPostAction() const { return m_post; }
+    // The binders of the zone's profile, of the selected partial use and of the selected demand.
+    PageBinder *oGetProfileBinder() const { return m_profileBinder; }
+    PageBinder *oGetPartialUseBinder() const { return m_partialUseBinder; }
+    PageBinder *oGetDHWDemandBinder() const { return m_demandBinder; }
+
+    // Usage profile: shows the zone's profile (after loading and after a profile choice).
+    void pShowProfile();
+    // Partial uses and hot water demands: the grid row's object in the details (none: empty and disabled).
+    void pShowPartialUse();
+    void pShowDHWDemand();
+    TQDPartialUse *oGetSelectedPartialUse() const;
+    TQDDHWDemand *oGetSelectedDHWDemand() const;
 
 private:
     void buildConditionTab(QWidget *tab);
     void buildGeometryTab(QWidget *tab);
     void buildGroundTab(QWidget *tab);
-    QWidget *toolBar(QWidget *tab, const QString &postName, const QString &menuName);
+    QWidget *toolBar(QWidget *tab, const QString &postName, const QString &menuName, QMenu *menu = nullptr);
     void connectSaveState();
+    void connectSaveState(std::span<const PageBinding> table);
+
+    // Usage profile (TBAZones40ConditionProfile.cpp).
+    void buildProfileTab(QWidget *tab);
+    void pPrepareProfile();
+    void OnProfileWritten(QWidget *control);
+    void pSelectZoneProfile();
+    void pOpenProfileAdministration();
+    void pOccupancyRule();
+    void pOutdoorAirBasisRule();
+    void pLowHeatedRule();
+    void pShowDailyHeatInputs();
+
+    // Partial uses (TBAZones40ConditionPartialUses.cpp).
+    void buildPartialUseTab(QWidget *tab);
+    void pLoadPartialUses();
+    void OnPartialUseWritten(QWidget *control);
+    void pPartialUseEditing(bool editing);
+    void pShareExit();
+    void pShowShare();
+    void pUpdatePartialUseRow();
+    void pSelectPartialUseProfile();
+    void pInsertPartialUse();
+    void pPostPartialUse();
+    void pDeletePartialUse();
+
+    // Hot water demands (TBAZones40ConditionDHW.cpp).
+    void buildDHWDemandTab(QWidget *tab);
+    void pPrepareDHWDemands();
+    void pLoadDHWDemands();
+    void OnDHWDemandWritten(QWidget *control);
+    void pDHWDemandEditing(bool editing);
+    void pDemandBasisRule();
+    void pDemandLabels();
+    void pCoveringRule();
+    void pWriteCoveringZone();
+    void pSelectCoveringZone(const TQDDHWDemand *demand);
+    void pUpdateDHWDemandRow();
+    void pInsertDHWDemand();
+    void pPostDHWDemand();
+    void pDeleteDHWDemand();
+
+    // The tabs of the partial uses, the profile and the demands show unless the building takes the
+    // simplified procedure.
+    void pShowUsageTabs();
+    // Moves the focus on from a field of the page, so that its exit writes it, as a click elsewhere would.
+    void pLeaveFocusedField();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     void OnWritten(QWidget *control);
@@ -95,9 +164,27 @@ private:
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     PageBinder *m_binder;
+    PageBinder *m_profileBinder;
+    PageBinder *m_partialUseBinder;
+    PageBinder *m_demandBinder;
     QAction *m_post;
     QMenu *m_popup;
     QWidget *m_geometryTab = nullptr;
     QWidget *m_groundTab = nullptr;
+    QWidget *m_profileTab = nullptr;
+    QWidget *m_partialUseTab = nullptr;
+    QWidget *m_demandTab = nullptr;
+    QTableWidget *m_partialUseGrid = nullptr;
+    QTableWidget *m_demandGrid = nullptr;
+    QAction *m_partialUseInsert = nullptr;
+    QAction *m_partialUsePost = nullptr;
+    QAction *m_partialUseDelete = nullptr;
+    QAction *m_demandInsert = nullptr;
+    QAction *m_demandPost = nullptr;
+    QAction *m_demandDelete = nullptr;
+    bool m_shareEdited = false;
+    // The kinds and bases of the demands, in the zone's language (made with the tab's first demand).
+    TKXEnumObject *m_demandKinds = nullptr;
+    TKXEnumObject *m_demandBases = nullptr;
     QPointer<TQDZone> m_zone;
 };

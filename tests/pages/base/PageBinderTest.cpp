@@ -1,4 +1,5 @@
 #include "BoundPage.h"
+#include "PageBinder.h"
 #include "DesktopServices.h"
 #include "InfoTextView.h"
 #include "NameValueCodec.h"
@@ -158,6 +159,35 @@ TEST_F(BoundPages, CheckBoxWritesOnClick)
     p->heated->click();
     EXPECT_TRUE(room->GetbHeated());
     EXPECT_EQ(room->changes, 1);
+}
+
+TEST_F(BoundPages, AListWhoseEntriesCarryKeysShowsAndStoresTheKeys)
+{
+    QWidget root;
+    auto *keyed = new QComboBox(&root);
+    keyed->setObjectName("Keyed");
+    keyed->addItem("alter Bestand", QStringLiteral("Altbau"));
+    keyed->addItem("neu gebaut", QStringLiteral("Neubau"));
+    auto *captions = new QComboBox(&root);
+    captions->setObjectName("Captions");
+    captions->addItems({"Altbau", "Neubau"});
+    PageBinder binder(&root);
+    const PageBinding table[] = {{"Keyed", "aRemark"}, {"Captions", "aRemark"}};
+    binder.load(room, table);
+    EXPECT_EQ(keyed->currentText(), "alter Bestand");
+    EXPECT_EQ(captions->currentText(), "Altbau");   // a list without keys shows the text itself
+
+    keyed->setCurrentIndex(1);
+    emit keyed->activated(1);
+    EXPECT_EQ(room->GetaRemark(), "Neubau");
+    EXPECT_EQ(room->changes, 1);
+
+    // A stored key the list does not offer selects nothing, and a list without selection writes nothing.
+    room->SetaRemark("Umbau");
+    binder.reload();
+    EXPECT_EQ(keyed->currentIndex(), -1);
+    emit keyed->activated(-1);
+    EXPECT_EQ(room->GetaRemark(), "Umbau");
 }
 
 TEST_F(BoundPages, UnreadableNumberKeepsTheStoredValueAndSaysSo)

@@ -1,0 +1,70 @@
+#pragma once
+
+// The controls of the zone page's tabs, made alike in each tab's file.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace zonepage {
+
+inline QLineEdit *newEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+inline QCheckBox *newCheck(const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+inline QComboBox *newCombo(const char *name)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    return combo;
+}
+
+inline QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
+{
+    auto *group = new QGroupBox(caption);
+    grid = new QGridLayout(group);
+    return group;
+}
+
+// One line of a group: caption, control, unit (and a calculator button).
+inline void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
+             QWidget *button = nullptr)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit), row, 2);
+    if (button)
+        grid->addWidget(button, row, 3);
+}
+
+inline QToolButton *newCalculatorButton(const char *name)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("…"));
+    return button;
+}
+
+inline void enable(QWidget *control, bool on)
+{
+    if (control)
+        control->setEnabled(on);
+}
+
+} // namespace zonepage

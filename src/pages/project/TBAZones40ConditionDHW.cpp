@@ -1,0 +1,515 @@
+// The zone page's tab "Warmwasserbedarf": the zone's domestic hot water demands with their kind, basis and
+// multiplier and the zone that covers each, and the demands of other zones this zone covers.
+
+#include "TBAZones40Condition.h"
+
+#include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "TBAZones40ConditionControls.h"
+#include "TKXCurrency.h"
+#include "TKXLanguageObject.h"
+#include "TQDDHWDemand.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
+#include "enums/KXEnumClassesBuilding.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace zonepage;
+
+namespace {
+
+const PageBinding kDemandBindings[] = {
+    {"AdvEdit_aDHWDemandName", "aName"},
+    {"AdvComboBox_enumApproxDHWDemand", "eApproxDHWDemand"},
+    {"AdvComboBox_enumDemandBasedOn", "eDemandBasedOn"},
+    {"AdvEdit_nDemandMultiplier", "nDemandMultiplier", 2},
+    {"CheckBox_bDHWDemandAppearsWhere", "bDHWDemandAppearsWhere"},
+};
+
+const char *const kDemandDetails[] = {"AdvEdit_aDHWDemandName", "AdvComboBox_enumApproxDHWDemand",
+                                      "AdvComboBox_enumDemandBasedOn", "AdvEdit_nDemandMultiplier",
+                                      "CheckBox_bDHWDemandAppearsWhere", "AdvComboBox_DHWDemandIsCoveredInZone"};
+
+const QStringList kDemandColumns = {QStringLiteral("3"), QStringLiteral(" =15"), QStringLiteral("Name=0"),
+                                    QStringLiteral("Richtwert [kWh/d]=250")};
+
+constexpr int kGuidelineColumn = 2;
+// The kinds whose demand is always counted (persons, kilograms, litres): their basis is fixed to 0.
+constexpr int kFirstFixedBasisKind = 13;
+constexpr int kLastFixedBasisKind = 20;
+
+struct MultiplierCaption
+{
+    QString label;
+    QString unit;
+};
+
+// What the multiplier counts for a kind of demand on its basis (1: the area, 0: a count).
+MultiplierCaption multiplierCaption(int kind, int basis)
+{
+    const QString squareMetres = QStringLiteral("[m²]");
+    const QString persons = QStringLiteral("Anzahl der Personen in der Zone");
+    const QString beds = QStringLiteral("Anzahl Betten in der Zone");
+    const QString staff = QStringLiteral("Anzahl Beschäftigte in der Zone");
+    if (basis == 1) {
+        switch (kind) {
+        case 1: return {QStringLiteral("Bürofläche"), squareMetres};
+        case 2: return {QStringLiteral("Fläche der Bettenzimmer"), squareMetres};
+        case 3:
+        case 4: return {QStringLiteral("Fläche der Klassenräume"), squareMetres};
+        case 5: return {QStringLiteral("Fläche der Verkaufsräume"), squareMetres};
+        case 6: return {QStringLiteral("Werkstatt-/Betriebsfläche"), squareMetres};
+        case 7:
+        case 8:
+        case 9: return {QStringLiteral("Fläche der Hotelzimmer"), squareMetres};
+        case 10:
+        case 11: return {QStringLiteral("Fläche der Zimmer"), squareMetres};
+        default: return {};
+        }
+    }
+    if (basis != 0)
+        return {};
+    switch (kind) {
+    case 1:
+    case 3:
+    case 4:
+    case 11:
+    case 12:
+    case 13: return {persons, {}};
+    case 2:
+    case 7:
+    case 8:
+    case 9: return {beds, {}};
+    case 5:
+    case 6:
+    case 15:
+    case 16:
+    case 17: return {staff, {}};
+    case 10: return {QStringLiteral("Anzahl Sitzplätze in der Zone"), {}};
+    case 18: return {QStringLiteral("Gewaschene Wäsche pro Tag"), QStringLiteral("[kg]")};
+    case 19: return {QStringLiteral("Gebrautes Bier pro Tag"), QStringLiteral("[l]")};
+    case 20: return {QStringLiteral("Verarbreite Menge Milch"), QStringLiteral("[l]")};
+    default: return {};
+    }
+}
+
+QString strGuideline(const TQDDHWDemand *demand)
+{
+    return NameValueCodec::strFormatFixed(demand ? demand->nGetDHWDemandValue().raw() : 0, 2);
+}
+
+// The zones next to the zone in its list, in list order.
+QList<TQDZone *> otherZones(const TQDZone *zone)
+{
+    QList<TQDZone *> zones;
+    const TKXDBObject *list = zone ? zone->oParent() : nullptr;
+    for (TKXDBObject *child : list ? list->children() : QList<TKXDBObject *>())
+        if (auto *other = qobject_cast<TQDZone *>(child); other && other != zone)
+            zones.append(other);
+    return zones;
+}
+
+class DetailExitFilter : public QObject
+{
+public:
+    DetailExitFilter(QObject *parent, std::function<void()> onExit) : QObject(parent), m_onExit(std::move(onExit)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            m_onExit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onExit;
+};
+
+} // namespace
+
+void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    const auto newAction = [this](const char *name, const QString &caption) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setProperty("category", QStringLiteral("DHWDemand"));
+        return action;
+    };
+    m_demandInsert = newAction("Action_DHWDemandInsert", QStringLiteral("Neu"));
+    m_demandPost = newAction("Action_DHWDemandPost", QStringLiteral("Speichern"));
+    m_demandDelete = newAction("Action_DHWDemandDelete", QStringLiteral("Löschen"));
+    m_demandPost->setEnabled(false);
+    m_demandDelete->setEnabled(false);
+    connect(m_demandInsert, &QAction::triggered, this, &TFrameZones40Condition::pInsertDHWDemand);
+    connect(m_demandPost, &QAction::triggered, this, &TFrameZones40Condition::pPostDHWDemand);
+    connect(m_demandDelete, &QAction::triggered, this, &TFrameZones40Condition::pDeleteDHWDemand);
+
+    auto *bar = new QToolBar(tab);
+    bar->setObjectName(QStringLiteral("AdvToolBar_DHWDemand"));
+    const auto addButton = [bar](const char *name, QAction *action) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(name));
+        button->setDefaultAction(action);
+        button->setFocusPolicy(Qt::NoFocus);
+        bar->addWidget(button);
+    };
+    addButton("AdvToolBarButton_InsertDHWDemand", m_demandInsert);
+    addButton("AdvToolBarButton_PostDHWDemand", m_demandPost);
+    addButton("AdvToolBarButton_DeleteDHWDemand", m_demandDelete);
+    auto *menuButton = new QToolButton(bar);
+    menuButton->setObjectName(QStringLiteral("AdvToolBarButton_popUpDHWDemand"));
+    menuButton->setText(QStringLiteral("Menü"));
+    QMenu *menu = oCreateActionMenu(QStringLiteral("DHWDemand"));
+    menu->setObjectName(QStringLiteral("AdvPopupMenu_DHWDemand"));
+    menuButton->setMenu(menu);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(menuButton);
+    layout->addWidget(bar);
+
+    auto *panel = new QGroupBox(QStringLiteral("Warmwasserbedarf"));
+    auto *panelLayout = new QVBoxLayout(panel);
+    m_demandGrid = new QTableWidget(panel);
+    m_demandGrid->setObjectName(QStringLiteral("AdvStringGrid_DHWDemand"));
+    m_demandGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_demandGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_demandGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panelLayout->addWidget(m_demandGrid);
+    layout->addWidget(panel, 1);
+    connect(m_demandGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (!bSuppressEvents && row != previous)
+            pShowDHWDemand();
+    });
+
+    auto *details = new QTabWidget;
+    details->setObjectName(QStringLiteral("AdvOfficePager_DHWDemand"));
+    auto *general = new QWidget;
+    auto *generalLayout = new QVBoxLayout(general);
+    QGridLayout *grid = nullptr;
+    QGroupBox *group = newGroup(QStringLiteral("Allgemein"), grid);
+    addLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aDHWDemandName"));
+    addLine(grid, QStringLiteral("Richtwert Warmwasserbedarf"), newCombo("AdvComboBox_enumApproxDHWDemand"));
+    addLine(grid, QStringLiteral("Bedarf bezogen auf"), newCombo("AdvComboBox_enumDemandBasedOn"));
+    auto *label = new QLabel(QStringLiteral("Multiplikator"));
+    label->setObjectName(QStringLiteral("Label_Multiplikator"));
+    auto *unit = new QLabel;
+    unit->setObjectName(QStringLiteral("Label_EinheitMultiplikator"));
+    int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(newEdit("AdvEdit_nDemandMultiplier"), row, 1);
+    grid->addWidget(unit, row, 2);
+    grid->addWidget(newCheck("CheckBox_bDHWDemandAppearsWhere", QStringLiteral("Bedarf wird in dieser Zone gedeckt")),
+                    grid->rowCount(), 0, 1, 3);
+    addLine(grid, QStringLiteral("Bedarfsdeckung in anderer Zone"), newCombo("AdvComboBox_DHWDemandIsCoveredInZone"));
+    row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Trinkwarmwasserbedarf anderer Zonen, der in dieser Zone gedeckt wird")),
+                    row, 0, 1, 3);
+    auto *covered = new QListWidget;
+    covered->setObjectName(QStringLiteral("ListBox1"));
+    grid->addWidget(covered, row + 1, 0, 1, 3);
+    generalLayout->addWidget(group);
+    generalLayout->addStretch();
+    details->addTab(general, QStringLiteral("Allgemein"));
+    layout->addWidget(details);
+
+    for (const char *name : kDemandDetails) {
+        auto *detail = control<QWidget>(name);
+        enable(detail, false);
+        // Leaving a detail ends its editing.
+        detail->installEventFilter(new DetailExitFilter(detail, [this] {
+            if (!bSuppressEvents)
+                pDHWDemandEditing(false);
+        }));
+    }
+    // Typing a name or a multiplier, or a click on the box, is editing.
+    const auto editing = [this] {
+        if (!bSuppressEvents)
+            pDHWDemandEditing(true);
+    };
+    connect(control<QLineEdit>("AdvEdit_aDHWDemandName"), &QLineEdit::textEdited, this, editing);
+    connect(control<QLineEdit>("AdvEdit_nDemandMultiplier"), &QLineEdit::textEdited, this, editing);
+    connect(control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere"), &QCheckBox::clicked, this, editing);
+    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    connect(coveringZone, &QComboBox::activated, this, [this] {
+        if (bSuppressEvents || !oGetSelectedDHWDemand())
+            return;
+        pWriteCoveringZone();
+        pDHWDemandEditing(true);
+    });
+}
+
+TQDDHWDemand *TFrameZones40Condition::oGetSelectedDHWDemand() const
+{
+    return qobject_cast<TQDDHWDemand *>(oGetGridObject(m_demandGrid));
+}
+
+void TFrameZones40Condition::pDHWDemandEditing(bool editing)
+{
+    m_demandInsert->setEnabled(!editing);
+    m_demandPost->setEnabled(editing);
+    m_demandDelete->setEnabled(m_demandGrid->rowCount() > 0);
+}
+
+void TFrameZones40Condition::pPrepareDHWDemands()
+{
+    TQDZone *zone = oGetZone();
+    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    coveringZone->clear();
+    // Each entry carries the GUID a demand stores for its covering zone.
+    for (TQDZone *other : otherZones(zone))
+        coveringZone->addItem(other->GetaName(), other->GetaGUID());
+    if (coveringZone->count() > 0)
+        coveringZone->setCurrentIndex(0);
+    pSetGridColumns(m_demandGrid, kDemandColumns);
+
+    // The texts of the kinds and bases in the zone's language.
+    kxFree(m_demandKinds);
+    kxFree(m_demandBases);
+    m_demandKinds = kxCreate<TQDApproxDHWDemand>();
+    m_demandBases = kxCreate<TQDDHWDemandBasedOn>();
+    if (zone) {
+        m_demandKinds->pSetLanguage(zone->oGetLanguage());
+        m_demandBases->pSetLanguage(zone->oGetLanguage());
+    }
+    control<QComboBox>("AdvComboBox_enumApproxDHWDemand")->clear();
+    control<QComboBox>("AdvComboBox_enumDemandBasedOn")->clear();
+}
+
+void TFrameZones40Condition::pLoadDHWDemands()
+{
+    TQDZone *zone = m_zone;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    pClearGridObjects(m_demandGrid);
+    pSetGridColumns(m_demandGrid, kDemandColumns);
+    if (TKXDBObject *demands = zone ? zone->oGetDHWDemands() : nullptr)
+        for (TKXDBObject *child : demands->children())
+            if (auto *demand = qobject_cast<TQDDHWDemand *>(child)) {
+                pAddGridObject(m_demandGrid, demand);
+                m_demandGrid->setItem(m_demandGrid->rowCount() - 1, kGuidelineColumn,
+                                      new QTableWidgetItem(strGuideline(demand)));
+            }
+    const bool any = m_demandGrid->rowCount() > 0;
+    if (any)
+        m_demandGrid->setCurrentCell(0, 0);
+    m_demandInsert->setEnabled(true);
+    m_demandPost->setEnabled(false);
+    m_demandDelete->setEnabled(any);
+
+    // The demands of the other zones that this zone covers: "name (its zone)".
+    auto *covered = control<QListWidget>("ListBox1");
+    covered->clear();
+    if (zone)
+        for (TQDZone *other : otherZones(zone))
+            if (TKXDBObject *demands = other->oGetDHWDemands())
+                for (TKXDBObject *child : demands->children())
+                    if (auto *demand = qobject_cast<TQDDHWDemand *>(child);
+                        demand && zone->coveredDemands().contains(demand->GetaGUID()))
+                        covered->addItem(QStringLiteral("%1 (%2)").arg(demand->GetaName(), other->GetaName()));
+    pShowDHWDemand();
+}
+
+void TFrameZones40Condition::pShowDHWDemand()
+{
+    TQDDHWDemand *demand = oGetSelectedDHWDemand();
+    auto *kind = control<QComboBox>("AdvComboBox_enumApproxDHWDemand");
+    auto *basis = control<QComboBox>("AdvComboBox_enumDemandBasedOn");
+    auto *box = control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere");
+    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        if (!demand) {
+            m_demandBinder->load(nullptr, kDemandBindings);
+            for (const char *name : kDemandDetails)
+                enable(control<QWidget>(name), false);
+            kind->setCurrentIndex(-1);
+            basis->setCurrentIndex(-1);
+            control<QLineEdit>("AdvEdit_aDHWDemandName")->clear();
+            control<QLineEdit>("AdvEdit_nDemandMultiplier")->setText(NameValueCodec::strFormatFixed(0, 2));
+            box->setChecked(true);
+            coveringZone->setCurrentIndex(-1);
+            return;
+        }
+        if (kind->count() == 0) {
+            pFillComboFromEnum(kind, m_demandKinds);
+            pFillComboFromEnum(basis, m_demandBases);
+        }
+        m_demandBinder->load(demand, kDemandBindings);
+        pCoveringRule();
+        pSelectCoveringZone(demand);
+        for (const char *name : {"AdvEdit_aDHWDemandName", "AdvEdit_nDemandMultiplier", "CheckBox_bDHWDemandAppearsWhere",
+                                 "AdvComboBox_enumApproxDHWDemand", "AdvComboBox_enumDemandBasedOn"})
+            enable(control<QWidget>(name), true);
+        pDemandBasisRule();
+        pDemandLabels();
+    }
+}
+
+void TFrameZones40Condition::pSelectCoveringZone(const TQDDHWDemand *demand)
+{
+    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    const QString guid = demand->GetaDHWDemandCoveredZoneGUID();
+    // A demand covered here offers the first other zone; a zone that is no longer there is shown as no zone,
+    // never as the zone of the demand shown before.
+    if (guid.isEmpty())
+        coveringZone->setCurrentIndex(coveringZone->count() > 0 ? 0 : -1);
+    else
+        coveringZone->setCurrentIndex(coveringZone->findData(guid));
+}
+
+void TFrameZones40Condition::pDemandBasisRule()
+{
+    TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
+    auto *basis = control<QComboBox>("AdvComboBox_enumDemandBasedOn");
+    enable(control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere"), true);
+    if (!demand)
+        return;
+    const bool free = demand->bCanChooseDemandBasedOn();
+    basis->setEnabled(free);
+    if (!free) {
+        const QSignalBlocker silent(basis);
+        basis->setCurrentIndex(basis->findData(0));
+    }
+}
+
+void TFrameZones40Condition::pDemandLabels()
+{
+    TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
+    auto *basis = control<QComboBox>("AdvComboBox_enumDemandBasedOn");
+    const int kind = demand ? int(demand->GeteApproxDHWDemand()) : -1;
+    const MultiplierCaption caption = multiplierCaption(kind, basis->currentIndex() < 0 ? -1 : basis->currentData().toInt());
+    control<QLabel>("Label_Multiplikator")->setText(caption.label);
+    control<QLabel>("Label_EinheitMultiplikator")->setText(caption.unit);
+    m_demandBinder->reload(control<QLineEdit>("AdvEdit_nDemandMultiplier"));
+}
+
+void TFrameZones40Condition::pCoveringRule()
+{
+    auto *box = control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere");
+    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    coveringZone->setEnabled(!box->isChecked());
+    if (coveringZone->count() == 0)
+        for (TQDZone *other : otherZones(oGetZone()))
+            coveringZone->addItem(other->GetaName(), other->GetaGUID());
+}
+
+void TFrameZones40Condition::pWriteCoveringZone()
+{
+    TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
+    if (!demand)
+        return;
+    auto *box = control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere");
+    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    const bool elsewhere = !box->isChecked() && coveringZone->currentIndex() >= 0;
+    demand->SetaDHWDemandCoveredZoneGUID(elsewhere ? coveringZone->currentData().toString() : QString());
+}
+
+void TFrameZones40Condition::OnDHWDemandWritten(QWidget *control)
+{
+    TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
+    if (!demand || !control)
+        return;
+    const QString name = control->objectName();
+    if (name == QLatin1String("AdvComboBox_enumApproxDHWDemand")) {
+        pDemandBasisRule();
+        pDHWDemandEditing(true);
+        // The basis follows what the list shows: the kinds with a fixed basis count.
+        auto *basis = this->control<QComboBox>("AdvComboBox_enumDemandBasedOn");
+        if (basis->currentIndex() >= 0)
+            demand->SeteDemandBasedOn(quint16(basis->currentData().toInt()));
+        pDemandLabels();
+    } else if (name == QLatin1String("AdvComboBox_enumDemandBasedOn")) {
+        // The demand has set its multiplier from the zone's persons or area.
+        m_post->setEnabled(true);
+        pDemandLabels();
+    } else if (name == QLatin1String("CheckBox_bDHWDemandAppearsWhere")) {
+        pCoveringRule();
+        pWriteCoveringZone();
+    }
+    pUpdateDHWDemandRow();
+}
+
+void TFrameZones40Condition::pUpdateDHWDemandRow()
+{
+    TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
+    if (!demand)
+        return;
+    for (int row = 0; row < m_demandGrid->rowCount(); ++row)
+        if (oGetGridObject(m_demandGrid, row) == demand) {
+            m_demandGrid->setItem(row, 1, new QTableWidgetItem(demand->GetaName()));
+            m_demandGrid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(demand)));
+        }
+}
+
+void TFrameZones40Condition::pInsertDHWDemand()
+{
+    TQDZone *zone = m_zone;
+    TKXDBObject *demands = zone ? zone->oGetDHWDemands() : nullptr;
+    if (!demands)
+        return;
+    m_demandBinder->commit();
+    const QList<TKXDBObject *> before = demands->children();
+    demands->OnAddChild(this);
+    TQDDHWDemand *added = nullptr;
+    for (TKXDBObject *child : demands->children())
+        if (!before.contains(child))
+            added = qobject_cast<TQDDHWDemand *>(child);
+    if (!added)
+        return;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        pAddGridObject(m_demandGrid, added);
+        const int row = m_demandGrid->rowCount() - 1;
+        m_demandGrid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(added)));
+        m_demandGrid->setCurrentCell(row, 0);
+    }
+    pShowDHWDemand();
+    m_demandDelete->setEnabled(true);
+}
+
+void TFrameZones40Condition::pPostDHWDemand()
+{
+    pLeaveFocusedField();
+    m_demandBinder->commit();
+    if (TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject()))
+        demand->pSave();
+    pDHWDemandEditing(false);
+}
+
+void TFrameZones40Condition::pDeleteDHWDemand()
+{
+    TQDDHWDemand *demand = oGetSelectedDHWDemand();
+    if (!demand)
+        return;
+    m_demandBinder->commit();
+    const int row = m_demandGrid->currentRow();
+    bool deleted = false;
+    demand->pDeleteConfirmed(this, deleted);
+    if (!deleted)
+        return;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        m_demandBinder->load(nullptr, kDemandBindings);
+        m_demandGrid->removeRow(row);
+        if (m_demandGrid->rowCount() == 0)
+            m_demandDelete->setEnabled(false);
+        else
+            m_demandGrid->setCurrentCell(0, 0);
+    }
+    pShowDHWDemand();
+}
