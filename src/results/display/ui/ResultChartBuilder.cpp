@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegendMarker>
+#include <QLocale>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -119,6 +120,9 @@ QChart *ResultChartBuilder::build(const ResultChartDescription &description)
     auto *chart = new QChart;
     chart->setTitle(description.title);
     chart->setBackgroundBrush(Qt::white);
+    // Axis numbers with a decimal comma, like the table.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     if (description.bIsEmpty())

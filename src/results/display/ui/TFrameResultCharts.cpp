@@ -176,6 +176,8 @@ void TFrameResultCharts::pBuildControls()
     m_grid->setObjectName(QStringLiteral("Grid_Results"));
     m_grid->setColumnCount(15);
     m_grid->verticalHeader()->setVisible(false);
+    // Column 0 is a 10-pixel margin column: narrower than the style's least section size.
+    m_grid->horizontalHeader()->setMinimumSectionSize(5);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableLayout->addWidget(m_grid, 1);
     pSetChartVisible(false);
@@ -472,9 +474,8 @@ void TFrameResultCharts::AdvComboBox_Param4Change()
 
 QImage TFrameResultCharts::imgChart() const
 {
-    QSize size = m_chartView->size();
-    if (size.width() < 100 || size.height() < 100)
-        size = QSize(600, 400);
+    // As shown, but never smaller than a page's chart, so month names and legend keep their room.
+    const QSize size = m_chartView->size().expandedTo(QSize(600, 400));
     return ResultChartBuilder::image(m_chart, size);
 }
 
@@ -602,8 +603,12 @@ void TFrameResultCharts::pLayoutPanels()
     m_chartPanel->setGeometry(chart);
     m_tablePanel->setVisible(!table.isEmpty());
     m_tablePanel->setGeometry(table);
-    const QList<int> widths = ResultCharts::tableColumnWidths(table.isEmpty() ? 0 : table.width());
-    for (int column = 0; column < widths.size() && !table.isEmpty(); ++column)
+    if (table.isEmpty())
+        return;
+    // The grid's inner width is the table width: the columns then fill it without a scroll bar.
+    m_tablePanel->layout()->activate();
+    const QList<int> widths = ResultCharts::tableColumnWidths(m_grid->viewport()->width() + 5);
+    for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, std::max(0, widths[column]));
 }
 
