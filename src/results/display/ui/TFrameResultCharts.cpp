@@ -295,6 +295,7 @@ void TFrameResultCharts::pShowShare(TQDYearResult *share)
         pSetChartVisible(false);
         return;
     }
+    pSetChartVisible(true);
     m_current = share;
     pEnableChartKinds();
     pRedraw();

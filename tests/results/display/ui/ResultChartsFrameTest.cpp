@@ -129,6 +129,34 @@ TEST_F(ResultChartsFrame, TheChartHoldsTheDescribedValuesAndTheTableItsRows)
     EXPECT_EQ(leftAxis()->titleText(), QStringLiteral("[kWh/a]"));
 }
 
+TEST_F(ResultChartsFrame, ChoosingAShareShowsItsFractionsAndTheChoiceOutlivesTheNextResult)
+{
+    auto *heating = static_cast<TQDEnergySummary *>(primary)->GetoHeating();
+    auto *fractions = heating->oGetChildOfClass<TQDEnergyFractions>(true);
+    ASSERT_NE(fractions, nullptr);
+    auto *boiler = TQDYearResult::Create<TQDEnergyFraction>(QStringLiteral("Kessel"), kxChartColor(200, 0, 0));
+    fillMonths(boiler, {300, 200, 100, 0, 0, 0, 0, 0, 0, 0, 100, 200});
+    fractions->pAddChild(boiler);
+
+    frame.pShowResult(primary);
+    frame.oGetComboShares()->setCurrentText(QStringLiteral("Heizung"));
+    frame.AdvComboBox_Param2Change();
+    EXPECT_EQ(frame.oGetCurrentResult(), heating);
+    EXPECT_EQ(frame.oGetChart()->title(), QStringLiteral("Heizung Heizung"));
+    EXPECT_EQ(barValues().keys(), QStringList{QStringLiteral("Kessel")});
+    ASSERT_GE(frame.oGetTable()->rowCount(), 1);
+    EXPECT_EQ(frame.oGetTable()->item(0, 1)->text(), QStringLiteral("Kessel[kWh/mth]"));
+
+    // The next showing of the summary keeps the chosen share; "Alle" shows the summary again.
+    frame.pShowResult(primary);
+    EXPECT_EQ(frame.oGetComboShares()->currentText(), QStringLiteral("Heizung"));
+    EXPECT_EQ(frame.oGetCurrentResult(), heating);
+    frame.oGetComboShares()->setCurrentIndex(0);
+    frame.AdvComboBox_Param2Change();
+    EXPECT_EQ(frame.oGetCurrentResult(), primary);
+    EXPECT_EQ(barValues().size(), 3);
+}
+
 TEST_F(ResultChartsFrame, AreaReferenceShowsTheNewUnitAtOnceInRowsAndAxis)
 {
     SizedBuilding *building = kxCreate<SizedBuilding>();
