@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ResultChartDescription.h"
+
+class QChart;
+class QImage;
+class QSize;
+
+// Draws a chart description with the chart component: bar series (stacked or side by side) for the
+// monthly and the yearly bars, a circular pie for the yearly sums. The chart component has no 3D bars, so
+// the bars stay flat whatever the frame's 3D toggle says.
+namespace ResultChartBuilder {
+
+// A new chart (the caller owns it) holding the description's series, axes and legend.
+QChart *build(const ResultChartDescription &description);
+
+// The chart of a description drawn on white into an image of `size`, without any window.
+QImage image(const ResultChartDescription &description, const QSize &size);
+
+} // namespace ResultChartBuilder

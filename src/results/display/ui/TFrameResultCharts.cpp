@@ -1,0 +1,616 @@
+#include "TFrameResultCharts.h"
+
+#include "KernelChartMaxima.h"
+#include "MessageDialogs.h"
+#include "ResultChartBuilder.h"
+#include "TKXLanguageObject.h"
+#include "TQDBuildingContainer.h"
+#include "TQDEnergyResults.h"
+#include "enums/KXEnumClassesBuilding.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStackedLayout>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kEmptyText = QStringLiteral(
+    "Dieses Ergebnis ist nicht definiert (z.B. keine Kühlung vorhanden) oder kann zur Zeit nicht berechnet werden, "
+    "mehr Information hierzu finden Sie im Statusfenster.");
+
+const QStringList kDefaultMonths = {
+    QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("März"), QStringLiteral("April"),
+    QStringLiteral("Mai"), QStringLiteral("Juni"), QStringLiteral("Juli"), QStringLiteral("August"),
+    QStringLiteral("September"), QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
+
+QToolButton *newButton(QWidget *parent, const char *name, const QString &text, bool checkable)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setToolTip(text);
+    button->setCheckable(checkable);
+    return button;
+}
+
+QComboBox *newCombo(QWidget *parent, QHBoxLayout *row, const char *name, const QString &caption,
+                    const QStringList &items)
+{
+    auto *label = new QLabel(caption, parent);
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->addItems(items);
+    label->setBuddy(combo);
+    row->addWidget(label);
+    row->addWidget(combo);
+    return combo;
+}
+
+const QMetaObject *chartKindClass(const QString &text)
+{
+    if (text == QStringLiteral("Nutzenergie"))
+        return &TQDNetEnergy::staticMetaObject;
+    if (text == QStringLiteral("Endenergie "))
+        return &TQDFinalEnergy::staticMetaObject;
+    if (text == QStringLiteral("Primärenergie"))
+        return &TQDPrimaryEnergy::staticMetaObject;
+    if (text == QStringLiteral("Energieträger"))
+        return &TQDEnergySourcesResult::staticMetaObject;
+    return nullptr;
+}
+
+} // namespace
+
+TFrameResultCharts::TFrameResultCharts(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameResultCharts"));
+    m_monthNames = kDefaultMonths;
+    m_preview = [this] { pShowPrintPreview(); };
+    pBuildControls();
+}
+
+TFrameResultCharts::~TFrameResultCharts()
+{
+    pBeforeDestroy();
+}
+
+void TFrameResultCharts::pBuildControls()
+{
+    m_content = new QWidget(oGetPanelMain());
+    m_content->setObjectName(QStringLiteral("Panel_Content"));
+    m_content->installEventFilter(this);
+    oGetPanelLayout()->addWidget(m_content, 1);
+
+    auto *header = new QWidget(m_content);
+    header->setObjectName(QStringLiteral("AdvPanelHeader"));
+    header->setGeometry(0, 0, 10, 54);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(8, 2, 8, 2);
+    headerLayout->setSpacing(2);
+    auto *choices = new QHBoxLayout;
+    headerLayout->addLayout(choices);
+    m_comboChart = newCombo(header, choices, "AdvComboBox_Param1", QStringLiteral("Diagramm"),
+                            {QStringLiteral("Nutzenergie"), QStringLiteral("Endenergie "),
+                             QStringLiteral("Primärenergie"), QStringLiteral("Energieträger")});
+    m_comboChart->setCurrentText(QStringLiteral("Primärenergie"));
+    m_comboShares = newCombo(header, choices, "AdvComboBox_Param2", QStringLiteral("Energieanteile"), {});
+    m_comboReference = newCombo(header, choices, "AdvComboBox_Param3", QStringLiteral("Bezug"),
+                                {QStringLiteral("Absolut"), QStringLiteral("Fläche"), QStringLiteral("Volumen")});
+    m_comboScale = newCombo(header, choices, "AdvComboBox_Param4", QStringLiteral("Skalierung"),
+                            {QStringLiteral("Automatisch"), QStringLiteral("Max. Primärenergie")});
+    choices->addStretch(1);
+    auto *toggles = new QHBoxLayout;
+    headerLayout->addLayout(toggles);
+    m_showChart = newButton(header, "Button_ShowChart", QStringLiteral("Graphische Ansicht der Ergebnisse"), true);
+    m_showTable = newButton(header, "Button_ShowTable", QStringLiteral("Tabellenansicht der Ergebnisse"), true);
+    m_showChart->setChecked(true);
+    m_showTable->setChecked(true);
+    toggles->addWidget(m_showChart);
+    toggles->addWidget(m_showTable);
+    toggles->addStretch(1);
+
+    // Chart panel: its tools over the chart, the explanation behind an empty or hidden chart.
+    m_chartPanel = new QWidget(m_content);
+    m_chartPanel->setObjectName(QStringLiteral("Panel_Chart"));
+    auto *chartLayout = new QVBoxLayout(m_chartPanel);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    auto *tools = new QHBoxLayout;
+    chartLayout->addLayout(tools);
+    m_kindBar = newButton(m_chartPanel, "Button_Bar", QStringLiteral("Balkendiagramm (monatl.)"), true);
+    m_kindYearBar = newButton(m_chartPanel, "Button_YearBar", QStringLiteral("yr"), true);
+    m_kindPie = newButton(m_chartPanel, "Button_Pie", QStringLiteral("Tortendiagramm (jährl.)"), true);
+    m_view3D = newButton(m_chartPanel, "Button_3D", QStringLiteral("3D-Ansicht"), true);
+    m_stacked = newButton(m_chartPanel, "Button_Stacked", QStringLiteral("gestapelt"), true);
+    m_sideBySide = newButton(m_chartPanel, "Button_SideBySide", QStringLiteral("nebeneinander"), true);
+    auto *copy = newButton(m_chartPanel, "Button_CopyChart", QStringLiteral("In Zwischenablage kopieren"), false);
+    auto *save = newButton(m_chartPanel, "Button_SaveChart", QStringLiteral("Diagramm als Bild speichern"), false);
+    m_kindBar->setChecked(true);
+    m_view3D->setChecked(true);
+    m_stacked->setChecked(true);
+    for (QToolButton *button : {m_kindBar, m_kindYearBar, m_kindPie, m_view3D, m_stacked, m_sideBySide, copy, save})
+        tools->addWidget(button);
+    tools->addStretch(1);
+    auto *stackHost = new QWidget(m_chartPanel);
+    auto *stack = new QStackedLayout(stackHost);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    m_chartView = new QChartView(stackHost);
+    m_chartView->setObjectName(QStringLiteral("Chart"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_emptyText = new QLabel(kEmptyText, stackHost);
+    m_emptyText->setObjectName(QStringLiteral("Label_EmptyChart"));
+    m_emptyText->setWordWrap(true);
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    stack->addWidget(m_chartView);
+    stack->addWidget(m_emptyText);
+    chartLayout->addWidget(stackHost, 1);
+
+    m_tablePanel = new QWidget(m_content);
+    m_tablePanel->setObjectName(QStringLiteral("Panel_Table"));
+    auto *tableLayout = new QVBoxLayout(m_tablePanel);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    auto *tableTools = new QHBoxLayout;
+    tableLayout->addLayout(tableTools);
+    auto *copyTable = newButton(m_tablePanel, "Button_CopyTable", QStringLiteral("In Zwischenablage kopieren"), false);
+    auto *csv = newButton(m_tablePanel, "Button_SaveCsv", QStringLiteral("Speichern als Textdatei im CSV Format"),
+                          false);
+    tableTools->addWidget(copyTable);
+    tableTools->addWidget(csv);
+    tableTools->addStretch(1);
+    m_grid = new QTableWidget(m_tablePanel);
+    m_grid->setObjectName(QStringLiteral("Grid_Results"));
+    m_grid->setColumnCount(15);
+    m_grid->verticalHeader()->setVisible(false);
+    // Column 0 is a 10-pixel margin column: narrower than the style's least section size.
+    m_grid->horizontalHeader()->setMinimumSectionSize(5);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableLayout->addWidget(m_grid, 1);
+    pSetChartVisible(false);
+
+    connect(m_comboChart, &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            AdvComboBox_Param1Change();
+    });
+    connect(m_comboShares, &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            AdvComboBox_Param2Change();
+    });
+    connect(m_comboReference, &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            AdvComboBox_Param3Change();
+    });
+    connect(m_comboScale, &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            AdvComboBox_Param4Change();
+    });
+    for (QToolButton *toggle : {m_showChart, m_showTable})
+        connect(toggle, &QToolButton::toggled, this, [this] { pLayoutPanels(); });
+    const std::pair<QToolButton *, TQDYearResult::ChartType> kinds[] = {
+        {m_kindBar, TQDYearResult::ctBar}, {m_kindYearBar, TQDYearResult::ctYearBar}, {m_kindPie, TQDYearResult::ctPie}};
+    for (const auto &[button, kind] : kinds)
+        connect(button, &QToolButton::clicked, this, [this, kind] {
+            if (!bSuppressEvents)
+                SeteChartType(kind);
+        });
+    connect(m_stacked, &QToolButton::clicked, this, [this] { SeteMultiBar(TQDMultiBar::mbStacked); });
+    connect(m_sideBySide, &QToolButton::clicked, this, [this] { SeteMultiBar(TQDMultiBar::mbSideBySide); });
+    // The chart component draws flat bars only: the toggle is kept, the chart stays as it is.
+    connect(m_view3D, &QToolButton::toggled, this, [this](bool on) { m_3d = on; });
+    connect(copy, &QToolButton::clicked, this, [this] { pCopyChartToClipboard(); });
+    connect(copyTable, &QToolButton::clicked, this, [this] { pCopyChartToClipboard(); });
+    connect(save, &QToolButton::clicked, this, [this] { pSaveChartImage(); });
+    connect(csv, &QToolButton::clicked, this, [this] { pSaveTableCsv(); });
+}
+
+TQDBuildingContainer *TFrameResultCharts::GetoBuilding() const
+{
+    return m_building;
+}
+
+void TFrameResultCharts::SetoBuilding(TQDBuildingContainer *building)
+{
+    m_building = building;
+}
+
+void TFrameResultCharts::SetnMultiplifier(double factor)
+{
+    if (factor == m_factor)
+        return;
+    m_factor = factor;
+    pRedraw();
+}
+
+void TFrameResultCharts::SeteChartType(TQDYearResult::ChartType type)
+{
+    if (type != m_chartType) {
+        m_chartType = type;
+        pRedraw();
+    }
+    pCheckKind();
+}
+
+void TFrameResultCharts::SeteMultiBar(TQDMultiBar layout)
+{
+    m_multiBar = layout;
+    m_stacked->setChecked(layout == TQDMultiBar::mbStacked);
+    m_sideBySide->setChecked(layout == TQDMultiBar::mbSideBySide);
+    pRedraw();
+}
+
+void TFrameResultCharts::pSetLanguage(TKXLanguageObject *language)
+{
+    m_monthNames = kDefaultMonths;
+    if (!language)
+        return;
+    TQDMonths *months = kxCreate<TQDMonths>();
+    months->pSetLanguage(language);
+    for (int i = 0; i < 12; ++i) {
+        const QString name = months->strGetTextByIndex(i);
+        if (!name.isEmpty())
+            m_monthNames[i] = name;
+    }
+    kxFree(months);
+}
+
+void TFrameResultCharts::pPrepare()
+{
+    if (m_factor == 0)
+        m_factor = 1;
+    if (m_multiBar == TQDMultiBar::mbNone)
+        m_multiBar = TQDMultiBar::mbStacked;
+}
+
+void TFrameResultCharts::pShowResult(TQDYearResult *result)
+{
+    if (!result || result->iChildCount() == 0) {
+        pSetChartVisible(false);
+        return;
+    }
+    pSetChartVisible(true);
+    m_result = result;
+    m_current = result;
+    pFillShares(result);
+    pEnableChartKinds();
+    pRedraw();
+}
+
+void TFrameResultCharts::pShowShare(TQDYearResult *share)
+{
+    if (!share || share->iChildCount() == 0) {
+        pSetChartVisible(false);
+        return;
+    }
+    pSetChartVisible(true);
+    m_current = share;
+    pEnableChartKinds();
+    pRedraw();
+}
+
+void TFrameResultCharts::pFillShares(TQDYearResult *result)
+{
+    const QString previous = m_comboShares->currentText();
+    m_comboShares->clear();
+    m_shareResults.clear();
+    m_comboShares->addItem(QStringLiteral("Alle"));
+    m_shareResults.append(result);
+    for (TKXDBObject *child : result->children()) {
+        auto *share = qobject_cast<TQDYearResult *>(child);
+        if (share && !qobject_cast<TQDEnergyFractions *>(share) && share->iChildCount() > 0) {
+            m_comboShares->addItem(share->GetaName());
+            m_shareResults.append(share);
+        }
+    }
+    m_comboShares->setCurrentIndex(0);
+    const int again = m_comboShares->findText(previous);
+    if (!previous.isEmpty() && again >= 0) {
+        m_comboShares->setCurrentIndex(again);
+        if (m_shareResults.value(again))
+            m_current = m_shareResults.value(again);
+    }
+}
+
+void TFrameResultCharts::pEnableChartKinds()
+{
+    if (!m_current)
+        return;
+    const TQDYearResult::ChartTypes offered = m_current->chartTypes();
+    const bool monthly = offered.testFlag(TQDYearResult::ctBar);
+    if (monthly && !m_kindBar->isEnabled())
+        m_chartType = TQDYearResult::ctBar;
+    else if (!monthly)
+        m_chartType = TQDYearResult::ctPie;
+    m_kindBar->setEnabled(monthly);
+    m_kindPie->setEnabled(offered.testFlag(TQDYearResult::ctPie));
+    const bool stacking = (m_current->iGetBarFlags() & 1) != 0;
+    m_stacked->setEnabled(stacking);
+    m_multiBar = stacking ? TQDMultiBar::mbStacked : TQDMultiBar::mbSideBySide;
+    m_stacked->setChecked(stacking);
+    m_sideBySide->setEnabled(!stacking || m_sideBySide->isEnabled());
+    m_sideBySide->setChecked(!stacking);
+    pCheckKind();
+}
+
+void TFrameResultCharts::pCheckKind()
+{
+    m_kindBar->setChecked(m_chartType == TQDYearResult::ctBar);
+    m_kindYearBar->setChecked(m_chartType == TQDYearResult::ctYearBar);
+    m_kindPie->setChecked(m_chartType == TQDYearResult::ctPie);
+}
+
+ResultChartSettings TFrameResultCharts::settings() const
+{
+    ResultChartSettings settings;
+    settings.kind = m_chartType;
+    settings.layout = m_multiBar;
+    settings.factor = m_factor;
+    settings.unit = m_unit;
+    settings.shareText = m_comboShares->currentText();
+    settings.fixedScale = m_fixedScale;
+    settings.maxMonth = m_fixedMonth;
+    settings.maxYear = m_fixedYear;
+    settings.monthNames = m_monthNames;
+    return settings;
+}
+
+void TFrameResultCharts::pRedraw()
+{
+    const ResultChartSettings current = settings();
+    m_chart = ResultCharts::describeChart(m_current, current);
+    m_table = ResultCharts::describeTable(m_current, current);
+
+    // The table keeps its header; the rows are rebuilt.
+    m_grid->setRowCount(0);
+    m_grid->setHorizontalHeaderLabels(m_table.header);
+    m_grid->setRowCount(int(m_table.rows.size()));
+    for (int row = 0; row < m_table.rows.size(); ++row) {
+        const QStringList &cells = m_table.rows[row];
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column >= 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_grid->setItem(row, column, item);
+        }
+    }
+
+    // The chart's series are freed with the old chart and built anew.
+    QChart *old = m_chartView->chart();
+    QChart *chart = ResultChartBuilder::build(m_chart);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    m_chartView->setChart(chart);
+    delete old;
+    m_chartView->setVisible(m_chartVisible && !m_chart.bIsEmpty());
+}
+
+void TFrameResultCharts::pSetChartVisible(bool visible)
+{
+    m_chartVisible = visible;
+    m_chartView->setVisible(visible && !m_chart.bIsEmpty());
+}
+
+bool TFrameResultCharts::bChartShown() const
+{
+    return m_chartVisible && !m_chart.bIsEmpty();
+}
+
+QChart *TFrameResultCharts::oGetChart() const
+{
+    return m_chartView->chart();
+}
+
+void TFrameResultCharts::AdvComboBox_Param1Change(TKXBusinessObject *owner)
+{
+    if (!owner)
+        owner = m_building;
+    auto *object = qobject_cast<TQDObject *>(owner);
+    if (!object)
+        return;
+    const QMetaObject *meta = chartKindClass(m_comboChart->currentText());
+    if (!meta)
+        return;
+    TQDObjectResults *list = object->oGetObjectResults();
+    auto *result = list ? qobject_cast<TQDYearResult *>(list->oGetChildOfClass(meta, true)) : nullptr;
+    if (!result && meta == &TQDEnergySourcesResult::staticMetaObject)
+        return;
+    pShowResult(result);
+}
+
+void TFrameResultCharts::AdvComboBox_Param2Change()
+{
+    TQDYearResult *share = m_shareResults.value(m_comboShares->currentIndex());
+    if (share)
+        pShowShare(share);
+    else
+        pShowResult(m_current);
+}
+
+void TFrameResultCharts::AdvComboBox_Param3Change()
+{
+    if (!m_building)
+        return;
+    const int index = m_comboReference->currentIndex();
+    double factor = 1;
+    if (index == 1) {
+        m_unit = QStringLiteral("[kWh/m²mth]");
+        const qint64 area = m_building->nGetANGF().raw();
+        factor = area != 0 ? 10000.0 / double(area) : 1;
+    } else if (index == 2) {
+        m_unit = QStringLiteral("[kWh/m³mth]");
+        const qint64 volume = m_building->nGetVe().raw();
+        factor = volume != 0 ? 10000.0 / double(volume) : 1;
+    } else {
+        m_unit = QStringLiteral("[kWh/mth]");
+    }
+    // The new unit shows at once, even where the factor stays the same.
+    if (factor == m_factor)
+        pRedraw();
+    else
+        SetnMultiplifier(factor);
+}
+
+void TFrameResultCharts::AdvComboBox_Param4Change()
+{
+    if (m_comboShares->currentIndex() < 0)
+        return;
+    const KernelChartMaxima &maxima = KernelChartMaxima::instance();
+    m_fixedMonth = maxima.nChartMaxMonthValue.toDouble();
+    m_fixedYear = maxima.nChartMaxYearSum.toDouble();
+    m_fixedScale = m_comboScale->currentIndex() == 1;
+    AdvComboBox_Param2Change();
+}
+
+QImage TFrameResultCharts::imgChart() const
+{
+    // As shown, but never smaller than a page's chart, so month names and legend keep their room.
+    const QSize size = m_chartView->size().expandedTo(QSize(600, 400));
+    return ResultChartBuilder::image(m_chart, size);
+}
+
+void TFrameResultCharts::pCopyChartToClipboard()
+{
+    QApplication::clipboard()->setImage(imgChart());
+}
+
+void TFrameResultCharts::pShowPrintPreview()
+{
+    QPrintPreviewDialog preview(this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) {
+        QPainter painter(printer);
+        const QImage image = imgChart();
+        const QRect page = painter.viewport();
+        const QSize scaled = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(page.topLeft(), scaled), image);
+    });
+    preview.exec();
+}
+
+bool TFrameResultCharts::pSaveChartImage()
+{
+    if (m_preview)
+        m_preview();
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Diagramm als Bild speichern");
+    request.filter = QStringLiteral("Bitmap|*.BMP|Skalierbare Vektorgrafik (SVG)|*.SVG");
+    request.defaultSuffix = QStringLiteral(".bmp");
+    const QString fileName = strShowFileDialog(request);
+    if (fileName.isEmpty())
+        return false;
+    if (!bWriteChartImage(fileName)) {
+        pShowErrorDialog(QStringLiteral("Kaltrex18599"), QStringLiteral("Das Diagramm wurde nicht gespeichert."),
+                         QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+bool TFrameResultCharts::bWriteChartImage(const QString &fileName)
+{
+    const QImage image = imgChart();
+    if (!fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSaveFile file(fileName);
+        return file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(image.size());
+    svg.setViewBox(QRect(QPoint(0, 0), image.size()));
+    svg.setTitle(m_chart.title);
+    {
+        QGraphicsScene scene;
+        QChart *chart = ResultChartBuilder::build(m_chart);
+        scene.addItem(chart);
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart->resize(image.size());
+        QPainter painter(&svg);
+        painter.fillRect(QRect(QPoint(0, 0), image.size()), Qt::white);
+        scene.render(&painter, QRectF(QPointF(0, 0), image.size()), QRectF(QPointF(0, 0), image.size()));
+    }
+    return file.commit();
+}
+
+QString TFrameResultCharts::strTableText() const
+{
+    QStringList header;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
+        header << (item ? item->text() : QString());
+    }
+    QString text = header.join(QLatin1Char(';')) + QLatin1Char('\n');
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_grid->columnCount(); ++column) {
+            const QTableWidgetItem *item = m_grid->item(row, column);
+            cells << (item ? item->text() : QString());
+        }
+        text += cells.join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool TFrameResultCharts::pSaveTableCsv()
+{
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Tabelle als CSV Datei exportieren");
+    request.filter = QStringLiteral("CSV-Datei|*.txt");
+    request.defaultSuffix = QStringLiteral(".txt");
+    const QString fileName = strShowFileDialog(request);
+    if (fileName.isEmpty())
+        return false;
+    const QByteArray content = strTableText().toUtf8();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        pShowErrorDialog(QStringLiteral("Kaltrex18599"), QStringLiteral("Die Tabelle wurde nicht gespeichert."),
+                         QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                             .arg(fileName, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool TFrameResultCharts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize)
+        pLayoutPanels();
+    return TFramesNorDesktop::eventFilter(watched, event);
+}
+
+void TFrameResultCharts::pLayoutPanels()
+{
+    QRect chart;
+    QRect table;
+    ResultCharts::panelRects(m_content->size(), m_showChart->isChecked(), m_showTable->isChecked(), chart, table);
+    if (QWidget *header = m_content->findChild<QWidget *>(QStringLiteral("AdvPanelHeader")))
+        header->setGeometry(0, 0, m_content->width(), 56);
+    m_chartPanel->setVisible(!chart.isEmpty());
+    m_chartPanel->setGeometry(chart);
+    m_tablePanel->setVisible(!table.isEmpty());
+    m_tablePanel->setGeometry(table);
+    if (table.isEmpty())
+        return;
+    // The grid's inner width is the table width: the columns then fill it without a scroll bar.
+    m_tablePanel->layout()->activate();
+    const QList<int> widths = ResultCharts::tableColumnWidths(m_grid->viewport()->width() + 5);
+    for (int column = 0; column < widths.size(); ++column)
+        m_grid->setColumnWidth(column, std::max(0, widths[column]));
+}
+
+#include "moc_TFrameResultCharts.cpp"
