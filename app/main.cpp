@@ -8,6 +8,7 @@
 #include "ProjectPages.h"
 #include "StartUp.h"
 #include "TBAEasyView.h"
+#include "ZoneResultChart.h"
 
 #include <QApplication>
 
@@ -24,6 +25,8 @@ int main(int argc, char **argv)
     registerProjectPageAdapters(PageAdapterRegistry::program());
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
+    // Zones draw their result picture with the result charts frame.
+    ZoneResultChart::install();
 
     MessageBoxDialogs dialogs;
     DialogService::install(&dialogs);
