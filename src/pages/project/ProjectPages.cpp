@@ -4,10 +4,12 @@
 #include "TBAContact.h"
 #include "TBAVariants.h"
 #include "TBAZones40Condition.h"
+#include "TBAZones44Ventilation.h"
 
 void registerProjectPageAdapters(PageAdapterRegistry &registry)
 {
     registry.add<TBAVariants>();
     registry.add<TBAContact>();
     registry.add<TBAZones40Condition>();
+    registry.add<TBAZones44Ventilation>();
 }
