@@ -3,6 +3,7 @@
 #include "PageAdapterRegistry.h"
 #include "TBAContact.h"
 #include "TBAVariants.h"
+#include "TBAZones30ZoneMatrix.h"
 #include "TBAZones40Condition.h"
 #include "TBAZones44Ventilation.h"
 
@@ -12,4 +13,5 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAContact>();
     registry.add<TBAZones40Condition>();
     registry.add<TBAZones44Ventilation>();
+    registry.add<TBAZones30ZoneMatrix>();
 }
