@@ -43,7 +43,7 @@ public:
     TKXCurrency nGetFinalEnergy() const override;
     TKXCurrency nGetPrimaryEnergy() const override;
     // The related elements the last run found for the zone, as "identifier=value" lines.
-    void pReadResultArray(QStringList &lines) const;
+    void pReadResultArray(QStringList &lines) const override;
     // The building model's entry for the pair (other object, this zone); all 0 without one.
     void pGetPairValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
                         qint32 &sharedElements, qint32 &coveredDhw) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The calls a domain object makes on its counterpart in the calculation kernel. The transfer objects of the
 // kernel bridge implement it; they are owned by the kernel factory, never by the model object.
@@ -40,6 +41,8 @@ public:
     virtual TKXCurrency nGetPrimaryEnergy() const = 0;
     virtual void pGetPairValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
                                 qint32 &sharedElements, qint32 &coveredDhw) const = 0;
+    // The elements the last run related to the zone, as "identifier=value" lines; none by default.
+    virtual void pReadResultArray(QStringList &lines) const { Q_UNUSED(lines) }
     virtual QString strGetKernelZoneXML() const = 0;
     virtual QString strGetCollectionItemXML(int index) const = 0;
     // XML of the zone's part-2 results (energy balances) and part-3 results (air handling).

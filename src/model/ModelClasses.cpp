@@ -92,7 +92,7 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDBuildingContainer>({.path = {S::Unstored}});
     registry.add<TQDBuilding>({.path = {S::Late, "V"}});
     registry.add<TQDBuildingPart>({.path = {S::Unstored}});
-    registry.add<TQDZones>({.path = {S::WithVariant, "V,Zones"}});
+    registry.add<TQDZones>({.path = {S::WithVariant, "V,Zones"}, .adapter = "TBAZones30ZoneMatrix"});
     registry.add<TQDZone>({.path = {S::WithVariant, "V,Zones,Zone<n>,Condition"}, .adapter = "TBAZones40Condition",
                            .role = KXRole::Zone});
     registry.add<TQDKernelProfile>({.path = {S::Any, "P,Profile<n>", M::Exact, true}});

@@ -153,6 +153,21 @@ bool TQDVentilation::bIsFullAirConditioning() const
         && m_eCoverageVolumeFlow == KXEnums::QDCoverageVolumeFlow::Whole;
 }
 
+bool TQDVentilation::bIsCoverageSelectable() const
+{
+    return m_eGuiVentilationType == 0 || m_eGuiVentilationType == 1;
+}
+
+bool TQDVentilation::bIsTimeAndUseControlled() const
+{
+    return m_eGuiVentilationType == 3;
+}
+
+TQDZone *TQDVentilation::oGetAdjacentZone() const
+{
+    return qobject_cast<TQDZone *>(GetoOtherAdjacentZoneWithAirExchange());
+}
+
 bool TQDVentilation::bZoneHasOutsideAirRate() const
 {
     TQDZone *zone = oGetOwnZone();

@@ -139,6 +139,14 @@ public:
     bool bHasHeatRecovery() const;
     bool bHasHumidificationRequirement() const;
     bool bIsFullAirConditioning() const;
+    // The page's rules by the kind of system: coverage is a choice for supply-and-exhaust and supply-only
+    // systems; kind 3 is the time- and use-controlled ventilation.
+    bool bIsCoverageSelectable() const;
+    bool bIsTimeAndUseControlled() const;
+    // The control of the supply-air volume flow is a choice only with full air conditioning.
+    bool bIsVolumeFlowSelectable() const { return bIsFullAirConditioning(); }
+    // The zone named as the neighbour the air is exchanged with; nil when none or not a zone.
+    TQDZone *oGetAdjacentZone() const;
     // The zone's profile and every partial use's profile state an outside-air rate for the zone's rule.
     bool bZoneHasOutsideAirRate() const;
     // Exhaust flow per m² of the zone's net floor area; 0 without area or for an unknown unit.

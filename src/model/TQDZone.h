@@ -244,6 +244,9 @@ public:
     // The counterpart's values for the pair (other object, this zone); untouched without a counterpart.
     void pGetKernelValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
                           qint32 &sharedElements, qint32 &coveredDhw) const;
+    // One "identifier=value" line per element the counterpart relates to this zone (other zones, shared
+    // elements, covered hot-water demands); the list is left as it is without a counterpart.
+    void pGetRelatedZones(QStringList &lines) const;
     // The XML of the counterpart (kind 0) or of one item of its collection (kind 4); empty otherwise.
     QString strGetResultXML(int kind, int index) const;
 

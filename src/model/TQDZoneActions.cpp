@@ -117,6 +117,12 @@ void TQDZone::pGetKernelValues(const TQDObject *other, TKXCurrency &supplyFlow, 
         kernel->pGetPairValues(other, supplyFlow, exhaustFlow, sharedElements, coveredDhw);
 }
 
+void TQDZone::pGetRelatedZones(QStringList &lines) const
+{
+    if (const ZoneKernelReadOuts *kernel = readOutsOf(this))
+        kernel->pReadResultArray(lines);
+}
+
 QString TQDZone::strGetResultXML(int kind, int index) const
 {
     const ZoneKernelReadOuts *kernel = readOutsOf(this);

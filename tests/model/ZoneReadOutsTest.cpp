@@ -34,6 +34,7 @@ struct ZoneKernel : FakeKernel, ZoneKernelReadOuts
         sharedElements = 2;
         coveredDhw = 1;
     }
+    void pReadResultArray(QStringList &lines) const override { lines << QStringLiteral("idAB=12.5"); }
     QString strGetKernelZoneXML() const override { return QStringLiteral("<Zone/>"); }
     QString strGetCollectionItemXML(int index) const override { return QStringLiteral("<Item%1/>").arg(index); }
     mutable const TQDObject *pairAskedFor = nullptr;
@@ -132,6 +133,9 @@ TEST_F(ZoneReadOutsTest, KernelReadOutsComeFromTheCounterpartAndAreEmptyWithoutO
         zone->pGetKernelValues(zone, supply, exhaust, shared, covered);
         EXPECT_EQ(supply, TKXCurrency(9.0));
         EXPECT_EQ(shared, 9);
+        QStringList related{QStringLiteral("kept")};
+        zone->pGetRelatedZones(related);
+        EXPECT_EQ(related, QStringList{QStringLiteral("kept")});
     }
 
     ZoneKernel kernelZone;
@@ -146,6 +150,9 @@ TEST_F(ZoneReadOutsTest, KernelReadOutsComeFromTheCounterpartAndAreEmptyWithoutO
     EXPECT_EQ(exhaust, TKXCurrency(80.0));
     EXPECT_EQ(shared, 2);
     EXPECT_EQ(covered, 1);
+    QStringList related;
+    zone->pGetRelatedZones(related);
+    EXPECT_EQ(related, QStringList{QStringLiteral("idAB=12.5")});
     struct Case
     {
         int kind;

@@ -189,6 +189,46 @@ TEST_F(ZoneVentilationTest, TheKernelTypeFollowsTheKindOfSystemAndTheCoverage)
     EXPECT_FALSE(ventilation->bIsFullAirConditioning());
 }
 
+TEST_F(ZoneVentilationTest, WhatTheKindOfSystemOffersOnThePage)
+{
+    using C = KXEnums::QDCoverageVolumeFlow;
+    struct Case { A air; quint16 kind; C coverage; bool coverageChoice, timeAndUse, volumeFlowChoice; };
+    const Case cases[] = {
+        {A::HeatingCooling, 0, C::Whole, true, false, true},     {A::HeatingCooling, 0, C::Partial, true, false, false},
+        {A::HeatingCooling, 1, C::Whole, true, false, false},    {A::HeatingCooling, 2, C::Whole, false, false, false},
+        {A::HeatingCooling, 3, C::Whole, false, true, false},    {A::Heating, 0, C::Whole, true, false, false},
+        {A::VentilationOnly, 0, C::Whole, true, false, false},   {A::Without, 0, C::Whole, true, false, false},
+        {A::Without, 3, C::Partial, false, true, false},
+    };
+    for (const Case &c : cases) {
+        zone->SeteAirConditioning(c.air);
+        ventilation->SeteGuiVentilationType(c.kind);
+        ventilation->SeteCoverageVolumeFlow(c.coverage);
+        EXPECT_EQ(ventilation->bIsCoverageSelectable(), c.coverageChoice) << int(c.air) << ' ' << c.kind;
+        EXPECT_EQ(ventilation->bIsTimeAndUseControlled(), c.timeAndUse) << int(c.air) << ' ' << c.kind;
+        EXPECT_EQ(ventilation->bIsVolumeFlowSelectable(), c.volumeFlowChoice)
+            << int(c.air) << ' ' << c.kind << ' ' << int(c.coverage);
+    }
+    // Outside a zone there is no air conditioning to choose a control for.
+    auto *loose = make<TQDVentilation>(building);
+    loose->SeteGuiVentilationType(0);
+    EXPECT_FALSE(loose->bIsVolumeFlowSelectable());
+    EXPECT_FALSE(loose->bZoneHasAirConditioning());
+}
+
+TEST_F(ZoneVentilationTest, TheAdjacentZoneIsTheZoneOfTheStoredGuid)
+{
+    TQDZone *other = zones->AddNewZone();
+    building->pRegisterGUID(TQDBuildingContainer::GuidKind::Zone, other->GetaGUID(), other);
+    EXPECT_EQ(ventilation->oGetAdjacentZone(), nullptr);
+    ventilation->SetaAdjacentZoneWithAirExchange(other->GetaGUID());
+    EXPECT_EQ(ventilation->oGetAdjacentZone(), other);
+    ventilation->SetaAdjacentZoneWithAirExchange(QStringLiteral("{00000000-0000-0000-0000-00000000000F}"));
+    EXPECT_EQ(ventilation->oGetAdjacentZone(), nullptr);
+    ventilation->SetaAdjacentZoneWithAirExchange(QString());
+    EXPECT_EQ(ventilation->oGetAdjacentZone(), nullptr);
+}
+
 TEST_F(ZoneVentilationTest, TheAirChangeOfUseFollowsTheZoneAndItsProfile)
 {
     zone->SetnA_NGF(TKXCurrency(200));

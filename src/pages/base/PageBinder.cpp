@@ -12,8 +12,10 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QValidator>
 
@@ -71,6 +73,55 @@ bool bKeyedList(const QComboBox *combo, PropertyKind kind)
 {
     return kind == PropertyKind::Text && !combo->isEditable() && combo->count() > 0
            && combo->itemData(0).typeId() == QMetaType::QString;
+}
+
+// ---- radio groups ----
+// A group box whose radio buttons are its items, in the order they were made. A flag shows true as the
+// first item and false as the second; an integer is the number of its item.
+QList<QRadioButton *> radioItems(const QWidget *control)
+{
+    if (!qobject_cast<const QGroupBox *>(control))
+        return {};
+    return control->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+}
+
+bool isRadioGroup(const QWidget *control)
+{
+    return !radioItems(control).isEmpty();
+}
+
+int checkedRadioItem(const QWidget *control)
+{
+    const QList<QRadioButton *> items = radioItems(control);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i)->isChecked())
+            return int(i);
+    return -1;
+}
+
+void checkRadioItem(QWidget *control, int item)
+{
+    const QList<QRadioButton *> items = radioItems(control);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        // A value without an item shows none checked, which exclusive buttons allow only while unchecking.
+        QRadioButton *button = items.at(i);
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(i == item);
+        button->setAutoExclusive(exclusive);
+    }
+}
+
+QVariant radioValue(int item, PropertyKind kind)
+{
+    if (item < 0)
+        return {};
+    return kind == PropertyKind::Flag ? QVariant(item == 0) : QVariant(item);
+}
+
+int radioItemOf(const QVariant &value, PropertyKind kind)
+{
+    return kind == PropertyKind::Flag ? (value.toBool() ? 0 : 1) : value.toInt();
 }
 
 } // namespace
@@ -157,6 +208,9 @@ void PageBinder::connectControl(Bound &bound)
         connect(spin, &QSpinBox::valueChanged, this, [this, control] { edited(control); });
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
         connect(spin, &QDoubleSpinBox::valueChanged, this, [this, control] { edited(control); });
+    } else if (isRadioGroup(control)) {
+        for (QRadioButton *item : radioItems(control))
+            connect(item, &QRadioButton::clicked, this, [this, control] { edited(control); });
     }
 }
 
@@ -170,6 +224,7 @@ void PageBinder::edited(QWidget *control)
     bound->dirty = true;
     // A click on a button or a choice from a list is complete in itself.
     const bool immediate = bound->binding.when != WriteOn::Exit || qobject_cast<QAbstractButton *>(control)
+                           || isRadioGroup(control)
                            || (qobject_cast<QComboBox *>(control)
                                && !static_cast<QComboBox *>(control)->isEditable());
     if (immediate)
@@ -239,6 +294,8 @@ void PageBinder::loadControl(Bound &bound)
         spin->setValue(int(integerOf(value, kind)));
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
         spin->setValue(kind == PropertyKind::FixedPoint ? value.value<TKXCurrency>().toDouble() : value.toDouble());
+    } else if (isRadioGroup(control)) {
+        checkRadioItem(control, radioItemOf(value, kind));
     }
 }
 
@@ -307,6 +364,10 @@ void PageBinder::write(Bound &bound, bool leaving)
         value = kind == PropertyKind::FixedPoint ? QVariant::fromValue(TKXCurrency(double(spin->value()))) : QVariant(spin->value());
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
         value = kind == PropertyKind::FixedPoint ? QVariant::fromValue(TKXCurrency(spin->value())) : QVariant(spin->value());
+    } else if (isRadioGroup(control)) {
+        value = radioValue(checkedRadioItem(control), kind);
+        if (!value.isValid())
+            return;
     } else {
         return;
     }

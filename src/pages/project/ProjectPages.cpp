@@ -5,7 +5,9 @@
 #include "TBAProje20Condition.h"
 #include "TBAProje21ClimaticZone.h"
 #include "TBAVariants.h"
+#include "TBAZones30ZoneMatrix.h"
 #include "TBAZones40Condition.h"
+#include "TBAZones44Ventilation.h"
 
 void registerProjectPageAdapters(PageAdapterRegistry &registry)
 {
@@ -14,4 +16,6 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAZones40Condition>();
     registry.add<TBAProje20Condition>();
     registry.add<TBAProje21ClimaticZone>();
+    registry.add<TBAZones44Ventilation>();
+    registry.add<TBAZones30ZoneMatrix>();
 }

@@ -22,11 +22,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QValidator>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -602,4 +605,77 @@ TEST_F(BoundPages, FieldWithAValidatorWritesOnlyWhatItAccepts)
     // A minus sign never gets into the field.
     typeInto(p->total, "-");
     EXPECT_FALSE(p->total->text().contains('-')) << p->total->text().toStdString();
+}
+
+// ---- radio groups ---------------------------------------------------------------------------------------
+
+namespace {
+
+// A group box of radio buttons, as a page builds one.
+QGroupBox *radioGroup(QWidget *root, const char *name, const QStringList &items)
+{
+    auto *group = new QGroupBox(root);
+    group->setObjectName(QLatin1String(name));
+    auto *layout = new QVBoxLayout(group);
+    for (const QString &text : items)
+        layout->addWidget(new QRadioButton(text, group));
+    return group;
+}
+
+QRadioButton *radioItem(QGroupBox *group, int item)
+{
+    return group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).value(item);
+}
+
+const PageBinding kRadioBindings[] = {
+    {"RadioGroup_bHeated", "bHeated"},
+    {"RadioGroup_eKind", "eKind"},
+};
+
+} // namespace
+
+TEST(RadioGroups, AFlagIsTheFirstItemAnIntegerTheNumberOfItsItemAndAClickWritesAtOnce)
+{
+    QWidget root;
+    QGroupBox *heated = radioGroup(&root, "RadioGroup_bHeated", {"bekannt", "unbekannt"});
+    QGroupBox *kind = radioGroup(&root, "RadioGroup_eKind", {"Null", "Eins", "Zwei"});
+    auto *room = kxCreate<BoundRoom>();
+    room->SetbHeated(true);
+    room->SeteKind(3);   // no item of its own: none is checked
+    room->changes = 0;
+    bool suppress = false;
+    PageBinder binder(&root, &suppress);
+    QList<QWidget *> written;
+    QObject::connect(&binder, &PageBinder::written, [&](QWidget *control) { written << control; });
+    binder.load(room, kRadioBindings);
+
+    EXPECT_TRUE(radioItem(heated, 0)->isChecked());
+    EXPECT_FALSE(radioItem(heated, 1)->isChecked());
+    for (int item = 0; item < 3; ++item)
+        EXPECT_FALSE(radioItem(kind, item)->isChecked()) << item;
+    EXPECT_EQ(room->changes, 0);
+
+    radioItem(heated, 1)->click();
+    EXPECT_FALSE(room->GetbHeated());
+    EXPECT_EQ(room->changes, 1);
+    radioItem(kind, 2)->click();
+    EXPECT_EQ(room->GeteKind(), 2);
+    EXPECT_EQ(written, (QList<QWidget *>{heated, kind}));
+    // The object's new values load back into the same items; items stay exclusive after a load.
+    room->SetbHeated(true);
+    room->SeteKind(1);
+    binder.reload();
+    EXPECT_TRUE(radioItem(heated, 0)->isChecked());
+    EXPECT_TRUE(radioItem(kind, 1)->isChecked());
+    radioItem(kind, 0)->click();
+    EXPECT_FALSE(radioItem(kind, 1)->isChecked());
+    EXPECT_EQ(room->GeteKind(), 0);
+
+    // Loading is never the user's edit, nor is a click while the page suppresses its handlers.
+    room->changes = 0;
+    suppress = true;
+    radioItem(heated, 1)->click();
+    EXPECT_TRUE(room->GetbHeated());
+    EXPECT_EQ(room->changes, 0);
+    kxFree(room);
 }
