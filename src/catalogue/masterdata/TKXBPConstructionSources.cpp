@@ -64,10 +64,10 @@ void TKXBPConstructionList::OnDeleteChild(QObject *sender)
     auto *entry = qobject_cast<TKXBPListConstruction *>(sender);
     if (!entry || !children().contains(entry))
         return;
+    // Taking it out announces the removal (code 102) to the list's observers.
     pRemoveChild(entry);
     if (oDBInterface())
         oDBInterface()->pDeleteObject(entry);
-    pNotifyObservers(this, KXNotify::ChildRemoved);
     kxFree(entry);
 }
 

@@ -45,7 +45,7 @@ public:
     // A new entry; where the page adapter has a construction opened, the entry is numbered, marked with the
     // source, opened and announced (code 103).
     void OnAddChild(QObject *sender) override;
-    // Takes a listed entry out, deletes it, announces the removal (code 102) and frees it.
+    // Takes a listed entry out (announced with code 102), deletes it and frees it.
     void OnDeleteChild(QObject *sender) override;
     void pAddChildFromList(const NameValueList &lines) override;
 
