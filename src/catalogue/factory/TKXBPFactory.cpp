@@ -4,6 +4,8 @@
 #include "MessageDialogs.h"
 #include "TKXBAFormObject.h"
 #include "TKXBPConstruction.h"
+#include "TKXBPConstructionSources.h"
+#include "TKXBPConstructions.h"
 #include "TKXBPDBInterface.h"
 #include "TKXBPRenewals.h"
 #include "TKXBPWindow.h"
@@ -43,6 +45,18 @@ const QMetaObject *classNamed(const QString &name)
         return &TKXBPRenewals::staticMetaObject;
     if (name == QLatin1String("TQDContacts"))
         return &TQDContacts::staticMetaObject;
+    if (name == QLatin1String("TKXBPConstructions"))
+        return &TKXBPConstructions::staticMetaObject;
+    if (name == QLatin1String("TKXBPTransparentConstructions"))
+        return &TKXBPTransparentConstructions::staticMetaObject;
+    if (name == QLatin1String("TKXBPConstructionNeubau"))
+        return &TKXBPConstructionNeubau::staticMetaObject;
+    if (name == QLatin1String("TKXBPConstructionTypologie"))
+        return &TKXBPConstructionTypologie::staticMetaObject;
+    if (name == QLatin1String("TKXBPConstructionOwn"))
+        return &TKXBPConstructionOwn::staticMetaObject;
+    if (name == QLatin1String("TKXBPConstructionProject"))
+        return &TKXBPConstructionProject::staticMetaObject;
     return ClassRegistry::instance().find(name);
 }
 
@@ -203,14 +217,8 @@ void TKXBPFactory::pShowConstructions(TQDBuildingContainer *building)
 
 TKXBPConstruction *TKXBPFactory::oSelectConstruction(TQDBuildingContainer *building)
 {
-    TKXBusinessObject *list = pCreateConstructions(building);
-    if (!list)
-        return nullptr;
-    // The list class comes from another library; its picker is found by name.
-    QObject *chosen = nullptr;
-    if (!QMetaObject::invokeMethod(list, "oSelectItem", Q_RETURN_ARG(QObject *, chosen)))
-        return nullptr;
-    return qobject_cast<TKXBPConstruction *>(chosen);
+    auto *list = qobject_cast<TKXBPConstructions *>(pCreateConstructions(building));
+    return list ? list->oSelectItem() : nullptr;
 }
 
 void TKXBPFactory::pEditConstruction(TKXBusinessObject *construction)

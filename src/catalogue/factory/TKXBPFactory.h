@@ -21,7 +21,7 @@ class TQDEERenewal;
 // The catalogue factory: makes the catalogue lists of the master database with their adapters, at most one
 // list of each class, and offers the entry points through which the program shows a catalogue, picks an
 // entry from it or edits one entry. Every catalogue object it makes carries its own catalogue interface.
-// Lists of classes that other libraries bring (constructions, the stored projects) are made by class
+// Lists of classes that other libraries bring (the stored projects) are made by class
 // name, so their entry points work once those classes are registered and do nothing before. Project objects it lists or edits but did not make stay their owner's.
 class TKXBPFactory : public TKXObjectFactory
 {

@@ -1,50 +1,18 @@
 #include "TKXBPMaterials.h"
 
+#include "CatalogueEntries.h"
 #include "MessageDialogs.h"
 #include "TKXBAObject.h"
 #include "TKXBPMaterial.h"
 #include "TKXDBInterface.h"
 #include "TKXObjectFactory.h"
 
+using CatalogueEntries::oMakeEntry;
+using CatalogueEntries::pFreeChildren;
+
 namespace {
 
-const QString kAll = QStringLiteral("Alle");
-
-// Made through the parent's factory where it has one, else owned by the parent's owner; bound like the
-// parent either way.
-template <class T> T *oMakeEntry(TKXBPBasicObject *parent)
-{
-    if (TKXObjectFactory *factory = parent->oGetFactory()) {
-        T *entry = factory->oCreate<T>(QString(), nullptr);
-        if (entry)
-            entry->SetoDBInterface(parent->oDBInterface());
-        return entry;
-    }
-    T *entry = kxCreate<T>(parent->parent());
-    entry->SetoDBInterface(parent->oDBInterface());
-    entry->pSetLanguage(parent->oGetLanguage());
-    entry->SetbCreating(false);
-    return entry;
-}
-
-// Freed, not removed: a reload is no removal by the user.
-void pFreeChildren(TKXDBObject *parent)
-{
-    const QList<TKXDBObject *> old = parent->children();
-    for (TKXDBObject *child : old)
-        kxFree(child);
-}
-
-// The "Alle" entry: number 0, which adding would replace by the next free number.
-template <class T> void pAddAll(TKXBPBasicObject *parent)
-{
-    T *all = oMakeEntry<T>(parent);
-    if (!all)
-        return;
-    all->SetaName(kAll);
-    parent->pAddCatalogueChild(all);
-    all->SetiID(0);
-}
+template <class T> void pAddAll(TKXBPBasicObject *parent) { CatalogueEntries::oAddAll<T>(parent); }
 
 }
 

@@ -78,6 +78,9 @@ public:
     void SetnG_Perpendicular(const TKXCurrency &value) { pSetValue(m_nG_Perpendicular, value); }
     // Entered g-values count when either flag is set: stored projects carry both flags alike.
     bool bGValuesEntered() const { return m_bUValueUserDefined || m_bGValueUserDefined; }
+    // The enumerations of glazing, sun protection, type, shading and activation, in this order; empty until a
+    // language is set.
+    const QList<TKXObject *> &enumerations() const { return m_enumerations; }
 
 protected:
     void pInit() override;

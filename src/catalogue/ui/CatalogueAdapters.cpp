@@ -2,7 +2,9 @@
 
 #include "CatalogueEntryEditor.h"
 #include "CatalogueListWindow.h"
+#include "ConstructionSourcePages.h"
 #include "ConstructionWindow.h"
+#include "ConstructionsWindow.h"
 #include "ContactWindows.h"
 #include "MaterialWindows.h"
 #include "ClassRegistry.h"
@@ -10,6 +12,7 @@
 #include "RenewalWindows.h"
 #include "TFormKXGuiEnergySource.h"
 #include "TKXBPConstruction.h"
+#include "TransparentConstructionWindows.h"
 #include "LanguageLink.h"
 
 #include <QWidget>
@@ -108,8 +111,33 @@ void TKXBPBAConstruction::OnNotify(TKXObject *sender, quint8 code)
         editor->pLoadFromObject();
 }
 
+void TKXBPBAConstructions::pInit()
+{
+    CatalogueListAdapter::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiConstructionsNew>());
+}
+
+void TKXBPBATransparentConstruction::pInit()
+{
+    TKXBAFormObject::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiTransparentConstruction>());
+}
+
+void TKXBPBATransparentConstructions::pInit()
+{
+    CatalogueListAdapter::pInit();
+    SetPageClass(pageClassOf<TFormKXBPGuiTransparentConstructions>());
+}
+
 void registerCatalogueAdapters(ClassRegistry &registry)
 {
+    registry.add<TKXBPBAConstructions>();
+    registry.add<TKXBPBAConstructionNeubau>();
+    registry.add<TKXBPBAConstructionTypologie>();
+    registry.add<TKXBPBAConstructionOwn>();
+    registry.add<TKXBPBAConstructionProject>();
+    registry.add<TKXBPBATransparentConstruction>();
+    registry.add<TKXBPBATransparentConstructions>();
     registry.add<TKXBPBAMaterials>();
     registry.add<TKXBPBAMaterial>();
     registry.add<TKXBPBAConstruction>();

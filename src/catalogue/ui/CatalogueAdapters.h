@@ -111,5 +111,38 @@ protected:
     void pInit() override;
 };
 
+// The construction catalogue window; its picker step shows the window and answers the accepted construction.
+class TKXBPBAConstructions : public CatalogueListAdapter
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBAConstructions(QObject *owner = nullptr) : CatalogueListAdapter(owner) {}
+
+protected:
+    void pInit() override;
+};
+
+// The transparent-construction editor: one window for every transparent construction.
+class TKXBPBATransparentConstruction : public TKXBAFormObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBATransparentConstruction(QObject *owner = nullptr) : TKXBAFormObject(owner) {}
+
+protected:
+    void pInit() override;
+};
+
+// The list window of the catalogue's transparent constructions.
+class TKXBPBATransparentConstructions : public CatalogueListAdapter
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKXBPBATransparentConstructions(QObject *owner = nullptr) : CatalogueListAdapter(owner) {}
+
+protected:
+    void pInit() override;
+};
+
 // Registers the catalogue adapters, so that the catalogue factory finds them by name.
 void registerCatalogueAdapters(ClassRegistry &registry);

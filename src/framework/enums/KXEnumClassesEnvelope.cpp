@@ -27,5 +27,6 @@ TQDRoofType::TQDRoofType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDBCOrientations::TQDBCOrientations(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDConstructionGroupType::TQDConstructionGroupType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDConstructionTypeSimple::TQDConstructionTypeSimple(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+TKXBPEnumConstructionSource::TKXBPEnumConstructionSource(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 
 #include "moc_KXEnumClassesEnvelope.cpp"

@@ -332,3 +332,14 @@ public:
     void pGetTextsOfGroup(QStringList &list, int iGroup) const;
     void pSetByGroup(int iGroup);
 };
+
+class TKXBPEnumConstructionSource : public TKXEnumObject
+{
+    Q_OBJECT
+public:
+    using Value = KXEnums::KXBPEnumConstructionSource;
+    static constexpr quint16 kDefault = 0;
+    Q_INVOKABLE explicit TKXBPEnumConstructionSource(QObject *owner = nullptr);
+    QMetaEnum metaEnum() const override { return QMetaEnum::fromType<Value>(); }
+    quint16 iGetDefault() const override { return kDefault; }
+};

@@ -37,6 +37,7 @@ void registerEnumClasses(ClassRegistry &registry)
     registry.add<TQDBCOrientations>();
     registry.add<TQDConstructionGroupType>();
     registry.add<TQDConstructionTypeSimple>();
+    registry.add<TKXBPEnumConstructionSource>();
     registry.add<TQDBuildingType>();
     registry.add<TQDBuildingTypesForSimplifiedCalculation>();
     registry.add<TQDTypeOfPrimaryEnergyFactor>();

@@ -306,6 +306,14 @@ enum class QDConstructionTypeSimple : quint8 {
 };
 Q_ENUM_NS(QDConstructionTypeSimple)
 
+enum class KXBPEnumConstructionSource : quint8 {
+    bpcsNeubau = 0,
+    bpcsTypologie = 1,
+    bpcsOwn = 2,
+    bpcsProject = 3,
+};
+Q_ENUM_NS(KXBPEnumConstructionSource)
+
 enum class QDBuildingType : quint8 {
     NewBuilding = 0,
     ExistingBuilding = 1,

@@ -53,6 +53,7 @@ const ClassCase kClasses[] = {
     {"TQDBCOrientations", 1, Lookup::Base, Shown::Nothing, false},
     {"TQDConstructionGroupType", 0, Lookup::Last, Shown::Own, false},
     {"TQDConstructionTypeSimple", 0, Lookup::Last, Shown::Own, false},
+    {"TKXBPEnumConstructionSource", 0, Lookup::Base, Shown::Nothing, false},
     {"TQDBuildingType", 0, Lookup::Last, Shown::Own, false},
     {"TQDBuildingTypesForSimplifiedCalculation", 0, Lookup::Last, Shown::Own, false},
     {"TQDTypeOfPrimaryEnergyFactor", 0, Lookup::Last, Shown::Own, false},

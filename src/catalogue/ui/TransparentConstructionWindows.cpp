@@ -1,0 +1,464 @@
+#include "TransparentConstructionWindows.h"
+
+#include "MessageDialogs.h"
+#include "TKXBPWindow.h"
+#include "enums/TKXEnumObject.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The editor's numbers: general format with the decimal comma.
+QString numberText(const TKXCurrency &value)
+{
+    return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool parseNumber(QString text, double &value)
+{
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value) && std::abs(value) < 1e12;
+}
+
+// The factors of the sun protection are given to two places: "0,70".
+QString factorText(const TKXCurrency &value)
+{
+    return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+TKXCurrency currencyOf(double value) { return TKXCurrency::fromRaw(qint64(std::llround(value * 10000.0))); }
+
+// The choices in the order of the construction's enumerations, each with its property and caption.
+struct Choice
+{
+    const char *property;
+    const char *caption;
+};
+constexpr Choice kChoices[] = {{"eGlazing", "Verglasung"},
+                               {"eSunProtection", "Sonnenschutzvorrichtung"},
+                               {"eTypeSolarProtection", "Ausführung der Sonnenschutzvorrichtung"},
+                               {"eShadingType", "Systemlösung"},
+                               {"eControlShadingDevice", "Aktivierung der Sonnenschutzvorrichtung"}};
+constexpr int kGlazing = 0;
+constexpr int kSunProtection = 1;
+constexpr int kType = 2;
+constexpr int kShading = 3;
+constexpr int kActivation = 4;
+
+} // namespace
+
+const QList<double> &TFormKXBPGuiTransparentConstruction::frameValues()
+{
+    static const QList<double> values = {1.0, 1.4, 1.8, 2.2, 2.6, 3.0, 3.4, 3.8, 7.0};
+    return values;
+}
+
+QString TFormKXBPGuiTransparentConstruction::strFrameText(double value)
+{
+    return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+TFormKXBPGuiTransparentConstruction::TFormKXBPGuiTransparentConstruction(QWidget *parent, TKXBAObject *adapter)
+    : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormKXBPGuiTransparentConstruction"));
+    setWindowTitle(QStringLiteral("Transparenter Aufbau"));
+
+    m_post = new QToolButton(oGetToolBar());
+    m_post->setObjectName(QStringLiteral("AdvToolBarButton_Post"));
+    m_post->setText(QStringLiteral("Eingabe übernehmen"));
+    m_post->setFocusPolicy(Qt::NoFocus);
+    m_post->setEnabled(false);
+    oGetToolBar()->addWidget(m_post);
+    connect(m_post, &QToolButton::clicked, this, &TFormKXBPGuiTransparentConstruction::AdvToolBarButton_PostClick);
+
+    m_pages = new QTabWidget(oGetPanelMain());
+    m_pages->setObjectName(QStringLiteral("PageControl"));
+    oGetPanelLayout()->addWidget(m_pages);
+
+    // The pages "Allgemein" and "Sonnenschutz" of the element are not used here.
+    auto *elementPage = new QWidget(m_pages);
+    elementPage->setObjectName(QStringLiteral("TabSheet_General"));
+    m_pages->addTab(elementPage, QStringLiteral("Allgemein"));
+
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(QStringLiteral("TabSheet_TransparentConstruction"));
+    auto *pageLayout = new QVBoxLayout(page);
+    m_pages->addTab(page, QStringLiteral("Transparenter Aufbau"));
+
+    auto *shadingPage = new QWidget(m_pages);
+    shadingPage->setObjectName(QStringLiteral("TabSheet_SunProtection"));
+    m_pages->addTab(shadingPage, QStringLiteral("Sonnenschutz"));
+    m_pages->setCurrentWidget(page);
+
+    auto *general = new QGroupBox(QStringLiteral("Allgemein"), page);
+    general->setObjectName(QStringLiteral("AdvGroupBox_General"));
+    auto *generalForm = new QFormLayout(general);
+    m_name = oAddField(general, "AdvEdit_aName");
+    generalForm->addRow(QStringLiteral("Bezeichnung transparenter Aufbau"), m_name);
+    pageLayout->addWidget(general);
+
+    for (const Choice &choice : kChoices) {
+        auto *combo = new QComboBox(page);
+        combo->setObjectName(QStringLiteral("AdvComboBox_") + QLatin1String(choice.property));
+        combo->setProperty("kxProperty", QByteArray(choice.property));
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { ComboBoxChange(combo); });
+        m_choices.append(combo);
+    }
+
+    auto *window = new QGroupBox(QStringLiteral("Fenster"), page);
+    window->setObjectName(QStringLiteral("AdvGroupBox_Window"));
+    auto *windowForm = new QFormLayout(window);
+    m_uValue = oAddField(window, "AdvEdit_nUValue");
+    windowForm->addRow(QStringLiteral("U-Wert [W/m²K]"), m_uValue);
+    m_gValue = oAddField(window, "AdvEdit_gValue", true);
+    windowForm->addRow(QStringLiteral("g-Wert [%]"), m_gValue);
+    windowForm->addRow(QString::fromUtf8(kChoices[kGlazing].caption), m_choices.at(kGlazing));
+    m_frameFactor = oAddField(window, "AdvEdit_nF_F");
+    windowForm->addRow(QStringLiteral("Abm.-faktor Rahmen [-]"), m_frameFactor);
+    m_pollution = oAddField(window, "AdvEdit_nK2");
+    windowForm->addRow(QStringLiteral("Verschmutzungsfaktor [-]"), m_pollution);
+    m_lightTransmission = oAddField(window, "AdvEdit_ntD65", true);
+    windowForm->addRow(QStringLiteral("Lichttransmissionsgrad [-]"), m_lightTransmission);
+    m_frame = new QComboBox(window);
+    m_frame->setObjectName(QStringLiteral("AdvComboBox_nUR"));
+    connect(m_frame, &QComboBox::currentIndexChanged, this, &TFormKXBPGuiTransparentConstruction::ComboBoxFrameChange);
+    windowForm->addRow(QStringLiteral("U-Wert Rahmen [W/m²K]"), m_frame);
+    m_uEntered = new QCheckBox(
+        QStringLiteral("Eingabe des berechneten gesamt U-Wert sowie der berechneten g-Werte (nach DIN EN 13363)"), window);
+    m_uEntered->setObjectName(QStringLiteral("CheckBox_bUValueUserDefined"));
+    m_uEntered->installEventFilter(this);
+    connect(m_uEntered, &QCheckBox::clicked, this, &TFormKXBPGuiTransparentConstruction::CheckBoxUValueClick);
+    windowForm->addRow(m_uEntered);
+    pageLayout->addWidget(window);
+
+    auto *shading = new QGroupBox(QStringLiteral("Sonnenschutz"), page);
+    shading->setObjectName(QStringLiteral("AdvGroupBox_SunProtection"));
+    auto *shadingForm = new QFormLayout(shading);
+    for (int index : {kSunProtection, kType, kActivation})
+        shadingForm->addRow(QString::fromUtf8(kChoices[index].caption), m_choices.at(index));
+    m_factor = oAddField(shading, "AdvEdit_nC_TL_Vers_Sa", true);
+    shadingForm->addRow(QStringLiteral("C_TL,Vers,SA  [-]"), m_factor);
+    shadingForm->addRow(QString::fromUtf8(kChoices[kShading].caption), m_choices.at(kShading));
+    m_gTotal = oAddField(shading, "AdvEdit_nG_tot");
+    shadingForm->addRow(QStringLiteral("g-total [-]"), m_gTotal);
+    m_gPerpendicular = oAddField(shading, "AdvEdit_nG_Perpendicular");
+    shadingForm->addRow(QStringLiteral("g-senkrecht [-]"), m_gPerpendicular);
+    m_gEntered = new QCheckBox(QStringLiteral("Eingabe berechneter g-Werte nach DIN EN 13363"), shading);
+    m_gEntered->setObjectName(QStringLiteral("CheckBox_bGValueUserDefined"));
+    m_gEntered->installEventFilter(this);
+    connect(m_gEntered, &QCheckBox::clicked, this, &TFormKXBPGuiTransparentConstruction::CheckBoxGValueClick);
+    shadingForm->addRow(m_gEntered);
+    pageLayout->addWidget(shading);
+    pageLayout->addStretch();
+    resize(640, 640);
+}
+
+QLineEdit *TFormKXBPGuiTransparentConstruction::oAddField(QWidget *parent, const char *name, bool display)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    if (display) {
+        field->setReadOnly(true);
+        return field;
+    }
+    connect(field, &QLineEdit::textEdited, this, [this, field] { pFieldEdited(field); });
+    connect(field, &QLineEdit::editingFinished, this, [this, field] { pWriteField(field); });
+    return field;
+}
+
+TKXBPTransparentConstruction *TFormKXBPGuiTransparentConstruction::oConstruction() const
+{
+    return qobject_cast<TKXBPTransparentConstruction *>(oGetBusinessObject());
+}
+
+void TFormKXBPGuiTransparentConstruction::pSetSaveEnabled(bool enabled)
+{
+    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
+        save->setEnabled(enabled);
+}
+
+void TFormKXBPGuiTransparentConstruction::pSelectChoices()
+{
+    const TKXBPTransparentConstruction *construction = oConstruction();
+    for (int i = 0; i < m_choices.size(); ++i) {
+        QComboBox *combo = m_choices.at(i);
+        const auto *enumeration = construction ? qobject_cast<const TKXEnumObject *>(construction->enumerations().value(i)) : nullptr;
+        const int ordinal = construction ? construction->property(kChoices[i].property).toInt() : -1;
+        combo->setCurrentIndex(-1);
+        if (enumeration)
+            pSelectComboText(combo, enumeration->strGetText(ordinal));
+        if (combo->currentIndex() < 0)
+            combo->setCurrentIndex(combo->findData(ordinal));
+    }
+}
+
+void TFormKXBPGuiTransparentConstruction::pLoadFromObject()
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    m_loading = true;
+    m_edited.clear();
+    m_frame->clear();
+    for (double value : frameValues())
+        m_frame->addItem(strFrameText(value));
+    for (int i = 0; i < m_choices.size(); ++i) {
+        const auto *enumeration = construction ? qobject_cast<const TKXEnumObject *>(construction->enumerations().value(i)) : nullptr;
+        pFillComboFromEnum(m_choices.at(i), enumeration);
+    }
+    pSelectChoices();
+    m_frame->setCurrentIndex(construction ? m_frame->findText(strFrameText(construction->GetnUR().toDouble())) : -1);
+    if (construction) {
+        m_factor->setText(factorText(construction->GetnC_TL_Vers_Sa()));
+        m_pollution->setText(numberText(construction->GetnK2()));
+        m_lightTransmission->setText(numberText(construction->GetntD65()));
+        m_frameFactor->setText(numberText(construction->GetnF_F()));
+        m_uEntered->setChecked(construction->GetbUValueUserDefined());
+        m_uValue->setText(numberText(construction->GetnUValue()));
+        m_gEntered->setChecked(construction->GetbGValueUserDefined());
+        m_gTotal->setText(numberText(construction->GetnG_tot()));
+        m_gValue->setText(numberText(construction->GetnG_Perpendicular()));
+        m_gPerpendicular->setText(numberText(construction->GetnG_Perpendicular()));
+        m_name->setText(construction->GetaName());
+    }
+    m_post->setEnabled(false);
+    pSetSaveEnabled(false);
+    m_loading = false;
+    pEnableEntered();
+    pEnableSunProtection();
+}
+
+// The U field and both g fields are open exactly while the U-value is entered.
+void TFormKXBPGuiTransparentConstruction::pEnableEntered()
+{
+    const bool entered = m_uEntered->isChecked();
+    m_uValue->setEnabled(entered);
+    m_gTotal->setEnabled(entered);
+    m_gPerpendicular->setEnabled(entered);
+}
+
+void TFormKXBPGuiTransparentConstruction::pEnableSunProtection()
+{
+    const TKXBPTransparentConstruction *construction = oConstruction();
+    const bool device = construction && construction->GeteSunProtection() != 0;
+    m_choices.at(kType)->setEnabled(device);
+    m_choices.at(kActivation)->setEnabled(device);
+}
+
+void TFormKXBPGuiTransparentConstruction::pRefreshValues()
+{
+    const TKXBPTransparentConstruction *construction = oConstruction();
+    if (!construction)
+        return;
+    m_uValue->setText(numberText(construction->GetnUValue()));
+    m_gValue->setText(numberText(construction->GetnG_Perpendicular()));
+    m_gPerpendicular->setText(numberText(construction->GetnG_Perpendicular()));
+    m_gTotal->setText(numberText(construction->GetnG_tot()));
+    m_lightTransmission->setText(numberText(construction->GetntD65()));
+    m_edited.remove(m_uValue);
+    m_edited.remove(m_gPerpendicular);
+    m_edited.remove(m_gTotal);
+}
+
+void TFormKXBPGuiTransparentConstruction::pRefreshFactor()
+{
+    if (const TKXBPTransparentConstruction *construction = oConstruction())
+        m_factor->setText(factorText(construction->GetnC_TL_Vers_Sa()));
+}
+
+void TFormKXBPGuiTransparentConstruction::ComboBoxChange(QComboBox *combo)
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    if (m_loading || !construction || combo->currentIndex() < 0)
+        return;
+    const int index = int(m_choices.indexOf(combo));
+    const auto *enumeration = qobject_cast<const TKXEnumObject *>(construction->enumerations().value(index));
+    const QVariant data = combo->currentData();
+    const int ordinal = enumeration ? enumeration->iGetValue(combo->currentText()) : (data.isValid() ? data.toInt() : combo->currentIndex());
+    construction->setProperty(kChoices[index].property, ordinal);
+    pSetSaveEnabled(true);
+    if (index == kSunProtection) {
+        // No device resets its type and shading: the choices show what the construction holds now.
+        m_loading = true;
+        pSelectChoices();
+        m_loading = false;
+        pEnableSunProtection();
+    }
+    pRefreshValues();
+    if (index == kSunProtection || index == kType || index == kShading)
+        pRefreshFactor();
+}
+
+void TFormKXBPGuiTransparentConstruction::ComboBoxFrameChange()
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    double value = 0;
+    if (m_loading || !construction || m_frame->currentIndex() < 0 || !parseNumber(m_frame->currentText(), value))
+        return;
+    construction->SetnUR(currencyOf(value));
+    pSetSaveEnabled(true);
+    pRefreshValues();
+}
+
+void TFormKXBPGuiTransparentConstruction::pFieldEdited(QLineEdit *field)
+{
+    if (m_loading)
+        return;
+    m_edited.insert(field);
+    m_post->setEnabled(true);
+    pSetSaveEnabled(true);
+}
+
+void TFormKXBPGuiTransparentConstruction::pWriteField(QLineEdit *field)
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    if (m_loading || !construction || !m_edited.contains(field))
+        return;
+    m_edited.remove(field);
+    if (field == m_name) {
+        construction->SetaName(field->text());
+        return;
+    }
+    double value = 0;
+    if (!parseNumber(field->text(), value)) {
+        pShowErrorDialog(windowTitle(), QStringLiteral("Die Eingabe ist keine Zahl."), field->text());
+        m_edited.insert(field);
+        return;
+    }
+    const TKXCurrency number = currencyOf(value);
+    if (field == m_gPerpendicular) {
+        construction->SetnG_Perpendicular(number);
+        m_gValue->setText(numberText(number));
+    } else if (field == m_gTotal) {
+        construction->SetnG_tot(number);
+    } else if (field == m_pollution) {
+        construction->SetnK2(number);
+    } else if (field == m_uValue) {
+        construction->SetnUValue(number);
+    } else if (field == m_frameFactor) {
+        construction->SetnF_F(number);
+    }
+}
+
+void TFormKXBPGuiTransparentConstruction::pWriteEditedFields()
+{
+    const QList<QLineEdit *> edited(m_edited.begin(), m_edited.end());
+    for (QLineEdit *field : edited)
+        pWriteField(field);
+}
+
+void TFormKXBPGuiTransparentConstruction::CheckBoxUValueClick()
+{
+    if (m_loading)
+        return;
+    pSetSaveEnabled(true);
+    m_post->setEnabled(true);
+    pEnableEntered();
+    // Written at once as well as on leaving: a click straight onto "Übernehmen" keeps it.
+    CheckBoxUValueExit();
+}
+
+void TFormKXBPGuiTransparentConstruction::CheckBoxUValueExit()
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    if (m_loading || !construction)
+        return;
+    pWriteEditedFields();
+    construction->SetbUValueUserDefined(m_uEntered->isChecked());
+    pRefreshValues();
+}
+
+void TFormKXBPGuiTransparentConstruction::CheckBoxGValueClick()
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    if (m_loading || !construction)
+        return;
+    const bool entered = m_gEntered->isChecked();
+    m_gTotal->setEnabled(entered);
+    m_gPerpendicular->setEnabled(entered);
+    pSetSaveEnabled(true);
+    construction->SetbGValueUserDefined(entered);
+    m_gTotal->setText(numberText(construction->GetnG_tot()));
+    m_gPerpendicular->setText(numberText(construction->GetnG_Perpendicular()));
+    m_gValue->setText(numberText(construction->GetnG_Perpendicular()));
+    m_edited.remove(m_gTotal);
+    m_edited.remove(m_gPerpendicular);
+}
+
+bool TFormKXBPGuiTransparentConstruction::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_uEntered)
+            CheckBoxUValueExit();
+        else if (watched == m_gEntered)
+            pRefreshValues();
+    }
+    return TFormsModToolbox::eventFilter(watched, event);
+}
+
+void TFormKXBPGuiTransparentConstruction::AdvToolBarButton_PostClick()
+{
+    // The edited field is written as on leaving it, also where the focus cannot move.
+    focusNextChild();
+    pWriteEditedFields();
+    pSetSaveEnabled(true);
+    m_post->setEnabled(false);
+}
+
+void TFormKXBPGuiTransparentConstruction::accept()
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    if (!construction) {
+        TFormsModToolbox::accept();
+        return;
+    }
+    AdvToolBarButton_PostClick();
+    // A field that is no number keeps the window open.
+    if (!m_edited.isEmpty())
+        return;
+    construction->pSave();
+    if (!construction->strWriteError().isEmpty()) {
+        pShowErrorDialog(windowTitle(), QStringLiteral("Der transparente Aufbau konnte nicht gespeichert werden."),
+                         construction->strWriteError());
+        return;
+    }
+    TFormsModToolbox::accept();
+}
+
+// --- the list window ---------------------------------------------------------------------------------------
+
+TFormKXBPGuiTransparentConstructions::TFormKXBPGuiTransparentConstructions(QWidget *parent, TKXBAObject *adapter)
+    : TFormsModToolbox(parent, adapter)
+{
+    setObjectName(QStringLiteral("FormKXBPGuiTransparentConstructions"));
+    setWindowTitle(QStringLiteral("Transparente Aufbauten"));
+}
+
+void TFormKXBPGuiTransparentConstructions::showEvent(QShowEvent *event)
+{
+    TFormsModToolbox::showEvent(event);
+    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area = main ? main->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
+    if (area.isValid())
+        move(area.center() - rect().center());
+}
+
+#include "moc_TransparentConstructionWindows.cpp"

@@ -1,0 +1,400 @@
+#include "CatalogueAdapters.h"
+#include "ClassRegistry.h"
+#include "ConstructionWindow.h"
+#include "ConstructionsWindow.h"
+#include "MasterDataFixture.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPConstructions.h"
+#include "TKXBPFactory.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// The construction catalogue on a fresh master database with its starter constructions; the test answers
+// the catalogue window and the construction editor.
+class ConstructionsWindow : public MasterDataFixture
+{
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        registerCatalogueAdapters(ClassRegistry::instance());
+        CatalogueListBase::setRefreshInterval(0);
+        TKXBAFormObject::installModalRunner([this](PageView *form) -> int {
+            if (auto *list = dynamic_cast<TFormKXBPGuiConstructionsNew *>(form)) {
+                list->TimerTimer();
+                return onList ? onList(list) : KXModalResult::Cancel;
+            }
+            if (auto *editor = dynamic_cast<TFormKXBPGuiConstruction *>(form))
+                return onEditor ? onEditor(editor) : KXModalResult::Cancel;
+            return KXModalResult::Cancel;
+        });
+        catalogue = kxCreate<TKXBPFactory>(db);
+    }
+    void TearDown() override
+    {
+        kxFree(catalogue);
+        TKXBAFormObject::installModalRunner({});
+        CatalogueListBase::setRefreshInterval(300);
+        MasterDataFixture::TearDown();
+    }
+    int count(const QString &where, const QVariantList &parameters = {})
+    {
+        return value(QStringLiteral("SELECT COUNT(*) AS N FROM TKXBPConstruction WHERE ") + where, parameters, QStringLiteral("N"))
+            .toInt();
+    }
+    QString column(const QString &name, const QString &column)
+    {
+        return value(QStringLiteral("SELECT %1 AS V FROM TKXBPConstruction WHERE aName = ? AND bDeleted = 'false'").arg(column), {name},
+                     QStringLiteral("V"));
+    }
+    // The layers of the named construction: material, thickness, sub-layer mark and GUID, in their order.
+    QStringList layers(const QString &construction)
+    {
+        QList<NameValueList> rows;
+        db->pReadRecordList(QStringLiteral("SELECT l.iMaterials_ID, l.nThickness, l.iTreeChild, l.aGUID FROM TKXBPConstructionLayer l "
+                                           "JOIN TKXBPConstruction c ON c.iID = l.iConstruction_ID WHERE c.aName = ? AND "
+                                           "c.bDeleted = 'false' AND l.bDeleted = 'false' ORDER BY l.iTreeNode, l.iTreeChild"),
+                            rows, {construction});
+        QStringList found;
+        for (const NameValueList &row : rows)
+            found.append(QStringLiteral("%1/%2/%3/%4")
+                             .arg(row.value(QStringLiteral("IMATERIALS_ID")), row.value(QStringLiteral("NTHICKNESS")),
+                                  row.value(QStringLiteral("ITREECHILD")), row.value(QStringLiteral("AGUID"))));
+        return found;
+    }
+
+    static QListWidget *list(QWidget *form, const char *name) { return form->findChild<QListWidget *>(QLatin1String(name)); }
+    // Clicks the line with that text as the user does; an empty text leaves the list without selection.
+    static void click(QListWidget *box, const QString &text)
+    {
+        if (text.isEmpty()) {
+            box->setCurrentItem(nullptr);
+            box->clearSelection();
+            return;
+        }
+        const QList<QListWidgetItem *> found = box->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        box->setCurrentItem(found.first());
+        emit box->itemClicked(found.first());
+    }
+    static void filter(TFormKXBPGuiConstructionsNew *window, const QString &type, const QString &subType, const QString &catalog)
+    {
+        click(list(window, "ListBox_Types"), type);
+        click(list(window, "ListBox_SubTypes"), subType);
+        click(list(window, "ListBox_Catalogs"), catalog);
+        window->TimerTimer();
+    }
+    static QStringList names(TFormKXBPGuiConstructionsNew *window)
+    {
+        QStringList found;
+        for (int i = 0; i < window->tree()->topLevelItemCount(); ++i)
+            found.append(window->tree()->topLevelItem(i)->text(0));
+        return found;
+    }
+    static void focus(TFormKXBPGuiConstructionsNew *window, const QString &name)
+    {
+        const QList<QTreeWidgetItem *> found = window->tree()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        window->tree()->setCurrentItem(found.first());
+        emit window->tree()->itemClicked(found.first(), 0);
+    }
+    static QString focusedName(TFormKXBPGuiConstructionsNew *window)
+    {
+        return window->oFocusedConstruction() ? window->oFocusedConstruction()->GetaName() : QString();
+    }
+    static QAction *action(QWidget *form, const char *name) { return form->findChild<QAction *>(QLatin1String(name)); }
+    static QAction *menuItem(TFormKXBPGuiConstructionsNew *window, const char *name)
+    {
+        emit window->entryMenu()->aboutToShow();
+        return window->entryMenu()->findChild<QAction *>(QLatin1String(name));
+    }
+    static QString countText(QWidget *form) { return form->findChild<QLabel *>(QStringLiteral("Label_Count"))->text(); }
+
+    std::function<int(TFormKXBPGuiConstructionsNew *)> onList;
+    std::function<int(TFormKXBPGuiConstruction *)> onEditor;
+    TKXBPFactory *catalogue = nullptr;
+};
+
+const QString kTypology = QStringLiteral("Vollziegelwand 17,5 cm verputzt");
+const QString kOwn = QStringLiteral("Holzständerwand gedämmt");
+
+} // namespace
+
+// The window lists the types, the catalogues with "Alle" first, and all constructions in name order.
+TEST_F(ConstructionsWindow, ListsTypesCataloguesAndTheFilteredConstructions)
+{
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        EXPECT_EQ(window->windowTitle(), "Aufbauten");
+        EXPECT_EQ(window->tree()->columnCount(), 1);
+        EXPECT_EQ(list(window, "ListBox_Types")->item(0)->text(), "Alle");
+        EXPECT_EQ(list(window, "ListBox_Catalogs")->item(0)->text(), "Alle");
+        const int all = count(QStringLiteral("bDeleted = 'false'"));
+        EXPECT_EQ(window->tree()->topLevelItemCount(), all);
+        EXPECT_EQ(countText(window), QStringLiteral("(%1)").arg(all));
+        EXPECT_EQ(window->tree()->topLevelItem(0)->data(0, Qt::UserRole + 1).toInt(), 2);
+
+        struct Case
+        {
+            const char *type;
+            const char *subType;
+            const char *catalog;
+            const char *where;
+        };
+        const Case cases[] = {
+            {"Dach", "", "Alle", "iConstructionType_ID IN (3, 31, 32, 33)"},
+            {"Dach", "Steildach", "Alle", "iConstructionType_ID = 31"},
+            {"Außenwand", "", "Eigene Aufbauten", "iConstructionType_ID IN (1, 2, 11, 12) AND iCatalog_ID = 1"},
+            {"Alle", "", "Typologie", "iCatalog_ID = 2"},
+        };
+        for (const Case &c : cases) {
+            filter(window, QString::fromUtf8(c.type), QString::fromUtf8(c.subType), QString::fromUtf8(c.catalog));
+            const int expected = count(QStringLiteral("bDeleted = 'false' AND ") + QLatin1String(c.where));
+            EXPECT_GT(expected, 0) << c.where;
+            EXPECT_EQ(window->tree()->topLevelItemCount(), expected) << c.type << " " << c.subType << " " << c.catalog;
+            EXPECT_EQ(countText(window), QStringLiteral("(%1)").arg(expected));
+        }
+
+        // The search narrows one read, in any case; the next refresh lists all matches of the filters again.
+        filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Alle"));
+        const int shown = window->tree()->topLevelItemCount();
+        window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_Search"))->setText(QStringLiteral("KELLERDECKE"));
+        window->SearchClick();
+        QStringList found = names(window);
+        found.sort();
+        EXPECT_EQ(found, QStringList({QStringLiteral("Kellerdecke Stahlbeton mit EPS unterseitig"),
+                                      QStringLiteral("Kellerdecke Stahlbeton ungedämmt (1958-1968)"),
+                                      QStringLiteral("Kellerdecke mit Dämmung unterseitig")}));
+        window->TimerTimer();
+        EXPECT_EQ(window->tree()->topLevelItemCount(), shown);
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+}
+
+// Insert checks the catalogue, then the type, then whether the catalogue is writable, then the sub-type, each
+// with its own message; nothing is created by a refused insert.
+TEST_F(ConstructionsWindow, InsertTellsWhatIsMissingInTheOrderOfItsChecks)
+{
+    const int stored = count(QStringLiteral("1 = 1"));
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        struct Case
+        {
+            const char *type;
+            const char *subType;
+            const char *catalog;
+            const char *instruction;
+            const char *content;
+        };
+        const char *chooseType = "Bitte wählen Sie einen genauen Aufbautyp aus.";
+        const char *otherCatalog = "Bitte wählen Sie einen anderen Katalog aus.";
+        const Case cases[] = {
+            {"Dach", "Steildach", "", "Der Katalog ist nicht definiert!", "Bitte wählen Sie einen Katalog aus."},
+            {"", "", "Eigene Aufbauten", "Der Aufbautyp ist nicht definiert!", chooseType},
+            {"", "", "Alle", "Der Aufbautyp ist nicht definiert!", chooseType},
+            {"Dach", "Steildach", "Alle", "Der Katalog \"Alle\" ist schreibgeschützt!", otherCatalog},
+            {"Dach", "", "Typologie", "Der Katalog \"Typologie\" ist schreibgeschützt!", otherCatalog},
+            {"Dach", "", "Eigene Aufbauten", "Der Aufbautyp ist nicht definiert!", chooseType},
+            {"Alle", "", "Eigene Aufbauten", "Der Aufbautyp ist nicht definiert!", chooseType},
+        };
+        for (const Case &c : cases) {
+            filter(window, QString::fromUtf8(c.type), QString::fromUtf8(c.subType), QString::fromUtf8(c.catalog));
+            const int shown = window->tree()->topLevelItemCount();
+            const qsizetype before = dialogs.shown().size();
+            action(window, "AdvToolBarButton_Insert")->trigger();
+            EXPECT_EQ(dialogs.shown().size(), before + 1) << c.instruction;
+            if (dialogs.shown().size() != before + 1)
+                continue;
+            EXPECT_EQ(dialogs.last().kind, DialogKind::Information);
+            EXPECT_EQ(dialogs.last().title, "Kaltrex18599");
+            EXPECT_EQ(dialogs.last().instruction, QString::fromUtf8(c.instruction));
+            EXPECT_EQ(dialogs.last().content, QString::fromUtf8(c.content));
+            EXPECT_EQ(window->tree()->topLevelItemCount(), shown);
+        }
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), stored);
+}
+
+// A new construction takes its sub-type's surface resistances and the catalogue, opens in the editor at
+// once and, accepted there, is stored and focused in the list.
+TEST_F(ConstructionsWindow, NewConstructionTakesItsTypeAndCatalogueAndOpensAtOnce)
+{
+    bool edited = false;
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        filter(window, QStringLiteral("Dach"), QStringLiteral("Steildach"), QStringLiteral("Eigene Aufbauten"));
+        onEditor = [&](TFormKXBPGuiConstruction *editor) {
+            edited = true;
+            TKXBPConstruction *construction = editor->oConstruction();
+            EXPECT_EQ(construction->GetiID(), -1);
+            EXPECT_EQ(construction->GetiConstructionType_ID(), 31);
+            EXPECT_EQ(construction->GetiCatalog_ID(), 1);
+            EXPECT_EQ(construction->GetnRsi(), TKXCurrency(0.10));
+            EXPECT_EQ(construction->GetnRse(), TKXCurrency(0.04));
+            auto *name = editor->findChild<QLineEdit *>(QStringLiteral("AdvEdit_aName"));
+            name->setText(QStringLiteral("Neues Steildach"));
+            emit name->textEdited(name->text());
+            emit name->editingFinished();
+            editor->accept();
+            return KXModalResult::Ok;
+        };
+        action(window, "AdvToolBarButton_Insert")->trigger();
+        EXPECT_TRUE(edited);
+        EXPECT_EQ(focusedName(window), "Neues Steildach");
+        // Cancelled in the editor, a new construction leaves the list with the refresh and is never stored.
+        onEditor = [](TFormKXBPGuiConstruction *) { return KXModalResult::Cancel; };
+        const int shown = window->tree()->topLevelItemCount();
+        action(window, "AdvToolBarButton_Insert")->trigger();
+        EXPECT_EQ(window->tree()->topLevelItemCount(), shown);
+        return KXModalResult::Cancel;
+    };
+    const int stored = count(QStringLiteral("1 = 1"));
+    catalogue->pShowConstructions(nullptr);
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), stored + 1);
+    EXPECT_EQ(count(QStringLiteral("aName = 'Neues Steildach' AND iConstructionType_ID = 31 AND iCatalog_ID = 1 AND nRsi = 0.1 AND "
+                                   "nRse = 0.04 AND bDeleted = 'false'")),
+              1);
+}
+
+// "in eigene Kopieren" stores a copy in the own catalogue under its own GUID, with copies of every layer and
+// sub-layer, writable even where the original is protected, and focuses it.
+TEST_F(ConstructionsWindow, CopyToOwnCatalogueCopiesEveryLayerUnderNewIdentities)
+{
+    for (const QString &source : {kTypology, kOwn}) {
+        SCOPED_TRACE(source.toStdString());
+        const QString copyName = QStringLiteral("Kopie von ") + source;
+        onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+            filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Alle"));
+            focus(window, source);
+            QAction *copy = menuItem(window, "mnCopyToOwn");
+            EXPECT_TRUE(copy->isEnabled());
+            copy->trigger();
+            EXPECT_EQ(focusedName(window), copyName);
+            return KXModalResult::Cancel;
+        };
+        catalogue->pShowConstructions(nullptr);
+        ASSERT_EQ(count(QStringLiteral("aName = ? AND bDeleted = 'false'"), {copyName}), 1);
+        EXPECT_EQ(column(copyName, QStringLiteral("iCatalog_ID")), "1");
+        EXPECT_EQ(column(copyName, QStringLiteral("bReadOnly")), "false");
+        EXPECT_EQ(column(copyName, QStringLiteral("iConstructionType_ID")), column(source, QStringLiteral("iConstructionType_ID")));
+        EXPECT_NE(column(copyName, QStringLiteral("aGUID")), column(source, QStringLiteral("aGUID")));
+        const QStringList original = layers(source);
+        const QStringList copied = layers(copyName);
+        ASSERT_EQ(copied.size(), original.size());
+        ASSERT_FALSE(original.isEmpty());
+        for (int i = 0; i < original.size(); ++i) {
+            // Same material, thickness and place; a GUID of its own.
+            EXPECT_EQ(copied.at(i).section(QLatin1Char('/'), 0, 2), original.at(i).section(QLatin1Char('/'), 0, 2));
+            EXPECT_NE(copied.at(i).section(QLatin1Char('/'), 3), original.at(i).section(QLatin1Char('/'), 3));
+        }
+        // The original stays as it was.
+        EXPECT_EQ(count(QStringLiteral("aName = ? AND bDeleted = 'false'"), {source}), 1);
+    }
+}
+
+// A refresh focuses the construction focused before; filter clicks and refreshes delete nothing.
+TEST_F(ConstructionsWindow, RefreshKeepsTheFocusAndFilterChangesDeleteNothing)
+{
+    const int stored = count(QStringLiteral("bDeleted = 'false'"));
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        filter(window, QStringLiteral("Außenwand"), QString(), QStringLiteral("Alle"));
+        const QStringList shown = names(window);
+        EXPECT_GT(shown.size(), 2);
+        if (shown.size() <= 2)
+            return KXModalResult::Cancel;
+        EXPECT_EQ(focusedName(window), shown.first());
+        focus(window, shown.at(2));
+        window->TimerTimer();
+        EXPECT_EQ(focusedName(window), shown.at(2));
+        // A filter without it focuses the first again.
+        filter(window, QStringLiteral("Bodenplatte"), QString(), QStringLiteral("Alle"));
+        EXPECT_EQ(focusedName(window), names(window).value(0));
+        for (const char *catalog : {"Eigene Aufbauten", "Typologie", "Neubau", "Alle"})
+            filter(window, QStringLiteral("Dach"), QString(), QString::fromUtf8(catalog));
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+    catalogue->pShowConstructions(nullptr);
+    EXPECT_EQ(count(QStringLiteral("bDeleted = 'false'")), stored);
+}
+
+// Deleting needs a writable catalogue and a writable construction; the menu follows the commands.
+TEST_F(ConstructionsWindow, DeleteOnlyWritableConstructionsOfAWritableCatalogue)
+{
+    db->pExecute(QStringLiteral("INSERT INTO TKXBPConstruction (iID, aGUID, aName, iConstructionType_ID, iCatalog_ID, bReadOnly, "
+                                "bDeleted) VALUES (9700, '{C9700}', 'Geschützter eigener Aufbau', 11, 1, 'true', 'false')"),
+                 {});
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        QAction *remove = action(window, "AdvToolBarButton_Delete");
+        struct Case
+        {
+            const char *catalog;
+            const char *construction;
+            bool enabled;
+        };
+        const Case cases[] = {{"Alle", "Holzständerwand gedämmt", false},
+                              {"Eigene Aufbauten", "Geschützter eigener Aufbau", false},
+                              {"Eigene Aufbauten", "Holzständerwand gedämmt", true}};
+        for (const Case &c : cases) {
+            filter(window, QStringLiteral("Alle"), QString(), QString::fromUtf8(c.catalog));
+            focus(window, QString::fromUtf8(c.construction));
+            EXPECT_EQ(remove->isEnabled(), c.enabled) << c.catalog << " " << c.construction;
+            EXPECT_EQ(menuItem(window, "mnDelete")->isEnabled(), c.enabled);
+            EXPECT_TRUE(menuItem(window, "mnEdit")->isEnabled());
+            EXPECT_TRUE(menuItem(window, "mnCopyToOwn")->isEnabled());
+            EXPECT_TRUE(menuItem(window, "mnInsert")->isEnabled());
+        }
+        // Refused whatever calls it: no question, nothing deleted.
+        filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Eigene Aufbauten"));
+        focus(window, QStringLiteral("Geschützter eigener Aufbau"));
+        const qsizetype asked = dialogs.shown().size();
+        window->AdvToolBarButton_DeleteClick();
+        EXPECT_EQ(dialogs.shown().size(), asked);
+
+        focus(window, kOwn);
+        dialogs.answer(KXModalResult::Yes);
+        remove->trigger();
+        EXPECT_EQ(dialogs.last().kind, DialogKind::Question);
+        EXPECT_FALSE(names(window).contains(kOwn));
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+    EXPECT_EQ(count(QStringLiteral("aName = 'Geschützter eigener Aufbau' AND bDeleted = 'false'")), 1);
+    EXPECT_EQ(count(QStringLiteral("aName = ? AND bDeleted = 'false'"), {kOwn}), 0);
+}
+
+// The picker answers the accepted construction, whole with its layers; closed otherwise it answers nil, also
+// after an earlier showing that accepted one.
+TEST_F(ConstructionsWindow, PickerAnswersTheAcceptedConstructionAndNilWhenClosedOtherwise)
+{
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        filter(window, QStringLiteral("Außenwand"), QString(), QStringLiteral("Eigene Aufbauten"));
+        focus(window, kOwn);
+        window->accept();
+        return KXModalResult::Ok;
+    };
+    TKXBPConstruction *chosen = catalogue->oSelectConstruction(nullptr);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->GetaName(), kOwn);
+    ASSERT_EQ(chosen->layers().size(), 1);
+    EXPECT_EQ(chosen->layers().first()->subLayers().size(), 1);
+    EXPECT_EQ(chosen->GetiCatalog_ID(), 1);
+
+    for (int answer : {KXModalResult::Cancel, KXModalResult::Close}) {
+        onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+            focus(window, kOwn);
+            return answer;
+        };
+        EXPECT_EQ(catalogue->oSelectConstruction(nullptr), nullptr);
+    }
+}
