@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -12,6 +13,17 @@
 namespace {
 
 const QString kInTree = QStringLiteral("INTREE");
+
+bool bHasDefaultButton(const QWidget *window)
+{
+    if (!qobject_cast<const QDialog *>(window))
+        return false;
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons)
+        if (button->isDefault() && button->isVisible() && button->isEnabled())
+            return true;
+    return false;
+}
 
 bool bIsEnter(int key)
 {
@@ -136,6 +148,9 @@ bool TmSysTas::bKeyPress(QWidget *control, QKeyEvent *key)
                     button->click();
                 return true;
             }
+            // In a dialog with a default button (a file or input dialog, a question) Enter confirms.
+            if (bHasDefaultButton(control->window()))
+                return false;
         }
         pMoveFocus(control, true);
         return true;

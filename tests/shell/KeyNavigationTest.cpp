@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,6 +167,32 @@ TEST_F(KeyNavigation, RemovedFromTheApplicationTheKeysAreTheControlsOwn)
     focusOn(first);
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+TEST_F(KeyNavigation, InADialogWithADefaultButtonEnterConfirms)
+{
+    for (bool withDefault : {true, false}) {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *name = new QLineEdit(&dialog);
+        auto *other = new QLineEdit(&dialog);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        layout->addWidget(name);
+        layout->addWidget(other);
+        layout->addWidget(ok);
+        ok->setDefault(withDefault);
+        ok->setAutoDefault(withDefault);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        name->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), withDefault ? QDialog::Accepted : QDialog::Rejected);
+        if (!withDefault)
+            EXPECT_EQ(QApplication::focusWidget(), other);
+    }
 }
 
 // The property grid on the same window: its editors are named "INTREE".
