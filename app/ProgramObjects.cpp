@@ -10,6 +10,7 @@
 #include "TFirebirdDatabase.h"
 #include "TKXUndo.h"
 #include "TFormmZuzAre.h"
+#include "TKXExceptionHandling.h"
 #include "TFrameQDProjects.h"
 #include "TQDProjects.h"
 #include "ResultDisplayClasses.h"
@@ -35,6 +36,7 @@ QPointer<TKernelFactory> g_kernelFactory;
 // Lives from the main window's creation to its close; the hooks fill and empty it.
 struct ProgramObjects
 {
+    TKXExceptionHandling *errorReporter = nullptr;
     std::unique_ptr<LanguageDatabase> language;
     TKXToolUnRedoObject *undo = nullptr;
     TFirebirdDatabase *masterDatabase = nullptr;
@@ -53,6 +55,15 @@ MainWindowHooks makeProgramHooks()
 {
     auto objects = std::make_shared<ProgramObjects>();
     MainWindowHooks hooks;
+
+    // The first object made: every exception that no code handles is reported from here on.
+    hooks.errorReporter.create = [objects](ProgramContext &context) {
+        objects->errorReporter = kxCreate<TKXExceptionHandling>(context.mainWindow, context.folders.user);
+    };
+    hooks.errorReporter.free = [objects] {
+        kxFree(objects->errorReporter);
+        objects->errorReporter = nullptr;
+    };
 
     hooks.language.create = [objects](ProgramContext &context) {
         objects->language = std::make_unique<LanguageDatabase>();

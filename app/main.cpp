@@ -8,13 +8,13 @@
 #include "ProjectPages.h"
 #include "StartUp.h"
 #include "TBAEasyView.h"
+#include "TKXExceptionHandling.h"
 #include "ZoneResultChart.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // Exceptions that escape an event handler go to the error reporter made by the main window.
+    KXApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kaltrex18599"));
     QApplication::setApplicationVersion(QStringLiteral(KX_VERSION_TEXT));
 

@@ -10,6 +10,7 @@
 #include "ShowMessage.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFrameWelcome.h"
+#include "TmSysTas.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 
@@ -219,6 +220,9 @@ bool TFormmZuzAre::bCreate()
 
     m_helpNonResidential->setVisible(true);
     m_helpResidential->setVisible(false);
+    // The form-like keys of the input pages, until the window closes.
+    m_keys = new TmSysTas(this);
+    m_keys->pInstall();
     LoadDockLayout();
     return true;
 }
@@ -589,6 +593,8 @@ void TFormmZuzAre::pCloseProgram(bool writeSettings)
     QApplication::processEvents();
     pFreeStep(m_hooks.language, m_created.language);
     pFreeStep(m_hooks.resultTemplates, m_created.resultTemplates);
+    delete m_keys;
+    m_keys = nullptr;
     pFreeStep(m_hooks.errorReporter, m_created.errorReporter);
     delete m_welcome;
     m_welcome = nullptr;

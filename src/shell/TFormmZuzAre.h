@@ -21,6 +21,7 @@ class QToolBar;
 class QToolButton;
 class TFormQDGuiBasicSplash;
 class TFrameWelcome;
+class TmSysTas;
 class TQDProjectContainer;
 class TQDProjects;
 class TQDVariant;
@@ -152,6 +153,18 @@ public:
     // Ctrl+M: the zone values of the current building as a ";"-separated text file.
     void pWriteZoneTable();
 
+    // The support tools (TFormmZuzAreSupport.cpp). "Kontext": the help cursor until the next left click,
+    // whose point on the shown page gets the page control's info text; nothing without a project.
+    void pStartContextHelp();
+    void pShowContextInfoAt(const QPoint &globalPosition);
+    // "ObjectModelViewer": the viewer on the current building, its results and the variants, in turn.
+    void pShowObjectModelViewer();
+    // One analysis of "Projektanalysen" on the open project (TQDProjectAnalyse).
+    enum class ProjectAnalysis { ElementLists, ElementAssignment, DeleteGhostElements, EnvelopeAnalysis, Orientations };
+    void pRunProjectAnalysis(ProjectAnalysis analysis);
+    // The key navigation of the input pages; nil before creation and after close.
+    TmSysTas *oGetKeyNavigation() const { return m_keys; }
+
 signals:
     // The window has been shown for the first time: forwarded arguments may now be processed.
     void firstShown();
@@ -207,6 +220,7 @@ private:
     void pTransferAssistant();
     void pToggleAssistantLock();
     void pUpdateSupportMenus();
+    void pConnectSupportCommands();
 
     MainWindowHooks m_hooks;
     ProgramContext m_context;
@@ -268,4 +282,5 @@ private:
     QString m_dialogFolder;
     // The name last chosen in the save dialog for the open project; forgotten when it closes.
     QString m_saveDialogFile;
+    TmSysTas *m_keys = nullptr;
 };

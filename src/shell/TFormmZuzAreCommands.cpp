@@ -248,6 +248,8 @@ void TFormmZuzAre::pConnectCommands()
     addAction(zoneTable);
     connect(zoneTable, &QAction::triggered, this, &TFormmZuzAre::pWriteZoneTable);
     m_projectCommands.append(zoneTable);
+
+    pConnectSupportCommands();
 }
 
 void TFormmZuzAre::pUpdateSupportMenus()
