@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -445,6 +447,7 @@ TEST_F(ProjectDataPage, TheProcessorKeptInOneProjectFillsAnotherWhoseProcessorKe
     processor = data()->oGetProcessor();
     const QString ownGuid = processor->GetaGUID();
     const qint32 ownId = processor->GetiID();
+    ASSERT_NE(ownGuid, "{0A0A0A0A-0000-0000-0000-00000000000A}");
     ASSERT_NE(processor->GetaName1(), "Erika Muster");
     button("JvSpeedButton_LoadProcessor")->click();
     EXPECT_EQ(processor->GetaName1(), "Erika Muster");
@@ -463,6 +466,37 @@ TEST_F(ProjectDataPage, TheProcessorKeptInOneProjectFillsAnotherWhoseProcessorKe
     reopen();
     EXPECT_EQ(data()->oGetProcessor()->GetaName1(), "Erika Muster");
     EXPECT_EQ(data()->oGetProcessor()->GetaGUID(), ownGuid);
+}
+
+TEST_F(ProjectDataPage, AnEarlierProcessorFileInTheWindowsCodePageGivesOnlyTheContactsData)
+{
+    show();
+    TQDProcessor *processor = data()->oGetProcessor();
+    processor->SetaDescription(QStringLiteral("eigene Notiz"));
+    const QString ownGuid = processor->GetaGUID();
+    const qint32 ownId = processor->GetiID();
+    const QString ownName = processor->GetaName();
+    const QString file = TFrameProje10ProjectData::strProcessorFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(QStringLiteral("aGUID={FFFFFFFF-0000-0000-0000-000000000001}\r\niID=999\r\niMaxChildID=5\r\n"
+                                 "aName=Fremder Knoten\r\naName1=Jürgen Groß\r\naStreet=Weißer Weg 2\r\n"
+                                 "aCity=Lübeck\r\naDescription=nicht übernehmen\r\nExhibitorNr=HL-1\r\n"
+                                 "Qualification=3\r\n")
+                      .toLatin1());
+    earlier.close();
+    button("JvSpeedButton_LoadProcessor")->click();
+    EXPECT_EQ(processor->GetaName1(), "Jürgen Groß");
+    EXPECT_EQ(processor->GetaStreet(), "Weißer Weg 2");
+    EXPECT_EQ(processor->GetaCity(), "Lübeck");
+    EXPECT_EQ(processor->GetExhibitorNumber(), "HL-1");
+    EXPECT_EQ(processor->GeteQualification(), 3);
+    EXPECT_EQ(processor->GetaGUID(), ownGuid);
+    EXPECT_EQ(processor->GetiID(), ownId);
+    EXPECT_EQ(processor->GetaName(), ownName);
+    EXPECT_EQ(processor->GetaDescription(), "eigene Notiz");
+    EXPECT_EQ(edit("AdvEdit_ProcessorName1")->text(), "Jürgen Groß");
 }
 
 TEST_F(ProjectDataPage, WithoutProcessorFileTheLoadButtonOnlyReloadsThePage)
