@@ -15,8 +15,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimeZone>
 #include <QValidator>
 
 #include <cmath>
@@ -196,6 +198,9 @@ void PageBinder::connectControl(Bound &bound)
     // Only the user's own edits count; text set by loading goes through other signals or under m_loading.
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         connect(edit, &QLineEdit::textEdited, this, [this, control] { edited(control); });
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        // Text set by loading arrives here too; edited() passes it over while loading.
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, control] { edited(control); });
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         connect(combo, &QComboBox::activated, this, [this, control] { edited(control); });
         if (combo->isEditable())
@@ -271,6 +276,10 @@ void PageBinder::loadControl(Bound &bound)
         edit->setText(text);
         edit->setCursorPosition(0);
         bound.shownText = text;
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        const QString text = value.toString();
+        memo->setPlainText(text);
+        bound.shownText = memo->toPlainText();
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         if (bKeyedList(combo, kind)) {
             combo->setCurrentIndex(combo->findData(value.toString()));
@@ -344,6 +353,12 @@ void PageBinder::write(Bound &bound, bool leaving)
         } else {
             value = text;
         }
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        // A memo is text whatever it holds; left as loaded, the stored text stands.
+        const QString text = memo->toPlainText();
+        if (text == bound.shownText)
+            return;
+        value = text;
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         if (bKeyedList(combo, kind)) {
             if (combo->currentIndex() < 0)
@@ -360,6 +375,10 @@ void PageBinder::write(Bound &bound, bool leaving)
         value = button->isChecked();
     } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
         value = p.userType() == QMetaType::QDate ? QVariant(date->date()) : QVariant(date->dateTime());
+        // A date edit (no time shown) stands for a day: the stored value is its beginning, not whatever time
+        // the value had before.
+        if (p.userType() == QMetaType::QDateTime && !(date->displayedSections() & QDateTimeEdit::TimeSections_Mask))
+            value = QDateTime(date->date(), QTime(0, 0), date->dateTime().timeZone());
     } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
         value = kind == PropertyKind::FixedPoint ? QVariant::fromValue(TKXCurrency(double(spin->value()))) : QVariant(spin->value());
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
@@ -388,8 +407,11 @@ void PageBinder::write(Bound &bound, bool leaving)
     // A field still being typed in keeps the user's text ("12," is on its way to "12,5"); the stored
     // value's own text replaces it once the field is left.
     auto *edit = qobject_cast<QLineEdit *>(control);
+    auto *memo = qobject_cast<QPlainTextEdit *>(control);
     if (edit && !leaving)
         bound.shownText = edit->text();
+    else if (memo && !leaving)
+        bound.shownText = memo->toPlainText();
     else
         loadShown(bound);
     emit written(control);

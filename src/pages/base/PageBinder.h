@@ -32,6 +32,9 @@ struct PageBinding
     WriteOn when = WriteOn::Exit;
 };
 
+// Memos (plain-text edits) are bound like edits and write when left. A date edit bound to a date-time
+// writes the day it shows (the time part 0:00).
+//
 // Loads a page's controls from an object's published properties and writes the user's edits back through
 // the setters. A line edit's validator bounds what is written: text it does not accept in full is refused. Only what the user changed is written: a field merely tabbed through keeps the stored
 // value even when it holds more decimals than the field shows. Numbers are read and written by the same

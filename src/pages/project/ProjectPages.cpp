@@ -4,6 +4,8 @@
 #include "TBAContact.h"
 #include "TBAProje20Condition.h"
 #include "TBAProje21ClimaticZone.h"
+#include "TBAProje10ProjectData.h"
+#include "TBAProje10ProjectGeneral.h"
 #include "TBAVariants.h"
 #include "TBAZones30ZoneMatrix.h"
 #include "TBAZones40Condition.h"
@@ -18,4 +20,6 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAProje21ClimaticZone>();
     registry.add<TBAZones44Ventilation>();
     registry.add<TBAZones30ZoneMatrix>();
+    registry.add<TBAProje10ProjectGeneral>();
+    registry.add<TBAProje10ProjectData>();
 }

@@ -1,0 +1,40 @@
+#include "TBAProje10ProjectGeneral.h"
+
+#include "PageClassOf.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TBAProje10ProjectGeneral::TBAProje10ProjectGeneral(QObject *owner) : TBAQDBasicFrameObject(owner)
+{
+}
+
+void TBAProje10ProjectGeneral::pInit()
+{
+    TBAQDBasicFrameObject::pInit();
+    SetPageClass(pageClassOf<TFrameProje10ProjectGeneral>());
+}
+
+TFrameProje10ProjectGeneral *TBAProje10ProjectGeneral::oGetPage() const
+{
+    return dynamic_cast<TFrameProje10ProjectGeneral *>(oGetFrame());
+}
+
+TFrameProje10ProjectGeneral::TFrameProje10ProjectGeneral(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameProje10ProjectGeneral"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+    oGetPager()->setTabText(0, QStringLiteral("Projektdaten"));
+    auto *layout = new QVBoxLayout(oGetFirstTabContent());
+    auto *text = new QLabel(QStringLiteral("Spezifizieren Sie hier generelle Projektinformationen und Verbrauchsdaten."));
+    text->setObjectName(QStringLiteral("Label_ProjectGeneral"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addStretch();
+}
+
+#include "moc_TBAProje10ProjectGeneral.cpp"
