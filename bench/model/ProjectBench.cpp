@@ -4,8 +4,8 @@
 // cooling plant with circuits, distributions, pipes, pumps and emissions. Plant nodes are generated only
 // for classes the program registers; the others would be read by nobody.
 //
-// Opening: decipher, unzip, parse, object tree, links. Saving: every variant and the document (pSaveAll),
-// zip, encipher, file. The raw benchmarks do the same on the same file without the model.
+// Opening: decipher, unzip, parse, object tree, links. Closing: every object of the project freed. Saving:
+// every variant and the document (pSaveAll), zip, encipher, file. The raw benchmarks do the same on the same file without the model.
 #include "ClassRegistry.h"
 #include "ModelClasses.h"
 #include "TQDObjectFactory.h"
@@ -19,7 +19,9 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -271,26 +273,67 @@ struct ProjectFile
     }
 };
 
-void openOnce(const ProjectFile &file)
+// The smallest of the repetitions beside the mean: on a shared machine the least disturbed run.
+double minimum(const std::vector<double> &values)
 {
-    auto *container = kxCreate<TQDProjectContainer>(file.path, kPassword, false);
-    std::unique_ptr<OpenedProject> project = OpenedProject::open(container->oGetProjectStream(), {});
-    benchmark::DoNotOptimize(project->context);
-    project.reset();
-    container->Free();
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
 }
 
+// An opened project with the container it was read from; freed together.
+struct Opened
+{
+    TQDProjectContainer *container = nullptr;
+    std::unique_ptr<OpenedProject> project;
+
+    void free()
+    {
+        project.reset();
+        if (container)
+            container->Free();
+        container = nullptr;
+    }
+};
+
+Opened openOnce(const ProjectFile &file)
+{
+    Opened opened;
+    opened.container = kxCreate<TQDProjectContainer>(file.path, kPassword, false);
+    opened.project = OpenedProject::open(opened.container->oGetProjectStream(), {});
+    benchmark::DoNotOptimize(opened.project->context);
+    return opened;
+}
+
+// Opening: decipher, unzip, parse, tree and links; closing the project again is measured on its own.
 void BM_OpenProject(benchmark::State &state)
 {
     ProjectFile file(int(state.range(0)));
     // One opening outside the measurement: the first one of a size also pays for growing the heap and
     // the per-class caches, which a size measured in a single iteration would otherwise carry alone.
-    openOnce(file);
-    for (auto _ : state)
-        openOnce(file);
+    openOnce(file).free();
+    for (auto _ : state) {
+        Opened opened = openOnce(file);
+        state.PauseTiming();
+        opened.free();
+        state.ResumeTiming();
+    }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OpenProject)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_OpenProject)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity()->ComputeStatistics("min", minimum);
+
+// Closing: every object of the project freed, then the document and the container.
+void BM_CloseProject(benchmark::State &state)
+{
+    ProjectFile file(int(state.range(0)));
+    openOnce(file).free();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Opened opened = openOnce(file);
+        state.ResumeTiming();
+        opened.free();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CloseProject)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity()->ComputeStatistics("min", minimum);
 
 // Decipher, unzip and parse the same file, without the model.
 void openRawOnce(const ProjectFile &file)
@@ -309,7 +352,7 @@ void BM_OpenRaw(benchmark::State &state)
     for (auto _ : state)
         openRawOnce(file);
 }
-BENCHMARK(BM_OpenRaw)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRaw)->Arg(50)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 void BM_SaveProject(benchmark::State &state)
 {
@@ -323,7 +366,7 @@ void BM_SaveProject(benchmark::State &state)
     project.reset();
     container->Free();
 }
-BENCHMARK(BM_SaveProject)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProject)->Arg(50)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 // Serialise, zip and encipher the same document, without the model.
 void BM_SaveRaw(benchmark::State &state)
@@ -338,7 +381,7 @@ void BM_SaveRaw(benchmark::State &state)
     document->Free();
     container->Free();
 }
-BENCHMARK(BM_SaveRaw)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRaw)->Arg(50)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ClassRegistry.h"
+#include "ClassFactsGeneration.h"
 #include "TQDDesktopObjects.h"
 
 #include "TKXCurrency.h"
@@ -68,6 +69,11 @@ private:
 };
 
 } // namespace
+
+quint64 classFactsGeneration()
+{
+    return factsGeneration.load(std::memory_order_acquire);
+}
 
 void ClassRegistry::addMetaObject(const QMetaObject *meta, ClassFacts facts)
 {

@@ -124,8 +124,42 @@ bool inRangeOf(const QMetaType &type, qint64 value)
 
 bool writeConverted(QObject *object, const QMetaProperty &meta, QVariant value)
 {
-    if (value.metaType() != meta.metaType() && !value.convert(meta.metaType()))
-        return false;
+    const QMetaType type = meta.metaType();
+    if (value.metaType() != type) {
+        // Whole numbers into integer and enumeration properties are built in the property's own type as
+        // the conversion would build them (an enumeration takes the number cut to its size), without going
+        // through the conversion tables for every value a project reads.
+        const int id = value.metaType().id();
+        if (id == QMetaType::Int || id == QMetaType::LongLong) {
+            const qlonglong number = value.toLongLong();
+            if (type.id() == QMetaType::Int && number >= std::numeric_limits<int>::min()
+                && number <= std::numeric_limits<int>::max()) {
+                return meta.write(object, QVariant(int(number)));
+            }
+            if (type.flags() & QMetaType::IsEnumeration) {
+                switch (type.sizeOf()) {
+                case 1: {
+                    const auto cut = static_cast<signed char>(number);
+                    return meta.write(object, QVariant(type, &cut));
+                }
+                case 2: {
+                    const auto cut = static_cast<short>(number);
+                    return meta.write(object, QVariant(type, &cut));
+                }
+                case 4: {
+                    const auto cut = static_cast<int>(number);
+                    return meta.write(object, QVariant(type, &cut));
+                }
+                case 8:
+                    return meta.write(object, QVariant(type, &number));
+                default:
+                    break;
+                }
+            }
+        }
+        if (!value.convert(type))
+            return false;
+    }
     return meta.write(object, value);
 }
 

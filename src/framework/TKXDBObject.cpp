@@ -235,6 +235,9 @@ void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
     const QMetaObject *meta = metaObject();
     const bool wasReading = m_reading;
     m_reading = true;
+    // Name and value of each line go through the same two texts, which keep their room from line to line.
+    QString name;
+    QString value;
     for (const NameValueList::Line &line : lines.lines()) {
         // One value that cannot be applied (a setter that refuses it) costs that value, never the rest
         // of the object.
@@ -256,10 +259,14 @@ void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
             const qsizetype eq = line.text.indexOf(QLatin1Char('='));
             if (eq < 0)
                 continue;
-            const PublishedProperty *property = ClassRegistry::findProperty(meta, line.text.left(eq));
+            name.resize(0);
+            name.append(QStringView(line.text).left(eq));
+            const PublishedProperty *property = ClassRegistry::findProperty(meta, name);
             if (!property || property->readOnly)
                 continue;
-            NameValueCodec::bApplyValue(this, *property, line.text.mid(eq + 1));
+            value.resize(0);
+            value.append(QStringView(line.text).mid(eq + 1));
+            NameValueCodec::bApplyValue(this, *property, value);
         } catch (...) {
             logSwallowedError("TKXDBObject::pLoadFromStrings");
         }

@@ -10,6 +10,8 @@
 #include "TKXDBInterface.h"
 #include "TKXDatabase.h"
 
+#include <QSet>
+
 #include <unordered_map>
 
 TKXObjectFactory::TKXObjectFactory(TKXDatabase *database, QObject *ownerControl, TKXLanguageObject *language,
@@ -18,12 +20,46 @@ TKXObjectFactory::TKXObjectFactory(TKXDatabase *database, QObject *ownerControl,
 {
 }
 
+namespace {
+
+void putObjectsFirst(QObject *owner, const QList<QPointer<TKXDataObject>> &objects)
+{
+    // A freed object leaves its owner's child list, which finds it from the front and closes the gap by
+    // moving everything behind it: freeing thousands of objects that sit behind the first child would cost
+    // the square of their number. The children are taken off from the front (which costs nothing) and put
+    // back with the objects first, in the order they are freed, so each one leaves from the front; the
+    // other children keep their order behind them. Widgets cannot be taken off this way; with one of them
+    // among the children the order stays as it is.
+    const QObjectList children = owner->children();
+    for (QObject *child : children)
+        if (child->isWidgetType())
+            return;
+    QSet<const QObject *> ours;
+    ours.reserve(objects.size());
+    for (const auto &entry : objects)
+        if (entry && entry->parent() == owner)
+            ours.insert(entry.data());
+    if (ours.isEmpty())
+        return;
+    for (QObject *child : children)
+        child->setParent(nullptr);
+    for (const auto &entry : objects)
+        if (TKXDataObject *object = entry.data(); object && ours.contains(object))
+            object->setParent(owner);
+    for (QObject *child : children)
+        if (!ours.contains(child))
+            child->setParent(owner);
+}
+
+} // namespace
+
 void TKXObjectFactory::pDone()
 {
     // Every object goes before any adapter, in creation order. The factory frees them all, so nobody needs
     // to leave anybody's observer lists; one failing object must not keep the others alive.
     const auto objects = m_objects;
     m_objects.clear();
+    putObjectsFirst(this, objects);
     for (const auto &entry : objects) {
         TKXDataObject *object = entry.data();
         if (!object)

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include <libxml/parser.h>
@@ -361,14 +362,29 @@ void TKXXMLDataBase::pElementsRemoved()
     m_index->clear();
 }
 
+namespace {
+
+// How many characters two texts share from their start. Paths of one document mostly share long starts:
+// whole blocks are compared at once and only the block that differs character by character.
+qsizetype commonPrefixLength(const QString &a, const QString &b)
+{
+    const qsizetype length = std::min(a.size(), b.size());
+    constexpr qsizetype block = 16;
+    qsizetype at = 0;
+    while (at + block <= length && std::memcmp(a.constData() + at, b.constData() + at, block * sizeof(QChar)) == 0)
+        at += block;
+    while (at < length && a.at(at) == b.at(at))
+        ++at;
+    return at;
+}
+
+} // namespace
+
 xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
 {
     ChildIndex &index = *m_index;
     // The names the path shares with the last one keep their nodes.
-    const qsizetype shared = std::mismatch(path.cbegin(), path.cbegin() + std::min(path.size(), index.lastPath.size()),
-                                           index.lastPath.cbegin())
-                                 .first
-                             - path.cbegin();
+    const qsizetype shared = commonPrefixLength(path, index.lastPath);
     xmlNode *node = nullptr;
     qsizetype start = 0;
     qsizetype kept = 0;

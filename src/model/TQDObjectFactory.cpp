@@ -4,6 +4,7 @@
 
 #include "EKXException.h"
 
+#include "ClassFactsGeneration.h"
 #include "ClassRegistry.h"
 #include "ConsistencyRuleSet.h"
 #include "MessageDialogs.h"
@@ -28,6 +29,8 @@
 #include "TKXLanguageObject.h"
 #include "TXMLProjectDB18599.h"
 #include "VariantRoles.h"
+
+#include <unordered_map>
 
 namespace {
 
@@ -282,10 +285,75 @@ void TQDObjectFactory::pObjectCreated(TKXDataObject *object)
         pRegisterCreated(business);
 }
 
-void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
+namespace {
+
+// What registering an object of a class does, worked out from its class alone: once per class and facts
+// of the registry, not by name and role for every object a project makes.
+enum RegistrationFlag : quint32 {
+    IsEconomicEfficiency = 1u << 0,
+    IsProjectGeneral = 1u << 1,
+    IsProjectData = 1u << 2,
+    InheritsGenerator = 1u << 3,
+    InheritsDomain = 1u << 4,
+    InheritsBasicCircuit = 1u << 5,
+    InheritsBasicGU = 1u << 6,
+    IsZone = 1u << 7,
+    IsExactlyZone = 1u << 8,
+    IsExactlyBuilding = 1u << 9,
+    IsReferenceBuilding = 1u << 10,
+    InheritsGeneratorType = 1u << 11,
+    IsLinkedGenerator = 1u << 12,
+    IsCertificateData = 1u << 13,
+    IsDomainObject = 1u << 14,
+};
+
+quint32 registrationFlags(const TKXBusinessObject *object)
 {
     using namespace ModelClassNames;
-    if (bIsExactly(object, EconomicEfficiency)) {
+    thread_local std::unordered_map<const QMetaObject *, quint32> known;
+    thread_local quint64 knownGeneration = 0;
+    if (const quint64 generation = classFactsGeneration(); generation != knownGeneration) {
+        known.clear();
+        knownGeneration = generation;
+    }
+    const QMetaObject *meta = object->metaObject();
+    if (const auto found = known.find(meta); found != known.end())
+        return found->second;
+    const struct
+    {
+        bool holds;
+        RegistrationFlag flag;
+    } rows[] = {
+        {bIsExactly(object, EconomicEfficiency), IsEconomicEfficiency},
+        {bIsExactly(object, ProjectGeneral), IsProjectGeneral},
+        {bIsExactly(object, ProjectData), IsProjectData},
+        {bInherits(object, Generator), InheritsGenerator},
+        {NodePathRules::bInherits(object, KXRole::Domain), InheritsDomain},
+        {bInherits(object, BasicCircuit), InheritsBasicCircuit},
+        {bInherits(object, BasicGU), InheritsBasicGU},
+        {NodePathRules::bIs(object, KXRole::Zone), IsZone},
+        {bIsExactly(object, "TQDZone"), IsExactlyZone},
+        {bIsExactly(object, "TQDBuilding"), IsExactlyBuilding},
+        {NodePathRules::bIs(object, KXRole::ReferenceBuilding), IsReferenceBuilding},
+        {bInherits(object, "TQDGeneratorTypeBasic"), InheritsGeneratorType},
+        {NodePathRules::bIs(object, ModelRoles::LinkedGenerator), IsLinkedGenerator},
+        {bIsExactly(object, EnEVAusweis), IsCertificateData},
+        {bIsDomainObject(object), IsDomainObject},
+    };
+    quint32 flags = 0;
+    for (const auto &row : rows)
+        if (row.holds)
+            flags |= row.flag;
+    known.emplace(meta, flags);
+    return flags;
+}
+
+} // namespace
+
+void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
+{
+    const quint32 flags = registrationFlags(object);
+    if (flags & IsEconomicEfficiency) {
         m_economicEfficiency = object;
         object->pSave();
     }
@@ -295,48 +363,43 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         variants->SetOnVariantChanged(m_onVariantChanged);
         variants->pShow();
     }
-    if (bIsExactly(object, ProjectGeneral)) {
+    if (flags & IsProjectGeneral) {
         m_projectGeneral = object;
         if (auto *general = qobject_cast<TQDProjectGeneral *>(object))
             general->pSetProgramVersion(m_programVersion);
-    } else if (bIsExactly(object, ProjectData)) {
+    } else if (flags & IsProjectData) {
         object->setProperty("dDateLastChanged", QDateTime::currentDateTime());
         object->pSave();
         m_projectData = object;
-    } else if (bInherits(object, Generator)) {
+    } else if (flags & InheritsGenerator) {
         pRegister(GuidRegistry::Generators, object);
     }
-    const struct
-    {
-        const char *className;
-        GuidRegistry::Kind kind;
-    } descendants[] = {{BasicCircuit, GuidRegistry::Circuits},
-                       {BasicGU, GuidRegistry::GenerationUnits}};
-    if (NodePathRules::bInherits(object, KXRole::Domain))
+    if (flags & InheritsDomain)
         pRegister(GuidRegistry::Domains, object);
-    for (const auto &rule : descendants)
-        if (bInherits(object, rule.className))
-            pRegister(rule.kind, object);
-    if (NodePathRules::bIs(object, KXRole::Zone))
+    if (flags & InheritsBasicCircuit)
+        pRegister(GuidRegistry::Circuits, object);
+    if (flags & InheritsBasicGU)
+        pRegister(GuidRegistry::GenerationUnits, object);
+    if (flags & IsZone)
         pRegister(GuidRegistry::Zones, object);
-    if (auto *zone = qobject_cast<TQDZone *>(object); zone && bIsExactly(object, "TQDZone")) {
+    if (auto *zone = qobject_cast<TQDZone *>(object); zone && (flags & IsExactlyZone)) {
         pRegisterResultObject(zone->oGetSummary18599());
         pRegisterResultObject(zone->oGetSummary4108());
     }
     BuildingRole *building = oGetBuilding();
-    if (auto *modelBuilding = qobject_cast<TQDBuilding *>(object); modelBuilding && bIsExactly(object, "TQDBuilding"))
+    if (auto *modelBuilding = qobject_cast<TQDBuilding *>(object); modelBuilding && (flags & IsExactlyBuilding))
         pRegisterResultObject(modelBuilding->oGetSummary());
-    if (NodePathRules::bIs(object, KXRole::ReferenceBuilding) && building)
+    if ((flags & IsReferenceBuilding) && building)
         building->SetoRefBuilding(object);
     // Generator types are freed before everything else when the project closes: their generators (and the
     // units around them) still exist while they go.
-    if (bInherits(object, "TQDGeneratorTypeBasic"))
+    if (flags & InheritsGeneratorType)
         pMoveObjectToFront(object);
-    if (NodePathRules::bIs(object, ModelRoles::LinkedGenerator) && building)
+    if ((flags & IsLinkedGenerator) && building)
         building->pAddLinkedGenerator(object);
-    if (bIsExactly(object, EnEVAusweis))
+    if (flags & IsCertificateData)
         m_certificateData = object;
-    if (!m_buildingTree && bIsDomainObject(object))
+    if (!m_buildingTree && (flags & IsDomainObject))
         pAddToNavigation(object, nullptr, -1);
 }
 

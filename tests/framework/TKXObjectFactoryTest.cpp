@@ -78,6 +78,35 @@ TEST_F(Factory, AnObjectMovedToTheFrontIsFreedFirst)
     EXPECT_EQ(factory->objects(), before);
 }
 
+TEST_F(Factory, ClosingFreesTheObjectsInTheirOrderWhileItOwnsThemAndTheOtherChildrenAfterInTheirs)
+{
+    // Other children of the factory before, between and after its objects: closing puts the objects
+    // ahead of them so that each leaves the child list from its front, without changing any order.
+    QStringList freed;
+    const TKXObjectFactory *owner = factory;
+    auto watch = [&freed, owner](QObject *object, const QString &name) {
+        QObject::connect(object, &QObject::destroyed, [&freed, owner, name](QObject *gone) {
+            freed.append(gone->parent() == owner ? name : name + " without owner");
+        });
+        return object;
+    };
+    watch(zones, "zones");
+    watch(new QObject(factory), "helper 1");
+    watch(zoneAt(QString(), zones), "zone a");
+    watch(new QObject(factory), "helper 2");
+    watch(zoneAt(QString(), zones), "zone b");
+    auto *c = static_cast<TestZone *>(watch(zoneAt(QString(), zones), "zone c"));
+    watch(new QObject(factory), "helper 3");
+    factory->pMoveObjectToFront(c);
+    // Freed by someone else before: passed over.
+    zoneAt(QString(), zones)->Free();
+
+    kxFree(factory);
+    factory = nullptr;
+
+    EXPECT_EQ(freed, (QStringList{"zone c", "zones", "zone a", "zone b", "helper 1", "helper 2", "helper 3"}));
+}
+
 TEST_F(Factory, AnObjectWithoutPathIsNotLoadedAndNumberedByItsParent)
 {
     zones->SetiMaxChildID(4);
