@@ -8,6 +8,7 @@
 #include "MasterDatabaseStartup.h"
 #include "TFirebirdDatabase.h"
 #include "TKXBAFormObject.h"
+#include "TKXBPConstruction.h"
 #include "TKXBPFactory.h"
 
 #include <benchmark/benchmark.h>
