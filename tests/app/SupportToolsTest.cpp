@@ -1,5 +1,6 @@
 // The support tools of the main window on the program's own objects with a new project open: the project
 // analyses (on the model and from the menu), the object model viewer and the context help of "Kontext".
+#include "InstalledProgram.h"
 #include "ClassRegistry.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -67,47 +68,19 @@ private:
     ProjectNavigation *m_program;
 };
 
-class SupportTools : public ::testing::Test
+class SupportTools : public InstalledProgram
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerFrameworkClasses(ClassRegistry::instance());
-        registerModelClasses(ClassRegistry::instance());
-        registerDesktopPageAdapters(PageAdapterRegistry::program());
-        registerProjectPageAdapters(PageAdapterRegistry::program());
-    }
-
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(m_dir.isValid());
-        m_home = qgetenv("HOME");
-        qputenv("HOME", m_dir.filePath("home").toUtf8());
-        FolderRoots roots;
-        roots.program = m_dir.filePath("program");
-        roots.userConfig = m_dir.filePath("config");
-        roots.userData = m_dir.filePath("data");
-        roots.documents = m_dir.filePath("documents");
-        roots.cache = m_dir.filePath("cache");
-        QDir().mkpath(roots.program);
-        m_folders = ProgramFolders::compute(roots);
-        QDir().mkpath(m_folders.database);
-        QDir().mkpath(m_folders.kernelDataFolder());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), m_folders.languageFile()));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml"), m_folders.updateScriptFile()));
-        const QDir shipped(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599"));
-        for (const QString &file : shipped.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped.filePath(file), m_folders.kernelDataFolder() + file));
-
+        InstalledProgram::SetUp();
         MainWindowHooks hooks = makeProgramHooks();
         hooks.projectServices = [this, program = hooks.projectServices](ProjectContextOptions &options) {
             program(options);
             m_navigation = std::make_unique<RecordingNavigation>(options.navigation);
             options.navigation = m_navigation.get();
         };
-        m_window = std::make_unique<TFormmZuzAre>(m_folders, std::move(hooks));
-        ASSERT_TRUE(m_window->bCreate());
+        ASSERT_TRUE(createWindow(std::move(hooks)));
         // Shown first, as the program is before any project opens.
         m_window->show();
         m_window->pOpenProject(QString(), 4, nullptr, 2, 1);
@@ -121,13 +94,8 @@ protected:
 
     void TearDown() override
     {
-        if (m_window) {
-            m_dialogs.answer(KXModalResult::No);
-            m_window->close();
-            m_window.reset();
-        }
+        InstalledProgram::TearDown();
         m_navigation.reset();
-        qputenv("HOME", m_home);
     }
 
     TQDConstructionElementsDB *database() const { return m_building->oGetChildOfClass<TQDConstructionElementsDB>(true); }
@@ -164,12 +132,7 @@ protected:
         return QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    QTemporaryDir m_dir;
-    QByteArray m_home;
-    ProgramFolders m_folders;
-    ScriptedDialogs m_dialogs;
     std::unique_ptr<RecordingNavigation> m_navigation;
-    std::unique_ptr<TFormmZuzAre> m_window;
     TQDObjectFactory *m_factory = nullptr;
     TQDBuilding *m_building = nullptr;
     TQDZones *m_zones = nullptr;
