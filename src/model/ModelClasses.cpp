@@ -26,6 +26,7 @@
 #include "TQDRefBuilding.h"
 #include "TQDEventhandling.h"
 #include "TQDStatus.h"
+#include "TQDStructurViewer.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
@@ -190,6 +191,8 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDStorage>({.path = {S::WithVariant, "P,Storage<n>", M::Exact, true}});
     // Technics: the root, the circuit containers and lists, the circuits and their link lists.
     registry.add<TQDTechnic>({.path = {S::WithVariant, "V,Technics"}, .adapter = "TBATechn50Technics"});
+    // The structure diagram reads the building's zones and technics; it has nothing of its own to store.
+    registry.add<TQDStructurViewer>({.path = {S::Unstored}, .adapter = "TBAStructurViewer"});
     registry.add<TQDCircuitContainer>({.path = {S::Unstored}});
     registry.add<TQDCircuits>({.path = {S::WithVariant, "V,Technics,Circuits"}, .adapter = "TBATechn50DistributionCircuits"});
     registry.add<TQDBasicCircuits>({.path = {S::Unstored}, .adapter = "TBACircu50ZoneCircuitMatrix"});

@@ -56,6 +56,7 @@ const NamedRow kRows[] = {
     {"TQDStorages", {S::WithVariant, "P,Storages", M::Descendants, true}},
     {"TQDStorage", {S::WithVariant, "P,Storage<n>", M::Exact, true}},
     // TQDZones, TQDZone: registered with their classes.
+    // TQDStructurViewer: registered with its class.
 
     // TQDConstructionElements, the element folders, lighting domains and lights: registered with their classes.
     // TQDZoneResults: registered with its class.
