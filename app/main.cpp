@@ -7,6 +7,7 @@
 #include "ProgramObjects.h"
 #include "ProjectPages.h"
 #include "StartUp.h"
+#include "TechnicsPages.h"
 #include "TBAEasyView.h"
 #include "TKXExceptionHandling.h"
 #include "ZoneResultChart.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     registerModelClasses(ClassRegistry::instance());
     registerDesktopPageAdapters(PageAdapterRegistry::program());
     registerProjectPageAdapters(PageAdapterRegistry::program());
+    registerTechnicsPageAdapters(PageAdapterRegistry::program());
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
