@@ -154,6 +154,21 @@ TEST_F(StructureViewerPage, ShowsThePlantWithItsTogglesDownInColumnsOfTheViewsWi
     EXPECT_EQ(viewer->zones(), zones->zones());
 }
 
+TEST_F(StructureViewerPage, CaptionsFollowTheLanguageWithTheirBlanks)
+{
+    ASSERT_NE(show(), nullptr);
+    german.language->SetiLanguage(1);
+    EXPECT_EQ(button("AdvToolBarButtonHeat")->text(), " Heating ");
+    EXPECT_EQ(button("AdvToolBarButtonACSTechnic")->text(), " Air handling - technics");
+    EXPECT_EQ(button("AdvToolBarButton_Print")->text(), "Print");
+    german.language->SetiLanguage(0);
+    EXPECT_EQ(button("AdvToolBarButtonHeat")->text(), " Wärme ");
+    EXPECT_EQ(button("AdvToolBarButtonACS")->text(), " RLT - Versorgung ");
+    EXPECT_EQ(button("AdvToolBarButton2")->text(), "als Bild speichern");
+    // The toggles keep their state through the change.
+    EXPECT_TRUE(button("AdvToolBarButtonCold")->isChecked());
+}
+
 TEST_F(StructureViewerPage, TogglesFilterStayBetweenShowingsAndARebuiltDiagramShowsEveryNode)
 {
     ASSERT_NE(show(), nullptr);
