@@ -257,7 +257,8 @@ QTreeWidgetItem *TFormKXGuiEnergySources::oAddNode(TKXEnergySource *source)
 
 void TFormKXGuiEnergySources::pFillList()
 {
-    // The carrier shown before stays shown when the list still holds it.
+    // What was typed belongs to the carrier shown so far, which stays shown when the list still holds it.
+    m_binder->commit();
     const QPointer<TKXEnergySource> focused = oGetSelectedEnergySource();
     const bool suppressed = std::exchange(m_suppress, true);
     m_quantity->setText(QStringLiteral("(0)"));

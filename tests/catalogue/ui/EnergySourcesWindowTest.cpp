@@ -505,3 +505,34 @@ TEST_F(EnergySourcesWindow, OneWindowReloadedOnTheListsNotificationsButNotTheLan
         EXPECT_EQ(quantity(), "(14)");
     });
 }
+
+TEST_F(EnergySourcesWindow, CaptionsFollowTheLanguageWithoutReloadingTheList)
+{
+    show([&](TFormKXGuiEnergySources *form) {
+        form->show();
+        struct Case
+        {
+            const char *control;
+            const char *german;
+            const char *english;
+        };
+        const Case cases[] = {
+            {"Label_EnergySources", "Energieträger", "Energy sources"},
+            {"Label_AdvEdit_nF_p_Total", "Primärenergiefaktor insgesamt", "Primary energy factor, total"},
+            {"Label_AdvComboBox_Calculation", "Berechnungsgrundlage für", "Basis of calculation for"},
+            {"Label_Unit_AdvEdit_nHs", "[kWh/Einheit]", "[kWh/unit]"},
+            {"AdvToolBarButton_EnergySourceInsert", "Neu", "New"},
+        };
+        for (const Case &c : cases)
+            EXPECT_EQ(control(c.control)->property("text").toString(), QString::fromUtf8(c.german)) << c.control;
+        choose("Strom-Mix");
+        typeInto(edit("AdvEdit_aUnitI"), "MWh");
+        language.language->SetiLanguage(1);
+        for (const Case &c : cases)
+            EXPECT_EQ(control(c.control)->property("text").toString(), QString::fromUtf8(c.english)) << c.control;
+        // The list was not reloaded: the carrier and the text being typed stay.
+        EXPECT_EQ(form->oGetSelectedEnergySource()->GetaName(), "Strom-Mix");
+        EXPECT_EQ(edit("AdvEdit_aUnitI")->text(), "MWh");
+        form->hide();
+    });
+}
