@@ -1,18 +1,16 @@
 #include "TFormKXGuiEnergySource.h"
 
+#include "EnergySourceFields.h"
 #include "PageClassOf.h"
 #include "TKXCurrency.h"
 #include "TKXEnergySource.h"
 #include "TKXLanguageObject.h"
-#include "enums/KXEnumClassesBuilding.h"
-#include "enums/KXEnumClassesLighting.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,36 +20,38 @@
 
 namespace {
 
-struct Field
+using EnergySourceFields::Kind;
+
+// The window's rows: caption and unit; what a field is comes from the carrier's field definitions.
+struct Row
 {
     const char *property;
     const char *caption;
     const char *unit;
-    int decimals;   // 0: a text, -1: a list
 };
 
-const Field kGeneral[] = {
-    {"aName", "Bezeichnung Energieträger", "", 0},
-    {"nUnitPrice", "Preis pro Einheit", "[€]", 4},
-    {"nBasicPrice", "Grundpreis", "[€/Jahr]", 4},
-    {"aUnitI", "Mengeneinheit", "", 0},
-    {"aUnitS", "Einheit Brennwert", "", 0},
-    {"eEnergySourceCalculation", "Berechnungsgrundlage für", "", -1},
-    {"eEnergySourceCategory", "Kategorie", "", -1},
-    {"nCostDevelopmentPercent", "Preisentwicklung", "[%/a]", 3},
+const Row kGeneral[] = {
+    {"aName", "Bezeichnung Energieträger", ""},
+    {"nUnitPrice", "Preis pro Einheit", "[€]"},
+    {"nBasicPrice", "Grundpreis", "[€/Jahr]"},
+    {"aUnitI", "Mengeneinheit", ""},
+    {"aUnitS", "Einheit Brennwert", ""},
+    {"eEnergySourceCalculation", "Berechnungsgrundlage für", ""},
+    {"eEnergySourceCategory", "Kategorie", ""},
+    {"nCostDevelopmentPercent", "Preisentwicklung", "[%/a]"},
 };
-const Field kContent[] = {
-    {"nHs", "Brennwert Hs", "[kW]", 3},
-    {"nHi", "Heizwert Hi", "[kW]", 3},
+const Row kContent[] = {
+    {"nHs", "Brennwert Hs", "[kW]"},
+    {"nHi", "Heizwert Hi", "[kW]"},
 };
-const Field kDemand[] = {
-    {"nF_p_Total", "Primärenergiefaktor insgesamt", "", 3},
-    {"nF_p", "Used primary energy factor", "", 3},
-    {"nF_HS_HI", "Verhältnis Brennwert/Heizwwert", "", 3},
-    {"nF_p_notRenewable", "nicht erneuerbarer Anteil", "", 4},
-    {"eTypeOfPrimaryEnergyFactor", "Primärenergiefaktor bezogen auf", "", -1},
-    {"nF_p_multiplied_ff_U", "Used primary energy factor * conversion for final energy", "", 3},
-    {"nF_U", "Umrechnungsfaktor für die Endenrgie.", "", 3},
+const Row kDemand[] = {
+    {"nF_p_Total", "Primärenergiefaktor insgesamt", ""},
+    {"nF_p", "Used primary energy factor", ""},
+    {"nF_HS_HI", "Verhältnis Brennwert/Heizwwert", ""},
+    {"nF_p_notRenewable", "nicht erneuerbarer Anteil", ""},
+    {"eTypeOfPrimaryEnergyFactor", "Primärenergiefaktor bezogen auf", ""},
+    {"nF_p_multiplied_ff_U", "Used primary energy factor * conversion for final energy", ""},
+    {"nF_U", "Umrechnungsfaktor für die Endenrgie.", ""},
 };
 
 QString numberText(const TKXCurrency &value, int decimals)
@@ -79,11 +79,13 @@ TFormKXGuiEnergySource::TFormKXGuiEnergySource(QWidget *parent, TKXBAObject *ada
     const auto addGroup = [this](QWidget *page, const QString &caption, const auto &fields) {
         auto *group = new QGroupBox(caption, page);
         auto *form = new QFormLayout(group);
-        for (const Field &field : fields) {
+        for (const Row &row : fields) {
+            const EnergySourceFields::Field *field = EnergySourceFields::find(row.property);
+            Q_ASSERT(field);
             QWidget *control = nullptr;
-            if (field.decimals < 0) {
+            if (field->kind == Kind::Choice) {
                 auto *combo = new QComboBox(group);
-                combo->setObjectName(QStringLiteral("AdvComboBox_") + QLatin1String(field.property));
+                combo->setObjectName(QStringLiteral("AdvComboBox_") + QLatin1String(row.property));
                 connect(combo, &QComboBox::activated, this, [this, combo](int index) {
                     if (TKXEnergySource *source = oSource(); source && !m_loading)
                         source->setProperty(combo->property("kxProperty").toByteArray().constData(),
@@ -93,9 +95,10 @@ TFormKXGuiEnergySource::TFormKXGuiEnergySource(QWidget *parent, TKXBAObject *ada
                 control = combo;
             } else {
                 auto *edit = new QLineEdit(group);
-                edit->setObjectName(QStringLiteral("AdvEdit_") + QLatin1String(field.property));
-                edit->setProperty("kxDecimals", field.decimals);
-                if (field.decimals > 0) {
+                edit->setObjectName(QStringLiteral("AdvEdit_") + QLatin1String(row.property));
+                edit->setProperty("kxDecimals",
+                                  field->kind == Kind::Price ? EnergySourceFields::kPriceDecimals : field->decimals);
+                if (field->kind != Kind::Text) {
                     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteNumber(edit); });
                     m_numbers.append(edit);
                 } else {
@@ -104,12 +107,12 @@ TFormKXGuiEnergySource::TFormKXGuiEnergySource(QWidget *parent, TKXBAObject *ada
                 }
                 control = edit;
             }
-            control->setProperty("kxProperty", QByteArray(field.property));
-            auto *row = new QHBoxLayout;
-            row->addWidget(control);
-            if (*field.unit)
-                row->addWidget(new QLabel(QString::fromUtf8(field.unit), group));
-            form->addRow(QString::fromUtf8(field.caption), row);
+            control->setProperty("kxProperty", QByteArray(row.property));
+            auto *line = new QHBoxLayout;
+            line->addWidget(control);
+            if (*row.unit)
+                line->addWidget(new QLabel(QString::fromUtf8(row.unit), group));
+            form->addRow(QString::fromUtf8(row.caption), line);
         }
         page->layout()->addWidget(group);
     };
@@ -126,28 +129,16 @@ TFormKXGuiEnergySource::TFormKXGuiEnergySource(QWidget *parent, TKXBAObject *ada
 
 TKXEnergySource *TFormKXGuiEnergySource::oSource() const { return qobject_cast<TKXEnergySource *>(oGetBusinessObject()); }
 
-// The display texts come from the carrier's enumerations; without a language the ordinals are shown.
+// The display texts come from the carrier's enumerations; without them, from the enumeration classes.
 void TFormKXGuiEnergySource::pFillLists(TKXEnergySource *source)
 {
     for (QComboBox *combo : std::as_const(m_lists)) {
         const QByteArray name = combo->property("kxProperty").toByteArray();
-        const TKXEnumObject *enumeration = nullptr;
-        if (name == "eEnergySourceCategory")
-            enumeration = source->oGetCategory();
-        else if (name == "eTypeOfPrimaryEnergyFactor")
-            enumeration = source->oGetTypeOfPrimaryEnergyFactor();
-        else
-            enumeration = source->oGetCalculation();
         combo->clear();
-        if (enumeration) {
+        if (const TKXEnumObject *enumeration = EnergySourceFields::oEnumerationOf(source, name.constData()))
             pFillComboFromEnum(combo, enumeration);
-            if (combo->count() > 0)
-                continue;
-        }
-        const QMetaProperty property = source->metaObject()->property(source->metaObject()->indexOfProperty(name));
-        const int count = property.isEnumType() ? property.enumerator().keyCount() : 0;
-        for (int ordinal = 0; ordinal < count; ++ordinal)
-            combo->addItem(QString::number(ordinal));
+        if (combo->count() == 0)
+            EnergySourceFields::pFillChoice(combo, name.constData(), oGetAdapter()->oGetLanguage());
     }
 }
 
