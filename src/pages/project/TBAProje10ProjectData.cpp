@@ -6,6 +6,7 @@
 #include "NameValueList.h"
 #include "PageBinder.h"
 #include "PageClassOf.h"
+#include "PageCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectServices.h"
 #include "TKXLanguageObject.h"
@@ -200,17 +201,10 @@ TFrameProje10ProjectData::TFrameProje10ProjectData(QWidget *parent, TKXBAObject 
     if (parent && parent->layout())
         parent->layout()->addWidget(this);
 
-    m_post = new QAction(QStringLiteral("Speichern"), this);
-    m_post->setObjectName(QStringLiteral("Action_ProjectDataPost"));
-    m_post->setEnabled(false);
+    const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_ProjectDataPost"));
+    m_post = save.action;
+    m_popup = save.popup;
     connect(m_post, &QAction::triggered, this, &TFrameProje10ProjectData::pPost);
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
-    QAction *postItem = m_popup->addAction(QStringLiteral("Speichern"));
-    postItem->setObjectName(QStringLiteral("mnItemPost"));
-    postItem->setEnabled(false);
-    connect(postItem, &QAction::triggered, m_post, &QAction::trigger);
-    connect(m_post, &QAction::changed, postItem, [this, postItem] { postItem->setEnabled(m_post->isEnabled()); });
 
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Allgemein Projekt"));

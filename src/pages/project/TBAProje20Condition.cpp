@@ -1,6 +1,7 @@
 #include "TBAProje20Condition.h"
 
 #include "PageBinder.h"
+#include "PageCommands.h"
 #include "PageClassOf.h"
 #include "TQDBuilding.h"
 #include "TQDKernelClimaticZones.h"
@@ -247,11 +248,11 @@ TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *ada
     if (parent && parent->layout())
         parent->layout()->addWidget(this);
 
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
-    m_postItem = m_popup->addAction(QStringLiteral("Speichern"));
-    m_postItem->setObjectName(QStringLiteral("mnItemPost"));
-    connect(m_postItem, &QAction::triggered, this, &TFrameProje20Condition::pPost);
+    const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_BuildingPost"));
+    m_post = save.action;
+    m_popup = save.popup;
+    m_postItem = save.item;
+    connect(m_post, &QAction::triggered, this, &TFrameProje20Condition::pPost);
 
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Randbedingungen Gebäude"));
@@ -447,7 +448,7 @@ void TFrameProje20Condition::pSetSaveEnabled(bool enabled)
 {
     for (QToolButton *button : std::as_const(m_saveButtons))
         button->setEnabled(enabled);
-    m_postItem->setEnabled(enabled);
+    m_post->setEnabled(enabled);
 }
 
 TQDBuilding *TFrameProje20Condition::oGetBuilding() const

@@ -93,6 +93,8 @@ private:
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     PageBinder *m_binder;
+    // "Speichern": the command and its item in the popup menu.
+    QAction *m_post;
     QAction *m_postItem;
     QMenu *m_popup;
     QList<QToolButton *> m_saveButtons;
