@@ -519,8 +519,8 @@ void TFrameZones40Condition::pLeave()
 void TFrameZones40Condition::pSetStyle(quint8 style)
 {
     TFrameQDParent::pSetStyle(style);
-    pApplyGridStyle(m_partialUseGrid);
-    pApplyGridStyle(m_demandGrid);
+    pApplyGridStyle(m_partialUses.grid);
+    pApplyGridStyle(m_demands.grid);
 }
 
 void TFrameZones40Condition::pLeaveFocusedField()

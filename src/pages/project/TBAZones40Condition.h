@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBAQDBasicFrameObject.h"
+#include "PageListTab.h"
 #include "TFrameQDParent.h"
 
 #include <QPointer>
@@ -174,14 +175,8 @@ private:
     QWidget *m_profileTab = nullptr;
     QWidget *m_partialUseTab = nullptr;
     QWidget *m_demandTab = nullptr;
-    QTableWidget *m_partialUseGrid = nullptr;
-    QTableWidget *m_demandGrid = nullptr;
-    QAction *m_partialUseInsert = nullptr;
-    QAction *m_partialUsePost = nullptr;
-    QAction *m_partialUseDelete = nullptr;
-    QAction *m_demandInsert = nullptr;
-    QAction *m_demandPost = nullptr;
-    QAction *m_demandDelete = nullptr;
+    PageListTab m_partialUses;
+    PageListTab m_demands;
     bool m_shareEdited = false;
     // The kinds and bases of the demands, in the zone's language (made with the tab's first demand).
     TKXEnumObject *m_demandKinds = nullptr;
