@@ -5,7 +5,6 @@
 #include "MessageDialogs.h"
 #include "NameValueList.h"
 #include "PageBinder.h"
-#include "PageClassOf.h"
 #include "PageCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectServices.h"
@@ -168,24 +167,8 @@ QStringList linesOf(const QByteArray &bytes)
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAProje10ProjectData::TBAProje10ProjectData(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAProje10ProjectData::TBAProje10ProjectData(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAProje10ProjectData::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameProje10ProjectData>());
-}
-
-QString TBAProje10ProjectData::strGetGUIName() const
-{
-    return QStringLiteral("FrameProje10ProjectData");
-}
-
-TFrameProje10ProjectData *TBAProje10ProjectData::oGetPage() const
-{
-    return dynamic_cast<TFrameProje10ProjectData *>(oGetFrame());
 }
 
 // ---- page ---------------------------------------------------------------------------------------------

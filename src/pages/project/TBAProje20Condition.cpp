@@ -169,28 +169,22 @@ void setShown(QWidget *control, bool on)
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAProje20Condition::TBAProje20Condition(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAProje20Condition::TBAProje20Condition(QObject *owner) : PageAdapterOf(owner)
 {
 }
 
 void TBAProje20Condition::pInit()
 {
-    TBAQDBasicFrameObject::pInit();
+    PageAdapterOf::pInit();
     m_residential = nullptr;
     m_nonResidential = nullptr;
-    SetPageClass(pageClassOf<TFrameProje20Condition>());
 }
 
 void TBAProje20Condition::pDone()
 {
     m_residential = nullptr;
     m_nonResidential = nullptr;
-    TBAQDBasicFrameObject::pDone();
-}
-
-QString TBAProje20Condition::strGetGUIName() const
-{
-    return QStringLiteral("FrameProje20Condition");
+    PageAdapterOf::pDone();
 }
 
 void TBAProje20Condition::SetResidentialPageClass(PageClass pageClass)
@@ -225,12 +219,12 @@ void TBAProje20Condition::pShow(TKXObject *object)
                 open->pLeave();
             pFreePage();
         }
-        TBAQDBasicFrameObject::pShow(object);
+        PageAdapterOf::pShow(object);
         if (PageView *page = oGetFrame())
             kept = page->pageObject();
         return;
     }
-    TBAQDBasicFrameObject::pShow(object);
+    PageAdapterOf::pShow(object);
 }
 
 void TBAProje20Condition::pCertificationModeChanged()

@@ -3,7 +3,6 @@
 #include "PageBinder.h"
 #include "PageCommands.h"
 #include "TBAZones40ConditionControls.h"
-#include "PageClassOf.h"
 #include "TKXCurrency.h"
 #include "TQDZone.h"
 #include "TQDBuilding.h"
@@ -148,24 +147,8 @@ using namespace zonepage;
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAZones40Condition::TBAZones40Condition(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAZones40Condition::TBAZones40Condition(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAZones40Condition::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameZones40Condition>());
-}
-
-QString TBAZones40Condition::strGetGUIName() const
-{
-    return QStringLiteral("FrameZones40Condition");
-}
-
-TFrameZones40Condition *TBAZones40Condition::oGetPage() const
-{
-    return dynamic_cast<TFrameZones40Condition *>(oGetFrame());
 }
 
 void TBAZones40Condition::pCertificationModeChanged()

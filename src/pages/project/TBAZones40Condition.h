@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
 #include "PageListTab.h"
 #include "TFrameQDParent.h"
 
@@ -35,25 +35,21 @@ struct ZoneCalculators
     std::function<void(TQDZone *zone)> netVolume;
 };
 
+class TFrameZones40Condition;
+
 // Adapter of the zone's boundary-condition page. The page is made once per adapter life and prepared and
 // loaded anew on every showing.
-class TBAZones40Condition : public TBAQDBasicFrameObject
+class TBAZones40Condition : public PageAdapterOf<TFrameZones40Condition>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBAZones40Condition(QObject *owner = nullptr);
 
-    QString strGetGUIName() const override;
     void pCertificationModeChanged() override;
-
-    class TFrameZones40Condition *oGetPage() const;
 
     // The program's calculators (none by default).
     static void SetCalculators(ZoneCalculators calculators);
     static const ZoneCalculators &calculators();
-
-protected:
-    void pInit() override;
 };
 
 // The zone's boundary conditions: name, construction type and heat capacity, thermal bridges, summer heat

@@ -1,7 +1,6 @@
 #include "TBAZones44Ventilation.h"
 
 #include "PageBinder.h"
-#include "PageClassOf.h"
 #include "PageCommands.h"
 #include "TQDVentilation.h"
 #include "TQDZone.h"
@@ -233,24 +232,8 @@ TKXEnumObject *enumerationOf(const QObject *object, const char *property)
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAZones44Ventilation::TBAZones44Ventilation(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAZones44Ventilation::TBAZones44Ventilation(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAZones44Ventilation::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameZones44Ventilation>());
-}
-
-QString TBAZones44Ventilation::strGetGUIName() const
-{
-    return QStringLiteral("FrameZones44Ventilation");
-}
-
-TFrameZones44Ventilation *TBAZones44Ventilation::oGetPage() const
-{
-    return dynamic_cast<TFrameZones44Ventilation *>(oGetFrame());
 }
 
 // ---- page: controls -----------------------------------------------------------------------------------
