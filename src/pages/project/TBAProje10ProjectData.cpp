@@ -5,7 +5,7 @@
 #include "MessageDialogs.h"
 #include "NameValueList.h"
 #include "PageBinder.h"
-#include "PageClassOf.h"
+#include "PageCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectServices.h"
 #include "TKXLanguageObject.h"
@@ -167,24 +167,8 @@ QStringList linesOf(const QByteArray &bytes)
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAProje10ProjectData::TBAProje10ProjectData(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAProje10ProjectData::TBAProje10ProjectData(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAProje10ProjectData::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameProje10ProjectData>());
-}
-
-QString TBAProje10ProjectData::strGetGUIName() const
-{
-    return QStringLiteral("FrameProje10ProjectData");
-}
-
-TFrameProje10ProjectData *TBAProje10ProjectData::oGetPage() const
-{
-    return dynamic_cast<TFrameProje10ProjectData *>(oGetFrame());
 }
 
 // ---- page ---------------------------------------------------------------------------------------------
@@ -200,17 +184,10 @@ TFrameProje10ProjectData::TFrameProje10ProjectData(QWidget *parent, TKXBAObject 
     if (parent && parent->layout())
         parent->layout()->addWidget(this);
 
-    m_post = new QAction(QStringLiteral("Speichern"), this);
-    m_post->setObjectName(QStringLiteral("Action_ProjectDataPost"));
-    m_post->setEnabled(false);
+    const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_ProjectDataPost"));
+    m_post = save.action;
+    m_popup = save.popup;
     connect(m_post, &QAction::triggered, this, &TFrameProje10ProjectData::pPost);
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
-    QAction *postItem = m_popup->addAction(QStringLiteral("Speichern"));
-    postItem->setObjectName(QStringLiteral("mnItemPost"));
-    postItem->setEnabled(false);
-    connect(postItem, &QAction::triggered, m_post, &QAction::trigger);
-    connect(m_post, &QAction::changed, postItem, [this, postItem] { postItem->setEnabled(m_post->isEnabled()); });
 
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Allgemein Projekt"));

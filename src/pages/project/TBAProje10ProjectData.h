@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
 #include "TFrameQDParent.h"
 
 #include <QPointer>
@@ -15,21 +15,15 @@ class QMenu;
 class QToolButton;
 class TQDContact;
 class TQDProjectData;
+class TFrameProje10ProjectData;
 
 // Adapter of the project data (name, dates, object, owner, architect, processor and pictures). The page is
 // made once per adapter life and prepared and loaded anew on every showing.
-class TBAProje10ProjectData : public TBAQDBasicFrameObject
+class TBAProje10ProjectData : public PageAdapterOf<TFrameProje10ProjectData>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBAProje10ProjectData(QObject *owner = nullptr);
-
-    QString strGetGUIName() const override;
-
-    class TFrameProje10ProjectData *oGetPage() const;
-
-protected:
-    void pInit() override;
 };
 
 // The project data page: tabs "Allgemein Projekt", "Eigentümer", "Architekt", "Bearbeiter" and "Bilder".

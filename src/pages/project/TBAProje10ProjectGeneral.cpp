@@ -1,25 +1,12 @@
 #include "TBAProje10ProjectGeneral.h"
 
-#include "PageClassOf.h"
-
 #include <QLabel>
 #include <QLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TBAProje10ProjectGeneral::TBAProje10ProjectGeneral(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAProje10ProjectGeneral::TBAProje10ProjectGeneral(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAProje10ProjectGeneral::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameProje10ProjectGeneral>());
-}
-
-TFrameProje10ProjectGeneral *TBAProje10ProjectGeneral::oGetPage() const
-{
-    return dynamic_cast<TFrameProje10ProjectGeneral *>(oGetFrame());
 }
 
 TFrameProje10ProjectGeneral::TFrameProje10ProjectGeneral(QWidget *parent, TKXBAObject *adapter)

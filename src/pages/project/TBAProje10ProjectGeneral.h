@@ -1,11 +1,13 @@
 #pragma once
 
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
 #include "TFrameQDParent.h"
+
+class TFrameProje10ProjectGeneral;
 
 // Adapter of the project's general node. Its page carries no inputs, only a pointer to the project data
 // below it; the page is made once per adapter life.
-class TBAProje10ProjectGeneral : public TBAQDBasicFrameObject
+class TBAProje10ProjectGeneral : public PageAdapterOf<TFrameProje10ProjectGeneral>
 {
     Q_OBJECT
 public:
@@ -13,11 +15,6 @@ public:
 
     // No info texts of its own.
     QString strGetGUIName() const override { return {}; }
-
-    class TFrameProje10ProjectGeneral *oGetPage() const;
-
-protected:
-    void pInit() override;
 };
 
 // One tab "Projektdaten" with a line of text.

@@ -3,7 +3,6 @@
 #include "ClassRegistry.h"
 #include "EKXException.h"
 #include "KXPopupMenu.h"
-#include "PageClassOf.h"
 #include "TBAVariants.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
@@ -162,24 +161,13 @@ private:
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAProje19Navigation::TBAProje19Navigation(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAProje19Navigation::TBAProje19Navigation(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAProje19Navigation::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameProje19Navigation>());
-}
-
-QString TBAProje19Navigation::strGetGUIName() const
-{
-    return QStringLiteral("FrameProje19Navigation");
 }
 
 TFrameProje19Navigation *TBAProje19Navigation::oGetTree() const
 {
-    return dynamic_cast<TFrameProje19Navigation *>(oGetFrame());
+    return oGetPage();
 }
 
 int TBAProje19Navigation::iIndexOfObject(const TKXObject *object) const

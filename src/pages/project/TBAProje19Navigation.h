@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
 #include "TFramesNorDesktop.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ class TQDElementList;
 // model object and takes its text, picture and context menu from it; the tree follows the model when
 // objects go or move among their siblings, and the node in focus decides which page is shown. The tree
 // holds no data of its own: the project context decides which objects get a node and where.
-class TBAProje19Navigation : public TBAQDBasicFrameObject
+class TBAProje19Navigation : public PageAdapterOf<TFrameProje19Navigation>
 {
     Q_OBJECT
 public:
@@ -42,7 +42,6 @@ public:
     void pShow(TKXObject *object) override;
     // Passed on to the adapter of the focused node's object.
     void pShowInfoAt(int x, int y) override;
-    QString strGetGUIName() const override;
 
     void OnObserverRemoved(TKXObject *object) override;
     void OnNotify(TKXObject *sender, quint8 code) override;
@@ -50,9 +49,6 @@ public:
     TFrameProje19Navigation *oGetTree() const;
     const QList<QPointer<TKXBusinessObject>> &objects() const { return m_objects; }
     int iIndexOfObject(const TKXObject *object) const;
-
-protected:
-    void pInit() override;
 
 private:
     friend class TFrameProje19Navigation;

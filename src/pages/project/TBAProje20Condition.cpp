@@ -1,6 +1,7 @@
 #include "TBAProje20Condition.h"
 
 #include "PageBinder.h"
+#include "PageCommands.h"
 #include "PageClassOf.h"
 #include "TQDBuilding.h"
 #include "TQDKernelClimaticZones.h"
@@ -168,28 +169,22 @@ void setShown(QWidget *control, bool on)
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAProje20Condition::TBAProje20Condition(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAProje20Condition::TBAProje20Condition(QObject *owner) : PageAdapterOf(owner)
 {
 }
 
 void TBAProje20Condition::pInit()
 {
-    TBAQDBasicFrameObject::pInit();
+    PageAdapterOf::pInit();
     m_residential = nullptr;
     m_nonResidential = nullptr;
-    SetPageClass(pageClassOf<TFrameProje20Condition>());
 }
 
 void TBAProje20Condition::pDone()
 {
     m_residential = nullptr;
     m_nonResidential = nullptr;
-    TBAQDBasicFrameObject::pDone();
-}
-
-QString TBAProje20Condition::strGetGUIName() const
-{
-    return QStringLiteral("FrameProje20Condition");
+    PageAdapterOf::pDone();
 }
 
 void TBAProje20Condition::SetResidentialPageClass(PageClass pageClass)
@@ -224,12 +219,12 @@ void TBAProje20Condition::pShow(TKXObject *object)
                 open->pLeave();
             pFreePage();
         }
-        TBAQDBasicFrameObject::pShow(object);
+        PageAdapterOf::pShow(object);
         if (PageView *page = oGetFrame())
             kept = page->pageObject();
         return;
     }
-    TBAQDBasicFrameObject::pShow(object);
+    PageAdapterOf::pShow(object);
 }
 
 void TBAProje20Condition::pCertificationModeChanged()
@@ -247,11 +242,11 @@ TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *ada
     if (parent && parent->layout())
         parent->layout()->addWidget(this);
 
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
-    m_postItem = m_popup->addAction(QStringLiteral("Speichern"));
-    m_postItem->setObjectName(QStringLiteral("mnItemPost"));
-    connect(m_postItem, &QAction::triggered, this, &TFrameProje20Condition::pPost);
+    const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_BuildingPost"));
+    m_post = save.action;
+    m_popup = save.popup;
+    m_postItem = save.item;
+    connect(m_post, &QAction::triggered, this, &TFrameProje20Condition::pPost);
 
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Randbedingungen Gebäude"));
@@ -447,7 +442,7 @@ void TFrameProje20Condition::pSetSaveEnabled(bool enabled)
 {
     for (QToolButton *button : std::as_const(m_saveButtons))
         button->setEnabled(enabled);
-    m_postItem->setEnabled(enabled);
+    m_post->setEnabled(enabled);
 }
 
 TQDBuilding *TFrameProje20Condition::oGetBuilding() const

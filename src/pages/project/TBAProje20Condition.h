@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OwnedEnumerations.h"
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
 #include "TFrameQDParent.h"
 
 #include <QPointer>
@@ -11,23 +11,23 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QToolButton;
+class TFrameProje20Condition;
 class TQDBuilding;
 
 // Adapter of the building's boundary conditions. One adapter serves the building of every project kind:
 // residential projects (kinds 1 to 3) get the residential building page, all others TFrameProje20Condition.
 // Each page is made at most once while the adapter lives; a page freed on hiding is forgotten.
-class TBAProje20Condition : public TBAQDBasicFrameObject
+class TBAProje20Condition : public PageAdapterOf<TFrameProje20Condition>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBAProje20Condition(QObject *owner = nullptr);
 
-    QString strGetGUIName() const override;
     void pShow(TKXObject *object) override;
     void pCertificationModeChanged() override;
 
     // The non-residential page while it exists.
-    class TFrameProje20Condition *oGetPage() const;
+    TFrameProje20Condition *oGetPage() const;
     // The residential page while it exists.
     QObject *oGetResidentialPage() const { return m_residential; }
 
@@ -93,6 +93,8 @@ private:
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     PageBinder *m_binder;
+    // "Speichern": the command and its item in the popup menu.
+    QAction *m_post;
     QAction *m_postItem;
     QMenu *m_popup;
     QList<QToolButton *> m_saveButtons;

@@ -1,6 +1,5 @@
 #include "TBAZones30ZoneMatrix.h"
 
-#include "PageClassOf.h"
 #include "PropertyValueText.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
@@ -81,24 +80,8 @@ private:
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAZones30ZoneMatrix::TBAZones30ZoneMatrix(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAZones30ZoneMatrix::TBAZones30ZoneMatrix(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAZones30ZoneMatrix::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameZones30ZoneMatrix>());
-}
-
-QString TBAZones30ZoneMatrix::strGetGUIName() const
-{
-    return QStringLiteral("FrameZones30ZoneMatrix");
-}
-
-TFrameZones30ZoneMatrix *TBAZones30ZoneMatrix::oGetPage() const
-{
-    return dynamic_cast<TFrameZones30ZoneMatrix *>(oGetFrame());
 }
 
 // ---- page ---------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
 #include "TFrameQDParent.h"
 
 #include <QPoint>
@@ -11,20 +11,15 @@ class QTableWidget;
 class QTimer;
 class TQDZone;
 class TQDZones;
+class TFrameZones30ZoneMatrix;
 
 // Adapter of the zone matrix of a building's zone list. The page is made once per adapter life and
 // prepared and loaded anew on every showing.
-class TBAZones30ZoneMatrix : public TBAQDBasicFrameObject
+class TBAZones30ZoneMatrix : public PageAdapterOf<TFrameZones30ZoneMatrix>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBAZones30ZoneMatrix(QObject *owner = nullptr);
-
-    QString strGetGUIName() const override;
-    class TFrameZones30ZoneMatrix *oGetPage() const;
-
-protected:
-    void pInit() override;
 };
 
 // Which zones the calculation relates to each other: one row and one column per zone, a marked cell for

@@ -1,8 +1,8 @@
 #include "TBAZones40Condition.h"
 
 #include "PageBinder.h"
+#include "PageCommands.h"
 #include "TBAZones40ConditionControls.h"
-#include "PageClassOf.h"
 #include "TKXCurrency.h"
 #include "TQDZone.h"
 #include "TQDBuilding.h"
@@ -147,24 +147,8 @@ using namespace zonepage;
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAZones40Condition::TBAZones40Condition(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAZones40Condition::TBAZones40Condition(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAZones40Condition::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameZones40Condition>());
-}
-
-QString TBAZones40Condition::strGetGUIName() const
-{
-    return QStringLiteral("FrameZones40Condition");
-}
-
-TFrameZones40Condition *TBAZones40Condition::oGetPage() const
-{
-    return dynamic_cast<TFrameZones40Condition *>(oGetFrame());
 }
 
 void TBAZones40Condition::pCertificationModeChanged()
@@ -194,17 +178,10 @@ TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *ada
     if (parent && parent->layout())
         parent->layout()->addWidget(this);
 
-    m_post = new QAction(QStringLiteral("Speichern"), this);
-    m_post->setObjectName(QStringLiteral("Action_ZonePost"));
-    m_post->setEnabled(false);
+    const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_ZonePost"));
+    m_post = save.action;
+    m_popup = save.popup;
     connect(m_post, &QAction::triggered, this, &TFrameZones40Condition::pPost);
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
-    QAction *postItem = m_popup->addAction(QStringLiteral("Speichern"));
-    postItem->setObjectName(QStringLiteral("mnItemPost"));
-    postItem->setEnabled(false);
-    connect(postItem, &QAction::triggered, m_post, &QAction::trigger);
-    connect(m_post, &QAction::changed, postItem, [this, postItem] { postItem->setEnabled(m_post->isEnabled()); });
 
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Randbedingungen Zone"));
@@ -262,25 +239,13 @@ TFrameZones40Condition::~TFrameZones40Condition()
 
 QWidget *TFrameZones40Condition::toolBar(QWidget *tab, const QString &postName, const QString &menuName, QMenu *popup)
 {
-    auto *bar = new QToolBar(tab);
-    bar->setObjectName(QStringLiteral("AdvToolBar_") + tab->objectName());
     // The tab of the lower building closure saves through its menu only: its neighbour, the usage
     // profile, carries the third save button.
-    if (!postName.isEmpty()) {
-        auto *post = new QToolButton(bar);
-        post->setObjectName(postName);
-        post->setDefaultAction(m_post);
-        post->setFocusPolicy(Qt::NoFocus);
-        bar->addWidget(post);
-    }
-    auto *menu = new QToolButton(bar);
-    menu->setObjectName(menuName);
-    menu->setText(QStringLiteral("Menü"));
-    menu->setMenu(popup ? popup : m_popup);
-    menu->setPopupMode(QToolButton::InstantPopup);
-    menu->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(menu);
-    return bar;
+    QList<PageCommands::CommandButton> buttons;
+    if (!postName.isEmpty())
+        buttons.append({postName, m_post});
+    return PageCommands::oNewToolBar(tab, QStringLiteral("AdvToolBar_") + tab->objectName(), buttons, menuName,
+                                     popup ? popup : m_popup);
 }
 
 void TFrameZones40Condition::buildConditionTab(QWidget *tab)
@@ -537,8 +502,8 @@ void TFrameZones40Condition::pLeave()
 void TFrameZones40Condition::pSetStyle(quint8 style)
 {
     TFrameQDParent::pSetStyle(style);
-    pApplyGridStyle(m_partialUseGrid);
-    pApplyGridStyle(m_demandGrid);
+    pApplyGridStyle(m_partialUses.grid);
+    pApplyGridStyle(m_demands.grid);
 }
 
 void TFrameZones40Condition::pLeaveFocusedField()

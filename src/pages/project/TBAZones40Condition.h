@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
+#include "PageListTab.h"
 #include "TFrameQDParent.h"
 
 #include <QPointer>
@@ -34,25 +35,21 @@ struct ZoneCalculators
     std::function<void(TQDZone *zone)> netVolume;
 };
 
+class TFrameZones40Condition;
+
 // Adapter of the zone's boundary-condition page. The page is made once per adapter life and prepared and
 // loaded anew on every showing.
-class TBAZones40Condition : public TBAQDBasicFrameObject
+class TBAZones40Condition : public PageAdapterOf<TFrameZones40Condition>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBAZones40Condition(QObject *owner = nullptr);
 
-    QString strGetGUIName() const override;
     void pCertificationModeChanged() override;
-
-    class TFrameZones40Condition *oGetPage() const;
 
     // The program's calculators (none by default).
     static void SetCalculators(ZoneCalculators calculators);
     static const ZoneCalculators &calculators();
-
-protected:
-    void pInit() override;
 };
 
 // The zone's boundary conditions: name, construction type and heat capacity, thermal bridges, summer heat
@@ -174,14 +171,8 @@ private:
     QWidget *m_profileTab = nullptr;
     QWidget *m_partialUseTab = nullptr;
     QWidget *m_demandTab = nullptr;
-    QTableWidget *m_partialUseGrid = nullptr;
-    QTableWidget *m_demandGrid = nullptr;
-    QAction *m_partialUseInsert = nullptr;
-    QAction *m_partialUsePost = nullptr;
-    QAction *m_partialUseDelete = nullptr;
-    QAction *m_demandInsert = nullptr;
-    QAction *m_demandPost = nullptr;
-    QAction *m_demandDelete = nullptr;
+    PageListTab m_partialUses;
+    PageListTab m_demands;
     bool m_shareEdited = false;
     // The kinds and bases of the demands, in the zone's language (made with the tab's first demand).
     TKXEnumObject *m_demandKinds = nullptr;

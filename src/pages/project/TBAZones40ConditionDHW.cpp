@@ -5,6 +5,7 @@
 
 #include "NameValueCodec.h"
 #include "PageBinder.h"
+#include "PageListTab.h"
 #include "TBAZones40ConditionControls.h"
 #include "TKXCurrency.h"
 #include "TKXLanguageObject.h"
@@ -123,82 +124,20 @@ QList<TQDZone *> otherZones(const TQDZone *zone)
     return zones;
 }
 
-class DetailExitFilter : public QObject
-{
-public:
-    DetailExitFilter(QObject *parent, std::function<void()> onExit) : QObject(parent), m_onExit(std::move(onExit)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            m_onExit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onExit;
-};
-
 } // namespace
 
 void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
 {
-    auto *layout = new QVBoxLayout(tab);
-    const auto newAction = [this](const char *name, const QString &caption) {
-        auto *action = new QAction(caption, this);
-        action->setObjectName(QLatin1String(name));
-        action->setProperty("category", QStringLiteral("DHWDemand"));
-        return action;
-    };
-    m_demandInsert = newAction("Action_DHWDemandInsert", QStringLiteral("Neu"));
-    m_demandPost = newAction("Action_DHWDemandPost", QStringLiteral("Speichern"));
-    m_demandDelete = newAction("Action_DHWDemandDelete", QStringLiteral("Löschen"));
-    m_demandPost->setEnabled(false);
-    m_demandDelete->setEnabled(false);
-    connect(m_demandInsert, &QAction::triggered, this, &TFrameZones40Condition::pInsertDHWDemand);
-    connect(m_demandPost, &QAction::triggered, this, &TFrameZones40Condition::pPostDHWDemand);
-    connect(m_demandDelete, &QAction::triggered, this, &TFrameZones40Condition::pDeleteDHWDemand);
+    m_demands = oBuildListTab(this, tab,
+                              {QStringLiteral("DHWDemand"), QStringLiteral("AdvToolBarButton_popUpDHWDemand"),
+                               QStringLiteral("AdvPopupMenu_DHWDemand"), QStringLiteral("Warmwasserbedarf")},
+                              [this] { pShowDHWDemand(); });
+    // "Löschen" stays open while a demand is edited: deleting commits the edit first.
+    m_demands.deleteWhileEditing = true;
+    connect(m_demands.insert, &QAction::triggered, this, &TFrameZones40Condition::pInsertDHWDemand);
+    connect(m_demands.post, &QAction::triggered, this, &TFrameZones40Condition::pPostDHWDemand);
+    connect(m_demands.remove, &QAction::triggered, this, &TFrameZones40Condition::pDeleteDHWDemand);
 
-    auto *bar = new QToolBar(tab);
-    bar->setObjectName(QStringLiteral("AdvToolBar_DHWDemand"));
-    const auto addButton = [bar](const char *name, QAction *action) {
-        auto *button = new QToolButton(bar);
-        button->setObjectName(QLatin1String(name));
-        button->setDefaultAction(action);
-        button->setFocusPolicy(Qt::NoFocus);
-        bar->addWidget(button);
-    };
-    addButton("AdvToolBarButton_InsertDHWDemand", m_demandInsert);
-    addButton("AdvToolBarButton_PostDHWDemand", m_demandPost);
-    addButton("AdvToolBarButton_DeleteDHWDemand", m_demandDelete);
-    auto *menuButton = new QToolButton(bar);
-    menuButton->setObjectName(QStringLiteral("AdvToolBarButton_popUpDHWDemand"));
-    menuButton->setText(QStringLiteral("Menü"));
-    QMenu *menu = oCreateActionMenu(QStringLiteral("DHWDemand"));
-    menu->setObjectName(QStringLiteral("AdvPopupMenu_DHWDemand"));
-    menuButton->setMenu(menu);
-    menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(menuButton);
-    layout->addWidget(bar);
-
-    auto *panel = new QGroupBox(QStringLiteral("Warmwasserbedarf"));
-    auto *panelLayout = new QVBoxLayout(panel);
-    m_demandGrid = new QTableWidget(panel);
-    m_demandGrid->setObjectName(QStringLiteral("AdvStringGrid_DHWDemand"));
-    m_demandGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_demandGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_demandGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    panelLayout->addWidget(m_demandGrid);
-    layout->addWidget(panel, 1);
-    connect(m_demandGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (!bSuppressEvents && row != previous)
-            pShowDHWDemand();
-    });
-
-    auto *details = new QTabWidget;
-    details->setObjectName(QStringLiteral("AdvOfficePager_DHWDemand"));
     auto *general = new QWidget;
     auto *generalLayout = new QVBoxLayout(general);
     QGridLayout *grid = nullptr;
@@ -225,17 +164,16 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
     grid->addWidget(covered, row + 1, 0, 1, 3);
     generalLayout->addWidget(group);
     generalLayout->addStretch();
-    details->addTab(general, QStringLiteral("Allgemein"));
-    layout->addWidget(details);
+    m_demands.details->addTab(general, QStringLiteral("Allgemein"));
 
     for (const char *name : kDemandDetails) {
         auto *detail = control<QWidget>(name);
         enable(detail, false);
         // Leaving a detail ends its editing.
-        detail->installEventFilter(new DetailExitFilter(detail, [this] {
+        pOnFieldExit(detail, [this] {
             if (!bSuppressEvents)
                 pDHWDemandEditing(false);
-        }));
+        });
     }
     // Typing a name or a multiplier, or a click on the box, is editing.
     const auto editing = [this] {
@@ -256,14 +194,12 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
 
 TQDDHWDemand *TFrameZones40Condition::oGetSelectedDHWDemand() const
 {
-    return qobject_cast<TQDDHWDemand *>(oGetGridObject(m_demandGrid));
+    return qobject_cast<TQDDHWDemand *>(oGetGridObject(m_demands.grid));
 }
 
 void TFrameZones40Condition::pDHWDemandEditing(bool editing)
 {
-    m_demandInsert->setEnabled(!editing);
-    m_demandPost->setEnabled(editing);
-    m_demandDelete->setEnabled(m_demandGrid->rowCount() > 0);
+    m_demands.pSetEditing(editing);
 }
 
 void TFrameZones40Condition::pPrepareDHWDemands()
@@ -276,7 +212,7 @@ void TFrameZones40Condition::pPrepareDHWDemands()
         coveringZone->addItem(other->GetaName(), other->GetaGUID());
     if (coveringZone->count() > 0)
         coveringZone->setCurrentIndex(0);
-    pSetGridColumns(m_demandGrid, kDemandColumns);
+    pSetGridColumns(m_demands.grid, kDemandColumns);
 
     // The texts of the kinds and bases in the zone's language.
     kxFree(m_demandKinds);
@@ -295,21 +231,21 @@ void TFrameZones40Condition::pLoadDHWDemands()
 {
     TQDZone *zone = m_zone;
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    pClearGridObjects(m_demandGrid);
-    pSetGridColumns(m_demandGrid, kDemandColumns);
+    pClearGridObjects(m_demands.grid);
+    pSetGridColumns(m_demands.grid, kDemandColumns);
     if (TKXDBObject *demands = zone ? zone->oGetDHWDemands() : nullptr)
         for (TKXDBObject *child : demands->children())
             if (auto *demand = qobject_cast<TQDDHWDemand *>(child)) {
-                pAddGridObject(m_demandGrid, demand);
-                m_demandGrid->setItem(m_demandGrid->rowCount() - 1, kGuidelineColumn,
+                pAddGridObject(m_demands.grid, demand);
+                m_demands.grid->setItem(m_demands.grid->rowCount() - 1, kGuidelineColumn,
                                       new QTableWidgetItem(strGuideline(demand)));
             }
-    const bool any = m_demandGrid->rowCount() > 0;
+    const bool any = m_demands.grid->rowCount() > 0;
     if (any)
-        m_demandGrid->setCurrentCell(0, 0);
-    m_demandInsert->setEnabled(true);
-    m_demandPost->setEnabled(false);
-    m_demandDelete->setEnabled(any);
+        m_demands.grid->setCurrentCell(0, 0);
+    m_demands.insert->setEnabled(true);
+    m_demands.post->setEnabled(false);
+    m_demands.remove->setEnabled(any);
 
     // The demands of the other zones that this zone covers: "name (its zone)".
     auto *covered = control<QListWidget>("ListBox1");
@@ -449,10 +385,10 @@ void TFrameZones40Condition::pUpdateDHWDemandRow()
     TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
     if (!demand)
         return;
-    for (int row = 0; row < m_demandGrid->rowCount(); ++row)
-        if (oGetGridObject(m_demandGrid, row) == demand) {
-            m_demandGrid->setItem(row, 1, new QTableWidgetItem(demand->GetaName()));
-            m_demandGrid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(demand)));
+    for (int row = 0; row < m_demands.grid->rowCount(); ++row)
+        if (oGetGridObject(m_demands.grid, row) == demand) {
+            m_demands.grid->setItem(row, 1, new QTableWidgetItem(demand->GetaName()));
+            m_demands.grid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(demand)));
         }
 }
 
@@ -473,13 +409,13 @@ void TFrameZones40Condition::pInsertDHWDemand()
         return;
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        pAddGridObject(m_demandGrid, added);
-        const int row = m_demandGrid->rowCount() - 1;
-        m_demandGrid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(added)));
-        m_demandGrid->setCurrentCell(row, 0);
+        pAddGridObject(m_demands.grid, added);
+        const int row = m_demands.grid->rowCount() - 1;
+        m_demands.grid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(added)));
+        m_demands.grid->setCurrentCell(row, 0);
     }
     pShowDHWDemand();
-    m_demandDelete->setEnabled(true);
+    m_demands.remove->setEnabled(true);
 }
 
 void TFrameZones40Condition::pPostDHWDemand()
@@ -497,7 +433,7 @@ void TFrameZones40Condition::pDeleteDHWDemand()
     if (!demand)
         return;
     m_demandBinder->commit();
-    const int row = m_demandGrid->currentRow();
+    const int row = m_demands.grid->currentRow();
     bool deleted = false;
     demand->pDeleteConfirmed(this, deleted);
     if (!deleted)
@@ -505,11 +441,11 @@ void TFrameZones40Condition::pDeleteDHWDemand()
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         m_demandBinder->load(nullptr, kDemandBindings);
-        m_demandGrid->removeRow(row);
-        if (m_demandGrid->rowCount() == 0)
-            m_demandDelete->setEnabled(false);
+        m_demands.grid->removeRow(row);
+        if (m_demands.grid->rowCount() == 0)
+            m_demands.remove->setEnabled(false);
         else
-            m_demandGrid->setCurrentCell(0, 0);
+            m_demands.grid->setCurrentCell(0, 0);
     }
     pShowDHWDemand();
 }

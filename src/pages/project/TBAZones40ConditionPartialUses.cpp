@@ -5,6 +5,7 @@
 
 #include "NameValueCodec.h"
 #include "PageBinder.h"
+#include "PageListTab.h"
 #include "TBAZones40ConditionControls.h"
 #include "TKXCurrency.h"
 #include "TQDKernelProfile.h"
@@ -42,24 +43,6 @@ const QStringList kPartialUseColumns = {QStringLiteral("4"), QStringLiteral(" =1
 
 enum PartialUseColumn { ProfileColumn = 2, AreaColumn = 3 };
 
-QAction *newAction(QObject *page, const char *name, const QString &caption, const char *category)
-{
-    auto *action = new QAction(caption, page);
-    action->setObjectName(QLatin1String(name));
-    action->setProperty("category", QLatin1String(category));
-    return action;
-}
-
-QToolButton *newActionButton(QToolBar *bar, const char *name, QAction *action)
-{
-    auto *button = new QToolButton(bar);
-    button->setObjectName(QLatin1String(name));
-    button->setDefaultAction(action);
-    button->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(button);
-    return button;
-}
-
 QString strProfileName(TQDPartialUse *use)
 {
     TQDKernelProfile *profile = use ? use->oGetProfile() : nullptr;
@@ -76,70 +59,18 @@ void setCell(QTableWidget *grid, int row, int column, const QString &text)
         grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
-// Filters a field's exit for the page: the field's own handler runs once the field is left.
-class ExitFilter : public QObject
-{
-public:
-    ExitFilter(QObject *parent, std::function<void()> onExit) : QObject(parent), m_onExit(std::move(onExit)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            m_onExit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onExit;
-};
-
 } // namespace
 
 void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
 {
-    auto *layout = new QVBoxLayout(tab);
-    m_partialUseInsert = newAction(this, "Action_PartialUseInsert", QStringLiteral("Neu"), "PartialUse");
-    m_partialUsePost = newAction(this, "Action_PartialUsePost", QStringLiteral("Speichern"), "PartialUse");
-    m_partialUseDelete = newAction(this, "Action_PartialUseDelete", QStringLiteral("Löschen"), "PartialUse");
-    m_partialUsePost->setEnabled(false);
-    m_partialUseDelete->setEnabled(false);
-    connect(m_partialUseInsert, &QAction::triggered, this, &TFrameZones40Condition::pInsertPartialUse);
-    connect(m_partialUsePost, &QAction::triggered, this, &TFrameZones40Condition::pPostPartialUse);
-    connect(m_partialUseDelete, &QAction::triggered, this, &TFrameZones40Condition::pDeletePartialUse);
+    m_partialUses = oBuildListTab(this, tab,
+                                  {QStringLiteral("PartialUse"), QStringLiteral("AdvToolBarButton9"),
+                                   QStringLiteral("AdvPopupMenuPartialUse"), QStringLiteral("Mischnutzung")},
+                                  [this] { pShowPartialUse(); });
+    connect(m_partialUses.insert, &QAction::triggered, this, &TFrameZones40Condition::pInsertPartialUse);
+    connect(m_partialUses.post, &QAction::triggered, this, &TFrameZones40Condition::pPostPartialUse);
+    connect(m_partialUses.remove, &QAction::triggered, this, &TFrameZones40Condition::pDeletePartialUse);
 
-    auto *bar = new QToolBar(tab);
-    bar->setObjectName(QStringLiteral("AdvToolBar_PartialUse"));
-    newActionButton(bar, "AdvToolBarButton_InsertPartialUse", m_partialUseInsert);
-    newActionButton(bar, "AdvToolBarButton_PostPartialUse", m_partialUsePost);
-    newActionButton(bar, "AdvToolBarButton_DeletePartialUse", m_partialUseDelete);
-    auto *menuButton = new QToolButton(bar);
-    menuButton->setObjectName(QStringLiteral("AdvToolBarButton9"));
-    menuButton->setText(QStringLiteral("Menü"));
-    QMenu *menu = oCreateActionMenu(QStringLiteral("PartialUse"));
-    menu->setObjectName(QStringLiteral("AdvPopupMenuPartialUse"));
-    menuButton->setMenu(menu);
-    menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(menuButton);
-    layout->addWidget(bar);
-
-    auto *panel = new QGroupBox(QStringLiteral("Mischnutzung"));
-    auto *panelLayout = new QVBoxLayout(panel);
-    m_partialUseGrid = new QTableWidget(panel);
-    m_partialUseGrid->setObjectName(QStringLiteral("AdvStringGrid_PartialUse"));
-    m_partialUseGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_partialUseGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_partialUseGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    panelLayout->addWidget(m_partialUseGrid);
-    layout->addWidget(panel, 1);
-    connect(m_partialUseGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (!bSuppressEvents && row != previous)
-            pShowPartialUse();
-    });
-
-    auto *details = new QTabWidget;
-    details->setObjectName(QStringLiteral("AdvOfficePager_PartialUse"));
     auto *general = new QWidget;
     auto *generalLayout = new QVBoxLayout(general);
     QGridLayout *grid = nullptr;
@@ -159,8 +90,7 @@ void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
     addLine(grid, QStringLiteral("Anteil an Nettogrundfläche"), newEdit("AdvEdit_nPartialUseAreaPart"), QStringLiteral("[%]"));
     generalLayout->addWidget(areas);
     generalLayout->addStretch();
-    details->addTab(general, QStringLiteral("Allgemein"));
-    layout->addWidget(details);
+    m_partialUses.details->addTab(general, QStringLiteral("Allgemein"));
 
     // Editing: typing in a detail opens "Speichern" and closes "Neu" and "Löschen"; leaving it ends that.
     auto *share = control<QLineEdit>("AdvEdit_nPartialUseAreaPart");
@@ -174,48 +104,46 @@ void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
                 m_shareEdited = true;
             pPartialUseEditing(true);
         });
-        edit->installEventFilter(new ExitFilter(edit, [this, edit, share] {
+        pOnFieldExit(edit, [this, edit, share] {
             if (bSuppressEvents)
                 return;
             if (edit == share)
                 pShareExit();
             pPartialUseEditing(false);
-        }));
+        });
     }
 }
 
 TQDPartialUse *TFrameZones40Condition::oGetSelectedPartialUse() const
 {
-    return qobject_cast<TQDPartialUse *>(oGetGridObject(m_partialUseGrid));
+    return qobject_cast<TQDPartialUse *>(oGetGridObject(m_partialUses.grid));
 }
 
 void TFrameZones40Condition::pPartialUseEditing(bool editing)
 {
-    m_partialUsePost->setEnabled(editing);
-    m_partialUseInsert->setEnabled(!editing);
-    m_partialUseDelete->setEnabled(!editing && m_partialUseGrid->rowCount() > 0);
+    m_partialUses.pSetEditing(editing);
 }
 
 void TFrameZones40Condition::pLoadPartialUses()
 {
     TQDZone *zone = m_zone;
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    pClearGridObjects(m_partialUseGrid);
-    pSetGridColumns(m_partialUseGrid, kPartialUseColumns);
+    pClearGridObjects(m_partialUses.grid);
+    pSetGridColumns(m_partialUses.grid, kPartialUseColumns);
     if (TKXDBObject *uses = zone ? zone->oGetPartialUses() : nullptr)
         for (TKXDBObject *child : uses->children())
             if (auto *use = qobject_cast<TQDPartialUse *>(child)) {
-                pAddGridObject(m_partialUseGrid, use);
-                const int row = m_partialUseGrid->rowCount() - 1;
-                setCell(m_partialUseGrid, row, ProfileColumn, strProfileName(use));
-                setCell(m_partialUseGrid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
+                pAddGridObject(m_partialUses.grid, use);
+                const int row = m_partialUses.grid->rowCount() - 1;
+                setCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
+                setCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
             }
-    const bool any = m_partialUseGrid->rowCount() > 0;
+    const bool any = m_partialUses.grid->rowCount() > 0;
     if (any)
-        m_partialUseGrid->setCurrentCell(0, 0);
-    m_partialUseInsert->setEnabled(true);
-    m_partialUsePost->setEnabled(false);
-    m_partialUseDelete->setEnabled(any);
+        m_partialUses.grid->setCurrentCell(0, 0);
+    m_partialUses.insert->setEnabled(true);
+    m_partialUses.post->setEnabled(false);
+    m_partialUses.remove->setEnabled(any);
     pShowPartialUse();
 }
 
@@ -291,11 +219,11 @@ void TFrameZones40Condition::pUpdatePartialUseRow()
     TQDPartialUse *use = qobject_cast<TQDPartialUse *>(m_partialUseBinder->oGetObject());
     if (!use)
         return;
-    for (int row = 0; row < m_partialUseGrid->rowCount(); ++row)
-        if (oGetGridObject(m_partialUseGrid, row) == use) {
-            setCell(m_partialUseGrid, row, 1, use->GetaName());
-            setCell(m_partialUseGrid, row, ProfileColumn, strProfileName(use));
-            setCell(m_partialUseGrid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
+    for (int row = 0; row < m_partialUses.grid->rowCount(); ++row)
+        if (oGetGridObject(m_partialUses.grid, row) == use) {
+            setCell(m_partialUses.grid, row, 1, use->GetaName());
+            setCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
+            setCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
         }
 }
 
@@ -328,14 +256,14 @@ void TFrameZones40Condition::pInsertPartialUse()
         return;
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        pAddGridObject(m_partialUseGrid, added);
-        const int row = m_partialUseGrid->rowCount() - 1;
-        setCell(m_partialUseGrid, row, ProfileColumn, strProfileName(added));
-        setCell(m_partialUseGrid, row, AreaColumn, NameValueCodec::strFormatFixed(added->GetnPartialUseArea().raw(), 2));
-        m_partialUseGrid->setCurrentCell(row, 0);
+        pAddGridObject(m_partialUses.grid, added);
+        const int row = m_partialUses.grid->rowCount() - 1;
+        setCell(m_partialUses.grid, row, ProfileColumn, strProfileName(added));
+        setCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(added->GetnPartialUseArea().raw(), 2));
+        m_partialUses.grid->setCurrentCell(row, 0);
     }
     pShowPartialUse();
-    m_partialUseDelete->setEnabled(true);
+    m_partialUses.remove->setEnabled(true);
 }
 
 void TFrameZones40Condition::pPostPartialUse()
@@ -353,7 +281,7 @@ void TFrameZones40Condition::pDeletePartialUse()
     if (!use)
         return;
     m_partialUseBinder->commit();
-    const int row = m_partialUseGrid->currentRow();
+    const int row = m_partialUses.grid->currentRow();
     bool deleted = false;
     use->pDeleteConfirmed(this, deleted);
     if (!deleted)
@@ -362,11 +290,11 @@ void TFrameZones40Condition::pDeletePartialUse()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         // The binder lets go of the object before the row that holds it goes.
         m_partialUseBinder->load(nullptr, kPartialUseBindings);
-        m_partialUseGrid->removeRow(row);
-        if (m_partialUseGrid->rowCount() == 0)
-            m_partialUseDelete->setEnabled(false);
+        m_partialUses.grid->removeRow(row);
+        if (m_partialUses.grid->rowCount() == 0)
+            m_partialUses.remove->setEnabled(false);
         else
-            m_partialUseGrid->setCurrentCell(0, 0);
+            m_partialUses.grid->setCurrentCell(0, 0);
     }
     pShowPartialUse();
 }

@@ -5,6 +5,7 @@
 
 #include "NameValueCodec.h"
 #include "PageBinder.h"
+#include "PageCommands.h"
 #include "ProjectContext.h"
 #include "TBAZones40ConditionControls.h"
 #include "TKXCurrency.h"
@@ -122,11 +123,7 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
 
     auto *popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("AdvPopupMenu_Profile"));
-    QAction *postItem = popup->addAction(QStringLiteral("Speichern"));
-    postItem->setObjectName(QStringLiteral("mnItem_PostProfile"));
-    postItem->setEnabled(false);
-    connect(postItem, &QAction::triggered, m_post, &QAction::trigger);
-    connect(m_post, &QAction::changed, postItem, [this, postItem] { postItem->setEnabled(m_post->isEnabled()); });
+    PageCommands::oAddSaveItem(popup, m_post, QStringLiteral("mnItem_PostProfile"));
     popup->addSeparator();
     QAction *administration = popup->addAction(QStringLiteral("Profilverwaltung öffnen"));
     administration->setObjectName(QStringLiteral("mnItem_ProfileAdministration"));

@@ -1,7 +1,7 @@
 #include "TBAZones44Ventilation.h"
 
 #include "PageBinder.h"
-#include "PageClassOf.h"
+#include "PageCommands.h"
 #include "TQDVentilation.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
@@ -232,24 +232,8 @@ TKXEnumObject *enumerationOf(const QObject *object, const char *property)
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAZones44Ventilation::TBAZones44Ventilation(QObject *owner) : TBAQDBasicFrameObject(owner)
+TBAZones44Ventilation::TBAZones44Ventilation(QObject *owner) : PageAdapterOf(owner)
 {
-}
-
-void TBAZones44Ventilation::pInit()
-{
-    TBAQDBasicFrameObject::pInit();
-    SetPageClass(pageClassOf<TFrameZones44Ventilation>());
-}
-
-QString TBAZones44Ventilation::strGetGUIName() const
-{
-    return QStringLiteral("FrameZones44Ventilation");
-}
-
-TFrameZones44Ventilation *TBAZones44Ventilation::oGetPage() const
-{
-    return dynamic_cast<TFrameZones44Ventilation *>(oGetFrame());
 }
 
 // ---- page: controls -----------------------------------------------------------------------------------
@@ -261,17 +245,10 @@ TFrameZones44Ventilation::TFrameZones44Ventilation(QWidget *parent, TKXBAObject 
     if (parent && parent->layout())
         parent->layout()->addWidget(this);
 
-    m_post = new QAction(QStringLiteral("Speichern"), this);
-    m_post->setObjectName(QStringLiteral("Action_VentilationPost"));
-    m_post->setEnabled(false);
+    const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_VentilationPost"));
+    m_post = save.action;
+    m_popup = save.popup;
     connect(m_post, &QAction::triggered, this, &TFrameZones44Ventilation::pPost);
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
-    QAction *postItem = m_popup->addAction(QStringLiteral("Speichern"));
-    postItem->setObjectName(QStringLiteral("mnItemPost"));
-    postItem->setEnabled(false);
-    connect(postItem, &QAction::triggered, m_post, &QAction::trigger);
-    connect(m_post, &QAction::changed, postItem, [this, postItem] { postItem->setEnabled(m_post->isEnabled()); });
 
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Allgemein"));
@@ -300,21 +277,8 @@ TFrameZones44Ventilation::TFrameZones44Ventilation(QWidget *parent, TKXBAObject 
 
 QWidget *TFrameZones44Ventilation::toolBar(QWidget *tab, const QString &postName, const QString &menuName)
 {
-    auto *bar = new QToolBar(tab);
-    bar->setObjectName(QStringLiteral("AdvToolBar_") + tab->objectName());
-    auto *post = new QToolButton(bar);
-    post->setObjectName(postName);
-    post->setDefaultAction(m_post);
-    post->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(post);
-    auto *menu = new QToolButton(bar);
-    menu->setObjectName(menuName);
-    menu->setText(QStringLiteral("Menü"));
-    menu->setMenu(m_popup);
-    menu->setPopupMode(QToolButton::InstantPopup);
-    menu->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(menu);
-    return bar;
+    return PageCommands::oNewToolBar(tab, QStringLiteral("AdvToolBar_") + tab->objectName(), {{postName, m_post}}, menuName,
+                                     m_popup);
 }
 
 void TFrameZones44Ventilation::buildGeneralTab(QWidget *tab)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBAQDBasicFrameObject.h"
+#include "PageAdapterOf.h"
 #include "TFrameQDParent.h"
 
 #include <QPointer>
@@ -11,21 +11,16 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class TQDVentilation;
+class TFrameZones44Ventilation;
 
 // Adapter of the zone's ventilation page: one page serves the ventilations of all zones. It is made once
 // per adapter life and prepared and loaded anew on every showing; a change of the model does not reload
 // it (only a change of language translates it).
-class TBAZones44Ventilation : public TBAQDBasicFrameObject
+class TBAZones44Ventilation : public PageAdapterOf<TFrameZones44Ventilation>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBAZones44Ventilation(QObject *owner = nullptr);
-
-    QString strGetGUIName() const override;
-    class TFrameZones44Ventilation *oGetPage() const;
-
-protected:
-    void pInit() override;
 };
 
 // The ventilation of one zone: window ventilation and air tightness, air exchange with an adjacent zone

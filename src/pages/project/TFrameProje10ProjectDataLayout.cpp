@@ -2,6 +2,8 @@
 
 #include "TBAProje10ProjectData.h"
 
+#include "PageCommands.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,15 +73,8 @@ QToolButton *newButton(const QString &name, const QString &caption)
 
 QWidget *TFrameProje10ProjectData::toolBar(QWidget *tab, const QString &postName, const QString &menuName)
 {
-    auto *bar = named(new QToolBar(tab), QStringLiteral("AdvToolBar_") + postName);
-    auto *post = named(new QToolButton(bar), postName);
-    post->setDefaultAction(m_post);
-    post->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(post);
-    QToolButton *menu = newButton(menuName, QStringLiteral("Menü"));
-    connect(menu, &QToolButton::clicked, this, [this] { m_popup->popup(QCursor::pos()); });
-    bar->addWidget(menu);
-    return bar;
+    return PageCommands::oNewToolBar(tab, QStringLiteral("AdvToolBar_") + postName, {{postName, m_post}}, menuName, m_popup,
+                                     PageCommands::MenuOpens::AtPointer);
 }
 
 void TFrameProje10ProjectData::buildGeneralTab(QWidget *tab)

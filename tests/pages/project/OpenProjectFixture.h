@@ -1,7 +1,8 @@
 #pragma once
 
 // The hand-written project of kind 4 (two zones) opened with the program's navigation trees, its variant
-// pager in a navigation area and the page adapters of this library in a page area, on the German texts.
+// pager in a navigation area and the page adapters of this library in a page area, on the German texts;
+// the page of one adapter under test; what the user does with the page's controls.
 
 #include "InMemoryLanguage.h"
 #include "LaterClasses.h"
@@ -22,15 +23,28 @@
 #include "TQDZone.h"
 #include "VariantNavigationTrees.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace pagetest {
 
@@ -83,18 +97,49 @@ protected:
     {
         registerModelClasses(ClassRegistry::instance());
         registerLaterClasses();
-        stream.setData(kindFourProject());
+        open(kindFourProject());
+    }
+    void TearDown() override { opened.reset(); }
+
+    // The project context's services; a fixture adds its own.
+    virtual ProjectContextOptions options()
+    {
+        ProjectContextOptions made;
+        made.navigation = &trees;
+        made.desktop = &desktop;
+        made.language = german.language;
+        return made;
+    }
+    // The document opened in place of the open project.
+    void open(const QByteArray &document)
+    {
+        opened.reset();
+        stream.close();
+        stream.setData(document);
         stream.open(QIODevice::ReadWrite);
-        ProjectContextOptions options;
-        options.navigation = &trees;
-        options.desktop = &desktop;
-        options.language = german.language;
-        opened = OpenedProject::open(&stream, options);
+        opened = OpenedProject::open(&stream, options());
         ASSERT_NE(opened, nullptr);
         context = opened->context;
         desktop.window.show();
     }
-    void TearDown() override { opened.reset(); }
+    // The project saved and opened again.
+    void reopen()
+    {
+        ASSERT_TRUE(context->pSaveAll());
+        const QByteArray saved = stream.data();
+        open(saved);
+    }
+    // The document opened beside the open project, on the German texts alone (no pages): what another
+    // session of the program reads from a saved file.
+    std::unique_ptr<OpenedProject> openCopy(const QByteArray &document)
+    {
+        copyStream.close();
+        copyStream.setData(document);
+        copyStream.open(QIODevice::ReadWrite);
+        ProjectContextOptions options;
+        options.language = german.language;
+        return OpenedProject::open(&copyStream, options);
+    }
 
     TKXBusinessObject *variant(int index) const
     {
@@ -145,8 +190,91 @@ protected:
     TestDesktop desktop;
     VariantNavigationTrees trees;
     QBuffer stream;
+    QBuffer copyStream;
     std::unique_ptr<OpenedProject> opened;
     TQDObjectFactory *context = nullptr;
 };
+
+// The open project with the page of one adapter class under test.
+template <class Adapter>
+class OpenPage : public OpenProject
+{
+protected:
+    using Page = std::remove_pointer_t<decltype(std::declval<const Adapter &>().oGetPage())>;
+
+    Adapter *adapter() const { return qobject_cast<Adapter *>(context->oGetAdapter(&Adapter::staticMetaObject)); }
+    // The adapter's page as it is now (nil when it has none).
+    Page *pageShown()
+    {
+        page = adapter() ? adapter()->oGetPage() : nullptr;
+        return page;
+    }
+    // Selected in the first variant's navigation tree, as the user does.
+    Page *showSelected(TKXBusinessObject *object)
+    {
+        tree(0)->pSelectObject(object);
+        return pageShown();
+    }
+    void reopen()
+    {
+        page = nullptr;
+        OpenProject::reopen();
+    }
+
+    template <class T> T *field(const QString &name) const { return page->template findChild<T *>(name); }
+    QWidget *widget(const QString &name) const { return field<QWidget>(name); }
+    QLineEdit *edit(const QString &name) const { return field<QLineEdit>(name); }
+    QComboBox *combo(const QString &name) const { return field<QComboBox>(name); }
+    QCheckBox *box(const QString &name) const { return field<QCheckBox>(name); }
+    QGroupBox *group(const QString &name) const { return field<QGroupBox>(name); }
+    QLabel *label(const QString &name) const { return field<QLabel>(name); }
+    QToolButton *button(const QString &name) const { return field<QToolButton>(name); }
+    QAction *action(const QString &name) const { return field<QAction>(name); }
+
+    Page *page = nullptr;
+};
+
+// What the user does with a page's controls.
+namespace user {
+
+inline void enter(QWidget *field)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &in);
+}
+
+// On to the next control: the field's exit.
+inline void leave(QWidget *field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &out);
+}
+
+// Key by key into the field, replacing what it held; a line break is the return key.
+inline void typeInto(QWidget *field, const QString &text)
+{
+    enter(field);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->selectAll();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        memo->selectAll();
+    for (const QChar c : text) {
+        const bool lineBreak = c == QLatin1Char('\n');
+        QKeyEvent press(QEvent::KeyPress, lineBreak ? Qt::Key_Return : 0, Qt::NoModifier,
+                        lineBreak ? QStringLiteral("\r") : QString(c));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+// The entry of the ordinal chosen from the list.
+inline void choose(QComboBox *combo, int ordinal)
+{
+    const int row = combo->findData(ordinal);
+    ASSERT_GE(row, 0) << combo->objectName().toStdString() << " has no " << ordinal;
+    combo->setCurrentIndex(row);
+    emit combo->activated(row);
+}
+
+} // namespace user
 
 } // namespace pagetest

@@ -10,15 +10,12 @@
 #include "TQDProjectGeneral.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,36 +26,9 @@
 #include <QToolButton>
 
 using namespace pagetest;
+using namespace pagetest::user;
 
 namespace {
-
-void enter(QWidget *field)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &in);
-}
-
-void leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
-
-// Key by key, replacing what the field held; a line break is the return key.
-void typeInto(QWidget *field, const QString &text)
-{
-    enter(field);
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->selectAll();
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        memo->selectAll();
-    for (const QChar c : text) {
-        const bool lineBreak = c == QLatin1Char('\n');
-        QKeyEvent press(QEvent::KeyPress, lineBreak ? Qt::Key_Return : 0, Qt::NoModifier,
-                        lineBreak ? QStringLiteral("\r") : QString(c));
-        QApplication::sendEvent(field, &press);
-    }
-}
 
 // The address book of the master data: the contact chosen there is copied into the target. Counts the
 // factories that are alive, so a test sees each one freed.
@@ -100,7 +70,7 @@ private:
 
 // The kind-4 project opened with the page adapters of this library; the user's settings folder is a
 // temporary one.
-class ProjectDataPage : public ::testing::Test
+class ProjectDataPage : public OpenPage<TBAProje10ProjectData>
 {
 protected:
     void SetUp() override
@@ -108,18 +78,16 @@ protected:
         ASSERT_TRUE(home.isValid());
         savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-        registerModelClasses(ClassRegistry::instance());
-        registerLaterClasses();
+        OpenProject::SetUp();
         bookEntry = kxCreate<TQDContact>();
         bookEntry->SetaName1(QStringLiteral("Planungsbüro Nord"));
         bookEntry->SetaStreet(QStringLiteral("Hafenstraße 3"));
         bookEntry->SetaEmail(QStringLiteral("post@planung-nord.de"));
         book.entry = bookEntry;
-        open(kindFourProject());
     }
     void TearDown() override
     {
-        opened.reset();
+        OpenProject::TearDown();
         kxFree(bookEntry);
         if (savedConfigHome.isNull())
             qunsetenv("XDG_CONFIG_HOME");
@@ -127,47 +95,18 @@ protected:
             qputenv("XDG_CONFIG_HOME", savedConfigHome);
     }
 
-    ProjectContextOptions options()
+    ProjectContextOptions options() override
     {
-        ProjectContextOptions made;
-        made.navigation = &trees;
-        made.desktop = &desktop;
-        made.language = german.language;
+        ProjectContextOptions made = OpenProject::options();
         made.makeCatalogueFactory = [this](TQDObjectFactory *) { return std::make_unique<FakeCatalogue>(book); };
         return made;
-    }
-    void open(const QByteArray &document)
-    {
-        opened.reset();
-        stream.close();
-        stream.setData(document);
-        stream.open(QIODevice::ReadWrite);
-        opened = OpenedProject::open(&stream, options());
-        ASSERT_NE(opened, nullptr);
-        context = opened->context;
-        desktop.window.show();
-    }
-    // The project saved and opened again.
-    void reopen()
-    {
-        ASSERT_TRUE(context->pSaveAll());
-        const QByteArray saved = stream.data();
-        page = nullptr;
-        open(saved);
     }
     TQDProjectData *data() const { return qobject_cast<TQDProjectData *>(context->oGetProjectData()); }
     TFrameProje10ProjectData *show()
     {
         data()->pShow();
-        auto *adapter = qobject_cast<TBAProje10ProjectData *>(context->oGetAdapter(&TBAProje10ProjectData::staticMetaObject));
-        page = adapter ? adapter->oGetPage() : nullptr;
-        return page;
+        return pageShown();
     }
-    template <class T> T *field(const QString &name) const { return page->findChild<T *>(name); }
-    QWidget *widget(const QString &name) const { return field<QWidget>(name); }
-    QLineEdit *edit(const QString &name) const { return field<QLineEdit>(name); }
-    QToolButton *button(const QString &name) const { return field<QToolButton>(name); }
-    QAction *action(const QString &name) const { return field<QAction>(name); }
     QListWidget *cards() const { return field<QListWidget>("AdvCardListImages"); }
     bool pictureShown() const
     {
@@ -207,14 +146,6 @@ protected:
     QByteArray savedConfigHome;
     AddressBook book;
     TQDContact *bookEntry = nullptr;
-    InMemoryLanguage german{QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 0};
-    ScriptedDialogs dialogs;
-    TestDesktop desktop;
-    VariantNavigationTrees trees;
-    QBuffer stream;
-    std::unique_ptr<OpenedProject> opened;
-    TQDObjectFactory *context = nullptr;
-    TFrameProje10ProjectData *page = nullptr;
 };
 
 const QList<bool> kAllOpen{true, true, true, true, true};

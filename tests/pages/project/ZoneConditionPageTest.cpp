@@ -10,43 +10,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QTabWidget>
 
 using namespace pagetest;
+using namespace pagetest::user;
 
 namespace {
 
-// What a user does: key by key into a field, then on to the next one.
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
-
-void choose(QComboBox *combo, int ordinal)
-{
-    const int row = combo->findData(ordinal);
-    ASSERT_GE(row, 0) << combo->objectName().toStdString() << " has no " << ordinal;
-    combo->setCurrentIndex(row);
-    emit combo->activated(row);
-}
-
-class ZoneConditionPage : public OpenProject
+class ZoneConditionPage : public OpenPage<TBAZones40Condition>
 {
 protected:
     void SetUp() override
@@ -62,18 +36,7 @@ protected:
         TBAZones40Condition::SetCalculators({});
         OpenProject::TearDown();
     }
-    TFrameZones40Condition *show(TQDZone *zone = nullptr)
-    {
-        zone = zone ? zone : zoneUnderTest;
-        tree(0)->pSelectObject(zone);
-        auto *adapter = qobject_cast<TBAZones40Condition *>(context->oGetAdapter(&TBAZones40Condition::staticMetaObject));
-        page = adapter ? adapter->oGetPage() : nullptr;
-        return page;
-    }
-    template <class T> T *field(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
-    QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
-    QComboBox *combo(const char *name) const { return field<QComboBox>(name); }
-    QCheckBox *box(const char *name) const { return field<QCheckBox>(name); }
+    TFrameZones40Condition *show(TQDZone *zone = nullptr) { return showSelected(zone ? zone : zoneUnderTest); }
     bool groundTabShown() const
     {
         QTabWidget *pager = page->oGetPager();
@@ -84,7 +47,6 @@ protected:
     }
 
     TQDZone *zoneUnderTest = nullptr;
-    TFrameZones40Condition *page = nullptr;
 };
 
 } // namespace

@@ -53,7 +53,7 @@ struct RelationKernel : KernelCounterpart, ZoneKernelReadOuts
     QHash<const TQDObject *, PairValues> pairs;
 };
 
-class ZoneMatrixPage : public OpenProject
+class ZoneMatrixPage : public OpenPage<TBAZones30ZoneMatrix>
 {
 protected:
     void SetUp() override
@@ -73,13 +73,7 @@ protected:
                 zone->pSetKernelObject(nullptr);
         OpenProject::TearDown();
     }
-    TFrameZones30ZoneMatrix *show()
-    {
-        tree(0)->pSelectObject(zones);
-        auto *adapter = qobject_cast<TBAZones30ZoneMatrix *>(context->oGetAdapter(&TBAZones30ZoneMatrix::staticMetaObject));
-        page = adapter ? adapter->oGetPage() : nullptr;
-        return page;
-    }
+    TFrameZones30ZoneMatrix *show() { return showSelected(zones); }
     QTableWidget *grid() const { return page->oGetGrid(); }
     QString text(int row, int column) const { return grid()->item(row, column)->text(); }
     // Every data cell that is marked, as "row,column".
@@ -96,7 +90,6 @@ protected:
     TQDZones *zones = nullptr;
     TQDZone *first = nullptr;
     TQDZone *second = nullptr;
-    TFrameZones30ZoneMatrix *page = nullptr;
 };
 
 } // namespace

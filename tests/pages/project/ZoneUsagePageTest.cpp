@@ -17,11 +17,8 @@
 #include "TQDVariant.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,36 +28,12 @@
 #include <QTableWidget>
 
 using namespace pagetest;
+using namespace pagetest::user;
 
 namespace {
 
 const QString kConsultingProfile = QStringLiteral("{A1000000-0000-0000-0000-000000000030}");
 const QString kSecondZone = QStringLiteral("{A1000000-0000-0000-0000-000000000050}");
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
-
-void choose(QComboBox *combo, int ordinal)
-{
-    const int row = combo->findData(ordinal);
-    ASSERT_GE(row, 0) << combo->objectName().toStdString() << " has no " << ordinal;
-    combo->setCurrentIndex(row);
-    emit combo->activated(row);
-}
 
 // The number a field shows, read as the page reads it.
 double shown(const QLineEdit *edit)
@@ -84,7 +57,7 @@ public:
     QPointer<TQDKernelProfile> choice;
 };
 
-class ZoneUsagePage : public OpenProject
+class ZoneUsagePage : public OpenPage<TBAZones40Condition>
 {
 protected:
     void SetUp() override
@@ -112,20 +85,7 @@ protected:
         kxFree(chooser);
         OpenProject::TearDown();
     }
-    TFrameZones40Condition *show(TQDZone *zone = nullptr)
-    {
-        zone = zone ? zone : office;
-        tree(0)->pSelectObject(zone);
-        auto *adapter = qobject_cast<TBAZones40Condition *>(context->oGetAdapter(&TBAZones40Condition::staticMetaObject));
-        page = adapter ? adapter->oGetPage() : nullptr;
-        return page;
-    }
-    template <class T> T *field(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
-    QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
-    QComboBox *combo(const char *name) const { return field<QComboBox>(name); }
-    QCheckBox *box(const char *name) const { return field<QCheckBox>(name); }
-    QAction *action(const char *name) const { return field<QAction>(name); }
-    QLabel *label(const char *name) const { return field<QLabel>(name); }
+    TFrameZones40Condition *show(TQDZone *zone = nullptr) { return showSelected(zone ? zone : office); }
 
     TQDKernelProfile *consultingProfile() const { return context->oFindProfile(kConsultingProfile); }
     // A profile of the building's certificate list; a standard profile when asked.
@@ -155,15 +115,11 @@ protected:
     {
         return qobject_cast<TQDPartialUse *>(office->oGetPartialUses()->children().value(0));
     }
-    // Saves the project and opens the saved document again.
-    std::unique_ptr<OpenedProject> reopen()
+    // Saves the project and opens the saved document beside it.
+    std::unique_ptr<OpenedProject> savedCopy()
     {
         EXPECT_TRUE(context->pSaveAll());
-        savedStream.setData(stream.data());
-        savedStream.open(QIODevice::ReadWrite);
-        ProjectContextOptions options;
-        options.language = german.language;
-        return OpenedProject::open(&savedStream, options);
+        return openCopy(stream.data());
     }
     static TQDZone *zoneIn(const OpenedProject &project, const QString &name)
     {
@@ -176,9 +132,7 @@ protected:
     TQDZone *office = nullptr;
     TQDZone *sanitary = nullptr;
     TQDBuilding *building = nullptr;
-    TFrameZones40Condition *page = nullptr;
     ProfileChoice *chooser = nullptr;
-    QBuffer savedStream;
 };
 
 } // namespace
@@ -224,7 +178,7 @@ TEST_F(ZoneUsagePage, ACertificateProfileIsReadOnlyAndAConsultingProfilesValuesA
     EXPECT_EQ(humidity->currentText(), "Befeuchtung ohne Toleranz");
     EXPECT_EQ(consultingProfile()->GetsType_humidification_req(), "NoTolerance");
 
-    std::unique_ptr<OpenedProject> reopened = reopen();
+    std::unique_ptr<OpenedProject> reopened = savedCopy();
     ASSERT_NE(reopened, nullptr);
     TKXDataObject *copy = nullptr;
     for (TKXDataObject *object : reopened->context->objects())
@@ -563,7 +517,7 @@ TEST_F(ZoneUsagePage, ADemandsKindBasisMultiplierAndCoveringSurviveSavingAndReop
     action("Action_DHWDemandPost")->trigger();
     EXPECT_FALSE(action("Action_DHWDemandPost")->isEnabled());
 
-    std::unique_ptr<OpenedProject> reopened = reopen();
+    std::unique_ptr<OpenedProject> reopened = savedCopy();
     ASSERT_NE(reopened, nullptr);
     TQDZone *zone = zoneIn(*reopened, QStringLiteral("Büro"));
     ASSERT_NE(zone, nullptr);

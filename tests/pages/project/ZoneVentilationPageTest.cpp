@@ -8,47 +8,20 @@
 #include "TQDVentilation.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
 using namespace pagetest;
+using namespace pagetest::user;
 
 namespace {
 
 using A = KXEnums::QDAirConditioning;
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
-
-void choose(QComboBox *combo, int ordinal)
-{
-    const int row = combo->findData(ordinal);
-    ASSERT_GE(row, 0) << combo->objectName().toStdString() << " has no " << ordinal;
-    combo->setCurrentIndex(row);
-    emit combo->activated(row);
-}
 
 QList<int> ordinalsOf(const QComboBox *combo)
 {
@@ -63,7 +36,7 @@ TQDVentilation *ventilationOf(TQDZone *zone)
     return zone ? qobject_cast<TQDVentilation *>(zone->oGetVentilation()) : nullptr;
 }
 
-class ZoneVentilationPage : public OpenProject
+class ZoneVentilationPage : public OpenPage<TBAZones44Ventilation>
 {
 protected:
     void SetUp() override
@@ -74,19 +47,7 @@ protected:
         ventilation = ventilationOf(zoneUnderTest);
         ASSERT_NE(ventilation, nullptr);
     }
-    TFrameZones44Ventilation *show()
-    {
-        tree(0)->pSelectObject(ventilation);
-        auto *adapter =
-            qobject_cast<TBAZones44Ventilation *>(context->oGetAdapter(&TBAZones44Ventilation::staticMetaObject));
-        page = adapter ? adapter->oGetPage() : nullptr;
-        return page;
-    }
-    template <class T> T *field(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
-    QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
-    QComboBox *combo(const char *name) const { return field<QComboBox>(name); }
-    QCheckBox *box(const char *name) const { return field<QCheckBox>(name); }
-    QGroupBox *group(const char *name) const { return field<QGroupBox>(name); }
+    TFrameZones44Ventilation *show() { return showSelected(ventilation); }
     int radioItem(const char *name) const
     {
         const QList<QRadioButton *> items = group(name)->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
@@ -107,7 +68,6 @@ protected:
 
     TQDZone *zoneUnderTest = nullptr;
     TQDVentilation *ventilation = nullptr;
-    TFrameZones44Ventilation *page = nullptr;
 };
 
 } // namespace
@@ -368,12 +328,7 @@ TEST_F(ZoneVentilationPage, TypedValuesAreStoredSavedAndReadBackFromTheFile)
     tree(0)->pHideSelected();
     opened.reset();
 
-    QBuffer again;
-    again.setData(saved);
-    again.open(QIODevice::ReadWrite);
-    ProjectContextOptions options;
-    options.language = german.language;
-    auto reopened = OpenedProject::open(&again, options);
+    auto reopened = openCopy(saved);
     ASSERT_NE(reopened, nullptr);
     TKXBusinessObject *zones = find(reopened->context->oGetVariants()->oVariantAt(0)->oVariantObject(), "TQDZones");
     ASSERT_NE(zones, nullptr);
