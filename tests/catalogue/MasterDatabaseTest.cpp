@@ -124,20 +124,20 @@ TEST_F(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
         {"SELECT * FROM TKXBPCatalogMaterials JOIN TKXBPCatalogMaterialsName ON iID=iCatalogMaterials_ID "
          "WHERE iLanguage_ID=1031 ORDER BY iID",
          {}},
-        {"SELECT DISTINCT m.iID,m.aName,m.nLambda,m.nMy1,m.nMy2,m.nRho,m.nSd,m.aGUID,m.bCapillaries,m.iColor,m.bReadOnly "
+        {"SELECT m.iID,m.aName,m.nLambda,m.nMy1,m.nMy2,m.nRho,m.nSd,m.aGUID,m.bCapillaries,m.iColor,m.bReadOnly "
          "FROM vMaterials m JOIN vMaterialsType t ON t.iID=m.iMaterialType_ID AND (t.iID=? OR t.iParent_ID=?) WHERE "
          "m.bDeleted='false' AND m.iCatalog_ID=? AND m.iLanguage_ID=1031 AND LOWER(m.aName) LIKE ? ESCAPE '\\' "
-         "ORDER BY m.aName",
+         "ORDER BY m.aName, m.iID",
          {1, 1, 1, "%ziegel%"}},
         {"SELECT * FROM vMaterials WHERE iID=? AND iLanguage_ID=1031", {1}},
         {"SELECT * FROM vMaterialsType WHERE iParent_ID IS null", {}},
         {"SELECT * FROM vMaterialsType WHERE iParent_ID=?", {1}},
         {"SELECT * FROM vConstructionType WHERE iParent_ID IS null AND iLanguage_ID=1031", {}},
         {"SELECT * FROM vConstructionType WHERE iParent_ID=? AND iLanguage_ID=1031", {1}},
-        {"SELECT DISTINCT m.iID,m.aGUID,m.nUvalue,m.nRvalue,m.nRsi,m.nRse,m.nRho,m.aName,m.aDescription,"
-         "m.aAdditionalInfo,m.bReadOnly FROM vConstruction m JOIN vConstructionType t ON t.iID=m.iConstructionType_ID "
-         "AND (t.iID=? OR t.iParent_ID=?) WHERE m.bDeleted='false' AND m.iCatalog_ID=? AND m.iLanguage_ID=1031 AND "
-         "LOWER(m.aName) LIKE ? ESCAPE '\\' ORDER BY m.aName",
+        {"SELECT m.iID,m.aGUID,m.nUvalue,m.nRvalue,m.nRsi,m.nRse,m.nRho,m.aName,m.bReadOnly FROM vConstruction m "
+         "JOIN vConstructionType t ON t.iID=m.iConstructionType_ID AND (t.iID=? OR t.iParent_ID=?) WHERE "
+         "m.bDeleted='false' AND m.iCatalog_ID=? AND m.iLanguage_ID=1031 AND LOWER(m.aName) LIKE ? ESCAPE '\\' "
+         "ORDER BY m.aName, m.iID",
          {1, 1, 2, "%ziegel%"}},
         {"SELECT * FROM vCatalogConstruction WHERE iLanguage_ID=1031 ORDER BY iID", {}},
         {"SELECT * FROM vConstruction WHERE iID=?", {1}},

@@ -28,14 +28,17 @@ void addNameFilter(CatalogueStatement &statement, const QString &text, const QSt
 }
 
 // A long list (materials, constructions): the columns the list shows of its view "m", not deleted, in German,
-// by name. A type filter joins the type view "t": a type selects its own entries and those of its direct
-// sub-types, not deeper levels. Joined, the engine finds the entries through the index on their type column
-// instead of testing every entry against a sub-select; each entry has one type, so it is listed once.
+// by name (equal names by number). A type filter joins the type view "t": a type selects its own entries and
+// those of its direct sub-types, not deeper levels. Joined, the engine finds the entries through the index on
+// their type column instead of testing every entry against a sub-select. The join meets one type per entry
+// (the type's number is its key), so no entry comes twice and the rows need no DISTINCT, which would sort them
+// once more by all their columns. The engine sorts whole rows, each text column at its full declared width:
+// a list names only the columns its tree needs.
 CatalogueStatement longList(const QStringList &columns, const QString &view, const QString &typeColumn,
                             const QString &types, const QString &catalogueColumn, const CatalogueListFilter *filter)
 {
     CatalogueStatement statement =
-        plain(QStringLiteral("SELECT DISTINCT m.%1 FROM %2 m").arg(columns.join(QStringLiteral(",m.")), view));
+        plain(QStringLiteral("SELECT m.%1 FROM %2 m").arg(columns.join(QStringLiteral(",m.")), view));
     const qint64 type = filter ? filter->iFilterType() : 0;
     if (type > 0) {
         statement.sql += QStringLiteral(" JOIN %1 t ON t.iID=m.%2 AND (t.iID=? OR t.iParent_ID=?)").arg(types, typeColumn);
@@ -47,7 +50,7 @@ CatalogueStatement longList(const QStringList &columns, const QString &view, con
     statement.sql += QStringLiteral(" AND m.iLanguage_ID=1031");
     if (filter)
         addNameFilter(statement, filter->strFilterText(), QStringLiteral("m.aName"));
-    statement.sql += QStringLiteral(" ORDER BY m.aName");
+    statement.sql += QStringLiteral(" ORDER BY m.aName, m.iID");
     return statement;
 }
 
@@ -107,11 +110,14 @@ CatalogueStatement constructionSubTypes(qint32 typeID)
     return {QStringLiteral("SELECT * FROM vConstructionType WHERE iParent_ID=?") + kGerman, {typeID}};
 }
 
+// Without the two long texts (2,000 characters each): the tree shows the name only, and every use of a whole
+// construction (editing, copying, accepting) reads it again by its number first. The engine would carry both
+// texts at full width through the sort by name.
 CatalogueStatement constructions(const CatalogueListFilter *filter)
 {
     return longList({QStringLiteral("iID"), QStringLiteral("aGUID"), QStringLiteral("nUvalue"), QStringLiteral("nRvalue"),
                      QStringLiteral("nRsi"), QStringLiteral("nRse"), QStringLiteral("nRho"), QStringLiteral("aName"),
-                     QStringLiteral("aDescription"), QStringLiteral("aAdditionalInfo"), QStringLiteral("bReadOnly")},
+                     QStringLiteral("bReadOnly")},
                     QStringLiteral("vConstruction"), QStringLiteral("iConstructionType_ID"), QStringLiteral("vConstructionType"),
                     QStringLiteral("iCatalog_ID"), filter);
 }

@@ -66,29 +66,11 @@ TKXBPConstructions::TKXBPConstructions(QObject *owner) : CatalogueListRoot(owner
 void TKXBPConstructions::OnFactorySet()
 {
     CatalogueListRoot::OnFactorySet();
-    TKXObjectFactory *factory = oGetFactory();
-    if (!factory || m_results)
+    if (m_results)
         return;
-    m_types = factory->oCreate<TKXBPConstructionTypes>(QString(), this);
-    if (m_types) {
-        m_types->SetoDBInterface(oDBInterface());
-        m_types->pLoad();
-    }
-    m_catalogs = factory->oCreate<TKXBPConstructionCatalogs>(QString(), this);
-    if (m_catalogs) {
-        m_catalogs->SetoDBInterface(oDBInterface());
-        m_catalogs->pLoad();
-    }
-    m_results = factory->oCreate<TKXBPConstructionListNew>(QString(), this);
-    if (m_results)
-        m_results->SetoDBInterface(oDBInterface());
-}
-
-void TKXBPConstructions::pReload()
-{
-    if (m_results)
-        m_results->pClearList();
-    pLoad();
+    m_types = oMakeList<TKXBPConstructionTypes>(true);
+    m_catalogs = oMakeList<TKXBPConstructionCatalogs>(true);
+    m_results = oMakeList<TKXBPConstructionListNew>(false);
 }
 
 void TKXBPConstructions::pSetTypeFilter(TKXBPConstructionType *type)

@@ -73,8 +73,6 @@ public:
     // The list window keeps the clicked filters here and reads once the clicks are over.
     void SetoTypeFilter(TKXBPConstructionType *type) { m_typeFilter = type; }
     void SetoCatalogFilter(TKXBPConstructionCatalog *catalog) { m_catalogFilter = catalog; }
-    // Empties the result list and reads it again with the filters and the search text.
-    void pReload();
     TKXBPConstructionType *oTypeFilter() const { return m_typeFilter; }
     TKXBPConstructionCatalog *oCatalogFilter() const { return m_catalogFilter; }
 

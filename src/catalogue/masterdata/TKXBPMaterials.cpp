@@ -7,14 +7,7 @@
 #include "TKXDBInterface.h"
 #include "TKXObjectFactory.h"
 
-using CatalogueEntries::oMakeEntry;
-using CatalogueEntries::pFreeChildren;
-
-namespace {
-
-template <class T> void pAddAll(TKXBPBasicObject *parent) { CatalogueEntries::oAddAll<T>(parent); }
-
-}
+using namespace CatalogueEntries;
 
 // --- result lists --------------------------------------------------------------------------------------
 
@@ -46,6 +39,25 @@ void CatalogueListRoot::pLoadFromStrings(const NameValueList &lines)
     list->pLoadFromStrings(lines);
 }
 
+void CatalogueListRoot::pReload()
+{
+    if (TKXBPBasicObjectList *list = oResultList())
+        list->pClearList();
+    pLoad();
+}
+
+TKXBPBasicObject *CatalogueListRoot::oMakeList(const QMetaObject *listClass, bool load)
+{
+    TKXObjectFactory *factory = oGetFactory();
+    auto *list = factory ? qobject_cast<TKXBPBasicObject *>(factory->oCreateObject(listClass, QString(), this)) : nullptr;
+    if (!list)
+        return nullptr;
+    list->SetoDBInterface(oDBInterface());
+    if (load)
+        list->pLoad();
+    return list;
+}
+
 void CatalogueListRoot::pAfterRead()
 {
     TKXBPBasicObject::pAfterRead();
@@ -71,15 +83,7 @@ TKXBPMaterialList::TKXBPMaterialList(QObject *owner) : TKXBPBasicObjectList(owne
 void TKXBPMaterialList::pLoadFromStrings(const NameValueList &lines)
 {
     TKXBPBasicObjectList::pLoadFromStrings(lines);
-    for (const NameValueList::Line &line : lines.lines()) {
-        if (!line.list)
-            continue;
-        auto *material = oMakeEntry<TKXBPMaterial>(this);
-        if (!material)
-            continue;
-        material->pLoadFromStrings(*line.list);
-        pAddCatalogueChild(material);
-    }
+    pAddRows<TKXBPMaterial>(this, lines);
 }
 
 // --- types and catalogues ------------------------------------------------------------------------------
@@ -89,14 +93,7 @@ TKXBPMaterialsType::TKXBPMaterialsType(QObject *owner) : TKXBPBasicObject(owner)
 void TKXBPMaterialsType::pLoadFromStrings(const NameValueList &lines)
 {
     TKXBPBasicObject::pLoadFromStrings(lines);
-    for (const NameValueList::Line &line : lines.lines()) {
-        if (!line.list)
-            continue;
-        if (auto *subType = oMakeEntry<TKXBPMaterialsType>(this)) {
-            subType->pLoadFromStrings(*line.list);
-            pAddCatalogueChild(subType);
-        }
-    }
+    pAddRows<TKXBPMaterialsType>(this, lines);
 }
 
 TKXBPMaterialsTypes::TKXBPMaterialsTypes(QObject *owner) : TKXBPBasicObject(owner) {}
@@ -105,16 +102,9 @@ void TKXBPMaterialsTypes::pLoadFromStrings(const NameValueList &lines)
 {
     TKXBPBasicObject::pLoadFromStrings(lines);
     pFreeChildren(this);
-    pAddAll<TKXBPMaterialsType>(this);
-    for (const NameValueList::Line &line : lines.lines()) {
-        if (!line.list)
-            continue;
-        if (auto *type = oMakeEntry<TKXBPMaterialsType>(this)) {
-            type->pLoadFromStrings(*line.list);
-            pAddCatalogueChild(type);
-            type->pLoad();
-        }
-    }
+    oAddAll<TKXBPMaterialsType>(this);
+    // Each type reads its sub-types.
+    pAddRows<TKXBPMaterialsType>(this, lines, true);
 }
 
 TKXBPCatalog::TKXBPCatalog(QObject *owner) : TKXBPBasicObject(owner) {}
@@ -125,15 +115,8 @@ void TKXBPCatalogs::pLoadFromStrings(const NameValueList &lines)
 {
     TKXBPBasicObject::pLoadFromStrings(lines);
     pFreeChildren(this);
-    pAddAll<TKXBPCatalog>(this);
-    for (const NameValueList::Line &line : lines.lines()) {
-        if (!line.list)
-            continue;
-        if (auto *catalog = oMakeEntry<TKXBPCatalog>(this)) {
-            catalog->pLoadFromStrings(*line.list);
-            pAddCatalogueChild(catalog);
-        }
-    }
+    oAddAll<TKXBPCatalog>(this);
+    pAddRows<TKXBPCatalog>(this, lines);
 }
 
 // --- the root ------------------------------------------------------------------------------------------
@@ -143,31 +126,18 @@ TKXBPMaterials::TKXBPMaterials(QObject *owner) : CatalogueListRoot(owner) {}
 void TKXBPMaterials::OnFactorySet()
 {
     CatalogueListRoot::OnFactorySet();
-    TKXObjectFactory *factory = oGetFactory();
-    if (!factory || m_results)
-        return;
-    m_types = factory->oCreate<TKXBPMaterialsTypes>(QString(), this);
-    if (m_types) {
-        m_types->SetoDBInterface(oDBInterface());
-        m_types->pLoad();
-    }
-    m_catalogs = factory->oCreate<TKXBPCatalogs>(QString(), this);
-    if (m_catalogs) {
-        m_catalogs->SetoDBInterface(oDBInterface());
-        m_catalogs->pLoad();
-    }
-    m_results = factory->oCreate<TKXBPMaterialList>(QString(), this);
     if (m_results)
-        m_results->SetoDBInterface(oDBInterface());
+        return;
+    m_types = oMakeList<TKXBPMaterialsTypes>(true);
+    m_catalogs = oMakeList<TKXBPCatalogs>(true);
+    m_results = oMakeList<TKXBPMaterialList>(false);
 }
 
 void TKXBPMaterials::pSetFilter(qint64 catalogueID, qint64 typeID)
 {
     m_catalogueFilter = catalogueID;
     m_typeFilter = typeID;
-    if (m_results)
-        m_results->pClearList();
-    pLoad();
+    pReload();
 }
 
 TKXBPBasicObjectList *TKXBPMaterials::oResultList() const { return m_results; }

@@ -36,12 +36,19 @@ public:
     QString strFilterText() const override { return m_searchText; }
 
     void pLoadFromStrings(const NameValueList &lines) override;
+    // Empties the result list and reads it again with the filters and the search text.
+    void pReload();
+    // The list window tells which entry it chose.
+    void SetoChosenEntry(TKXDBObject *entry) { m_chosen = entry; }
 
 protected:
+    // A list of this root made by the factory and bound to its database interface, read at once when asked;
+    // nil without a factory.
+    template <class T> T *oMakeList(bool load) { return qobject_cast<T *>(oMakeList(&T::staticMetaObject, load)); }
+    TKXBPBasicObject *oMakeList(const QMetaObject *listClass, bool load);
     // The list window, modal: the entry it chose on acceptance, else nil (also without adapter). A window
     // that already shows this root is not handed it again when keepShown is set, so its filters stay.
     TKXDBObject *oSelectEntry(bool keepShown = false);
-    void SetoChosenEntry(TKXDBObject *entry) { m_chosen = entry; }
     TKXDBObject *oChosenEntry() const { return m_chosen.data(); }
     // The list every read refills; nil before the factory is set.
     virtual TKXBPBasicObjectList *oResultList() const = 0;

@@ -50,22 +50,13 @@ const QMetaObject *TKXBPSunProtectionList::entryClass() const { return &TKXBPSun
 void CatalogueEntryRoot::OnFactorySet()
 {
     CatalogueListRoot::OnFactorySet();
-    TKXObjectFactory *factory = oGetFactory();
-    if (!factory || m_list)
-        return;
-    m_list = qobject_cast<CatalogueEntryList *>(factory->oCreateObject(listClass(), QString(), this));
-    if (m_list)
-        m_list->SetoDBInterface(oDBInterface());
+    if (!m_list)
+        m_list = qobject_cast<CatalogueEntryList *>(oMakeList(listClass(), false));
 }
 
 TKXBPBasicObjectList *CatalogueEntryRoot::oResultList() const { return m_list; }
 
-void CatalogueEntryRoot::pRefresh()
-{
-    if (m_list)
-        m_list->pClearList();
-    pLoad();
-}
+void CatalogueEntryRoot::pRefresh() { pReload(); }
 
 TKXBPBasicObjectInstance *CatalogueEntryRoot::oNewEntry()
 {

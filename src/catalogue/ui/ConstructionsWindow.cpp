@@ -10,13 +10,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,79 +26,24 @@ const QString kTitle = QStringLiteral("Kaltrex18599");
 // The catalogue of the user's own constructions.
 constexpr qint32 kOwnCatalog = 1;
 
-QObject *itemObject(const QListWidgetItem *item)
-{
-    return item ? item->data(Qt::UserRole).value<QObject *>() : nullptr;
-}
-
-QLabel *label(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *caption = new QLabel(text, parent);
-    caption->setObjectName(name);
-    return caption;
-}
-
-QListWidget *listBox(const QString &name, QWidget *parent)
-{
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    return list;
-}
-
-// Each line carries its object.
-void pFillList(QListWidget *list, const TKXDBObject *parent)
-{
-    list->clear();
-    if (!parent)
-        return;
-    for (TKXDBObject *child : parent->children()) {
-        auto *line = new QListWidgetItem(child->property("aName").toString(), list);
-        line->setData(Qt::UserRole, QVariant::fromValue<QObject *>(child));
-    }
-}
-
 } // namespace
 
 TFormKXBPGuiConstructionsNew::TFormKXBPGuiConstructionsNew(QWidget *parent, TKXBAObject *adapter)
-    : CatalogueListBase(parent, adapter)
+    : CatalogueFilterWindow(parent, adapter)
 {
     setObjectName(QStringLiteral("FormKXBPGuiConstructionsNew"));
     setWindowTitle(QStringLiteral("Aufbauten"));
-    QWidget *panel = oGetPanelMain();
     auto *columns = new QHBoxLayout;
     oGetPanelLayout()->addLayout(columns);
-
-    auto *filters = new QVBoxLayout;
-    filters->addWidget(label(QStringLiteral("Aufbau-Typen"), QStringLiteral("Label_Types"), panel));
-    m_types = listBox(QStringLiteral("ListBox_Types"), panel);
-    m_subTypes = listBox(QStringLiteral("ListBox_SubTypes"), panel);
-    filters->addWidget(m_types);
-    filters->addWidget(m_subTypes);
-    filters->addWidget(label(QStringLiteral("Katalog"), QStringLiteral("Label_Catalogs"), panel));
-    m_catalogs = listBox(QStringLiteral("ListBox_Catalogs"), panel);
-    filters->addWidget(m_catalogs);
-    connect(oAddSearchRow(filters), &QLineEdit::returnPressed, this, &TFormKXBPGuiConstructionsNew::SearchClick);
-    columns->addLayout(filters, 1);
-    connect(m_types, &QListWidget::itemClicked, this, &TFormKXBPGuiConstructionsNew::ListBoxTypesClick);
-    connect(m_subTypes, &QListWidget::itemClicked, this, &TFormKXBPGuiConstructionsNew::ListBoxSubTypesClick);
-    connect(m_catalogs, &QListWidget::itemClicked, this, &TFormKXBPGuiConstructionsNew::ListBoxCatalogsClick);
-
-    auto *entries = new QVBoxLayout;
-    pAddCaption(entries, QStringLiteral("Aufbauten"), true);
+    pAddFilters(columns, QStringLiteral("Aufbau-Typen"));
     KXPopupMenu items;
     pAddMenuItem(items, kInsertItem, QStringLiteral("Einfügen"), [this] { AdvToolBarButton_InsertClick(); });
     pAddMenuItem(items, kEditItem, QStringLiteral("Bearbeiten"), [this] { TreeViewDblClick(); });
     pAddMenuItem(items, kDeleteItem, QStringLiteral("Löschen"), [this] { AdvToolBarButton_DeleteClick(); });
     pAddMenuItem(items, kCopyItem, QStringLiteral("in eigene Kopieren"), [this] { mnCopyToOwnClick(); });
-    oAddEntryMenu(QStringLiteral("PopupMenu_Constructions"), items);
-    pAddToolBar(entries, QStringLiteral("AdvToolBar_Constructions"));
-    oAddTree(entries, QStringLiteral("TreeView_Constructions"), {});
-    m_tree->setRootIsDecorated(false);
-    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    pAddEntries(columns, QStringLiteral("Aufbauten"), QStringLiteral("PopupMenu_Constructions"), items,
+                QStringLiteral("AdvToolBar_Constructions"), QStringLiteral("TreeView_Constructions"), {}, 2);
     m_tree->installEventFilter(this);
-    connect(m_tree, &QTreeWidget::itemClicked, this, &TFormKXBPGuiConstructionsNew::pUpdateDelete);
-    columns->addLayout(entries, 2);
-    pAddTimer();
     resize(800, 600);
 }
 
@@ -111,7 +54,7 @@ TKXBPConstructions *TFormKXBPGuiConstructionsNew::oRoot() const
 
 TKXBPConstructionCatalog *TFormKXBPGuiConstructionsNew::oSelectedCatalog() const
 {
-    return qobject_cast<TKXBPConstructionCatalog *>(itemObject(m_catalogs->currentItem()));
+    return qobject_cast<TKXBPConstructionCatalog *>(oSelectedCatalogObject());
 }
 
 TKXBPConstruction *TFormKXBPGuiConstructionsNew::oFocusedConstruction() const
@@ -119,12 +62,17 @@ TKXBPConstruction *TFormKXBPGuiConstructionsNew::oFocusedConstruction() const
     return qobject_cast<TKXBPConstruction *>(oFocusedObject());
 }
 
+TKXBPConstruction *TFormKXBPGuiConstructionsNew::oAcceptedConstruction() const
+{
+    return qobject_cast<TKXBPConstruction *>(oAcceptedEntry());
+}
+
 void TFormKXBPGuiConstructionsNew::pLoadFromObject()
 {
     TKXBPConstructions *root = oRoot();
-    pFillList(m_types, root ? root->oTypes() : nullptr);
+    pFillList(m_types, root ? root->oTypes() : nullptr, false);
     m_subTypes->clear();
-    pFillList(m_catalogs, root ? root->oCatalogs() : nullptr);
+    pFillList(m_catalogs, root ? root->oCatalogs() : nullptr, false);
     m_search->clear();
     // The lists are new: the filters of an earlier showing are gone with their lines.
     if (root) {
@@ -136,14 +84,14 @@ void TFormKXBPGuiConstructionsNew::pLoadFromObject()
 
 void TFormKXBPGuiConstructionsNew::pFillSubTypes()
 {
-    pFillList(m_subTypes, qobject_cast<TKXDBObject *>(itemObject(m_types->currentItem())));
+    pFillList(m_subTypes, qobject_cast<TKXDBObject *>(oLineObject(m_types->currentItem())), false);
 }
 
 void TFormKXBPGuiConstructionsNew::ListBoxTypesClick()
 {
     pStartRefresh();
     if (TKXBPConstructions *root = oRoot())
-        root->SetoTypeFilter(qobject_cast<TKXBPConstructionType *>(itemObject(m_types->currentItem())));
+        root->SetoTypeFilter(qobject_cast<TKXBPConstructionType *>(oLineObject(m_types->currentItem())));
     pFillSubTypes();
 }
 
@@ -151,7 +99,7 @@ void TFormKXBPGuiConstructionsNew::ListBoxSubTypesClick()
 {
     pStartRefresh();
     if (TKXBPConstructions *root = oRoot())
-        root->SetoTypeFilter(qobject_cast<TKXBPConstructionType *>(itemObject(m_subTypes->currentItem())));
+        root->SetoTypeFilter(qobject_cast<TKXBPConstructionType *>(oLineObject(m_subTypes->currentItem())));
 }
 
 void TFormKXBPGuiConstructionsNew::ListBoxCatalogsClick()
@@ -162,9 +110,11 @@ void TFormKXBPGuiConstructionsNew::ListBoxCatalogsClick()
     pUpdateDelete();
 }
 
-void TFormKXBPGuiConstructionsNew::pShowNode(QTreeWidgetItem *node, const TKXBPConstruction *construction)
+const QMetaObject *TFormKXBPGuiConstructionsNew::entryClass() const { return &TKXBPConstruction::staticMetaObject; }
+
+void TFormKXBPGuiConstructionsNew::pShowNode(QTreeWidgetItem *node, const TKXDBObject *entry)
 {
-    node->setText(0, construction->GetaName());
+    node->setText(0, static_cast<const TKXBPConstruction *>(entry)->GetaName());
     // Image 2 of the catalogue images.
     node->setData(0, Qt::UserRole + 1, 2);
 }
@@ -180,50 +130,12 @@ QTreeWidgetItem *TFormKXBPGuiConstructionsNew::oAddNode(TKXBPConstruction *const
 void TFormKXBPGuiConstructionsNew::TimerTimer()
 {
     m_timer->stop();
-    const TKXBPConstruction *focused = oFocusedConstruction();
-    const QString guid = focused ? focused->GetaGUID() : QString();
-    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
-        save->setEnabled(false);
-    pSetCount(0);
-    pClearEntries();
+    // Taken before the read frees the rows.
+    const QString guid = strFocusedGUID();
     TKXBPConstructions *root = oRoot();
-    if (!root || !root->oResults())
-        return;
-    root->pReload();
-    const QList<TKXDBObject *> rows = root->oResults()->children();
-    m_tree->setUpdatesEnabled(false);
-    QList<QTreeWidgetItem *> nodes;
-    nodes.reserve(rows.size());
-    for (TKXDBObject *row : rows)
-        if (auto *construction = qobject_cast<TKXBPConstruction *>(row)) {
-            QTreeWidgetItem *node = oNewNode(nullptr, construction, true);
-            pShowNode(node, construction);
-            nodes.append(node);
-        }
-    m_tree->addTopLevelItems(nodes);
-    m_tree->setUpdatesEnabled(true);
-    pSetCount(int(nodes.size()));
-    QTreeWidgetItem *target = oNodeOf(guid);
-    pFocusNode(target ? target : m_tree->topLevelItem(0));
-    pUpdateDelete();
-}
-
-void TFormKXBPGuiConstructionsNew::SearchClick()
-{
-    TKXBPConstructions *root = oRoot();
-    if (!root)
-        return;
-    root->SetaSearchText(m_search->text());
-    TimerTimer();
-    root->SetaSearchText(QString());
-}
-
-void TFormKXBPGuiConstructionsNew::pUpdateDelete()
-{
-    const TKXBPConstructionCatalog *catalog = oSelectedCatalog();
-    const TKXBPConstruction *construction = oFocusedConstruction();
-    // Without a catalogue the list mixes catalogues: it counts as read-only.
-    m_delete->setEnabled(construction && catalog && !catalog->GetbReadOnly() && !construction->GetbReadOnly());
+    if (root && root->oResults())
+        root->pReload();
+    pRefillTree(root && root->oResults() ? root->oResults()->children() : QList<TKXDBObject *>(), guid);
 }
 
 void TFormKXBPGuiConstructionsNew::pUpdateAccept()
@@ -237,7 +149,7 @@ bool TFormKXBPGuiConstructionsNew::eventFilter(QObject *watched, QEvent *event)
     // Entering or leaving the tree disables deleting until a click into it.
     if (watched == m_tree && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         m_delete->setEnabled(false);
-    return CatalogueListBase::eventFilter(watched, event);
+    return CatalogueFilterWindow::eventFilter(watched, event);
 }
 
 void TFormKXBPGuiConstructionsNew::pUpdateMenu()
@@ -271,7 +183,7 @@ void TFormKXBPGuiConstructionsNew::AdvToolBarButton_InsertClick()
                         QStringLiteral("Bitte wählen Sie einen anderen Katalog aus."));
         return;
     }
-    TKXBPConstructionType *type = qobject_cast<TKXBPConstructionType *>(itemObject(m_subTypes->currentItem()));
+    TKXBPConstructionType *type = qobject_cast<TKXBPConstructionType *>(oLineObject(m_subTypes->currentItem()));
     if (!type) {
         pShowInfoDialog(kTitle, noType, chooseType);
         return;
@@ -305,18 +217,6 @@ void TFormKXBPGuiConstructionsNew::TreeViewDblClick()
     TimerTimer();
 }
 
-void TFormKXBPGuiConstructionsNew::AdvToolBarButton_DeleteClick()
-{
-    TKXBPConstruction *construction = oFocusedConstruction();
-    const TKXBPConstructionCatalog *catalog = oSelectedCatalog();
-    if (!construction || construction->GetbReadOnly() || !catalog || catalog->GetbReadOnly())
-        return;
-    bool deleted = false;
-    construction->pDeleteConfirmed(nullptr, deleted);
-    if (deleted)
-        TimerTimer();
-}
-
 void TFormKXBPGuiConstructionsNew::mnCopyToOwnClick()
 {
     TKXBPConstruction *source = oFocusedConstruction();
@@ -347,24 +247,6 @@ void TFormKXBPGuiConstructionsNew::mnCopyToOwnClick()
     }
     pFocusNode(oAddNode(copy));
     TimerTimer();
-}
-
-void TFormKXBPGuiConstructionsNew::accept()
-{
-    TKXBPConstruction *construction = oFocusedConstruction();
-    if (!construction) {
-        m_accepted = nullptr;
-        reject();
-        return;
-    }
-    // The list row carries only the columns the tree shows; whoever takes the construction gets it whole,
-    // with its layers.
-    if (construction->GetiID() > 0)
-        construction->pLoad();
-    m_accepted = construction;
-    if (TKXBPConstructions *root = oRoot())
-        root->SetoChosenItem(construction);
-    TFormsModToolbox::accept();
 }
 
 #include "moc_ConstructionsWindow.cpp"

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "CatalogueListBase.h"
+#include "CatalogueFilterWindow.h"
 
-#include <QPointer>
-
-class QListWidget;
 class TKXBPConstruction;
 class TKXBPConstructionCatalog;
 class TKXBPConstructionType;
@@ -15,7 +12,7 @@ class TKXBPConstructions;
 // A filter click reloads after a short delay and focuses the construction focused before again. New
 // constructions need a writable catalogue and a sub-type; "in eigene Kopieren" copies the focused one with
 // its layers into the own catalogue. Accepting chooses the focused construction.
-class TFormKXBPGuiConstructionsNew : public CatalogueListBase
+class TFormKXBPGuiConstructionsNew : public CatalogueFilterWindow
 {
     Q_OBJECT
 public:
@@ -26,35 +23,27 @@ public:
     void TimerTimer();
 
     TKXBPConstruction *oFocusedConstruction() const;
-    TKXBPConstruction *oAcceptedConstruction() const { return m_accepted.data(); }
+    TKXBPConstruction *oAcceptedConstruction() const;
 
 public slots:
-    void ListBoxTypesClick();
-    void ListBoxSubTypesClick();
-    void ListBoxCatalogsClick();
-    void SearchClick() override;
+    void ListBoxTypesClick() override;
+    void ListBoxSubTypesClick() override;
+    void ListBoxCatalogsClick() override;
     void AdvToolBarButton_InsertClick() override;
-    void AdvToolBarButton_DeleteClick() override;
     void TreeViewDblClick() override;
     void mnCopyToOwnClick();
-    void accept() override;
 
 protected:
     void pUpdateMenu() override;
     void pRefreshStep() override { TimerTimer(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    const QMetaObject *entryClass() const override;
+    void pShowNode(QTreeWidgetItem *node, const TKXDBObject *entry) override;
 
 private:
     TKXBPConstructions *oRoot() const;
     TKXBPConstructionCatalog *oSelectedCatalog() const;
     void pFillSubTypes();
-    void pUpdateDelete();
     void pUpdateAccept();
     QTreeWidgetItem *oAddNode(TKXBPConstruction *construction);
-    static void pShowNode(QTreeWidgetItem *node, const TKXBPConstruction *construction);
-
-    QListWidget *m_types;
-    QListWidget *m_subTypes;
-    QListWidget *m_catalogs;
-    QPointer<TKXBPConstruction> m_accepted;
 };

@@ -47,11 +47,6 @@ constexpr NumberField kNumbers[] = {{"nLambda", "Lambda", "[W/(mK)]"}, {"nMy1", 
                                     {"nMy2", "My2", "[-]"},            {"nRho", "Rho [kg/m³]", ""},
                                     {"nSD", "alternativ sd-Wert", "[-]"}};
 
-QObject *itemObject(const QListWidgetItem *item)
-{
-    return item ? item->data(Qt::UserRole).value<QObject *>() : nullptr;
-}
-
 // The editor's numbers: general format with the decimal comma, whatever the locale.
 QString editText(const TKXCurrency &value)
 {
@@ -77,22 +72,6 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent)
     return caption;
 }
 
-// The lists hold the catalogue's objects; a reload of the lists selects the same numbers again.
-void pFillList(QListWidget *list, const TKXDBObject *parent)
-{
-    const qint64 selected = list->currentItem() ? list->currentItem()->data(Qt::UserRole + 1).toLongLong() : -1;
-    list->clear();
-    if (!parent)
-        return;
-    for (TKXDBObject *child : parent->children()) {
-        auto *line = new QListWidgetItem(child->property("aName").toString(), list);
-        line->setData(Qt::UserRole, QVariant::fromValue<QObject *>(child));
-        line->setData(Qt::UserRole + 1, qint64(child->GetiID()));
-        if (selected >= 0 && child->GetiID() == selected)
-            list->setCurrentItem(line);
-    }
-}
-
 } // namespace
 
 // --- the material window ----------------------------------------------------------------------------------
@@ -103,49 +82,24 @@ QString TFormKXBPGuiMaterialsNew::strNumberText(double value)
     return text == QLatin1String("0") ? QStringLiteral("-") : text;
 }
 
-TFormKXBPGuiMaterialsNew::TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject *adapter) : CatalogueListBase(parent, adapter)
+TFormKXBPGuiMaterialsNew::TFormKXBPGuiMaterialsNew(QWidget *parent, TKXBAObject *adapter)
+    : CatalogueFilterWindow(parent, adapter)
 {
     setObjectName(QStringLiteral("FormKXBPGuiMaterialsNew"));
     setWindowTitle(QStringLiteral("Baustoffe"));
-    QWidget *panel = oGetPanelMain();
     auto *columns = new QHBoxLayout;
     oGetPanelLayout()->addLayout(columns);
-
-    auto *filters = new QVBoxLayout;
-    filters->addWidget(label(QStringLiteral("Baustofftypen"), QStringLiteral("Label_Types"), panel));
-    m_types = new QListWidget(panel);
-    m_types->setObjectName(QStringLiteral("ListBox_Types"));
-    m_subTypes = new QListWidget(panel);
-    m_subTypes->setObjectName(QStringLiteral("ListBox_SubTypes"));
-    filters->addWidget(m_types);
-    filters->addWidget(m_subTypes);
-    filters->addWidget(label(QStringLiteral("Katalog"), QStringLiteral("Label_Catalogs"), panel));
-    m_catalogs = new QListWidget(panel);
-    m_catalogs->setObjectName(QStringLiteral("ListBox_Catalogs"));
-    filters->addWidget(m_catalogs);
-    connect(oAddSearchRow(filters), &QLineEdit::returnPressed, this, &TFormKXBPGuiMaterialsNew::SearchClick);
-    columns->addLayout(filters, 1);
-    connect(m_types, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxTypesClick);
-    connect(m_subTypes, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxFilterClick);
-    connect(m_catalogs, &QListWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::ListBoxFilterClick);
-
-    auto *entries = new QVBoxLayout;
-    pAddCaption(entries, QStringLiteral("Baustoffe"), true);
+    pAddFilters(columns, QStringLiteral("Baustofftypen"));
     KXPopupMenu items;
     pAddMenuItem(items, kInsertItem, QStringLiteral("Einfügen"), [this] { AdvToolBarButton_InsertClick(); });
     pAddMenuItem(items, kEditItem, QStringLiteral("Bearbeiten"), [this] { TreeViewDblClick(); });
     pAddMenuItem(items, kDeleteItem, QStringLiteral("Löschen"), [this] { AdvToolBarButton_DeleteClick(); });
-    oAddEntryMenu(QStringLiteral("PopupMenu_Materials"), items);
-    pAddToolBar(entries, QStringLiteral("AdvToolBar_Materials"));
+    pAddEntries(columns, QStringLiteral("Baustoffe"), QStringLiteral("PopupMenu_Materials"), items,
+                QStringLiteral("AdvToolBar_Materials"), QStringLiteral("TreeView_Materials"),
+                {QStringLiteral("Bezeichnung"), QStringLiteral("Lambda"), QStringLiteral("My1"), QStringLiteral("My2"),
+                 QStringLiteral("Rho")},
+                3);
     m_insert->setEnabled(false);
-    oAddTree(entries, QStringLiteral("TreeView_Materials"),
-             {QStringLiteral("Bezeichnung"), QStringLiteral("Lambda"), QStringLiteral("My1"), QStringLiteral("My2"),
-              QStringLiteral("Rho")});
-    m_tree->setRootIsDecorated(false);
-    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_tree, &QTreeWidget::itemClicked, this, &TFormKXBPGuiMaterialsNew::pUpdateDelete);
-    columns->addLayout(entries, 3);
-    pAddTimer();
     resize(900, 600);
 }
 
@@ -153,23 +107,23 @@ TKXBPMaterials *TFormKXBPGuiMaterialsNew::oRoot() const { return qobject_cast<TK
 
 TKXBPCatalog *TFormKXBPGuiMaterialsNew::oSelectedCatalog() const
 {
-    return qobject_cast<TKXBPCatalog *>(itemObject(m_catalogs->currentItem()));
+    return qobject_cast<TKXBPCatalog *>(oSelectedCatalogObject());
 }
 
 // The sub-type where one is selected, else the top-level type.
 TKXBPMaterialsType *TFormKXBPGuiMaterialsNew::oSelectedType() const
 {
-    if (auto *subType = qobject_cast<TKXBPMaterialsType *>(itemObject(m_subTypes->currentItem())))
+    if (auto *subType = qobject_cast<TKXBPMaterialsType *>(oLineObject(m_subTypes->currentItem())))
         return subType;
-    return qobject_cast<TKXBPMaterialsType *>(itemObject(m_types->currentItem()));
+    return qobject_cast<TKXBPMaterialsType *>(oLineObject(m_types->currentItem()));
 }
 
 void TFormKXBPGuiMaterialsNew::pLoadFromObject()
 {
     TKXBPMaterials *root = oRoot();
-    pFillList(m_types, root ? root->oTypes() : nullptr);
+    pFillList(m_types, root ? root->oTypes() : nullptr, true);
     pFillSubTypes();
-    pFillList(m_catalogs, root ? root->oCatalogs() : nullptr);
+    pFillList(m_catalogs, root ? root->oCatalogs() : nullptr, true);
     m_search->clear();
     pUpdateInsert();
     // The materials of the kept filters are shown at once.
@@ -178,7 +132,7 @@ void TFormKXBPGuiMaterialsNew::pLoadFromObject()
 
 void TFormKXBPGuiMaterialsNew::pFillSubTypes()
 {
-    pFillList(m_subTypes, qobject_cast<TKXDBObject *>(itemObject(m_types->currentItem())));
+    pFillList(m_subTypes, qobject_cast<TKXDBObject *>(oLineObject(m_types->currentItem())), true);
 }
 
 void TFormKXBPGuiMaterialsNew::ListBoxTypesClick()
@@ -209,18 +163,11 @@ void TFormKXBPGuiMaterialsNew::TimerTimer()
     pUpdateInsert();
 }
 
-void TFormKXBPGuiMaterialsNew::SearchClick()
-{
-    TKXBPMaterials *root = oRoot();
-    if (!root)
-        return;
-    root->SetaSearchText(m_search->text());
-    TimerTimer();
-    root->SetaSearchText(QString());
-}
+const QMetaObject *TFormKXBPGuiMaterialsNew::entryClass() const { return &TKXBPMaterial::staticMetaObject; }
 
-void TFormKXBPGuiMaterialsNew::pShowNode(QTreeWidgetItem *node, const TKXBPMaterial *material)
+void TFormKXBPGuiMaterialsNew::pShowNode(QTreeWidgetItem *node, const TKXDBObject *entry)
 {
+    const auto *material = static_cast<const TKXBPMaterial *>(entry);
     node->setText(0, material->GetaName());
     for (int column = 1; column <= 4; ++column) {
         node->setText(column, strNumberText(material->property(kColumns[column - 1]).value<TKXCurrency>().toDouble()));
@@ -232,31 +179,8 @@ void TFormKXBPGuiMaterialsNew::pShowNode(QTreeWidgetItem *node, const TKXBPMater
 
 void TFormKXBPGuiMaterialsNew::pRefreshTree()
 {
-    const TKXBPMaterial *focused = oFocusedMaterial();
-    const QString guid = focused ? focused->GetaGUID() : QString();
-    if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
-        save->setEnabled(false);
-    pSetCount(0);
-    pClearEntries();
     TKXBPMaterials *root = oRoot();
-    if (root && root->oResults()) {
-        const QList<TKXDBObject *> rows = root->oResults()->children();
-        pSetCount(int(rows.size()));
-        m_tree->setUpdatesEnabled(false);
-        QList<QTreeWidgetItem *> nodes;
-        nodes.reserve(rows.size());
-        for (TKXDBObject *row : rows)
-            if (auto *material = qobject_cast<TKXBPMaterial *>(row)) {
-                QTreeWidgetItem *node = oNewNode(nullptr, material, true);
-                pShowNode(node, material);
-                nodes.append(node);
-            }
-        m_tree->addTopLevelItems(nodes);
-        m_tree->setUpdatesEnabled(true);
-    }
-    QTreeWidgetItem *target = oNodeOf(guid);
-    pFocusNode(target ? target : m_tree->topLevelItem(0));
-    pUpdateDelete();
+    pRefillTree(root && root->oResults() ? root->oResults()->children() : QList<TKXDBObject *>(), strFocusedGUID());
 }
 
 TKXBPMaterial *TFormKXBPGuiMaterialsNew::oFocusedMaterial() const
@@ -264,18 +188,12 @@ TKXBPMaterial *TFormKXBPGuiMaterialsNew::oFocusedMaterial() const
     return qobject_cast<TKXBPMaterial *>(oFocusedObject());
 }
 
+TKXBPMaterial *TFormKXBPGuiMaterialsNew::oAcceptedMaterial() const { return qobject_cast<TKXBPMaterial *>(oAcceptedEntry()); }
+
 void TFormKXBPGuiMaterialsNew::pUpdateInsert()
 {
     const TKXBPCatalog *catalog = oSelectedCatalog();
     m_insert->setEnabled(m_subTypes->currentItem() && catalog && !catalog->GetbReadOnly());
-}
-
-// A read-only material is never offered for deletion, whatever catalogue is selected ("Alle" is writable).
-void TFormKXBPGuiMaterialsNew::pUpdateDelete()
-{
-    const TKXBPCatalog *catalog = oSelectedCatalog();
-    const TKXBPMaterial *material = oFocusedMaterial();
-    m_delete->setEnabled(material && catalog && !catalog->GetbReadOnly() && !material->GetbReadOnly());
 }
 
 // Also after every change of the focused material.
@@ -329,36 +247,6 @@ void TFormKXBPGuiMaterialsNew::TreeViewDblClick()
     }
     if (QTreeWidgetItem *node = m_tree->currentItem())
         pShowNode(node, material);
-}
-
-void TFormKXBPGuiMaterialsNew::AdvToolBarButton_DeleteClick()
-{
-    TKXBPMaterial *material = oFocusedMaterial();
-    const TKXBPCatalog *catalog = oSelectedCatalog();
-    if (!material || material->GetbReadOnly() || !catalog || catalog->GetbReadOnly())
-        return;
-    bool deleted = false;
-    material->pDeleteConfirmed(nullptr, deleted);
-    if (deleted)
-        TimerTimer();
-}
-
-void TFormKXBPGuiMaterialsNew::accept()
-{
-    TKXBPMaterial *material = oFocusedMaterial();
-    if (!material) {
-        m_accepted = nullptr;
-        reject();
-        return;
-    }
-    // The list row carries only the columns the tree shows; whoever takes the material gets the whole record,
-    // so that saving it later writes nothing empty over the catalogue's.
-    if (material->GetiID() > 0)
-        material->pLoad();
-    m_accepted = material;
-    if (TKXBPMaterials *root = oRoot())
-        root->SetoChosenItem(material);
-    TFormsModToolbox::accept();
 }
 
 // --- the material editor ----------------------------------------------------------------------------------

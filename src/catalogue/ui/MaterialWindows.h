@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueListBase.h"
+#include "CatalogueFilterWindow.h"
 #include "TKXBPMaterial.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ class TKXBPMaterialsType;
 // The material catalogue "Baustoffe": on the left the material types (top-level types and the sub-types of
 // the selected one), the catalogues and the search; on the right the filtered materials with their lambda,
 // my and rho. A filter click reloads after a short delay; accepting chooses the focused material.
-class TFormKXBPGuiMaterialsNew : public CatalogueListBase
+class TFormKXBPGuiMaterialsNew : public CatalogueFilterWindow
 {
     Q_OBJECT
 public:
@@ -37,20 +37,21 @@ public:
     void pRefreshTree();
 
     TKXBPMaterial *oFocusedMaterial() const;
-    TKXBPMaterial *oAcceptedMaterial() const { return m_accepted.data(); }
+    TKXBPMaterial *oAcceptedMaterial() const;
 
 public slots:
-    void ListBoxTypesClick();
+    void ListBoxTypesClick() override;
+    void ListBoxSubTypesClick() override { ListBoxFilterClick(); }
+    void ListBoxCatalogsClick() override { ListBoxFilterClick(); }
     void ListBoxFilterClick();
-    void SearchClick() override;
     void AdvToolBarButton_InsertClick() override;
-    void AdvToolBarButton_DeleteClick() override;
     void TreeViewDblClick() override;
-    void accept() override;
 
 protected:
     void pUpdateMenu() override;
     void pRefreshStep() override { TimerTimer(); }
+    const QMetaObject *entryClass() const override;
+    void pShowNode(QTreeWidgetItem *node, const TKXDBObject *entry) override;
 
 private:
     TKXBPMaterials *oRoot() const;
@@ -58,13 +59,6 @@ private:
     TKXBPMaterialsType *oSelectedType() const;
     void pFillSubTypes();
     void pUpdateInsert();
-    void pUpdateDelete();
-    void pShowNode(QTreeWidgetItem *node, const TKXBPMaterial *material);
-
-    QListWidget *m_types;
-    QListWidget *m_subTypes;
-    QListWidget *m_catalogs;
-    QPointer<TKXBPMaterial> m_accepted;
 };
 
 // The material editor "Baustoff Maske": name, description and the physical values of one material.

@@ -162,6 +162,15 @@ TEST_F(ConstructionsWindow, ListsTypesCataloguesAndTheFilteredConstructions)
             EXPECT_GT(expected, 0) << c.where;
             EXPECT_EQ(window->tree()->topLevelItemCount(), expected) << c.type << " " << c.subType << " " << c.catalog;
             EXPECT_EQ(countText(window), QStringLiteral("(%1)").arg(expected));
+            // Each construction once, in name order (equal names by number).
+            QList<NameValueList> rows;
+            db->pReadRecordList(QStringLiteral("SELECT aName FROM TKXBPConstruction WHERE bDeleted = 'false' AND ") +
+                                    QLatin1String(c.where) + QStringLiteral(" ORDER BY aName, iID"),
+                                rows);
+            QStringList ordered;
+            for (const NameValueList &row : rows)
+                ordered.append(row.value(QStringLiteral("ANAME")));
+            EXPECT_EQ(names(window), ordered) << c.type << " " << c.subType << " " << c.catalog;
         }
 
         // The search narrows one read, in any case; the next refresh lists all matches of the filters again.
@@ -287,6 +296,9 @@ TEST_F(ConstructionsWindow, CopyToOwnCatalogueCopiesEveryLayerUnderNewIdentities
         EXPECT_EQ(column(copyName, QStringLiteral("iCatalog_ID")), "1");
         EXPECT_EQ(column(copyName, QStringLiteral("bReadOnly")), "false");
         EXPECT_EQ(column(copyName, QStringLiteral("iConstructionType_ID")), column(source, QStringLiteral("iConstructionType_ID")));
+        // The list shows names only; the copy is made of the whole construction.
+        EXPECT_FALSE(column(source, QStringLiteral("aDescription")).isEmpty());
+        EXPECT_EQ(column(copyName, QStringLiteral("aDescription")), column(source, QStringLiteral("aDescription")));
         EXPECT_NE(column(copyName, QStringLiteral("aGUID")), column(source, QStringLiteral("aGUID")));
         const QStringList original = layers(source);
         const QStringList copied = layers(copyName);
@@ -389,6 +401,7 @@ TEST_F(ConstructionsWindow, PickerAnswersTheAcceptedConstructionAndNilWhenClosed
     ASSERT_EQ(chosen->layers().size(), 1);
     EXPECT_EQ(chosen->layers().first()->subLayers().size(), 1);
     EXPECT_EQ(chosen->GetiCatalog_ID(), 1);
+    EXPECT_EQ(chosen->GetaDescription(), QStringLiteral("Ständer 10 % mit Mineralwolle 90 %"));
 
     for (int answer : {KXModalResult::Cancel, KXModalResult::Close}) {
         onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
