@@ -264,6 +264,7 @@ TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *ada
     ground->setObjectName(QStringLiteral("AdvOfficePage_Ground"));
     buildGroundTab(ground);
     pager->addTab(ground, QStringLiteral("unterer Gebäudeabschluss"));
+    buildListTabs();
 
     for (const char *name : kDerived)
         enable(control<QLineEdit>(name), false);
@@ -480,6 +481,7 @@ void TFrameProje20Condition::pPrepare()
         if (values)
             pFillComboFromEnum(combo, values);
     }
+    pPrepareLists();
 }
 
 void TFrameProje20Condition::pFillClimaticZones()
@@ -517,6 +519,7 @@ void TFrameProje20Condition::pLoadFromObject()
     m_building = building;
     if (!building)
         return;
+    pShowTransparentConstructions();
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         m_binder->load(building, kBindings);
@@ -527,6 +530,8 @@ void TFrameProje20Condition::pLoadFromObject()
         pSimplifiedVisibilityRule();
     }
     pSetSaveEnabled(false);
+    pLoadProfiles();
+    pLoadEnergySources();
 }
 
 void TFrameProje20Condition::pLeave()
