@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TKXBPConstruction;
 class TKXBusinessObject;
 class TKXDBObject;
@@ -22,6 +24,14 @@ public:
     virtual void pEditTransparentConstruction(TKXBusinessObject *construction) = 0;
     virtual void pEditWindow(TKXBusinessObject *window) = 0;
     virtual void pEditSunProtection(TKXBusinessObject *sunProtection) = 0;
+
+    // The master catalogue's construction of the GUID, kept by the factory until it is freed; nil when the
+    // catalogue has none.
+    virtual TKXBPConstruction *oLoadConstruction(const QString &guid) { return nullptr; }
+    // A new entry of the user's own catalogue made from the project construction (its own new GUID, the
+    // layers with their materials) and stored in the master database; kept by the factory until it is
+    // freed. Nil when nothing could be stored (the user has been told why).
+    virtual TKXBPConstruction *oStoreConstruction(const TKXBPConstruction *projectConstruction) { return nullptr; }
 
     // The catalogue windows of the main window's commands, shown in the program's display style. A factory
     // that offers no windows (a building's chooser in tests) shows nothing.

@@ -3,6 +3,7 @@
 #include "TKXDBInterface.h"
 #include "TKXEnergySource.h"
 #include "TKXObjectFactory.h"
+#include "MessageDialogs.h"
 
 TKXEnergySources::TKXEnergySources(QObject *owner) : TQDObject(owner) {}
 
@@ -214,12 +215,46 @@ TKXEnergySource *TKXEnergySources::oGetProjectCopy(TKXEnergySource *source)
     return copy;
 }
 
+namespace {
+
+// The properties through which generators and units name the carrier they use.
+const char *const kCarrierProperties[] = {"aEnergySourceID", "aEnergySource", "aEnergySource_SteamMoistener"};
+
+bool namesCarrier(const TKXDBObject *object, const QString &guid)
+{
+    for (TKXDBObject *child : object->children()) {
+        const QMetaObject *meta = child->metaObject();
+        for (const char *name : kCarrierProperties)
+            if (meta->indexOfProperty(name) >= 0 && child->property(name).toString() == guid)
+                return true;
+        if (namesCarrier(child, guid))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TKXEnergySources::bIsEnergySourceUsed(const TKXEnergySource *source) const
+{
+    const TKXDBObject *building = oParent();
+    if (!source || !building || source->GetaGUID().isEmpty())
+        return false;
+    return namesCarrier(building, source->GetaGUID());
+}
+
 void TKXEnergySources::pDeleteEnergySource(TKXEnergySource *source, bool &deleted)
 {
     deleted = false;
     if (!source)
         return;
     if (source->oParent() == this) {
+        // Deleted, the carrier would leave its generator a key that names nothing.
+        if (bIsEnergySourceUsed(source)) {
+            pShowInfoDialog(QStringLiteral("Halvek18599"), QStringLiteral("Energieträger löschen"),
+                            QStringLiteral("Der Energieträger wird noch verwendet."));
+            return;
+        }
         source->pDeleteConfirmed(this, deleted);
         return;
     }

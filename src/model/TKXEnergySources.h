@@ -57,6 +57,9 @@ public:
     // Equal in kinds, name, factors, calorific values and prices; GUIDs are not compared.
     static bool bSameEnergySource(const TKXEnergySource *a, const TKXEnergySource *b);
 
+    // A generator or unit of the list's building names the carrier's GUID.
+    bool bIsEnergySourceUsed(const TKXEnergySource *source) const;
+    // A child still in use is refused with an information.
     // A child or a master entry is deleted after the user's confirmation; one of another parent is left alone.
     void pDeleteEnergySource(TKXEnergySource *source, bool &deleted);
 

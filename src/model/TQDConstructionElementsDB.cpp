@@ -198,6 +198,21 @@ bool TQDTransparentConstructionsDB::bIsTransparentConstructionUsed(const QString
     return elements && elements->bIsTransparentConstructionUsed(guid);
 }
 
+void TQDConstructionsDB::pDeleteConstruction(TKXDBObject *construction)
+{
+    if (!construction || !children().contains(construction))
+        return;
+    pRemoveChild(construction);
+    const QString guid = construction->GetaGUID();
+    if (TQDConstructionElementsDB *elements = siblingElements(this); elements && !guid.isEmpty())
+        for (TQDConstructionElement *element : elements->allElements())
+            if (element->GetaConstructionGUID() == guid) {
+                element->SetaConstructionGUID(QString());
+                element->pSave();
+            }
+    construction->pDeleteAsChild();
+}
+
 void TQDTransparentConstructionsDB::pDeleteTransparentConstruction(TKXDBObject *transparentConstruction)
 {
     if (!transparentConstruction || !children().contains(transparentConstruction))

@@ -14,6 +14,8 @@ public:
     // Net area of the building's elements, at every depth, that use the construction; 0 without elements.
     TKXCurrency nGetUsedArea(const TKXDBObject *construction) const;
     bool bIsConstructionUsed(const TKXDBObject *construction) const;
+    // Deletes an own entry with its stored node; no element keeps its GUID afterwards.
+    void pDeleteConstruction(TKXDBObject *construction);
     // A new project construction; from a menu (a sender is given) the catalogue's editor opens on it.
     void OnAddChild(QObject *sender) override;
 

@@ -6,6 +6,9 @@
 #include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
 #include "TQDKernelProfile.h"
+#include "TQDLighteningDomain.h"
+#include "TQDPartialUse.h"
+#include "TQDZone.h"
 #include "TQDMDBInterface.h"
 #include "TQDProfileList.h"
 
@@ -180,6 +183,48 @@ bool TQDProfileAdministration::bIsProfileInDB(TQDKernelProfile *projectProfile) 
             if (stored->GetaGUID() == projectProfile->GetaGUID())
                 return true;
     return false;
+}
+
+namespace {
+
+bool namesProfile(const TKXDBObject *object, TQDKernelProfile *profile)
+{
+    for (TKXDBObject *child : object->children()) {
+        if (auto *zone = qobject_cast<TQDZone *>(child); zone && zone->oGetProfile() == profile)
+            return true;
+        if (auto *use = qobject_cast<TQDPartialUse *>(child); use && use->oGetProfile() == profile)
+            return true;
+        if (auto *domain = qobject_cast<TQDLighteningDomain *>(child);
+            domain && !domain->GetaProfileGUID().isEmpty() && domain->GetaProfileGUID() == profile->GetaGUID())
+            return true;
+        if (namesProfile(child, profile))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TQDProfileAdministration::bIsProfileUsed(TQDKernelProfile *profile) const
+{
+    if (!profile)
+        return false;
+    const TKXDBObject *building = profile->oGetParentOfType(&TQDBuildingContainer::staticMetaObject);
+    return building && namesProfile(building, profile);
+}
+
+void TQDProfileAdministration::pDeleteBuildingProfile(TQDKernelProfile *profile, bool &deleted)
+{
+    deleted = false;
+    if (!profile)
+        return;
+    // Deleted, the profile would leave its users a key that names nothing.
+    if (bIsProfileUsed(profile)) {
+        pShowInfoDialog(QStringLiteral("Halvek18599"), QStringLiteral("Profil löschen"),
+                        QStringLiteral("Das Profil wird noch verwendet."));
+        return;
+    }
+    profile->pDeleteConfirmed(this, deleted);
 }
 
 void TQDProfileAdministration::pCopyProfileToDB(TQDKernelProfile *projectProfile)

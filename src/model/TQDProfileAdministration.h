@@ -53,6 +53,10 @@ public:
     // the identity lines, aGuid_DB and strObjectID is the same.
     static bool bEqualsDBProfile(TQDKernelProfile *projectProfile, TQDKernelProfile *storedProfile);
     bool bIsProfileInDB(TQDKernelProfile *projectProfile) const;
+    // A zone, a partial use or a lighting domain of the profile's building still names the profile.
+    bool bIsProfileUsed(TQDKernelProfile *profile) const;
+    // A profile still in use is refused with an information; any other asks and deletes itself.
+    void pDeleteBuildingProfile(TQDKernelProfile *profile, bool &deleted);
     // A copy of the project profile in the own list of its kind, saved to the master database.
     void pCopyProfileToDB(TQDKernelProfile *projectProfile);
     // Opens the choice dialog through the adapter; nil without adapter or when cancelled.

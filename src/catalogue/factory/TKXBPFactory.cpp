@@ -363,6 +363,55 @@ template <class Edit> void editWith(TKXBPFactory *factory, TKXBusinessObject *ob
 
 } // namespace
 
+namespace {
+
+// The catalogue's user entries go into its own catalogue.
+constexpr qint32 kOwnCatalogue = 1;
+
+// A construction of the master database, kept by the factory.
+TKXBPConstruction *newCatalogueConstruction(TKXBPFactory *factory)
+{
+    auto *construction = factory ? factory->oCreate<TKXBPConstruction>(QString(), nullptr) : nullptr;
+    if (construction)
+        construction->SetoDBInterface(factory->oCatalogueInterface());
+    return construction;
+}
+
+} // namespace
+
+TKXBPConstruction *CatalogueFactoryHandle::oLoadConstruction(const QString &guid)
+{
+    TKXBPConstruction *entry = guid.isEmpty() ? nullptr : newCatalogueConstruction(m_factory);
+    if (!entry)
+        return nullptr;
+    // A GUID the catalogue does not know leaves the new entry its own.
+    entry->pLoadByGUID(guid);
+    return entry->GetaGUID() == guid ? entry : nullptr;
+}
+
+TKXBPConstruction *CatalogueFactoryHandle::oStoreConstruction(const TKXBPConstruction *projectConstruction)
+{
+    TKXBPConstruction *entry = projectConstruction ? newCatalogueConstruction(m_factory) : nullptr;
+    if (!entry)
+        return nullptr;
+    const QString guid = entry->GetaGUID();
+    entry->Assign(projectConstruction);
+    entry->SetaGUID(guid);
+    entry->SetaGUID_DB(QString());
+    entry->SetiID(-1);
+    if (TKXBPDBInterface *catalogue = m_factory->oCatalogueInterface())
+        catalogue->pAssignNewID(entry);
+    entry->SetiCatalog_ID(kOwnCatalogue);
+    entry->SetbReadOnly(false);
+    entry->pSave();
+    if (!entry->strWriteError().isEmpty()) {
+        pShowErrorDialog(QStringLiteral("Halvek18599"), QStringLiteral("Der Aufbau konnte nicht gespeichert werden."),
+                         entry->strWriteError());
+        return nullptr;
+    }
+    return entry;
+}
+
 void CatalogueFactoryHandle::pEditConstruction(TKXBusinessObject *construction)
 {
     editWith(m_factory, construction, [&] { m_factory->pEditConstruction(construction); });

@@ -107,6 +107,8 @@ public:
     void pEditTransparentConstruction(TKXBusinessObject *construction) override;
     void pEditWindow(TKXBusinessObject *window) override;
     void pEditSunProtection(TKXBusinessObject *sunProtection) override;
+    TKXBPConstruction *oLoadConstruction(const QString &guid) override;
+    TKXBPConstruction *oStoreConstruction(const TKXBPConstruction *projectConstruction) override;
     void pSetStyle(int style) override;
     void pShowMaterials() override;
     void pShowConstructions(TQDBuildingContainer *building) override;

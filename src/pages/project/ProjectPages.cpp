@@ -6,6 +6,8 @@
 #include "TBAProje21ClimaticZone.h"
 #include "TBAProje10ProjectData.h"
 #include "TBAProje10ProjectGeneral.h"
+#include "TBAProje11Constructions.h"
+#include "TBAUsedTransparentConstructions.h"
 #include "TBAVariants.h"
 #include "TBAZones30ZoneMatrix.h"
 #include "TBAZones40Condition.h"
@@ -22,4 +24,6 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAZones30ZoneMatrix>();
     registry.add<TBAProje10ProjectGeneral>();
     registry.add<TBAProje10ProjectData>();
+    registry.add<TBAUsedTransparentConstructions>();
+    registry.add<TBAProje11Constructions>();
 }

@@ -259,6 +259,7 @@ TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *ada
     ground->setObjectName(QStringLiteral("AdvOfficePage_Ground"));
     buildGroundTab(ground);
     pager->addTab(ground, QStringLiteral("unterer Gebäudeabschluss"));
+    buildListTabs();
 
     for (const char *name : kDerived)
         enable(control<QLineEdit>(name), false);
@@ -475,6 +476,7 @@ void TFrameProje20Condition::pPrepare()
         if (values)
             pFillComboFromEnum(combo, values);
     }
+    pPrepareLists();
 }
 
 void TFrameProje20Condition::pFillClimaticZones()
@@ -512,6 +514,7 @@ void TFrameProje20Condition::pLoadFromObject()
     m_building = building;
     if (!building)
         return;
+    pShowTransparentConstructions();
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         m_binder->load(building, kBindings);
@@ -522,6 +525,8 @@ void TFrameProje20Condition::pLoadFromObject()
         pSimplifiedVisibilityRule();
     }
     pSetSaveEnabled(false);
+    pLoadProfiles();
+    pLoadEnergySources();
 }
 
 void TFrameProje20Condition::pLeave()

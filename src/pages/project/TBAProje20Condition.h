@@ -10,9 +10,15 @@ class PageBinder;
 class QAction;
 class QComboBox;
 class QMenu;
+class QTableWidget;
 class QToolButton;
 class TFrameProje20Condition;
+class TKXBPConstruction;
+class TKXEnergySource;
+class TKXEnergySources;
 class TQDBuilding;
+class TQDKernelProfile;
+class TQDProfileAdministration;
 
 // Adapter of the building's boundary conditions. One adapter serves the building of every project kind:
 // residential projects (kinds 1 to 3) get the residential building page, all others TFrameProje20Condition.
@@ -91,6 +97,62 @@ private:
     void pLocationRule();
 
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+
+    // ---- the lists of what the project took over: constructions, profiles, energy sources ----------------
+public:
+    QTableWidget *oGetConstructionGrid() const { return m_constructionGrid; }
+    QTableWidget *oGetProfileGrid() const { return m_profileGrid; }
+    QTableWidget *oGetEnergySourceGrid() const { return m_energySourceGrid; }
+    QMenu *oGetConstructionMenu() const { return m_constructionMenu; }
+    QMenu *oGetProfileMenu() const { return m_profileMenu; }
+    QWidget *oGetTransparentTab() const { return m_transparentTab; }
+
+    // One row per construction of the building's collection.
+    void pLoadConstructions();
+    // One row per profile of the building.
+    void pLoadProfiles();
+    // One row per energy source of the building; the first one's details are shown.
+    void pLoadEnergySources();
+    // The details of the selected energy source; "Löschen" only with an energy source.
+    void pShowEnergySource();
+
+private:
+    void buildListTabs();
+    void buildConstructionTab(QWidget *tab);
+    void buildProfileTab(QWidget *tab);
+    void buildEnergySourceTab(QWidget *tab);
+    void pPrepareLists();
+    void pShowTransparentConstructions();
+    TKXBPConstruction *oSelectedConstruction() const;
+    TQDKernelProfile *oSelectedProfile() const;
+    TKXEnergySources *oGetEnergySources() const;
+    TQDProfileAdministration *oGetProfileAdministration() const;
+    void pUpdateConstructionMenu();
+    void pUpdateProfileMenu();
+    void pAddConstruction();
+    void pEditConstruction();
+    void pCopyConstruction();
+    void pDeleteConstruction();
+    void pSaveConstructionToDB();
+    void pDeleteProfile();
+    void pCopyProfileToDB();
+    void pDeleteEnergySource();
+
+    QTableWidget *m_constructionGrid = nullptr;
+    QTableWidget *m_profileGrid = nullptr;
+    QTableWidget *m_energySourceGrid = nullptr;
+    QMenu *m_constructionMenu = nullptr;
+    QMenu *m_profileMenu = nullptr;
+    QWidget *m_constructionTab = nullptr;
+    QWidget *m_transparentTab = nullptr;
+    QToolButton *m_constructionDelete = nullptr;
+    QToolButton *m_profileDelete = nullptr;
+    QAction *m_deleteConstructionItem = nullptr;
+    QAction *m_editConstructionItem = nullptr;
+    QAction *m_saveConstructionItem = nullptr;
+    QAction *m_saveProfileItem = nullptr;
+    QAction *m_deleteEnergySource = nullptr;
+    PageBinder *m_energySourceBinder = nullptr;
 
     PageBinder *m_binder;
     // "Speichern": the command and its item in the popup menu.

@@ -164,7 +164,7 @@ TEST_F(BuildingConditionPage, TabsAndCaptionsAreThoseOfThePage)
 {
     ASSERT_NE(show(), nullptr);
     QTabWidget *pager = page->oGetPager();
-    ASSERT_EQ(pager->count(), 3);
+    ASSERT_EQ(pager->count(), 7);
     EXPECT_EQ(pager->tabText(0), "Randbedingungen Gebäude");
     EXPECT_EQ(pager->tabText(1), "Geometrie");
     EXPECT_EQ(pager->tabText(2), "unterer Gebäudeabschluss");
