@@ -264,8 +264,14 @@ void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
             const PublishedProperty *property = ClassRegistry::findProperty(meta, name);
             if (!property || property->readOnly)
                 continue;
-            value.resize(0);
-            value.append(QStringView(line.text).mid(eq + 1));
+            // A value a property kept (a text) shares the buffer: the next one gets a buffer of its own
+            // at once rather than a copy of the kept one first.
+            if (value.isDetached()) {
+                value.resize(0);
+                value.append(QStringView(line.text).mid(eq + 1));
+            } else {
+                value = QStringView(line.text).mid(eq + 1).toString();
+            }
             NameValueCodec::bApplyValue(this, *property, value);
         } catch (...) {
             logSwallowedError("TKXDBObject::pLoadFromStrings");
