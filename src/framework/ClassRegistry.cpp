@@ -301,16 +301,23 @@ const QList<PublishedProperty> &ClassRegistry::properties(const QMetaObject *met
 
 const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, const QString &name)
 {
-    const QList<PublishedProperty> &list = properties(meta);
-    {
+    using Exact = QHash<QString, const PublishedProperty *>;
+    // An object reads all its values one after the other: the tables of the class asked last are kept at
+    // hand, which spares the locks and the searches for the class. Both caches only ever grow and keep
+    // their entries where they are, so the kept references stay valid.
+    thread_local const QMetaObject *lastMeta = nullptr;
+    thread_local const QList<PublishedProperty> *lastList = nullptr;
+    thread_local const Exact *lastExact = nullptr;
+    if (!lastMeta || lastMeta != meta) {
+        const QList<PublishedProperty> &list = properties(meta);
         // Every value a document gives an object is looked up here; nearly all are spelt as published.
         // The names that only one property of the class has, in any case, are found by one look-up.
-        static std::unordered_map<const QMetaObject *, QHash<QString, const PublishedProperty *>> cache;
+        static std::unordered_map<const QMetaObject *, Exact> cache;
         static QMutex mutex;
         QMutexLocker lock(&mutex);
         auto it = cache.find(meta);
         if (it == cache.end()) {
-            QHash<QString, const PublishedProperty *> exact;
+            Exact exact;
             QHash<QString, int> spellings;
             for (const PublishedProperty &p : list)
                 ++spellings[p.name.toLower()];
@@ -319,10 +326,13 @@ const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, co
                     exact.insert(p.name, &p);
             it = cache.emplace(meta, std::move(exact)).first;
         }
-        if (const PublishedProperty *found = it->second.value(name))
-            return found;
+        lastMeta = meta;
+        lastList = &list;
+        lastExact = &it->second;
     }
-    for (const PublishedProperty &p : list)
+    if (const PublishedProperty *found = lastExact->value(name))
+        return found;
+    for (const PublishedProperty &p : *lastList)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;

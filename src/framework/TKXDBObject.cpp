@@ -235,8 +235,7 @@ void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
     const QMetaObject *meta = metaObject();
     const bool wasReading = m_reading;
     m_reading = true;
-    // Name and value of each line go through the same two texts, which keep their room from line to line.
-    QString name;
+    // The value of each line goes through the same text, which keeps its room from line to line.
     QString value;
     for (const NameValueList::Line &line : lines.lines()) {
         // One value that cannot be applied (a setter that refuses it) costs that value, never the rest
@@ -259,13 +258,22 @@ void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
             const qsizetype eq = line.text.indexOf(QLatin1Char('='));
             if (eq < 0)
                 continue;
-            name.resize(0);
-            name.append(QStringView(line.text).left(eq));
+            // The name is only looked up, never kept: it is read in place from the line.
+            const QString name = QString::fromRawData(line.text.constData(), eq);
             const PublishedProperty *property = ClassRegistry::findProperty(meta, name);
             if (!property || property->readOnly)
                 continue;
-            value.resize(0);
-            value.append(QStringView(line.text).mid(eq + 1));
+            // A value a property kept (a text) shares the buffer: the next one gets a buffer of its own
+            // at once rather than a copy of the kept one first.
+            const QStringView text = QStringView(line.text).mid(eq + 1);
+            if (!value.isDetached()) {
+                value = text.toString();
+            } else {
+                if (value.capacity() < text.size())
+                    value.reserve(std::max<qsizetype>(text.size(), 32));
+                value.resize(0);
+                value.append(text);
+            }
             NameValueCodec::bApplyValue(this, *property, value);
         } catch (...) {
             logSwallowedError("TKXDBObject::pLoadFromStrings");

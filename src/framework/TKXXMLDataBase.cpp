@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -411,8 +413,20 @@ xmlNode *TKXXMLDataBase::pFindNode(const QString &path) const
                    || name.front() == QLatin1Char('\n') || name.front() == QLatin1Char('\t')))
             name = name.mid(1);
         if (!name.isEmpty()) {
-            // The library takes names up to their first NUL: such a name matches no element.
-            node = name.contains(QChar(0)) ? nullptr : childElement(node, name.toUtf8());
+            // Element names are nearly always ASCII: those are looked up through a copy on the stack,
+            // the others through their UTF-8 form. The library takes names up to their first NUL: such a
+            // name matches no element.
+            QVarLengthArray<char, 128> ascii(name.size());
+            qsizetype n = 0;
+            for (const QChar c : name) {
+                if (c.unicode() == 0 || c.unicode() >= 0x80)
+                    break;
+                ascii[n++] = char(c.unicode());
+            }
+            if (n == name.size())
+                node = childElement(node, QByteArray::fromRawData(ascii.constData(), n));
+            else
+                node = name.contains(QChar(0)) ? nullptr : childElement(node, name.toUtf8());
             if (node)
                 index.lastSteps.append({end, node});
         }
@@ -599,17 +613,36 @@ void TKXXMLDataBase::pCopyNode(const QString &sourcePath, const QString &destina
 
 namespace {
 
+// The bytes decoded from UTF-8 behind out: ASCII, which nearly all of a document is, widened one by one,
+// the rest (from the first byte above it, always the start of a character) through the decoder.
+QChar *appendUtf8(QChar *out, QByteArrayView bytes, QStringDecoder &decoder)
+{
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    while (at < end && static_cast<unsigned char>(*at) < 0x80)
+        *out++ = QLatin1Char(*at++);
+    if (at < end)
+        out = decoder.appendToBuffer(out, QByteArrayView(at, end));
+    return out;
+}
+
 void appendTextElements(const xmlNode *node, NameValueList &lines)
 {
-    // Read for every object of a project: each line is decoded once from "name=value" in UTF-8.
-    QByteArray line;
+    // Read for every object of a project: each line is decoded from UTF-8 straight into its own text,
+    // "name=value", sized for the longest result (one UTF-16 unit per byte at most) and cut to what the
+    // decoding gave. Invalid bytes become replacement characters and a byte-order mark stays a character,
+    // as QString::fromUtf8 makes them.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     for (const xmlNode *child = node->children; child; child = child->next)
         if (isTextElement(child)) {
-            line.resize(0);
-            line += reinterpret_cast<const char *>(child->name);
-            line += '=';
-            line += reinterpret_cast<const char *>(child->children->content);
-            lines.append(QString::fromUtf8(line));
+            const QByteArrayView name(reinterpret_cast<const char *>(child->name));
+            const QByteArrayView value(reinterpret_cast<const char *>(child->children->content));
+            QString line(name.size() + 1 + value.size(), Qt::Uninitialized);
+            QChar *end = appendUtf8(line.data(), name, decoder);
+            *end++ = QLatin1Char('=');
+            end = appendUtf8(end, value, decoder);
+            line.truncate(end - line.constData());
+            lines.append(line);
         }
 }
 

@@ -30,6 +30,8 @@
 #include "TXMLProjectDB18599.h"
 #include "VariantRoles.h"
 
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace {
@@ -261,13 +263,32 @@ bool TQDObjectFactory::pSaveAll()
 
 // ---- creation and registration --------------------------------------------------------------------------
 
+namespace {
+
+// The variant side of an object. Every object a project makes is asked, nearly none is a variant, and a
+// cross-cast that fails searches the whole class tree: whether the object's exact class can be one is
+// found once per class.
+VariantRole *asVariantRole(TKXDataObject *object)
+{
+    if (!object)
+        return nullptr;
+    thread_local std::unordered_map<std::type_index, bool> canBe;
+    const std::type_index type(typeid(*object));
+    auto found = canBe.find(type);
+    if (found == canBe.end())
+        found = canBe.emplace(type, dynamic_cast<VariantRole *>(object) != nullptr).first;
+    return found->second ? dynamic_cast<VariantRole *>(object) : nullptr;
+}
+
+} // namespace
+
 void TQDObjectFactory::pObjectCreated(TKXDataObject *object)
 {
     auto *business = qobject_cast<TKXBusinessObject *>(object);
     // A variant is current from the moment it joins the variants, before anything below it is read or
     // made; the model does it itself, so objects land in their own variant's building also when no variant
     // pager exists to report the new tab.
-    if (auto *variant = dynamic_cast<VariantRole *>(object)) {
+    if (auto *variant = asVariantRole(object)) {
         if (VariantsRole *variants = oGetVariants()) {
             for (int i = 0; i < variants->iVariantCount(); ++i)
                 if (variants->oVariantAt(i) == variant) {

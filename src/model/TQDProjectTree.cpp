@@ -159,7 +159,8 @@ QStringList TQDProjectTree::strChildNames(const QString &path) const
     for (const QString &name : std::as_const(names)) {
         bool identity = false;
         for (std::size_t i = 0; i < std::size(kIdentity) && !identity; ++i)
-            if (!taken[i] && name.compare(kIdentity[i], Qt::CaseInsensitive) == 0)
+            if (!taken[i] && name.size() == kIdentity[i].size()
+                && name.compare(kIdentity[i], Qt::CaseInsensitive) == 0)
                 identity = taken[i] = true;
         if (!identity && !valueNames.contains(name))
             result.append(name);

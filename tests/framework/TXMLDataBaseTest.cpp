@@ -84,6 +84,32 @@ TEST(TKXXMLDataBase, ReadValuesTakesOnlyTextElements)
     EXPECT_EQ(db->strReadValue("No,Such"), "");
 }
 
+TEST(TKXXMLDataBase, ValueLinesKeepEveryCharacterAndNamesOutsideAsciiAreFound)
+{
+    // Each line is decoded where plain ASCII ends: what follows must come out as the whole text decodes.
+    const QChar bom(0xFEFF);
+    const QString texts[] = {
+        QStringLiteral("12,5"),
+        QString::fromUtf8("Büro"),
+        QString::fromUtf8("ÄÖÜ am Anfang"),
+        QString(bom) + QStringLiteral("Marke vorn"),
+        QStringLiteral("Marke ") + bom + QStringLiteral("mitten"),
+        QString::fromUtf8("Zeichen 𝄞 außerhalb der Grundebene"),
+        QString::fromUtf8("中文"),
+        QStringLiteral("x"),
+    };
+    auto db = newDb();
+    for (const QString &text : texts) {
+        ASSERT_TRUE(db->bWriteValue("Zone,aName", text));
+        ASSERT_TRUE(db->bWriteValue(QString::fromUtf8("Zone,aStraße"), text));
+        NameValueList lines;
+        db->pReadValues("Zone", lines);
+        EXPECT_EQ(lines.texts(), (QStringList{"aName=" + text, QString::fromUtf8("aStraße=") + text}));
+        EXPECT_TRUE(db->bExists(QString::fromUtf8("Zone, aStraße")));
+        EXPECT_FALSE(db->bExists(QString::fromUtf8("Zone,aStrasse")));
+    }
+}
+
 TEST(TKXXMLDataBase, PathSyntax)
 {
     EXPECT_EQ(TKXXMLDataBase::splitPath("Variants, Variant1,\r\n Building"),

@@ -269,6 +269,19 @@ TEST_F(BuildingTest, ChangedObjectsAreTransferredOnceAndLateComersInTheSameLoop)
     EXPECT_EQ(kernelA.transfers, 2);
     EXPECT_EQ(kernelB.transfers, 2);
     EXPECT_EQ(kernelLate.transfers, 2);
+
+    // The last one queued, taken out and reported again, is queued again behind the others.
+    role->pMarkChanged(b);
+    role->pMarkChanged(a);
+    role->pRemovePending(a);
+    EXPECT_FALSE(building->bIsPending(a));
+    role->pMarkChanged(a);
+    role->pMarkChanged(a);
+    EXPECT_TRUE(building->bIsPending(a));
+    EXPECT_EQ(building->pendingObjects(), (QList<TQDObject *>{b, a}));
+    building->pTransferToKernel(0);
+    EXPECT_EQ(kernelA.transfers, 3);
+    EXPECT_EQ(kernelB.transfers, 3);
 }
 
 TEST_F(BuildingTest, AFreedPendingObjectLeavesTheQueue)
