@@ -145,6 +145,31 @@ TEST_F(ElementListTest, ProjectConstructionsKnowWhereTheyAreUsed)
     EXPECT_FALSE(elements->bIsConstructionUsed(construction));
 }
 
+TEST_F(ElementListTest, DeletingAProjectConstructionClearsEveryElementThatUsedIt)
+{
+    TKXBPConstruction *construction = addConstruction(0.3);
+    TKXBPConstruction *kept = addConstruction(0.4);
+    TQDConstructionElement *wall = addElement(Type::Wall);
+    wall->SetaConstructionGUID(construction->GetaGUID());
+    TQDConstructionElement *door = wall->oAddDoor();
+    door->SetaConstructionGUID(construction->GetaGUID());
+    TQDConstructionElement *roof = addElement(Type::Roof);
+    roof->SetaConstructionGUID(kept->GetaGUID());
+
+    // Not an entry of the collection: nothing happens.
+    auto *stranger = make<TKXBPConstruction>(nullptr);
+    stranger->SetaGUID(construction->GetaGUID());
+    constructions->pDeleteConstruction(stranger);
+    EXPECT_EQ(wall->GetaConstructionGUID(), construction->GetaGUID());
+
+    constructions->pDeleteConstruction(construction);
+    EXPECT_EQ(constructions->children(), (QList<TKXDBObject *>{kept}));
+    for (TQDConstructionElement *element : {wall, door})
+        EXPECT_TRUE(element->GetaConstructionGUID().isEmpty()) << element->GetaName().toStdString();
+    EXPECT_EQ(roof->GetaConstructionGUID(), kept->GetaGUID());
+    EXPECT_FALSE(constructions->bIsConstructionUsed(construction));
+}
+
 TEST_F(ElementListTest, DeletingATransparentConstructionClearsItsWindows)
 {
     TKXBPTransparentConstruction *glazing = addTransparent(1.3);

@@ -366,3 +366,47 @@ TEST_F(Generators, GeneratorTypesStandBeforeTheirGeneratorsAndGoFirst)
     kxFree(context);
     context = nullptr;
 }
+
+// A carrier a heat generator, a chiller or an air-handling unit's steam humidifier still names stays in the
+// project: deleting it is refused with an information. One nothing names goes after the confirmation.
+TEST_F(Generators, ACarrierAGeneratorOrUnitStillNamesIsNotDeleted)
+{
+    TQDGeneratorHeat *boiler = generator(heatingUnit());
+    TQDGUCooling *cooling = coolingUnit();
+    cooling->oGetGenerators()->OnAddChild(cooling->oGetGenerators());
+    auto *chiller = qobject_cast<TQDGeneratorCooling *>(cooling->oGetGenerators()->oGetLastChild());
+    ASSERT_NE(chiller, nullptr);
+    chiller->SeteChiller(KXEnums::QDChiller(1));
+    chiller->SetaEnergySource(master("id_HeatPlant_Fossil")->GetaGUID());
+    TQDGUACS *acs = acsUnit();
+    acs->SetaEnergySource_SteamMoistener(master("id_FuelOil")->GetaGUID());
+
+    const std::pair<const char *, QString> users[] = {{"boiler", boiler->GetaEnergySourceID()},
+                                                      {"chiller", chiller->GetaEnergySource()},
+                                                      {"humidifier", acs->GetaEnergySource_SteamMoistener()}};
+    for (const auto &[who, guid] : users) {
+        ASSERT_TRUE(isProjectCopy(guid)) << who;
+        auto *source = qobject_cast<TKXEnergySource *>(sources->oGetChildByGUID(guid));
+        ASSERT_NE(source, nullptr) << who;
+        EXPECT_TRUE(sources->bIsEnergySourceUsed(source)) << who;
+        const int shown = dialogs.shown().size();
+        bool deleted = true;
+        sources->pDeleteEnergySource(source, deleted);
+        EXPECT_FALSE(deleted) << who;
+        ASSERT_EQ(dialogs.shown().size(), shown + 1) << who;
+        EXPECT_EQ(dialogs.last().kind, DialogKind::Information) << who;
+        EXPECT_EQ(dialogs.last().content, "Der Energieträger wird noch verwendet.") << who;
+        EXPECT_TRUE(isProjectCopy(guid)) << who;
+    }
+
+    ASSERT_NE(master("id_Wood"), nullptr);
+    TKXEnergySource *wood = sources->oGetProjectCopy(master("id_Wood"));
+    ASSERT_NE(wood, nullptr);
+    EXPECT_FALSE(sources->bIsEnergySourceUsed(wood));
+    const QString guid = wood->GetaGUID();
+    dialogs.answer(KXModalResult::Yes);
+    bool deleted = false;
+    sources->pDeleteEnergySource(wood, deleted);
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(isProjectCopy(guid));
+}

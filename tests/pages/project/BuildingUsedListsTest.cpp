@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -221,6 +222,14 @@ TEST_F(BuildingUsedLists, TheListTabsFollowTheBuildingTabs)
         items << action->text();
     EXPECT_EQ(items, (QStringList{"Aufbau zum Projekt hinzufügen", "Aufbau aus Projekt löschen", "Aufbau bearbeiten",
                                   "Aufbau in der Datenbank speichern", "Aufbau im Projekt kopieren"}));
+    EXPECT_EQ(field<QLabel>("Label_nF_p_notRenewable")->text(), "Primärenergiefaktor (nicht erneuerbarer Anteil)");
+
+    // In English the captions come from the language source.
+    german.language->SetiLanguage(1);
+    EXPECT_EQ(field<QLabel>("Label_nF_p_notRenewable")->text(), "Primary energy factor (non-renewable part)");
+    EXPECT_EQ(item(page->oGetConstructionMenu(), "mnItemSaveConstructionToDB")->text(), "Save construction in the database");
+    EXPECT_EQ(item(page->oGetProfileMenu(), "mnItemSaveProfileToDB")->text(), "Save profile in the database");
+    EXPECT_EQ(field<QAction>("Action_DeleteEnergySource")->text(), "Delete");
 }
 
 TEST_F(BuildingUsedLists, TheConstructionRowShowsItsValuesAndTheAreaOfItsElements)
