@@ -36,11 +36,7 @@ void withDatabase(benchmark::State &state, const std::function<void(TKXDatabase 
                   const std::function<void(TKXDatabase *)> &body)
 {
     FirebirdTestFolder folder;
-    MasterDatabaseSettings settings;
-    settings.strDatabaseName = folder.path(QStringLiteral("db/Halvek18599.FDB"));
-    settings.strUserName = kTestUser;
-    settings.bForcedWrites = false;
-    TFirebirdDatabase *db = oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile());
+    TFirebirdDatabase *db = oOpenTestMasterDatabase(folder);
     if (!db) {
         state.SkipWithError("no master database");
         return;

@@ -15,9 +15,9 @@
 
 #include <functional>
 
-// A filtered catalogue window (materials, constructions) on a fresh master database with its starter rows:
-// each showing of the list window is read at once and handed to onList, its entry editor to onEditor; both
-// answer Cancel when not set. The helpers act as the user does.
+// A catalogue list window (materials, constructions, windows, sun protections) on a fresh master database
+// with its starter rows: each showing of the list window is read at once and handed to onList, its entry
+// editor to onEditor; both answer Cancel when not set. The helpers act as the user does.
 template <class ListWindow, class Editor> class CatalogueWindowFixture : public MasterDataFixture
 {
 protected:
@@ -29,7 +29,7 @@ protected:
         CatalogueListBase::setRefreshInterval(0);
         TKXBAFormObject::installModalRunner([this](PageView *form) -> int {
             if (auto *window = dynamic_cast<ListWindow *>(form)) {
-                window->TimerTimer();
+                read(window);
                 return onList ? onList(window) : KXModalResult::Cancel;
             }
             if (auto *editor = dynamic_cast<Editor *>(form))
@@ -46,6 +46,14 @@ protected:
         MasterDataFixture::TearDown();
     }
 
+    // The read the refresh timer would start.
+    static void read(ListWindow *window)
+    {
+        if constexpr (requires { window->TimerTimer(); })
+            window->TimerTimer();
+        else
+            window->pRefresh();
+    }
     static QListWidget *list(QWidget *form, const char *name) { return form->findChild<QListWidget *>(QLatin1String(name)); }
     // Clicks the line with that text; an empty text leaves the list without selection.
     static void click(QListWidget *box, const QString &text)
@@ -69,7 +77,7 @@ protected:
         click(list(window, "ListBox_Types"), type);
         click(list(window, "ListBox_SubTypes"), subType);
         click(list(window, "ListBox_Catalogs"), catalog);
-        window->TimerTimer();
+        read(window);
     }
     static QStringList names(const CatalogueListBase *window)
     {
