@@ -1,29 +1,20 @@
 // One search in the construction window on a catalogue of 5,000 constructions: from the refresh step (type
 // and catalogue filter and search text) through the database read to the filled tree. The goal is an answer
-// within 100 ms.
-#include "CatalogueAdapters.h"
-#include "ClassRegistry.h"
-#include "ConstructionsWindow.h"
-#include "FirebirdTestSupport.h"
-#include "MasterDatabaseStartup.h"
-#include "TFirebirdDatabase.h"
-#include "TKXBAFormObject.h"
-#include "TKXBPConstruction.h"
+// within 100 ms. Beside it the whole catalogue without filters, and the database read of the search alone.
+#include "CatalogueBench.h"
+#include "CatalogueListFilter.h"
+#include "CatalogueStatements.h"
 #include "TKXBPFactory.h"
+#include "TKXDatabase.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTreeWidget>
 
 namespace {
 
 constexpr int kConstructions = 5000;
 
 // Every fifth construction is a "Steildach" (sub-type 31) of the own catalogue; the rest spread over walls,
-// floors and the other catalogues.
+// floors and the other catalogues. Each has a description, as catalogue constructions do.
 void fillCatalogue(TKXDatabase *db)
 {
     const char *kinds[] = {"Steildach", "Außenwand", "Kellerdecke", "Flachdach", "Innenwand"};
@@ -39,64 +30,51 @@ void fillCatalogue(TKXDatabase *db)
     }
 }
 
-void select(QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    if (!found.isEmpty()) {
-        list->setCurrentItem(found.first());
-        emit list->itemClicked(found.first());
-    }
-}
+void showConstructions(TKXBPFactory *catalogue) { catalogue->pShowConstructions(nullptr); }
 
 void BM_ConstructionSearch(benchmark::State &state)
 {
-    FirebirdTestFolder folder;
-    MasterDatabaseSettings settings;
-    settings.strDatabaseName = folder.path(QStringLiteral("db/Halvek18599.FDB"));
-    settings.strUserName = kTestUser;
-    settings.bForcedWrites = false;
-    TFirebirdDatabase *db = oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile());
-    if (!db) {
-        state.SkipWithError("no master database");
-        return;
-    }
-    fillCatalogue(db);
-    registerCatalogueAdapters(ClassRegistry::instance());
-    CatalogueListBase::setRefreshInterval(0);
-    TFormKXBPGuiConstructionsNew *window = nullptr;
-    TKXBAFormObject::installModalRunner([&window](PageView *form) {
-        window = dynamic_cast<TFormKXBPGuiConstructionsNew *>(form);
-        return int(KXModalResult::Cancel);
-    });
-    auto *catalogue = kxCreate<TKXBPFactory>(db);
-    catalogue->pShowConstructions(nullptr);
-    if (!window) {
-        state.SkipWithError("no construction window");
-    } else {
-        select(window->findChild<QListWidget *>(QStringLiteral("ListBox_Types")), QStringLiteral("Dach"));
-        select(window->findChild<QListWidget *>(QStringLiteral("ListBox_Catalogs")), QStringLiteral("Alle"));
-        window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_Search"))->setText(QStringLiteral("dach 1"));
-        for (auto _ : state) {
-            window->SearchClick();
-            benchmark::DoNotOptimize(window->tree()->topLevelItemCount());
-        }
-        state.counters["rows"] = window->tree()->topLevelItemCount();
-    }
-    kxFree(catalogue);
-    TKXBAFormObject::installModalRunner({});
-    kxFree(db);
+    CatalogueBench::timeWindowSearch(state, fillCatalogue, showConstructions,
+                                     {{QStringLiteral("ListBox_Types"), QStringLiteral("Dach")},
+                                      {QStringLiteral("ListBox_Catalogs"), QStringLiteral("Alle")}},
+                                     QStringLiteral("dach 1"));
 }
 BENCHMARK(BM_ConstructionSearch)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Every construction of every type and catalogue.
+void BM_ConstructionListAll(benchmark::State &state)
+{
+    CatalogueBench::timeWindowSearch(state, fillCatalogue, showConstructions,
+                                     {{QStringLiteral("ListBox_Types"), QStringLiteral("Alle")},
+                                      {QStringLiteral("ListBox_Catalogs"), QStringLiteral("Alle")}},
+                                     QString());
+}
+BENCHMARK(BM_ConstructionListAll)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The statement of the search above, read from the database without objects or tree.
+class SearchFilter : public CatalogueListFilter
+{
+public:
+    qint64 iFilterType() const override { return 3; }
+    QString strFilterText() const override { return QStringLiteral("dach 1"); }
+};
+
+void BM_ConstructionSearchStatement(benchmark::State &state)
+{
+    CatalogueBench::withDatabase(state, fillCatalogue, [&](TKXDatabase *db) {
+        const SearchFilter filter;
+        const CatalogueStatement statement = CatalogueStatements::constructions(&filter);
+        qsizetype rows = 0;
+        for (auto _ : state) {
+            QList<NameValueList> records;
+            db->pReadRecordList(statement.sql, records, statement.parameters);
+            rows = records.size();
+        }
+        state.counters["rows"] = double(rows);
+    });
+}
+BENCHMARK(BM_ConstructionSearchStatement)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return CatalogueBench::run(argc, argv); }

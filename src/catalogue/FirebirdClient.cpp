@@ -175,6 +175,13 @@ int refuseSignalShutdown(const int reason, const int, void *)
     // Non-zero refuses: the program ends on these signals itself, in order, and detaches on the way.
     return reason == fb_shutrsn_signal ? 1 : 0;
 }
+
+// The lock folder this process chose for the engine (empty while it has chosen none).
+QString &chosenLockFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 void pKeepEngineOnSignals()
@@ -193,8 +200,22 @@ void pKeepEngineOnSignals()
 QString strPrepareEmbedded(const QString &lockFolder)
 {
     pKeepEngineOnSignals();
-    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
-        return qEnvironmentVariable("FIREBIRD_LOCK");
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
+        const QString folder = qEnvironmentVariable("FIREBIRD_LOCK");
+        // The engine reads the variable on its first attach and keeps that folder until the process ends;
+        // neither a new value nor a new home reaches it. When the folder this process chose has gone since
+        // (the home it was made in was removed), it is made again for the user alone: otherwise no further
+        // database could be opened, as the engine finds no place for its lock files.
+        if (folder == chosenLockFolder() && !QFileInfo::exists(folder)) {
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (!bIsPrivateFolder(folder))
+                throw EUIBError(QStringLiteral("Der Ordner für die Sperrdateien der Datenbank kann nicht angelegt werden: %1")
+                                    .arg(folder),
+                                0, 0);
+        }
+        return folder;
+    }
     QString folder = lockFolder;
     if (folder.isEmpty()) {
         // Only in a folder that belongs to the user alone: a link planted under a fixed name in the shared
@@ -207,6 +228,7 @@ QString strPrepareEmbedded(const QString &lockFolder)
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    chosenLockFolder() = folder;
     return folder;
 }
 

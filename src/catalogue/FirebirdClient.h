@@ -19,7 +19,9 @@ void pKeepEngineOnSignals();
 
 // The embedded engine keeps its lock files in a shared folder that the first user to start it owns, which
 // locks every other user out. Points it to a folder of the current user before the client is first used;
-// a folder the environment already names is kept. Answers the folder in use.
+// a folder the environment already names is kept. The engine keeps the folder of its first attach until the
+// process ends, whatever home comes later: the folder chosen here is made again when it has gone. Answers
+// the folder in use.
 QString strPrepareEmbedded(const QString &lockFolder = QString());
 
 // Whether a database name denotes a server ("host:alias", "host/port:path") rather than a local file.

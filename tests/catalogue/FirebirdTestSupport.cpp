@@ -1,7 +1,8 @@
 #include "FirebirdTestSupport.h"
 
 #include "FirebirdClient.h"
-#include "TKXDatabase.h"
+#include "MasterDatabaseStartup.h"
+#include "TFirebirdDatabase.h"
 
 #include <QDir>
 
@@ -16,6 +17,15 @@ FirebirdTestFolder::FirebirdTestFolder()
 QString FirebirdTestFolder::scriptFile()
 {
     return QStringLiteral(KX_SOURCE_DATA_DIR "/sql-scripts.xml");
+}
+
+TFirebirdDatabase *oOpenTestMasterDatabase(const FirebirdTestFolder &folder)
+{
+    MasterDatabaseSettings settings;
+    settings.strDatabaseName = folder.path(QStringLiteral("db/Halvek18599.FDB"));
+    settings.strUserName = kTestUser;
+    settings.bForcedWrites = false;
+    return oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile());
 }
 
 void insertSampleProfiles(TKXDatabase *db)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class TFirebirdDatabase;
 class TKXDatabase;
 
 // A temporary folder for one test's databases. The embedded engine's lock files go to a temporary folder
@@ -20,6 +21,10 @@ private:
 
 inline const QString kTestUser = QStringLiteral("SYSDBA");
 inline const QString kTestPassword = QStringLiteral("plumbrick");
+
+// A fresh master database "db/Halvek18599.FDB" in the folder, made from the program's own script the way
+// start-up makes it, without forced writes; nil when it cannot be opened.
+TFirebirdDatabase *oOpenTestMasterDatabase(const FirebirdTestFolder &folder);
 
 // The master database ships without own usage profiles; tests that read profiles insert these two
 // (a certificate profile ...0001 and a consulting profile ...0002) as rows of their own.

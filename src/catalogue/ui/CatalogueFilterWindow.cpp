@@ -64,6 +64,8 @@ void CatalogueFilterWindow::pAddEntries(QHBoxLayout *columns, const QString &cap
     pAddTimer();
 }
 
+TKXDBObject *CatalogueFilterWindow::oAcceptedEntry() const { return m_accepted.data(); }
+
 CatalogueListRoot *CatalogueFilterWindow::oListRoot() const { return qobject_cast<CatalogueListRoot *>(oGetBusinessObject()); }
 
 QListWidgetItem *CatalogueFilterWindow::currentLine(const QListWidget *list) { return list ? list->currentItem() : nullptr; }

@@ -18,7 +18,7 @@ class CatalogueFilterWindow : public CatalogueListBase
 {
     Q_OBJECT
 public:
-    TKXDBObject *oAcceptedEntry() const { return m_accepted.data(); }
+    TKXDBObject *oAcceptedEntry() const;
 
 public slots:
     virtual void ListBoxTypesClick() {}

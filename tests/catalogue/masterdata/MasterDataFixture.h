@@ -66,11 +66,7 @@ class MasterDataFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MasterDatabaseSettings settings;
-        settings.strDatabaseName = m_folder.path(QStringLiteral("db/Halvek18599.FDB"));
-        settings.strUserName = kTestUser;
-        settings.bForcedWrites = false;
-        db = oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile());
+        db = oOpenTestMasterDatabase(m_folder);
         ASSERT_NE(db, nullptr);
         masterData = kxCreate<TQDDBInterfaceStammdaten>(db, nullptr);
     }

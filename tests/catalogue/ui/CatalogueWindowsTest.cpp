@@ -1,9 +1,6 @@
-#include "CatalogueAdapters.h"
 #include "CatalogueEntryEditor.h"
 #include "CatalogueListWindow.h"
-#include "ClassRegistry.h"
-#include "MasterDataFixture.h"
-#include "TKXBPFactory.h"
+#include "CatalogueWindowFixture.h"
 #include "TKXBPWindow.h"
 #include "TKXBPWindows.h"
 
@@ -18,33 +15,9 @@
 namespace {
 
 // Answers every tool window through the test's handlers, one per kind of window.
-class CatalogueWindows : public MasterDataFixture
+class CatalogueWindows : public CatalogueWindowFixture<CatalogueListWindow, CatalogueEntryEditor>
 {
 protected:
-    void SetUp() override
-    {
-        MasterDataFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        registerCatalogueAdapters(ClassRegistry::instance());
-        CatalogueListWindow::setRefreshInterval(0);
-        TKXBAFormObject::installModalRunner([this](PageView *form) -> int {
-            if (auto *list = dynamic_cast<CatalogueListWindow *>(form)) {
-                list->pRefresh();
-                return onList ? onList(list) : KXModalResult::Cancel;
-            }
-            if (auto *editor = dynamic_cast<CatalogueEntryEditor *>(form))
-                return onEditor ? onEditor(editor) : KXModalResult::Cancel;
-            return KXModalResult::Cancel;
-        });
-        catalogue = kxCreate<TKXBPFactory>(db);
-    }
-    void TearDown() override
-    {
-        kxFree(catalogue);
-        TKXBAFormObject::installModalRunner({});
-        CatalogueListWindow::setRefreshInterval(300);
-        MasterDataFixture::TearDown();
-    }
     void onlyWindows(const QList<std::pair<QString, bool>> &windows)
     {
         db->pExecute(QStringLiteral("DELETE FROM TKXBPWindow"), {});
@@ -53,10 +26,6 @@ protected:
             db->pExecute(QStringLiteral("INSERT INTO TKXBPWindow (iID, aGUID, aName, nUValue, bReadOnly, bDeleted) "
                                         "VALUES (?, ?, ?, 1.3, ?, 'false')"),
                          {++id, QStringLiteral("{W%1}").arg(id), name, QString::fromLatin1(readOnly ? "true" : "false")});
-    }
-    static QString countText(CatalogueListWindow *list)
-    {
-        return list->findChild<QLabel *>(QStringLiteral("Label_Count"))->text();
     }
     static void focus(CatalogueListWindow *list, int row) { list->tree()->setCurrentItem(list->tree()->topLevelItem(row)); }
     // The catalogue gives no order: nodes are found by their text.
@@ -67,10 +36,6 @@ protected:
         list->tree()->setCurrentItem(found.first());
     }
     static QWidget *acceptButton(QWidget *form) { return form->findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")); }
-
-    std::function<int(CatalogueListWindow *)> onList;
-    std::function<int(CatalogueEntryEditor *)> onEditor;
-    TKXBPFactory *catalogue = nullptr;
 };
 
 } // namespace

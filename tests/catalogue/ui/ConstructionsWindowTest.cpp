@@ -1,52 +1,18 @@
-#include "CatalogueAdapters.h"
-#include "ClassRegistry.h"
+#include "CatalogueWindowFixture.h"
 #include "ConstructionWindow.h"
 #include "ConstructionsWindow.h"
-#include "MasterDataFixture.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPConstructions.h"
-#include "TKXBPFactory.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QTreeWidget>
-
-#include <functional>
 
 namespace {
 
 // The construction catalogue on a fresh master database with its starter constructions; the test answers
 // the catalogue window and the construction editor.
-class ConstructionsWindow : public MasterDataFixture
+class ConstructionsWindow : public CatalogueWindowFixture<TFormKXBPGuiConstructionsNew, TFormKXBPGuiConstruction>
 {
 protected:
-    void SetUp() override
-    {
-        MasterDataFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        registerCatalogueAdapters(ClassRegistry::instance());
-        CatalogueListBase::setRefreshInterval(0);
-        TKXBAFormObject::installModalRunner([this](PageView *form) -> int {
-            if (auto *list = dynamic_cast<TFormKXBPGuiConstructionsNew *>(form)) {
-                list->TimerTimer();
-                return onList ? onList(list) : KXModalResult::Cancel;
-            }
-            if (auto *editor = dynamic_cast<TFormKXBPGuiConstruction *>(form))
-                return onEditor ? onEditor(editor) : KXModalResult::Cancel;
-            return KXModalResult::Cancel;
-        });
-        catalogue = kxCreate<TKXBPFactory>(db);
-    }
-    void TearDown() override
-    {
-        kxFree(catalogue);
-        TKXBAFormObject::installModalRunner({});
-        CatalogueListBase::setRefreshInterval(300);
-        MasterDataFixture::TearDown();
-    }
     int count(const QString &where, const QVariantList &parameters = {})
     {
         return value(QStringLiteral("SELECT COUNT(*) AS N FROM TKXBPConstruction WHERE ") + where, parameters, QStringLiteral("N"))
@@ -73,56 +39,10 @@ protected:
         return found;
     }
 
-    static QListWidget *list(QWidget *form, const char *name) { return form->findChild<QListWidget *>(QLatin1String(name)); }
-    // Clicks the line with that text as the user does; an empty text leaves the list without selection.
-    static void click(QListWidget *box, const QString &text)
-    {
-        if (text.isEmpty()) {
-            box->setCurrentItem(nullptr);
-            box->clearSelection();
-            return;
-        }
-        const QList<QListWidgetItem *> found = box->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << text.toStdString();
-        box->setCurrentItem(found.first());
-        emit box->itemClicked(found.first());
-    }
-    static void filter(TFormKXBPGuiConstructionsNew *window, const QString &type, const QString &subType, const QString &catalog)
-    {
-        click(list(window, "ListBox_Types"), type);
-        click(list(window, "ListBox_SubTypes"), subType);
-        click(list(window, "ListBox_Catalogs"), catalog);
-        window->TimerTimer();
-    }
-    static QStringList names(TFormKXBPGuiConstructionsNew *window)
-    {
-        QStringList found;
-        for (int i = 0; i < window->tree()->topLevelItemCount(); ++i)
-            found.append(window->tree()->topLevelItem(i)->text(0));
-        return found;
-    }
-    static void focus(TFormKXBPGuiConstructionsNew *window, const QString &name)
-    {
-        const QList<QTreeWidgetItem *> found = window->tree()->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        window->tree()->setCurrentItem(found.first());
-        emit window->tree()->itemClicked(found.first(), 0);
-    }
     static QString focusedName(TFormKXBPGuiConstructionsNew *window)
     {
         return window->oFocusedConstruction() ? window->oFocusedConstruction()->GetaName() : QString();
     }
-    static QAction *action(QWidget *form, const char *name) { return form->findChild<QAction *>(QLatin1String(name)); }
-    static QAction *menuItem(TFormKXBPGuiConstructionsNew *window, const char *name)
-    {
-        emit window->entryMenu()->aboutToShow();
-        return window->entryMenu()->findChild<QAction *>(QLatin1String(name));
-    }
-    static QString countText(QWidget *form) { return form->findChild<QLabel *>(QStringLiteral("Label_Count"))->text(); }
-
-    std::function<int(TFormKXBPGuiConstructionsNew *)> onList;
-    std::function<int(TFormKXBPGuiConstruction *)> onEditor;
-    TKXBPFactory *catalogue = nullptr;
 };
 
 const QString kTypology = QStringLiteral("Vollziegelwand 17,5 cm verputzt");

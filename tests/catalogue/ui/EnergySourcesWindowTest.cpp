@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -533,6 +534,27 @@ TEST_F(EnergySourcesWindow, CaptionsFollowTheLanguageWithoutReloadingTheList)
         // The list was not reloaded: the carrier and the text being typed stay.
         EXPECT_EQ(form->oGetSelectedEnergySource()->GetaName(), "Strom-Mix");
         EXPECT_EQ(edit("AdvEdit_aUnitI")->text(), "MWh");
+        form->hide();
+    });
+}
+
+TEST_F(EnergySourcesWindow, RightClickFocusesTheNodeUnderThePointer)
+{
+    show([&](TFormKXGuiEnergySources *form) {
+        form->resize(900, 600);
+        form->show();
+        QTreeWidgetItem *node = tree()->topLevelItem(2);
+        const QPoint at = tree()->visualItemRect(node).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, tree()->viewport()->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(tree()->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, tree()->viewport()->mapToGlobal(at), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tree()->viewport(), &release);
+        EXPECT_EQ(tree()->currentItem(), node);
+        EXPECT_TRUE(node->isSelected());
+        EXPECT_EQ(form->oGetSelectedEnergySource(), sources->masterList().at(2));
+        EXPECT_EQ(edit("AdvEdit_aName")->text(), sources->masterList().at(2)->GetaName());
         form->hide();
     });
 }

@@ -1,53 +1,19 @@
-#include "CatalogueAdapters.h"
-#include "ClassRegistry.h"
-#include "MasterDataFixture.h"
+#include "CatalogueWindowFixture.h"
 #include "MaterialWindows.h"
-#include "TKXBPFactory.h"
 #include "TKXBPMaterial.h"
 #include "TKXBPMaterials.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-
-#include <functional>
 
 namespace {
 
 // The material catalogue on a fresh master database; the test answers the material window and the editor.
-class MaterialWindows : public MasterDataFixture
+class MaterialWindows : public CatalogueWindowFixture<TFormKXBPGuiMaterialsNew, TFormKXBPGuiMaterial>
 {
 protected:
-    void SetUp() override
-    {
-        MasterDataFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        registerCatalogueAdapters(ClassRegistry::instance());
-        TFormKXBPGuiMaterialsNew::setRefreshInterval(0);
-        TKXBAFormObject::installModalRunner([this](PageView *form) -> int {
-            if (auto *list = dynamic_cast<TFormKXBPGuiMaterialsNew *>(form)) {
-                list->TimerTimer();
-                return onList ? onList(list) : KXModalResult::Cancel;
-            }
-            if (auto *editor = dynamic_cast<TFormKXBPGuiMaterial *>(form))
-                return onEditor ? onEditor(editor) : KXModalResult::Cancel;
-            return KXModalResult::Cancel;
-        });
-        catalogue = kxCreate<TKXBPFactory>(db);
-    }
-    void TearDown() override
-    {
-        kxFree(catalogue);
-        TKXBAFormObject::installModalRunner({});
-        TFormKXBPGuiMaterialsNew::setRefreshInterval(300);
-        MasterDataFixture::TearDown();
-    }
     void insertMaterial(int id, const QString &name, int type, int catalog, bool readOnly, double my2 = 5)
     {
         db->pExecute(QStringLiteral("INSERT INTO TKXBPMaterials (iID, aGUID, aName, nLambda, iMaterialType_ID, nMy1, nMy2, nRho, "
@@ -65,42 +31,6 @@ protected:
         return value(QStringLiteral("SELECT iID AS N FROM vMaterialsType WHERE aName = ?"), {name}, QStringLiteral("N")).toInt();
     }
 
-    static QListWidget *list(QWidget *form, const char *name) { return form->findChild<QListWidget *>(QLatin1String(name)); }
-    // Clicks the line with that text, as the user does.
-    static void click(QListWidget *box, const QString &text)
-    {
-        const QList<QListWidgetItem *> found = box->findItems(text, Qt::MatchExactly);
-        QStringList shown;
-        for (int i = 0; i < box->count(); ++i)
-            shown.append(box->item(i)->text());
-        ASSERT_EQ(found.size(), 1) << text.toStdString() << " in " << shown.join(QLatin1Char('|')).toStdString();
-        box->setCurrentItem(found.first());
-        emit box->itemClicked(found.first());
-    }
-    static void filter(TFormKXBPGuiMaterialsNew *window, const QString &type, const QString &subType, const QString &catalog)
-    {
-        click(list(window, "ListBox_Types"), type);
-        if (!subType.isEmpty())
-            click(list(window, "ListBox_SubTypes"), subType);
-        click(list(window, "ListBox_Catalogs"), catalog);
-        window->TimerTimer();
-    }
-    static QStringList names(TFormKXBPGuiMaterialsNew *window)
-    {
-        QStringList found;
-        for (int i = 0; i < window->tree()->topLevelItemCount(); ++i)
-            found.append(window->tree()->topLevelItem(i)->text(0));
-        return found;
-    }
-    static void focus(TFormKXBPGuiMaterialsNew *window, const QString &name)
-    {
-        const QList<QTreeWidgetItem *> found = window->tree()->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        window->tree()->setCurrentItem(found.first());
-        emit window->tree()->itemClicked(found.first(), 0);
-    }
-    static QAction *action(QWidget *form, const char *name) { return form->findChild<QAction *>(QLatin1String(name)); }
-    static QString countText(QWidget *form) { return form->findChild<QLabel *>(QStringLiteral("Label_Count"))->text(); }
     static void enter(QWidget *form, const char *name, const QString &text)
     {
         auto *edit = form->findChild<QLineEdit *>(QLatin1String(name));
@@ -108,10 +38,6 @@ protected:
         emit edit->textEdited(text);
         emit edit->editingFinished();
     }
-
-    std::function<int(TFormKXBPGuiMaterialsNew *)> onList;
-    std::function<int(TFormKXBPGuiMaterial *)> onEditor;
-    TKXBPFactory *catalogue = nullptr;
 };
 
 } // namespace

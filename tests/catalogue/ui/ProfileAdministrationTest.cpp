@@ -50,11 +50,7 @@ protected:
         registerModelClasses(ClassRegistry::instance());
         PageAdapterRegistry registry;
         registerCatalogueWindowAdapters(registry);
-        MasterDatabaseSettings settings;
-        settings.strDatabaseName = m_folder.path(QStringLiteral("db/Halvek18599.FDB"));
-        settings.strUserName = kTestUser;
-        settings.bForcedWrites = false;
-        db = oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile());
+        db = oOpenTestMasterDatabase(m_folder);
         ASSERT_NE(db, nullptr);
         openContext();
     }
