@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace PageHelpers {
 
@@ -141,6 +143,26 @@ void pApplyGridStyle(QTableWidget *grid)
     grid->setShowGrid(true);
     grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #DFDFDF; }"));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void pSetGridCell(QTableWidget *grid, int row, int column, const QString &text)
+{
+    if (!grid || row < 0 || row >= grid->rowCount())
+        return;
+    if (QTableWidgetItem *item = grid->item(row, column))
+        item->setText(text);
+    else
+        grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+QToolButton *oAddToolButton(QToolBar *bar, const char *name, const QString &caption)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(button);
+    return button;
 }
 
 } // namespace PageHelpers

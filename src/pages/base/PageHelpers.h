@@ -6,6 +6,8 @@
 class QComboBox;
 class QObject;
 class QTableWidget;
+class QToolBar;
+class QToolButton;
 class QWidget;
 class TKXEnumObject;
 class TKXObject;
@@ -37,5 +39,10 @@ void pClearGridObjects(QTableWidget *grid, TKXObject *observer);
 void pApplyDisabledEditColour(QWidget *root);
 // Selection and header colours of the grids, horizontal lines in $DFDFDF.
 void pApplyGridStyle(QTableWidget *grid);
+// Sets the text of a cell, making its item when it has none; a row outside the grid is left alone.
+void pSetGridCell(QTableWidget *grid, int row, int column, const QString &text);
+// A button named name with the caption, appended to the tool bar; it never takes the focus, so a field
+// being edited keeps it until the button's command runs.
+QToolButton *oAddToolButton(QToolBar *bar, const char *name, const QString &caption);
 
 } // namespace PageHelpers

@@ -9,6 +9,7 @@
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "ProjectConstructionDelete.h"
 #include "TKXBAObject.h"
 #include "TKXBPConstruction.h"
@@ -68,16 +69,6 @@ const PageBinding kEnergySourceBindings[] = {
     {"AdvEdit_nF_HS_HI", "nF_HS_HI", 3},
 };
 
-QToolButton *newButton(QToolBar *bar, const char *name, const QString &caption)
-{
-    auto *button = new QToolButton(bar);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(button);
-    return button;
-}
-
 QAction *newItem(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *item = menu->addAction(caption);
@@ -101,14 +92,6 @@ void popUpAt(QTableWidget *grid, QMenu *menu)
 {
     QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
                      [grid, menu](const QPoint &at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
-}
-
-void setCell(QTableWidget *grid, int row, int column, const QString &text)
-{
-    if (QTableWidgetItem *item = grid->item(row, column))
-        item->setText(text);
-    else
-        grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
 QLineEdit *addDetail(QGridLayout *grid, const char *name, const QString &caption)
@@ -205,10 +188,10 @@ void TFrameProje20Condition::buildConstructionTab(QWidget *tab)
     auto *layout = new QVBoxLayout(tab);
     auto *bar = new QToolBar(tab);
     bar->setObjectName(QStringLiteral("AdvToolBar_Constructions"));
-    QToolButton *add = newButton(bar, "AdvToolBarButton_Add", QStringLiteral("Hinzufügen"));
-    m_constructionDelete = newButton(bar, "AdvToolBarButton_Delete", QStringLiteral("Löschen"));
+    QToolButton *add = PageHelpers::oAddToolButton(bar, "AdvToolBarButton_Add", QStringLiteral("Hinzufügen"));
+    m_constructionDelete = PageHelpers::oAddToolButton(bar, "AdvToolBarButton_Delete", QStringLiteral("Löschen"));
     m_constructionDelete->setEnabled(false);
-    QToolButton *menuButton = newButton(bar, "AdvToolBarButton13", QStringLiteral("Menü"));
+    QToolButton *menuButton = PageHelpers::oAddToolButton(bar, "AdvToolBarButton13", QStringLiteral("Menü"));
     layout->addWidget(bar);
 
     auto *panel = new QGroupBox(QStringLiteral("Aufbautenliste"));
@@ -245,9 +228,9 @@ void TFrameProje20Condition::buildProfileTab(QWidget *tab)
     auto *layout = new QVBoxLayout(tab);
     auto *bar = new QToolBar(tab);
     bar->setObjectName(QStringLiteral("AdvToolBar_Profiles"));
-    m_profileDelete = newButton(bar, "AdvToolBarButton_ProfilesDelete", QStringLiteral("Löschen"));
+    m_profileDelete = PageHelpers::oAddToolButton(bar, "AdvToolBarButton_ProfilesDelete", QStringLiteral("Löschen"));
     m_profileDelete->setEnabled(false);
-    QToolButton *menuButton = newButton(bar, "AdvToolBarButton_ProfileMenu", QStringLiteral("Menü"));
+    QToolButton *menuButton = PageHelpers::oAddToolButton(bar, "AdvToolBarButton_ProfileMenu", QStringLiteral("Menü"));
     layout->addWidget(bar);
 
     auto *panel = new QGroupBox(QStringLiteral("Profile"));
@@ -290,10 +273,10 @@ void TFrameProje20Condition::buildEnergySourceTab(QWidget *tab)
                                                           {"AdvToolBarButton_PostEnergySource", post},
                                                           {"AdvToolBarButton_DeleteEnergySource", m_deleteEnergySource}};
     for (const auto &[name, action] : buttons) {
-        QToolButton *button = newButton(bar, name, QString());
+        QToolButton *button = PageHelpers::oAddToolButton(bar, name, QString());
         button->setDefaultAction(action);
     }
-    QToolButton *menuButton = newButton(bar, "AdvToolBarButton11", QStringLiteral("Menü"));
+    QToolButton *menuButton = PageHelpers::oAddToolButton(bar, "AdvToolBarButton11", QStringLiteral("Menü"));
     layout->addWidget(bar);
 
     m_energySourceGrid = newGrid("AdvStringGrid_EnergySources");
@@ -424,9 +407,9 @@ void TFrameProje20Condition::pLoadConstructions()
         if (!construction)
             continue;
         const int row = m_constructionGrid->rowCount() - 1;
-        setCell(m_constructionGrid, row, UValueColumn, NameValueCodec::strFormatFixed(construction->GetnUValue().raw(), 2));
-        setCell(m_constructionGrid, row, MassColumn, NameValueCodec::strFormatFixed(construction->GetnRho().raw(), 2));
-        setCell(m_constructionGrid, row, AreaColumn,
+        PageHelpers::pSetGridCell(m_constructionGrid, row, UValueColumn, NameValueCodec::strFormatFixed(construction->GetnUValue().raw(), 2));
+        PageHelpers::pSetGridCell(m_constructionGrid, row, MassColumn, NameValueCodec::strFormatFixed(construction->GetnRho().raw(), 2));
+        PageHelpers::pSetGridCell(m_constructionGrid, row, AreaColumn,
                 NameValueCodec::strFormatFixed(collection->nGetUsedArea(construction).raw(), 2));
     }
     m_constructionDelete->setEnabled(m_constructionGrid->rowCount() > 0);
@@ -534,7 +517,7 @@ void TFrameProje20Condition::pLoadProfiles()
         if (!entry.profile)
             continue;
         pAddGridObject(m_profileGrid, entry.profile);
-        setCell(m_profileGrid, m_profileGrid->rowCount() - 1, 1, entry.profile->GetstrName());
+        PageHelpers::pSetGridCell(m_profileGrid, m_profileGrid->rowCount() - 1, 1, entry.profile->GetstrName());
     }
     if (m_profileGrid->rowCount() > 0)
         m_profileDelete->setEnabled(true);

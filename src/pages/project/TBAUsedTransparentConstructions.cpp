@@ -3,6 +3,7 @@
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "PageClassOf.h"
+#include "PageHelpers.h"
 #include "TKXBPWindow.h"
 #include "TQDBuildingContainer.h"
 #include "TQDConstructionsDB.h"
@@ -25,24 +26,6 @@ const QStringList kColumns = {QStringLiteral("5"), QStringLiteral(" =4"), QStrin
                               QStringLiteral("Fläche [m²]=100")};
 
 enum Column { UValueColumn = 2, GValueColumn = 3, AreaColumn = 4 };
-
-void setCell(QTableWidget *grid, int row, int column, const QString &text)
-{
-    if (QTableWidgetItem *item = grid->item(row, column))
-        item->setText(text);
-    else
-        grid->setItem(row, column, new QTableWidgetItem(text));
-}
-
-QToolButton *newButton(QToolBar *bar, const char *name, const QString &caption)
-{
-    auto *button = new QToolButton(bar);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(button);
-    return button;
-}
 
 } // namespace
 
@@ -96,8 +79,8 @@ TFrameUsedTransparentConstructions::TFrameUsedTransparentConstructions(QWidget *
     auto *layout = new QVBoxLayout(panel);
     auto *bar = new QToolBar(panel);
     bar->setObjectName(QStringLiteral("AdvToolBar_TransparentConstructions"));
-    QToolButton *add = newButton(bar, "AdvToolBarButton_Add", QStringLiteral("Hinzufügen"));
-    m_deleteButton = newButton(bar, "AdvToolBarButton_Delete", QStringLiteral("Löschen"));
+    QToolButton *add = PageHelpers::oAddToolButton(bar, "AdvToolBarButton_Add", QStringLiteral("Hinzufügen"));
+    m_deleteButton = PageHelpers::oAddToolButton(bar, "AdvToolBarButton_Delete", QStringLiteral("Löschen"));
     m_deleteButton->setEnabled(false);
     layout->addWidget(bar);
 
@@ -156,10 +139,10 @@ void TFrameUsedTransparentConstructions::pAddGridObject(QTableWidget *grid, TKXO
     if (!construction)
         return;
     const int row = grid->rowCount() - 1;
-    setCell(grid, row, UValueColumn, NameValueCodec::strFormatFixed(construction->GetnUValue().raw(), 2));
-    setCell(grid, row, GValueColumn, NameValueCodec::strFormatFixed(construction->GetnG_tot().raw(), 2));
+    PageHelpers::pSetGridCell(grid, row, UValueColumn, NameValueCodec::strFormatFixed(construction->GetnUValue().raw(), 2));
+    PageHelpers::pSetGridCell(grid, row, GValueColumn, NameValueCodec::strFormatFixed(construction->GetnG_tot().raw(), 2));
     if (TQDTransparentConstructionsDB *collection = oGetCollection())
-        setCell(grid, row, AreaColumn, NameValueCodec::strFormatFixed(collection->nGetUsedArea(construction).raw(), 2));
+        PageHelpers::pSetGridCell(grid, row, AreaColumn, NameValueCodec::strFormatFixed(collection->nGetUsedArea(construction).raw(), 2));
 }
 
 void TFrameUsedTransparentConstructions::pLoadList()

@@ -5,6 +5,7 @@
 
 #include "NameValueCodec.h"
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "PageListTab.h"
 #include "TBAZones40ConditionControls.h"
 #include "TKXCurrency.h"
@@ -47,16 +48,6 @@ QString strProfileName(TQDPartialUse *use)
 {
     TQDKernelProfile *profile = use ? use->oGetProfile() : nullptr;
     return profile ? profile->GetstrName() : QString();
-}
-
-void setCell(QTableWidget *grid, int row, int column, const QString &text)
-{
-    if (row < 0 || row >= grid->rowCount())
-        return;
-    if (QTableWidgetItem *item = grid->item(row, column))
-        item->setText(text);
-    else
-        grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
 } // namespace
@@ -135,8 +126,8 @@ void TFrameZones40Condition::pLoadPartialUses()
             if (auto *use = qobject_cast<TQDPartialUse *>(child)) {
                 pAddGridObject(m_partialUses.grid, use);
                 const int row = m_partialUses.grid->rowCount() - 1;
-                setCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
-                setCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
+                PageHelpers::pSetGridCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
+                PageHelpers::pSetGridCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
             }
     const bool any = m_partialUses.grid->rowCount() > 0;
     if (any)
@@ -221,9 +212,9 @@ void TFrameZones40Condition::pUpdatePartialUseRow()
         return;
     for (int row = 0; row < m_partialUses.grid->rowCount(); ++row)
         if (oGetGridObject(m_partialUses.grid, row) == use) {
-            setCell(m_partialUses.grid, row, 1, use->GetaName());
-            setCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
-            setCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
+            PageHelpers::pSetGridCell(m_partialUses.grid, row, 1, use->GetaName());
+            PageHelpers::pSetGridCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
+            PageHelpers::pSetGridCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
         }
 }
 
@@ -258,8 +249,8 @@ void TFrameZones40Condition::pInsertPartialUse()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         pAddGridObject(m_partialUses.grid, added);
         const int row = m_partialUses.grid->rowCount() - 1;
-        setCell(m_partialUses.grid, row, ProfileColumn, strProfileName(added));
-        setCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(added->GetnPartialUseArea().raw(), 2));
+        PageHelpers::pSetGridCell(m_partialUses.grid, row, ProfileColumn, strProfileName(added));
+        PageHelpers::pSetGridCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(added->GetnPartialUseArea().raw(), 2));
         m_partialUses.grid->setCurrentCell(row, 0);
     }
     pShowPartialUse();

@@ -72,6 +72,21 @@ CircuitLook lookOf(const QObject *circuit, const CircuitLook (&looks)[N])
     return {"", DiagramColour::black, 50};
 }
 
+// Every circuit of the circuit lists below the root (nothing without a root), in model order.
+template <class Visit>
+void forEachCircuit(const TKXDBObject *root, Visit visit)
+{
+    if (!root)
+        return;
+    for (TKXDBObject *list : root->children()) {
+        if (!qobject_cast<TQDBasicCircuits *>(list))
+            continue;
+        for (TKXDBObject *child : list->children())
+            if (auto *circuit = qobject_cast<TQDBasicCircuit *>(child))
+                visit(circuit);
+    }
+}
+
 } // namespace
 
 QFont StructureDiagram::font()
@@ -308,34 +323,18 @@ void StructureDiagram::pAddCircuitNode(TQDBasicCircuit *circuit, int root, const
 
 void StructureDiagram::pAddCircuits(const TQDStructurViewer *viewer)
 {
-    const TQDCircuits *circuits = viewer->oGetCircuits();
-    if (!circuits)
-        return;
-    for (TKXDBObject *list : circuits->children()) {
-        if (!qobject_cast<TQDBasicCircuits *>(list))
-            continue;
-        for (TKXDBObject *child : list->children())
-            if (auto *circuit = qobject_cast<TQDBasicCircuit *>(child)) {
-                const CircuitLook look = lookOf(circuit, kCircuitLooks);
-                pAddCircuitNode(circuit, CircuitsRoot, look.colour, look.height, false);
-            }
-    }
+    forEachCircuit(viewer->oGetCircuits(), [this](TQDBasicCircuit *circuit) {
+        const CircuitLook look = lookOf(circuit, kCircuitLooks);
+        pAddCircuitNode(circuit, CircuitsRoot, look.colour, look.height, false);
+    });
 }
 
 void StructureDiagram::pAddTechnicCircuits(const TQDStructurViewer *viewer)
 {
-    const TQDCircuitsTechnic *circuits = viewer->oGetTechnicCircuits();
-    if (!circuits)
-        return;
-    for (TKXDBObject *list : circuits->children()) {
-        if (!qobject_cast<TQDBasicCircuits *>(list))
-            continue;
-        for (TKXDBObject *child : list->children())
-            if (auto *circuit = qobject_cast<TQDBasicCircuit *>(child)) {
-                const CircuitLook look = lookOf(circuit, kTechnicLooks);
-                pAddCircuitNode(circuit, TechnicRoot, look.colour, look.height, true);
-            }
-    }
+    forEachCircuit(viewer->oGetTechnicCircuits(), [this](TQDBasicCircuit *circuit) {
+        const CircuitLook look = lookOf(circuit, kTechnicLooks);
+        pAddCircuitNode(circuit, TechnicRoot, look.colour, look.height, true);
+    });
 }
 
 void StructureDiagram::pStyleConnections()
