@@ -31,6 +31,9 @@
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
 #include "TQDStorage.h"
+#include "TQDSolarProtectionSystem.h"
+#include "TQDSPRoom.h"
+#include "TQDSPWindow.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
@@ -193,6 +196,13 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDTechnic>({.path = {S::WithVariant, "V,Technics"}, .adapter = "TBATechn50Technics"});
     // The structure diagram reads the building's zones and technics; it has nothing of its own to store.
     registry.add<TQDStructurViewer>({.path = {S::Unstored}, .adapter = "TBAStructurViewer"});
+    // Summer heat protection: one system per building with its rooms and their windows.
+    registry.add<TQDSolarProtectionSystem>(
+        {.path = {S::Any, "P,SolarProtectionSystem", M::Exact, true}, .adapter = "TBASolarProtectionSystem"});
+    registry.add<TQDSPRooms>({.path = {S::Any, "P,SPRooms", M::Exact, true}});
+    registry.add<TQDSPRoom>({.path = {S::Any, "P,SPRoom<n>", M::Exact, true}, .adapter = "TBASPRoom"});
+    registry.add<TQDSPWindows>({.path = {S::Any, "P,SPWindows", M::Exact, true}});
+    registry.add<TQDSPWindow>({.path = {S::Any, "P,SPWindow<n>", M::Exact, true}, .adapter = "TBASPWindow"});
     registry.add<TQDCircuitContainer>({.path = {S::Unstored}});
     registry.add<TQDCircuits>({.path = {S::WithVariant, "V,Technics,Circuits"}, .adapter = "TBATechn50DistributionCircuits"});
     registry.add<TQDBasicCircuits>({.path = {S::Unstored}, .adapter = "TBACircu50ZoneCircuitMatrix"});

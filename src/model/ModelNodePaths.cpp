@@ -96,8 +96,7 @@ const NamedRow kRows[] = {
     {"TQDTechnicHelperGUHeatingDHW", {S::Any, "P,TechnicHelperHeatingDHW<n>", M::ByName}},
     {"TQDTechnicHelperGUCooling", {S::Any, "P,TechnicHelperCooling<n>", M::ByName}},
     {"TQDTechnicHelperGUACS", {S::Any, "P,TechnicHelperACS<n>", M::ByName}},
-    {"TQDSPRoom", {S::Any, "P,SPRoom<n>", M::ByName}},
-    {"TQDSPWindow", {S::Any, "P,SPWindow<n>", M::ByName}},
+    // TQDSPRoom, TQDSPWindow: registered with their classes.
     {"TQDEERenewal", {S::Any, "P,ChildElements,EERenewal<n>"}},
     {"TQDEEUpgradingOffer", {S::Any, "P,ChildElements,EEUpgradingOffer<n>"}},
 

@@ -482,7 +482,11 @@ void TQDProjectTree::pLoadBuilding(TKXBusinessObject *variant, const QString &el
 {
     m_variantName = elementName;
     if (reference) {
-        pAddUnresolved(oCreate("TQDRefBuilding", QStringLiteral("Variants,%1,RefBuilding").arg(elementName), variant));
+        TKXBusinessObject *refBuilding =
+            oCreate("TQDRefBuilding", QStringLiteral("Variants,%1,RefBuilding").arg(elementName), variant);
+        // The reference building has its own summer heat protection, like the building.
+        pLoadSummerProtection(refBuilding);
+        pAddUnresolved(refBuilding);
         return;
     }
     TKXBusinessObject *building = oCreate("TQDBuilding", strBuildingPath(), variant);
@@ -755,7 +759,9 @@ void TQDProjectTree::pLoadResults(TKXBusinessObject *building)
 
 void TQDProjectTree::pLoadSummerProtection(TKXBusinessObject *building)
 {
-    const QString path = strBuildingPath() + QStringLiteral(",SolarProtectionSystem");
+    if (!building || building->strDBPath().isEmpty())
+        return;
+    const QString path = building->strDBPath() + QStringLiteral(",SolarProtectionSystem");
     TKXBusinessObject *system = oCreate("TQDSolarProtectionSystem", path, building);
     if (!system)
         return;
