@@ -7,6 +7,9 @@
 #include "TBAProje10ProjectData.h"
 #include "TBAProje10ProjectGeneral.h"
 #include "TBAProje11Constructions.h"
+#include "TBASPRoom.h"
+#include "TBASPWindow.h"
+#include "TBASolarProtectionSystem.h"
 #include "TBAUsedTransparentConstructions.h"
 #include "TBAVariants.h"
 #include "TBAZones30ZoneMatrix.h"
@@ -26,4 +29,7 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAProje10ProjectData>();
     registry.add<TBAUsedTransparentConstructions>();
     registry.add<TBAProje11Constructions>();
+    registry.add<TBASolarProtectionSystem>();
+    registry.add<TBASPRoom>();
+    registry.add<TBASPWindow>();
 }

@@ -1,0 +1,277 @@
+#include "TBASPWindow.h"
+
+#include "PageBinder.h"
+#include "TBASPRoom.h"
+#include "TKXBPWindow.h"
+#include "TKXObjectFactory.h"
+#include "TQDBuilding.h"
+#include "TQDSPWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const PageBinding kBindings[] = {
+    {"AdvEdit_aName", "aName"},
+    {"AdvEdit_nArea", "nArea", 2},
+    {"AdvEdit_iQuantity", "iQuantity"},
+    {"AdvComboBox_enumOrientation", "eOrientation"},
+    {"AdvEdit_nG_tot", "nG_tot", 2},
+    {"CheckBox_bAngleLessThan60", "bAngleLessThan60"},
+    {"CheckBox_bRoofWindow", "bRoofWindow"},
+};
+
+// The orientations the page offers: north (1) round to north-west (8); "no orientation" is no choice here.
+constexpr int kFirstOrientation = 1;
+constexpr int kLastOrientation = 8;
+
+template <class T> T *named(const char *name, QWidget *parent)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
+{
+    const int row = grid->rowCount();
+    auto *label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label_") + control->objectName());
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit), row, 2);
+}
+
+TQDBuilding *buildingOf(const TQDSPWindow *window)
+{
+    for (TKXDBObject *o = window ? window->oParent() : nullptr; o; o = o->oParent())
+        if (o->metaObject() == &TQDBuilding::staticMetaObject)
+            return static_cast<TQDBuilding *>(o);
+    return nullptr;
+}
+
+} // namespace
+
+// ---- adapter ------------------------------------------------------------------------------------------
+
+TBASPWindow::TBASPWindow(QObject *owner) : PageAdapterOf(owner) {}
+
+// ---- page ---------------------------------------------------------------------------------------------
+
+TFrameQDGuiSPWindow::TFrameQDGuiSPWindow(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
+{
+    setObjectName(QStringLiteral("FrameQDGuiSPWindow"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+    oGetPager()->setTabText(0, QStringLiteral("Fenster"));
+    QWidget *content = oGetFirstTabContent();
+    auto *grid = new QGridLayout(content);
+    addLine(grid, QStringLiteral("Name"), named<QLineEdit>("AdvEdit_aName", content));
+    addLine(grid, QStringLiteral("Fensterfläche"), named<QLineEdit>("AdvEdit_nArea", content), QStringLiteral("m²"));
+    addLine(grid, QStringLiteral("Anzahl"), named<QLineEdit>("AdvEdit_iQuantity", content));
+    addLine(grid, QStringLiteral("Orientierung"), named<QComboBox>("AdvComboBox_enumOrientation", content));
+    m_gTot = named<QLineEdit>("AdvEdit_nG_tot", content);
+    addLine(grid, QStringLiteral("Gesamtenergiedurchlassungsgrad"), m_gTot);
+    auto *inclined = named<QCheckBox>("CheckBox_bAngleLessThan60", content);
+    inclined->setText(QStringLiteral("Neigung weniger als 60°"));
+    grid->addWidget(inclined, grid->rowCount(), 0, 1, 3);
+    auto *roof = named<QCheckBox>("CheckBox_bRoofWindow", content);
+    roof->setText(QStringLiteral("Dachfenster"));
+    grid->addWidget(roof, grid->rowCount(), 0, 1, 3);
+
+    m_constructionButton = named<QToolButton>("SpeedButton_BPTransparentConstruction", content);
+    m_constructionButton->setText(QStringLiteral("Aufbau:"));
+    m_constructionButton->setFocusPolicy(Qt::NoFocus);
+    m_constructionLabel = named<QLabel>("Label_BPTransparentConstruction", content);
+    m_constructionLabel->installEventFilter(this);
+    const int row = grid->rowCount();
+    grid->addWidget(m_constructionButton, row, 0);
+    grid->addWidget(m_constructionLabel, row, 1, 1, 2);
+    grid->setRowStretch(grid->rowCount(), 1);
+
+    connect(m_constructionButton, &QToolButton::clicked, this, [this] {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("AdvPopupMenu_ProjectTransparentConstruction"));
+        const KXPopupMenu entries = constructionMenu();
+        for (const KXPopupMenuItem &entry : entries.items()) {
+            if (entry.bIsSeparator()) {
+                menu.addSeparator();
+                continue;
+            }
+            QAction *action = menu.addAction(entry.caption);
+            action->setObjectName(entry.name);
+            action->setToolTip(entry.hint);
+            action->setEnabled(bool(entry.handler));
+            if (entry.handler)
+                connect(action, &QAction::triggered, this, entry.handler);
+        }
+        menu.exec(QCursor::pos());
+    });
+    connect(m_binder, &PageBinder::written, this, &TFrameQDGuiSPWindow::OnWritten);
+}
+
+TQDSPWindow *TFrameQDGuiSPWindow::oGetWindow() const
+{
+    return qobject_cast<TQDSPWindow *>(oGetBusinessObject());
+}
+
+void TFrameQDGuiSPWindow::pPrepare()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TFrameQDParent::pPrepare();
+    auto *combo = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumOrientation"));
+    combo->clear();
+    TQDSPWindow *window = oGetWindow();
+    if (TQDBCOrientations *orientations = window ? window->oGetOrientation() : nullptr) {
+        pFillComboFromEnum(combo, orientations);
+        for (int row = combo->count() - 1; row >= 0; --row) {
+            const int ordinal = combo->itemData(row).toInt();
+            if (ordinal < kFirstOrientation || ordinal > kLastOrientation)
+                combo->removeItem(row);
+        }
+    }
+}
+
+void TFrameQDGuiSPWindow::pLoadFromObject()
+{
+    TFrameQDParent::pLoadFromObject();
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    if (TQDSPWindow *window = oGetWindow())
+        m_binder->load(window, kBindings);
+    pShowTransparentConstruction();
+}
+
+void TFrameQDGuiSPWindow::pLeave()
+{
+    m_binder->commit();
+    TFrameQDParent::pLeave();
+}
+
+void TFrameQDGuiSPWindow::OnWritten(QWidget *)
+{
+    pRefreshSolarProtectionOwner(this);
+}
+
+void TFrameQDGuiSPWindow::pShowTransparentConstruction()
+{
+    TQDSPWindow *window = oGetWindow();
+    TKXBPTransparentConstruction *construction = window ? window->oGetTransparentConstruction() : nullptr;
+    QFont font = m_constructionLabel->font();
+    font.setUnderline(construction != nullptr);
+    m_constructionLabel->setFont(font);
+    if (construction) {
+        m_constructionLabel->setText(construction->GetaName());
+        m_constructionLabel->setStyleSheet(QStringLiteral("color: blue;"));
+        m_constructionLabel->setCursor(Qt::PointingHandCursor);
+    } else {
+        m_constructionLabel->setText(QStringLiteral("-"));
+        m_constructionLabel->setStyleSheet(QStringLiteral("color: grey;"));
+        m_constructionLabel->unsetCursor();
+    }
+    m_gTot->setEnabled(!construction);
+    // The g value the window counts with: the construction's while one is linked.
+    m_binder->reload(m_gTot);
+}
+
+KXPopupMenu TFrameQDGuiSPWindow::constructionMenu()
+{
+    KXPopupMenu menu;
+    TQDSPWindow *window = oGetWindow();
+    if (!window)
+        return menu;
+    menu.append({QStringLiteral("mnItemSelectBPTransparentConstruction"), QStringLiteral("Neue transparente Konstruktion wählen"),
+                 QString(), 1, [this] { pSelectTransparentConstruction(QString()); }});
+    if (window->oGetTransparentConstruction())
+        menu.append({QStringLiteral("mnItemDeleteBPTransparentConstruction"),
+                     QStringLiteral("Zugewiesene transparente Konstruktion löschen"), QString(), 2,
+                     [this] { pDeleteTransparentConstruction(); }});
+    if (!window->oParent())
+        return menu;
+    menu.append({QStringLiteral("mnItemSeparator"), QStringLiteral("-"), QString(), 0, nullptr});
+    TQDBuilding *building = buildingOf(window);
+    TQDObject *collection = building ? building->oGetTransparentConstructionsDB() : nullptr;
+    if (!collection)
+        return menu;
+    for (TKXDBObject *child : collection->children()) {
+        if (child->metaObject() != &TKXBPTransparentConstruction::staticMetaObject)
+            continue;
+        auto *construction = static_cast<TKXBPTransparentConstruction *>(child);
+        const QString guid = construction->GetaGUID();
+        menu.append({QStringLiteral("mnItemTransparentConstruction") + QString::number(construction->GetiID()),
+                     construction->GetaName(), guid, 0, [this, guid] { pSelectTransparentConstruction(guid); }});
+    }
+    return menu;
+}
+
+void TFrameQDGuiSPWindow::pSelectTransparentConstruction(const QString &guid)
+{
+    TQDSPWindow *window = oGetWindow();
+    if (!window)
+        return;
+    if (!guid.isEmpty()) {
+        window->SetaBPTransparentConstructionGUID(guid);
+        pShowTransparentConstruction();
+        pRefreshSolarProtectionOwner(this);
+        return;
+    }
+    TQDBuilding *building = buildingOf(window);
+    TQDObject *collection = building ? building->oGetTransparentConstructionsDB() : nullptr;
+    TKXObjectFactory *factory = window->oGetFactory();
+    if (!building || !collection || !factory) {
+        pShowTransparentConstruction();
+        return;
+    }
+    auto *construction = qobject_cast<TKXBPTransparentConstruction *>(
+        factory->oCreateObject(&TKXBPTransparentConstruction::staticMetaObject, QString(), collection));
+    if (construction) {
+        window->SetaBPTransparentConstructionGUID(construction->GetaGUID());
+        building->pEditTransparentConstruction(construction);
+    }
+    pShowTransparentConstruction();
+    pRefreshSolarProtectionOwner(this);
+}
+
+void TFrameQDGuiSPWindow::pEditTransparentConstruction()
+{
+    TQDSPWindow *window = oGetWindow();
+    TKXBPTransparentConstruction *construction = window ? window->oGetTransparentConstruction() : nullptr;
+    if (TQDBuilding *building = buildingOf(window); building && construction)
+        building->pEditTransparentConstruction(construction);
+    pShowTransparentConstruction();
+    pRefreshSolarProtectionOwner(this);
+}
+
+void TFrameQDGuiSPWindow::pDeleteTransparentConstruction()
+{
+    if (TQDSPWindow *window = oGetWindow())
+        window->SetaBPTransparentConstructionGUID(QString());
+    m_constructionLabel->clear();
+    pShowTransparentConstruction();
+    pRefreshSolarProtectionOwner(this);
+}
+
+bool TFrameQDGuiSPWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_constructionLabel && event->type() == QEvent::MouseButtonRelease && !bSuppressEvents) {
+        TQDSPWindow *window = oGetWindow();
+        if (window && window->oGetTransparentConstruction())
+            pEditTransparentConstruction();
+        return true;
+    }
+    return TFrameQDParent::eventFilter(watched, event);
+}
+
+#include "moc_TBASPWindow.cpp"
