@@ -6,6 +6,7 @@
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
 #include "ProjectPages.h"
+#include "ResidentialClasses.h"
 #include "StartUp.h"
 #include "TechnicsPages.h"
 #include "TBAEasyView.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     registerTechnicsPageAdapters(PageAdapterRegistry::program());
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
+    registerResidentialClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 
