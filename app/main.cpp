@@ -7,6 +7,7 @@
 #include "ProgramObjects.h"
 #include "ProjectPages.h"
 #include "ResidentialClasses.h"
+#include "ResidentialPages.h"
 #include "StartUp.h"
 #include "TechnicsPages.h"
 #include "TBAEasyView.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
     registerResidentialClasses(ClassRegistry::instance());
+    registerResidentialPageAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

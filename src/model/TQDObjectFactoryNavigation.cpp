@@ -268,6 +268,8 @@ void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
                     break;
                 }
         add(child(firstZone, "TQDConstructionElements"), building);
+        // The zone is not listed: its simple geometry stands below the building as well.
+        add(child(firstZone, "TKXWBGeometry"), building);
         technicHelper();
         pAddEconomicEfficiencyToNavigation(index);
         generalResultNodes();

@@ -1,6 +1,7 @@
 #include "TKXWBBuildingCalculation.h"
 
 #include "TKXWBBuildingParts.h"
+#include "TKXLanguageObject.h"
 #include "TKXWBGeometry.h"
 
 #include <QtMath>
@@ -10,6 +11,7 @@
 namespace {
 
 const char kLetters[] = "ABCDEFGHIJ";
+const char kGableSuffix[] = " (Giebel)";
 
 struct Plan
 {
@@ -58,6 +60,16 @@ void clearList(TKXDBObject *list)
             kxFree(grandChild);
         kxFree(child);
     }
+}
+
+// The object's default name: the caption of its class in the current language, else the German caption
+// given, a blank and its ID.
+QString defaultName(const TKXBusinessObject *object, const QString &caption)
+{
+    const QString className = QString::fromLatin1(object->metaObject()->className());
+    const TKXLanguageObject *language = object->oGetLanguage();
+    const QString constant = language ? language->strGetConstant(className) : QString();
+    return (constant.isEmpty() ? caption : constant) + QLatin1Char(' ') + QString::number(object->GetiID());
 }
 
 double metres(TKXCurrency value)
@@ -168,8 +180,7 @@ void TKXWBBuildingCalculation::pAddWindow(TKXWBBuildingPart *part)
     if (!window)
         return;
     window->SetnA(R(metres(part->GetnA()) * share));
-    window->pSetDefaultName();
-    window->SetaName(window->GetaName() + QStringLiteral(" (") + part->GetaName() + QLatin1Char(')'));
+    window->SetaName(defaultName(window, QStringLiteral("Fenster")) + QStringLiteral(" (") + part->GetaName() + QLatin1Char(')'));
 }
 
 void TKXWBBuildingCalculation::pBuildRoofs()
@@ -179,6 +190,16 @@ void TKXWBBuildingCalculation::pBuildRoofs()
     if (!list)
         return;
     clearList(list);
+    // The gable walls of an earlier saddle roof go with its faces; a roof chosen again would add them twice.
+    for (TKXWBBuildingWall *wall : walls())
+        if (wall->GetaName().endsWith(QLatin1String(kGableSuffix))) {
+            TKXDBObject *wallList = wall->oParent();
+            wallList->pRemoveChild(wall);
+            wall->pDelete();
+            for (TKXDBObject *window : QList<TKXDBObject *>(wall->children()))
+                kxFree(window);
+            kxFree(wall);
+        }
     if (g->GetbRoofHeated() && g->GeteHousePlan() == 0 && !walls().isEmpty()) {
         switch (g->GeteRoof()) {
         case 0: pBuildSaddleRoof(); break;
@@ -198,8 +219,7 @@ TKXWBBuildingRoof *TKXWBBuildingCalculation::oAddRoof(const QString &letter, TKX
     auto *roof = makeChild<TKXWBBuildingRoof>(g ? g->oGetRoofs() : nullptr);
     if (!roof)
         return nullptr;
-    roof->pSetDefaultName();
-    roof->SetaName(roof->GetaName() + QLatin1Char(' ') + letter);
+    roof->SetaName(defaultName(roof, QStringLiteral("Dachfläche")) + QLatin1Char(' ') + letter);
     roof->SetnA(area);
     roof->SetnInclination(inclination);
     if (wall)

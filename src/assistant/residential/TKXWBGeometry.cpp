@@ -70,10 +70,10 @@ void TKXWBGeometry::OnLanguageSet()
             object->pSetLanguage(language);
 }
 
-void TKXWBGeometry::pAfterCreate()
+void TKXWBGeometry::pEnsureLists()
 {
-    TQDObject::pAfterCreate();
-    // A new geometry gets its two lists; one read from the project finds them read below it.
+    // Made when first needed rather than with the geometry: a geometry read from the project or copied
+    // with its children brings its lists along.
     if (!oGetWalls())
         if (TKXBusinessObject *walls = oCreateChild<TKXWBBuildingWalls>())
             walls->SetaName(QStringLiteral("Außenwände"));
@@ -109,6 +109,8 @@ void TKXWBGeometry::SeteRoof(quint16 value)
 {
     pSetEnum(m_roof, value);
     // Also while the geometry is made: without its lists then, nothing is built.
+    if (bEditing())
+        pEnsureLists();
     if (m_calculation)
         m_calculation->pBuildRoofs();
 }
@@ -246,6 +248,7 @@ void TKXWBGeometry::pRecalculate()
 {
     if (!m_autoRebuild || m_nBuildingArea == TKXCurrency(0.0) || !m_calculation)
         return;
+    pEnsureLists();
     m_calculation->pBuildWalls();
     pAssignOrientations();
     m_calculation->pAddWindows();

@@ -86,6 +86,8 @@ public:
     void pAssignOrientations();
     void pApplyGlazingWindows();
 
+    // The wall and roof lists, made when missing.
+    void pEnsureLists();
     TKXWBBuildingWalls *oGetWalls() const;
     TKXWBBuildingRoofs *oGetRoofs() const;
     TKXWBBuildingCalculation *oGetCalculation() const { return m_calculation; }
@@ -105,7 +107,6 @@ protected:
     void pInit() override;
     void pDone() override;
     void OnLanguageSet() override;
-    void pAfterCreate() override;
 
 private:
     friend class TKXWBBuildingPart;

@@ -1,5 +1,6 @@
 #include "ResidentialFixture.h"
 
+#include "NameValueList.h"
 #include "enums/KXEnumClassesEnvelope.h"
 
 #include <cmath>
@@ -357,6 +358,10 @@ TEST_F(ResidentialGeometryTest, TheSaddleRoofsFacesAndGableWallsFollowTheWallsBe
     EXPECT_EQ(gableB->GetnLength(), C(9.4868));
     EXPECT_EQ(gableB->GeteOrientation(), walls().at(1)->GeteOrientation());
     EXPECT_EQ(windowsOf(gableB).size(), 1);
+    // The roof chosen again replaces its gable walls rather than adding two more.
+    geometry->SeteRoof(0);
+    EXPECT_EQ(walls().size(), 6);
+    EXPECT_EQ(wallNames().mid(4), (QStringList{"B (Giebel)", "D (Giebel)"}));
     // A knee wall as high as the heated height leaves no face.
     geometry->SetnSillHeight(2.5);
     geometry->SeteRoof(0);
@@ -437,8 +442,44 @@ TEST_F(ResidentialGeometryTest, TheDefaultsOfANewGeometry)
     EXPECT_TRUE(geometry->bAutoRebuild());
     EXPECT_EQ(geometry->strAdapterClass(), QStringLiteral("TKXWBBAGeometry"));
     EXPECT_EQ(geometry->iGetImageIndex(), 1);
-    EXPECT_NE(geometry->oGetWalls(), nullptr);
-    EXPECT_NE(geometry->oGetRoofs(), nullptr);
+    // The fixture asked for the lists; a second call makes none.
+    geometry->pEnsureLists();
+    EXPECT_EQ(geometry->children().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Every residential class says where its objects are stored, and the geometry's values survive the lines
+// of the project document.
+TEST_F(ResidentialGeometryTest, EveryClassHasItsPlaceAndTheValuesSurviveTheDocumentLines)
+{
+    ClassRegistry &registry = ClassRegistry::instance();
+    for (const char *name : {"TKXWBGeometry", "TKXWBBuildingWalls", "TKXWBBuildingRoofs", "TKXWBBuildingPart",
+                             "TKXWBBuildingWall", "TKXWBBuildingRoof", "TKXWBBuildingWindow",
+                             "TKXWBConstructionElementsSummarized", "TKXWBTechnicConfiguration"}) {
+        const QMetaObject *meta = registry.find(QString::fromLatin1(name));
+        ASSERT_NE(meta, nullptr) << name;
+        ASSERT_NE(registry.pathRuleOf(meta), nullptr) << name;
+        EXPECT_TRUE(registry.pathRuleOf(meta)->isDeclared()) << name;
+    }
+    geometry->SeteRoof(2);
+    geometry->SeteHousePlan(3);
+    geometry->SeteOrientation(6);
+    geometry->SeteGlazingRoofWindow(9);
+    geometry->SetiYearOfConstruction(1965);
+    geometry->SetnRoofHip(1.25);
+    geometry->SetbBasementHeated(true);
+    NameValueList lines;
+    geometry->pSaveToStrings(lines);
+    auto *copy = factory->oCreate<TKXWBGeometry>();
+    copy->SetbLoading(true);
+    copy->pLoadFromStrings(lines);
+    copy->SetbLoading(false);
+    for (const char *property : {"eRoof", "eHousePlan", "eOrientation", "eGlazingRoofWindow", "iYearOfConstruction",
+                                 "nRoofHip", "bBasementHeated", "eHousePosition", "nRoomHeight"})
+        EXPECT_EQ(copy->property(property), geometry->property(property)) << property;
 }
 
 } // namespace

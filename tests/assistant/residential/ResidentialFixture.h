@@ -28,6 +28,7 @@ protected:
         factory = kxCreate<TKXObjectFactory>();
         geometry = factory->oCreate<TKXWBGeometry>();
         ASSERT_NE(geometry, nullptr);
+        geometry->pEnsureLists();
     }
     void TearDown() override { factory->Free(); }
 
