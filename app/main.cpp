@@ -6,6 +6,8 @@
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
 #include "ProjectPages.h"
+#include "ResidentialClasses.h"
+#include "ResidentialPages.h"
 #include "StartUp.h"
 #include "TechnicsPages.h"
 #include "TBAEasyView.h"
@@ -27,6 +29,8 @@ int main(int argc, char **argv)
     registerTechnicsPageAdapters(PageAdapterRegistry::program());
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
+    registerResidentialClasses(ClassRegistry::instance());
+    registerResidentialPageAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

@@ -24,6 +24,7 @@
 #include "TQDVariant.h"
 #include "TQDObjectResults.h"
 #include "TQDZone.h"
+#include "TQDZones.h"
 #include "TQDDBInterface.h"
 #include "TKXDatabase.h"
 #include "TKXLanguageObject.h"
@@ -230,8 +231,10 @@ void TQDObjectFactory::pApplyNewProjectKinds()
         if (kinds.projectType >= 1 && kinds.projectType <= 3) {
             QList<TKXBusinessObject *> zones;
             pGetZones(zones, true);
-            if (!zones.isEmpty())
+            if (!zones.isEmpty()) {
                 zones.first()->setProperty("bIsResidental", true);
+                TQDZones::pAddResidentialParts(zones.first());
+            }
         }
     }
     if (kinds.assistantType != 0)

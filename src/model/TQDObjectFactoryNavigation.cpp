@@ -34,6 +34,7 @@ constexpr const char *kNavigableClasses[] = {
     "TQDLightening",
     "TQDVentilation",
     "TQDZoneResults",
+    "TKXWBGeometry",
     "TQDTechnic",
     "TQDCircuits",
     "TQDGenerationUnits",
@@ -267,6 +268,8 @@ void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
                     break;
                 }
         add(child(firstZone, "TQDConstructionElements"), building);
+        // The zone is not listed: its simple geometry stands below the building as well.
+        add(child(firstZone, "TKXWBGeometry"), building);
         technicHelper();
         pAddEconomicEfficiencyToNavigation(index);
         generalResultNodes();
@@ -321,9 +324,10 @@ void TQDObjectFactory::pAddZonesToNavigation(TKXBusinessObject *zones, int varia
             continue;
         pAddToNavigation(zone, nullptr, variantIndex);
         pAddToNavigation(child(zone, "TQDConstructionElements"), nullptr, variantIndex);
-        // Residential zones have no lighting of their own.
+        // Residential zones have no lighting of their own; their simple geometry stands below them.
         if (!zone->property("bIsResidental").toBool())
             pAddToNavigation(child(zone, "TQDLightening"), nullptr, variantIndex);
+        pAddToNavigation(child(zone, "TKXWBGeometry"), nullptr, variantIndex);
         pAddToNavigation(child(zone, "TQDVentilation"), nullptr, variantIndex);
         pAddToNavigation(child(zone, "TQDZoneResults"), nullptr, variantIndex);
     }

@@ -705,6 +705,7 @@ void TQDProjectTree::pLoadZone(TKXDBObject *zones, const QString &zonePath)
     oCreate("TQDVentilation", zonePath + QStringLiteral(",Ventilation"), zone);
     oCreate("TQDZoneResults", zonePath + QStringLiteral(",Results"), zone);
     pLoadZoneLinks(zone, condition);
+    pLoadResidentialZone(zone, zonePath);
 }
 
 void TQDProjectTree::pLoadZoneLinks(TKXBusinessObject *zone, const QString &conditionPath)

@@ -64,6 +64,10 @@ public:
     void pLoadLighteningDomains(TKXBusinessObject *holder);
     void pLoadTechnicHelper(TKXBusinessObject *building);
     void pLoadTechnics(TKXBusinessObject *building);
+    // Residential projects: the simple geometry and the summarised elements of each zone, the technic
+    // configuration of the building (nothing for other kinds, or while those classes are not registered).
+    void pLoadResidentialZone(TKXBusinessObject *zone, const QString &zonePath);
+    void pLoadResidentialTechnics(TKXBusinessObject *technic, const QString &technicsPath);
     // One object of the class for each child element at the path (or each of the names given), in
     // document order; each object made is handed to the step, when there is one.
     void pCreateEach(const char *className, const QString &path, TKXDBObject *list);

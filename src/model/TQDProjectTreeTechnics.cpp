@@ -101,6 +101,7 @@ void TQDProjectTree::pLoadTechnics(TKXBusinessObject *building)
             pLoadGUList(units, QStringLiteral("TQDGUsCooling"));
         pLoadGUList(units, QStringLiteral("TQDGUsACS"));
     }
+    pLoadResidentialTechnics(technic, path);
     TKXBusinessObject *circuits = oCreate("TQDCircuits", path + QStringLiteral(",Circuits"), technic);
     if (circuits) {
         pLoadCircuitList(circuits, QStringLiteral("TQDCircuitsHeat"));

@@ -75,7 +75,23 @@ TQDZone *TQDZones::AddNewZone()
     namedPart(zone, "TQDZoneResults");
     namedPart(zone, "TQDDHWDemands");
     namedPart(zone, "TQDPartialUses");
+    if (ProjectContext *context = oGetProjectContext()) {
+        const int kind = context->iGetProjectType();
+        if (kind >= 1 && kind <= 3)
+            pAddResidentialParts(zone);
+    }
     return zone;
+}
+
+void TQDZones::pAddResidentialParts(TKXBusinessObject *zone)
+{
+    if (!zone)
+        return;
+    for (const char *className : {"TKXWBGeometry", "TKXWBConstructionElementsSummarized"}) {
+        const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(className));
+        if (meta && !zone->oGetChildOfClass(meta, true))
+            namedPart(zone, className);
+    }
 }
 
 TQDZone *TQDZones::oGetFirstZone() const

@@ -14,6 +14,9 @@ public:
 
     // A new zone "Zone<iID>" with every part whose class the program has.
     TQDZone *AddNewZone();
+    // The parts a zone of a residential project has besides the others (its simple geometry and summarised
+    // elements), made when the zone has none yet.
+    static void pAddResidentialParts(TKXBusinessObject *zone);
     // The first zone; nil for an empty list.
     TQDZone *oGetFirstZone() const;
     QList<TQDZone *> zones() const;

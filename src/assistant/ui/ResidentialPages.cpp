@@ -1,0 +1,12 @@
+#include "ResidentialPages.h"
+
+#include "PageAdapterRegistry.h"
+#include "TFrameKXWBGuiGeometry.h"
+#include "TFrameKXWBGuiPlaceholders.h"
+
+void registerResidentialPageAdapters(PageAdapterRegistry &registry)
+{
+    registry.add<TKXWBBAGeometry>();
+    registry.add<TKXWBBAConstructionElementsSummarized>();
+    registry.add<TKXWBBATechnicConfiguration>();
+}
