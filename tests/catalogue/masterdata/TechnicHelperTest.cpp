@@ -245,6 +245,25 @@ TEST_F(TechnicHelperFixture, ANewInstallationStartsWithTheTableMethodsDefaults)
     EXPECT_EQ(unit->GetoHeatingEmissionControl()->GeteValue(), 2);
     EXPECT_EQ(unit->GetoSystemTemperature()->strGetText(2), "Systemtemperatur 55/35 °C");
 
+    // The texts say what the rules fix for the stored ordinals.
+    const struct
+    {
+        TKXEnumObject *object;
+        int ordinal;
+        const char *text;
+    } texts[] = {
+        {unit->GetoInstallationType(), 1, "Heizung und Trinkwarmwasser"},
+        {unit->GetoInstallationType(), 2, "Trinkwarmwasser"},
+        {unit->GetoInstallationType(), 3, "dezentrale Systeme"},
+        {unit->GetoGeneratorType(), 7, "dezentraler Warmwasserbereiter (Strom oder Gas)"},
+        {unit->GetoGeneratorType(), 11, "Heizkessel für Brennstoffe"},
+        {unit->GetoSystemTemperature(), 3, "Systemtemperatur 35/28 °C"},
+    };
+    for (const auto &t : texts) {
+        ASSERT_NE(t.object, nullptr);
+        EXPECT_EQ(t.object->strGetText(t.ordinal), QString::fromUtf8(t.text));
+    }
+
     unit->SetiID(5);
     unit->pSetDefaultName();
     EXPECT_EQ(unit->GetaName(), "Anlage Wärme 5");
