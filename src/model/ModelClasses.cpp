@@ -34,6 +34,9 @@
 #include "TQDSolarProtectionSystem.h"
 #include "TQDSPRoom.h"
 #include "TQDSPWindow.h"
+#include "TQDTechnicHelper.h"
+#include "TQDTechnicHelperGU.h"
+#include "TQDTechnicHelperGUHeatingDHW.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
@@ -174,6 +177,20 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDGUDHW>({.path = {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61HeatingGU"});
     registry.add<TQDGUCooling>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Cooling,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61CoolingGU"});
     registry.add<TQDGUACS>({.path = {S::WithVariant, "V,Technics,GenerationUnits,ACS,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61RLT"});
+    // The table method's simplified plant entry below the building.
+    registry.add<TQDTechnicHelper>({.path = {S::WithVariant, "V,TechnicHelper"}, .adapter = "TBATechnicHelper"});
+    registry.add<TQDTechnicHelperGUsBasic>({.path = {S::Unstored}});
+    registry.add<TQDTechnicHelperGUsHeatingDHW>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperHeatingDHW"}});
+    registry.add<TQDTechnicHelperGUsHeating>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperHeating"}});
+    registry.add<TQDTechnicHelperGUsDHW>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperDHW"}});
+    registry.add<TQDTechnicHelperGUsCooling>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperCooling"}});
+    registry.add<TQDTechnicHelperGUsACS>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperACS"}});
+    registry.add<TQDTechnicHelperGUHeatingDHW>({.path = {S::Any, "P,TechnicHelperHeatingDHW<n>"}, .adapter = "TBATechnicHelperGUHeatingDHW"});
+    registry.add<TQDTechnicHelperGUBasic>({.path = {S::Unstored}});
+    registry.add<TQDTechnicHelperGUHeating>({.path = {S::Any, "P,TechnicHelperHeating<n>"}, .adapter = "TBATechnicHelperGUHeating"});
+    registry.add<TQDTechnicHelperGUDHW>({.path = {S::Any, "P,TechnicHelperDHW<n>"}, .adapter = "TBATechnicHelperGUDHW"});
+    registry.add<TQDTechnicHelperGUCooling>({.path = {S::Any, "P,TechnicHelperCooling<n>"}});
+    registry.add<TQDTechnicHelperGUACS>({.path = {S::Any, "P,TechnicHelperACS<n>"}, .adapter = "TBATechnicHelperGUACS"});
     registry.add<TQDGenerators>({.path = {S::WithVariant, "P,Generators", M::Descendants, true}});
     registry.add<TQDGenerator>({.path = {S::WithVariant, "", M::Descendants, false, E::Generator}});
     registry.add<TQDGeneratorHeat>();

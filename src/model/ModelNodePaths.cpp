@@ -91,11 +91,6 @@ const NamedRow kRows[] = {
     // TQDKernelProfile: registered with its class.
     // TQDProfileListCertificate, TQDProfileListConsulting: registered with their classes.
     {"TKXEnergySource", {S::Any, "P,EnergySource<n>", M::Exact, true, E::NeedsParent}},
-    {"TQDTechnicHelperGUHeating", {S::Any, "P,TechnicHelperHeating<n>", M::ByName}},
-    {"TQDTechnicHelperGUDHW", {S::Any, "P,TechnicHelperDHW<n>", M::ByName}},
-    {"TQDTechnicHelperGUHeatingDHW", {S::Any, "P,TechnicHelperHeatingDHW<n>", M::ByName}},
-    {"TQDTechnicHelperGUCooling", {S::Any, "P,TechnicHelperCooling<n>", M::ByName}},
-    {"TQDTechnicHelperGUACS", {S::Any, "P,TechnicHelperACS<n>", M::ByName}},
     // TQDSPRoom, TQDSPWindow: registered with their classes.
     {"TQDEERenewal", {S::Any, "P,ChildElements,EERenewal<n>"}},
     {"TQDEEUpgradingOffer", {S::Any, "P,ChildElements,EEUpgradingOffer<n>"}},

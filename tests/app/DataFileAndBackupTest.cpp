@@ -16,7 +16,10 @@
 #include "TQDContact.h"
 #include "TQDObjectFactory.h"
 #include "TQDProjectContainer.h"
+#include "TQDBuilding.h"
 #include "TQDProjectData.h"
+#include "TQDTechnicHelper.h"
+#include "TQDTechnicHelperGUHeatingDHW.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,7 @@ QByteArray dataFile(const QByteArray &projectFile, bool withOwner = true)
     xml += "  <ObjectData><Name1>Grundschule</Name1><Name2>Altbau</Name2><Name3>Flügel B</Name3>"
            "<Street>Schulstraße 12</Street><City>Göttingen</City><ZIP>37073</ZIP></ObjectData>\n"
            "  <Generators><Generator><TechnicType>1</TechnicType><EnergySource>Erdgas</EnergySource></Generator>"
+           "<Generator><TechnicType>2</TechnicType><StorageVolume>200</StorageVolume></Generator>"
            "</Generators>\n</Solvana_AT>\n";
     return xml;
 }
@@ -162,6 +166,22 @@ TEST_F(DataFileAndBackup, ADataFileBecomesAProjectSavedBesideItThatReopensWithIt
     EXPECT_EQ(owner->GetaTelPrivate(), "0561 2");
     EXPECT_EQ(owner->GetaFaxOffice(), "0561 3");
     EXPECT_EQ(owner->GetaEmail(), "e.m@example.org");
+    // The two generator records became two installations sharing the demand.
+    TQDBuilding *building = project()->oGetCurrentBuilding();
+    ASSERT_NE(building, nullptr);
+    auto *helper = building->oGetChildOfClass<TQDTechnicHelper>(true);
+    ASSERT_NE(helper, nullptr);
+    auto *installations = helper->oGetChildOfClass<TQDTechnicHelperGUsHeatingDHW>(true);
+    ASSERT_NE(installations, nullptr);
+    ASSERT_EQ(installations->iChildCount(), 2);
+    for (TKXDBObject *child : installations->children()) {
+        auto *installation = qobject_cast<TQDTechnicHelperGUHeatingDHW *>(child);
+        ASSERT_NE(installation, nullptr);
+        EXPECT_EQ(installation->GetnEmissionFactorHeating(), TKXCurrency(50.0));
+        EXPECT_EQ(installation->GetnEmissionFactorDHW(), TKXCurrency(50.0));
+    }
+    EXPECT_EQ(qobject_cast<TQDTechnicHelperGUHeatingDHW *>(installations->oGetChild(1))->GetnSorageVolume(),
+              TKXCurrency(200.0));
 
     // A second data file for the same target replaces the project file, which is one of ours.
     QByteArray other = dataFile("Neu.halvek18599", false);

@@ -25,5 +25,8 @@ TQDTHVentilationGeneration::TQDTHVentilationGeneration(QObject *owner) : TKXEnum
 TQDTHSolarUsedFor::TQDTHSolarUsedFor(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDTHDHWDecentralDistribution::TQDTHDHWDecentralDistribution(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 TQDTHStorageType::TQDTHStorageType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+TQDTHHeatPumpTypeDHW::TQDTHHeatPumpTypeDHW(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+TQDTHDistributionType::TQDTHDistributionType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
+TQDTHDHWStorageType::TQDTHDHWStorageType(QObject *owner) : TKXEnumObject(owner, 0xFF) {}
 
 #include "moc_KXEnumClassesTechnicHelper.cpp"

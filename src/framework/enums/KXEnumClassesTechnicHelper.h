@@ -290,3 +290,36 @@ public:
     QString strGetText(int iOrdinal) const { return strGetTextFirstMatch(iOrdinal); }
     QString GetaValue() const override { return strGetText(GeteValue()); }
 };
+
+class TQDTHHeatPumpTypeDHW : public TKXEnumObject
+{
+    Q_OBJECT
+public:
+    using Value = KXEnums::QDTHHeatPumpTypeDHW;
+    static constexpr quint16 kDefault = 0;
+    Q_INVOKABLE explicit TQDTHHeatPumpTypeDHW(QObject *owner = nullptr);
+    QMetaEnum metaEnum() const override { return QMetaEnum::fromType<Value>(); }
+    quint16 iGetDefault() const override { return kDefault; }
+};
+
+class TQDTHDistributionType : public TKXEnumObject
+{
+    Q_OBJECT
+public:
+    using Value = KXEnums::QDTHDistributionType;
+    static constexpr quint16 kDefault = 0;
+    Q_INVOKABLE explicit TQDTHDistributionType(QObject *owner = nullptr);
+    QMetaEnum metaEnum() const override { return QMetaEnum::fromType<Value>(); }
+    quint16 iGetDefault() const override { return kDefault; }
+};
+
+class TQDTHDHWStorageType : public TKXEnumObject
+{
+    Q_OBJECT
+public:
+    using Value = KXEnums::QDTHDHWStorageType;
+    static constexpr quint16 kDefault = 0;
+    Q_INVOKABLE explicit TQDTHDHWStorageType(QObject *owner = nullptr);
+    QMetaEnum metaEnum() const override { return QMetaEnum::fromType<Value>(); }
+    quint16 iGetDefault() const override { return kDefault; }
+};

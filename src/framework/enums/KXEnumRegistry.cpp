@@ -210,6 +210,9 @@ void registerEnumClasses(ClassRegistry &registry)
     registry.add<TQDTHSolarUsedFor>();
     registry.add<TQDTHDHWDecentralDistribution>();
     registry.add<TQDTHStorageType>();
+    registry.add<TQDTHHeatPumpTypeDHW>();
+    registry.add<TQDTHDistributionType>();
+    registry.add<TQDTHDHWStorageType>();
     registry.add<TQDSPSummerClimateRegion>();
     registry.add<TQDSPConstructionType>();
     registry.add<TKXWBHouseType>();

@@ -1514,7 +1514,7 @@ enum class QDTHHeatingGenerator : quint8 {
     GasInstantaneous = 10,
     HeatPump = 11,
     ExhaustHeatPump = 12,
-    Solar = 13,
+    DHWHeatPump = 13,
 };
 Q_ENUM_NS(QDTHHeatingGenerator)
 
@@ -1544,9 +1544,10 @@ enum class QDTHHeatingController : quint8 {
 Q_ENUM_NS(QDTHHeatingController)
 
 enum class QDTHHeatingSysTemperature : quint8 {
-    Low = 0,
-    Medium = 1,
-    High = 2,
+    VeryHigh = 0,
+    High = 1,
+    Medium = 2,
+    Low = 3,
 };
 Q_ENUM_NS(QDTHHeatingSysTemperature)
 
@@ -1587,9 +1588,9 @@ Q_ENUM_NS(QDTHBackupPartType)
 
 enum class QDTHInstallationType : quint8 {
     Heating = 0,
-    DomesticHotWater = 1,
-    HeatingAndDHW = 2,
-    Ventilation = 3,
+    HeatingAndDHW = 1,
+    DomesticHotWater = 2,
+    Decentral = 3,
 };
 Q_ENUM_NS(QDTHInstallationType)
 
@@ -1601,10 +1602,11 @@ enum class QDTHGeneratorType : quint8 {
     HeatPump = 4,
     CHP = 5,
     ElectricDirect = 6,
-    CompactUnit = 7,
+    DecentralDHWHeater = 7,
     DecentralBoiler = 8,
     ElectricInstantaneous = 9,
-    Solar = 10,
+    GasHeater = 10,
+    FuelBoiler = 11,
 };
 Q_ENUM_NS(QDTHGeneratorType)
 
@@ -1668,6 +1670,29 @@ enum class QDTHStorageType : quint8 {
     GasFired = 3,
 };
 Q_ENUM_NS(QDTHStorageType)
+
+enum class QDTHHeatPumpTypeDHW : quint8 {
+    ExhaustAir = 0,
+    CellarAir = 1,
+    OutdoorAir = 2,
+};
+Q_ENUM_NS(QDTHHeatPumpTypeDHW)
+
+enum class QDTHDistributionType : quint8 {
+    WithCirculation = 0,
+    WithoutCirculation = 1,
+    Apartment = 2,
+};
+Q_ENUM_NS(QDTHDistributionType)
+
+enum class QDTHDHWStorageType : quint8 {
+    IndirectWithPump = 0,
+    Electric = 1,
+    GasFired = 2,
+    SeriesConnection = 3,
+    Buffer = 4,
+};
+Q_ENUM_NS(QDTHDHWStorageType)
 
 enum class QDSPSummerClimateRegion : quint8 {
     RegionA = 0,

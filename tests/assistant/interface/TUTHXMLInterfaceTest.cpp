@@ -8,6 +8,8 @@
 #include "TQDObjectFactory.h"
 #include "TQDProjectData.h"
 #include "TQDProjectTree.h"
+#include "TQDTechnicHelper.h"
+#include "TQDTechnicHelperGUHeatingDHW.h"
 #include "TUTHXMLInterface.h"
 #include "TXMLDataBase.h"
 #include "TXMLProjectDB18599.h"
@@ -15,16 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-
-// A technic helper that records what it is asked to import.
-class TQDTechnicHelper : public TQDObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit TQDTechnicHelper(QObject *owner = nullptr) : TQDObject(owner) {}
-    Q_INVOKABLE void pImportGenerationUnits(const QList<NameValueList> &records) { imported.append(records); }
-    QList<NameValueList> imported;
-};
 
 namespace {
 
@@ -106,20 +98,37 @@ TEST_F(DataFileTransfer, WritesTheValuesThroughTheSettersAndEmptiesWhatTheFileLa
     EXPECT_EQ(owner->GetaEmail(), "a@b.de");
 }
 
-TEST_F(DataFileTransfer, GeneratorRecordsGoToTheBuildingsTechnicHelperOnlyWhenThereIsOne)
+TEST_F(DataFileTransfer, GeneratorRecordsBecomeInstallationsOfTheBuildingsTechnicHelper)
 {
+    TQDBuilding *building = context()->oGetCurrentBuilding();
+    auto *helper = building->oGetChildOfClass<TQDTechnicHelper>(true);
+    ASSERT_NE(helper, nullptr);
+
     // Without a helper the records are not read and nothing else fails.
+    building->pRemoveChild(helper);
     TUTHXMLInterface(data(kFile)).TransferProjectData(context());
     EXPECT_EQ(projectData()->GetaProjectName(), "Rathaus");
+    EXPECT_EQ(helper->oGetChildOfClass<TQDTechnicHelperGUsHeatingDHW>(true), nullptr);
 
-    auto *helper = context()->oCreate<TQDTechnicHelper>(QString(), context()->oGetCurrentBuilding());
-    ASSERT_NE(helper, nullptr);
+    building->pAddChild(helper);
     TUTHXMLInterface(m_data).TransferProjectData(context());
-    ASSERT_EQ(helper->imported.size(), 2);
-    EXPECT_EQ(helper->imported.at(0).value(QStringLiteral("Type")), "Brennwert");
-    EXPECT_EQ(helper->imported.at(1).value(QStringLiteral("StorageVolume")), "300");
+    auto *installations = helper->oGetChildOfClass<TQDTechnicHelperGUsHeatingDHW>(true);
+    ASSERT_NE(installations, nullptr);
+    ASSERT_EQ(installations->iChildCount(), 2);
+    auto *first = qobject_cast<TQDTechnicHelperGUHeatingDHW *>(installations->oGetChild(0));
+    auto *second = qobject_cast<TQDTechnicHelperGUHeatingDHW *>(installations->oGetChild(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GeteInstallationType(), 1);
+    EXPECT_EQ(first->GetaBoilerType(), "Brennwert");
+    EXPECT_FALSE(first->GetbStorageAvailable());
+    EXPECT_EQ(second->GeteInstallationType(), 2);
+    EXPECT_TRUE(second->GetbStorageAvailable());
+    EXPECT_EQ(second->GetnSorageVolume(), TKXCurrency(300.0));
+    for (TQDTechnicHelperGUHeatingDHW *installation : {first, second}) {
+        EXPECT_EQ(installation->GetnEmissionFactorHeating(), TKXCurrency(50.0));
+        EXPECT_EQ(installation->GetnEmissionFactorDHW(), TKXCurrency(50.0));
+    }
 }
 
 } // namespace
 
-#include "TUTHXMLInterfaceTest.moc"
