@@ -6,6 +6,7 @@
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
 #include "ProjectPages.h"
+#include "ResultPages.h"
 #include "StartUp.h"
 #include "TechnicsPages.h"
 #include "TBAEasyView.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     registerDesktopPageAdapters(PageAdapterRegistry::program());
     registerProjectPageAdapters(PageAdapterRegistry::program());
     registerTechnicsPageAdapters(PageAdapterRegistry::program());
+    registerResultPageAdapters(PageAdapterRegistry::program());
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
