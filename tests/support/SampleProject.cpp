@@ -91,7 +91,7 @@ TQDLighteningDomain *domainOf(TQDZone *zone)
 
 } // namespace
 
-SampleProject::SampleProject() : m_texts(QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 0)
+SampleProject::SampleProject(ProjectNavigation *navigation) : m_texts(QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 0)
 {
     registerModelClasses(ClassRegistry::instance());
     registerKernelClasses(ClassRegistry::instance());
@@ -103,6 +103,7 @@ SampleProject::SampleProject() : m_texts(QStringLiteral(KX_SOURCE_DATA_DIR "/lan
     options.language = m_texts.language;
     options.dataFolder = dataFolder;
     options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
+    options.navigation = navigation;
     m_context = kxCreate<TQDObjectFactory>(options);
     if (m_context->bSetupFailed())
         throw std::runtime_error("sample project: the project context did not start");

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class ProjectNavigation;
 class TKernelFactory;
 class TQDBuilding;
 class TQDObjectFactory;
@@ -23,7 +24,8 @@ class TQDZone;
 class SampleProject
 {
 public:
-    SampleProject();
+    // The navigation is optional (the program's trees are widgets); the sample never owns it.
+    explicit SampleProject(ProjectNavigation *navigation = nullptr);
     ~SampleProject();
     SampleProject(const SampleProject &) = delete;
     SampleProject &operator=(const SampleProject &) = delete;

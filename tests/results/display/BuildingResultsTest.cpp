@@ -5,6 +5,7 @@
 #include "IterationGrid.h"
 #include "ResultTreeFill.h"
 #include "SampleProject.h"
+#include "ProjectServices.h"
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDResultNodes.h"
@@ -127,6 +128,32 @@ TEST(ResultNodes, EveryVariantMakesItsOverallResultsWithTheirEnEVAndOverviewNode
         EXPECT_EQ(node->iGetImageIndex(), row.image);
         kxFree(made);
     }
+}
+
+namespace {
+
+// Remembers which node the overall results select.
+class SelectingNavigation : public ProjectNavigation
+{
+public:
+    void pClearNavigation(TKXBusinessObject *) override {}
+    void pAddNavigationNode(TKXBusinessObject *, TKXBusinessObject *, TKXBusinessObject *, bool) override {}
+    void pSelectNavigationNode(TKXBusinessObject *, TKXBusinessObject *object) override { selected.append(object); }
+    QList<TKXBusinessObject *> selected;
+};
+
+} // namespace
+
+TEST(ResultNodes, TheOverallResultsShowThemselvesBySelectingTheirOverview)
+{
+    SelectingNavigation navigation;
+    SampleProject project(&navigation);
+    auto *general = project.current()->oGetChildOfClass<TQDResultsGeneral>(true);
+    ASSERT_NE(general, nullptr);
+    navigation.selected.clear();
+    general->pShow();
+    ASSERT_EQ(navigation.selected.size(), 1);
+    EXPECT_EQ(navigation.selected.first(), general->oGetOverview());
 }
 
 // ---- filling a result tree -----------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "TQDProjectData.h"
 #include "TQDResultNodes.h"
 #include "TQDVariant.h"
+#include "ResultPageTools.h"
 #include "TQDXSLTContainer.h"
 #include "TSkala.h"
 #include "TXMLTree.h"
@@ -257,4 +258,38 @@ TEST_F(BuildingResultPages, TheResultsPageHoldsEmptyGridsAndAScale)
         kxFree(adapter);
     adapters.clear();
     kxFree(node);
+}
+
+namespace {
+
+class OpenRowFonts : public ResultRowFontDelegate
+{
+public:
+    using ResultRowFontDelegate::initStyleOption;
+};
+
+} // namespace
+
+TEST(ResultRowFonts, TopLevelBoldAndUnderlinedSecondLevelBold)
+{
+    TXMLTree tree;
+    tree.SetColumns({QStringLiteral("Bezeichner"), QStringLiteral("Wert")});
+    tree.SetXml(QStringLiteral("<a><b><c>1</c></b></a>"));
+    tree.pFullExpand();
+    const QModelIndex a = tree.index(0, 0);
+    const QModelIndex b = tree.index(0, 0, a);
+    const QModelIndex c = tree.index(0, 0, b);
+    ASSERT_TRUE(c.isValid());
+    OpenRowFonts delegate;
+    struct Case
+    {
+        QModelIndex row;
+        bool bold, underline;
+    };
+    for (const Case &k : {Case{a, true, true}, Case{b, true, false}, Case{c, false, false}}) {
+        QStyleOptionViewItem option;
+        delegate.initStyleOption(&option, k.row);
+        EXPECT_EQ(option.font.bold(), k.bold) << ResultRowFontDelegate::iLevel(k.row);
+        EXPECT_EQ(option.font.underline(), k.underline) << ResultRowFontDelegate::iLevel(k.row);
+    }
 }
