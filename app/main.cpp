@@ -8,6 +8,7 @@
 #include "ProjectPages.h"
 #include "ResidentialClasses.h"
 #include "ResidentialPages.h"
+#include "ResultPages.h"
 #include "StartUp.h"
 #include "TechnicsPages.h"
 #include "TBAEasyView.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     registerDesktopPageAdapters(PageAdapterRegistry::program());
     registerProjectPageAdapters(PageAdapterRegistry::program());
     registerTechnicsPageAdapters(PageAdapterRegistry::program());
+    registerResultPageAdapters(PageAdapterRegistry::program());
     registerCatalogueWindowAdapters(PageAdapterRegistry::program());
     registerAssistantGeometryClasses(ClassRegistry::instance());
     registerResidentialClasses(ClassRegistry::instance());

@@ -2,10 +2,19 @@
 
 #include "ClassRegistry.h"
 #include "NodePathRules.h"
+#include "TQDResultNodes.h"
 #include "TQDXSLTContainer.h"
 
 void registerResultDisplayClasses(ClassRegistry &registry)
 {
     // The template container belongs to the program, not to a project: nothing of it is stored.
     registry.add<TQDXSLTContainer>({.path = {NodePathRule::Scope::Unstored}, .adapter = {}, .role = {}});
+    // The result nodes store nothing: the project tree and the variants make them afresh on every opening.
+    using S = NodePathRule::Scope;
+    registry.add<TQDDetailResults>({.path = {S::Unstored}, .adapter = "TBADozav15DetailResults", .role = {}});
+    registry.add<TQDBuildingResults>({.path = {S::Unstored}, .adapter = "TBAQDResults", .role = {}});
+    registry.add<TQDResultsGeneral>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneral", .role = {}});
+    registry.add<TQDResultsGeneralOverview>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneral", .role = {}});
+    registry.add<TQDResultsGeneralEnEV>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneralEnEV", .role = {}});
+    registry.add<TQDResults>({.path = {S::Unstored}, .adapter = "TBADozav15Results", .role = {}});
 }

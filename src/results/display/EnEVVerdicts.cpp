@@ -1,0 +1,131 @@
+#include "EnEVVerdicts.h"
+
+#include "TQDBuilding.h"
+
+#include <cmath>
+
+namespace EnEVVerdicts {
+
+QString strText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Met:
+        return QString::fromUtf8("Erfüllt");
+    case Verdict::NotMet:
+        return QStringLiteral("nicht Erfüllt");
+    case Verdict::None:
+        break;
+    }
+    return QString();
+}
+
+QColor colour(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Met:
+        return QColor(Qt::darkGreen);
+    case Verdict::NotMet:
+        return QColor(Qt::red);
+    case Verdict::None:
+        break;
+    }
+    return QColor();
+}
+
+int iImageIndex(Verdict verdict)
+{
+    return verdict == Verdict::Met ? 0 : verdict == Verdict::NotMet ? 1 : -1;
+}
+
+QString strOverall(bool met, bool residential)
+{
+    return QString::fromUtf8("Die Anforderungen der EnEV 2007 für %1 sind %2")
+        .arg(residential ? QString::fromUtf8("Wohngebäude") : QString::fromUtf8("Nichtwohngebäude"),
+             met ? QString::fromUtf8("erfüllt") : QString::fromUtf8("nicht erfüllt"));
+}
+
+QColor overallColour(bool met)
+{
+    return met ? QColor(Qt::darkGreen) : QColor(Qt::red);
+}
+
+double nShown(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+namespace {
+
+Verdict of(bool met)
+{
+    return met ? Verdict::Met : Verdict::NotMet;
+}
+
+// H'T of one group: no verdict when the group has no zones (A/Ve and requirement both 0).
+Verdict htVerdict(double ht, double requirement, double ave)
+{
+    const double shownHT = nShown(ht, 2);
+    const double shownRequirement = nShown(requirement, 2);
+    if (nShown(ave, 4) == 0 && shownRequirement == 0)
+        return Verdict::None;
+    return of(shownHT <= shownRequirement && shownRequirement > 0);
+}
+
+} // namespace
+
+NonResidential figuresOf(const TQDBuilding *building)
+{
+    NonResidential f;
+    if (!building)
+        return f;
+    f.hasReference = building->oGetRefBuilding() != nullptr;
+    f.qpExist = building->nGetQPExist().toDouble();
+    f.qpRequirement = building->nGetQPRequirement().toDouble();
+    f.qpNewBuilding = building->nGetQPNewBuilding().toDouble();
+    if (const TQDYearResult *primary = const_cast<TQDBuilding *>(building)->oGetYearResultOfClass("TQDPrimaryEnergy"))
+        f.yearlyPrimary = primary->GetnYearSum().toDouble();
+    f.htRequirementFrom19 = building->nGetHTRequirementEqualOrGreater19().toDouble();
+    f.htFrom19 = building->nGetHTExistEqualOrGreater19().toDouble();
+    f.aveFrom19 = building->nGetAVeEqualOrGreater19().toDouble();
+    f.faFrom19 = building->nGetfaEqualOrGreater19().toDouble();
+    f.htRequirementBelow19 = building->nGetHTRequirementLower19().toDouble();
+    f.htBelow19 = building->nGetHTExistLower19().toDouble();
+    f.aveBelow19 = building->nGetAVeLower19().toDouble();
+    f.summerConfirmed = building->GetbSummerlyHeatProtection();
+    f.useValuesForNewBuilding = building->GetbUseValuesForNewBuilding();
+    return f;
+}
+
+NonResidentialVerdicts judge(const NonResidential &f)
+{
+    NonResidentialVerdicts v;
+    v.qp = of(nShown(f.qpExist, 2) <= nShown(f.qpRequirement, 2) && f.yearlyPrimary > 0);
+    v.met = v.qp == Verdict::Met;
+    v.htFrom19 = htVerdict(f.htFrom19, f.htRequirementFrom19, f.aveFrom19);
+    v.htBelow19 = htVerdict(f.htBelow19, f.htRequirementBelow19, f.aveBelow19);
+    if (v.htFrom19 == Verdict::NotMet || v.htBelow19 == Verdict::NotMet)
+        v.met = false;
+    v.summerVisible = !f.useValuesForNewBuilding;
+    if (v.summerVisible) {
+        v.summer = of(f.summerConfirmed);
+        if (!f.summerConfirmed)
+            v.met = false;
+    }
+    return v;
+}
+
+ResidentialVerdicts judge(const Residential &f)
+{
+    ResidentialVerdicts v;
+    const double qp = nShown(f.qp, 2);
+    v.qp = of(qp <= nShown(f.qpMax, 2) && qp > 0);
+    v.met = v.qp == Verdict::Met;
+    const double ht = nShown(f.ht, 2);
+    v.ht = of(ht <= nShown(f.htMax, 2) && ht > 0);
+    if (v.ht == Verdict::NotMet && !f.useValuesForNewBuilding)
+        v.met = false;
+    return v;
+}
+
+} // namespace EnEVVerdicts

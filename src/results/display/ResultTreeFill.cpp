@@ -1,0 +1,94 @@
+#include "ResultTreeFill.h"
+
+#include "BuildingModel.h"
+#include "ProjectContext.h"
+#include "Serialiser.h"
+#include "TKernelBuilding.h"
+#include "TKernelZone.h"
+#include "TQDBuildingContainer.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "TQDXSLTContainer.h"
+#include "TXMLTree.h"
+#include "XmlDocument.h"
+#include "XsltTransform.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcResultFill, "kx.results.fill")
+
+namespace ResultTreeFill {
+
+namespace {
+
+TQDObjectFactory *contextOf(const TQDObject *shown)
+{
+    return shown ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(shown)) : nullptr;
+}
+
+} // namespace
+
+void pCalculateCurrentVariant(const TQDObject *shown)
+{
+    if (TQDObjectFactory *context = contextOf(shown))
+        context->bCalculateCurrentVariant();
+}
+
+void pCalculateAllVariants(const TQDObject *shown)
+{
+    if (TQDObjectFactory *context = contextOf(shown))
+        context->pCalculateAllVariants();
+}
+
+QString strKernelBuildingXml(const TQDBuildingContainer *building)
+{
+    const auto *kernel = building ? dynamic_cast<const TKernelBuilding *>(building->oGetKernelObject()) : nullptr;
+    const din18599::BuildingModel *model = kernel ? kernel->oGetModel() : nullptr;
+    return model ? kernelXmlText(din18599::Serialiser().toXml(*model)) : QString();
+}
+
+TQDVariant *oMainVariant(const TQDObject *shown)
+{
+    TQDObjectFactory *context = contextOf(shown);
+    TQDVariants *variants = context ? context->oGetVariantsObject() : nullptr;
+    if (!variants)
+        return nullptr;
+    return qobject_cast<TQDVariant *>(variants->oGetChildByGUID(variants->GetaMainVariant()));
+}
+
+QString strTransform(const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)
+{
+    if (!templates)
+        templates = TQDXSLTContainer::oProgramTemplates();
+    if (kernelXml.isEmpty() || !templates)
+        return QString();
+    const std::shared_ptr<const XmlDocument> styleSheet = templates->oGetTemplate(templateName);
+    if (!styleSheet)
+        return QString();
+    XmlParseProblem problem;
+    const std::unique_ptr<XmlDocument> input = XmlDocument::parse(kernelXml.toUtf8(), &problem);
+    if (!input) {
+        qCWarning(lcResultFill, "The kernel's text for \"%s\" is no XML: %s (line %d, column %d)",
+                  qUtf8Printable(templateName), qUtf8Printable(problem.reason), problem.line, problem.column);
+        return QString();
+    }
+    return XsltTransform::strTransform(*styleSheet, *input);
+}
+
+void pShowInTree(TXMLTree &tree, const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)
+{
+    const QString output = strTransform(kernelXml, templateName, templates);
+    if (output.isEmpty())
+        tree.pClear();
+    else
+        tree.SetXml(output);
+}
+
+void pFillResultTree(TXMLTree &tree, const TQDObject *shown, const QString &templateName, TQDXSLTContainer *templates)
+{
+    pCalculateCurrentVariant(shown);
+    pShowInTree(tree, strKernelBuildingXml(shown ? shown->oGetBuildingContainer() : nullptr), templateName, templates);
+}
+
+} // namespace ResultTreeFill

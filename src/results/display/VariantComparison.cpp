@@ -1,0 +1,75 @@
+#include "VariantComparison.h"
+
+#include "TQDBuilding.h"
+#include "TQDObjectResults.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+
+namespace VariantComparison {
+
+QColor colourOf(int index)
+{
+    static const QColor colours[] = {QColor(255, 102, 102), QColor(0, 213, 0), QColor(255, 255, 128),
+                                     QColor(248, 172, 97), QColor(128, 128, 255)};
+    return index >= 0 && index < 5 ? colours[index] : QColor(Qt::black);
+}
+
+Chart make(const QList<Variant> &variants, Energy energy, Basis basis)
+{
+    Chart chart;
+    for (int i = 0; i < variants.size(); ++i) {
+        const Variant &v = variants.at(i);
+        const double value = energy == Energy::Net ? v.net : energy == Energy::Final ? v.final : v.primary;
+        Bar bar{.index = i, .label = {}, .value = value, .colour = colourOf(i)};
+        switch (basis) {
+        case Basis::Absolute:
+            bar.label = QStringLiteral("[kWh] ") + v.name;
+            break;
+        case Basis::Area:
+            if (v.area == 0)
+                continue;
+            bar.value = value / v.area;
+            bar.label = QString::fromUtf8("[kWh/m²] ") + v.name;
+            break;
+        case Basis::Volume:
+            if (v.volume == 0)
+                continue;
+            bar.value = value / v.volume;
+            bar.label = QString::fromUtf8("[kWh/m³] ") + v.name;
+            break;
+        }
+        chart.bars.append(bar);
+    }
+    if (!variants.isEmpty())
+        chart.seriesName = variants.last().name;
+    return chart;
+}
+
+QList<Variant> variantsOf(const TQDVariants *variants)
+{
+    QList<Variant> list;
+    if (!variants)
+        return list;
+    for (int i = 0; i < variants->children().size(); ++i) {
+        const TQDVariant *variant = variants->oGetVariant(i);
+        if (!variant)
+            continue;
+        Variant v;
+        v.name = variant->GetaName();
+        if (TQDBuilding *building = variant->oGetBuilding()) {
+            const auto year = [building](const char *className) {
+                const TQDYearResult *result = building->oGetYearResultOfClass(className);
+                return result ? result->GetnYearSum().toDouble() : 0.0;
+            };
+            v.net = year("TQDNetEnergy");
+            v.final = year("TQDFinalEnergy");
+            v.primary = year("TQDPrimaryEnergy");
+            v.area = building->GetnA_NGF().toDouble();
+            v.volume = building->GetnV_e().toDouble();
+        }
+        list.append(v);
+    }
+    return list;
+}
+
+} // namespace VariantComparison

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class TQDVariants;
+
+// The variant comparison of the detail page: one bar per variant with its building's yearly net, final or
+// primary energy, absolute or per net floor area or per external volume.
+namespace VariantComparison {
+
+enum class Energy { Net, Final, Primary };
+enum class Basis { Absolute, Area, Volume };
+
+struct Variant
+{
+    QString name;
+    double net = 0, final = 0, primary = 0; // kWh/a
+    double area = 0;                        // net floor area, m²
+    double volume = 0;                      // external volume, m³
+};
+
+struct Bar
+{
+    int index = 0; // the variant's position among the variants
+    QString label;
+    double value = 0;
+    QColor colour;
+};
+
+struct Chart
+{
+    QList<Bar> bars;
+    QString seriesName; // the name of the last variant
+};
+
+// The bar colour of a variant's position: five colours, then black.
+QColor colourOf(int index);
+Chart make(const QList<Variant> &variants, Energy energy, Basis basis);
+// The variants of the project in their order, with their buildings' figures (0 without a building).
+QList<Variant> variantsOf(const TQDVariants *variants);
+
+} // namespace VariantComparison

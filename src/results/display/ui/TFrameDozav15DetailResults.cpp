@@ -1,0 +1,181 @@
+#include "TFrameDozav15DetailResults.h"
+
+#include "IterationGrid.h"
+#include "ResultTreeFill.h"
+#include "TFrameResultCharts.h"
+#include "TQDBuilding.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariants.h"
+#include "VariantComparison.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+TBADozav15DetailResults::TBADozav15DetailResults(QObject *owner) : PageAdapterOf<TFrameDozav15DetailResults>(owner) {}
+
+TFrameDozav15DetailResults::TFrameDozav15DetailResults(QWidget *parent, TKXBAObject *adapter)
+    : TFramesNorDesktop(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameDozav15DetailResults"));
+    m_tabs = new QTabWidget(oGetPanelMain());
+    m_tabs->setObjectName(QStringLiteral("PageControl"));
+    const auto addTab = [this](const QString &name, const QString &caption) {
+        auto *tab = new QWidget(m_tabs);
+        tab->setObjectName(name);
+        m_tabs->addTab(tab, caption);
+        return tab;
+    };
+    m_resultsTab = addTab(QStringLiteral("TabSheet_Results"), QStringLiteral("Ergebnisse"));
+    m_detailTab = addTab(QStringLiteral("TabSheet_Detail"), QStringLiteral("Detailergebnisse"));
+    m_comparisonTab = addTab(QStringLiteral("TabSheet_Comparison"), QStringLiteral("Variantenvergleich"));
+    QWidget *iterationTab = addTab(QStringLiteral("TabSheet_Iterations"), QStringLiteral("Iterationsergebnisse"));
+    new QVBoxLayout(m_resultsTab);
+    oGetPanelLayout()->addWidget(m_tabs, 1);
+
+    // Iterations.
+    auto *iterationLayout = new QVBoxLayout(iterationTab);
+    m_iterations = new QTableWidget(iterationTab);
+    m_iterations->setObjectName(QStringLiteral("Grid_Iterations"));
+    m_iterations->setColumnCount(IterationGrid::kColumns);
+    m_iterations->horizontalHeader()->hide();
+    m_iterations->verticalHeader()->hide();
+    m_iterations->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    iterationLayout->addWidget(m_iterations, 1);
+    m_stopCriterion = new QLabel(QString::fromUtf8(IterationGrid::kStopCriterion), iterationTab);
+    m_stopCriterion->setObjectName(QStringLiteral("Label_StopCriterion"));
+    iterationLayout->addWidget(m_stopCriterion);
+
+    // Variant comparison.
+    auto *comparisonLayout = new QVBoxLayout(m_comparisonTab);
+    auto *bar = new QHBoxLayout();
+    bar->addWidget(new QLabel(QStringLiteral("Diagramm"), m_comparisonTab));
+    m_energy = new QComboBox(m_comparisonTab);
+    m_energy->setObjectName(QStringLiteral("ComboBox_Energy"));
+    m_energy->addItems({QStringLiteral("Nutzenergie"), QStringLiteral("Endenergie "), QStringLiteral("Primärenergie")});
+    m_energy->setCurrentIndex(2);
+    bar->addWidget(m_energy);
+    bar->addWidget(new QLabel(QStringLiteral("Bezug"), m_comparisonTab));
+    m_basis = new QComboBox(m_comparisonTab);
+    m_basis->setObjectName(QStringLiteral("ComboBox_Basis"));
+    m_basis->addItems({QStringLiteral("Absolut"), QStringLiteral("Fläche"), QStringLiteral("Volumen")});
+    bar->addWidget(m_basis);
+    bar->addStretch(1);
+    comparisonLayout->addLayout(bar);
+    m_chart = new QChart();
+    m_chart->legend()->hide();
+    m_chartView = new QChartView(m_chart, m_comparisonTab);
+    m_chartView->setObjectName(QStringLiteral("Chart_Comparison"));
+    comparisonLayout->addWidget(m_chartView, 1);
+    for (QComboBox *combo : {m_energy, m_basis})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            if (!bSuppressEvents)
+                pFillComparison();
+        });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!bSuppressEvents && m_tabs->widget(index) == m_comparisonTab)
+            pFillComparison();
+    });
+}
+
+void TFrameDozav15DetailResults::pCreateCharts()
+{
+    if (m_charts)
+        return;
+    m_charts = new TFrameResultCharts(m_resultsTab, oGetAdapter());
+    m_resultsTab->layout()->addWidget(m_charts);
+}
+
+void TFrameDozav15DetailResults::pSetStyle(quint8 style)
+{
+    TFramesNorDesktop::pSetStyle(style);
+    pCreateCharts();
+    m_charts->pSetStyle(style);
+}
+
+void TFrameDozav15DetailResults::pPrepare()
+{
+    pCreateCharts();
+    auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
+    TQDBuilding *building = object ? object->oGetBuilding() : nullptr;
+    m_charts->SetoBuilding(building);
+    m_charts->pPrepare();
+    m_tabs->setTabVisible(m_tabs->indexOf(m_detailTab), false);
+    if (object && qobject_cast<TQDBuildingContainer *>(object->oGetBuildingContainer()))
+        ResultTreeFill::pCalculateAllVariants(object);
+}
+
+void TFrameDozav15DetailResults::pLoadFromObject()
+{
+    pFillIterations();
+    if (m_charts)
+        m_charts->AdvComboBox_Param1Change();
+}
+
+void TFrameDozav15DetailResults::pFillIterations()
+{
+    auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
+    TQDBuilding *building = object ? object->oGetBuilding() : nullptr;
+    const IterationGrid grid = IterationGrid::make(building ? building->GetoBuildingResults() : nullptr);
+    m_iterations->clearContents();
+    m_iterations->setRowCount(int(grid.rows.size()) + 1);
+    for (int column = 0; column < IterationGrid::kColumns; ++column)
+        m_iterations->setItem(0, column, new QTableWidgetItem(grid.headers.value(column)));
+    for (int row = 0; row < grid.rows.size(); ++row)
+        for (int column = 0; column < IterationGrid::kColumns; ++column) {
+            auto *item = new QTableWidgetItem(grid.rows[row].cells.value(column));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column == 2 || column == 4)
+                item->setForeground(grid.rows[row].red[column] ? QColor(Qt::red) : QColor(Qt::black));
+            m_iterations->setItem(row + 1, column, item);
+        }
+}
+
+void TFrameDozav15DetailResults::pFillComparison()
+{
+    m_chart->removeAllSeries();
+    for (QAbstractAxis *axis : m_chart->axes())
+        m_chart->removeAxis(axis);
+    auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
+    auto *context = object ? dynamic_cast<TQDObjectFactory *>(object->oGetProjectContext()) : nullptr;
+    const auto energy = VariantComparison::Energy(m_energy->currentIndex());
+    const auto basis = VariantComparison::Basis(m_basis->currentIndex());
+    const VariantComparison::Chart chart = VariantComparison::make(
+        VariantComparison::variantsOf(context ? context->oGetVariantsObject() : nullptr), energy, basis);
+    auto *series = new QStackedBarSeries();
+    series->setName(chart.seriesName);
+    // One bar per variant: each bar is a set of its own with one value in the variant's own column.
+    QStringList categories;
+    for (const VariantComparison::Bar &bar : chart.bars)
+        categories.append(bar.label);
+    for (int i = 0; i < chart.bars.size(); ++i) {
+        const VariantComparison::Bar &bar = chart.bars[i];
+        auto *set = new QBarSet(bar.label);
+        for (int column = 0; column < chart.bars.size(); ++column)
+            *set << (column == i ? bar.value : 0.0);
+        set->setColor(bar.colour);
+        set->setBorderColor(bar.colour);
+        series->append(set);
+    }
+    m_chart->addSeries(series);
+    auto *axisX = new QBarCategoryAxis();
+    axisX->append(categories);
+    axisX->setLabelsVisible(false);
+    m_chart->addAxis(axisX, Qt::AlignBottom);
+    series->attachAxis(axisX);
+    auto *axisY = new QValueAxis();
+    m_chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisY);
+}
+
+#include "moc_TFrameDozav15DetailResults.cpp"
