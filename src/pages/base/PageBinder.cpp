@@ -227,11 +227,14 @@ void PageBinder::edited(QWidget *control)
     if (!bound)
         return;
     bound->dirty = true;
-    // A click on a button or a choice from a list is complete in itself.
-    const bool immediate = bound->binding.when != WriteOn::Exit || qobject_cast<QAbstractButton *>(control)
-                           || isRadioGroup(control)
-                           || (qobject_cast<QComboBox *>(control)
-                               && !static_cast<QComboBox *>(control)->isEditable());
+    // A click on a button or a choice from a list is complete in itself, unless the table waits for the
+    // control to be left.
+    const WriteOn when = bound->binding.when;
+    const bool immediate = when == WriteOn::Change || when == WriteOn::Click
+                           || (when == WriteOn::Exit
+                               && (qobject_cast<QAbstractButton *>(control) || isRadioGroup(control)
+                                   || (qobject_cast<QComboBox *>(control)
+                                       && !static_cast<QComboBox *>(control)->isEditable())));
     if (immediate)
         write(*bound, false);
 }

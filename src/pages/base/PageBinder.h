@@ -16,6 +16,9 @@ enum class WriteOn : quint8 {
     Exit,     // when the user leaves the control (and on commit)
     Change,   // at once, with every edit of the user
     Click,    // at once when clicked (check boxes, radio buttons)
+    Leave,    // when the user leaves the control, even a check box or a drop-down list: there the click is
+              // not yet the edit, so the page can show what the choice would mean while the object keeps
+              // its values (a setter that clears dependent values runs only once the choice stands)
 };
 
 // One line of a page's binding table: the component name of a control and the published property it

@@ -15,6 +15,8 @@
 #include "TBAZones30ZoneMatrix.h"
 #include "TBAZones40Condition.h"
 #include "TBAZones44Ventilation.h"
+#include "TFrameWBBuildingCondition.h"
+#include "PageClassOf.h"
 
 void registerProjectPageAdapters(PageAdapterRegistry &registry)
 {
@@ -22,6 +24,8 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAContact>();
     registry.add<TBAZones40Condition>();
     registry.add<TBAProje20Condition>();
+    // The building of a residential project shows its own page.
+    TBAProje20Condition::SetResidentialPageClass(pageClassOf<TFrameWBBuildingCondition>());
     registry.add<TBAProje21ClimaticZone>();
     registry.add<TBAZones44Ventilation>();
     registry.add<TBAZones30ZoneMatrix>();

@@ -679,3 +679,40 @@ TEST(RadioGroups, AFlagIsTheFirstItemAnIntegerTheNumberOfItsItemAndAClickWritesA
     EXPECT_EQ(room->changes, 0);
     kxFree(room);
 }
+
+TEST_F(BoundPages, ABoxOrListThatWritesOnLeavingKeepsTheStoredValueUntilLeft)
+{
+    QWidget root;
+    auto *heated = new QCheckBox(&root);
+    heated->setObjectName("CheckBox_bHeated");
+    auto *kind = new QComboBox(&root);
+    kind->setObjectName("AdvComboBox_eKind");
+    kind->addItem("Eins", 1);
+    kind->addItem("Drei", 3);
+    PageBinder binder(&root);
+    QList<QWidget *> written;
+    QObject::connect(&binder, &PageBinder::written, [&](QWidget *control) { written << control; });
+    const PageBinding table[] = {{"CheckBox_bHeated", "bHeated", -1, WriteOn::Leave},
+                                 {"AdvComboBox_eKind", "eKind", -1, WriteOn::Leave}};
+    binder.load(room, table);
+    EXPECT_EQ(kind->currentText(), "Drei");
+
+    // Clicked twice and chosen back and forth: nothing is stored until the control is left.
+    heated->click();
+    kind->setCurrentIndex(0);
+    emit kind->activated(0);
+    EXPECT_FALSE(room->GetbHeated());
+    EXPECT_EQ(room->GeteKind(), 3);
+    EXPECT_EQ(room->changes, 0);
+    leave(heated);
+    leave(kind);
+    EXPECT_TRUE(room->GetbHeated());
+    EXPECT_EQ(room->GeteKind(), 1);
+    EXPECT_EQ(written, (QList<QWidget *>{heated, kind}));
+
+    // A click the page commits before the box is left is stored as well.
+    heated->click();
+    binder.commit();
+    EXPECT_FALSE(room->GetbHeated());
+    EXPECT_EQ(room->changes, 3);
+}
