@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QMutex>
+#include <QVarLengthArray>
 
 #include <atomic>
 #include <string_view>
@@ -191,7 +192,17 @@ QStringList ClassRegistry::namesWithPathRule() const
 
 const QMetaObject *ClassRegistry::find(const QString &className) const
 {
-    return m_classes.value(className.toLower(), nullptr);
+    // Every object a project opens is made by its class name. Class names are ASCII: those are lowered on
+    // the stack and looked up without a copy; the general lowering (slow: it consults the Unicode tables)
+    // is left for anything else.
+    QVarLengthArray<QChar, 64> lowered(className.size());
+    for (qsizetype i = 0; i < className.size(); ++i) {
+        const char16_t c = className.at(i).unicode();
+        if (c >= 0x80)
+            return m_classes.value(className.toLower(), nullptr);
+        lowered[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+    return m_classes.value(QString::fromRawData(lowered.constData(), lowered.size()), nullptr);
 }
 
 TKXObject *ClassRegistry::create(const QString &className, QObject *owner) const

@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QStringDecoder>
-#include <QUuid>
+#include <QRandomGenerator>
+
+#include <cstring>
 
 namespace {
 
@@ -95,12 +97,27 @@ void TKXDBObject::pDone()
 
 QString TKXDBObject::strNewGUID()
 {
-    // Every object gets one when it is made (also those that read their own right after): the text holds
-    // only hex digits, braces and dashes, so the upper case is made in place, without the Unicode tables.
-    QString guid = QUuid::createUuid().toString(QUuid::WithBraces);
-    for (QChar &c : guid)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            c = QChar(c.unicode() - 'a' + 'A');
+    // Every object gets one when it is made (also those that read their own right after), so this is on
+    // the way of every object a project opens: a random identifier (version 4) from the program's generator,
+    // which the system seeds once, instead of a call into the system per identifier; written in upper case
+    // with braces and dashes as stored.
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    uchar bytes[16];
+    std::memcpy(bytes, words, sizeof bytes);
+    bytes[6] = uchar((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = uchar((bytes[8] & 0x3F) | 0x80);
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString guid(38, Qt::Uninitialized);
+    QChar *out = guid.data();
+    *out++ = QLatin1Char('{');
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *out++ = QLatin1Char('-');
+        *out++ = QChar(digits[bytes[i] >> 4]);
+        *out++ = QChar(digits[bytes[i] & 0x0F]);
+    }
+    *out = QLatin1Char('}');
     return guid;
 }
 

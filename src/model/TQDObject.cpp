@@ -11,6 +11,10 @@
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 TQDObject::TQDObject(QObject *owner) : TKXBusinessObject(owner) {}
 
 ProjectContext *TQDObject::oGetProjectContext() const
@@ -148,12 +152,37 @@ void TQDObject::OnNotify(TKXObject *sender, quint8 code)
         pTranslate();
 }
 
+namespace {
+
+// The object whose stored values are being read, and whether one of them changed. An object reads all its
+// values in one go: its change is reported once afterwards rather than once per value (each report marks
+// the building for calculation and queues the object for the kernel, which once does as well as thirty
+// times).
+struct ValuesBeingRead
+{
+    TQDObject *object = nullptr;
+    bool changed = false;
+};
+thread_local ValuesBeingRead t_valuesBeingRead;
+
+// What a change reports, without the saving: values that were read are stored already.
+void reportChange(TQDObject *object, ProjectContext *context)
+{
+    object->TKXBusinessObject::pChanged();
+    if (context)
+        context->OnObjectModified(object);
+}
+
+} // namespace
+
 void TQDObject::pChanged()
 {
-    TKXBusinessObject::pChanged();
+    if (t_valuesBeingRead.object == this) {
+        t_valuesBeingRead.changed = true;
+        return;
+    }
     ProjectContext *context = oGetProjectContext();
-    if (context)
-        context->OnObjectModified(this);
+    reportChange(this, context);
     if (bLoading() || bReading() || bCreating() || (context && context->bBuildingTree()))
         return;
     pSave();
@@ -212,7 +241,18 @@ void TQDObject::pSaveToStrings(NameValueList &lines) const
 void TQDObject::pLoadFromStrings(const NameValueList &lines)
 {
     // The inherited reading takes "iMaxChildID" with the other published values; a malformed one is skipped.
-    TKXBusinessObject::pLoadFromStrings(lines);
+    // Its changes are reported once, after the last value (also when reading stops on an exception); an
+    // object whose values are read inside (a child list read with it) reports its own.
+    {
+        const ValuesBeingRead outer = std::exchange(t_valuesBeingRead, ValuesBeingRead{this, false});
+        const auto reportOnce = qScopeGuard([&] {
+            const bool changed = t_valuesBeingRead.changed;
+            t_valuesBeingRead = outer;
+            if (changed)
+                reportChange(this, oGetProjectContext());
+        });
+        TKXBusinessObject::pLoadFromStrings(lines);
+    }
     // The two markers, each the first line of its name without regard to case, found in one pass: every
     // object a project opens comes this way.
     int newIDLine = -1;
