@@ -11,6 +11,7 @@
 #include "TBAVariants.h"
 #include "TBAZones30ZoneMatrix.h"
 #include "TBAZones40Condition.h"
+#include "TBAZones41ConstructionElements.h"
 #include "TBAZones44Ventilation.h"
 
 void registerProjectPageAdapters(PageAdapterRegistry &registry)
@@ -18,6 +19,7 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAVariants>();
     registry.add<TBAContact>();
     registry.add<TBAZones40Condition>();
+    registry.add<TBAZones41ConstructionElements>();
     registry.add<TBAProje20Condition>();
     registry.add<TBAProje21ClimaticZone>();
     registry.add<TBAZones44Ventilation>();
