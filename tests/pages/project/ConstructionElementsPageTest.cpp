@@ -600,3 +600,66 @@ TEST_F(ConstructionElementsPage, SavingWritesTheSelectedObjectAndTheRefreshReloa
     ASSERT_NE(show(), nullptr);
     EXPECT_EQ(roots().at(1), "Flachdach");
 }
+
+TEST_F(ConstructionElementsPage, TheCaptionsAreTakenWhenThePageIsMadeAndKeptOnALanguageChange)
+{
+    german.language->SetiLanguage(1);
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(command("mnItemNewDomain")->text(), "New lighting domain");
+    EXPECT_EQ(command("mnItemDeleteEntry")->text(), "Delete entry");
+    EXPECT_EQ(label("Label_AdvEdit_nArea")->text(), "Area");
+    german.language->SetiLanguage(0);
+    EXPECT_EQ(command("mnItemNewDomain")->text(), "New lighting domain");
+}
+
+TEST_F(ConstructionElementsPage, TextColoursMarkSeparatingGroundAndArealessElements)
+{
+    ASSERT_NE(show(), nullptr);
+    TQDConstructionElement *wall = twoDomainsAndANewWall();
+    ASSERT_NE(wall, nullptr);
+    struct Case
+    {
+        const char *what;
+        Type type;
+        QString otherZone;
+        double area;
+        QVariant nameColour;
+        QVariant netColour;
+    };
+    const Case cases[] = {
+        {"plain wall", Type::Wall, {}, 10, {}, {}},
+        {"between two zones", Type::Wall, kSecondZoneGuid, 10, QColor(Qt::blue), {}},
+        {"no net area", Type::Wall, {}, 0, {}, QColor(Qt::red)},
+        {"against the ground, also between zones", Type::BasementFloor, kSecondZoneGuid, 10, QColor(0x80, 0, 0), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        wall->SeteConstructionType(c.type);
+        wall->SetaAdjacentToZoneGUID(zone(0, 0)->GetaGUID());
+        wall->SetaOtherAdjacentToZoneGUID(c.otherZone);
+        wall->SetnArea(TKXCurrency(c.area));
+        page->pLoadFromObject();
+        QTreeWidgetItem *node = page->oNodeOf(wall);
+        ASSERT_NE(node, nullptr);
+        const QVariant name = node->data(0, Qt::ForegroundRole);
+        const QVariant net = node->data(2, Qt::ForegroundRole);
+        EXPECT_EQ(name.isValid() ? QVariant(name.value<QBrush>().color()) : QVariant(), c.nameColour);
+        EXPECT_EQ(net.isValid() ? QVariant(net.value<QBrush>().color()) : QVariant(), c.netColour);
+    }
+    // The tree draws in grey, the selected row in black.
+    EXPECT_EQ(tree()->palette().color(QPalette::Text), QColor(Qt::gray));
+    EXPECT_EQ(tree()->palette().color(QPalette::HighlightedText), QColor(Qt::black));
+}
+
+TEST_F(ConstructionElementsPage, TheContextMenuIsDetachedWhileADragRuns)
+{
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(tree()->contextMenuPolicy(), Qt::CustomContextMenu);
+    page->pDragStarted();
+    EXPECT_EQ(tree()->contextMenuPolicy(), Qt::NoContextMenu);
+    page->pDragEnded();
+    // Attached again once the events the drag left behind are handled.
+    EXPECT_EQ(tree()->contextMenuPolicy(), Qt::NoContextMenu);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree()->contextMenuPolicy(), Qt::CustomContextMenu);
+}
