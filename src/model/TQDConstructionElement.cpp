@@ -934,9 +934,11 @@ void TQDConstructionElement::pAfterCopy(TKXBusinessObject *copy)
     auto *element = qobject_cast<TQDConstructionElement *>(copy);
     if (!element)
         return;
-    for (const QString &guid : {element->m_aAdjacentToDomainGUID, element->m_aOtherAdjacentToDomainGUID})
-        if (auto *domain = qobject_cast<TQDLighteningDomain *>(oGetDomainByGUID(guid)))
-            domain->pAddElement(element);
+    // A window, door or roof-light part is listed under the element it sits in, never in a domain.
+    if (!qobject_cast<TQDConstructionElement *>(element->oParent()))
+        for (const QString &guid : {element->m_aAdjacentToDomainGUID, element->m_aOtherAdjacentToDomainGUID})
+            if (auto *domain = qobject_cast<TQDLighteningDomain *>(oGetDomainByGUID(guid)))
+                domain->pAddElement(element);
     element->SetaName(QStringLiteral("Kopie von ") + GetaName());
     for (TQDConstructionElement *child : childElements())
         child->oCopyTo(element);

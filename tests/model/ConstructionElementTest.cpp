@@ -270,3 +270,26 @@ TEST_F(ElementsTest, CheckMessages)
                             "Fläche eingeben! | Das Bauteil W1 hat eine Fläche <=0! Bitte geben Sie eine größere Fläche ein!",
                         }));
 }
+
+TEST_F(ElementsTest, ACopiedWallIsListedInItsDomainAndTheCopiesOfItsWindowsStayBelowIt)
+{
+    TQDZone *zone = addZone();
+    TQDConstructionElement *wall = addElement(Type::Wall, zone);
+    wall->SetaName(QStringLiteral("W1"));
+    TQDConstructionElement *window = wall->oAddWindow();
+    ASSERT_NE(window, nullptr);
+    TQDElementList *list = domainsOf(zone).first()->oGetFirstList();
+    ASSERT_NE(list, nullptr);
+    const int before = list->iCount();
+
+    TKXDBObject *parent = wall->oParent();
+    wall->oCopyTo(parent);
+    auto *copy = qobject_cast<TQDConstructionElement *>(parent->children().last());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetaName(), QStringLiteral("Kopie von W1"));
+    ASSERT_EQ(copy->childElements().size(), 1);
+    // The wall's copy joins the domain; its window's copy is listed only below it.
+    EXPECT_EQ(list->iCount(), before + 1);
+    EXPECT_TRUE(list->bContainsGUID(copy->GetaGUID()));
+    EXPECT_FALSE(list->bContainsGUID(copy->childElements().first()->GetaGUID()));
+}

@@ -14,6 +14,7 @@
 #include "TBAVariants.h"
 #include "TBAZones30ZoneMatrix.h"
 #include "TBAZones40Condition.h"
+#include "TBAZones41ConstructionElements.h"
 #include "TBAZones44Ventilation.h"
 #include "TFrameWBBuildingCondition.h"
 #include "PageClassOf.h"
@@ -23,6 +24,7 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAVariants>();
     registry.add<TBAContact>();
     registry.add<TBAZones40Condition>();
+    registry.add<TBAZones41ConstructionElements>();
     registry.add<TBAProje20Condition>();
     // The building of a residential project shows its own page.
     TBAProje20Condition::SetResidentialPageClass(pageClassOf<TFrameWBBuildingCondition>());

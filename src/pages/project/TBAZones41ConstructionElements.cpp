@@ -1,0 +1,1098 @@
+#include "TBAZones41ConstructionElements.h"
+
+#include "LanguageLink.h"
+#include "PageCommands.h"
+#include "PageHelpers.h"
+#include "PropertyValueText.h"
+#include "TKXBPWindow.h"
+#include "TQDBuilding.h"
+#include "TQDBuildingPart.h"
+#include "TQDConstructionElement.h"
+#include "TQDConstructionElementDirs.h"
+#include "TQDKernelProfile.h"
+#include "TQDLighteningDomain.h"
+#include "TQDZone.h"
+#include "enums/KXEnumClassesEnvelope.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using Type = KXEnums::QDConstructionType;
+
+// The one page of all zones; a refresh from outside reaches it here.
+QPointer<TFrameZones41ConstructionElements> g_page;
+
+constexpr int kImageRole = Qt::UserRole + 1;
+
+const char *const kNoElementText = "Um Bauteile zu erfassen, verwenden Sie die Steuerleiste rechts oben oder das "
+                                   "Kontextmenü (Rechte Maustaste auf den oberen Bereich)";
+
+// The inputs that an element lying inside a shed roof light takes from the shed's geometry.
+const char *const kShedFixedOpaque[] = {"AdvEdit_nArea", "AdvComboBox_eOrientations", "AdvComboBox_eInclines"};
+const char *const kShedFixedWindow[] = {"AdvEdit_nOrigin_y", "AdvEdit_nfw", "AdvEdit_iQuantity", "AdvEdit_nWindowHeight"};
+
+// The commands a residential zone does without.
+const char *const kNonResidentialCommands[] = {"mnItemNewDomain", "mnItemNewShedRoofLight", "mnItemNewDomeRoofLight"};
+
+// The detail tabs in pager order: component name and caption.
+struct TabSpec
+{
+    const char *name;
+    const char *caption;
+};
+const TabSpec kTabs[] = {
+    {"AdvOfficePage_AllgemeinDomain", "Allgemein"},
+    {"AdvOfficePage_AllgemeinDir", "Allgemein"},
+    {"AdvOfficePage_OpakAllgemein", "Allgemein"},
+    {"AdvOfficePage_OpakGeometrie", "Geometrie"},
+    {"AdvOfficePage_OpakWB", "Wärmebrücken"},
+    {"AdvOfficePage_opakVerschattung", "Verschattung"},
+    {"AdvOfficePage_OpakFX", "Fx Einstellungen"},
+    {"AdvOfficePage_TransAllgemein", "Allgemein"},
+    {"AdvOfficePage_TransVerschattung", "Verschattung"},
+    {"AdvOfficePage_Wintergarten", "Wintergarten / GDF"},
+    {"AdvOfficePage_NoSelectedElement", "Hinweis"},
+    {"AdvOfficePage_General_RoofLight", "Allgemein"},
+    {"AdvOfficePage_Construction_Domelight", "Geometrie"},
+    {"AdvOfficePage_Construction_Shed", "Geometrie"},
+};
+
+bool bIsGroundType(int type)
+{
+    return type >= 20 && type <= 23;
+}
+
+// The images of the nodes: closed and open domain, element without and with child elements.
+const QList<QIcon> &nodeImages()
+{
+    static const QList<QIcon> images = [] {
+        QList<QIcon> made;
+        const QColor colours[] = {QColor(0xC0, 0x90, 0x30), QColor(0xE0, 0xB0, 0x40), QColor(0x80, 0x80, 0x80),
+                                  QColor(0x40, 0x60, 0xA0)};
+        for (int i = 0; i < 4; ++i) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setPen(Qt::black);
+            painter.setBrush(colours[i]);
+            if (i < 2)
+                painter.drawRect(1, i == 0 ? 4 : 2, 13, i == 0 ? 9 : 11);
+            else
+                painter.drawRect(3, 2, 9, 11);
+            if (i == 3)
+                painter.drawRect(5, 5, 5, 4);
+            made.append(QIcon(pixmap));
+        }
+        return made;
+    }();
+    return images;
+}
+
+int levelOf(const QTreeWidgetItem *node)
+{
+    int level = 0;
+    for (const QTreeWidgetItem *up = node ? node->parent() : nullptr; up; up = up->parent())
+        ++level;
+    return level;
+}
+
+QWidget *addLine(QGridLayout *grid, const char *name, QWidget *control, const QString &caption, const QString &unit = {})
+{
+    control->setObjectName(QLatin1String(name));
+    const int row = grid->rowCount();
+    auto *label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label_") + QLatin1String(name));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit), row, 2);
+    return control;
+}
+
+// The element tree: drags start only from its own nodes, drops are judged and done by the page.
+class ElementTree : public QTreeWidget
+{
+public:
+    explicit ElementTree(TFrameZones41ConstructionElements *page) : QTreeWidget(page), m_page(page)
+    {
+        setObjectName(QStringLiteral("VirtualStringTreeBauteile"));
+        setColumnCount(6);
+        setHeaderLabels({QString(), QStringLiteral("Bruttofläche"), QStringLiteral("Nettofläche"), QStringLiteral("U-Wert"),
+                         QStringLiteral("Zone"), QStringLiteral("Orientierung")});
+        const int widths[] = {200, 75, 75, 75, 150, 70};
+        for (int column = 0; column < 6; ++column)
+            setColumnWidth(column, widths[column]);
+        headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        setDragEnabled(true);
+        setAcceptDrops(true);
+        setDragDropMode(QAbstractItemView::DragDrop);
+        setDefaultDropAction(Qt::MoveAction);
+        // The texts are grey; the selected row is drawn in black.
+        QPalette colours = palette();
+        colours.setColor(QPalette::Text, Qt::gray);
+        colours.setColor(QPalette::HighlightedText, Qt::black);
+        setPalette(colours);
+    }
+
+protected:
+    void startDrag(Qt::DropActions actions) override
+    {
+        m_page->pDragStarted();
+        QTreeWidget::startDrag(actions);
+        m_page->pDragEnded();
+    }
+    void dragEnterEvent(QDragEnterEvent *event) override { judge(event); }
+    void dragMoveEvent(QDragMoveEvent *event) override { judge(event); }
+    void dropEvent(QDropEvent *event) override
+    {
+        QTreeWidgetItem *target = itemAt(event->position().toPoint());
+        if (!m_page->VirtualStringTreeBauteileDragDrop(event->source(), event->mimeData(), target, event->buttons(),
+                                                       event->modifiers())) {
+            event->ignore();
+            return;
+        }
+        // The model moved what it moves; the tree was rebuilt from it, never changed by the drop itself.
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTreeWidget::resizeEvent(event);
+        m_page->VirtualStringTreeBauteileResize(event->size().width());
+    }
+
+private:
+    void judge(QDragMoveEvent *event)
+    {
+        if (m_page->VirtualStringTreeBauteileDragOver(event->source(), event->mimeData(),
+                                                      itemAt(event->position().toPoint())))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+
+    TFrameZones41ConstructionElements *m_page;
+};
+
+// Locks the page's drawing while the tabs are switched; restores what it found.
+class LockedUpdates
+{
+public:
+    explicit LockedUpdates(QWidget *widget) : m_widget(widget), m_enabled(widget->updatesEnabled())
+    {
+        m_widget->setUpdatesEnabled(false);
+    }
+    ~LockedUpdates() { m_widget->setUpdatesEnabled(m_enabled); }
+    LockedUpdates(const LockedUpdates &) = delete;
+    LockedUpdates &operator=(const LockedUpdates &) = delete;
+
+private:
+    QWidget *m_widget;
+    bool m_enabled;
+};
+
+} // namespace
+
+// ---- adapter ------------------------------------------------------------------------------------------
+
+TBAZones41ConstructionElements::TBAZones41ConstructionElements(QObject *owner) : PageAdapterOf(owner)
+{
+}
+
+void TBAZones41ConstructionElements::OnNotify(TKXObject *sender, quint8 code)
+{
+    // The page keeps the captions it was made with; a language change is not followed here.
+    if (sender && oGetLanguage() && sender == LanguageLink::asObject(oGetLanguage()))
+        return;
+    PageAdapterOf::OnNotify(sender, code);
+}
+
+void pRefreshConstructionElementsPage()
+{
+    if (TFrameZones41ConstructionElements *page = g_page; page && page->isVisible())
+        page->pLoadFromObject();
+}
+
+// ---- page: controls -----------------------------------------------------------------------------------
+
+TFrameZones41ConstructionElements::TFrameZones41ConstructionElements(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameZones41ConstructionElements"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+    g_page = this;
+
+    m_insert = new QAction(QStringLiteral("Einfügen"), this);
+    m_insert->setObjectName(QStringLiteral("Action_Insert"));
+    connect(m_insert, &QAction::triggered, this, &TFrameZones41ConstructionElements::AdvToolBarButton_InsertClick);
+    m_post = new QAction(QStringLiteral("speichern"), this);
+    m_post->setObjectName(QStringLiteral("Action_Post"));
+    connect(m_post, &QAction::triggered, this, &TFrameZones41ConstructionElements::pPost);
+    m_delete = new QAction(QStringLiteral("löschen"), this);
+    m_delete->setObjectName(QStringLiteral("Action_Delete"));
+    connect(m_delete, &QAction::triggered, this, &TFrameZones41ConstructionElements::pDeleteSelected);
+
+    // The menu button's popup: its items follow the state of the commands they trigger.
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("AdvPopupMenu_PopUp"));
+    for (QAction *command : {m_post, m_delete}) {
+        QAction *item = m_popup->addAction(command->text());
+        item->setObjectName(command == m_post ? QStringLiteral("mnItemPost") : QStringLiteral("mnItemDelete"));
+        connect(item, &QAction::triggered, command, &QAction::trigger);
+        connect(command, &QAction::enabledChanged, item, &QAction::setEnabled);
+    }
+
+    m_elementMenu = new QMenu(this);
+    m_elementMenu->setObjectName(QStringLiteral("AdvPopupMenuBauteil"));
+    const auto addCommand = [this](const char *name, const QString &caption, void (TFrameZones41ConstructionElements::*handler)()) {
+        QAction *item = m_elementMenu->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, handler);
+        return item;
+    };
+    addCommand("mnItemNewDomain", QStringLiteral("Neuer Beleuchtungsbereich"),
+               &TFrameZones41ConstructionElements::mnItemNewDomainClick);
+    addCommand("mnItemNewElement", QStringLiteral("Neues Bauteil"), &TFrameZones41ConstructionElements::mnItemNewElementClick);
+    addCommand("mnItemNewWindow", QStringLiteral("Fenster erfassen"), &TFrameZones41ConstructionElements::mnItemNewWindowClick);
+    addCommand("mnItemNewDoor", QStringLiteral("Tür erfassen"), &TFrameZones41ConstructionElements::mnItemNewDoorClick);
+    addCommand("mnItemNewShedRoofLight", QStringLiteral("Dachoberlicht Shed erfassen"),
+               &TFrameZones41ConstructionElements::mnItemNewShedClick);
+    addCommand("mnItemNewDomeRoofLight", QStringLiteral("Dachoberlicht Lichtband/Lichtkuppel erfassen"),
+               &TFrameZones41ConstructionElements::mnItemNewDomeClick);
+    addCommand("mnItemCopyElement", QStringLiteral("Bauteil kopieren"), &TFrameZones41ConstructionElements::mnItemCopyClick);
+    m_elementMenu->addSeparator();
+    m_deleteEntry = addCommand("mnItemDeleteEntry", QStringLiteral("Eintrag löschen"),
+                               &TFrameZones41ConstructionElements::pDeleteSelected);
+
+    m_dragDropMenu = new QMenu(this);
+    m_dragDropMenu->setObjectName(QStringLiteral("AdvPopupMenuDragDrop"));
+    QAction *copy = m_dragDropMenu->addAction(QStringLiteral("kopieren"));
+    copy->setObjectName(QStringLiteral("mnItemDropCopy"));
+    connect(copy, &QAction::triggered, this, &TFrameZones41ConstructionElements::mnItemDropCopyClick);
+    QAction *move = m_dragDropMenu->addAction(QStringLiteral("verschieben"));
+    move->setObjectName(QStringLiteral("mnItemDropMove"));
+    connect(move, &QAction::triggered, this, &TFrameZones41ConstructionElements::mnItemDropMoveClick);
+
+    oGetPager()->setTabText(0, QStringLiteral("Bauteile"));
+    if (QScrollArea *scroll = oGetFirstScrollBox())
+        scroll->setWidgetResizable(true);
+    buildTreeTab(oGetFirstTabContent());
+    pSetModified(false);
+}
+
+TFrameZones41ConstructionElements::~TFrameZones41ConstructionElements() = default;
+
+void TFrameZones41ConstructionElements::buildTreeTab(QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *header = new QLabel(QStringLiteral("Bauteile"));
+    header->setObjectName(QStringLiteral("AdvPanelHeader_Bauteile"));
+    layout->addWidget(header);
+    QToolBar *bar = PageCommands::oNewToolBar(oGetFirstTab(), QStringLiteral("AdvToolBar_Bauteile"),
+                                              {{QStringLiteral("AdvToolBarButton_Insert"), m_insert},
+                                               {QStringLiteral("AdvToolBarButton_Post"), m_post},
+                                               {QStringLiteral("AdvToolBarButton_Delete"), m_delete}},
+                                              QStringLiteral("AdvToolBarButton13"), m_popup,
+                                              PageCommands::MenuOpens::AtPointer);
+    bar->insertSeparator(bar->actions().constLast());
+    layout->addWidget(bar);
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_tree = new ElementTree(this);
+    splitter->addWidget(m_tree);
+    m_details = new QTabWidget;
+    m_details->setObjectName(QStringLiteral("AdvOfficePager_DetailData"));
+    splitter->addWidget(m_details);
+    layout->addWidget(splitter, 1);
+    buildDetailTabs();
+
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (!bSuppressEvents)
+            VirtualStringTreeBauteileChange(current);
+    });
+    connect(m_tree, &QTreeWidget::itemExpanded, this, &TFrameZones41ConstructionElements::pPaintNode);
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, &TFrameZones41ConstructionElements::pPaintNode);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QTreeWidgetItem *node = m_tree->itemAt(at);
+        if (node)
+            m_tree->setCurrentItem(node);
+        else
+            node = m_tree->currentItem();
+        pEnableElementMenu(node);
+        m_elementMenu->popup(m_tree->viewport()->mapToGlobal(at));
+    });
+}
+
+QWidget *TFrameZones41ConstructionElements::newDetailTab(const char *name, const QString &caption)
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QLatin1String(name));
+    auto *grid = new QGridLayout(tab);
+    grid->setColumnStretch(1, 1);
+    m_details->addTab(tab, caption);
+    return tab;
+}
+
+void TFrameZones41ConstructionElements::buildDetailTabs()
+{
+    for (const TabSpec &spec : kTabs)
+        newDetailTab(spec.name, QString::fromUtf8(spec.caption));
+
+    // The inputs the switching rules of this page open and close; the tabs' other inputs join their grids.
+    QGridLayout *grid = oGetTabGrid(control<QWidget>("AdvOfficePage_AllgemeinDomain"));
+    auto *profiles = new QComboBox;
+    addLine(grid, "AdvComboBox_eUserProfile", profiles, QStringLiteral("Nutzungsprofil"));
+    if (auto *label = control<QLabel>("Label_AdvComboBox_eUserProfile"))
+        label->setObjectName(QStringLiteral("Label_DomainProfil"));
+
+    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_OpakAllgemein"));
+    addLine(grid, "AdvComboBox_eInclines", new QComboBox, QStringLiteral("Neigung"), QStringLiteral("[°]"));
+    addLine(grid, "AdvComboBox_eOrientations", new QComboBox, QStringLiteral("Ausrichtung"));
+    addLine(grid, "AdvEdit_nArea", new QLineEdit, QStringLiteral("Fläche"), QStringLiteral("[m²]"));
+
+    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_TransAllgemein"));
+    addLine(grid, "AdvEdit_nOrigin_y", new QLineEdit, QStringLiteral("Brüstungshöhe"), QStringLiteral("[m]"));
+    addLine(grid, "AdvEdit_nWindowHeight", new QLineEdit, QStringLiteral("Fensterhöhe"), QStringLiteral("[m]"));
+    addLine(grid, "AdvEdit_nfw", new QLineEdit, QStringLiteral("Fensterbreite"), QStringLiteral("[m]"));
+    addLine(grid, "AdvEdit_iQuantity", new QLineEdit, QStringLiteral("Anzahl: "));
+
+    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_General_RoofLight"));
+    addLine(grid, "AdvEdit_nRoofArea", new QLineEdit, QStringLiteral("Dachoberlichtfläche"), QStringLiteral("[m²]"));
+    addLine(grid, "AdvEdit_QuantityRoofLights", new QLineEdit, QStringLiteral("Anzahl Dachoberlichter"),
+            QStringLiteral("[-]"));
+
+    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_NoSelectedElement"));
+    auto *note = new QLabel(QString::fromUtf8(kNoElementText));
+    note->setObjectName(QStringLiteral("Label_NoSelectedElement"));
+    note->setWordWrap(true);
+    grid->addWidget(note, 0, 0, 1, 3);
+    grid->setRowStretch(1, 1);
+
+    for (const TabSpec &spec : kTabs)
+        if (QGridLayout *tabGrid = oGetTabGrid(control<QWidget>(spec.name)); tabGrid && spec.name != kTabs[10].name)
+            tabGrid->setRowStretch(tabGrid->rowCount(), 1);
+}
+
+QGridLayout *TFrameZones41ConstructionElements::oGetTabGrid(QWidget *tab) const
+{
+    return tab ? qobject_cast<QGridLayout *>(tab->layout()) : nullptr;
+}
+
+// ---- page: showing ------------------------------------------------------------------------------------
+
+TKXDBObject *TFrameZones41ConstructionElements::oGetShownObject() const
+{
+    return qobject_cast<TKXDBObject *>(oGetBusinessObject());
+}
+
+TQDZone *TFrameZones41ConstructionElements::oGetZone() const
+{
+    auto *part = qobject_cast<TQDZonePart *>(oGetShownObject());
+    return part ? qobject_cast<TQDZone *>(part->oGetZone()) : nullptr;
+}
+
+void TFrameZones41ConstructionElements::pPrepare()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TFrameQDParent::pPrepare();
+    // Opaque elements have no geometry tab on this page.
+    pSetTabShown("AdvOfficePage_OpakGeometrie", false);
+}
+
+void TFrameZones41ConstructionElements::pLeave()
+{
+    TFrameQDParent::pLeave();
+}
+
+void TFrameZones41ConstructionElements::pLoadFromObject()
+{
+    TFrameQDParent::pLoadFromObject();
+    m_nodeToSelect = nullptr;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        TQDZone *zone = oGetZone();
+        const bool residential = zone && zone->GetbIsResidental();
+        for (const char *name : kNonResidentialCommands)
+            if (auto *command = control<QAction>(name))
+                command->setVisible(!residential);
+        m_thermalBridgeAllowed = !residential;
+        pFillProfiles(zone);
+
+        m_tree->clear();
+        m_objects.clear();
+        TKXDBObject *shown = oGetShownObject();
+        const QList<TKXDBObject *> children = shown ? shown->children() : QList<TKXDBObject *>();
+        for (TKXDBObject *child : children) {
+            auto *domain = qobject_cast<TQDLighteningDomain *>(child);
+            if (!domain)
+                continue;
+            // With a single domain its elements stand at the root.
+            QTreeWidgetItem *domainNode = nullptr;
+            if (children.size() > 1) {
+                domainNode = newNode(nullptr, domain);
+                if (domain == m_elementToSelect)
+                    m_nodeToSelect = domainNode;
+            }
+            TQDConstructionElementDirs *dirs = domain->oGetDirs();
+            for (TQDConstructionElementDir *dir : dirs ? dirs->dirs() : QList<TQDConstructionElementDir *>()) {
+                TQDElementList *list = dir->oGetElementList();
+                if (!list)
+                    continue;
+                m_building = list->oGetBuilding();
+                for (int i = 0; i < list->iCount(); ++i)
+                    if (TQDConstructionElement *element = list->oGetElement(i))
+                        pAddElementNode(domainNode, element);
+            }
+            if (domainNode) {
+                domainNode->setExpanded(true);
+                pPaintNode(domainNode);
+            }
+        }
+    }
+    QTreeWidgetItem *node = m_nodeToSelect ? m_nodeToSelect : m_tree->topLevelItem(0);
+    {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->setCurrentItem(node);
+    }
+    VirtualStringTreeBauteileChange(node);
+    pSetModified(false);
+}
+
+QTreeWidgetItem *TFrameZones41ConstructionElements::newNode(QTreeWidgetItem *parent, TKXDBObject *object)
+{
+    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+    node->setTextAlignment(GrossAreaColumn, Qt::AlignRight | Qt::AlignVCenter);
+    node->setTextAlignment(NetAreaColumn, Qt::AlignRight | Qt::AlignVCenter);
+    node->setFlags(node->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    m_objects.insert(node, object);
+    return node;
+}
+
+QTreeWidgetItem *TFrameZones41ConstructionElements::pAddElementNode(QTreeWidgetItem *parent, TQDConstructionElement *element)
+{
+    QTreeWidgetItem *node = newNode(parent, element);
+    if (element == m_elementToSelect)
+        m_nodeToSelect = node;
+    for (TQDConstructionElement *child : element->childElements())
+        pAddElementNode(node, child);
+    node->setExpanded(true);
+    pPaintNode(node);
+    return node;
+}
+
+TKXDBObject *TFrameZones41ConstructionElements::oObjectOf(const QTreeWidgetItem *node) const
+{
+    return node ? m_objects.value(node).data() : nullptr;
+}
+
+QTreeWidgetItem *TFrameZones41ConstructionElements::oNodeOf(const TKXDBObject *object) const
+{
+    for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it)
+        if (object && it.value() == object)
+            return const_cast<QTreeWidgetItem *>(it.key());
+    return nullptr;
+}
+
+TKXDBObject *TFrameZones41ConstructionElements::oGetElementToSelect() const
+{
+    return m_elementToSelect;
+}
+
+TQDBuilding *TFrameZones41ConstructionElements::oGetBuilding() const
+{
+    return m_building;
+}
+
+TQDConstructionElement *TFrameZones41ConstructionElements::oGetDragSource() const
+{
+    return m_dragSource;
+}
+
+TQDLighteningDomain *TFrameZones41ConstructionElements::oGetDragTarget() const
+{
+    return m_dragTarget;
+}
+
+TKXDBObject *TFrameZones41ConstructionElements::oGetSelectedObject() const
+{
+    return oObjectOf(m_tree->currentItem());
+}
+
+TQDConstructionElement *TFrameZones41ConstructionElements::oSelectedElement() const
+{
+    return qobject_cast<TQDConstructionElement *>(oGetSelectedObject());
+}
+
+void TFrameZones41ConstructionElements::pFillProfiles(TQDZone *zone)
+{
+    auto *combo = control<QComboBox>("AdvComboBox_eUserProfile");
+    QList<QPair<QString, TQDKernelProfile *>> profiles;
+    if (zone)
+        zone->pListProfiles(profiles);
+    QStringList texts;
+    QList<QObject *> objects;
+    for (const auto &entry : std::as_const(profiles)) {
+        texts.append(entry.first);
+        objects.append(entry.second);
+    }
+    PageHelpers::pFillComboFromList(combo, texts, objects);
+    const bool choice = combo->count() >= 2;
+    combo->setEnabled(choice);
+    control<QLabel>("Label_DomainProfil")
+        ->setText(choice ? QStringLiteral("Auswahl Haupt-/Mischnutzung") : QStringLiteral("Nutzungsprofil"));
+    if (!choice && combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+// ---- page: the nodes' texts, colours and images --------------------------------------------------------
+
+QString TFrameZones41ConstructionElements::VirtualStringTreeBauteileGetText(const QTreeWidgetItem *node, int column) const
+{
+    TKXDBObject *object = oObjectOf(node);
+    if (auto *domain = qobject_cast<TQDLighteningDomain *>(object))
+        return column == NameColumn ? domain->GetaName() : QString();
+    auto *element = qobject_cast<TQDConstructionElement *>(object);
+    if (!element)
+        return {};
+    const int type = int(element->type());
+    switch (column) {
+    case NameColumn:
+        return element->GetaName();
+    case GrossAreaColumn:
+        return element->childElements().isEmpty() ? QString()
+                                                  : PropertyValueText::strGroupedFixed(element->GetnArea().raw(), 2);
+    case NetAreaColumn:
+        return PropertyValueText::strGroupedFixed(element->GetnAreaNetto().raw(), 2);
+    case UValueColumn: {
+        TKXCurrency u = element->GetnUWert();
+        if (element->bIsOfType(Type::Window)) {
+            TKXBPTransparentConstruction *glazing = element->oGetTransparentConstruction();
+            u = glazing ? glazing->GetnUValue() : TKXCurrency();
+        } else if (element->bIsOfType(Type::RoofLight)) {
+            TQDRoofLightDomeRefValue *reference = element->GetoRoofLightDomeRefValue();
+            u = reference ? reference->nGetUValue() : TKXCurrency();
+        }
+        return PropertyValueText::strGroupedFixed(u.raw(), u >= TKXCurrency(1.0) ? 1 : 2);
+    }
+    case ZoneColumn: {
+        const TQDZone *zone = oGetZone();
+        const QString own = zone ? zone->GetaGUID() : QString();
+        const QString other = element->GetaAdjacentToZoneGUID() != own ? element->GetaAdjacentToZoneGUID()
+                                                                          : element->GetaOtherAdjacentToZoneGUID();
+        const TQDObject *found = other.isEmpty() ? nullptr : element->oGetZoneByGUID(other);
+        return found ? found->GetaName() : QString();
+    }
+    case OrientationColumn: {
+        if (type == 20 || element->bIsOfType(Type::Window) || element->bIsOfType(Type::Door))
+            return {};
+        const TQDOrientations *orientations = element->GetoOrientation();
+        return orientations ? orientations->strGetText(int(element->GeteOrientation())) : QString();
+    }
+    default:
+        return {};
+    }
+}
+
+int TFrameZones41ConstructionElements::VirtualStringTreeBauteileGetImageIndex(const QTreeWidgetItem *node) const
+{
+    TKXDBObject *object = oObjectOf(node);
+    if (qobject_cast<TQDLighteningDomain *>(object))
+        return node->isExpanded() ? 1 : 0;
+    if (auto *element = qobject_cast<TQDConstructionElement *>(object))
+        return element->childElements().isEmpty() ? 2 : 3;
+    return -1;
+}
+
+void TFrameZones41ConstructionElements::pPaintNode(QTreeWidgetItem *node)
+{
+    if (!node || !m_objects.contains(node))
+        return;
+    for (int column = NameColumn; column <= OrientationColumn; ++column) {
+        node->setText(column, VirtualStringTreeBauteileGetText(node, column));
+        node->setData(column, Qt::ForegroundRole, QVariant());
+    }
+    if (auto *element = qobject_cast<TQDConstructionElement *>(oObjectOf(node))) {
+        // An element between two zones, one without net area, one against the ground.
+        if (!element->GetaAdjacentToZoneGUID().isEmpty() && !element->GetaOtherAdjacentToZoneGUID().isEmpty())
+            node->setForeground(NameColumn, QColor(Qt::blue));
+        if (element->GetnAreaNetto() == TKXCurrency())
+            node->setForeground(NetAreaColumn, QColor(Qt::red));
+        if (bIsGroundType(int(element->type())))
+            node->setForeground(NameColumn, QColor(0x80, 0x00, 0x00));
+    }
+    const int image = VirtualStringTreeBauteileGetImageIndex(node);
+    node->setData(NameColumn, kImageRole, image);
+    node->setIcon(NameColumn, image >= 0 ? nodeImages().at(image) : QIcon());
+}
+
+void TFrameZones41ConstructionElements::VirtualStringTreeBauteileResize(int width)
+{
+    const bool narrow = width <= 600;
+    const int widths[] = {narrow ? width - 372 : width - 467, narrow ? 70 : 75, narrow ? 70 : 75, narrow ? 50 : 75,
+                          narrow ? 100 : 150, 70};
+    for (int column = 0; column < 6; ++column)
+        m_tree->setColumnWidth(column, widths[column]);
+}
+
+// ---- page: detail tabs --------------------------------------------------------------------------------
+
+void TFrameZones41ConstructionElements::pSetTabShown(const char *name, bool shown)
+{
+    if (QWidget *tab = control<QWidget>(name))
+        m_details->setTabVisible(m_details->indexOf(tab), shown);
+}
+
+bool TFrameZones41ConstructionElements::bTabShown(const char *name) const
+{
+    QWidget *tab = control<QWidget>(name);
+    return tab && m_details->isTabVisible(m_details->indexOf(tab));
+}
+
+void TFrameZones41ConstructionElements::pShowDetailTabs(DetailKind kind, TQDConstructionElement *element)
+{
+    const LockedUpdates locked(this);
+    for (int i = 0; i < m_details->count(); ++i)
+        m_details->setTabVisible(i, false);
+    switch (kind) {
+    case DomainDetails:
+        pSetTabShown("AdvOfficePage_AllgemeinDomain", true);
+        break;
+    case FolderDetails:
+        pSetTabShown("AdvOfficePage_AllgemeinDir", true);
+        break;
+    case OpaqueDetails:
+        pSetTabShown("AdvOfficePage_OpakAllgemein", true);
+        pSetTabShown("AdvOfficePage_OpakWB", m_thermalBridgeAllowed);
+        pSetTabShown("AdvOfficePage_opakVerschattung", true);
+        break;
+    case WindowDetails:
+        pSetTabShown("AdvOfficePage_TransAllgemein", true);
+        pSetTabShown("AdvOfficePage_TransVerschattung", true);
+        pSetTabShown("AdvOfficePage_Wintergarten", element && element->bIsWindowToGlazedBuffer());
+        break;
+    case NothingSelected:
+        pSetTabShown("AdvOfficePage_NoSelectedElement", true);
+        break;
+    case DomeDetails:
+    case ShedDetails:
+        pSetTabShown("AdvOfficePage_General_RoofLight", true);
+        pSetTabShown(kind == DomeDetails ? "AdvOfficePage_Construction_Domelight" : "AdvOfficePage_Construction_Shed", true);
+        for (const char *name : {"AdvEdit_QuantityRoofLights", "Label_AdvEdit_QuantityRoofLights"})
+            if (QWidget *field = control<QWidget>(name))
+                field->setVisible(true);
+        break;
+    }
+    for (int i = 0; i < m_details->count(); ++i)
+        if (m_details->isTabVisible(i)) {
+            m_details->setCurrentIndex(i);
+            break;
+        }
+    if ((kind == OpaqueDetails || kind == WindowDetails) && element) {
+        const bool free = !element->bIsInFlankedRoofLight();
+        for (const char *name : kShedFixedOpaque)
+            control<QWidget>(name)->setEnabled(free);
+        for (const char *name : kShedFixedWindow)
+            control<QWidget>(name)->setEnabled(free);
+    }
+    control<QWidget>("AdvEdit_nRoofArea")->setEnabled(bTabShown("AdvOfficePage_Construction_Domelight"));
+}
+
+void TFrameZones41ConstructionElements::VirtualStringTreeBauteileChange(QTreeWidgetItem *node)
+{
+    TKXDBObject *object = oObjectOf(node);
+    if (!object) {
+        pShowDetailTabs(NothingSelected);
+        return;
+    }
+    pSetTabShown("AdvOfficePage_OpakFX", false);
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    if (qobject_cast<TQDLighteningDomain *>(object)) {
+        pShowDetailTabs(DomainDetails);
+        m_delete->setEnabled(true);
+        m_deleteEntry->setEnabled(true);
+        return;
+    }
+    auto *element = qobject_cast<TQDConstructionElement *>(object);
+    if (!element)
+        return;
+    DetailKind kind = OpaqueDetails;
+    if (element->bIsOfType(Type::Window))
+        kind = WindowDetails;
+    else if (element->bIsOfType(Type::RoofLight))
+        kind = DomeDetails;
+    else if (element->bIsOfType(Type::ShedRoofLight))
+        kind = ShedDetails;
+    pShowDetailTabs(kind, element);
+    // The parts of a shed roof light go only with the roof light.
+    const bool deletable = !element->bIsInFlankedRoofLight();
+    m_delete->setEnabled(deletable);
+    m_deleteEntry->setEnabled(deletable);
+}
+
+// ---- page: the element menu ---------------------------------------------------------------------------
+
+void TFrameZones41ConstructionElements::pEnableElementMenu(QTreeWidgetItem *node)
+{
+    const auto set = [this](const char *name, bool on) {
+        if (auto *item = control<QAction>(name))
+            item->setEnabled(on);
+    };
+    set("mnItemNewShedRoofLight", false);
+    set("mnItemNewDomeRoofLight", false);
+    set("mnItemNewDomain", true);
+    set("mnItemNewElement", true);
+    auto *element = qobject_cast<TQDConstructionElement *>(oObjectOf(node));
+    if (!element) {
+        set("mnItemNewWindow", false);
+        set("mnItemNewDoor", false);
+        set("mnItemCopyElement", false);
+        return;
+    }
+    const int type = int(element->type());
+    const bool noOpenings = element->oGetHost() || type == 20 || type == 21
+                            || element->GeteInclines() == KXEnums::QDInclines::Horizontal;
+    static const QList<int> kWindowHosts = {0, 1, 2, 10, 11, 15, 51};
+    set("mnItemNewDoor", !noOpenings);
+    set("mnItemNewWindow", !noOpenings && kWindowHosts.contains(type));
+    set("mnItemCopyElement", !element->bIsInRoofLight(false));
+    const bool roof = element->bIsOfType(Type::Roof);
+    set("mnItemNewShedRoofLight", roof);
+    set("mnItemNewDomeRoofLight", roof);
+}
+
+// ---- page: commands -----------------------------------------------------------------------------------
+
+void TFrameZones41ConstructionElements::AdvToolBarButton_InsertClick()
+{
+    pEnableElementMenu(m_tree->currentItem());
+    m_elementMenu->popup(QCursor::pos());
+}
+
+void TFrameZones41ConstructionElements::pSetModified(bool modified)
+{
+    m_post->setEnabled(modified);
+}
+
+void TFrameZones41ConstructionElements::pPost()
+{
+    // Leaving the field being edited writes it.
+    m_tree->setFocus(Qt::OtherFocusReason);
+    if (TKXDBObject *object = oGetSelectedObject())
+        object->pSave();
+    pSetModified(false);
+}
+
+void TFrameZones41ConstructionElements::pDeleteSelected()
+{
+    TKXDBObject *object = oGetSelectedObject();
+    if (!object)
+        return;
+    if (auto *element = qobject_cast<TQDConstructionElement *>(object); element && element->bIsInFlankedRoofLight())
+        return;
+    // A zone keeps at least one lighting domain.
+    if (qobject_cast<TQDLighteningDomain *>(object) && object->oParent() && object->oParent()->children().size() == 1)
+        return;
+    bool deleted = false;
+    object->pDeleteConfirmed(this, deleted);
+    if (deleted)
+        pLoadFromObject();
+}
+
+void TFrameZones41ConstructionElements::pSelectAfterReload(TKXDBObject *made)
+{
+    if (!made)
+        return;
+    m_elementToSelect = made;
+    pLoadFromObject();
+}
+
+void TFrameZones41ConstructionElements::mnItemNewDomainClick()
+{
+    m_elementToSelect = nullptr;
+    TKXDBObject *shown = oGetShownObject();
+    if (!shown)
+        return;
+    const qsizetype before = shown->children().size();
+    shown->OnAddChild(this);
+    const QList<TKXDBObject *> after = shown->children();
+    pSelectAfterReload(after.size() > before ? after.constLast() : nullptr);
+}
+
+TQDElementList *TFrameZones41ConstructionElements::oGetDefaultList()
+{
+    TKXDBObject *shown = oGetShownObject();
+    if (!shown)
+        return nullptr;
+    const auto firstDomain = [shown]() -> TQDLighteningDomain * {
+        for (TKXDBObject *child : shown->children())
+            if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
+                return domain;
+        return nullptr;
+    };
+    TQDLighteningDomain *domain = firstDomain();
+    if (!domain) {
+        shown->OnAddChild(this);
+        domain = firstDomain();
+    }
+    return domain ? domain->oGetFirstList() : nullptr;
+}
+
+TQDElementList *TFrameZones41ConstructionElements::oListForNode(QTreeWidgetItem *node)
+{
+    if (!node)
+        return oGetDefaultList();
+    if (auto *domain = qobject_cast<TQDLighteningDomain *>(oObjectOf(node)))
+        return domain->oGetFirstList();
+    if (!node->parent())
+        return oGetDefaultList();
+    QTreeWidgetItem *up = node->parent();
+    if (levelOf(up) == 1)
+        up = up->parent();
+    if (auto *domain = qobject_cast<TQDLighteningDomain *>(oObjectOf(up)))
+        return domain->oGetFirstList();
+    return oGetDefaultList();
+}
+
+void TFrameZones41ConstructionElements::mnItemNewElementClick()
+{
+    m_elementToSelect = nullptr;
+    TQDElementList *list = oListForNode(m_tree->currentItem());
+    TQDConstructionElement *element = list ? list->oAddNewElement() : nullptr;
+    if (!element)
+        return;
+    if (TQDZone *zone = oGetZone())
+        element->SetaAdjacentToZoneGUID(zone->GetaGUID());
+    if (auto *domain = qobject_cast<TQDLighteningDomain *>(list->oGetParentOfClass(&TQDLighteningDomain::staticMetaObject)))
+        element->SetaAdjacentToDomainGUID(domain->GetaGUID());
+    element->pSave();
+    pSelectAfterReload(element);
+}
+
+void TFrameZones41ConstructionElements::mnItemNewWindowClick()
+{
+    TQDConstructionElement *element = oSelectedElement();
+    if (!element)
+        return;
+    m_elementToSelect = nullptr;
+    TQDConstructionElement *window = element->oAddWindow();
+    if (window) {
+        if (TQDZone *zone = oGetZone())
+            window->SetaAdjacentToZoneGUID(zone->GetaGUID());
+        window->pSave();
+    }
+    pSelectAfterReload(window);
+}
+
+void TFrameZones41ConstructionElements::mnItemNewDoorClick()
+{
+    TQDConstructionElement *element = oSelectedElement();
+    if (!element)
+        return;
+    m_elementToSelect = nullptr;
+    pSelectAfterReload(element->oAddDoor());
+}
+
+void TFrameZones41ConstructionElements::mnItemNewShedClick()
+{
+    TQDConstructionElement *element = oSelectedElement();
+    if (!element)
+        return;
+    m_elementToSelect = nullptr;
+    TQDConstructionElement *light = element->oAddFlankedRoofLight();
+    if (light) {
+        if (TQDZone *zone = oGetZone())
+            light->SetaAdjacentToZoneGUID(zone->GetaGUID());
+        light->pSave();
+    }
+    pSelectAfterReload(light);
+}
+
+void TFrameZones41ConstructionElements::mnItemNewDomeClick()
+{
+    TQDConstructionElement *element = oSelectedElement();
+    if (!element)
+        return;
+    m_elementToSelect = nullptr;
+    TQDConstructionElement *light = element->oAddRoofLightDome();
+    if (light) {
+        if (TQDZone *zone = oGetZone())
+            light->SetaAdjacentToZoneGUID(zone->GetaGUID());
+        light->pSave();
+    }
+    pSelectAfterReload(light);
+}
+
+void TFrameZones41ConstructionElements::mnItemCopyClick()
+{
+    TQDConstructionElement *element = oSelectedElement();
+    if (!element || !element->oParent())
+        return;
+    TKXDBObject *parent = element->oParent();
+    const qsizetype before = parent->children().size();
+    element->oCopyTo(parent);
+    const QList<TKXDBObject *> after = parent->children();
+    auto *copy = after.size() > before ? qobject_cast<TQDConstructionElement *>(after.constLast()) : nullptr;
+    // A copy that names no domain of this zone is listed where its source is, so it does not vanish.
+    if (copy && !copy->oGetHost()) {
+        const QTreeWidgetItem *node = oNodeOf(element);
+        TQDLighteningDomain *domain = node && node->parent() ? oDomainOfParentNode(node) : nullptr;
+        if (!domain)
+            for (TKXDBObject *child : oGetShownObject()->children())
+                if (auto *only = qobject_cast<TQDLighteningDomain *>(child); only && !domain)
+                    domain = only;
+        bool listed = false;
+        for (TKXDBObject *child : oGetShownObject()->children())
+            if (auto *any = qobject_cast<TQDLighteningDomain *>(child))
+                listed = listed || any->bContainsElement(copy);
+        if (domain && !listed)
+            domain->pAddElement(copy);
+    }
+    pLoadFromObject();
+}
+
+// ---- page: drag and drop ------------------------------------------------------------------------------
+
+TQDLighteningDomain *TFrameZones41ConstructionElements::oDomainOfParentNode(const QTreeWidgetItem *node) const
+{
+    return node ? qobject_cast<TQDLighteningDomain *>(oObjectOf(node->parent())) : nullptr;
+}
+
+bool TFrameZones41ConstructionElements::VirtualStringTreeBauteileDragOver(QObject *source, const QMimeData *data,
+                                                                          QTreeWidgetItem *target) const
+{
+    // Only nodes of this tree, carried as the tree carries its rows.
+    if (!source || source != m_tree)
+        return false;
+    const QStringList formats = m_tree->model()->mimeTypes();
+    if (data && (formats.isEmpty() || !data->hasFormat(formats.constFirst())))
+        return false;
+    auto *element = qobject_cast<TQDConstructionElement *>(oObjectOf(m_tree->currentItem()));
+    if (!element)
+        return false;
+    // A window, door or roof-light part stays with the element it sits in.
+    if (element->oGetHost() && qobject_cast<TQDLighteningDomain *>(oObjectOf(target)))
+        return false;
+    return true;
+}
+
+bool TFrameZones41ConstructionElements::VirtualStringTreeBauteileDragDrop(QObject *source, const QMimeData *data,
+                                                                          QTreeWidgetItem *target,
+                                                                          Qt::MouseButtons buttons,
+                                                                          Qt::KeyboardModifiers modifiers)
+{
+    if (!VirtualStringTreeBauteileDragOver(source, data, target))
+        return false;
+    QTreeWidgetItem *dragged = m_tree->currentItem();
+    auto *element = qobject_cast<TQDConstructionElement *>(oObjectOf(dragged));
+    auto *domain = qobject_cast<TQDLighteningDomain *>(oObjectOf(target));
+    if (element && domain) {
+        TQDLighteningDomain *from = oDomainOfParentNode(dragged);
+        m_dragSource = element;
+        m_dragTarget = domain;
+        m_sourceList = from ? from->oGetFirstList() : nullptr;
+        m_targetList = domain->oGetFirstList();
+        if (buttons & Qt::RightButton) {
+            m_dragDropMenu->popup(QCursor::pos());
+        } else if (modifiers & Qt::ControlModifier) {
+            pApplyListDrop(true);
+        } else if (modifiers & Qt::ShiftModifier) {
+            pApplyListDrop(false);
+        } else {
+            pForgetDrop();
+            if (from && from != domain) {
+                element->pMoveToDomain(from, domain);
+                element->pSave();
+            }
+        }
+    }
+    pLoadFromObject();
+    return true;
+}
+
+void TFrameZones41ConstructionElements::pForgetDrop()
+{
+    m_dragSource = nullptr;
+    m_dragTarget = nullptr;
+    m_sourceList = nullptr;
+    m_targetList = nullptr;
+}
+
+void TFrameZones41ConstructionElements::pApplyListDrop(bool copy)
+{
+    const QPointer<TQDConstructionElement> element = m_dragSource;
+    const QPointer<TQDLighteningDomain> target = m_dragTarget;
+    const QPointer<TQDElementList> from = m_sourceList;
+    const QPointer<TQDElementList> into = m_targetList;
+    pForgetDrop();
+    if (!element || !target || !from || !into || from == into)
+        return;
+    if (copy) {
+        into->pCopyElement(from, element);
+        return;
+    }
+    into->pMoveElement(from, element);
+    // The element's domain references follow its list, as a move onto the domain does.
+    auto *source = qobject_cast<TQDLighteningDomain *>(from->oGetParentOfClass(&TQDLighteningDomain::staticMetaObject));
+    const QString old = source ? source->GetaGUID() : QString();
+    if (!old.isEmpty() && element->GetaAdjacentToDomainGUID() == old)
+        element->SetaAdjacentToDomainGUID(target->GetaGUID());
+    if (!old.isEmpty() && element->GetaOtherAdjacentToDomainGUID() == old)
+        element->SetaOtherAdjacentToDomainGUID(target->GetaGUID());
+    element->pSave();
+}
+
+void TFrameZones41ConstructionElements::mnItemDropCopyClick()
+{
+    pApplyListDrop(true);
+    pLoadFromObject();
+}
+
+void TFrameZones41ConstructionElements::mnItemDropMoveClick()
+{
+    pApplyListDrop(false);
+    pLoadFromObject();
+}
+
+void TFrameZones41ConstructionElements::pDragStarted()
+{
+    m_tree->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TFrameZones41ConstructionElements::pDragEnded()
+{
+    // Once the events the drag left behind are handled.
+    QTimer::singleShot(0, this, [this] { m_tree->setContextMenuPolicy(Qt::CustomContextMenu); });
+}
+
+#include "moc_TBAZones41ConstructionElements.cpp"
