@@ -146,12 +146,13 @@ void TBACircu51CircuitData::pShowHostedList(TQDBasicCircuit *circuit, const char
 
 void TBACircu51CircuitData::pHide()
 {
-    if (!bActive())
+    // Without a current circuit there is nothing to hide.
+    auto *circuit = qobject_cast<TQDBasicCircuit *>(oGetObject());
+    if (!circuit)
         return;
-    if (auto *circuit = qobject_cast<TQDBasicCircuit *>(oGetObject()))
-        for (const char *listClass : {"TQDCircuitDistributions", "TQDCircuitEmissions"})
-            if (auto *list = qobject_cast<TKXBusinessObject *>(circuit->oGetChildList(listClass)))
-                list->pHide();
+    for (const char *listClass : {"TQDCircuitDistributions", "TQDCircuitEmissions"})
+        if (auto *list = qobject_cast<TKXBusinessObject *>(circuit->oGetChildList(listClass)))
+            list->pHide();
     TBAQDBasicFrameObject::pHide();
 }
 

@@ -479,6 +479,31 @@ TEST_F(CircuitPage, ListsAreHostedInTheirTabsAndStoredWhenThePageHides)
     distributions->pSetAdapter(nullptr);
 }
 
+TEST_F(CircuitPage, ChoosingTheEmissionTabOfAColdCircuitShowsItsEmissionListAgain)
+{
+    const struct
+    {
+        const char *circuitClass;
+        int showsAfterChoice;
+    } cases[] = {{"TQDCircuitCold", 2}, {"TQDCircuitHeat", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.circuitClass);
+        TQDBasicCircuit *circuit = newCircuit(c.circuitClass, QStringLiteral("Kreis"));
+        auto *emissions = qobject_cast<TKXBusinessObject *>(circuit->oGetChildList("TQDCircuitEmissions"));
+        ASSERT_NE(emissions, nullptr);
+        HostedListAdapter hosted;
+        emissions->pSetAdapter(&hosted);
+        ASSERT_NE(show(circuit), nullptr);
+        EXPECT_EQ(hosted.oGetParentControl(), field<QWidget>("AdvOfficePage_Emission"));
+        EXPECT_EQ(hosted.shows, 1);
+        page->oGetPager()->setCurrentIndex(0);
+        page->oGetPager()->setCurrentWidget(field<QWidget>("AdvOfficePage_Emission"));
+        EXPECT_EQ(hosted.shows, c.showsAfterChoice);
+        circuit->pHide();
+        emissions->pSetAdapter(nullptr);
+    }
+}
+
 TEST_F(CircuitPage, AHostedPageMovesIntoTheNewParentHidden)
 {
     QWidget first;
