@@ -77,6 +77,30 @@ bool bKeyedList(const QComboBox *combo, PropertyKind kind)
            && combo->itemData(0).typeId() == QMetaType::QString;
 }
 
+// A drop-down list whose entries carry model objects, bound to a text that holds a GUID: it shows the entry
+// of the object with that GUID and stores the chosen object's "aGUID" (a unit chosen for a link).
+bool bObjectList(const QComboBox *combo, PropertyKind kind)
+{
+    return kind == PropertyKind::Text && !combo->isEditable() && combo->count() > 0
+           && combo->itemData(0).typeId() == QMetaType::QObjectStar;
+}
+
+QString strGuidOf(const QVariant &item)
+{
+    const QObject *object = item.value<QObject *>();
+    return object ? object->property("aGUID").toString() : QString();
+}
+
+int iObjectItemOf(const QComboBox *combo, const QString &guid)
+{
+    if (guid.isEmpty())
+        return -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (strGuidOf(combo->itemData(i)) == guid)
+            return i;
+    return -1;
+}
+
 // ---- radio groups ----
 // A group box whose radio buttons are its items, in the order they were made. A flag shows true as the
 // first item and false as the second; an integer is the number of its item.
@@ -284,7 +308,9 @@ void PageBinder::loadControl(Bound &bound)
         memo->setPlainText(text);
         bound.shownText = memo->toPlainText();
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (bKeyedList(combo, kind)) {
+        if (bObjectList(combo, kind)) {
+            combo->setCurrentIndex(iObjectItemOf(combo, value.toString()));
+        } else if (bKeyedList(combo, kind)) {
             combo->setCurrentIndex(combo->findData(value.toString()));
         } else if (combo->isEditable() || kind == PropertyKind::Text) {
             const int index = combo->findText(value.toString(), Qt::MatchExactly);
@@ -363,7 +389,13 @@ void PageBinder::write(Bound &bound, bool leaving)
             return;
         value = text;
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (bKeyedList(combo, kind)) {
+        if (bObjectList(combo, kind)) {
+            // No choice, or an entry whose object is gone, writes nothing.
+            const QString guid = combo->currentIndex() < 0 ? QString() : strGuidOf(combo->currentData());
+            if (guid.isEmpty())
+                return;
+            value = guid;
+        } else if (bKeyedList(combo, kind)) {
             if (combo->currentIndex() < 0)
                 return;
             value = combo->currentData().toString();

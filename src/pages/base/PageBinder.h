@@ -24,7 +24,9 @@ enum class WriteOn : quint8 {
 // One line of a page's binding table: the component name of a control and the published property it
 // shows ("oIndividualHolidays.nJan": a property of the object another property holds). Decimals: digits shown for numbers (-1: as many as the value needs). Check boxes and drop-down
 // lists write when clicked or chosen whatever the table says: the click or the choice is the whole edit. A
-// list bound to a text whose entries carry texts as item data shows and stores those keys, not its captions.
+// list bound to a text whose entries carry texts as item data shows and stores those keys, not its captions;
+// one whose entries carry model objects shows the object whose "aGUID" the text holds and stores the chosen
+// object's GUID (nothing without a choice).
 // A radio group (a group box whose radio buttons are its items) writes when clicked too: a flag is true on
 // its first item and false on its second, an integer is the number of its item.
 struct PageBinding

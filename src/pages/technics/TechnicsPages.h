@@ -2,5 +2,5 @@
 
 class PageAdapterRegistry;
 
-// The page adapters of this library (TBAStructurViewer), for the program's adapter registry.
+// The page adapters of this library (the structure viewer and the circuit data pages), for the program's adapter registry.
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry);

@@ -1,0 +1,328 @@
+#include "TechnicsPageHelpers.h"
+
+#include "NameValueCodec.h"
+#include "PageHelpers.h"
+#include "PageListTab.h"
+#include "TFramesNorDesktop.h"
+#include "TKXBAObject.h"
+#include "TKXDBObject.h"
+#include "enums/TKXEnumObject.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace TechnicsPages {
+
+// ---- standard values -------------------------------------------------------------------------------------
+
+StandardPairs::StandardPairs(QWidget *root, std::span<const StandardPair> pairs)
+    : QObject(root), m_root(root), m_pairs(pairs)
+{
+    for (const StandardPair &pair : m_pairs)
+        if (auto *box = root->findChild<QAbstractButton *>(QLatin1String(pair.box)))
+            connect(box, &QAbstractButton::clicked, this, [this] { apply(); });
+}
+
+void StandardPairs::apply() const
+{
+    for (const StandardPair &pair : m_pairs) {
+        auto *box = m_root->findChild<QAbstractButton *>(QLatin1String(pair.box));
+        if (!box)
+            continue;
+        const bool open = pair.byKind ? box->isChecked() : !box->isChecked();
+        for (const char *name : pair.edits)
+            if (auto *edit = m_root->findChild<QWidget *>(QLatin1String(name)))
+                edit->setEnabled(open);
+    }
+}
+
+// ---- lists -----------------------------------------------------------------------------------------------
+
+namespace {
+
+void addEnumEntries(QComboBox *combo, const TKXEnumObject *enumObject, const std::function<bool(int)> &wanted)
+{
+    combo->clear();
+    const KXEnumTextList *values = enumObject ? enumObject->oGetValueList() : nullptr;
+    if (values)
+        for (const KXEnumText &value : *values)
+            if (wanted(value.ordinal))
+                combo->addItem(value.text, value.ordinal);
+    combo->setCurrentIndex(-1);
+    combo->setMaxVisibleItems(20);
+    PageHelpers::pAdjustComboDropWidth(combo);
+}
+
+} // namespace
+
+void pFillEnumCombo(QComboBox *combo, const TKXEnumObject *enumObject, const QList<int> &ordinals)
+{
+    combo->clear();
+    const KXEnumTextList *values = enumObject ? enumObject->oGetValueList() : nullptr;
+    if (values)
+        for (const int ordinal : ordinals)
+            for (const KXEnumText &value : *values)
+                if (value.ordinal == ordinal) {
+                    combo->addItem(value.text, value.ordinal);
+                    break;
+                }
+    combo->setCurrentIndex(-1);
+    combo->setMaxVisibleItems(20);
+    PageHelpers::pAdjustComboDropWidth(combo);
+}
+
+void pFillEnumComboExcept(QComboBox *combo, const TKXEnumObject *enumObject, const QList<int> &removed)
+{
+    addEnumEntries(combo, enumObject, [&removed](int ordinal) { return !removed.contains(ordinal); });
+}
+
+void pSelectOrdinal(QComboBox *combo, int ordinal)
+{
+    combo->setCurrentIndex(combo->findData(ordinal));
+}
+
+void pFillObjectCombo(QComboBox *combo, const QList<TKXObject *> &objects)
+{
+    combo->clear();
+    for (TKXObject *object : objects)
+        if (object)
+            combo->addItem(object->property("aName").toString(), QVariant::fromValue<QObject *>(object));
+    combo->setCurrentIndex(-1);
+    PageHelpers::pAdjustComboDropWidth(combo);
+}
+
+void pSelectComboObject(QComboBox *combo, const QObject *object)
+{
+    int found = -1;
+    for (int i = 0; object && i < combo->count() && found < 0; ++i)
+        if (combo->itemData(i).value<QObject *>() == object)
+            found = i;
+    combo->setCurrentIndex(found);
+}
+
+QObject *oComboObject(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? nullptr : combo->currentData().value<QObject *>();
+}
+
+// ---- list and details ------------------------------------------------------------------------------------
+
+ListDetailController::ListDetailController(TFramesNorDesktop *page, const Parts &parts, const QStringList &columns)
+    : QObject(page), m_page(page), m_parts(parts), m_columns(columns)
+{
+    // A row the user clicks shows its details; rows selected by the page itself show them through the page.
+    connect(parts.grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (!m_page->bSuppressEvents && row != previous)
+            pRunShowSelected();
+    });
+}
+
+void ListDetailController::pLoad(TKXDBObject *list)
+{
+    m_list = list;
+    {
+        const QScopedValueRollback quiet(m_page->bSuppressEvents, true);
+        m_page->pClearGridObjects(m_parts.grid);
+        m_page->pSetGridColumns(m_parts.grid, m_columns);
+        if (list)
+            for (TKXDBObject *child : list->children())
+                if (!accepts || accepts(child))
+                    pAddRow(child);
+        m_parts.grid->setCurrentCell(-1, -1);
+    }
+    pSetEditing(false);
+}
+
+TKXObject *ListDetailController::oSelected() const
+{
+    return PageHelpers::oGetGridObject(m_parts.grid);
+}
+
+int ListDetailController::iRowOf(const TKXObject *child) const
+{
+    for (int row = 0; child && row < m_parts.grid->rowCount(); ++row)
+        if (PageHelpers::oGetGridObject(m_parts.grid, row) == child)
+            return row;
+    return -1;
+}
+
+void ListDetailController::pSelectRow(int row)
+{
+    {
+        const QScopedValueRollback quiet(m_page->bSuppressEvents, true);
+        m_parts.grid->setCurrentCell(row, row < 0 ? -1 : 0);
+    }
+    pRunShowSelected();
+}
+
+int ListDetailController::iRowCount() const
+{
+    return m_parts.grid->rowCount();
+}
+
+void ListDetailController::pUpdateRow(const TKXObject *child)
+{
+    const int row = iRowOf(child);
+    if (row < 0)
+        return;
+    PageHelpers::pSetGridCell(m_parts.grid, row, 1, child->property("aName").toString());
+    if (fillRow)
+        fillRow(row, const_cast<TKXObject *>(child));
+}
+
+void ListDetailController::pAddRow(TKXObject *child)
+{
+    m_page->pAddGridObject(m_parts.grid, child);
+    if (fillRow)
+        fillRow(m_parts.grid->rowCount() - 1, child);
+}
+
+TKXDBObject *ListDetailController::oInsert()
+{
+    TKXDBObject *list = m_list;
+    if (!list || (limit >= 0 && iRowCount() >= limit))
+        return nullptr;
+    const QList<TKXDBObject *> before = list->children();
+    list->OnAddChild(m_page);
+    TKXDBObject *added = nullptr;
+    for (TKXDBObject *child : list->children())
+        if (!before.contains(child) && (!accepts || accepts(child)))
+            added = child;
+    if (!added)
+        return nullptr;
+    {
+        const QScopedValueRollback quiet(m_page->bSuppressEvents, true);
+        pAddRow(added);
+        m_parts.grid->setCurrentCell(m_parts.grid->rowCount() - 1, 0);
+    }
+    pSetEditing(false);
+    return added;
+}
+
+bool ListDetailController::bDeleteSelected()
+{
+    const int row = m_parts.grid->currentRow();
+    auto *child = qobject_cast<TKXDBObject *>(oSelected());
+    if (!child)
+        return false;
+    bool deleted = false;
+    child->pDeleteConfirmed(m_page, deleted);
+    if (!deleted)
+        return false;
+    {
+        const QScopedValueRollback quiet(m_page->bSuppressEvents, true);
+        // The row may hold a freed object by now: only the row goes, its object is not touched.
+        if (row >= 0 && row < m_parts.grid->rowCount())
+            m_parts.grid->removeRow(row);
+        m_parts.grid->setCurrentCell(m_parts.grid->rowCount() > 0 ? 0 : -1, 0);
+    }
+    pSetEditing(false);
+    pRunShowSelected();
+    return true;
+}
+
+void ListDetailController::pSetEditing(bool editing)
+{
+    const bool rows = m_parts.grid->rowCount() > 0;
+    if (m_parts.insert)
+        m_parts.insert->setEnabled(!editing && (limit < 0 || iRowCount() < limit));
+    if (m_parts.post)
+        m_parts.post->setEnabled(editing);
+    if (m_parts.remove)
+        m_parts.remove->setEnabled(!editing && rows);
+}
+
+void ListDetailController::pWatchDetail(QWidget *field)
+{
+    auto start = [this] {
+        if (!m_page->bSuppressEvents)
+            pSetEditing(true);
+    };
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        connect(edit, &QLineEdit::textEdited, this, start);
+    else if (auto *combo = qobject_cast<QComboBox *>(field))
+        connect(combo, &QComboBox::activated, this, start);
+    else if (auto *button = qobject_cast<QAbstractButton *>(field))
+        connect(button, &QAbstractButton::clicked, this, start);
+    pOnFieldExit(field, [this] {
+        if (!m_page->bSuppressEvents && m_parts.post && m_parts.post->isEnabled())
+            pSetEditing(false);
+    });
+}
+
+void ListDetailController::pRunShowSelected()
+{
+    if (showSelected)
+        showSelected();
+}
+
+// ---- hosting ---------------------------------------------------------------------------------------------
+
+void pHostPageInParent(TKXBAObject *adapter)
+{
+    PageView *view = adapter ? adapter->oGetPage() : nullptr;
+    auto *page = view ? qobject_cast<QWidget *>(view->pageObject()) : nullptr;
+    auto *parent = adapter ? qobject_cast<QWidget *>(adapter->oGetParentControl()) : nullptr;
+    if (!page || !parent)
+        return;
+    if (page->parentWidget() != parent) {
+        page->hide();
+        page->setParent(parent);
+    }
+    QLayout *layout = parent->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(parent);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    if (layout->indexOf(page) < 0)
+        layout->addWidget(page);
+}
+
+// ---- ambient temperature ---------------------------------------------------------------------------------
+
+void pApplyAmbientRule(int ambientType, QLineEdit *annual, QWidget *zoneControl, qint64 storedRaw, int decimals)
+{
+    constexpr qint64 Unit = 10000;
+    if (zoneControl)
+        zoneControl->setVisible(ambientType == 2);
+    if (!annual)
+        return;
+    annual->setVisible(ambientType != 2);
+    annual->setEnabled(ambientType == 3);
+    // The fixed temperatures are shown only: the field is closed and never written.
+    const QSignalBlocker quiet(annual);
+    if (ambientType == 0)
+        annual->setText(NameValueCodec::strFormatFixed(20 * Unit, decimals));
+    else if (ambientType == 1)
+        annual->setText(NameValueCodec::strFormatFixed(13 * Unit, decimals));
+    else if (ambientType == 3)
+        annual->setText(NameValueCodec::strFormatFixed(storedRaw, decimals));
+}
+
+// ---- info texts ------------------------------------------------------------------------------------------
+
+QMetaObject::Connection pShowInfoOnEnter(TFramesNorDesktop *page)
+{
+    return QObject::connect(qApp, &QApplication::focusChanged, page, [page](QWidget *, QWidget *now) {
+        if (page->bSuppressEvents || !now || !page->isAncestorOf(now))
+            return;
+        TKXBAObject *adapter = page->oGetAdapter();
+        if (!adapter)
+            return;
+        // A control's inner parts (the edit of a combo box) stand for the named control they belong to.
+        for (QWidget *w = now; w && w != page; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+                adapter->pShowInfo(w->objectName());
+                return;
+            }
+    });
+}
+
+} // namespace TechnicsPages
