@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -163,6 +164,17 @@ QToolButton *oAddToolButton(QToolBar *bar, const char *name, const QString &capt
     button->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(button);
     return button;
+}
+
+void pSetTabShown(QTabWidget *pager, QWidget *tab, bool shown)
+{
+    const int index = pager ? pager->indexOf(tab) : -1;
+    if (index < 0)
+        return;
+    const bool wasCurrent = pager->currentIndex() == index;
+    pager->setTabVisible(index, shown);
+    if (!shown && wasCurrent)
+        pager->setCurrentIndex(0);
 }
 
 } // namespace PageHelpers

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QObject;
+class QTabWidget;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
@@ -44,5 +45,8 @@ void pSetGridCell(QTableWidget *grid, int row, int column, const QString &text);
 // A button named name with the caption, appended to the tool bar; it never takes the focus, so a field
 // being edited keeps it until the button's command runs.
 QToolButton *oAddToolButton(QToolBar *bar, const char *name, const QString &caption);
+// Shows or hides the tab of the pager; a hidden tab that was the current one hands over to the first tab.
+// A widget that is no tab of the pager is left alone.
+void pSetTabShown(QTabWidget *pager, QWidget *tab, bool shown);
 
 } // namespace PageHelpers

@@ -1,7 +1,9 @@
 #include "TBAZones40Condition.h"
 
+#include "LowerClosureTab.h"
 #include "PageBinder.h"
 #include "PageCommands.h"
+#include "PageHelpers.h"
 #include "TBAZones40ConditionControls.h"
 #include "TKXCurrency.h"
 #include "TQDZone.h"
@@ -23,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBar>
@@ -81,35 +82,18 @@ const PageBinding kBindings[] = {
     {"AdvEdit_nV", "nV", 2},
     {"AdvEdit_in_G", "in_G"},
     {"AdvEdit_nh_G", "nH_G", 2},
-    {"CheckBox_bFloorToGround", "bFloorToGround"},
-    {"CheckBox_bElevatedFloor", "bElevatedFloor"},
-    {"CheckBox_bBasement", "bBasement"},
-    {"CheckBox_bFloorToGround_HasNoPerimeter", "bFloorToGround_HasNoPerimeter"},
-    {"AdvEdit_nP_FloorToGround", "nP_FloorToGround", 2},
-    {"AdvEdit_nw_FloorToGround", "nw_FloorToGround", 2},
-    {"CheckBox_bAdditionalEdgeInsulation", "bAdditionalEdgeInsulation"},
-    {"AdvComboBox_enumGroundEdgeInsulationOrientation", "eGroundEdgeInsulationOrientation"},
-    {"AdvEdit_nDn2_horizontal", "nDn2_horizontal", 2},
-    {"AdvEdit_ndn_horizontal", "ndn_horizontal", 2},
-    {"AdvEdit_nRn_horizontal", "nRn_horizontal", 3},
-    {"AdvEdit_nDn2_vertical", "nDn2_vertical", 2},
-    {"AdvEdit_ndn_vertical", "ndn_vertical", 2},
-    {"AdvEdit_nRn_vertical", "nRn_vertical", 3},
-    {"CheckBox_bElevatedFloor_HasNoPerimeter", "bElevatedFloor_HasNoPerimeter"},
-    {"AdvEdit_nP_Elevated_Floor", "nP_Elevated_Floor", 2},
-    {"AdvEdit_nw_Elevated_Floor", "nw_Elevated_Floor", 2},
-    {"AdvEdit_nH", "nH", 2},
-    {"AdvEdit_nUw", "nUw", 3},
-    {"AdvEdit_nRg", "nRg", 3},
-    {"AdvEdit_nEpsilon", "nEpsilon", 2},
-    {"CheckBox_bBasement_HasNoPerimeter", "bBasement_HasNoPerimeter"},
-    {"AdvEdit_nP_Basement", "nP_Basement", 2},
-    {"AdvEdit_nw_Basement", "nw_Basement", 2},
     // Tab "Nutzungsprofil": what the zone chooses of its profile.
     {"AdvComboBox_MinExternalAirFlow", "eMinExternalAirFlow"},
     {"AdvComboBox_OccupancyDensity", "eOccupancyDensity", -1, WriteOn::Change},
     {"CheckBox_bIsStandardProfileUsedForLowHeatedZone", "bIsStandardProfileUsedForLowHeatedZone", -1, WriteOn::Click},
 };
+
+// The page's table with the rows of the lower building closure.
+const std::vector<PageBinding> &zoneBindings()
+{
+    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kBindings);
+    return table;
+}
 
 // The combos and the enumeration object of the zone that fills each.
 struct ComboSource
@@ -320,67 +304,13 @@ void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
 
 void TFrameZones40Condition::buildGroundTab(QWidget *tab)
 {
-    auto *outer = new QVBoxLayout(tab);
-    outer->addWidget(toolBar(tab, QString(), QStringLiteral("AdvToolBarButton3")));
-    auto *scroll = new QScrollArea(tab);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
-    auto *layout = new QVBoxLayout(content);
-
-    QGridLayout *grid = nullptr;
-    QGroupBox *kinds = newGroup(QStringLiteral("Art des unteren Gebäudeabschlusses"), grid);
-    grid->addWidget(newCheck("CheckBox_bFloorToGround", QStringLiteral("Bodenplatte auf Erdreich")), 0, 0);
-    grid->addWidget(newCheck("CheckBox_bElevatedFloor", QStringLiteral("Aufgeständerte Bodenplatte")), 0, 1);
-    grid->addWidget(newCheck("CheckBox_bBasement", QStringLiteral("Keller")), 0, 2);
-    layout->addWidget(kinds);
-
-    const QString metre = QStringLiteral("[m]");
-    const QString resistance = QStringLiteral("[m²K/W]");
-    const QString wall = QStringLiteral("Dicke der Umfassungswände in Höhe Erdreichoberkante");
-    QGroupBox *floor = newGroup(QStringLiteral("Bodenplatte auf Erdreich"), grid);
-    grid->addWidget(newCheck("CheckBox_bFloorToGround_HasNoPerimeter", QStringLiteral("kein Perimeter vorhanden")), 0, 0, 1, 3);
-    addLine(grid, QStringLiteral("Perimeter (Umfang)"), newEdit("AdvEdit_nP_FloorToGround"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_FloorToGround"), metre);
-    grid->addWidget(newCheck("CheckBox_bAdditionalEdgeInsulation", QStringLiteral("Randdämmung vorhanden")),
-                    grid->rowCount(), 0, 1, 3);
-    addLine(grid, QStringLiteral("Orientierung der Randdämmung"), newCombo("AdvComboBox_enumGroundEdgeInsulationOrientation"));
-    addLine(grid, QStringLiteral("Breite der waagerechten Randdämmung"), newEdit("AdvEdit_nDn2_horizontal"), metre);
-    addLine(grid, QStringLiteral("Dicke der waagerechten Randdämmung"), newEdit("AdvEdit_ndn_horizontal"), metre);
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der waagerechten Randdämmung"), newEdit("AdvEdit_nRn_horizontal"),
-            resistance);
-    addLine(grid, QStringLiteral("Tiefe der senkrechten Randdämmung unterhalb Erdreichoberkante"),
-            newEdit("AdvEdit_nDn2_vertical"), metre);
-    addLine(grid, QStringLiteral("Dicke der senkrechten Randdämmung"), newEdit("AdvEdit_ndn_vertical"), metre);
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der senkrechten Randdämmung"), newEdit("AdvEdit_nRn_vertical"),
-            resistance);
-    layout->addWidget(floor);
-
-    QGroupBox *elevated = newGroup(QStringLiteral("Aufgeständerte Bodenplatte"), grid);
-    grid->addWidget(newCheck("CheckBox_bElevatedFloor_HasNoPerimeter", QStringLiteral("kein Perimeter vorhanden")), 0, 0, 1, 3);
-    addLine(grid, QStringLiteral("Perimeter (Umfang)"), newEdit("AdvEdit_nP_Elevated_Floor"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_Elevated_Floor"), metre);
-    addLine(grid, QStringLiteral("Höhe Bodenplattenoberkante über Erdreichoberkante"), newEdit("AdvEdit_nH"), metre);
-    // A heat transfer coefficient: watts per square metre and kelvin.
-    addLine(grid, QStringLiteral("Wärmedurchgangskoeffizient Wände oberhalb Erdreichoberkante"), newEdit("AdvEdit_nUw"),
-            QStringLiteral("[W/(m²K)]"));
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand Dämmung Unterseite"), newEdit("AdvEdit_nRg"), resistance);
-    addLine(grid, QStringLiteral("auf Umfang Bodenplatte bezogene Fläche der Lüftungsöffnungen"), newEdit("AdvEdit_nEpsilon"),
-            QStringLiteral("[m²/m]"));
-    layout->addWidget(elevated);
-
-    QGroupBox *basement = newGroup(QStringLiteral("Keller"), grid);
-    grid->addWidget(newCheck("CheckBox_bBasement_HasNoPerimeter", QStringLiteral("kein Perimeter vorhanden")), 0, 0, 1, 3);
-    addLine(grid, QStringLiteral("Perimeter (Umfang)"), newEdit("AdvEdit_nP_Basement"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_Basement"), metre);
-    layout->addWidget(basement);
-    layout->addStretch();
+    LowerClosureTab::pBuild(tab, toolBar(tab, QString(), QStringLiteral("AdvToolBarButton3")),
+                            {.addLine = addLine, .perimeterBoxes = true});
 }
 
 void TFrameZones40Condition::connectSaveState()
 {
-    connectSaveState(kBindings);
+    connectSaveState(zoneBindings());
 }
 
 void TFrameZones40Condition::connectSaveState(std::span<const PageBinding> table)
@@ -469,7 +399,7 @@ void TFrameZones40Condition::pLoadFromObject()
     if (!zone)
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    m_binder->load(zone, kBindings);
+    m_binder->load(zone, zoneBindings());
     pShowProfile();
     pLoadPartialUses();
     pLoadDHWDemands();
@@ -572,14 +502,7 @@ void TFrameZones40Condition::pThermalBridgeRule()
 
 void TFrameZones40Condition::pShowGroundTab(bool visible)
 {
-    QTabWidget *pager = oGetPager();
-    const int index = pager->indexOf(m_groundTab);
-    if (index < 0)
-        return;
-    const bool wasCurrent = pager->currentIndex() == index;
-    pager->setTabVisible(index, visible);
-    if (!visible && wasCurrent)
-        pager->setCurrentIndex(0);
+    PageHelpers::pSetTabShown(oGetPager(), m_groundTab, visible);
 }
 
 void TFrameZones40Condition::pConditioningRule()
@@ -690,74 +613,10 @@ void TFrameZones40Condition::pApplyCertificateRule()
     pHolidaysRule();
 }
 
-void TFrameZones40Condition::pShowTypeValue(QLineEdit *edit, bool ticked)
-{
-    if (!edit)
-        return;
-    if (ticked) {
-        m_binder->reload(edit);
-    } else {
-        const QSignalBlocker silent(edit);
-        edit->setText(QStringLiteral("0"));
-    }
-}
-
 void TFrameZones40Condition::pGroundRule()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    struct Kind
-    {
-        const char *box;
-        const char *noPerimeter;
-        const char *perimeter;
-        QList<const char *> others;
-    };
-    const Kind kinds[] = {
-        {"CheckBox_bFloorToGround", "CheckBox_bFloorToGround_HasNoPerimeter", "AdvEdit_nP_FloorToGround",
-         {"AdvEdit_nw_FloorToGround"}},
-        {"CheckBox_bElevatedFloor", "CheckBox_bElevatedFloor_HasNoPerimeter", "AdvEdit_nP_Elevated_Floor",
-         {"AdvEdit_nw_Elevated_Floor", "AdvEdit_nH", "AdvEdit_nEpsilon", "AdvEdit_nUw", "AdvEdit_nRg"}},
-        {"CheckBox_bBasement", "CheckBox_bBasement_HasNoPerimeter", "AdvEdit_nP_Basement", {"AdvEdit_nw_Basement"}},
-    };
-    for (const Kind &kind : kinds) {
-        const bool ticked = bTicked(control<QCheckBox>(kind.box));
-        auto *noPerimeter = control<QCheckBox>(kind.noPerimeter);
-        enable(noPerimeter, ticked);
-        auto *perimeter = control<QLineEdit>(kind.perimeter);
-        enable(perimeter, ticked && !bTicked(noPerimeter));
-        pShowTypeValue(perimeter, ticked);
-        for (const char *name : kind.others) {
-            auto *edit = control<QLineEdit>(name);
-            enable(edit, ticked);
-            pShowTypeValue(edit, ticked);
-        }
-    }
-    const bool floor = bTicked(control<QCheckBox>("CheckBox_bFloorToGround"));
-    auto *edge = control<QCheckBox>("CheckBox_bAdditionalEdgeInsulation");
-    enable(edge, floor);
-    auto *orientation = control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation");
-    enable(orientation, floor && bTicked(edge));
-    if (floor)
-        m_binder->reload(orientation);
-    else if (orientation->count() > 0)
-        orientation->setCurrentIndex(0);
-    for (const char *name : {"AdvEdit_nDn2_horizontal", "AdvEdit_ndn_horizontal", "AdvEdit_nRn_horizontal",
-                             "AdvEdit_nDn2_vertical", "AdvEdit_ndn_vertical", "AdvEdit_nRn_vertical"})
-        pShowTypeValue(control<QLineEdit>(name), floor);
-    pOrientationRule();
-}
-
-void TFrameZones40Condition::pOrientationRule()
-{
-    auto *orientation = control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation");
-    if (!orientation)
-        return;
-    const bool on = orientation->isEnabled();
-    const int item = orientation->currentIndex();
-    for (const char *name : {"AdvEdit_ndn_horizontal", "AdvEdit_nDn2_horizontal", "AdvEdit_nRn_horizontal"})
-        enable(control<QLineEdit>(name), on && item != 1);
-    for (const char *name : {"AdvEdit_ndn_vertical", "AdvEdit_nDn2_vertical", "AdvEdit_nRn_vertical"})
-        enable(control<QLineEdit>(name), on && item != 0);
+    LowerClosureTab::pApplyRule(this, m_binder);
 }
 
 #include "moc_TBAZones40Condition.cpp"

@@ -152,11 +152,8 @@ private:
     void pGrossVolumeExit();
     void pHolidaysRule();
     void pGroundRule();
-    void pOrientationRule();
     void pRunCalculator(const std::function<void(TQDZone *)> &calculator, bool area, bool net);
     void pShowGroundTab(bool visible);
-    // Shows the stored value of a type's edit when the type is ticked, otherwise 0.
-    void pShowTypeValue(QLineEdit *edit, bool ticked);
 
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 

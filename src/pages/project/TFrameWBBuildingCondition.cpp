@@ -1,7 +1,9 @@
 #include "TFrameWBBuildingCondition.h"
 
+#include "LowerClosureTab.h"
 #include "PageBinder.h"
 #include "PageCommands.h"
+#include "PageHelpers.h"
 #include "TBAZones40Condition.h"
 #include "TKXCurrency.h"
 #include "TKXWBKernelProfile.h"
@@ -24,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -60,31 +61,15 @@ const PageBinding kZoneBindings[] = {
     {"AdvEdit_nV", "nV", 1},
     {"AdvEdit_in_G", "in_G"},
     {"AdvEdit_nh_G", "nH_G", 2},
-    // A kind of lower closure is stored once the user leaves its box: unticking it gives up the kind's
-    // values, and until then a second click shows them again.
-    {"CheckBox_bFloorToGround", "bFloorToGround", -1, WriteOn::Leave},
-    {"CheckBox_bElevatedFloor", "bElevatedFloor", -1, WriteOn::Leave},
-    {"CheckBox_bBasement", "bBasement", -1, WriteOn::Leave},
-    {"AdvEdit_nP_FloorToGround", "nP_FloorToGround", 2},
-    {"AdvEdit_nw_FloorToGround", "nw_FloorToGround", 2},
-    {"CheckBox_bAdditionalEdgeInsulation", "bAdditionalEdgeInsulation"},
-    {"AdvComboBox_enumGroundEdgeInsulationOrientation", "eGroundEdgeInsulationOrientation"},
-    // The width (or depth) of an edge insulation is nDn2, its thickness ndn, as on the zone page.
-    {"AdvEdit_nDn2_horizontal", "nDn2_horizontal", 2},
-    {"AdvEdit_ndn_horizontal", "ndn_horizontal", 2},
-    {"AdvEdit_nRn_horizontal", "nRn_horizontal", 3},
-    {"AdvEdit_nDn2_vertical", "nDn2_vertical", 2},
-    {"AdvEdit_ndn_vertical", "ndn_vertical", 2},
-    {"AdvEdit_nRn_vertical", "nRn_vertical", 3},
-    {"AdvEdit_nP_Elevated_Floor", "nP_Elevated_Floor", 2},
-    {"AdvEdit_nw_Elevated_Floor", "nw_Elevated_Floor", 2},
-    {"AdvEdit_nH", "nH", 2},
-    {"AdvEdit_nUw", "nUw", 3},
-    {"AdvEdit_nRg", "nRg", 3},
-    {"AdvEdit_nEpsilon", "nEpsilon", 2},
-    {"AdvEdit_nP_Basement", "nP_Basement", 2},
-    {"AdvEdit_nw_Basement", "nw_Basement", 2},
 };
+
+// The zone's table with the rows of the lower building closure. A kind of lower closure is stored once the
+// user leaves its box: unticking it gives up the kind's values, and until then a second click shows them again.
+const std::vector<PageBinding> &zoneBindings()
+{
+    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kZoneBindings, WriteOn::Leave);
+    return table;
+}
 
 // The zone's residential profile.
 const PageBinding kProfileBindings[] = {
@@ -131,15 +116,6 @@ constexpr double kNetLowResidential = 0.76;   // residential zone of at most thr
 constexpr double kNetOther = 0.8;
 constexpr int kLowStoreys = 3;
 constexpr double kAreaPerGrossVolume = 0.32;
-
-const char *const kFloorFields[] = {"AdvEdit_nP_FloorToGround", "AdvEdit_nw_FloorToGround"};
-const char *const kEdgeFields[] = {"AdvEdit_nDn2_horizontal", "AdvEdit_ndn_horizontal", "AdvEdit_nRn_horizontal",
-                                   "AdvEdit_nDn2_vertical", "AdvEdit_ndn_vertical", "AdvEdit_nRn_vertical"};
-const char *const kHorizontalFields[] = {"AdvEdit_nDn2_horizontal", "AdvEdit_ndn_horizontal", "AdvEdit_nRn_horizontal"};
-const char *const kVerticalFields[] = {"AdvEdit_nDn2_vertical", "AdvEdit_ndn_vertical", "AdvEdit_nRn_vertical"};
-const char *const kElevatedFields[] = {"AdvEdit_nP_Elevated_Floor", "AdvEdit_nw_Elevated_Floor", "AdvEdit_nH",
-                                       "AdvEdit_nUw", "AdvEdit_nRg", "AdvEdit_nEpsilon"};
-const char *const kBasementFields[] = {"AdvEdit_nP_Basement", "AdvEdit_nw_Basement"};
 
 QLineEdit *newEdit(const char *name)
 {
@@ -435,58 +411,8 @@ void TFrameWBBuildingCondition::buildProfileTab(QWidget *tab)
 
 void TFrameWBBuildingCondition::buildGroundTab(QWidget *tab)
 {
-    auto *outer = new QVBoxLayout(tab);
-    outer->addWidget(toolBar(tab, "AdvToolBarButton_Post3", "AdvToolBarButton3"));
-    auto *scroll = new QScrollArea(tab);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
-    auto *layout = new QVBoxLayout(content);
-
-    QGridLayout *grid = nullptr;
-    QGroupBox *kinds = newGroup("AdvGroupBox_LowerClosure", QStringLiteral("Art des unteren Gebäudeabschlusses"), grid);
-    grid->addWidget(newCheck("CheckBox_bFloorToGround", QStringLiteral("Bodenplatte auf Erdreich")), 0, 0);
-    grid->addWidget(newCheck("CheckBox_bElevatedFloor", QStringLiteral("Aufgeständerte Bodenplatte")), 0, 1);
-    grid->addWidget(newCheck("CheckBox_bBasement", QStringLiteral("Keller")), 0, 2);
-    layout->addWidget(kinds);
-
-    const QString metre = QStringLiteral("[m]");
-    const QString resistance = QStringLiteral("[m²K/W]");
-    const QString wall = QStringLiteral("Dicke der Umfassungswände in Höhe Erdreichoberkante");
-    const QString perimeter = QStringLiteral("Perimeter (Umfang)");
-    QGroupBox *floor = newGroup("AdvGroupBox_FloorToGround", QStringLiteral("Bodenplatte auf Erdreich"), grid);
-    addLine(grid, perimeter, newEdit("AdvEdit_nP_FloorToGround"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_FloorToGround"), metre);
-    addWide(grid, newCheck("CheckBox_bAdditionalEdgeInsulation", QStringLiteral("Randdämmung vorhanden")));
-    addLine(grid, QStringLiteral("Orientierung der Randdämmung"), newCombo("AdvComboBox_enumGroundEdgeInsulationOrientation"));
-    addLine(grid, QStringLiteral("Breite der waagerechten Randdämmung"), newEdit("AdvEdit_nDn2_horizontal"), metre);
-    addLine(grid, QStringLiteral("Dicke der waagerechten Randdämmung"), newEdit("AdvEdit_ndn_horizontal"), metre);
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der waagerechten Randdämmung"), newEdit("AdvEdit_nRn_horizontal"),
-            resistance);
-    addLine(grid, QStringLiteral("Tiefe der senkrechten Randdämmung unterhalb Erdreichoberkante"),
-            newEdit("AdvEdit_nDn2_vertical"), metre);
-    addLine(grid, QStringLiteral("Dicke der senkrechten Randdämmung"), newEdit("AdvEdit_ndn_vertical"), metre);
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der senkrechten Randdämmung"), newEdit("AdvEdit_nRn_vertical"),
-            resistance);
-    layout->addWidget(floor);
-
-    QGroupBox *elevated = newGroup("AdvGroupBox_ElevatedFloor", QStringLiteral("Aufgeständerte Bodenplatte"), grid);
-    addLine(grid, perimeter, newEdit("AdvEdit_nP_Elevated_Floor"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_Elevated_Floor"), metre);
-    addLine(grid, QStringLiteral("Höhe Bodenplattenoberkante über Erdreichoberkante"), newEdit("AdvEdit_nH"), metre);
-    addLine(grid, QStringLiteral("Wärmedurchgangskoeffizient Wände oberhalb Erdreichoberkante"), newEdit("AdvEdit_nUw"),
-            QStringLiteral("[W/(m²K)]"));
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand Dämmung Unterseite"), newEdit("AdvEdit_nRg"), resistance);
-    addLine(grid, QStringLiteral("auf Umfang Bodenplatte bezogene Fläche der Lüftungsöffnungen"), newEdit("AdvEdit_nEpsilon"),
-            QStringLiteral("[m²/m]"));
-    layout->addWidget(elevated);
-
-    QGroupBox *basement = newGroup("AdvGroupBox_Basement", QStringLiteral("Keller"), grid);
-    addLine(grid, perimeter, newEdit("AdvEdit_nP_Basement"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_Basement"), metre);
-    layout->addWidget(basement);
-    layout->addStretch();
+    LowerClosureTab::pBuild(tab, toolBar(tab, "AdvToolBarButton_Post3", "AdvToolBarButton3"),
+                            {.addLine = addLine, .namedGroups = true});
 }
 
 void TFrameWBBuildingCondition::connectSaveState()
@@ -511,7 +437,7 @@ void TFrameWBBuildingCondition::connectSaveState()
         }
     };
     connectTable(kBuildingBindings);
-    connectTable(kZoneBindings);
+    connectTable(zoneBindings());
     connectTable(kProfileBindings);
     m_post->setEnabled(false);
 }
@@ -606,7 +532,7 @@ void TFrameWBBuildingCondition::pLoadFromObject()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         m_buildingBinder->load(building, kBuildingBindings);
         if (zone) {
-            m_zoneBinder->load(zone, kZoneBindings);
+            m_zoneBinder->load(zone, zoneBindings());
             if (TKXWBKernelProfile *profile = oGetProfile())
                 m_profileBinder->load(profile, kProfileBindings);
         }
@@ -638,14 +564,7 @@ void TFrameWBBuildingCondition::pLeave()
 
 void TFrameWBBuildingCondition::pShowLowerClosureTab(bool visible)
 {
-    QTabWidget *pager = oGetPager();
-    const int index = pager->indexOf(m_groundTab);
-    if (index < 0)
-        return;
-    const bool wasCurrent = pager->currentIndex() == index;
-    pager->setTabVisible(index, visible);
-    if (!visible && wasCurrent)
-        pager->setCurrentIndex(0);
+    PageHelpers::pSetTabShown(oGetPager(), m_groundTab, visible);
 }
 
 void TFrameWBBuildingCondition::pShowTransparentConstructions()
@@ -813,62 +732,18 @@ void TFrameWBBuildingCondition::pRunCalculator(const std::function<void(TQDZone 
     m_post->setEnabled(true);
 }
 
-void TFrameWBBuildingCondition::pShowKindValue(QLineEdit *edit, bool ticked)
-{
-    if (!edit)
-        return;
-    // A ticked kind shows what the zone holds; an unticked one 0, which is never written.
-    if (ticked) {
-        m_zoneBinder->reload(edit);
-    } else {
-        const QSignalBlocker silent(edit);
-        edit->setText(QStringLiteral("0"));
-    }
-}
-
 void TFrameWBBuildingCondition::pGroundRule()
 {
     if (m_groundRuleRunning)
         return;
     const QScopedValueRollback running(m_groundRuleRunning, true);
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    const bool floor = bTicked(control<QCheckBox>("CheckBox_bFloorToGround"));
-    const bool elevated = bTicked(control<QCheckBox>("CheckBox_bElevatedFloor"));
-    const bool basement = bTicked(control<QCheckBox>("CheckBox_bBasement"));
-    for (const char *name : kFloorFields) {
-        enable(control<QLineEdit>(name), floor);
-        pShowKindValue(control<QLineEdit>(name), floor);
-    }
-    for (const char *name : kEdgeFields)
-        pShowKindValue(control<QLineEdit>(name), floor);
-    for (const char *name : kElevatedFields) {
-        enable(control<QLineEdit>(name), elevated);
-        pShowKindValue(control<QLineEdit>(name), elevated);
-    }
-    for (const char *name : kBasementFields) {
-        enable(control<QLineEdit>(name), basement);
-        pShowKindValue(control<QLineEdit>(name), basement);
-    }
-    auto *edge = control<QCheckBox>("CheckBox_bAdditionalEdgeInsulation");
-    enable(edge, floor);
-    auto *orientation = control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation");
-    enable(orientation, floor && bTicked(edge));
-    if (floor)
-        m_zoneBinder->reload(orientation);
-    else if (orientation->count() > 0)
-        orientation->setCurrentIndex(0);
-    pOrientationRule();
+    LowerClosureTab::pApplyRule(this, m_zoneBinder);
 }
 
 void TFrameWBBuildingCondition::pOrientationRule()
 {
-    auto *orientation = control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation");
-    const bool on = orientation->isEnabled();
-    const int entry = orientation->currentIndex();
-    for (const char *name : kHorizontalFields)
-        enable(control<QLineEdit>(name), on && entry != 1);
-    for (const char *name : kVerticalFields)
-        enable(control<QLineEdit>(name), on && entry != 0);
+    LowerClosureTab::pApplyOrientationRule(this);
 }
 
 #include "moc_TFrameWBBuildingCondition.cpp"

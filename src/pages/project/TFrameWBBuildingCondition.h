@@ -76,7 +76,6 @@ private:
     void pGrossVolumeRule();
     void pGroundRule();
     void pOrientationRule();
-    void pShowKindValue(QLineEdit *edit, bool ticked);
     void pRunCalculator(const std::function<void(TQDZone *)> &calculator, bool net);
 
     // The opaque constructions.

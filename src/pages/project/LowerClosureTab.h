@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PageBinder.h"
+
+#include <vector>
+
+class QGridLayout;
+class QString;
+class QWidget;
+
+// The tab of the lower building closure ("unterer Gebäudeabschluss") as the zone page and the residential
+// building page both show it: the kinds of closure, the floor on the ground with its edge insulation, the
+// elevated floor and the basement. The controls are found by name on the page, so the rules work on either.
+namespace LowerClosureTab {
+
+// How a page lays out one line of a group: caption, control, unit (and a button).
+using AddLine = void (*)(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit,
+                         QWidget *button);
+
+struct Look
+{
+    AddLine addLine;
+    // Each kind offers "kein Perimeter vorhanden" above its perimeter.
+    bool perimeterBoxes = false;
+    // The groups carry component names.
+    bool namedGroups = false;
+};
+
+// Fills the tab: the tool bar on top, below it the groups in a scroll area.
+void pBuild(QWidget *tab, QWidget *toolBar, const Look &look);
+
+// The page's own rows followed by the rows of the tab's controls (rows of controls a page does not have are
+// skipped by the binder); kinds: when a kind's check box writes.
+std::vector<PageBinding> bindings(std::span<const PageBinding> pageRows, WriteOn kinds = WriteOn::Exit);
+
+// Enables the fields of the ticked kinds and shows their values; an unticked kind shows 0, which is never
+// written. The edge insulation is open only on a floor on the ground.
+void pApplyRule(QWidget *page, PageBinder *binder);
+// The fields of the edge insulation follow its orientation: the first entry horizontal only, the second
+// vertical only, any other both.
+void pApplyOrientationRule(QWidget *page);
+
+} // namespace LowerClosureTab
