@@ -451,7 +451,14 @@ std::unique_ptr<BuildingModel> ReferenceModule::make(BuildingModel &building)
     figures.primary = reference->enev().existing;
     for (const Zone *z : reference->zones())
         figures.zoneTransmission[z->id()] = z->results().enev.detail.sum;
-    reference->enev().maximum = figures.primary;
+    // The reference's EnEV check compares the building with the reference: qP max is the reference's own
+    // primary energy, qP exist and the H'T of both set-point classes (with their limits) are the building's.
+    // Left with its own figures, the check would compare the reference with itself and always be met.
+    BuildingEnevResult &check = reference->enev();
+    check.maximum = figures.primary;
+    check.existing = building.enev().existing;
+    check.from19 = building.enev().from19;
+    check.below19 = building.enev().below19;
     building.setReferenceFigures(figures);
     building.enev().maximum = figures.primary;
     for (Zone *z : building.zones())

@@ -522,6 +522,18 @@ TEST(ReferenceBuilding, RunFillsTheRequirementFiguresOfBuildingAndReference)
     // The box is built with the reference values: its H_T,ref is its own H_T.
     EXPECT_NEAR(z.referenceTransmission, 102.96, 1e-6);
     EXPECT_NEAR(reference->zone("Z1")->results().enev.detail.sum, 102.96, 1e-6);
+
+    // The reference's EnEV check holds the building beside the reference: qP exist and H'T are the
+    // building's (its halogen lighting makes them differ from the reference's own), qP max the reference's.
+    const BuildingEnevResult &check = reference->enev();
+    EXPECT_DOUBLE_EQ(check.existing.total, e.existing.total);
+    EXPECT_DOUBLE_EQ(check.existing.lighting, e.existing.lighting);
+    EXPECT_DOUBLE_EQ(check.maximum.total, e.maximum.total);
+    EXPECT_NEAR(check.maximum.total, reference->primaryEnergy().total.year, 1e-9);
+    EXPECT_NE(check.existing.total, check.maximum.total);
+    EXPECT_DOUBLE_EQ(check.from19.existing, t.existing);
+    EXPECT_DOUBLE_EQ(check.from19.maximum, t.maximum);
+    EXPECT_DOUBLE_EQ(check.below19.areas.sum, 0.0);
 }
 
 TEST(ReferenceBuilding, WithoutAZoneToBalanceThereIsNoReference)

@@ -460,6 +460,11 @@ TEST(EnEVVerdictTable, TheSampleBuildingsFiguresComeFromItsReferenceBuilding)
     EXPECT_GT(figures.yearlyPrimary, 0);
     EXPECT_GT(figures.htRequirementFrom19, 0);
     EXPECT_GT(figures.aveFrom19, 0);
+    // The building's own qP stands against the reference's: the sample's variant differs from its reference.
+    const TKXCurrency ownQP = sample().currentBuilding()->nGetQPExist();
+    const TKXCurrency referenceQP = sample().currentBuilding()->nGetQPNewBuilding();
+    EXPECT_GT(ownQP, TKXCurrency());
+    EXPECT_NE(ownQP, referenceQP);
     // Only zones heated to 19 °C and more: no verdict for the others.
     EXPECT_EQ(EnEVVerdicts::judge(figures).htBelow19, EnEVVerdicts::Verdict::None);
 }
