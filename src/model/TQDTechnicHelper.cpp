@@ -194,6 +194,18 @@ QList<int> TQDTechnicHelper::categoriesForGeneratorType(int generatorType)
     }
 }
 
+TQDObject *TQDTechnicHelper::oZoneByGUID(const TQDObjectFactory *context, const QString &guid)
+{
+    if (!context || guid.isEmpty())
+        return nullptr;
+    QList<TKXBusinessObject *> zones;
+    context->pGetZones(zones, true);
+    for (TKXBusinessObject *zone : zones)
+        if (zone->GetaGUID() == guid)
+            return qobject_cast<TQDObject *>(zone);
+    return nullptr;
+}
+
 void TQDTechnicHelper::pAppendSources(const TQDObjectFactory *context, const QList<int> &categories,
                                       TKXEnergySources::EntryList *list, bool master)
 {

@@ -68,6 +68,8 @@ public:
     // Appends the sources of the categories in order (calculation kinds 0 and 2).
     static void pAppendSources(const TQDObjectFactory *context, const QList<int> &categories,
                                TKXEnergySources::EntryList *list, bool master);
+    // The zone of the current building with this GUID; null for none or an empty GUID.
+    static TQDObject *oZoneByGUID(const TQDObjectFactory *context, const QString &guid);
 
 protected:
     void pInit() override;

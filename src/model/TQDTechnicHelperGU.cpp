@@ -84,15 +84,7 @@ TKXEnergySource *TQDTechnicHelperGUBasic::oGetEnergySource()
 
 TQDObject *TQDTechnicHelperGUBasic::oGetZone() const
 {
-    TQDObjectFactory *context = contextOf(this);
-    if (!context || m_aZoneGUID.isEmpty())
-        return nullptr;
-    QList<TKXBusinessObject *> zones;
-    context->pGetZones(zones, true);
-    for (TKXBusinessObject *zone : zones)
-        if (zone->GetaGUID() == m_aZoneGUID)
-            return qobject_cast<TQDObject *>(zone);
-    return nullptr;
+    return TQDTechnicHelper::oZoneByGUID(contextOf(this), m_aZoneGUID);
 }
 
 void TQDTechnicHelperGUBasic::pEnsureProjectEnergySource(const QString &guid)

@@ -214,15 +214,7 @@ TKXEnergySource *TQDTechnicHelperGUHeatingDHW::oGetAdditionalEnergySource() cons
 
 TQDObject *TQDTechnicHelperGUHeatingDHW::oGetZone() const
 {
-    TQDObjectFactory *context = contextOf(this);
-    if (!context || m_aZoneGUID.isEmpty())
-        return nullptr;
-    QList<TKXBusinessObject *> zones;
-    context->pGetZones(zones, true);
-    for (TKXBusinessObject *zone : zones)
-        if (zone->GetaGUID() == m_aZoneGUID)
-            return qobject_cast<TQDObject *>(zone);
-    return nullptr;
+    return TQDTechnicHelper::oZoneByGUID(contextOf(this), m_aZoneGUID);
 }
 
 QString TQDTechnicHelperGUHeatingDHW::strGetDefaultEnergySource(int generatorType) const
