@@ -2,6 +2,7 @@
 
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
+#include "NameValueCodec.h"
 #include "TKXBAObject.h"
 #include "TKXBPMaterial.h"
 #include "TKXBPMaterials.h"
@@ -48,21 +49,16 @@ constexpr NumberField kNumbers[] = {{"nLambda", "Lambda", "[W/(mK)]"}, {"nMy1", 
                                     {"nSD", "alternativ sd-Wert", "[-]"}};
 
 // The editor's numbers: general format with the decimal comma, whatever the locale.
-QString editText(const TKXCurrency &value)
-{
-    return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString editText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw()); }
 
-bool parseNumber(QString text, double &value)
+// An empty field is 0; otherwise what the program's fields take (decimal comma or point).
+bool parseNumber(const QString &text, double &value)
 {
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (text.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         value = 0;
         return true;
     }
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
+    return NameValueCodec::bParseNumber(text, value, NameValueCodec::NumberSyntax::Field);
 }
 
 QLabel *label(const QString &text, const QString &name, QWidget *parent)

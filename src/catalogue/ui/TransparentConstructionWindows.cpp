@@ -1,6 +1,7 @@
 #include "TransparentConstructionWindows.h"
 
 #include "MessageDialogs.h"
+#include "NameValueCodec.h"
 #include "TKXBPWindow.h"
 #include "enums/TKXEnumObject.h"
 
@@ -22,28 +23,20 @@
 namespace {
 
 // The editor's numbers: general format with the decimal comma.
-QString numberText(const TKXCurrency &value)
-{
-    return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString numberText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw()); }
 
-bool parseNumber(QString text, double &value)
+// An empty field is 0; otherwise what the program's fields take (decimal comma or point).
+bool parseNumber(const QString &text, double &value)
 {
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (text.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         value = 0;
         return true;
     }
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value) && std::abs(value) < 1e12;
+    return NameValueCodec::bParseNumber(text, value, NameValueCodec::NumberSyntax::Field) && std::abs(value) < 1e12;
 }
 
 // The factors of the sun protection are given to two places: "0,70".
-QString factorText(const TKXCurrency &value)
-{
-    return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString factorText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw(), 2); }
 
 TKXCurrency currencyOf(double value) { return TKXCurrency::fromRaw(qint64(std::llround(value * 10000.0))); }
 
@@ -74,7 +67,7 @@ const QList<double> &TFormKXBPGuiTransparentConstruction::frameValues()
 
 QString TFormKXBPGuiTransparentConstruction::strFrameText(double value)
 {
-    return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatNumber(value, 1);
 }
 
 TFormKXBPGuiTransparentConstruction::TFormKXBPGuiTransparentConstruction(QWidget *parent, TKXBAObject *adapter)
