@@ -4,6 +4,7 @@
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -175,6 +176,27 @@ void pSetTabShown(QTabWidget *pager, QWidget *tab, bool shown)
     pager->setTabVisible(index, shown);
     if (!shown && wasCurrent)
         pager->setCurrentIndex(0);
+}
+
+QLineEdit *newEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QCheckBox *newCheck(const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QComboBox *newCombo(const char *name)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    return combo;
 }
 
 } // namespace PageHelpers

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QStringList>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QObject;
 class QTabWidget;
 class QTableWidget;
@@ -48,5 +50,10 @@ QToolButton *oAddToolButton(QToolBar *bar, const char *name, const QString &capt
 // Shows or hides the tab of the pager; a hidden tab that was the current one hands over to the first tab.
 // A widget that is no tab of the pager is left alone.
 void pSetTabShown(QTabWidget *pager, QWidget *tab, bool shown);
+
+// Controls made with their object names, by which the binding tables, the caption layer and tests find them.
+QLineEdit *newEdit(const char *name);
+QCheckBox *newCheck(const char *name, const QString &caption);
+QComboBox *newCombo(const char *name);
 
 } // namespace PageHelpers

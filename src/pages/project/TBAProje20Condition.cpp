@@ -3,6 +3,7 @@
 #include "PageBinder.h"
 #include "PageCommands.h"
 #include "PageClassOf.h"
+#include "PageHelpers.h"
 #include "TQDBuilding.h"
 #include "TQDKernelClimaticZones.h"
 #include "TQDObjectFactory.h"
@@ -29,6 +30,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using PageHelpers::newEdit;
+using PageHelpers::newCheck;
+using PageHelpers::newCombo;
 
 PageClass &residentialPageHook()
 {
@@ -72,33 +77,12 @@ const char *const kDerived[] = {"AdvEdit_nA_NGF", "AdvEdit_nA", "AdvEdit_nV_e", 
 // Ground type and location whose values the user gives.
 constexpr int kUserValues = 3;
 
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 // An edit of whole numbers from the lowest value up to what the property holds (16 bits).
 QLineEdit *newIntegerEdit(const char *name, int lowest)
 {
     QLineEdit *edit = newEdit(name);
     edit->setValidator(new QIntValidator(lowest, 65535, edit));
     return edit;
-}
-
-QCheckBox *newCheck(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    return combo;
 }
 
 QLabel *newLabel(const QString &caption, const char *name = nullptr)

@@ -2,6 +2,8 @@
 
 // The controls of the zone page's tabs, made alike in each tab's file.
 
+#include "PageHelpers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,26 +14,9 @@
 
 namespace zonepage {
 
-inline QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-inline QCheckBox *newCheck(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-inline QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    return combo;
-}
+using PageHelpers::newEdit;
+using PageHelpers::newCheck;
+using PageHelpers::newCombo;
 
 inline QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
 {

@@ -2,6 +2,7 @@
 
 #include "PageBinder.h"
 #include "PageCommands.h"
+#include "PageHelpers.h"
 #include "TQDVentilation.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
@@ -27,6 +28,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using PageHelpers::newEdit;
+using PageHelpers::newCheck;
+using PageHelpers::newCombo;
 
 const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nTheta_zul_Feb", "DBAdvEdit_nTheta_zul_Mrz",
                                      "DBAdvEdit_nTheta_zul_Apr", "DBAdvEdit_nTheta_zul_Mai", "DBAdvEdit_nTheta_zul_Jun",
@@ -128,27 +133,6 @@ constexpr int kMeasuredAirTightness = 0;
 constexpr int kTimeAndUseControlled = 3;
 constexpr int kCounterFlowRecovery = 2;
 constexpr int kNoOutsideAir = 2;
-
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QCheckBox *newCheck(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    return combo;
-}
 
 QLabel *newLabel(const QString &name, const QString &caption)
 {

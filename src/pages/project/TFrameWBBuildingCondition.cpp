@@ -35,6 +35,10 @@
 
 namespace {
 
+using PageHelpers::newEdit;
+using PageHelpers::newCheck;
+using PageHelpers::newCombo;
+
 // The building container: its name, type, years and who collected the data.
 const PageBinding kBuildingBindings[] = {
     {"AdvEditaBezeichnung", "aName"},
@@ -117,33 +121,12 @@ constexpr double kNetOther = 0.8;
 constexpr int kLowStoreys = 3;
 constexpr double kAreaPerGrossVolume = 0.32;
 
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 // Whole numbers from the lowest value up to the largest the property holds.
 QLineEdit *newWholeEdit(const char *name, int lowest, int highest)
 {
     QLineEdit *edit = newEdit(name);
     edit->setValidator(new QIntValidator(lowest, highest, edit));
     return edit;
-}
-
-QCheckBox *newCheck(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    return combo;
 }
 
 // A list of two entries that stands for a flag: the first true, the second false.

@@ -33,6 +33,8 @@ using namespace TechnicsPages;
 
 namespace {
 
+using PageHelpers::newEdit;
+
 const char DistributionTab[] = "AdvOfficePage_Distribution";
 const char EmissionTab[] = "AdvOfficePage_Emission";
 
@@ -51,13 +53,6 @@ const char *const kGeometryEdits[] = {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G"
 const StandardPair kGeometryPair[] = {
     {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
 };
-
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
 
 QLabel *newLabel(const QString &name, const QString &caption)
 {
