@@ -1,8 +1,13 @@
 #include "PageCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -55,6 +60,21 @@ QToolBar *oNewToolBar(QWidget *tab, const QString &barName, const QList<CommandB
     }
     bar->addWidget(menuButton);
     return bar;
+}
+
+void pConnectUserEdits(const QList<QWidget *> &fields, QObject *context, const std::function<void()> &changed,
+                       QObject *filter)
+{
+    for (QWidget *field : fields) {
+        if (filter)
+            field->installEventFilter(filter);
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            QObject::connect(edit, &QLineEdit::textEdited, context, changed);
+        else if (auto *combo = qobject_cast<QComboBox *>(field))
+            QObject::connect(combo, &QComboBox::activated, context, changed);
+        else if (qobject_cast<QCheckBox *>(field) || qobject_cast<QRadioButton *>(field))
+            QObject::connect(static_cast<QAbstractButton *>(field), &QAbstractButton::clicked, context, changed);
+    }
 }
 
 } // namespace PageCommands

@@ -3,8 +3,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
+class QObject;
 class QToolBar;
 class QWidget;
 
@@ -26,6 +29,12 @@ SaveCommand oNewSaveCommand(QWidget *page, const QString &actionName);
 // Adds an item "Speichern" named itemName to the menu: it triggers the save action and is enabled
 // whenever the action is (a second menu of the page that saves too).
 QAction *oAddSaveItem(QMenu *menu, QAction *save, const QString &itemName);
+
+// Calls changed on every edit the user makes in one of the fields: typing in an edit, choosing in a combo
+// box, clicking a check box or radio button (changes made by the program call nothing). With a filter, the
+// filter is installed on each field, so that the page hears a field being left.
+void pConnectUserEdits(const QList<QWidget *> &fields, QObject *context, const std::function<void()> &changed,
+                       QObject *filter = nullptr);
 
 // A button of a tab's tool bar that shows and triggers its action.
 struct CommandButton

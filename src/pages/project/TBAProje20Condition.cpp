@@ -396,15 +396,7 @@ void TFrameProje20Condition::connectSaveState()
         if (QWidget *field = findChild<QWidget *>(QLatin1String(binding.control)))
             fields.append(field);
     fields.append(m_climaticZone);
-    for (QWidget *field : std::as_const(fields)) {
-        field->installEventFilter(this);
-        if (auto *edit = qobject_cast<QLineEdit *>(field))
-            connect(edit, &QLineEdit::textEdited, this, changed);
-        else if (auto *combo = qobject_cast<QComboBox *>(field))
-            connect(combo, &QComboBox::activated, this, changed);
-        else if (auto *box = qobject_cast<QCheckBox *>(field))
-            connect(box, &QCheckBox::clicked, this, changed);
-    }
+    PageCommands::pConnectUserEdits(fields, this, changed, this);
     // The climatic zone is complete once chosen.
     connect(m_climaticZone, &QComboBox::activated, this, [this] {
         if (!bSuppressEvents)

@@ -320,18 +320,11 @@ void TFrameZones40Condition::connectSaveState(std::span<const PageBinding> table
         if (!bSuppressEvents)
             m_post->setEnabled(true);
     };
-    for (const PageBinding &binding : table) {
-        QWidget *field = findChild<QWidget *>(QLatin1String(binding.control));
-        if (!field)
-            continue;
-        field->installEventFilter(this);
-        if (auto *edit = qobject_cast<QLineEdit *>(field))
-            connect(edit, &QLineEdit::textEdited, this, changed);
-        else if (auto *combo = qobject_cast<QComboBox *>(field))
-            connect(combo, &QComboBox::activated, this, changed);
-        else if (auto *box = qobject_cast<QCheckBox *>(field))
-            connect(box, &QCheckBox::clicked, this, changed);
-    }
+    QList<QWidget *> fields;
+    for (const PageBinding &binding : table)
+        if (QWidget *field = findChild<QWidget *>(QLatin1String(binding.control)))
+            fields.append(field);
+    PageCommands::pConnectUserEdits(fields, this, changed, this);
 }
 
 bool TFrameZones40Condition::eventFilter(QObject *watched, QEvent *event)

@@ -401,13 +401,7 @@ void TFrameZones44Ventilation::connectSaveState()
         if (!bSuppressEvents)
             pSetModified(true);
     };
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
-        connect(edit, &QLineEdit::textEdited, this, changed);
-    for (QComboBox *combo : findChildren<QComboBox *>())
-        connect(combo, &QComboBox::activated, this, changed);
-    for (QAbstractButton *button : findChildren<QAbstractButton *>())
-        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
-            connect(button, &QAbstractButton::clicked, this, changed);
+    PageCommands::pConnectUserEdits(findChildren<QWidget *>(), this, changed);
 }
 
 bool TFrameZones44Ventilation::eventFilter(QObject *watched, QEvent *event)

@@ -405,23 +405,16 @@ void TFrameWBBuildingCondition::connectSaveState()
         if (!bSuppressEvents)
             m_post->setEnabled(true);
     };
-    const auto connectTable = [&](std::span<const PageBinding> table) {
-        for (const PageBinding &binding : table) {
-            QWidget *field = findChild<QWidget *>(QLatin1String(binding.control));
-            if (!field)
-                continue;
-            field->installEventFilter(this);
-            if (auto *edit = qobject_cast<QLineEdit *>(field))
-                connect(edit, &QLineEdit::textEdited, this, changed);
-            else if (auto *combo = qobject_cast<QComboBox *>(field))
-                connect(combo, &QComboBox::activated, this, changed);
-            else if (auto *box = qobject_cast<QCheckBox *>(field))
-                connect(box, &QCheckBox::clicked, this, changed);
-        }
+    QList<QWidget *> fields;
+    const auto collect = [&](std::span<const PageBinding> table) {
+        for (const PageBinding &binding : table)
+            if (QWidget *field = findChild<QWidget *>(QLatin1String(binding.control)))
+                fields.append(field);
     };
-    connectTable(kBuildingBindings);
-    connectTable(zoneBindings());
-    connectTable(kProfileBindings);
+    collect(kBuildingBindings);
+    collect(zoneBindings());
+    collect(kProfileBindings);
+    PageCommands::pConnectUserEdits(fields, this, changed, this);
     m_post->setEnabled(false);
 }
 

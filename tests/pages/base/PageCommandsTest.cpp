@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -122,6 +129,50 @@ TEST(ToolBar, WithoutCommandsItHoldsTheMenuButtonAlone)
     const QList<QToolButton *> buttons = buttonsOf(bar);
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.first()->menu(), &menu);
+}
+
+// What the user does to a field counts as an edit; what the program sets does not.
+TEST(UserEdits, EveryKindOfFieldReportsTheUsersEditsAndNoneOfTheProgramsChanges)
+{
+    QWidget page;
+    auto *edit = new QLineEdit(&page);
+    auto *combo = new QComboBox(&page);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    auto *box = new QCheckBox(&page);
+    auto *radio = new QRadioButton(&page);
+    auto *label = new QLabel(&page);
+    struct Filter : QObject
+    {
+        int heard = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            heard += event->type() == QEvent::FocusOut;
+            return false;
+        }
+    } filter;
+    int edits = 0;
+    pConnectUserEdits({edit, combo, box, radio, label}, &page, [&edits] { ++edits; }, &filter);
+
+    edit->setText(QStringLiteral("1"));
+    combo->setCurrentIndex(1);
+    box->setChecked(true);
+    radio->setChecked(true);
+    EXPECT_EQ(edits, 0);
+
+    emit edit->textEdited(QStringLiteral("12"));
+    EXPECT_EQ(edits, 1);
+    emit combo->activated(0);
+    EXPECT_EQ(edits, 2);
+    box->click();
+    radio->click();
+    EXPECT_EQ(edits, 4);
+
+    // The filter hears each field being left, a label among them.
+    for (QWidget *field : QList<QWidget *>{edit, combo, box, radio, label}) {
+        QFocusEvent left(QEvent::FocusOut);
+        QCoreApplication::sendEvent(field, &left);
+    }
+    EXPECT_EQ(filter.heard, 5);
 }
 
 } // namespace
