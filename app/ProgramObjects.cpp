@@ -10,6 +10,8 @@
 #include "TFirebirdDatabase.h"
 #include "TKXUndo.h"
 #include "TFormmZuzAre.h"
+#include "TFrameDozav15ResultsGeneral.h"
+#include "TQDProjectContainer.h"
 #include "TKXExceptionHandling.h"
 #include "TFrameQDProjects.h"
 #include "TQDProjects.h"
@@ -100,8 +102,18 @@ MainWindowHooks makeProgramHooks()
         objects->resultTemplates->SetoOwnerControl(context.mainWindow);
         objects->resultTemplates->SetTemplateFolder(context.folders.templateFolder());
         TQDXSLTContainer::SetProgramTemplates(objects->resultTemplates);
+        // The result overview proposes its export name from the open project's file (none for a project
+        // not saved yet, which lives in the temporary file).
+        TFrameDozav15ResultsGeneral::SetProjectFileName([window = QPointer<QWidget>(context.mainWindow)] {
+            const auto *form = qobject_cast<const TFormmZuzAre *>(window.data());
+            const TQDProjectContainer *container = form ? form->oGetContainer() : nullptr;
+            if (!container || container->strFileName() == form->strTempProjectFile())
+                return QString();
+            return container->strFileName();
+        });
     };
     hooks.resultTemplates.free = [objects] {
+        TFrameDozav15ResultsGeneral::SetProjectFileName({});
         TQDXSLTContainer::SetProgramTemplates(nullptr);
         kxFree(objects->resultTemplates);
         objects->resultTemplates = nullptr;
