@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -197,6 +199,17 @@ QComboBox *newCombo(const char *name)
     auto *combo = new QComboBox;
     combo->setObjectName(QLatin1String(name));
     return combo;
+}
+
+void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit)
+{
+    const int row = grid->rowCount();
+    auto *label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label_") + control->objectName());
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit), row, 2);
 }
 
 } // namespace PageHelpers

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QObject;
 class QTabWidget;
@@ -55,5 +56,14 @@ void pSetTabShown(QTabWidget *pager, QWidget *tab, bool shown);
 QLineEdit *newEdit(const char *name);
 QCheckBox *newCheck(const char *name, const QString &caption);
 QComboBox *newCombo(const char *name);
+template <class T> T *named(const char *name, QWidget *parent)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+// One line of a group's grid: the caption (its label named "Label_" and the control's name, so that the
+// caption layer finds it), the control and, when given, the unit.
+void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
 
 } // namespace PageHelpers

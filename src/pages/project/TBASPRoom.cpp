@@ -1,6 +1,7 @@
 #include "TBASPRoom.h"
 
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "TBASolarProtectionSystem.h"
 #include "TQDSPRoom.h"
 
@@ -15,6 +16,9 @@
 
 namespace {
 
+using PageHelpers::named;
+using PageHelpers::pAddLine;
+
 const PageBinding kBindings[] = {
     {"AdvEdit_aName", "aName"},
     {"Memo_aDescription", "aDescription"},
@@ -24,25 +28,6 @@ const PageBinding kBindings[] = {
     {"AdvEdit_nOutsideRoofArea", "nOutsideRoofArea", 2},
     {"CheckBox_bNightAirConditioning", "bNightAirConditioning"},
 };
-
-template <class T> T *named(const char *name, QWidget *parent)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-// Caption, control and unit in one line of the grid; the caption's label is named after the control.
-void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    const int row = grid->rowCount();
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + control->objectName());
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
-}
 
 } // namespace
 
@@ -70,14 +55,14 @@ TFrameQDGuiSPRoom::TFrameQDGuiSPRoom(QWidget *parent, TKXBAObject *adapter)
     oGetPager()->setTabText(0, QStringLiteral("Raum"));
     QWidget *content = oGetFirstTabContent();
     auto *grid = new QGridLayout(content);
-    addLine(grid, QStringLiteral("Name"), named<QLineEdit>("AdvEdit_aName", content));
-    addLine(grid, QStringLiteral("Beschreibung"), named<QPlainTextEdit>("Memo_aDescription", content));
-    addLine(grid, QStringLiteral("Nettogrungfläche des Räumes"), named<QLineEdit>("AdvEdit_nGroungFloorArea", content),
+    pAddLine(grid, QStringLiteral("Name"), named<QLineEdit>("AdvEdit_aName", content));
+    pAddLine(grid, QStringLiteral("Beschreibung"), named<QPlainTextEdit>("Memo_aDescription", content));
+    pAddLine(grid, QStringLiteral("Nettogrungfläche des Räumes"), named<QLineEdit>("AdvEdit_nGroungFloorArea", content),
             QStringLiteral("m²"));
-    addLine(grid, QStringLiteral("Bauart"), named<QComboBox>("AdvComboBox_enumSPConstructionType", content));
-    addLine(grid, QStringLiteral("Außenwandfläche (inkl. Fensterflächen)"),
+    pAddLine(grid, QStringLiteral("Bauart"), named<QComboBox>("AdvComboBox_enumSPConstructionType", content));
+    pAddLine(grid, QStringLiteral("Außenwandfläche (inkl. Fensterflächen)"),
             named<QLineEdit>("AdvEdit_nOutsideWallArea", content), QStringLiteral("m²"));
-    addLine(grid, QStringLiteral("Dachfläche (inkl. Dachfenster)"), named<QLineEdit>("AdvEdit_nOutsideRoofArea", content),
+    pAddLine(grid, QStringLiteral("Dachfläche (inkl. Dachfenster)"), named<QLineEdit>("AdvEdit_nOutsideRoofArea", content),
             QStringLiteral("m²"));
     auto *night = named<QCheckBox>("CheckBox_bNightAirConditioning", content);
     night->setText(QStringLiteral("Erhöhte Nachtlüftung während der zweiten Nachthälfte n>=1,5/h"));

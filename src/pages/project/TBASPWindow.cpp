@@ -1,6 +1,7 @@
 #include "TBASPWindow.h"
 
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "TBASPRoom.h"
 #include "TKXBPWindow.h"
 #include "TKXObjectFactory.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+using PageHelpers::named;
+using PageHelpers::pAddLine;
+
 const PageBinding kBindings[] = {
     {"AdvEdit_aName", "aName"},
     {"AdvEdit_nArea", "nArea", 2},
@@ -35,24 +39,6 @@ const PageBinding kBindings[] = {
 // The orientations the page offers: north (1) round to north-west (8); "no orientation" is no choice here.
 constexpr int kFirstOrientation = 1;
 constexpr int kLastOrientation = 8;
-
-template <class T> T *named(const char *name, QWidget *parent)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    const int row = grid->rowCount();
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + control->objectName());
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
-}
 
 TQDBuilding *buildingOf(const TQDSPWindow *window)
 {
@@ -79,12 +65,12 @@ TFrameQDGuiSPWindow::TFrameQDGuiSPWindow(QWidget *parent, TKXBAObject *adapter)
     oGetPager()->setTabText(0, QStringLiteral("Fenster"));
     QWidget *content = oGetFirstTabContent();
     auto *grid = new QGridLayout(content);
-    addLine(grid, QStringLiteral("Name"), named<QLineEdit>("AdvEdit_aName", content));
-    addLine(grid, QStringLiteral("Fensterfläche"), named<QLineEdit>("AdvEdit_nArea", content), QStringLiteral("m²"));
-    addLine(grid, QStringLiteral("Anzahl"), named<QLineEdit>("AdvEdit_iQuantity", content));
-    addLine(grid, QStringLiteral("Orientierung"), named<QComboBox>("AdvComboBox_enumOrientation", content));
+    pAddLine(grid, QStringLiteral("Name"), named<QLineEdit>("AdvEdit_aName", content));
+    pAddLine(grid, QStringLiteral("Fensterfläche"), named<QLineEdit>("AdvEdit_nArea", content), QStringLiteral("m²"));
+    pAddLine(grid, QStringLiteral("Anzahl"), named<QLineEdit>("AdvEdit_iQuantity", content));
+    pAddLine(grid, QStringLiteral("Orientierung"), named<QComboBox>("AdvComboBox_enumOrientation", content));
     m_gTot = named<QLineEdit>("AdvEdit_nG_tot", content);
-    addLine(grid, QStringLiteral("Gesamtenergiedurchlassungsgrad"), m_gTot);
+    pAddLine(grid, QStringLiteral("Gesamtenergiedurchlassungsgrad"), m_gTot);
     auto *inclined = named<QCheckBox>("CheckBox_bAngleLessThan60", content);
     inclined->setText(QStringLiteral("Neigung weniger als 60°"));
     grid->addWidget(inclined, grid->rowCount(), 0, 1, 3);

@@ -29,6 +29,8 @@
 
 namespace {
 
+using PageHelpers::pAddLine;
+
 using PageHelpers::newEdit;
 using PageHelpers::newCheck;
 using PageHelpers::newCombo;
@@ -163,16 +165,6 @@ QGroupBox *newRadioGroup(const char *name, const QString &caption, const QString
     return group;
 }
 
-// One line of a group: caption (its label named after the control), control, unit.
-void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    const int row = grid->rowCount();
-    grid->addWidget(newLabel(QStringLiteral("Label_") + control->objectName(), caption), row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
-}
-
 // A line of the supply and extract columns: caption, supply control, extract control.
 void addPair(QGridLayout *grid, const QString &labelName, const QString &caption, QWidget *supply, QWidget *extract)
 {
@@ -273,30 +265,30 @@ void TFrameZones44Ventilation::buildGeneralTab(QWidget *tab)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_General", QStringLiteral("Allgemein"), grid);
-    addLine(grid, QStringLiteral("Mindestaußenvolumenstrom gem. Nutzung"), newEdit("DBAdvEdit_nVdot_a"),
+    pAddLine(grid, QStringLiteral("Mindestaußenvolumenstrom gem. Nutzung"), newEdit("DBAdvEdit_nVdot_a"),
             QStringLiteral("[m³/(h*m²)]"));
-    addLine(grid, QStringLiteral("Nutzungsbedingter Außenluftwechsel"), newEdit("DBAdvEdit_nn_nutz"),
+    pAddLine(grid, QStringLiteral("Nutzungsbedingter Außenluftwechsel"), newEdit("DBAdvEdit_nn_nutz"),
             QStringLiteral("[1/h]"));
     layout->addWidget(general);
 
     QGroupBox *window = newGroup("AdvGroupBox_WindowVentilation", QStringLiteral("Fensterlüftung"), grid);
-    addLine(grid, QStringLiteral("Verbindung der Zone zur Außenluft"), newCombo("AdvComboBox_enumLocatedInBuilding"));
-    addLine(grid, QStringLiteral("Windabschirmklasse des Gebäudes"), newCombo("AdvComboBox_enumWind"));
+    pAddLine(grid, QStringLiteral("Verbindung der Zone zur Außenluft"), newCombo("AdvComboBox_enumLocatedInBuilding"));
+    pAddLine(grid, QStringLiteral("Windabschirmklasse des Gebäudes"), newCombo("AdvComboBox_enumWind"));
     grid->addWidget(newCheck("CheckBox_bMoreWind", QStringLiteral("mehrere Fassaden dem Wind ausgesetzt")),
                     grid->rowCount(), 0, 1, 3);
     grid->addWidget(newCheck("CheckBox_bAirTightnessMeasured", QStringLiteral("Dichtheitsprüfung bereits erfolgt")),
                     grid->rowCount(), 0, 1, 3);
-    addLine(grid, QStringLiteral("Einstufung Gebäudedichtheit"), newCombo("AdvComboBox_enumAirTightness"));
-    addLine(grid, QStringLiteral("Gemessen bei 50 Pa Druckdifferenz "), newEdit("DBAdvEdit_nn_50"), QStringLiteral("[1/h]"));
+    pAddLine(grid, QStringLiteral("Einstufung Gebäudedichtheit"), newCombo("AdvComboBox_enumAirTightness"));
+    pAddLine(grid, QStringLiteral("Gemessen bei 50 Pa Druckdifferenz "), newEdit("DBAdvEdit_nn_50"), QStringLiteral("[1/h]"));
     layout->addWidget(window);
 
     QGroupBox *exchange = newGroup("AdvGroupBox_AirExchange", QStringLiteral("Luftaustausch"), grid);
     grid->addWidget(newCheck("CheckBox_bEnableAirExchange",
                              QStringLiteral("Zone steht im Luftaustausch mit angrenzender Zone")),
                     0, 0, 1, 3);
-    addLine(grid, QStringLiteral("Angrenzende Zone mit Luftaustausch"), newCombo("AdvComboBox_AdjacentZoneWithAirExchange"));
-    addLine(grid, QStringLiteral("Zuluftvolumenstrom aus angr. Zone"), newEdit("DBAdvEdit_nVdot_z_ZUL"), QStringLiteral("[m³/h]"));
-    addLine(grid, QStringLiteral("Abluftvolumenstrom in angr. Zone"), newEdit("DBAdvEdit_nVdot_z_ABL"), QStringLiteral("[m³/h]"));
+    pAddLine(grid, QStringLiteral("Angrenzende Zone mit Luftaustausch"), newCombo("AdvComboBox_AdjacentZoneWithAirExchange"));
+    pAddLine(grid, QStringLiteral("Zuluftvolumenstrom aus angr. Zone"), newEdit("DBAdvEdit_nVdot_z_ZUL"), QStringLiteral("[m³/h]"));
+    pAddLine(grid, QStringLiteral("Abluftvolumenstrom in angr. Zone"), newEdit("DBAdvEdit_nVdot_z_ABL"), QStringLiteral("[m³/h]"));
     layout->addWidget(exchange);
     layout->addStretch();
 
@@ -310,9 +302,9 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     auto *layout = new QVBoxLayout(tab);
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_MechanicalGeneral", QStringLiteral("Allgemein"), grid);
-    addLine(grid, QStringLiteral("Art der mechanischen Belüftung"), newCombo("AdvComboBox_enumVentilationType"));
-    addLine(grid, QStringLiteral("Regelung Zuluftvolumenstrom Anlage"), newCombo("AdvComboBox_enumVolumeFlow"));
-    addLine(grid, QStringLiteral("Deckung des hygienisch notwendigen Außenluftvolumenstrom"),
+    pAddLine(grid, QStringLiteral("Art der mechanischen Belüftung"), newCombo("AdvComboBox_enumVentilationType"));
+    pAddLine(grid, QStringLiteral("Regelung Zuluftvolumenstrom Anlage"), newCombo("AdvComboBox_enumVolumeFlow"));
+    pAddLine(grid, QStringLiteral("Deckung des hygienisch notwendigen Außenluftvolumenstrom"),
             newCombo("AdvComboBox_eCoverageVolumeFlow"));
     // Ticked: the system also runs on days without use (the property's value as it is stored).
     grid->addWidget(newCheck("CheckBox_bMechanicalVentilationSwitchedOffWhileNonOperatingTime",
@@ -321,13 +313,13 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     layout->addWidget(general);
 
     QGroupBox *humidification = newGroup("AdvGroupBox_Humidification", QStringLiteral("Befeuchtung"), grid);
-    addLine(grid, QStringLiteral("Typ des Luftbefeuchtungssystems"), newCombo("AdvComboBox_enumTypeHumidification"));
-    addLine(grid, QStringLiteral("Feuchteanforderungen in der Zone"), newCombo("AdvComboBox_enumHumidificationRequirement"));
+    pAddLine(grid, QStringLiteral("Typ des Luftbefeuchtungssystems"), newCombo("AdvComboBox_enumTypeHumidification"));
+    pAddLine(grid, QStringLiteral("Feuchteanforderungen in der Zone"), newCombo("AdvComboBox_enumHumidificationRequirement"));
     layout->addWidget(humidification);
 
     QGroupBox *supply = newGroup("AdvGroupBox_SupplyAirTemperature", QStringLiteral("Sollwert der Zulufttemperatur"), grid);
-    addLine(grid, QStringLiteral("verfügbare Daten"), newCombo("AdvComboBox_enumYearMonth_ThetaZul"));
-    addLine(grid, QStringLiteral("Jahreswert"), newEdit("DBAdvEdit_ntheta_ZUL_setpoint"), QStringLiteral("[°C]"));
+    pAddLine(grid, QStringLiteral("verfügbare Daten"), newCombo("AdvComboBox_enumYearMonth_ThetaZul"));
+    pAddLine(grid, QStringLiteral("Jahreswert"), newEdit("DBAdvEdit_ntheta_ZUL_setpoint"), QStringLiteral("[°C]"));
     auto *months = new QGridLayout;
     for (int m = 0; m < 12; ++m) {
         months->addWidget(new QLabel(QLatin1String(kMonthCaptions[m])), 0, m);
@@ -337,20 +329,20 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     layout->addWidget(supply);
 
     QGroupBox *recovery = newGroup("AdvGroupBox_HeatRecovery", QStringLiteral("Wärmerückgewinnung"), grid);
-    addLine(grid, QStringLiteral("Typ Wärmerückgewinnungssystem"), newCombo("AdvComboBox_enumTypeHeatRecovery"));
-    addLine(grid, QStringLiteral("Rückwärmzahl"), newEdit("DBAdvEdit_nHeatRecoveryRate"), QStringLiteral("[%]"));
+    pAddLine(grid, QStringLiteral("Typ Wärmerückgewinnungssystem"), newCombo("AdvComboBox_enumTypeHeatRecovery"));
+    pAddLine(grid, QStringLiteral("Rückwärmzahl"), newEdit("DBAdvEdit_nHeatRecoveryRate"), QStringLiteral("[%]"));
     layout->addWidget(recovery);
 
     QGroupBox *load = newGroup("AdvGroupBox_Utilisation", QStringLiteral("Anlagenauslastung"), grid);
     grid->addWidget(newLabel(QStringLiteral("Label_DesignSupplyTemperature"),
                              QStringLiteral("Zulufttemperatur im Auslegungsfall [°C]")),
                     0, 0, 1, 3);
-    addLine(grid, QStringLiteral("Sommer"), newEdit("DBAdvEdit_ntheta_ZUL_So_Design"));
-    addLine(grid, QStringLiteral("Winter"), newEdit("DBAdvEdit_ntheta_ZUL_Wi_Design"));
+    pAddLine(grid, QStringLiteral("Sommer"), newEdit("DBAdvEdit_ntheta_ZUL_So_Design"));
+    pAddLine(grid, QStringLiteral("Winter"), newEdit("DBAdvEdit_ntheta_ZUL_Wi_Design"));
     layout->addWidget(load);
 
     QGroupBox *transport = newGroup("AdvGroupBox_AirTransport", QStringLiteral("Luftförderung"), grid);
-    addLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_eAirTransportMode"));
+    pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_eAirTransportMode"));
     const int head = grid->rowCount();
     grid->addWidget(newLabel(QStringLiteral("Label_Supply"), QStringLiteral("Zuluft")), head, 1);
     grid->addWidget(newLabel(QStringLiteral("Label_Extract"), QStringLiteral("Abluft")), head, 2);
@@ -379,7 +371,7 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
                                                  "variablem Volumenstrom [m³/h]"),
                                   known, unknown),
                     grid->rowCount(), 0, 1, 3);
-    addLine(grid, QString(), newEdit("DBAdvEdit_nVdot_mech_min_design"));
+    pAddLine(grid, QString(), newEdit("DBAdvEdit_nVdot_mech_min_design"));
     grid->addWidget(newRadioGroup("DBAdvOfficeRadioGroup_MechZulDesign",
                                   QStringLiteral("Anlagen, die nur teilweise den notwendigen Außenluftvolumenstrom decken"),
                                   QStringLiteral("Standardwert gemäß Teil 10"), QStringLiteral("eigene Eingabe")),
