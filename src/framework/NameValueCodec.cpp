@@ -122,6 +122,29 @@ bool inRangeOf(const QMetaType &type, qint64 value)
     }
 }
 
+// Writes a value whose type is exactly the property's through the class's generated property access,
+// the way QMetaProperty::write does once it holds a QVariant of the right type, without building that
+// QVariant: every value a project opens comes this way. Any other type (or a property that cannot be
+// written) goes the general way.
+template <typename T>
+bool writeExact(QObject *object, const QMetaProperty &meta, const T &value)
+{
+    if (meta.metaType() != QMetaType::fromType<T>() || !meta.isWritable())
+        return meta.write(object, QVariant::fromValue(value));
+    int status = -1;
+    int flags = 0;
+    // The generated setters take the value by const reference; nothing writes through the pointer.
+    void *argv[] = {const_cast<T *>(&value), nullptr, &status, &flags};
+    // The property is one of the object's own class (callers take it from that class's table), so the
+    // class that declares it can be asked directly instead of through every class in between.
+    const QMetaObject *owner = meta.enclosingMetaObject();
+    if (owner->d.static_metacall)
+        owner->d.static_metacall(object, QMetaObject::WriteProperty, meta.relativePropertyIndex(), argv);
+    else
+        QMetaObject::metacall(object, QMetaObject::WriteProperty, meta.propertyIndex(), argv);
+    return status != 0;
+}
+
 bool writeConverted(QObject *object, const QMetaProperty &meta, QVariant value)
 {
     const QMetaType type = meta.metaType();
@@ -507,13 +530,17 @@ bool NameValueCodec::bApplyValue(QObject *object, const PublishedProperty &prope
         qint64 number = 0;
         if (!bParseInteger(value, number) || !inRangeOf(meta.metaType(), number))
             return false;
+        if (meta.metaType().id() == QMetaType::Int)
+            return writeExact(object, meta, int(number));
+        if (meta.metaType().id() == QMetaType::LongLong)
+            return writeExact(object, meta, qlonglong(number));
         return writeConverted(object, meta, QVariant(qlonglong(number)));
     }
     case PropertyKind::Flag: {
         bool flag = false;
         if (!bTextToBoolean(value.trimmed().toLower(), flag))
             return false;
-        return meta.write(object, QVariant(flag));
+        return writeExact(object, meta, flag);
     }
     case PropertyKind::Enumeration:
         return applyEnumeration(object, meta, value);
@@ -521,12 +548,14 @@ bool NameValueCodec::bApplyValue(QObject *object, const PublishedProperty &prope
         qint64 raw = 0;
         if (!bParseFixed(value, raw))
             return false;
-        return meta.write(object, QVariant::fromValue(TKXCurrency::fromRaw(raw)));
+        return writeExact(object, meta, TKXCurrency::fromRaw(raw));
     }
     case PropertyKind::Float: {
         double number = 0;
         if (!bParseNumber(value, number))
             return false;
+        if (meta.metaType().id() == QMetaType::Double)
+            return writeExact(object, meta, number);
         return writeConverted(object, meta, QVariant(number));
     }
     case PropertyKind::DateTime: {
@@ -544,7 +573,7 @@ bool NameValueCodec::bApplyValue(QObject *object, const PublishedProperty &prope
     case PropertyKind::Text:
         if (meta.metaType().id() == QMetaType::QChar)
             return meta.write(object, QVariant(value.isEmpty() ? QChar() : value.at(0)));
-        return meta.write(object, QVariant(value));
+        return writeExact(object, meta, value);
     case PropertyKind::ObjectRef:
         return false;
     case PropertyKind::Other:

@@ -340,8 +340,9 @@ void TKXDBObject::pAddChild(TKXDBObject *child)
                     id = std::max(id, sibling->GetiID());
                 child->SetiID(++id);
             }
+            // The counter is taken in without a report of its own: the report below covers it.
             if (id > m_iMaxChildID)
-                SetiMaxChildID(id);
+                m_iMaxChildID = id;
         } else if (child->GetiID() == 0) {
             SetiMaxChildID(m_iMaxChildID + 1);
             child->SetiID(m_iMaxChildID);

@@ -271,7 +271,10 @@ namespace {
 // The variant side of an object. Every object a project makes is asked, nearly none is a variant, and a
 // cross-cast that fails searches the whole class tree: whether the object's exact class can be one is
 // found once per class.
-VariantRole *asVariantRole(TKXDataObject *object)
+// Whether an object can be cross-cast to a role is a fact of its exact type: the failing search through
+// the type's bases, which nearly every object a project opens would make, is made once per type.
+template <typename Role>
+Role *asRole(TKXDataObject *object)
 {
     if (!object)
         return nullptr;
@@ -279,8 +282,13 @@ VariantRole *asVariantRole(TKXDataObject *object)
     const std::type_index type(typeid(*object));
     auto found = canBe.find(type);
     if (found == canBe.end())
-        found = canBe.emplace(type, dynamic_cast<VariantRole *>(object) != nullptr).first;
-    return found->second ? dynamic_cast<VariantRole *>(object) : nullptr;
+        found = canBe.emplace(type, dynamic_cast<Role *>(object) != nullptr).first;
+    return found->second ? dynamic_cast<Role *>(object) : nullptr;
+}
+
+VariantRole *asVariantRole(TKXDataObject *object)
+{
+    return asRole<VariantRole>(object);
 }
 
 } // namespace
@@ -381,7 +389,7 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         m_economicEfficiency = object;
         object->pSave();
     }
-    if (dynamic_cast<VariantsRole *>(object))
+    if (asRole<VariantsRole>(object))
         m_variants = object;
     if (auto *variants = qobject_cast<TQDVariants *>(object)) {
         variants->SetOnVariantChanged(m_onVariantChanged);
