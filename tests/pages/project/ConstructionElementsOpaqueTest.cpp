@@ -381,3 +381,46 @@ TEST_F(OpaqueElementInputs, AnAreaTypedAndLeftIsStoredAndTabbingThroughAUValueCh
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetnArea().raw(), 125000);
 }
+
+TEST_F(OpaqueElementInputs, ADoorInAnElementShowsItsOwnTypeAndKeepsItsPlace)
+{
+    show();
+    TQDConstructionElement *wall = newWall();
+    ASSERT_NE(wall, nullptr);
+    page->oGetElementMenu()->findChild<QAction *>("mnItemNewDoor")->trigger();
+    auto *door = qobject_cast<TQDConstructionElement *>(page->oGetSelectedObject());
+    ASSERT_NE(door, nullptr);
+    ASSERT_EQ(door->type(), Type::Door);
+    auto *types = combo("AdvComboBox_ConstructionType");
+    EXPECT_EQ(types->currentData().toInt(), int(Type::Door));
+    for (const char *name : {"AdvComboBox_ConstructionType", "AdvComboBox_eOrientations", "AdvComboBox_eInclines"})
+        EXPECT_FALSE(widget(QLatin1String(name))->isEnabled()) << name;
+
+    select(wall);
+    EXPECT_FALSE(items("AdvComboBox_ConstructionType").contains(int(Type::Door)));
+    for (const char *name : {"AdvComboBox_ConstructionType", "AdvComboBox_eOrientations", "AdvComboBox_eInclines"})
+        EXPECT_TRUE(widget(QLatin1String(name))->isEnabled()) << name;
+}
+
+TEST_F(OpaqueElementInputs, TheFxInputsShowWhereTheFactorApplies)
+{
+    zone(0, 0)->SetbEnableFxCalculation(true);
+    show();
+    TQDConstructionElement *wall = newWall();
+    user::choose(combo("AdvComboBox_ConstructionType"), int(Type::WallToZone));
+    // With Fx on, the unconditioned zone B is reached through the factor: it is not offered as a neighbour.
+    EXPECT_EQ(combo("AdvComboBox_Zone")->findText(QStringLiteral("Sanitär")), -1);
+    wall->SetaOtherAdjacentToZoneGUID(kZoneBGuid);
+    reselect(wall);
+    EXPECT_TRUE(shown("AdvEdit_nFx"));
+    EXPECT_TRUE(tabShown("AdvOfficePage_OpakFX"));
+    EXPECT_TRUE(shown("CheckBox_bCalculateWithFx"));
+    EXPECT_EQ(edit("AdvEdit_nFx")->text(), QStringLiteral("0,80"));
+
+    // Heated on both sides: no factor.
+    zone(0, 1)->SeteConditioningByStaticSystems(KXEnums::QDConditioning::Heated);
+    reselect(wall);
+    EXPECT_FALSE(shown("AdvEdit_nFx"));
+    EXPECT_FALSE(tabShown("AdvOfficePage_OpakFX"));
+    EXPECT_FALSE(shown("CheckBox_bCalculateWithFx"));
+}
