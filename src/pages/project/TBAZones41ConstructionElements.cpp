@@ -1,6 +1,7 @@
 #include "TBAZones41ConstructionElements.h"
 
 #include "LanguageLink.h"
+#include "PageBinder.h"
 #include "PageCommands.h"
 #include "PageHelpers.h"
 #include "PropertyValueText.h"
@@ -376,10 +377,7 @@ void TFrameZones41ConstructionElements::buildDetailTabs()
     if (auto *label = control<QLabel>("Label_AdvComboBox_eUserProfile"))
         label->setObjectName(QStringLiteral("Label_DomainProfil"));
 
-    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_OpakAllgemein"));
-    addLine(grid, "AdvComboBox_eInclines", new QComboBox, QStringLiteral("Neigung"), QStringLiteral("[°]"));
-    addLine(grid, "AdvComboBox_eOrientations", new QComboBox, QStringLiteral("Ausrichtung"));
-    addLine(grid, "AdvEdit_nArea", new QLineEdit, QStringLiteral("Fläche"), QStringLiteral("[m²]"));
+    buildOpaqueTabs();
 
     grid = oGetTabGrid(control<QWidget>("AdvOfficePage_TransAllgemein"));
     addLine(grid, "AdvEdit_nOrigin_y", new QLineEdit, QStringLiteral("Brüstungshöhe"), QStringLiteral("[m]"));
@@ -428,11 +426,13 @@ void TFrameZones41ConstructionElements::pPrepare()
     TFrameQDParent::pPrepare();
     // Opaque elements have no geometry tab on this page.
     pSetTabShown("AdvOfficePage_OpakGeometrie", false);
+    pFillAdjacentZones();
 }
 
 void TFrameZones41ConstructionElements::pLeave()
 {
     TFrameQDParent::pLeave();
+    m_binder->commit();
 }
 
 void TFrameZones41ConstructionElements::pLoadFromObject()
@@ -746,6 +746,7 @@ void TFrameZones41ConstructionElements::VirtualStringTreeBauteileChange(QTreeWid
     auto *element = qobject_cast<TQDConstructionElement *>(object);
     if (!element)
         return;
+    pEnableOpaqueInputs(element);
     DetailKind kind = OpaqueDetails;
     if (element->bIsOfType(Type::Window))
         kind = WindowDetails;
@@ -753,11 +754,16 @@ void TFrameZones41ConstructionElements::VirtualStringTreeBauteileChange(QTreeWid
         kind = DomeDetails;
     else if (element->bIsOfType(Type::ShedRoofLight))
         kind = ShedDetails;
-    pShowDetailTabs(kind, element);
+    if (kind == OpaqueDetails)
+        pLoadOpaqueElement(element);
+    else
+        pShowDetailTabs(kind, element);
     // The parts of a shed roof light go only with the roof light.
     const bool deletable = !element->bIsInFlankedRoofLight();
     m_delete->setEnabled(deletable);
     m_deleteEntry->setEnabled(deletable);
+    if (kind == OpaqueDetails)
+        pApplyConstructionTypeRules(element);
 }
 
 // ---- page: the element menu ---------------------------------------------------------------------------
@@ -808,6 +814,7 @@ void TFrameZones41ConstructionElements::pPost()
 {
     // Leaving the field being edited writes it.
     m_tree->setFocus(Qt::OtherFocusReason);
+    m_binder->commit();
     if (TKXDBObject *object = oGetSelectedObject())
         object->pSave();
     pSetModified(false);

@@ -23,6 +23,7 @@ class TQDElementList;
 class TQDLighteningDomain;
 class TQDZone;
 class TFrameZones41ConstructionElements;
+class PageBinder;
 
 // Adapter of the construction-elements page of a zone: one page serves the zone parts of all zones. It
 // ignores the language object's notifications (the captions are applied when the page is made).
@@ -111,6 +112,17 @@ public:
     void mnItemCopyClick();
     void pSetModified(bool modified);
 
+    // The opaque element's inputs: the enabling on every selection, the loading, and the rules by
+    // construction type (on loading and whenever the type changes).
+    void pEnableOpaqueInputs(TQDConstructionElement *element);
+    void pLoadOpaqueElement(TQDConstructionElement *element);
+    void pApplyConstructionTypeRules(TQDConstructionElement *element);
+    // The zone on the other side chosen (the domain list follows), a domain chosen.
+    void AdvComboBox_ZoneChange();
+    void AdvComboBox_DomainChange();
+    // The element whose inputs the opaque tabs show (nil when none is loaded).
+    TQDConstructionElement *oGetOpaqueElement() const;
+
     // Drag and drop inside the tree. source: what the drop event names as the drag's source (nil for
     // another application); target: the node under the pointer (nil: the empty area).
     bool VirtualStringTreeBauteileDragOver(QObject *source, const QMimeData *data, QTreeWidgetItem *target) const;
@@ -126,6 +138,20 @@ public:
 
 private:
     void buildTreeTab(QWidget *content);
+    void buildOpaqueTabs();
+    void pFillOpaqueCombos(TQDConstructionElement *element);
+    void pFillAdjacentZones();
+    void pFillAdjacentDomains(TQDZone *zone);
+    void pSelectFarSideDomain(TQDConstructionElement *element);
+    void pApplyAdjacencyRules(TQDConstructionElement *element);
+    void pApplyWallCeilingRule(TQDConstructionElement *element);
+    void pShowFxInputs(TQDConstructionElement *element);
+    void pShowThermalBridge(TQDConstructionElement *element);
+    void pLoadShadingInputs(TQDConstructionElement *element);
+    void pSetInputShown(const char *name, bool shown);
+    void pReloadInput(const char *name);
+    void pRepaintSelected();
+    void OnOpaqueWritten(QWidget *control);
     QWidget *newDetailTab(const char *name, const QString &caption);
     void buildDetailTabs();
     QTreeWidgetItem *pAddElementNode(QTreeWidgetItem *parent, TQDConstructionElement *element);
@@ -163,4 +189,6 @@ private:
     QPointer<TQDElementList> m_targetList;
     QPointer<TQDBuilding> m_building;
     bool m_thermalBridgeAllowed = true;
+    PageBinder *m_binder = nullptr;
+    QPointer<TQDConstructionElement> m_opaque;
 };
