@@ -427,3 +427,19 @@ TEST(ZoneResultNode, TheProgramsLanguageNamesTheZonesResultNode)
         EXPECT_EQ(texts.language->strGetConstant(QStringLiteral("TQDZoneResults")), QString::fromUtf8(name)) << index;
     }
 }
+
+TEST_F(ShippedZoneTemplates, NamesOutsideLatin1ReachTheTreeWhole)
+{
+    // The kernel's whole text is read: nothing is narrowed to a code page and no first character is lost.
+    const QString name = QStringLiteral("Łódź – Büro ✓");
+    din18599::Zone zone("zone-name", name.toStdString());
+    const QString xml = kernelXmlText(din18599::Serialiser().toXml(zone));
+    ASSERT_TRUE(xml.startsWith(QLatin1Char('<')));
+    const std::optional<QString> display = transform(xml, QStringLiteral("18599_Zone_NetEnergy_Heating"), templates);
+    ASSERT_TRUE(display.has_value());
+    TXMLTree tree;
+    tree.SetValueColumn(1);
+    tree.SetXml(*display);
+    tree.pFullExpand();
+    EXPECT_EQ(tree.strCellText(tree.indexOfPath(QStringLiteral("Heizfall_Nutzenergie/Zone")), 1), name);
+}
