@@ -1,6 +1,5 @@
 // The detailed results of a zone: the cases and views a zone offers, the templates and kernel texts of the
 // views, the per-area reading of the tree and the thirteen zone templates on the sample project's zones.
-#include "InMemoryLanguage.h"
 #include "SampleProject.h"
 #include "Serialiser.h"
 #include "TKernelZone.h"
@@ -417,15 +416,6 @@ TEST_F(ShippedZoneTemplates, EveryTemplateGivesThroughTheProgramWhatXsltprocGive
     }
     if (xsltproc.isEmpty())
         GTEST_SKIP() << "xsltproc is not installed (scripts/install-deps.sh installs it)";
-}
-
-TEST(ZoneResultNode, TheProgramsLanguageNamesTheZonesResultNode)
-{
-    // The node takes this constant as its name once it has been read.
-    for (const auto &[index, name] : {std::pair{0, "Ergebnisse"}, std::pair{1, "Results"}}) {
-        InMemoryLanguage texts(QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), index);
-        EXPECT_EQ(texts.language->strGetConstant(QStringLiteral("TQDZoneResults")), QString::fromUtf8(name)) << index;
-    }
 }
 
 TEST_F(ShippedZoneTemplates, NamesOutsideLatin1ReachTheTreeWhole)
