@@ -469,6 +469,9 @@ void TKernelConstructionElement::pReadResults()
         auto *zone = qobject_cast<TQDZone *>(guid.isEmpty() ? nullptr : element->oGetZoneByGUID(guid));
         TQDObjectResults *holder = zone ? zone->oGetObjectResults() : nullptr;
         auto *list = holder ? holder->oGetChildOfClass<TQDHTResultList>(true) : nullptr;
+        // Without a list in the result holder, the zone's own list (the one its pages show).
+        if (!list && zone)
+            list = zone->oGetHTResultList();
         if (!list)
             continue;
         result->SetaName(host ? typeText(*host) : typeName);

@@ -252,7 +252,11 @@ void TKernelZone::pReadResults()
 
     // The transmission lists by construction type are filled by the zone's elements, which read after the
     // zone: the figures of the last run go first.
-    if (auto *list = holderChild<TQDHTResultList>(zone)) {
+    // The list a caller put into the result holder, else the zone's own list (the one its pages show).
+    TQDHTResultList *list = holderChild<TQDHTResultList>(zone);
+    if (!list)
+        list = zone->oGetHTResultList();
+    if (list) {
         if (list->oByConstructionType())
             list->oByConstructionType()->pReset();
         if (list->oIgnore())

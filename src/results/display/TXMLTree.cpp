@@ -775,7 +775,20 @@ QString TXMLTree::strCellText(const QModelIndex &index, int column) const
     return strPresentationText(nodeOf(index), column);
 }
 
+QString TXMLTree::strNodeAttribute(const _xmlNode *node, const QString &name)
+{
+    return node ? attributeOf(node, name) : QString();
+}
+
 QString TXMLTree::strPresentationText(const Node *node, int column) const
+{
+    QString text = strOwnText(node, column);
+    if (m_onGetCellText)
+        m_onGetCellText(node->dom, column, text);
+    return text;
+}
+
+QString TXMLTree::strOwnText(const Node *node, int column) const
 {
     xmlNode *dom = node->dom;
     const bool valueColumn = m_ValueColumn > 0 && column == m_ValueColumn;

@@ -67,6 +67,9 @@ public:
     using BackColorHandler = std::function<void(const QModelIndex &row, QColor &color, int kind, _xmlNode *node)>;
     using LookupTextHandler = std::function<void(TXMLTree *sender, const QModelIndex &row, QString &text,
                                                  const QString &key)>;
+    // Asked for every cell text after the tree has made it (shown, copied and exported alike); may change
+    // the text, never the document.
+    using CellTextHandler = std::function<void(_xmlNode *node, int column, QString &text)>;
 
     explicit TXMLTree(QObject *parent = nullptr);
     ~TXMLTree() override;
@@ -84,6 +87,11 @@ public:
     void SetOnCheckNode(CheckNodeHandler handler) { m_onCheckNode = std::move(handler); }
     void SetOnGetBackColor(BackColorHandler handler) { m_onGetBackColor = std::move(handler); }
     void SetOnGetLookupText(LookupTextHandler handler) { m_onGetLookupText = std::move(handler); }
+    void SetOnGetCellText(CellTextHandler handler) { m_onGetCellText = std::move(handler); }
+    // Shows every cell text anew (after what a cell-text handler answers has changed).
+    void pRefreshTexts() { refreshAll(); }
+    // An attribute of a row's DOM node; empty when it has none.
+    static QString strNodeAttribute(const _xmlNode *node, const QString &name);
 
     // Column captions; the column count is theirs (at least the tree column).
     void SetColumns(const QStringList &captions);
@@ -161,6 +169,7 @@ private:
     void pLoadDocument(_xmlDoc *doc);
     _xmlDoc *parseText(const QString &text) const;
     QString strPresentationText(const Node *node, int column) const;
+    QString strOwnText(const Node *node, int column) const;
     _xmlNode *compareNode(const QString &path) const;
     void indexComparison();
     void walk(Node *node, const std::function<void(Node *)> &visit);
@@ -178,4 +187,5 @@ private:
     CheckNodeHandler m_onCheckNode;
     BackColorHandler m_onGetBackColor;
     LookupTextHandler m_onGetLookupText;
+    CellTextHandler m_onGetCellText;
 };

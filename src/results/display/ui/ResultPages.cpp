@@ -6,6 +6,7 @@
 #include "TFrameDozav15ResultsGeneral.h"
 #include "TFrameDozav15ResultsGeneralEnEV.h"
 #include "TFrameQDGuiResults.h"
+#include "TFrameZones43Results.h"
 
 void registerResultPageAdapters(PageAdapterRegistry &registry)
 {
@@ -14,4 +15,5 @@ void registerResultPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBADozav15ResultsGeneral>();
     registry.add<TBADozav15ResultsGeneralEnEV>();
     registry.add<TBADozav15Results>();
+    registry.add<TBAZones43Results>();
 }

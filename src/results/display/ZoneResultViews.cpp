@@ -1,0 +1,224 @@
+#include "ZoneResultViews.h"
+
+#include "NameValueCodec.h"
+#include "TQDLighteningDomain.h"
+#include "TQDXSLTContainer.h"
+#include "TQDZone.h"
+#include "XmlDocument.h"
+#include "XsltTransform.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QXmlStreamReader>
+
+Q_LOGGING_CATEGORY(lcZoneViews, "kx.results.zone")
+
+namespace ZoneResultViews {
+
+namespace {
+
+QPointer<TQDZone> &currentZone()
+{
+    static QPointer<TQDZone> zone;
+    return zone;
+}
+
+// The zone's kernel read-outs by kind: the zone element, its balances, its air handling, one child element.
+enum ReadOut { ZoneElement = 0, Balances = 2, AirHandling = 3, ChildElement = 4 };
+
+// The kind of the first element of a serialised kernel element (the document element is the model).
+QString rootKind(const QString &xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QStringLiteral("element"))
+            return reader.attributes().value(QStringLiteral("kind")).toString();
+    }
+    return QString();
+}
+
+// The n-th lighting domain among the children of the zone's kernel element.
+QString lightingDomainXml(const TQDZone *zone, int index)
+{
+    if (index < 0)
+        return QString();
+    int found = 0;
+    for (int child = 0;; ++child) {
+        const QString xml = zone->strGetResultXML(ChildElement, child);
+        if (xml.isEmpty())
+            return QString();
+        if (rootKind(xml) != QStringLiteral("LightingDomain"))
+            continue;
+        if (found++ == index)
+            return xml;
+    }
+}
+
+bool isUnit(const QString &text)
+{
+    return text == QStringLiteral("kWh/a") || text == QStringLiteral("kWh/mth") || text == QStringLiteral("kWh/d");
+}
+
+} // namespace
+
+TQDZone *oZoneOf(const TQDObject *shown)
+{
+    if (!shown)
+        return nullptr;
+    if (auto *zone = qobject_cast<TQDZone *>(const_cast<TQDObject *>(shown)))
+        return zone;
+    return qobject_cast<TQDZone *>(shown->oGetParentOfClass(&TQDZone::staticMetaObject));
+}
+
+TQDZone *oCurrentZone()
+{
+    return currentZone().data();
+}
+
+void SetCurrentZone(TQDZone *zone)
+{
+    currentZone() = zone;
+}
+
+QStringList cases(const TQDZone *zone)
+{
+    QStringList result{kHeating};
+    if (zone && zone->bIsCooled())
+        result << kCooling;
+    result << kLighting;
+    if (zone && (zone->bIsHeatedByAir() || zone->bIsCooledByAir()))
+        result << kAirHandling;
+    return result;
+}
+
+QStringList views(const TQDZone *zone, const QString &caseText)
+{
+    if (caseText == kHeating) {
+        if (zone && zone->bIsHeated())
+            return {kMonthly, kDaily, kPlant};
+        return {kUnheated};
+    }
+    if (caseText == kCooling) {
+        if (zone && zone->bIsCooled())
+            return {kMonthly, kDaily};
+        return {kUnheated};
+    }
+    if (caseText == kLighting) {
+        QStringList domains;
+        const TKXDBObject *lighting = zone ? zone->oGetLightening() : nullptr;
+        if (lighting)
+            for (const TKXDBObject *child : lighting->children())
+                if (const auto *domain = qobject_cast<const TQDLighteningDomain *>(child))
+                    domains << domain->GetaName();
+        return domains;
+    }
+    if (caseText == kAirHandling)
+        return {kAirHeating, kAirCooling, kAirSteam};
+    if (caseText == kResidential)
+        return {kOverview};
+    return {};
+}
+
+QString strReselect(const QStringList &entries, const QString &previous)
+{
+    if (entries.contains(previous))
+        return previous;
+    return entries.value(0);
+}
+
+QString strTemplateName(const QString &caseText, const QString &view)
+{
+    const bool heating = caseText == kHeating;
+    if (heating || caseText == kCooling) {
+        if (view == kMonthly)
+            return heating ? QStringLiteral("18599_Zone_NetEnergy_Heating") : QStringLiteral("18599_Zone_NetEnergy_Cooling");
+        if (view == kDaily)
+            return heating ? QStringLiteral("18599_Zone_NetEnergy_Heating_daily")
+                           : QStringLiteral("18599_Zone_NetEnergy_Cooling_daily");
+        if (view == kUnheated)
+            return QStringLiteral("18599_Zone_NetEnergy_Unheated");
+        if (view == kBalancingTemperature)
+            return heating ? QStringLiteral("P2ResultsBalancingTemperaturesHeating")
+                           : QStringLiteral("P2ResultsBalancingTemperaturesCooling");
+        if (heating && view == kPlant)
+            return QStringLiteral("18599_Zone_P5HeatingResults");
+        return QString();
+    }
+    if (caseText == kLighting)
+        return QStringLiteral("P4ResultsLightingDomainXML");
+    if (caseText == kAirHandling) {
+        if (view == kAirHeating)
+            return QStringLiteral("P3ResultsHeating");
+        if (view == kAirCooling)
+            return QStringLiteral("P3ResultsCooling");
+        if (view == kAirSteam)
+            return QStringLiteral("P3ResultsSteam");
+        return QString();
+    }
+    if (caseText == kResidential && view == kOverview)
+        return QStringLiteral("ZoneResultsOverview_total");
+    return QString();
+}
+
+QString strKernelXml(const TQDZone *zone, const QString &caseText, const QString &view, int viewIndex)
+{
+    if (caseText == kResidential && view == kOverview) {
+        // The residential kernel answers this view; no zone has one, so its text is always empty.
+        return QStringLiteral("<");
+    }
+    if (!zone)
+        return QString();
+    if (caseText == kLighting)
+        return lightingDomainXml(zone, viewIndex);
+    if (caseText == kAirHandling)
+        return zone->strGetResultXML(AirHandling, 0);
+    if (view == kBalancingTemperature)
+        return zone->strGetResultXML(Balances, 0);
+    return zone->strGetResultXML(ZoneElement, 0);
+}
+
+std::optional<QString> transform(const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)
+{
+    if (!templates)
+        templates = TQDXSLTContainer::oProgramTemplates();
+    if (kernelXml.isEmpty() || templateName.isEmpty() || !templates)
+        return QString();
+    const std::shared_ptr<const XmlDocument> styleSheet = templates->oGetTemplate(templateName);
+    if (!styleSheet)
+        return QString();
+    XmlParseProblem problem;
+    const std::unique_ptr<XmlDocument> input = XmlDocument::parse(kernelXml.toUtf8(), &problem);
+    if (!input) {
+        qCWarning(lcZoneViews, "The kernel's text for \"%s\" is no XML: %s (line %d, column %d)",
+                  qUtf8Printable(templateName), qUtf8Printable(problem.reason), problem.line, problem.column);
+        return std::nullopt;
+    }
+    QByteArray output;
+    QString error;
+    if (!XsltTransform::bTransform(*styleSheet, *input, output, &error)) {
+        qCWarning(lcZoneViews, "The template \"%s\" failed: %s", qUtf8Printable(templateName), qUtf8Printable(error));
+        return std::nullopt;
+    }
+    return QString::fromUtf8(output);
+}
+
+QString strPerArea(const QString &text, int column, const QString &unitAnnual, const QString &unitMonthly, double area)
+{
+    if (area == 0 || text.isEmpty())
+        return text;
+    if (isUnit(text)) {
+        QString perArea = text;
+        return perArea.replace(QStringLiteral("kWh/"), QStringLiteral("kWh/m²"));
+    }
+    const bool monthly = column >= 3 && column <= 14
+        && (unitMonthly == QStringLiteral("kWh/d") || unitMonthly == QStringLiteral("kWh/mth"));
+    const bool annual = column == 1 && unitAnnual == QStringLiteral("kWh/a");
+    if (!monthly && !annual)
+        return text;
+    double value = 0;
+    if (!NameValueCodec::bParseNumber(text, value))
+        return text;
+    return NameValueCodec::strFormatNumber(value / area, 2);
+}
+
+} // namespace ZoneResultViews

@@ -1,0 +1,431 @@
+#include "TFrameZones43Results.h"
+
+#include "NameValueCodec.h"
+#include "ResultTreeFill.h"
+#include "TFrameQDResultTree.h"
+#include "TFrameResultCharts.h"
+#include "TFrameXMLResults.h"
+#include "TQDEnergyResults.h"
+#include "TQDSummaryResults.h"
+#include "TQDZone.h"
+#include "TQDZoneResult.h"
+#include "TXMLTree.h"
+#include "XMLTreeView.h"
+#include "ZoneResultViews.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Row fonts of the detailed results: top-level rows bold and underlined, rows with more than one child bold.
+class ZoneRowFontDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QModelIndex row = index.siblingAtColumn(0);
+        if (!row.parent().isValid()) {
+            option->font.setBold(true);
+            option->font.setUnderline(true);
+        } else if (index.model()->rowCount(row) > 1) {
+            option->font.setBold(true);
+        }
+    }
+};
+
+QWidget *newTab(QTabWidget *tabs, const char *name, const QString &caption)
+{
+    auto *tab = new QWidget(tabs);
+    tab->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(tab, caption);
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return tab;
+}
+
+QTableWidget *newGrid(QWidget *tab, const char *name, const QStringList &captions)
+{
+    auto *grid = new QTableWidget(tab);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setColumnCount(int(captions.size()));
+    grid->setHorizontalHeaderLabels(captions);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    tab->layout()->addWidget(grid);
+    return grid;
+}
+
+// The label a frame puts before one of its choice lists.
+void pHideWithLabel(QComboBox *combo)
+{
+    combo->hide();
+    for (QLabel *label : combo->parentWidget()->findChildren<QLabel *>())
+        if (label->buddy() == combo)
+            label->hide();
+}
+
+// Selects the entry of a text; false when the list has none.
+bool bSelectText(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
+}
+
+// A property of a result row as the grid shows it: numbers with two decimals, empty when the row has none.
+QString cellText(const QObject *row, const char *property)
+{
+    const QVariant value = row->property(property);
+    if (!value.isValid())
+        return QString();
+    if (value.canConvert<TKXCurrency>() && value.userType() == qMetaTypeId<TKXCurrency>())
+        return NameValueCodec::strFormatNumber(value.value<TKXCurrency>().toDouble(), 2);
+    return value.toString();
+}
+
+void pFillGrid(QTableWidget *grid, const TQDHTResultContainer *container, const QList<const char *> &properties)
+{
+    grid->setRowCount(0);
+    if (!container)
+        return;
+    for (const TKXDBObject *child : container->children()) {
+        const int row = grid->rowCount();
+        grid->insertRow(row);
+        for (int column = 0; column < properties.size(); ++column)
+            grid->setItem(row, column, new QTableWidgetItem(cellText(child, properties.at(column))));
+    }
+}
+
+const QMetaObject *partsClass(const QString &text)
+{
+    if (text == QStringLiteral("Transmission"))
+        return &TQDTransmissionResult::staticMetaObject;
+    if (text == QStringLiteral("Nutzung Heizung"))
+        return &TQDP2NetEnergyResultHeating_nutz::staticMetaObject;
+    if (text == QStringLiteral("Nutzung Kühlung"))
+        return &TQDP2NetEnergyResultCooling_nutz::staticMetaObject;
+    if (text == QStringLiteral("Nichtnutzung Heizung"))
+        return &TQDP2NetEnergyResultHeating_we::staticMetaObject;
+    if (text == QStringLiteral("Nichtnutzung Kühlung"))
+        return &TQDP2NetEnergyResultCooling_we::staticMetaObject;
+    return nullptr;
+}
+
+} // namespace
+
+TBAZones43Results::TBAZones43Results(QObject *owner) : PageAdapterOf<TFrameZones43Results>(owner) {}
+
+TFrameZones43Results::TFrameZones43Results(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameZones43Results"));
+    m_tabs = new QTabWidget(oGetPanelMain());
+    m_tabs->setObjectName(QStringLiteral("AdvPageControl"));
+
+    QWidget *results = newTab(m_tabs, "TabSheet_Results", QStringLiteral("Ergebnisse"));
+    m_energy = new TFrameResultCharts(results, nullptr);
+    m_energy->setObjectName(QStringLiteral("FrameResultCharts_Energy"));
+    results->layout()->addWidget(m_energy);
+
+    QWidget *parts = newTab(m_tabs, "TabSheet_NetEnergyParts", QStringLiteral("Teilergebnisse Nutzenergie"));
+    m_parts = new TFrameResultCharts(parts, nullptr);
+    m_parts->setObjectName(QStringLiteral("FrameResultCharts_NetEnergyParts"));
+    parts->layout()->addWidget(m_parts);
+    m_parts->oGetComboChart()->clear();
+    m_parts->oGetComboChart()->addItems({QStringLiteral("Transmission"), QStringLiteral("Nutzung Heizung"),
+                                         QStringLiteral("Nutzung Kühlung"), QStringLiteral("Nichtnutzung Heizung"),
+                                         QStringLiteral("Nichtnutzung Kühlung")});
+    pHideWithLabel(m_parts->oGetComboReference());
+    pHideWithLabel(m_parts->oGetComboScale());
+
+    QWidget *details = newTab(m_tabs, "TabSheet_Details", QStringLiteral("Detailergebnisse"));
+    m_xml = new TFrameXMLResults(details, nullptr);
+    details->layout()->addWidget(m_xml);
+    m_xml->oGetComboReference()->addItems({ZoneResultViews::kAbsolute, ZoneResultViews::kPerArea});
+    XMLTreeView *view = m_xml->oGetTreeView();
+    view->setItemDelegate(new ZoneRowFontDelegate(view));
+
+    m_ventilationTab = newTab(m_tabs, "TabSheet_Ventilation", QStringLiteral("Lüftungsergebnisse"));
+    QWidget *transmission = newTab(m_tabs, "TabSheet_Transmission", QStringLiteral("Transmission"));
+    m_transmission = newGrid(transmission, "AdvStringGrid_Transmission",
+                             {QStringLiteral("Name"), QStringLiteral("Fläche [m²]"), QStringLiteral("HT [W/K]")});
+    QWidget *htwb = newTab(m_tabs, "TabSheet_HTWB", QStringLiteral("HTWB"));
+    m_htwb = newGrid(htwb, "AdvStringGrid_HTWB",
+                     {QStringLiteral("Name"), QStringLiteral("Fläche"), QStringLiteral("HT"),
+                      QStringLiteral("Anteil an HT"), QStringLiteral("Anteil an Fläche")});
+    m_enevTab = newTab(m_tabs, "TabSheet_EnEV", QStringLiteral("EnEV Ergebnis"));
+    oGetPanelLayout()->addWidget(m_tabs, 1);
+
+    connect(m_xml->oGetComboCase(), &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            pCaseChanged();
+    });
+    connect(m_xml->oGetComboView(), &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            pViewChanged();
+    });
+    connect(m_xml->oGetComboReference(), &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            pReferenceChanged();
+    });
+    // The frames' own handlers look for a building; the zone's results are chosen here.
+    connect(m_energy->oGetComboChart(), &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            pEnergyChartChanged();
+    });
+    connect(m_energy->oGetComboReference(), &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            pEnergyReferenceChanged();
+    });
+    connect(m_parts->oGetComboChart(), &QComboBox::activated, this, [this] {
+        if (!bSuppressEvents)
+            pPartsChartChanged();
+    });
+
+    // "Fläche": the tree's texts per m² of the shown zone's net floor area; the document stays as it is.
+    TXMLTree *tree = m_xml->oGetTree();
+    tree->SetOnGetCellText([this](_xmlNode *node, int column, QString &text) {
+        if (m_xml->oGetComboReference()->currentText() != ZoneResultViews::kPerArea)
+            return;
+        const TQDZone *zone = ZoneResultViews::oCurrentZone();
+        if (!zone)
+            return;
+        text = ZoneResultViews::strPerArea(text, column, TXMLTree::strNodeAttribute(node, QStringLiteral("unit_annual")),
+                                           TXMLTree::strNodeAttribute(node, QStringLiteral("unit_monthly")),
+                                           zone->GetnA_NGF().toDouble());
+    });
+}
+
+TFrameZones43Results::~TFrameZones43Results()
+{
+    if (ZoneResultViews::oCurrentZone() == m_zone)
+        ZoneResultViews::SetCurrentZone(nullptr);
+}
+
+TQDZone *TFrameZones43Results::oGetZone() const
+{
+    return m_zone;
+}
+
+void TFrameZones43Results::pPrepare()
+{
+    const bool was = bSuppressEvents;
+    bSuppressEvents = true;
+    m_tabs->setTabVisible(m_tabs->indexOf(m_htwb->parentWidget()), false);
+    TXMLTree *tree = m_xml->oGetTree();
+    tree->SetiSymbolColumn(-1);
+    tree->SetiUnitColumn(2);
+    tree->SetiMonthlyUnitColumn(15);
+    XMLTreeView *view = m_xml->oGetTreeView();
+    view->SetColumnAlignment(1, Qt::AlignRight);
+    for (int column = 3; column <= 14; ++column)
+        view->SetColumnAlignment(column, Qt::AlignRight);
+    tree->pClear();
+
+    // What the user chose before; the defaults on the first showing.
+    if (m_prepared) {
+        m_energyChart = m_energy->oGetComboChart()->currentText();
+        m_energyReference = m_energy->oGetComboReference()->currentText();
+        m_energyShare = m_energy->oGetComboShares()->currentText();
+        m_partsChart = m_parts->oGetComboChart()->currentText();
+        m_partsShare = m_parts->oGetComboShares()->currentText();
+    }
+    m_prepared = true;
+    auto *shown = qobject_cast<TQDObject *>(oGetBusinessObject());
+    for (TFrameResultCharts *frame : {m_energy, m_parts}) {
+        frame->pPrepare();
+        frame->pSetLanguage(shown ? shown->oGetLanguage() : nullptr);
+    }
+    m_parts->SetaUnit(QStringLiteral("[kWh/mth]"));
+    m_factor = 1;
+    m_unit = QStringLiteral("[kWh/mth]");
+
+    TQDZone *zone = ZoneResultViews::oZoneOf(shown);
+    if (zone) {
+        ResultTreeFill::pCalculateCurrentVariant(zone);
+        m_zone = zone;
+        pFillGrids();
+        pRestoreChartSelections();
+        pFillTreeFrames();
+    }
+    bSuppressEvents = was;
+}
+
+void TFrameZones43Results::pRestoreChartSelections()
+{
+    // Each step with its change handling; the first that fails ends the restoring.
+    if (!bSelectText(m_energy->oGetComboChart(), m_energyChart.isEmpty() ? QStringLiteral("Primärenergie") : m_energyChart)
+        && !bSelectText(m_energy->oGetComboChart(), QStringLiteral("Primärenergie")))
+        return;
+    pEnergyChartChanged();
+    if (!bSelectText(m_energy->oGetComboReference(), m_energyReference.isEmpty() ? QStringLiteral("Absolut") : m_energyReference))
+        return;
+    pEnergyReferenceChanged();
+    QComboBox *shares = m_energy->oGetComboShares();
+    if (shares->count() == 0 || (!bSelectText(shares, m_energyShare) && (shares->setCurrentIndex(0), false)))
+        return;
+    m_energy->AdvComboBox_Param2Change();
+    if (!bSelectText(m_parts->oGetComboChart(), m_partsChart.isEmpty() ? QStringLiteral("Nutzung Heizung") : m_partsChart))
+        return;
+    pPartsChartChanged();
+    QComboBox *partShares = m_parts->oGetComboShares();
+    if (partShares->count() == 0 || (!bSelectText(partShares, m_partsShare) && (partShares->setCurrentIndex(0), false)))
+        return;
+    m_parts->AdvComboBox_Param2Change();
+}
+
+void TFrameZones43Results::pFillTreeFrames()
+{
+    QList<TKXBusinessObject *> enev = m_zone ? m_zone->resultGroups() : QList<TKXBusinessObject *>();
+    QList<TKXBusinessObject *> ventilation;
+    if (m_zone)
+        if (TQDZoneResult *results = m_zone->GetoZoneResults())
+            if (TQDZoneResultP3 *p3 = results->GetoP3Results())
+                ventilation = p3->displayGroups();
+    if (!m_enev) {
+        m_enev = TFrameQDResultTree::oCreateOnTab<TFrameQDResultTree_ZoneEnEV>(m_enevTab, &enev);
+        m_enev->pSetStyle(iGetStyle());
+        m_enev->oGetComboOverview()->setEnabled(false);
+    } else {
+        m_enev->pFill(enev);
+    }
+    if (!m_ventilation) {
+        m_ventilation = TFrameQDResultTree::oCreateOnTab(m_ventilationTab, &ventilation);
+        m_ventilation->pSetStyle(iGetStyle());
+        m_ventilation->oGetComboOverview()->setEnabled(false);
+    } else {
+        m_ventilation->pFill(ventilation);
+    }
+}
+
+void TFrameZones43Results::pFillGrids()
+{
+    const TQDHTResultList *list = m_zone ? m_zone->oGetHTResultList() : nullptr;
+    pFillGrid(m_transmission, list ? list->oByConstructionType() : nullptr, {"aName", "nA", "nHTx"});
+    const TQDHTResultList *residential = m_zone ? m_zone->oGetWBHTResultList() : nullptr;
+    pFillGrid(m_htwb, residential ? residential->oByConstructionType() : nullptr,
+              {"aName", "nA", "nHTx", "nHT_percent", "nA_percent"});
+}
+
+void TFrameZones43Results::pLoadFromObject()
+{
+    const bool was = bSuppressEvents;
+    bSuppressEvents = true;
+    m_zone = ZoneResultViews::oZoneOf(qobject_cast<TQDObject *>(oGetBusinessObject()));
+    ZoneResultViews::SetCurrentZone(m_zone);
+    QComboBox *caseList = m_xml->oGetComboCase();
+    QComboBox *referenceList = m_xml->oGetComboReference();
+    if (caseList->count() > 0) {
+        m_chosenCase = caseList->currentText();
+        m_chosenView = m_xml->oGetComboView()->currentText();
+        m_chosenReference = referenceList->currentIndex();
+    }
+    const QStringList cases = ZoneResultViews::cases(m_zone);
+    caseList->clear();
+    caseList->addItems(cases);
+    caseList->setCurrentIndex(int(cases.indexOf(ZoneResultViews::strReselect(cases, m_chosenCase))));
+    referenceList->setCurrentIndex(m_chosenReference >= 0 && m_chosenReference < referenceList->count() ? m_chosenReference : 0);
+    pCaseChanged();
+    pFillTreeFrames();
+    bSuppressEvents = was;
+}
+
+void TFrameZones43Results::pCaseChanged()
+{
+    QComboBox *viewList = m_xml->oGetComboView();
+    const QString previous = m_chosenView.isEmpty() ? viewList->currentText() : m_chosenView;
+    m_chosenView.clear();
+    const QStringList views = ZoneResultViews::views(m_zone, m_xml->oGetComboCase()->currentText());
+    viewList->clear();
+    viewList->addItems(views);
+    // A case chosen by the user starts at its first view; a reloaded page keeps the view it showed.
+    const QString view = bSuppressEvents ? ZoneResultViews::strReselect(views, previous) : views.value(0);
+    viewList->setCurrentIndex(int(views.indexOf(view)));
+    pViewChanged();
+}
+
+void TFrameZones43Results::pViewChanged()
+{
+    const QString caseText = m_xml->oGetComboCase()->currentText();
+    const QString view = m_xml->oGetComboView()->currentText();
+    const int index = m_xml->oGetComboView()->currentIndex();
+    TXMLTree *tree = m_xml->oGetTree();
+    const std::optional<QString> output = ZoneResultViews::transform(
+        ZoneResultViews::strKernelXml(m_zone, caseText, view, index), ZoneResultViews::strTemplateName(caseText, view));
+    if (!output)
+        return; // a failing transformation leaves the tree as it was
+    XMLTreeView *treeView = m_xml->oGetTreeView();
+    treeView->setUpdatesEnabled(false);
+    tree->pClear(); // forgets which rows were expanded
+    if (!output->isEmpty()) {
+        try {
+            tree->SetXml(*output);
+            for (int row = 0; row < tree->rowCount(); ++row)
+                tree->SetExpanded(tree->index(row, 0), true);
+        } catch (const EXMLTreeParseError &error) {
+            qWarning("The zone result view \"%s\" made no readable output: %s", qUtf8Printable(view),
+                     qUtf8Printable(error.message()));
+        }
+    }
+    treeView->setUpdatesEnabled(true);
+}
+
+void TFrameZones43Results::pReferenceChanged()
+{
+    m_xml->oGetTree()->pRefreshTexts();
+    m_xml->oGetTreeView()->viewport()->update();
+}
+
+void TFrameZones43Results::pEnergyChartChanged()
+{
+    m_energy->AdvComboBox_Param1Change(m_zone);
+}
+
+void TFrameZones43Results::pEnergyReferenceChanged()
+{
+    if (!m_zone)
+        return;
+    const QString reference = m_energy->oGetComboReference()->currentText();
+    if (reference == QStringLiteral("Absolut")) {
+        m_factor = 1;
+        m_unit = QStringLiteral("[kWh/mth]");
+    } else if (reference == QStringLiteral("Fläche")) {
+        const double area = m_zone->GetnA_NGF().toDouble();
+        if (area != 0) {
+            m_factor = 1 / area;
+            m_unit = QStringLiteral("[kWh/m²mth]");
+        }
+    } else if (reference == QStringLiteral("Volumen")) {
+        const double volume = m_zone->GetnV_e().toDouble();
+        if (volume != 0) {
+            m_factor = 1 / volume;
+            m_unit = QStringLiteral("[kWh/m³mth]");
+        }
+    }
+    m_energy->SetaUnit(m_unit);
+    m_energy->SetnMultiplifier(m_factor);
+}
+
+void TFrameZones43Results::pPartsChartChanged()
+{
+    const QMetaObject *meta = partsClass(m_parts->oGetComboChart()->currentText());
+    TQDObjectResults *holder = m_zone ? m_zone->oGetObjectResults() : nullptr;
+    auto *p2 = holder ? holder->oGetChildOfClass<TQDP2Results>(true) : nullptr;
+    if (!p2 || !meta)
+        return;
+    m_parts->pShowResult(qobject_cast<TQDYearResult *>(p2->oGetChildOfClass(meta, true)));
+}
+
+#include "moc_TFrameZones43Results.cpp"
