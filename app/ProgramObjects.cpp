@@ -14,6 +14,7 @@
 #include "TFrameQDProjects.h"
 #include "TQDProjects.h"
 #include "ResultDisplayClasses.h"
+#include "DockedResultViews.h"
 #include "TQDXSLTContainer.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ struct ProgramObjects
     // The navigation trees of the open project's variants.
     VariantNavigationTrees navigation;
     TQDXSLTContainer *resultTemplates = nullptr;
+    // The result views in the main window's docks, bound to each opened project.
+    std::unique_ptr<DockedResultViews> resultViews;
 };
 
 } // namespace
@@ -100,8 +103,13 @@ MainWindowHooks makeProgramHooks()
         objects->resultTemplates->SetoOwnerControl(context.mainWindow);
         objects->resultTemplates->SetTemplateFolder(context.folders.templateFolder());
         TQDXSLTContainer::SetProgramTemplates(objects->resultTemplates);
+        QPointer<QWidget> window = qobject_cast<QWidget *>(context.mainWindow);
+        objects->resultViews = std::make_unique<DockedResultViews>([window](const QString &name) {
+            return window ? window->findChild<QWidget *>(name) : nullptr;
+        });
     };
     hooks.resultTemplates.free = [objects] {
+        objects->resultViews.reset();
         TQDXSLTContainer::SetProgramTemplates(nullptr);
         kxFree(objects->resultTemplates);
         objects->resultTemplates = nullptr;
@@ -152,6 +160,7 @@ MainWindowHooks makeProgramHooks()
         options.language = objects->language ? objects->language->oLanguage() : nullptr;
         options.kernelFactory = programKernelFactory();
         options.navigation = &objects->navigation;
+        options.resultViews = objects->resultViews.get();
         options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
         options.makeCatalogueFactory = [](TQDObjectFactory *) { return makeCatalogueFactoryHandle(); };
     };
