@@ -10,11 +10,11 @@
 
 namespace ResultViewFigures {
 
-double nPercentOfRequirement(double actual, double requirement)
+double nPercentOfRequirement(double actual, double requirement, int decimals)
 {
     if (requirement == 0)
         return 0;
-    return EnEVVerdicts::nShown(std::round(actual) / requirement * 100.0, 4);
+    return EnEVVerdicts::nShown(EnEVVerdicts::nShown(actual, decimals) / requirement * 100.0, 4);
 }
 
 Inspector inspectorOf(const TQDBuilding *building)
@@ -38,9 +38,9 @@ QList<Bar> overviewBars(const TQDBuilding *building)
     return {
         {QStringLiteral("EnEV-Anforderung"), 100, QColor(192, 192, 192)},
         {QString::fromUtf8("Primärenergie"), nPercentOfRequirement(f.qpExist, f.qpRequirement), QColor(255, 51, 0)},
-        {QString::fromUtf8("H'T (Raumsolltemp.>=19°C)"), nPercentOfRequirement(f.htFrom19, f.htRequirementFrom19),
+        {QString::fromUtf8("H'T (Raumsolltemp.>=19°C)"), nPercentOfRequirement(f.htFrom19, f.htRequirementFrom19, 2),
          QColor(204, 204, 255)},
-        {QString::fromUtf8("H'T (Raumsolltemp.<19°C)"), nPercentOfRequirement(f.htBelow19, f.htRequirementBelow19),
+        {QString::fromUtf8("H'T (Raumsolltemp.<19°C)"), nPercentOfRequirement(f.htBelow19, f.htRequirementBelow19, 2),
          QColor(255, 255, 0)},
     };
 }

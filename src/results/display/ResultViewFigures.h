@@ -19,9 +19,10 @@ struct Bar
     QColor colour; // invalid: the series' own colour
 };
 
-// The actual value as a percentage of its requirement: the actual value rounded to a whole number first,
-// the result kept with four decimals; 0 when the requirement is 0.
-double nPercentOfRequirement(double actual, double requirement);
+// The actual value as a percentage of its requirement: the actual value rounded first (primary energy to a
+// whole number, H'T to the two decimals it is shown with), the result kept with four decimals; 0 when the
+// requirement is 0.
+double nPercentOfRequirement(double actual, double requirement, int decimals = 0);
 
 // "Energieübersicht" of a non-residential building: the requirement as 100 beside the building's primary
 // energy and its H'T of both set-point classes, each as a percentage of its requirement.

@@ -12,6 +12,7 @@ TEST(RequirementPercentage, TheActualValueIsRoundedToAWholeNumberBeforeItIsDivid
     {
         double actual, requirement, percent;
         const char *why;
+        int decimals = 0;
     };
     const Case cases[] = {
         {150.0, 150.0, 100.0, "exactly at the requirement"},
@@ -20,9 +21,12 @@ TEST(RequirementPercentage, TheActualValueIsRoundedToAWholeNumberBeforeItIsDivid
         {75.0, 150.0, 50.0, "half the requirement"},
         {0.4, 150.0, 0.0, "rounds to nothing"},
         {42.0, 0.0, 0.0, "no requirement: no bar"},
+        // H'T is a small figure: rounded to whole W/(m²K) every building would read 0 or 200 %.
+        {0.454, 0.6, 75.0, "H'T as shown, with two decimals", 2},
+        {0.606, 0.6, 101.6667, "H'T just above its requirement", 2},
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(nPercentOfRequirement(c.actual, c.requirement), c.percent) << c.why;
+        EXPECT_DOUBLE_EQ(nPercentOfRequirement(c.actual, c.requirement, c.decimals), c.percent) << c.why;
 }
 
 TEST(RequirementDiagramBars, LabelsAndColoursOfBothKindsOfProject)

@@ -72,8 +72,9 @@ void TFrameResultInspectorVariants::pLoadFromObject()
             set->setColor(colour);
             set->setBrush(QBrush(gradient));
         }
-        // No outlines.
+        // No outlines; the value marks stand above the bars.
         set->setBorderColor(Qt::transparent);
+        set->setLabelColor(Qt::black);
         series->append(set);
     }
     series->setLabelsVisible(true);

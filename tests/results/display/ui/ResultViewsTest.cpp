@@ -305,7 +305,8 @@ TEST_F(DockedViews, TheRequirementDiagramShowsPercentagesOfTheRequirements)
     EXPECT_EQ(bars[3].value, 0.0);
     EXPECT_DOUBLE_EQ(bars[2].value, ResultViewFigures::nPercentOfRequirement(
                                         building->nGetHTExistEqualOrGreater19().toDouble(),
-                                        building->nGetHTRequirementEqualOrGreater19().toDouble()));
+                                        building->nGetHTRequirementEqualOrGreater19().toDouble(), 2));
+    EXPECT_GT(bars[2].value, 0) << "the sample's H'T is below 1 W/(m²K) but not nothing";
     auto *series = qobject_cast<QAbstractBarSeries *>(page->oGetOverviewChart()->series().value(0));
     ASSERT_NE(series, nullptr);
     ASSERT_EQ(series->count(), 4);
