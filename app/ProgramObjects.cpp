@@ -16,6 +16,7 @@
 #include "TFrameQDProjects.h"
 #include "TQDProjects.h"
 #include "ResultDisplayClasses.h"
+#include "DockedResultViews.h"
 #include "TQDXSLTContainer.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,8 @@ struct ProgramObjects
     // The navigation trees of the open project's variants.
     VariantNavigationTrees navigation;
     TQDXSLTContainer *resultTemplates = nullptr;
+    // The result views in the main window's docks, bound to each opened project.
+    std::unique_ptr<DockedResultViews> resultViews;
 };
 
 } // namespace
@@ -102,18 +105,23 @@ MainWindowHooks makeProgramHooks()
         objects->resultTemplates->SetoOwnerControl(context.mainWindow);
         objects->resultTemplates->SetTemplateFolder(context.folders.templateFolder());
         TQDXSLTContainer::SetProgramTemplates(objects->resultTemplates);
+        QPointer<QWidget> window = qobject_cast<QWidget *>(context.mainWindow);
         // The result overview proposes its export name from the open project's file (none for a project
         // not saved yet, which lives in the temporary file).
-        TFrameDozav15ResultsGeneral::SetProjectFileName([window = QPointer<QWidget>(context.mainWindow)] {
+        TFrameDozav15ResultsGeneral::SetProjectFileName([window] {
             const auto *form = qobject_cast<const TFormmZuzAre *>(window.data());
             const TQDProjectContainer *container = form ? form->oGetContainer() : nullptr;
             if (!container || container->strFileName() == form->strTempProjectFile())
                 return QString();
             return container->strFileName();
         });
+        objects->resultViews = std::make_unique<DockedResultViews>([window](const QString &name) {
+            return window ? window->findChild<QWidget *>(name) : nullptr;
+        });
     };
     hooks.resultTemplates.free = [objects] {
         TFrameDozav15ResultsGeneral::SetProjectFileName({});
+        objects->resultViews.reset();
         TQDXSLTContainer::SetProgramTemplates(nullptr);
         kxFree(objects->resultTemplates);
         objects->resultTemplates = nullptr;
@@ -164,6 +172,7 @@ MainWindowHooks makeProgramHooks()
         options.language = objects->language ? objects->language->oLanguage() : nullptr;
         options.kernelFactory = programKernelFactory();
         options.navigation = &objects->navigation;
+        options.resultViews = objects->resultViews.get();
         options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
         options.makeCatalogueFactory = [](TQDObjectFactory *) { return makeCatalogueFactoryHandle(); };
     };

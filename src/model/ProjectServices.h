@@ -94,6 +94,8 @@ public:
     virtual void pSetResultViewsOutdated(bool outdated) = 0;
     // The result inspector lists the result objects of the variant that became current.
     virtual void pShowResultObjects(const QList<TKXBusinessObject *> &objects) {}
+    // Binds the views to a project context once its adapters exist; nil unbinds them when it closes.
+    virtual void pSetProject(TQDObjectFactory *context) {}
 };
 
 // The docked message view: one message at a time, or emptied.

@@ -108,6 +108,8 @@ void TQDObjectFactory::pSetUp()
             m_kernelFactory = m_ownKernelFactory.get();
         }
         pReadConsistencyRules();
+        if (m_options.resultViews)
+            m_options.resultViews->pSetProject(this);
         m_setupFailed = false;
     } catch (const KernelStartError &error) {
         m_setupFailed = true;
@@ -155,6 +157,14 @@ void TQDObjectFactory::pDone()
     if (m_undo) {
         try {
             m_undo->pClear();
+        } catch (...) {
+            logSwallowedError("TQDObjectFactory::pDone");
+        }
+    }
+    // The result views outlive the project as well.
+    if (m_options.resultViews) {
+        try {
+            m_options.resultViews->pSetProject(nullptr);
         } catch (...) {
             logSwallowedError("TQDObjectFactory::pDone");
         }

@@ -91,7 +91,7 @@ TQDLighteningDomain *domainOf(TQDZone *zone)
 
 } // namespace
 
-SampleProject::SampleProject(ProjectNavigation *navigation) : m_texts(QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 0)
+SampleProject::SampleProject(ProjectNavigation *navigation, ResultViews *resultViews) : m_texts(QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 0)
 {
     registerModelClasses(ClassRegistry::instance());
     registerKernelClasses(ClassRegistry::instance());
@@ -104,6 +104,7 @@ SampleProject::SampleProject(ProjectNavigation *navigation) : m_texts(QStringLit
     options.dataFolder = dataFolder;
     options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
     options.navigation = navigation;
+    options.resultViews = resultViews;
     m_context = kxCreate<TQDObjectFactory>(options);
     if (m_context->bSetupFailed())
         throw std::runtime_error("sample project: the project context did not start");

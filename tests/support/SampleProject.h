@@ -6,6 +6,7 @@
 #include <QString>
 
 class ProjectNavigation;
+class ResultViews;
 class TKernelFactory;
 class TQDBuilding;
 class TQDObjectFactory;
@@ -24,8 +25,9 @@ class TQDZone;
 class SampleProject
 {
 public:
-    // The navigation is optional (the program's trees are widgets); the sample never owns it.
-    explicit SampleProject(ProjectNavigation *navigation = nullptr);
+    // The navigation and the result views are optional (the program's are widgets); the sample never owns
+    // them.
+    explicit SampleProject(ProjectNavigation *navigation = nullptr, ResultViews *resultViews = nullptr);
     ~SampleProject();
     SampleProject(const SampleProject &) = delete;
     SampleProject &operator=(const SampleProject &) = delete;

@@ -115,6 +115,19 @@ NonResidentialVerdicts judge(const NonResidential &f)
     return v;
 }
 
+NonResidentialVerdicts judgeWithReference(const NonResidential &figures)
+{
+    NonResidential f = figures;
+    f.useValuesForNewBuilding = false;
+    return judge(f);
+}
+
+QString strOverallWithReference(bool met)
+{
+    return QString::fromUtf8("Die Anforderungen der EnEV sind %1")
+        .arg(met ? QString::fromUtf8("erfüllt") : QString::fromUtf8("nicht erfüllt"));
+}
+
 ResidentialVerdicts judge(const Residential &f)
 {
     ResidentialVerdicts v;

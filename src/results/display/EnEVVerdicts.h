@@ -48,6 +48,11 @@ struct NonResidentialVerdicts
 
 NonResidential figuresOf(const TQDBuilding *building);
 NonResidentialVerdicts judge(const NonResidential &figures);
+// The reference building's view of the same figures: the summer heat protection is always judged and fails
+// whenever it is not confirmed.
+NonResidentialVerdicts judgeWithReference(const NonResidential &figures);
+// "Die Anforderungen der EnEV sind erfüllt" or "... nicht erfüllt".
+QString strOverallWithReference(bool met);
 
 // A dwelling's figures from the residential kernel (which this program does not have).
 struct Residential

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "NodePathRules.h"
 #include "TQDResultNodes.h"
+#include "TQDResultViewNodes.h"
 #include "TQDXSLTContainer.h"
 
 void registerResultDisplayClasses(ClassRegistry &registry)
@@ -17,4 +18,10 @@ void registerResultDisplayClasses(ClassRegistry &registry)
     registry.add<TQDResultsGeneralOverview>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneral", .role = {}});
     registry.add<TQDResultsGeneralEnEV>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneralEnEV", .role = {}});
     registry.add<TQDResults>({.path = {S::Unstored}, .adapter = "TBADozav15Results", .role = {}});
+    // The reference building's results and the docked result views store nothing either.
+    registry.add<TQDResultsRefBuilding>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsRefBuilding", .role = {}});
+    registry.add<TQDResultDiagram>({.path = {S::Unstored}, .adapter = "TBAFrameResultDiagramm", .role = {}});
+    registry.add<TQDResultInspector>({.path = {S::Unstored}, .adapter = "TBAFrameResultInspector", .role = {}});
+    registry.add<TQDResultInspectorVariants>(
+        {.path = {S::Unstored}, .adapter = "TBAFrameResultInspectorVariants", .role = {}});
 }

@@ -66,7 +66,9 @@ QList<Variant> variantsOf(const TQDVariants *variants)
             v.primary = year("TQDPrimaryEnergy");
             v.area = building->GetnA_NGF().toDouble();
             v.volume = building->GetnV_e().toDouble();
+            v.enevArea = building->nGetANGF().toDouble();
         }
+        v.certificateMode = variant->GetbCertificationMode();
         list.append(v);
     }
     return list;

@@ -19,6 +19,8 @@ struct Variant
     double net = 0, final = 0, primary = 0; // kWh/a
     double area = 0;                        // net floor area, m²
     double volume = 0;                      // external volume, m³
+    double enevArea = 0;                    // net floor area of the EnEV results, m²
+    bool certificateMode = false;           // the variant is calculated for the certificate
 };
 
 struct Bar

@@ -2,5 +2,6 @@
 
 class PageAdapterRegistry;
 
-// The adapters of the building result pages (overview, detail, overall, EnEV, plain results).
+// The adapters of the building result pages (overview, detail, overall, EnEV, plain results), the reference
+// building's pages and the docked result views.
 void registerResultPageAdapters(PageAdapterRegistry &registry);

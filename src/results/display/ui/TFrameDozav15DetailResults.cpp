@@ -1,6 +1,7 @@
 #include "TFrameDozav15DetailResults.h"
 
 #include "IterationGrid.h"
+#include "IterationGridTable.h"
 #include "ResultTreeFill.h"
 #include "TFrameResultCharts.h"
 #include "TQDBuilding.h"
@@ -45,12 +46,7 @@ TFrameDozav15DetailResults::TFrameDozav15DetailResults(QWidget *parent, TKXBAObj
 
     // Iterations.
     auto *iterationLayout = new QVBoxLayout(iterationTab);
-    m_iterations = new QTableWidget(iterationTab);
-    m_iterations->setObjectName(QStringLiteral("Grid_Iterations"));
-    m_iterations->setColumnCount(IterationGrid::kColumns);
-    m_iterations->horizontalHeader()->hide();
-    m_iterations->verticalHeader()->hide();
-    m_iterations->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_iterations = IterationGridTable::oCreate(iterationTab);
     iterationLayout->addWidget(m_iterations, 1);
     m_stopCriterion = new QLabel(QString::fromUtf8(IterationGrid::kStopCriterion), iterationTab);
     m_stopCriterion->setObjectName(QStringLiteral("Label_StopCriterion"));
@@ -126,19 +122,7 @@ void TFrameDozav15DetailResults::pFillIterations()
 {
     auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
     TQDBuilding *building = object ? object->oGetBuilding() : nullptr;
-    const IterationGrid grid = IterationGrid::make(building ? building->GetoBuildingResults() : nullptr);
-    m_iterations->clearContents();
-    m_iterations->setRowCount(int(grid.rows.size()) + 1);
-    for (int column = 0; column < IterationGrid::kColumns; ++column)
-        m_iterations->setItem(0, column, new QTableWidgetItem(grid.headers.value(column)));
-    for (int row = 0; row < grid.rows.size(); ++row)
-        for (int column = 0; column < IterationGrid::kColumns; ++column) {
-            auto *item = new QTableWidgetItem(grid.rows[row].cells.value(column));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (column == 2 || column == 4)
-                item->setForeground(grid.rows[row].red[column] ? QColor(Qt::red) : QColor(Qt::black));
-            m_iterations->setItem(row + 1, column, item);
-        }
+    IterationGridTable::pFill(m_iterations, IterationGrid::make(building ? building->GetoBuildingResults() : nullptr));
 }
 
 void TFrameDozav15DetailResults::pFillComparison()

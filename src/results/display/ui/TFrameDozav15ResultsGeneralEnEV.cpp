@@ -88,9 +88,19 @@ TFrameDozav15ResultsGeneralEnEV::~TFrameDozav15ResultsGeneralEnEV()
 
 void TFrameDozav15ResultsGeneralEnEV::buildTab(Tab &tab, const QString &name, const QString &caption, bool residential)
 {
-    tab.page = new QWidget(m_tabs);
+    pBuildTab(m_tabs, tab, name, caption, residential);
+    connect(tab.summerChecked, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!bSuppressEvents)
+            OnSummerChecked(checked);
+    });
+}
+
+void TFrameDozav15ResultsGeneralEnEV::pBuildTab(QTabWidget *tabs, Tab &tab, const QString &name,
+                                                const QString &caption, bool residential)
+{
+    tab.page = new QWidget(tabs);
     tab.page->setObjectName(name);
-    m_tabs->addTab(tab.page, caption);
+    tabs->addTab(tab.page, caption);
     auto *grid = new QGridLayout(tab.page);
     int row = 0;
     const auto label = [&](const QString &text, int r, int c) { grid->addWidget(new QLabel(text, tab.page), r, c); };
@@ -152,10 +162,6 @@ void TFrameDozav15ResultsGeneralEnEV::buildTab(Tab &tab, const QString &name, co
     tab.summerChecked->setObjectName(QStringLiteral("CheckBox_Summer"));
     grid->addWidget(tab.summerChecked, row, 3);
     verdict(tab.summerVerdict, tab.summerImage, QStringLiteral("Summer"), row++);
-    connect(tab.summerChecked, &QCheckBox::toggled, this, [this](bool checked) {
-        if (!bSuppressEvents)
-            OnSummerChecked(checked);
-    });
 
     tab.overall = new QLabel(tab.page);
     tab.overall->setObjectName(QStringLiteral("Label_Overall"));
@@ -251,12 +257,21 @@ void TFrameDozav15ResultsGeneralEnEV::pFillDetail(TQDBuilding *building)
 
 void TFrameDozav15ResultsGeneralEnEV::pFillNonResidential(TQDBuilding *building)
 {
-    Tab &tab = m_nonResidential;
     const EnEVVerdicts::NonResidential figures = EnEVVerdicts::figuresOf(building);
-    if (figures.hasReference) {
+    if (figures.hasReference)
         ResultTreeFill::pCalculateCurrentVariant(building);
+    const EnEVVerdicts::NonResidentialVerdicts verdicts = EnEVVerdicts::judge(figures);
+    pShowNonResidential(m_nonResidential, figures, verdicts, figures.qpNewBuilding,
+                        EnEVVerdicts::strOverall(verdicts.met, false));
+}
+
+void TFrameDozav15ResultsGeneralEnEV::pShowNonResidential(Tab &tab, const EnEVVerdicts::NonResidential &figures,
+                                                          const EnEVVerdicts::NonResidentialVerdicts &verdicts,
+                                                          double scaleReference, const QString &overall)
+{
+    if (figures.hasReference) {
         tab.scale->SetValue(figures.qpExist);
-        tab.scale->SetRefValue(figures.qpNewBuilding);
+        tab.scale->SetRefValue(scaleReference);
         tab.scale->update();
     }
     showNumber(tab.qp, figures.qpExist, 2);
@@ -270,7 +285,6 @@ void TFrameDozav15ResultsGeneralEnEV::pFillNonResidential(TQDBuilding *building)
     showNumber(tab.aveBelow19, figures.aveBelow19, 4);
     showNumber(tab.faFrom19, figures.faFrom19, 4);
 
-    const EnEVVerdicts::NonResidentialVerdicts verdicts = EnEVVerdicts::judge(figures);
     pShowVerdict(tab.qpVerdict, tab.qpImage, verdicts.qp);
     pShowVerdict(tab.htFrom19Verdict, tab.htFrom19Image, verdicts.htFrom19);
     pShowVerdict(tab.htBelow19Verdict, tab.htBelow19Image, verdicts.htBelow19);
@@ -278,7 +292,7 @@ void TFrameDozav15ResultsGeneralEnEV::pFillNonResidential(TQDBuilding *building)
     for (QWidget *control : {static_cast<QWidget *>(tab.summerText), static_cast<QWidget *>(tab.summerChecked),
                              static_cast<QWidget *>(tab.summerVerdict), static_cast<QWidget *>(tab.summerImage)})
         control->setVisible(verdicts.summerVisible);
-    tab.overall->setText(EnEVVerdicts::strOverall(verdicts.met, false));
+    tab.overall->setText(overall);
     QPalette palette = tab.overall->palette();
     palette.setColor(QPalette::WindowText, EnEVVerdicts::overallColour(verdicts.met));
     tab.overall->setPalette(palette);

@@ -59,6 +59,14 @@ public:
 
     // Shows a verdict in a label and its image.
     static void pShowVerdict(QLabel *label, QLabel *image, EnEVVerdicts::Verdict verdict);
+    // Adds a tab with the controls of one kind of building to the tabs (the reference building's page
+    // shows the non-residential one as well).
+    static void pBuildTab(QTabWidget *tabs, Tab &tab, const QString &name, const QString &caption, bool residential);
+    // Shows a non-residential building's figures, their verdicts and the overall text in a tab; the band
+    // scale gets the reference value given.
+    static void pShowNonResidential(Tab &tab, const EnEVVerdicts::NonResidential &figures,
+                                    const EnEVVerdicts::NonResidentialVerdicts &verdicts, double scaleReference,
+                                    const QString &overall);
 
 private:
     void buildTab(Tab &tab, const QString &name, const QString &caption, bool residential);

@@ -443,18 +443,20 @@ void TFrameResultCharts::AdvComboBox_Param3Change()
     if (!m_building)
         return;
     const int index = m_comboReference->currentIndex();
-    double factor = 1;
     if (index == 1) {
-        m_unit = QStringLiteral("[kWh/m²mth]");
         const qint64 area = m_building->nGetANGF().raw();
-        factor = area != 0 ? 10000.0 / double(area) : 1;
+        pSetUnitAndMultiplifier(QStringLiteral("[kWh/m²mth]"), area != 0 ? 10000.0 / double(area) : 1);
     } else if (index == 2) {
-        m_unit = QStringLiteral("[kWh/m³mth]");
         const qint64 volume = m_building->nGetVe().raw();
-        factor = volume != 0 ? 10000.0 / double(volume) : 1;
+        pSetUnitAndMultiplifier(QStringLiteral("[kWh/m³mth]"), volume != 0 ? 10000.0 / double(volume) : 1);
     } else {
-        m_unit = QStringLiteral("[kWh/mth]");
+        pSetUnitAndMultiplifier(QStringLiteral("[kWh/mth]"), 1);
     }
+}
+
+void TFrameResultCharts::pSetUnitAndMultiplifier(const QString &unit, double factor)
+{
+    m_unit = unit;
     // The new unit shows at once, even where the factor stays the same.
     if (factor == m_factor)
         pRedraw();

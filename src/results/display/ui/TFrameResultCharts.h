@@ -35,6 +35,8 @@ public:
     void SetnMultiplifier(double factor);
     QString GetaUnit() const { return m_unit; }
     void SetaUnit(const QString &unit) { m_unit = unit; }
+    // The unit first, then the factor; the chart and the table are drawn again with both.
+    void pSetUnitAndMultiplifier(const QString &unit, double factor);
     TQDYearResult::ChartType GeteChartType() const { return m_chartType; }
     void SeteChartType(TQDYearResult::ChartType type);
     TQDMultiBar GeteMultiBar() const { return m_multiBar; }

@@ -1,0 +1,175 @@
+#include "TFrameQDResultInspector.h"
+
+#include "ProjectContext.h"
+#include "ResultTreeFill.h"
+#include "ResultViewFigures.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
+#include "TSkala.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QToolButton *oNewResultRefreshButton(QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("AdvToolBarButton_Refresh"));
+    button->setIcon(parent->style()->standardIcon(QStyle::SP_BrowserReload));
+    button->setToolTip(QStringLiteral("Anzeige aktualisieren"));
+    button->setEnabled(false);
+    return button;
+}
+
+namespace {
+
+QLabel *valueLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(70);
+    return label;
+}
+
+// "Ist-Wert:" and "EnEV-Wert:" with their value labels in one row of the grid.
+void addValuePair(QGridLayout *grid, QWidget *parent, int row, const QString &existName, const QString &requiredName)
+{
+    grid->addWidget(new QLabel(QStringLiteral("Ist-Wert:"), parent), row, 1);
+    grid->addWidget(valueLabel(parent, existName), row, 2);
+    grid->addWidget(new QLabel(QStringLiteral("EnEV-Wert:"), parent), row, 3);
+    grid->addWidget(valueLabel(parent, requiredName), row, 4);
+}
+
+} // namespace
+
+TBAFrameResultInspector::TBAFrameResultInspector(QObject *owner) : PageAdapterOf<TFrameQDResultInspector>(owner) {}
+
+TFrameQDResultInspector::TFrameQDResultInspector(QWidget *parent, TKXBAObject *adapter)
+    : TFramesNorDesktop(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameQDResultInspector"));
+    auto *row = new QHBoxLayout();
+    oGetPanelLayout()->addLayout(row, 1);
+    m_pages = new QStackedWidget(oGetPanelMain());
+    m_pages->setObjectName(QStringLiteral("AdvPageList"));
+    row->addWidget(m_pages, 1);
+    m_refresh = oNewResultRefreshButton(oGetPanelMain());
+    row->addWidget(m_refresh, 0, Qt::AlignTop);
+    connect(m_refresh, &QToolButton::clicked, this, [this] {
+        if (!bSuppressEvents)
+            pRefreshClick();
+    });
+
+    // Non-residential buildings.
+    m_nonResidential = new QWidget(m_pages);
+    m_nonResidential->setObjectName(QStringLiteral("AdvPage_NonResidential"));
+    m_pages->addWidget(m_nonResidential);
+    auto *grid = new QGridLayout(m_nonResidential);
+    m_scale = new TSkala(m_nonResidential);
+    m_scale->setObjectName(QStringLiteral("Skala"));
+    m_scale->SetaLabel(QString::fromUtf8("Primärenergiebedarf[kWh/m²a]"));
+    m_scale->setMinimumSize(300, 90);
+    grid->addWidget(m_scale, 0, 0, 5, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Berechnungsmodus:"), m_nonResidential), 0, 1);
+    grid->addWidget(valueLabel(m_nonResidential, QStringLiteral("Label_Mode")), 0, 2);
+    grid->addWidget(new QLabel(QString::fromUtf8("Primärenergiebedarf [kWh/m²a]"), m_nonResidential), 1, 1, 1, 4);
+    addValuePair(grid, m_nonResidential, 2, QStringLiteral("Label_QPExist"), QStringLiteral("Label_QPRequirement"));
+    auto *envelope = new QGroupBox(QString::fromUtf8("Energetische Qualität der Gebäudehülle[W/(m²K)]"), m_nonResidential);
+    envelope->setObjectName(QStringLiteral("GroupBox_Envelope"));
+    auto *envelopeGrid = new QGridLayout(envelope);
+    envelopeGrid->addWidget(new QLabel(QString::fromUtf8("Gebäudezonen über 19°C"), envelope), 0, 0);
+    addValuePair(envelopeGrid, envelope, 0, QStringLiteral("Label_HTFrom19"), QStringLiteral("Label_HTRequirementFrom19"));
+    envelopeGrid->addWidget(new QLabel(QString::fromUtf8("Gebäudezonen unter 19°C"), envelope), 1, 0);
+    addValuePair(envelopeGrid, envelope, 1, QStringLiteral("Label_HTBelow19"), QStringLiteral("Label_HTRequirementBelow19"));
+    grid->addWidget(envelope, 3, 1, 2, 4);
+
+    // Dwellings.
+    m_residential = new QWidget(m_pages);
+    m_residential->setObjectName(QStringLiteral("AdvPage_Residential"));
+    m_pages->addWidget(m_residential);
+    auto *residentialGrid = new QGridLayout(m_residential);
+    m_residentialScale = new TSkala(m_residential);
+    m_residentialScale->setObjectName(QStringLiteral("SkalaWohnbau"));
+    m_residentialScale->SetaLabel(QString::fromUtf8("Primärenergiebedarf[kWh/m²a]"));
+    m_residentialScale->setMinimumSize(300, 90);
+    residentialGrid->addWidget(m_residentialScale, 0, 0, 3, 1);
+    residentialGrid->addWidget(new QLabel(QStringLiteral("Berechnungsmodus:"), m_residential), 0, 1);
+    residentialGrid->addWidget(valueLabel(m_residential, QStringLiteral("Label_ModeResidential")), 0, 2);
+    residentialGrid->addWidget(new QLabel(QString::fromUtf8("Heizwärmebedarf [kWh/m²a]:"), m_residential), 1, 1);
+    residentialGrid->addWidget(valueLabel(m_residential, QStringLiteral("Label_HeatDemand")), 1, 2);
+    residentialGrid->addWidget(new QLabel(QStringLiteral("Endenergie [kWh/m²a]:"), m_residential), 2, 1);
+    residentialGrid->addWidget(valueLabel(m_residential, QStringLiteral("Label_FinalEnergy")), 2, 2);
+}
+
+QLabel *TFrameQDResultInspector::oGetLabel(const QString &name) const
+{
+    return findChild<QLabel *>(name);
+}
+
+bool TFrameQDResultInspector::bResidential() const
+{
+    auto *node = qobject_cast<TQDObject *>(oGetBusinessObject());
+    auto *factory = node ? dynamic_cast<TQDObjectFactory *>(node->oGetProjectContext()) : nullptr;
+    return factory && factory->bIsResidentalProject();
+}
+
+void TFrameQDResultInspector::pPrepare()
+{
+    m_residentialScale->SetbIsWohnbau(true);
+    m_scale->SetbIsWohnbau(false);
+    m_pages->setCurrentWidget(bResidential() ? m_residential : m_nonResidential);
+}
+
+void TFrameQDResultInspector::pLoadFromObject()
+{
+    auto *node = qobject_cast<TQDObject *>(oGetBusinessObject());
+    ProjectContext *context = node ? node->oGetProjectContext() : nullptr;
+    TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
+    if (!building)
+        return;
+    TQDVariant *variant = context->oGetCurrentVariant();
+    const QString mode = ResultViewFigures::strMode(variant && variant->GetbCertificationMode());
+    oGetLabel(QStringLiteral("Label_Mode"))->setText(mode);
+    oGetLabel(QStringLiteral("Label_ModeResidential"))->setText(mode);
+    if (bResidential()) {
+        // The residential figures come from a kernel this program does not have.
+        m_pages->setCurrentWidget(m_residential);
+        for (const char *name : {"Label_HeatDemand", "Label_FinalEnergy"})
+            oGetLabel(QString::fromLatin1(name))->setText(ResultViewFigures::strValue(0));
+        return;
+    }
+    m_pages->setCurrentWidget(m_nonResidential);
+    const ResultViewFigures::Inspector f = ResultViewFigures::inspectorOf(building);
+    m_scale->SetValue(f.qpExist);
+    m_scale->SetRefValue(f.qpNewBuilding);
+    m_scale->update();
+    const std::pair<const char *, double> values[] = {
+        {"Label_QPExist", f.qpExist},
+        {"Label_QPRequirement", f.qpRequirement},
+        {"Label_HTFrom19", f.htFrom19},
+        {"Label_HTRequirementFrom19", f.htRequirementFrom19},
+        {"Label_HTBelow19", f.htBelow19},
+        {"Label_HTRequirementBelow19", f.htRequirementBelow19},
+    };
+    for (const auto &[name, value] : values)
+        oGetLabel(QString::fromLatin1(name))->setText(ResultViewFigures::strValue(value));
+}
+
+void TFrameQDResultInspector::pSetOutdated(bool outdated)
+{
+    m_refresh->setEnabled(outdated);
+}
+
+void TFrameQDResultInspector::pRefreshClick()
+{
+    ResultTreeFill::pCalculateAllVariants(qobject_cast<TQDObject *>(oGetBusinessObject()));
+    pLoadFromObject();
+}
+
+#include "moc_TFrameQDResultInspector.cpp"

@@ -1,0 +1,107 @@
+#include "TFrameResultInspectorVariants.h"
+
+#include "ProjectContext.h"
+#include "ResultTreeFill.h"
+#include "TFrameQDResultInspector.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariants.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QToolButton>
+#include <QValueAxis>
+
+TBAFrameResultInspectorVariants::TBAFrameResultInspectorVariants(QObject *owner)
+    : PageAdapterOf<TFrameResultInspectorVariants>(owner)
+{
+}
+
+TFrameResultInspectorVariants::TFrameResultInspectorVariants(QWidget *parent, TKXBAObject *adapter)
+    : TFramesNorDesktop(parent, adapter)
+{
+    setObjectName(QStringLiteral("FrameResultInspectorVariants"));
+    auto *row = new QHBoxLayout();
+    oGetPanelLayout()->addLayout(row, 1);
+    m_chart = new QChart();
+    m_chart->setTitle(QStringLiteral("Variantenvergleich"));
+    m_view = new QChartView(m_chart, oGetPanelMain());
+    m_view->setObjectName(QStringLiteral("Chart_Variants"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    row->addWidget(m_view, 1);
+    m_refresh = oNewResultRefreshButton(oGetPanelMain());
+    row->addWidget(m_refresh, 0, Qt::AlignTop);
+    connect(m_refresh, &QToolButton::clicked, this, [this] {
+        if (!bSuppressEvents)
+            pRefreshClick();
+    });
+}
+
+void TFrameResultInspectorVariants::pLoadFromObject()
+{
+    m_chart->removeAllSeries();
+    for (QAbstractAxis *axis : m_chart->axes())
+        m_chart->removeAxis(axis);
+    auto *node = qobject_cast<TQDObject *>(oGetBusinessObject());
+    auto *factory = node ? dynamic_cast<TQDObjectFactory *>(node->oGetProjectContext()) : nullptr;
+    // Dwellings compare the residential kernel's figures, which this program does not have: no bars.
+    m_bars = factory && !factory->bIsResidentalProject()
+                 ? ResultViewFigures::variantBars(factory->oGetVariantsObject())
+                 : QList<ResultViewFigures::VariantBars>();
+
+    auto *series = new QBarSeries();
+    const QString titles[] = {QStringLiteral("Nutzenergie"), QStringLiteral("Endenergie"),
+                              QString::fromUtf8("Primärenergie")};
+    QStringList categories;
+    for (const ResultViewFigures::VariantBars &bars : std::as_const(m_bars))
+        categories.append(bars.name);
+    for (int s = 0; s < 3; ++s) {
+        auto *set = new QBarSet(titles[s]);
+        for (const ResultViewFigures::VariantBars &bars : std::as_const(m_bars))
+            *set << (s == 0 ? bars.net : s == 1 ? bars.final : bars.primary);
+        const QColor colour = ResultViewFigures::seriesColour(s);
+        if (colour.isValid()) {
+            QLinearGradient gradient(0, 0, 1, 0);
+            gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+            gradient.setColorAt(0, colour.lighter(150));
+            gradient.setColorAt(1, colour);
+            set->setColor(colour);
+            set->setBrush(QBrush(gradient));
+        }
+        // No outlines; the value marks stand above the bars.
+        set->setBorderColor(Qt::transparent);
+        set->setLabelColor(Qt::black);
+        series->append(set);
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    m_chart->addSeries(series);
+    auto *axisX = new QBarCategoryAxis();
+    axisX->append(categories);
+    axisX->setLabelsAngle(0);
+    m_chart->addAxis(axisX, Qt::AlignBottom);
+    series->attachAxis(axisX);
+    auto *axisY = new QValueAxis();
+    axisY->setTitleText(QString::fromUtf8("kWh/am²"));
+    axisY->setMin(0);
+    m_chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisY);
+}
+
+void TFrameResultInspectorVariants::pSetOutdated(bool outdated)
+{
+    m_refresh->setEnabled(outdated);
+}
+
+void TFrameResultInspectorVariants::pRefreshClick()
+{
+    ResultTreeFill::pCalculateAllVariants(qobject_cast<TQDObject *>(oGetBusinessObject()));
+    pLoadFromObject();
+}
+
+#include "moc_TFrameResultInspectorVariants.cpp"
