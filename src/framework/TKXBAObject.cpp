@@ -1,6 +1,7 @@
 #include "TKXBAObject.h"
 
 #include "LanguageLink.h"
+#include "PageComponents.h"
 
 #include <array>
 
@@ -189,7 +190,7 @@ void TKXBAObject::pTranslate()
         if (eq <= 0)
             continue;
         const QString name = line.left(eq);
-        QObject *control = root->objectName() == name ? root : root->findChild<QObject *>(name);
+        QObject *control = root->objectName() == name ? root : PageComponents::oFind(root, name);
         if (control)
             pSetControlCaption(control, line.mid(eq + 1));
     }

@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "NameValueCodec.h"
+#include "PageComponents.h"
 #include "TKXCurrency.h"
 #include "TKXObject.h"
 
@@ -167,7 +168,7 @@ void PageBinder::load(TKXObject *object, std::span<const PageBinding> table)
     for (const PageBinding &binding : table) {
         Bound bound;
         bound.binding = binding;
-        bound.control = m_root->findChild<QWidget *>(QLatin1String(binding.control));
+        bound.control = PageComponents::find<QWidget>(m_root, QLatin1String(binding.control));
         if (!bound.control)
             continue;
         connectControl(bound);

@@ -1,9 +1,12 @@
 #include "PageFrame.h"
 
+#include "PageComponents.h"
 #include "TKXBAObject.h"
 
 PageFrame::PageFrame(QWidget *parent, TKXBAObject *adapter) : QFrame(parent), m_adapter(adapter)
 {
+    // A page hosted inside another keeps its components to itself when the host looks up its own.
+    setProperty(PageComponents::PageMark, true);
 }
 
 TKXObject *PageFrame::oGetBusinessObject() const

@@ -3,6 +3,7 @@
 #include "NameValueCodec.h"
 #include "PageBinder.h"
 #include "PageCommands.h"
+#include "PageComponents.h"
 #include "PageHelpers.h"
 #include "TKXObjectFactory.h"
 #include "TQDBuildingPart.h"
@@ -128,7 +129,7 @@ void TBACircu51CircuitData::pShowHostedList(TQDBasicCircuit *circuit, const char
         if (TKXObjectFactory *factory = circuit->oGetFactory())
             list->pFindAdapter(factory->adapters());
     TKXBAObject *adapter = list->oGetAdapter();
-    QWidget *tab = page->findChild<QWidget *>(QLatin1String(tabName));
+    QWidget *tab = PageComponents::find<QWidget>(page, QLatin1String(tabName));
     if (!adapter || !tab)
         return;
     adapter->pSetParentControl(tab);
@@ -153,24 +154,8 @@ void TBACircu51CircuitData::pHide()
 
 void TBACircu51CircuitData::pSetControlCaption(QObject *control, const QString &text)
 {
-    if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        box->setText(text);
-        return;
-    }
-    if (auto *group = qobject_cast<QGroupBox *>(control)) {
-        group->setTitle(text);
-        return;
-    }
-    // A tab: its caption is the pager's.
-    if (auto *widget = qobject_cast<QWidget *>(control))
-        if (auto *stack = qobject_cast<QStackedWidget *>(widget->parentWidget()))
-            if (auto *pager = qobject_cast<QTabWidget *>(stack->parentWidget())) {
-                const int index = pager->indexOf(widget);
-                if (index >= 0)
-                    pager->setTabText(index, text);
-                return;
-            }
-    TBAQDBasicFrameObject::pSetControlCaption(control, text);
+    if (!bSetBoxOrTabCaption(control, text))
+        TBAQDBasicFrameObject::pSetControlCaption(control, text);
 }
 
 // ---- page ------------------------------------------------------------------------------------------------
@@ -270,7 +255,7 @@ void TFrameCircu51CircuitData::buildCircuitTab(QWidget *tab)
     // Any change of a general field opens "Speichern"; writing it (leaving, a choice, a click) closes it.
     for (const char *name : {"AdvEdit_aBezeichnungKreis", "AdvEdit_ntheta_va", "AdvEdit_ntheta_ra", "AdvEdit_nL",
                              "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"})
-        connect(findChild<QLineEdit *>(QLatin1String(name)), &QLineEdit::textEdited, this,
+        connect(PageComponents::find<QLineEdit>(this, QLatin1String(name)), &QLineEdit::textEdited, this,
                 &TFrameCircu51CircuitData::pEnableCircuitPost);
     connect(kind, &QComboBox::activated, this, &TFrameCircu51CircuitData::pEnableCircuitPost);
     connect(adopt, &QCheckBox::clicked, this, &TFrameCircu51CircuitData::pEnableCircuitPost);
@@ -367,7 +352,7 @@ void TFrameCircu51CircuitData::pPrepare()
         m_prepared = true;
     }
     TQDBasicCircuit *circuit = oGetCircuit();
-    pFillComboFromEnum(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDirectIndirect")),
+    pFillComboFromEnum(PageComponents::find<QComboBox>(this, QStringLiteral("AdvComboBox_enumDirectIndirect")),
                        circuit ? circuit->GetoDirectIndirect() : nullptr);
     if (TKXBAObject *adapter = oGetAdapter())
         adapter->pShowInfo(QStringLiteral("NoComponent"));
@@ -411,7 +396,7 @@ void TFrameCircu51CircuitData::pSetStyle(quint8 styleNumber)
 void TFrameCircu51CircuitData::pUpdateDistributionTab()
 {
     TQDBasicCircuit *circuit = oGetCircuit();
-    QWidget *tab = findChild<QWidget *>(QLatin1String(DistributionTab));
+    QWidget *tab = PageComponents::find<QWidget>(this, QLatin1String(DistributionTab));
     const int index = m_pager->indexOf(tab);
     const bool shown = circuit && !circuit->bIsDirectSystem();
     if (index < 0)
@@ -478,7 +463,7 @@ void TFrameCircu51CircuitData::pOnWritten(QWidget *control)
 void TFrameCircu51CircuitData::pReloadGeometry()
 {
     for (const char *name : kGeometryEdits)
-        m_binder->reload(findChild<QWidget *>(QLatin1String(name)));
+        m_binder->reload(PageComponents::find<QWidget>(this, QLatin1String(name)));
 }
 
 // ---- links -----------------------------------------------------------------------------------------------

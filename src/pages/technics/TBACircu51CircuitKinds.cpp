@@ -1,6 +1,7 @@
 #include "TBACircu51CircuitKinds.h"
 
 #include "PageBinder.h"
+#include "PageComponents.h"
 #include "TQDCircuit.h"
 
 #include <QCheckBox>
@@ -108,7 +109,7 @@ void TFrameCircu51ColdCircuitData::pApplyKindRules()
     pSetTemperaturesVisible(indirect);
     if (indirect)
         for (const char *name : {"AdvEdit_ntheta_va", "AdvEdit_ntheta_ra"})
-            oGetBinder()->reload(findChild<QWidget *>(QLatin1String(name)));
+            oGetBinder()->reload(PageComponents::find<QWidget>(this, QLatin1String(name)));
 }
 
 void TFrameCircu51ColdCircuitData::pTabChosen(QWidget *tab)

@@ -1,6 +1,7 @@
 #include "TechnicsPageHelpers.h"
 
 #include "NameValueCodec.h"
+#include "PageComponents.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
 #include "TFramesNorDesktop.h"
@@ -11,10 +12,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,19 +32,19 @@ StandardPairs::StandardPairs(QWidget *root, std::span<const StandardPair> pairs)
     : QObject(root), m_root(root), m_pairs(pairs)
 {
     for (const StandardPair &pair : m_pairs)
-        if (auto *box = root->findChild<QAbstractButton *>(QLatin1String(pair.box)))
+        if (auto *box = PageComponents::find<QAbstractButton>(root, QLatin1String(pair.box)))
             connect(box, &QAbstractButton::clicked, this, [this] { apply(); });
 }
 
 void StandardPairs::apply() const
 {
     for (const StandardPair &pair : m_pairs) {
-        auto *box = m_root->findChild<QAbstractButton *>(QLatin1String(pair.box));
+        auto *box = PageComponents::find<QAbstractButton>(m_root, QLatin1String(pair.box));
         if (!box)
             continue;
         const bool open = pair.byKind ? box->isChecked() : !box->isChecked();
         for (const char *name : pair.edits)
-            if (auto *edit = m_root->findChild<QWidget *>(QLatin1String(name)))
+            if (auto *edit = PageComponents::find<QWidget>(m_root, QLatin1String(name)))
                 edit->setEnabled(open);
     }
 }
@@ -232,7 +238,7 @@ void ListDetailController::pSetEditing(bool editing)
 {
     const bool rows = m_parts.grid->rowCount() > 0;
     if (m_parts.insert)
-        m_parts.insert->setEnabled(!editing && (limit < 0 || iRowCount() < limit));
+        m_parts.insert->setEnabled(!editing && (limit < 0 || iRowCount() < limit) && (!insertNeedsList || m_list));
     if (m_parts.post)
         m_parts.post->setEnabled(editing);
     if (m_parts.remove)
@@ -323,6 +329,78 @@ QMetaObject::Connection pShowInfoOnEnter(TFramesNorDesktop *page)
                 return;
             }
     });
+}
+
+// ---- check lists of objects -----------------------------------------------------------------------------
+
+void pFillObjectCheckList(QListWidget *list, const QList<TKXObject *> &objects)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (TKXObject *object : objects) {
+        if (!object)
+            continue;
+        auto *item = new QListWidgetItem(object->property("aName").toString(), list);
+        item->setData(Qt::UserRole, QVariant::fromValue<QObject *>(object));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+namespace {
+
+QString strItemGuid(const QListWidgetItem *item)
+{
+    const QObject *object = item->data(Qt::UserRole).value<QObject *>();
+    return object ? object->property("aGUID").toString() : QString();
+}
+
+} // namespace
+
+void pCheckObjectGuids(QListWidget *list, const QStringList &guids)
+{
+    const QSignalBlocker quiet(list);
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        const QString guid = strItemGuid(item);
+        item->setCheckState(!guid.isEmpty() && guids.contains(guid) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QString strCheckedObjectGuids(const QListWidget *list)
+{
+    QStringList guids;
+    for (int i = 0; i < list->count(); ++i)
+        if (const QListWidgetItem *item = list->item(i); item->checkState() == Qt::Checked) {
+            const QString guid = strItemGuid(item);
+            if (!guid.isEmpty())
+                guids << guid;
+        }
+    return guids.join(QLatin1Char(','));
+}
+
+// ---- captions --------------------------------------------------------------------------------------------
+
+bool bSetBoxOrTabCaption(QObject *control, const QString &text)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->setText(text);
+        return true;
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        group->setTitle(text);
+        return true;
+    }
+    // A tab: its caption is the pager's.
+    if (auto *widget = qobject_cast<QWidget *>(control))
+        if (auto *stack = qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            if (auto *pager = qobject_cast<QTabWidget *>(stack->parentWidget())) {
+                const int index = pager->indexOf(widget);
+                if (index >= 0)
+                    pager->setTabText(index, text);
+                return true;
+            }
+    return false;
 }
 
 } // namespace TechnicsPages

@@ -17,6 +17,7 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QTableWidget;
 class QWidget;
 class TFramesNorDesktop;
@@ -94,6 +95,10 @@ public:
     std::function<void()> showSelected;
     // At most this many rows: "Neu" closes at the limit (no limit: -1).
     int limit = -1;
+    // "Neu" stays closed while no list is loaded (the list belongs to an object selected elsewhere).
+    bool insertNeedsList = false;
+    // The column list the next pLoad applies.
+    void pSetColumns(const QStringList &columns) { m_columns = columns; }
 
     // Fills the grid from the list's children (no list: the header alone); the commands as after editing.
     void pLoad(TKXDBObject *list);
@@ -138,5 +143,17 @@ void pApplyAmbientRule(int ambientType, QLineEdit *annual, QWidget *zoneControl,
 // Whichever named control of the page the user enters, its adapter shows that control's info text. The
 // page disconnects the answer when it goes.
 QMetaObject::Connection pShowInfoOnEnter(TFramesNorDesktop *page);
+
+// A check list of model objects that stands for a text of their GUIDs: the objects as items (text: the
+// name, data: the object), none checked.
+void pFillObjectCheckList(QListWidget *list, const QList<TKXObject *> &objects);
+// Checks exactly the items whose object has one of the GUIDs; a GUID of no item checks nothing.
+void pCheckObjectGuids(QListWidget *list, const QStringList &guids);
+// The GUIDs of the checked items' objects as comma text, in item order; empty when none is checked.
+QString strCheckedObjectGuids(const QListWidget *list);
+
+// The caption of a check box, group box or pager tab from the language; false for other controls (the
+// adapter's own rule sets those).
+bool bSetBoxOrTabCaption(QObject *control, const QString &text);
 
 } // namespace TechnicsPages

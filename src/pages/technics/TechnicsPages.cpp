@@ -3,6 +3,7 @@
 #include "PageAdapterRegistry.h"
 #include "TBACircu51CircuitKinds.h"
 #include "TBAStructurViewer.h"
+#include "TFrameCircu51CircuitDistributionHeating.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -13,4 +14,10 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu51HeatAirCircuitData>();
     registry.add<TBACircu51ColdAirCircuitData>();
     registry.add<TBACircu51TechnicCircuitData>();
+    registry.add<TBACircu51Distribution>();
+    registry.add<TBACircu51CircuitHeatDistribution>();
+    registry.add<TBACircu51CircuitColdDistribution>();
+    registry.add<TBACircu51AirDistribution>();
+    registry.add<TBACircu51HeatWaterACDistribution>();
+    registry.add<TBACircu51ColdWaterACDistribution>();
 }

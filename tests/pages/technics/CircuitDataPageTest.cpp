@@ -7,6 +7,7 @@
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "PageClassOf.h"
+#include "PageComponents.h"
 #include "PageFrame.h"
 #include "TBACircu51CircuitKinds.h"
 #include "TBAQDBasicFrameObject.h"
@@ -100,7 +101,8 @@ protected:
         return page;
     }
 
-    template <class T> T *field(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
+    // The circuit page's own control (not one of the page hosted in its tab).
+    template <class T> T *field(const char *name) const { return PageComponents::find<T>(page, QLatin1String(name)); }
     QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
     QComboBox *combo(const char *name) const { return field<QComboBox>(name); }
     QAction *action(const char *name) const { return field<QAction>(name); }

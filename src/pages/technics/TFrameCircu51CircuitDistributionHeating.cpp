@@ -1,0 +1,481 @@
+#include "TFrameCircu51CircuitDistributionHeating.h"
+
+#include "NameValueCodec.h"
+#include "PageClassOf.h"
+#include "PageHelpers.h"
+#include "PageListTab.h"
+#include "TQDCircuitDistribution.h"
+#include "TQDCircuitPipe.h"
+#include "TQDObjectFactory.h"
+#include "TechnicsPageHelpers.h"
+#include "enums/KXEnumClassesCircuit.h"
+#include "enums/KXEnumClassesGeneration.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace TechnicsPages;
+
+namespace {
+
+// Ambient type 4 is not offered for pipe sections.
+constexpr int AmbientNotOffered = 4;
+
+const StandardPair kDistributionPairs[] = {
+    {"CheckBox_bZ", {"AdvEdit_nz"}},
+};
+
+const StandardPair kPipePairs[] = {
+    {"CheckBox_bU", {"AdvEdit_nU"}},
+    {"CheckBox_bn_Decentral", {"AdvEdit_in_Decentral"}},
+    {"CheckBox_bL", {"AdvEdit_nL_pipe"}},
+    {"CheckBox_bAdoptGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
+};
+
+const char *const kDistributionCombos[] = {"AdvComboBox_enumNetworktype", "AdvComboBox_enumDistributionType",
+                                           "AdvComboBox_enumCirculation", "AdvComboBox_enumDHWSystemType"};
+const char *const kPipeCombos[] = {"AdvComboBox_enumPipeType", "AdvComboBox_enumPositionType",
+                                   "AdvComboBox_enumDHWDecentralType", "AdvComboBox_enumPipeIsolation",
+                                   "AdvComboBox_enumAmbientType"};
+const char *const kPipeBoxes[] = {"CheckBox_bSharedInstallation", "CheckBox_bU", "CheckBox_bn_Decentral", "CheckBox_bL",
+                                  "CheckBox_bAdoptGeometry"};
+const char *const kPipePairedEdits[] = {"AdvEdit_nU", "AdvEdit_in_Decentral", "AdvEdit_nL_pipe", "AdvEdit_nL",
+                                        "AdvEdit_nB",  "AdvEdit_nh_G",        "AdvEdit_in_G"};
+const char *const kGeometryEdits[] = {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"};
+
+QWidget *newControl(QWidget *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QComboBox *newCombo(const char *name)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(false);
+    return combo;
+}
+
+QLineEdit *newEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+// A line of a group at its next row: caption, control and unit; answers the widgets of the line.
+QList<QWidget *> addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
+{
+    const int row = grid->rowCount();
+    QList<QWidget *> line;
+    auto *label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label_") + control->objectName());
+    line << label << control;
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty()) {
+        auto *unitLabel = new QLabel(unit);
+        unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
+        line << unitLabel;
+        grid->addWidget(unitLabel, row, 2);
+    }
+    return line;
+}
+
+QCheckBox *addBox(QGridLayout *grid, const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(QLatin1String(name));
+    grid->addWidget(box, grid->rowCount(), 0, 1, 3);
+    return box;
+}
+
+QGroupBox *newGroup(QWidget *tab, const char *name, const QString &caption)
+{
+    auto *group = new QGroupBox(caption);
+    group->setObjectName(QLatin1String(name));
+    new QGridLayout(group);
+    tab->layout()->addWidget(group);
+    return group;
+}
+
+QGridLayout *gridOf(QWidget *group)
+{
+    return qobject_cast<QGridLayout *>(group->layout());
+}
+
+void setShown(const QList<QWidget *> &widgets, bool shown)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(shown);
+}
+
+template <class T> T *enumOf(const QObject *owner)
+{
+    return owner ? owner->findChild<T *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+template <class T> QString strEnumText(const QObject *owner, int ordinal)
+{
+    const T *enumObject = enumOf<T>(owner);
+    return enumObject ? enumObject->strGetText(ordinal) : QString();
+}
+
+} // namespace
+
+TFrameCircu51CircuitDistributionHeating::TFrameCircu51CircuitDistributionHeating(QWidget *parent, TKXBAObject *adapter)
+    : TFrameCircu51CircuitDistribution(parent, adapter)
+{
+    // "Allgemein": the distribution's kind below its name.
+    QGridLayout *general = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_DistributionGeneral")));
+    m_networkLine = addLine(general, QStringLiteral("Art des Rohrnetzes"), newCombo("AdvComboBox_enumNetworktype"));
+    m_dhwLines = addLine(general, QStringLiteral("Art der Trinkwarmwasser - Verteilung"),
+                         newCombo("AdvComboBox_enumDistributionType"));
+    m_dhwLines += addLine(general, QStringLiteral("Art der Zirkulation"), newCombo("AdvComboBox_enumCirculation"));
+    m_dhwLines += addLine(general, QStringLiteral("System Trinkwassererwärmer"), newCombo("AdvComboBox_enumDHWSystemType"));
+    m_runningTime << addBox(general, "CheckBox_bZ", QStringLiteral("Standard Laufzeit Zirkulationspumpe"));
+    m_runningTime += addLine(general, QStringLiteral("Laufzeit Zirkulationspumpe"), newEdit("AdvEdit_nz"),
+                             QStringLiteral("[h/d]"));
+    m_dhwLines += m_runningTime;
+
+    // "Rohrabschnitte": four groups below the list.
+    QWidget *pipes = oGetTab(Level::Pipe);
+    QGridLayout *pipeGeneral = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_PipeGeneral")));
+    addLine(pipeGeneral, QStringLiteral("Rohrnetzbereich"), newCombo("AdvComboBox_enumPipeType"));
+    addLine(pipeGeneral, QStringLiteral("Leitungsführung"), newCombo("AdvComboBox_enumPositionType"));
+    m_decentralKind = addLine(pipeGeneral, QStringLiteral("Art der dezentralen Verteilung"),
+                              newCombo("AdvComboBox_enumDHWDecentralType"));
+    addLine(pipeGeneral, QStringLiteral("Baualterklasse/ Dämmung Rohrleitungen"), newCombo("AdvComboBox_enumPipeIsolation"));
+    m_dhwLines << addBox(pipeGeneral, "CheckBox_bSharedInstallation", QStringLiteral("Übergabe in angrenzenden Räumen"));
+    m_decentralDevices << addBox(pipeGeneral, "CheckBox_bn_Decentral", QStringLiteral("Standard Geräteanzahl"));
+    m_decentralDevices += addLine(pipeGeneral, QStringLiteral("Anzahl Geräte"), newEdit("AdvEdit_in_Decentral"),
+                                  QStringLiteral("[-]"));
+
+    QGridLayout *bounds = gridOf(newGroup(pipes, "GroupBox_PipeBoundaries", QStringLiteral("Randbedingungen")));
+    addLine(bounds, QStringLiteral("U-Wert längenbezogen"), newEdit("AdvEdit_nU"), QStringLiteral("[W/(mK)]"));
+    addBox(bounds, "CheckBox_bU", QStringLiteral("Standard U-Wert"));
+    addLine(bounds, QStringLiteral("Länge Rohrabschnitt"), newEdit("AdvEdit_nL_pipe"), QStringLiteral("[m]"));
+    addBox(bounds, "CheckBox_bL", QStringLiteral("Standard Leitungslänge"));
+
+    QGridLayout *ambient = gridOf(newGroup(pipes, "GroupBox_PipeAmbient", QStringLiteral("Umgebung")));
+    addLine(ambient, QStringLiteral("Umgebung Lage Rohrabschnitt"), newCombo("AdvComboBox_enumAmbientType"));
+    m_annualLine = addLine(ambient, QStringLiteral("Jahreswert"), newEdit("AdvEdit_nthetaUserDefinedAnual"),
+                           QStringLiteral("[°C]"));
+    m_zones = new QListWidget;
+    newControl(m_zones, "CheckListBox_ZoneSelection");
+    m_zoneLine = addLine(ambient, QStringLiteral("Zonenauswahl Umgebung"), m_zones);
+
+    QGridLayout *geometry = gridOf(newGroup(pipes, "GroupBox_PipeGeometry", QStringLiteral("Geometrie")));
+    addBox(geometry, "CheckBox_bAdoptGeometry", QStringLiteral("Geometrieangaben aus Kreis"));
+    addLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
+    addLine(geometry, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
+    addLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    addLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+
+    // Everything starts hidden and closed: the layout and the selected objects open what applies.
+    for (QWidget *line : m_networkLine + m_dhwLines + m_decentralDevices + m_annualLine + m_zoneLine)
+        line->setVisible(false);
+    for (QWidget *control : findChildren<QWidget *>())
+        if (control->objectName().startsWith(QLatin1String("AdvComboBox_"))
+            || control->objectName().startsWith(QLatin1String("CheckBox_"))
+            || (control->objectName().startsWith(QLatin1String("AdvEdit_")) && !control->objectName().startsWith(QLatin1String("AdvEdit_aBezeichnung"))))
+            control->setEnabled(false);
+    m_zones->setEnabled(false);
+
+    m_distributionPairs = new StandardPairs(this, kDistributionPairs);
+    m_pipePairs = new StandardPairs(this, kPipePairs);
+
+    // What marks which list: the distribution's fields and the pipes' decentral kind mark the
+    // distributions, the other pipe fields the pipe sections.
+    ListDetailController *distributions = oGetList(Level::Distribution);
+    ListDetailController *pipeList = oGetList(Level::Pipe);
+    for (const char *name : kDistributionCombos)
+        distributions->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+    distributions->pWatchDetail(findChild<QWidget *>(QStringLiteral("CheckBox_bZ")));
+    distributions->pWatchDetail(findChild<QWidget *>(QStringLiteral("AdvEdit_nz")));
+    for (const char *name : kPipeCombos)
+        (qstrcmp(name, "AdvComboBox_enumDHWDecentralType") == 0 ? distributions : pipeList)
+            ->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+    for (const char *name : kPipeBoxes)
+        pipeList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+    for (const char *name : kPipePairedEdits)
+        pipeList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+    pipeList->pWatchDetail(findChild<QWidget *>(QStringLiteral("AdvEdit_nthetaUserDefinedAnual")));
+    connect(m_zones, &QListWidget::itemChanged, this, [this, pipeList] {
+        if (!bSuppressEvents && oSelected(Level::Pipe))
+            pipeList->pSetEditing(true);
+    });
+    pOnFieldExit(m_zones, [this] { pWriteZones(); });
+}
+
+void TFrameCircu51CircuitDistributionHeating::pAddBindings(Level level, std::vector<PageBinding> &table) const
+{
+    TFrameCircu51CircuitDistribution::pAddBindings(level, table);
+    if (level == Level::Distribution)
+        table.insert(table.end(), {{"AdvComboBox_enumNetworktype", "eNetworkType"},
+                                   {"AdvComboBox_enumDistributionType", "eDistributionType"},
+                                   {"AdvComboBox_enumCirculation", "eCircilation"},
+                                   {"AdvComboBox_enumDHWSystemType", "eDHWSystemType"},
+                                   {"CheckBox_bZ", "bZ"},
+                                   {"AdvEdit_nz", "nZ", 1}});
+    else if (level == Level::Pipe)
+        table.insert(table.end(), {{"AdvComboBox_enumPipeType", "ePipeType"},
+                                   {"AdvComboBox_enumPositionType", "ePositionType"},
+                                   {"AdvComboBox_enumDHWDecentralType", "eDHWDecentralType"},
+                                   {"AdvComboBox_enumPipeIsolation", "ePipeInsulation"},
+                                   {"CheckBox_bSharedInstallation", "bSharedinstallation"},
+                                   {"CheckBox_bn_Decentral", "bn_Decentral"},
+                                   {"AdvEdit_in_Decentral", "in_Decentral"},
+                                   {"AdvEdit_nU", "nU", 2},
+                                   {"CheckBox_bU", "bU"},
+                                   {"AdvEdit_nL_pipe", "nL_Pipe", 2},
+                                   {"CheckBox_bL", "bL"},
+                                   {"AdvComboBox_enumAmbientType", "eAmbientType"},
+                                   {"AdvEdit_nthetaUserDefinedAnual", "nTheta_i_Annual", 1},
+                                   {"CheckBox_bAdoptGeometry", "bAdoptGeometry"},
+                                   {"AdvEdit_nL", "nL", 2},
+                                   {"AdvEdit_nB", "nB", 2},
+                                   {"AdvEdit_nh_G", "nh_G", 2},
+                                   {"AdvEdit_in_G", "in_G"}});
+}
+
+bool TFrameCircu51CircuitDistributionHeating::bBelowDHWCircuit() const
+{
+    return strCircuitClass() == QLatin1String("TQDCircuitDHW");
+}
+
+void TFrameCircu51CircuitDistributionHeating::pPrepare()
+{
+    TFrameCircu51CircuitDistribution::pPrepare();
+    const QString circuit = strCircuitClass();
+    if (circuit == QLatin1String("TQDCircuitDHW"))
+        pSetDHWLayout(true);
+    else if (circuit == QLatin1String("TQDCircuitHeat") || circuit == QLatin1String("TQDCircuitHeatWaterAC")
+             || circuit == QLatin1String("TQDCircuitHeatWaterChiller"))
+        pSetDHWLayout(false);
+
+    // Every zone of the building, unconditioned ones too.
+    QList<TKXObject *> zones;
+    auto *list = qobject_cast<TKXBusinessObject *>(oGetDistributions());
+    if (auto *factory = qobject_cast<TQDObjectFactory *>(list ? list->oGetFactory() : nullptr)) {
+        QList<TKXBusinessObject *> found;
+        factory->pGetZones(found, true);
+        for (TKXBusinessObject *zone : found)
+            zones << zone;
+    }
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    pFillObjectCheckList(m_zones, zones);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pSetDHWLayout(bool dhw)
+{
+    m_dhw = dhw;
+    setShown(m_dhwLines, dhw);
+    setShown(m_networkLine, !dhw);
+    pShowDistributionKind();
+}
+
+void TFrameCircu51CircuitDistributionHeating::AdvStringGridVerteilungClick()
+{
+    TFrameCircu51CircuitDistribution::AdvStringGridVerteilungClick();
+}
+
+void TFrameCircu51CircuitDistributionHeating::pDefineGridColumns(QTableWidget *grid)
+{
+    TFrameCircu51CircuitDistribution::pDefineGridColumns(grid);
+    if (grid == oGetGrid(Level::Distribution))
+        oGetList(Level::Distribution)
+            ->pSetColumns({QStringLiteral("3"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0"),
+                           bBelowDHWCircuit() ? QStringLiteral("Art der Verteilung=120")
+                                              : QStringLiteral("Art des Rohrnetzes=120")});
+    else if (grid == oGetGrid(Level::Pipe))
+        oGetList(Level::Pipe)->pSetColumns({QStringLiteral("5"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0"),
+                                            QStringLiteral("Art=100"), QStringLiteral("U [W/m²K]=70"),
+                                            QStringLiteral("L [m]=70")});
+}
+
+void TFrameCircu51CircuitDistributionHeating::pFillGridRow(QTableWidget *grid, int row, TKXObject *object)
+{
+    if (auto *distribution = qobject_cast<TQDCircuitDistributionHeatDHW *>(object); distribution && grid == oGetGrid(Level::Distribution)) {
+        const QString text = bBelowDHWCircuit()
+                                 ? strEnumText<TQDDistributionType>(distribution, distribution->GeteDistributionType())
+                                 : strEnumText<TQDNetworkType>(distribution, distribution->GeteNetworkType());
+        PageHelpers::pSetGridCell(grid, row, 2, text);
+    } else if (auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(object); pipe && grid == oGetGrid(Level::Pipe)) {
+        PageHelpers::pSetGridCell(grid, row, 2, strEnumText<TQDPipeType>(pipe, pipe->GetePipeType()));
+        PageHelpers::pSetGridCell(grid, row, 3, NameValueCodec::strFormatFixed(pipe->GetnU().raw(), 2));
+        PageHelpers::pSetGridCell(grid, row, 4, NameValueCodec::strFormatFixed(pipe->GetnL_Pipe().raw(), 2));
+    }
+}
+
+void TFrameCircu51CircuitDistributionHeating::pShowDistribution(TKXObject *distribution)
+{
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        auto *networkType = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumNetworktype"));
+        // The lists are filled from the first distribution shown and kept for every later one.
+        if (networkType->count() == 0 && distribution) {
+            pFillEnumComboExcept(networkType, enumOf<TQDNetworkType>(distribution), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDistributionType")),
+                                 enumOf<TQDDistributionType>(distribution), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumCirculation")),
+                                 enumOf<TQDCirculation>(distribution), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDHWSystemType")),
+                                 enumOf<TQDDHWSystemType>(distribution), {});
+        }
+    }
+    TFrameCircu51CircuitDistribution::pShowDistribution(distribution);
+    pShowDistributionKind();
+}
+
+void TFrameCircu51CircuitDistributionHeating::pShowDistributionKind()
+{
+    const auto *distribution = qobject_cast<TQDCircuitDistributionHeatDHW *>(oSelected(Level::Distribution));
+    const int type = distribution ? distribution->GeteDistributionType() : 0;
+    const int circulation = distribution ? distribution->GeteCircilation() : 0;
+    // Without circulation in a central hot-water distribution there is neither pump nor running time.
+    const bool pumped = !(m_dhw && type == 0 && circulation == 1);
+    QTabWidget *pager = oGetPager();
+    pager->setTabVisible(pager->indexOf(oGetTab(Level::Pump)), pumped);
+    if (m_dhw)
+        setShown(m_runningTime, pumped);
+    setShown(m_decentralKind, m_dhw && type != 0);
+    setShown(m_decentralDevices, m_dhw && type == 1);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pShowPipe(TKXObject *pipe)
+{
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        auto *pipeType = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPipeType"));
+        if (pipeType->count() == 0 && pipe) {
+            pFillEnumComboExcept(pipeType, enumOf<TQDPipeType>(pipe), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPositionType")),
+                                 enumOf<TQDPipePositionType>(pipe), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPipeIsolation")),
+                                 enumOf<TQDPipeInsulation>(pipe), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDHWDecentralType")),
+                                 enumOf<TQDDHWDecentralType>(pipe), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumAmbientType")),
+                                 enumOf<TQDAmbientType>(pipe), {AmbientNotOffered});
+        }
+    }
+    TFrameCircu51CircuitDistribution::pShowPipe(pipe);
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    if (const auto *heatPipe = qobject_cast<TQDCircuitPipeHeatDHW *>(pipe))
+        pCheckObjectGuids(m_zones, heatPipe->ambientZones());
+    pApplyAmbientType();
+}
+
+void TFrameCircu51CircuitDistributionHeating::pApplyAmbientType()
+{
+    const auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oSelected(Level::Pipe));
+    auto *annual = findChild<QLineEdit *>(QStringLiteral("AdvEdit_nthetaUserDefinedAnual"));
+    const int type = pipe ? pipe->GeteAmbientType() : -1;
+    const bool known = type >= 0 && type <= 3;
+    pApplyAmbientRule(type, annual, m_zones, pipe ? pipe->GetnTheta_i_Annual().raw() : 0, 1);
+    // Other types show neither the annual value nor the zones; only type 3 opens the annual field.
+    setShown(m_annualLine, known && type != 2);
+    setShown(m_zoneLine, type == 2);
+    annual->setEnabled(pipe && type == 3);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pWriteZones()
+{
+    auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oSelected(Level::Pipe));
+    if (bSuppressEvents || !pipe)
+        return;
+    pipe->SetaAmbientZones(strCheckedObjectGuids(m_zones));
+    oGetList(Level::Pipe)->pSetEditing(false);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pShowPump(TKXObject *pump)
+{
+    TFrameCircu51CircuitDistribution::pShowPump(pump);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pEnableDistribution(bool enabled)
+{
+    TFrameCircu51CircuitDistribution::pEnableDistribution(enabled);
+    for (const char *name : kDistributionCombos)
+        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
+    findChild<QWidget *>(QStringLiteral("CheckBox_bZ"))->setEnabled(enabled);
+    if (enabled)
+        m_distributionPairs->apply();
+    else
+        findChild<QWidget *>(QStringLiteral("AdvEdit_nz"))->setEnabled(false);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pEnablePipe(bool enabled)
+{
+    TFrameCircu51CircuitDistribution::pEnablePipe(enabled);
+    for (const char *name : kPipeCombos)
+        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
+    for (const char *name : kPipeBoxes)
+        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
+    m_zones->setEnabled(enabled);
+    if (enabled) {
+        m_pipePairs->apply();
+    } else {
+        for (const char *name : kPipePairedEdits)
+            findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
+    }
+    // The annual field is open for a stored annual temperature only.
+    if (enabled)
+        pApplyAmbientType();
+    else
+        findChild<QWidget *>(QStringLiteral("AdvEdit_nthetaUserDefinedAnual"))->setEnabled(false);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pEnablePump(bool enabled)
+{
+    TFrameCircu51CircuitDistribution::pEnablePump(enabled);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pOnWritten(Level level, QWidget *control)
+{
+    const QString name = control ? control->objectName() : QString();
+    if (level == Level::Distribution) {
+        pShowDistributionKind();
+        if (name == QLatin1String("CheckBox_bZ"))
+            m_distributionPairs->apply();
+    } else if (level == Level::Pipe) {
+        if (name == QLatin1String("AdvComboBox_enumAmbientType")) {
+            pApplyAmbientType();
+            const auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oSelected(Level::Pipe));
+            if (pipe && pipe->GeteAmbientType() == 2) {
+                const QScopedValueRollback quiet(bSuppressEvents, true);
+                pCheckObjectGuids(m_zones, pipe->ambientZones());
+            }
+        } else if (name == QLatin1String("CheckBox_bAdoptGeometry")) {
+            // Ticked, the fields show the circuit's geometry; unticked, the section's own.
+            for (const char *edit : kGeometryEdits)
+                oGetBinder(Level::Pipe)->reload(findChild<QWidget *>(QLatin1String(edit)));
+            m_pipePairs->apply();
+        } else if (name.startsWith(QLatin1String("CheckBox_"))) {
+            m_pipePairs->apply();
+        }
+    }
+}
+
+// ---- adapter ---------------------------------------------------------------------------------------------
+
+TBACircu51CircuitHeatDistribution::TBACircu51CircuitHeatDistribution(QObject *owner) : TBACircu51Distribution(owner) {}
+
+void TBACircu51CircuitHeatDistribution::pInit()
+{
+    TBACircu51Distribution::pInit();
+    SetPageClass(pageClassOf<TFrameCircu51CircuitDistributionHeating>());
+}
+
+#include "moc_TFrameCircu51CircuitDistributionHeating.cpp"
