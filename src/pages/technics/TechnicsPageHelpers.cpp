@@ -6,6 +6,7 @@
 #include "TFramesNorDesktop.h"
 #include "TKXBAObject.h"
 #include "TKXDBObject.h"
+#include "TKXEnergySource.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -323,6 +325,22 @@ QMetaObject::Connection pShowInfoOnEnter(TFramesNorDesktop *page)
                 return;
             }
     });
+}
+
+// ---- energy-source menus ---------------------------------------------------------------------------------
+
+void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler)
+{
+    if (!menu || !handler)
+        return;
+    menu->clear();
+    for (const TKXEnergySources::Entry &entry : list) {
+        if (!entry.source)
+            continue;
+        QAction *item = menu->addAction(entry.source->GetaName());
+        item->setData(entry.source->GetaGUID());
+        QObject::connect(item, &QAction::triggered, menu, [item, handler] { handler(item); });
+    }
 }
 
 } // namespace TechnicsPages

@@ -4,6 +4,8 @@
 // lists of chosen entries, a list of child objects with its details and commands, pages hosted in a tab of
 // another page, the ambient-temperature rule and the info text of the control entered.
 
+#include "TKXEnergySources.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -17,6 +19,7 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QTableWidget;
 class QWidget;
 class TFramesNorDesktop;
@@ -138,5 +141,9 @@ void pApplyAmbientRule(int ambientType, QLineEdit *annual, QWidget *zoneControl,
 // Whichever named control of the page the user enters, its adapter shows that control's info text. The
 // page disconnects the answer when it goes.
 QMetaObject::Connection pShowInfoOnEnter(TFramesNorDesktop *page);
+
+// The menu's items become one per energy source of the list (entries without a source are skipped): caption
+// its name, data its GUID; a click runs the handler with the item. Nothing without a menu or a handler.
+void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler);
 
 } // namespace TechnicsPages
