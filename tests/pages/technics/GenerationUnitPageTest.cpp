@@ -7,6 +7,10 @@
 
 #include "FirebirdTestSupport.h"
 #include "MessageDialogs.h"
+#include "PageClassOf.h"
+#include "PageFrame.h"
+#include "TBAQDBasicFrameObject.h"
+#include "TechnicsPageHelpers.h"
 #include "TBAGener61HeatingGU.h"
 #include "TFirebirdDatabase.h"
 #include "TKXEnergySource.h"
@@ -20,6 +24,45 @@
 #include <QTableWidget>
 
 using namespace pagetest;
+
+namespace gutest {
+
+class ParameterPage : public PageFrame
+{
+public:
+    ParameterPage(QWidget *parent, TKXBAObject *adapter) : PageFrame(parent, adapter) {}
+};
+
+// Stands for a parameter page's adapter: hosted like one, counting its showings and hidings.
+class HostedParameterAdapter : public TBAQDBasicFrameObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit HostedParameterAdapter(QObject *owner = nullptr) : TBAQDBasicFrameObject(owner)
+    {
+        SetPageClass(pageClassOf<ParameterPage>());
+    }
+    int shows = 0;
+    int hides = 0;
+    bool drawingLockedWhileShown = false;
+    void pShow(TKXObject *object) override
+    {
+        ++shows;
+        auto *parent = qobject_cast<QWidget *>(oGetParentControl());
+        drawingLockedWhileShown = parent && !parent->window()->updatesEnabled();
+        TBAQDBasicFrameObject::pShow(object);
+    }
+    void pHide() override
+    {
+        ++hides;
+        TBAQDBasicFrameObject::pHide();
+    }
+
+protected:
+    void OnParentControlChanged() override { TechnicsPages::pHostPageInParent(this); }
+};
+
+} // namespace gutest
 
 namespace {
 
@@ -561,4 +604,62 @@ TEST_F(GenerationUnitPage, PageStandsFromTheStartAndHostsTheParameterAdapters)
     EXPECT_EQ(grid()->horizontalHeaderItem(2)->text(), "Art");
 }
 
+TEST_F(GenerationUnitPage, ParameterPageOfTheSelectedGeneratorStandsInKennwerte)
+{
+    // A parameter adapter registered as hosted gets the unit page's tab as its parent control.
+    PageAdapterRegistry registry;
+    registry.add<gutest::HostedParameterAdapter>();
+    registry.addHosted(QString::fromLatin1(gutest::HostedParameterAdapter::staticMetaObject.className()),
+                       &TBAGener61HeatingGU::staticMetaObject, "oParameterHost");
+    context->pCreateAdapters(registry, desktop.pageArea);
+    auto *hosted = qobject_cast<gutest::HostedParameterAdapter *>(
+        context->oGetAdapter(&gutest::HostedParameterAdapter::staticMetaObject));
+    ASSERT_NE(hosted, nullptr);
+    EXPECT_EQ(hosted->oGetParentControl(), adapter()->oGetParameterHost());
+
+    TQDGUHeating *heating = heatingUnit("Heizung Test");
+    TQDGeneratorHeat *boiler = modelGenerator(heating, 0, "Kessel");
+    TQDGeneratorHeat *electric = modelGenerator(heating, 4, "Elektro");
+    ASSERT_TRUE(boiler && electric);
+    TKXBusinessObject *parameters = TFrameGener61HeatingGU::oParameterObjectOf(boiler);
+    ASSERT_NE(parameters, nullptr);
+    parameters->pSetAdapter(hosted);
+    ASSERT_NE(show(heating), nullptr);
+    EXPECT_EQ(hosted->shows, 0) << "nothing while \"Allgemein\" is active";
+
+    page->oGetDetails()->setCurrentWidget(page->oGetParametersTab());
+    EXPECT_EQ(hosted->shows, 1);
+    EXPECT_TRUE(hosted->drawingLockedWhileShown);
+    EXPECT_TRUE(page->window()->updatesEnabled());
+    auto *parameterPage = dynamic_cast<gutest::ParameterPage *>(hosted->oGetPage());
+    ASSERT_NE(parameterPage, nullptr);
+    EXPECT_EQ(parameterPage->parentWidget(), page->oGetParametersTab());
+    EXPECT_EQ(hosted->oGetObject(), parameters);
+
+    // Another generator while "Kennwerte" is active: the boiler's page goes.
+    clickRow(1);
+    EXPECT_GE(hosted->hides, 1);
+    clickRow(0);
+    EXPECT_EQ(hosted->shows, 2);
+    const int hidesBefore = hosted->hides;
+    adapter()->pHide();
+    EXPECT_GT(hosted->hides, hidesBefore);
+    parameters->pSetAdapter(nullptr);
+}
+
+TEST_F(GenerationUnitPage, EnglishCaptions)
+{
+    german.language->SetiLanguage(1);
+    TQDGUHeating *heating = heatingUnit("Heizung Test");
+    ASSERT_NE(show(heating), nullptr);
+    EXPECT_EQ(field<QLabel>("Label1")->text(), "Name of the heat generation unit");
+    EXPECT_EQ(field<QLabel>("Label_enumGenerationType")->text(), "Kind of heat generation");
+    EXPECT_EQ(field<QCheckBox>("CheckBox_bAdoptBuildingGeometry")->text(), "Geometry from the building");
+    EXPECT_EQ(action("Action_GeneratorInsert")->text(), "New");
+    QTabWidget *details = page->oGetDetails();
+    EXPECT_EQ(details->tabText(details->indexOf(page->oGetParametersTab())), "Parameters");
+}
+
 } // namespace
+
+#include "GenerationUnitPageTest.moc"
