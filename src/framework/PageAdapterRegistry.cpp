@@ -18,6 +18,16 @@ void PageAdapterRegistry::addClass(const QMetaObject *adapterClass)
     ClassRegistry::instance().addMetaObject(adapterClass);
 }
 
+void PageAdapterRegistry::addHosted(const QString &adapterClass, const QMetaObject *hostClass, const char *hostProperty)
+{
+    if (adapterClass.isEmpty() || !hostClass || !hostProperty)
+        return;
+    for (const HostedAdapter &row : std::as_const(m_hosted))
+        if (row.adapterClass == adapterClass)
+            return;
+    m_hosted.append({adapterClass, QString::fromLatin1(hostClass->className()), QByteArray(hostProperty)});
+}
+
 bool PageAdapterRegistry::contains(const QString &className) const
 {
     for (const QMetaObject *meta : m_classes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,18 @@ public:
     // Adds a page adapter class (also to the class registry); a class added twice is kept once.
     void addClass(const QMetaObject *adapterClass);
 
+    // An adapter hosted in a control of another adapter: when the project context has made its adapters, the
+    // adapter of that class name (when one was made) gets the host adapter's control, read from the host's
+    // property, as its parent control. Rows keep their order.
+    struct HostedAdapter
+    {
+        QString adapterClass;
+        QString hostClass;
+        QByteArray hostProperty;
+    };
+    void addHosted(const QString &adapterClass, const QMetaObject *hostClass, const char *hostProperty);
+    const QList<HostedAdapter> &hostedAdapters() const { return m_hosted; }
+
     const QList<const QMetaObject *> &classes() const { return m_classes; }
     bool contains(const QString &className) const;
     // The adapter class names that model objects use (knownAdapterClassNames) without a registered class.
@@ -27,6 +40,7 @@ public:
 
 private:
     QList<const QMetaObject *> m_classes;
+    QList<HostedAdapter> m_hosted;
 };
 
 // The adapter class names that model objects refer to; the pages register classes of these names.

@@ -244,6 +244,15 @@ void TKXObjectFactory::pCreateAdapters(const PageAdapterRegistry &registry, QObj
 {
     for (const QMetaObject *adapterClass : registry.classes())
         pCreateAdapter(adapterClass, parentControl);
+    // Adapters whose pages live inside another adapter's page take that page's control.
+    for (const PageAdapterRegistry::HostedAdapter &row : registry.hostedAdapters()) {
+        TKXBAObject *adapter = oGetAdapter(row.adapterClass);
+        TKXBAObject *host = oGetAdapter(row.hostClass);
+        if (!adapter || !host)
+            continue;
+        if (auto *control = host->property(row.hostProperty.constData()).value<QObject *>())
+            adapter->pSetParentControl(control);
+    }
 }
 
 void TKXObjectFactory::pAddAdapter(TKXBAObject *adapter)

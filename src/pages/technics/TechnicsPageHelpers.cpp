@@ -7,6 +7,7 @@
 #include "TFramesNorDesktop.h"
 #include "TKXBAObject.h"
 #include "TKXDBObject.h"
+#include "TKXEnergySource.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -401,6 +403,22 @@ bool bSetBoxOrTabCaption(QObject *control, const QString &text)
                 return true;
             }
     return false;
+}
+
+// ---- energy-source menus ---------------------------------------------------------------------------------
+
+void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler)
+{
+    if (!menu || !handler)
+        return;
+    menu->clear();
+    for (const TKXEnergySources::Entry &entry : list) {
+        if (!entry.source)
+            continue;
+        QAction *item = menu->addAction(entry.source->GetaName());
+        item->setData(entry.source->GetaGUID());
+        QObject::connect(item, &QAction::triggered, menu, [item, handler] { handler(item); });
+    }
 }
 
 } // namespace TechnicsPages

@@ -4,6 +4,8 @@
 // lists of chosen entries, a list of child objects with its details and commands, pages hosted in a tab of
 // another page, the ambient-temperature rule and the info text of the control entered.
 
+#include "TKXEnergySources.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -18,6 +20,7 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QTableWidget;
 class QWidget;
 class TFramesNorDesktop;
@@ -155,5 +158,8 @@ QString strCheckedObjectGuids(const QListWidget *list);
 // The caption of a check box, group box or pager tab from the language; false for other controls (the
 // adapter's own rule sets those).
 bool bSetBoxOrTabCaption(QObject *control, const QString &text);
+// The menu's items become one per energy source of the list (entries without a source are skipped): caption
+// its name, data its GUID; a click runs the handler with the item. Nothing without a menu or a handler.
+void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler);
 
 } // namespace TechnicsPages

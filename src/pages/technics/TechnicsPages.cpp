@@ -2,6 +2,7 @@
 
 #include "PageAdapterRegistry.h"
 #include "TBACircu51CircuitKinds.h"
+#include "TBAGener61HeatingGU.h"
 #include "TBAStructurViewer.h"
 #include "TFrameCircu51CircuitDistributionHeating.h"
 
@@ -20,4 +21,12 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu51AirDistribution>();
     registry.add<TBACircu51HeatWaterACDistribution>();
     registry.add<TBACircu51ColdWaterACDistribution>();
+    registry.add<TBAGener61HeatingGU>();
+    // The generators' parameter pages stand in the unit page's tab "Kennwerte".
+    for (const char *parameterAdapter :
+         {"TBAGener62BoilerParameter", "TBAGener62SolarParameter", "TBAGener62DecentralFuelSystemParameter",
+          "TBAGener62BiomassManuallyLoadedParameter", "TBAGener62ElectricHeatingParameter", "TBAGener62DistrictHeating",
+          "TBAGener62DHWHeatedStorageParameter", "TBAGener62HallHeatingDecentralParameter", "TBAGener62HeatPumpParameter",
+          "TBAGener62CombinedHeatPowerParameter"})
+        registry.addHosted(QString::fromLatin1(parameterAdapter), &TBAGener61HeatingGU::staticMetaObject, "oParameterHost");
 }

@@ -1,0 +1,638 @@
+#include "TBAGener61HeatingGU.h"
+
+#include "ClassRegistry.h"
+#include "LanguageLink.h"
+#include "NameValueCodec.h"
+#include "PageClassOf.h"
+#include "PageHelpers.h"
+#include "PageListTab.h"
+#include "TKXEnergySource.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
+#include "TQDObjectFactory.h"
+#include "TechnicsPageHelpers.h"
+#include "enums/KXEnumClassesGeneration.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace TechnicsPages;
+
+namespace {
+
+enum Column { TypeColumn = 2, SourceColumn = 3, AgeColumn = 4 };
+
+// The generation types offered, in their order.
+const QList<int> kHeatingTypes = {0, 5, 6, 1, 12, 15, 16, 7, 2, 3, 4, 11};
+const QList<int> kDHWTypes = {0, 5, 6, 1};
+const QList<int> kDHWLinkedTypes = {12, 7, 15, 16};
+const QList<int> kDHWLastTypes = {13, 8, 14};
+
+bool bWithoutParameters(int type)
+{
+    return type == 8 || type == 14;
+}
+
+QLabel *newLabel(const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption);
+    label->setObjectName(name);
+    return label;
+}
+
+QComboBox *newCombo(const char *name)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    combo->setEnabled(false);
+    return combo;
+}
+
+QLineEdit *newEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    edit->setEnabled(false);
+    return edit;
+}
+
+bool bReadInteger(const QLineEdit *edit, qint32 &value)
+{
+    qint64 raw = 0;
+    if (!NameValueCodec::bParseFixed(edit->text(), raw, NameValueCodec::NumberSyntax::Field))
+        return false;
+    // Whole numbers: the fraction is rounded away.
+    value = qint32(qRound64(double(raw) / 10000.0));
+    return true;
+}
+
+} // namespace
+
+// ---- adapter ---------------------------------------------------------------------------------------------
+
+TBAGener61HeatingGU::TBAGener61HeatingGU(QObject *owner) : TBACircu51CircuitData(owner) {}
+
+TFrameGener61HeatingGU *TBAGener61HeatingGU::oGetHeatingPage() const
+{
+    return dynamic_cast<TFrameGener61HeatingGU *>(oGetFrame());
+}
+
+void TBAGener61HeatingGU::pInit()
+{
+    TBACircu51CircuitData::pInit();
+    SetPageClass(pageClassOf<TFrameGener61HeatingGU>());
+    SetbFreeOnHide(false);
+    // The page exists from the start: the parameter pages are placed in its tab "Kennwerte".
+    pCreatePage();
+}
+
+void TBAGener61HeatingGU::pCreatePage()
+{
+    if (oGetFrame())
+        return;
+    oCreateFrame(pageClassOf<TFrameGener61HeatingGU>());
+    if (TFrameGener61HeatingGU *page = oGetHeatingPage()) {
+        m_parameterHost = page->oGetParametersTab();
+        page->pSetVisible(false);
+    }
+}
+
+void TBAGener61HeatingGU::OnParentControlChanged()
+{
+    TBACircu51CircuitData::OnParentControlChanged();
+    pHostPageInParent(this);
+    if (PageView *page = oGetFrame(); page && !bActive())
+        page->pSetVisible(false);
+}
+
+void TBAGener61HeatingGU::pDone()
+{
+    m_parameterHost = nullptr;
+    TBACircu51CircuitData::pDone();
+}
+
+void TBAGener61HeatingGU::OnNotify(TKXObject *sender, quint8 code)
+{
+    TBACircu51CircuitData::OnNotify(sender, code);
+    if (!sender || (oGetLanguage() && sender == LanguageLink::asObject(oGetLanguage())))
+        return;
+    TFrameGener61HeatingGU *page = oGetHeatingPage();
+    // A change of the heat generator itself comes from this page's own inputs.
+    if (!page || page->isHidden() || ClassRegistry::bIsExactly(sender, "TQDGeneratorHeat"))
+        return;
+    TFrameGener61GU::pRefreshOnNotify(page, sender);
+}
+
+void TBAGener61HeatingGU::pHide()
+{
+    // The units hold no distribution or emission lists of this page: the frame's leaving and hiding alone.
+    TBAQDBasicFrameObject::pHide();
+}
+
+// ---- page ------------------------------------------------------------------------------------------------
+
+TFrameGener61HeatingGU::TFrameGener61HeatingGU(QWidget *parent, TKXBAObject *adapter) : TFrameGener61GU(parent, adapter)
+{
+    oGetUnitNameLabel()->setText(QStringLiteral("Bezeichnung Wärmeerzeugungseinheit"));
+
+    auto *grid = qobject_cast<QGridLayout *>(oGetGeneralDetails()->layout());
+    m_type = newCombo("AdvComboBox_enumGenerationType");
+    grid->addWidget(newLabel(QStringLiteral("Label_enumGenerationType"), QStringLiteral("Art Wärmeerzeugung allgemein")), 2, 0);
+    grid->addWidget(m_type, 2, 1);
+    m_age = newEdit("AdvEdit_dGeneratorAge");
+    m_age->setValidator(new QIntValidator(0, 9999, m_age));
+    grid->addWidget(newLabel(QStringLiteral("Label_dGeneratorAge"), QStringLiteral("Baujahr Erzeuger")), 3, 0);
+    grid->addWidget(m_age, 3, 1);
+    m_principle = new QComboBox;
+    m_principle->setObjectName(QStringLiteral("AdvComboBox_enumMultiGeneratorPrinciple"));
+    m_principleLabel = newLabel(QStringLiteral("Label_enumMultiGeneratorPrinciple"), QStringLiteral("Betriebsweise mehrere Erzeuger"));
+    grid->addWidget(m_principleLabel, 4, 0);
+    grid->addWidget(m_principle, 4, 1);
+    m_sequence = new QLineEdit;
+    m_sequence->setObjectName(QStringLiteral("AdvEdit_MultiGeneratorSequence"));
+    m_sequence->setValidator(new QIntValidator(0, 999, m_sequence));
+    m_sequenceLabel = newLabel(QStringLiteral("Label_MultiGeneratorSequence"), QStringLiteral("Reihung der Folgeschaltung"));
+    grid->addWidget(m_sequenceLabel, 5, 0);
+    grid->addWidget(m_sequence, 5, 1);
+    for (QWidget *w : {static_cast<QWidget *>(m_principle), static_cast<QWidget *>(m_principleLabel),
+                       static_cast<QWidget *>(m_sequence), static_cast<QWidget *>(m_sequenceLabel)})
+        w->setVisible(false);
+
+    auto *ambientGroup = new QGroupBox(QStringLiteral("Umgebung Zone"));
+    ambientGroup->setObjectName(QStringLiteral("GroupBox_Ambient"));
+    auto *ambientGrid = new QGridLayout(ambientGroup);
+    m_ambient = newCombo("AdvComboBox_enumAmbientType");
+    ambientGrid->addWidget(newLabel(QStringLiteral("Label_enumAmbientType"), QStringLiteral("Umgebung Aufstellort")), 0, 0);
+    ambientGrid->addWidget(m_ambient, 0, 1);
+    m_annual = newEdit("AdvEdit_nthetaUserDefinedAnual");
+    m_annualLabel = newLabel(QStringLiteral("Label_nthetaUserDefinedAnual"), QStringLiteral("Umgebungstemperatur (Jahreswert)"));
+    m_annualUnit = newLabel(QStringLiteral("Unit_nthetaUserDefinedAnual"), QStringLiteral("[°C]"));
+    ambientGrid->addWidget(m_annualLabel, 1, 0);
+    ambientGrid->addWidget(m_annual, 1, 1);
+    ambientGrid->addWidget(m_annualUnit, 1, 2);
+    m_zone = newCombo("AdvComboBox_GeneratorZone");
+    m_zoneLabel = newLabel(QStringLiteral("Label_GeneratorZone"), QStringLiteral("Auswahl Zone"));
+    ambientGrid->addWidget(m_zoneLabel, 2, 0);
+    ambientGrid->addWidget(m_zone, 2, 1);
+    for (QWidget *w : {static_cast<QWidget *>(m_annual), static_cast<QWidget *>(m_annualLabel), static_cast<QWidget *>(m_annualUnit),
+                       static_cast<QWidget *>(m_zone), static_cast<QWidget *>(m_zoneLabel)})
+        w->setVisible(false);
+    if (auto *detailsLayout = qobject_cast<QVBoxLayout *>(oGetDetailsTab()->layout()))
+        detailsLayout->insertWidget(1, ambientGroup);
+
+    // A tab the unit kinds share with the distribution pages; this page never shows it.
+    m_distributionTab = new QWidget;
+    m_distributionTab->setObjectName(QStringLiteral("AdvOfficePage_Distribution"));
+    oGetPager()->addTab(m_distributionTab, QStringLiteral("Verteilung"));
+    oGetPager()->setTabVisible(oGetPager()->indexOf(m_distributionTab), false);
+
+    m_combinedMenu = new QMenu(this);
+    m_combinedMenu->setObjectName(QStringLiteral("AdvPopupMenu_CombinedGenerators"));
+
+    // Choices are written when the user makes them; edits when the user leaves them.
+    connect(m_type, &QComboBox::activated, this, &TFrameGener61HeatingGU::pGenerationTypeChosen);
+    connect(m_ambient, &QComboBox::activated, this, &TFrameGener61HeatingGU::pAmbientTypeChosen);
+    connect(m_principle, &QComboBox::activated, this, &TFrameGener61HeatingGU::pPrincipleChosen);
+    connect(m_zone, &QComboBox::activated, this, &TFrameGener61HeatingGU::pZoneChosen);
+    for (QLineEdit *edit : {m_age, m_annual, m_sequence})
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (!bSuppressEvents)
+                pSetGeneratorModified(true);
+        });
+    pOnFieldExit(m_age, [this] { pAgeLeft(); });
+    pOnFieldExit(m_annual, [this] { pAnnualLeft(); });
+    pOnFieldExit(m_sequence, [this] { pSequenceLeft(); });
+    for (QComboBox *combo : {m_type, m_ambient, m_principle, m_zone})
+        pOnFieldExit(combo, [this] { pSetGeneratorModified(false); });
+}
+
+TQDGeneratorHeat *TFrameGener61HeatingGU::oSelectedHeatGenerator() const
+{
+    return qobject_cast<TQDGeneratorHeat *>(oSelectedGenerator());
+}
+
+bool TFrameGener61HeatingGU::bIsDHWUnit() const
+{
+    return ClassRegistry::bIsExactly(oGetUnit(), "TQDGUDHW");
+}
+
+void TFrameGener61HeatingGU::pPrepare()
+{
+    TFrameGener61GU::pPrepare();
+    oGetPager()->setTabVisible(oGetPager()->indexOf(m_distributionTab), false);
+    pShowMultiGeneratorControls();
+}
+
+void TFrameGener61HeatingGU::pLeave()
+{
+    if (!bSuppressEvents) {
+        if (m_age->hasFocus())
+            pAgeLeft();
+        else if (m_annual->hasFocus())
+            pAnnualLeft();
+        else if (m_sequence->hasFocus())
+            pSequenceLeft();
+    }
+    TFrameGener61GU::pLeave();
+    // The parameter page shown stores its edits as it goes.
+    if (TQDGeneratorHeat *generator = oSelectedHeatGenerator())
+        if (!generator->children().isEmpty())
+            if (auto *parameters = qobject_cast<TKXBusinessObject *>(generator->children().first()))
+                parameters->pHide();
+    if (m_shownParameters)
+        m_shownParameters->pHide();
+    m_shownParameters = nullptr;
+}
+
+void TFrameGener61HeatingGU::pLayoutGrid(QTableWidget *grid)
+{
+    if (grid->objectName() != QLatin1String("AdvStringGridErzeuger"))
+        return;
+    pSetGridColumns(grid, {QStringLiteral("5"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0"), QStringLiteral("Art=160"),
+                           QStringLiteral("Energieträger=160"), QStringLiteral("Baujahr=120")});
+}
+
+void TFrameGener61HeatingGU::pFillGeneratorRow(TKXObject *object, int row)
+{
+    auto *generator = qobject_cast<TQDGeneratorHeat *>(object);
+    if (!generator || row < 0)
+        return;
+    pSetGridCell(row, 1, generator->GetaName());
+    const TQDGenerationType *types = generator->GetoGenerationType();
+    pSetGridCell(row, TypeColumn, types ? types->strGetText(int(generator->GeteGenerationType())) : QString());
+    TKXEnergySource *source = generator->GetoEnergySource();
+    pSetGridCell(row, SourceColumn, source ? source->GetaName() : QString());
+    pSetGridCell(row, AgeColumn, QString::number(generator->GetiGeneratorAge()));
+}
+
+void TFrameGener61HeatingGU::pEnableGeneratorControls(bool enabled)
+{
+    TFrameGener61GU::pEnableGeneratorControls(enabled);
+    for (QWidget *w : {static_cast<QWidget *>(m_type), static_cast<QWidget *>(m_age), static_cast<QWidget *>(m_zone),
+                       static_cast<QWidget *>(m_annual), static_cast<QWidget *>(m_ambient)})
+        w->setEnabled(enabled);
+}
+
+void TFrameGener61HeatingGU::pFillGeneratorCombos()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!generator)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    // Every ambient type but the last.
+    const TKXEnumObject *ambient = generator->findChild<TQDAmbientType *>(QString(), Qt::FindDirectChildrenOnly);
+    const KXEnumTextList *values = ambient ? ambient->oGetValueList() : nullptr;
+    pFillEnumComboExcept(m_ambient, ambient, values && !values->isEmpty() ? QList<int>{values->last().ordinal} : QList<int>{});
+    TQDBasicGU *unit = oGetUnit();
+    pFillEnumComboExcept(m_principle, unit ? unit->findChild<TQDMultiGeneratorPrinciple *>(QString(), Qt::FindDirectChildrenOnly) : nullptr, {});
+    pShowMultiGeneratorControls();
+}
+
+void TFrameGener61HeatingGU::pFillGeneratorChoices()
+{
+    TFrameGener61GU::pFillGeneratorChoices();
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (iGeneratorRows() == 0 || !generator)
+        return;
+    QList<int> types;
+    if (generator->oGetParentOfType(&TQDGUDHW::staticMetaObject)) {
+        types = kDHWTypes;
+        if (generator->bIsLinked())
+            types += kDHWLinkedTypes;
+        types += kDHWLastTypes;
+    } else {
+        types = kHeatingTypes;
+    }
+    pFillEnumCombo(m_type, generator->GetoGenerationType(), types);
+}
+
+void TFrameGener61HeatingGU::pFillZoneCombo()
+{
+    QList<TKXObject *> zones;
+    if (auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr)) {
+        QList<TKXBusinessObject *> all;
+        context->pGetZones(all, true);
+        for (TKXBusinessObject *zone : std::as_const(all))
+            zones.append(zone);
+    }
+    pFillObjectCombo(m_zone, zones);
+    m_zone->setCurrentIndex(m_zone->count() > 0 ? 0 : -1);
+}
+
+void TFrameGener61HeatingGU::pShowGenerator()
+{
+    TFrameGener61GU::pShowGenerator();
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        if (generator) {
+            pFillGeneratorCombos();
+            pFillGeneratorChoices();
+            pFillZoneCombo();
+            const int type = int(generator->GeteGenerationType());
+            pSelectOrdinal(m_type, type);
+            m_type->setEnabled(generator->bParametersEditable());
+            pSelectOrdinal(m_ambient, int(generator->GeteAmbientType()));
+            m_age->setText(QString::number(generator->GetiGeneratorAge()));
+            pUpdateTypeTabs(type);
+            if (oGetDetails()->currentWidget() == oGetParametersTab())
+                pShowParameters(generator);
+            TKXObject *zone = generator->GetaAmbientZone().isEmpty() ? nullptr : generator->oGetZoneByGUID(generator->GetaAmbientZone());
+            pSelectComboObject(m_zone, zone);
+            m_annual->setText(NameValueCodec::strFormatFixed(qint64(generator->GetnTheta_i_Annual()) * 10000, 1));
+            TQDBasicGU *unit = oGetUnit();
+            pSelectOrdinal(m_principle, unit ? int(unit->GeteMultiGeneratorPrinciple()) : -1);
+            m_sequence->setText(QString::number(generator->GetiMultiGeneratorSequence()));
+        } else {
+            for (QComboBox *combo : {m_type, m_principle, m_ambient, m_zone})
+                combo->setCurrentIndex(-1);
+            oGetEnergySourceLabel()->clear();
+            m_age->setText(QStringLiteral("0"));
+            m_annual->setText(NameValueCodec::strFormatFixed(0, 1));
+        }
+        pApplyAmbientType();
+    }
+    m_age->setModified(false);
+    m_annual->setModified(false);
+    m_sequence->setModified(false);
+}
+
+void TFrameGener61HeatingGU::pUpdateTypeTabs(int type)
+{
+    QTabWidget *details = oGetDetails();
+    details->setTabVisible(details->indexOf(oGetParametersTab()), !bWithoutParameters(type));
+    m_age->setEnabled(type != 14 && iGeneratorRows() > 0);
+}
+
+TKXBusinessObject *TFrameGener61HeatingGU::oParameterObjectOf(TQDGeneratorHeat *generator)
+{
+    const char *className = generator ? TQDGeneratorHeat::parameterClassOf(int(generator->GeteGenerationType())) : nullptr;
+    const QMetaObject *meta = className ? ClassRegistry::instance().find(QString::fromLatin1(className)) : nullptr;
+    return meta ? qobject_cast<TKXBusinessObject *>(generator->oGetChildOfClass(meta, true)) : nullptr;
+}
+
+void TFrameGener61HeatingGU::pShowParameters(TQDGeneratorHeat *generator)
+{
+    TKXBusinessObject *parameters = oParameterObjectOf(generator);
+    if (m_shownParameters && m_shownParameters != parameters)
+        m_shownParameters->pHide();
+    m_shownParameters = parameters;
+    if (!parameters)
+        return;
+    // Drawing waits until the parameter page stands in the tab.
+    QWidget *window = this->window();
+    const bool updates = window->updatesEnabled();
+    window->setUpdatesEnabled(false);
+    parameters->pShow();
+    window->setUpdatesEnabled(updates);
+}
+
+void TFrameGener61HeatingGU::pDetailsTabChosen(int index)
+{
+    if (oGetDetails()->widget(index) == oGetParametersTab())
+        pShowGenerator();
+}
+
+void TFrameGener61HeatingGU::pGridClicked()
+{
+    TFrameGener61GU::pGridClicked();
+    QTabWidget *details = oGetDetails();
+    if (details->currentWidget() == oGetParametersTab() && !details->isTabVisible(details->indexOf(oGetParametersTab()))) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        details->setCurrentWidget(oGetDetailsTab());
+    }
+}
+
+void TFrameGener61HeatingGU::pShowEnergySource()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!generator)
+        return;
+    TKXEnergySources::EntryList master;
+    generator->pFillEnergySourceList(&master, true);
+    pFillEnergySourceMenu(oGetFromDBMenu(), master, [this](QAction *item) { mnItemEnergySourceFromDBClick(item); });
+    pRebuildProjectMenu();
+    generator->pCheckEnergySource();
+    TKXEnergySource *source = generator->GetoEnergySource();
+    oGetEnergySourceLabel()->setText(source ? source->GetaName() : QString());
+}
+
+void TFrameGener61HeatingGU::pRebuildProjectMenu()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!generator)
+        return;
+    TKXEnergySources::EntryList project;
+    generator->pFillEnergySourceList(&project, false);
+    pFillEnergySourceMenu(oGetFromProjectMenu(), project, [this](QAction *item) { mnItemEnergySourceFromProjectClick(item); });
+}
+
+void TFrameGener61HeatingGU::pApplyAmbientType()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!generator)
+        return;
+    const int type = int(generator->GeteAmbientType());
+    pApplyAmbientRule(type, m_annual, m_zone, qint64(generator->GetnTheta_i_Annual()) * 10000, 1);
+    // A type 2 keeps 20 °C in the hidden field.
+    if (type == 2) {
+        const QSignalBlocker quiet(m_annual);
+        m_annual->setText(NameValueCodec::strFormatFixed(20 * 10000, 1));
+    }
+    m_annual->setEnabled(generator->bAmbientTemperatureEditable());
+    const bool annualShown = !m_annual->isHidden();
+    m_annualLabel->setVisible(annualShown);
+    m_annualUnit->setVisible(annualShown);
+    m_zoneLabel->setVisible(!m_zone->isHidden());
+}
+
+void TFrameGener61HeatingGU::pAmbientTypeChosen()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (bSuppressEvents || !generator || m_ambient->currentIndex() < 0)
+        return;
+    pSetGeneratorModified(true);
+    generator->SeteAmbientType(KXEnums::QDAmbientType(m_ambient->currentData().toInt()));
+    pApplyAmbientType();
+}
+
+void TFrameGener61HeatingGU::pGenerationTypeChosen()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (bSuppressEvents || !generator || m_type->currentIndex() < 0)
+        return;
+    pSetGeneratorModified(true);
+    const int type = m_type->currentData().toInt();
+    generator->SeteGenerationType(KXEnums::QDGenerationType(type));
+    pUpdateTypeTabs(type);
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        m_age->setText(QString::number(generator->GetiGeneratorAge()));
+    }
+    pShowEnergySource();
+    pFillGeneratorRow(generator, oGetGeneratorGrid()->currentRow());
+    pShowMultiGeneratorControls();
+}
+
+void TFrameGener61HeatingGU::pPrincipleChosen()
+{
+    TQDBasicGU *unit = oGetUnit();
+    if (bSuppressEvents || !unit || m_principle->currentIndex() < 0)
+        return;
+    pSetGeneratorModified(true);
+    unit->SeteMultiGeneratorPrinciple(KXEnums::QDMultiGeneratorPrinciple(m_principle->currentData().toInt()));
+    pShowMultiGeneratorControls();
+    if (TQDGeneratorHeat *generator = oSelectedHeatGenerator()) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        m_sequence->setText(QString::number(generator->GetiMultiGeneratorSequence()));
+    }
+}
+
+void TFrameGener61HeatingGU::pZoneChosen()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    auto *zone = qobject_cast<TKXDBObject *>(oComboObject(m_zone));
+    if (bSuppressEvents || !generator || !zone)
+        return;
+    pSetGeneratorModified(true);
+    generator->SetaAmbientZone(zone->GetaGUID());
+}
+
+void TFrameGener61HeatingGU::pAgeLeft()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!bSuppressEvents && generator && m_age->isModified()) {
+        qint32 age = 0;
+        if (bReadInteger(m_age, age))
+            generator->SetiGeneratorAge(age);
+        m_age->setText(QString::number(generator->GetiGeneratorAge()));
+        m_age->setModified(false);
+        pFillGeneratorRow(generator, oGetGeneratorGrid()->currentRow());
+    }
+    pSetGeneratorModified(false);
+}
+
+void TFrameGener61HeatingGU::pAnnualLeft()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!bSuppressEvents && generator && m_annual->isModified()) {
+        qint32 value = 0;
+        if (bReadInteger(m_annual, value))
+            generator->SetnTheta_i_Annual(value);
+        const QSignalBlocker quiet(m_annual);
+        m_annual->setText(NameValueCodec::strFormatFixed(qint64(generator->GetnTheta_i_Annual()) * 10000, 1));
+        m_annual->setModified(false);
+    }
+    pSetGeneratorModified(false);
+}
+
+void TFrameGener61HeatingGU::pSequenceLeft()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!bSuppressEvents && generator && m_sequence->isModified()) {
+        const int old = generator->GetiMultiGeneratorSequence();
+        qint32 value = 0;
+        if (bReadInteger(m_sequence, value)) {
+            generator->SetiMultiGeneratorSequence(value);
+            if (TQDGenerators *list = oGetGeneratorList())
+                list->pSwapSequence(generator, old);
+        }
+        m_sequence->setText(QString::number(generator->GetiMultiGeneratorSequence()));
+        m_sequence->setModified(false);
+    }
+    pSetGeneratorModified(false);
+}
+
+void TFrameGener61HeatingGU::pShowMultiGeneratorControls()
+{
+    TQDGeneratorHeat *generator = oSelectedHeatGenerator();
+    if (!generator) {
+        for (QWidget *w : {static_cast<QWidget *>(m_principle), static_cast<QWidget *>(m_principleLabel),
+                           static_cast<QWidget *>(m_sequence), static_cast<QWidget *>(m_sequenceLabel)})
+            w->setVisible(false);
+        return;
+    }
+    const bool principle = generator->bIsMultiBoilerMember();
+    const bool sequence = generator->bIsSequencedBoiler();
+    m_principle->setVisible(principle);
+    m_principleLabel->setVisible(principle);
+    m_sequence->setVisible(sequence);
+    m_sequenceLabel->setVisible(sequence);
+}
+
+void TFrameGener61HeatingGU::pBaseInsert()
+{
+    TFrameGener61GU::pInsertGenerator();
+}
+
+void TFrameGener61HeatingGU::pInsertGenerator()
+{
+    QList<TKXBusinessObject *> candidates;
+    auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
+    if (context && bIsDHWUnit())
+        context->pGetCombinedHeatingGenerators(candidates);
+    if (candidates.isEmpty()) {
+        pBaseInsert();
+    } else {
+        m_combinedMenu->clear();
+        QAction *own = m_combinedMenu->addAction(QStringLiteral("Neuen Erzeuger"));
+        own->setData(-1);
+        for (int i = 0; i < candidates.size(); ++i)
+            m_combinedMenu->addAction(candidates.at(i)->GetaName())->setData(i);
+        for (QAction *item : m_combinedMenu->actions())
+            connect(item, &QAction::triggered, this, [this, item] { mnItemCombinedGeneratorClick(item); });
+        m_combinedMenu->popup(QCursor::pos());
+    }
+    pShowMultiGeneratorControls();
+}
+
+void TFrameGener61HeatingGU::mnItemCombinedGeneratorClick(QObject *sender)
+{
+    auto *item = qobject_cast<QAction *>(sender);
+    auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
+    if (!item || !context || !bIsDHWUnit())
+        return;
+    QList<TKXBusinessObject *> candidates;
+    context->pGetCombinedHeatingGenerators(candidates);
+    const int index = item->data().toInt();
+    if (index < 0 || index >= candidates.size()) {
+        pBaseInsert();
+        pShowMultiGeneratorControls();
+        return;
+    }
+    TKXBusinessObject *candidate = candidates.at(index);
+    pBaseInsert();
+    const int row = iGeneratorRows() - 1;
+    auto *generator = qobject_cast<TQDGeneratorHeat *>(oGetGridObject(oGetGeneratorGrid(), row));
+    if (!generator)
+        return;
+    generator->SetaCombinedGeneratorGUID(candidate->GetaGUID());
+    generator->SetaName(candidate->GetaName());
+    generator->pSave();
+    candidate->pSave();
+    context->iUnregisterCombinedGenerator(candidate);
+    pFillGeneratorRow(generator, row);
+    pSelectGeneratorRow(row);
+    pGridClicked();
+    pShowMultiGeneratorControls();
+}
+
+void TFrameGener61HeatingGU::pDeleteGenerator()
+{
+    TFrameGener61GU::pDeleteGenerator();
+    pShowMultiGeneratorControls();
+}
+
+#include "moc_TBAGener61HeatingGU.cpp"

@@ -1,0 +1,510 @@
+#include "TFrameGener61GU.h"
+
+#include "ClassRegistry.h"
+#include "PageBinder.h"
+#include "PageCommands.h"
+#include "PageHelpers.h"
+#include "PageListTab.h"
+#include "TKXBAObject.h"
+#include "TKXEnergySource.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
+#include "TQDGeneratorParameters.h"
+#include "TQDObjectFactory.h"
+#include "TechnicsPageHelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace TechnicsPages;
+
+namespace {
+
+const PageBinding kUnitBindings[] = {
+    {"AdvEdit_aBezeichnungErzeugereinheit", "aName"},
+    {"CheckBox_bAdoptBuildingGeometry", "bAdoptBuildingGeometry"},
+    {"AdvEdit_nL", "nL", 2},
+    {"AdvEdit_nB", "nB", 2},
+    {"AdvEdit_nh_G", "nh_G", 2},
+    {"AdvEdit_in_G", "in_G"},
+};
+
+const StandardPair kGeometryPair[] = {
+    {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
+};
+
+QLineEdit *newEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QLabel *newLabel(const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption);
+    label->setObjectName(name);
+    return label;
+}
+
+void addLine(QGridLayout *grid, int row, QLabel *label, QWidget *control, const QString &unit = {})
+{
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(newLabel(QStringLiteral("Unit_") + control->objectName(), unit), row, 2);
+}
+
+void addLine(QGridLayout *grid, int row, const QString &caption, QWidget *control, const QString &unit = {})
+{
+    addLine(grid, row, newLabel(QStringLiteral("Label_") + control->objectName(), caption), control, unit);
+}
+
+QAction *newAction(QObject *page, const char *name, const QString &caption, bool enabled)
+{
+    auto *action = new QAction(caption, page);
+    action->setObjectName(QLatin1String(name));
+    action->setEnabled(enabled);
+    return action;
+}
+
+} // namespace
+
+TFrameGener61GU::TFrameGener61GU(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
+{
+    m_pager = new QTabWidget(oGetPanelMain());
+    m_pager->setObjectName(QStringLiteral("AdvOfficePager_GU"));
+    oGetPanelLayout()->addWidget(m_pager);
+
+    m_unitPost = newAction(this, "Action_GUPost", QStringLiteral("Speichern"), false);
+    m_generatorInsert = newAction(this, "Action_GeneratorInsert", QStringLiteral("Neu"), true);
+    m_generatorPost = newAction(this, "Action_GeneratorPost", QStringLiteral("Speichern"), false);
+    m_generatorDelete = newAction(this, "Action_GeneratorDelete", QStringLiteral("Löschen"), false);
+
+    auto *unitTab = new QWidget;
+    unitTab->setObjectName(QStringLiteral("AdvOfficePage_GU"));
+    m_pager->addTab(unitTab, QStringLiteral("Erzeugungseinheit"));
+    auto *generatorTab = new QWidget;
+    generatorTab->setObjectName(QStringLiteral("AdvOfficePage_Generators"));
+    m_pager->addTab(generatorTab, QStringLiteral("Erzeuger"));
+    buildUnitTab(unitTab);
+    buildGeneratorTab(generatorTab);
+
+    m_unitBinder = new PageBinder(this, &bSuppressEvents);
+    connect(m_unitBinder, &PageBinder::written, this, [this] { pSetUnitModified(false); });
+    m_geometryRule = new StandardPairs(this, kGeometryPair);
+    m_infoOnEnter = pShowInfoOnEnter(this);
+}
+
+TFrameGener61GU::~TFrameGener61GU()
+{
+    // Focus moves while the widgets go, after this page's part is gone: stop listening first.
+    disconnect(m_infoOnEnter);
+}
+
+void TFrameGener61GU::buildUnitTab(QWidget *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    auto *popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("AdvPopupMenu_GU"));
+    popup->addAction(m_unitPost);
+    layout->addWidget(PageCommands::oNewToolBar(tab, QStringLiteral("AdvToolBar_GU"),
+                                                {{QStringLiteral("AdvToolBarButton_PostGU"), m_unitPost}},
+                                                QStringLiteral("AdvToolBarButton_popUpGU"), popup));
+    connect(m_unitPost, &QAction::triggered, this, &TFrameGener61GU::pPostUnit);
+
+    auto *general = new QGroupBox(QStringLiteral(" Allgemein"));
+    general->setObjectName(QStringLiteral("GroupBox_GU"));
+    auto *grid = new QGridLayout(general);
+    m_unitNameLabel = newLabel(QStringLiteral("Label1"), QStringLiteral("Bezeichnung Erzeugungseinheit"));
+    addLine(grid, 0, m_unitNameLabel, newEdit("AdvEdit_aBezeichnungErzeugereinheit"));
+    layout->addWidget(general);
+
+    auto *geometry = new QGroupBox(QStringLiteral("Geometrie"));
+    geometry->setObjectName(QStringLiteral("GroupBox_Geometry"));
+    auto *geometryGrid = new QGridLayout(geometry);
+    auto *adopt = new QCheckBox(QStringLiteral("Geometrieeingaben aus Gebäude"));
+    adopt->setObjectName(QStringLiteral("CheckBox_bAdoptBuildingGeometry"));
+    geometryGrid->addWidget(adopt, 0, 0, 1, 3);
+    addLine(geometryGrid, 1, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
+    addLine(geometryGrid, 2, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
+    addLine(geometryGrid, 3, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    addLine(geometryGrid, 4, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    layout->addWidget(geometry);
+    layout->addStretch();
+
+    // A change opens the unit's "Speichern"; writing the field closes it again.
+    for (const char *name : {"AdvEdit_aBezeichnungErzeugereinheit", "AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"})
+        connect(findChild<QLineEdit *>(QLatin1String(name)), &QLineEdit::textEdited, this, [this] {
+            if (!bSuppressEvents)
+                pSetUnitModified(true);
+        });
+    connect(adopt, &QCheckBox::clicked, this, [this] {
+        m_geometryRule->apply();
+        if (!bSuppressEvents)
+            pSetUnitModified(true);
+    });
+}
+
+void TFrameGener61GU::buildGeneratorTab(QWidget *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    auto *panel = new QGroupBox(QStringLiteral("Erzeuger"));
+    panel->setObjectName(QStringLiteral("AdvPanel_Generators"));
+    auto *panelLayout = new QVBoxLayout(panel);
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("AdvPopupMenu_Generators"));
+    menu->addActions({m_generatorInsert, m_generatorPost, m_generatorDelete});
+    panelLayout->addWidget(PageCommands::oNewToolBar(panel, QStringLiteral("AdvToolBar_Generators"),
+                                                     {{QStringLiteral("AdvToolBarButton_InsertGenerator"), m_generatorInsert},
+                                                      {QStringLiteral("AdvToolBarButton_PostGenerator"), m_generatorPost},
+                                                      {QStringLiteral("AdvToolBarButton_DeleteGenerator"), m_generatorDelete}},
+                                                     QStringLiteral("AdvToolBarButton_popUpGenerators"), menu));
+    connect(m_generatorInsert, &QAction::triggered, this, &TFrameGener61GU::pInsertGenerator);
+    connect(m_generatorPost, &QAction::triggered, this, &TFrameGener61GU::pPostGenerator);
+    connect(m_generatorDelete, &QAction::triggered, this, &TFrameGener61GU::pDeleteGenerator);
+
+    m_grid = new QTableWidget(panel);
+    m_grid->setObjectName(QStringLiteral("AdvStringGridErzeuger"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setSectionsMovable(true);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (!bSuppressEvents && row != previous)
+            pGridClicked();
+    });
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(m_grid);
+    m_details = new QTabWidget;
+    m_details->setObjectName(QStringLiteral("AdvOfficePagerGenerator"));
+    m_generalTab = new QWidget;
+    m_generalTab->setObjectName(QStringLiteral("AdvOfficePageGeneral"));
+    auto *generalLayout = new QVBoxLayout(m_generalTab);
+    auto *technics = new QGroupBox(QStringLiteral(" Allgemein Technik "));
+    technics->setObjectName(QStringLiteral("GroupBox_GeneralTechnics"));
+    m_generalDetails = technics;
+    auto *grid = new QGridLayout(technics);
+    m_generatorName = newEdit("AdvEdit_aBezeichnungErzeuger");
+    m_generatorName->setEnabled(false);
+    addLine(grid, 0, QStringLiteral("Bezeichnung Erzeuger"), m_generatorName);
+    grid->addWidget(newLabel(QStringLiteral("Label_enumEnergySource"), QStringLiteral("Energieträger")), 1, 0);
+    m_energySourceName = newLabel(QStringLiteral("Label_aEnergySourceName"), QString());
+    grid->addWidget(m_energySourceName, 1, 1);
+    m_energySourceButton = new QToolButton;
+    m_energySourceButton->setObjectName(QStringLiteral("SpeedButton_SelectEnergySource"));
+    m_energySourceButton->setText(QStringLiteral("..."));
+    m_energySourceButton->setPopupMode(QToolButton::InstantPopup);
+    m_energySourceButton->setEnabled(false);
+    auto *sources = new QMenu(this);
+    sources->setObjectName(QStringLiteral("AdvPopupMenu_EnergySource"));
+    m_fromDB = sources->addMenu(QStringLiteral("Energieträger aus Datenbank"));
+    m_fromDB->setObjectName(QStringLiteral("mnItemEnergySourceFromDB"));
+    m_fromProject = sources->addMenu(QStringLiteral("Energieträger aus Projekt"));
+    m_fromProject->setObjectName(QStringLiteral("mnItemEnergySourceFromProject"));
+    m_energySourceButton->setMenu(sources);
+    grid->addWidget(m_energySourceButton, 1, 2);
+    generalLayout->addWidget(technics);
+    generalLayout->addStretch();
+    m_details->addTab(m_generalTab, QStringLiteral("Allgemein"));
+    m_parametersTab = new QWidget;
+    m_parametersTab->setObjectName(QStringLiteral("AdvOfficePageParameters"));
+    auto *parametersLayout = new QVBoxLayout(m_parametersTab);
+    parametersLayout->setContentsMargins(0, 0, 0, 0);
+    m_details->addTab(m_parametersTab, QStringLiteral("Kennwerte"));
+    connect(m_details, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!bSuppressEvents)
+            pDetailsTabChosen(index);
+    });
+    splitter->addWidget(m_details);
+    panelLayout->addWidget(splitter, 1);
+    layout->addWidget(panel);
+
+    connect(m_generatorName, &QLineEdit::textEdited, this, [this] {
+        if (!bSuppressEvents)
+            pSetGeneratorModified(true);
+    });
+    pOnFieldExit(m_generatorName, [this] { pGeneratorNameLeft(); });
+}
+
+TQDBasicGU *TFrameGener61GU::oGetUnit() const
+{
+    return qobject_cast<TQDBasicGU *>(oGetBusinessObject());
+}
+
+TQDGenerators *TFrameGener61GU::oGetGeneratorList() const
+{
+    TQDBasicGU *unit = oGetUnit();
+    return unit ? unit->oGetGenerators() : nullptr;
+}
+
+TKXObject *TFrameGener61GU::oSelectedGenerator() const
+{
+    return m_grid->currentRow() < 0 ? nullptr : oGetGridObject(m_grid);
+}
+
+int TFrameGener61GU::iGeneratorRows() const
+{
+    return m_grid->rowCount();
+}
+
+void TFrameGener61GU::pSelectGeneratorRow(int row)
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    m_grid->setCurrentCell(row, row < 0 ? -1 : 0);
+}
+
+void TFrameGener61GU::pSetGridCell(int row, int column, const QString &text)
+{
+    PageHelpers::pSetGridCell(m_grid, row, column, text);
+}
+
+void TFrameGener61GU::pPrepare()
+{
+    TFramesNorDesktop::pPrepare();
+    setObjectName(QString::fromLatin1(metaObject()->className() + 1));
+    m_details->setCurrentWidget(m_generalTab);
+    if (TKXBAObject *adapter = oGetAdapter())
+        adapter->pShowInfo(QStringLiteral("NoComponent"));
+}
+
+void TFrameGener61GU::pLoadFromObject()
+{
+    pClearGridObjects(m_grid);
+    pLayoutGrid(m_grid);
+    m_unit = oGetUnit();
+    pShowUnit(oGetUnit());
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        if (TQDBasicGU *unit = oGetUnit())
+            for (TKXDBObject *child : unit->children()) {
+                if (!ClassRegistry::bIsExactly(child, "TQDGenerators"))
+                    continue;
+                if (TKXBAObject *adapter = oGetAdapter())
+                    child->pAddObserver(adapter);
+                for (TKXDBObject *generator : child->children()) {
+                    pAddGridObject(m_grid, generator);
+                    if (TKXBAObject *adapter = oGetAdapter())
+                        generator->pAddObserver(adapter);
+                    pFillGeneratorRow(generator, m_grid->rowCount() - 1);
+                }
+            }
+        m_grid->setCurrentCell(-1, -1);
+    }
+    pSetGeneratorModified(false);
+    if (m_grid->rowCount() > 0) {
+        pEnableGeneratorControls(true);
+        pSelectGeneratorRow(0);
+        pGridClicked();
+    } else {
+        pEnableGeneratorControls(false);
+        pGridClicked();
+    }
+}
+
+void TFrameGener61GU::pShowUnit(TKXObject *unit)
+{
+    auto *shown = qobject_cast<TQDBasicGU *>(unit);
+    if (!shown)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    m_unitBinder->load(shown, kUnitBindings);
+    m_geometryRule->apply();
+    pSetUnitModified(false);
+}
+
+void TFrameGener61GU::pLeave()
+{
+    m_unitBinder->commit();
+    if (m_generatorName->hasFocus())
+        pGeneratorNameLeft();
+    TFramesNorDesktop::pLeave();
+    if (TKXBAObject *adapter = oGetAdapter())
+        adapter->pShowInfo(QString());
+}
+
+void TFrameGener61GU::pSetStyle(quint8 styleNumber)
+{
+    TFramesNorDesktop::pSetStyle(styleNumber);
+    PageHelpers::pApplyGridStyle(m_grid);
+}
+
+void TFrameGener61GU::pLayoutGrid(QTableWidget *)
+{
+}
+
+void TFrameGener61GU::pFillGeneratorRow(TKXObject *, int)
+{
+}
+
+void TFrameGener61GU::pFillGeneratorChoices()
+{
+    if (m_grid->rowCount() > 0 && oGetGridObject(m_grid, 0))
+        pShowEnergySource();
+}
+
+void TFrameGener61GU::pShowGenerator()
+{
+    TKXObject *generator = oSelectedGenerator();
+    if (!generator)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    m_generatorName->setText(generator->property("aName").toString());
+    pShowEnergySource();
+}
+
+void TFrameGener61GU::pEnableGeneratorControls(bool enabled)
+{
+    m_generatorName->setEnabled(enabled);
+    m_energySourceButton->setEnabled(enabled);
+}
+
+void TFrameGener61GU::pSetGeneratorModified(bool modified)
+{
+    m_generatorInsert->setEnabled(!modified);
+    m_generatorDelete->setEnabled(!modified && m_grid->rowCount() > 0);
+    m_generatorPost->setEnabled(modified);
+}
+
+void TFrameGener61GU::pSetUnitModified(bool modified)
+{
+    m_unitPost->setEnabled(modified);
+}
+
+void TFrameGener61GU::pGridClicked()
+{
+    pFillGeneratorCombos();
+    pShowGenerator();
+}
+
+void TFrameGener61GU::pGeneratorNameLeft()
+{
+    if (!bSuppressEvents)
+        if (TKXObject *generator = oSelectedGenerator()) {
+            if (m_generatorName->isModified()) {
+                generator->setProperty("aName", m_generatorName->text());
+                m_generatorName->setModified(false);
+            }
+            pSetGridCell(m_grid->currentRow(), 1, generator->property("aName").toString());
+        }
+    pSetGeneratorModified(false);
+}
+
+void TFrameGener61GU::pInsertGenerator()
+{
+    TQDBasicGU *unit = oGetUnit();
+    if (!unit)
+        return;
+    for (TKXDBObject *child : unit->children())
+        if (ClassRegistry::bIsExactly(child, "TQDGenerators")) {
+            child->OnAddChild(this);
+            // The adapter rebuilds the shown page on the list's notice; a page not shown catches up here.
+            if (m_grid->rowCount() != child->children().size())
+                pLoadFromObject();
+        }
+    pEnableGeneratorControls(m_grid->rowCount() > 0);
+    pSelectGeneratorRow(m_grid->rowCount() - 1);
+    pGridClicked();
+    pSetGeneratorModified(false);
+}
+
+void TFrameGener61GU::pPostGenerator()
+{
+    m_grid->setFocus();
+    if (m_generatorName->isModified())
+        pGeneratorNameLeft();
+    if (auto *generator = qobject_cast<TKXDBObject *>(oSelectedGenerator()))
+        generator->pSave();
+    pSetGeneratorModified(false);
+}
+
+void TFrameGener61GU::pDeleteGenerator()
+{
+    const int row = m_grid->currentRow();
+    auto *generator = qobject_cast<TKXDBObject *>(oSelectedGenerator());
+    if (!generator)
+        return;
+    bool deleted = false;
+    generator->pDeleteConfirmed(this, deleted);
+    if (!deleted)
+        return;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        // The row may hold a freed object by now: only the row goes, its object is not touched.
+        if (row >= 0 && row < m_grid->rowCount())
+            m_grid->removeRow(row);
+    }
+    pSetGeneratorModified(false);
+    if (m_grid->rowCount() == 0)
+        pEnableGeneratorControls(false);
+    pSelectGeneratorRow(m_grid->rowCount() > 0 ? 0 : -1);
+    pGridClicked();
+}
+
+void TFrameGener61GU::pPostUnit()
+{
+    // The field being edited writes its value first.
+    m_unitBinder->commit();
+    if (TQDBasicGU *unit = oGetUnit())
+        unit->pSave();
+    pSetUnitModified(false);
+}
+
+void TFrameGener61GU::mnItemEnergySourceFromDBClick(QObject *sender)
+{
+    auto *item = qobject_cast<QAction *>(sender);
+    auto *generator = qobject_cast<TQDGeneratorHeat *>(oSelectedGenerator());
+    if (!item || !generator)
+        return;
+    auto *context = qobject_cast<TQDObjectFactory *>(generator->oGetFactory());
+    TKXEnergySource *copy = context ? context->oGetProjectEnergySource(item->data().toString()) : nullptr;
+    if (!copy)
+        return;
+    m_energySourceName->setText(copy->GetaName());
+    generator->SetaEnergySourceID(copy->GetaGUID());
+    pFillGeneratorRow(generator, m_grid->currentRow());
+    pRebuildProjectMenu();
+}
+
+void TFrameGener61GU::mnItemEnergySourceFromProjectClick(QObject *sender)
+{
+    auto *item = qobject_cast<QAction *>(sender);
+    TKXObject *generator = oSelectedGenerator();
+    if (!item || item == m_fromProject->menuAction() || !generator)
+        return;
+    generator->setProperty("aEnergySourceID", item->data().toString());
+    m_energySourceName->setText(item->text());
+    pFillGeneratorRow(generator, m_grid->currentRow());
+}
+
+void TFrameGener61GU::pRefreshOnNotify(TFrameGener61GU *page, TKXObject *sender)
+{
+    if (!page || !sender)
+        return;
+    if (ClassRegistry::bIsExactly(sender, "TQDGenerators")) {
+        if (page->iGeneratorRows() != qobject_cast<TKXDBObject *>(sender)->children().size())
+            page->pLoadFromObject();
+        return;
+    }
+    if (qobject_cast<TQDGeneratorTypeBasic *>(sender))
+        return;
+    page->pLoadFromObject();
+}
+
+#include "moc_TFrameGener61GU.cpp"
