@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -138,5 +139,16 @@ void pApplyAmbientRule(int ambientType, QLineEdit *annual, QWidget *zoneControl,
 // Whichever named control of the page the user enters, its adapter shows that control's info text. The
 // page disconnects the answer when it goes.
 QMetaObject::Connection pShowInfoOnEnter(TFramesNorDesktop *page);
+
+// A line of a group: the caption (label "Label_" + the control's name), the control and its unit (label
+// "Unit_" + the control's name) in a row of the group's grid; answers the line's widgets, caption first.
+QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control,
+                               const QString &unit = {});
+// An edit or a drop-down list named by its component name.
+QLineEdit *oNewFieldEdit(const char *name);
+QComboBox *oNewFieldList(const char *name);
+// Shows or hides, opens or closes every widget of a line.
+void pSetLineVisible(const QList<QWidget *> &line, bool visible);
+void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
 
 } // namespace TechnicsPages
