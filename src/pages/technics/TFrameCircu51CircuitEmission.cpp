@@ -13,6 +13,7 @@
 #include "TechnicsPageHelpers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -67,6 +69,28 @@ void TBACircu51Emission::OnParentControlChanged()
 {
     TBAQDBasicFrameObject::OnParentControlChanged();
     pHostPageInParent(this);
+}
+
+void TBACircu51Emission::pSetControlCaption(QObject *control, const QString &text)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->setText(text);
+        return;
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        group->setTitle(text);
+        return;
+    }
+    // A tab: its caption is the pager's.
+    if (auto *widget = qobject_cast<QWidget *>(control))
+        if (auto *stack = qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            if (auto *pager = qobject_cast<QTabWidget *>(stack->parentWidget())) {
+                const int index = pager->indexOf(widget);
+                if (index >= 0)
+                    pager->setTabText(index, text);
+                return;
+            }
+    TBAQDBasicFrameObject::pSetControlCaption(control, text);
 }
 
 // ---- page ------------------------------------------------------------------------------------------------

@@ -562,12 +562,17 @@ TEST_F(EmissionPage, TheHallRuleShowsTheFieldsOfTheHallType)
         SCOPED_TRACE(std::to_string(c.hallType) + "/" + std::to_string(c.radiant) + (c.direct ? " direct" : ""));
         TQDCircuitEmissionHeating *heating = showHeating(4);
         ASSERT_NE(heating, nullptr);
-        // Chosen by the user: written at once, the rule follows.
+        // Chosen by the user: written at once, the rule follows. The language offers no text for the
+        // radiant type 2 yet, so that one is stored and shown again.
         user::choose(combo("AdvComboBox_enumHallEmissionType"), c.hallType);
         EXPECT_EQ(heating->GeteHallEmissionType(), c.hallType);
-        if (c.hallType == 1) {
+        if (c.hallType == 1 && c.radiant < 2) {
             user::choose(combo("AdvComboBox_enumRadiantType"), c.radiant);
             EXPECT_EQ(heating->GeteRadiantType(), c.radiant);
+        } else if (c.hallType == 1) {
+            heating->SeteRadiantType(qint16(c.radiant));
+            hideCircuitOf(heating);
+            ASSERT_NE(show(qobject_cast<TQDBasicCircuit *>(heating->oParent()->oParent())), nullptr);
         }
         if (c.direct)
             box("CheckBox_bHeatingDirect")->click();
@@ -617,6 +622,35 @@ TEST_F(EmissionPage, AHotWaterCircuitShowsNameZoneAndShareOnly)
     user::leave(edit("AdvEdit_aNameEmission"));
     EXPECT_EQ(emissions(circuit).at(0)->GetaName(), "Bad");
     EXPECT_EQ(cell(0, 1), "Bad");
+}
+
+TEST_F(EmissionPage, EnglishCaptions)
+{
+    german.language->SetiLanguage(1);
+    const struct
+    {
+        const char *circuitClass;
+        const char *control;
+        const char *caption;
+    } cases[] = {
+        {"TQDCircuitHeat", "Label_AdvEdit_aNameEmission", "Emission name"},
+        {"TQDCircuitHeat", "CheckBox_bHeatingDirect", "direct system"},
+        {"TQDCircuitCold", "CheckBox_bn_c_ce_aux", "Standard emission energy demand factor"},
+        {"TQDCircuitHeatAir", "CheckBox_beta_vh_ce", "Standard heat emission efficiency"},
+        {"TQDCircuitColdAir", "Label_AdvEdit_neta_vc_ce", "Cold emission efficiency into the room"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        TQDBasicCircuit *circuit = showNew(c.circuitClass);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(field<QWidget>(c.control)->property("text").toString(), c.caption);
+        EXPECT_EQ(action("Action_EmissionInsert")->text(), "New");
+        circuit->pHide();
+    }
+    showNew("TQDCircuitHeat");
+    ASSERT_NE(page, nullptr);
+    QTabWidget *pager = field<QTabWidget>("AdvOfficePagerFrame");
+    EXPECT_EQ(pager->tabText(pager->indexOf(field<QWidget>("AdvOfficePage_Parameter"))), "Characteristics");
 }
 
 } // namespace
