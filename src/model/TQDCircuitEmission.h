@@ -112,8 +112,6 @@ public:
     bool bIsHallType0Indirect() const { return bIsHallEmissionType0() && !m_bHeatingDirect; }
     bool bIsHallRadiant1() const { return bIsHallEmissionType1() && m_eRadiantType == 1; }
     bool bIsHallRadiant1or2() const { return bIsHallEmissionType1() && (m_eRadiantType == 1 || m_eRadiantType == 2); }
-    // The emission's enumeration object of the class, whose texts its page offers; nil before the language.
-    template <class T> T *oEnumeration() const { return m_enumerations.oGet<T>(); }
 
 protected:
     void pInit() override;
@@ -151,8 +149,6 @@ public:
     // The cooling system of the last cooling generation unit the enclosing cold circuit links; -1 when
     // there is no such circuit, link list or unit.
     int iGetCoolingSystem() const;
-    // The emission's enumeration object of the class, whose texts its page offers; nil before the language.
-    template <class T> T *oEnumeration() const { return m_enumerations.oGet<T>(); }
 
 protected:
     void pDone() override;

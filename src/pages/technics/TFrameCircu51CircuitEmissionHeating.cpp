@@ -64,9 +64,10 @@ QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid
     return group;
 }
 
-template <class T> void fillAll(QComboBox *combo, const TQDCircuitEmissionHeating *heating)
+template <class T> void fillAll(QComboBox *combo, QObject *page, OwnedEnumerations &texts, KXEnumTextSource *language)
 {
-    PageHelpers::pFillComboFromEnum(combo, heating->oEnumeration<T>());
+    texts.pCreate<T>(page, language);
+    PageHelpers::pFillComboFromEnum(combo, texts.oGet<T>());
 }
 
 } // namespace
@@ -277,22 +278,23 @@ void TFrameCircu51CircuitEmissionHeating::pFillTypeLists(TQDCircuitEmission *emi
     if (!heating)
         return;
     pFillEnumCombo(oGetTypeCombo(), heating->GetoEmissionType(), kOfferedTypes);
-    fillAll<TQDPositionCircuit>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPosition")), heating);
-    fillAll<TQDEmissionElectricType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumElectricType")), heating);
-    fillAll<TQDMediumType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumMediumType")), heating);
-    fillAll<TQDConstructionSystem>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumConstructionSystem")), heating);
-    fillAll<TQDInsulationLevel>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumInsulationLevel")), heating);
-    fillAll<TQDHeaterType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumHeaterType")), heating);
-    fillAll<TQDActuatorType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumactuatorType")), heating);
-    fillAll<TQDControlVariable>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumControlVariable")), heating);
-    fillAll<TQDEmissionPerformance>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumControlPerformance")), heating);
-    fillAll<TQDHallEmissionType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumHallEmissionType")), heating);
-    fillAll<TQDPositionAirOutlet>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPositionAirOutlet")), heating);
-    fillAll<TQDAirDistributionType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumAirDistribution")), heating);
-    fillAll<TQDBurnerType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumBurnerType")), heating);
-    fillAll<TQDIndirectAirType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumIndirectAirType")), heating);
-    fillAll<TQDRadiantType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumRadiantType")), heating);
-    fillAll<TQDFloorHeatingType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumFloorHeatingType")), heating);
+    KXEnumTextSource *language = heating->oGetLanguage();
+    fillAll<TQDPositionCircuit>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPosition")), this, m_texts, language);
+    fillAll<TQDEmissionElectricType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumElectricType")), this, m_texts, language);
+    fillAll<TQDMediumType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumMediumType")), this, m_texts, language);
+    fillAll<TQDConstructionSystem>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumConstructionSystem")), this, m_texts, language);
+    fillAll<TQDInsulationLevel>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumInsulationLevel")), this, m_texts, language);
+    fillAll<TQDHeaterType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumHeaterType")), this, m_texts, language);
+    fillAll<TQDActuatorType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumactuatorType")), this, m_texts, language);
+    fillAll<TQDControlVariable>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumControlVariable")), this, m_texts, language);
+    fillAll<TQDEmissionPerformance>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumControlPerformance")), this, m_texts, language);
+    fillAll<TQDHallEmissionType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumHallEmissionType")), this, m_texts, language);
+    fillAll<TQDPositionAirOutlet>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPositionAirOutlet")), this, m_texts, language);
+    fillAll<TQDAirDistributionType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumAirDistribution")), this, m_texts, language);
+    fillAll<TQDBurnerType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumBurnerType")), this, m_texts, language);
+    fillAll<TQDIndirectAirType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumIndirectAirType")), this, m_texts, language);
+    fillAll<TQDRadiantType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumRadiantType")), this, m_texts, language);
+    fillAll<TQDFloorHeatingType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumFloorHeatingType")), this, m_texts, language);
 }
 
 void TFrameCircu51CircuitEmissionHeating::pShowEmission(TQDCircuitEmission *emission)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OwnedEnumerations.h"
 #include "TFrameCircu51CircuitEmission.h"
 
 class QCheckBox;
@@ -52,6 +53,8 @@ private:
     QComboBox *m_controlType = nullptr;
     QComboBox *m_hallControlType = nullptr;
     TechnicsPages::StandardPairs *m_hallPairs = nullptr;
+    // The texts of the lists that have no enumeration object of the emission's own.
+    OwnedEnumerations m_texts;
 };
 
 class TBACircu51CircuitEmissionHeat : public EmissionAdapterOf<TFrameCircu51CircuitEmissionHeating>

@@ -114,10 +114,11 @@ void TFrameCircu51CircuitEmissionCooling::pFillTypeLists(TQDCircuitEmission *emi
     if (m_system == -1)
         return;
     type->clear();
+    m_texts.pCreate<TQDEmissionSystemColdWater, TQDEmissionSystemDirectEvaporation>(this, cold->oGetLanguage());
     if (m_system == 0)
-        pFillComboFromEnum(type, cold->oEnumeration<TQDEmissionSystemColdWater>());
+        pFillComboFromEnum(type, m_texts.oGet<TQDEmissionSystemColdWater>());
     else if (m_system == 1)
-        pFillComboFromEnum(type, cold->oEnumeration<TQDEmissionSystemDirectEvaporation>());
+        pFillComboFromEnum(type, m_texts.oGet<TQDEmissionSystemDirectEvaporation>());
     if (type->count() > 0)
         type->setCurrentIndex(0);
 }

@@ -3,6 +3,7 @@
 // The emission pages of cooling circuits, of the circuits that feed air-handling units and chillers, and of
 // warm-air and cold-air circuits.
 
+#include "OwnedEnumerations.h"
 #include "TFrameCircu51CircuitEmission.h"
 
 class QCheckBox;
@@ -35,6 +36,7 @@ private:
     TechnicsPages::StandardPairs *m_pairs = nullptr;
     // The cooling system the type list was filled for.
     int m_system = -1;
+    OwnedEnumerations m_texts;
 };
 
 // Circuits of heating or cooling water for air-handling units and of heating water for chillers: the
