@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -419,6 +421,50 @@ void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list,
         item->setData(entry.source->GetaGUID());
         QObject::connect(item, &QAction::triggered, menu, [item, handler] { handler(item); });
     }
+// ---- field lines -----------------------------------------------------------------------------------------
+
+QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control, const QString &unit)
+{
+    QList<QWidget *> line;
+    auto *label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label_") + control->objectName());
+    line << label << control;
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty()) {
+        auto *unitLabel = new QLabel(unit);
+        unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
+        line << unitLabel;
+        grid->addWidget(unitLabel, row, 2);
+    }
+    return line;
+}
+
+QLineEdit *oNewFieldEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QComboBox *oNewFieldList(const char *name)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(false);
+    return combo;
+}
+
+void pSetLineVisible(const QList<QWidget *> &line, bool visible)
+{
+    for (QWidget *widget : line)
+        widget->setVisible(visible);
+}
+
+void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)
+{
+    for (QWidget *widget : line)
+        widget->setEnabled(enabled);
 }
 
 } // namespace TechnicsPages

@@ -18,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -161,5 +162,15 @@ bool bSetBoxOrTabCaption(QObject *control, const QString &text);
 // The menu's items become one per energy source of the list (entries without a source are skipped): caption
 // its name, data its GUID; a click runs the handler with the item. Nothing without a menu or a handler.
 void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler);
+// A line of a group: the caption (label "Label_" + the control's name), the control and its unit (label
+// "Unit_" + the control's name) in a row of the group's grid; answers the line's widgets, caption first.
+QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control,
+                               const QString &unit = {});
+// An edit or a drop-down list named by its component name.
+QLineEdit *oNewFieldEdit(const char *name);
+QComboBox *oNewFieldList(const char *name);
+// Shows or hides, opens or closes every widget of a line.
+void pSetLineVisible(const QList<QWidget *> &line, bool visible);
+void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
 
 } // namespace TechnicsPages

@@ -5,6 +5,8 @@
 #include "TBAGener61HeatingGU.h"
 #include "TBAStructurViewer.h"
 #include "TFrameCircu51CircuitDistributionHeating.h"
+#include "TFrameCircu51CircuitEmissionHeating.h"
+#include "TFrameCircu51EmissionKinds.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -29,4 +31,9 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
           "TBAGener62DHWHeatedStorageParameter", "TBAGener62HallHeatingDecentralParameter", "TBAGener62HeatPumpParameter",
           "TBAGener62CombinedHeatPowerParameter"})
         registry.addHosted(QString::fromLatin1(parameterAdapter), &TBAGener61HeatingGU::staticMetaObject, "oParameterHost");
+    registry.add<TBACircu51CircuitEmissionHeat>();
+    registry.add<TBACircu51CircuitEmissionCooling>();
+    registry.add<TBACircu51CircuitEmissionWaterAC>();
+    registry.add<TBACircu51CircuitEmissionHeatAir>();
+    registry.add<TBACircu51CircuitEmissionColdAir>();
 }

@@ -1,0 +1,310 @@
+#include "TFrameCircu51EmissionKinds.h"
+
+#include "ClassRegistry.h"
+#include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
+#include "PageListTab.h"
+#include "TQDCircuit.h"
+#include "TQDCircuitEmission.h"
+#include "TQDObjectFactory.h"
+#include "TQDZone.h"
+#include "TechnicsPageHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace TechnicsPages;
+
+namespace {
+
+enum Column { TargetColumn = 2, ShareColumn = 3 };
+
+const StandardPair kCoolingPair[] = {{"CheckBox_bn_c_ce_aux", {"AdvEdit_n_c_ce_aux"}}};
+
+QCheckBox *newBox(const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QGroupBox *newGroup(const char *name, const QString &caption)
+{
+    auto *group = new QGroupBox(caption);
+    group->setObjectName(QLatin1String(name));
+    return group;
+}
+
+} // namespace
+
+// ---- cooling ---------------------------------------------------------------------------------------------
+
+TFrameCircu51CircuitEmissionCooling::TFrameCircu51CircuitEmissionCooling(QWidget *parent, TKXBAObject *adapter)
+    : TFrameCircu51CircuitEmission(parent, adapter)
+{
+    if (auto *label = qobject_cast<QLabel *>(m_typeLine.value(0)))
+        label->setText(QStringLiteral("Art System Sekundärluftventilatoren"));
+    m_hint = new QLabel(QStringLiteral("Bitte eine Erzeugungseinheit zuweisen!"));
+    m_hint->setObjectName(QStringLiteral("Label_GUHinweis"));
+    m_hint->hide();
+    oGetGeneralGrid()->addWidget(m_hint, 1, 2);
+
+    QGroupBox *group = newGroup("GroupBox_Parameter", QStringLiteral("Kennwerte"));
+    auto *grid = new QGridLayout(group);
+    QCheckBox *factorBox = newBox("CheckBox_bn_c_ce_aux", QStringLiteral("Standard Faktor Energiebedarf Übergabe"));
+    grid->addWidget(factorBox, 0, 0, 1, 3);
+    QLineEdit *factor = oNewFieldEdit("AdvEdit_n_c_ce_aux");
+    oAddFieldLine(grid, 1, QStringLiteral("Faktor Energiebedarf Übergabe"), factor, QStringLiteral("[-]"));
+    // The efficiencies of the emission belong to other circuits' emissions: this page keeps them hidden.
+    QCheckBox *heatBox = newBox("CheckBox_beta_h_ce", QStringLiteral("Standard Nutzungsgrad Übergabe Wärme"));
+    grid->addWidget(heatBox, 2, 0, 1, 3);
+    m_efficiencyLines << heatBox
+                      << oAddFieldLine(grid, 3, QStringLiteral("Nutzungsgrad Übergabe Wärme"), oNewFieldEdit("AdvEdit_neta_h_ce"),
+                                       QStringLiteral("[-]"));
+    QCheckBox *coldBox = newBox("CheckBox_beta_c_ce", QStringLiteral("Standard für Nutzungsgrad Übergabe Kälte"));
+    grid->addWidget(coldBox, 4, 0, 1, 3);
+    m_efficiencyLines << coldBox
+                      << oAddFieldLine(grid, 5, QStringLiteral("Nutzungsgrad Übergabe Kälte"), oNewFieldEdit("AdvEdit_neta_c_ce"),
+                                       QStringLiteral("[-]"));
+    oGetFirstPageLayout()->addWidget(group);
+    oGetFirstPageLayout()->addStretch();
+
+    m_pairs = new StandardPairs(this, kCoolingPair);
+    oGetList()->pWatchDetail(factorBox);
+    oGetList()->pWatchDetail(factor);
+    connect(oGetTypeCombo(), &QComboBox::activated, this, &TFrameCircu51CircuitEmissionCooling::pTypeChosen);
+}
+
+void TFrameCircu51CircuitEmissionCooling::pPrepare()
+{
+    TFrameCircu51CircuitEmission::pPrepare();
+    pSetLineVisible(m_efficiencyLines, false);
+}
+
+void TFrameCircu51CircuitEmissionCooling::pAddKindBindings(std::vector<PageBinding> &table) const
+{
+    table.insert(table.end(), {{"CheckBox_bn_c_ce_aux", "bn_c_ce_aux"}, {"AdvEdit_n_c_ce_aux", "n_c_ce_aux", 2}});
+}
+
+bool TFrameCircu51CircuitEmissionCooling::bIsKindEmission(const TQDCircuitEmission *emission) const
+{
+    return qobject_cast<const TQDCircuitEmissionCold *>(emission) != nullptr;
+}
+
+void TFrameCircu51CircuitEmissionCooling::pFillZoneList()
+{
+    pFillZones([](const TQDZone *zone) { return zone->bIsCooledByStaticSystems(); });
+}
+
+void TFrameCircu51CircuitEmissionCooling::pFillTypeLists(TQDCircuitEmission *emission)
+{
+    auto *cold = qobject_cast<TQDCircuitEmissionCold *>(emission);
+    m_system = cold ? cold->iGetCoolingSystem() : -1;
+    QComboBox *type = oGetTypeCombo();
+    m_hint->setVisible(m_system == -1);
+    pSetLineVisible(m_typeLine, m_system != 2);
+    if (m_system == -1)
+        return;
+    type->clear();
+    m_texts.pCreate<TQDEmissionSystemColdWater, TQDEmissionSystemDirectEvaporation>(this, cold->oGetLanguage());
+    if (m_system == 0)
+        pFillComboFromEnum(type, m_texts.oGet<TQDEmissionSystemColdWater>());
+    else if (m_system == 1)
+        pFillComboFromEnum(type, m_texts.oGet<TQDEmissionSystemDirectEvaporation>());
+    if (type->count() > 0)
+        type->setCurrentIndex(0);
+}
+
+void TFrameCircu51CircuitEmissionCooling::pShowEmission(TQDCircuitEmission *emission)
+{
+    {
+        // Each circuit's list follows its own unit's cooling system: the list is made anew for every
+        // emission shown, never kept from another circuit's.
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        oGetTypeCombo()->clear();
+    }
+    TFrameCircu51CircuitEmission::pShowEmission(emission);
+    auto *cold = qobject_cast<TQDCircuitEmissionCold *>(emission);
+    if (cold) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        if (m_system == 0)
+            pSelectOrdinal(oGetTypeCombo(), cold->GeteEmissionTypeColdWater());
+        else if (m_system == 1)
+            pSelectOrdinal(oGetTypeCombo(), cold->GeteEmissionDirectEvaporation());
+    }
+    m_pairs->apply();
+}
+
+void TFrameCircu51CircuitEmissionCooling::pTypeChosen()
+{
+    auto *cold = qobject_cast<TQDCircuitEmissionCold *>(oSelectedEmission());
+    QComboBox *type = oGetTypeCombo();
+    if (bSuppressEvents || !cold || type->currentIndex() < 0)
+        return;
+    const auto ordinal = qint16(type->currentData().toInt());
+    if (m_system == 0)
+        cold->SeteEmissionTypeColdWater(ordinal);
+    else if (m_system == 1)
+        cold->SeteEmissionDirectEvaporation(ordinal);
+}
+
+// ---- water for air handling ------------------------------------------------------------------------------
+
+TFrameCircu51CircuitEmissionWaterForAC::TFrameCircu51CircuitEmissionWaterForAC(QWidget *parent, TKXBAObject *adapter)
+    : TFrameCircu51CircuitEmission(parent, adapter)
+{
+    pSetLineVisible(m_typeLine, false);
+    pSetLineVisible(m_zoneLine, false);
+    m_demandLabel = new QLabel(QStringLiteral("Bedarfsdeckung bei RLT"));
+    m_demandLabel->setObjectName(QStringLiteral("Label_aDemand"));
+    m_units = oNewFieldList("AdvComboBox_RLTs");
+    oGetGeneralGrid()->addWidget(m_demandLabel, 4, 0);
+    oGetGeneralGrid()->addWidget(m_units, 4, 1);
+    oGetFirstPageLayout()->addStretch();
+    oGetList()->pWatchDetail(m_units);
+    connect(m_units, &QComboBox::activated, this, &TFrameCircu51CircuitEmissionWaterForAC::pWriteUnit);
+    pOnFieldExit(m_units, [this] { pWriteUnit(); });
+}
+
+QStringList TFrameCircu51CircuitEmissionWaterForAC::columns() const
+{
+    return {QStringLiteral("4"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0"), QStringLiteral("RLT=120"),
+            QStringLiteral("Deckungsanteil=120")};
+}
+
+void TFrameCircu51CircuitEmissionWaterForAC::pPrepare()
+{
+    TFrameCircu51CircuitEmission::pPrepare();
+    m_demandLabel->setText(bCircuitIs("TQDCircuitHeatWaterChiller") ? QStringLiteral("Bedarfsdeckung bei Kältemaschine")
+                                                                     : QStringLiteral("Bedarfsdeckung bei RLT"));
+}
+
+void TFrameCircu51CircuitEmissionWaterForAC::pFillTypeLists(TQDCircuitEmission *emission)
+{
+    QList<TKXObject *> offered;
+    const char *unitClass = bCircuitIs("TQDCircuitHeatWaterChiller") ? "TQDGUCooling" : "TQDGUACS";
+    if (auto *factory = emission ? qobject_cast<TQDObjectFactory *>(emission->oGetFactory()) : nullptr) {
+        QList<TKXBusinessObject *> units;
+        factory->pGetGUs(units, unitClass);
+        for (TKXBusinessObject *unit : units)
+            offered.append(unit);
+    }
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    pFillObjectCombo(m_units, offered);
+}
+
+void TFrameCircu51CircuitEmissionWaterForAC::pShowEmission(TQDCircuitEmission *emission)
+{
+    TFrameCircu51CircuitEmission::pShowEmission(emission);
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    auto *water = qobject_cast<TQDCircuitEmissionWaterForAC *>(emission);
+    pSelectComboObject(m_units, water ? water->oGetGenerationUnitByGUID(water->GetaDemandACS()) : nullptr);
+}
+
+void TFrameCircu51CircuitEmissionWaterForAC::pEnableDetails(bool enabled)
+{
+    TFrameCircu51CircuitEmission::pEnableDetails(enabled);
+    m_units->setEnabled(enabled);
+}
+
+void TFrameCircu51CircuitEmissionWaterForAC::pAfterAddRow(TQDCircuitEmission *emission)
+{
+    auto *water = qobject_cast<TQDCircuitEmissionWaterForAC *>(emission);
+    if (!water || water->GetaDemandACS().isEmpty())
+        return;
+    const int row = oGetList()->iRowOf(water);
+    if (TQDObject *unit = water->oGetGenerationUnitByGUID(water->GetaDemandACS()))
+        PageHelpers::pSetGridCell(oGetGrid(), row, TargetColumn, unit->GetaName());
+    PageHelpers::pSetGridCell(oGetGrid(), row, ShareColumn, NameValueCodec::strFormatFixed(water->GetnContribution().raw(), 2));
+}
+
+void TFrameCircu51CircuitEmissionWaterForAC::pWriteUnit()
+{
+    auto *water = qobject_cast<TQDCircuitEmissionWaterForAC *>(oSelectedEmission());
+    if (bSuppressEvents || !water)
+        return;
+    auto *unit = qobject_cast<TKXBusinessObject *>(oComboObject(m_units));
+    water->SetaDemandACS(unit ? unit->GetaGUID() : QString());
+}
+
+// ---- warm air and cold air -------------------------------------------------------------------------------
+
+TFrameCircu51CircuitEmissionAir::TFrameCircu51CircuitEmissionAir(QWidget *parent, TKXBAObject *adapter, const Fields &fields)
+    : TFrameCircu51CircuitEmission(parent, adapter), m_fields(fields)
+{
+    pSetLineVisible(m_typeLine, false);
+    QGroupBox *group = newGroup("GroupBox_Parameter", QStringLiteral("Kennwerte"));
+    auto *grid = new QGridLayout(group);
+    m_box = newBox(fields.box, QString::fromUtf8(fields.boxCaption));
+    grid->addWidget(m_box, 0, 0, 1, 3);
+    m_edit = oNewFieldEdit(fields.edit);
+    oAddFieldLine(grid, 1, QString::fromUtf8(fields.editCaption), m_edit, QStringLiteral("[-]"));
+    m_box->setEnabled(false);
+    m_edit->setEnabled(false);
+    oGetFirstPageLayout()->addWidget(group);
+    oGetFirstPageLayout()->addStretch();
+    oGetList()->pWatchDetail(m_box);
+    oGetList()->pWatchDetail(m_edit);
+    connect(m_box, &QCheckBox::clicked, this, [this] {
+        if (!bSuppressEvents)
+            m_edit->setEnabled(!m_box->isChecked());
+    });
+}
+
+void TFrameCircu51CircuitEmissionAir::pAddKindBindings(std::vector<PageBinding> &table) const
+{
+    table.insert(table.end(), {{m_fields.box, m_fields.flag}, {m_fields.edit, m_fields.value, 2}});
+}
+
+bool TFrameCircu51CircuitEmissionAir::bIsKindEmission(const TQDCircuitEmission *emission) const
+{
+    return emission && emission->metaObject()->inherits(m_fields.emissionClass);
+}
+
+void TFrameCircu51CircuitEmissionAir::pFillZoneList()
+{
+    pFillZones(m_fields.zoneOffered);
+}
+
+void TFrameCircu51CircuitEmissionAir::pShowEmission(TQDCircuitEmission *emission)
+{
+    TFrameCircu51CircuitEmission::pShowEmission(emission);
+    const bool shown = bIsKindEmission(emission);
+    m_box->setEnabled(shown);
+    m_edit->setEnabled(shown && !m_box->isChecked());
+}
+
+TFrameCircu51CircuitEmissionHeatAir::TFrameCircu51CircuitEmissionHeatAir(QWidget *parent, TKXBAObject *adapter)
+    : TFrameCircu51CircuitEmissionAir(parent, adapter,
+                                      {"CheckBox_beta_vh_ce", "Standard Nutzungsgrad Übergabe Wärme", "beta_vh_ce",
+                                       "AdvEdit_neta_vh_ce", "Nutzungsgrad Übergabe Wärme an den Raum ", "neta_vh_ce",
+                                       &TQDCircuitEmissionHeatAir::staticMetaObject,
+                                       [](const TQDZone *zone) { return zone->bIsHeatedByAir(); }})
+{
+}
+
+TFrameCircu51CircuitEmissionColdAir::TFrameCircu51CircuitEmissionColdAir(QWidget *parent, TKXBAObject *adapter)
+    : TFrameCircu51CircuitEmissionAir(parent, adapter,
+                                      {"CheckBox_beta_vc_ce", "Standard Nutzungsgrad Übergabe Kälte", "beta_vc_ce",
+                                       "AdvEdit_neta_vc_ce", "Nutzungsgrad Übergabe Kälte an den Raum ", "neta_vc_ce",
+                                       &TQDCircuitEmissionColdAir::staticMetaObject,
+                                       [](const TQDZone *zone) { return zone->bIsCooledByAir(); }})
+{
+}
+
+// ---- adapters --------------------------------------------------------------------------------------------
+
+TBACircu51CircuitEmissionCooling::TBACircu51CircuitEmissionCooling(QObject *owner) : EmissionAdapterOf(owner) {}
+TBACircu51CircuitEmissionWaterAC::TBACircu51CircuitEmissionWaterAC(QObject *owner) : EmissionAdapterOf(owner) {}
+TBACircu51CircuitEmissionHeatAir::TBACircu51CircuitEmissionHeatAir(QObject *owner) : EmissionAdapterOf(owner) {}
+TBACircu51CircuitEmissionColdAir::TBACircu51CircuitEmissionColdAir(QObject *owner) : EmissionAdapterOf(owner) {}
+
+#include "moc_TFrameCircu51EmissionKinds.cpp"
