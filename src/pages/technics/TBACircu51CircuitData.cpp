@@ -55,27 +55,6 @@ const StandardPair kGeometryPair[] = {
     {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
 };
 
-QLabel *newLabel(const QString &name, const QString &caption)
-{
-    auto *label = new QLabel(caption);
-    label->setObjectName(name);
-    return label;
-}
-
-// A line of a group: caption, control and unit; answers the three widgets.
-QList<QWidget *> addLine(QGridLayout *grid, int row, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    QList<QWidget *> line;
-    line << newLabel(QStringLiteral("Label_") + control->objectName(), caption) << control;
-    grid->addWidget(line.at(0), row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty()) {
-        line << newLabel(QStringLiteral("Unit_") + control->objectName(), unit);
-        grid->addWidget(line.at(2), row, 2);
-    }
-    return line;
-}
-
 QAction *newAction(QObject *page, const char *name, const QString &caption, bool enabled)
 {
     auto *action = new QAction(caption, page);
@@ -230,13 +209,13 @@ void TFrameCircu51CircuitData::buildCircuitTab(QWidget *tab)
     general->setObjectName(QStringLiteral("GroupBox_General"));
     m_general = general;
     auto *grid = new QGridLayout(general);
-    addLine(grid, 0, QStringLiteral("Bezeichnung Kreis"), newEdit("AdvEdit_aBezeichnungKreis"));
+    oAddFieldLine(grid, 0, QStringLiteral("Bezeichnung Kreis"), newEdit("AdvEdit_aBezeichnungKreis"));
     auto *kind = new QComboBox;
     kind->setObjectName(QStringLiteral("AdvComboBox_enumDirectIndirect"));
-    m_kindLine = addLine(grid, 1, QStringLiteral("Art des Kreises"), kind);
+    m_kindLine = oAddFieldLine(grid, 1, QStringLiteral("Art des Kreises"), kind);
     // Row 2 takes a kind's own check box.
-    m_temperatureLines = addLine(grid, 3, QStringLiteral("Vorlauftemperatur"), newEdit("AdvEdit_ntheta_va"), QStringLiteral("[°C]"));
-    m_temperatureLines += addLine(grid, 4, QStringLiteral("Rücklauftemperatur"), newEdit("AdvEdit_ntheta_ra"), QStringLiteral("[°C]"));
+    m_temperatureLines = oAddFieldLine(grid, 3, QStringLiteral("Vorlauftemperatur"), newEdit("AdvEdit_ntheta_va"), QStringLiteral("[°C]"));
+    m_temperatureLines += oAddFieldLine(grid, 4, QStringLiteral("Rücklauftemperatur"), newEdit("AdvEdit_ntheta_ra"), QStringLiteral("[°C]"));
     contentLayout->addWidget(general);
 
     auto *geometry = new QGroupBox(QStringLiteral("Geometrie"));
@@ -245,10 +224,10 @@ void TFrameCircu51CircuitData::buildCircuitTab(QWidget *tab)
     auto *adopt = new QCheckBox(QStringLiteral("Geometrieeingaben aus Erzeugungseinheit"));
     adopt->setObjectName(QStringLiteral("CheckBox_bAdoptBuildingGeometry"));
     geometryGrid->addWidget(adopt, 0, 0, 1, 3);
-    addLine(geometryGrid, 1, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
-    addLine(geometryGrid, 2, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
-    addLine(geometryGrid, 3, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
-    addLine(geometryGrid, 4, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    oAddFieldLine(geometryGrid, 1, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
+    oAddFieldLine(geometryGrid, 2, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
+    oAddFieldLine(geometryGrid, 3, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    oAddFieldLine(geometryGrid, 4, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
     contentLayout->addWidget(geometry);
     contentLayout->addStretch();
 
@@ -302,9 +281,9 @@ void TFrameCircu51CircuitData::buildUnitTab(QWidget *tab)
     auto *grid = new QGridLayout(group);
     m_unitCombo = new QComboBox;
     m_unitCombo->setObjectName(QStringLiteral("AdvComboBox_GU"));
-    addLine(grid, 0, QStringLiteral("Auswahl Erzeugungseinheit"), m_unitCombo);
+    oAddFieldLine(grid, 0, QStringLiteral("Auswahl Erzeugungseinheit"), m_unitCombo);
     m_share = newEdit("AdvEdit_nContribution");
-    addLine(grid, 1, QStringLiteral("Deckungsanteil"), m_share, QStringLiteral("[%]"));
+    oAddFieldLine(grid, 1, QStringLiteral("Deckungsanteil"), m_share, QStringLiteral("[%]"));
     firstLayout->addWidget(group);
     firstLayout->addStretch();
     details->addTab(first, QStringLiteral("Allgemein"));

@@ -148,13 +148,13 @@ TFrameCircu51CircuitEmission::TFrameCircu51CircuitEmission(QWidget *parent, TKXB
     auto *general = new QGroupBox(QStringLiteral("Allgemein"));
     general->setObjectName(QStringLiteral("GroupBox_General"));
     m_generalGrid = new QGridLayout(general);
-    m_name = oNewFieldEdit("AdvEdit_aNameEmission");
+    m_name = PageHelpers::newEdit("AdvEdit_aNameEmission");
     oAddFieldLine(m_generalGrid, 0, QStringLiteral("Bezeichnung Übergabe"), m_name);
-    m_type = oNewFieldList("AdvComboBox_enumEmissionType");
+    m_type = PageHelpers::newCombo("AdvComboBox_enumEmissionType");
     m_typeLine = oAddFieldLine(m_generalGrid, 1, QStringLiteral("Art der Wärmeübergabe (Type)"), m_type);
-    m_zone = oNewFieldList("AdvComboBox_ZoneDemand");
+    m_zone = PageHelpers::newCombo("AdvComboBox_ZoneDemand");
     m_zoneLine = oAddFieldLine(m_generalGrid, 2, QStringLiteral("Bedarfsdeckung in Zone"), m_zone);
-    m_share = oNewFieldEdit("AdvEdit_fContribution");
+    m_share = PageHelpers::newEdit("AdvEdit_fContribution");
     oAddFieldLine(m_generalGrid, 3, QStringLiteral("Deckungsanteil"), m_share, QStringLiteral("[%]"));
     m_firstPageLayout->addWidget(general);
 

@@ -131,30 +131,30 @@ void TFrameCircu51CircuitEmissionHeating::buildParameterTab(QWidget *tab)
                                         std::pair{"AdvComboBox_enumConstructionSystem", "System Flächenheizung"},
                                         std::pair{"AdvComboBox_enumInsulationLevel", "Art Dämmung"},
                                         std::pair{"AdvComboBox_enumHeaterType", "Art der Luftheizung"}})
-        oAddFieldLine(grid, row++, QString::fromUtf8(caption), oNewFieldList(name));
+        oAddFieldLine(grid, row++, QString::fromUtf8(caption), PageHelpers::newCombo(name));
 
     layout->addWidget(newGroup("GroupBox_Control", QStringLiteral("Regelung"), grid));
     row = 0;
-    m_controlType = oNewFieldList("AdvComboBox_enumControlType");
+    m_controlType = PageHelpers::newCombo("AdvComboBox_enumControlType");
     oAddFieldLine(grid, row++, QStringLiteral("Art der Regelung"), m_controlType);
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Antriebe elektronische Regelung"), oNewFieldEdit("AdvEdit_iNumControls"));
+    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Antriebe elektronische Regelung"), PageHelpers::newEdit("AdvEdit_iNumControls"));
     oAddFieldLine(grid, row++, QStringLiteral("Art Stellantrieb elektronische Regelung"),
-                  oNewFieldList("AdvComboBox_enumactuatorType"));
+                  PageHelpers::newCombo("AdvComboBox_enumactuatorType"));
     grid->addWidget(newBox("CheckBox_bP_C", QStringLiteral("Standard Leistung Regelung")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme Regelung"), oNewFieldEdit("AdvEdit_np_c"),
+    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme Regelung"), PageHelpers::newEdit("AdvEdit_np_c"),
                   QStringLiteral("[W]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Ventilatoren/ Gebläse"), oNewFieldEdit("AdvEdit_iNumFans"));
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn. Lufterhitzer"), oNewFieldEdit("AdvEdit_nqdot_lh"),
+    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Ventilatoren/ Gebläse"), PageHelpers::newEdit("AdvEdit_iNumFans"));
+    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn. Lufterhitzer"), PageHelpers::newEdit("AdvEdit_nqdot_lh"),
                   QStringLiteral("[kW]"));
     grid->addWidget(newBox("CheckBox_bP_V", QStringLiteral("Standard Leistung Ventilator/Gebl.")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn.Ventilator/Gebläse"), oNewFieldEdit("AdvEdit_np_v"),
+    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn.Ventilator/Gebläse"), PageHelpers::newEdit("AdvEdit_np_v"),
                   QStringLiteral("[W]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl zusätzlicher Pumpen"), oNewFieldEdit("AdvEdit_iNumpumps"));
+    oAddFieldLine(grid, row++, QStringLiteral("Anzahl zusätzlicher Pumpen"), PageHelpers::newEdit("AdvEdit_iNumpumps"));
     grid->addWidget(newBox("CheckBox_bP_P", QStringLiteral("Standard Leistung zus. Pumpen")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme zus. Pumpen"), oNewFieldEdit("AdvEdit_np_p"),
+    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme zus. Pumpen"), PageHelpers::newEdit("AdvEdit_np_p"),
                   QStringLiteral("[W]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Regelgröße"), oNewFieldList("AdvComboBox_enumControlVariable"));
-    oAddFieldLine(grid, row++, QStringLiteral("Regelgüte"), oNewFieldList("AdvComboBox_enumControlPerformance"));
+    oAddFieldLine(grid, row++, QStringLiteral("Regelgröße"), PageHelpers::newCombo("AdvComboBox_enumControlVariable"));
+    oAddFieldLine(grid, row++, QStringLiteral("Regelgüte"), PageHelpers::newCombo("AdvComboBox_enumControlPerformance"));
     layout->addStretch();
 }
 
@@ -164,26 +164,26 @@ void TFrameCircu51CircuitEmissionHeating::buildHallTab(QWidget *tab)
     QGridLayout *grid = nullptr;
     layout->addWidget(newGroup("GroupBox_HallGeneral", QStringLiteral("Allgemein"), grid));
     int row = 0;
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Hallenheizung"), oNewFieldList("AdvComboBox_enumHallEmissionType"));
+    oAddFieldLine(grid, row++, QStringLiteral("Art der Hallenheizung"), PageHelpers::newCombo("AdvComboBox_enumHallEmissionType"));
     grid->addWidget(newBox("CheckBox_bHeatingDirect", QStringLiteral("direktes System")), row++, 0, 1, 3);
     grid->addWidget(newBox("CheckBox_bPowerless50kw", QStringLiteral("Leistung bis 50 kW")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("Raumhöhe"), oNewFieldEdit("AdvEdit_nRoomHeight"), QStringLiteral("[m]"));
-    m_hallControlType = oNewFieldList("AdvComboBox_eControlTypeHallHeating");
+    oAddFieldLine(grid, row++, QStringLiteral("Raumhöhe"), PageHelpers::newEdit("AdvEdit_nRoomHeight"), QStringLiteral("[m]"));
+    m_hallControlType = PageHelpers::newCombo("AdvComboBox_eControlTypeHallHeating");
     oAddFieldLine(grid, row++, QStringLiteral("Art der Regelung"), m_hallControlType);
-    oAddFieldLine(grid, row++, QStringLiteral("Anordnung Luftauslass"), oNewFieldList("AdvComboBox_enumPositionAirOutlet"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Luftverteilung"), oNewFieldList("AdvComboBox_enumAirDistribution"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art des Brenners"), oNewFieldList("AdvComboBox_enumBurnerType"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art des indirekten Systems"), oNewFieldList("AdvComboBox_enumIndirectAirType"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art des Wärmestrahlers"), oNewFieldList("AdvComboBox_enumRadiantType"));
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Geräte"), oNewFieldEdit("AdvEdit_iNumUnit"), QStringLiteral("[-]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Fußbodenheizung"), oNewFieldList("AdvComboBox_enumFloorHeatingType"));
+    oAddFieldLine(grid, row++, QStringLiteral("Anordnung Luftauslass"), PageHelpers::newCombo("AdvComboBox_enumPositionAirOutlet"));
+    oAddFieldLine(grid, row++, QStringLiteral("Art der Luftverteilung"), PageHelpers::newCombo("AdvComboBox_enumAirDistribution"));
+    oAddFieldLine(grid, row++, QStringLiteral("Art des Brenners"), PageHelpers::newCombo("AdvComboBox_enumBurnerType"));
+    oAddFieldLine(grid, row++, QStringLiteral("Art des indirekten Systems"), PageHelpers::newCombo("AdvComboBox_enumIndirectAirType"));
+    oAddFieldLine(grid, row++, QStringLiteral("Art des Wärmestrahlers"), PageHelpers::newCombo("AdvComboBox_enumRadiantType"));
+    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Geräte"), PageHelpers::newEdit("AdvEdit_iNumUnit"), QStringLiteral("[-]"));
+    oAddFieldLine(grid, row++, QStringLiteral("Art der Fußbodenheizung"), PageHelpers::newCombo("AdvComboBox_enumFloorHeatingType"));
 
     layout->addWidget(newGroup("GroupBox_HallBounds", QStringLiteral("Randbedingungen"), grid));
     grid->addWidget(newBox("CheckBox_bP_h_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 0, 0, 1, 3);
-    oAddFieldLine(grid, 1, QStringLiteral("Nennleistungsaufnahme des Geräts Erzeugung"), oNewFieldEdit("AdvEdit_np_h_aux"),
+    oAddFieldLine(grid, 1, QStringLiteral("Nennleistungsaufnahme des Geräts Erzeugung"), PageHelpers::newEdit("AdvEdit_np_h_aux"),
                   QStringLiteral("[W]"));
     grid->addWidget(newBox("CheckBox_bP_h_ce_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 2, 0, 1, 3);
-    oAddFieldLine(grid, 3, QStringLiteral("Nennleistungsaufnahme des Geräts Übergabe"), oNewFieldEdit("AdvEdit_np_h_ce_aux"),
+    oAddFieldLine(grid, 3, QStringLiteral("Nennleistungsaufnahme des Geräts Übergabe"), PageHelpers::newEdit("AdvEdit_np_h_ce_aux"),
                   QStringLiteral("[W]"));
     layout->addStretch();
 }

@@ -61,18 +61,18 @@ TFrameCircu51CircuitEmissionCooling::TFrameCircu51CircuitEmissionCooling(QWidget
     auto *grid = new QGridLayout(group);
     QCheckBox *factorBox = newBox("CheckBox_bn_c_ce_aux", QStringLiteral("Standard Faktor Energiebedarf Übergabe"));
     grid->addWidget(factorBox, 0, 0, 1, 3);
-    QLineEdit *factor = oNewFieldEdit("AdvEdit_n_c_ce_aux");
+    QLineEdit *factor = PageHelpers::newEdit("AdvEdit_n_c_ce_aux");
     oAddFieldLine(grid, 1, QStringLiteral("Faktor Energiebedarf Übergabe"), factor, QStringLiteral("[-]"));
     // The efficiencies of the emission belong to other circuits' emissions: this page keeps them hidden.
     QCheckBox *heatBox = newBox("CheckBox_beta_h_ce", QStringLiteral("Standard Nutzungsgrad Übergabe Wärme"));
     grid->addWidget(heatBox, 2, 0, 1, 3);
     m_efficiencyLines << heatBox
-                      << oAddFieldLine(grid, 3, QStringLiteral("Nutzungsgrad Übergabe Wärme"), oNewFieldEdit("AdvEdit_neta_h_ce"),
+                      << oAddFieldLine(grid, 3, QStringLiteral("Nutzungsgrad Übergabe Wärme"), PageHelpers::newEdit("AdvEdit_neta_h_ce"),
                                        QStringLiteral("[-]"));
     QCheckBox *coldBox = newBox("CheckBox_beta_c_ce", QStringLiteral("Standard für Nutzungsgrad Übergabe Kälte"));
     grid->addWidget(coldBox, 4, 0, 1, 3);
     m_efficiencyLines << coldBox
-                      << oAddFieldLine(grid, 5, QStringLiteral("Nutzungsgrad Übergabe Kälte"), oNewFieldEdit("AdvEdit_neta_c_ce"),
+                      << oAddFieldLine(grid, 5, QStringLiteral("Nutzungsgrad Übergabe Kälte"), PageHelpers::newEdit("AdvEdit_neta_c_ce"),
                                        QStringLiteral("[-]"));
     oGetFirstPageLayout()->addWidget(group);
     oGetFirstPageLayout()->addStretch();
@@ -165,7 +165,7 @@ TFrameCircu51CircuitEmissionWaterForAC::TFrameCircu51CircuitEmissionWaterForAC(Q
     pSetLineVisible(m_zoneLine, false);
     m_demandLabel = new QLabel(QStringLiteral("Bedarfsdeckung bei RLT"));
     m_demandLabel->setObjectName(QStringLiteral("Label_aDemand"));
-    m_units = oNewFieldList("AdvComboBox_RLTs");
+    m_units = PageHelpers::newCombo("AdvComboBox_RLTs");
     oGetGeneralGrid()->addWidget(m_demandLabel, 4, 0);
     oGetGeneralGrid()->addWidget(m_units, 4, 1);
     oGetFirstPageLayout()->addStretch();
@@ -245,7 +245,7 @@ TFrameCircu51CircuitEmissionAir::TFrameCircu51CircuitEmissionAir(QWidget *parent
     auto *grid = new QGridLayout(group);
     m_box = newBox(fields.box, QString::fromUtf8(fields.boxCaption));
     grid->addWidget(m_box, 0, 0, 1, 3);
-    m_edit = oNewFieldEdit(fields.edit);
+    m_edit = PageHelpers::newEdit(fields.edit);
     oAddFieldLine(grid, 1, QString::fromUtf8(fields.editCaption), m_edit, QStringLiteral("[-]"));
     m_box->setEnabled(false);
     m_edit->setEnabled(false);

@@ -421,6 +421,8 @@ void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list,
         item->setData(entry.source->GetaGUID());
         QObject::connect(item, &QAction::triggered, menu, [item, handler] { handler(item); });
     }
+}
+
 // ---- field lines -----------------------------------------------------------------------------------------
 
 QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control, const QString &unit)
@@ -438,21 +440,6 @@ QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &captio
         grid->addWidget(unitLabel, row, 2);
     }
     return line;
-}
-
-QLineEdit *oNewFieldEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QComboBox *oNewFieldList(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(false);
-    return combo;
 }
 
 void pSetLineVisible(const QList<QWidget *> &line, bool visible)

@@ -166,9 +166,6 @@ void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list,
 // "Unit_" + the control's name) in a row of the group's grid; answers the line's widgets, caption first.
 QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control,
                                const QString &unit = {});
-// An edit or a drop-down list named by its component name.
-QLineEdit *oNewFieldEdit(const char *name);
-QComboBox *oNewFieldList(const char *name);
 // Shows or hides, opens or closes every widget of a line.
 void pSetLineVisible(const QList<QWidget *> &line, bool visible);
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);

@@ -321,7 +321,10 @@ TEST_F(DockedViews, TransmissionSharesOfBothZonesAreSummedByName)
 {
     const QList<TQDZone *> zones = SampleProject::zonesOf(sample().currentBuilding());
     ASSERT_EQ(zones.size(), 2);
-    // Outer walls in both zones, windows in the first: 30 + 10 W/K of walls, 60 W/K of windows.
+    // The calculation filled the zones' lists: start them empty. Then outer walls in both zones, windows in
+    // the first: 30 + 10 W/K of walls, 60 W/K of windows.
+    for (TQDZone *zone : zones)
+        zone->oGetHTResultList()->oByConstructionType()->pReset();
     const auto add = [](TQDZone *zone, const QString &name, double htx) {
         auto *entry = kxCreate<TQDHTResult>();
         entry->SetaName(name);
