@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QMutex>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
@@ -352,6 +353,44 @@ QString NameValueCodec::strFormatNotation(double value, Notation notation)
     }
     QString text = QString::number(value, 'g', 15);
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString NameValueCodec::strFormatFloat(double value, FloatFormat format, int precision, int decimals)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    precision = qBound(1, precision, 18);
+    decimals = qBound(0, decimals, 18);
+    QLocale german(QLocale::German);
+    if (format == FloatFormat::Fixed)
+        german.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double rounded = QString::number(value, 'g', precision).toDouble();
+    if (rounded != 0 && std::floor(std::log10(std::fabs(rounded))) + 1 > precision) {
+        QString text = QString::number(rounded, 'E', precision - 1);
+        // Exponent without leading zeros, mantissa without trailing ones: "1,2E15".
+        const qsizetype e = text.indexOf(QLatin1Char('E'));
+        QString mantissa = text.left(e);
+        QString exponent = text.mid(e + 1);
+        if (mantissa.contains(QLatin1Char('.'))) {
+            while (mantissa.endsWith(QLatin1Char('0')))
+                mantissa.chop(1);
+            if (mantissa.endsWith(QLatin1Char('.')))
+                mantissa.chop(1);
+        }
+        const bool negative = exponent.startsWith(QLatin1Char('-'));
+        exponent.remove(0, 1);
+        while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+            exponent.remove(0, 1);
+        return mantissa.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('E')
+               + (negative ? QStringLiteral("-") : QString()) + exponent;
+    }
+    QString text = german.toString(rounded, 'f', decimals);
+    // A value rounded to nothing shows no minus sign.
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text;
 }
 
 bool NameValueCodec::bParseInteger(const QString &text, qint64 &value)

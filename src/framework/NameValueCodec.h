@@ -41,6 +41,12 @@ public:
     // form with at most 15 significant digits and a decimal comma ("0,35").
     enum class Notation : quint8 { Fixed6, Fixed3, General };
     static QString strFormatNotation(double value, Notation notation);
+    // Report numbers, German whatever the process locale: the value rounded to `precision` significant
+    // digits, then written with exactly `decimals` decimals and a decimal comma; Fixed without, Thousands
+    // with digit grouping ("12345,00" and "12.345,00"). A value of more integer digits than the precision
+    // is written in exponent form ("1,2E15").
+    enum class FloatFormat : quint8 { Fixed, Thousands };
+    static QString strFormatFloat(double value, FloatFormat format, int precision, int decimals);
     // A date as results and reports show it, whatever the process locale: "dd.MM.yyyy"; empty when invalid.
     static QString strFormatDate(const QDate &date);
     // The fixed-point form is exact and rounds half to even beyond the fourth decimal.

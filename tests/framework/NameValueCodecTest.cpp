@@ -357,3 +357,35 @@ TEST(NameValueCodec, ValuesAtTheLimitsOfTheFixedPointTypeReadBack)
 
 } // namespace
 
+
+// Report numbers read the same whatever the process locale: a decimal comma, grouping only where asked
+// for, rounding to the precision before the decimals.
+TEST(NameValueCodec, ReportNumbersFollowTheirFormatPrecisionAndDecimals)
+{
+    using F = NameValueCodec::FloatFormat;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case
+    {
+        double value;
+        F format;
+        int precision;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        {12345, F::Fixed, 12, 2, "12345,00"},
+        {1234567.891, F::Fixed, 12, 3, "1234567,891"},
+        {12345, F::Thousands, 5, 2, "12.345,00"},
+        {40, F::Thousands, 5, 2, "40,00"},
+        {33.333333, F::Thousands, 5, 2, "33,33"},
+        {123456.78, F::Thousands, 5, 2, "123.460,00"},   // five significant digits first
+        {-0.001, F::Fixed, 12, 2, "0,00"},                // rounded to nothing: no sign
+        {-1234.5, F::Thousands, 15, 1, "-1.234,5"},
+        {1.2e15, F::Fixed, 5, 2, "1,2E15"},
+        {std::nan(""), F::Fixed, 12, 2, "NaN"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NameValueCodec::strFormatFloat(c.value, c.format, c.precision, c.decimals), QString::fromUtf8(c.text))
+            << c.value << " " << c.precision << "/" << c.decimals;
+    QLocale::setDefault(before);
+}

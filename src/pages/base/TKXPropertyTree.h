@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KXProperty.h"
-#include "PropertyValueText.h"
+#include "PropertyTreeModel.h"
 
 #include <QColor>
 #include <QPointer>
@@ -10,24 +10,9 @@
 #include <memory>
 #include <vector>
 
-class PropertyTreeModel;
 class TKXBusinessObject;
 class TKXDBObject;
 class TKXFieldPropertyColumn;
-
-// A row of the property tree: one object (never owned; a freed object leaves an empty row), the row's
-// children and the text the main column shows as its hint.
-struct PropertyTreeNode
-{
-    QPointer<QObject> object;
-    PropertyTreeNode *parent = nullptr;
-    std::vector<std::unique_ptr<PropertyTreeNode>> children;
-    QString hint;
-    bool checked = false;
-
-    int row() const;
-    int level() const;   // 0 for a top-level row
-};
 
 // The generic grid over model objects: the children of a container object as rows, their published
 // properties in columns bound to property names, optionally grouped and filtered by class, read-only
@@ -47,14 +32,15 @@ private:
     // Kept for the stored settings; they change no row.
     KX_PROPERTY(bool, UseTextNodes)
     KX_PROPERTY(QString, FilterString)
-    KX_PROPERTY(QString, aFilter4Type)
-    KX_PROPERTY_SETTER(bool, bDoGrouping)
-    KX_PROPERTY_SETTER(qint32, iChildLevels)
-    KX_PROPERTY(bool, bIsPropertyWindow)
-    KX_PROPERTY(bool, bCheckObjectReadOnly)
-    KX_PROPERTY(bool, bMarkFistLevelObjects)
-    KX_PROPERTY(bool, bShowContainerObject)
-    KX_PROPERTY(bool, bFlatChilds)
+    // The table's settings, held by its item model.
+    Q_PROPERTY(QString aFilter4Type READ GetaFilter4Type WRITE SetaFilter4Type)
+    Q_PROPERTY(bool bDoGrouping READ GetbDoGrouping WRITE SetbDoGrouping)
+    Q_PROPERTY(qint32 iChildLevels READ GetiChildLevels WRITE SetiChildLevels)
+    Q_PROPERTY(bool bIsPropertyWindow READ GetbIsPropertyWindow WRITE SetbIsPropertyWindow)
+    Q_PROPERTY(bool bCheckObjectReadOnly READ GetbCheckObjectReadOnly WRITE SetbCheckObjectReadOnly)
+    Q_PROPERTY(bool bMarkFistLevelObjects READ GetbMarkFistLevelObjects WRITE SetbMarkFistLevelObjects)
+    Q_PROPERTY(bool bShowContainerObject READ GetbShowContainerObject WRITE SetbShowContainerObject)
+    Q_PROPERTY(bool bFlatChilds READ GetbFlatChilds WRITE SetbFlatChilds)
     // The tree's option names; "toCheckSupport" gives every row a check box (OnCheckNode).
     KX_PROPERTY_SETTER(QStringList, TreeOptions)
 
@@ -69,6 +55,24 @@ public:
     // Fills the tree again from the same container.
     void pRefresh();
 
+    QString GetaFilter4Type() const { return m_model->aFilter4Type; }
+    void SetaFilter4Type(const QString &value) { m_model->aFilter4Type = value; }
+    bool GetbDoGrouping() const { return m_model->bDoGrouping; }
+    void SetbDoGrouping(const bool &value);
+    qint32 GetiChildLevels() const { return m_model->iChildLevels; }
+    void SetiChildLevels(const qint32 &value);
+    bool GetbIsPropertyWindow() const { return m_model->bIsPropertyWindow; }
+    void SetbIsPropertyWindow(bool value) { m_model->bIsPropertyWindow = value; }
+    bool GetbCheckObjectReadOnly() const { return m_model->bCheckObjectReadOnly; }
+    void SetbCheckObjectReadOnly(bool value) { pSetValue(m_model->bCheckObjectReadOnly, value); }
+    bool GetbMarkFistLevelObjects() const { return m_model->bMarkFistLevelObjects; }
+    void SetbMarkFistLevelObjects(bool value) { pSetValue(m_model->bMarkFistLevelObjects, value); }
+    bool GetbShowContainerObject() const { return m_model->bShowContainerObject; }
+    void SetbShowContainerObject(bool value) { m_model->bShowContainerObject = value; }
+    bool GetbFlatChilds() const { return m_model->bFlatChilds; }
+    void SetbFlatChilds(bool value) { m_model->bFlatChilds = value; }
+    PropertyTreeModel *propertyModel() const { return m_model; }
+
     qint32 GetValueColumn() const { return m_valueColumn; }
     // A negative value is kept as -2 (none); the main column cannot be the value column.
     void SetValueColumn(qint32 value);
@@ -78,11 +82,11 @@ public:
     // A column bound to the property names (comma list), with the caption, width and decimals.
     TKXFieldPropertyColumn *oAddColumn(const QString &caption, const QString &propertyName, int digits = 2,
                                        bool visible = true, int width = 100);
-    int iColumnCount() const { return int(m_columns.size()); }
-    TKXFieldPropertyColumn *oColumn(int index) const { return m_columns.value(index); }
+    int iColumnCount() const { return m_model->iColumnCount(); }
+    TKXFieldPropertyColumn *oColumn(int index) const { return m_model->oColumn(index); }
     static constexpr int MainColumn = 0;
 
-    // The visible content as an RTF table.
+    // The visible content as an RTF table, measured at the screen's resolution.
     QString strContentToRTF() const;
 
     // Rows and cells as the user sees them (for hosts and the export).
@@ -103,7 +107,7 @@ public:
     // such property. False when there is none.
     TKXFieldPropertyColumn *oSettingsColumn(const QModelIndex &index) const;
     bool bEditTarget(const QModelIndex &index, QObject *&object, QString &propertyName) const;
-    PropertyEnumTexts &enumTexts() const { return m_enumTexts; }
+    PropertyEnumTexts &enumTexts() const { return m_model->enumTexts(); }
 
     // The text that the main column shows as the row's hint.
     void SetNodeHint(const QModelIndex &index, const QString &hint);
@@ -118,7 +122,6 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    friend class PropertyTreeModel;
     template <class T, class V> void pSetValue(T &field, V &&value)
     {
         if (field == value)
@@ -127,28 +130,12 @@ private:
         viewport()->update();
     }
 
-    void fill();
-    void addChildren(PropertyTreeNode *row, TKXDBObject *object, const QList<TKXDBObject *> &children, int depth);
-    PropertyTreeNode *addRow(PropertyTreeNode *parent, QObject *object);
-    void deleteRow(PropertyTreeNode *row);
-    QString strGroupText(QObject *child) const;
     void rebuildWhenVisible();
-
-    // The object whose property a cell of the column shows: the object itself, its page adapter for a
-    // column that asks for it, or the object's only child.
-    const QObject *sourceFor(const QObject *object, const QString &name, const TKXFieldPropertyColumn *column) const;
-    QString strValueText(const QObject *object, const QString &name, const TKXFieldPropertyColumn *column) const;
-    QString strColumnText(const QObject *object, const TKXFieldPropertyColumn *column) const;
+    QVariant viewData(const QModelIndex &index, int role) const;
 
     PropertyTreeModel *m_model;
-    std::unique_ptr<PropertyTreeNode> m_root;
-    QPointer<TKXBusinessObject> m_container;
-    QList<TKXFieldPropertyColumn *> m_columns;
-    QList<TKXBusinessObject *> m_groupObjects;   // owned: the group rows' objects
-    QStringList m_classFilter;                   // while filling
     qint32 m_valueColumn = 1;
     TGridMode m_gridMode = gmNormal;
     bool m_gridLines = true;
     QColor m_gridLineColour;
-    mutable PropertyEnumTexts m_enumTexts;
 };

@@ -1,12 +1,9 @@
-// The property tree's export as an RTF table: one bordered table row per visible row, in display order.
+// A property table's export as an RTF table: one bordered table row per shown row, in display order.
+#include "PropertyTreeModel.h"
 #include "TKXFieldPropertyColumn.h"
-#include "TKXPropertyTree.h"
-
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -14,14 +11,14 @@ namespace {
 struct RtfTables
 {
     QStringList fonts;
-    QList<QColor> colours;
+    QList<quint32> colours;   // 0xRRGGBB
     int font(const QString &family)
     {
         if (!fonts.contains(family))
             fonts.append(family);
         return int(fonts.indexOf(family));
     }
-    int colour(const QColor &colour)
+    int colour(quint32 colour)
     {
         if (!colours.contains(colour))
             colours.append(colour);
@@ -46,12 +43,14 @@ void appendText(QString &out, const QString &text)
         out += QStringLiteral("\\u%1\\'3f").arg(qint16(unit.unicode()));
 }
 
-void appendRun(QString &out, RtfTables &tables, RunFormat &current, const QFont &font, const QColor &colour,
+using Font = PropertyTableRtfStyle::Font;
+
+void appendRun(QString &out, RtfTables &tables, RunFormat &current, const Font &font, quint32 colour,
                const QString &text)
 {
-    const int fontIndex = tables.font(font.family());
+    const int fontIndex = tables.font(font.family);
     const int colourIndex = tables.colour(colour);
-    const int size = qMax(1, qRound(font.pointSizeF() * 2));
+    const int size = qMax(1, qRound(font.pointSize * 2));
     QString switches;
     if (fontIndex != current.font)
         switches += QStringLiteral("\\f%1").arg(fontIndex);
@@ -61,20 +60,20 @@ void appendRun(QString &out, RtfTables &tables, RunFormat &current, const QFont 
         switches += QStringLiteral("\\fs%1").arg(size);
     current = {fontIndex, colourIndex, size};
     out += switches;
-    if (font.bold())
+    if (font.bold)
         out += QLatin1String("\\b");
-    if (font.italic())
+    if (font.italic)
         out += QLatin1String("\\i");
-    if (font.underline())
+    if (font.underline)
         out += QLatin1String("\\ul");
-    if (!switches.isEmpty() || font.bold() || font.italic() || font.underline())
+    if (!switches.isEmpty() || font.bold || font.italic || font.underline)
         out += QLatin1Char(' ');
     appendText(out, text);
-    if (font.bold())
+    if (font.bold)
         out += QLatin1String("\\b0");
-    if (font.italic())
+    if (font.italic)
         out += QLatin1String("\\i0");
-    if (font.underline())
+    if (font.underline)
         out += QLatin1String("\\ul0");
 }
 
@@ -89,35 +88,38 @@ QString alignmentOf(Qt::Alignment alignment)
 
 } // namespace
 
-QString TKXPropertyTree::strContentToRTF() const
+QString PropertyTreeModel::strContentToRTF(const PropertyTableRtfStyle &style) const
 {
     RtfTables tables;
     RunFormat current;
+    const auto shown = [&](int k) {
+        return style.isColumnShown ? style.isColumnShown(k) : (bIsPropertyWindow || m_columns[k]->isVisible());
+    };
+    const auto widthOf = [&](int k) { return style.columnWidth ? style.columnWidth(k) : m_columns[k]->width(); };
     QList<int> visible;
-    for (int k = 0; k < model()->columnCount(); ++k)
-        if (!isColumnHidden(k))
+    for (int k = 0; k < columnCount(); ++k)
+        if (shown(k))
             visible.append(k);
 
-    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = shown ? shown->logicalDotsPerInch() : 96.0;
+    const double dpi = style.dpi > 0 ? style.dpi : 96.0;
     const auto twips = [dpi](int pixels) { return qRound(pixels * 1440.0 / dpi); };
 
     QString body = QStringLiteral("\\uc1\\trowd\\trgaph70");
     const QString borders = QStringLiteral(
         "\\clbrdrb\\brdrs\\brdrw10\\clbrdrt\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10");
     if (visible.isEmpty()) {
-        body += borders + QStringLiteral("\\cellx%1").arg(twips(viewport()->width()));
+        body += borders + QStringLiteral("\\cellx%1").arg(twips(style.clientWidth));
     } else {
         int right = 0;
         for (int k : visible) {
-            right += columnWidth(k);
+            right += widthOf(k);
             body += borders + QStringLiteral("\\cellx%1").arg(twips(right));
         }
     }
 
-    const QColor textColour = palette().color(QPalette::Text);
+    const quint32 textColour = (quint32(style.red) << 16) | (quint32(style.green) << 8) | style.blue;
     QString previousAlignment = QStringLiteral("\\ql");
-    const auto appendCell = [&](const QString &text, const QFont &font, Qt::Alignment alignment, int level) {
+    const auto appendCell = [&](const QString &text, const Font &font, Qt::Alignment alignment, int level) {
         const QString align = alignmentOf(alignment);
         if (align != previousAlignment)
             body += align;
@@ -130,28 +132,42 @@ QString TKXPropertyTree::strContentToRTF() const
         body += QLatin1String("\\cell");
     };
 
-    if (!GetbIsPropertyWindow() && !visible.isEmpty()) {
+    if (!bIsPropertyWindow && !visible.isEmpty()) {
         body += QLatin1String("\\pard\\intbl");
         previousAlignment = QStringLiteral("\\ql");
         for (int k : visible)
-            appendCell(m_columns[k]->caption(), header()->font(), m_columns[k]->alignment(), 0);
+            appendCell(m_columns[k]->caption(), style.captionFont, m_columns[k]->alignment(), 0);
         body += QLatin1String("\\row");
     }
     if (!visible.isEmpty()) {
-        // Display order: what is expanded is listed, depth first.
-        for (QModelIndex row = model()->index(0, 0); row.isValid(); row = indexBelow(row)) {
-            body += QLatin1String("\\pard\\intbl");
-            previousAlignment = QStringLiteral("\\ql");
-            const int level = nodeAt(row)->level();
-            for (int k : visible) {
-                const QModelIndex cell = row.siblingAtColumn(k);
-                QFont font = this->font();
-                if (const QVariant f = cell.data(Qt::FontRole); f.isValid())
-                    font = f.value<QFont>();
-                appendCell(strCellText(cell), font, m_columns[k]->alignment(), k == MainColumn ? level : 0);
+        // Display order: what is open is listed, depth first.
+        const auto isOpen = [&](const QModelIndex &row) {
+            return style.isExpanded ? style.isExpanded(row) : !row.parent().isValid();
+        };
+        std::function<void(const QModelIndex &)> writeRows = [&](const QModelIndex &parent) {
+            for (int r = 0; r < rowCount(parent); ++r) {
+                const QModelIndex row = index(r, 0, parent);
+                body += QLatin1String("\\pard\\intbl");
+                previousAlignment = QStringLiteral("\\ql");
+                const int level = nodeOf(row)->level();
+                for (int k : visible) {
+                    const QModelIndex cell = row.siblingAtColumn(k);
+                    const Font font = style.fontOf ? style.fontOf(cell) : style.cellFont;
+                    QString text;
+                    try {
+                        text = strCellText(cell);
+                    } catch (const std::exception &error) {
+                        // As on the screen: a value that cannot be read leaves its cell empty.
+                        qWarning("cell %d/%d not written: %s", r, k, error.what());
+                    }
+                    appendCell(text, font, m_columns[k]->alignment(), k == MainColumn ? level : 0);
+                }
+                body += QLatin1String("\\row");
+                if (isOpen(row))
+                    writeRows(row);
             }
-            body += QLatin1String("\\row");
-        }
+        };
+        writeRows({});
     }
     body += QLatin1String("\\pard\\par");
 
@@ -170,8 +186,8 @@ QString TKXPropertyTree::strContentToRTF() const
         rtf += QLatin1String(";}");
     }
     rtf += QLatin1String("}{\\colortbl;");
-    for (const QColor &colour : std::as_const(tables.colours))
-        rtf += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    for (const quint32 colour : std::as_const(tables.colours))
+        rtf += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(colour >> 16).arg((colour >> 8) & 0xFF).arg(colour & 0xFF);
     rtf += QLatin1Char('}') + body + QLatin1Char('}');
     return rtf;
 }

@@ -1,0 +1,14 @@
+#include "ReportClasses.h"
+
+#include "ClassRegistry.h"
+#include "NodePathRules.h"
+#include "TBADataSetEnergyReq.h"
+#include "TBADataSetObjekt.h"
+
+void registerReportClasses(ClassRegistry &registry)
+{
+    // Data sets live as long as one report is made: nothing of them is stored.
+    using S = NodePathRule::Scope;
+    registry.add<TBADataSetObjekt>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetEnergyReq>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+}

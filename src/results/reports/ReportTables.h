@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TKXDBObject;
+
+// The table texts of data sets: property tables written as RTF by the property grid's own table model,
+// measured at a fixed 96 dpi so that a report never depends on the screen it was made on.
+namespace ReportTables {
+
+// One row of a property table: caption, the object's property (empty for a section heading), decimals
+// and the row's width.
+struct Row
+{
+    QString caption;
+    QString property;
+    int digits = 2;
+    int width = 100;
+};
+
+// A caption column and a right-aligned value column of the given widths (pixels), one row per entry.
+QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, const QList<Row> &rows);
+
+// Several table texts as one: the first without its last character (its closing brace), the further
+// ones as they are, then a closing brace.
+QString strJoinTables(const QStringList &tables);
+
+} // namespace ReportTables

@@ -1,0 +1,235 @@
+#include "TBADataSetEnergyReq.h"
+
+#include "NameValueCodec.h"
+#include "ProjectContext.h"
+#include "TQDBuilding.h"
+#include "TQDEnergyResults.h"
+#include "TQDKernelProfile.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "TQDZone.h"
+
+#include <QLoggingCategory>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcEnergyReq, "kx.reports.energyreq")
+
+namespace {
+
+using F = NameValueCodec::FloatFormat;
+
+QString fixed(double value, int decimals)
+{
+    return NameValueCodec::strFormatFloat(value, F::Fixed, 12, decimals);
+}
+
+double numberOf(const QObject *object, const char *name)
+{
+    return object ? object->property(name).value<TKXCurrency>().toDouble() : 0.0;
+}
+
+// The year result of exactly that class among the holder's results; nil when there is none.
+TQDYearResult *yearResultOf(TQDObject *holder, const char *className)
+{
+    TQDObjectResults *results = holder ? holder->oGetObjectResults() : nullptr;
+    if (!results)
+        return nullptr;
+    for (TKXDBObject *child : results->children())
+        if (qstrcmp(child->metaObject()->className(), className) == 0)
+            return qobject_cast<TQDYearResult *>(child);
+    return nullptr;
+}
+
+// The year sum of one use of an energy summary; throws when the summary lacks it.
+double useSum(const TQDEnergySummary *summary, int use)
+{
+    if (!summary)
+        throw std::runtime_error("no energy result");
+    const TQDYearResult *part = nullptr;
+    switch (use) {
+    case 0: part = summary->GetoHeating(); break;
+    case 1: part = summary->GetoLighting(); break;
+    case 2: part = summary->GetoVentilation(); break;
+    case 3: part = summary->GetoCooling(); break;
+    default: part = summary->GetoDHW(); break;
+    }
+    if (!part)
+        throw std::runtime_error("no result of the use");
+    return part->GetnYearSum().toDouble();
+}
+
+const char *const kUses[] = {"Heating", "Lighting", "Ventilation", "Cooling", "DHW"};
+
+} // namespace
+
+TBADataSetEnergyReq::TBADataSetEnergyReq(QObject *owner) : TKXBADataSet(owner) {}
+
+void TBADataSetEnergyReq::set(const QByteArray &name, const QString &value)
+{
+    setProperty(name.constData(), value);
+}
+
+void TBADataSetEnergyReq::pSetContext(ProjectContext *context)
+{
+    m_context = context;
+    pClearObjects();
+    if (context && !m_building)
+        m_building = context->oGetCurrentBuilding();
+}
+
+double TBADataSetEnergyReq::nReferenceArea() const
+{
+    if (m_zone)
+        return m_zone->GetnA_NGF().toDouble();
+    if (!m_building)
+        return 0;
+    if (m_building->bIsCertificationMode())
+        return m_building->nGetANGF().toDouble();
+    return numberOf(m_building, "nA_NGF");
+}
+
+bool TBADataSetEnergyReq::pFill()
+{
+    TQDBuildingContainer *building = m_building;
+    if (!building)
+        return true;
+    if (m_residentialZone)
+        m_zone = m_residentialZone;
+    const double area = nReferenceArea();
+    if (m_nMultiplifier == 0)
+        m_nMultiplifier = area != 0 ? 1.0 / area : 0.0;
+    const double factor = m_nMultiplifier;
+    TQDObject *holder = m_zone ? static_cast<TQDObject *>(m_zone.data()) : building;
+    const QObject *sizes = m_zone ? static_cast<const QObject *>(m_zone.data()) : building;
+    const double envelope = numberOf(sizes, "nA");
+    const double volume = numberOf(sizes, "nV_e");
+
+    // The first three energy carriers.
+    const auto *carriers = qobject_cast<TQDEnergySourcesResult *>(yearResultOf(holder, "TQDEnergySourcesResult"));
+    const QList<TKXDBObject *> sources = carriers ? carriers->children() : QList<TKXDBObject *>();
+    for (int i = 1; i <= 3; ++i) {
+        const auto *source = i <= sources.size() ? qobject_cast<TQDEnergySummary *>(sources[i - 1]) : nullptr;
+        const QByteArray prefix = "aEnS" + QByteArray::number(i);
+        const double sum = source ? source->GetnYearSum().toDouble() * factor : 0.0;
+        set(prefix, source ? source->GetaName() : QString());
+        set(prefix + "_sum", fixed(sum, 3));
+        set(prefix + "_sum_div_An", envelope != 0 ? fixed(sum / envelope, 3) : QStringLiteral("NaN"));
+        set(prefix + "_sum_div_Ve", volume != 0 ? fixed(sum / volume, 3) : QStringLiteral("NaN"));
+        for (int use = 0; use < 5; ++use) {
+            QString text;
+            try {
+                if (source)
+                    text = fixed(useSum(source, use) * factor, 3);
+            } catch (const std::exception &) {
+                text.clear();   // a carrier without that use leaves it empty
+            }
+            set(prefix + '_' + kUses[use] + "Energy", text);
+        }
+    }
+    if (volume == 0 || area == 0)
+        SetaQp2(QStringLiteral("NaN"));
+    else
+        SetaQp2(fixed(50.94 + 75.29 * envelope / volume + 2600.0 / (area + 100.0), 3));
+
+    // Net, final and primary energy by use.
+    const auto byUse = [&](const char *resultClass, const char *prefix) {
+        const auto *summary = qobject_cast<TQDEnergySummary *>(yearResultOf(holder, resultClass));
+        for (int use = 0; use < 5; ++use) {
+            QString text;
+            try {
+                text = fixed(useSum(summary, use) * factor, 3);
+            } catch (const std::exception &error) {
+                qCInfo(lcEnergyReq) << prefix << kUses[use] << "not available:" << error.what();
+                text = QStringLiteral("NaN");
+            }
+            set(QByteArray(prefix) + '_' + kUses[use] + "Energy", text);
+        }
+        return summary;
+    };
+    const TQDEnergySummary *primary = byUse("TQDPrimaryEnergy", "aPrimary");
+    const auto *real = qobject_cast<TQDBuilding *>(building);
+    if (m_zone)
+        SetaPrimary(fixed(primary ? primary->GetnYearSum().toDouble() * factor : 0.0, 2));
+    else
+        SetaPrimary(fixed(real ? real->nGetQPExist().toDouble() : 0.0, 2));
+    const TQDEnergySummary *net = byUse("TQDNetEnergy", "aNet");
+    const TQDEnergySummary *final = byUse("TQDFinalEnergy", "aFinally");
+
+    // The combined heat and power bonus is a value of the kernel's EnEV results, which report no such
+    // bonus for the calculable projects: no note.
+    SetaKWKBonus(QString());
+    SetaFoodNoteKWK(QString());
+
+    const auto requirement = [&](TKXCurrency (TQDBuilding::*value)() const) {
+        return fixed(m_zone || !real ? 0.0 : (real->*value)().toDouble(), 2);
+    };
+    SetaHT(requirement(&TQDBuilding::nGetHTExistEqualOrGreater19));
+    SetaHT19(requirement(&TQDBuilding::nGetHTExistLower19));
+    SetaRefHT(requirement(&TQDBuilding::nGetHTRequirementEqualOrGreater19));
+    SetaRefHT19(requirement(&TQDBuilding::nGetHTRequirementLower19));
+    SetaRealQp2(requirement(&TQDBuilding::nGetQPExist));
+    SetaRefPrimary(requirement(&TQDBuilding::nGetQPRequirement));
+    SetaRefPrimaryNB(requirement(&TQDBuilding::nGetQPNewBuilding));
+    SetaFinally(fixed(final ? final->GetnYearSum().toDouble() * factor : 0.0, 2));
+    SetaNet(fixed(net ? net->GetnYearSum().toDouble() * factor : 0.0, 2));
+
+    // The residential part reads the residential kernel, which no calculable project has: its values stay
+    // empty or 0, only the zone's compactness is known.
+    if (m_residentialZone) {
+        const double zoneVolume = m_residentialZone->GetnV_e().toDouble();
+        SetaWBAVE(zoneVolume != 0 ? fixed(numberOf(m_residentialZone, "nA") / zoneVolume, 2) : QStringLiteral("NaN"));
+        pMakeResultsBySource();
+        SetnQ_Verluste(m_nQ_WE_E + m_nQ_HE_E - (m_nQ_h + m_nQ_W));
+        pMakeTabels();
+    }
+
+    // The primary energy of the variants: the main one and those at the positions 1 to 5.
+    const QList<const char *> variantNames = {"aPrimary_Variant1", "aPrimary_Variant2", "aPrimary_Variant3",
+                                              "aPrimary_Variant4", "aPrimary_Variant5"};
+    SetaPrimary_HVariant(QString());
+    for (const char *name : variantNames)
+        set(name, QString());
+    TQDVariants *variants = nullptr;
+    if (ProjectContext *context = m_context ? m_context : building->oGetProjectContext())
+        if (auto *factory = qobject_cast<TQDObjectFactory *>(context->oGetObjectFactory()))
+            variants = factory->oGetVariantsObject();
+    if (variants) {
+        const QList<TKXDBObject *> list = variants->children();
+        int position = 0;
+        for (TKXDBObject *child : list) {
+            auto *variant = qobject_cast<TQDVariant *>(child);
+            if (!variant)
+                continue;
+            const TQDBuilding *variantBuilding = variant->oGetBuilding();
+            const QString value = fixed(variantBuilding ? variantBuilding->nGetQPExist().toDouble() : 0.0, 2);
+            if (variant->GetaGUID() == variants->GetaMainVariant())
+                SetaPrimary_HVariant(value);
+            if (position >= 1 && position <= 5)
+                set(variantNames[position - 1], value);
+            ++position;
+        }
+    }
+
+    pClearObjects();
+    if (m_zone) {
+        pAddObject(m_zone->oGetProfile());
+        pAddObject(m_zone);
+    }
+    pAddObject(building);
+    return true;
+}
+
+void TBADataSetEnergyReq::pMakeResultsBySource()
+{
+    // Needs the residential kernel's result container, which no calculable project has.
+}
+
+void TBADataSetEnergyReq::pMakeTabels()
+{
+    if (m_residentialZone)
+        FoTables.clear();
+}
+
+#include "moc_TBADataSetEnergyReq.cpp"

@@ -1,0 +1,235 @@
+#include "TBADataSetObjekt.h"
+
+#include "ClassRegistry.h"
+#include "NameValueCodec.h"
+#include "ProjectContext.h"
+#include "PropertyValueText.h"
+#include "TKXJPEGPicture.h"
+#include "TKXLanguageObject.h"
+#include "TQDContact.h"
+#include "TQDBuilding.h"
+#include "TQDObjectFactory.h"
+#include "TQDProcessor.h"
+#include "TQDProjectData.h"
+#include "TQDRefBuilding.h"
+#include "TQDVariant.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
+#include "TKXWBKernelProfile.h"
+#include "enums/TKXEnumObject.h"
+
+#include <memory>
+
+namespace {
+
+using F = NameValueCodec::FloatFormat;
+
+QString fixed2(double value)
+{
+    return NameValueCodec::strFormatFloat(value, F::Fixed, 12, 2);
+}
+
+QString general(double value)
+{
+    return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
+}
+
+// The display text of an ordinal of the enumeration class, in the language of the object.
+QString enumText(const TKXDataObject *owner, const char *className, int ordinal)
+{
+    const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(className));
+    if (!owner || !meta || !ClassRegistry::inheritsFrom(meta, &TKXEnumObject::staticMetaObject))
+        return {};
+    struct Free
+    {
+        void operator()(TKXEnumObject *object) const { kxFree(object); }
+    };
+    const std::unique_ptr<TKXEnumObject, Free> enumeration(static_cast<TKXEnumObject *>(ClassRegistry::create(meta)));
+    if (!enumeration)
+        return {};
+    enumeration->pSetLanguage(owner->oGetLanguage());
+    enumeration->SeteValue(ordinal);
+    return PropertyValueText::strEnumObjectText(enumeration.get());
+}
+
+double numberOf(const QObject *object, const char *name)
+{
+    return object ? object->property(name).value<TKXCurrency>().toDouble() : 0.0;
+}
+
+TQDProjectData *projectDataOf(const TQDObject *object)
+{
+    ProjectContext *context = object ? object->oGetProjectContext() : nullptr;
+    auto *factory = context ? qobject_cast<TQDObjectFactory *>(context->oGetObjectFactory()) : nullptr;
+    return factory ? qobject_cast<TQDProjectData *>(factory->oGetProjectData()) : nullptr;
+}
+
+} // namespace
+
+TBADataSetObjekt::TBADataSetObjekt(QObject *owner) : TKXBADataSet(owner)
+{
+    aDataSetName = QStringLiteral("Object");
+}
+
+TBADataSetObjekt::~TBADataSetObjekt()
+{
+    delete m_photo;
+}
+
+void TBADataSetObjekt::pSetObject(TQDBuildingContainer *building)
+{
+    m_building = building;
+    pClearObjects();
+    delete m_photo;
+    m_photo = nullptr;
+    if (!building)
+        return;
+    pAddObject(building->oGetVariant());
+    TQDProjectData *data = projectDataOf(building);
+    if (data) {
+        pAddObject(data);
+        pAddObject(data->oGetArchitect());
+        pAddObject(data->oGetOwner());
+        pAddObject(data->oGetProcessor());
+    }
+    if (auto *real = qobject_cast<TQDBuilding *>(building))
+        pAddObject(real->oGetRefBuilding());
+    pAddObject(building);
+    if (data && !data->images().isEmpty() && TKXJPEGPicture::bIsJPEG(data->images().constFirst()))
+        m_photo = new TKXJPEGPicture(data->images().constFirst());
+    if (m_zone) {
+        pAddObject(m_zone);
+        pAddObject(m_zone->oGetResidentialProfile());
+    }
+}
+
+QString TBADataSetObjekt::GetaA() const
+{
+    return fixed2(numberOf(m_building, "nA"));
+}
+
+QString TBADataSetObjekt::GetaVe() const
+{
+    return fixed2(numberOf(m_building, "nV_e"));
+}
+
+QString TBADataSetObjekt::GetaA_NGF() const
+{
+    return fixed2(numberOf(m_building, "nA_NGF"));
+}
+
+QString TBADataSetObjekt::GetaA_NGF_EnEV() const
+{
+    return fixed2(m_building ? m_building->nGetANGF().toDouble() : 0.0);
+}
+
+QString TBADataSetObjekt::GetaDivide_A_Ve() const
+{
+    const QObject *source = m_zone ? static_cast<const QObject *>(m_zone.data()) : m_building.data();
+    const double volume = numberOf(source, "nV_e");
+    if (volume == 0)
+        return QStringLiteral("NaN");
+    return NameValueCodec::strFormatFloat(numberOf(source, "nA") / volume, F::Fixed, 12, 3);
+}
+
+QString TBADataSetObjekt::GetaExhibitorQualification() const
+{
+    const TQDProjectData *data = projectDataOf(m_building);
+    const TQDProcessor *processor = data ? data->oGetProcessor() : nullptr;
+    return processor ? enumText(processor, "TQDExhibitorQualification", processor->GeteQualification()) : QString();
+}
+
+TKXJPEGPicture *TBADataSetObjekt::GetoObjectPicture1() const
+{
+    return m_photo;
+}
+
+QList<TQDZone *> TBADataSetObjekt::zones() const
+{
+    QList<TQDZone *> result;
+    const auto *building = qobject_cast<const TQDBuilding *>(m_building.data());
+    const TQDZones *list = building ? building->oGetZones() : nullptr;
+    if (!list)
+        return result;
+    for (TKXDBObject *child : list->children())
+        result.append(qobject_cast<TQDZone *>(child));   // nil for an entry that is no zone
+    return result;
+}
+
+QString TBADataSetObjekt::strGetZoneValue(int index, int kind) const
+{
+    const QString empty = kind > 1 ? QStringLiteral("0") : QString();
+    const QList<TQDZone *> list = zones();
+    const double total = numberOf(m_building, "nA_NGF");
+    if (index < 0 || index >= list.size() || total == 0 || !list[index])
+        return empty;
+    const TQDZone *zone = list[index];
+    switch (kind) {
+    case 1:
+        return zone->GetaName();
+    case 2:
+        return general(zone->GetnA_NGF().toDouble());
+    case 3:
+        return NameValueCodec::strFormatFloat(zone->GetnA_NGF().toDouble() / total * 100, F::Thousands, 5, 2);
+    default:
+        return {};
+    }
+}
+
+void TBADataSetObjekt::pAddZoneLines(QStringList &lines) const
+{
+    const QList<TQDZone *> list = zones();
+    if (list.isEmpty() || numberOf(m_building, "nA_NGF") == 0)
+        return;
+    for (int n = 1; n <= list.size(); ++n) {
+        lines.append(QStringLiteral("Gebaeudezone_%1=").arg(n) + strGetZoneValue(n - 1, 1));
+        lines.append(QStringLiteral("GebaeudezoneFlaeche_%1=").arg(n) + strGetZoneValue(n - 1, 2));
+        lines.append(QStringLiteral("GebaeudezoneAnteil_%1=").arg(n) + strGetZoneValue(n - 1, 3));
+    }
+}
+
+bool TBADataSetObjekt::pFill()
+{
+    TQDBuildingContainer *building = m_building;
+    if (!building)
+        return true;
+    // The years of the heat generators and air-handling units are not kept by the building model yet.
+    SetaHeatGeneratorAge(QString());
+    SetaACSAge(QString());
+
+    const QList<void (TBADataSetObjekt::*)(const QString &)> names = {
+        &TBADataSetObjekt::SetaZone1, &TBADataSetObjekt::SetaZone2, &TBADataSetObjekt::SetaZone3,
+        &TBADataSetObjekt::SetaZone4, &TBADataSetObjekt::SetaZone5, &TBADataSetObjekt::SetaZone6};
+    const QList<void (TBADataSetObjekt::*)(const QString &)> areas = {
+        &TBADataSetObjekt::SetaZone1_NGF, &TBADataSetObjekt::SetaZone2_NGF, &TBADataSetObjekt::SetaZone3_NGF,
+        &TBADataSetObjekt::SetaZone4_NGF, &TBADataSetObjekt::SetaZone5_NGF, &TBADataSetObjekt::SetaZone6_NGF};
+    const QList<void (TBADataSetObjekt::*)(const QString &)> shares = {
+        &TBADataSetObjekt::SetaZone1_NGF_q, &TBADataSetObjekt::SetaZone2_NGF_q, &TBADataSetObjekt::SetaZone3_NGF_q,
+        &TBADataSetObjekt::SetaZone4_NGF_q, &TBADataSetObjekt::SetaZone5_NGF_q, &TBADataSetObjekt::SetaZone6_NGF_q};
+    for (int k = 0; k < 6; ++k) {
+        (this->*names[k])(strGetZoneValue(k, 1));
+        (this->*areas[k])(strGetZoneValue(k, 2));
+        (this->*shares[k])(strGetZoneValue(k, 3));
+    }
+
+    SetaEnumClimaticZone(building->GetaClimaticZoneID());
+    SetaEnumTypeOfPrimaryEnergyFactor(
+        enumText(building, "TQDTypeOfPrimaryEnergyFactor", building->GeteTypeOfPrimaryEnergyFactor()));
+    SetaGroundType(enumText(building, "TQDGroundType", building->GeteGroundType()));
+    SetaLocation(enumText(building, "TQDLocation", building->GeteLocation()));
+
+    const TQDProjectData *data = projectDataOf(building);
+    const QString city = data ? data->GetaObjectCity() : QString();
+    const qsizetype blank = city.indexOf(QLatin1Char(' '));
+    SetaCityOnly(blank < 0 ? QString() : city.mid(blank + 1));
+    SetaPLZOnly(blank < 0 ? city : city.left(blank));
+
+    if (numberOf(building, "nA_NGF") != 0) {
+        const auto *real = qobject_cast<const TQDBuilding *>(building);
+        SetaHT_Value(general(real ? real->nGetHTExistEqualOrGreater19().toDouble() : 0.0));
+        SetaHTRef_Value(QStringLiteral("0"));
+    }
+    return true;
+}
+
+#include "moc_TBADataSetObjekt.cpp"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "NameValueList.h"
+#include "TKXDBObject.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class TKXField;
+
+// One entry of a data set's search list: a model object, or a plain list of Name=Value lines.
+struct DataSetEntry
+{
+    QPointer<QObject> object;
+    NameValueList lines;
+    bool bIsList = false;
+};
+
+// A report data set: answers merge-field requests from the published properties of a few model objects
+// and from properties of its own that it computes in pFill. Made by a provider with its name, given its
+// objects, filled once and then only read; never stored. It refers to model objects and must not outlive
+// the open project.
+class TKXBADataSet : public TKXDBObject
+{
+    Q_OBJECT
+public:
+    explicit TKXBADataSet(QObject *owner = nullptr);
+
+    // The search list, in search order.
+    const QList<DataSetEntry> &oObjects() const { return m_objects; }
+    void pClearObjects() { m_objects.clear(); }
+    void pAddObject(QObject *object);
+    void pAddLines(const NameValueList &lines);
+
+    // Names left out of the field list.
+    QStringList oExcludedNames{QStringLiteral("aGUID"), QStringLiteral("iID"), QStringLiteral("iMaxChildID")};
+    QString aDataSetName;
+    // The tables: table name, '=', table text.
+    NameValueList FoTables;
+
+    // The answer to a field name: "property", "Class.property" or "prefix.Class.property". The caller
+    // owns the field. A failure inside never leaves: the field comes back invalid with the value "error".
+    TKXField *oGetField(const QString &fieldName) const;
+    // Every field the data set answers with its current value, as "set.property=value" and
+    // "set.Class.property=value" lines (the template editor's list).
+    QStringList oGetFieldList() const;
+    // Computes the data set's own properties and tables.
+    virtual bool pFill() = 0;
+
+protected:
+    // Data sets are never stored.
+    void pDBRead() override {}
+    void pDBWrite(bool) override {}
+    void pDBDelete() override {}
+    // The data set's own published properties as Name=Value lines (read-only ones included).
+    void pWriteOwnLines(QStringList &lines) const;
+
+private:
+    void lookUp(TKXField &field, const QString &fieldName) const;
+
+    QList<DataSetEntry> m_objects;
+};
