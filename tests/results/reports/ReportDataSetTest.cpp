@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -191,8 +192,11 @@ TEST_F(ObjectDataSet, ZonesGiveNamesAreasAndSharesOfTheBuildingsNetFloorArea)
     EXPECT_EQ(lines[2], QStringLiteral("GebaeudezoneAnteil_1=40,00"));
     EXPECT_EQ(lines[21], QStringLiteral("Gebaeudezone_8=Zone 8"));
 
-    // Without a net floor area: empty names, "0" for areas and shares, no lines.
+    // Without a net floor area (neither from the kernel nor from the zones): empty names, "0" for areas and
+    // shares, no lines.
     setSizes(0, 800, 2000);
+    for (TQDZone *zone : SampleProject::zonesOf(building))
+        zone->SetnA_NGF(TKXCurrency());
     set.pFill();
     EXPECT_EQ(value(QStringLiteral("aZone1")), QString());
     EXPECT_EQ(value(QStringLiteral("aZone1_NGF")), QStringLiteral("0"));
@@ -316,10 +320,14 @@ TEST_F(ObjectDataSet, APropertyTableIsWrittenAsRtfAtAFixedResolution)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(rtf.toLatin1());
     file.close();
+    // Every character is written as a Unicode escape; unrtf's plain-text output shows only the escapes'
+    // fallbacks, its HTML output the characters themselves.
     QProcess reader;
-    reader.start(unrtf, {QStringLiteral("--text"), path});
+    reader.start(unrtf, {QStringLiteral("--html"), path});
     ASSERT_TRUE(reader.waitForFinished(20000));
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    QTextDocument html;
+    html.setHtml(QString::fromUtf8(reader.readAllStandardOutput()));
+    const QString text = html.toPlainText();
     for (const char *shown : {"Objekt", "Name und Straße", "Rathaus Süd; Hauptstraße 1", "Ort",
                               "12345 Neustadt an der Weide"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
