@@ -378,7 +378,7 @@ TEST(NameValueCodec, ReportNumbersFollowTheirFormatPrecisionAndDecimals)
         {12345, F::Thousands, 5, 2, "12.345,00"},
         {40, F::Thousands, 5, 2, "40,00"},
         {33.333333, F::Thousands, 5, 2, "33,33"},
-        {123456.78, F::Thousands, 5, 2, "123.460,00"},   // five significant digits first
+        {123456.78, F::Thousands, 5, 2, "1,2346E5"},     // more whole digits than the precision: exponent
         {-0.001, F::Fixed, 12, 2, "0,00"},                // rounded to nothing: no sign
         {-1234.5, F::Thousands, 15, 1, "-1.234,5"},
         {1.2e15, F::Fixed, 5, 2, "1,2E15"},
