@@ -55,23 +55,6 @@ const StandardPair kGeometryPair[] = {
     {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
 };
 
-QAction *newAction(QObject *page, const char *name, const QString &caption, bool enabled)
-{
-    auto *action = new QAction(caption, page);
-    action->setObjectName(QLatin1String(name));
-    action->setEnabled(enabled);
-    return action;
-}
-
-// The pager styles by number, as the tabbed pages name them.
-QString strPagerStyle(quint8 style)
-{
-    static const char *const names[] = {"psOffice2007Obsidian", "psOffice2007Luna", "psOffice2007Silver",
-                                        "psOffice2003Olive",    "psOffice2003Silver", "psOffice2003Blue",
-                                        "psWindowsXP"};
-    return style < std::size(names) ? QString::fromLatin1(names[style]) : QString();
-}
-
 } // namespace
 
 // ---- adapter ---------------------------------------------------------------------------------------------
@@ -148,10 +131,10 @@ TFrameCircu51CircuitData::TFrameCircu51CircuitData(QWidget *parent, TKXBAObject 
     m_pager->setObjectName(QStringLiteral("AdvOfficePager_Circuit"));
     oGetPanelLayout()->addWidget(m_pager);
 
-    m_circuitPost = newAction(this, "Action_CircuitPost", QStringLiteral("Speichern"), false);
-    m_unitInsert = newAction(this, "Action_GUInsert", QStringLiteral("Neu"), true);
-    m_unitPost = newAction(this, "Action_GUPost", QStringLiteral("Speichern"), false);
-    m_unitDelete = newAction(this, "Action_GUDelete", QStringLiteral("Löschen"), false);
+    m_circuitPost = oNewAction(this, "Action_CircuitPost", QStringLiteral("Speichern"), false);
+    m_unitInsert = oNewAction(this, "Action_GUInsert", QStringLiteral("Neu"), true);
+    m_unitPost = oNewAction(this, "Action_GUPost", QStringLiteral("Speichern"), false);
+    m_unitDelete = oNewAction(this, "Action_GUDelete", QStringLiteral("Löschen"), false);
 
     auto *circuitTab = new QWidget;
     circuitTab->setObjectName(QStringLiteral("AdvOfficePage_Circuit"));

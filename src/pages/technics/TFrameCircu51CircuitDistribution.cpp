@@ -26,22 +26,6 @@ using namespace TechnicsPages;
 
 namespace {
 
-QString strPagerStyle(quint8 style)
-{
-    static const char *const names[] = {"psOffice2007Obsidian", "psOffice2007Luna", "psOffice2007Silver",
-                                        "psOffice2003Olive",    "psOffice2003Silver", "psOffice2003Blue",
-                                        "psWindowsXP"};
-    return style < std::size(names) ? QString::fromLatin1(names[style]) : QString();
-}
-
-QAction *newAction(QObject *page, const QString &name, const QString &caption, bool enabled)
-{
-    auto *action = new QAction(caption, page);
-    action->setObjectName(name);
-    action->setEnabled(enabled);
-    return action;
-}
-
 } // namespace
 
 // ---- page ------------------------------------------------------------------------------------------------
@@ -145,9 +129,9 @@ void TFrameCircu51CircuitDistribution::buildList(Level level, QWidget *host, con
     Q_UNUSED(nameCaption)
     ListParts &l = parts(level);
     const QString c = QLatin1String(category);
-    l.insert = newAction(this, QStringLiteral("Action_%1Insert").arg(c), QStringLiteral("Neu"), true);
-    l.post = newAction(this, QStringLiteral("Action_%1Post").arg(c), QStringLiteral("Speichern"), false);
-    l.remove = newAction(this, QStringLiteral("Action_%1Delete").arg(c), QStringLiteral("Löschen"), false);
+    l.insert = oNewAction(this, QStringLiteral("Action_%1Insert").arg(c), QStringLiteral("Neu"), true);
+    l.post = oNewAction(this, QStringLiteral("Action_%1Post").arg(c), QStringLiteral("Speichern"), false);
+    l.remove = oNewAction(this, QStringLiteral("Action_%1Delete").arg(c), QStringLiteral("Löschen"), false);
     for (QAction *action : {l.insert, l.post, l.remove})
         action->setProperty("Category", c);
     auto *menu = new QMenu(this);

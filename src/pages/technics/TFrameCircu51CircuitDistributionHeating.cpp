@@ -76,20 +76,7 @@ QLineEdit *newEdit(const char *name)
 // A line of a group at its next row: caption, control and unit; answers the widgets of the line.
 QList<QWidget *> addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
 {
-    const int row = grid->rowCount();
-    QList<QWidget *> line;
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + control->objectName());
-    line << label << control;
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty()) {
-        auto *unitLabel = new QLabel(unit);
-        unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
-        line << unitLabel;
-        grid->addWidget(unitLabel, row, 2);
-    }
-    return line;
+    return oAddFieldLine(grid, grid->rowCount(), caption, control, unit);
 }
 
 QCheckBox *addBox(QGridLayout *grid, const char *name, const QString &caption)

@@ -43,22 +43,6 @@ const PageBinding kBindings[] = {
     {"AdvComboBox_ZoneDemand", "aDemandZone"},
 };
 
-QAction *newAction(QObject *page, const char *name, const QString &caption, bool enabled)
-{
-    auto *action = new QAction(caption, page);
-    action->setObjectName(QLatin1String(name));
-    action->setEnabled(enabled);
-    return action;
-}
-
-QString strPagerStyle(quint8 style)
-{
-    static const char *const names[] = {"psOffice2007Obsidian", "psOffice2007Luna", "psOffice2007Silver",
-                                        "psOffice2003Olive",    "psOffice2003Silver", "psOffice2003Blue",
-                                        "psWindowsXP"};
-    return style < std::size(names) ? QString::fromLatin1(names[style]) : QString();
-}
-
 } // namespace
 
 // ---- adapter ---------------------------------------------------------------------------------------------
@@ -100,9 +84,9 @@ TFrameCircu51CircuitEmission::TFrameCircu51CircuitEmission(QWidget *parent, TKXB
 {
     m_pagerStyle = new QObject(this);
     m_pagerStyle->setObjectName(QStringLiteral("AdvOfficePagerOfficeStyler_Emission"));
-    m_insert = newAction(this, "Action_EmissionInsert", QStringLiteral("Neu"), true);
-    m_post = newAction(this, "Action_EmissionPost", QStringLiteral("Speichern"), false);
-    m_delete = newAction(this, "Action_EmissionDelete", QStringLiteral("Löschen"), false);
+    m_insert = oNewAction(this, "Action_EmissionInsert", QStringLiteral("Neu"), true);
+    m_post = oNewAction(this, "Action_EmissionPost", QStringLiteral("Speichern"), false);
+    m_delete = oNewAction(this, "Action_EmissionDelete", QStringLiteral("Löschen"), false);
 
     auto *panel = new QGroupBox(QStringLiteral("Übergabe"), oGetPanelMain());
     panel->setObjectName(QStringLiteral("AdvPanel_Emission"));

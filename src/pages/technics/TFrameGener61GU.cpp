@@ -73,14 +73,6 @@ void addLine(QGridLayout *grid, int row, const QString &caption, QWidget *contro
     addLine(grid, row, newLabel(QStringLiteral("Label_") + control->objectName(), caption), control, unit);
 }
 
-QAction *newAction(QObject *page, const char *name, const QString &caption, bool enabled)
-{
-    auto *action = new QAction(caption, page);
-    action->setObjectName(QLatin1String(name));
-    action->setEnabled(enabled);
-    return action;
-}
-
 } // namespace
 
 TFrameGener61GU::TFrameGener61GU(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
@@ -89,10 +81,10 @@ TFrameGener61GU::TFrameGener61GU(QWidget *parent, TKXBAObject *adapter) : TFrame
     m_pager->setObjectName(QStringLiteral("AdvOfficePager_GU"));
     oGetPanelLayout()->addWidget(m_pager);
 
-    m_unitPost = newAction(this, "Action_GUPost", QStringLiteral("Speichern"), false);
-    m_generatorInsert = newAction(this, "Action_GeneratorInsert", QStringLiteral("Neu"), true);
-    m_generatorPost = newAction(this, "Action_GeneratorPost", QStringLiteral("Speichern"), false);
-    m_generatorDelete = newAction(this, "Action_GeneratorDelete", QStringLiteral("Löschen"), false);
+    m_unitPost = oNewAction(this, "Action_GUPost", QStringLiteral("Speichern"), false);
+    m_generatorInsert = oNewAction(this, "Action_GeneratorInsert", QStringLiteral("Neu"), true);
+    m_generatorPost = oNewAction(this, "Action_GeneratorPost", QStringLiteral("Speichern"), false);
+    m_generatorDelete = oNewAction(this, "Action_GeneratorDelete", QStringLiteral("Löschen"), false);
 
     auto *unitTab = new QWidget;
     unitTab->setObjectName(QStringLiteral("AdvOfficePage_GU"));

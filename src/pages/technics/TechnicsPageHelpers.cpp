@@ -442,6 +442,22 @@ QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &captio
     return line;
 }
 
+QAction *oNewAction(QObject *page, const QString &name, const QString &caption, bool enabled)
+{
+    auto *action = new QAction(caption, page);
+    action->setObjectName(name);
+    action->setEnabled(enabled);
+    return action;
+}
+
+QString strPagerStyle(quint8 style)
+{
+    static const char *const names[] = {"psOffice2007Obsidian", "psOffice2007Luna", "psOffice2007Silver",
+                                        "psOffice2003Olive",    "psOffice2003Silver", "psOffice2003Blue",
+                                        "psWindowsXP"};
+    return style < std::size(names) ? QString::fromLatin1(names[style]) : QString();
+}
+
 void pSetLineVisible(const QList<QWidget *> &line, bool visible)
 {
     for (QWidget *widget : line)

@@ -166,6 +166,10 @@ void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list,
 // "Unit_" + the control's name) in a row of the group's grid; answers the line's widgets, caption first.
 QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control,
                                const QString &unit = {});
+// An action of the page named by its component name.
+QAction *oNewAction(QObject *page, const QString &name, const QString &caption, bool enabled);
+// The pager styles by number, as the tabbed pages name them; empty for an unknown number.
+QString strPagerStyle(quint8 style);
 // Shows or hides, opens or closes every widget of a line.
 void pSetLineVisible(const QList<QWidget *> &line, bool visible);
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
