@@ -404,6 +404,9 @@ void TQDConstructionElement::SetbCalcFx(const bool &value)
 void TQDConstructionElement::SeteRoofLightDomeRefValue(const KXEnums::QDRoofLightDomeRefValue &value)
 {
     m_eRoofLightDomeRefValue = value;
+    // The table's U-value comes with the choice; a stored element keeps the U-value stored with it.
+    if (bLoading())
+        return;
     TQDRoofLightDomeRefValue table;
     table.SeteValue(int(value));
     SetnUWert(table.nGetUValue());

@@ -1,6 +1,7 @@
 #include "ProjectTreeFixture.h"
 
 #include "TQDBuilding.h"
+#include "TQDConstructionElement.h"
 #include "TQDConstructionElementDirs.h"
 #include "TQDLighteningDomain.h"
 #include "TQDTechnic.h"
@@ -62,6 +63,29 @@ TEST_F(ProjectTreeTest, AProjectBuiltThroughTheModelSavedAndReopenedGivesTheSame
     EXPECT_EQ(canonical(second, kLeftOut).toStdString(), canonicalFirst.toStdString());
     // The opening stamps the project data (to a few seconds, so the two stamps may well be equal).
     EXPECT_TRUE(second.contains("<dDateLastChanged>")) << "the opening stamps the project data";
+}
+
+// An element without construction keeps the U-value the user gave it: reading the roof-light choice stored
+// with every element must not put the roof-light table's U-value in its place.
+TEST_F(ProjectTreeTest, AnElementWithoutConstructionKeepsItsOwnUValueWhenReopened)
+{
+    QByteArray saved;
+    {
+        Project built(skeletonDocument());
+        TQDZone *zone = built.context()->oGetCurrentBuilding()->oGetZones()->AddNewZone();
+        ASSERT_NE(zone, nullptr);
+        auto *dir = qobject_cast<TQDConstructionElementDir *>(built.objectsOf("TQDConstructionElementDir").last());
+        dir->OnAddChild(dir);
+        auto *element = qobject_cast<TQDConstructionElement *>(built.objectsOf("TQDConstructionElement").value(0));
+        ASSERT_NE(element, nullptr);
+        element->SetnUWert(TKXCurrency(0.123));
+        ASSERT_EQ(element->GetnUWert(), TKXCurrency(0.123));
+        saved = built.save();
+    }
+    Project reopened(saved);
+    auto *element = qobject_cast<TQDConstructionElement *>(reopened.objectsOf("TQDConstructionElement").value(0));
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->GetnUWert(), TKXCurrency(0.123));
 }
 
 TEST_F(ProjectTreeTest, TheHandWrittenProjectSavedTwiceGivesTheSameDocument)
