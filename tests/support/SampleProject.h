@@ -47,12 +47,13 @@ public:
     // Calculates both variants through the project context (the current one stays current).
     void pCalculate();
 
+    // A further variant of the same building with its own U-values of walls and windows; it becomes current.
+    TQDVariant *addVariant(const QString &name, double wallU, double windowU);
+
     static constexpr const char *kCurrentName = "Sanierung";
     static constexpr const char *kMainName = "Bestand";
 
 private:
-    TQDVariant *addVariant(const QString &name, double wallU, double windowU);
-
     InMemoryLanguage m_texts;
     TKernelFactory *m_factory = nullptr;
     TQDObjectFactory *m_context = nullptr;

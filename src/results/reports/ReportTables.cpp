@@ -20,6 +20,17 @@ QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, 
     return table.strContentToRTF(style);
 }
 
+QString strListTable(TKXDBObject *container, const QList<Column> &columns)
+{
+    PropertyTreeModel table;
+    for (const Column &column : columns)
+        table.oAddColumn(column.caption, column.property, column.digits, true, column.width);
+    table.setContainerObject(container);
+    PropertyTableRtfStyle style;
+    style.dpi = 96;
+    return table.strContentToRTF(style);
+}
+
 QString strJoinTables(const QStringList &tables)
 {
     if (tables.isEmpty())

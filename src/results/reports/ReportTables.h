@@ -23,6 +23,19 @@ struct Row
 // A caption column and a right-aligned value column of the given widths (pixels), one row per entry.
 QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, const QList<Row> &rows);
 
+// One column of a list table: caption, the children's property (empty for a column left blank), decimals
+// and width (pixels).
+struct Column
+{
+    QString caption;
+    QString property;
+    int digits = 2;
+    int width = 100;
+};
+
+// A row per child of the container, a column per entry.
+QString strListTable(TKXDBObject *container, const QList<Column> &columns);
+
 // Several table texts as one: the first without its last character (its closing brace), the further
 // ones as they are, then a closing brace.
 QString strJoinTables(const QStringList &tables);

@@ -3,7 +3,11 @@
 #include "NameValueCodec.h"
 #include "ProjectContext.h"
 #include "TQDBuilding.h"
+#include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
+#include "TQDSummaryResults.h"
+#include "TQDRefBuilding.h"
+#include "ReportTables.h"
 #include "TQDKernelProfile.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
@@ -61,6 +65,19 @@ double useSum(const TQDEnergySummary *summary, int use)
 }
 
 const char *const kUses[] = {"Heating", "Lighting", "Ventilation", "Cooling", "DHW"};
+
+double valueOf(const TKXResult *result)
+{
+    return result ? result->GetnValue().toDouble() : 0.0;
+}
+
+// The building's own primary energy as the kernel's EnEV check gives it (kept with the reference building).
+const TQDEnEVQPResults *qpExistOf(const TQDBuilding *building)
+{
+    const TQDRefBuilding *reference = building ? building->oGetRefBuilding() : nullptr;
+    const TQDEnEVResult *check = reference ? reference->GetoEnEVResults() : nullptr;
+    return check ? check->GetoQPExist() : nullptr;
+}
 
 } // namespace
 
@@ -150,6 +167,14 @@ bool TBADataSetEnergyReq::pFill()
     };
     const TQDEnergySummary *primary = byUse("TQDPrimaryEnergy", "aPrimary");
     const auto *real = qobject_cast<TQDBuilding *>(building);
+    // In certificate mode the building's primary energy by use is the one of the kernel's EnEV check.
+    const TQDEnEVQPResults *checked = m_zone || !real || !real->bIsCertificationMode() ? nullptr : qpExistOf(real);
+    if (checked) {
+        const TKXResult *parts[] = {checked->GetoHeating(), checked->GetoLightening(), checked->GetoVentilation(),
+                                    checked->GetoCooling(), checked->GetoDHW()};
+        for (int use = 0; use < 5; ++use)
+            set(QByteArray("aPrimary_") + kUses[use] + "Energy", fixed(valueOf(parts[use]) * factor, 2));
+    }
     if (m_zone)
         SetaPrimary(fixed(primary ? primary->GetnYearSum().toDouble() * factor : 0.0, 2));
     else
@@ -157,10 +182,17 @@ bool TBADataSetEnergyReq::pFill()
     const TQDEnergySummary *net = byUse("TQDNetEnergy", "aNet");
     const TQDEnergySummary *final = byUse("TQDFinalEnergy", "aFinally");
 
-    // The combined heat and power bonus is a value of the kernel's EnEV results, which report no such
-    // bonus for the calculable projects: no note.
-    SetaKWKBonus(QString());
-    SetaFoodNoteKWK(QString());
+    // The combined heat and power bonus the kernel's EnEV check credited to the building.
+    const TQDEnEVQPResults *credited = m_zone || !real ? nullptr : qpExistOf(real);
+    const double bonus = credited ? valueOf(credited->GetoBonusCHP()) : 0.0;
+    if (bonus != 0) {
+        SetaKWKBonus(QStringLiteral("***In der Summe ist ein Bonus in Höhe von ") + fixed(bonus * factor, 2)
+                     + QStringLiteral(" enthalten."));
+        SetaFoodNoteKWK(QStringLiteral("***"));
+    } else {
+        SetaKWKBonus(QString());
+        SetaFoodNoteKWK(QString());
+    }
 
     const auto requirement = [&](TKXCurrency (TQDBuilding::*value)() const) {
         return fixed(m_zone || !real ? 0.0 : (real->*value)().toDouble(), 2);
@@ -221,15 +253,58 @@ bool TBADataSetEnergyReq::pFill()
     return true;
 }
 
+namespace {
+// The residential per-carrier results among the building's results; nil when the residential kernel made none.
+TQDWBEnergySourceResultContainer *carrierResultsOf(TQDBuildingContainer *building)
+{
+    TQDObjectResults *results = building ? building->oGetObjectResults() : nullptr;
+    if (!results)
+        return nullptr;
+    for (TKXDBObject *child : results->children())
+        if (auto *container = qobject_cast<TQDWBEnergySourceResultContainer *>(child))
+            return container;
+    return nullptr;
+}
+} // namespace
+
 void TBADataSetEnergyReq::pMakeResultsBySource()
 {
-    // Needs the residential kernel's result container, which no calculable project has.
+    TQDWBEnergySourceResultContainer *container = carrierResultsOf(m_building);
+    if (!container)
+        return;
+    const double area = numberOf(m_building, "nA_NGF");
+    const double factor = area > 0 ? 1.0 / area : 0.0;
+    const QList<TKXDBObject *> entries = container->children();
+    for (int i = 1; i <= 3 && i <= entries.size(); ++i) {
+        const auto *entry = qobject_cast<TQDWBEnergySourceResult *>(entries[i - 1]);
+        if (!entry)
+            continue;
+        const QByteArray prefix = "aEnS" + QByteArray::number(i);
+        set(prefix + "Name", entry->GetaName());
+        set(prefix + "Heating", fixed(entry->GetnHeating().toDouble() * factor, 2));
+        set(prefix + "DHW", fixed(entry->GetnDHW().toDouble() * factor, 2));
+        set(prefix + "HG", fixed(entry->GetnAux().toDouble() * factor, 2));
+        set(prefix + "HGSum", fixed(entry->GetnResultSum().toDouble() * factor, 2));
+    }
 }
 
 void TBADataSetEnergyReq::pMakeTabels()
 {
-    if (m_residentialZone)
-        FoTables.clear();
+    if (!m_residentialZone)
+        return;
+    FoTables.clear();
+    TQDWBEnergySourceResultContainer *container = carrierResultsOf(m_building);
+    if (!container)
+        return;
+    const QList<ReportTables::Column> columns = {
+        {QStringLiteral("Name"), QStringLiteral("aName"), 2, 130},
+        {QStringLiteral("Heizung [kWh/a]"), QStringLiteral("nHeating"), 2, 100},
+        {QStringLiteral("Warmwasser [kWh/a]"), QStringLiteral("nDHW"), 2, 100},
+        {QStringLiteral("Hilfsenergie [kWh/a]"), QStringLiteral("nAux"), 2, 100},
+        {QStringLiteral("Summe [kWh/a]"), QStringLiteral("nResultSum"), 2, 100},
+        {QStringLiteral("Preis[€]"), QString(), 2, 100},
+    };
+    FoTables.appendNameValue(QStringLiteral("TabelleEnergietraeger"), ReportTables::strListTable(container, columns));
 }
 
 #include "moc_TBADataSetEnergyReq.cpp"

@@ -4,6 +4,7 @@
 #include "PropertyValueText.h"
 #include "ReportClasses.h"
 #include "ReportTables.h"
+#include "RtfText.h"
 #include "SampleProject.h"
 #include "TBADataSetObjekt.h"
 #include "TKXField.h"
@@ -311,23 +312,10 @@ TEST_F(ObjectDataSet, APropertyTableIsWrittenAsRtfAtAFixedResolution)
     const QString joined = ReportTables::strJoinTables({rtf, rtf});
     EXPECT_EQ(joined, rtf.left(rtf.size() - 1) + rtf + QLatin1Char('}'));
 
-    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (unrtf.isEmpty())
+    const std::optional<QString> shownText = rtfAsText(rtf);
+    if (!shownText)
         GTEST_SKIP() << "unrtf is not installed (scripts/install-deps.sh installs it)";
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("table.rtf"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rtf.toLatin1());
-    file.close();
-    // Every character is written as a Unicode escape; unrtf's plain-text output shows only the escapes'
-    // fallbacks, its HTML output the characters themselves.
-    QProcess reader;
-    reader.start(unrtf, {QStringLiteral("--html"), path});
-    ASSERT_TRUE(reader.waitForFinished(20000));
-    QTextDocument html;
-    html.setHtml(QString::fromUtf8(reader.readAllStandardOutput()));
-    const QString text = html.toPlainText();
+    const QString text = *shownText;
     for (const char *shown : {"Objekt", "Name und Straße", "Rathaus Süd; Hauptstraße 1", "Ort",
                               "12345 Neustadt an der Weide"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();

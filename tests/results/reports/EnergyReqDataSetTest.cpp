@@ -1,0 +1,252 @@
+#include "ClassRegistry.h"
+#include "ReportClasses.h"
+#include "RtfText.h"
+#include "SampleProject.h"
+#include "TBADataSetEnergyReq.h"
+#include "NameValueCodec.h"
+#include "TKXField.h"
+#include "TQDBuilding.h"
+#include "TQDEnEVResult.h"
+#include "TQDEnergyResults.h"
+#include "TQDObjectFactory.h"
+#include "TQDRefBuilding.h"
+#include "TQDSummaryResults.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+#include "TQDZone.h"
+
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The calculated sample project (gas and electricity), its current building given the sizes the kernel
+// would report, and the two data sets a report provider holds: per square metre and absolute.
+class EnergyReqDataSet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerReportClasses(ClassRegistry::instance());
+        building = sample.currentBuilding();
+        setSizes(1000, 400, 1000);
+    }
+    void setSizes(double netFloorArea, double envelope, double grossVolume)
+    {
+        building->pSetKernelSizes(TKXCurrency(netFloorArea), TKXCurrency(envelope), TKXCurrency(grossVolume),
+                                  TKXCurrency(grossVolume * 0.8));
+    }
+    // A data set filled over the sample's context; absolute values with a multiplier of 1.
+    std::unique_ptr<TBADataSetEnergyReq> filled(bool absolute = false, TQDZone *zone = nullptr)
+    {
+        auto set = std::make_unique<TBADataSetEnergyReq>();
+        set->SetnMultiplifier(absolute ? 1.0 : 0.0);
+        set->pSetContext(sample.context());
+        set->pSetZone(zone);
+        set->pFill();
+        return set;
+    }
+    static QString field(const TBADataSetEnergyReq &set, const QString &name)
+    {
+        std::unique_ptr<TKXField> found(set.oGetField(name));
+        if (!found || !found->bValid)
+            return QStringLiteral("<invalid>");
+        return found->bIsTable ? found->aText : found->vValue.toString();
+    }
+    TQDYearResult *yearResult(const char *className)
+    {
+        return building->oGetYearResultOfClass(className);
+    }
+
+    SampleProject sample;
+    TQDBuilding *building = nullptr;
+};
+
+TEST_F(EnergyReqDataSet, ValuesArePerSquareMetreOfTheReferenceAreaOrAbsolute)
+{
+    yearResult("TQDFinalEnergy")->SetnYearSum(TKXCurrency(50000));
+    yearResult("TQDNetEnergy")->SetnYearSum(TKXCurrency(20000));
+    const auto perArea = filled();
+    const auto absolute = filled(true);
+
+    EXPECT_DOUBLE_EQ(perArea->GetnMultiplifier(), 0.001);
+    EXPECT_EQ(field(*perArea, "aFinally"), "50,00");
+    EXPECT_EQ(field(*absolute, "aFinally"), "50000,00");
+    EXPECT_EQ(field(*perArea, "aNet"), "20,00");
+    EXPECT_EQ(field(*absolute, "aNet"), "20000,00");
+    // A use's value follows its summary the same way, with three decimals.
+    const double heating = qobject_cast<TQDEnergySummary *>(yearResult("TQDFinalEnergy"))->GetoHeating()->GetnYearSum().toDouble();
+    EXPECT_EQ(field(*absolute, "aFinally_HeatingEnergy"), NameValueCodec::strFormatFloat(heating, NameValueCodec::FloatFormat::Fixed, 12, 3));
+    EXPECT_EQ(field(*perArea, "aFinally_HeatingEnergy"), NameValueCodec::strFormatFloat(heating / 1000, NameValueCodec::FloatFormat::Fixed, 12, 3));
+    // The data set's objects: the building only without a zone.
+    ASSERT_EQ(perArea->oObjects().count(), 1);
+}
+
+TEST_F(EnergyReqDataSet, TheFirstThreeCarriersGiveNamesAndSumsAndAMissingOneIsEmpty)
+{
+    const auto set = filled(true);
+    auto *carriers = yearResult("TQDEnergySourcesResult");
+    ASSERT_NE(carriers, nullptr);
+    ASSERT_EQ(carriers->children().size(), 2);   // the sample burns gas and uses electricity
+    const auto *gas = qobject_cast<TQDEnergySummary *>(carriers->children().at(0));
+    EXPECT_EQ(field(*set, "aEnS1"), gas->GetaName());
+    EXPECT_EQ(field(*set, "aEnS1_sum"), NameValueCodec::strFormatFloat(gas->GetnYearSum().toDouble(), NameValueCodec::FloatFormat::Fixed, 12, 3));
+    EXPECT_EQ(field(*set, "aEnS1_sum_div_An"),
+              NameValueCodec::strFormatFloat(gas->GetnYearSum().toDouble() / 400, NameValueCodec::FloatFormat::Fixed, 12, 3));
+    EXPECT_EQ(field(*set, "aEnS1_sum_div_Ve"),
+              NameValueCodec::strFormatFloat(gas->GetnYearSum().toDouble() / 1000, NameValueCodec::FloatFormat::Fixed, 12, 3));
+    EXPECT_FALSE(field(*set, "aEnS2").isEmpty());
+    EXPECT_EQ(field(*set, "aEnS3"), "");
+    EXPECT_EQ(field(*set, "aEnS3_sum"), "0,000");
+    EXPECT_EQ(field(*set, "aEnS3_HeatingEnergy"), "");
+}
+
+TEST_F(EnergyReqDataSet, TheComparisonValueFollowsCompactnessAndReferenceArea)
+{
+    struct Case
+    {
+        double area, envelope, volume;
+        const char *qp2;
+    } cases[] = {
+        {300, 400, 1000, "87,556"},   // 50.94 + 30.116 + 6.5
+        {300, 400, 0, "NaN"},
+    };
+    for (const Case &c : cases) {
+        setSizes(c.area, c.envelope, c.volume);
+        EXPECT_EQ(field(*filled(), "aQp2"), c.qp2) << c.area << " " << c.volume;
+    }
+}
+
+TEST_F(EnergyReqDataSet, AReferenceAreaOfNothingLeavesEveryMultipliedValueZero)
+{
+    // A zone without net floor area: its figures per square metre are all 0.
+    TQDZone *zone = SampleProject::zonesOf(building).first();
+    zone->SetnA_NGF(TKXCurrency(0));
+    const auto set = filled(false, zone);
+    EXPECT_EQ(field(*set, "aQp2"), "NaN");
+    EXPECT_EQ(field(*set, "aPrimary"), "0,00");
+    EXPECT_EQ(set->GetnMultiplifier(), 0.0);
+    EXPECT_EQ(field(*set, "aFinally"), "0,00");
+    EXPECT_EQ(field(*set, "aNet"), "0,00");
+    EXPECT_EQ(field(*set, "aEnS1_sum"), "0,000");
+    EXPECT_EQ(field(*set, "aFinally_HeatingEnergy"), "0,000");
+    EXPECT_EQ(field(*set, "aEnS1_sum_div_An"), "0,000");
+}
+
+TEST_F(EnergyReqDataSet, WithAZoneTheRequirementValuesAreZeroAndTheZonesResultsAreUsed)
+{
+    const auto whole = filled();
+    EXPECT_NE(field(*whole, "aRealQp2"), "0,00");   // the calculated sample has its EnEV figures
+    EXPECT_NE(field(*whole, "aRefPrimary"), "0,00");
+
+    TQDZone *zone = SampleProject::zonesOf(building).first();
+    const auto set = filled(false, zone);
+    for (const char *name : {"aHT", "aHT19", "aRefHT", "aRefHT19", "aRealQp2", "aRefPrimary", "aRefPrimaryNB"})
+        EXPECT_EQ(field(*set, name), "0,00") << name;
+    // Per square metre of the zone's own net floor area (400 m²), from the zone's results.
+    EXPECT_DOUBLE_EQ(set->GetnMultiplifier(), 1.0 / zone->GetnA_NGF().toDouble());
+    const TQDYearResult *primary = nullptr;
+    for (TKXDBObject *child : zone->oGetObjectResults()->children())
+        if (qstrcmp(child->metaObject()->className(), "TQDPrimaryEnergy") == 0)
+            primary = qobject_cast<TQDYearResult *>(child);
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(field(*set, "aPrimary"),
+              NameValueCodec::strFormatFloat(primary->GetnYearSum().toDouble() / zone->GetnA_NGF().toDouble(),
+                                             NameValueCodec::FloatFormat::Fixed, 12, 2));
+    // Its objects: the zone's profile, the zone, then the building.
+    ASSERT_EQ(set->oObjects().count(), 3);
+}
+
+TEST_F(EnergyReqDataSet, TheVariantsGiveTheMainOneAndThoseAtPositionsOneToFive)
+{
+    sample.addVariant(QStringLiteral("Neubau"), 0.15, 0.8);
+    sample.variants()->pSetCurrentVariant(0);
+    sample.variants()->SetaMainVariant(sample.current()->GetaGUID());
+    sample.pCalculate();
+    const auto set = filled();
+
+    QStringList expected;
+    for (TKXDBObject *child : sample.variants()->children())
+        expected << NameValueCodec::strFormatFloat(qobject_cast<TQDVariant *>(child)->oGetBuilding()->nGetQPExist().toDouble(),
+                                                   NameValueCodec::FloatFormat::Fixed, 12, 2);
+    ASSERT_EQ(expected.size(), 3);
+    EXPECT_NE(expected[0], expected[2]);
+    EXPECT_EQ(field(*set, "aPrimary_HVariant"), expected[0]);
+    EXPECT_EQ(field(*set, "aPrimary_Variant1"), expected[1]);
+    EXPECT_EQ(field(*set, "aPrimary_Variant2"), expected[2]);
+    for (const char *name : {"aPrimary_Variant3", "aPrimary_Variant4", "aPrimary_Variant5"})
+        EXPECT_EQ(field(*set, name), "") << name;
+}
+
+TEST_F(EnergyReqDataSet, InCertificateModeThePrimaryEnergyByUseIsTheEnEVChecksAndABonusGetsItsNote)
+{
+    const auto consulting = filled();
+    EXPECT_EQ(field(*consulting, "aKWKBonus"), "");
+    EXPECT_EQ(field(*consulting, "aFoodNoteKWK"), "");
+
+    sample.current()->SetbCertificationMode(true);
+    TQDEnEVQPResults *checked = building->oGetRefBuilding()->GetoEnEVResults()->GetoQPExist();
+    checked->GetoHeating()->SetnValue(TKXCurrency(40000));
+    checked->GetoDHW()->SetnValue(TKXCurrency(5000));
+    checked->GetoBonusCHP()->SetnValue(TKXCurrency(1500));
+    const double area = building->nGetANGF().toDouble();
+    ASSERT_GT(area, 0);
+    const auto set = filled();
+    const auto perArea = [&](double value) {
+        return NameValueCodec::strFormatFloat(value / area, NameValueCodec::FloatFormat::Fixed, 12, 2);
+    };
+    EXPECT_EQ(field(*set, "aPrimary_HeatingEnergy"), perArea(40000));
+    EXPECT_EQ(field(*set, "aPrimary_DHWEnergy"), perArea(5000));
+    EXPECT_EQ(field(*set, "aKWKBonus"), "***In der Summe ist ein Bonus in Höhe von " + perArea(1500) + " enthalten.");
+    EXPECT_EQ(field(*set, "aFoodNoteKWK"), "***");
+    // The absolute data set states the whole bonus.
+    EXPECT_EQ(field(*filled(true), "aKWKBonus"), "***In der Summe ist ein Bonus in Höhe von 1500,00 enthalten.");
+}
+
+TEST_F(EnergyReqDataSet, AResidentialZoneGivesTheCarriersOfTheResidentialResultsAndTheirTable)
+{
+    auto *container = kxCreate<TQDWBEnergySourceResultContainer>();
+    building->oGetObjectResults()->pAddChild(container);
+    struct Carrier
+    {
+        const char *name;
+        double heating, dhw, aux;
+    } carriers[] = {{"Heizöl", 30000, 4000, 0}, {"Strom", 0, 0, 1200}};
+    for (const Carrier &c : carriers) {
+        auto *entry = kxCreate<TQDWBEnergySourceResult>();
+        entry->SetaName(QString::fromUtf8(c.name));
+        entry->SetnHeating(TKXCurrency(c.heating));
+        entry->SetnDHW(TKXCurrency(c.dhw));
+        entry->SetnAux(TKXCurrency(c.aux));
+        container->pAddChild(entry);
+    }
+    setSizes(200, 400, 1000);
+    TQDZone *zone = SampleProject::zonesOf(building).first();
+    TBADataSetEnergyReq set;
+    set.aDataSetName = QStringLiteral("Energiebedarf");
+    set.pSetContext(sample.context());
+    set.pSetResidentialZone(zone);
+    set.pFill();
+
+    EXPECT_EQ(field(set, "aEnS1Name"), QString::fromUtf8("Heizöl"));
+    EXPECT_EQ(field(set, "aEnS1Heating"), "150,00");   // per m² of the building's 200 m²
+    EXPECT_EQ(field(set, "aEnS1DHW"), "20,00");
+    EXPECT_EQ(field(set, "aEnS1HGSum"), "170,00");
+    EXPECT_EQ(field(set, "aEnS2HG"), "6,00");
+    EXPECT_EQ(field(set, "aEnS3Name"), "");
+    // The residential part works on the zone: no requirement values of the building.
+    EXPECT_EQ(field(set, "aRefPrimary"), "0,00");
+
+    const QString table = field(set, "TabelleEnergietraeger");
+    ASSERT_TRUE(table.startsWith(QStringLiteral("{\\rtf1"))) << table.left(40).toStdString();
+    const std::optional<QString> text = rtfAsText(table);
+    if (!text)
+        GTEST_SKIP() << "unrtf is not installed";
+    for (const char *shown : {"Name", "Heizung [kWh/a]", "Hilfsenergie [kWh/a]", "Preis[€]", "Heizöl", "30.000,00",
+                              "1.200,00", "34.000,00"})
+        EXPECT_TRUE(text->contains(QString::fromUtf8(shown))) << shown << "\n" << text->toStdString();
+}
+
+} // namespace
