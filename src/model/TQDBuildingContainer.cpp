@@ -3,6 +3,8 @@
 #include "TKXLanguageObject.h"
 #include "TQDBuildingResult.h"
 #include "TQDEnergyResults.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
 #include "TQDKernelClimaticZones.h"
 #include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
@@ -11,6 +13,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -219,6 +222,36 @@ TKXCurrency TQDBuildingContainer::nZoneSum(const char *property) const
     for (TQDObject *zone : objectsOf(GuidKind::Zone))
         sum = sum + zone->property(property).value<TKXCurrency>();
     return sum;
+}
+
+namespace {
+QString yearRange(const QList<int> &years)
+{
+    if (years.isEmpty())
+        return {};
+    const auto [lowest, highest] = std::minmax_element(years.begin(), years.end());
+    if (*lowest == *highest)
+        return QString::number(*lowest);
+    return QString::number(*lowest) + QLatin1Char('-') + QString::number(*highest);
+}
+} // namespace
+
+QString TQDBuildingContainer::strGetGeneratorAges() const
+{
+    QList<int> years;
+    for (TQDObject *object : objectsOf(GuidKind::Generator))
+        if (auto *generator = qobject_cast<TQDGeneratorHeat *>(object))
+            years.append(generator->GetiGeneratorAge());
+    return yearRange(years);
+}
+
+QString TQDBuildingContainer::strGetAirHandlingUnitAges() const
+{
+    QList<int> years;
+    for (TQDObject *object : objectsOf(GuidKind::GenerationUnit))
+        if (auto *unit = qobject_cast<TQDGUACS *>(object))
+            years.append(unit->GetiGUAge());
+    return yearRange(years);
 }
 
 TKXCurrency TQDBuildingContainer::GetnA_NGF() const

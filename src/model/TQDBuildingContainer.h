@@ -86,6 +86,10 @@ public:
     TQDObject *oGetGeneratorByGUID(const QString &guid) const { return oGetByGUID(GuidKind::Generator, guid); }
     // The live objects of a dictionary, in no particular order.
     QList<TQDObject *> objectsOf(GuidKind kind) const;
+    // The years of construction of the building's heat generators and of its air-handling units: the year
+    // when all are of one year, else the earliest, "-" and the latest; empty when there are none.
+    QString strGetGeneratorAges() const;
+    QString strGetAirHandlingUnitAges() const;
 
     bool GetbCalculate() const { return m_bCalculate; }
     void SetbCalculate(bool value) { m_bCalculate = value; }

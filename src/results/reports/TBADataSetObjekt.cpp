@@ -193,9 +193,8 @@ bool TBADataSetObjekt::pFill()
     TQDBuildingContainer *building = m_building;
     if (!building)
         return true;
-    // The years of the heat generators and air-handling units are not kept by the building model yet.
-    SetaHeatGeneratorAge(QString());
-    SetaACSAge(QString());
+    SetaHeatGeneratorAge(building->strGetGeneratorAges());
+    SetaACSAge(building->strGetAirHandlingUnitAges());
 
     const QList<void (TBADataSetObjekt::*)(const QString &)> names = {
         &TBADataSetObjekt::SetaZone1, &TBADataSetObjekt::SetaZone2, &TBADataSetObjekt::SetaZone3,

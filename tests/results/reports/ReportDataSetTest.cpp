@@ -9,6 +9,7 @@
 #include "TBADataSetObjekt.h"
 #include "TKXField.h"
 #include "TQDBuilding.h"
+#include "TQDGenerator.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
 #include "TQDZone.h"
@@ -269,6 +270,28 @@ public:
 QString FailingDataSet::GetaBroken() const
 {
     throw std::runtime_error("no value");
+}
+
+TEST_F(ObjectDataSet, GeneratorYearsGiveOneYearOrTheirRange)
+{
+    QList<TQDGeneratorHeat *> generators;
+    for (TQDObject *object : building->objectsOf(TQDBuildingContainer::GuidKind::Generator))
+        if (auto *generator = qobject_cast<TQDGeneratorHeat *>(object))
+            generators.append(generator);
+    ASSERT_EQ(generators.size(), 2);   // the boiler and the DHW heater
+    struct Case
+    {
+        int first, second;
+        const char *shown;
+    } cases[] = {{1994, 1994, "1994"}, {2005, 1994, "1994-2005"}, {1987, 2012, "1987-2012"}};
+    for (const Case &c : cases) {
+        generators[0]->SetiGeneratorAge(c.first);
+        generators[1]->SetiGeneratorAge(c.second);
+        set.pFill();
+        EXPECT_EQ(value(QStringLiteral("aHeatGeneratorAge")), c.shown);
+    }
+    // The sample has no air-handling unit.
+    EXPECT_EQ(value(QStringLiteral("aACSAge")), "");
 }
 
 TEST(DataSetFailures, AnAccessorThatRaisesGivesAnInvalidFieldWithTheValueError)
