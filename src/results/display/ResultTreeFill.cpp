@@ -57,11 +57,11 @@ TQDVariant *oMainVariant(const TQDObject *shown)
     return qobject_cast<TQDVariant *>(variants->oGetChildByGUID(variants->GetaMainVariant()));
 }
 
-QString strTransform(const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)
+std::optional<QString> oTransform(const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)
 {
     if (!templates)
         templates = TQDXSLTContainer::oProgramTemplates();
-    if (kernelXml.isEmpty() || !templates)
+    if (kernelXml.isEmpty() || templateName.isEmpty() || !templates)
         return QString();
     const std::shared_ptr<const XmlDocument> styleSheet = templates->oGetTemplate(templateName);
     if (!styleSheet)
@@ -71,9 +71,20 @@ QString strTransform(const QString &kernelXml, const QString &templateName, TQDX
     if (!input) {
         qCWarning(lcResultFill, "The kernel's text for \"%s\" is no XML: %s (line %d, column %d)",
                   qUtf8Printable(templateName), qUtf8Printable(problem.reason), problem.line, problem.column);
-        return QString();
+        return std::nullopt;
     }
-    return XsltTransform::strTransform(*styleSheet, *input);
+    QByteArray output;
+    QString error;
+    if (!XsltTransform::bTransform(*styleSheet, *input, output, &error)) {
+        qCWarning(lcResultFill, "The template \"%s\" failed: %s", qUtf8Printable(templateName), qUtf8Printable(error));
+        return std::nullopt;
+    }
+    return QString::fromUtf8(output);
+}
+
+QString strTransform(const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)
+{
+    return oTransform(kernelXml, templateName, templates).value_or(QString());
 }
 
 void pShowInTree(TXMLTree &tree, const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)

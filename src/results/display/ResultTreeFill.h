@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TQDBuildingContainer;
 class TQDObject;
 class TQDVariant;
@@ -24,6 +26,12 @@ void pCalculateAllVariants(const TQDObject *shown);
 QString strKernelBuildingXml(const TQDBuildingContainer *building);
 // The main variant of the object's project (the one the variants name as such); nil when none.
 TQDVariant *oMainVariant(const TQDObject *shown);
+
+// The template's output of a serialised kernel text (encoded as UTF-8 and parsed whole): nullopt when the
+// text is no XML or the template does not run (both logged), an empty text when there is nothing to show
+// (no text, no template name, or a template the container does not have: the container tells the user).
+std::optional<QString> oTransform(const QString &kernelXml, const QString &templateName,
+                                  TQDXSLTContainer *templates = nullptr);
 
 // The display XML the template makes of a serialised kernel text: the text is encoded as UTF-8 and parsed
 // whole. Empty when the text is empty, the template is missing (the container tells the user) or the text

@@ -2,16 +2,12 @@
 
 #include "NameValueCodec.h"
 #include "TQDLighteningDomain.h"
-#include "TQDXSLTContainer.h"
 #include "TQDZone.h"
-#include "XmlDocument.h"
-#include "XsltTransform.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QXmlStreamReader>
 
-Q_LOGGING_CATEGORY(lcZoneViews, "kx.results.zone")
 
 namespace ZoneResultViews {
 
@@ -175,31 +171,6 @@ QString strKernelXml(const TQDZone *zone, const QString &caseText, const QString
     if (view == kBalancingTemperature)
         return zone->strGetResultXML(Balances, 0);
     return zone->strGetResultXML(ZoneElement, 0);
-}
-
-std::optional<QString> transform(const QString &kernelXml, const QString &templateName, TQDXSLTContainer *templates)
-{
-    if (!templates)
-        templates = TQDXSLTContainer::oProgramTemplates();
-    if (kernelXml.isEmpty() || templateName.isEmpty() || !templates)
-        return QString();
-    const std::shared_ptr<const XmlDocument> styleSheet = templates->oGetTemplate(templateName);
-    if (!styleSheet)
-        return QString();
-    XmlParseProblem problem;
-    const std::unique_ptr<XmlDocument> input = XmlDocument::parse(kernelXml.toUtf8(), &problem);
-    if (!input) {
-        qCWarning(lcZoneViews, "The kernel's text for \"%s\" is no XML: %s (line %d, column %d)",
-                  qUtf8Printable(templateName), qUtf8Printable(problem.reason), problem.line, problem.column);
-        return std::nullopt;
-    }
-    QByteArray output;
-    QString error;
-    if (!XsltTransform::bTransform(*styleSheet, *input, output, &error)) {
-        qCWarning(lcZoneViews, "The template \"%s\" failed: %s", qUtf8Printable(templateName), qUtf8Printable(error));
-        return std::nullopt;
-    }
-    return QString::fromUtf8(output);
 }
 
 QString strPerArea(const QString &text, int column, const QString &unitAnnual, const QString &unitMonthly, double area)

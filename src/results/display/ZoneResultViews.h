@@ -3,10 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 class TQDObject;
-class TQDXSLTContainer;
 class TQDZone;
 
 // What the zone result page offers in its detailed results: the cases ("Bereich wählen:") a zone has, the
@@ -53,11 +51,6 @@ QString strTemplateName(const QString &caseText, const QString &view);
 // The kernel text the view's template reads (index: the view's position in its list); empty without a
 // kernel counterpart or without such a result.
 QString strKernelXml(const TQDZone *zone, const QString &caseText, const QString &view, int viewIndex);
-
-// The template's output of a kernel text: nullopt when the transformation fails (the text is no XML or
-// the template does not run), an empty text when there is nothing to show (no text, no template).
-std::optional<QString> transform(const QString &kernelXml, const QString &templateName,
-                                 TQDXSLTContainer *templates = nullptr);
 
 // A cell of the tree per m² of net floor area: a number in column 1 of a row in "kWh/a" or in columns 3 to 14
 // of a row in "kWh/mth" or "kWh/d" is divided by the area (two decimals); the unit texts themselves read

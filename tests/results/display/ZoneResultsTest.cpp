@@ -8,6 +8,7 @@
 #include "TQDZone.h"
 #include "TXMLTree.h"
 #include "Zone.h"
+#include "ResultTreeFill.h"
 #include "ZoneResultViews.h"
 
 #include <QDir>
@@ -384,7 +385,7 @@ TEST_F(ShippedZoneTemplates, EveryTemplateGivesThroughTheProgramWhatXsltprocGive
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.input.toUtf8());
         }
-        const std::optional<QString> display = transform(c.input, name, templates);
+        const std::optional<QString> display = ResultTreeFill::oTransform(c.input, name, templates);
         ASSERT_TRUE(display.has_value());
         ASSERT_FALSE(display->isEmpty());
         {
@@ -425,7 +426,7 @@ TEST_F(ShippedZoneTemplates, NamesOutsideLatin1ReachTheTreeWhole)
     din18599::Zone zone("zone-name", name.toStdString());
     const QString xml = kernelXmlText(din18599::Serialiser().toXml(zone));
     ASSERT_TRUE(xml.startsWith(QLatin1Char('<')));
-    const std::optional<QString> display = transform(xml, QStringLiteral("18599_Zone_NetEnergy_Heating"), templates);
+    const std::optional<QString> display = ResultTreeFill::oTransform(xml, QStringLiteral("18599_Zone_NetEnergy_Heating"), templates);
     ASSERT_TRUE(display.has_value());
     TXMLTree tree;
     tree.SetValueColumn(1);

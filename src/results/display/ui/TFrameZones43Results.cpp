@@ -362,7 +362,7 @@ void TFrameZones43Results::pViewChanged()
     const QString view = m_xml->oGetComboView()->currentText();
     const int index = m_xml->oGetComboView()->currentIndex();
     TXMLTree *tree = m_xml->oGetTree();
-    const std::optional<QString> output = ZoneResultViews::transform(
+    const std::optional<QString> output = ResultTreeFill::oTransform(
         ZoneResultViews::strKernelXml(m_zone, caseText, view, index), ZoneResultViews::strTemplateName(caseText, view));
     if (!output)
         return; // a failing transformation leaves the tree as it was
