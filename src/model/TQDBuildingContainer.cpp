@@ -225,8 +225,14 @@ TKXCurrency TQDBuildingContainer::nZoneSum(const char *property) const
 }
 
 namespace {
-QString yearRange(const QList<int> &years)
+// The year of each object of the class T among the given ones: one year, or the earliest "-" the latest.
+template <class T, class Year>
+QString yearRange(const QList<TQDObject *> &objects, Year (T::*yearOf)() const)
 {
+    QList<int> years;
+    for (TQDObject *object : objects)
+        if (auto *typed = qobject_cast<T *>(object))
+            years.append(int((typed->*yearOf)()));
     if (years.isEmpty())
         return {};
     const auto [lowest, highest] = std::minmax_element(years.begin(), years.end());
@@ -238,20 +244,12 @@ QString yearRange(const QList<int> &years)
 
 QString TQDBuildingContainer::strGetGeneratorAges() const
 {
-    QList<int> years;
-    for (TQDObject *object : objectsOf(GuidKind::Generator))
-        if (auto *generator = qobject_cast<TQDGeneratorHeat *>(object))
-            years.append(generator->GetiGeneratorAge());
-    return yearRange(years);
+    return yearRange(objectsOf(GuidKind::Generator), &TQDGeneratorHeat::GetiGeneratorAge);
 }
 
 QString TQDBuildingContainer::strGetAirHandlingUnitAges() const
 {
-    QList<int> years;
-    for (TQDObject *object : objectsOf(GuidKind::GenerationUnit))
-        if (auto *unit = qobject_cast<TQDGUACS *>(object))
-            years.append(unit->GetiGUAge());
-    return yearRange(years);
+    return yearRange(objectsOf(GuidKind::GenerationUnit), &TQDGUACS::GetiGUAge);
 }
 
 TKXCurrency TQDBuildingContainer::GetnA_NGF() const
