@@ -86,17 +86,13 @@ TFrameDozav15DetailResults::TFrameDozav15DetailResults(QWidget *parent, TKXBAObj
 
 void TFrameDozav15DetailResults::pCreateCharts()
 {
-    if (m_charts)
-        return;
-    m_charts = new TFrameResultCharts(m_resultsTab, oGetAdapter());
-    m_resultsTab->layout()->addWidget(m_charts);
+    TFrameResultCharts::oEnsureIn(m_charts, m_resultsTab, oGetAdapter());
 }
 
 void TFrameDozav15DetailResults::pSetStyle(quint8 style)
 {
     TFramesNorDesktop::pSetStyle(style);
-    pCreateCharts();
-    m_charts->pSetStyle(style);
+    TFrameResultCharts::oEnsureIn(m_charts, m_resultsTab, oGetAdapter())->pSetStyle(style);
 }
 
 void TFrameDozav15DetailResults::pPrepare()

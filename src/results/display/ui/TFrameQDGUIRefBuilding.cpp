@@ -131,17 +131,13 @@ bool TFrameQDGUIRefBuilding::eventFilter(QObject *watched, QEvent *event)
 
 void TFrameQDGUIRefBuilding::pCreateCharts()
 {
-    if (m_charts)
-        return;
-    m_charts = new TFrameResultCharts(m_chartsTab, oGetAdapter());
-    m_chartsTab->layout()->addWidget(m_charts);
+    TFrameResultCharts::oEnsureIn(m_charts, m_chartsTab, oGetAdapter());
 }
 
 void TFrameQDGUIRefBuilding::pSetStyle(quint8 style)
 {
     TFramesNorDesktop::pSetStyle(style);
-    pCreateCharts();
-    m_charts->pSetStyle(style);
+    TFrameResultCharts::oEnsureIn(m_charts, m_chartsTab, oGetAdapter())->pSetStyle(style);
 }
 
 TQDRefBuilding *TFrameQDGUIRefBuilding::oGetRefBuilding() const

@@ -77,6 +77,15 @@ const QMetaObject *chartKindClass(const QString &text)
 
 } // namespace
 
+TFrameResultCharts *TFrameResultCharts::oEnsureIn(TFrameResultCharts *&charts, QWidget *tab, TKXBAObject *adapter)
+{
+    if (!charts) {
+        charts = new TFrameResultCharts(tab, adapter);
+        tab->layout()->addWidget(charts);
+    }
+    return charts;
+}
+
 TFrameResultCharts::TFrameResultCharts(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
 {
     setObjectName(QStringLiteral("FrameResultCharts"));

@@ -28,6 +28,10 @@ public:
     TFrameResultCharts(QWidget *parent, TKXBAObject *adapter);
     ~TFrameResultCharts() override;
 
+    // The charts frame a page keeps in one of its tabs: made and put into the tab's layout the first time,
+    // the existing one afterwards.
+    static TFrameResultCharts *oEnsureIn(TFrameResultCharts *&charts, QWidget *tab, TKXBAObject *adapter);
+
     TQDBuildingContainer *GetoBuilding() const;
     void SetoBuilding(TQDBuildingContainer *building);
     double GetnMultiplifier() const { return m_factor; }
