@@ -212,4 +212,15 @@ void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const
         grid->addWidget(new QLabel(unit), row, 2);
 }
 
+QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText)
+{
+    if (!adapter)
+        return ownText;
+    const QString prefix = name + QLatin1Char('=');
+    for (const QString &line : adapter->captions())
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return ownText;
+}
+
 } // namespace PageHelpers

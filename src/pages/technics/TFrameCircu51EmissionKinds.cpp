@@ -183,8 +183,12 @@ QStringList TFrameCircu51CircuitEmissionWaterForAC::columns() const
 void TFrameCircu51CircuitEmissionWaterForAC::pPrepare()
 {
     TFrameCircu51CircuitEmission::pPrepare();
-    m_demandLabel->setText(bCircuitIs("TQDCircuitHeatWaterChiller") ? QStringLiteral("Bedarfsdeckung bei Kältemaschine")
-                                                                     : QStringLiteral("Bedarfsdeckung bei RLT"));
+    // Not named after the label: the captions applied by name would put one text on both kinds.
+    m_demandLabel->setText(bCircuitIs("TQDCircuitHeatWaterChiller")
+                               ? PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_DemandAtChiller"),
+                                                         QStringLiteral("Bedarfsdeckung bei Kältemaschine"))
+                               : PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_DemandAtAirHandling"),
+                                                         QStringLiteral("Bedarfsdeckung bei RLT")));
 }
 
 void TFrameCircu51CircuitEmissionWaterForAC::pFillTypeLists(TQDCircuitEmission *emission)

@@ -638,6 +638,8 @@ TEST_F(EmissionPage, EnglishCaptions)
         {"TQDCircuitCold", "CheckBox_bn_c_ce_aux", "Standard emission energy demand factor"},
         {"TQDCircuitHeatAir", "CheckBox_beta_vh_ce", "Standard heat emission efficiency"},
         {"TQDCircuitColdAir", "Label_AdvEdit_neta_vc_ce", "Cold emission efficiency into the room"},
+        {"TQDCircuitHeatWaterChiller", "Label_aDemand", "Demand covered at chiller"},
+        {"TQDCircuitColdWaterAC", "Label_aDemand", "Demand covered at air handling unit"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control);
