@@ -197,7 +197,7 @@ void ListDetailController::pAddRow(TKXObject *child)
 TKXDBObject *ListDetailController::oInsert()
 {
     TKXDBObject *list = m_list;
-    if (!list || (limit >= 0 && iRowCount() >= limit))
+    if (!list || (limit >= 0 && iRowCount() >= limit) || (insertAllowed && !insertAllowed()))
         return nullptr;
     const QList<TKXDBObject *> before = list->children();
     list->OnAddChild(m_page);
@@ -242,7 +242,8 @@ void ListDetailController::pSetEditing(bool editing)
 {
     const bool rows = m_parts.grid->rowCount() > 0;
     if (m_parts.insert)
-        m_parts.insert->setEnabled(!editing && (limit < 0 || iRowCount() < limit) && (!insertNeedsList || m_list));
+        m_parts.insert->setEnabled(!editing && (limit < 0 || iRowCount() < limit) && (!insertNeedsList || m_list)
+                                    && (!insertAllowed || insertAllowed()));
     if (m_parts.post)
         m_parts.post->setEnabled(editing);
     if (m_parts.remove)

@@ -101,6 +101,8 @@ public:
     int limit = -1;
     // "Neu" stays closed while no list is loaded (the list belongs to an object selected elsewhere).
     bool insertNeedsList = false;
+    // A further condition of "Neu" (none when unset).
+    std::function<bool()> insertAllowed;
     // The column list the next pLoad applies.
     void pSetColumns(const QStringList &columns) { m_columns = columns; }
 
