@@ -390,4 +390,18 @@ TEST_F(GeneratorParameterPage, StorageVolumeTypedIsStoredShownInTheGridAndReopen
     EXPECT_EQ(edit("AdvEdit_nV_s")->text(), "300,00");
 }
 
+TEST_F(GeneratorParameterPage, EnglishCaptions)
+{
+    german.language->SetiLanguage(1);
+    TQDGUHeating *heating = heatingUnit("Heizung");
+    ASSERT_NE(modelGenerator(heating, 0, "Kessel"), nullptr);
+    showParameters(heating, 0);
+    EXPECT_EQ(field<QCheckBox>("CheckBox_bo_bQdotN")->text(), "Standard nominal boiler output");
+    EXPECT_EQ(field<QLabel>("Label_AdvEdit_bo_nQdotN")->text(), "Nominal boiler output");
+    EXPECT_EQ(field<QLabel>("Label_AdvEdit_nV_s")->text(), "Nominal storage volume");
+    EXPECT_EQ(action("Action_StorageInsert")->text(), "New");
+    QTabWidget *pager = page->oGetPager();
+    EXPECT_EQ(pager->tabText(pager->indexOf(field<QWidget>("AdvOfficePage_Storage"))), "Storage");
+}
+
 } // namespace
