@@ -339,7 +339,7 @@ void TFrameGener61HeatingGU::pFillGeneratorChoices()
     pFillEnumCombo(m_type, generator->GetoGenerationType(), types);
 }
 
-void TFrameGener61HeatingGU::pFillZoneCombo()
+QList<TKXObject *> TFrameGener61HeatingGU::oBuildingZones() const
 {
     QList<TKXObject *> zones;
     if (auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr)) {
@@ -348,7 +348,12 @@ void TFrameGener61HeatingGU::pFillZoneCombo()
         for (TKXBusinessObject *zone : std::as_const(all))
             zones.append(zone);
     }
-    pFillObjectCombo(m_zone, zones);
+    return zones;
+}
+
+void TFrameGener61HeatingGU::pFillZoneCombo()
+{
+    pFillObjectCombo(m_zone, oBuildingZones());
     m_zone->setCurrentIndex(m_zone->count() > 0 ? 0 : -1);
 }
 

@@ -103,6 +103,8 @@ private:
     bool bIsDHWUnit() const;
     void pApplyAmbientType();
     void pFillZoneCombo();
+    // Every zone of the building, for the ambient zone choices.
+    QList<TKXObject *> oBuildingZones() const;
     void pShowParameters(TQDGeneratorHeat *generator);
     void pUpdateTypeTabs(int type);
     void pGenerationTypeChosen();

@@ -9,7 +9,6 @@
 #include "PageCommands.h"
 #include "PageListTab.h"
 #include "TQDGenerationUnit.h"
-#include "TQDObjectFactory.h"
 #include "TQDStorage.h"
 #include "TechnicsPageHelpers.h"
 
@@ -98,11 +97,6 @@ template <class T> T *named(T *widget, const char *name)
     widget->setObjectName(QLatin1String(name));
     widget->setEnabled(false);
     return widget;
-}
-
-template <class Enumeration> const TKXEnumObject *enumerationOf(const QObject *owner)
-{
-    return owner ? owner->findChild<Enumeration *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 TKXDBObject *storageListOf(TKXDBObject *unit)
@@ -266,10 +260,10 @@ void TFrameGener61HeatingGU::pFillStorageCombos()
     TQDStorage *storage = oSelectedStorage();
     if (m_dhwStorageType->count() == 0 && storage) {
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        pFillEnumComboExcept(m_positioning, enumerationOf<TQDStoragePositioningType>(storage), {});
-        pFillEnumComboExcept(m_dhwStorageType, enumerationOf<TQDDHWStorageType>(storage), {});
-        pFillEnumComboExcept(m_electricStorageType, enumerationOf<TQDDHWElectricStorageType>(storage), {});
-        const TKXEnumObject *ambient = enumerationOf<TQDAmbientType>(storage);
+        pFillEnumComboExcept(m_positioning, oOwnedEnumeration(storage, "TQDStoragePositioningType"), {});
+        pFillEnumComboExcept(m_dhwStorageType, oOwnedEnumeration(storage, "TQDDHWStorageType"), {});
+        pFillEnumComboExcept(m_electricStorageType, oOwnedEnumeration(storage, "TQDDHWElectricStorageType"), {});
+        const TKXEnumObject *ambient = oOwnedEnumeration(storage, "TQDAmbientType");
         const KXEnumTextList *values = ambient ? ambient->oGetValueList() : nullptr;
         pFillEnumComboExcept(m_storageAmbient, ambient, values && !values->isEmpty() ? QList<int>{values->last().ordinal} : QList<int>{});
     }
@@ -309,14 +303,7 @@ void TFrameGener61HeatingGU::pStorageGridClicked()
         return;
     }
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    QList<TKXObject *> zones;
-    if (auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr)) {
-        QList<TKXBusinessObject *> all;
-        context->pGetZones(all, true);
-        for (TKXBusinessObject *zone : std::as_const(all))
-            zones.append(zone);
-    }
-    pFillObjectCombo(m_storageZone, zones);
+    pFillObjectCombo(m_storageZone, oBuildingZones());
     m_storageBinder->load(storage, kStorageBindings);
     pSelectOrdinal(m_dhwStorageType, int(storage->GeteDHWStorageType()));
     m_storagePairs->apply();

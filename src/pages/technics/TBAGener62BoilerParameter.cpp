@@ -93,11 +93,6 @@ template <class T> T *named(T *widget, const char *name)
     return widget;
 }
 
-template <class Enumeration> const TKXEnumObject *enumerationOf(const QObject *owner)
-{
-    return owner ? owner->findChild<Enumeration *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 } // namespace
 
 TBAGener62BoilerParameter::TBAGener62BoilerParameter(QObject *owner) : ParameterAdapterOf(owner) {}
@@ -195,7 +190,7 @@ void TFrameGener62BoilerParameter::pLoadBoiler(TQDGeneratorTypeBoiler *boiler)
     QList<int> kinds = boiler->boilerTypes();
     if (generator && int(generator->GeteGenerationType()) == 12)
         kinds.removeIf([](int kind) { return kind == 6 || kind == 7; });
-    pFillEnumCombo(m_kind, enumerationOf<TQDBoilerType>(boiler), kinds);
+    pFillEnumCombo(m_kind, oOwnedEnumeration(boiler, "TQDBoilerType"), kinds);
     pSelectOrdinal(m_kind, int(boiler->GeteBoilerType()));
     pBoilerTypeRule();
 
@@ -206,7 +201,7 @@ void TFrameGener62BoilerParameter::pLoadBoiler(TQDGeneratorTypeBoiler *boiler)
     m_principle->setVisible(combined);
     m_principleLabel->setVisible(combined);
 
-    pFillEnumComboExcept(m_pumpManagement, enumerationOf<TQDPumpManagement>(boiler), {});
+    pFillEnumComboExcept(m_pumpManagement, oOwnedEnumeration(boiler, "TQDPumpManagement"), {});
     oGetBinder()->load(boiler, kBindings);
     m_pairs->apply();
 }
@@ -228,12 +223,7 @@ void TFrameGener62BoilerParameter::pBoilerTypeRule()
         m_blender->setEnabled(!dhwOnly);
         const char *subClass = nullptr;
         const QList<int> subKinds = boiler->boilerSubTypes(&subClass);
-        const TKXEnumObject *subEnumeration = nullptr;
-        // The enumerations are the object's own QObject children, not its children in the project tree.
-        for (QObject *child : boiler->QObject::children())
-            if (subClass && qstrcmp(child->metaObject()->className(), subClass) == 0)
-                subEnumeration = qobject_cast<const TKXEnumObject *>(child);
-        pFillEnumCombo(m_subKind, subEnumeration, subKinds);
+        pFillEnumCombo(m_subKind, subClass ? oOwnedEnumeration(boiler, subClass) : nullptr, subKinds);
         m_subKind->setCurrentIndex(m_subKind->count() > 0 ? 0 : -1);
 
         const bool burner = boiler->bStandardAuxiliaryPowerAfter1993();
@@ -244,7 +234,7 @@ void TFrameGener62BoilerParameter::pBoilerTypeRule()
         case 4:
             pSelectOrdinal(m_subKind, int(boiler->GeteConsideringBoiler()));
             if (burner) {
-                pFillEnumComboExcept(m_burner, enumerationOf<TQDCondensingBurnerType>(boiler), {});
+                pFillEnumComboExcept(m_burner, oOwnedEnumeration(boiler, "TQDCondensingBurnerType"), {});
                 pSelectOrdinal(m_burner, int(boiler->GeteCondensingBurnerType()));
             }
             break;
@@ -255,7 +245,7 @@ void TFrameGener62BoilerParameter::pBoilerTypeRule()
             oGetBinder()->reload(findChild<QWidget *>(QStringLiteral("AdvEdit_bo_nbeta_k_pl")));
             m_pairs->apply();
             if (burner) {
-                pFillEnumComboExcept(m_burner, enumerationOf<TQDBiomassBurnerType>(boiler), {});
+                pFillEnumComboExcept(m_burner, oOwnedEnumeration(boiler, "TQDBiomassBurnerType"), {});
                 pSelectOrdinal(m_burner, int(boiler->GeteBiomassBurnerType()));
             }
             break;
@@ -263,7 +253,7 @@ void TFrameGener62BoilerParameter::pBoilerTypeRule()
         case 7:
             pSelectOrdinal(m_subKind, int(boiler->GeteCirculatoryWaterHeater()));
             if (kind == 7 && burner) {
-                pFillEnumComboExcept(m_burner, enumerationOf<TQDCondensingBurnerType>(boiler), {});
+                pFillEnumComboExcept(m_burner, oOwnedEnumeration(boiler, "TQDCondensingBurnerType"), {});
                 pSelectOrdinal(m_burner, int(boiler->GeteCondensingBurnerType()));
             }
             break;

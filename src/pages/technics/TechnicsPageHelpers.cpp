@@ -93,6 +93,15 @@ void pFillEnumComboExcept(QComboBox *combo, const TKXEnumObject *enumObject, con
     addEnumEntries(combo, enumObject, [&removed](int ordinal) { return !removed.contains(ordinal); });
 }
 
+const TKXEnumObject *oOwnedEnumeration(const QObject *owner, const char *className)
+{
+    if (owner && className)
+        for (QObject *child : owner->QObject::children())
+            if (qstrcmp(child->metaObject()->className(), className) == 0)
+                return qobject_cast<const TKXEnumObject *>(child);
+    return nullptr;
+}
+
 void pSelectOrdinal(QComboBox *combo, int ordinal)
 {
     combo->setCurrentIndex(combo->findData(ordinal));
