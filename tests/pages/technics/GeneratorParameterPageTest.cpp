@@ -372,8 +372,13 @@ TEST_F(GeneratorParameterPage, StorageVolumeTypedIsStoredShownInTheGridAndReopen
     EXPECT_EQ(storage->GetnV_s().raw(), 3000000);
     EXPECT_EQ(storageGrid()->item(0, 2)->text(), "300");
     EXPECT_FALSE(action("Action_StoragePost")->isEnabled());
-    typeAndLeave("AdvEdit_aNameStorage", "Pufferspeicher");
+    // "Speichern" writes the field still being edited.
+    user::typeInto(edit("AdvEdit_aNameStorage"), "Pufferspeicher");
+    EXPECT_TRUE(action("Action_StoragePost")->isEnabled());
+    action("Action_StoragePost")->trigger();
+    EXPECT_EQ(storage->GetaName(), "Pufferspeicher");
     EXPECT_EQ(storageGrid()->item(0, 1)->text(), "Pufferspeicher");
+    EXPECT_FALSE(action("Action_StoragePost")->isEnabled());
     adapter()->pHide();
 
     reopen();
