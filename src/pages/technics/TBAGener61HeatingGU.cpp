@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "LanguageLink.h"
 #include "NameValueCodec.h"
+#include "PageBinder.h"
 #include "PageClassOf.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
@@ -130,8 +131,15 @@ void TBAGener61HeatingGU::OnNotify(TKXObject *sender, quint8 code)
         return;
     TFrameGener61HeatingGU *page = oGetHeatingPage();
     // A change of the heat generator itself comes from this page's own inputs.
-    if (!page || page->isHidden() || ClassRegistry::bIsExactly(sender, "TQDGeneratorHeat"))
+    if (!page || page->isHidden() || ClassRegistry::bIsExactly(sender, "TQDGeneratorHeat")
+        || ClassRegistry::bIsExactly(sender, "TQDStorage"))
         return;
+    // The storages' list rebuilds the page only when a storage came or went.
+    if (ClassRegistry::bIsExactly(sender, "TQDStorages")) {
+        if (page->bStorageRowsDiffer(qobject_cast<TKXDBObject *>(sender)))
+            page->pLoadFromObject();
+        return;
+    }
     TFrameGener61GU::pRefreshOnNotify(page, sender);
 }
 
@@ -198,6 +206,11 @@ TFrameGener61HeatingGU::TFrameGener61HeatingGU(QWidget *parent, TKXBAObject *ada
     oGetPager()->addTab(m_distributionTab, QStringLiteral("Verteilung"));
     oGetPager()->setTabVisible(oGetPager()->indexOf(m_distributionTab), false);
 
+    m_storageTab = new QWidget;
+    m_storageTab->setObjectName(QStringLiteral("AdvOfficePage_Storage"));
+    oGetPager()->addTab(m_storageTab, QStringLiteral("Speicher"));
+    buildStorageTab(m_storageTab);
+
     m_combinedMenu = new QMenu(this);
     m_combinedMenu->setObjectName(QStringLiteral("AdvPopupMenu_CombinedGenerators"));
 
@@ -233,6 +246,13 @@ void TFrameGener61HeatingGU::pPrepare()
     TFrameGener61GU::pPrepare();
     oGetPager()->setTabVisible(oGetPager()->indexOf(m_distributionTab), false);
     pShowMultiGeneratorControls();
+    pSetDHWStorageLayout(bIsDHWUnit());
+}
+
+void TFrameGener61HeatingGU::pLoadFromObject()
+{
+    TFrameGener61GU::pLoadFromObject();
+    pLoadStorages();
 }
 
 void TFrameGener61HeatingGU::pLeave()
@@ -245,6 +265,7 @@ void TFrameGener61HeatingGU::pLeave()
         else if (m_sequence->hasFocus())
             pSequenceLeft();
     }
+    m_storageBinder->commit();
     TFrameGener61GU::pLeave();
     // The parameter page shown stores its edits as it goes.
     if (TQDGeneratorHeat *generator = oSelectedHeatGenerator())
@@ -318,7 +339,7 @@ void TFrameGener61HeatingGU::pFillGeneratorChoices()
     pFillEnumCombo(m_type, generator->GetoGenerationType(), types);
 }
 
-void TFrameGener61HeatingGU::pFillZoneCombo()
+QList<TKXObject *> TFrameGener61HeatingGU::oBuildingZones() const
 {
     QList<TKXObject *> zones;
     if (auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr)) {
@@ -327,7 +348,12 @@ void TFrameGener61HeatingGU::pFillZoneCombo()
         for (TKXBusinessObject *zone : std::as_const(all))
             zones.append(zone);
     }
-    pFillObjectCombo(m_zone, zones);
+    return zones;
+}
+
+void TFrameGener61HeatingGU::pFillZoneCombo()
+{
+    pFillObjectCombo(m_zone, oBuildingZones());
     m_zone->setCurrentIndex(m_zone->count() > 0 ? 0 : -1);
 }
 
@@ -575,6 +601,8 @@ void TFrameGener61HeatingGU::pShowMultiGeneratorControls()
 void TFrameGener61HeatingGU::pBaseInsert()
 {
     TFrameGener61GU::pInsertGenerator();
+    // The first generator opens the storage's "Neu".
+    pSetStorageModified(false);
 }
 
 void TFrameGener61HeatingGU::pInsertGenerator()
@@ -633,6 +661,8 @@ void TFrameGener61HeatingGU::pDeleteGenerator()
 {
     TFrameGener61GU::pDeleteGenerator();
     pShowMultiGeneratorControls();
+    // The storage's "Neu" needs a generator.
+    pSetStorageModified(false);
 }
 
 #include "moc_TBAGener61HeatingGU.cpp"

@@ -10,7 +10,17 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class TFrameGener61HeatingGU;
+class PageBinder;
+class QAction;
+class QCheckBox;
+class TKXDBObject;
 class TQDGeneratorHeat;
+class TQDStorage;
+
+namespace TechnicsPages {
+class ListDetailController;
+class StandardPairs;
+} // namespace TechnicsPages
 
 // Adapter of the page of the heating and hot-water units. Its page is made with the adapter and kept while
 // it lives, because the pages of the generators' parameters are hosted in the page's tab "Kennwerte"
@@ -49,6 +59,7 @@ public:
     TFrameGener61HeatingGU(QWidget *parent, TKXBAObject *adapter);
 
     void pPrepare() override;
+    void pLoadFromObject() override;
     void pLeave() override;
     void pEnableGeneratorControls(bool enabled) override;
     void pFillGeneratorCombos() override;
@@ -66,6 +77,20 @@ public:
     void mnItemCombinedGeneratorClick(QObject *sender);
     QMenu *oGetCombinedMenu() const { return m_combinedMenu; }
 
+    // The storage tab: at most one storage, and only once the unit has a generator.
+    void pSetStorageModified(bool modified);
+    void pEnableStorageControls(bool enabled);
+    void pFillStorageCombos();
+    void pClearStorage();
+    void pSetDHWStorageLayout(bool bDHW);
+    void pShowElectricStorageType();
+    void pStorageGridClicked();
+    void pInsertStorage();
+    void pPostStorage();
+    void pDeleteStorage();
+    TQDStorage *oSelectedStorage() const;
+    bool bStorageRowsDiffer(const TKXDBObject *list) const;
+
     // The parameter object the generation type shows in "Kennwerte"; nil for a type without one.
     static TKXBusinessObject *oParameterObjectOf(TQDGeneratorHeat *generator);
 
@@ -78,6 +103,8 @@ private:
     bool bIsDHWUnit() const;
     void pApplyAmbientType();
     void pFillZoneCombo();
+    // Every zone of the building, for the ambient zone choices.
+    QList<TKXObject *> oBuildingZones() const;
     void pShowParameters(TQDGeneratorHeat *generator);
     void pUpdateTypeTabs(int type);
     void pGenerationTypeChosen();
@@ -88,6 +115,12 @@ private:
     void pSequenceLeft();
     void pZoneChosen();
     void pBaseInsert();
+    void buildStorageTab(QWidget *tab);
+    void pLoadStorages();
+    void pStorageAmbientRule();
+    void pDHWStorageTypeRule();
+    void pDHWStorageTypeChosen();
+    void pStorageWritten(QWidget *control);
 
     QComboBox *m_type = nullptr;
     QLineEdit *m_age = nullptr;
@@ -104,4 +137,26 @@ private:
     QWidget *m_distributionTab = nullptr;
     QMenu *m_combinedMenu = nullptr;
     QPointer<TKXBusinessObject> m_shownParameters;
+
+    QWidget *m_storageTab = nullptr;
+    QAction *m_storageInsert = nullptr;
+    QAction *m_storagePost = nullptr;
+    QAction *m_storageDelete = nullptr;
+    QComboBox *m_dhwStorageType = nullptr;
+    QComboBox *m_electricStorageType = nullptr;
+    QComboBox *m_positioning = nullptr;
+    QComboBox *m_storageAmbient = nullptr;
+    QComboBox *m_storageZone = nullptr;
+    QLineEdit *m_storageAnnual = nullptr;
+    QCheckBox *m_sameRoom = nullptr;
+    QList<QWidget *> m_electricLine;
+    QList<QWidget *> m_dhwLines;
+    QList<QWidget *> m_standbyLines;
+    QList<QWidget *> m_solarLines;
+    QList<QWidget *> m_circulationLine;
+    QList<QWidget *> m_zoneLine;
+    QList<QWidget *> m_annualLine;
+    PageBinder *m_storageBinder = nullptr;
+    TechnicsPages::StandardPairs *m_storagePairs = nullptr;
+    TechnicsPages::ListDetailController *m_storages = nullptr;
 };

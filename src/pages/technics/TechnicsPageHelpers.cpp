@@ -93,6 +93,15 @@ void pFillEnumComboExcept(QComboBox *combo, const TKXEnumObject *enumObject, con
     addEnumEntries(combo, enumObject, [&removed](int ordinal) { return !removed.contains(ordinal); });
 }
 
+const TKXEnumObject *oOwnedEnumeration(const QObject *owner, const char *className)
+{
+    if (owner && className)
+        for (QObject *child : owner->QObject::children())
+            if (qstrcmp(child->metaObject()->className(), className) == 0)
+                return qobject_cast<const TKXEnumObject *>(child);
+    return nullptr;
+}
+
 void pSelectOrdinal(QComboBox *combo, int ordinal)
 {
     combo->setCurrentIndex(combo->findData(ordinal));
@@ -197,7 +206,7 @@ void ListDetailController::pAddRow(TKXObject *child)
 TKXDBObject *ListDetailController::oInsert()
 {
     TKXDBObject *list = m_list;
-    if (!list || (limit >= 0 && iRowCount() >= limit))
+    if (!list || (limit >= 0 && iRowCount() >= limit) || (insertAllowed && !insertAllowed()))
         return nullptr;
     const QList<TKXDBObject *> before = list->children();
     list->OnAddChild(m_page);
@@ -242,7 +251,8 @@ void ListDetailController::pSetEditing(bool editing)
 {
     const bool rows = m_parts.grid->rowCount() > 0;
     if (m_parts.insert)
-        m_parts.insert->setEnabled(!editing && (limit < 0 || iRowCount() < limit) && (!insertNeedsList || m_list));
+        m_parts.insert->setEnabled(!editing && (limit < 0 || iRowCount() < limit) && (!insertNeedsList || m_list)
+                                    && (!insertAllowed || insertAllowed()));
     if (m_parts.post)
         m_parts.post->setEnabled(editing);
     if (m_parts.remove)

@@ -64,6 +64,9 @@ private:
 void pFillEnumCombo(QComboBox *combo, const TKXEnumObject *enumObject, const QList<int> &ordinals);
 // Every entry of the enumeration but the given ordinals, in the enumeration's order.
 void pFillEnumComboExcept(QComboBox *combo, const TKXEnumObject *enumObject, const QList<int> &removed);
+// The owner's own enumeration object of the class (the model objects keep theirs as QObject children, apart
+// from their children in the project tree); nil without one.
+const TKXEnumObject *oOwnedEnumeration(const QObject *owner, const char *className);
 // Selects the entry of the ordinal; none when the list does not offer it.
 void pSelectOrdinal(QComboBox *combo, int ordinal);
 
@@ -101,6 +104,8 @@ public:
     int limit = -1;
     // "Neu" stays closed while no list is loaded (the list belongs to an object selected elsewhere).
     bool insertNeedsList = false;
+    // A further condition of "Neu" (none when unset).
+    std::function<bool()> insertAllowed;
     // The column list the next pLoad applies.
     void pSetColumns(const QStringList &columns) { m_columns = columns; }
 

@@ -2,6 +2,7 @@
 
 #include "PageAdapterRegistry.h"
 #include "TBACircu51CircuitKinds.h"
+#include "TBAGener62BoilerParameter.h"
 #include "TBAGener61HeatingGU.h"
 #include "TBAStructurViewer.h"
 #include "TFrameCircu51CircuitDistributionHeating.h"
@@ -36,4 +37,5 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu51CircuitEmissionWaterAC>();
     registry.add<TBACircu51CircuitEmissionHeatAir>();
     registry.add<TBACircu51CircuitEmissionColdAir>();
+    registry.add<TBAGener62BoilerParameter>();
 }
