@@ -6,7 +6,6 @@
 #include "TQDCircuit.h"
 #include "TQDCircuitDistribution.h"
 #include "TQDGenerationUnit.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesCircuit.h"
 
@@ -81,16 +80,8 @@ void TFrameCircu51CircuitDistributionCooling::pPrepare()
     pSetLineVisible(m_ductLine, circuit == QLatin1String("TQDCircuitColdAir"));
     pSetLineVisible(m_placementLine, circuit == QLatin1String("TQDCircuitColdWaterAC"));
 
-    QList<TKXObject *> zones;
-    auto *list = qobject_cast<TKXBusinessObject *>(oGetDistributions());
-    if (auto *factory = qobject_cast<TQDObjectFactory *>(list ? list->oGetFactory() : nullptr)) {
-        QList<TKXBusinessObject *> found;
-        factory->pGetZones(found, true);
-        for (TKXBusinessObject *zone : found)
-            zones << zone;
-    }
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    pFillObjectCombo(m_zone, zones);
+    pFillObjectCombo(m_zone, oBuildingZones(oGetDistributions()));
 }
 
 void TFrameCircu51CircuitDistributionCooling::pDefineGridColumns(QTableWidget *grid)

@@ -56,13 +56,7 @@ TFrameCircu51CircuitPump::TFrameCircu51CircuitPump(QWidget *parent, TKXBAObject 
                                                       {QStringLiteral("AdvToolBarButton_DeletePump"), m_remove},
                                                       {QStringLiteral("AdvToolBarButton_PostPump"), m_post}},
                                                      QStringLiteral("AdvToolBarButton_PopUpPump"), menu));
-    m_grid = new QTableWidget;
-    m_grid->setObjectName(QStringLiteral("AdvStringGridPumpen"));
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
-    m_grid->verticalHeader()->hide();
+    m_grid = oNewListGrid(QStringLiteral("AdvStringGridPumpen"));
     m_grid->installEventFilter(this);
     upperLayout->addWidget(m_grid, 1);
     splitter->addWidget(upper);
