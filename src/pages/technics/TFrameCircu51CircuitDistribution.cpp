@@ -151,13 +151,7 @@ void TFrameCircu51CircuitDistribution::buildList(Level level, QWidget *host, con
                                                  {QStringLiteral("AdvToolBarButton_Delete%1").arg(c), l.remove},
                                                  {QStringLiteral("AdvToolBarButton_Post%1").arg(c), l.post}},
                                                 QStringLiteral("AdvToolBarButton_PopUp%1").arg(c), menu));
-    l.grid = new QTableWidget;
-    l.grid->setObjectName(QLatin1String(gridName));
-    l.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l.grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    l.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l.grid->verticalHeader()->setDefaultSectionSize(18);
-    l.grid->verticalHeader()->hide();
+    l.grid = oNewListGrid(QLatin1String(gridName));
     layout->addWidget(l.grid, 1);
 
     l.name = new QLineEdit;

@@ -153,6 +153,9 @@ class TBACircu51CircuitColdDistribution : public TBACircu51Distribution
 public:
     Q_INVOKABLE explicit TBACircu51CircuitColdDistribution(QObject *owner = nullptr);
     QString strGetGUIName() const override { return QStringLiteral("FrameCircu51CircuitDistributionCooling"); }
+
+protected:
+    void pInit() override;
 };
 
 class TBACircu51AirDistribution : public TBACircu51Distribution

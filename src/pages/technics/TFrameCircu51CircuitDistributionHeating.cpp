@@ -251,17 +251,8 @@ void TFrameCircu51CircuitDistributionHeating::pPrepare()
              || circuit == QLatin1String("TQDCircuitHeatWaterChiller"))
         pSetDHWLayout(false);
 
-    // Every zone of the building, unconditioned ones too.
-    QList<TKXObject *> zones;
-    auto *list = qobject_cast<TKXBusinessObject *>(oGetDistributions());
-    if (auto *factory = qobject_cast<TQDObjectFactory *>(list ? list->oGetFactory() : nullptr)) {
-        QList<TKXBusinessObject *> found;
-        factory->pGetZones(found, true);
-        for (TKXBusinessObject *zone : found)
-            zones << zone;
-    }
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    pFillObjectCheckList(m_zones, zones);
+    pFillObjectCheckList(m_zones, oBuildingZones(oGetDistributions()));
 }
 
 void TFrameCircu51CircuitDistributionHeating::pSetDHWLayout(bool dhw)

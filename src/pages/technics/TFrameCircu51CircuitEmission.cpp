@@ -101,13 +101,7 @@ TFrameCircu51CircuitEmission::TFrameCircu51CircuitEmission(QWidget *parent, TKXB
                                                       {QStringLiteral("AdvToolBarButton_delete"), m_delete}},
                                                      QStringLiteral("AdvToolBarButton_PopUp"), menu));
 
-    m_grid = new QTableWidget;
-    m_grid->setObjectName(QStringLiteral("AdvStringGridUebergabe"));
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
-    m_grid->verticalHeader()->hide();
+    m_grid = oNewListGrid(QStringLiteral("AdvStringGridUebergabe"));
     m_grid->installEventFilter(this);
 
     auto *splitter = new QSplitter(Qt::Vertical);

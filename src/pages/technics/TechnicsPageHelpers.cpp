@@ -8,6 +8,7 @@
 #include "TKXBAObject.h"
 #include "TKXDBObject.h"
 #include "TKXEnergySource.h"
+#include "TQDObjectFactory.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -478,6 +480,31 @@ void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)
 {
     for (QWidget *widget : line)
         widget->setEnabled(enabled);
+}
+
+QTableWidget *oNewListGrid(const QString &name)
+{
+    auto *grid = new QTableWidget;
+    grid->setObjectName(name);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+QList<TKXObject *> oBuildingZones(const TKXObject *object)
+{
+    QList<TKXObject *> zones;
+    const auto *part = qobject_cast<const TKXBusinessObject *>(object);
+    if (auto *factory = qobject_cast<TQDObjectFactory *>(part ? part->oGetFactory() : nullptr)) {
+        QList<TKXBusinessObject *> found;
+        factory->pGetZones(found, true);
+        for (TKXBusinessObject *zone : std::as_const(found))
+            zones << zone;
+    }
+    return zones;
 }
 
 } // namespace TechnicsPages

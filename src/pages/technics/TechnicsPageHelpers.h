@@ -178,5 +178,9 @@ QString strPagerStyle(quint8 style);
 // Shows or hides, opens or closes every widget of a line.
 void pSetLineVisible(const QList<QWidget *> &line, bool visible);
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
+// The grid of a page's list: whole rows selected one at a time, read-only, 18-pixel rows without a row header.
+QTableWidget *oNewListGrid(const QString &name);
+// Every zone of the building the object belongs to, unconditioned ones too; empty without a building.
+QList<TKXObject *> oBuildingZones(const TKXObject *object);
 
 } // namespace TechnicsPages

@@ -8,6 +8,7 @@
 #include "TFrameCircu51CircuitDistributionHeating.h"
 #include "TFrameCircu51CircuitEmissionHeating.h"
 #include "TFrameCircu51EmissionKinds.h"
+#include "TFrameCircu51CircuitPump.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -38,4 +39,7 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu51CircuitEmissionHeatAir>();
     registry.add<TBACircu51CircuitEmissionColdAir>();
     registry.add<TBAGener62BoilerParameter>();
+    registry.add<TBACircu51CircuitPumpCooling>();
+    registry.add<TBACircu51CircuitPumpPrimaryCircuit>();
+    registry.add<TBACircu51CircuitPumpReCooling>();
 }

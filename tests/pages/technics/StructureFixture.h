@@ -105,6 +105,17 @@ protected:
         return emission(circuit, target->GetaGUID());
     }
 
+    // The circuit of that GUID in the current variant (after a reopen); nil for none.
+    TQDBasicCircuit *circuitWithGuid(const QString &guid) const
+    {
+        QList<TKXBusinessObject *> all;
+        context->pGetCircuits(all);
+        for (TKXBusinessObject *candidate : std::as_const(all))
+            if (candidate->GetaGUID() == guid)
+                return qobject_cast<TQDBasicCircuit *>(candidate);
+        return nullptr;
+    }
+
     // The diagram of the viewer for a view 1000 wide with a scroll bar of 17.
     void build()
     {

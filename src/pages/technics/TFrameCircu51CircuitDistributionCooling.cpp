@@ -1,0 +1,154 @@
+#include "TFrameCircu51CircuitDistributionCooling.h"
+
+#include "ColdWaterPumpEditor.h"
+#include "PageClassOf.h"
+#include "TQDBuildingPart.h"
+#include "TQDCircuit.h"
+#include "TQDCircuitDistribution.h"
+#include "TQDGenerationUnit.h"
+#include "TechnicsPageHelpers.h"
+#include "enums/KXEnumClassesCircuit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace TechnicsPages;
+
+TFrameCircu51CircuitDistributionCooling::TFrameCircu51CircuitDistributionCooling(QWidget *parent, TKXBAObject *adapter)
+    : TFrameCircu51CircuitDistribution(parent, adapter)
+{
+    auto *general = qobject_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("GroupBox_DistributionGeneral"))->layout());
+    auto *duct = new QLineEdit;
+    duct->setObjectName(QStringLiteral("AdvEdit_nA_K_A"));
+    duct->setAlignment(Qt::AlignRight);
+    m_ductLine = oAddFieldLine(general, general->rowCount(), QStringLiteral("Luftkanalfläche außerhalb der thermischen Hülle"),
+                               duct, QStringLiteral("[m²]"));
+    auto *placement = new QComboBox;
+    placement->setObjectName(QStringLiteral("AdvComboBox_enumPipePlacement"));
+    m_placementLine = oAddFieldLine(general, general->rowCount(), QStringLiteral("Lage der Verteilung"), placement);
+    m_inMachine = new QCheckBox(QStringLiteral("Verteilung energetisch bereits in der Maschine berücksichtigt"));
+    m_inMachine->setObjectName(QStringLiteral("CheckBox_bDistributionInMashine"));
+    general->addWidget(m_inMachine, general->rowCount(), 0, 1, 3);
+    // The zone around the distribution is kept in step with the distribution but not offered.
+    m_zone = new QComboBox;
+    m_zone->setObjectName(QStringLiteral("AdvComboBox_enumAmbientZone"));
+    const QList<QWidget *> zoneLine = oAddFieldLine(general, general->rowCount(), QStringLiteral("Auswahl Zone"), m_zone);
+    pSetLineVisible(zoneLine, false);
+    pSetLineVisible(m_ductLine, false);
+    pSetLineVisible(m_placementLine, false);
+    m_inMachine->setVisible(false);
+
+    QWidget *pumps = oGetTab(Level::Pump);
+    auto *pumpGeneral = qobject_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("GroupBox_PumpGeneral"))->layout());
+    m_pump = new ColdWaterPumpEditor(this, pumpGeneral, pumps, QStringLiteral("geregelte Pumpe"));
+    static_cast<QVBoxLayout *>(pumps->layout())->addStretch();
+    m_pump->pWatch(oGetList(Level::Pump));
+    m_pump->pApply(nullptr);
+
+    ListDetailController *distributions = oGetList(Level::Distribution);
+    for (QWidget *control : {static_cast<QWidget *>(duct), static_cast<QWidget *>(placement), static_cast<QWidget *>(m_inMachine)})
+        distributions->pWatchDetail(control);
+}
+
+void TFrameCircu51CircuitDistributionCooling::pAddBindings(Level level, std::vector<PageBinding> &table) const
+{
+    TFrameCircu51CircuitDistribution::pAddBindings(level, table);
+    if (level == Level::Distribution) {
+        table.insert(table.end(), {{"AdvEdit_nA_K_A", "nA_K_A", 2},
+                                   {"AdvComboBox_enumPipePlacement", "ePipePlacement"},
+                                   {"CheckBox_bDistributionInMashine", "bDistributionInMashine"}});
+    } else if (level == Level::Pump) {
+        const std::span<const PageBinding> pump = ColdWaterPumpEditor::bindings();
+        table.insert(table.end(), pump.begin(), pump.end());
+    }
+}
+
+void TFrameCircu51CircuitDistributionCooling::pPrepare()
+{
+    TFrameCircu51CircuitDistribution::pPrepare();
+    QTabWidget *pager = oGetPager();
+    pager->setTabVisible(pager->indexOf(oGetTab(Level::Pipe)), false);
+    if (!oGetDistributions())
+        return;
+    const QString circuit = strCircuitClass();
+    pSetLineVisible(m_ductLine, circuit == QLatin1String("TQDCircuitColdAir"));
+    pSetLineVisible(m_placementLine, circuit == QLatin1String("TQDCircuitColdWaterAC"));
+
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    pFillObjectCombo(m_zone, oBuildingZones(oGetDistributions()));
+}
+
+void TFrameCircu51CircuitDistributionCooling::pDefineGridColumns(QTableWidget *grid)
+{
+    TFrameCircu51CircuitDistribution::pDefineGridColumns(grid);
+    if (grid == oGetGrid(Level::Distribution))
+        oGetList(Level::Distribution)->pSetColumns({QStringLiteral("2"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0")});
+}
+
+bool TFrameCircu51CircuitDistributionCooling::bMachineBoxApplies(const TKXObject *distribution) const
+{
+    const auto *node = qobject_cast<const TKXDBObject *>(distribution);
+    while (node && !qobject_cast<const TQDBasicCircuit *>(node))
+        node = node->oParent();
+    const auto *circuit = qobject_cast<const TQDBasicCircuit *>(node);
+    const TQDLinkedGUs *links = circuit ? circuit->oGetChildOfClass<TQDLinkedGUs>(false) : nullptr;
+    const TQDLinkedGenerator *last = nullptr;
+    for (TKXDBObject *child : links ? links->children() : QList<TKXDBObject *>())
+        if (child->metaObject() == &TQDLinkedGenerator::staticMetaObject)
+            last = static_cast<const TQDLinkedGenerator *>(child);
+    const auto *unit = last ? qobject_cast<const TQDGUCooling *>(last->GetoLink()) : nullptr;
+    return unit && int(unit->GeteCoolingSystem()) == 1;
+}
+
+void TFrameCircu51CircuitDistributionCooling::pShowDistribution(TKXObject *distribution)
+{
+    auto *placement = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPipePlacement"));
+    if (placement->count() == 0 && distribution) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        pFillEnumComboExcept(placement, distribution->findChild<TQDPipePlacement *>(QString(), Qt::FindDirectChildrenOnly), {});
+    }
+    TFrameCircu51CircuitDistribution::pShowDistribution(distribution);
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    const bool applies = bMachineBoxApplies(distribution);
+    if (!applies)
+        m_inMachine->setChecked(false);
+    m_inMachine->setVisible(applies);
+
+    const auto *cooling = qobject_cast<const TQDCircuitDistributionCooling *>(distribution);
+    const QString zone = cooling ? cooling->GetaAmbientZone() : QString();
+    int index = -1;
+    for (int i = 0; !zone.isEmpty() && i < m_zone->count(); ++i)
+        if (const auto *candidate = qobject_cast<const TKXDBObject *>(m_zone->itemData(i).value<QObject *>());
+            candidate && candidate->GetaGUID() == zone)
+            index = i;
+    m_zone->setCurrentIndex(index);
+}
+
+void TFrameCircu51CircuitDistributionCooling::pShowPump(TKXObject *pump)
+{
+    m_pump->pFillCombos(pump);
+    TFrameCircu51CircuitDistribution::pShowPump(pump);
+    m_pump->pApply(pump);
+}
+
+void TFrameCircu51CircuitDistributionCooling::pOnWritten(Level level, QWidget *control)
+{
+    if (level == Level::Pump)
+        m_pump->pOnWritten(oSelected(Level::Pump), control, oGetBinder(Level::Pump));
+}
+
+// ---- adapter ---------------------------------------------------------------------------------------------
+
+void TBACircu51CircuitColdDistribution::pInit()
+{
+    TBACircu51Distribution::pInit();
+    SetPageClass(pageClassOf<TFrameCircu51CircuitDistributionCooling>());
+}
+
+#include "moc_TFrameCircu51CircuitDistributionCooling.cpp"
