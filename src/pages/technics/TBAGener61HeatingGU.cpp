@@ -339,21 +339,9 @@ void TFrameGener61HeatingGU::pFillGeneratorChoices()
     pFillEnumCombo(m_type, generator->GetoGenerationType(), types);
 }
 
-QList<TKXObject *> TFrameGener61HeatingGU::oBuildingZones() const
-{
-    QList<TKXObject *> zones;
-    if (auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr)) {
-        QList<TKXBusinessObject *> all;
-        context->pGetZones(all, true);
-        for (TKXBusinessObject *zone : std::as_const(all))
-            zones.append(zone);
-    }
-    return zones;
-}
-
 void TFrameGener61HeatingGU::pFillZoneCombo()
 {
-    pFillObjectCombo(m_zone, oBuildingZones());
+    pFillObjectCombo(m_zone, TechnicsPages::oBuildingZones(oGetUnit()));
     m_zone->setCurrentIndex(m_zone->count() > 0 ? 0 : -1);
 }
 

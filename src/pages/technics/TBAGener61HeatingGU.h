@@ -103,8 +103,6 @@ private:
     bool bIsDHWUnit() const;
     void pApplyAmbientType();
     void pFillZoneCombo();
-    // Every zone of the building, for the ambient zone choices.
-    QList<TKXObject *> oBuildingZones() const;
     void pShowParameters(TQDGeneratorHeat *generator);
     void pUpdateTypeTabs(int type);
     void pGenerationTypeChosen();

@@ -303,7 +303,7 @@ void TFrameGener61HeatingGU::pStorageGridClicked()
         return;
     }
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    pFillObjectCombo(m_storageZone, oBuildingZones());
+    pFillObjectCombo(m_storageZone, TechnicsPages::oBuildingZones(oGetUnit()));
     m_storageBinder->load(storage, kStorageBindings);
     pSelectOrdinal(m_dhwStorageType, int(storage->GeteDHWStorageType()));
     m_storagePairs->apply();
