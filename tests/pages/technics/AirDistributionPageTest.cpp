@@ -96,12 +96,7 @@ TEST_P(AirDistributionPage, DuctAreaIsStoredWhenLeftShownInItsColumnAndSurvivesR
     reopen();
     ASSERT_FALSE(HasFatalFailure());
     context->oGetVariantsObject()->pSetCurrentVariant(0);
-    QList<TKXBusinessObject *> all;
-    context->pGetCircuits(all);
-    circuit = nullptr;
-    for (TKXBusinessObject *candidate : all)
-        if (candidate->GetaGUID() == guid)
-            circuit = qobject_cast<TQDBasicCircuit *>(candidate);
+    circuit = circuitOf(guid);
     ASSERT_NE(circuit, nullptr);
     ASSERT_NE(show(), nullptr);
     ASSERT_NE(distribution(), nullptr);

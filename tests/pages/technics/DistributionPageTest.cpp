@@ -119,12 +119,7 @@ protected:
         reopen();
         ASSERT_FALSE(HasFatalFailure());
         context->oGetVariantsObject()->pSetCurrentVariant(0);
-        circuit = nullptr;
-        QList<TKXBusinessObject *> all;
-        context->pGetCircuits(all);
-        for (TKXBusinessObject *candidate : all)
-            if (candidate->GetaGUID() == guid)
-                circuit = qobject_cast<TQDBasicCircuit *>(candidate);
+        circuit = circuitOf(guid);
         ASSERT_NE(circuit, nullptr);
         ASSERT_NE(show(circuit), nullptr);
     }
