@@ -163,7 +163,11 @@ class TBACircu51AirDistribution : public TBACircu51Distribution
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBACircu51AirDistribution(QObject *owner = nullptr);
-    QString strGetGUIName() const override { return {}; }
+    // Its own name, so the page's captions follow the language and its fields have info texts.
+    QString strGetGUIName() const override { return QStringLiteral("FrameCircu51CircuitDistributionAir"); }
+
+protected:
+    void pInit() override;
 };
 
 class TBACircu51HeatWaterACDistribution : public TBACircu51Distribution

@@ -6,6 +6,7 @@
 #include "PageListTab.h"
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitPipe.h"
+#include "TQDCircuitPump.h"
 #include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesCircuit.h"
@@ -51,6 +52,30 @@ const char *const kPipeBoxes[] = {"CheckBox_bSharedInstallation", "CheckBox_bU",
 const char *const kPipePairedEdits[] = {"AdvEdit_nU", "AdvEdit_in_Decentral", "AdvEdit_nL_pipe", "AdvEdit_nL",
                                         "AdvEdit_nB",  "AdvEdit_nh_G",        "AdvEdit_in_G"};
 const char *const kGeometryEdits[] = {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"};
+
+// The pump's standard boxes close their figures while ticked; the overflow valve opens its ratio instead.
+const StandardPair kPumpPairs[] = {
+    {"CheckBox_bP_Pump", {"AdvEdit_np_pump"}},
+    {"CheckBox_bdelta_p_WE", {"AdvEdit_ndelta_p_we"}},
+    {"CheckBox_bdeltatheta_z", {"AdvEdit_ndeltatheta_z"}},
+    {"CheckBox_bdelta_p_App", {"AdvEdit_ndelta_p_app"}},
+    {"CheckBox_bL_max", {"AdvEdit_nl_max"}},
+    {"CheckBox_bf_P_A", {"AdvEdit_nf_p_a"}},
+    {"CheckBox_bAdoptGeometryPump", {"AdvEdit_nL_pump", "AdvEdit_nB_pump", "AdvEdit_nh_g_Pump", "AdvEdit_in_G_Pump"}},
+    {"CheckBox_bOverflowValve", {"AdvEdit_nRatioVdot_z"}, true},
+};
+
+const char *const kPumpCombos[] = {"AdvComboBox_PumpControlDHW", "AdvComboBox_enumPumpControl",
+                                   "AdvComboBox_enumDimensioningPump"};
+const char *const kPumpBoxes[] = {"CheckBox_bOverflowValve",  "CheckBox_bHydraulicBalance",  "CheckBox_bWaterContentLess150ml",
+                                  "CheckBox_bIntermittendOperation", "CheckBox_bP_Pump", "CheckBox_bdelta_p_WE",
+                                  "CheckBox_bdeltatheta_z",   "CheckBox_bdelta_p_App",      "CheckBox_bL_max",
+                                  "CheckBox_bf_P_A",          "CheckBox_bAdoptGeometryPump"};
+const char *const kPumpEdits[] = {"AdvEdit_nRatioVdot_z", "AdvEdit_nMassflowrateratio", "AdvEdit_np_pump",
+                                  "AdvEdit_ndelta_p_we",  "AdvEdit_ndeltatheta_z",      "AdvEdit_ndelta_p_app",
+                                  "AdvEdit_nl_max",       "AdvEdit_nf_p_a",             "AdvEdit_nL_pump",
+                                  "AdvEdit_nB_pump",      "AdvEdit_nh_g_Pump",          "AdvEdit_in_G_Pump"};
+const char *const kPumpGeometryEdits[] = {"AdvEdit_nL_pump", "AdvEdit_nB_pump", "AdvEdit_nh_g_Pump", "AdvEdit_in_G_Pump"};
 
 QWidget *newControl(QWidget *control, const char *name)
 {
@@ -169,6 +194,8 @@ TFrameCircu51CircuitDistributionHeating::TFrameCircu51CircuitDistributionHeating
     addLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
     addLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
 
+    pBuildPumpTab();
+
     // Everything starts hidden and closed: the layout and the selected objects open what applies.
     for (QWidget *line : m_networkLine + m_dhwLines + m_decentralDevices + m_annualLine + m_zoneLine)
         line->setVisible(false);
@@ -181,6 +208,7 @@ TFrameCircu51CircuitDistributionHeating::TFrameCircu51CircuitDistributionHeating
 
     m_distributionPairs = new StandardPairs(this, kDistributionPairs);
     m_pipePairs = new StandardPairs(this, kPipePairs);
+    m_pumpPairs = new StandardPairs(this, kPumpPairs);
 
     // What marks which list: the distribution's fields and the pipes' decentral kind mark the
     // distributions, the other pipe fields the pipe sections.
@@ -203,6 +231,63 @@ TFrameCircu51CircuitDistributionHeating::TFrameCircu51CircuitDistributionHeating
             pipeList->pSetEditing(true);
     });
     pOnFieldExit(m_zones, [this] { pWriteZones(); });
+    ListDetailController *pumpList = oGetList(Level::Pump);
+    for (const char *name : kPumpCombos)
+        pumpList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+    for (const char *name : kPumpBoxes)
+        pumpList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+    for (const char *name : kPumpEdits)
+        pumpList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+}
+
+void TFrameCircu51CircuitDistributionHeating::pBuildPumpTab()
+{
+    QWidget *tab = oGetTab(Level::Pump);
+    QGridLayout *general = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_PumpGeneral")));
+    m_pumpControlDHW = addLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_PumpControlDHW"));
+    m_pumpControl = addLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_enumPumpControl"));
+    m_pumpHeatingLines << addBox(general, "CheckBox_bOverflowValve", QStringLiteral("Überströmventil vorhanden"));
+    m_pumpHeatingLines += addLine(general, QStringLiteral("Überströmung"), newEdit("AdvEdit_nRatioVdot_z"),
+                                  QStringLiteral("[-]"));
+    m_massFlowRatio = addLine(general, QStringLiteral("anteiliger Körpermassenstrom Einrohrnetz"),
+                              newEdit("AdvEdit_nMassflowrateratio"), QStringLiteral("[-]"));
+    m_pumpHeatingLines << addBox(general, "CheckBox_bHydraulicBalance", QStringLiteral("hydraulischer Abgleich"));
+    m_pumpHeatingLines << addBox(general, "CheckBox_bIntermittendOperation",
+                                 QStringLiteral("intermittierende Betriebsweise"));
+    m_waterContent << addBox(general, "CheckBox_bWaterContentLess150ml", QStringLiteral("Wasserinhalt kleiner als 150ml"));
+    m_standardSizingLines = addLine(general, QStringLiteral("Auslegung Heizungspumpe"),
+                                    newCombo("AdvComboBox_enumDimensioningPump"));
+
+    QGridLayout *figures = gridOf(newGroup(tab, "GroupBox_PumpParameter", QStringLiteral("Kennwerte")));
+    addLine(figures, QStringLiteral("Dimensionierung Heizungspumpe"), newEdit("AdvEdit_np_pump"), QStringLiteral("[W]"));
+    addBox(figures, "CheckBox_bP_Pump", QStringLiteral("Standard Dimensionierung Pumpe"));
+    m_generatorPressure = addLine(figures, QStringLiteral("Differenzdruck Wärmeerzeuger"), newEdit("AdvEdit_ndelta_p_we"),
+                                  QStringLiteral("[kPa]"));
+    m_generatorPressure << addBox(figures, "CheckBox_bdelta_p_WE", QStringLiteral("Standard Differenzdruck WE"));
+    m_pumpDHWLines = addLine(figures, QStringLiteral("Auslegungstemperaturspreizung Zirkulationskreis"),
+                             newEdit("AdvEdit_ndeltatheta_z"), QStringLiteral("[kPa]"));
+    m_pumpDHWLines << addBox(figures, "CheckBox_bdeltatheta_z", QStringLiteral("Standard Temperaturspreizung"));
+    m_pumpDHWLines += addLine(figures, QStringLiteral("Druckdifferenz Trinkwassererwärmer"),
+                              newEdit("AdvEdit_ndelta_p_app"), QStringLiteral("[kPa]"));
+    m_pumpDHWLines << addBox(figures, "CheckBox_bdelta_p_App", QStringLiteral("Standard Druckdifferenz"));
+    m_standardSizingLines += addLine(figures, QStringLiteral("maximale Rohrleitungslänge"), newEdit("AdvEdit_nl_max"),
+                                     QStringLiteral("[m]"));
+    m_standardSizingLines << addBox(figures, "CheckBox_bL_max", QStringLiteral("Standard maximale Rohrlänge"));
+    addLine(figures, QStringLiteral("Korrekturfaktor Absenkung/Abschaltung Pumpe"), newEdit("AdvEdit_nf_p_a"),
+            QStringLiteral("[-]"));
+    addBox(figures, "CheckBox_bf_P_A", QStringLiteral("Standard Korrekturfaktor Absenkung"));
+
+    QGridLayout *geometry = gridOf(newGroup(tab, "GroupBox_PumpGeometry", QStringLiteral("Geometrie")));
+    m_pumpGeometry << addBox(geometry, "CheckBox_bAdoptGeometryPump", QStringLiteral("Geometrieangaben aus Kreis"));
+    m_pumpGeometry += addLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL_pump"), QStringLiteral("[m]"));
+    m_pumpGeometry += addLine(geometry, QStringLiteral("Breite "), newEdit("AdvEdit_nB_pump"), QStringLiteral("[m]"));
+    m_pumpGeometry += addLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_g_Pump"), QStringLiteral("[m]"));
+    // The storeys' unit stays where it is whatever the geometry shows.
+    m_pumpGeometry += addLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G_Pump"));
+    auto *storeysUnit = new QLabel(QStringLiteral("[-]"));
+    storeysUnit->setObjectName(QStringLiteral("Unit_AdvEdit_in_G_Pump"));
+    geometry->addWidget(storeysUnit, geometry->rowCount() - 1, 2);
+    static_cast<QVBoxLayout *>(tab->layout())->addStretch();
 }
 
 void TFrameCircu51CircuitDistributionHeating::pAddBindings(Level level, std::vector<PageBinding> &table) const
@@ -234,6 +319,33 @@ void TFrameCircu51CircuitDistributionHeating::pAddBindings(Level level, std::vec
                                    {"AdvEdit_nB", "nB", 2},
                                    {"AdvEdit_nh_G", "nh_G", 2},
                                    {"AdvEdit_in_G", "in_G"}});
+    else if (level == Level::Pump)
+        table.insert(table.end(), {{"AdvComboBox_enumDimensioningPump", "eDimensioningPump"},
+                                   {"AdvComboBox_enumPumpControl", "ePumpControl"},
+                                   {"AdvComboBox_PumpControlDHW", "ePumpControlDHW"},
+                                   {"CheckBox_bOverflowValve", "bOverflowValue"},
+                                   {"AdvEdit_nRatioVdot_z", "nRatioVdot_Z", 2},
+                                   {"CheckBox_bHydraulicBalance", "bHydraulicBalance"},
+                                   {"AdvEdit_nMassflowrateratio", "nMassFlowRateRatio", 2},
+                                   {"CheckBox_bWaterContentLess150ml", "bWaterContentLess150mL"},
+                                   {"CheckBox_bIntermittendOperation", "bIntermittendOperation"},
+                                   {"CheckBox_bP_Pump", "bP_Pump"},
+                                   {"AdvEdit_np_pump", "nP_Pump", 2},
+                                   {"CheckBox_bdelta_p_WE", "bDelta_p_WE"},
+                                   {"AdvEdit_ndelta_p_we", "nDelta_p_WE", 2},
+                                   {"CheckBox_bdeltatheta_z", "bDeltaTheta_z"},
+                                   {"AdvEdit_ndeltatheta_z", "nDeltaTheta_z", 2},
+                                   {"CheckBox_bdelta_p_App", "bDelta_p_App"},
+                                   {"AdvEdit_ndelta_p_app", "nDelta_p_App", 2},
+                                   {"CheckBox_bL_max", "bL_Max"},
+                                   {"AdvEdit_nl_max", "nL_Max", 2},
+                                   {"CheckBox_bf_P_A", "bf_P_A"},
+                                   {"AdvEdit_nf_p_a", "nf_P_A", 2},
+                                   {"CheckBox_bAdoptGeometryPump", "bAdoptGeometry"},
+                                   {"AdvEdit_nL_pump", "nL", 2},
+                                   {"AdvEdit_nB_pump", "nB", 2},
+                                   {"AdvEdit_nh_g_Pump", "nh_G", 2},
+                                   {"AdvEdit_in_G_Pump", "in_G"}});
 }
 
 bool TFrameCircu51CircuitDistributionHeating::bBelowDHWCircuit() const
@@ -260,6 +372,8 @@ void TFrameCircu51CircuitDistributionHeating::pSetDHWLayout(bool dhw)
     m_dhw = dhw;
     setShown(m_dhwLines, dhw);
     setShown(m_networkLine, !dhw);
+    pSetLineVisible(m_pumpDHWLines + m_pumpControlDHW, dhw);
+    pSetLineVisible(m_pumpHeatingLines + m_pumpControl + m_waterContent, !dhw);
     pShowDistributionKind();
 }
 
@@ -329,6 +443,33 @@ void TFrameCircu51CircuitDistributionHeating::pShowDistributionKind()
         setShown(m_runningTime, pumped);
     setShown(m_decentralKind, m_dhw && type != 0);
     setShown(m_decentralDevices, m_dhw && type == 1);
+    pShowMassFlowRatio();
+}
+
+void TFrameCircu51CircuitDistributionHeating::pShowMassFlowRatio()
+{
+    // Hot-water distributions keep a network type of their own that the page does not show: it must not
+    // bring the heating field into their pump tab.
+    const auto *distribution = qobject_cast<TQDCircuitDistributionHeatDHW *>(oSelected(Level::Distribution));
+    pSetLineVisible(m_massFlowRatio, !m_dhw && (!distribution || distribution->GeteNetworkType() == 0));
+}
+
+void TFrameCircu51CircuitDistributionHeating::pShowStandardPumpSizing(bool standard)
+{
+    pSetLineVisible(m_generatorPressure, standard);
+    findChild<QWidget *>(QStringLiteral("AdvEdit_np_pump"))->setEnabled(!standard && oSelected(Level::Pump));
+    if (bBelowDHWCircuit())
+        pSetLineVisible(m_pumpDHWLines + m_pumpControlDHW, standard);
+    else
+        pSetLineVisible(m_pumpControl, standard);
+    pSetLineVisible(m_standardSizingLines, standard);
+    // The water content belongs to heating pumps; the hot-water layout never shows it.
+    pSetLineVisible(m_waterContent, standard && !m_dhw);
+}
+
+void TFrameCircu51CircuitDistributionHeating::pShowPumpGeometry(bool visible)
+{
+    pSetLineVisible(m_pumpGeometry, visible);
 }
 
 void TFrameCircu51CircuitDistributionHeating::pShowPipe(TKXObject *pipe)
@@ -379,7 +520,22 @@ void TFrameCircu51CircuitDistributionHeating::pWriteZones()
 
 void TFrameCircu51CircuitDistributionHeating::pShowPump(TKXObject *pump)
 {
+    auto *heatPump = qobject_cast<TQDCircuitPumpHeatDHW *>(pump);
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        auto *design = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDimensioningPump"));
+        // The lists are filled from the first pump shown and kept for every later one.
+        if (design->count() == 0 && heatPump && heatPump->GetoDimensioningPump()) {
+            pFillEnumComboExcept(design, heatPump->GetoDimensioningPump(), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPumpControl")),
+                                 heatPump->GetoPumpControl(), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_PumpControlDHW")),
+                                 heatPump->GetoPumpControlDHW(), {});
+        }
+    }
     TFrameCircu51CircuitDistribution::pShowPump(pump);
+    pShowStandardPumpSizing(findChild<QCheckBox *>(QStringLiteral("CheckBox_bP_Pump"))->isChecked());
+    pShowPumpGeometry(findChild<QCheckBox *>(QStringLiteral("CheckBox_bL_max"))->isChecked());
 }
 
 void TFrameCircu51CircuitDistributionHeating::pEnableDistribution(bool enabled)
@@ -418,6 +574,18 @@ void TFrameCircu51CircuitDistributionHeating::pEnablePipe(bool enabled)
 void TFrameCircu51CircuitDistributionHeating::pEnablePump(bool enabled)
 {
     TFrameCircu51CircuitDistribution::pEnablePump(enabled);
+    for (const char *name : kPumpCombos)
+        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
+    for (const char *name : kPumpBoxes)
+        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
+    findChild<QWidget *>(QStringLiteral("AdvEdit_nMassflowrateratio"))->setEnabled(enabled);
+    // The paired figures follow their boxes; without a pump nothing is open.
+    if (enabled) {
+        m_pumpPairs->apply();
+    } else {
+        for (const char *name : kPumpEdits)
+            findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
+    }
 }
 
 void TFrameCircu51CircuitDistributionHeating::pOnWritten(Level level, QWidget *control)
@@ -443,6 +611,19 @@ void TFrameCircu51CircuitDistributionHeating::pOnWritten(Level level, QWidget *c
         } else if (name.startsWith(QLatin1String("CheckBox_"))) {
             m_pipePairs->apply();
         }
+    } else if (level == Level::Pump) {
+        const auto *box = qobject_cast<QCheckBox *>(control);
+        if (name == QLatin1String("CheckBox_bP_Pump")) {
+            pShowStandardPumpSizing(box->isChecked());
+        } else if (name == QLatin1String("CheckBox_bL_max")) {
+            pShowPumpGeometry(box->isChecked());
+        } else if (name == QLatin1String("CheckBox_bAdoptGeometryPump")) {
+            // Ticked, the fields show the circuit's geometry; unticked, the pump's own.
+            for (const char *edit : kPumpGeometryEdits)
+                oGetBinder(Level::Pump)->reload(findChild<QWidget *>(QLatin1String(edit)));
+        }
+        if (box)
+            m_pumpPairs->apply();
     }
 }
 

@@ -45,6 +45,15 @@ private:
     void pApplyAmbientType();
     void pWriteZones();
     bool bBelowDHWCircuit() const;
+    // The pump tab: control, overflow and balancing on "Allgemein", the sizing figures with their standard
+    // boxes on "Kennwerte", the building geometry for the standard maximum pipe length on "Geometrie".
+    void pBuildPumpTab();
+    // With standard sizing the pump asks for the figures the standard sizing uses; otherwise for its power.
+    void pShowStandardPumpSizing(bool standard);
+    // The geometry only matters to the standard maximum pipe length.
+    void pShowPumpGeometry(bool visible);
+    // The proportional mass flow belongs to one-pipe heating networks.
+    void pShowMassFlowRatio();
 
     QList<QWidget *> m_networkLine;
     QList<QWidget *> m_dhwLines;
@@ -56,5 +65,16 @@ private:
     QListWidget *m_zones = nullptr;
     TechnicsPages::StandardPairs *m_distributionPairs = nullptr;
     TechnicsPages::StandardPairs *m_pipePairs = nullptr;
+    // Pump tab lines: those of hot-water pumps, those of heating pumps, those of the standard sizing.
+    QList<QWidget *> m_pumpDHWLines;
+    QList<QWidget *> m_pumpControlDHW;
+    QList<QWidget *> m_pumpHeatingLines;
+    QList<QWidget *> m_pumpControl;
+    QList<QWidget *> m_waterContent;
+    QList<QWidget *> m_massFlowRatio;
+    QList<QWidget *> m_generatorPressure;
+    QList<QWidget *> m_standardSizingLines;
+    QList<QWidget *> m_pumpGeometry;
+    TechnicsPages::StandardPairs *m_pumpPairs = nullptr;
     bool m_dhw = false;
 };

@@ -12,6 +12,7 @@
 #include "TQDCircuitPump.h"
 #include "TechnicsPageHelpers.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTabWidget>
@@ -118,12 +119,7 @@ protected:
         reopen();
         ASSERT_FALSE(HasFatalFailure());
         context->oGetVariantsObject()->pSetCurrentVariant(0);
-        circuit = nullptr;
-        QList<TKXBusinessObject *> all;
-        context->pGetCircuits(all);
-        for (TKXBusinessObject *candidate : all)
-            if (candidate->GetaGUID() == guid)
-                circuit = qobject_cast<TQDBasicCircuit *>(candidate);
+        circuit = circuitOf(guid);
         ASSERT_NE(circuit, nullptr);
         ASSERT_NE(show(circuit), nullptr);
     }
@@ -471,6 +467,257 @@ TEST_F(DistributionPage, TheDistributionGridNamesTheColumnOfItsCircuitKind)
         EXPECT_FALSE(shown->currentText().isEmpty());
         circuit->pHide();
     }
+}
+
+// ---- pump tab -------------------------------------------------------------------------------------------
+
+class PumpTab : public DistributionPage
+{
+protected:
+    // A circuit of the class with a distribution and its pump, made through the page.
+    TQDCircuitPumpHeatDHW *newPump(const char *circuitClass = "TQDCircuitHeat")
+    {
+        TQDCircuitDistributionHeatDHW *distribution = newDistribution(circuitClass);
+        if (!distribution)
+            return nullptr;
+        action("Action_PumpInsert")->trigger();
+        page->oGetPager()->setCurrentWidget(field<QWidget>("AdvOfficePage_Pumps"));
+        return pumps(distribution).value(0);
+    }
+    bool shown(const char *name) const { return visible(field<QWidget>(name)); }
+    bool open(const char *name) const { return field<QWidget>(name)->isEnabled(); }
+};
+
+TEST_F(PumpTab, StandardSizingShowsTheFiguresItUsesAndOtherwiseOpensThePower)
+{
+    const struct
+    {
+        const char *circuitClass;
+        bool dhw;
+        const char *ownControl;     // the pump control of the circuit's kind
+        const char *otherControl;
+    } cases[] = {{"TQDCircuitHeat", false, "AdvComboBox_enumPumpControl", "AdvComboBox_PumpControlDHW"},
+                 {"TQDCircuitDHW", true, "AdvComboBox_PumpControlDHW", "AdvComboBox_enumPumpControl"}};
+    // Shown with standard sizing only; the water content in heating circuits only.
+    const char *const sizing[] = {"CheckBox_bdelta_p_WE", "AdvEdit_ndelta_p_we", "Label_AdvEdit_ndelta_p_we",
+                                  "CheckBox_bL_max", "AdvEdit_nl_max", "Unit_AdvEdit_nl_max",
+                                  "AdvComboBox_enumDimensioningPump", "Label_AdvComboBox_enumDimensioningPump"};
+    const char *const dhwFigures[] = {"CheckBox_bdeltatheta_z", "AdvEdit_ndeltatheta_z", "CheckBox_bdelta_p_App",
+                                      "AdvEdit_ndelta_p_app", "Label_AdvEdit_ndelta_p_app"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.circuitClass);
+        TQDCircuitPumpHeatDHW *pump = newPump(c.circuitClass);
+        ASSERT_NE(pump, nullptr);
+        ASSERT_TRUE(pump->GetbP_Pump());
+        QCheckBox *standard = box("CheckBox_bP_Pump");
+        EXPECT_TRUE(standard->isChecked());
+        EXPECT_GT(combo("AdvComboBox_enumDimensioningPump")->count(), 0);
+        EXPECT_GT(combo(c.ownControl)->count(), 0);
+
+        for (bool isStandard : {true, false, true}) {
+            SCOPED_TRACE(isStandard ? "standard" : "own power");
+            if (standard->isChecked() != isStandard)
+                standard->click();
+            EXPECT_EQ(pump->GetbP_Pump(), isStandard);
+            EXPECT_TRUE(shown("AdvEdit_np_pump"));
+            EXPECT_EQ(open("AdvEdit_np_pump"), !isStandard);
+            EXPECT_TRUE(shown("CheckBox_bf_P_A"));
+            EXPECT_TRUE(shown("AdvEdit_nf_p_a"));
+            for (const char *name : sizing)
+                EXPECT_EQ(shown(name), isStandard) << name;
+            EXPECT_EQ(shown(c.ownControl), isStandard);
+            EXPECT_EQ(shown((QByteArray("Label_") + c.ownControl).constData()), isStandard);
+            EXPECT_FALSE(shown(c.otherControl));
+            EXPECT_EQ(shown("CheckBox_bWaterContentLess150ml"), isStandard && !c.dhw);
+            for (const char *name : dhwFigures)
+                EXPECT_EQ(shown(name), isStandard && c.dhw) << name;
+        }
+        user::leave(standard);
+        EXPECT_EQ(commands(), "001 100 001");
+        circuit->pHide();
+    }
+}
+
+TEST_F(PumpTab, EachLayoutShowsItsOwnGeneralFieldsAndTheMassFlowFollowsTheNetwork)
+{
+    const char *const heatingOnly[] = {"CheckBox_bOverflowValve", "AdvEdit_nRatioVdot_z", "Label_AdvEdit_nRatioVdot_z",
+                                       "CheckBox_bHydraulicBalance", "CheckBox_bIntermittendOperation",
+                                       "CheckBox_bWaterContentLess150ml"};
+    ASSERT_NE(newPump("TQDCircuitDHW"), nullptr);
+    for (const char *name : heatingOnly)
+        EXPECT_FALSE(shown(name)) << name;
+    // A hot-water distribution's network type is not the page's business.
+    EXPECT_EQ(distributionOf(circuit)->GeteNetworkType(), 0);
+    EXPECT_FALSE(shown("AdvEdit_nMassflowrateratio"));
+    circuit->pHide();
+
+    TQDCircuitPumpHeatDHW *pump = newPump("TQDCircuitHeat");
+    ASSERT_NE(pump, nullptr);
+    for (const char *name : heatingOnly)
+        EXPECT_TRUE(shown(name)) << name;
+    const struct
+    {
+        int networkType;
+        bool massFlow;
+    } cases[] = {{1, false}, {0, true}, {1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.networkType);
+        page->oGetPager()->setCurrentWidget(field<QWidget>("AdvOfficePage_DistributionGeneral"));
+        user::choose(combo("AdvComboBox_enumNetworktype"), c.networkType);
+        for (const char *name : {"AdvEdit_nMassflowrateratio", "Label_AdvEdit_nMassflowrateratio",
+                                 "Unit_AdvEdit_nMassflowrateratio"})
+            EXPECT_EQ(shown(name), c.massFlow) << name;
+    }
+    // Shown again, the distribution's stored type decides.
+    circuit->pHide();
+    ASSERT_NE(show(circuit), nullptr);
+    EXPECT_FALSE(shown("AdvEdit_nMassflowrateratio"));
+
+    // The ratio is stored as typed.
+    distributionOf(circuit)->SeteNetworkType(0);
+    circuit->pHide();
+    ASSERT_NE(show(circuit), nullptr);
+    ASSERT_TRUE(shown("AdvEdit_nMassflowrateratio"));
+    user::typeInto(edit("AdvEdit_nMassflowrateratio"), "0,35");
+    user::leave(edit("AdvEdit_nMassflowrateratio"));
+    EXPECT_EQ(pump->GetnMassFlowRateRatio().raw(), 3500);
+    circuit->pHide();
+}
+
+TEST_F(PumpTab, OverflowRatioIsOpenOnlyWithTheValveAndEveryControlClosesWithoutAPump)
+{
+    TQDCircuitPumpHeatDHW *pump = newPump();
+    ASSERT_NE(pump, nullptr);
+    ASSERT_FALSE(pump->GetbOverflowValue());
+    QCheckBox *valve = box("CheckBox_bOverflowValve");
+    EXPECT_FALSE(valve->isChecked());
+    EXPECT_FALSE(open("AdvEdit_nRatioVdot_z"));
+    valve->click();
+    EXPECT_TRUE(pump->GetbOverflowValue());
+    EXPECT_TRUE(open("AdvEdit_nRatioVdot_z"));
+    user::typeInto(edit("AdvEdit_nRatioVdot_z"), "0,2");
+    user::leave(edit("AdvEdit_nRatioVdot_z"));
+    EXPECT_EQ(pump->GetnRatioVdot_Z().raw(), 2000);
+    valve->click();
+    EXPECT_FALSE(pump->GetbOverflowValue());
+    EXPECT_FALSE(open("AdvEdit_nRatioVdot_z"));
+
+    // Shown again with the valve, the ratio opens with it.
+    pump->SetbOverflowValue(true);
+    circuit->pHide();
+    ASSERT_NE(show(circuit), nullptr);
+    EXPECT_TRUE(box("CheckBox_bOverflowValve")->isChecked());
+    EXPECT_TRUE(open("AdvEdit_nRatioVdot_z"));
+    EXPECT_EQ(edit("AdvEdit_nRatioVdot_z")->text(), "0,20");
+
+    const char *const controls[] = {"AdvComboBox_PumpControlDHW", "AdvComboBox_enumPumpControl",
+                                    "AdvComboBox_enumDimensioningPump", "CheckBox_bOverflowValve",
+                                    "AdvEdit_nRatioVdot_z", "CheckBox_bHydraulicBalance", "AdvEdit_nMassflowrateratio",
+                                    "CheckBox_bWaterContentLess150ml", "CheckBox_bIntermittendOperation",
+                                    "CheckBox_bP_Pump", "CheckBox_bdelta_p_WE", "CheckBox_bdeltatheta_z",
+                                    "CheckBox_bdelta_p_App", "CheckBox_bL_max", "CheckBox_bf_P_A",
+                                    "CheckBox_bAdoptGeometryPump", "AdvEdit_aBezeichnungPumpe"};
+    for (const char *name : controls)
+        EXPECT_TRUE(open(name)) << name;
+    dialogs.answer(KXModalResult::Yes);
+    action("Action_PumpDelete")->trigger();
+    ASSERT_TRUE(pumps(distributionOf(circuit)).isEmpty());
+    for (const char *name : controls)
+        EXPECT_FALSE(open(name)) << name;
+    for (const char *name : {"AdvEdit_np_pump", "AdvEdit_nl_max", "AdvEdit_nL_pump"})
+        EXPECT_FALSE(open(name)) << name;
+    circuit->pHide();
+}
+
+TEST_F(PumpTab, TheStandardMaximumLengthAsksForTheGeometryWhichTheCircuitCanGive)
+{
+    TQDCircuitPumpHeatDHW *pump = newPump();
+    ASSERT_NE(pump, nullptr);
+    const char *const geometry[] = {"CheckBox_bAdoptGeometryPump", "AdvEdit_nL_pump", "Label_AdvEdit_nL_pump",
+                                    "Unit_AdvEdit_nL_pump", "AdvEdit_nB_pump", "AdvEdit_nh_g_Pump",
+                                    "AdvEdit_in_G_Pump", "Label_AdvEdit_in_G_Pump"};
+    QCheckBox *standardLength = box("CheckBox_bL_max");
+    ASSERT_TRUE(standardLength->isChecked());
+    EXPECT_FALSE(open("AdvEdit_nl_max"));
+    for (bool standard : {false, true}) {
+        SCOPED_TRACE(standard);
+        standardLength->click();
+        EXPECT_EQ(pump->GetbL_Max(), standard);
+        EXPECT_EQ(open("AdvEdit_nl_max"), !standard);
+        for (const char *name : geometry)
+            EXPECT_EQ(shown(name), standard) << name;
+    }
+
+    // Adopted, the fields show the circuit's geometry, closed.
+    circuit->SetnL(TKXCurrency(30.0));
+    circuit->SetnB(TKXCurrency(12.5));
+    circuit->Setnh_G(TKXCurrency(2.75));
+    circuit->Setin_G(4);
+    circuit->pHide();
+    ASSERT_NE(show(circuit), nullptr);
+    page->oGetPager()->setCurrentWidget(field<QWidget>("AdvOfficePage_Pumps"));
+    ASSERT_TRUE(box("CheckBox_bAdoptGeometryPump")->isChecked());
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } values[] = {{"AdvEdit_nL_pump", "30,00"}, {"AdvEdit_nB_pump", "12,50"}, {"AdvEdit_nh_g_Pump", "2,75"},
+                  {"AdvEdit_in_G_Pump", "4"}};
+    for (const auto &v : values) {
+        EXPECT_EQ(edit(v.name)->text(), v.text) << v.name;
+        EXPECT_FALSE(open(v.name)) << v.name;
+    }
+
+    // Unticked and left: the pump keeps its own geometry, which the user can now change.
+    QCheckBox *adopt = box("CheckBox_bAdoptGeometryPump");
+    user::enter(adopt);
+    adopt->click();
+    user::leave(adopt);
+    EXPECT_FALSE(pump->GetbAdoptGeometry());
+    for (const auto &v : values) {
+        EXPECT_EQ(edit(v.name)->text(), v.text) << v.name;
+        EXPECT_TRUE(open(v.name)) << v.name;
+    }
+    user::typeInto(edit("AdvEdit_nL_pump"), "18");
+    user::leave(edit("AdvEdit_nL_pump"));
+    EXPECT_EQ(pump->GetnL().raw(), 180000);
+    EXPECT_EQ(circuit->GetnL().raw(), 300000);
+    EXPECT_EQ(commands(), "001 100 001");
+    circuit->pHide();
+}
+
+TEST_F(PumpTab, GeneratorPressureTypedWithoutStandardAndChosenControlSurviveReopen)
+{
+    TQDCircuitPumpHeatDHW *pump = newPump();
+    ASSERT_NE(pump, nullptr);
+    QLineEdit *pressure = edit("AdvEdit_ndelta_p_we");
+    EXPECT_FALSE(open("AdvEdit_ndelta_p_we"));
+    box("CheckBox_bdelta_p_WE")->click();
+    EXPECT_FALSE(pump->GetbDelta_p_WE());
+    ASSERT_TRUE(open("AdvEdit_ndelta_p_we"));
+    user::typeInto(pressure, "5,5");
+    EXPECT_EQ(commands(), "001 100 010");
+    user::leave(pressure);
+    EXPECT_EQ(pump->GetnDelta_p_WE().raw(), 55000);
+    EXPECT_EQ(commands(), "001 100 001");
+    user::choose(combo("AdvComboBox_enumPumpControl"), 2);
+    user::choose(combo("AdvComboBox_enumDimensioningPump"), 1);
+    EXPECT_EQ(pump->GetePumpControl(), 2);
+    EXPECT_EQ(pump->GeteDimensioningPump(), 1);
+
+    reopenAndShow();
+    ASSERT_FALSE(HasFatalFailure());
+    TQDCircuitPumpHeatDHW *again = pumps(distributionOf(circuit)).value(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetnDelta_p_WE().raw(), 55000);
+    EXPECT_FALSE(again->GetbDelta_p_WE());
+    EXPECT_EQ(again->GetePumpControl(), 2);
+    EXPECT_FALSE(box("CheckBox_bdelta_p_WE")->isChecked());
+    EXPECT_EQ(edit("AdvEdit_ndelta_p_we")->text(), "5,50");
+    EXPECT_TRUE(open("AdvEdit_ndelta_p_we"));
+    EXPECT_EQ(combo("AdvComboBox_enumPumpControl")->currentData().toInt(), 2);
+    EXPECT_EQ(combo("AdvComboBox_enumDimensioningPump")->currentData().toInt(), 1);
+    circuit->pHide();
 }
 
 } // namespace

@@ -81,6 +81,16 @@ protected:
                 }
         return nullptr;
     }
+    // The circuit of that GUID in the project as it is now (after a reopen: the one read from the file).
+    TQDBasicCircuit *circuitOf(const QString &guid) const
+    {
+        QList<TKXBusinessObject *> all;
+        context->pGetCircuits(all);
+        for (TKXBusinessObject *candidate : all)
+            if (candidate->GetaGUID() == guid)
+                return qobject_cast<TQDBasicCircuit *>(candidate);
+        return nullptr;
+    }
     // A link of the circuit to the unit of that GUID.
     TQDLinkedGenerator *link(TQDBasicCircuit *circuit, const QString &unitGuid)
     {

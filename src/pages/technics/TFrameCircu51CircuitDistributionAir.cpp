@@ -1,0 +1,77 @@
+#include "TFrameCircu51CircuitDistributionAir.h"
+
+#include "NameValueCodec.h"
+#include "PageClassOf.h"
+#include "PageHelpers.h"
+#include "TQDCircuitDistribution.h"
+#include "TechnicsPageHelpers.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace TechnicsPages;
+
+TFrameCircu51CircuitDistributionAir::TFrameCircu51CircuitDistributionAir(QWidget *parent, TKXBAObject *adapter)
+    : TFrameCircu51CircuitDistribution(parent, adapter)
+{
+    auto *general = qobject_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("GroupBox_DistributionGeneral"))->layout());
+    auto *area = new QLineEdit;
+    area->setObjectName(QStringLiteral("AdvEdit_nA_K_A"));
+    area->setAlignment(Qt::AlignRight);
+    area->setEnabled(false);
+    oAddFieldLine(general, general->rowCount(), QStringLiteral("Luftkanalfläche (Oberfläche) außerhalb der thermischen Hülle"),
+                  area, QStringLiteral("[m²]"));
+    oGetList(Level::Distribution)->pWatchDetail(area);
+}
+
+void TFrameCircu51CircuitDistributionAir::pAddBindings(Level level, std::vector<PageBinding> &table) const
+{
+    TFrameCircu51CircuitDistribution::pAddBindings(level, table);
+    if (level == Level::Distribution)
+        table.push_back({"AdvEdit_nA_K_A", "nA_K_A", 1});
+}
+
+void TFrameCircu51CircuitDistributionAir::pPrepare()
+{
+    TFrameCircu51CircuitDistribution::pPrepare();
+    QTabWidget *pager = oGetPager();
+    for (Level level : {Level::Pipe, Level::Pump})
+        pager->setTabVisible(pager->indexOf(oGetTab(level)), false);
+}
+
+void TFrameCircu51CircuitDistributionAir::pDefineGridColumns(QTableWidget *grid)
+{
+    TFrameCircu51CircuitDistribution::pDefineGridColumns(grid);
+    if (!oGetBusinessObject())
+        return;
+    for (Level level : {Level::Distribution, Level::Pipe, Level::Pump})
+        if (oGetGrid(level) == grid)
+            oGetList(level)->pSetColumns({QStringLiteral("3"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0"),
+                                          QStringLiteral("Luftkanalfläche=120")});
+}
+
+void TFrameCircu51CircuitDistributionAir::pFillGridRow(QTableWidget *grid, int row, TKXObject *object)
+{
+    if (const auto *distribution = qobject_cast<TQDCircuitDistributionAir *>(object))
+        PageHelpers::pSetGridCell(grid, row, 2, NameValueCodec::strFormatFixed(distribution->GetnA_K_A().raw(), 2));
+}
+
+void TFrameCircu51CircuitDistributionAir::pEnableDistribution(bool enabled)
+{
+    TFrameCircu51CircuitDistribution::pEnableDistribution(enabled);
+    // Without a distribution the field keeps the last value shown but takes no input: whatever were typed
+    // there would belong to no object.
+    findChild<QWidget *>(QStringLiteral("AdvEdit_nA_K_A"))->setEnabled(enabled);
+}
+
+// ---- adapter ---------------------------------------------------------------------------------------------
+
+void TBACircu51AirDistribution::pInit()
+{
+    TBACircu51Distribution::pInit();
+    SetPageClass(pageClassOf<TFrameCircu51CircuitDistributionAir>());
+}
+
+#include "moc_TFrameCircu51CircuitDistributionAir.cpp"
