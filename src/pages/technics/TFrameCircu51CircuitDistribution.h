@@ -146,7 +146,7 @@ protected:
     void pInit() override;
 };
 
-// The cooling and air distribution pages are not there yet: their adapters show nothing so far.
+// The cooling distribution page, on cooling and cold-water circuits.
 class TBACircu51CircuitColdDistribution : public TBACircu51Distribution
 {
     Q_OBJECT
