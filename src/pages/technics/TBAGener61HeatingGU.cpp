@@ -320,15 +320,7 @@ void TFrameGener61HeatingGU::pFillGeneratorChoices()
 
 void TFrameGener61HeatingGU::pFillZoneCombo()
 {
-    QList<TKXObject *> zones;
-    if (auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr)) {
-        QList<TKXBusinessObject *> all;
-        context->pGetZones(all, true);
-        for (TKXBusinessObject *zone : std::as_const(all))
-            zones.append(zone);
-    }
-    pFillObjectCombo(m_zone, zones);
-    m_zone->setCurrentIndex(m_zone->count() > 0 ? 0 : -1);
+    pFillZoneComboOf(m_zone, oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
 }
 
 void TFrameGener61HeatingGU::pShowGenerator()

@@ -8,6 +8,7 @@
 #include "TKXBAObject.h"
 #include "TKXDBObject.h"
 #include "TKXEnergySource.h"
+#include "TQDObjectFactory.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractButton>
@@ -468,6 +469,21 @@ void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)
 {
     for (QWidget *widget : line)
         widget->setEnabled(enabled);
+}
+
+// ---- zone lists ------------------------------------------------------------------------------------------
+
+void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context)
+{
+    QList<TKXObject *> zones;
+    if (auto *project = qobject_cast<TQDObjectFactory *>(context)) {
+        QList<TKXBusinessObject *> all;
+        project->pGetZones(all, true);
+        for (TKXBusinessObject *zone : std::as_const(all))
+            zones.append(zone);
+    }
+    pFillObjectCombo(combo, zones);
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
 } // namespace TechnicsPages

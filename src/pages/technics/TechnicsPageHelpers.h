@@ -29,6 +29,7 @@ class TKXBAObject;
 class TKXDBObject;
 class TKXEnumObject;
 class TKXObject;
+class TKXObjectFactory;
 
 namespace TechnicsPages {
 
@@ -173,5 +174,9 @@ QString strPagerStyle(quint8 style);
 // Shows or hides, opens or closes every widget of a line.
 void pSetLineVisible(const QList<QWidget *> &line, bool visible);
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
+
+// Every zone of the context's current building as list entries (text: the name, data: the zone), the
+// first selected; an empty list without a context.
+void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context);
 
 } // namespace TechnicsPages

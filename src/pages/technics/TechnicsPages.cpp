@@ -7,6 +7,7 @@
 #include "TFrameCircu51CircuitDistributionHeating.h"
 #include "TFrameCircu51CircuitEmissionHeating.h"
 #include "TFrameCircu51EmissionKinds.h"
+#include "TBATechnicHelper.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -36,4 +37,9 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu51CircuitEmissionWaterAC>();
     registry.add<TBACircu51CircuitEmissionHeatAir>();
     registry.add<TBACircu51CircuitEmissionColdAir>();
+    registry.add<TBATechnicHelper>();
+    registry.add<TBATechnicHelperGUHeatingDHW>();
+    registry.add<TBATechnicHelperGUHeating>();
+    registry.add<TBATechnicHelperGUDHW>();
+    registry.add<TBATechnicHelperGUACS>();
 }
