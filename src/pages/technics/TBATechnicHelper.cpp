@@ -147,12 +147,10 @@ void TFrameQDGuiTechnicHelper::AdvPopupMenu_EnergySource_Popup()
     TQDTechnicHelper *helper = oGetHelper();
     if (!helper || !helper->oGeneratorTypes())
         return;
-    TKXEnergySources::EntryList master;
-    helper->pGetEnergySourcesForGeneratorType(helper->GeteGeneratorType(), &master, true);
-    pFillEnergySourceMenu(master, oGetFromDBMenu());
-    TKXEnergySources::EntryList project;
-    helper->pGetEnergySourcesForGeneratorType(helper->GeteGeneratorType(), &project, false);
-    pFillEnergySourceMenu(project, oGetFromProjectMenu());
+    const int generator = helper->GeteGeneratorType();
+    pFillEnergySourceMenus([helper, generator](TKXEnergySources::EntryList *list, bool master) {
+        helper->pGetEnergySourcesForGeneratorType(generator, list, master);
+    });
 }
 
 void TFrameQDGuiTechnicHelper::pApplyEnergySource(const QString &guid)

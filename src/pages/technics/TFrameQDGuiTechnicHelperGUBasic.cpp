@@ -43,6 +43,17 @@ void TFrameQDGuiTechnicHelperGUBasic::pFillEnergySourceMenu(const TKXEnergySourc
     TechnicsPages::pFillEnergySourceMenu(item, list, [this](QAction *chosen) { mnItemEnergySourceClick(chosen); });
 }
 
+void TFrameQDGuiTechnicHelperGUBasic::pFillEnergySourceMenus(
+    const std::function<void(TKXEnergySources::EntryList *, bool)> &fill)
+{
+    TKXEnergySources::EntryList master;
+    fill(&master, true);
+    pFillEnergySourceMenu(master, m_fromDB);
+    TKXEnergySources::EntryList project;
+    fill(&project, false);
+    pFillEnergySourceMenu(project, m_fromProject);
+}
+
 void TFrameQDGuiTechnicHelperGUBasic::pFillZoneCombo(QComboBox *combo)
 {
     auto *object = qobject_cast<TKXBusinessObject *>(oGetBusinessObject());

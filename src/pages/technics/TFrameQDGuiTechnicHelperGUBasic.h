@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QComboBox;
 class QMenu;
 class QTabWidget;
@@ -28,6 +30,8 @@ public:
     void mnItemEnergySourceClick(QObject *sender);
     // The submenu's items become the list's energy sources, each choosing itself through the page.
     void pFillEnergySourceMenu(const TKXEnergySources::EntryList &list, QMenu *item);
+    // Both submenus from the sources the page's object offers: fill(list, master) appends them.
+    void pFillEnergySourceMenus(const std::function<void(TKXEnergySources::EntryList *, bool)> &fill);
     // Every zone of the current building (text: the name, data: the zone); the first selected.
     void pFillZoneCombo(QComboBox *combo);
 

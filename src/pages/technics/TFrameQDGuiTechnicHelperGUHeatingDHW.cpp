@@ -427,12 +427,9 @@ void TFrameQDGuiTechnicHelperGUHeatingDHW::AdvPopupMenu_EnergySource_Popup()
         return;
     const int generator = oGetPopupComponent() == m_additionalEnergySourceButton ? installation->GeteAdditionalGeneratorType()
                                                                                  : installation->GeteGeneratorType();
-    TKXEnergySources::EntryList master;
-    installation->pGetEnergySourcesForGeneratorType(generator, &master, true);
-    pFillEnergySourceMenu(master, oGetFromDBMenu());
-    TKXEnergySources::EntryList project;
-    installation->pGetEnergySourcesForGeneratorType(generator, &project, false);
-    pFillEnergySourceMenu(project, oGetFromProjectMenu());
+    pFillEnergySourceMenus([installation, generator](TKXEnergySources::EntryList *list, bool master) {
+        installation->pGetEnergySourcesForGeneratorType(generator, list, master);
+    });
 }
 
 void TFrameQDGuiTechnicHelperGUHeatingDHW::pApplyEnergySource(const QString &guid)
