@@ -341,8 +341,7 @@ void TFrameGener61HeatingGU::pFillGeneratorChoices()
 
 void TFrameGener61HeatingGU::pFillZoneCombo()
 {
-    pFillObjectCombo(m_zone, TechnicsPages::oBuildingZones(oGetUnit()));
-    m_zone->setCurrentIndex(m_zone->count() > 0 ? 0 : -1);
+    pFillZoneComboOf(m_zone, oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
 }
 
 void TFrameGener61HeatingGU::pShowGenerator()

@@ -494,17 +494,32 @@ QTableWidget *oNewListGrid(const QString &name)
     return grid;
 }
 
-QList<TKXObject *> oBuildingZones(const TKXObject *object)
+namespace {
+QList<TKXObject *> zonesOf(TKXObjectFactory *context)
 {
     QList<TKXObject *> zones;
-    const auto *part = qobject_cast<const TKXBusinessObject *>(object);
-    if (auto *factory = qobject_cast<TQDObjectFactory *>(part ? part->oGetFactory() : nullptr)) {
+    if (auto *project = qobject_cast<TQDObjectFactory *>(context)) {
         QList<TKXBusinessObject *> found;
-        factory->pGetZones(found, true);
+        project->pGetZones(found, true);
         for (TKXBusinessObject *zone : std::as_const(found))
             zones << zone;
     }
     return zones;
+}
+} // namespace
+
+QList<TKXObject *> oBuildingZones(const TKXObject *object)
+{
+    const auto *part = qobject_cast<const TKXBusinessObject *>(object);
+    return zonesOf(part ? part->oGetFactory() : nullptr);
+}
+
+// ---- zone lists ------------------------------------------------------------------------------------------
+
+void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context)
+{
+    pFillObjectCombo(combo, zonesOf(context));
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
 } // namespace TechnicsPages

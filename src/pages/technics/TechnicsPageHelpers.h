@@ -29,6 +29,7 @@ class TKXBAObject;
 class TKXDBObject;
 class TKXEnumObject;
 class TKXObject;
+class TKXObjectFactory;
 
 namespace TechnicsPages {
 
@@ -182,5 +183,9 @@ void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
 QTableWidget *oNewListGrid(const QString &name);
 // Every zone of the building the object belongs to, unconditioned ones too; empty without a building.
 QList<TKXObject *> oBuildingZones(const TKXObject *object);
+
+// Every zone of the context's current building as list entries (text: the name, data: the zone), the
+// first selected; an empty list without a context.
+void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context);
 
 } // namespace TechnicsPages

@@ -9,6 +9,7 @@
 #include "TFrameCircu51CircuitEmissionHeating.h"
 #include "TFrameCircu51EmissionKinds.h"
 #include "TFrameCircu51CircuitPump.h"
+#include "TBATechnicHelper.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -42,4 +43,9 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu51CircuitPumpCooling>();
     registry.add<TBACircu51CircuitPumpPrimaryCircuit>();
     registry.add<TBACircu51CircuitPumpReCooling>();
+    registry.add<TBATechnicHelper>();
+    registry.add<TBATechnicHelperGUHeatingDHW>();
+    registry.add<TBATechnicHelperGUHeating>();
+    registry.add<TBATechnicHelperGUDHW>();
+    registry.add<TBATechnicHelperGUACS>();
 }

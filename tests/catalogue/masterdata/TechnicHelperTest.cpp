@@ -6,8 +6,11 @@
 #include "TQDTechnicHelperGUHeatingDHW.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+#include "TechnicHelperRules.h"
 
 #include <QLocale>
+
+#include <array>
 
 namespace {
 
@@ -752,4 +755,50 @@ TEST_F(TechnicHelperFixture, InstallationsAndUnitsKeepEveryValueWhenSavedAndReop
     auto *unitAgain = qobject_cast<TQDTechnicHelperGUHeatingDHW *>(installationsAgain->oGetChild(0));
     EXPECT_EQ(unitAgain->GeteSystemTemperature(), 3);
     EXPECT_TRUE(unitAgain->GetbDecentralSystem());
+}
+
+// --- what the installation page shows ------------------------------------------------------------------------
+
+TEST_F(TechnicHelperFixture, GeneratorListsAndShownGroupsFollowInstallationAndGenerator)
+{
+    EXPECT_EQ(TechnicHelperRules::generatorTypesFor(0), (QList<int>{0, 1, 11, 2, 3, 5, 4, 10}));
+    EXPECT_EQ(TechnicHelperRules::generatorTypesFor(2), TechnicHelperRules::generatorTypesFor(1));
+    EXPECT_EQ(TechnicHelperRules::generatorTypesFor(3), (QList<int>{8, 6, 7, 9}));
+    EXPECT_TRUE(TechnicHelperRules::generatorTypesFor(4).isEmpty());
+    EXPECT_TRUE(TechnicHelperRules::generatorTypesFor(-1).isEmpty());
+
+    // Flags in the order: distribution tab, peak-load group, decentral hot water, hot-water distribution,
+    // heating distribution, hot-water share, heating share, emission control, emission group, operation mode and
+    // storage, solar group, solar use.
+    struct Row
+    {
+        int installationType;
+        int generatorType;
+        std::array<bool, 12> view;
+    };
+    const Row rows[] = {
+        {0, 0, {true, false, false, false, true, false, true, true, true, true, true, false}},
+        {1, 0, {true, false, false, true, true, true, true, true, true, true, true, true}},
+        {2, 4, {true, true, false, true, false, true, false, true, false, true, true, false}},
+        {1, 5, {true, true, false, true, true, true, true, true, true, true, true, true}},
+        {3, 7, {true, false, true, true, false, true, false, true, false, false, false, false}},
+        {3, 9, {true, false, true, true, false, true, false, true, false, false, false, false}},
+        {3, 6, {false, false, false, false, false, false, true, false, true, false, false, false}},
+        {3, 8, {false, false, false, false, false, false, true, true, false, false, false, false}},
+        {3, 4, {false, false, false, false, false, false, false, true, false, false, false, false}},
+    };
+    TQDTechnicHelperGUHeatingDHW *unit = installation();
+    ASSERT_NE(unit, nullptr);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "installation " << row.installationType << " generator " << row.generatorType);
+        unit->SeteInstallationType(qint16(row.installationType));
+        unit->SeteGeneratorType(qint16(row.generatorType));
+        const TechnicHelperRules::HeatingDHWView v = TechnicHelperRules::viewOf(*unit);
+        const std::array<bool, 12> got = {v.distributionTab, v.additionalGroup, v.decentralDHW, v.dhwDistribution,
+                                          v.heatingDistribution, v.dhwShare, v.heatingShare, v.emissionControl,
+                                          v.emissionGroup, v.operationModeAndStorage, v.solarGroup, v.solarUseWithSolar};
+        EXPECT_EQ(got, row.view);
+        EXPECT_EQ(TechnicHelperRules::additionalGeneratorTypesOf(*unit),
+                  (v.additionalGroup ? QList<int>{0, 1} : QList<int>{}));
+    }
 }

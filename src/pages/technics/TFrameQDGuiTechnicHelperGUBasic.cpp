@@ -1,0 +1,89 @@
+#include "TFrameQDGuiTechnicHelperGUBasic.h"
+
+#include "TKXBusinessObject.h"
+#include "TQDObjectFactory.h"
+#include "TechnicHelperRules.h"
+#include "TechnicsPageHelpers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace TechnicsPages;
+
+TFrameQDGuiTechnicHelperGUBasic::TFrameQDGuiTechnicHelperGUBasic(QWidget *parent, TKXBAObject *adapter)
+    : TFramesNorDesktop(parent, adapter)
+{
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+    m_pager = new QTabWidget(oGetPanelMain());
+    m_pager->setObjectName(QStringLiteral("AdvOfficePager_TechnicHelper"));
+    oGetPanelLayout()->addWidget(m_pager);
+
+    m_energySourceMenu = new QMenu(this);
+    m_energySourceMenu->setObjectName(QStringLiteral("AdvPopupMenu_EnergySource"));
+    m_fromDB = m_energySourceMenu->addMenu(QStringLiteral("Energieträger aus Datenbank"));
+    m_fromDB->setObjectName(QStringLiteral("mnItemEnergySourceDB"));
+    m_fromProject = m_energySourceMenu->addMenu(QStringLiteral("Energieträger aus Projekt"));
+    m_fromProject->setObjectName(QStringLiteral("mnItemEnergySourceProject"));
+    connect(m_energySourceMenu, &QMenu::aboutToShow, this, [this] { AdvPopupMenu_EnergySource_Popup(); });
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::mnItemEnergySourceClick(QObject *sender)
+{
+    if (auto *item = qobject_cast<QAction *>(sender))
+        pApplyEnergySource(item->data().toString());
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pFillEnergySourceMenu(const TKXEnergySources::EntryList &list, QMenu *item)
+{
+    TechnicsPages::pFillEnergySourceMenu(item, list, [this](QAction *chosen) { mnItemEnergySourceClick(chosen); });
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pFillEnergySourceMenus(
+    const std::function<void(TKXEnergySources::EntryList *, bool)> &fill)
+{
+    TKXEnergySources::EntryList master;
+    fill(&master, true);
+    pFillEnergySourceMenu(master, m_fromDB);
+    TKXEnergySources::EntryList project;
+    fill(&project, false);
+    pFillEnergySourceMenu(project, m_fromProject);
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pFillZoneCombo(QComboBox *combo)
+{
+    auto *object = qobject_cast<TKXBusinessObject *>(oGetBusinessObject());
+    pFillZoneComboOf(combo, object ? object->oGetFactory() : nullptr);
+}
+
+QToolButton *TFrameQDGuiTechnicHelperGUBasic::oNewEnergySourceButton(const char *name)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, [this, button] {
+        m_popupComponent = button;
+        m_energySourceMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    });
+    return button;
+}
+
+int TFrameQDGuiTechnicHelperGUBasic::iFillGeneratorTypes(QComboBox *combo, const TKXEnumObject *types, int installationType,
+                                                          int current)
+{
+    pFillEnumCombo(combo, types, TechnicHelperRules::generatorTypesFor(installationType));
+    pSelectOrdinal(combo, current);
+    if (combo->currentIndex() >= 0)
+        return current;
+    if (combo->count() == 0)
+        return 0;
+    combo->setCurrentIndex(0);
+    return combo->itemData(0).toInt();
+}
+
+#include "moc_TFrameQDGuiTechnicHelperGUBasic.cpp"

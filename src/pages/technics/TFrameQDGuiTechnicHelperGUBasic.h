@@ -1,0 +1,59 @@
+#pragma once
+
+#include "TFramesNorDesktop.h"
+#include "TKXEnergySources.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QComboBox;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TKXEnumObject;
+
+// Base of the table method's pages: a pager, the energy-source menu with its master-data and project
+// submenus, and the zone list. The menu remembers the button that opened it, so the page knows which
+// generator the chosen energy source is meant for.
+class TFrameQDGuiTechnicHelperGUBasic : public TFramesNorDesktop
+{
+    Q_OBJECT
+public:
+    TFrameQDGuiTechnicHelperGUBasic(QWidget *parent, TKXBAObject *adapter);
+
+    // The menu is about to show: the page fills both submenus.
+    virtual void AdvPopupMenu_EnergySource_Popup() {}
+    // An energy source was chosen from the menu.
+    virtual void pApplyEnergySource(const QString &guid) { Q_UNUSED(guid) }
+
+    void mnItemEnergySourceClick(QObject *sender);
+    // The submenu's items become the list's energy sources, each choosing itself through the page.
+    void pFillEnergySourceMenu(const TKXEnergySources::EntryList &list, QMenu *item);
+    // Both submenus from the sources the page's object offers: fill(list, master) appends them.
+    void pFillEnergySourceMenus(const std::function<void(TKXEnergySources::EntryList *, bool)> &fill);
+    // Every zone of the current building (text: the name, data: the zone); the first selected.
+    void pFillZoneCombo(QComboBox *combo);
+
+    QTabWidget *oGetPager() const { return m_pager; }
+    QMenu *oGetEnergySourceMenu() const { return m_energySourceMenu; }
+    QMenu *oGetFromDBMenu() const { return m_fromDB; }
+    QMenu *oGetFromProjectMenu() const { return m_fromProject; }
+    // The button that opened the energy-source menu last.
+    QObject *oGetPopupComponent() const { return m_popupComponent.data(); }
+
+protected:
+    // An energy-source button that records itself before it opens the menu.
+    QToolButton *oNewEnergySourceButton(const char *name);
+    // Fills the generator-type list for the installation type and selects the current type; when the list
+    // does not offer it the first entry is selected. Answers the type the selection stands for (0 for an
+    // empty list).
+    static int iFillGeneratorTypes(QComboBox *combo, const TKXEnumObject *types, int installationType, int current);
+
+private:
+    QTabWidget *m_pager = nullptr;
+    QMenu *m_energySourceMenu = nullptr;
+    QMenu *m_fromDB = nullptr;
+    QMenu *m_fromProject = nullptr;
+    QPointer<QObject> m_popupComponent;
+};
