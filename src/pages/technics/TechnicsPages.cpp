@@ -7,6 +7,8 @@
 #include "TFrameCircu51CircuitDistributionHeating.h"
 #include "TFrameCircu51CircuitEmissionHeating.h"
 #include "TFrameCircu51EmissionKinds.h"
+#include "TFrameTechn50Technics.h"
+#include "TechnicsTextPages.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -36,4 +38,9 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu51CircuitEmissionWaterAC>();
     registry.add<TBACircu51CircuitEmissionHeatAir>();
     registry.add<TBACircu51CircuitEmissionColdAir>();
+    registry.add<TBATechn50Technics>();
+    registry.add<TBATechn50DistributionCircuits>();
+    registry.add<TBATechn50GeneratorUnits>();
+    registry.add<TBACircu50ZoneCircuitMatrix>();
+    registry.add<TBAGener60CircuitGUMatrix>();
 }
