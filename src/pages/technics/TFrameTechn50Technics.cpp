@@ -19,7 +19,7 @@ const char *const kZoneGrid = "AdvStringGridCircuitsZones";
 const char *const kTechnicGrid = "AdvStringGridCircuit_ACS";
 
 // Draws the header cells of a coverage grid in the pager's colours, the names of circuits, zones and unit
-// lists turned upwards from the cell's lower left corner; data cells as the view would.
+// lists turned upwards from the cell's lower left corner; data cells in their own colours, never elided.
 class CoverageHeaderDelegate : public QStyledItemDelegate
 {
 public:
@@ -27,12 +27,20 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        painter->save();
         if (!index.data(CoverageMatrixModel::HeaderRole).toBool()) {
-            QStyledItemDelegate::paint(painter, option, index);
+            // Data cells keep their whole number in the narrow columns: clipped at worst, never elided.
+            painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
+            const QVariant colour = index.data(Qt::ForegroundRole);
+            painter->setPen(colour.isValid() ? colour.value<QColor>() : option.palette.color(QPalette::Text));
+            const QVariant font = index.data(Qt::FontRole);
+            painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
+            painter->drawText(option.rect.adjusted(1, 0, -1, 0), Qt::AlignRight | Qt::AlignVCenter,
+                              index.data(Qt::DisplayRole).toString());
+            painter->restore();
             return;
         }
         const QPalette palette = m_pager->palette();
-        painter->save();
         painter->fillRect(option.rect, palette.color(QPalette::Window));
         painter->setPen(palette.color(QPalette::WindowText));
         painter->setFont(option.font);

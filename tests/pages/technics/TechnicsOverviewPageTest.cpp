@@ -183,4 +183,30 @@ TEST_F(TechnicsOverviewPage, TheCircuitAndUnitNodesShowTheirTexts)
     }
 }
 
+TEST_F(TechnicsOverviewPage, TheCaptionsFollowTheLanguage)
+{
+    TFrameTechn50Technics *overview = show();
+    ASSERT_NE(overview, nullptr);
+    auto *title = overview->findChild<QLabel *>(QStringLiteral("AdvPanel_CircuitsZones"));
+    ASSERT_NE(title, nullptr);
+    german.language->SetiLanguage(1);
+    EXPECT_EQ(overview->oGetPager()->tabText(1), "Circuit - zone");
+    EXPECT_EQ(title->text(), "Circuit-zone matrix");
+    german.language->SetiLanguage(0);
+    EXPECT_EQ(overview->oGetPager()->tabText(1), "Kreis - Zone");
+    EXPECT_EQ(title->text(), "Kreis-Zonen-Matrix");
+
+    tree(0)->pSelectObject(units);
+    auto *page = dynamic_cast<TFrameTechn50GeneratorUnits *>(units->oGetAdapter()->oGetPage());
+    ASSERT_NE(page, nullptr);
+    auto *howTo = page->findChild<QLabel *>(QStringLiteral("Label2"));
+    ASSERT_NE(howTo, nullptr);
+    german.language->SetiLanguage(1);
+    EXPECT_EQ(page->oGetPager()->tabText(0), "Generation units");
+    EXPECT_TRUE(howTo->text().startsWith("To enter generation units")) << howTo->text().toStdString();
+    german.language->SetiLanguage(0);
+    EXPECT_EQ(page->oGetPager()->tabText(0), "Erzeugereinheiten");
+    EXPECT_TRUE(howTo->text().startsWith("Um Erzeugereinheiten zu erfassen")) << howTo->text().toStdString();
+}
+
 } // namespace
