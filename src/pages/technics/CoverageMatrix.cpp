@@ -222,17 +222,22 @@ void CoverageMatrix::pFillUnitCells(bool technic)
     }
 }
 
+TKXCurrency CoverageMatrix::nShownSum(int column, int firstRow, int endRow) const
+{
+    double sum = 0;
+    for (int row = firstRow; row < endRow; ++row) {
+        double value = 0;
+        if (bShownNumber(text(row, column), value))
+            sum += value;
+    }
+    return TKXCurrency(sum);
+}
+
 void CoverageMatrix::pSumUnitCoverage()
 {
     const int coverageRow = m_rows - 1;
     for (int column = m_fixedColumns; column < m_columns; ++column) {
-        double sum = 0;
-        for (int row = m_fixedRows; row < coverageRow; ++row) {
-            double value = 0;
-            if (bShownNumber(text(row, column), value))
-                sum += value;
-        }
-        const TKXCurrency rounded(sum);
+        const TKXCurrency rounded = nShownSum(column, m_fixedRows, coverageRow);
         at(coverageRow, column).text = rounded.raw() != 0 ? strSum(rounded) : QString();
     }
 }
@@ -334,13 +339,7 @@ void CoverageMatrix::pSumZoneCoverage(int first, int coverageRow)
 {
     const TKXDBObject *firstCircuit = object(first, 2);
     for (int column = m_fixedColumns; column < m_columns; ++column) {
-        double sum = 0;
-        for (int row = first; row < coverageRow; ++row) {
-            double value = 0;
-            if (bShownNumber(text(row, column), value))
-                sum += value;
-        }
-        const TKXCurrency rounded(sum);
+        const TKXCurrency rounded = nShownSum(column, first, coverageRow);
         QString shown;
         if (rounded.raw() != 0)
             shown = strSum(rounded);

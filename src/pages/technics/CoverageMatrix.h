@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+class TKXCurrency;
 class TKXDBObject;
 class TQDTechnic;
 
@@ -83,6 +84,8 @@ private:
     void pAddCircuitRows(const TKXDBObject *circuits);
     void pSumZoneCoverage(int first, int coverageRow);
     void pFillUnitCells(bool technic);
+    // The numbers shown in the column's rows firstRow to endRow - 1, added and rounded to the fixed-point unit.
+    TKXCurrency nShownSum(int column, int firstRow, int endRow) const;
     void pSumUnitCoverage();
     void pColourUnitCells();
     void pColourZoneCells();
