@@ -10,6 +10,8 @@
 #include "TFrameCircu51EmissionKinds.h"
 #include "TFrameCircu51CircuitPump.h"
 #include "TBATechnicHelper.h"
+#include "TFrameTechn50Technics.h"
+#include "TechnicsTextPages.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -48,4 +50,9 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBATechnicHelperGUHeating>();
     registry.add<TBATechnicHelperGUDHW>();
     registry.add<TBATechnicHelperGUACS>();
+    registry.add<TBATechn50Technics>();
+    registry.add<TBATechn50DistributionCircuits>();
+    registry.add<TBATechn50GeneratorUnits>();
+    registry.add<TBACircu50ZoneCircuitMatrix>();
+    registry.add<TBAGener60CircuitGUMatrix>();
 }
