@@ -242,14 +242,6 @@ ColdWaterPumpEditor::ColdWaterPumpEditor(TFramesNorDesktop *page, QGridLayout *g
     m_pairs = new StandardPairs(page, kPairs);
 }
 
-const TKXEnumObject *ColdWaterPumpEditor::oEnumOf(const QObject *owner, const char *className)
-{
-    for (const TKXEnumObject *candidate : owner->findChildren<TKXEnumObject *>(QString(), Qt::FindDirectChildrenOnly))
-        if (qstrcmp(candidate->metaObject()->className(), className) == 0)
-            return candidate;
-    return nullptr;
-}
-
 std::span<const PageBinding> ColdWaterPumpEditor::bindings()
 {
     return kBindings;
@@ -266,9 +258,9 @@ void ColdWaterPumpEditor::pFillCombos(const TKXObject *pump)
     if (!pump || mode->count() > 0)
         return;
     const QScopedValueRollback quiet(m_page->bSuppressEvents, true);
-    pFillEnumComboExcept(mode, oEnumOf(pump, "TQDPumpOperationMode"), {});
+    pFillEnumComboExcept(mode, oOwnedEnumeration(pump, "TQDPumpOperationMode"), {});
     for (const Pressure &p : kPressures)
-        pFillEnumComboExcept(m_page->findChild<QComboBox *>(QLatin1String(p.kind)), oEnumOf(pump, p.enumClass), {});
+        pFillEnumComboExcept(m_page->findChild<QComboBox *>(QLatin1String(p.kind)), oOwnedEnumeration(pump, p.enumClass), {});
 }
 
 void ColdWaterPumpEditor::pApply(const TKXObject *pump, bool enabled)

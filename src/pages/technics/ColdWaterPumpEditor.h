@@ -30,8 +30,6 @@ public:
     ColdWaterPumpEditor(TFramesNorDesktop *page, QGridLayout *general, QWidget *host, const QString &controlledCaption);
 
     static std::span<const PageBinding> bindings();
-    // The owner's enumeration object of that class; nil for none.
-    static const TKXEnumObject *oEnumOf(const QObject *owner, const char *className);
     // Every control of the editor a change of which edits the pump.
     static std::span<const char *const> controls();
 

@@ -126,12 +126,6 @@ QGridLayout *gridOf(QWidget *group)
     return qobject_cast<QGridLayout *>(group->layout());
 }
 
-void setShown(const QList<QWidget *> &widgets, bool shown)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(shown);
-}
-
 template <class T> T *enumOf(const QObject *owner)
 {
     return owner ? owner->findChild<T *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -370,8 +364,8 @@ void TFrameCircu51CircuitDistributionHeating::pPrepare()
 void TFrameCircu51CircuitDistributionHeating::pSetDHWLayout(bool dhw)
 {
     m_dhw = dhw;
-    setShown(m_dhwLines, dhw);
-    setShown(m_networkLine, !dhw);
+    pSetLineVisible(m_dhwLines, dhw);
+    pSetLineVisible(m_networkLine, !dhw);
     pSetLineVisible(m_pumpDHWLines + m_pumpControlDHW, dhw);
     pSetLineVisible(m_pumpHeatingLines + m_pumpControl + m_waterContent, !dhw);
     pShowDistributionKind();
@@ -440,9 +434,9 @@ void TFrameCircu51CircuitDistributionHeating::pShowDistributionKind()
     QTabWidget *pager = oGetPager();
     pager->setTabVisible(pager->indexOf(oGetTab(Level::Pump)), pumped);
     if (m_dhw)
-        setShown(m_runningTime, pumped);
-    setShown(m_decentralKind, m_dhw && type != 0);
-    setShown(m_decentralDevices, m_dhw && type == 1);
+        pSetLineVisible(m_runningTime, pumped);
+    pSetLineVisible(m_decentralKind, m_dhw && type != 0);
+    pSetLineVisible(m_decentralDevices, m_dhw && type == 1);
     pShowMassFlowRatio();
 }
 
@@ -504,8 +498,8 @@ void TFrameCircu51CircuitDistributionHeating::pApplyAmbientType()
     const bool known = type >= 0 && type <= 3;
     pApplyAmbientRule(type, annual, m_zones, pipe ? pipe->GetnTheta_i_Annual().raw() : 0, 1);
     // Other types show neither the annual value nor the zones; only type 3 opens the annual field.
-    setShown(m_annualLine, known && type != 2);
-    setShown(m_zoneLine, type == 2);
+    pSetLineVisible(m_annualLine, known && type != 2);
+    pSetLineVisible(m_zoneLine, type == 2);
     annual->setEnabled(pipe && type == 3);
 }
 

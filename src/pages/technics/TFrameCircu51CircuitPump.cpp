@@ -317,7 +317,7 @@ void TFrameCircu51CircuitPumpReCooling::pShowPump(TKXObject *pump)
     if (pump && findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumRecoolingCircuit"))->count() == 0) {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         for (const auto &choice : kReCoolingChoices)
-            pFillEnumComboExcept(findChild<QComboBox *>(QLatin1String(choice.combo)), ColdWaterPumpEditor::oEnumOf(pump, choice.enumClass), {});
+            pFillEnumComboExcept(findChild<QComboBox *>(QLatin1String(choice.combo)), oOwnedEnumeration(pump, choice.enumClass), {});
     }
     TFrameCircu51CircuitPumpCooling::pShowPump(pump);
     pApplyReCooling();
