@@ -32,15 +32,13 @@ protected:
         circuit->pShow();
         auto *list = qobject_cast<TKXBusinessObject *>(distributions());
         adapter = list ? qobject_cast<TBACircu51Distribution *>(list->oGetAdapter()) : nullptr;
-        page = adapter ? dynamic_cast<TFrameCircu51CircuitDistributionAir *>(adapter->oGetDistributionPage()) : nullptr;
+        page = structuretest::distributionPageOf<TFrameCircu51CircuitDistributionAir>(circuit);
         return page;
     }
-    TKXDBObject *distributions() const { return circuit->oGetChildList("TQDCircuitDistributions"); }
+    TKXDBObject *distributions() const { return structuretest::distributionsOf(circuit); }
     TQDCircuitDistributionAir *distribution() const
     {
-        TKXDBObject *list = distributions();
-        return list && !list->children().isEmpty() ? qobject_cast<TQDCircuitDistributionAir *>(list->children().first())
-                                                   : nullptr;
+        return structuretest::firstDistributionOf<TQDCircuitDistributionAir>(circuit);
     }
     template <class T> T *field(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
     QLineEdit *area() const { return field<QLineEdit>("AdvEdit_nA_K_A"); }

@@ -32,20 +32,13 @@ protected:
     TFrameCircu51CircuitDistributionCooling *show(TKXBusinessObject *shown)
     {
         shown->pShow();
-        auto *list = qobject_cast<TKXBusinessObject *>(distributions(shown));
-        auto *adapter = list ? qobject_cast<TBACircu51Distribution *>(list->oGetAdapter()) : nullptr;
-        page = adapter ? dynamic_cast<TFrameCircu51CircuitDistributionCooling *>(adapter->oGetDistributionPage()) : nullptr;
+        page = structuretest::distributionPageOf<TFrameCircu51CircuitDistributionCooling>(shown);
         return page;
     }
-    static TKXDBObject *distributions(const TKXBusinessObject *shown)
-    {
-        return qobject_cast<const TQDBasicCircuit *>(shown)->oGetChildList("TQDCircuitDistributions");
-    }
+    static TKXDBObject *distributions(const TKXBusinessObject *shown) { return structuretest::distributionsOf(shown); }
     static TQDCircuitDistributionCooling *distributionOf(const TKXBusinessObject *shown)
     {
-        TKXDBObject *list = distributions(shown);
-        return list && !list->children().isEmpty() ? qobject_cast<TQDCircuitDistributionCooling *>(list->children().first())
-                                                   : nullptr;
+        return structuretest::firstDistributionOf<TQDCircuitDistributionCooling>(shown);
     }
     static TQDCircuitPumpColdWater *pumpOf(const TKXDBObject *distribution)
     {

@@ -32,20 +32,13 @@ protected:
         circuit->pShow();
         auto *circuitAdapter = qobject_cast<TBACircu51CircuitData *>(circuit->oGetAdapter());
         circuitPage = circuitAdapter ? circuitAdapter->oGetPage() : nullptr;
-        auto *list = qobject_cast<TKXBusinessObject *>(distributions(circuit));
-        auto *adapter = list ? qobject_cast<TBACircu51Distribution *>(list->oGetAdapter()) : nullptr;
-        page = adapter ? dynamic_cast<TFrameCircu51CircuitDistributionHeating *>(adapter->oGetDistributionPage()) : nullptr;
+        page = structuretest::distributionPageOf<TFrameCircu51CircuitDistributionHeating>(circuit);
         return page;
     }
-    static TKXDBObject *distributions(const TKXBusinessObject *circuit)
-    {
-        return qobject_cast<const TQDBasicCircuit *>(circuit)->oGetChildList("TQDCircuitDistributions");
-    }
+    static TKXDBObject *distributions(const TKXBusinessObject *circuit) { return structuretest::distributionsOf(circuit); }
     static TQDCircuitDistributionHeatDHW *distributionOf(const TKXBusinessObject *circuit)
     {
-        TKXDBObject *list = distributions(circuit);
-        return list && !list->children().isEmpty() ? qobject_cast<TQDCircuitDistributionHeatDHW *>(list->children().first())
-                                                   : nullptr;
+        return structuretest::firstDistributionOf<TQDCircuitDistributionHeatDHW>(circuit);
     }
     template <class T> static QList<T *> below(const TKXDBObject *distribution, const char *listClass)
     {

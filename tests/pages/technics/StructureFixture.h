@@ -6,6 +6,7 @@
 #include "OpenProjectFixture.h"
 
 #include "StructureDiagram.h"
+#include "TFrameCircu51CircuitDistribution.h"
 #include "TechnicsPages.h"
 #include "TQDCircuit.h"
 #include "TQDCircuitEmission.h"
@@ -157,5 +158,26 @@ protected:
     TQDCircuitsTechnic *technicCircuits = nullptr;
     StructureDiagram diagram;
 };
+
+// The distribution list of a circuit, the page its adapter hosts in "Verteilung" (nil when the page is not
+// of the class asked for), and the list's first distribution.
+inline TKXDBObject *distributionsOf(const TKXBusinessObject *circuit)
+{
+    const auto *basic = qobject_cast<const TQDBasicCircuit *>(circuit);
+    return basic ? basic->oGetChildList("TQDCircuitDistributions") : nullptr;
+}
+
+template <class Page> Page *distributionPageOf(const TKXBusinessObject *circuit)
+{
+    auto *list = qobject_cast<TKXBusinessObject *>(distributionsOf(circuit));
+    auto *adapter = list ? qobject_cast<TBACircu51Distribution *>(list->oGetAdapter()) : nullptr;
+    return adapter ? dynamic_cast<Page *>(adapter->oGetDistributionPage()) : nullptr;
+}
+
+template <class Distribution> Distribution *firstDistributionOf(const TKXBusinessObject *circuit)
+{
+    TKXDBObject *list = distributionsOf(circuit);
+    return list && !list->children().isEmpty() ? qobject_cast<Distribution *>(list->children().first()) : nullptr;
+}
 
 } // namespace structuretest
