@@ -208,6 +208,7 @@ private:
     TQDConstructionElement *oLinkElement() const;
     void pShowWindowHeight();
     void pWindowAreaRule();
+    void pShowWindowTotal();
     void pCommitNumber(const char *name, const TKXCurrency &value);
     TKXCurrency nShownNumber(const char *name) const;
     void pRepaintRoofLight();

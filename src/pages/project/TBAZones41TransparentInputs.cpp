@@ -2,6 +2,7 @@
 // geometry of a window (sill, lintel, width and area kept consistent) and the area and share of a domain.
 
 #include "TBAZones41ConstructionElements.h"
+#include "TBAZones41InputLines.h"
 
 #include "NameValueCodec.h"
 #include "PageBinder.h"
@@ -19,6 +20,8 @@
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+using namespace ConstructionElementInputs;
 
 namespace {
 
@@ -90,36 +93,9 @@ const PageBinding kDomainBindings[] = {
     {"AdvEdit_aNameLightingDomain", "aName"},
 };
 
-// A line of a tab: caption, control, unit; labels named after the control so rules can find them.
-template <class T> T *line(QGridLayout *grid, const char *name, T *control, const QString &caption, const QString &unit = {})
-{
-    control->setObjectName(QLatin1String(name));
-    const int row = grid->rowCount();
-    if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        box->setText(caption);
-        grid->addWidget(control, row, 0, 1, 3);
-        return control;
-    }
-    if (auto *list = qobject_cast<QComboBox *>(control)) {
-        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->setMinimumContentsLength(12);
-    }
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + QLatin1String(name));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty()) {
-        auto *unitLabel = new QLabel(unit);
-        unitLabel->setObjectName(QStringLiteral("LabelUnit_") + QLatin1String(name));
-        grid->addWidget(unitLabel, row, 2);
-    }
-    return control;
-}
-
 QLineEdit *shown(QLineEdit *edit)
 {
-    edit->setEnabled(false);
-    edit->setReadOnly(true);
+    display(edit)->setReadOnly(true);
     return edit;
 }
 
@@ -154,29 +130,29 @@ TKXCurrency fieldValue(const QLineEdit *edit)
 void TFrameZones41ConstructionElements::buildTransparentTabs()
 {
     QGridLayout *grid = oGetTabGrid(control<QWidget>("AdvOfficePage_AllgemeinDomain"));
-    line(grid, "AdvEdit_aNameLightingDomain", new QLineEdit, QStringLiteral("Bezeichnung Beleuchtungsbereich"));
-    line(grid, "AdvComboBox_eUserProfile", new QComboBox, QStringLiteral("Nutzungsprofil"));
+    addInput(grid, "AdvEdit_aNameLightingDomain", new QLineEdit, QStringLiteral("Bezeichnung Beleuchtungsbereich"));
+    addInput(grid, "AdvComboBox_eUserProfile", new QComboBox, QStringLiteral("Nutzungsprofil"));
     if (auto *label = control<QLabel>("Label_AdvComboBox_eUserProfile"))
         label->setObjectName(QStringLiteral("Label_DomainProfil"));
-    line(grid, "AdvEdit_nAreaLightingDomain", new QLineEdit, QStringLiteral("Fläche"), QStringLiteral("[m²]"));
-    line(grid, "AdvEdit_nPartZoneArea", new QLineEdit, QStringLiteral("Anteil an der Zonenfläche"), QStringLiteral("[%]"));
+    addInput(grid, "AdvEdit_nAreaLightingDomain", new QLineEdit, QStringLiteral("Fläche"), QStringLiteral("[m²]"));
+    addInput(grid, "AdvEdit_nPartZoneArea", new QLineEdit, QStringLiteral("Anteil an der Zonenfläche"), QStringLiteral("[%]"));
 
     grid = oGetTabGrid(control<QWidget>("AdvOfficePage_TransAllgemein"));
-    line(grid, "AdvEdit_aNameTransparent", new QLineEdit, QStringLiteral("Bezeichnung Bauteil"));
-    line(grid, "AdvComboBox_eInclinesTransparent", new QComboBox, QStringLiteral("Neigung"), QStringLiteral("[°]"))->setEnabled(false);
-    line(grid, "AdvComboBox_eOrientationTransparent", new QComboBox, QStringLiteral("Ausrichtung"))->setEnabled(false);
-    line(grid, "AdvComboBox_eConstructionConsiderAs", new QComboBox, QStringLiteral("Berücks. bei Beleuchtung"));
-    line(grid, "AdvEdit_nOrigin_fh", shown(new QLineEdit), QStringLiteral("Sturzhöhe"), QStringLiteral("[m]"));
-    line(grid, "AdvEdit_nOrigin_y", new QLineEdit, QStringLiteral("Brüstungshöhe"), QStringLiteral("[m]"));
-    line(grid, "AdvEdit_nWindowHeight", new QLineEdit, QStringLiteral("Fensterhöhe"), QStringLiteral("[m]"));
-    line(grid, "AdvEdit_nfw", new QLineEdit, QStringLiteral("Fensterbreite"), QStringLiteral("[m]"));
-    line(grid, "AdvEdit_nA_Transparent", shown(new QLineEdit), QStringLiteral("Fensterfläche: "), QStringLiteral("[m²]"));
-    line(grid, "AdvEdit_iQuantity", new QLineEdit, QStringLiteral("Anzahl: "));
-    line(grid, "AdvEdit_GeneralArea", shown(new QLineEdit), QStringLiteral("Gesamtfläche: "), QStringLiteral("[m²]"));
-    line(grid, "AdvEdit_nU_Transparent", shown(new QLineEdit), QStringLiteral("U-Wert"), QStringLiteral("[W/m²K]"));
-    line(grid, "AdvEdit_nG_tot", shown(new QLineEdit), QStringLiteral("g-total"));
-    line(grid, "AdvEdit_nG_Perpendicular", shown(new QLineEdit), QStringLiteral("g-senkrecht"));
-    line(grid, "AdvComboBox_enumGlazing", new QComboBox, QStringLiteral("Verglasung"))->setEnabled(false);
+    addInput(grid, "AdvEdit_aNameTransparent", new QLineEdit, QStringLiteral("Bezeichnung Bauteil"));
+    addInput(grid, "AdvComboBox_eInclinesTransparent", new QComboBox, QStringLiteral("Neigung"), QStringLiteral("[°]"))->setEnabled(false);
+    addInput(grid, "AdvComboBox_eOrientationTransparent", new QComboBox, QStringLiteral("Ausrichtung"))->setEnabled(false);
+    addInput(grid, "AdvComboBox_eConstructionConsiderAs", new QComboBox, QStringLiteral("Berücks. bei Beleuchtung"));
+    addInput(grid, "AdvEdit_nOrigin_fh", shown(new QLineEdit), QStringLiteral("Sturzhöhe"), QStringLiteral("[m]"));
+    addInput(grid, "AdvEdit_nOrigin_y", new QLineEdit, QStringLiteral("Brüstungshöhe"), QStringLiteral("[m]"));
+    addInput(grid, "AdvEdit_nWindowHeight", new QLineEdit, QStringLiteral("Fensterhöhe"), QStringLiteral("[m]"));
+    addInput(grid, "AdvEdit_nfw", new QLineEdit, QStringLiteral("Fensterbreite"), QStringLiteral("[m]"));
+    addInput(grid, "AdvEdit_nA_Transparent", shown(new QLineEdit), QStringLiteral("Fensterfläche: "), QStringLiteral("[m²]"));
+    addInput(grid, "AdvEdit_iQuantity", new QLineEdit, QStringLiteral("Anzahl: "));
+    addInput(grid, "AdvEdit_GeneralArea", shown(new QLineEdit), QStringLiteral("Gesamtfläche: "), QStringLiteral("[m²]"));
+    addInput(grid, "AdvEdit_nU_Transparent", shown(new QLineEdit), QStringLiteral("U-Wert"), QStringLiteral("[W/m²K]"));
+    addInput(grid, "AdvEdit_nG_tot", shown(new QLineEdit), QStringLiteral("g-total"));
+    addInput(grid, "AdvEdit_nG_Perpendicular", shown(new QLineEdit), QStringLiteral("g-senkrecht"));
+    addInput(grid, "AdvComboBox_enumGlazing", new QComboBox, QStringLiteral("Verglasung"))->setEnabled(false);
 
     grid = oGetTabGrid(control<QWidget>("AdvOfficePage_TransVerschattung"));
     auto *note = new QLabel(QStringLiteral("Die Verschattung des Shed-Fensters wird bei der lichttechnischen Berechnung "
@@ -184,45 +160,45 @@ void TFrameZones41ConstructionElements::buildTransparentTabs()
     note->setObjectName(QStringLiteral("Label_ShedObstruction"));
     note->setWordWrap(true);
     grid->addWidget(note, grid->rowCount(), 0, 1, 3);
-    line(grid, "CheckBox_bUseWhichObstruction", new QCheckBox,
+    addInput(grid, "CheckBox_bUseWhichObstruction", new QCheckBox,
          QStringLiteral("Verschattungsparameter aus umgebenden Bauteil verwenden"));
-    line(grid, "AdvEdit_ngamma_V_hA_trans", new QLineEdit, QStringLiteral("horizontale Auskragung"), QStringLiteral("[°]"));
-    line(grid, "AdvEdit_ngamma_V_vA_left_trans", new QLineEdit, QStringLiteral("vertikale Auskragung links"), QStringLiteral("[°]"));
-    line(grid, "AdvEdit_ngamma_V_vA_right_trans", new QLineEdit, QStringLiteral("vertikale Auskragung rechts"),
+    addInput(grid, "AdvEdit_ngamma_V_hA_trans", new QLineEdit, QStringLiteral("horizontale Auskragung"), QStringLiteral("[°]"));
+    addInput(grid, "AdvEdit_ngamma_V_vA_left_trans", new QLineEdit, QStringLiteral("vertikale Auskragung links"), QStringLiteral("[°]"));
+    addInput(grid, "AdvEdit_ngamma_V_vA_right_trans", new QLineEdit, QStringLiteral("vertikale Auskragung rechts"),
          QStringLiteral("[°]"));
-    line(grid, "AdvEdit_ngamma_V_lV_trans", new QLineEdit, QStringLiteral("linearer Verbauungshöhenwinkel"), QStringLiteral("[°]"));
+    addInput(grid, "AdvEdit_ngamma_V_lV_trans", new QLineEdit, QStringLiteral("linearer Verbauungshöhenwinkel"), QStringLiteral("[°]"));
 
     grid = oGetTabGrid(control<QWidget>("AdvOfficePage_General_RoofLight"));
-    line(grid, "AdvEdit_aNameRoofLight", new QLineEdit, QStringLiteral("Bezeichnung Bauteil"));
-    line(grid, "AdvEdit_nRoofArea", new QLineEdit, QStringLiteral("Dachoberlichtfläche"), QStringLiteral("[m²]"));
-    line(grid, "AdvEdit_QuantityRoofLights", new QLineEdit, QStringLiteral("Anzahl Dachoberlichter"), QStringLiteral("[-]"));
-    line(grid, "AdvEdit_nkObl1", new QLineEdit, QStringLiteral("Minderungsfaktor für Versprossung"), QStringLiteral("[-]"));
-    line(grid, "AdvEdit_nkObl2", new QLineEdit, QStringLiteral("Minderungsfaktor für nicht senkrechten Lichteinfall"),
+    addInput(grid, "AdvEdit_aNameRoofLight", new QLineEdit, QStringLiteral("Bezeichnung Bauteil"));
+    addInput(grid, "AdvEdit_nRoofArea", new QLineEdit, QStringLiteral("Dachoberlichtfläche"), QStringLiteral("[m²]"));
+    addInput(grid, "AdvEdit_QuantityRoofLights", new QLineEdit, QStringLiteral("Anzahl Dachoberlichter"), QStringLiteral("[-]"));
+    addInput(grid, "AdvEdit_nkObl1", new QLineEdit, QStringLiteral("Minderungsfaktor für Versprossung"), QStringLiteral("[-]"));
+    addInput(grid, "AdvEdit_nkObl2", new QLineEdit, QStringLiteral("Minderungsfaktor für nicht senkrechten Lichteinfall"),
          QStringLiteral("[-]"));
-    line(grid, "AdvEdit_nkObl3", new QLineEdit, QStringLiteral("Minderungsfaktor für Verschmutzung"), QStringLiteral("[-]"));
+    addInput(grid, "AdvEdit_nkObl3", new QLineEdit, QStringLiteral("Minderungsfaktor für Verschmutzung"), QStringLiteral("[-]"));
 
     grid = oGetTabGrid(control<QWidget>("AdvOfficePage_Construction_Domelight"));
-    line(grid, "AdvEdit_RoofLichtLengthDown", withText("2,00"), QStringLiteral("Länge Dachöffnung, ohne Aufsetzkranz"),
+    addInput(grid, "AdvEdit_RoofLichtLengthDown", withText("2,00"), QStringLiteral("Länge Dachöffnung, ohne Aufsetzkranz"),
          QStringLiteral("[m]"));
-    line(grid, "AdvEdit_RoofLichtWidthDown", withText("1,00"), QStringLiteral("Breite Dachöffnung, ohne Aufsetzkranz"),
+    addInput(grid, "AdvEdit_RoofLichtWidthDown", withText("1,00"), QStringLiteral("Breite Dachöffnung, ohne Aufsetzkranz"),
          QStringLiteral("[m]"));
-    line(grid, "AdvEdit_RoofLichtLengthUp", withText("1,50"), QStringLiteral("Länge obere Öffnung, mit Aufsetzkranz"),
+    addInput(grid, "AdvEdit_RoofLichtLengthUp", withText("1,50"), QStringLiteral("Länge obere Öffnung, mit Aufsetzkranz"),
          QStringLiteral("[m]"));
-    line(grid, "AdvEdit_RoofLichtWidthUp", withText("1,00"), QStringLiteral("Breite obere Dachöffnung, mit Aufsetzkranz"),
+    addInput(grid, "AdvEdit_RoofLichtWidthUp", withText("1,00"), QStringLiteral("Breite obere Dachöffnung, mit Aufsetzkranz"),
          QStringLiteral("[m]"));
-    line(grid, "AdvEdit_RoofLichtCrownHeight", withText("2,00"), QStringLiteral("Höhe Aufsetzkranz"), QStringLiteral("[m]"));
-    line(grid, "AdvEdit_RoofLightSlope", withText("90,00"), QStringLiteral("Neigungswinkel Aufsetzkranz"), QStringLiteral("[°]"));
-    line(grid, "AdvComboBox_eRoofLightDomeRefValue", new QComboBox, QStringLiteral("Aufbau, Werkstoffe, Einfärbung"));
+    addInput(grid, "AdvEdit_RoofLichtCrownHeight", withText("2,00"), QStringLiteral("Höhe Aufsetzkranz"), QStringLiteral("[m]"));
+    addInput(grid, "AdvEdit_RoofLightSlope", withText("90,00"), QStringLiteral("Neigungswinkel Aufsetzkranz"), QStringLiteral("[°]"));
+    addInput(grid, "AdvComboBox_eRoofLightDomeRefValue", new QComboBox, QStringLiteral("Aufbau, Werkstoffe, Einfärbung"));
 
     grid = oGetTabGrid(control<QWidget>("AdvOfficePage_Construction_Shed"));
-    line(grid, "AdvComboBox_OrientationShed", new QComboBox, QStringLiteral("Orientierung des Shedoberlichts"));
-    line(grid, "AdvEdit_RoofShedWidth", withText("10,00"), QStringLiteral("Breite der Lichteintrittsöffnung"), QStringLiteral("[m]"));
-    line(grid, "AdvEdit_RoofShedHeight", withText("1,00"), QStringLiteral("Höhe der Lichteintrittsöffnung"), QStringLiteral("[m]"));
-    line(grid, "AdvEdit_RoofShedSlopeOpaque", withText("30,00"), QStringLiteral("Neigungswinkel geschlossener Shedschenkel "),
+    addInput(grid, "AdvComboBox_OrientationShed", new QComboBox, QStringLiteral("Orientierung des Shedoberlichts"));
+    addInput(grid, "AdvEdit_RoofShedWidth", withText("10,00"), QStringLiteral("Breite der Lichteintrittsöffnung"), QStringLiteral("[m]"));
+    addInput(grid, "AdvEdit_RoofShedHeight", withText("1,00"), QStringLiteral("Höhe der Lichteintrittsöffnung"), QStringLiteral("[m]"));
+    addInput(grid, "AdvEdit_RoofShedSlopeOpaque", withText("30,00"), QStringLiteral("Neigungswinkel geschlossener Shedschenkel "),
          QStringLiteral("[°]"));
-    line(grid, "AdvEdit_RoofShedSlopeTransparent", withText("60,00"),
+    addInput(grid, "AdvEdit_RoofShedSlopeTransparent", withText("60,00"),
          QStringLiteral("Neigungswinkel transparenter Shedschenkel "), QStringLiteral("[°]"));
-    line(grid, "AdvEdit_RoofShedHeightTransparent", withText("1,00"), QStringLiteral("Höhe des transparenten Shedschenkels"),
+    addInput(grid, "AdvEdit_RoofShedHeightTransparent", withText("1,00"), QStringLiteral("Höhe des transparenten Shedschenkels"),
          QStringLiteral("[m]"));
 
     m_windowBinder = new PageBinder(this, &bSuppressEvents);
@@ -278,6 +254,14 @@ void TFrameZones41ConstructionElements::pWindowAreaRule()
     if (area < TKXCurrency())
         area = TKXCurrency();
     window->SetnArea(area);
+    pShowWindowTotal();
+}
+
+void TFrameZones41ConstructionElements::pShowWindowTotal()
+{
+    TQDConstructionElement *window = m_window;
+    if (!window)
+        return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     m_windowBinder->reload(control<QWidget>("AdvEdit_nA_Transparent"));
     const qint64 total = window->GetnArea().raw() * window->GetiQuantity();
@@ -414,7 +398,7 @@ void TFrameZones41ConstructionElements::pLoadRoofLight(TQDConstructionElement *r
         PageHelpers::pFillComboFromEnum(orientations, roofLight->GetoOrientation());
         orientations->removeItem(0);
         PageHelpers::pFillComboFromEnum(control<QComboBox>("AdvComboBox_eRoofLightDomeRefValue"),
-                                        roofLight->oGetEnumeration("eRoofLightDomeRefValue"));
+                                        roofLight->GetoRoofLightDomeRefValue());
     }
     pShowDetailTabs(shed ? ShedDetails : DomeDetails, roofLight);
     if (shed)
@@ -497,7 +481,7 @@ void TFrameZones41ConstructionElements::OnTransparentWritten(QWidget *written)
     } else if (name == QLatin1String("AdvEdit_nfw")) {
         AdvEdit_nfwExit();
     } else if (name == QLatin1String("AdvEdit_iQuantity")) {
-        pWindowAreaRule();
+        pShowWindowTotal();
     } else if (name == QLatin1String("CheckBox_bUseWhichObstruction")) {
         CheckBox_bUseWhichObstructionClick();
     } else if (bIsOneOf(name, {"AdvEdit_aNameTransparent", "AdvEdit_aNameLightingDomain", "AdvEdit_aNameRoofLight",

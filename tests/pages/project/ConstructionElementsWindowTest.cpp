@@ -2,6 +2,7 @@
 
 #include "AreaCalculator.h"
 #include "CatalogueFactory.h"
+#include "NameValueCodec.h"
 #include "TBAZones41ConstructionElements.h"
 #include "TKXBPConstruction.h"
 #include "TKXCurrency.h"
@@ -339,4 +340,92 @@ TEST_F(WindowAndLinkInputs, AWindowWithoutTransparentConstructionShowsADashAndNo
     EXPECT_EQ(combo("AdvComboBox_enumGlazing")->count(), 0);
     EXPECT_EQ(text("AdvEdit_nG_tot"), "0,00");
     EXPECT_EQ(entries("AdvPopupMenu_ProjectTransparentConstruction").value(0), "Neue transparente Konstruktion wählen");
+}
+
+TEST_F(WindowAndLinkInputs, AWindowTakesTheEnclosingElementsShadingWhileTheBoxIsTicked)
+{
+    TQDConstructionElement *wall = element(kWallGuid);
+    wall->Setngamma_V_hA(TKXCurrency(15.0));
+    wall->Setngamma_V_lV(TKXCurrency(20.0));
+    TQDConstructionElement *window = element(kWindowGuid);
+    window->SetbUseWhichObstruction(false);
+    select(window);
+    const char *const angles[] = {"AdvEdit_ngamma_V_hA_trans", "AdvEdit_ngamma_V_vA_left_trans",
+                                  "AdvEdit_ngamma_V_vA_right_trans", "AdvEdit_ngamma_V_lV_trans"};
+    for (const char *name : angles)
+        EXPECT_TRUE(widget(name)->isEnabled()) << name;
+    type("AdvEdit_ngamma_V_hA_trans", QStringLiteral("5"));
+    EXPECT_EQ(window->Getngamma_V_hA(), TKXCurrency(5.0));
+
+    box("CheckBox_bUseWhichObstruction")->click();
+    EXPECT_TRUE(window->GetbUseWhichObstruction());
+    for (const char *name : angles)
+        EXPECT_FALSE(widget(name)->isEnabled()) << name;
+    EXPECT_EQ(window->Getngamma_V_hA(), TKXCurrency(15.0));
+    EXPECT_EQ(window->Getngamma_V_lV(), TKXCurrency(20.0));
+    EXPECT_EQ(text("AdvEdit_ngamma_V_hA_trans"), "15,00");
+}
+
+TEST_F(WindowAndLinkInputs, RoofLightTabsCarryTheirFormTextsAndFollowTheirType)
+{
+    const std::pair<const char *, const char *> formTexts[] = {
+        {"AdvEdit_RoofLichtLengthDown", "2,00"}, {"AdvEdit_RoofLichtWidthDown", "1,00"},
+        {"AdvEdit_RoofLichtLengthUp", "1,50"},   {"AdvEdit_RoofLichtWidthUp", "1,00"},
+        {"AdvEdit_RoofLichtCrownHeight", "2,00"}, {"AdvEdit_RoofLightSlope", "90,00"},
+        {"AdvEdit_RoofShedWidth", "10,00"},      {"AdvEdit_RoofShedHeight", "1,00"},
+        {"AdvEdit_RoofShedSlopeOpaque", "30,00"}, {"AdvEdit_RoofShedSlopeTransparent", "60,00"},
+        {"AdvEdit_RoofShedHeightTransparent", "1,00"},
+    };
+    for (const auto &[name, form] : formTexts)
+        EXPECT_EQ(text(name), QString::fromUtf8(form)) << name;
+
+    // A dome: its area is its own, its reference type written when chosen.
+    TQDConstructionElement *roof = element(kRoofGuid);
+    select(roof);
+    QStringList orientations;
+    for (int i = 1; i < combo("AdvComboBox_eOrientations")->count(); ++i)
+        orientations.append(combo("AdvComboBox_eOrientations")->itemText(i));
+    page->oGetElementMenu()->findChild<QAction *>("mnItemNewDomeRoofLight")->trigger();
+    auto *dome = qobject_cast<TQDConstructionElement *>(page->oGetSelectedObject());
+    ASSERT_NE(dome, nullptr);
+    EXPECT_TRUE(edit("AdvEdit_nRoofArea")->isEnabled());
+    user::choose(combo("AdvComboBox_eRoofLightDomeRefValue"), int(KXEnums::QDRoofLightDomeRefValue::Dome2Tinted));
+    EXPECT_EQ(dome->GeteRoofLightDomeRefValue(), KXEnums::QDRoofLightDomeRefValue::Dome2Tinted);
+    type("AdvEdit_nRoofArea", QStringLiteral("12,5"));
+    EXPECT_EQ(dome->GetnArea(), TKXCurrency(12.5));
+
+    // A shed: orientations without the first, the area derived from count and geometry.
+    select(roof);
+    page->oGetElementMenu()->findChild<QAction *>("mnItemNewShedRoofLight")->trigger();
+    auto *shed = qobject_cast<TQDConstructionElement *>(page->oGetSelectedObject());
+    ASSERT_NE(shed, nullptr);
+    EXPECT_FALSE(edit("AdvEdit_nRoofArea")->isEnabled());
+    QStringList shedOrientations;
+    for (int i = 0; i < combo("AdvComboBox_OrientationShed")->count(); ++i)
+        shedOrientations.append(combo("AdvComboBox_OrientationShed")->itemText(i));
+    EXPECT_EQ(shedOrientations, orientations);
+    shed->SetiQuantityRoofLights(1);
+    shed->Setnh_G(TKXCurrency(1.0));
+    shed->Setngamma_W(TKXCurrency(30.0));
+    shed->Setngamma_f(TKXCurrency(60.0));
+    shed->Setnh_W(TKXCurrency(1.0));
+    select(shed);
+    type("AdvEdit_RoofShedWidth", QStringLiteral("10"));
+    const TKXCurrency single = shed->GetnArea();
+    EXPECT_GT(single, TKXCurrency());
+    EXPECT_EQ(text("AdvEdit_nRoofArea"), NameValueCodec::strFormatFixed(single.raw(), 2));
+    type("AdvEdit_QuantityRoofLights", QStringLiteral("3"));
+    EXPECT_EQ(shed->GetiQuantityRoofLights(), 3);
+    EXPECT_NE(shed->GetnArea(), single);
+    EXPECT_EQ(text("AdvEdit_nRoofArea"), NameValueCodec::strFormatFixed(shed->GetnArea().raw(), 2));
+}
+
+TEST_F(WindowAndLinkInputs, TheNewInputsTakeTheirEnglishCaptions)
+{
+    german.language->SetiLanguage(1);
+    reopen();
+    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(label("Label_AdvEdit_nOrigin_fh")->text(), "Lintel height");
+    EXPECT_EQ(label("Label_AdvEdit_nPartZoneArea")->text(), "Share of the zone area");
 }
