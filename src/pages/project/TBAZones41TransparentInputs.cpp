@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <span>
+
 using namespace ConstructionElementInputs;
 
 namespace {
@@ -45,15 +47,12 @@ const PageBinding kWindowBindings[] = {
     {"AdvEdit_ngamma_V_lV_trans", "ngamma_V_lV", 2},
 };
 
-// The four angles of a window with the enclosing element's property each is taken from.
-const PageBinding kWindowAngles[] = {
-    {"AdvEdit_ngamma_V_hA_trans", "ngamma_V_hA", 2},
-    {"AdvEdit_ngamma_V_vA_left_trans", "ngamma_V_vA_left", 2},
-    {"AdvEdit_ngamma_V_vA_right_trans", "ngamma_V_vA_right", 2},
-    {"AdvEdit_ngamma_V_lV_trans", "ngamma_V_lV", 2},
-};
+// The four shading angles of a window, the last lines of its table: the enclosing element's properties of
+// the same names are taken over while the box is ticked.
+const std::span<const PageBinding> kWindowAngles = std::span<const PageBinding>(kWindowBindings).last(4);
 
-const PageBinding kDomeBindings[] = {
+// Both kinds of roof light: the tab of the other kind is hidden, so its controls are never edited.
+const PageBinding kRoofLightBindings[] = {
     {"AdvEdit_aNameRoofLight", "aName"},
     {"AdvEdit_nRoofArea", "nArea", 2},
     {"AdvEdit_QuantityRoofLights", "iQuantityRoofLights"},
@@ -67,15 +66,6 @@ const PageBinding kDomeBindings[] = {
     {"AdvEdit_RoofLichtCrownHeight", "nh_S", 2},
     {"AdvEdit_RoofLightSlope", "ngamma_W", 2},
     {"AdvComboBox_eRoofLightDomeRefValue", "eRoofLightDomeRefValue", -1, WriteOn::Change},
-};
-
-const PageBinding kShedBindings[] = {
-    {"AdvEdit_aNameRoofLight", "aName"},
-    {"AdvEdit_nRoofArea", "nArea", 2},
-    {"AdvEdit_QuantityRoofLights", "iQuantityRoofLights"},
-    {"AdvEdit_nkObl1", "nkObl1", 2},
-    {"AdvEdit_nkObl2", "nKobl2", 2},
-    {"AdvEdit_nkObl3", "nKobl3", 2},
     {"AdvComboBox_OrientationShed", "eOrientation"},
     {"AdvEdit_RoofShedWidth", "nb_RB", 2},
     {"AdvEdit_RoofShedHeight", "nh_G", 2},
@@ -401,10 +391,7 @@ void TFrameZones41ConstructionElements::pLoadRoofLight(TQDConstructionElement *r
                                         roofLight->GetoRoofLightDomeRefValue());
     }
     pShowDetailTabs(shed ? ShedDetails : DomeDetails, roofLight);
-    if (shed)
-        m_roofBinder->load(roofLight, kShedBindings);
-    else
-        m_roofBinder->load(roofLight, kDomeBindings);
+    m_roofBinder->load(roofLight, kRoofLightBindings);
 }
 
 void TFrameZones41ConstructionElements::pRepaintRoofLight()
