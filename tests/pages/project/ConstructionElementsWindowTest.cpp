@@ -322,14 +322,18 @@ TEST_F(WindowAndLinkInputs, TheConstructionLinkShowsInTheLabelAndTheMenuFollowsI
     ASSERT_EQ(door->oGetHost(), element(kWallGuid));
     EXPECT_TRUE(entries("AdvPopupMenu_ProjectConstructions").contains("Kopie von Außenwand Mauerwerk"));
 
-    // Dropping the link is a change worth saving.
+    // Dropping the link is a change worth saving and calculating.
     select(roof);
     page->pSetModified(false);
+    auto *building = qobject_cast<TQDBuilding *>(find(variant(0), "TQDBuilding"));
+    ASSERT_NE(building, nullptr);
+    building->SetbCalculate(false);
     run("AdvPopupMenu_ProjectConstructions", QStringLiteral("Zugewiesenen Aufbau löschen"));
     EXPECT_EQ(roof->oGetConstruction(), nullptr);
     EXPECT_TRUE(roof->GetaConstructionGUID().isEmpty());
     EXPECT_EQ(label("LabelConstructionLink_1")->text(), "-");
     EXPECT_TRUE(page->oGetPostAction()->isEnabled());
+    EXPECT_TRUE(building->GetbCalculate());
     EXPECT_FALSE(edit("AdvEdit_nUWert")->isReadOnly());
 }
 
