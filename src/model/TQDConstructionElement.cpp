@@ -1,5 +1,6 @@
 #include "TQDConstructionElement.h"
 
+#include "AreaCalculator.h"
 #include "KernelCounterpart.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPWindow.h"
@@ -528,8 +529,9 @@ void TQDConstructionElement::pSelectProjectConstruction(const QString &guid)
 
 void TQDConstructionElement::pClearConstruction()
 {
-    m_construction = nullptr;
-    m_aConstructionGUID.clear();
+    // Through the setter: dropping the link is a change like any other, so the project is worth saving and
+    // the element is calculated again.
+    SetaConstructionGUID(QString());
 }
 
 void TQDConstructionElement::pChooseWindow()
@@ -659,6 +661,34 @@ void TQDConstructionElement::pEditGlazedBufferConstruction()
     SetaGDFTransparentConstructionGUID(construction->GetaGUID());
     pSave();
     pTransferToKernel(0);
+}
+
+namespace {
+
+AreaCalculator *areaCalculatorOf(const TQDConstructionElement *element)
+{
+    auto *context = qobject_cast<TQDObjectFactory *>(element->oGetFactory());
+    return context ? context->options().areaCalculator : nullptr;
+}
+
+} // namespace
+
+void TQDConstructionElement::pShowAreaCalculator()
+{
+    if (AreaCalculator *calculator = areaCalculatorOf(this))
+        calculator->pShow(this);
+}
+
+bool TQDConstructionElement::bHasAreaCalculatorRows() const
+{
+    const AreaCalculator *calculator = areaCalculatorOf(this);
+    return calculator && calculator->bHasRows(this);
+}
+
+TKXCurrency TQDConstructionElement::nGetCalculatorArea() const
+{
+    const AreaCalculator *calculator = areaCalculatorOf(this);
+    return calculator ? calculator->nGetArea(this) : TKXCurrency();
 }
 
 TKXBPTransparentConstruction *TQDConstructionElement::oGetGlazedBufferConstruction() const

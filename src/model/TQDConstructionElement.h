@@ -246,6 +246,11 @@ public:
     void pEditWindow();
     void pEditSunProtection();
     void pEditGlazedBufferConstruction();
+    // The area calculator: its list of the element shown for editing, whether the element has rows there
+    // (its area then comes from the calculator) and their total. Without a calculator: no list, nothing shown.
+    void pShowAreaCalculator();
+    bool bHasAreaCalculatorRows() const;
+    TKXCurrency nGetCalculatorArea() const;
     // Re-resolves every GUID against the building's project copies (after loading, or when copies go).
     void pResolveReferences();
 

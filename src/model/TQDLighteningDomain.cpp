@@ -215,6 +215,21 @@ void TQDLighteningDomain::SetnPartZoneArea(const TKXCurrency &percent)
     SetnArea(TKXCurrency::fromRaw(rounded));
 }
 
+void TQDLighteningDomain::pSetAreaWithinZone(const TKXCurrency &area)
+{
+    SetnArea(area);
+    if (GetnPartZoneArea() > TKXCurrency(100.0))
+        SetnPartZoneArea(TKXCurrency(100.0));
+}
+
+bool TQDLighteningDomain::bSetPartZoneAreaWithinZone(const TKXCurrency &percent)
+{
+    if (percent > TKXCurrency(100.0))
+        return false;
+    SetnPartZoneArea(percent);
+    return true;
+}
+
 // ---- elements ---------------------------------------------------------------------------------------------
 
 TQDConstructionElementDirs *TQDLighteningDomain::oGetDirs() const

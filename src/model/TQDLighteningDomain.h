@@ -83,6 +83,10 @@ public:
     TQDKernelProfile *oGetProfile() const;
     TKXCurrency GetnPartZoneArea() const;
     void SetnPartZoneArea(const TKXCurrency &percent);
+    // The area as entered, capped to the whole zone (a share above 100 % becomes 100 %).
+    void pSetAreaWithinZone(const TKXCurrency &area);
+    // The share as entered; one above 100 % is refused (false, nothing written).
+    bool bSetPartZoneAreaWithinZone(const TKXCurrency &percent);
 
     TQDConstructionElementDirs *oGetDirs() const;
     TQDLight *oGetLight() const;

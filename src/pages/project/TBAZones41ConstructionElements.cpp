@@ -121,19 +121,6 @@ int levelOf(const QTreeWidgetItem *node)
     return level;
 }
 
-QWidget *addLine(QGridLayout *grid, const char *name, QWidget *control, const QString &caption, const QString &unit = {})
-{
-    control->setObjectName(QLatin1String(name));
-    const int row = grid->rowCount();
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + QLatin1String(name));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
-    return control;
-}
-
 // The element tree: drags start only from its own nodes, drops are judged and done by the page.
 class ElementTree : public QTreeWidget
 {
@@ -370,27 +357,11 @@ void TFrameZones41ConstructionElements::buildDetailTabs()
     for (const TabSpec &spec : kTabs)
         newDetailTab(spec.name, QString::fromUtf8(spec.caption));
 
-    // The inputs the switching rules of this page open and close; the tabs' other inputs join their grids.
-    QGridLayout *grid = oGetTabGrid(control<QWidget>("AdvOfficePage_AllgemeinDomain"));
-    auto *profiles = new QComboBox;
-    addLine(grid, "AdvComboBox_eUserProfile", profiles, QStringLiteral("Nutzungsprofil"));
-    if (auto *label = control<QLabel>("Label_AdvComboBox_eUserProfile"))
-        label->setObjectName(QStringLiteral("Label_DomainProfil"));
-
     buildOpaqueTabs();
+    buildTransparentTabs();
+    buildLinkControls();
 
-    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_TransAllgemein"));
-    addLine(grid, "AdvEdit_nOrigin_y", new QLineEdit, QStringLiteral("Brüstungshöhe"), QStringLiteral("[m]"));
-    addLine(grid, "AdvEdit_nWindowHeight", new QLineEdit, QStringLiteral("Fensterhöhe"), QStringLiteral("[m]"));
-    addLine(grid, "AdvEdit_nfw", new QLineEdit, QStringLiteral("Fensterbreite"), QStringLiteral("[m]"));
-    addLine(grid, "AdvEdit_iQuantity", new QLineEdit, QStringLiteral("Anzahl: "));
-
-    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_General_RoofLight"));
-    addLine(grid, "AdvEdit_nRoofArea", new QLineEdit, QStringLiteral("Dachoberlichtfläche"), QStringLiteral("[m²]"));
-    addLine(grid, "AdvEdit_QuantityRoofLights", new QLineEdit, QStringLiteral("Anzahl Dachoberlichter"),
-            QStringLiteral("[-]"));
-
-    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_NoSelectedElement"));
+    QGridLayout *grid = oGetTabGrid(control<QWidget>("AdvOfficePage_NoSelectedElement"));
     auto *note = new QLabel(QString::fromUtf8(kNoElementText));
     note->setObjectName(QStringLiteral("Label_NoSelectedElement"));
     note->setWordWrap(true);
@@ -432,7 +403,8 @@ void TFrameZones41ConstructionElements::pPrepare()
 void TFrameZones41ConstructionElements::pLeave()
 {
     TFrameQDParent::pLeave();
-    m_binder->commit();
+    for (PageBinder *binder : {m_binder, m_windowBinder, m_roofBinder, m_domainBinder})
+        binder->commit();
 }
 
 void TFrameZones41ConstructionElements::pLoadFromObject()
@@ -737,8 +709,8 @@ void TFrameZones41ConstructionElements::VirtualStringTreeBauteileChange(QTreeWid
     }
     pSetTabShown("AdvOfficePage_OpakFX", false);
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    if (qobject_cast<TQDLighteningDomain *>(object)) {
-        pShowDetailTabs(DomainDetails);
+    if (auto *domain = qobject_cast<TQDLighteningDomain *>(object)) {
+        pLoadDomain(domain);
         m_delete->setEnabled(true);
         m_deleteEntry->setEnabled(true);
         return;
@@ -756,14 +728,17 @@ void TFrameZones41ConstructionElements::VirtualStringTreeBauteileChange(QTreeWid
         kind = ShedDetails;
     if (kind == OpaqueDetails)
         pLoadOpaqueElement(element);
+    else if (kind == WindowDetails)
+        pLoadWindow(element);
     else
-        pShowDetailTabs(kind, element);
+        pLoadRoofLight(element);
     // The parts of a shed roof light go only with the roof light.
     const bool deletable = !element->bIsInFlankedRoofLight();
     m_delete->setEnabled(deletable);
     m_deleteEntry->setEnabled(deletable);
     if (kind == OpaqueDetails)
         pApplyConstructionTypeRules(element);
+    pShowLinks();
 }
 
 // ---- page: the element menu ---------------------------------------------------------------------------
@@ -814,7 +789,8 @@ void TFrameZones41ConstructionElements::pPost()
 {
     // Leaving the field being edited writes it.
     m_tree->setFocus(Qt::OtherFocusReason);
-    m_binder->commit();
+    for (PageBinder *binder : {m_binder, m_windowBinder, m_roofBinder, m_domainBinder})
+        binder->commit();
     if (TKXDBObject *object = oGetSelectedObject())
         object->pSave();
     pSetModified(false);

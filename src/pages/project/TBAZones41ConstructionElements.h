@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KXPopupMenu.h"
 #include "PageAdapterOf.h"
+#include "TKXCurrency.h"
 #include "TFrameQDParent.h"
 
 #include <QHash>
@@ -123,6 +125,37 @@ public:
     // The element whose inputs the opaque tabs show (nil when none is loaded).
     TQDConstructionElement *oGetOpaqueElement() const;
 
+    // Windows, roof lights and lighting domains: loading, and the geometry rules of a window that run on
+    // the exit of its sill, height and width (each ends with the area rule).
+    void pLoadWindow(TQDConstructionElement *window);
+    void pLoadRoofLight(TQDConstructionElement *roofLight);
+    void pLoadDomain(TQDLighteningDomain *domain);
+    void AdvEdit_nOrigin_yExit();
+    void AdvEdit_nWindowHeightExit();
+    void AdvEdit_nfwExit();
+    // An area taken from outside (the calculator): default height and sill where missing, width from it.
+    void pTakeWindowArea(const TKXCurrency &area);
+    void CheckBox_bUseWhichObstructionClick();
+    void AdvEdit_nAreaLightingDomainExit();
+    void AdvEdit_nPartZoneAreaExit();
+    TQDConstructionElement *oGetWindowElement() const;
+    TQDLighteningDomain *oGetDomain() const;
+
+    // The catalogue links of the element shown: labels, the three menus (built afresh at each opening)
+    // and the area calculator.
+    void pShowLinks();
+    KXPopupMenu ProjectConstructionsMenu();
+    KXPopupMenu ProjectTransparentConstructionMenu();
+    KXPopupMenu GlazedBufferMenu();
+    void LabelConstructionLink_1Click();
+    void Label_BPTransparentConstructionClick();
+    void Label_GlazedBufferConstructionClick();
+    void SpeedButton_AreaCalculatorClick();
+    void SpeedButton_AreaCalculatorWindowClick();
+    // "Flache vom Kalkulator übernehmen"; opener: the control the menu was opened on, which tells the tab.
+    void pTakeAreaFromCalculator(QWidget *opener);
+    QMenu *oGetShapeCalculateMenu() const { return m_shapeMenu; }
+
     // Drag and drop inside the tree. source: what the drop event names as the drag's source (nil for
     // another application); target: the node under the pointer (nil: the empty area).
     bool VirtualStringTreeBauteileDragOver(QObject *source, const QMimeData *data, QTreeWidgetItem *target) const;
@@ -169,6 +202,21 @@ private:
     void pApplyListDrop(bool copy);
     void pForgetDrop();
 
+    void buildTransparentTabs();
+    void buildLinkControls();
+    void OnTransparentWritten(QWidget *control);
+    TQDConstructionElement *oLinkElement() const;
+    void pShowWindowHeight();
+    void pWindowAreaRule();
+    void pShowWindowTotal();
+    void pCommitNumber(const char *name, const TKXCurrency &value);
+    TKXCurrency nShownNumber(const char *name) const;
+    void pRepaintRoofLight();
+    void pShowDomainValues();
+    void pFillMenu(QMenu *menu, const KXPopupMenu &entries);
+    KXPopupMenu transparentMenu(bool glazedBuffer);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     QTreeWidget *m_tree = nullptr;
@@ -191,4 +239,12 @@ private:
     bool m_thermalBridgeAllowed = true;
     PageBinder *m_binder = nullptr;
     QPointer<TQDConstructionElement> m_opaque;
+    PageBinder *m_windowBinder = nullptr;
+    PageBinder *m_roofBinder = nullptr;
+    PageBinder *m_domainBinder = nullptr;
+    QPointer<TQDConstructionElement> m_window;
+    QPointer<TQDConstructionElement> m_roofLight;
+    QPointer<TQDLighteningDomain> m_domain;
+    QMenu *m_shapeMenu = nullptr;
+    QPointer<QWidget> m_shapeOpener;
 };
