@@ -89,12 +89,7 @@ TEST_P(AirDistributionPage, DuctAreaIsStoredWhenLeftShownInItsColumnAndSurvivesR
     EXPECT_EQ(cell(0, 2), "12,50");
     EXPECT_FALSE(saveOpen());
 
-    const QString guid = circuit->GetaGUID();
-    circuit->pHide();
-    reopen();
-    ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
-    circuit = circuitOf(guid);
+    circuit = reopenedCircuit(circuit);
     ASSERT_NE(circuit, nullptr);
     ASSERT_NE(show(), nullptr);
     ASSERT_NE(distribution(), nullptr);

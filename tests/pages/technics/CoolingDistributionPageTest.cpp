@@ -82,12 +82,7 @@ protected:
     }
     void reopenAndShow()
     {
-        const QString guid = circuit->GetaGUID();
-        circuit->pHide();
-        reopen();
-        ASSERT_FALSE(HasFatalFailure());
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
-        circuit = circuitWithGuid(guid);
+        circuit = reopenedCircuit(circuit);
         ASSERT_NE(circuit, nullptr);
         ASSERT_NE(show(circuit), nullptr);
     }

@@ -107,12 +107,7 @@ protected:
     // After a save and reopen: the circuit of the same GUID shown again.
     void reopenAndShow()
     {
-        const QString guid = circuit->GetaGUID();
-        circuit->pHide();
-        reopen();
-        ASSERT_FALSE(HasFatalFailure());
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
-        circuit = circuitOf(guid);
+        circuit = reopenedCircuit(circuit);
         ASSERT_NE(circuit, nullptr);
         ASSERT_NE(show(circuit), nullptr);
     }

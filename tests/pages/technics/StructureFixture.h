@@ -116,15 +116,17 @@ protected:
         return emission(circuit, target->GetaGUID());
     }
 
-    // The circuit of that GUID in the current variant (after a reopen); nil for none.
-    TQDBasicCircuit *circuitWithGuid(const QString &guid) const
+    // The shown circuit hidden, the project saved and reopened, and the circuit of the same GUID in the first
+    // variant; nil when the reopening failed or the circuit is gone.
+    TQDBasicCircuit *reopenedCircuit(TQDBasicCircuit *circuit)
     {
-        QList<TKXBusinessObject *> all;
-        context->pGetCircuits(all);
-        for (TKXBusinessObject *candidate : std::as_const(all))
-            if (candidate->GetaGUID() == guid)
-                return qobject_cast<TQDBasicCircuit *>(candidate);
-        return nullptr;
+        const QString guid = circuit->GetaGUID();
+        circuit->pHide();
+        reopen();
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        return circuitOf(guid);
     }
 
     // The diagram of the viewer for a view 1000 wide with a scroll bar of 17.
