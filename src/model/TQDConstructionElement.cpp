@@ -550,16 +550,15 @@ void TQDConstructionElement::pChooseSunProtection()
     pSave();
 }
 
+// Both through their setters, as for the construction: a dropped link is a change to save and calculate.
 void TQDConstructionElement::pClearWindow()
 {
-    m_window = nullptr;
-    m_aBPWindowGUID.clear();
+    SetaBPWindowGUID(QString());
 }
 
 void TQDConstructionElement::pClearSunProtection()
 {
-    m_sunProtection = nullptr;
-    m_aBPSunProtectionGUID.clear();
+    SetaBPSunProtectionGUID(QString());
 }
 
 namespace {

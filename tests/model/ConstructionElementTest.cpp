@@ -248,6 +248,25 @@ TEST_F(ElementsTest, TransparentConstructionSetsTheWindowsUValue)
     EXPECT_EQ(wall->GetnUWert(), TKXCurrency(0.9));
 }
 
+TEST_F(ElementsTest, DroppingACatalogueLinkIsAChangeToCalculate)
+{
+    TQDConstructionElement *wall = addElement(Type::Wall);
+    TQDConstructionElement *window = wall->oAddWindow();
+    const struct
+    {
+        const char *link;
+        TQDConstructionElement *element;
+        void (TQDConstructionElement::*drop)();
+    } cases[] = {{"construction", wall, &TQDConstructionElement::pClearConstruction},
+                 {"window", window, &TQDConstructionElement::pClearWindow},
+                 {"sun protection", window, &TQDConstructionElement::pClearSunProtection}};
+    for (const auto &c : cases) {
+        profileContext->modified.clear();
+        (c.element->*c.drop)();
+        EXPECT_TRUE(profileContext->modified.contains(c.element)) << c.link;
+    }
+}
+
 TEST_F(ElementsTest, CheckMessages)
 {
     TQDConstructionElement *wall = addElement(Type::Wall);
