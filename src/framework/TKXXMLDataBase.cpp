@@ -664,8 +664,13 @@ struct ReadingScope
 void TKXXMLDataBase::pReadValues(const QString &path, NameValueList &lines)
 {
     ReadingScope scope(m_reading);
-    if (const xmlNode *node = pFindNode(path))
+    if (const xmlNode *node = pFindNode(path)) {
+        int count = 0;
+        for (const xmlNode *child = node->children; child; child = child->next)
+            count += isTextElement(child) ? 1 : 0;
+        lines.reserve(lines.count() + count);
         appendTextElements(node, lines);
+    }
 }
 
 void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &records, const QVariantList &)
@@ -717,6 +722,27 @@ void TKXXMLDataBase::pReadNames(const QString &path, QStringList &names)
     for (const xmlNode *child = node->children; child; child = child->next)
         if (isElement(child))
             names.append(nodeName(child));
+}
+
+void TKXXMLDataBase::pReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed)
+{
+    const xmlNode *node = pFindNode(path);
+    if (!node)
+        return;
+    // The names of the node's values first (without their texts), then every element in its order.
+    NameTable<char, bool> values;
+    for (const xmlNode *child = node->children; child; child = child->next)
+        if (isTextElement(child)) {
+            const char *name = reinterpret_cast<const char *>(child->name);
+            values.insertFirst(name, std::strlen(name), true);
+        }
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (!isElement(child))
+            continue;
+        const char *name = reinterpret_cast<const char *>(child->name);
+        names.append(nodeName(child));
+        valueNamed.append(!values.isEmpty() && values.value(name, std::strlen(name), false));
+    }
 }
 
 void TKXXMLDataBase::pReadChildren(TKXDBObject *object)
