@@ -114,6 +114,7 @@ void TQDProjectTree::pInit()
 void TQDProjectTree::pBind(TQDObjectFactory *context)
 {
     m_context = context;
+    m_classes.clear();
     SetoDBInterface(context ? context->oGetDBInterface() : nullptr);
 }
 
@@ -250,7 +251,14 @@ TKXBusinessObject *TQDProjectTree::oCreate(const QString &className, const QStri
 
 TKXBusinessObject *TQDProjectTree::oCreate(const char *className, const QString &path, TKXDBObject *parent)
 {
-    return oCreate(QString::fromLatin1(className), path, parent);
+    if (!m_context || !className || !*className)
+        return nullptr;
+    auto known = m_classes.constFind(className);
+    if (known == m_classes.constEnd())
+        known = m_classes.insert(className, ClassRegistry::instance().find(QString::fromLatin1(className)));
+    if (!known.value())
+        return nullptr;
+    return qobject_cast<TKXBusinessObject *>(m_context->oCreateObject(known.value(), path, parent));
 }
 
 TKXBusinessObject *TQDProjectTree::oChildOfClass(const TKXDBObject *parent, const char *className)
