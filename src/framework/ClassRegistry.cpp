@@ -1,5 +1,6 @@
 #include "ClassRegistry.h"
 #include "ClassFactsGeneration.h"
+#include "NameTable.h"
 #include "TQDDesktopObjects.h"
 
 #include "TKXCurrency.h"
@@ -312,10 +313,11 @@ const QList<PublishedProperty> &ClassRegistry::properties(const QMetaObject *met
 
 const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, const QString &name)
 {
-    using Exact = QHash<QString, const PublishedProperty *>;
+    using Exact = NameTable<char16_t, const PublishedProperty *>;
     // An object reads all its values one after the other: the tables of the class asked last are kept at
     // hand, which spares the locks and the searches for the class. Both caches only ever grow and keep
-    // their entries where they are, so the kept references stay valid.
+    // their entries where they are, so the kept references stay valid, and so do the names the tables
+    // view in place.
     thread_local const QMetaObject *lastMeta = nullptr;
     thread_local const QList<PublishedProperty> *lastList = nullptr;
     thread_local const Exact *lastExact = nullptr;
@@ -329,19 +331,20 @@ const PublishedProperty *ClassRegistry::findProperty(const QMetaObject *meta, co
         auto it = cache.find(meta);
         if (it == cache.end()) {
             Exact exact;
+            exact.reserve(std::size_t(list.size()));
             QHash<QString, int> spellings;
             for (const PublishedProperty &p : list)
                 ++spellings[p.name.toLower()];
             for (const PublishedProperty &p : list)
                 if (spellings.value(p.name.toLower()) == 1)
-                    exact.insert(p.name, &p);
+                    exact.insertFirst(reinterpret_cast<const char16_t *>(p.name.constData()), std::size_t(p.name.size()), &p);
             it = cache.emplace(meta, std::move(exact)).first;
         }
         lastMeta = meta;
         lastList = &list;
         lastExact = &it->second;
     }
-    if (const PublishedProperty *found = lastExact->value(name))
+    if (const PublishedProperty *found = lastExact->value(reinterpret_cast<const char16_t *>(name.constData()), std::size_t(name.size())))
         return found;
     for (const PublishedProperty &p : *lastList)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)

@@ -29,6 +29,7 @@ public:
     int count() const { return int(m_lines.size()); }
     bool isEmpty() const { return m_lines.isEmpty(); }
     void clear() { m_lines.clear(); }
+    void reserve(int count) { m_lines.reserve(count); }
 
     const Line &at(int index) const { return m_lines.at(index); }
     Line &operator[](int index) { return m_lines[index]; }

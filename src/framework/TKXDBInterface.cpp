@@ -54,6 +54,13 @@ bool TKXDBInterface::bReadNames(const QString &path, QStringList &names)
     return true;
 }
 
+bool TKXDBInterface::bReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed)
+{
+    if (TKXDatabase *database = oDatabase(); database && database->iKind() == KXDatabaseKind::XML)
+        database->pReadChildNames(path, names, valueNamed);
+    return true;
+}
+
 bool TKXDBInterface::bReadValues(const QString &path, NameValueList &lines)
 {
     if (TKXDatabase *database = oDatabase(); database && database->iKind() == KXDatabaseKind::XML)

@@ -30,6 +30,9 @@ public:
     virtual bool bReadNames(const QString &path, QStringList &names);
     // The values at the path (XML databases only); answers true.
     virtual bool bReadValues(const QString &path, NameValueList &lines);
+    // The names of the records below the path, each marked when a value at the path has that name (XML
+    // databases only); answers true.
+    bool bReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed);
 
 protected:
     virtual void pDoReadObject(TKXDBConnectionObject *object) = 0;

@@ -8,55 +8,11 @@
 #include "TKXObjectFactory.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QStringDecoder>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstring>
-
-namespace {
-
-// How many child lists hold an object (its parent's, rarely more), kept for the objects that some list
-// holds: an object without an entry needs no search through a list to know that the list does not hold
-// it, which adding the thousands of children of a project's lists would otherwise cost for each one.
-// Counts only go down where a list gives the object up, so an entry is never missing for a listed object.
-class Listings
-{
-public:
-    static Listings &instance()
-    {
-        // Never freed: objects may still go after the end of main.
-        static auto *listings = new Listings;
-        return *listings;
-    }
-
-    bool bListed(const TKXDBObject *object) const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_counts.contains(object);
-    }
-
-    void pCount(const TKXDBObject *object, int delta)
-    {
-        QMutexLocker lock(&m_mutex);
-        int &count = m_counts[object];
-        count += delta;
-        if (count <= 0)
-            m_counts.remove(object);
-    }
-
-    void pForget(const TKXDBObject *object)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_counts.remove(object);
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QHash<const TKXDBObject *, int> m_counts;
-};
-
-} // namespace
 
 TKXDBObject::TKXDBObject(QObject *owner) : TKXObject(owner)
 {
@@ -67,14 +23,13 @@ TKXDBObject::~TKXDBObject()
     // Freed without being removed first: leave the parent's list, so it never holds a dangling child.
     if (!bNoDetach())
         takeOutOfParent();
-    Listings::instance().pForget(this);
 }
 
 void TKXDBObject::takeOutOfParent()
 {
     if (TKXDBObject *parent = m_parent.data())
         if (const qsizetype removed = parent->m_children.removeAll(this))
-            Listings::instance().pCount(this, -int(removed));
+            m_listings = std::max(0, m_listings - int(removed));
 }
 
 void TKXDBObject::pInit()
@@ -325,7 +280,7 @@ void TKXDBObject::pAddChild(TKXDBObject *child)
     // A child that no list holds needs no search (the usual case, thousands of times when a project
     // opens); of the others, the last child is the usual case of a child added twice.
     if (child && child != this
-        && (!Listings::instance().bListed(child)
+        && (child->m_listings == 0
             || ((m_children.isEmpty() || m_children.constLast() != child) && !m_children.contains(child)))) {
         OnBeforeAddChild(child);
         if (readingDocument(this)) {
@@ -348,7 +303,7 @@ void TKXDBObject::pAddChild(TKXDBObject *child)
             child->SetiID(m_iMaxChildID);
         }
         m_children.append(child);
-        Listings::instance().pCount(child, 1);
+        ++child->m_listings;
         child->pAddObserver(this);
         if (!child->oParent())
             child->SetoParent(this);
@@ -364,7 +319,7 @@ void TKXDBObject::pRemoveChild(TKXDBObject *child)
         return;
     OnBeforeRemoveChild(child);
     m_children.removeAt(index);
-    Listings::instance().pCount(child, -1);
+    child->m_listings = std::max(0, child->m_listings - 1);
     for (TKXDBObject *grandChild : child->children())
         grandChild->pUnlinkObservers();
     child->pUnlinkObservers();

@@ -149,6 +149,10 @@ private:
 
     QString m_dbPath;
     QList<TKXDBObject *> m_children;
+    // How many child lists hold the object (its parent's, rarely more): an object no list holds needs no
+    // search through a list to know that the list does not hold it, which adding the thousands of
+    // children of a project's lists would otherwise cost for each one.
+    int m_listings = 0;
     bool m_modified = false;
     QPointer<TKXDBObject> m_parent;
     bool m_movable = false;

@@ -2,6 +2,8 @@
 
 #include "EKXException.h"
 
+#include <QSet>
+
 TKXDatabase::TKXDatabase(QObject *owner, const QString &fileName) : TKXObject(owner), m_fileName(fileName)
 {
 }
@@ -11,6 +13,22 @@ TKXDatabase::TKXDatabase(QObject *owner, QIODevice *stream) : TKXObject(owner), 
 }
 
 void TKXDatabase::pReadChildValues(const QString &, const QString &, NameValueList &) {}
+
+void TKXDatabase::pReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed)
+{
+    const qsizetype first = names.size();
+    pReadNames(path, names);
+    if (names.size() == first)
+        return;
+    NameValueList values;
+    pReadValues(path, values);
+    QSet<QString> valueNames;
+    valueNames.reserve(values.count());
+    for (int i = 0; i < values.count(); ++i)
+        valueNames.insert(values.name(i));
+    for (qsizetype i = first; i < names.size(); ++i)
+        valueNamed.append(valueNames.contains(names.at(i)));
+}
 
 void TKXDatabase::pSave() {}
 

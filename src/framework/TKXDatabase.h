@@ -63,6 +63,9 @@ public:
     virtual void pDelete(const QString &path, const QVariantList &parameters);
     // Appends the names of the records below the path.
     virtual void pReadNames(const QString &path, QStringList &names) = 0;
+    // Appends the names of the records below the path as pReadNames does, and for each name whether a
+    // value at the path (pReadValues) has that name.
+    virtual void pReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed);
     // Makes the database's state permanent (file or stream); throws EKXException when that fails.
     virtual void pSave();
     // Adds one child per record at the object's path through the object's pAddChildFromList.

@@ -1,6 +1,7 @@
 #include "TKXXMLDataBase.h"
 
 #include "EKXException.h"
+#include "NameTable.h"
 #include "TKXDBObject.h"
 
 #include <QFileInfo>
@@ -69,12 +70,15 @@ QString textOf(const xmlNode *node)
 // Below this many element children a parent is searched one by one.
 constexpr int kIndexedFrom = 16;
 
+// The elements below one parent by name. The names are the nodes' own, viewed in place: the index is
+// dropped whenever elements leave the document.
+using ChildNames = NameTable<char, xmlNode *>;
+
 // Of several elements of one name the first in document order is the one found.
-void keepFirst(QHash<QByteArray, xmlNode *> &names, xmlNode *node)
+void keepFirst(ChildNames &names, xmlNode *node)
 {
-    const QByteArray name(reinterpret_cast<const char *>(node->name));
-    if (!names.contains(name))
-        names.insert(name, node);
+    const char *name = reinterpret_cast<const char *>(node->name);
+    names.insertFirst(name, std::strlen(name), node);
 }
 
 bool hasElementChildren(const xmlNode *node)
@@ -163,7 +167,7 @@ struct TKXXMLDataBase::ChildIndex
         xmlNode *node;
     };
 
-    QHash<const xmlNode *, QHash<QByteArray, xmlNode *>> byParent;
+    QHash<const xmlNode *, ChildNames> byParent;
     QString lastPath;
     QList<Step> lastSteps;
     xmlNode *root = nullptr;
@@ -332,7 +336,7 @@ xmlNode *TKXXMLDataBase::childElement(const xmlNode *parent, const QByteArray &n
 {
     auto indexed = m_index->byParent.constFind(parent);
     if (indexed != m_index->byParent.constEnd())
-        return indexed->value(name);
+        return indexed->value(name.constData(), std::size_t(name.size()));
     int seen = 0;
     for (xmlNode *child = parent->children; child; child = child->next) {
         if (!isElement(child))
@@ -343,11 +347,11 @@ xmlNode *TKXXMLDataBase::childElement(const xmlNode *parent, const QByteArray &n
         if (++seen < kIndexedFrom)
             continue;
         // A long list: index it once; every later look-up below this parent is one hash look-up.
-        QHash<QByteArray, xmlNode *> &names = m_index->byParent[parent];
+        ChildNames &names = m_index->byParent[parent];
         for (xmlNode *node = parent->children; node; node = node->next)
             if (isElement(node))
                 keepFirst(names, node);
-        return names.value(name);
+        return names.value(name.constData(), std::size_t(name.size()));
     }
     return nullptr;
 }
@@ -660,8 +664,13 @@ struct ReadingScope
 void TKXXMLDataBase::pReadValues(const QString &path, NameValueList &lines)
 {
     ReadingScope scope(m_reading);
-    if (const xmlNode *node = pFindNode(path))
+    if (const xmlNode *node = pFindNode(path)) {
+        int count = 0;
+        for (const xmlNode *child = node->children; child; child = child->next)
+            count += isTextElement(child) ? 1 : 0;
+        lines.reserve(lines.count() + count);
         appendTextElements(node, lines);
+    }
 }
 
 void TKXXMLDataBase::pReadRecordList(const QString &path, QList<NameValueList> &records, const QVariantList &)
@@ -713,6 +722,27 @@ void TKXXMLDataBase::pReadNames(const QString &path, QStringList &names)
     for (const xmlNode *child = node->children; child; child = child->next)
         if (isElement(child))
             names.append(nodeName(child));
+}
+
+void TKXXMLDataBase::pReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed)
+{
+    const xmlNode *node = pFindNode(path);
+    if (!node)
+        return;
+    // The names of the node's values first (without their texts), then every element in its order.
+    NameTable<char, bool> values;
+    for (const xmlNode *child = node->children; child; child = child->next)
+        if (isTextElement(child)) {
+            const char *name = reinterpret_cast<const char *>(child->name);
+            values.insertFirst(name, std::strlen(name), true);
+        }
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (!isElement(child))
+            continue;
+        const char *name = reinterpret_cast<const char *>(child->name);
+        names.append(nodeName(child));
+        valueNamed.append(!values.isEmpty() && values.value(name, std::strlen(name), false));
+    }
 }
 
 void TKXXMLDataBase::pReadChildren(TKXDBObject *object)

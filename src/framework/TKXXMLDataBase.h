@@ -43,6 +43,7 @@ public:
     void pExecute(const QString &statement, const QVariantList &parameters = {}) override;
     void pDelete(const QString &path) override;
     void pReadNames(const QString &path, QStringList &names) override;
+    void pReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed) override;
     void pReadChildren(TKXDBObject *object) override;
 
     // Single values and whole branches.

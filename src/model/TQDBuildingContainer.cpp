@@ -46,9 +46,15 @@ TQDBuildingContainer::TQDBuildingContainer(QObject *owner) : TQDObject(owner) {}
 
 TQDBuildingContainer::~TQDBuildingContainer()
 {
-    // The watched objects may outlive the container; their end must not reach its freed queue.
-    for (auto entry = m_pendingSet.constBegin(); entry != m_pendingSet.constEnd(); ++entry)
-        disconnect(entry.key(), &QObject::destroyed, this, &TQDBuildingContainer::OnPendingDestroyed);
+    // The queued objects may outlive the container (they are all alive: an ending object leaves the hash);
+    // their end must not reach its freed queue.
+    for (auto entry = m_pendingSet.constBegin(); entry != m_pendingSet.constEnd(); ++entry) {
+        auto *object = static_cast<TQDObject *>(const_cast<QObject *>(entry.key()));
+        if (object->m_pendingIn == this)
+            object->m_pendingIn = nullptr;
+        else
+            disconnect(object, &QObject::destroyed, this, &TQDBuildingContainer::OnPendingDestroyed);
+    }
 }
 
 void TQDBuildingContainer::pInit()
@@ -312,10 +318,16 @@ void TQDBuildingContainer::pAddPending(TQDObject *object)
 {
     if (!object || m_pendingSet.contains(object))
         return;
-    // A freed object leaves the hash, so a later object at the same address is not taken for it. The
-    // container itself needs no watch: it does not outlive itself.
-    if (object != this)
-        connect(object, &QObject::destroyed, this, &TQDBuildingContainer::OnPendingDestroyed, Qt::UniqueConnection);
+    // A freed object leaves the hash, so a later object at the same address is not taken for it: the
+    // object tells the container whose queue holds it when it ends. One held by another container's queue
+    // as well is watched through its end signal. The container itself needs neither: it does not outlive
+    // itself.
+    if (object != this) {
+        if (!object->m_pendingIn)
+            object->m_pendingIn = this;
+        else if (object->m_pendingIn != this)
+            connect(object, &QObject::destroyed, this, &TQDBuildingContainer::OnPendingDestroyed, Qt::UniqueConnection);
+    }
     const quint64 ticket = ++m_nextTicket;
     m_pendingSet.insert(object, ticket);
     m_pending.append({object, ticket});
@@ -326,9 +338,22 @@ void TQDBuildingContainer::OnPendingDestroyed(QObject *object)
     m_pendingSet.remove(object);
 }
 
-void TQDBuildingContainer::pRemovePending(TQDObject *object)
+void TQDBuildingContainer::pForgetPending(TQDObject *object)
 {
     m_pendingSet.remove(object);
+}
+
+void TQDBuildingContainer::pTakeFromPending(TQDObject *object)
+{
+    m_pendingSet.remove(object);
+    if (object->m_pendingIn == this)
+        object->m_pendingIn = nullptr;
+}
+
+void TQDBuildingContainer::pRemovePending(TQDObject *object)
+{
+    if (object && m_pendingSet.contains(object))
+        pTakeFromPending(object);
 }
 
 bool TQDBuildingContainer::bIsCurrentEntry(const std::pair<QPointer<TQDObject>, quint64> &entry) const
@@ -342,7 +367,7 @@ TQDObject *TQDBuildingContainer::oTakePending()
     while (!m_pending.isEmpty()) {
         const auto entry = m_pending.takeFirst();
         if (bIsCurrentEntry(entry)) {
-            m_pendingSet.remove(entry.first.data());
+            pTakeFromPending(entry.first.data());
             return entry.first.data();
         }
     }

@@ -166,6 +166,10 @@ private slots:
     void OnPendingDestroyed(QObject *object);
 
 private:
+    friend class TQDObject;
+    // An object of the queue ends: it leaves the hash.
+    void pForgetPending(TQDObject *object);
+    void pTakeFromPending(TQDObject *object);
     bool bIsCurrentEntry(const std::pair<QPointer<TQDObject>, quint64> &entry) const;
     TKXCurrency nZoneSum(const char *property) const;
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+// Asked for every element of a project as it opens, mostly without a GUID: callers look for the
+// collection only when there is a GUID to find.
 template <class T> T *lastExactWithGUID(const TKXDBObject *collection, const QString &guid)
 {
     T *found = nullptr;
@@ -97,22 +99,22 @@ TQDObject *TQDBuildingContainer::oGetTransparentConstructionsDB() const
 
 TKXBPConstruction *TQDBuildingContainer::oFindProjectConstruction(const QString &guid) const
 {
-    return lastExactWithGUID<TKXBPConstruction>(oGetConstructionsDB(), guid);
+    return guid.isEmpty() ? nullptr : lastExactWithGUID<TKXBPConstruction>(oGetConstructionsDB(), guid);
 }
 
 TKXBPWindow *TQDBuildingContainer::oFindProjectWindow(const QString &guid) const
 {
-    return lastExactWithGUID<TKXBPWindow>(oGetWindowsDB(), guid);
+    return guid.isEmpty() ? nullptr : lastExactWithGUID<TKXBPWindow>(oGetWindowsDB(), guid);
 }
 
 TKXBPSunProtection *TQDBuildingContainer::oFindProjectSunProtection(const QString &guid) const
 {
-    return lastExactWithGUID<TKXBPSunProtection>(oGetSunProtectionsDB(), guid);
+    return guid.isEmpty() ? nullptr : lastExactWithGUID<TKXBPSunProtection>(oGetSunProtectionsDB(), guid);
 }
 
 TKXBPTransparentConstruction *TQDBuildingContainer::oFindProjectTransparentConstruction(const QString &guid) const
 {
-    return lastExactWithGUID<TKXBPTransparentConstruction>(oGetTransparentConstructionsDB(), guid);
+    return guid.isEmpty() ? nullptr : lastExactWithGUID<TKXBPTransparentConstruction>(oGetTransparentConstructionsDB(), guid);
 }
 
 TKXBPConstruction *TQDBuildingContainer::oFindEqualConstruction(const TKXBPConstruction *catalogue) const

@@ -17,6 +17,12 @@
 
 TQDObject::TQDObject(QObject *owner) : TKXBusinessObject(owner) {}
 
+TQDObject::~TQDObject()
+{
+    if (m_pendingIn)
+        m_pendingIn->pForgetPending(this);
+}
+
 ProjectContext *TQDObject::oGetProjectContext() const
 {
     return ProjectContext::of(this);

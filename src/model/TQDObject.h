@@ -18,6 +18,7 @@ class TQDObject : public TKXBusinessObject
     Q_OBJECT
 public:
     explicit TQDObject(QObject *owner = nullptr);
+    ~TQDObject() override;
 
     ProjectContext *oGetProjectContext() const;
 
@@ -80,8 +81,12 @@ protected:
     TKXDBObject *oGetOwnerOfExactClass(const char *className) const;
 
 private:
+    friend class TQDBuildingContainer;
+
     bool m_bRefBuilding = false;
     int m_iImageIndex = 0;
     KernelCounterpart *m_kernelObject = nullptr;
     TQDObjectResults *m_results = nullptr;
+    // The building container whose calculation queue holds the object: told when the object ends.
+    TQDBuildingContainer *m_pendingIn = nullptr;
 };

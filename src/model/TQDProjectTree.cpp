@@ -114,6 +114,7 @@ void TQDProjectTree::pInit()
 void TQDProjectTree::pBind(TQDObjectFactory *context)
 {
     m_context = context;
+    m_classes.clear();
     SetoDBInterface(context ? context->oGetDBInterface() : nullptr);
 }
 
@@ -135,18 +136,13 @@ QStringList TQDProjectTree::strChildNames(const QString &path) const
     TKXDBInterface *dbInterface = oDBInterface();
     if (!dbInterface)
         return {};
-    QStringList names;
-    dbInterface->bReadNames(path, names);
-    if (names.isEmpty())
-        return names;
     // The node's own values are no children, whatever their name: a list that stores a value of its own
     // must not turn it into an object (which would then be written below the value's element).
-    NameValueList values;
-    dbInterface->bReadValues(path, values);
-    QSet<QString> valueNames;
-    valueNames.reserve(values.count());
-    for (int i = 0; i < values.count(); ++i)
-        valueNames.insert(values.name(i));
+    QStringList names;
+    QList<bool> valueNamed;
+    dbInterface->bReadChildNames(path, names, valueNamed);
+    if (names.isEmpty())
+        return names;
     // Nor are the identity values (pRemoveIdentityValues): the first name equal to each of them, without
     // regard to case, is left out. Done in one pass, as lists of thousands of children are read this way.
     static const QLatin1String kIdentity[] = {QLatin1String("iID"), QLatin1String("aName"),
@@ -156,13 +152,14 @@ QStringList TQDProjectTree::strChildNames(const QString &path) const
     bool taken[std::size(kIdentity)] = {};
     QStringList result;
     result.reserve(names.size());
-    for (const QString &name : std::as_const(names)) {
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const QString &name = names.at(n);
         bool identity = false;
         for (std::size_t i = 0; i < std::size(kIdentity) && !identity; ++i)
             if (!taken[i] && name.size() == kIdentity[i].size()
                 && name.compare(kIdentity[i], Qt::CaseInsensitive) == 0)
                 identity = taken[i] = true;
-        if (!identity && !valueNames.contains(name))
+        if (!identity && !valueNamed.at(n))
             result.append(name);
     }
     return result;
@@ -254,7 +251,14 @@ TKXBusinessObject *TQDProjectTree::oCreate(const QString &className, const QStri
 
 TKXBusinessObject *TQDProjectTree::oCreate(const char *className, const QString &path, TKXDBObject *parent)
 {
-    return oCreate(QString::fromLatin1(className), path, parent);
+    if (!m_context || !className || !*className)
+        return nullptr;
+    auto known = m_classes.constFind(className);
+    if (known == m_classes.constEnd())
+        known = m_classes.insert(className, ClassRegistry::instance().find(QString::fromLatin1(className)));
+    if (!known.value())
+        return nullptr;
+    return qobject_cast<TKXBusinessObject *>(m_context->oCreateObject(known.value(), path, parent));
 }
 
 TKXBusinessObject *TQDProjectTree::oChildOfClass(const TKXDBObject *parent, const char *className)

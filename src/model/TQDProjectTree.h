@@ -2,6 +2,7 @@
 
 #include "TQDObject.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -133,6 +134,9 @@ private:
     // The variant read now: its element name and whether the reference building is read.
     QString m_variantName;
     bool m_reference = false;
+    // The classes named by the reading steps, looked up once per binding to a context (a tree reads once):
+    // the names are the steps' own texts.
+    QHash<const char *, const QMetaObject *> m_classes;
 };
 
 // A project opened headless from its document's stream: the document parsed, the project context made on

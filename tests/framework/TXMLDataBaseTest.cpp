@@ -84,6 +84,42 @@ TEST(TKXXMLDataBase, ReadValuesTakesOnlyTextElements)
     EXPECT_EQ(db->strReadValue("No,Such"), "");
 }
 
+// The children of a node with a mark for each name one of its values has: the same answer as the names
+// and the values read one after the other, also for a structured element named like a value, empty
+// elements and a list long enough to be indexed.
+TEST(TKXXMLDataBase, ChildNamesAreMarkedWhereAValueHasTheirName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray xml = "<Project><Zone><aName>B\xc3\xbcro</aName><Condition><nTemp>21</nTemp></Condition><aEmpty/>"
+                     "<aName><Sub>1</Sub></aName><R\xc3\xa4ume><x>1</x></R\xc3\xa4ume><iID>4</iID></Zone><List>";
+    for (int i = 0; i < 40; ++i)
+        xml += "<Element" + QByteArray::number(i) + "><iID>" + QByteArray::number(i) + "</iID></Element"
+               + QByteArray::number(i) + ">";
+    xml += "<nCount>40</nCount></List></Project>";
+    const QString file = dir.filePath("names.xml");
+    writeFile(file, xml);
+    auto db = newDb(file);
+
+    for (const QString &path : {QStringLiteral("Zone"), QStringLiteral("List"), QStringLiteral("Zone,Condition"),
+                                QStringLiteral("Zone,aEmpty"), QStringLiteral("No,Such")}) {
+        QStringList names{QStringLiteral("kept")};
+        QList<bool> marks{false};
+        db->pReadChildNames(path, names, marks);
+        QStringList general{QStringLiteral("kept")};
+        QList<bool> generalMarks{false};
+        db->TKXDatabase::pReadChildNames(path, general, generalMarks);
+        EXPECT_EQ(names, general) << qPrintable(path);
+        EXPECT_EQ(marks, generalMarks) << qPrintable(path);
+        ASSERT_EQ(names.size(), marks.size()) << qPrintable(path);
+    }
+    QStringList names;
+    QList<bool> marks;
+    db->pReadChildNames("Zone", names, marks);
+    EXPECT_EQ(names, (QStringList{"aName", "Condition", "aEmpty", "aName", QString::fromUtf8("Räume"), "iID"}));
+    EXPECT_EQ(marks, (QList<bool>{true, false, false, true, false, true}));
+}
+
 TEST(TKXXMLDataBase, ValueLinesKeepEveryCharacterAndNamesOutsideAsciiAreFound)
 {
     // Each line is decoded where plain ASCII ends: what follows must come out as the whole text decodes.

@@ -298,6 +298,39 @@ TEST_F(BuildingTest, AFreedPendingObjectLeavesTheQueue)
     EXPECT_EQ(building->pendingObjects(), (QList<TQDObject *>{next}));
 }
 
+// An object in the queues of two buildings leaves both when it is freed; a building freed before the
+// objects of its queue leaves them untouched, and they can be queued and freed afterwards.
+TEST_F(BuildingTest, PendingObjectsAndBuildingsFreedInEitherOrder)
+{
+    auto *other = make<TQDBuilding>(variant);
+    auto *part = make<TestPart>(building);
+    auto *kept = make<TestPart>(building);
+    building->pMarkChanged(part);
+    other->pMarkChanged(part);
+    other->pMarkChanged(kept);
+    ASSERT_TRUE(building->bIsPending(part));
+    ASSERT_TRUE(other->bIsPending(part));
+    part->Free();
+    EXPECT_FALSE(building->bIsPending(part));
+    EXPECT_FALSE(other->bIsPending(part));
+    EXPECT_TRUE(building->pendingObjects().isEmpty());
+    EXPECT_EQ(other->pendingObjects(), (QList<TQDObject *>{kept}));
+
+    // Taken off one queue, an object can still be queued by the other.
+    EXPECT_EQ(other->oTakePending(), kept);
+    building->pMarkChanged(kept);
+    EXPECT_EQ(building->pendingObjects(), (QList<TQDObject *>{kept}));
+
+    auto *late = make<TestPart>(building);
+    other->pMarkChanged(late);
+    other->Free();
+    building->pMarkChanged(late);
+    EXPECT_EQ(building->pendingObjects(), (QList<TQDObject *>{kept, late}));
+    late->Free();
+    kept->Free();
+    EXPECT_TRUE(building->pendingObjects().isEmpty());
+}
+
 TEST_F(BuildingTest, ClearingResultsResetsTheYearResultsAndTheReferenceResults)
 {
     building->pSetLanguage(texts.language);
