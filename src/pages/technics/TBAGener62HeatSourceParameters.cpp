@@ -33,6 +33,14 @@ int TechnicsPages::iAddParameterLines(QGridLayout *grid, int row, std::span<cons
     return row;
 }
 
+QComboBox *TechnicsPages::oAddComboLine(QGridLayout *grid, int row, const char *name, const char *caption)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    oAddFieldLine(grid, row, QString::fromUtf8(caption), combo);
+    return combo;
+}
+
 StandardPairs *TechnicsPages::oWatchStandardPairs(QWidget *page, std::span<const StandardPair> pairs)
 {
     auto *watched = new StandardPairs(page, pairs);
@@ -48,13 +56,6 @@ template <class T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-QComboBox *addCombo(QGridLayout *grid, int row, const char *name, const char *caption)
-{
-    auto *combo = named(new QComboBox, name);
-    oAddFieldLine(grid, row, QString::fromUtf8(caption), combo);
-    return combo;
 }
 
 // ---- solar -----------------------------------------------------------------------------------------------
@@ -123,7 +124,17 @@ const ParameterLine kSolarGeometry[] = {
     {nullptr, nullptr, "AdvEdit_in_G", "Geschosse", nullptr},
 };
 
+const TFrameGener62TableParameter::KindList kSolarLists[] = {
+    {"AdvComboBox_eCollectorType", "TQDCollectorType"},
+    {"AdvComboBox_eStorageType", "TQDSolarStorageType"},
+    {"AdvComboBox_eSolarSize", "TQDSolarSize"},
+};
+
 // ---- biomass ---------------------------------------------------------------------------------------------
+
+const TFrameGener62TableParameter::KindList kBiomassLists[] = {
+    {"AdvComboBox_bio_oBiomassControl", "TQDBiomassControl"},
+};
 
 const PageBinding kBiomassBindings[] = {
     {"AdvComboBox_bio_oBiomassControl", "eBiomassControl"},
@@ -249,21 +260,61 @@ const ParameterLine kDistrictPower[] = {
 
 } // namespace
 
+// ---- pages of a binding table ----------------------------------------------------------------------------
+
+TFrameGener62TableParameter::TFrameGener62TableParameter(QWidget *parent, TKXBAObject *adapter, std::span<const PageBinding> bindings,
+                                                         std::span<const StandardPair> pairs, std::span<const KindList> lists)
+    : TFrameGener62Parameter(parent, adapter), m_bindings(bindings), m_pairSpecs(pairs), m_lists(lists)
+{
+}
+
+void TFrameGener62TableParameter::pControlsMade()
+{
+    if (!m_pairSpecs.empty())
+        m_pairs = oWatchStandardPairs(this, m_pairSpecs);
+    pWatchControls();
+}
+
+void TFrameGener62TableParameter::pPrepare()
+{
+    TFrameGener62Parameter::pPrepare();
+    TKXObject *shown = oGetShown();
+    if (!shown)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    for (const KindList &list : m_lists)
+        if (auto *combo = findChild<QComboBox *>(QLatin1String(list.combo))) {
+            combo->clear();
+            pFillEnumComboExcept(combo, oOwnedEnumeration(shown, list.enumeration), {});
+        }
+}
+
+void TFrameGener62TableParameter::pLoadFromObject()
+{
+    TFrameGener62Parameter::pLoadFromObject();
+    TKXObject *shown = oGetShown();
+    if (!shown)
+        return;
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    oGetBinder()->load(shown, m_bindings);
+    if (m_pairs)
+        m_pairs->apply();
+}
+
 // ---- solar -----------------------------------------------------------------------------------------------
 
 TBAGener62SolarParameter::TBAGener62SolarParameter(QObject *owner) : ParameterAdapterOf(owner) {}
 
 TFrameGener62SolarParameter::TFrameGener62SolarParameter(QWidget *parent, TKXBAObject *adapter)
-    : TFrameGener62Parameter(parent, adapter)
+    : TFrameGener62TableParameter(parent, adapter, kSolarBindings, kSolarPairs, kSolarLists)
 {
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
-    m_collector = addCombo(general, 0, "AdvComboBox_eCollectorType", "Art Kollektor");
-    m_storage = addCombo(general, 1, "AdvComboBox_eStorageType", "Typ Speicher");
-    m_size = addCombo(general, 2, "AdvComboBox_eSolarSize", "Größe Solaranlage");
+    oAddComboLine(general, 0, "AdvComboBox_eCollectorType", "Art Kollektor");
+    oAddComboLine(general, 1, "AdvComboBox_eStorageType", "Typ Speicher");
+    oAddComboLine(general, 2, "AdvComboBox_eSolarSize", "Größe Solaranlage");
     iAddParameterLines(oAddGroup("GroupBox_Bounds", QStringLiteral(" Randbedingungen ")), 0, kSolarBounds);
     iAddParameterLines(oAddGroup("GroupBox_Geometry", QStringLiteral(" Geometrie ")), 0, kSolarGeometry);
-    m_pairs = oWatchStandardPairs(this, kSolarPairs);
-    pWatchControls();
+    pControlsMade();
     // With the geometry taken over the object answers the unit's values: show them.
     connect(oGetBinder(), &PageBinder::written, this, [this](QWidget *control) {
         if (control && control->objectName() == QLatin1String("CheckBox_bAdoptBuildingGeometry"))
@@ -272,66 +323,17 @@ TFrameGener62SolarParameter::TFrameGener62SolarParameter(QWidget *parent, TKXBAO
     });
 }
 
-void TFrameGener62SolarParameter::pPrepare()
-{
-    TFrameGener62Parameter::pPrepare();
-    TKXObject *solar = qobject_cast<TQDGeneratorTypeSolar *>(oGetShown());
-    if (!solar)
-        return;
-    const QScopedValueRollback quiet(bSuppressEvents, true);
-    m_collector->clear();
-    m_storage->clear();
-    m_size->clear();
-    pFillEnumComboExcept(m_collector, oOwnedEnumeration(solar, "TQDCollectorType"), {});
-    pFillEnumComboExcept(m_storage, oOwnedEnumeration(solar, "TQDSolarStorageType"), {});
-    pFillEnumComboExcept(m_size, oOwnedEnumeration(solar, "TQDSolarSize"), {});
-}
-
-void TFrameGener62SolarParameter::pLoadFromObject()
-{
-    TFrameGener62Parameter::pLoadFromObject();
-    auto *solar = qobject_cast<TQDGeneratorTypeSolar *>(oGetShown());
-    if (!solar)
-        return;
-    const QScopedValueRollback quiet(bSuppressEvents, true);
-    oGetBinder()->load(solar, kSolarBindings);
-    m_pairs->apply();
-}
-
 // ---- biomass ---------------------------------------------------------------------------------------------
 
 TBAGener62BiomassManuallyLoadedParameter::TBAGener62BiomassManuallyLoadedParameter(QObject *owner) : ParameterAdapterOf(owner) {}
 
 TFrameGener62BiomassManuallyLoadedParameter::TFrameGener62BiomassManuallyLoadedParameter(QWidget *parent, TKXBAObject *adapter)
-    : TFrameGener62Parameter(parent, adapter)
+    : TFrameGener62TableParameter(parent, adapter, kBiomassBindings, kBiomassPairs, kBiomassLists)
 {
     QGridLayout *bounds = oAddGroup("GroupBox_Bounds", QStringLiteral(" Randbedingungen "));
     const int row = iAddParameterLines(bounds, 0, kBiomassLines);
-    m_control = addCombo(bounds, row, "AdvComboBox_bio_oBiomassControl", "Regelung / Ventilatoren / Zündhilfe");
-    m_pairs = oWatchStandardPairs(this, kBiomassPairs);
-    pWatchControls();
-}
-
-void TFrameGener62BiomassManuallyLoadedParameter::pPrepare()
-{
-    TFrameGener62Parameter::pPrepare();
-    TKXObject *boiler = qobject_cast<TQDGeneratorTypeBiomassManuallyLoaded *>(oGetShown());
-    if (!boiler)
-        return;
-    const QScopedValueRollback quiet(bSuppressEvents, true);
-    m_control->clear();
-    pFillEnumComboExcept(m_control, oOwnedEnumeration(boiler, "TQDBiomassControl"), {});
-}
-
-void TFrameGener62BiomassManuallyLoadedParameter::pLoadFromObject()
-{
-    TFrameGener62Parameter::pLoadFromObject();
-    auto *boiler = qobject_cast<TQDGeneratorTypeBiomassManuallyLoaded *>(oGetShown());
-    if (!boiler)
-        return;
-    const QScopedValueRollback quiet(bSuppressEvents, true);
-    oGetBinder()->load(boiler, kBiomassBindings);
-    m_pairs->apply();
+    oAddComboLine(bounds, row, "AdvComboBox_bio_oBiomassControl", "Regelung / Ventilatoren / Zündhilfe");
+    pControlsMade();
 }
 
 // ---- combined heat and power -----------------------------------------------------------------------------
@@ -390,9 +392,9 @@ TFrameGener62DistrictHeatingParameter::TFrameGener62DistrictHeatingParameter(QWi
     : TFrameGener62Parameter(parent, adapter)
 {
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
-    m_principle = addCombo(general, 0, "AdvComboBox_eMultiProcessPrinciple_District", "Betriebsweise kombinierte Erzeugung");
-    m_station = addCombo(general, 1, "AdvComboBox_eStationType", "Art Fernwärme-Hausstation");
-    m_insulation = addCombo(general, 2, "AdvComboBox_eInsulationLevel", "Dämmklasse Sekundär-/Primärseite");
+    m_principle = oAddComboLine(general, 0, "AdvComboBox_eMultiProcessPrinciple_District", "Betriebsweise kombinierte Erzeugung");
+    m_station = oAddComboLine(general, 1, "AdvComboBox_eStationType", "Art Fernwärme-Hausstation");
+    m_insulation = oAddComboLine(general, 2, "AdvComboBox_eInsulationLevel", "Dämmklasse Sekundär-/Primärseite");
     auto *supply = named(new QLineEdit, "AdvEdit_ntheta_VA");
     auto *back = named(new QLineEdit, "AdvEdit_ntheta_RA");
     m_temperatureLines = oAddFieldLine(general, 3, QStringLiteral("Vorlauftemperatur"), supply, QStringLiteral("[°C]"));

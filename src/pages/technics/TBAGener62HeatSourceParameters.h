@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+struct PageBinding;
 
 namespace TechnicsPages {
 
@@ -25,27 +26,49 @@ struct ParameterLine
 
 // Adds the lines from the row on; answers the next free row.
 int iAddParameterLines(QGridLayout *grid, int row, std::span<const ParameterLine> lines);
+// A drop-down list with its caption in the row of the grid.
+QComboBox *oAddComboLine(QGridLayout *grid, int row, const char *name, const char *caption);
 // The page's standard-value pairs, their edits opened and closed with every click of a box.
 StandardPairs *oWatchStandardPairs(QWidget *page, std::span<const StandardPair> pairs);
 
 } // namespace TechnicsPages
 
-// A solar system's parameters: collector, storage and size kinds, the collector field's values beside their
-// standard-value boxes, the solar pump and the geometry, which may be taken over from the generation unit.
-class TFrameGener62SolarParameter : public TFrameGener62Parameter
+// A parameter page that is its binding table: standard-value pairs beside it and kind lists that offer every
+// entry of their enumeration, refilled at every showing.
+class TFrameGener62TableParameter : public TFrameGener62Parameter
 {
     Q_OBJECT
 public:
-    TFrameGener62SolarParameter(QWidget *parent, TKXBAObject *adapter);
+    // A kind list of the page and the class of its entries.
+    struct KindList
+    {
+        const char *combo;
+        const char *enumeration;
+    };
 
     void pPrepare() override;
     void pLoadFromObject() override;
 
+protected:
+    TFrameGener62TableParameter(QWidget *parent, TKXBAObject *adapter, std::span<const PageBinding> bindings,
+                                std::span<const TechnicsPages::StandardPair> pairs = {}, std::span<const KindList> lists = {});
+    // Call once the controls stand.
+    void pControlsMade();
+
 private:
-    QComboBox *m_collector = nullptr;
-    QComboBox *m_storage = nullptr;
-    QComboBox *m_size = nullptr;
+    std::span<const PageBinding> m_bindings;
+    std::span<const TechnicsPages::StandardPair> m_pairSpecs;
+    std::span<const KindList> m_lists;
     TechnicsPages::StandardPairs *m_pairs = nullptr;
+};
+
+// A solar system's parameters: collector, storage and size kinds, the collector field's values beside their
+// standard-value boxes, the solar pump and the geometry, which may be taken over from the generation unit.
+class TFrameGener62SolarParameter : public TFrameGener62TableParameter
+{
+    Q_OBJECT
+public:
+    TFrameGener62SolarParameter(QWidget *parent, TKXBAObject *adapter);
 };
 
 class TBAGener62SolarParameter : public ParameterAdapterOf<TFrameGener62SolarParameter>
@@ -57,18 +80,11 @@ public:
 
 // A manually loaded biomass boiler: temperatures, mixer, the values of its basic cycle and stationary
 // operation beside their standard-value boxes, and its control.
-class TFrameGener62BiomassManuallyLoadedParameter : public TFrameGener62Parameter
+class TFrameGener62BiomassManuallyLoadedParameter : public TFrameGener62TableParameter
 {
     Q_OBJECT
 public:
     TFrameGener62BiomassManuallyLoadedParameter(QWidget *parent, TKXBAObject *adapter);
-
-    void pPrepare() override;
-    void pLoadFromObject() override;
-
-private:
-    QComboBox *m_control = nullptr;
-    TechnicsPages::StandardPairs *m_pairs = nullptr;
 };
 
 class TBAGener62BiomassManuallyLoadedParameter : public ParameterAdapterOf<TFrameGener62BiomassManuallyLoadedParameter>

@@ -1,7 +1,6 @@
 #include "TBAGener62SmallParameters.h"
 
 #include "PageBinder.h"
-#include "TBAGener62HeatSourceParameters.h"
 #include "TechnicsPageHelpers.h"
 
 #include <QComboBox>
@@ -22,12 +21,24 @@ const ParameterLine kHallLines[] = {
     {nullptr, nullptr, "AdvEdit_HallHeatingDec_fQdot_N", "Nennwärmeleistung", "[kW]"},
 };
 
+const TFrameGener62TableParameter::KindList kHallLists[] = {
+    {"AdvComboBox_HallHeatingDec_eHallDecentralType", "TQDHallDecentralType"},
+};
+
 const PageBinding kElectricBindings[] = {
     {"AdvComboBox_eElectricHeatingType", "eElectricHeatingType"},
 };
 
+const TFrameGener62TableParameter::KindList kElectricLists[] = {
+    {"AdvComboBox_eElectricHeatingType", "TQDElectricHeatingType"},
+};
+
 const PageBinding kFuelBindings[] = {
     {"AdvComboBox_eFuelDecentralType", "eFuelDecentralType"},
+};
+
+const TFrameGener62TableParameter::KindList kFuelLists[] = {
+    {"AdvComboBox_eFuelDecentralType", "TQDFuelDecentralType"},
 };
 
 const PageBinding kStorageBindings[] = {
@@ -46,85 +57,43 @@ const ParameterLine kStorageLines[] = {
 
 } // namespace
 
-// ---- shared ----------------------------------------------------------------------------------------------
-
-TFrameGener62KindParameter::TFrameGener62KindParameter(QWidget *parent, TKXBAObject *adapter, const char *enumeration,
-                                                       std::span<const PageBinding> bindings, std::span<const StandardPair> pairs)
-    : TFrameGener62Parameter(parent, adapter), m_enumeration(enumeration), m_bindings(bindings), m_pairSpecs(pairs)
-{
-    m_general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
-}
-
-void TFrameGener62KindParameter::pAddKindList(const char *name, const QString &caption)
-{
-    m_kind = new QComboBox;
-    m_kind->setObjectName(QLatin1String(name));
-    oAddFieldLine(m_general, 0, caption, m_kind);
-}
-
-void TFrameGener62KindParameter::pControlsMade()
-{
-    if (!m_pairSpecs.empty())
-        m_pairs = oWatchStandardPairs(this, m_pairSpecs);
-    pWatchControls();
-}
-
-void TFrameGener62KindParameter::pPrepare()
-{
-    TFrameGener62Parameter::pPrepare();
-    TKXObject *shown = oGetShown();
-    if (!shown || !m_kind)
-        return;
-    const QScopedValueRollback quiet(bSuppressEvents, true);
-    m_kind->clear();
-    pFillEnumComboExcept(m_kind, oOwnedEnumeration(shown, m_enumeration), {});
-}
-
-void TFrameGener62KindParameter::pLoadFromObject()
-{
-    TFrameGener62Parameter::pLoadFromObject();
-    TKXObject *shown = oGetShown();
-    if (!shown)
-        return;
-    const QScopedValueRollback quiet(bSuppressEvents, true);
-    oGetBinder()->load(shown, m_bindings);
-    if (m_pairs)
-        m_pairs->apply();
-}
-
 // ---- pages -----------------------------------------------------------------------------------------------
 
 TFrameGener62HallHeatingDecentralParameter::TFrameGener62HallHeatingDecentralParameter(QWidget *parent, TKXBAObject *adapter)
-    : TFrameGener62KindParameter(parent, adapter, "TQDHallDecentralType", kHallBindings)
+    : TFrameGener62TableParameter(parent, adapter, kHallBindings, {}, kHallLists)
 {
-    pAddKindList("AdvComboBox_HallHeatingDec_eHallDecentralType", QStringLiteral("Art der Wärmeerzeugung"));
-    iAddParameterLines(oGetGeneral(), 1, kHallLines);
+    QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
+    oAddComboLine(general, 0, "AdvComboBox_HallHeatingDec_eHallDecentralType", "Art der Wärmeerzeugung");
+    iAddParameterLines(general, 1, kHallLines);
     pControlsMade();
 }
 
 TFrameGener62ElectricHeatingParameter::TFrameGener62ElectricHeatingParameter(QWidget *parent, TKXBAObject *adapter)
-    : TFrameGener62KindParameter(parent, adapter, "TQDElectricHeatingType", kElectricBindings)
+    : TFrameGener62TableParameter(parent, adapter, kElectricBindings, {}, kElectricLists)
 {
-    pAddKindList("AdvComboBox_eElectricHeatingType", QStringLiteral("Art der elektrischen Wärmeerzeugung"));
+    oAddComboLine(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, "AdvComboBox_eElectricHeatingType",
+                  "Art der elektrischen Wärmeerzeugung");
     pControlsMade();
 }
 
 TFrameGener62DecentralFuelSystemParameter::TFrameGener62DecentralFuelSystemParameter(QWidget *parent, TKXBAObject *adapter)
-    : TFrameGener62KindParameter(parent, adapter, "TQDFuelDecentralType", kFuelBindings)
+    : TFrameGener62TableParameter(parent, adapter, kFuelBindings, {}, kFuelLists)
 {
-    pAddKindList("AdvComboBox_eFuelDecentralType", QStringLiteral("Art der Wärmeerzeugung"));
+    oAddComboLine(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, "AdvComboBox_eFuelDecentralType",
+                  "Art der Wärmeerzeugung");
     pControlsMade();
 }
 
 TFrameGener62DHWHeatedStorageParameter::TFrameGener62DHWHeatedStorageParameter(QWidget *parent, TKXBAObject *adapter)
-    : TFrameGener62KindParameter(parent, adapter, nullptr, kStorageBindings, kStoragePairs)
+    : TFrameGener62TableParameter(parent, adapter, kStorageBindings, kStoragePairs)
 {
-    const int row = iAddParameterLines(oGetGeneral(), 0, kStorageLines);
+    QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
+    const int row = iAddParameterLines(general, 0, kStorageLines);
     auto *storages = new QComboBox;
     storages->setObjectName(QStringLiteral("AdvComboBox_DHWHeatedSt_LinkedStorage"));
     // No entries and nothing stored: closed, so that it does not look like a choice.
     storages->setEnabled(false);
-    const QList<QWidget *> line = oAddFieldLine(oGetGeneral(), row, QStringLiteral(
+    const QList<QWidget *> line = oAddFieldLine(general, row, QStringLiteral(
         "Wenn nur zugelassen wird, dass EIN Speicher je Einheit definiert werden darf, dann ist dies automatisch der Speicher in dieser Einheit"), storages);
     if (auto *note = qobject_cast<QLabel *>(line.value(0)))
         note->setWordWrap(true);
