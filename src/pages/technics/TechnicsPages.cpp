@@ -12,6 +12,8 @@
 #include "TBATechnicHelper.h"
 #include "TFrameTechn50Technics.h"
 #include "TechnicsTextPages.h"
+#include "TBAGener62HeatSourceParameters.h"
+#include "TBAGener62SmallParameters.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -55,4 +57,12 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBATechn50GeneratorUnits>();
     registry.add<TBACircu50ZoneCircuitMatrix>();
     registry.add<TBAGener60CircuitGUMatrix>();
+    registry.add<TBAGener62SolarParameter>();
+    registry.add<TBAGener62BiomassManuallyLoadedParameter>();
+    registry.add<TBAGener62CombinedHeatPowerParameter>();
+    registry.add<TBAGener62DistrictHeating>();
+    registry.add<TBAGener62HallHeatingDecentralParameter>();
+    registry.add<TBAGener62ElectricHeatingParameter>();
+    registry.add<TBAGener62DecentralFuelSystemParameter>();
+    registry.add<TBAGener62DHWHeatedStorageParameter>();
 }
