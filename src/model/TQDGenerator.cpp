@@ -125,7 +125,11 @@ void TQDGeneratorHeat::OnLanguageSet()
 void TQDGeneratorHeat::OnFactorySet()
 {
     TQDGenerator::OnFactorySet();
-    oCreateChild<TQDGeneratorTypeBoiler>();
+    // A generator read from a project gets its parameter object from the document (the reader makes it by
+    // the stored generation type): a default one made here would be written over the stored values.
+    TQDObjectFactory *reader = oGetContext();
+    if (!reader || !reader->bBuildingTree())
+        oCreateChild<TQDGeneratorTypeBoiler>();
     if (!m_aEnergySourceID.isEmpty())
         return;
     if (TQDObjectFactory *context = oGetContext()) {
@@ -416,20 +420,25 @@ void TQDGeneratorHeat::SeteGenerationType(const KXEnums::QDGenerationType &value
         return;
     const int type = int(value);
     m_eGenerationType = value;
-    // The old parameter object leaves the generator; the factory still owns it.
-    const auto snapshot = children();
-    for (TKXDBObject *child : snapshot)
-        if (auto *parameters = qobject_cast<TQDGeneratorTypeBasic *>(child)) {
-            parameters->pHide();
-            pRemoveChild(parameters);
-        }
-    if (const char *className = parameterClassOf(type))
-        if (const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(className)))
-            oCreateChild(meta);
-    if (type == 14)
-        m_iGeneratorAge = 2005;
-    pEnsureEnergySource();
     TQDObjectFactory *context = oGetContext();
+    // While a project is read, the reader makes the parameter object from the stored one: a fresh one made
+    // here would be saved over the stored values before they are read, and the stored age is the one to keep.
+    const bool readingProject = context && context->bBuildingTree();
+    if (!readingProject) {
+        // The old parameter object leaves the generator; the factory still owns it.
+        const auto snapshot = children();
+        for (TKXDBObject *child : snapshot)
+            if (auto *parameters = qobject_cast<TQDGeneratorTypeBasic *>(child)) {
+                parameters->pHide();
+                pRemoveChild(parameters);
+            }
+        if (const char *className = parameterClassOf(type))
+            if (const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(className)))
+                oCreateChild(meta);
+        if (type == 14)
+            m_iGeneratorAge = 2005;
+    }
+    pEnsureEnergySource();
     if (context) {
         if (isCombinedType(type)) {
             if (!bIsLinked())
@@ -444,7 +453,7 @@ void TQDGeneratorHeat::SeteGenerationType(const KXEnums::QDGenerationType &value
         generators && isExactly(generators, "TQDGenerators") && !bCreating())
         generators->pRenumberBoilers();
     SetbRewrite(true);
-    if (!bCreating())
+    if (!bCreating() && !readingProject)
         pSave();
     // The kernel's generator of the old type goes; one of the new type takes its place.
     if (oGetKernelObject())

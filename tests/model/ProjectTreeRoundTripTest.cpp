@@ -3,6 +3,8 @@
 #include "TQDBuilding.h"
 #include "TQDConstructionElement.h"
 #include "TQDConstructionElementDirs.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
 #include "TQDLighteningDomain.h"
 #include "TQDTechnic.h"
 #include "TQDVariant.h"
@@ -196,3 +198,50 @@ TEST_F(ProjectTreeTest, AZonesVolumeRowsAreReadWhereTheyAreStoredAndAtTheOldName
 }
 
 #include "ProjectTreeRoundTripTest.moc"
+
+// A generator's parameters are read from the document under the stored generation type: reading the type
+// must not write a fresh parameter object over the stored one first.
+TEST_F(ProjectTreeTest, AGeneratorKeepsItsParametersWhenReopened)
+{
+    const struct
+    {
+        int generationType;
+        const char *parameterClass;
+        const char *property;
+        double value;
+    } cases[] = {
+        {0, "TQDGeneratorTypeBoiler", "nQdotN", 33.0},
+        {1, "TQDGeneratorTypeDistrictHeating", "nQdotN", 33.0},
+        {6, "TQDCombinedHeatPowerGeneration", "nC", 2.5},
+        {7, "TQDGeneratorTypeSolar", "nA_c", 7.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.parameterClass);
+        QByteArray saved;
+        {
+            Project built(skeletonDocument());
+            auto *units = qobject_cast<TQDGenerationUnits *>(built.objectsOf("TQDGenerationUnits").value(0));
+            ASSERT_NE(units, nullptr);
+            auto *unit = qobject_cast<TQDGUHeating *>(units->oAddUnit("TQDGUsHeating", "TQDGUHeating"));
+            ASSERT_NE(unit, nullptr);
+            TQDGenerators *generators = unit->oGetGenerators();
+            generators->OnAddChild(generators);
+            auto *generator = qobject_cast<TQDGeneratorHeat *>(generators->children().value(0));
+            ASSERT_NE(generator, nullptr);
+            generator->SeteGenerationType(KXEnums::QDGenerationType(c.generationType));
+            TKXDBObject *parameters = generator->oGetParameters();
+            ASSERT_NE(parameters, nullptr);
+            ASSERT_STREQ(parameters->metaObject()->className(), c.parameterClass);
+            ASSERT_TRUE(parameters->setProperty(c.property, QVariant::fromValue(TKXCurrency(c.value))));
+            saved = built.save();
+        }
+        Project reopened(saved);
+        auto *generator = qobject_cast<TQDGeneratorHeat *>(reopened.objectsOf("TQDGeneratorHeat").value(0));
+        ASSERT_NE(generator, nullptr);
+        EXPECT_EQ(int(generator->GeteGenerationType()), c.generationType);
+        TKXDBObject *parameters = generator->oGetParameters();
+        ASSERT_NE(parameters, nullptr);
+        EXPECT_STREQ(parameters->metaObject()->className(), c.parameterClass);
+        EXPECT_EQ(parameters->property(c.property).value<TKXCurrency>(), TKXCurrency(c.value));
+    }
+}
