@@ -12,6 +12,7 @@
 #include "TBATechnicHelper.h"
 #include "TFrameTechn50Technics.h"
 #include "TechnicsTextPages.h"
+#include "TBAGener61CoolingGU.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -55,4 +56,5 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBATechn50GeneratorUnits>();
     registry.add<TBACircu50ZoneCircuitMatrix>();
     registry.add<TBAGener60CircuitGUMatrix>();
+    registry.add<TBAGener61CoolingGU>();
 }
