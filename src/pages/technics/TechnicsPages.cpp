@@ -13,6 +13,7 @@
 #include "TFrameTechn50Technics.h"
 #include "TechnicsTextPages.h"
 #include "TBAGener61CoolingGU.h"
+#include "TBAGener61RLT.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -57,4 +58,5 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBACircu50ZoneCircuitMatrix>();
     registry.add<TBAGener60CircuitGUMatrix>();
     registry.add<TBAGener61CoolingGU>();
+    registry.add<TBAGener61RLT>();
 }
