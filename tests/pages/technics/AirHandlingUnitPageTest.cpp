@@ -183,3 +183,19 @@ TEST_F(AirHandlingUnitPage, HeatingCircuitTemperatureTypedWithoutTheStandardSurv
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AirHandlingUnitPage, EnglishCaptions)
+{
+    german.language->SetiLanguage(1);
+    TQDGUACS *unit = acsUnit(QStringLiteral("RLT Englisch"));
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(showUnit(unit), nullptr);
+    EXPECT_EQ(rltAdapter()->strGetGUIName(), "FrameGener61RLTGU");
+    EXPECT_EQ(rlt->oGetPager()->tabText(0), "Air-handling unit");
+    EXPECT_EQ(item<QLabel>("Label_DemandZone")->text(), "Please link a zone first through a supply circuit with an emission!");
+    EXPECT_EQ(item<QCheckBox>("CheckBox_bIntegratedFluidCirculationSystem")->text(), "Heat recovery as a run-around coil system");
+}
+
+} // namespace

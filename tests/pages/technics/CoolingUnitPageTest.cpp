@@ -299,3 +299,17 @@ TEST_F(CoolingUnitPage, PumpPagesStandInTheCircuitTabsAndAReCoolingPumpSurvivesR
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CoolingUnitPage, EnglishCaptions)
+{
+    german.language->SetiLanguage(1);
+    ASSERT_NE(showUnit(), nullptr);
+    EXPECT_EQ(item<QLabel>("Label1")->text(), "Name of the cold generation unit");
+    EXPECT_EQ(item<QLabel>("Label_AdvComboBox_enumCompressionChiller")->text(), "Kind of cooling");
+    EXPECT_EQ(item<QLabel>("Label_enumEnergySource")->text(), "Energy carrier for primary energy");
+    EXPECT_EQ(cooling->oGetPager()->tabText(cooling->oGetPager()->indexOf(cooling->oGetReCoolingTab())), "Re-cooling circuit");
+}
+
+} // namespace
