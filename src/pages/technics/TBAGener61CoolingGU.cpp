@@ -50,27 +50,6 @@ const PageBinding kChillerTemperatures[] = {
     {"AdvEdit_nHeatWaterOutletTemperature", "nHeatWaterOutletTemperature", 2},
 };
 
-QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    return combo;
-}
-
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QLabel *newLabel(const QString &name, const QString &caption)
-{
-    auto *label = new QLabel(caption);
-    label->setObjectName(name);
-    return label;
-}
-
 int iChosen(const QComboBox *combo)
 {
     return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
@@ -134,23 +113,24 @@ TFrameGener61CoolingGU::TFrameGener61CoolingGU(QWidget *parent, TKXBAObject *ada
 
     // The unit's cooling system, kind of cooling and circuit temperatures below its name.
     auto *unitGrid = qobject_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("GroupBox_GU"))->layout());
-    m_coolingSystem = newCombo("AdvComboBox_enumCoolingSystem");
+    m_coolingSystem = oNamed(new QComboBox, "AdvComboBox_enumCoolingSystem");
     oAddFieldLine(unitGrid, 1, QStringLiteral("Art Kälteerzeugungssystem"), m_coolingSystem);
-    m_kindOfCooling = newCombo("AdvComboBox_enumCompressionChiller");
+    m_kindOfCooling = oNamed(new QComboBox, "AdvComboBox_enumCompressionChiller");
     oAddFieldLine(unitGrid, 2, QStringLiteral("Art der Kühlung"), m_kindOfCooling);
-    unitGrid->addWidget(newLabel(QStringLiteral("Label_Vorlauftemperatur"), QStringLiteral("Vorlauftemperatur")), 3, 1);
-    unitGrid->addWidget(newLabel(QStringLiteral("Label_Ruecklauftemperatur"), QStringLiteral("Rücklauftemperatur")), 3, 2);
-    const auto addTemperatureRow = [&](int row, const QString &name, const QString &caption, const char *supply,
-                                       const char *back) {
-        QList<QWidget *> line{newLabel(name, caption), newEdit(supply), newEdit(back),
-                              newLabel(QStringLiteral("Unit_") + QLatin1String(supply), QStringLiteral("[°C]"))};
+    unitGrid->addWidget(oNamed(new QLabel(QStringLiteral("Vorlauftemperatur")), "Label_Vorlauftemperatur"), 3, 1);
+    unitGrid->addWidget(oNamed(new QLabel(QStringLiteral("Rücklauftemperatur")), "Label_Ruecklauftemperatur"), 3, 2);
+    const auto addTemperatureRow = [&](int row, const char *name, const QString &caption, const char *supply, const char *back) {
+        auto *unitLabel = new QLabel(QStringLiteral("[°C]"));
+        unitLabel->setObjectName(QStringLiteral("Unit_") + QLatin1String(supply));
+        const QList<QWidget *> line{oNamed(new QLabel(caption), name), oNamed(new QLineEdit, supply), oNamed(new QLineEdit, back),
+                                    unitLabel};
         for (int column = 0; column < line.size(); ++column)
             unitGrid->addWidget(line.at(column), row, column);
         return QList<QWidget *>{line.at(1), line.at(2)};
     };
-    m_primaryEdits = addTemperatureRow(4, QStringLiteral("Label_Primary"), QStringLiteral("Temperaturniveau des Primärkühlkreises"),
+    m_primaryEdits = addTemperatureRow(4, "Label_Primary", QStringLiteral("Temperaturniveau des Primärkühlkreises"),
                                        "AdvEdit_ntheta_va_Primary", "AdvEdit_ntheta_ra_Primary");
-    m_reCoolingEdits = addTemperatureRow(5, QStringLiteral("Label_ReCooling"), QStringLiteral("Temperaturniveau des Rückkühlkreises"),
+    m_reCoolingEdits = addTemperatureRow(5, "Label_ReCooling", QStringLiteral("Temperaturniveau des Rückkühlkreises"),
                                          "AdvEdit_ntheta_va_Recooling", "AdvEdit_ntheta_ra_Recooling");
 
     // The chiller's inputs below its name and energy source.
@@ -161,11 +141,11 @@ TFrameGener61CoolingGU::TFrameGener61CoolingGU(QWidget *parent, TKXBAObject *ada
     auto *grid = qobject_cast<QGridLayout *>(oGetGeneralDetails()->layout());
     int row = 2;
     const auto comboLine = [&](QComboBox *&combo, const char *name, const QString &caption) {
-        combo = newCombo(name);
+        combo = oNamed(new QComboBox, name);
         return oAddFieldLine(grid, row++, caption, combo);
     };
     const auto editLine = [&](const char *name, const QString &caption) {
-        QLineEdit *edit = newEdit(name);
+        QLineEdit *edit = oNamed(new QLineEdit, name);
         m_chillerEdits << edit;
         return oAddFieldLine(grid, row++, caption, edit, QStringLiteral("[°C]"));
     };
@@ -263,11 +243,6 @@ int TFrameGener61CoolingGU::iKindOfCooling() const
 void TFrameGener61CoolingGU::pSetTabShown(QWidget *tab, bool shown)
 {
     oGetPager()->setTabVisible(oGetPager()->indexOf(tab), shown);
-}
-
-void TFrameGener61CoolingGU::pSetShown(const QList<QWidget *> &widgets, bool shown)
-{
-    pSetLineVisible(widgets, shown);
 }
 
 void TFrameGener61CoolingGU::pPrepare()
@@ -408,7 +383,7 @@ void TFrameGener61CoolingGU::pCoolingSystemRule()
             m_kindOfCooling->setCurrentIndex(0);
     }
     pKindOfCoolingRule();
-    pSetShown(m_outletLine, system == 0);
+    pSetLineVisible(m_outletLine, system == 0);
     pCircuitRules();
 }
 
@@ -462,15 +437,15 @@ void TFrameGener61CoolingGU::pChillerKindRule()
     if (!chiller)
         return;
     const int kind = int(chiller->GeteChiller());
-    pSetShown(m_refrigerantLine, kind == 0);
-    pSetShown(m_heatingMediumLines, kind == 1);
+    pSetLineVisible(m_refrigerantLine, kind == 0);
+    pSetLineVisible(m_heatingMediumLines, kind == 1);
     // A room air conditioner has no compressor to choose, whatever the chiller's kind.
-    pSetShown(m_compressorLine, kind != 1 && iKindOfCooling() != 2);
+    pSetLineVisible(m_compressorLine, kind != 1 && iKindOfCooling() != 2);
     if (kind == 1) {
         pSteamRule();
     } else {
-        pSetShown(m_steamLine, false);
-        pSetShown(m_energySourceLine, false);
+        pSetLineVisible(m_steamLine, false);
+        pSetLineVisible(m_energySourceLine, false);
     }
 }
 
@@ -480,8 +455,8 @@ void TFrameGener61CoolingGU::pSteamRule()
     if (!chiller)
         return;
     const bool steam = chiller->GetnHeatWaterInletTemperature().raw() >= kSteamInletRaw;
-    pSetShown(m_steamLine, steam);
-    pSetShown(m_energySourceLine, steam);
+    pSetLineVisible(m_steamLine, steam);
+    pSetLineVisible(m_energySourceLine, steam);
     if (!steam)
         return;
     TKXEnergySources::EntryList master;
@@ -508,10 +483,10 @@ void TFrameGener61CoolingGU::pFillCompressors()
     const QScopedValueRollback quiet(bSuppressEvents, true);
     const int kindOfCooling = iKindOfCooling();
     pFillEnumCombo(m_compressor, oOwnedEnumeration(chiller, "TQDCompressor"), kindOfCooling == 0 ? QList<int>{2, 0, 1} : QList<int>{0, 1});
-    pSetShown(m_waterInletLine, kindOfCooling == 0);
+    pSetLineVisible(m_waterInletLine, kindOfCooling == 0);
     pSelectOrdinal(m_compressor, int(chiller->GeteCompressor()));
-    pSetShown(m_roomSystemLine, kindOfCooling == 2);
-    pSetShown(m_compressorLine, kindOfCooling != 2 && int(chiller->GeteChiller()) != 1);
+    pSetLineVisible(m_roomSystemLine, kindOfCooling == 2);
+    pSetLineVisible(m_compressorLine, kindOfCooling != 2 && int(chiller->GeteChiller()) != 1);
 }
 
 const char *TFrameGener61CoolingGU::strControlEnumOfKind() const
@@ -556,7 +531,7 @@ void TFrameGener61CoolingGU::pPartLoadRule()
     if (!chiller)
         return;
     const bool shown = int(chiller->GeteCompressor()) == 0;
-    pSetShown(m_controlLine, shown);
+    pSetLineVisible(m_controlLine, shown);
     if (!shown)
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
@@ -613,8 +588,7 @@ void TFrameGener61CoolingGU::mnItemEnergySourceFromDBClick(QObject *sender)
 {
     auto *item = qobject_cast<QAction *>(sender);
     TQDGeneratorCooling *chiller = oChiller();
-    auto *context = chiller ? qobject_cast<TQDObjectFactory *>(chiller->oGetFactory()) : nullptr;
-    TKXEnergySource *copy = item && context ? context->oGetProjectEnergySource(item->data().toString()) : nullptr;
+    TKXEnergySource *copy = oProjectCopyOfItem(item, chiller);
     if (!copy)
         return;
     oGetEnergySourceLabel()->setText(copy->GetaName());

@@ -61,7 +61,6 @@ private:
     int iStoredControl() const;
     void pChillerChosen(QComboBox *combo);
     void pSetTabShown(QWidget *tab, bool shown);
-    void pSetShown(const QList<QWidget *> &widgets, bool shown);
 
     QComboBox *m_coolingSystem = nullptr;
     QComboBox *m_kindOfCooling = nullptr;

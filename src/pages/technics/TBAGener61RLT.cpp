@@ -45,15 +45,9 @@ const PageBinding kUnitBindings[] = {
 // The control types each kind of water humidifier offers.
 const QList<int> kControlsOfWaterType[] = {{0, 1}, {0, 1, 2, 3}, {3}};
 
-template <class T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QGroupBox *newGroup(const char *name, const QString &caption)
 {
-    return named(new QGroupBox(caption), name);
+    return oNamed(new QGroupBox(caption), name);
 }
 
 QString strNameInList(const TKXEnergySources::EntryList &list, const TKXEnergySource *source)
@@ -89,69 +83,69 @@ TFrameGener61RLTGU::TFrameGener61RLTGU(QWidget *parent, TKXBAObject *adapter) : 
     auto *layout = new QVBoxLayout(oGetFirstTabContent());
 
     m_post = oNewAction(this, QStringLiteral("Action_RLTPost"), QStringLiteral("Speichern"), false);
-    auto *popup = named(new QMenu(this), "AdvPopupMenu_RLT");
+    auto *popup = oNamed(new QMenu(this), "AdvPopupMenu_RLT");
     layout->addWidget(PageCommands::oNewToolBar(oGetFirstTabContent(), QStringLiteral("AdvToolBar_RLT"),
                                                 {{QStringLiteral("AdvToolBarButton_PostRLT"), m_post}},
                                                 QStringLiteral("AdvToolBarButton_popUpRLT"), popup));
 
     auto *general = newGroup("GroupBox_GU", QStringLiteral(" Allgemein"));
     auto *grid = new QGridLayout(general);
-    m_name = named(new QLineEdit, "AdvEdit_aBezeichnungErzeugereinheit");
+    m_name = oNamed(new QLineEdit, "AdvEdit_aBezeichnungErzeugereinheit");
     oAddFieldLine(grid, 0, QStringLiteral("Bezeichnung RLT-Einheit"), m_name);
-    m_demandZone = named(new QLabel(QStringLiteral("Bitte binden Sie zuerst über einen Versorgungskreis mit Übergabe eine Zone an!")),
+    m_demandZone = oNamed(new QLabel(QStringLiteral("Bitte binden Sie zuerst über einen Versorgungskreis mit Übergabe eine Zone an!")),
                          "Label_DemandZone");
     m_demandZone->setWordWrap(true);
     grid->addWidget(m_demandZone, 1, 0, 1, 4);
-    m_age = named(new QLineEdit, "AdvEdit_iACSAge");
+    m_age = oNamed(new QLineEdit, "AdvEdit_iACSAge");
     m_age->setValidator(new QIntValidator(0, 9999, m_age));
     oAddFieldLine(grid, 2, QStringLiteral("Baujahr RLT-Einheit"), m_age);
-    m_runAround = named(new QCheckBox(QStringLiteral("Wärmerückgewinnung als Kreislaufverbundsystem")),
+    m_runAround = oNamed(new QCheckBox(QStringLiteral("Wärmerückgewinnung als Kreislaufverbundsystem")),
                         "CheckBox_bIntegratedFluidCirculationSystem");
     grid->addWidget(m_runAround, 3, 0, 1, 4);
-    m_standard = named(new QCheckBox(QStringLiteral("Standard Vor-/Rücklauftemp. Heizkreis zur RLT")), "CheckBox_btheta_h_ac");
+    m_standard = oNamed(new QCheckBox(QStringLiteral("Standard Vor-/Rücklauftemp. Heizkreis zur RLT")), "CheckBox_btheta_h_ac");
     grid->addWidget(m_standard, 4, 0, 1, 4);
-    m_supply = named(new QLineEdit, "AdvEdit_ntheta_VA");
+    m_supply = oNamed(new QLineEdit, "AdvEdit_ntheta_VA");
     oAddFieldLine(grid, 5, QStringLiteral("Vorlauftemperatur"), m_supply, QStringLiteral("[°C]"));
-    m_back = named(new QLineEdit, "AdvEdit_ntheta_RA");
+    m_back = oNamed(new QLineEdit, "AdvEdit_ntheta_RA");
     oAddFieldLine(grid, 6, QStringLiteral("Rücklauftemperatur"), m_back, QStringLiteral("[°C]"));
     layout->addWidget(general);
 
     m_heatRecovery = newGroup("GroupBox_HeatRecovery", QStringLiteral("Wärmerückgewinnung"));
     auto *heatGrid = new QGridLayout(m_heatRecovery);
-    m_heatRecoveryDetailed = named(new QCheckBox(QStringLiteral("Detailliertes Verfahren")), "CheckBox_bHeatRecoveryDetailed");
+    m_heatRecoveryDetailed = oNamed(new QCheckBox(QStringLiteral("Detailliertes Verfahren")), "CheckBox_bHeatRecoveryDetailed");
     m_heatRecoveryDetailed->setEnabled(false);
     heatGrid->addWidget(m_heatRecoveryDetailed, 0, 0, 1, 3);
-    m_heatRecoveryType = named(new QComboBox, "AdvComboBox_enumHeatRecovery");
+    m_heatRecoveryType = oNamed(new QComboBox, "AdvComboBox_enumHeatRecovery");
     oAddFieldLine(heatGrid, 1, QStringLiteral("Art System"), m_heatRecoveryType);
     layout->addWidget(m_heatRecovery);
 
     m_water = newGroup("GroupBox_WaterMoistener", QStringLiteral("Wasserbefeuchtung"));
     auto *waterGrid = new QGridLayout(m_water);
-    m_waterDetailed = named(new QCheckBox(QStringLiteral("Detailliertes Verfahren")), "CheckBox_bWaterMoistenerDetailed");
+    m_waterDetailed = oNamed(new QCheckBox(QStringLiteral("Detailliertes Verfahren")), "CheckBox_bWaterMoistenerDetailed");
     m_waterDetailed->setEnabled(false);
     waterGrid->addWidget(m_waterDetailed, 0, 0, 1, 3);
-    m_waterType = named(new QComboBox, "AdvComboBox_enumTypeWaterMoistener");
+    m_waterType = oNamed(new QComboBox, "AdvComboBox_enumTypeWaterMoistener");
     oAddFieldLine(waterGrid, 1, QStringLiteral("Art Wasserbefeuchtung"), m_waterType);
-    m_control = named(new QComboBox, "AdvComboBox_enumTypeControl");
+    m_control = oNamed(new QComboBox, "AdvComboBox_enumTypeControl");
     oAddFieldLine(waterGrid, 2, QStringLiteral("Art Regelung Wasserbefeuchtung"), m_control);
-    m_setpoint = named(new QComboBox, "AdvComboBox_enumSetpointMoisture");
+    m_setpoint = oNamed(new QComboBox, "AdvComboBox_enumSetpointMoisture");
     m_setpoint->setEnabled(false);
     oAddFieldLine(waterGrid, 3, QStringLiteral("Auslegung Wasserbefeuchtung"), m_setpoint);
     layout->addWidget(m_water);
 
     m_steamGroup = newGroup("GroupBox_SteamMoistener", QStringLiteral("Dampfbefeuchter"));
     auto *steamGrid = new QGridLayout(m_steamGroup);
-    m_steam = named(new QComboBox, "AdvComboBox_enumSteamGeneration");
+    m_steam = oNamed(new QComboBox, "AdvComboBox_enumSteamGeneration");
     oAddFieldLine(steamGrid, 0, QStringLiteral("Art System"), m_steam);
-    steamGrid->addWidget(named(new QLabel(QStringLiteral("Energieträger bzgl. Primärenergie")), "Label_enumEnergySource"), 1, 0);
-    m_energySourceName = named(new QLabel, "Label_aEnergySourceName");
+    steamGrid->addWidget(oNamed(new QLabel(QStringLiteral("Energieträger bzgl. Primärenergie")), "Label_enumEnergySource"), 1, 0);
+    m_energySourceName = oNamed(new QLabel, "Label_aEnergySourceName");
     steamGrid->addWidget(m_energySourceName, 1, 1);
-    auto *button = named(new QToolButton, "SpeedButton_SelectEnergySource");
+    auto *button = oNamed(new QToolButton, "SpeedButton_SelectEnergySource");
     button->setText(QStringLiteral("..."));
     button->setPopupMode(QToolButton::InstantPopup);
-    auto *sources = named(new QMenu(this), "AdvPopupMenu_EnergySource");
-    m_fromDB = named(sources->addMenu(QStringLiteral("Energieträger aus Datenbank")), "mnItemEnergySourceFromDB");
-    m_fromProject = named(sources->addMenu(QStringLiteral("Energieträger aus Projekt")), "mnItemEnergySourceFromProject");
+    auto *sources = oNamed(new QMenu(this), "AdvPopupMenu_EnergySource");
+    m_fromDB = oNamed(sources->addMenu(QStringLiteral("Energieträger aus Datenbank")), "mnItemEnergySourceFromDB");
+    m_fromProject = oNamed(sources->addMenu(QStringLiteral("Energieträger aus Projekt")), "mnItemEnergySourceFromProject");
     button->setMenu(sources);
     steamGrid->addWidget(button, 1, 2);
     layout->addWidget(m_steamGroup);
@@ -298,8 +292,7 @@ void TFrameGener61RLTGU::mnItemEnergySourceFromDBClick(QObject *sender)
 {
     auto *item = qobject_cast<QAction *>(sender);
     TQDGUACS *unit = oUnit();
-    auto *context = unit ? qobject_cast<TQDObjectFactory *>(unit->oGetFactory()) : nullptr;
-    TKXEnergySource *copy = item && context ? context->oGetProjectEnergySource(item->data().toString()) : nullptr;
+    TKXEnergySource *copy = oProjectCopyOfItem(item, unit);
     if (!copy)
         return;
     m_energySourceName->setText(copy->GetaName());
