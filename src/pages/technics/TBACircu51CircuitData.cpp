@@ -83,12 +83,16 @@ void TBACircu51CircuitData::pShow(TKXObject *object)
 
 void TBACircu51CircuitData::pShowHostedList(TQDBasicCircuit *circuit, const char *listClass, const char *tabName)
 {
-    auto *list = qobject_cast<TKXBusinessObject *>(circuit->oGetChildList(listClass));
-    TFrameCircu51CircuitData *page = oGetPage();
+    pShowListInTab(qobject_cast<TKXBusinessObject *>(circuit->oGetChildList(listClass)), tabName);
+}
+
+void TBACircu51CircuitData::pShowListInTab(TKXBusinessObject *list, const char *tabName)
+{
+    auto *page = dynamic_cast<QWidget *>(oGetFrame());
     if (!list || !page)
         return;
     if (!list->oGetAdapter())
-        if (TKXObjectFactory *factory = circuit->oGetFactory())
+        if (TKXObjectFactory *factory = list->oGetFactory())
             list->pFindAdapter(factory->adapters());
     TKXBAObject *adapter = list->oGetAdapter();
     QWidget *tab = PageComponents::find<QWidget>(page, QLatin1String(tabName));

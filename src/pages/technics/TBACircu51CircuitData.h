@@ -48,6 +48,8 @@ public:
 protected:
     // Makes the kind's page when it has none.
     virtual void pCreatePage() = 0;
+    // The list's page shown inside the page's tab of that name (its adapter takes the tab as parent control).
+    void pShowListInTab(TKXBusinessObject *list, const char *tabName);
 
 private:
     // The list of exactly that class below the circuit, shown in the page's tab of that name.

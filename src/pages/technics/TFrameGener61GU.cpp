@@ -464,8 +464,7 @@ void TFrameGener61GU::mnItemEnergySourceFromDBClick(QObject *sender)
     auto *generator = qobject_cast<TQDGeneratorHeat *>(oSelectedGenerator());
     if (!item || !generator)
         return;
-    auto *context = qobject_cast<TQDObjectFactory *>(generator->oGetFactory());
-    TKXEnergySource *copy = context ? context->oGetProjectEnergySource(item->data().toString()) : nullptr;
+    TKXEnergySource *copy = oProjectCopyOfItem(item, generator);
     if (!copy)
         return;
     m_energySourceName->setText(copy->GetaName());

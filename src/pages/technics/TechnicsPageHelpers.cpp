@@ -522,4 +522,13 @@ void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context)
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
+// ---- energy-source menus -------------------------------------------------------------------------------
+
+TKXEnergySource *oProjectCopyOfItem(const QAction *item, const TKXObject *object)
+{
+    const auto *part = qobject_cast<const TKXBusinessObject *>(object);
+    auto *context = part ? qobject_cast<TQDObjectFactory *>(part->oGetFactory()) : nullptr;
+    return item && context ? context->oGetProjectEnergySource(item->data().toString()) : nullptr;
+}
+
 } // namespace TechnicsPages

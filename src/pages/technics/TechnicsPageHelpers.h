@@ -27,6 +27,7 @@ class QWidget;
 class TFramesNorDesktop;
 class TKXBAObject;
 class TKXDBObject;
+class TKXEnergySource;
 class TKXEnumObject;
 class TKXObject;
 class TKXObjectFactory;
@@ -187,5 +188,16 @@ QList<TKXObject *> oBuildingZones(const TKXObject *object);
 // Every zone of the context's current building as list entries (text: the name, data: the zone), the
 // first selected; an empty list without a context.
 void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context);
+
+// The widget given its component name; answers the widget.
+template <class T> T *oNamed(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The project's copy of the master-data energy source an item of the menu "Energieträger aus Datenbank"
+// stands for (made on first use), in the object's project; nil without an item, object or project.
+TKXEnergySource *oProjectCopyOfItem(const QAction *item, const TKXObject *object);
 
 } // namespace TechnicsPages

@@ -14,6 +14,8 @@
 #include "TechnicsTextPages.h"
 #include "TBAGener62HeatSourceParameters.h"
 #include "TBAGener62SmallParameters.h"
+#include "TBAGener61CoolingGU.h"
+#include "TBAGener61RLT.h"
 
 void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -65,4 +67,6 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAGener62ElectricHeatingParameter>();
     registry.add<TBAGener62DecentralFuelSystemParameter>();
     registry.add<TBAGener62DHWHeatedStorageParameter>();
+    registry.add<TBAGener61CoolingGU>();
+    registry.add<TBAGener61RLT>();
 }
