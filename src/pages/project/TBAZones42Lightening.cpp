@@ -296,10 +296,11 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
     pAddLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aBezeichnungKunstlicht"));
     pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_enumArtificialLightingCalculationMode"));
     pAddLine(grid, QStringLiteral("Relativer Flächenanteil"), newEdit("AdvEdit_nAverage"));
+    layout->addWidget(general);
+    // The relative share writes nothing: it stays out of sight.
     control<QWidget>("AdvEdit_nAverage")->setVisible(false);
     if (auto *label = control<QWidget>("Label_AdvEdit_nAverage"))
         label->setVisible(false);
-    layout->addWidget(general);
 
     // The four method groups take the same place: one of them shows at a time.
     auto *methods = new QWidget;
