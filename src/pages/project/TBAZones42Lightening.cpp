@@ -75,6 +75,8 @@ const PageBinding kLightBindings[] = {
     {"AdvEdit_iCountLamp", "iCountLamp", 0},
     {"AdvEdit_iCountTypeLamp", "iCountTypeLamp", 0},
     {"AdvComboBox_enumLampReadingBallastType", "eLampReadingBallastType"},
+    {"RadioButton_Simplified", "eArtificialLightingMode", -1, WriteOn::Click, 1},
+    {"RadioButton_Parameterbased", "eArtificialLightingMode", -1, WriteOn::Click, 2},
 };
 
 const QStringList kDomainColumns = {QStringLiteral("4"), QStringLiteral(" =25"), QStringLiteral("Arbeitszone=0"),
@@ -91,8 +93,7 @@ const char *const kMethodGroups[] = {"AdvGroupBox_DIN18599", "AdvGroupBox_Planni
 // The room index: the computed values (0), computed from the entered geometry (1), entered (2).
 enum RoomIndex { ComputedRoomIndex = 0, GeometryRoomIndex = 1, EnteredRoomIndex = 2 };
 
-// The lighting modes the radio pair stands for.
-constexpr quint16 kSimplified = 1;
+// The lighting mode whose efficiencies are entered.
 constexpr quint16 kParameterBased = 2;
 
 const char *const kSystemInputs[] = {"AdvEdit_aBezeichnungKunstlicht", "AdvComboBox_enumLightingType", "AdvComboBox_eLamp",
@@ -337,20 +338,6 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
     layout->addWidget(methods);
     layout->addStretch();
 
-    // Clicking either radio button (or leaving it) writes the mode the pair stands for.
-    for (QRadioButton *radio : {parameterBased, simplified}) {
-        connect(radio, &QRadioButton::clicked, this, [this, simplified] {
-            if (bSuppressEvents)
-                return;
-            pSetDomainEditing(true);
-            m_artificialPost->setEnabled(true);
-            pSetLightingMode(simplified->isChecked() ? kSimplified : kParameterBased);
-        });
-        pOnFieldExit(radio, [this, simplified] {
-            if (!bSuppressEvents && m_light)
-                pSetLightingMode(simplified->isChecked() ? kSimplified : kParameterBased);
-        });
-    }
 }
 
 void TFrameZones42Lightening::buildControlTab(QWidget *)
@@ -639,9 +626,6 @@ void TFrameZones42Lightening::pLoadSystem()
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         m_lightBinder->load(m_light, kLightBindings);
-        const quint16 mode = m_light->GeteArtificialLightingMode();
-        control<QRadioButton>("RadioButton_Simplified")->setChecked(mode == kSimplified);
-        control<QRadioButton>("RadioButton_Parameterbased")->setChecked(mode == kParameterBased);
     }
     auto *modes = control<QComboBox>("AdvComboBox_enumArtificialLightingCalculationMode");
     if (modes->currentIndex() < 0 && modes->count() > 0) {
@@ -659,14 +643,6 @@ void TFrameZones42Lightening::pEnableEfficiencies()
     const bool parameterBased = m_light && m_light->GeteArtificialLightingMode() == kParameterBased;
     for (const char *name : {"AdvEdit_netaLB", "AdvEdit_netaS", "AdvEdit_nWF"})
         control<QWidget>(name)->setEnabled(parameterBased);
-}
-
-void TFrameZones42Lightening::pSetLightingMode(quint16 mode)
-{
-    if (!m_light)
-        return;
-    m_light->SeteArtificialLightingMode(mode);
-    pEnableEfficiencies();
 }
 
 void TFrameZones42Lightening::pSetDomainEditing(bool editing)
@@ -707,6 +683,8 @@ void TFrameZones42Lightening::OnLightWritten(QWidget *written)
     const QString name = written->objectName();
     if (name == QLatin1String("AdvComboBox_enumArtificialLightingCalculationMode")) {
         pSwitchMethodGroups();
+    } else if (name.startsWith(QLatin1String("RadioButton_"))) {
+        pEnableEfficiencies();
     } else if (name == QLatin1String("AdvEdit_np") && m_domain) {
         // The installed power is the domain's too: the grid shows it.
         m_domain->SetnP(m_light->GetnP());

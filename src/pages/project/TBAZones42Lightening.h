@@ -63,7 +63,6 @@ private:
     void pShowAreaAndShare();
     void pUpdateRow(int row);
     void pSetDomainEditing(bool editing);
-    void pSetLightingMode(quint16 mode);
     void pEnableEfficiencies();
 
     void OnDomainWritten(QWidget *control);
