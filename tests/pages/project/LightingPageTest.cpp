@@ -229,3 +229,29 @@ TEST_F(LightingPage, TypedValuesAreInTheModelAndInTheReopenedProject)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LightingPage, TheCaptionsFollowTheLanguage)
+{
+    ASSERT_NE(show(), nullptr);
+    const struct
+    {
+        const char *control;
+        const char *german;
+        const char *english;
+    } captions[] = {{"Label_AdvEdit_nE_m", "Wartungswert der Beleuchtungsstärke", "Maintained illuminance"},
+                    {"Label_AdvComboBox_enumPresenceControlType", "Präsenzerfassung", "Presence detection"},
+                    {"Label_AdvEdit_np", "installierte Leistung", "Installed power"}};
+    for (const int language : {1, 0}) {
+        german.language->SetiLanguage(language);
+        for (const auto &c : captions) {
+            auto *shown = widget(QLatin1String(c.control));
+            ASSERT_NE(shown, nullptr) << c.control;
+            EXPECT_EQ(shown->property("text").toString(), QString::fromUtf8(language ? c.english : c.german)) << c.control;
+        }
+        EXPECT_EQ(action("Action_DomainPost")->text(), language ? "Save" : "Speichern");
+    }
+}
+
+} // namespace
