@@ -526,8 +526,9 @@ void TFrameZones42Lightening::pSetObject(TQDLighteningDomain *domain)
 {
     if (!domain || domain != m_domain)
         return;
+    // The grid's header is no row of its own: one row a system.
     const TQDLight *light = domain->oGetLight();
-    if ((light ? int(light->children().size()) : 0) + 1 != m_systemGrid->rowCount() + 1)
+    if ((light ? int(light->children().size()) : 0) != m_systemGrid->rowCount())
         pSetKunstlichtGrid();
 }
 
@@ -694,25 +695,27 @@ void TFrameZones42Lightening::OnLightWritten(QWidget *written)
 
 void TFrameZones42Lightening::pAreaExit()
 {
-    if (bSuppressEvents || !m_domain)
-        return;
-    qint64 raw = 0;
-    if (NameValueCodec::bParseFixed(control<QLineEdit>("AdvEdit_nAreaLightingDomain")->text(), raw,
-                                    NameValueCodec::NumberSyntax::Field))
-        m_domain->pSetAreaWithinZone(TKXCurrency::fromRaw(raw));
-    pShowAreaAndShare();
-    pUpdateRow(m_domains.grid->currentRow());
+    pAreaRuleExit("AdvEdit_nAreaLightingDomain",
+                  [](TQDLighteningDomain *domain, const TKXCurrency &area) { domain->pSetAreaWithinZone(area); });
 }
 
 void TFrameZones42Lightening::pShareExit()
 {
+    // A share above the whole zone is refused: the field shows the current share again.
+    pAreaRuleExit("AdvEdit_nPartZoneArea", [](TQDLighteningDomain *domain, const TKXCurrency &percent) {
+        domain->bSetPartZoneAreaWithinZone(percent);
+    });
+}
+
+void TFrameZones42Lightening::pAreaRuleExit(const char *field,
+                                            const std::function<void(TQDLighteningDomain *, const TKXCurrency &)> &apply)
+{
     if (bSuppressEvents || !m_domain)
         return;
+    // The domain's area rule decides what is stored; text that is no number leaves the domain as it was.
     qint64 raw = 0;
-    // A share above the whole zone is refused: the field shows the current share again.
-    if (NameValueCodec::bParseFixed(control<QLineEdit>("AdvEdit_nPartZoneArea")->text(), raw,
-                                    NameValueCodec::NumberSyntax::Field))
-        m_domain->bSetPartZoneAreaWithinZone(TKXCurrency::fromRaw(raw));
+    if (NameValueCodec::bParseFixed(control<QLineEdit>(field)->text(), raw, NameValueCodec::NumberSyntax::Field))
+        apply(m_domain, TKXCurrency::fromRaw(raw));
     pShowAreaAndShare();
     pUpdateRow(m_domains.grid->currentRow());
 }

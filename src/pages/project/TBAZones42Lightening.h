@@ -6,10 +6,13 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class PageBinder;
 class QAction;
 class QGroupBox;
 class QTableWidget;
+class TKXCurrency;
 class TQDLightening;
 class TQDLighteningArtificialLight;
 class TQDLighteningDomain;
@@ -69,6 +72,8 @@ private:
     void OnLightWritten(QWidget *control);
     void pAreaExit();
     void pShareExit();
+    // Runs the domain's area rule on the number shown in the field, then shows what the domain holds.
+    void pAreaRuleExit(const char *field, const std::function<void(TQDLighteningDomain *, const TKXCurrency &)> &apply);
     void pProfileChosen();
     void pInsertDomain();
     void pDeleteDomain();

@@ -166,6 +166,30 @@ TEST_F(LightingPage, ANewBuildingOffersTheFirstTwoCalculationModes)
     }
 }
 
+TEST_F(LightingPage, WithoutASystemTheInputsAreClosedUntilANewOneIsAdded)
+{
+    ASSERT_NE(show(), nullptr);
+    ASSERT_NE(system(), nullptr);
+    EXPECT_FALSE(action("Action_ArtificialInsert")->isEnabled());
+    dialogs.answer(KXModalResult::Yes);
+    action("Action_ArtificialDelete")->trigger();
+    ASSERT_EQ(system(), nullptr);
+    ASSERT_EQ(domain()->oGetLight()->children().size(), 0);
+    for (const char *name : {"AdvEdit_aBezeichnungKunstlicht", "AdvEdit_np", "AdvComboBox_enumLightingType",
+                             "AdvComboBox_eLamp", "AdvComboBox_enumArtificialLightingCalculationMode"})
+        EXPECT_FALSE(widget(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_TRUE(text("AdvEdit_aBezeichnungKunstlicht").isEmpty());
+    EXPECT_EQ(cell(0, 3), "0,00");
+    EXPECT_TRUE(action("Action_ArtificialInsert")->isEnabled());
+
+    action("Action_ArtificialInsert")->trigger();
+    ASSERT_NE(system(), nullptr);
+    EXPECT_TRUE(edit("AdvEdit_np")->isEnabled());
+    EXPECT_FALSE(action("Action_ArtificialInsert")->isEnabled());
+    EXPECT_EQ(system()->GeteArtificialCalculationMode(), 0);
+    EXPECT_TRUE(shown("AdvGroupBox_DIN18599"));
+}
+
 TEST_F(LightingPage, TheSimplifiedModeClosesTheEfficiencies)
 {
     ASSERT_NE(show(), nullptr);
