@@ -223,6 +223,10 @@ TEST_F(LightingPage, AShareAbove100IsRefusedAndTheAreaIsCappedToTheZone)
     EXPECT_EQ(domain()->GetnArea(), TKXCurrency(100.0));
     EXPECT_EQ(text("AdvEdit_nAreaLightingDomain"), "100,00");
     EXPECT_EQ(cell(0, 2), "100,00");
+    // Text that is no number leaves the domain as it was.
+    type("AdvEdit_nAreaLightingDomain", QStringLiteral("viel"));
+    EXPECT_EQ(domain()->GetnArea(), TKXCurrency(100.0));
+    EXPECT_EQ(text("AdvEdit_nAreaLightingDomain"), "100,00");
 }
 
 TEST_F(LightingPage, TypedValuesAreInTheModelAndInTheReopenedProject)
