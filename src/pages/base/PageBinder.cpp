@@ -322,6 +322,13 @@ void PageBinder::loadControl(Bound &bound)
             // The ordinal sits in the item's data: pages remove entries, so the row says nothing.
             combo->setCurrentIndex(combo->findData(int(integerOf(value, kind))));
         }
+    } else if (auto *radio = qobject_cast<QRadioButton *>(control); radio && bound.binding.standsFor >= 0) {
+        // The other buttons of the set are bound too and uncheck themselves; a value none stands for
+        // leaves all unchecked, which exclusive buttons allow only while unchecking.
+        const bool exclusive = radio->autoExclusive();
+        radio->setAutoExclusive(false);
+        radio->setChecked(integerOf(value, kind) == bound.binding.standsFor);
+        radio->setAutoExclusive(exclusive);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setChecked(value.toBool());
     } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
@@ -407,6 +414,11 @@ void PageBinder::write(Bound &bound, bool leaving)
         else
             value = kind == PropertyKind::FixedPoint ? QVariant::fromValue(TKXCurrency::fromRaw(combo->currentData().toLongLong()))
                                              : combo->currentData();
+    } else if (auto *radio = qobject_cast<QRadioButton *>(control); radio && bound.binding.standsFor >= 0) {
+        // Only the checked button of the set says what the property holds.
+        if (!radio->isChecked())
+            return;
+        value = QVariant(bound.binding.standsFor);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         value = button->isChecked();
     } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {

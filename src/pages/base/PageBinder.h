@@ -29,12 +29,15 @@ enum class WriteOn : quint8 {
 // object's GUID (nothing without a choice).
 // A radio group (a group box whose radio buttons are its items) writes when clicked too: a flag is true on
 // its first item and false on its second, an integer is the number of its item.
+// A single radio button with a value (standsFor) is one button of a pair or set that shares a property: it
+// is checked exactly when the property holds its value, and clicking it writes that value.
 struct PageBinding
 {
     const char *control;
     const char *property;
     int decimals = -1;
     WriteOn when = WriteOn::Exit;
+    int standsFor = -1;
 };
 
 // Memos (plain-text edits) are bound like edits and write when left. A date edit bound to a date-time

@@ -16,6 +16,7 @@
 #include "TBAZones40Condition.h"
 #include "TBAZones41ConstructionElements.h"
 #include "TBAZones44Ventilation.h"
+#include "TBAZones42Lightening.h"
 #include "TFrameWBBuildingCondition.h"
 #include "PageClassOf.h"
 
@@ -38,4 +39,5 @@ void registerProjectPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBASolarProtectionSystem>();
     registry.add<TBASPRoom>();
     registry.add<TBASPWindow>();
+    registry.add<TBAZones42Lightening>();
 }

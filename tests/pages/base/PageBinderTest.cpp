@@ -680,6 +680,51 @@ TEST(RadioGroups, AFlagIsTheFirstItemAnIntegerTheNumberOfItsItemAndAClickWritesA
     kxFree(room);
 }
 
+TEST(RadioPairs, EachButtonStandsForItsValueAndAClickWritesIt)
+{
+    QWidget root;
+    auto *simple = new QRadioButton("vereinfacht", &root);
+    simple->setObjectName("RadioButton_Simple");
+    auto *detailed = new QRadioButton("ausführlich", &root);
+    detailed->setObjectName("RadioButton_Detailed");
+    const PageBinding table[] = {{"RadioButton_Simple", "eKind", -1, WriteOn::Exit, 1},
+                                 {"RadioButton_Detailed", "eKind", -1, WriteOn::Exit, 2}};
+    auto *room = kxCreate<BoundRoom>();
+    bool suppress = false;
+    PageBinder binder(&root, &suppress);
+    QList<QWidget *> written;
+    QObject::connect(&binder, &PageBinder::written, [&](QWidget *control) { written << control; });
+
+    // Loaded: the button of the stored value is checked; a value neither stands for checks none.
+    const struct
+    {
+        qint32 stored;
+        bool simple;
+        bool detailed;
+    } loads[] = {{1, true, false}, {2, false, true}, {0, false, false}};
+    for (const auto &c : loads) {
+        room->SeteKind(c.stored);
+        binder.load(room, table);
+        EXPECT_EQ(simple->isChecked(), c.simple) << c.stored;
+        EXPECT_EQ(detailed->isChecked(), c.detailed) << c.stored;
+    }
+    room->changes = 0;
+    detailed->click();
+    EXPECT_EQ(room->GeteKind(), 2);
+    simple->click();
+    EXPECT_EQ(room->GeteKind(), 1);
+    EXPECT_FALSE(detailed->isChecked());
+    EXPECT_EQ(written, (QList<QWidget *>{detailed, simple}));
+    // Committing writes nothing for the unchecked button: the value stays the checked one's.
+    binder.commit();
+    EXPECT_EQ(room->GeteKind(), 1);
+    // A click while the page suppresses its handlers is no edit.
+    suppress = true;
+    detailed->click();
+    EXPECT_EQ(room->GeteKind(), 1);
+    kxFree(room);
+}
+
 TEST_F(BoundPages, ABoxOrListThatWritesOnLeavingKeepsTheStoredValueUntilLeft)
 {
     QWidget root;

@@ -1,0 +1,827 @@
+#include "TBAZones42Lightening.h"
+
+#include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageCommands.h"
+#include "PageHelpers.h"
+#include "TKXCurrency.h"
+#include "TQDBuildingContainer.h"
+#include "TQDKernelProfile.h"
+#include "TQDLighteningDomain.h"
+#include "TQDZone.h"
+#include "enums/TKXEnumObject.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using PageHelpers::newCheck;
+using PageHelpers::newCombo;
+using PageHelpers::newEdit;
+using PageHelpers::pAddLine;
+
+// The selected domain: numbers with two decimals. Area and share go through the domain's area rule.
+const PageBinding kDomainBindings[] = {
+    {"AdvEdit_aBezeichnungArbeitszone", "aName"},
+    {"AdvComboBox_enumOperationMode", "eOperationMode"},
+    {"AdvEdit_nmu_L", "nmu_L", 2},
+    {"CheckBox_bCalcLighteningUnconditionedZone", "bCalcLighteningUnconditionedZone"},
+    {"AdvEdit_nE_m", "nE_m", 2},
+    {"AdvEdit_nh_Ne", "nH_Ne", 2},
+    {"AdvEdit_nk_A", "nK_A", 2},
+    {"AdvEdit_nt_Tag", "nt_Tag", 2},
+    {"AdvEdit_nt_Nacht", "nt_Nacht", 2},
+    {"AdvEdit_nF_t_n", "nF_t_n", 2},
+    {"AdvEdit_nC_A_m", "nC_A_m", 2},
+    {"AdvComboBox_enumnk_R", "eRoomIndex"},
+    {"AdvEdit_nk_R", "nk_R", 2},
+    {"AdvEdit_nk_R_Obl", "nk_RRoofLight", 2},
+    {"AdvEdit_nh_R", "nh_R", 2},
+    {"AdvEdit_nh_Le", "nh_Le", 2},
+    {"AdvEdit_nb_R", "nb_R", 2},
+    {"AdvEdit_na_R", "na_R", 2},
+    {"AdvComboBox_enumDaylightDependingControl", "eDaylightDependingControl"},
+    {"AdvComboBox_enumPresenceControlType", "ePresenceControlType"},
+};
+
+// The domain's first artificial-light system: numbers with two decimals, counts whole.
+const PageBinding kLightBindings[] = {
+    {"AdvEdit_aBezeichnungKunstlicht", "aName"},
+    {"AdvComboBox_enumArtificialLightingCalculationMode", "eArtificialCalculationMode", -1, WriteOn::Change},
+    {"AdvComboBox_enumLightingType", "eLightingType"},
+    {"AdvComboBox_eLamp", "eLamp"},
+    {"AdvEdit_netaLB", "nEtaLB", 2},
+    {"AdvEdit_netaS", "nEtaS", 2},
+    {"AdvEdit_nWF", "nWF", 2},
+    {"AdvEdit_np", "nP", 2},
+    {"AdvEdit_nPTypeLampMeassured", "nPTypeLampMeassured", 2},
+    {"AdvEdit_iCountTypeLampMeassured", "iCountTypeLampMeassured", 0},
+    {"AdvEdit_nPLamp", "nPLamp", 2},
+    {"AdvEdit_iCountLamp", "iCountLamp", 0},
+    {"AdvEdit_iCountTypeLamp", "iCountTypeLamp", 0},
+    {"AdvComboBox_enumLampReadingBallastType", "eLampReadingBallastType"},
+    {"RadioButton_Simplified", "eArtificialLightingMode", -1, WriteOn::Click, 1},
+    {"RadioButton_Parameterbased", "eArtificialLightingMode", -1, WriteOn::Click, 2},
+};
+
+const QStringList kDomainColumns = {QStringLiteral("4"), QStringLiteral(" =25"), QStringLiteral("Arbeitszone=0"),
+                                    QStringLiteral("Fläche [m²]=120"), QStringLiteral("inst. Leistung [W/m²]=120")};
+const QStringList kSystemColumns = {QStringLiteral("3"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0"),
+                                    QStringLiteral("Beleuchtungsart=150")};
+
+enum DomainColumn { NameColumn = 1, AreaColumn = 2, PowerColumn = 3 };
+
+// The method groups of the calculation modes, in ordinal order.
+const char *const kMethodGroups[] = {"AdvGroupBox_DIN18599", "AdvGroupBox_PlanningValue", "AdvGroupBox_Measurement",
+                                     "AdvGroupBox_LampPower"};
+
+// The room index: the computed values (0), computed from the entered geometry (1), entered (2).
+enum RoomIndex { ComputedRoomIndex = 0, GeometryRoomIndex = 1, EnteredRoomIndex = 2 };
+
+// The lighting mode whose efficiencies are entered.
+constexpr quint16 kParameterBased = 2;
+
+const char *const kSystemInputs[] = {"AdvEdit_aBezeichnungKunstlicht", "AdvComboBox_enumLightingType", "AdvComboBox_eLamp",
+                                     "AdvEdit_np", "AdvComboBox_enumArtificialLightingCalculationMode"};
+
+QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
+{
+    auto *group = new QGroupBox(caption);
+    group->setObjectName(QLatin1String(name));
+    grid = new QGridLayout(group);
+    return group;
+}
+
+// A tab of the details' pager: its controls in a scroll box.
+QVBoxLayout *newDetailTab(QTabWidget *pager, const char *name, const QString &caption)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QLatin1String(name));
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    scroll->setWidget(content);
+    pager->addTab(scroll, caption);
+    return new QVBoxLayout(content);
+}
+
+void fillFromEnum(QComboBox *combo, const TKXEnumObject *enumeration)
+{
+    if (combo && enumeration)
+        PageHelpers::pFillComboFromEnum(combo, enumeration);
+}
+
+TKXEnumObject *enumerationOf(const QObject *object, const char *property)
+{
+    return object ? qobject_cast<TKXEnumObject *>(object->property(property).value<QObject *>()) : nullptr;
+}
+
+QString strFixed(const TKXCurrency &value)
+{
+    return NameValueCodec::strFormatFixed(value.raw(), 2);
+}
+
+// The power a domain's row shows: its own, else its first system's, else none.
+TKXCurrency nRowPower(const TQDLighteningDomain *domain)
+{
+    if (domain->GetnP() != TKXCurrency())
+        return domain->GetnP();
+    const TQDLight *light = domain->oGetLight();
+    const TKXDBObject *first = light && light->bHasChildren() ? light->children().constFirst() : nullptr;
+    if (const auto *system = qobject_cast<const TQDLighteningArtificialLight *>(first))
+        return system->GetnP();
+    return {};
+}
+
+TQDLighteningArtificialLight *oFirstSystem(const TQDLighteningDomain *domain)
+{
+    TQDLight *light = domain ? domain->oGetLight() : nullptr;
+    if (!light)
+        return nullptr;
+    for (TKXDBObject *child : light->children())
+        if (auto *system = qobject_cast<TQDLighteningArtificialLight *>(child))
+            return system;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- adapter ------------------------------------------------------------------------------------------
+
+TBAZones42Lightening::TBAZones42Lightening(QObject *owner) : PageAdapterOf(owner)
+{
+}
+
+// ---- page: controls -----------------------------------------------------------------------------------
+
+TFrameZones42Lightening::TFrameZones42Lightening(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter), m_domainBinder(new PageBinder(this, &bSuppressEvents)),
+      m_lightBinder(new PageBinder(this, &bSuppressEvents))
+{
+    setObjectName(QStringLiteral("FrameZones42Lightening"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+
+    oGetPager()->setTabText(0, QStringLiteral("Beleuchtungsbereiche"));
+    QWidget *tab = oGetFirstTabContent();
+    m_domains = oBuildListTab(this, tab,
+                              {QStringLiteral("Domain"), QStringLiteral("AdvToolBarButton_DomainfPopup"),
+                               QStringLiteral("AdvPopupMenu_Domain"), QStringLiteral("Beleuchtungsbereiche")},
+                              [this] { pLoadDomain(); });
+    // The names this page's commands and controls are known by.
+    for (QAction *action : {m_domains.insert, m_domains.post, m_domains.remove})
+        action->setProperty("category", QStringLiteral("LighteningDomain"));
+    for (const char *command : {"Insert", "Post", "Delete"})
+        if (auto *button = control<QToolButton>(QByteArray("AdvToolBarButton_").append(command).append("Domain")))
+            button->setObjectName(QStringLiteral("AdvToolBarButton_Domain") + QLatin1String(command));
+    m_domainToolBar = control<QToolBar>("AdvToolBar_Domain");
+    m_domains.grid->setObjectName(QStringLiteral("AdvStringGridBeleuchtungsbereiche"));
+    m_domains.grid->installEventFilter(this);
+    m_domains.details->setObjectName(QStringLiteral("AdvOfficePager_Details"));
+    connect(m_domains.insert, &QAction::triggered, this, &TFrameZones42Lightening::pInsertDomain);
+    connect(m_domains.remove, &QAction::triggered, this, &TFrameZones42Lightening::pDeleteDomain);
+    connect(m_domains.post, &QAction::triggered, this, &TFrameZones42Lightening::pPostDomain);
+
+    const auto newAction = [this](const char *name, const QString &caption) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setProperty("category", QStringLiteral("ArtificialLight"));
+        return action;
+    };
+    m_artificialInsert = newAction("Action_ArtificialInsert", QStringLiteral("Neu"));
+    m_artificialDelete = newAction("Action_ArtificialDelete", QStringLiteral("Löschen"));
+    m_artificialPost = newAction("Action_ArtificialPost", QStringLiteral("Speichern"));
+    m_artificialDelete->setEnabled(false);
+    m_artificialPost->setEnabled(false);
+    connect(m_artificialInsert, &QAction::triggered, this, &TFrameZones42Lightening::pInsertArtificial);
+    connect(m_artificialDelete, &QAction::triggered, this, &TFrameZones42Lightening::pDeleteArtificial);
+    connect(m_artificialPost, &QAction::triggered, this, &TFrameZones42Lightening::pPostArtificial);
+
+    buildGeneralTab(nullptr);
+    buildArtificialTab(nullptr);
+    buildControlTab(nullptr);
+    m_domains.details->setCurrentIndex(0);
+
+    connect(m_domainBinder, &PageBinder::written, this, &TFrameZones42Lightening::OnDomainWritten);
+    connect(m_lightBinder, &PageBinder::written, this, &TFrameZones42Lightening::OnLightWritten);
+    connectSaveState();
+}
+
+void TFrameZones42Lightening::buildGeneralTab(QWidget *)
+{
+    QVBoxLayout *layout = newDetailTab(m_domains.details, "ScrollBox_Allgemein", QStringLiteral("Allgemein"));
+    QGridLayout *grid = nullptr;
+    QGroupBox *general = newGroup("AdvGroupBox_Allgemein", QStringLiteral("Allgemein"), grid);
+    pAddLine(grid, QStringLiteral("Bezeichnung Beleuchtungszone"), newEdit("AdvEdit_aBezeichnungArbeitszone"));
+    pAddLine(grid, QStringLiteral("Fläche"), newEdit("AdvEdit_nAreaLightingDomain"), QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Anteil an der Zonenfläche"), newEdit("AdvEdit_nPartZoneArea"), QStringLiteral("[%]"));
+    pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_enumOperationMode"));
+    pAddLine(grid, QStringLiteral("Nutzungsprofil"), newCombo("AdvComboBox_DomainProfile"));
+    pAddLine(grid, QStringLiteral("Raumbelastungsgrad"), newEdit("AdvEdit_nmu_L"), QStringLiteral("[-]"));
+    grid->addWidget(newCheck("CheckBox_bCalcLighteningUnconditionedZone",
+                             QStringLiteral("Beleuchtung wird in der nicht-konditionierten Zone berücksichtigt")),
+                    grid->rowCount(), 0, 1, 3);
+    layout->addWidget(general);
+    // The operation mode is kept, but not offered.
+    control<QComboBox>("AdvComboBox_enumOperationMode")->setVisible(false);
+    if (auto *label = control<QWidget>("Label_AdvComboBox_enumOperationMode"))
+        label->setVisible(false);
+
+    QGroupBox *usage = newGroup("AdvGroupBox_Nutzungsdaten", QStringLiteral("Nutzungsdaten"), grid);
+    pAddLine(grid, QStringLiteral("Wartungswert der Beleuchtungsstärke"), newEdit("AdvEdit_nE_m"), QStringLiteral("[lx]"));
+    pAddLine(grid, QStringLiteral("Höhe der Nutzebene"), newEdit("AdvEdit_nh_Ne"), QStringLiteral("[m]"));
+    pAddLine(grid, QStringLiteral("Minderungsfaktor Bereich der Sehaufgabe "), newEdit("AdvEdit_nk_A"), QStringLiteral("[-]"));
+    pAddLine(grid, QStringLiteral("Nutzungsstunden Tag pro Jahr"), newEdit("AdvEdit_nt_Tag"), QStringLiteral("[h]"));
+    pAddLine(grid, QStringLiteral("Nutzungsstunden Nacht pro Jahr"), newEdit("AdvEdit_nt_Nacht"), QStringLiteral("[h]"));
+    pAddLine(grid, QStringLiteral("Teilbetriebsfaktor der Gebäudebetriebszeit"), newEdit("AdvEdit_nF_t_n"), QStringLiteral("[-]"));
+    pAddLine(grid, QStringLiteral("relative Abwesenheit"), newEdit("AdvEdit_nC_A_m"), QStringLiteral("[-]"));
+    usage->setEnabled(false);
+    layout->addWidget(usage);
+
+    QGroupBox *roomIndex = newGroup("AdvGroupBox_Raumindex", QStringLiteral("Raumindex"), grid);
+    pAddLine(grid, QStringLiteral("Art der Berücksichtigung"), newCombo("AdvComboBox_enumnk_R"));
+    pAddLine(grid, QStringLiteral("Wert bei Kunstlichtberechnung"), newEdit("AdvEdit_nk_R"), QStringLiteral("[-]"));
+    pAddLine(grid, QStringLiteral("Wert bei Dachoberlichtern"), newEdit("AdvEdit_nk_R_Obl"), QStringLiteral("[-]"));
+    pAddLine(grid, QStringLiteral("Höhe des Beleuchtungsbereiches"), newEdit("AdvEdit_nh_R"), QStringLiteral("[m]"));
+    pAddLine(grid, QStringLiteral("Höhe der Leuchtenebene"), newEdit("AdvEdit_nh_Le"), QStringLiteral("[m]"));
+    pAddLine(grid, QStringLiteral("Breite des Beleuchtungsbereichs"), newEdit("AdvEdit_nb_R"), QStringLiteral("[m]"));
+    pAddLine(grid, QStringLiteral("Tiefe des Beleuchtungsbereichs"), newEdit("AdvEdit_na_R"), QStringLiteral("[m]"));
+    layout->addWidget(roomIndex);
+    layout->addStretch();
+
+    pOnFieldExit(control<QWidget>("AdvEdit_nAreaLightingDomain"), [this] { pAreaExit(); });
+    pOnFieldExit(control<QWidget>("AdvEdit_nPartZoneArea"), [this] { pShareExit(); });
+    connect(control<QComboBox>("AdvComboBox_DomainProfile"), &QComboBox::activated, this,
+            &TFrameZones42Lightening::pProfileChosen);
+}
+
+void TFrameZones42Lightening::buildArtificialTab(QWidget *)
+{
+    QVBoxLayout *layout = newDetailTab(m_domains.details, "ScrollBox_Kunstlicht", QStringLiteral("Kunstlicht"));
+
+    // The system list: the page works on the domain's first system, so its panel stays hidden.
+    auto *panel = new QGroupBox(QStringLiteral("Kunstlichtsysteme"));
+    panel->setObjectName(QStringLiteral("AdvPanel_Kunstlichtsysteme"));
+    auto *panelLayout = new QVBoxLayout(panel);
+    auto *menu = oCreateActionMenu(QStringLiteral("ArtificialLight"));
+    menu->setObjectName(QStringLiteral("AdvPopupMenu_Artificial"));
+    panelLayout->addWidget(PageCommands::oNewToolBar(panel, QStringLiteral("AdvToolBar_Artificial"),
+                                                     {{QStringLiteral("AdvToolBarButton_ArtificialInsert"), m_artificialInsert},
+                                                      {QStringLiteral("AdvToolBarButton_ArtificialPost"), m_artificialPost},
+                                                      {QStringLiteral("AdvToolBarButton_ArtificialDelete"), m_artificialDelete}},
+                                                     QStringLiteral("AdvToolBarButton_ArtificialPopup"), menu));
+    m_systemGrid = new QTableWidget(panel);
+    m_systemGrid->setObjectName(QStringLiteral("AdvStringGridKunstlichtsystem"));
+    m_systemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_systemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panelLayout->addWidget(m_systemGrid);
+    layout->addWidget(panel);
+    panel->setVisible(false);
+
+    QGridLayout *grid = nullptr;
+    QGroupBox *general = newGroup("AdvGroupBox_KunstlichtAllgemein", QStringLiteral("Allgemein"), grid);
+    pAddLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aBezeichnungKunstlicht"));
+    pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_enumArtificialLightingCalculationMode"));
+    pAddLine(grid, QStringLiteral("Relativer Flächenanteil"), newEdit("AdvEdit_nAverage"));
+    layout->addWidget(general);
+    // The relative share writes nothing: it stays out of sight.
+    control<QWidget>("AdvEdit_nAverage")->setVisible(false);
+    if (auto *label = control<QWidget>("Label_AdvEdit_nAverage"))
+        label->setVisible(false);
+
+    // The four method groups take the same place: one of them shows at a time.
+    auto *methods = new QWidget;
+    methods->setObjectName(QStringLiteral("Panel_MethodGroups"));
+    auto *methodLayout = new QVBoxLayout(methods);
+    methodLayout->setContentsMargins(0, 0, 0, 0);
+    QGroupBox *din = newGroup(kMethodGroups[0], QStringLiteral("DIN 18599"), grid);
+    pAddLine(grid, QStringLiteral("Beleuchtungsart"), newCombo("AdvComboBox_enumLightingType"));
+    pAddLine(grid, QStringLiteral("Lampen und Leuchten"), newCombo("AdvComboBox_eLamp"));
+    pAddLine(grid, QStringLiteral("Betriebswirkungsgrad"), newEdit("AdvEdit_netaLB"), QStringLiteral("[-]"));
+    pAddLine(grid, QStringLiteral("Systemlichtausbeute"), newEdit("AdvEdit_netaS"), QStringLiteral("[lm/W]"));
+    pAddLine(grid, QStringLiteral("Wartungsfaktor"), newEdit("AdvEdit_nWF"), QStringLiteral("[-]"));
+    auto *parameterBased = PageHelpers::named<QRadioButton>("RadioButton_Parameterbased", din);
+    parameterBased->setText(QStringLiteral("kennwertbasiert (vereinf. Wirkungsgradverfahren)"));
+    auto *simplified = PageHelpers::named<QRadioButton>("RadioButton_Simplified", din);
+    simplified->setText(QStringLiteral("vereinfacht"));
+    grid->addWidget(parameterBased, grid->rowCount(), 0, 1, 3);
+    grid->addWidget(simplified, grid->rowCount(), 0, 1, 3);
+    methodLayout->addWidget(din);
+    QGroupBox *planning = newGroup(kMethodGroups[1], QStringLiteral("Fachplanung  -  Bestandswert"), grid);
+    pAddLine(grid, QStringLiteral("installierte Leistung"), newEdit("AdvEdit_np"), QStringLiteral("[W/m²]"));
+    methodLayout->addWidget(planning);
+    QGroupBox *measured = newGroup(kMethodGroups[2], QStringLiteral("Leistungsmessung"), grid);
+    pAddLine(grid, QStringLiteral("gemessene Leistung einer Typleuchte"), newEdit("AdvEdit_nPTypeLampMeassured"),
+             QStringLiteral("[W]"));
+    pAddLine(grid, QStringLiteral("Anzahl Typleuchten"), newEdit("AdvEdit_iCountTypeLampMeassured"), QStringLiteral("[-]"));
+    methodLayout->addWidget(measured);
+    QGroupBox *lamps = newGroup(kMethodGroups[3], QStringLiteral("Lampenleistung"), grid);
+    pAddLine(grid, QStringLiteral("abgelesene Leistung einer Lampe"), newEdit("AdvEdit_nPLamp"), QStringLiteral("[W]"));
+    pAddLine(grid, QStringLiteral("Anzahl Lampen in einer Typleuchte"), newEdit("AdvEdit_iCountLamp"), QStringLiteral("[-]"));
+    pAddLine(grid, QStringLiteral("Anzahl Typleuchten"), newEdit("AdvEdit_iCountTypeLamp"), QStringLiteral("[-]"));
+    pAddLine(grid, QStringLiteral("Art der Leuchte und des Vorschaltgerätes"), newCombo("AdvComboBox_enumLampReadingBallastType"));
+    methodLayout->addWidget(lamps);
+    layout->addWidget(methods);
+    layout->addStretch();
+
+}
+
+void TFrameZones42Lightening::buildControlTab(QWidget *)
+{
+    QVBoxLayout *layout = newDetailTab(m_domains.details, "ScrollBox_Beleuchtungskontrolle",
+                                       QStringLiteral("Beleuchtungskontrolle"));
+    QGridLayout *grid = nullptr;
+    QGroupBox *kind = newGroup("AdvGroupBox_Kontrollart", QStringLiteral("Kontrollart"), grid);
+    pAddLine(grid, QStringLiteral("Art des tageslichtabhängigen Kontrollsystems"),
+             newCombo("AdvComboBox_enumDaylightDependingControl"));
+    pAddLine(grid, QStringLiteral("Präsenzerfassung"), newCombo("AdvComboBox_enumPresenceControlType"));
+    layout->addWidget(kind);
+    layout->addStretch();
+}
+
+void TFrameZones42Lightening::connectSaveState()
+{
+    QList<QWidget *> domainFields;
+    for (const PageBinding &binding : kDomainBindings)
+        domainFields.append(control<QWidget>(binding.control));
+    domainFields << control<QWidget>("AdvEdit_nAreaLightingDomain") << control<QWidget>("AdvEdit_nPartZoneArea")
+                 << control<QWidget>("AdvComboBox_DomainProfile");
+    QList<QWidget *> lightFields;
+    for (const PageBinding &binding : kLightBindings)
+        lightFields.append(control<QWidget>(binding.control));
+
+    // A change marks the domain as being edited; a system's change marks the system too. Leaving any
+    // input ends the edit.
+    PageCommands::pConnectUserEdits(domainFields, this, [this] {
+        if (!bSuppressEvents)
+            pSetDomainEditing(true);
+    });
+    PageCommands::pConnectUserEdits(lightFields, this, [this] {
+        if (bSuppressEvents)
+            return;
+        pSetDomainEditing(true);
+        m_artificialPost->setEnabled(true);
+    });
+    for (QWidget *field : domainFields + lightFields)
+        pOnFieldExit(field, [this] {
+            if (!bSuppressEvents)
+                pSetDomainEditing(false);
+        });
+}
+
+bool TFrameZones42Lightening::eventFilter(QObject *watched, QEvent *event)
+{
+    // The columns follow the grid's width.
+    if (watched == m_domains.grid && event->type() == QEvent::Resize)
+        pSetGridColumns(m_domains.grid, kDomainColumns);
+    return TFrameQDParent::eventFilter(watched, event);
+}
+
+// ---- page: preparing and loading ------------------------------------------------------------------------
+
+TQDLightening *TFrameZones42Lightening::oGetLightening() const
+{
+    return qobject_cast<TQDLightening *>(oGetBusinessObject());
+}
+
+TQDLighteningArtificialLight *TFrameZones42Lightening::oGetArtificialLight() const
+{
+    return m_light.data();
+}
+
+TQDLighteningDomain *TFrameZones42Lightening::oGetDomain() const
+{
+    return qobject_cast<TQDLighteningDomain *>(oGetGridObject(m_domains.grid));
+}
+
+void TFrameZones42Lightening::pPrepare()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TFrameQDParent::pPrepare();
+    TQDLightening *lightening = oGetLightening();
+    TQDLighteningDomain *last = nullptr;
+    for (TKXDBObject *child : lightening ? lightening->children() : QList<TKXDBObject *>())
+        if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
+            last = domain;
+    if (last) {
+        fillFromEnum(control<QComboBox>("AdvComboBox_enumDaylightDependingControl"),
+                     enumerationOf(last, "oDaylightDependingControl"));
+        fillFromEnum(control<QComboBox>("AdvComboBox_enumPresenceControlType"),
+                     enumerationOf(last, "oPresenceControlType"));
+        auto *operation = control<QComboBox>("AdvComboBox_enumOperationMode");
+        fillFromEnum(operation, enumerationOf(last, "oOperationMode"));
+        for (int position : {3, 2})
+            if (position < operation->count())
+                operation->removeItem(position);
+        fillFromEnum(control<QComboBox>("AdvComboBox_enumnk_R"), enumerationOf(last, "oRoomIndex"));
+        if (TQDLighteningArtificialLight *system = oFirstSystem(last)) {
+            fillFromEnum(control<QComboBox>("AdvComboBox_enumLightingType"), enumerationOf(system, "oLightingType"));
+            fillFromEnum(control<QComboBox>("AdvComboBox_eLamp"), enumerationOf(system, "oLamp"));
+            fillFromEnum(control<QComboBox>("AdvComboBox_enumLampReadingBallastType"),
+                         system->oGetEnumeration("eLampReadingBallastType"));
+        }
+    }
+    auto *profiles = control<QComboBox>("AdvComboBox_DomainProfile");
+    profiles->clear();
+    if (TQDZone *zone = last ? last->oGetDomainZone() : nullptr) {
+        QList<QPair<QString, TQDKernelProfile *>> list;
+        zone->pListProfiles(list);
+        QStringList texts;
+        QList<QObject *> objects;
+        for (const auto &[text, profile] : list) {
+            texts.append(text);
+            objects.append(profile);
+        }
+        pFillComboFromList(profiles, texts, objects);
+    }
+    profiles->setEnabled(profiles->count() > 1);
+}
+
+void TFrameZones42Lightening::pLoadFromObject()
+{
+    TFrameQDParent::pLoadFromObject();
+    TQDLightening *lightening = oGetLightening();
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        m_domainBinder->load(nullptr, kDomainBindings);
+        m_lightBinder->load(nullptr, kLightBindings);
+        pClearGridObjects(m_domains.grid);
+        pSetGridColumns(m_domains.grid, kDomainColumns);
+        const TQDZone *zone = nullptr;
+        for (TKXDBObject *child : lightening ? lightening->children() : QList<TKXDBObject *>())
+            if (auto *domain = qobject_cast<TQDLighteningDomain *>(child)) {
+                pAddGridObject(m_domains.grid, domain);
+                pUpdateRow(m_domains.grid->rowCount() - 1);
+                zone = domain->oGetDomainZone();
+            }
+        control<QWidget>("CheckBox_bCalcLighteningUnconditionedZone")
+            ->setVisible(zone && zone->GetIsUnconditionedZone());
+        if (m_domains.grid->rowCount() > 0)
+            m_domains.grid->setCurrentCell(0, 0);
+        m_domains.pSetEditing(false);
+    }
+    pLoadDomain();
+}
+
+void TFrameZones42Lightening::pLeave()
+{
+    TFrameQDParent::pLeave();
+    m_domainBinder->commit();
+    m_lightBinder->commit();
+}
+
+void TFrameZones42Lightening::pLoadDomain()
+{
+    TQDLighteningDomain *domain = oGetDomain();
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        m_domain = domain;
+        m_domainBinder->load(domain, kDomainBindings);
+        pShowAreaAndShare();
+        if (domain) {
+            auto *profiles = control<QComboBox>("AdvComboBox_DomainProfile");
+            const int row = profiles->findData(QVariant::fromValue(static_cast<QObject *>(domain->oGetProfile())));
+            profiles->setCurrentIndex(row >= 0 ? row : (profiles->count() > 0 ? 0 : -1));
+            pRoomIndexRule();
+        }
+        pVisibilityRule();
+    }
+    pSetKunstlichtGrid();
+}
+
+void TFrameZones42Lightening::pShowAreaAndShare()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    auto *area = control<QLineEdit>("AdvEdit_nAreaLightingDomain");
+    auto *share = control<QLineEdit>("AdvEdit_nPartZoneArea");
+    area->setText(m_domain ? strFixed(m_domain->GetnArea()) : QString());
+    share->setText(m_domain ? strFixed(m_domain->GetnPartZoneArea()) : QString());
+}
+
+void TFrameZones42Lightening::pUpdateRow(int row)
+{
+    auto *domain = qobject_cast<TQDLighteningDomain *>(oGetGridObject(m_domains.grid, row));
+    if (!domain)
+        return;
+    PageHelpers::pSetGridCell(m_domains.grid, row, NameColumn, domain->GetaName());
+    PageHelpers::pSetGridCell(m_domains.grid, row, AreaColumn, strFixed(domain->GetnArea()));
+    PageHelpers::pSetGridCell(m_domains.grid, row, PowerColumn, strFixed(nRowPower(domain)));
+}
+
+void TFrameZones42Lightening::pSetObject(TQDLighteningDomain *domain)
+{
+    if (!domain || domain != m_domain)
+        return;
+    // The grid's header is no row of its own: one row a system.
+    const TQDLight *light = domain->oGetLight();
+    if ((light ? int(light->children().size()) : 0) != m_systemGrid->rowCount())
+        pSetKunstlichtGrid();
+}
+
+// ---- rules ----------------------------------------------------------------------------------------------
+
+void TFrameZones42Lightening::pRoomIndexRule()
+{
+    if (!m_domain)
+        return;
+    const char *const inputs[] = {"AdvEdit_nk_R", "AdvEdit_nk_R_Obl", "AdvEdit_nb_R",
+                                  "AdvEdit_na_R", "AdvEdit_nh_Le", "AdvEdit_nh_R"};
+    for (const char *name : inputs)
+        control<QWidget>(name)->setEnabled(false);
+    const quint16 kind = m_domain->GeteRoomIndex();
+    if (kind == GeometryRoomIndex)
+        for (const char *name : {"AdvEdit_nb_R", "AdvEdit_na_R", "AdvEdit_nh_Le", "AdvEdit_nh_R"})
+            control<QWidget>(name)->setEnabled(true);
+    if (kind == EnteredRoomIndex)
+        for (const char *name : {"AdvEdit_nk_R", "AdvEdit_nk_R_Obl"})
+            control<QWidget>(name)->setEnabled(true);
+    // The computed indices follow what the domain now has.
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    for (const char *name : {"AdvEdit_nk_R", "AdvEdit_nk_R_Obl", "AdvEdit_nh_R"})
+        m_domainBinder->reload(control<QWidget>(name));
+}
+
+void TFrameZones42Lightening::pVisibilityRule()
+{
+    const bool visible = m_domain && m_domain->GetIsLightVisible();
+    m_domainToolBar->setVisible(visible);
+    for (QGroupBox *group : m_domains.details->findChildren<QGroupBox *>())
+        if (group->objectName() != QLatin1String("AdvPanel_Kunstlichtsysteme"))
+            group->setVisible(visible);
+    if (visible)
+        pSwitchMethodGroups();
+}
+
+void TFrameZones42Lightening::pSwitchMethodGroups()
+{
+    const int mode = m_light ? int(m_light->GeteArtificialCalculationMode()) : 0;
+    const bool visible = m_domain && m_domain->GetIsLightVisible();
+    for (int i = 0; i < 4; ++i)
+        control<QWidget>(kMethodGroups[i])->setVisible(visible && i == mode);
+}
+
+void TFrameZones42Lightening::pSetKunstlichtGrid()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    pClearGridObjects(m_systemGrid);
+    pSetGridColumns(m_systemGrid, kSystemColumns);
+    auto *modes = control<QComboBox>("AdvComboBox_enumArtificialLightingCalculationMode");
+    TQDLight *light = m_domain ? m_domain->oGetLight() : nullptr;
+    const TQDBuildingContainer *building = m_domain ? m_domain->oGetBuildingContainer() : nullptr;
+    for (TKXDBObject *child : light ? light->children() : QList<TKXDBObject *>())
+        if (auto *system = qobject_cast<TQDLighteningArtificialLight *>(child)) {
+            pAddGridObject(m_systemGrid, system);
+            modes->clear();
+            fillFromEnum(modes, enumerationOf(system, "oArtificialCalculationMode"));
+            // New buildings are assessed by the first two methods only.
+            if (building && building->GetbUseValuesForNewBuilding())
+                while (modes->count() > 2)
+                    modes->removeItem(2);
+        }
+    TQDLighteningArtificialLight *first = qobject_cast<TQDLighteningArtificialLight *>(oGetGridObject(m_systemGrid, 0));
+    auto *types = control<QComboBox>("AdvComboBox_enumLightingType");
+    if (first && types->count() == 0) {
+        fillFromEnum(types, enumerationOf(first, "oLightingType"));
+        fillFromEnum(control<QComboBox>("AdvComboBox_eLamp"), enumerationOf(first, "oLamp"));
+        fillFromEnum(control<QComboBox>("AdvComboBox_enumLampReadingBallastType"),
+                     first->oGetEnumeration("eLampReadingBallastType"));
+    }
+    for (const char *name : kSystemInputs)
+        control<QWidget>(name)->setEnabled(first != nullptr);
+    m_artificialInsert->setEnabled(first == nullptr);
+    m_artificialDelete->setEnabled(first != nullptr);
+    m_light = first;
+    if (first) {
+        m_systemGrid->setCurrentCell(0, 0);
+        pLoadSystem();
+        return;
+    }
+    m_lightBinder->load(nullptr, kLightBindings);
+    for (const PageBinding &binding : kLightBindings) {
+        if (auto *edit = control<QLineEdit>(binding.control))
+            edit->clear();
+        else if (auto *combo = control<QComboBox>(binding.control))
+            combo->setCurrentIndex(-1);
+    }
+    pSwitchMethodGroups();
+}
+
+void TFrameZones42Lightening::pLoadSystem()
+{
+    if (!m_light)
+        return;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        m_lightBinder->load(m_light, kLightBindings);
+    }
+    auto *modes = control<QComboBox>("AdvComboBox_enumArtificialLightingCalculationMode");
+    if (modes->currentIndex() < 0 && modes->count() > 0) {
+        // A mode this building does not offer: the system starts on the first.
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        modes->setCurrentIndex(0);
+        m_light->SeteArtificialCalculationMode(quint16(modes->itemData(0).toUInt()));
+    }
+    pSwitchMethodGroups();
+    pEnableEfficiencies();
+}
+
+void TFrameZones42Lightening::pEnableEfficiencies()
+{
+    const bool parameterBased = m_light && m_light->GeteArtificialLightingMode() == kParameterBased;
+    for (const char *name : {"AdvEdit_netaLB", "AdvEdit_netaS", "AdvEdit_nWF"})
+        control<QWidget>(name)->setEnabled(parameterBased);
+}
+
+void TFrameZones42Lightening::pSetDomainEditing(bool editing)
+{
+    m_domains.pSetEditing(editing);
+    if (!editing)
+        m_artificialPost->setEnabled(false);
+}
+
+// ---- the user's edits -----------------------------------------------------------------------------------
+
+void TFrameZones42Lightening::OnDomainWritten(QWidget *written)
+{
+    if (!written || !m_domain)
+        return;
+    const QString name = written->objectName();
+    const int row = m_domains.grid->currentRow();
+    if (name == QLatin1String("AdvEdit_aBezeichnungArbeitszone")) {
+        pUpdateRow(row);
+    } else if (name == QLatin1String("AdvComboBox_enumnk_R")) {
+        pRoomIndexRule();
+    } else if (name == QLatin1String("CheckBox_bCalcLighteningUnconditionedZone")) {
+        pVisibilityRule();
+    } else if (name == QLatin1String("AdvEdit_nb_R") || name == QLatin1String("AdvEdit_na_R")
+               || name == QLatin1String("AdvEdit_nh_Le") || name == QLatin1String("AdvEdit_nh_R")) {
+        if (m_domain->GeteRoomIndex() == GeometryRoomIndex) {
+            const QScopedValueRollback quiet(bSuppressEvents, true);
+            m_domainBinder->reload(control<QWidget>("AdvEdit_nk_R"));
+            m_domainBinder->reload(control<QWidget>("AdvEdit_nk_R_Obl"));
+        }
+    }
+}
+
+void TFrameZones42Lightening::OnLightWritten(QWidget *written)
+{
+    if (!written || !m_light)
+        return;
+    const QString name = written->objectName();
+    if (name == QLatin1String("AdvComboBox_enumArtificialLightingCalculationMode")) {
+        pSwitchMethodGroups();
+    } else if (name.startsWith(QLatin1String("RadioButton_"))) {
+        pEnableEfficiencies();
+    } else if (name == QLatin1String("AdvEdit_np") && m_domain) {
+        // The installed power is the domain's too: the grid shows it.
+        m_domain->SetnP(m_light->GetnP());
+        pUpdateRow(m_domains.grid->currentRow());
+    }
+}
+
+void TFrameZones42Lightening::pAreaExit()
+{
+    pAreaRuleExit("AdvEdit_nAreaLightingDomain",
+                  [](TQDLighteningDomain *domain, const TKXCurrency &area) { domain->pSetAreaWithinZone(area); });
+}
+
+void TFrameZones42Lightening::pShareExit()
+{
+    // A share above the whole zone is refused: the field shows the current share again.
+    pAreaRuleExit("AdvEdit_nPartZoneArea", [](TQDLighteningDomain *domain, const TKXCurrency &percent) {
+        domain->bSetPartZoneAreaWithinZone(percent);
+    });
+}
+
+void TFrameZones42Lightening::pAreaRuleExit(const char *field,
+                                            const std::function<void(TQDLighteningDomain *, const TKXCurrency &)> &apply)
+{
+    if (bSuppressEvents || !m_domain)
+        return;
+    // The domain's area rule decides what is stored; text that is no number leaves the domain as it was.
+    qint64 raw = 0;
+    if (NameValueCodec::bParseFixed(control<QLineEdit>(field)->text(), raw, NameValueCodec::NumberSyntax::Field))
+        apply(m_domain, TKXCurrency::fromRaw(raw));
+    pShowAreaAndShare();
+    pUpdateRow(m_domains.grid->currentRow());
+}
+
+void TFrameZones42Lightening::pProfileChosen()
+{
+    auto *profiles = control<QComboBox>("AdvComboBox_DomainProfile");
+    auto *profile = qobject_cast<TQDKernelProfile *>(profiles->currentData().value<QObject *>());
+    if (bSuppressEvents || !m_domain || !profile)
+        return;
+    m_domain->SetaProfileGUID(profile->GetaGUID());
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    for (const char *name : {"AdvEdit_nE_m", "AdvEdit_nh_Ne", "AdvEdit_nk_A", "AdvEdit_nt_Tag", "AdvEdit_nt_Nacht",
+                             "AdvEdit_nF_t_n", "AdvEdit_nC_A_m"})
+        m_domainBinder->reload(control<QWidget>(name));
+}
+
+// ---- commands -------------------------------------------------------------------------------------------
+
+void TFrameZones42Lightening::pInsertDomain()
+{
+    TQDLightening *lightening = oGetLightening();
+    if (!lightening)
+        return;
+    m_domainBinder->commit();
+    m_lightBinder->commit();
+    lightening->OnAddChild(this);
+    TQDLighteningDomain *added = nullptr;
+    for (TKXDBObject *child : lightening->children())
+        if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
+            added = domain;
+    if (!added)
+        return;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        pAddGridObject(m_domains.grid, added);
+        pUpdateRow(m_domains.grid->rowCount() - 1);
+    }
+    m_domains.pSetEditing(false);
+    pLoadDomain();
+}
+
+void TFrameZones42Lightening::pDeleteDomain()
+{
+    TQDLighteningDomain *domain = oGetDomain();
+    // The zone keeps at least one lighting domain.
+    if (!domain || m_domains.grid->rowCount() <= 1)
+        return;
+    m_domainBinder->commit();
+    m_lightBinder->commit();
+    const int row = m_domains.grid->currentRow();
+    bool deleted = false;
+    domain->pDeleteConfirmed(this, deleted);
+    if (!deleted)
+        return;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        // The binders let go of the objects before the row that holds them goes.
+        m_domainBinder->load(nullptr, kDomainBindings);
+        m_lightBinder->load(nullptr, kLightBindings);
+        m_domains.grid->removeRow(row);
+        m_domains.grid->setCurrentCell(0, 0);
+    }
+    m_domains.pSetEditing(false);
+    pLoadDomain();
+}
+
+void TFrameZones42Lightening::pPostDomain()
+{
+    m_domains.grid->setFocus();
+    m_domainBinder->commit();
+    m_lightBinder->commit();
+    if (TQDLighteningDomain *domain = oGetDomain())
+        domain->pSave();
+    pSetDomainEditing(false);
+}
+
+void TFrameZones42Lightening::pInsertArtificial()
+{
+    TQDLight *light = m_domain ? m_domain->oGetLight() : nullptr;
+    if (!light)
+        return;
+    light->OnAddChild(this);
+    pSetKunstlichtGrid();
+}
+
+void TFrameZones42Lightening::pDeleteArtificial()
+{
+    if (!m_light)
+        return;
+    m_lightBinder->commit();
+    bool deleted = false;
+    TQDLighteningArtificialLight *system = m_light;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        m_lightBinder->load(nullptr, kLightBindings);
+    }
+    system->pDeleteConfirmed(this, deleted);
+    pLoadDomain();
+}
+
+void TFrameZones42Lightening::pPostArtificial()
+{
+    m_systemGrid->setFocus();
+    m_lightBinder->commit();
+    if (m_light)
+        m_light->pSave();
+    m_artificialPost->setEnabled(false);
+}
