@@ -113,10 +113,10 @@ TEST_F(ProjectUpgrade, AProjectWithoutBuildVersionTurnsItsCombinedGeneratorsInto
     EXPECT_EQ(value(*project, kGenerators + ",Generator1,eGenerationType"), "boilercombined");   // 12
     EXPECT_EQ(value(*project, kGenerators + ",Generator2,eGenerationType"), "solarcombined");   // 7
 
-    // Build 0 from a text without four parts runs the gated steps but not this one.
+    // Build 0 from a text without four parts runs the gated steps but not this one: the stored types stay.
     auto numbered = open(oldProject(QStringLiteral("1.2.3")));
-    EXPECT_EQ(value(*numbered, kGenerators + ",Generator1,eGenerationType"), "boiler");
-    EXPECT_EQ(value(*numbered, kGenerators + ",Generator2,eGenerationType"), "solar");
+    EXPECT_EQ(value(*numbered, kGenerators + ",Generator1,eGenerationType"), "0");
+    EXPECT_EQ(value(*numbered, kGenerators + ",Generator2,eGenerationType"), "13");
 }
 
 TEST_F(ProjectUpgrade, Build120RenumbersOrientationsFixesInnerPositionsAndTurnsSharesIntoPercent)
@@ -225,7 +225,7 @@ TEST_F(ProjectUpgrade, Build216KeepsEveryValue)
     EXPECT_EQ(window(*project, 21, "aBPTransparentConstructionGUID"), QString());
     EXPECT_EQ(value(*project, kZone + ",Condition,ndn_horizontal"), "1");
     EXPECT_EQ(value(*project, kCircuit + ",Emissions,Emission1,nContribution"), "0,5");
-    EXPECT_EQ(value(*project, kGenerators + ",Generator1,eGenerationType"), "boiler");
+    EXPECT_EQ(value(*project, kGenerators + ",Generator1,eGenerationType"), "0");
     EXPECT_EQ(value(*project, kBuilding + ",Database,EnergySources,EnergySource1,nF_HS_HI"), "0");
     EXPECT_EQ(value(*project, "Administration,ProjectDataName,eProjectType"), "0");
     EXPECT_EQ(value(*project, "Administration,ProjectDataName,aBuildVersion"), kProgramVersion);
