@@ -4,6 +4,7 @@
 #include "NodePathRules.h"
 #include "TBADataSetEnergyReq.h"
 #include "TBADataSetObjekt.h"
+#include "TBADataSetZone.h"
 
 void registerReportClasses(ClassRegistry &registry)
 {
@@ -11,4 +12,6 @@ void registerReportClasses(ClassRegistry &registry)
     using S = NodePathRule::Scope;
     registry.add<TBADataSetObjekt>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetEnergyReq>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetZone>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetDHWDemand>({.path = {S::Unstored}, .adapter = {}, .role = {}});
 }
