@@ -2,7 +2,9 @@
 
 #include "ClassRegistry.h"
 #include "NodePathRules.h"
+#include "TBADataSetConstElement.h"
 #include "TBADataSetEnergyReq.h"
+#include "TBADataSetLDomain.h"
 #include "TBADataSetObjekt.h"
 #include "TBADataSetZone.h"
 
@@ -14,4 +16,9 @@ void registerReportClasses(ClassRegistry &registry)
     registry.add<TBADataSetEnergyReq>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetZone>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetDHWDemand>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetConstElement>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetConstruction>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetConstructionLayer>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetConstElementsDB>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetLDomain>({.path = {S::Unstored}, .adapter = {}, .role = {}});
 }
