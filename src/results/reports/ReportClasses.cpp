@@ -4,6 +4,7 @@
 #include "NodePathRules.h"
 #include "TBADataSetConstElement.h"
 #include "TBADataSetEnergyReq.h"
+#include "TBADataSetGenerators.h"
 #include "TBADataSetLDomain.h"
 #include "TBADataSetObjekt.h"
 #include "TBADataSetZone.h"
@@ -21,4 +22,13 @@ void registerReportClasses(ClassRegistry &registry)
     registry.add<TBADataSetConstructionLayer>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetConstElementsDB>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetLDomain>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGUHeating>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGUDHW>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGUCooling>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGeneratorHeat>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGeneratorHeat_TypeBoiler>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGeneratorHeat_TypeDistrictHeating>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGeneratorHeat_TypeSolar>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetStorage>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetGeneratorCooling>({.path = {S::Unstored}, .adapter = {}, .role = {}});
 }
