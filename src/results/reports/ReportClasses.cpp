@@ -7,6 +7,7 @@
 #include "TBADataSetGenerators.h"
 #include "TBADataSetLDomain.h"
 #include "TBADataSetObjekt.h"
+#include "TBADataSetTechnics18599.h"
 #include "TBADataSetZone.h"
 
 void registerReportClasses(ClassRegistry &registry)
@@ -31,4 +32,5 @@ void registerReportClasses(ClassRegistry &registry)
     registry.add<TBADataSetGeneratorHeat_TypeSolar>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetStorage>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetGeneratorCooling>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetTechnics18599>({.path = {S::Unstored}, .adapter = {}, .role = {}});
 }
