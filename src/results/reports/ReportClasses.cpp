@@ -8,6 +8,7 @@
 #include "TBADataSetLDomain.h"
 #include "TBADataSetObjekt.h"
 #include "TBADataSetTechnics18599.h"
+#include "TBADataSetWBTHGUHeatingDHW.h"
 #include "TBADataSetZone.h"
 
 void registerReportClasses(ClassRegistry &registry)
@@ -33,4 +34,5 @@ void registerReportClasses(ClassRegistry &registry)
     registry.add<TBADataSetStorage>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetGeneratorCooling>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TBADataSetTechnics18599>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetWBTHGUHeatingDHW>({.path = {S::Unstored}, .adapter = {}, .role = {}});
 }

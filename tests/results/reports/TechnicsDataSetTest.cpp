@@ -7,6 +7,8 @@
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDTechnic.h"
+#include "TQDTechnicHelperGUHeatingDHW.h"
+#include "TBADataSetWBTHGUHeatingDHW.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,56 @@ TEST_F(TechnicSum, TechnicCircuitTableIsMadeOnlyWithTechnicCircuits)
         present = present || set.FoTables.name(k) == QStringLiteral("Tabelle_TK");
     EXPECT_TRUE(present);   // the sample has technic circuits, none of them filled: an empty table
     EXPECT_TRUE(tableOf(set, QStringLiteral("Tabelle_TK")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CombinedInstallation, TablesFollowThePartsTheInstallationHas)
+{
+    registerReportClasses(ClassRegistry::instance());
+    SampleProject sample;
+    auto *installation = sample.context()->oCreate<TQDTechnicHelperGUHeatingDHW>(QString(), nullptr);
+    ASSERT_NE(installation, nullptr);
+    installation->SetaManufactorer(QStringLiteral("Kesselbau Nord"));
+    installation->SetbStorageAvailable(true);
+    installation->SetbAdditionalSolarHeating(false);
+    installation->SeteInstallationType(3);
+
+    TBADataSetWBTHGUHeatingDHW set;
+    set.pSetObject(installation);
+    QStringList names;
+    for (int k = 0; k < set.FoTables.count(); ++k)
+        names << set.FoTables.name(k);
+    EXPECT_EQ(names.mid(0, 2), (QStringList{QStringLiteral("TabelleAnlage"), QStringLiteral("TabelleSpeicher")}));
+    EXPECT_FALSE(names.contains(QStringLiteral("TabelleSolar")));
+    EXPECT_FALSE(names.contains(QStringLiteral("TabelleHeizungsverteilung")));
+    const QString anlage = tableOf(set, QStringLiteral("TabelleAnlage"));
+    EXPECT_TRUE(anlage.startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_FALSE(anlage.endsWith(QStringLiteral("}}")));   // no closing brace of its own
+    if (const auto text = rtfAsText(anlage))
+        EXPECT_TRUE(text->contains(QStringLiteral("Kesselbau Nord")));
+
+    // Installation kind 1 has both distributions and an emission, with solar support too.
+    installation->SeteInstallationType(1);
+    installation->SetbAdditionalSolarHeating(true);
+    installation->SetbWithCirculation(true);
+    set.pSetObject(installation);
+    names.clear();
+    for (const auto &[name, rows] : TBADataSetWBTHGUHeatingDHW::oTables(installation))
+        names << name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("TabelleAnlage"), QStringLiteral("TabelleSolar"),
+                                  QStringLiteral("TabelleSpeicher"), QStringLiteral("TabelleHeizungsverteilung"),
+                                  QStringLiteral("TabelleWarmwasserverteilung"),
+                                  QStringLiteral("TabelleHeizungsuebergabe")}));
+    EXPECT_EQ(TBADataSetWBTHGUHeatingDHW::oTables(installation)[4].second[1].property, QStringLiteral("bWithCirculation"));
+    EXPECT_EQ(TBADataSetWBTHGUHeatingDHW::oTables(installation)[5].second[1].property,
+              QStringLiteral("nEmissionFactorHeating"));
+    if (const auto text = rtfAsText(tableOf(set, QStringLiteral("TabelleWarmwasserverteilung")))) {
+        EXPECT_TRUE(text->contains(QStringLiteral("Verteilleitungen Warmwasser")));
+        EXPECT_TRUE(text->contains(QStringLiteral("ja")));
+    }
 }
 
 } // namespace
