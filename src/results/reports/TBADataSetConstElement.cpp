@@ -57,15 +57,9 @@ bool TBADataSetConstElement::pFill()
     return true;
 }
 
-TBADataSetConstruction::TBADataSetConstruction(QObject *owner) : TKXBADataSet(owner)
+TBADataSetConstruction::TBADataSetConstruction(QObject *owner) : ObjectDataSet(owner)
 {
     aDataSetName = QStringLiteral("Construction");
-}
-
-void TBADataSetConstruction::pSetObject(QObject *construction)
-{
-    pClearObjects();
-    pAddObject(construction);
 }
 
 TBADataSetConstructionLayer::TBADataSetConstructionLayer(QObject *owner) : TKXBADataSet(owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXProperty.h"
+#include "ObjectDataSet.h"
 #include "TKXBADataSet.h"
 
 #include "TQDBuildingContainer.h"
@@ -29,13 +30,11 @@ private:
 };
 
 // The data set of a project construction: its published properties only.
-class TBADataSetConstruction : public TKXBADataSet
+class TBADataSetConstruction : public ObjectDataSet
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBADataSetConstruction(QObject *owner = nullptr);
-    void pSetObject(QObject *construction);
-    bool pFill() override { return true; }
 };
 
 // The data set of a construction layer: the layer and its material.

@@ -37,14 +37,6 @@ QString ambientText(const TQDObject *object, const QString &type, const QString 
 
 } // namespace
 
-void ObjectDataSet::pSetObject(QObject *object)
-{
-    m_object = object;
-    pClearObjects();
-    pAddObject(object);
-    pFill();
-}
-
 TBADataSetGUHeating::TBADataSetGUHeating(QObject *owner) : ObjectDataSet(owner)
 {
     aDataSetName = QStringLiteral("GUHeating");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportTables.h"
-#include "TBADataSetGenerators.h"
+#include "ObjectDataSet.h"
 
 // A combined heating and hot-water installation of the table method ("Technics"): one table per part the
 // installation has (installation, solar support, storage, heating and hot-water distribution, heating

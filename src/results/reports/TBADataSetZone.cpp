@@ -250,22 +250,14 @@ bool TBADataSetZone::pFill()
     return true;
 }
 
-TBADataSetDHWDemand::TBADataSetDHWDemand(QObject *owner) : TKXBADataSet(owner)
+TBADataSetDHWDemand::TBADataSetDHWDemand(QObject *owner) : ObjectDataSet(owner)
 {
     aDataSetName = QStringLiteral("DHWDemand");
 }
 
-void TBADataSetDHWDemand::pSetObject(QObject *demand)
-{
-    m_demand = demand;
-    pClearObjects();
-    pAddObject(demand);
-    pFill();
-}
-
 bool TBADataSetDHWDemand::pFill()
 {
-    const auto *demand = qobject_cast<const TQDDHWDemand *>(m_demand);
+    const auto *demand = qobject_cast<const TQDDHWDemand *>(oObject());
     if (!demand)
         return true;
     SetaDemandBasedOn(ReportTexts::strEnumClassText(demand, "TQDDHWDemandBasedOn", demand->GeteDemandBasedOn()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXProperty.h"
+#include "ObjectDataSet.h"
 #include "ReportTables.h"
 #include "TKXBADataSet.h"
 
@@ -44,7 +45,7 @@ private:
 };
 
 // The data set of a hot-water demand: the texts of its reference quantity, its kind and its covering zone.
-class TBADataSetDHWDemand : public TKXBADataSet
+class TBADataSetDHWDemand : public ObjectDataSet
 {
     Q_OBJECT
     KX_PROPERTY(QString, aApproxDHWDemand)
@@ -52,10 +53,5 @@ class TBADataSetDHWDemand : public TKXBADataSet
     KX_PROPERTY(QString, aDHWDemandCoverdZone)
 public:
     Q_INVOKABLE explicit TBADataSetDHWDemand(QObject *owner = nullptr);
-    // Stores the demand and fills the data set.
-    void pSetObject(QObject *demand);
     bool pFill() override;
-
-private:
-    QPointer<QObject> m_demand;
 };
