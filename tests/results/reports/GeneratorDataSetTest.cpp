@@ -145,4 +145,32 @@ TEST_F(GeneratorDataSets, StorageOfAHeatingUnitIsABuffer)
     EXPECT_EQ(set.GetaAmbient(), set.GetaAmbientType() + QStringLiteral(" 12"));
 }
 
+TEST_F(GeneratorDataSets, CoolingGeneratorTextsFollowTheChillerKind)
+{
+    auto *units = building->oGetChildOfClass<TQDTechnic>(true)->oGetChildOfClass<TQDGenerationUnits>(true);
+    ASSERT_NE(units, nullptr);
+    auto *cooling = qobject_cast<TQDGUCooling *>(units->oAddUnit("TQDGUsCooling", "TQDGUCooling"));
+    ASSERT_NE(cooling, nullptr);
+    cooling->oGetGenerators()->OnAddChild(nullptr);
+    auto *chiller = qobject_cast<TQDGeneratorCooling *>(cooling->oGetGenerators()->children().last());
+    ASSERT_NE(chiller, nullptr);
+
+    TBADataSetGeneratorCooling set;
+    chiller->SeteChiller(KXEnums::QDChiller::Compression);
+    set.pSetObject(chiller);
+    EXPECT_FALSE(set.GetaChiller().isEmpty());
+    EXPECT_FALSE(set.GetaCompressor().isEmpty());
+    EXPECT_EQ(set.GetaACSteamGeneration(), QStringLiteral("-"));
+    EXPECT_EQ(set.GetaEnergySource(), QStringLiteral("-"));
+
+    chiller->SeteChiller(KXEnums::QDChiller::Absorption);
+    TBADataSetGeneratorCooling absorption;
+    absorption.pSetObject(chiller);
+    EXPECT_EQ(absorption.GetaCompressor(), QStringLiteral("-"));
+    EXPECT_EQ(absorption.GetaRefrigerantMedium(), QStringLiteral("-"));
+    EXPECT_FALSE(absorption.GetaEnergySource().isEmpty());
+    EXPECT_NE(absorption.GetaEnergySource(), QStringLiteral("-"));
+    EXPECT_EQ(absorption.GetaRoomSystem(), QStringLiteral("-"));
+}
+
 } // namespace
