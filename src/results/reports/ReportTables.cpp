@@ -20,11 +20,17 @@ QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, 
     return table.strContentToRTF(style);
 }
 
-QString strListTable(TKXDBObject *container, const QList<Column> &columns)
+QString strListTable(TKXDBObject *container, const QList<Column> &columns, const ListOptions &options)
 {
     PropertyTreeModel table;
-    for (const Column &column : columns)
-        table.oAddColumn(column.caption, column.property, column.digits, true, column.width);
+    table.bShowContainerObject = options.showContainer;
+    table.iChildLevels = options.childLevels;
+    table.aFilter4Type = options.classFilter;
+    for (const Column &column : columns) {
+        TKXFieldPropertyColumn *added = table.oAddColumn(column.caption, column.property, column.digits, true, column.width);
+        if (column.right)
+            added->setAlignment(Qt::AlignRight);
+    }
     table.setContainerObject(container);
     PropertyTableRtfStyle style;
     style.dpi = 96;

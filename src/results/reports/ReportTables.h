@@ -31,10 +31,20 @@ struct Column
     QString property;
     int digits = 2;
     int width = 100;
+    bool right = false;   // right-aligned
+};
+
+// Which objects a list table shows: the container itself as the first row, children down to that many
+// levels below each row, only objects of the quoted class names (all when empty).
+struct ListOptions
+{
+    bool showContainer = false;
+    int childLevels = 0;
+    QString classFilter;
 };
 
 // A row per child of the container, a column per entry.
-QString strListTable(TKXDBObject *container, const QList<Column> &columns);
+QString strListTable(TKXDBObject *container, const QList<Column> &columns, const ListOptions &options = {});
 
 // Several table texts as one: the first without its last character (its closing brace), the further
 // ones as they are, then a closing brace.

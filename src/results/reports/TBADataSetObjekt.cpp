@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "NameValueCodec.h"
 #include "ProjectContext.h"
+#include "ReportTexts.h"
 #include "PropertyValueText.h"
 #include "TKXJPEGPicture.h"
 #include "TKXLanguageObject.h"
@@ -32,24 +33,6 @@ QString fixed2(double value)
 QString general(double value)
 {
     return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
-}
-
-// The display text of an ordinal of the enumeration class, in the language of the object.
-QString enumText(const TKXDataObject *owner, const char *className, int ordinal)
-{
-    const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(className));
-    if (!owner || !meta || !ClassRegistry::inheritsFrom(meta, &TKXEnumObject::staticMetaObject))
-        return {};
-    struct Free
-    {
-        void operator()(TKXEnumObject *object) const { kxFree(object); }
-    };
-    const std::unique_ptr<TKXEnumObject, Free> enumeration(static_cast<TKXEnumObject *>(ClassRegistry::create(meta)));
-    if (!enumeration)
-        return {};
-    enumeration->pSetLanguage(owner->oGetLanguage());
-    enumeration->SeteValue(ordinal);
-    return PropertyValueText::strEnumObjectText(enumeration.get());
 }
 
 double numberOf(const QObject *object, const char *name)
@@ -136,7 +119,7 @@ QString TBADataSetObjekt::GetaExhibitorQualification() const
 {
     const TQDProjectData *data = projectDataOf(m_building);
     const TQDProcessor *processor = data ? data->oGetProcessor() : nullptr;
-    return processor ? enumText(processor, "TQDExhibitorQualification", processor->GeteQualification()) : QString();
+    return processor ? ReportTexts::strEnumClassText(processor, "TQDExhibitorQualification", processor->GeteQualification()) : QString();
 }
 
 TKXJPEGPicture *TBADataSetObjekt::GetoObjectPicture1() const
@@ -213,9 +196,9 @@ bool TBADataSetObjekt::pFill()
 
     SetaEnumClimaticZone(building->GetaClimaticZoneID());
     SetaEnumTypeOfPrimaryEnergyFactor(
-        enumText(building, "TQDTypeOfPrimaryEnergyFactor", building->GeteTypeOfPrimaryEnergyFactor()));
-    SetaGroundType(enumText(building, "TQDGroundType", building->GeteGroundType()));
-    SetaLocation(enumText(building, "TQDLocation", building->GeteLocation()));
+        ReportTexts::strEnumClassText(building, "TQDTypeOfPrimaryEnergyFactor", building->GeteTypeOfPrimaryEnergyFactor()));
+    SetaGroundType(ReportTexts::strEnumClassText(building, "TQDGroundType", building->GeteGroundType()));
+    SetaLocation(ReportTexts::strEnumClassText(building, "TQDLocation", building->GeteLocation()));
 
     const TQDProjectData *data = projectDataOf(building);
     const QString city = data ? data->GetaObjectCity() : QString();

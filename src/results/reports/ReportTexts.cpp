@@ -1,0 +1,75 @@
+#include "ReportTexts.h"
+
+#include "ClassRegistry.h"
+#include "PropertyValueText.h"
+#include "TKXDataObject.h"
+#include "TKXLanguageObject.h"
+#include "enums/TKXEnumObject.h"
+
+#include <memory>
+
+namespace ReportTexts {
+
+namespace {
+
+const TKXEnumObject *enumerationOf(const QObject *object, const char *property)
+{
+    return object ? qobject_cast<const TKXEnumObject *>(object->property(property).value<QObject *>()) : nullptr;
+}
+
+} // namespace
+
+QString strEnumText(const QObject *object, const char *property)
+{
+    const TKXEnumObject *enumeration = enumerationOf(object, property);
+    return enumeration ? PropertyValueText::strEnumObjectText(enumeration) : QString();
+}
+
+int iOrdinal(const QObject *object, const char *property)
+{
+    const TKXEnumObject *enumeration = enumerationOf(object, property);
+    return enumeration ? int(enumeration->GeteValue()) : -1;
+}
+
+QString strEnumValueText(const QObject *object, const char *property)
+{
+    if (!object)
+        return {};
+    const QMetaProperty meta = PropertyValueText::propertyOf(object, QString::fromLatin1(property));
+    if (!meta.isValid())
+        return {};
+    PropertyEnumTexts texts;
+    return texts.strText(object, meta, object->property(property).toInt());
+}
+
+QString strEnumClassText(const QObject *owner, const char *className, int ordinal)
+{
+    const auto *data = qobject_cast<const TKXDataObject *>(owner);
+    const QMetaObject *meta = ClassRegistry::instance().find(QString::fromLatin1(className));
+    if (!data || !meta || !ClassRegistry::inheritsFrom(meta, &TKXEnumObject::staticMetaObject))
+        return {};
+    struct Free
+    {
+        void operator()(TKXEnumObject *object) const { kxFree(object); }
+    };
+    const std::unique_ptr<TKXEnumObject, Free> enumeration(static_cast<TKXEnumObject *>(ClassRegistry::create(meta)));
+    if (!enumeration)
+        return {};
+    enumeration->pSetLanguage(data->oGetLanguage());
+    enumeration->SeteValue(ordinal);
+    return PropertyValueText::strEnumObjectText(enumeration.get());
+}
+
+QString strConstant(const QObject *object, const QString &name)
+{
+    const auto *data = qobject_cast<const TKXDataObject *>(object);
+    TKXLanguageObject *language = data ? data->oGetLanguage() : nullptr;
+    return language ? language->strGetConstant(name) : QString();
+}
+
+QString strNameOf(const QObject *object)
+{
+    return object ? object->property("aName").toString() : QString();
+}
+
+} // namespace ReportTexts

@@ -1,0 +1,106 @@
+#include "TBADataSetConstElement.h"
+
+#include "ReportTables.h"
+#include "ReportTexts.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPWindow.h"
+#include "TQDConstructionElementsDB.h"
+
+namespace {
+
+// The kind of element whose construction text names its glazing instead of a construction.
+constexpr int kTransparentElement = 50;
+
+} // namespace
+
+TBADataSetConstElement::TBADataSetConstElement(QObject *owner) : TKXBADataSet(owner)
+{
+    aDataSetName = QStringLiteral("ConstElement");
+}
+
+void TBADataSetConstElement::pSetObject(TQDConstructionElement *element)
+{
+    m_element = element;
+    pClearObjects();
+    if (element) {
+        pAddObject(element);
+        pAddObject(element->oGetConstruction());
+        pAddObject(element->oGetTransparentConstruction());
+    }
+    pFill();
+}
+
+bool TBADataSetConstElement::pFill()
+{
+    const TQDConstructionElement *element = m_element;
+    if (!element)
+        return true;
+    const TKXBPTransparentConstruction *glazing = element->oGetTransparentConstruction();
+    if (ReportTexts::iOrdinal(element, "oConstructionType") == kTransparentElement) {
+        // Without a transparent construction the text stays as it was.
+        if (glazing)
+            SetaConstruction(
+                QStringList{ReportTexts::strEnumClassText(element, "TQDGlazing", glazing->GeteGlazing()),
+                            ReportTexts::strEnumClassText(element, "TQDSunProtection", glazing->GeteSunProtection()),
+                            ReportTexts::strEnumClassText(element, "TQDTypeSolarProtection",
+                                                          glazing->GeteTypeSolarProtection())}
+                    .join(QStringLiteral(" - ")));
+    } else if (const TKXBPConstruction *construction = element->oGetConstruction()) {
+        SetaConstruction(construction->GetaName());
+    } else {
+        SetaConstruction(QStringLiteral("-"));
+    }
+    SetaConstructionType(ReportTexts::strEnumText(element, "oConstructionType"));
+    SetaOrientation(ReportTexts::strEnumText(element, "oOrientation"));
+    SetaIncline(ReportTexts::strEnumValueText(element, "eInclines"));
+    SetaSurface(ReportTexts::strEnumValueText(element, "eSurfaceAlpha"));
+    return true;
+}
+
+TBADataSetConstruction::TBADataSetConstruction(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("Construction");
+}
+
+TBADataSetConstructionLayer::TBADataSetConstructionLayer(QObject *owner) : TKXBADataSet(owner)
+{
+    aDataSetName = QStringLiteral("ConstructionLayer");
+}
+
+void TBADataSetConstructionLayer::pSetObject(QObject *layer)
+{
+    pClearObjects();
+    pAddObject(layer);
+    if (const auto *own = qobject_cast<const TKXBPConstructionLayer *>(layer))
+        pAddObject(own->oGetMaterial());
+}
+
+TBADataSetConstElementsDB::TBADataSetConstElementsDB(QObject *owner) : TKXBADataSet(owner)
+{
+    aDataSetName = QStringLiteral("ConstElementsDB");
+}
+
+void TBADataSetConstElementsDB::pSetBuilding(TQDBuildingContainer *building)
+{
+    m_building = building;
+    m_elements = building ? building->oGetChildOfClass(&TQDConstructionElementsDB::staticMetaObject, true) : nullptr;
+    pClearObjects();
+    pAddObject(m_elements);
+    pFill();
+}
+
+bool TBADataSetConstElementsDB::pFill()
+{
+    FoTables.clear();
+    using ReportTables::Column;
+    const QList<Column> columns{
+        {QStringLiteral("Name"), QStringLiteral("aName"), 2, 200},
+        {QStringLiteral("Typ"), QStringLiteral("oConstructionType"), 2, 110},
+        {QStringLiteral("Orientierung"), QStringLiteral("oOrientation"), 2, 80},
+        {QStringLiteral("U-Wert [W/Km²]"), QStringLiteral("nUWert"), 2, 80, true},
+        {QStringLiteral("Fx[-]"), QStringLiteral("nFx"), 2, 80, true},
+        {QStringLiteral("Fläche[m²]"), QStringLiteral("nAreaNetto"), 2, 80, true}};
+    FoTables.appendNameValue(QStringLiteral("TabelleConstructionElements"),
+                             ReportTables::strListTable(m_elements, columns, {.childLevels = 4}));
+    return true;
+}

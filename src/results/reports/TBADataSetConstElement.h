@@ -1,0 +1,63 @@
+#pragma once
+
+#include "KXProperty.h"
+#include "ObjectDataSet.h"
+#include "TKXBADataSet.h"
+
+#include "TQDBuildingContainer.h"
+#include "TQDConstructionElement.h"
+
+#include <QPointer>
+
+// The data set of one construction element: the element, its construction and its transparent construction,
+// with the texts of its construction, kind, orientation, inclination and surface.
+class TBADataSetConstElement : public TKXBADataSet
+{
+    Q_OBJECT
+    KX_PROPERTY(QString, aConstruction)
+    KX_PROPERTY(QString, aConstructionType)
+    KX_PROPERTY(QString, aOrientation)
+    KX_PROPERTY(QString, aIncline)
+    KX_PROPERTY(QString, aSurface)
+public:
+    Q_INVOKABLE explicit TBADataSetConstElement(QObject *owner = nullptr);
+    // Stores the element and fills the data set.
+    void pSetObject(TQDConstructionElement *element);
+    bool pFill() override;
+
+private:
+    QPointer<TQDConstructionElement> m_element;
+};
+
+// The data set of a project construction: its published properties only.
+class TBADataSetConstruction : public ObjectDataSet
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBADataSetConstruction(QObject *owner = nullptr);
+};
+
+// The data set of a construction layer: the layer and its material.
+class TBADataSetConstructionLayer : public TKXBADataSet
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBADataSetConstructionLayer(QObject *owner = nullptr);
+    void pSetObject(QObject *layer);
+    bool pFill() override { return true; }
+};
+
+// The list of all construction elements of a building as the table "TabelleConstructionElements".
+class TBADataSetConstElementsDB : public TKXBADataSet
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBADataSetConstElementsDB(QObject *owner = nullptr);
+    // Stores the building and takes its element collection as the object, which fills the data set.
+    void pSetBuilding(TQDBuildingContainer *building);
+    bool pFill() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+    QPointer<TKXDBObject> m_elements;
+};

@@ -1,0 +1,217 @@
+#include "TBADataSetGenerators.h"
+
+#include "PropertyValueText.h"
+#include "ReportTexts.h"
+#include "TKXEnergySources.h"
+#include "TQDBuildingContainer.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
+#include "TQDGeneratorParameters.h"
+#include "TQDStorage.h"
+
+
+#include <cmath>
+
+
+using ReportTexts::strEnumText;
+using ReportTexts::strEnumValueText;
+
+namespace {
+
+// Placement text and where exactly: a heated room at 20°, an unheated one at 13°, a zone by its name, or
+// the annual temperature given.
+QString ambientText(const TQDObject *object, const QString &type, const QString &zoneGuid, qint64 annualTemperature)
+{
+    switch (object ? object->property("eAmbientType").toInt() : -1) {
+    case 0: return type + QStringLiteral(" (20°)");
+    case 1: return type + QStringLiteral(" (13°)");
+    case 2: {
+        const TQDBuildingContainer *building = object->oGetBuildingContainer();
+        const TQDObject *zone = building ? building->oGetZoneByGUID(zoneGuid) : nullptr;
+        return zone ? type + QLatin1Char(' ') + zone->GetaName() : type;
+    }
+    case 3: return type + QLatin1Char(' ') + QString::number(annualTemperature);
+    default: return type;
+    }
+}
+
+} // namespace
+
+TBADataSetGUHeating::TBADataSetGUHeating(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GUHeating");
+}
+
+TBADataSetGUDHW::TBADataSetGUDHW(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GUDHW");
+}
+
+TBADataSetGUCooling::TBADataSetGUCooling(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GUCooling");
+}
+
+TBADataSetGeneratorHeat::TBADataSetGeneratorHeat(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GeneratorHeat");
+}
+
+QList<ReportTables::Row> TBADataSetGeneratorHeat::oHeatPumpRows(const QObject *heatPump)
+{
+    const auto row = [](const char *caption, const char *property) {
+        return ReportTables::Row{QString::fromUtf8(caption), QString::fromLatin1(property), 2, 190};
+    };
+    QList<ReportTables::Row> rows{row("Vorlauftemperatur[C°]:", "nTheta_VA"), row(" Rücklauftemperatur[C°]", "nTheta_RA"),
+                                  row("Antrieb der Wärmepumpe:", "oHeatPumpDrive"),
+                                  row("Typ der Wärmepumpe:", "oHeatPumpType"),
+                                  row("Bivalenter Betrieb:", "bBivalentOperationHeating")};
+    if (ReportTexts::iOrdinal(heatPump, "oHeatPumpDrive") == 0)
+        rows << row("Art des Wärmeverteilsystems:", "oTypeHeatDistribution");
+    rows << row("Heizgrenztemperatur[°C]:", "nTheta_t");
+    return rows;
+}
+
+bool TBADataSetGeneratorHeat::pFill()
+{
+    FoTables.clear();
+    auto *generator = qobject_cast<TQDGeneratorHeat *>(oObject());
+    if (!generator)
+        return true;
+    const int generationType = ReportTexts::iOrdinal(generator, "oGenerationType");
+    if (generationType == 5 || generationType == 15) {
+        auto *heatPump = generator->oGetChildOfClass<TQDGeneratorTypeHeatPump>(false);
+        FoTables.appendNameValue(QStringLiteral("Tabelle_GeneratorType"),
+                                 ReportTables::strPropertyTable(heatPump, 400, 240, oHeatPumpRows(heatPump))
+                                     + QLatin1Char('}'));
+    }
+    SetaGenerationType(strEnumText(generator, "oGenerationType"));
+    const TKXEnergySource *source = generator->GetoEnergySource();
+    SetaEnergySource(source ? ReportTexts::strNameOf(source) : QStringLiteral("Warnung: kein Energieträger zugewiesen!"));
+    SetaAmbientType(strEnumValueText(generator, "eAmbientType"));
+    SetaAmbient(ambientText(generator, GetaAmbientType(), generator->GetaAmbientZone(), generator->GetnTheta_i_Annual()));
+    auto *unit = qobject_cast<TQDBasicGU *>(generator->oGetParentOfType(&TQDBasicGU::staticMetaObject));
+    SetaMultiGeneratorPrinciple(unit ? unit->strGetMultiGeneratorPrincipleText() : QString());
+    return true;
+}
+
+TBADataSetGeneratorHeat_TypeBoiler::TBADataSetGeneratorHeat_TypeBoiler(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GeneratorHeat_TypeBoiler");
+}
+
+bool TBADataSetGeneratorHeat_TypeBoiler::pFill()
+{
+    auto *boiler = qobject_cast<TQDGeneratorTypeBoiler *>(oObject());
+    if (!boiler)
+        return true;
+    const auto *generator = qobject_cast<const TQDGeneratorHeat *>(boiler->oParent());
+    SetaMultiProcessPrinciple(generator && generator->GetbHeatingAndDHW() ? strEnumText(boiler, "oMultiProcessPrinciple")
+                                                                          : QStringLiteral("-"));
+    SetaBoilerType(strEnumText(boiler, "oBoilerType"));
+    SetaCondensingBurnerType(strEnumValueText(boiler, "eCondensingBurnerType"));
+    SetaBiomassBurnerType(strEnumValueText(boiler, "eBiomassBurnerType"));
+    SetaStandardLowTemperatureBoiler(strEnumValueText(boiler, "eStandardLowTemperatureBoiler"));
+    SetaCirculatoryWaterHeater(strEnumValueText(boiler, "eCirculatoryWaterHeater"));
+    SetaBiomassBoiler(strEnumValueText(boiler, "eBiomassBoiler"));
+    SetaConsideringBoiler(strEnumValueText(boiler, "eConsideringBoiler"));
+    const QString sep = QStringLiteral(", ");
+    switch (ReportTexts::iOrdinal(boiler, "oBoilerType")) {
+    case 0:
+    case 1: SetaBoilerType_all(m_aBoilerType); break;
+    case 2:
+    case 3: SetaBoilerType_all(m_aBoilerType + sep + m_aStandardLowTemperatureBoiler); break;
+    case 4: SetaBoilerType_all(m_aBoilerType + sep + m_aConsideringBoiler + sep + m_aCondensingBurnerType); break;
+    case 5: SetaBoilerType_all(m_aBoilerType + sep + m_aBiomassBoiler + sep + m_aBiomassBurnerType); break;
+    case 6:
+    case 7: SetaBoilerType_all(m_aBoilerType + sep + m_aCirculatoryWaterHeater); break;
+    default: SetaBoilerType_all(QString()); break;
+    }
+    return true;
+}
+
+TBADataSetGeneratorHeat_TypeDistrictHeating::TBADataSetGeneratorHeat_TypeDistrictHeating(QObject *owner)
+    : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GeneratorHeat_TypeDistrictHeating");
+}
+
+TBADataSetGeneratorHeat_TypeSolar::TBADataSetGeneratorHeat_TypeSolar(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GeneratorHeat_TypeSolar");
+}
+
+bool TBADataSetGeneratorHeat_TypeSolar::pFill()
+{
+    const QObject *solar = oObject();
+    if (!solar)
+        return false;
+    SetaSolarSize(strEnumText(solar, "oSolarSize"));
+    SetaSolarStorageType(strEnumText(solar, "oSolarStorageType"));
+    SetaCollectorType(strEnumText(solar, "oCollectorType"));
+    return true;
+}
+
+TBADataSetStorage::TBADataSetStorage(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("Storage");
+}
+
+bool TBADataSetStorage::pFill()
+{
+    FoTables.clear();
+    auto *storage = qobject_cast<TQDStorage *>(oObject());
+    if (!storage)
+        return true;
+    SetaAmbientType(strEnumValueText(storage, "eAmbientType"));
+    // Ties round to even, as the fixed-point value is rounded elsewhere.
+    const qint64 annual = qint64(std::nearbyint(storage->GetnTheta_i_Annual().toDouble()));
+    SetaAmbient(ambientText(storage, m_aAmbientType, storage->GetaAmbientZone(), annual));
+    SetaPositioningType(strEnumValueText(storage, "ePositioningType"));
+    const TKXDBObject *list = storage->oParent();
+    const bool buffer = list && qobject_cast<const TQDGUHeating *>(list->oParent());
+    SetaDHWStorageType(buffer ? QStringLiteral("Pufferspeicher") : strEnumValueText(storage, "eDHWStorageType"));
+    SetaDHWElectricStorageType(strEnumValueText(storage, "eDHWElectricStorageType"));
+    if (int(storage->GeteDHWStorageType()) == 2)
+        SetaDHWStorageType(m_aDHWStorageType + QStringLiteral(" (") + m_aDHWElectricStorageType + QLatin1Char(')'));
+    return true;
+}
+
+TBADataSetGeneratorCooling::TBADataSetGeneratorCooling(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("GeneratorCooling");
+}
+
+bool TBADataSetGeneratorCooling::pFill()
+{
+    auto *generator = qobject_cast<TQDGeneratorCooling *>(oObject());
+    if (!generator)
+        return true;
+    SetaRoomSystem(QStringLiteral("-"));
+    const int kind = int(generator->GeteChiller());
+    if (kind != 0 && kind != 1)
+        return true;
+    const QString dash = QStringLiteral("-");
+    SetaChiller(strEnumText(generator, "oChiller"));
+    const TKXEnumObject *compression = generator->oGetUnitCompressionChiller();
+    SetaCompressionChiller(compression ? PropertyValueText::strEnumObjectText(compression) : QString());
+    SetaChillerCompressorControlAirCooled(strEnumValueText(generator, "eChillerCompressorControlAirCooled"));
+    SetaChillerCompressorControlRoomACSystem(strEnumValueText(generator, "eChillerCompressorControlRoomACSystem"));
+    SetaChillerCompressorControlWaterCooled(strEnumValueText(generator, "eChillerCompressorControlWaterCooled"));
+    SetaColdWaterInlet(strEnumValueText(generator, "eColdWaterInlet"));
+    if (kind == 0) {
+        SetaCompressor(strEnumValueText(generator, "eCompressor"));
+        SetaRefrigerantMedium(strEnumValueText(generator, "eRefrigerantMedium"));
+        const auto *unit = qobject_cast<TQDGUCooling *>(generator->oGetParentOfType(&TQDGUCooling::staticMetaObject));
+        if (unit && int(unit->GeteCoolingSystem()) == 1)
+            SetaRoomSystem(strEnumValueText(generator, "eRoomSystem"));
+        SetaACSteamGeneration(dash);
+        SetaEnergySource(dash);
+    } else {
+        SetaCompressor(dash);
+        SetaRefrigerantMedium(dash);
+        SetaACSteamGeneration(strEnumValueText(generator, "eACSteamGeneration"));
+        SetaEnergySource(strEnumValueText(generator, "eEnergySource"));
+    }
+    return true;
+}

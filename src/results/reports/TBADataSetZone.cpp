@@ -1,0 +1,270 @@
+#include "TBADataSetZone.h"
+
+#include "NameValueCodec.h"
+#include "ReportTexts.h"
+#include "TKXCurrency.h"
+#include "TQDBuildingContainer.h"
+#include "TQDDHWDemand.h"
+#include "TQDKernelProfile.h"
+#include "TQDVentilation.h"
+#include "TQDZone.h"
+
+using ReportTables::Row;
+using ReportTexts::iOrdinal;
+
+namespace {
+
+constexpr int kCaptionWidth = 420;
+constexpr int kValueWidth = 220;
+constexpr int kRowWidth = 300;
+constexpr int kHeadingWidth = 150;
+
+Row heading(const char *caption)
+{
+    return {QString::fromUtf8(caption), QString(), 2, kHeadingWidth};
+}
+
+Row row(const char *caption, const char *property, int digits = 2)
+{
+    return {QString::fromUtf8(caption), QString::fromLatin1(property), digits, kRowWidth};
+}
+
+bool flag(const QObject *object, const char *property)
+{
+    return object && object->property(property).toBool();
+}
+
+// A table as the zone's reports print it: the grid's RTF closed once more.
+QString tableText(TKXDBObject *object, const QList<Row> &rows)
+{
+    return ReportTables::strPropertyTable(object, kCaptionWidth, kValueWidth, rows) + QLatin1Char('}');
+}
+
+} // namespace
+
+TBADataSetZone::TBADataSetZone(QObject *owner) : TKXBADataSet(owner)
+{
+    aDataSetName = QStringLiteral("Zone");
+}
+
+void TBADataSetZone::pSetZone(TQDZone *zone)
+{
+    m_zone = zone;
+    pClearObjects();
+    if (!zone)
+        return;
+    pAddObject(zone->oGetProfile());
+    pAddObject(zone);
+}
+
+QString TBADataSetZone::GetaConditioningType() const
+{
+    if (!m_zone)
+        return {};
+    if (m_zone->GetbZoneConditioned())
+        return QStringLiteral("statische Systeme: ") + ReportTexts::strEnumText(m_zone, "oConditioningByStaticSystems")
+               + QStringLiteral("  RLT Systeme: ") + ReportTexts::strEnumText(m_zone, "oAirConditioning");
+    return ReportTexts::strEnumText(m_zone, "oUnconditionedZoneType");
+}
+
+QString TBADataSetZone::GetaProportion() const
+{
+    if (!m_zone || !m_building)
+        return {};
+    const double total = m_building->property("nA_NGF").value<TKXCurrency>().toDouble();
+    if (total == 0)
+        return {};
+    return NameValueCodec::strFormatFloat(m_zone->GetnA_NGF().toDouble() / total * 100,
+                                          NameValueCodec::FloatFormat::Thousands, 5, 2);
+}
+
+QString TBADataSetZone::GetaID() const
+{
+    return aDataSetName;
+}
+
+QList<Row> TBADataSetZone::oVentilationRows(const QObject *v)
+{
+    QList<Row> rows{heading("Fensterlüftung"),
+                    row("Verbindung der Zone zur Außenluft:", "oLocatedInBuilding"),
+                    row("Mehrere Fasaden dem Wind ausgesetzt:", "bMoreWind"),
+                    row("Windabschirmklasse des Gebäudes:", "oWindShieldClass")};
+    if (flag(v, "bAirTightnessMeasured"))
+        rows << row("Dichtheitsprüfung bereits erfolgt:", "bAirTightnessMeasured");
+    else
+        rows << row("Einstufung der Gebäudedichtigkeit:", "oAirTightness");
+    rows << row("Gemessen bei 50 Pa Druckdifferenz [1/h]:", "nN_50");
+    if (v && !v->property("aOtherAdjacentZoneWithAirExchange").toString().isEmpty())
+        rows << row("Zone steht im Luftaustausch mit angrenzender Zone", "oOtherAdjacentZoneWithAirExchange")
+             << row("Zuluftvolumenstrom aus angr. Zone [m³/h]:", "nVdot_z_ZUL")
+             << row("Zuluftvolumenstrom in angr. Zone [m³/h]:", "nVdot_z_ABL");
+    const auto *ventilation = qobject_cast<const TQDVentilation *>(v);
+    if (!ventilation || !ventilation->bZoneHasAirConditioning())
+        return rows;
+
+    rows << heading("Mechanische Lüftung") << row("Art der mechanischen Belüftung:", "oGuiVentilationType")
+         << row("Regelung Zuluftvolumenstrom Anlage:", "oVolumeFlow")
+         << row("Deckung des hygienisch notwendigen Außenluftvolumenstrom:", "oCoverageVolumeFlow")
+         << row("Lüftungsanlage wird auch an Nicht-Nutzungstagen betrieben:",
+                "bMechanicalVentilationSwitchedOffWhileNonOperatingTimes");
+    rows << heading("Wärmerückgewinnung") << row("Typ Wärmerückgewinnungssystem:", "oTypeHeatRecovery");
+    if (iOrdinal(v, "oTypeHeatRecovery") != 0)
+        rows << row("Rückwärmzahl: [%]", "nHeatRecoveryRate");
+    rows << heading("Luftbefeuchtung") << row("Feuchteanforderungen in der Zone:", "oHumidificationRequirement")
+         << row("Typ des Luftbefeuchtungssystems:", "oTypeHumidification");
+    rows << heading("Sollwert der Zulufttemperatur");
+    switch (iOrdinal(v, "oYearMonthSet_theta_Zul")) {
+    case 0: rows << row("Jahreswert [C°]:", "ntheta_ZUL_setpoint"); break;
+    case 1: rows << row("Monatswert (Januar-Dezember) [C°]:", "aTheta_Zul_mtl"); break;
+    default: break;
+    }
+    rows << heading("Luftvolumenströme")
+         << row("Auslegungsvolumenstrom bekannt (TGA-Planung bzw. Bestand):", "bVdot_ac_Design");
+    if (flag(v, "bVdot_ac_Design"))
+        rows << row("Auslegungsvolumenstrom Zuluft  [m³/h]:", "nVdot_ac_ZUL_Design")
+             << row("Auslegungsvolumenstrom Abluft  [m³/h]:", "nVdot_ac_ABL_Design");
+    if (ventilation->bIsCovarageVolumeFlowOnlyPartially()) {
+        rows << row("Anlagentechnisch bedingter Mindestluftvolumenstrom bei Lüftungsanlagen mit variablem "
+                    "Volumenstrom bekannt:",
+                    "bVdot_mech_min_design");
+        if (flag(v, "bVdot_mech_min_design"))
+            rows << row("Anlagentechnisch bedingter Mindestluftvolumenstrom bei Lüftungsanlagen mit variablem "
+                        "Volumenstrom [m³/h]:",
+                        "nVdot_mech_min_design");
+        rows << row("Standardwert für Anlagen, die nur teilweise den notwendigen Außenluftvolumenstrom decken:",
+                    "bN_mech_ZUL_design");
+        if (!flag(v, "bN_mech_ZUL_design")) {
+            switch (iOrdinal(v, "oMech_Zul_Unit")) {
+            case 0:
+                rows << row("Luftvolumenstrom der Anlage, die nur teilweise den notwendigen Außenluftvolumenstrom "
+                            "deckt [m³/h]:",
+                            "nN_mech_ZUL_design");
+                break;
+            case 2:
+                rows << row("Luftvolumenstrom der Anlage, die nur teilweise den notwendigen Außenluftvolumenstrom "
+                            "deckt [1/h]:",
+                            "nN_mech_ZUL_design");
+                break;
+            default: break;
+            }
+        }
+    }
+    if (ventilation->bIsExtractionAvailable()) {
+        rows << row("Abluftvolumenstrom bekannt (TGA-Planung bzw. Bestand):", "bVdot_Abl");
+        if (flag(v, "bVdot_Abl")) {
+            static const char *const units[] = {"Abluftvolumenstrom der Anlage [m³/h]:",
+                                                "Abluftvolumenstrom der Anlage [m³/m²h]:",
+                                                "Abluftvolumenstrom der Anlage [1/h]:"};
+            const int unit = iOrdinal(v, "oV_Dot_Abl_Unit");
+            if (unit >= 0 && unit < 3)
+                rows << row(units[unit], "nVDot_Abl");
+        }
+    }
+    rows << heading("Luftförderung") << row("Berechnungsmodus:", "oAirTransportMode");
+    switch (iOrdinal(v, "oAirTransportMode")) {
+    case 1:
+        rows << row("Zuluft - mittlerer Gesamtwirkungsgrad von Ventilator, Übertragungssystem, Motor und "
+                    "Drehzahlregelung [%]:",
+                    "nEta_ZUL")
+             << row("Abluft - mittlerer Gesamtwirkungsgrad von Ventilator, Übertragungssystem, Motor und "
+                    "Drehzahlregelung [%]:",
+                    "nEta_ABL")
+             << row("Zuluft - Auslegungsdruckverlust des gesamten Kanalnetzes  [Pa]:", "nDelta_p_ac_ZUL")
+             << row("Abluft - Auslegungsdruckverlust des gesamten Kanalnetzes  [Pa]:", "nDelta_p_ac_ABL")
+             << row("Zuluft - konstanter Druckverlust des Teilkanalnetzes mit variablem Widerstand [Pa]:",
+                    "nDelta_p_const_ZUL")
+             << row("Abluft - konstanter Druckverlust des Teilkanalnetzes mit variablem Widerstand [Pa]:",
+                    "nDelta_p_const_ABL");
+        break;
+    case 2:
+        rows << row("Zuluft - Leistung Ventilator p_sfp [kW/(m³/s)]:", "nP_sfp_ZUL_ExistingBuilding")
+             << row("Abluft - Leistung Ventilator p_sfp [kW/(m³/s)]:", "nP_sfp_ABL_ExistingBuilding");
+        break;
+    default: break;
+    }
+    rows << heading("Anlagenauslaustung")
+         << row("Sommer - Zulufttemperatur im Auslegungsfall [°C]:", "nTheta_ZUL_So_Design")
+         << row("Winter - Zulufttemperatur im Auslegungsfall [°C]:", "nTheta_ZUL_Wi_Design");
+    return rows;
+}
+
+QList<Row> TBADataSetZone::oGroundRows(const TQDZone *zone)
+{
+    QList<Row> rows;
+    if (!zone)
+        return rows;
+    const char *const wallThickness = "Dicke der Umfassungswände in Höhe Erdreichoberkante [m]:";
+    if (zone->GetbFloorToGround()) {
+        rows << row("Bodenplatte auf Erdreich", "bFloorToGround");
+        if (!flag(zone, "bFloorToGround_HasNoPerimeter"))
+            rows << row("Perimeter (Umfang) [m]:", "nP_FloorToGround");
+        rows << row(wallThickness, "nw_FloorToGround")
+             << row("zusätzliche Randdämmung vorhanden [-]:", "bAdditionalEdgeInsulation")
+             << row("Art der zusätzliche Randdämmung [-]:", "oGroundEdgeInsulationOrientation");
+        if (flag(zone, "bAdditionalEdgeInsulation")) {
+            const int orientation = iOrdinal(zone, "oGroundEdgeInsulationOrientation");
+            if (orientation == 0 || orientation == 2)
+                rows << row("Breite der waagerechten Randdämmung [m]:", "nDn2_horizontal")
+                     << row("Dicke der waagerechten Randdämmung [m]:", "ndn_horizontal")
+                     << row("Wärmedurchlasswiderstand der waagerechten Randdämmung [(m²K/W)]:", "nRn_horizontal", 3);
+            if (orientation == 1 || orientation == 2)
+                rows << row("Tiefe der senkrechten Randdämmung unterhalb Erdreichoberkante [m]:", "nDn2_vertical")
+                     << row("Dicke der senkrechten Randdämmung [m]:", "ndn_vertical")
+                     << row("Wärmedurchlasswiderstand der senkrechten Randdämmung [(m²K/W)]:", "nRn_vertical", 3);
+        }
+    }
+    if (zone->GetbElevatedFloor()) {
+        rows << row("Aufgeständerte Bodenplatte", "bElevatedFloor");
+        if (!flag(zone, "bElevatedFloor_HasNoPerimeter"))
+            rows << row("Perimeter (Umfang) [m]:", "nP_Elevated_Floor");
+        rows << row(wallThickness, "nw_Elevated_Floor")
+             << row("Höhe Bodenplattenoberkante über Erdreichoberkante [m]:", "nH")
+             << row("auf Umfang Bodenplatte bezogene Fläche der Lüftungsöffnungen [m²/m]:", "nEpsilon")
+             << row("Wärmedurchgangskoeffizient Wände oberhalb Erdreichoberkante [W/(m²K)]:", "nUw", 3)
+             << row("Wärmedurchlasswiderstand Dämmung Unterseite [(m²K/W)]:", "nRg", 3);
+    }
+    if (zone->GetbBasement()) {
+        rows << row("Keller", "bBasement");
+        if (!flag(zone, "bBasement_HasNoPerimeter"))
+            rows << row("Perimeter (Umfang) [m]:", "nP_Basement");
+        rows << row(wallThickness, "nw_Basement");
+    }
+    return rows;
+}
+
+bool TBADataSetZone::pFill()
+{
+    FoTables.clear();
+    TQDZone *zone = m_zone;
+    if (!zone)
+        return true;
+    SetaEnumModeThermalBridge(ReportTexts::strEnumText(zone, "oThermalBridge"));
+    SetaEnumModeCalculateOperatingDays(ReportTexts::strEnumValueText(zone, "eModeCalculateOperationDays"));
+    SetaEnumOperationModeHeatingOperatingTimes(ReportTexts::strEnumText(zone, "oOperationMode"));
+    SetaEnumOperationModeHeatingNonOperatingTimes(ReportTexts::strEnumText(zone, "oOperationModeNonOperatingTimes"));
+    SetaEnumCalculateC_wirk(ReportTexts::strEnumText(zone, "oCalculateCWirk"));
+    SetaGroundEdgeInsulationOrientation(ReportTexts::strEnumText(zone, "oGroundEdgeInsulationOrientation"));
+    if (TKXDBObject *ventilation = zone->oGetVentilation())
+        FoTables.appendNameValue(QStringLiteral("Tabelle_Ventilation"), tableText(ventilation, oVentilationRows(ventilation)));
+    FoTables.appendNameValue(QStringLiteral("Tabelle_GebToGround"), tableText(zone, oGroundRows(zone)));
+    return true;
+}
+
+TBADataSetDHWDemand::TBADataSetDHWDemand(QObject *owner) : ObjectDataSet(owner)
+{
+    aDataSetName = QStringLiteral("DHWDemand");
+}
+
+bool TBADataSetDHWDemand::pFill()
+{
+    const auto *demand = qobject_cast<const TQDDHWDemand *>(oObject());
+    if (!demand)
+        return true;
+    SetaDemandBasedOn(ReportTexts::strEnumClassText(demand, "TQDDHWDemandBasedOn", demand->GeteDemandBasedOn()));
+    SetaApproxDHWDemand(ReportTexts::strEnumClassText(demand, "TQDApproxDHWDemand", demand->GeteApproxDHWDemand()));
+    if (const TQDZone *zone = demand->oGetCoveringZone())
+        SetaDHWDemandCoverdZone(zone->GetaName());
+    else
+        SetaDHWDemandCoverdZone(ReportTexts::strConstant(demand, QStringLiteral("DHWDemandCoveredInZone")));
+    return true;
+}
