@@ -1,12 +1,18 @@
 #include "TFrameQDGuiTechnicHelperGUBasic.h"
 
+#include "PageHelpers.h"
 #include "TKXBusinessObject.h"
 #include "TQDObjectFactory.h"
 #include "TechnicHelperRules.h"
 #include "TechnicsPageHelpers.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -71,6 +77,76 @@ QToolButton *TFrameQDGuiTechnicHelperGUBasic::oNewEnergySourceButton(const char 
         m_energySourceMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
     return button;
+}
+
+QWidget *TFrameQDGuiTechnicHelperGUBasic::oAddTab(const char *name, const QString &caption)
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QLatin1String(name));
+    new QVBoxLayout(tab);
+    m_pager->addTab(tab, caption);
+    return tab;
+}
+
+QGroupBox *TFrameQDGuiTechnicHelperGUBasic::oAddGroup(QWidget *tab, const char *name, const QString &caption,
+                                                     std::span<const UnitLine> lines)
+{
+    auto *group = new QGroupBox(caption);
+    group->setObjectName(QLatin1String(name));
+    tab->layout()->addWidget(group);
+    auto *grid = new QGridLayout(group);
+    for (const UnitLine &line : lines) {
+        const int row = grid->rowCount();
+        const QString caption = QString::fromUtf8(line.caption);
+        QWidget *control = nullptr;
+        switch (line.kind) {
+        case LineKind::Edit:
+            control = PageHelpers::newEdit(line.name);
+            break;
+        case LineKind::Combo:
+            control = PageHelpers::newCombo(line.name);
+            break;
+        case LineKind::Check:
+            control = PageHelpers::newCheck(line.name, caption);
+            grid->addWidget(control, row, 0, 1, 3);
+            m_lines.insert(QLatin1String(line.name), {control});
+            continue;
+        case LineKind::Caption: {
+            auto *label = new QLabel(caption);
+            label->setObjectName(QLatin1String(line.name));
+            grid->addWidget(label, row, 0, 1, 3);
+            m_lines.insert(QLatin1String(line.name), {label});
+            continue;
+        }
+        case LineKind::EnergySource: {
+            auto *label = new QLabel;
+            label->setObjectName(QLatin1String(line.name));
+            QList<QWidget *> made = oAddFieldLine(grid, row, caption, label);
+            QToolButton *button = oNewEnergySourceButton(line.unit);
+            grid->addWidget(button, row, 2);
+            m_lines.insert(QLatin1String(line.name), made << button);
+            continue;
+        }
+        }
+        m_lines.insert(QLatin1String(line.name), oAddFieldLine(grid, row, caption, control, QString::fromUtf8(line.unit)));
+    }
+    return group;
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pShowLine(const char *name, bool visible)
+{
+    pSetLineVisible(oLine(name), visible);
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pEnableLine(const char *name, bool enabled)
+{
+    pSetLineEnabled(oLine(name), enabled);
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pShowSourceName(const char *label, const QString &name)
+{
+    if (auto *shown = findChild<QLabel *>(QLatin1String(label)))
+        shown->setText(name);
 }
 
 int TFrameQDGuiTechnicHelperGUBasic::iFillGeneratorTypes(QComboBox *combo, const TKXEnumObject *types, int installationType,

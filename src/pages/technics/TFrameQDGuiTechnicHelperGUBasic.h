@@ -3,11 +3,16 @@
 #include "TFramesNorDesktop.h"
 #include "TKXEnergySources.h"
 
+#include <QHash>
 #include <QPointer>
+
+#include <span>
 
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -42,7 +47,29 @@ public:
     // The button that opened the energy-source menu last.
     QObject *oGetPopupComponent() const { return m_popupComponent.data(); }
 
+    // One line of a unit page's group. An energy-source line is its label named by name and, as unit, its
+    // button; a caption line is a label without control.
+    enum class LineKind : quint8 { Edit, Combo, Check, EnergySource, Caption };
+    struct UnitLine
+    {
+        LineKind kind;
+        const char *name;
+        const char *caption;
+        const char *unit = "";
+    };
+
 protected:
+    // A tab of the pager with a vertical layout.
+    QWidget *oAddTab(const char *name, const QString &caption);
+    // A group of lines at the end of the tab; each line is remembered by its control's name.
+    QGroupBox *oAddGroup(QWidget *tab, const char *name, const QString &caption, std::span<const UnitLine> lines);
+    // The widgets of a line made by oAddGroup: label, control, unit (or button).
+    QList<QWidget *> oLine(const char *name) const { return m_lines.value(QLatin1String(name)); }
+    void pShowLine(const char *name, bool visible);
+    void pEnableLine(const char *name, bool enabled);
+    // The label the line shows the energy source in and its name (empty without source).
+    void pShowSourceName(const char *label, const QString &name);
+
     // An energy-source button that records itself before it opens the menu.
     QToolButton *oNewEnergySourceButton(const char *name);
     // Fills the generator-type list for the installation type and selects the current type; when the list
@@ -56,4 +83,5 @@ private:
     QMenu *m_fromDB = nullptr;
     QMenu *m_fromProject = nullptr;
     QPointer<QObject> m_popupComponent;
+    QHash<QString, QList<QWidget *>> m_lines;
 };
