@@ -142,6 +142,7 @@ void TFrameQDGuiTechnicHelperGUACS::pLoadFromObject()
     if (!unit)
         return;
     m_binder->load(unit, kBindings);
+    pShowZoneOf(m_zone, unit);
     pShowEnergySource();
     pUpdateView();
 }

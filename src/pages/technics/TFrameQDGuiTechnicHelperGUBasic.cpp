@@ -3,6 +3,7 @@
 #include "PageHelpers.h"
 #include "TKXBusinessObject.h"
 #include "TQDObjectFactory.h"
+#include "TQDTechnicHelperGU.h"
 #include "TechnicHelperRules.h"
 #include "TechnicsPageHelpers.h"
 
@@ -141,6 +142,14 @@ void TFrameQDGuiTechnicHelperGUBasic::pShowLine(const char *name, bool visible)
 void TFrameQDGuiTechnicHelperGUBasic::pEnableLine(const char *name, bool enabled)
 {
     pSetLineEnabled(oLine(name), enabled);
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pShowZoneOf(QComboBox *combo, const TQDTechnicHelperGUBasic *unit)
+{
+    if (TQDObject *zone = unit ? unit->oGetZone() : nullptr)
+        pSelectComboObject(combo, zone);
+    if (combo->currentIndex() < 0 && combo->count() > 0)
+        combo->setCurrentIndex(0);
 }
 
 void TFrameQDGuiTechnicHelperGUBasic::pShowSourceName(const char *label, const QString &name)

@@ -17,6 +17,7 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class TKXEnumObject;
+class TQDTechnicHelperGUBasic;
 
 // Base of the table method's pages: a pager, the energy-source menu with its master-data and project
 // submenus, and the zone list. The menu remembers the button that opened it, so the page knows which
@@ -67,6 +68,9 @@ protected:
     QList<QWidget *> oLine(const char *name) const { return m_lines.value(QLatin1String(name)); }
     void pShowLine(const char *name, bool visible);
     void pEnableLine(const char *name, bool enabled);
+    // The zone list shows the unit's zone; a unit without one (or whose zone is gone) sees the first zone
+    // offered, which is stored only when the user chooses it.
+    void pShowZoneOf(QComboBox *combo, const TQDTechnicHelperGUBasic *unit);
     // The label the line shows the energy source in and its name (empty without source).
     void pShowSourceName(const char *label, const QString &name);
 

@@ -183,7 +183,7 @@ void TFrameQDGuiTechnicHelperGUDHW::pFillCombinationList()
 {
     TQDTechnicHelperGUDHW *unit = oGetUnit();
     QList<TKXObject *> offered;
-    auto *root = unit ? qobject_cast<TQDTechnicHelper *>(unit->parent() ? unit->parent()->parent() : nullptr) : nullptr;
+    auto *root = unit ? static_cast<TQDTechnicHelper *>(unit->oGetParentOfClass(&TQDTechnicHelper::staticMetaObject)) : nullptr;
     if (auto *heatingList = root ? root->oGetChildOfClass<TQDTechnicHelperGUsHeating>(true) : nullptr)
         for (TKXDBObject *child : heatingList->children())
             if (auto *heating = qobject_cast<TQDTechnicHelperGUHeating *>(child);
@@ -202,6 +202,7 @@ void TFrameQDGuiTechnicHelperGUDHW::pLoadFromObject()
     pSelectOrdinal(m_generator, unit->GeteGenerator());
     pFillCombinationList();
     m_binder->load(unit, kBindings);
+    pShowZoneOf(m_zone, unit);
     // What the decentral distribution list shows is not kept.
     findChild<QComboBox *>(QStringLiteral("AdvComboBox_Distribution"))->setCurrentIndex(-1);
     unit->pSetCombinedHeating(qobject_cast<TQDTechnicHelperGUHeating *>(oComboObject(m_combined)));

@@ -248,6 +248,7 @@ void TFrameQDGuiTechnicHelperGUHeating::pLoadFromObject()
         return;
     pSelectOrdinal(m_generator, unit->GeteGenerator());
     m_binder->load(unit, kBindings);
+    pShowZoneOf(m_zone, unit);
     pShowSum();
     pShowEnergySources();
     AdvComboBox_enumTHHeatingSystemChange();
