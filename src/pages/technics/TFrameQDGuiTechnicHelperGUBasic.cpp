@@ -144,6 +144,67 @@ void TFrameQDGuiTechnicHelperGUBasic::pEnableLine(const char *name, bool enabled
     pSetLineEnabled(oLine(name), enabled);
 }
 
+namespace {
+
+// The refined types a generator kind offers: the enumeration, the property keeping the choice and the
+// ordinals offered (all of the enumeration when none are named).
+struct Refinement
+{
+    int kind;
+    const char *enumeration;
+    const char *property;
+    QList<int> ordinals;
+};
+
+const Refinement *refinementOf(int kind)
+{
+    static const Refinement refinements[] = {
+        {0, "TQDTHBoilerType", "eTHBoilerType", {0, 1, 2, 3}},
+        {11, "TQDTHHeatPumpType", "eTHHeatPumpType", {}},
+        {13, "TQDTHHeatPumpTypeDHW", "eTHHeatPumpTypeDHW", {}},
+    };
+    for (const Refinement &refinement : refinements)
+        if (refinement.kind == kind)
+            return &refinement;
+    return nullptr;
+}
+
+} // namespace
+
+void TFrameQDGuiTechnicHelperGUBasic::pApplyGeneratorKind(QComboBox *generators, TQDTechnicHelperGUBasic *unit,
+                                                          const char *sourceLabel)
+{
+    if (generators->currentIndex() < 0)
+        return;
+    unit->SeteGenerator(qint16(generators->currentData().toInt()));
+    if (!unit->bIsEnergySourceAllowed(unit->GetaEnergySourceGUID(), unit->GeteGenerator())) {
+        unit->SetaEnergySourceGUID(QString());
+        pShowSourceName(sourceLabel, QString());
+    }
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pFillRefinements(QComboBox *refinements, const TQDTechnicHelperGUBasic *unit)
+{
+    const Refinement *refinement = refinementOf(unit->GeteGenerator());
+    const TKXEnumObject *types = refinement ? oOwnedEnumeration(unit, refinement->enumeration) : nullptr;
+    if (!types) {
+        refinements->clear();
+        return;
+    }
+    if (refinement->ordinals.isEmpty())
+        pFillEnumComboExcept(refinements, types, {});
+    else
+        pFillEnumCombo(refinements, types, refinement->ordinals);
+    pSelectOrdinal(refinements, unit->property(refinement->property).toInt());
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pApplyRefinement(const QComboBox *refinements, TQDTechnicHelperGUBasic *unit)
+{
+    const Refinement *refinement = unit ? refinementOf(unit->GeteGenerator()) : nullptr;
+    if (refinement && refinements->currentIndex() >= 0)
+        unit->setProperty(refinement->property, QVariant::fromValue(qint16(refinements->currentData().toInt())));
+}
+
 void TFrameQDGuiTechnicHelperGUBasic::pShowZoneOf(QComboBox *combo, const TQDTechnicHelperGUBasic *unit)
 {
     if (TQDObject *zone = unit ? unit->oGetZone() : nullptr)

@@ -68,6 +68,14 @@ protected:
     QList<QWidget *> oLine(const char *name) const { return m_lines.value(QLatin1String(name)); }
     void pShowLine(const char *name, bool visible);
     void pEnableLine(const char *name, bool enabled);
+    // The unit's generator kind from the list the user chose it in; an energy source the new kind cannot use
+    // is given up and its label emptied.
+    void pApplyGeneratorKind(QComboBox *generators, TQDTechnicHelperGUBasic *unit, const char *sourceLabel);
+    // The refined types of the unit's generator kind (boiler types, heat-pump types), the stored one selected;
+    // empty for a kind without refinement.
+    static void pFillRefinements(QComboBox *refinements, const TQDTechnicHelperGUBasic *unit);
+    // Stores the refined type chosen in the property of the unit's generator kind.
+    static void pApplyRefinement(const QComboBox *refinements, TQDTechnicHelperGUBasic *unit);
     // The zone list shows the unit's zone; a unit without one (or whose zone is gone) sees the first zone
     // offered, which is stored only when the user chooses it.
     void pShowZoneOf(QComboBox *combo, const TQDTechnicHelperGUBasic *unit);

@@ -230,26 +230,10 @@ void TFrameQDGuiTechnicHelperGUDHW::AdvComboBox_enumGeneratorChange(bool byUser)
     if (!unit)
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    if (byUser && m_generator->currentIndex() >= 0) {
-        unit->SeteGenerator(qint16(m_generator->currentData().toInt()));
-        if (!unit->bIsEnergySourceAllowed(unit->GetaEnergySourceGUID(), unit->GeteGenerator())) {
-            unit->SetaEnergySourceGUID(QString());
-            pShowSourceName("Label_EnergySource", QString());
-        }
-    }
+    if (byUser)
+        pApplyGeneratorKind(m_generator, unit, "Label_EnergySource");
     const int kind = unit->GeteGenerator();
-    if (kind == 0) {
-        pFillEnumCombo(m_improved, oOwnedEnumeration(unit, "TQDTHBoilerType"), {0, 1, 2, 3});
-        pSelectOrdinal(m_improved, unit->GeteTHBoilerType());
-    } else if (kind == 11) {
-        pFillComboFromEnum(m_improved, oOwnedEnumeration(unit, "TQDTHHeatPumpType"));
-        pSelectOrdinal(m_improved, unit->GeteTHHeatPumpType());
-    } else if (kind == 13) {
-        pFillComboFromEnum(m_improved, oOwnedEnumeration(unit, "TQDTHHeatPumpTypeDHW"));
-        pSelectOrdinal(m_improved, unit->GeteTHHeatPumpTypeDHW());
-    } else {
-        m_improved->clear();
-    }
+    pFillRefinements(m_improved, unit);
     pShowLine("CheckBox_bElectricSupplyHeating", kind == 11);
     pShowLine("CheckBox_bSmallStorageDecentral", kind == 9);
     if (byUser)
@@ -258,23 +242,7 @@ void TFrameQDGuiTechnicHelperGUDHW::AdvComboBox_enumGeneratorChange(bool byUser)
 
 void TFrameQDGuiTechnicHelperGUDHW::AdvComboBox_eImprovedChange()
 {
-    TQDTechnicHelperGUDHW *unit = oGetUnit();
-    if (!unit || m_improved->currentIndex() < 0)
-        return;
-    const auto type = qint16(m_improved->currentData().toInt());
-    switch (unit->GeteGenerator()) {
-    case 0:
-        unit->SeteTHBoilerType(type);
-        break;
-    case 11:
-        unit->SeteTHHeatPumpType(type);
-        break;
-    case 13:
-        unit->SeteTHHeatPumpTypeDHW(type);
-        break;
-    default:
-        break;
-    }
+    pApplyRefinement(m_improved, oGetUnit());
 }
 
 void TFrameQDGuiTechnicHelperGUDHW::pUpdateView()

@@ -291,23 +291,10 @@ void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_enumGeneratorChange(bool byU
     if (!unit)
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    if (byUser && m_generator->currentIndex() >= 0) {
-        unit->SeteGenerator(qint16(m_generator->currentData().toInt()));
-        if (!unit->bIsEnergySourceAllowed(unit->GetaEnergySourceGUID(), unit->GeteGenerator())) {
-            unit->SetaEnergySourceGUID(QString());
-            pShowSourceName("Label_EnergySource", QString());
-        }
-    }
+    if (byUser)
+        pApplyGeneratorKind(m_generator, unit, "Label_EnergySource");
     const int kind = unit->GeteGenerator();
-    if (kind == 0) {
-        pFillEnumCombo(m_improved, oOwnedEnumeration(unit, "TQDTHBoilerType"), kBoilerTypes);
-        pSelectOrdinal(m_improved, unit->GeteTHBoilerType());
-    } else if (kind == 11) {
-        pFillComboFromEnum(m_improved, oOwnedEnumeration(unit, "TQDTHHeatPumpType"));
-        pSelectOrdinal(m_improved, unit->GeteTHHeatPumpType());
-    } else {
-        m_improved->clear();
-    }
+    pFillRefinements(m_improved, unit);
     pSolarRule();
     pFillEnumCombo(m_peakGenerator, oOwnedEnumeration(unit, "TQDTHHeatingGenerator"), peakKindsFor(kind));
     if (m_peakGenerator->count() > 0)
@@ -363,14 +350,7 @@ void TFrameQDGuiTechnicHelperGUHeating::pSolarRule()
 
 void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_eImprovedChange()
 {
-    TQDTechnicHelperGUHeating *unit = oGetUnit();
-    if (!unit || m_improved->currentIndex() < 0)
-        return;
-    const auto type = qint16(m_improved->currentData().toInt());
-    if (unit->GeteGenerator() == 0)
-        unit->SeteTHBoilerType(type);
-    else if (unit->GeteGenerator() == 11)
-        unit->SeteTHHeatPumpType(type);
+    pApplyRefinement(m_improved, oGetUnit());
 }
 
 void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_enumTHHeatingSystemChange()

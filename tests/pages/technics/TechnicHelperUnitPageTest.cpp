@@ -525,3 +525,22 @@ TEST_F(TechnicHelperUnitPage, OneValuePerPageSurvivesSavingAndOpeningAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TechnicHelperUnitPage, EnglishCaptions)
+{
+    german.language->SetiLanguage(1);
+    auto *ventilation = helper->oAddUnit<TQDTechnicHelperGUsACS, TQDTechnicHelperGUACS>();
+    ASSERT_NE(ventilation, nullptr);
+    ASSERT_NE(show<TBATechnicHelperGUHeating>(heating(0)), nullptr);
+    EXPECT_EQ(field<QLabel>("Label_AdvEdit_nBasicGeneratorPortion")->text(), "Share of the base-load heat generator");
+    EXPECT_EQ(field<QGroupBox>("GroupBox_PeakGenerator")->title(), " Peak-load heat generator ");
+    ASSERT_NE(show<TBATechnicHelperGUDHW>(dhw()), nullptr);
+    EXPECT_EQ(box("CheckBox_bCombined")->text(), "Hot water and heating combined");
+    EXPECT_EQ(shown->oGetPager()->tabText(2), "Distribution and circulation");
+    ASSERT_NE(show<TBATechnicHelperGUACS>(ventilation), nullptr);
+    EXPECT_EQ(field<QLabel>("Label_AdvEdit_nEta_air")->text(), "Air temperature");
+}
+
+} // namespace
