@@ -81,13 +81,6 @@ protected:
         QTabWidget *pager = shown->oGetPager();
         return pager->isTabVisible(pager->indexOf(field<QWidget>(QLatin1String(name))));
     }
-    static QList<int> ordinals(const QComboBox *list)
-    {
-        QList<int> result;
-        for (int i = 0; i < list->count(); ++i)
-            result.append(list->itemData(i).toInt());
-        return result;
-    }
     // The energy-source menu as the button opens it; the menu is closed again.
     QMenu *openMenu(const char *button)
     {
@@ -103,14 +96,6 @@ protected:
         for (QAction *item : menu->actions())
             result.append(item->text());
         return result;
-    }
-    TKXEnergySource *firstMasterOfCategory(int category) const
-    {
-        TKXEnergySources *sources = context->oGetEnergySources();
-        for (TKXEnergySource *source : sources ? sources->masterList() : QList<TKXEnergySource *>())
-            if (source->iCategory() == category)
-                return source;
-        return nullptr;
     }
 
     TFrameQDGuiTechnicHelper *rootPage = nullptr;

@@ -7,6 +7,8 @@
 
 #include "FirebirdTestSupport.h"
 #include "TFirebirdDatabase.h"
+#include "TKXEnergySource.h"
+#include "TKXEnergySources.h"
 #include "TQDTechnicHelper.h"
 #include "TechnicsPages.h"
 
@@ -56,6 +58,23 @@ protected:
         context->oGetVariantsObject()->pSetCurrentVariant(0);
         helper = qobject_cast<TQDTechnicHelper *>(find(variant(0), "TQDTechnicHelper"));
         ASSERT_NE(helper, nullptr);
+    }
+
+    // The ordinals a list offers, in its order.
+    static QList<int> ordinals(const QComboBox *list)
+    {
+        QList<int> result;
+        for (int i = 0; i < list->count(); ++i)
+            result.append(list->itemData(i).toInt());
+        return result;
+    }
+    TKXEnergySource *firstMasterOfCategory(int category) const
+    {
+        TKXEnergySources *sources = context->oGetEnergySources();
+        for (TKXEnergySource *source : sources ? sources->masterList() : QList<TKXEnergySource *>())
+            if (source->iCategory() == category)
+                return source;
+        return nullptr;
     }
 
     FirebirdTestFolder folder;

@@ -72,13 +72,6 @@ protected:
     QCheckBox *box(const char *name) const { return field<QCheckBox>(name); }
     bool enabled(const char *name) const { return field<QWidget>(name)->isEnabled(); }
     bool visible(const char *name) const { return !field<QWidget>(name)->isHidden(); }
-    static QList<int> ordinals(const QComboBox *list)
-    {
-        QList<int> result;
-        for (int i = 0; i < list->count(); ++i)
-            result.append(list->itemData(i).toInt());
-        return result;
-    }
     static QStringList texts(const QComboBox *list)
     {
         QStringList result;
@@ -92,14 +85,6 @@ protected:
         if (const TKXEnumObject *enumeration = TechnicsPages::oOwnedEnumeration(unit, className))
             enumeration->pGetTexts(result);
         return result;
-    }
-    TKXEnergySource *firstMasterOfCategory(int category) const
-    {
-        TKXEnergySources *sources = context->oGetEnergySources();
-        for (TKXEnergySource *source : sources ? sources->masterList() : QList<TKXEnergySource *>())
-            if (source->iCategory() == category)
-                return source;
-        return nullptr;
     }
     // The categories the energy-source menu offers from the master data.
     QList<int> menuCategories()
