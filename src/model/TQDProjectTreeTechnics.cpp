@@ -72,7 +72,9 @@ void TQDProjectTree::pLoadTechnicHelper(TKXBusinessObject *building)
     TKXBusinessObject *helper = oCreate("TQDTechnicHelper", strBuildingPath() + QStringLiteral(",TechnicHelper"), building);
     if (!helper)
         return;
-    for (const char *listClass : {"TQDTechnicHelperGUsHeatingDHW", "TQDTechnicHelperGUsCooling", "TQDTechnicHelperGUsACS"}) {
+    // Every list the helper saves is read back, the single heating and hot-water units among them.
+    for (const char *listClass : {"TQDTechnicHelperGUsHeatingDHW", "TQDTechnicHelperGUsHeating", "TQDTechnicHelperGUsDHW",
+                                  "TQDTechnicHelperGUsCooling", "TQDTechnicHelperGUsACS"}) {
         const QString path = strContainerPath(QLatin1String(listClass));
         const QStringList names = strChildNames(path);
         if (names.isEmpty())

@@ -1,6 +1,9 @@
 #include "TBATechnicHelper.h"
 
 #include "PageHelpers.h"
+#include "TFrameQDGuiTechnicHelperGUACS.h"
+#include "TFrameQDGuiTechnicHelperGUDHW.h"
+#include "TFrameQDGuiTechnicHelperGUHeating.h"
 #include "TFrameQDGuiTechnicHelperGUHeatingDHW.h"
 #include "TKXEnergySource.h"
 #include "TQDTechnicHelper.h"

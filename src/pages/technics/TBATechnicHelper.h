@@ -7,6 +7,9 @@ class QComboBox;
 class QLabel;
 class QToolButton;
 class TFrameQDGuiTechnicHelper;
+class TFrameQDGuiTechnicHelperGUACS;
+class TFrameQDGuiTechnicHelperGUDHW;
+class TFrameQDGuiTechnicHelperGUHeating;
 class TFrameQDGuiTechnicHelperGUHeatingDHW;
 class TQDTechnicHelper;
 
@@ -34,29 +37,25 @@ public:
     Q_INVOKABLE explicit TBATechnicHelperGUHeatingDHW(QObject *owner = nullptr);
 };
 
-// The unit adapters show the shared unit page until their own pages come.
-class TBATechnicHelperGUHeating : public TechnicHelperAdapter<TFrameQDGuiTechnicHelperGUBasic>
+class TBATechnicHelperGUHeating : public TechnicHelperAdapter<TFrameQDGuiTechnicHelperGUHeating>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBATechnicHelperGUHeating(QObject *owner = nullptr);
-    QString strGetGUIName() const override { return QStringLiteral("FrameQDGuiTechnicHelperGUHeating"); }
 };
 
-class TBATechnicHelperGUDHW : public TechnicHelperAdapter<TFrameQDGuiTechnicHelperGUBasic>
+class TBATechnicHelperGUDHW : public TechnicHelperAdapter<TFrameQDGuiTechnicHelperGUDHW>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBATechnicHelperGUDHW(QObject *owner = nullptr);
-    QString strGetGUIName() const override { return QStringLiteral("FrameQDGuiTechnicHelperGUDHW"); }
 };
 
-class TBATechnicHelperGUACS : public TechnicHelperAdapter<TFrameQDGuiTechnicHelperGUBasic>
+class TBATechnicHelperGUACS : public TechnicHelperAdapter<TFrameQDGuiTechnicHelperGUACS>
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBATechnicHelperGUACS(QObject *owner = nullptr);
-    QString strGetGUIName() const override { return QStringLiteral("FrameQDGuiTechnicHelperGUACS"); }
 };
 
 // The root of the table method: the user picks the kind of installation, its generator and energy source,

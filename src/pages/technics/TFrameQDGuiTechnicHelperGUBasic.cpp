@@ -1,12 +1,19 @@
 #include "TFrameQDGuiTechnicHelperGUBasic.h"
 
+#include "PageHelpers.h"
 #include "TKXBusinessObject.h"
 #include "TQDObjectFactory.h"
+#include "TQDTechnicHelperGU.h"
 #include "TechnicHelperRules.h"
 #include "TechnicsPageHelpers.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -71,6 +78,145 @@ QToolButton *TFrameQDGuiTechnicHelperGUBasic::oNewEnergySourceButton(const char 
         m_energySourceMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
     return button;
+}
+
+QWidget *TFrameQDGuiTechnicHelperGUBasic::oAddTab(const char *name, const QString &caption)
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QLatin1String(name));
+    new QVBoxLayout(tab);
+    m_pager->addTab(tab, caption);
+    return tab;
+}
+
+QGroupBox *TFrameQDGuiTechnicHelperGUBasic::oAddGroup(QWidget *tab, const char *name, const QString &caption,
+                                                     std::span<const UnitLine> lines)
+{
+    auto *group = new QGroupBox(caption);
+    group->setObjectName(QLatin1String(name));
+    tab->layout()->addWidget(group);
+    auto *grid = new QGridLayout(group);
+    for (const UnitLine &line : lines) {
+        const int row = grid->rowCount();
+        const QString caption = QString::fromUtf8(line.caption);
+        QWidget *control = nullptr;
+        switch (line.kind) {
+        case LineKind::Edit:
+            control = PageHelpers::newEdit(line.name);
+            break;
+        case LineKind::Combo:
+            control = PageHelpers::newCombo(line.name);
+            break;
+        case LineKind::Check:
+            control = PageHelpers::newCheck(line.name, caption);
+            grid->addWidget(control, row, 0, 1, 3);
+            m_lines.insert(QLatin1String(line.name), {control});
+            continue;
+        case LineKind::Caption: {
+            auto *label = new QLabel(caption);
+            label->setObjectName(QLatin1String(line.name));
+            grid->addWidget(label, row, 0, 1, 3);
+            m_lines.insert(QLatin1String(line.name), {label});
+            continue;
+        }
+        case LineKind::EnergySource: {
+            auto *label = new QLabel;
+            label->setObjectName(QLatin1String(line.name));
+            QList<QWidget *> made = oAddFieldLine(grid, row, caption, label);
+            QToolButton *button = oNewEnergySourceButton(line.unit);
+            grid->addWidget(button, row, 2);
+            m_lines.insert(QLatin1String(line.name), made << button);
+            continue;
+        }
+        }
+        m_lines.insert(QLatin1String(line.name), oAddFieldLine(grid, row, caption, control, QString::fromUtf8(line.unit)));
+    }
+    return group;
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pShowLine(const char *name, bool visible)
+{
+    pSetLineVisible(oLine(name), visible);
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pEnableLine(const char *name, bool enabled)
+{
+    pSetLineEnabled(oLine(name), enabled);
+}
+
+namespace {
+
+// The refined types a generator kind offers: the enumeration, the property keeping the choice and the
+// ordinals offered (all of the enumeration when none are named).
+struct Refinement
+{
+    int kind;
+    const char *enumeration;
+    const char *property;
+    QList<int> ordinals;
+};
+
+const Refinement *refinementOf(int kind)
+{
+    static const Refinement refinements[] = {
+        {0, "TQDTHBoilerType", "eTHBoilerType", {0, 1, 2, 3}},
+        {11, "TQDTHHeatPumpType", "eTHHeatPumpType", {}},
+        {13, "TQDTHHeatPumpTypeDHW", "eTHHeatPumpTypeDHW", {}},
+    };
+    for (const Refinement &refinement : refinements)
+        if (refinement.kind == kind)
+            return &refinement;
+    return nullptr;
+}
+
+} // namespace
+
+void TFrameQDGuiTechnicHelperGUBasic::pApplyGeneratorKind(QComboBox *generators, TQDTechnicHelperGUBasic *unit,
+                                                          const char *sourceLabel)
+{
+    if (generators->currentIndex() < 0)
+        return;
+    unit->SeteGenerator(qint16(generators->currentData().toInt()));
+    if (!unit->bIsEnergySourceAllowed(unit->GetaEnergySourceGUID(), unit->GeteGenerator())) {
+        unit->SetaEnergySourceGUID(QString());
+        pShowSourceName(sourceLabel, QString());
+    }
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pFillRefinements(QComboBox *refinements, const TQDTechnicHelperGUBasic *unit)
+{
+    const Refinement *refinement = refinementOf(unit->GeteGenerator());
+    const TKXEnumObject *types = refinement ? oOwnedEnumeration(unit, refinement->enumeration) : nullptr;
+    if (!types) {
+        refinements->clear();
+        return;
+    }
+    if (refinement->ordinals.isEmpty())
+        pFillEnumComboExcept(refinements, types, {});
+    else
+        pFillEnumCombo(refinements, types, refinement->ordinals);
+    pSelectOrdinal(refinements, unit->property(refinement->property).toInt());
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pApplyRefinement(const QComboBox *refinements, TQDTechnicHelperGUBasic *unit)
+{
+    const Refinement *refinement = unit ? refinementOf(unit->GeteGenerator()) : nullptr;
+    if (refinement && refinements->currentIndex() >= 0)
+        unit->setProperty(refinement->property, QVariant::fromValue(qint16(refinements->currentData().toInt())));
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pShowZoneOf(QComboBox *combo, const TQDTechnicHelperGUBasic *unit)
+{
+    if (TQDObject *zone = unit ? unit->oGetZone() : nullptr)
+        pSelectComboObject(combo, zone);
+    if (combo->currentIndex() < 0 && combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pShowSourceName(const char *label, const QString &name)
+{
+    if (auto *shown = findChild<QLabel *>(QLatin1String(label)))
+        shown->setText(name);
 }
 
 int TFrameQDGuiTechnicHelperGUBasic::iFillGeneratorTypes(QComboBox *combo, const TKXEnumObject *types, int installationType,

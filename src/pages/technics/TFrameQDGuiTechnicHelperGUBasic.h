@@ -3,15 +3,21 @@
 #include "TFramesNorDesktop.h"
 #include "TKXEnergySources.h"
 
+#include <QHash>
 #include <QPointer>
+
+#include <span>
 
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolButton;
 class TKXEnumObject;
+class TQDTechnicHelperGUBasic;
 
 // Base of the table method's pages: a pager, the energy-source menu with its master-data and project
 // submenus, and the zone list. The menu remembers the button that opened it, so the page knows which
@@ -42,7 +48,40 @@ public:
     // The button that opened the energy-source menu last.
     QObject *oGetPopupComponent() const { return m_popupComponent.data(); }
 
+    // One line of a unit page's group. An energy-source line is its label named by name and, as unit, its
+    // button; a caption line is a label without control.
+    enum class LineKind : quint8 { Edit, Combo, Check, EnergySource, Caption };
+    struct UnitLine
+    {
+        LineKind kind;
+        const char *name;
+        const char *caption;
+        const char *unit = "";
+    };
+
 protected:
+    // A tab of the pager with a vertical layout.
+    QWidget *oAddTab(const char *name, const QString &caption);
+    // A group of lines at the end of the tab; each line is remembered by its control's name.
+    QGroupBox *oAddGroup(QWidget *tab, const char *name, const QString &caption, std::span<const UnitLine> lines);
+    // The widgets of a line made by oAddGroup: label, control, unit (or button).
+    QList<QWidget *> oLine(const char *name) const { return m_lines.value(QLatin1String(name)); }
+    void pShowLine(const char *name, bool visible);
+    void pEnableLine(const char *name, bool enabled);
+    // The unit's generator kind from the list the user chose it in; an energy source the new kind cannot use
+    // is given up and its label emptied.
+    void pApplyGeneratorKind(QComboBox *generators, TQDTechnicHelperGUBasic *unit, const char *sourceLabel);
+    // The refined types of the unit's generator kind (boiler types, heat-pump types), the stored one selected;
+    // empty for a kind without refinement.
+    static void pFillRefinements(QComboBox *refinements, const TQDTechnicHelperGUBasic *unit);
+    // Stores the refined type chosen in the property of the unit's generator kind.
+    static void pApplyRefinement(const QComboBox *refinements, TQDTechnicHelperGUBasic *unit);
+    // The zone list shows the unit's zone; a unit without one (or whose zone is gone) sees the first zone
+    // offered, which is stored only when the user chooses it.
+    void pShowZoneOf(QComboBox *combo, const TQDTechnicHelperGUBasic *unit);
+    // The label the line shows the energy source in and its name (empty without source).
+    void pShowSourceName(const char *label, const QString &name);
+
     // An energy-source button that records itself before it opens the menu.
     QToolButton *oNewEnergySourceButton(const char *name);
     // Fills the generator-type list for the installation type and selects the current type; when the list
@@ -56,4 +95,5 @@ private:
     QMenu *m_fromDB = nullptr;
     QMenu *m_fromProject = nullptr;
     QPointer<QObject> m_popupComponent;
+    QHash<QString, QList<QWidget *>> m_lines;
 };

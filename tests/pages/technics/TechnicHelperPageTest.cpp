@@ -3,17 +3,14 @@
 // energy-source menu and "Hinzufügen", and the page of a combined installation with the groups its kind and
 // generator show, its fields written when left, and what survives saving and opening again.
 
-#include "OpenProjectFixture.h"
+#include "TechnicHelperProjectFixture.h"
 
-#include "FirebirdTestSupport.h"
 #include "TBATechnicHelper.h"
-#include "TFirebirdDatabase.h"
 #include "TFrameQDGuiTechnicHelperGUHeatingDHW.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TQDTechnicHelper.h"
 #include "TQDTechnicHelperGUHeatingDHW.h"
-#include "TechnicsPages.h"
 
 #include <QMenu>
 #include <QTabWidget>
@@ -22,49 +19,14 @@ using namespace pagetest;
 
 namespace {
 
-// The hand-written project as a residential one (kind 1) whose building holds the table method's root.
-QByteArray residentialProject()
-{
-    QByteArray bytes = kindFourProject();
-    bytes.replace("<eProjectType>4</eProjectType>", "<eProjectType>1</eProjectType>");
-    const QByteArray profile = "<aProfileID>u01_Single_Office</aProfileID>";
-    const qsizetype at = bytes.indexOf(profile);
-    if (at >= 0)
-        bytes.insert(at + profile.size(), "\n              <bIsResidental>true</bIsResidental>");
-    bytes.replace("<Zones>", "<TechnicHelper><iID>1</iID><aName>Anlagenassistent</aName></TechnicHelper><Zones>");
-    return bytes;
-}
-
-class TechnicHelperPage : public OpenProject
+class TechnicHelperPage : public TechnicHelperProject
 {
 protected:
-    void SetUp() override
-    {
-        master = oOpenTestMasterDatabase(folder);
-        ASSERT_NE(master, nullptr);
-        registerTechnicsPageAdapters(desktop.registry);
-        OpenProject::SetUp();
-        open(residentialProject());
-        pickUp();
-    }
-    void TearDown() override
-    {
-        OpenProject::TearDown();
-        kxFree(master);
-    }
-    ProjectContextOptions options() override
-    {
-        ProjectContextOptions made = OpenProject::options();
-        made.masterDatabase = master;
-        return made;
-    }
     void pickUp()
     {
         rootPage = nullptr;
         page = nullptr;
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
-        helper = qobject_cast<TQDTechnicHelper *>(find(variant(0), "TQDTechnicHelper"));
-        ASSERT_NE(helper, nullptr);
+        findHelper();
     }
 
     TFrameQDGuiTechnicHelper *showRoot()
@@ -119,13 +81,6 @@ protected:
         QTabWidget *pager = shown->oGetPager();
         return pager->isTabVisible(pager->indexOf(field<QWidget>(QLatin1String(name))));
     }
-    static QList<int> ordinals(const QComboBox *list)
-    {
-        QList<int> result;
-        for (int i = 0; i < list->count(); ++i)
-            result.append(list->itemData(i).toInt());
-        return result;
-    }
     // The energy-source menu as the button opens it; the menu is closed again.
     QMenu *openMenu(const char *button)
     {
@@ -142,18 +97,7 @@ protected:
             result.append(item->text());
         return result;
     }
-    TKXEnergySource *firstMasterOfCategory(int category) const
-    {
-        TKXEnergySources *sources = context->oGetEnergySources();
-        for (TKXEnergySource *source : sources ? sources->masterList() : QList<TKXEnergySource *>())
-            if (source->iCategory() == category)
-                return source;
-        return nullptr;
-    }
 
-    FirebirdTestFolder folder;
-    TFirebirdDatabase *master = nullptr;
-    TQDTechnicHelper *helper = nullptr;
     TFrameQDGuiTechnicHelper *rootPage = nullptr;
     TFrameQDGuiTechnicHelperGUHeatingDHW *page = nullptr;
     TFrameQDGuiTechnicHelperGUBasic *shown = nullptr;
