@@ -250,9 +250,19 @@ TEST_F(HeatSourceParameterPage, SolarPumpDecimalsAndAStrangeCollectorKindSurvive
     adapter()->pHide();
     EXPECT_EQ(solar->GetnP_P_sol().raw(), 125000);
     EXPECT_EQ(int(solar->GeteCollectorType()), 5);
-    // The saved project carries the decimals.
+    // The saved project carries the decimals, and the reopened one holds them.
     ASSERT_TRUE(context->pSaveAll());
     EXPECT_TRUE(stream.data().contains("<nP_P_sol>12,5</nP_P_sol>"));
+    reopen();
+    ASSERT_FALSE(HasFatalFailure());
+    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    auto *unit = qobject_cast<TQDGUHeating *>(unitNamed("TQDGUHeating", "Solar"));
+    ASSERT_NE(unit, nullptr);
+    ASSERT_EQ(generators(unit).size(), 1);
+    auto *reopened = parametersOf<TQDGeneratorTypeSolar>(generators(unit).first());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetnP_P_sol().raw(), 125000);
+    EXPECT_FALSE(reopened->GetbQ_w_g_aux());
 }
 
 TEST_F(HeatSourceParameterPage, BiomassStorageTemperatureOpensWithTwoDecimalsAndASecondBoilerKeepsTheStates)
