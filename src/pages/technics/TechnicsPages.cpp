@@ -3,6 +3,7 @@
 #include "PageAdapterRegistry.h"
 #include "TBACircu51CircuitKinds.h"
 #include "TBAGener62BoilerParameter.h"
+#include "TBAGener62HeatPumpParameter.h"
 #include "TBAGener61HeatingGU.h"
 #include "TBAStructurViewer.h"
 #include "TFrameCircu51CircuitDistributionHeating.h"
@@ -55,4 +56,5 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBATechn50GeneratorUnits>();
     registry.add<TBACircu50ZoneCircuitMatrix>();
     registry.add<TBAGener60CircuitGUMatrix>();
+    registry.add<TBAGener62HeatPumpParameter>();
 }
