@@ -363,7 +363,7 @@ TEST_F(HeatPumpParameterPage, GenerationTypeAndHotWaterOnlyDecideTheControlsShow
     }
 }
 
-TEST_F(HeatPumpParameterPage, BivalentTemperatureTypedIsStoredAndReopened)
+TEST_F(HeatPumpParameterPage, BivalentTemperatureTypedIsStoredAndSaved)
 {
     TQDGUHeating *heating = heatingUnit("Heizung bivalent");
     TQDGeneratorTypeHeatPump *heatPump = heatPumpIn(heating, 3);
