@@ -911,8 +911,8 @@ Q_ENUM_NS(QDAmbientType)
 
 enum class QDHeatPumpType : quint8 {
     AirWater = 0,
-    BrineWaterProbe = 1,
-    BrineWaterCollector = 2,
+    AirAir = 1,
+    BrineWater = 2,
     WaterWater = 3,
     ExhaustAirWater = 4,
 };
@@ -926,13 +926,14 @@ Q_ENUM_NS(QDAbsorptionHeatPumpType)
 
 enum class QDHeatPumpDrive : quint8 {
     Electric = 0,
-    Gas = 1,
+    GasEngine = 1,
+    Absorption = 2,
 };
 Q_ENUM_NS(QDHeatPumpDrive)
 
 enum class QDTypeHeatDistribution : quint8 {
-    Panel35 = 0,
-    Radiator55 = 1,
+    Radiator = 0,
+    PanelFloor = 1,
     Radiator70 = 2,
 };
 Q_ENUM_NS(QDTypeHeatDistribution)

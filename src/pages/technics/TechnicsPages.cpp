@@ -3,6 +3,7 @@
 #include "PageAdapterRegistry.h"
 #include "TBACircu51CircuitKinds.h"
 #include "TBAGener62BoilerParameter.h"
+#include "TBAGener62HeatPumpParameter.h"
 #include "TBAGener61HeatingGU.h"
 #include "TBAStructurViewer.h"
 #include "TFrameCircu51CircuitDistributionHeating.h"
@@ -69,4 +70,5 @@ void registerTechnicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAGener62DHWHeatedStorageParameter>();
     registry.add<TBAGener61CoolingGU>();
     registry.add<TBAGener61RLT>();
+    registry.add<TBAGener62HeatPumpParameter>();
 }

@@ -159,7 +159,7 @@ const UsedOrdinals kUsed[] = {
     {"TQDCirculatoryWaterHeater", {0, 1, 2}},
     {"TQDMultiGeneratorPrinciple", {0, 1}},
     {"TQDAmbientType", {0, 1, 2, 3, 4}},
-    {"TQDHeatPumpDrive", {0, 1}},
+    {"TQDHeatPumpDrive", {0, 1, 2}},
     {"TQDDHWStorageType", {2}},
     {"TQDCoolingSystem", {0, 1}},
     {"TQDCompressionChiller", {0, 1, 2}},
