@@ -37,6 +37,17 @@ protected:
     {
         return qobject_cast<TQDGeneratorTypeHeatPump *>(TFrameGener61HeatingGU::oParameterObjectOf(generator));
     }
+    // After a save and reopen: the heat pump of the heating unit of that name.
+    TQDGeneratorTypeHeatPump *reopenedHeatPump(const QString &unitName)
+    {
+        adapter()->pHide();
+        reopen();
+        if (HasFatalFailure())
+            return nullptr;
+        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        auto *unit = qobject_cast<TQDGUHeating *>(unitNamed("TQDGUHeating", unitName));
+        return unit && generators(unit).size() == 1 ? heatPumpOf(generators(unit).first()) : nullptr;
+    }
     TFrameGener62HeatPumpParameter *heatPumpPage() const
     {
         auto *adapter = qobject_cast<TBAGener62HeatPumpParameter *>(context->oGetAdapter(&TBAGener62HeatPumpParameter::staticMetaObject));
@@ -309,6 +320,10 @@ TEST_F(HeatPumpParameterPage, AmbientShowsFixedTemperaturesAndStoresChosenZonesI
     EXPECT_TRUE(record.contains("<aAmbientZones>" + (firstGuid + ',' + thirdGuid).toUtf8() + "</aAmbientZones>")) << record.constData();
     EXPECT_TRUE(record.contains("<nTheta_i_Annual>12</nTheta_i_Annual>"));
     EXPECT_EQ(ticked, QStringList({"Büro", "Lager"}));
+
+    TQDGeneratorTypeHeatPump *reopened = reopenedHeatPump(QStringLiteral("Heizung Zonen"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetaAmbientZones(), firstGuid + ',' + thirdGuid);
 }
 
 TEST_F(HeatPumpParameterPage, WaterContentOutsideTheListShowsNothingAndLeavingKeepsIt)
@@ -403,6 +418,11 @@ TEST_F(HeatPumpParameterPage, BivalentTemperatureTypedIsStoredAndSaved)
     const QByteArray record = heatPumpRecord(savedDocument(), heatPump);
     EXPECT_TRUE(record.contains("<nTheta_bp>-5,5</nTheta_bp>")) << record.constData();
     EXPECT_TRUE(record.contains("<bBivalentOperationHeating>true</bBivalentOperationHeating>"));
+
+    TQDGeneratorTypeHeatPump *reopened = reopenedHeatPump(QStringLiteral("Heizung bivalent"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetnTheta_bp().raw(), -55000);
+    EXPECT_TRUE(reopened->GetbBivalentOperationHeating());
 }
 
 } // namespace
