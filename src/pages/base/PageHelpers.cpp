@@ -1,4 +1,7 @@
 #include "PageHelpers.h"
+#include <QStackedWidget>
+#include <QGroupBox>
+#include <QRadioButton>
 
 #include "TKXBusinessObject.h"
 #include "enums/TKXEnumObject.h"
@@ -221,6 +224,32 @@ QString strCaption(const TKXObject *adapter, const QString &name, const QString 
         if (line.startsWith(prefix))
             return line.mid(prefix.size());
     return ownText;
+}
+
+bool bSetBoxOrTabCaption(QObject *control, const QString &text)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->setText(text);
+        return true;
+    }
+    if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+        radio->setText(text);
+        return true;
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        group->setTitle(text);
+        return true;
+    }
+    // A tab: its caption is the pager's.
+    if (auto *widget = qobject_cast<QWidget *>(control))
+        if (auto *stack = qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            if (auto *pager = qobject_cast<QTabWidget *>(stack->parentWidget())) {
+                const int index = pager->indexOf(widget);
+                if (index >= 0)
+                    pager->setTabText(index, text);
+                return true;
+            }
+    return false;
 }
 
 } // namespace PageHelpers

@@ -66,6 +66,10 @@ template <class T> T *named(const char *name, QWidget *parent)
 // caption layer finds it), the control and, when given, the unit.
 void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
 
+// The caption of a check box, radio button, group box or pager tab from the language; false for other
+// controls (the adapter's general rule sets those).
+bool bSetBoxOrTabCaption(QObject *control, const QString &text);
+
 // A text the page sets itself, in the adapter's current language: the caption stored under the name in the
 // adapter's language section, else the page's own (German) text.
 QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText);

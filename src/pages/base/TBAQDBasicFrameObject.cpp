@@ -1,5 +1,7 @@
 #include "TBAQDBasicFrameObject.h"
 
+#include "PageHelpers.h"
+
 #include "TFrameQDInfobox.h"
 #include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
@@ -51,6 +53,12 @@ TQDInfos *pCreateInfos(TBAQDBasicFrameObject *adapter, TKXObjectFactory *factory
     infos->pSetAdapter(factory->oGetAdapter(QStringLiteral("TBAInfoBox")));
     infos->SetoAdapter(adapter);
     return infos;
+}
+
+void TBAQDBasicFrameObject::pSetControlCaption(QObject *control, const QString &text)
+{
+    if (!PageHelpers::bSetBoxOrTabCaption(control, text))
+        TKXBAFrameObject::pSetControlCaption(control, text);
 }
 
 #include "moc_TBAQDBasicFrameObject.cpp"

@@ -26,6 +26,11 @@ public:
 
     TKXObjectFactory *oGetFactory() const;
 
+protected:
+    // Check boxes, radio buttons, group boxes and pager tabs take their captions too, besides the controls
+    // every adapter captions.
+    void pSetControlCaption(QObject *control, const QString &text) override;
+
 private:
     QPointer<TQDInfos> m_infos;
 };

@@ -118,12 +118,6 @@ void TBACircu51CircuitData::pHide()
     TBAQDBasicFrameObject::pHide();
 }
 
-void TBACircu51CircuitData::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (!bSetBoxOrTabCaption(control, text))
-        TBAQDBasicFrameObject::pSetControlCaption(control, text);
-}
-
 // ---- page ------------------------------------------------------------------------------------------------
 
 TFrameCircu51CircuitData::TFrameCircu51CircuitData(QWidget *parent, TKXBAObject *adapter)

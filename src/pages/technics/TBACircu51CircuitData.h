@@ -40,8 +40,6 @@ public:
     QString strGetGUIName() const override { return {}; }
     void pShow(TKXObject *object) override;
     void pHide() override;
-    // Check boxes, group boxes and tabs take their captions from the language too.
-    void pSetControlCaption(QObject *control, const QString &text) override;
 
     TFrameCircu51CircuitData *oGetPage() const;
 

@@ -125,10 +125,4 @@ void TBAGener62Parameter::pHide()
     TBAQDBasicFrameObject::pHide();
 }
 
-void TBAGener62Parameter::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (!bSetBoxOrTabCaption(control, text))
-        TBAQDBasicFrameObject::pSetControlCaption(control, text);
-}
-
 #include "moc_TBAGener62Parameter.cpp"

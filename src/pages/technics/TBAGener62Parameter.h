@@ -61,8 +61,6 @@ public:
 
     void pShow(TKXObject *object) override;
     void pHide() override;
-    // Check boxes and group boxes take their captions from the language too.
-    void pSetControlCaption(QObject *control, const QString &text) override;
 
 protected:
     void pInit() override;

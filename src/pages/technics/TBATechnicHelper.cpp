@@ -21,13 +21,6 @@
 
 using namespace TechnicsPages;
 
-template <class Page>
-void TechnicHelperAdapter<Page>::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (!bSetBoxOrTabCaption(control, text))
-        PageAdapterOf<Page>::pSetControlCaption(control, text);
-}
-
 // ---- adapters --------------------------------------------------------------------------------------------
 
 TBATechnicHelper::TBATechnicHelper(QObject *owner) : TechnicHelperAdapter(owner) {}

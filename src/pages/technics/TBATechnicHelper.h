@@ -20,7 +20,6 @@ class TechnicHelperAdapter : public PageAdapterOf<Page>
 {
 public:
     using PageAdapterOf<Page>::PageAdapterOf;
-    void pSetControlCaption(QObject *control, const QString &text) override;
 };
 
 class TBATechnicHelper : public TechnicHelperAdapter<TFrameQDGuiTechnicHelper>

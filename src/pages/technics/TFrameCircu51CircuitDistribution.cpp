@@ -467,12 +467,6 @@ void TBACircu51Distribution::OnNotify(TKXObject *sender, quint8 code)
         page->pRefresh();
 }
 
-void TBACircu51Distribution::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (!bSetBoxOrTabCaption(control, text))
-        TBAQDBasicFrameObject::pSetControlCaption(control, text);
-}
-
 TBACircu51CircuitColdDistribution::TBACircu51CircuitColdDistribution(QObject *owner) : TBACircu51Distribution(owner) {}
 TBACircu51AirDistribution::TBACircu51AirDistribution(QObject *owner) : TBACircu51Distribution(owner) {}
 TBACircu51HeatWaterACDistribution::TBACircu51HeatWaterACDistribution(QObject *owner) : TBACircu51Distribution(owner) {}

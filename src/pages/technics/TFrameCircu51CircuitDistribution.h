@@ -126,8 +126,6 @@ public:
     // A change of the language translates the page again; other notifications refresh the page while it
     // is shown.
     void OnNotify(TKXObject *sender, quint8 code) override;
-    // Check boxes, group boxes and tabs take their captions from the language too.
-    void pSetControlCaption(QObject *control, const QString &text) override;
 
     TFrameCircu51CircuitDistribution *oGetDistributionPage() const;
 

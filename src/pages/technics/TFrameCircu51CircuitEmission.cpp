@@ -55,28 +55,6 @@ void TBACircu51Emission::OnParentControlChanged()
     pHostPageInParent(this);
 }
 
-void TBACircu51Emission::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        box->setText(text);
-        return;
-    }
-    if (auto *group = qobject_cast<QGroupBox *>(control)) {
-        group->setTitle(text);
-        return;
-    }
-    // A tab: its caption is the pager's.
-    if (auto *widget = qobject_cast<QWidget *>(control))
-        if (auto *stack = qobject_cast<QStackedWidget *>(widget->parentWidget()))
-            if (auto *pager = qobject_cast<QTabWidget *>(stack->parentWidget())) {
-                const int index = pager->indexOf(widget);
-                if (index >= 0)
-                    pager->setTabText(index, text);
-                return;
-            }
-    TBAQDBasicFrameObject::pSetControlCaption(control, text);
-}
-
 // ---- page ------------------------------------------------------------------------------------------------
 
 TFrameCircu51CircuitEmission::TFrameCircu51CircuitEmission(QWidget *parent, TKXBAObject *adapter)

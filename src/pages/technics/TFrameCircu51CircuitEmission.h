@@ -37,8 +37,6 @@ class TBACircu51Emission : public TBAQDBasicFrameObject
 public:
     explicit TBACircu51Emission(QObject *owner = nullptr);
 
-    // Check boxes, group boxes and tabs take their captions from the language too.
-    void pSetControlCaption(QObject *control, const QString &text) override;
 
 protected:
     // A page made in another parent is hidden and moved into the new one.

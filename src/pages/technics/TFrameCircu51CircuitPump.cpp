@@ -364,12 +364,6 @@ void TBACircu51CircuitPumpCooling::OnParentControlChanged()
     pHostPageInParent(this);
 }
 
-void TBACircu51CircuitPumpCooling::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (!bSetBoxOrTabCaption(control, text))
-        TBAQDBasicFrameObject::pSetControlCaption(control, text);
-}
-
 TBACircu51CircuitPumpPrimaryCircuit::TBACircu51CircuitPumpPrimaryCircuit(QObject *owner)
     : TBACircu51CircuitPumpCooling(owner)
 {

@@ -135,8 +135,6 @@ class TBACircu51CircuitPumpCooling : public TBAQDBasicFrameObject
 public:
     Q_INVOKABLE explicit TBACircu51CircuitPumpCooling(QObject *owner = nullptr);
     QString strGetGUIName() const override { return QStringLiteral("FrameCircu51CircuitPumpCooling"); }
-    // Check boxes, group boxes and tabs take their captions from the language too.
-    void pSetControlCaption(QObject *control, const QString &text) override;
     TFrameCircu51CircuitPump *oGetPumpPage() const;
 
 protected:

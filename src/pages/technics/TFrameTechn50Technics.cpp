@@ -66,12 +66,6 @@ private:
 
 TBATechn50Technics::TBATechn50Technics(QObject *owner) : PageAdapterOf<TFrameTechn50Technics>(owner) {}
 
-void TBATechn50Technics::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (!TechnicsPages::bSetBoxOrTabCaption(control, text))
-        PageAdapterOf<TFrameTechn50Technics>::pSetControlCaption(control, text);
-}
-
 // ---- model --------------------------------------------------------------------------------------------------
 
 void CoverageMatrixModel::pSetMatrix(CoverageMatrix matrix)

@@ -17,9 +17,6 @@ class TBATechn50Technics : public PageAdapterOf<TFrameTechn50Technics>
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBATechn50Technics(QObject *owner = nullptr);
-
-protected:
-    void pSetControlCaption(QObject *control, const QString &text) override;
 };
 
 // One coverage matrix as a read-only table: texts, colours and fonts of its cells; header cells are told

@@ -397,27 +397,6 @@ QString strCheckedObjectGuids(const QListWidget *list)
 
 // ---- captions --------------------------------------------------------------------------------------------
 
-bool bSetBoxOrTabCaption(QObject *control, const QString &text)
-{
-    if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        box->setText(text);
-        return true;
-    }
-    if (auto *group = qobject_cast<QGroupBox *>(control)) {
-        group->setTitle(text);
-        return true;
-    }
-    // A tab: its caption is the pager's.
-    if (auto *widget = qobject_cast<QWidget *>(control))
-        if (auto *stack = qobject_cast<QStackedWidget *>(widget->parentWidget()))
-            if (auto *pager = qobject_cast<QTabWidget *>(stack->parentWidget())) {
-                const int index = pager->indexOf(widget);
-                if (index >= 0)
-                    pager->setTabText(index, text);
-                return true;
-            }
-    return false;
-}
 
 // ---- energy-source menus ---------------------------------------------------------------------------------
 

@@ -163,9 +163,6 @@ void pCheckObjectGuids(QListWidget *list, const QStringList &guids);
 // The GUIDs of the checked items' objects as comma text, in item order; empty when none is checked.
 QString strCheckedObjectGuids(const QListWidget *list);
 
-// The caption of a check box, group box or pager tab from the language; false for other controls (the
-// adapter's own rule sets those).
-bool bSetBoxOrTabCaption(QObject *control, const QString &text);
 // The menu's items become one per energy source of the list (entries without a source are skipped): caption
 // its name, data its GUID; a click runs the handler with the item. Nothing without a menu or a handler.
 void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler);

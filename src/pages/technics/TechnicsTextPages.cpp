@@ -68,13 +68,6 @@ TFrameGener60CircuitGUMatrix::TFrameGener60CircuitGUMatrix(QWidget *parent, TKXB
     pFillTextPage(this, parent, "FrameGener60CircuitGUMatrix", QStringLiteral("Erzeugereinheit"), {kUnitsText});
 }
 
-template <class Page>
-void TechnicsTextAdapterOf<Page>::pSetControlCaption(QObject *control, const QString &text)
-{
-    if (!TechnicsPages::bSetBoxOrTabCaption(control, text))
-        PageAdapterOf<Page>::pSetControlCaption(control, text);
-}
-
 TBATechn50DistributionCircuits::TBATechn50DistributionCircuits(QObject *owner)
     : TechnicsTextAdapterOf<TFrameTechn50DistributionCircuits>(owner)
 {

@@ -39,9 +39,6 @@ class TechnicsTextAdapterOf : public PageAdapterOf<Page>
 {
 public:
     using PageAdapterOf<Page>::PageAdapterOf;
-
-protected:
-    void pSetControlCaption(QObject *control, const QString &text) override;
 };
 
 // The circuits node and the technic circuits node.

@@ -7,6 +7,7 @@
 #include "TQDLighteningDomain.h"
 #include "TQDZone.h"
 
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolBar>
@@ -270,13 +271,19 @@ TEST_F(LightingPage, TheCaptionsFollowTheLanguage)
         const char *english;
     } captions[] = {{"Label_AdvEdit_nE_m", "Wartungswert der Beleuchtungsstärke", "Maintained illuminance"},
                     {"Label_AdvComboBox_enumPresenceControlType", "Präsenzerfassung", "Presence detection"},
-                    {"Label_AdvEdit_np", "installierte Leistung", "Installed power"}};
+                    {"Label_AdvEdit_np", "installierte Leistung", "Installed power"},
+                    {"CheckBox_bCalcLighteningUnconditionedZone", "Beleuchtung wird in der nicht-konditionierten Zone berücksichtigt",
+                     "Lighting is considered in the unconditioned zone"},
+                    {"RadioButton_Simplified", "vereinfacht", "simplified"},
+                    {"AdvGroupBox_Raumindex", "Raumindex", "Room index"}};
     for (const int language : {1, 0}) {
         german.language->SetiLanguage(language);
         for (const auto &c : captions) {
             auto *shown = widget(QLatin1String(c.control));
             ASSERT_NE(shown, nullptr) << c.control;
-            EXPECT_EQ(shown->property("text").toString(), QString::fromUtf8(language ? c.english : c.german)) << c.control;
+            // A group box shows its caption as its title.
+            const char *property = qobject_cast<QGroupBox *>(shown) ? "title" : "text";
+            EXPECT_EQ(shown->property(property).toString(), QString::fromUtf8(language ? c.english : c.german)) << c.control;
         }
         EXPECT_EQ(action("Action_DomainPost")->text(), language ? "Save" : "Speichern");
     }
