@@ -1,4 +1,5 @@
 #include "AssistantGeometryClasses.h"
+#include "CalculatorClasses.h"
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
 #include "MessageBoxDialogs.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     registerAssistantGeometryClasses(ClassRegistry::instance());
     registerResidentialClasses(ClassRegistry::instance());
     registerResidentialPageAdapters(PageAdapterRegistry::program());
+    registerCalculatorClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

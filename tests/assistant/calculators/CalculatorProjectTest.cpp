@@ -1,0 +1,97 @@
+#include "CalculatorClasses.h"
+#include "ClassRegistry.h"
+#include "ModelClasses.h"
+#include "ProjectServices.h"
+#include "TKXCalculatorRows.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectTree.h"
+#include "TQDZone.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// A project of two zones; a zone gets an area list whose rows must come back after save and reopen, and
+// whose formula rows are evaluated because they belong to a project.
+class CalculatorProjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerModelClasses(ClassRegistry::instance());
+        registerCalculatorClasses(ClassRegistry::instance());
+        QFile file(QStringLiteral(KX_TEST_DATA_DIR "/model/tree/hand-written-project.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        open(file.readAll());
+    }
+    void open(const QByteArray &bytes)
+    {
+        opened.reset();
+        stream.close();
+        stream.setData(bytes);
+        stream.open(QIODevice::ReadWrite);
+        opened = OpenedProject::open(&stream, ProjectContextOptions{});
+        ASSERT_NE(opened, nullptr);
+        context = opened->context;
+    }
+    template <class T> QList<T *> all() const
+    {
+        QList<T *> list;
+        for (TKXDataObject *object : context->objects())
+            if (auto *found = qobject_cast<T *>(object); found && ClassRegistry::bIsExactly(found, T::staticMetaObject.className()))
+                list.append(found);
+        return list;
+    }
+
+    QBuffer stream;
+    std::unique_ptr<OpenedProject> opened;
+    TQDObjectFactory *context = nullptr;
+};
+
+TEST_F(CalculatorProjectTest, ZoneAreaListIsEvaluatedAndSurvivesReopening)
+{
+    const QList<TQDZone *> zones = all<TQDZone>();
+    ASSERT_FALSE(zones.isEmpty());
+    TQDZone *zone = zones.constFirst();
+    const QString listPath = zone->strDBPath() + QStringLiteral(",KXShapes");
+    auto *list = context->oCreate<TKXShapes>(listPath, nullptr);
+    ASSERT_TRUE(list);
+    list->SetoParent(zone);
+    list->OnAddChild(nullptr);
+    list->OnAddChild(nullptr);
+    ASSERT_EQ(list->children().size(), 2);
+    auto *rectangle = qobject_cast<TKXShape *>(list->children().at(0));
+    rectangle->SeteShapeType(2);
+    rectangle->SetiMultiplicator(2);
+    rectangle->SetnSize1(2);
+    rectangle->SetnSize2(3);
+    rectangle->SetaNotice(QStringLiteral("Flur"));
+    auto *formula = qobject_cast<TKXShape *>(list->children().at(1));
+    formula->SeteShapeType(6);
+    formula->SetaFormula(QStringLiteral("2,5*4"));
+    EXPECT_EQ(list->nGetArea(), TKXCurrency(22.0));
+
+    // A failing formula counts nothing and says why.
+    formula->SetaFormula(QStringLiteral("2*(3"));
+    EXPECT_EQ(formula->nGetArea(), TKXCurrency());
+    EXPECT_FALSE(formula->strFormulaError().isEmpty());
+    formula->SetaFormula(QStringLiteral("2^2 * pi / 4"));
+    EXPECT_EQ(formula->nGetArea(), TKXCurrency(3.1416));
+    formula->SetaFormula(QStringLiteral("2,5*4"));
+    list->pSave();
+
+    ASSERT_TRUE(context->pSaveAll());
+    open(stream.data());
+    const QList<TKXShapes *> lists = all<TKXShapes>();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.constFirst()->strDBPath(), listPath);
+    EXPECT_EQ(lists.constFirst()->nGetArea(), TKXCurrency(22.0));
+    EXPECT_EQ(lists.constFirst()->strGetFormula(), QStringLiteral("2 * (2 * 3) /*Flur*/  + (2,5*4)"));
+}
+
+} // namespace
