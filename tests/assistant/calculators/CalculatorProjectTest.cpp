@@ -94,4 +94,36 @@ TEST_F(CalculatorProjectTest, ZoneAreaListIsEvaluatedAndSurvivesReopening)
     EXPECT_EQ(lists.constFirst()->strGetFormula(), QStringLiteral("2 * (2 * 3) /*Flur*/  + (2,5*4)"));
 }
 
+TEST_F(CalculatorProjectTest, ZoneVolumeListsAreEvaluatedAndSurviveReopening)
+{
+    TQDZone *zone = all<TQDZone>().value(0);
+    ASSERT_TRUE(zone);
+    const QString netPath = zone->strDBPath() + QStringLiteral(",KXNettoVolumes");
+    auto *list = context->oCreate<TKXVolumes>(netPath, nullptr);
+    ASSERT_TRUE(list);
+    list->SetoParent(zone);
+    list->OnAddChild(nullptr);
+    list->OnAddChild(nullptr);
+    auto *cuboid = qobject_cast<TKXVolume *>(list->children().at(0));
+    cuboid->SeteVolumeType(2);
+    cuboid->SetnSize1(2);
+    cuboid->SetnSize2(3);
+    cuboid->SetnSize3(4);
+    auto *formula = qobject_cast<TKXVolume *>(list->children().at(1));
+    formula->SeteVolumeType(1);
+    formula->SetiMultiplicator(-1);
+    formula->SetaFormula(QStringLiteral("10*2,5"));
+    EXPECT_EQ(formula->nGetVolume(), TKXCurrency(25.0));
+    EXPECT_EQ(list->nGetVolume(), TKXCurrency(-1.0));
+    list->pSave();
+
+    ASSERT_TRUE(context->pSaveAll());
+    open(stream.data());
+    const QList<TKXVolumes *> lists = all<TKXVolumes>();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.constFirst()->strDBPath(), netPath);
+    EXPECT_EQ(lists.constFirst()->nGetVolume(), TKXCurrency(-1.0));
+    EXPECT_EQ(lists.constFirst()->strGetFormula(), QStringLiteral("(2 * 3 * 4) + -1 * (10*2,5)"));
+}
+
 } // namespace
