@@ -1,8 +1,10 @@
 #include "TKXChart.h"
 
+#include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
 #include "TQDEnergyResults.h"
 #include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
 #include "TQDZone.h"
 
 #include <stdexcept>
@@ -175,4 +177,56 @@ void TQDChart_EnergiePartition::pFill()
         }
         chart.chart.series << series;
     }
+}
+
+TQDChart_PrimaryScale::TQDChart_PrimaryScale(QObject *owner) : TKXChart(QStringLiteral("PrimaryEnergyScale"), owner)
+{
+}
+
+void TQDChart_PrimaryScale::pSetSources(TQDBuilding *building)
+{
+    m_building = building;
+}
+
+void TQDChart_PrimaryScale::pFill()
+{
+    ReportChartDescription &chart = rPrepareChart();
+    chart.width = 600;
+    chart.height = 300;
+    BandScaleSettings scale;
+    scale.font.setPointSize(10);
+    scale.arrowHeight = 60;
+    scale.label = QStringLiteral("Dieses Gebäude:");
+    scale.refLabel = QStringLiteral("Referenzgebäude:");
+    scale.unit = QStringLiteral("kWh/m²a");
+    if (m_building && m_building->GetnA_NGF() != TKXCurrency()) {
+        scale.value = m_building->nGetQPExist().toDouble();
+        scale.refValue = m_building->nGetQPNewBuilding().toDouble();
+    }
+    chart.scale = scale;
+}
+
+TQDChart_Transmission::TQDChart_Transmission(QObject *owner) : TKXChart(QStringLiteral("Waermeverluste"), owner) {}
+
+void TQDChart_Transmission::pSetSources(TQDHTResultContainer *byConstructionType)
+{
+    m_results = byConstructionType;
+}
+
+void TQDChart_Transmission::pFill()
+{
+    ReportChartDescription &chart = rPrepareChart();
+    chart.width = 800;
+    chart.height = 300;
+    chart.legendVisible = false;
+    chart.chart.layout = TQDMultiBar::mbStacked;
+    chart.chart.axisTitle = QStringLiteral("Anteil in Prozent [%]");
+    chart.chart.series.clear();
+    ResultChartSeries series;
+    series.title = QStringLiteral("Wärmeverluste");
+    series.colour = QColor(0xFF, 0x33, 0x00);
+    for (int i = 0; m_results && i < m_results->iChildCount(); ++i)
+        if (const auto *result = qobject_cast<const TQDHTResult *>(m_results->oGetChild(i)))
+            series.points << ResultChartPoint{result->GetaName(), result->GetnHT_percent().toDouble()};
+    chart.chart.series << series;
 }

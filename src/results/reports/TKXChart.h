@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandScale.h"
 #include "ResultChartDescription.h"
 
 #include <QObject>
@@ -7,8 +8,11 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
+class TQDBuilding;
 class TQDBuildingContainer;
+class TQDHTResultContainer;
 class TQDObjectResults;
 class TQDZone;
 
@@ -22,6 +26,8 @@ struct ReportChartDescription
     int height = 0;
     bool legendVisible = true;
     bool pie = false;
+    // Set for the scales: the band scale drawn in place of bars.
+    std::optional<BandScaleSettings> scale;
 };
 
 // A chart of a report: filled from its sources, then drawn at the size of the picture it goes into.
@@ -83,4 +89,30 @@ public:
 private:
     TQDBuildingContainer *m_building = nullptr;
     TQDZone *m_zone = nullptr;
+};
+
+// The building's primary energy per m² against the reference building's on the band scale.
+class TQDChart_PrimaryScale : public TKXChart
+{
+    Q_OBJECT
+public:
+    explicit TQDChart_PrimaryScale(QObject *owner = nullptr);
+    void pSetSources(TQDBuilding *building);
+    void pFill() override;
+
+private:
+    TQDBuilding *m_building = nullptr;
+};
+
+// The share of every construction type in a zone's transmission heat loss.
+class TQDChart_Transmission : public TKXChart
+{
+    Q_OBJECT
+public:
+    explicit TQDChart_Transmission(QObject *owner = nullptr);
+    void pSetSources(TQDHTResultContainer *byConstructionType);
+    void pFill() override;
+
+private:
+    TQDHTResultContainer *m_results = nullptr;
 };

@@ -3,10 +3,12 @@
 #include "TQDBuilding.h"
 #include "TQDEnergyResults.h"
 #include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
 #include "TQDZone.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -151,4 +153,54 @@ TEST_F(ReportChartOnSample, PartitionIsPerSquareMetreAndZeroWithoutArea)
             sum += v;
         EXPECT_DOUBLE_EQ(sum, c.heatingNet + c.dhwFinal + c.coolingPrimary);
     }
+}
+
+TEST(ReportChart, TransmissionShowsEachConstructionTypeShare)
+{
+    const std::unique_ptr<TQDHTResultContainer, void (*)(TKXObject *)> owned(kxCreate<TQDHTResultContainer>(), kxFree);
+    TQDHTResultContainer &byType = *owned;
+    const std::pair<const char *, double> parts[] = {{"Außenwand", 30}, {"Fenster", 50}, {"Dach", 20}};
+    for (const auto &[name, htx] : parts) {
+        const std::unique_ptr<TQDHTResult, void (*)(TKXObject *)> part(kxCreate<TQDHTResult>(), kxFree);
+        part->SetaName(QString::fromUtf8(name));
+        part->SetnHTx(TKXCurrency(htx));
+        byType.pAddHTResult(part.get());
+    }
+    TQDChart_Transmission chart;
+    chart.pFill();   // without results: one empty series, still a chart to draw
+    ASSERT_EQ(chart.oChart->chart.series.size(), 1);
+    EXPECT_TRUE(chart.oChart->chart.series[0].points.isEmpty());
+    chart.pSetSources(&byType);
+    chart.pFill();
+    const ReportChartDescription &d = *chart.oChart;
+    EXPECT_EQ(QSize(d.width, d.height), QSize(800, 300));
+    EXPECT_FALSE(d.legendVisible);
+    EXPECT_EQ(d.chart.axisTitle, QStringLiteral("Anteil in Prozent [%]"));
+    ASSERT_EQ(d.chart.series.size(), 1);
+    EXPECT_EQ(d.chart.series[0].title, QStringLiteral("Wärmeverluste"));
+    EXPECT_EQ(d.chart.series[0].colour, QColor(0xFF3300));
+    ASSERT_EQ(d.chart.series[0].points.size(), 3);
+    EXPECT_EQ(d.chart.series[0].points[1].label, QStringLiteral("Fenster"));
+    EXPECT_DOUBLE_EQ(valuesOf(d)[0] + valuesOf(d)[1] + valuesOf(d)[2], 100);
+    EXPECT_DOUBLE_EQ(d.chart.series[0].points[1].value, 50);
+}
+
+TEST_F(ReportChartOnSample, PrimaryScaleShowsTheBuildingAgainstItsReference)
+{
+    TQDChart_PrimaryScale chart;
+    chart.pFill();   // no building: the scale keeps its construction values
+    ASSERT_TRUE(chart.oChart && chart.oChart->scale);
+    EXPECT_EQ(QSize(chart.oChart->width, chart.oChart->height), QSize(600, 300));
+    EXPECT_EQ(chart.oChart->scale->arrowHeight, 60);
+    EXPECT_EQ(chart.oChart->scale->font.pointSize(), 10);
+    EXPECT_EQ(chart.oChart->scale->label, QStringLiteral("Dieses Gebäude:"));
+    EXPECT_EQ(chart.oChart->scale->refLabel, QStringLiteral("Referenzgebäude:"));
+    EXPECT_EQ(chart.oChart->scale->unit, QStringLiteral("kWh/m²a"));
+    EXPECT_EQ(chart.oChart->scale->value, 0);
+
+    building->pSetKernelSizes(TKXCurrency(1000.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
+    chart.pSetSources(building);
+    chart.pFill();
+    EXPECT_DOUBLE_EQ(chart.oChart->scale->value, building->nGetQPExist().toDouble());
+    EXPECT_DOUBLE_EQ(chart.oChart->scale->refValue, building->nGetQPNewBuilding().toDouble());
 }
