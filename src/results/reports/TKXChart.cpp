@@ -61,7 +61,7 @@ void TKXChart::pBuildBarChart()
         return;
     oChart = std::make_unique<ReportChartDescription>();
     oChart->chart.title = aTitle;
-    oChart->chart.layout = TQDMultiBar::mbNone;
+    oChart->chart.layout = TQDMultiBar::mbSideBySide;
     pAddSeriesValues(false);
 }
 
