@@ -30,6 +30,18 @@ ReportChartDescription &TKXChart::rPrepareChart()
     return *oChart;
 }
 
+ReportChartDescription &TKXChart::rPrepareStackedBars(int width, int height, const QString &axisTitle, bool legend)
+{
+    ReportChartDescription &chart = rPrepareChart();
+    chart.width = width;
+    chart.height = height;
+    chart.legendVisible = legend;
+    chart.chart.layout = TQDMultiBar::mbStacked;
+    chart.chart.axisTitle = axisTitle;
+    chart.chart.series.clear();
+    return chart;
+}
+
 void TKXChart::pAddSeriesValues(bool raiseOnText)
 {
     for (const auto &[name, lines] : oSeriesValues) {
@@ -88,11 +100,7 @@ void TQDChart_EnergieSourcesPerMonth::pSetSources(TQDObjectResults *holder, cons
 
 void TQDChart_EnergieSourcesPerMonth::pFill()
 {
-    ReportChartDescription &chart = rPrepareChart();
-    chart.chart.series.clear();
-    chart.chart.layout = TQDMultiBar::mbStacked;
-    chart.chart.axisTitle = QStringLiteral("kWh");
-    chart.legendVisible = true;
+    ReportChartDescription &chart = rPrepareStackedBars(0, 0, QStringLiteral("kWh"));
     const auto *carriers = childOfClass<TQDEnergySourcesResult>(m_holder);
     if (!carriers)
         return;
@@ -126,13 +134,7 @@ void TQDChart_EnergiePartition::pSetSources(TQDBuildingContainer *building, TQDZ
 
 void TQDChart_EnergiePartition::pFill()
 {
-    ReportChartDescription &chart = rPrepareChart();
-    chart.width = 600;
-    chart.height = 250;
-    chart.legendVisible = true;
-    chart.chart.layout = TQDMultiBar::mbStacked;
-    chart.chart.axisTitle = QStringLiteral("kWh/m²a");
-    chart.chart.series.clear();
+    ReportChartDescription &chart = rPrepareStackedBars(600, 250, QStringLiteral("kWh/m²a"));
 
     struct Use
     {
@@ -215,13 +217,7 @@ void TQDChart_Transmission::pSetSources(TQDHTResultContainer *byConstructionType
 
 void TQDChart_Transmission::pFill()
 {
-    ReportChartDescription &chart = rPrepareChart();
-    chart.width = 800;
-    chart.height = 300;
-    chart.legendVisible = false;
-    chart.chart.layout = TQDMultiBar::mbStacked;
-    chart.chart.axisTitle = QStringLiteral("Anteil in Prozent [%]");
-    chart.chart.series.clear();
+    ReportChartDescription &chart = rPrepareStackedBars(800, 300, QStringLiteral("Anteil in Prozent [%]"), false);
     ResultChartSeries series;
     series.title = QStringLiteral("Wärmeverluste");
     series.colour = QColor(0xFF, 0x33, 0x00);

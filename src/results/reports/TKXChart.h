@@ -56,6 +56,8 @@ public:
 protected:
     // Creates the chart when there is none, clears its title and returns it.
     ReportChartDescription &rPrepareChart();
+    // The same for stacked bars: size (0 for the picture's), left-axis title and legend set, series removed.
+    ReportChartDescription &rPrepareStackedBars(int width, int height, const QString &axisTitle, bool legend = true);
 
 private:
     void pAddSeriesValues(bool raiseOnText);

@@ -6,6 +6,7 @@
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
 #include "TQDZone.h"
+#include "TestOutput.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -14,25 +15,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// Where the drawn charts are left for a look: KX_TEST_OUTPUT_DIR when set, else a temporary folder.
-QString outputDir()
-{
-    const QString wanted = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-    if (!wanted.isEmpty()) {
-        QDir().mkpath(wanted);
-        return wanted;
-    }
-    static QTemporaryDir temporary;
-    return temporary.path();
-}
 
 // True when the image holds anything but white.
 bool bHasDrawing(const QImage &image)
@@ -114,7 +102,7 @@ TEST_F(ReportChartDrawingTest, EveryChartDrawsAPictureOfTheAskedSize)
         EXPECT_EQ(picture.boundingRect(), QRect(0, 0, 600, 400));
         const QImage drawn = imageOf(picture);
         EXPECT_TRUE(bHasDrawing(drawn));
-        EXPECT_TRUE(drawn.save(QDir(outputDir()).filePath(QString::fromUtf8(file))));
+        EXPECT_TRUE(drawn.save(QDir(testOutputDir()).filePath(QString::fromUtf8(file))));
 
         const QImage bitmap = ReportChartDrawing::oGetBitmap(*chart, 300, 200);
         EXPECT_EQ(bitmap.size(), QSize(300, 200));
