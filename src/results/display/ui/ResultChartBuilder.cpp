@@ -54,8 +54,11 @@ void buildMonthlyBars(QChart *chart, const ResultChartDescription &description)
     QStringList months;
     for (const ResultChartSeries &one : description.series) {
         auto *set = new QBarSet(one.title);
-        set->setColor(translucent(one.colour));
-        set->setBorderColor(one.colour.darker(130));
+        // A series without a colour of its own takes the chart's automatic one.
+        if (one.colour.isValid()) {
+            set->setColor(translucent(one.colour));
+            set->setBorderColor(one.colour.darker(130));
+        }
         for (const ResultChartPoint &point : one.points)
             set->append(point.value);
         series->append(set);

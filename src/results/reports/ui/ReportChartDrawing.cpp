@@ -1,0 +1,75 @@
+#include "ReportChartDrawing.h"
+
+#include "BandScale.h"
+#include "ResultChartBuilder.h"
+#include "TKXChart.h"
+
+#include <QChart>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegend>
+#include <QPainter>
+#include <QPicture>
+
+namespace {
+
+void paintChart(const TKXChart &chart, QPainter &painter, QSize size, bool legend)
+{
+    if (!chart.oChart || size.isEmpty())
+        return;
+    if (chart.oChart->scale) {
+        BandScale::paint(painter, *chart.oChart->scale, size);
+        return;
+    }
+    QGraphicsScene scene;
+    QChart *component = ReportChartDrawing::oBuildChart(chart);
+    scene.addItem(component);   // the scene owns and frees it
+    component->legend()->setVisible(legend && chart.oChart->legendVisible);
+    component->setAnimationOptions(QChart::NoAnimation);
+    component->resize(size);
+    const QRectF area(QPointF(0, 0), size);
+    scene.render(&painter, area, area);
+}
+
+} // namespace
+
+QChart *ReportChartDrawing::oBuildChart(const TKXChart &chart)
+{
+    if (!chart.oChart || chart.oChart->scale)
+        return nullptr;
+    ResultChartDescription description = chart.oChart->chart;
+    if (chart.oChart->pie)
+        description.kind = TQDYearResult::ctPie;
+    return ResultChartBuilder::build(description);
+}
+
+void ReportChartDrawing::pDrawToPicture(const TKXChart &chart, int width, int height, QPicture &picture)
+{
+    const QSize size(width, height);
+    picture = QPicture();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The white ground also fixes the picture's bounding rectangle at the asked size.
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    paintChart(chart, painter, size, true);
+    painter.end();
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+}
+
+QImage ReportChartDrawing::oGetBitmap(const TKXChart &chart, int width, int height)
+{
+    // Drawn at the chart's own size, then stretched into the asked one.
+    QSize own(width, height);
+    if (chart.oChart && chart.oChart->width > 0 && chart.oChart->height > 0)
+        own = QSize(chart.oChart->width, chart.oChart->height);
+    QImage image(own, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintChart(chart, painter, own, false);
+    }
+    return own == QSize(width, height)
+               ? image
+               : image.scaled(QSize(width, height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

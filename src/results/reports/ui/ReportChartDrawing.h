@@ -1,0 +1,24 @@
+#pragma once
+
+class QChart;
+class QImage;
+class QPicture;
+class QSize;
+class TKXChart;
+
+// Puts a filled report chart into the pictures of a report: bar and pie charts through the chart
+// component, the scales as the band scale's drawing. A chart that has not been filled gives a blank
+// picture of the asked size.
+namespace ReportChartDrawing {
+
+// A new chart component (the caller owns it) for a filled bar or pie chart; nil for a scale or an
+// unfilled chart.
+QChart *oBuildChart(const TKXChart &chart);
+
+// The whole chart drawn at width × height into `picture`, its bounding rectangle that size.
+void pDrawToPicture(const TKXChart &chart, int width, int height, QPicture &picture);
+
+// The chart without its legend on white in an image of width × height.
+QImage oGetBitmap(const TKXChart &chart, int width, int height);
+
+} // namespace ReportChartDrawing

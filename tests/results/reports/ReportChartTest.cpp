@@ -1,0 +1,206 @@
+#include "SampleProject.h"
+#include "TKXChart.h"
+#include "TQDBuilding.h"
+#include "TQDEnergyResults.h"
+#include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
+#include "TQDZone.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QList<double> valuesOf(const ReportChartDescription &chart)
+{
+    QList<double> values;
+    for (const ResultChartSeries &series : chart.chart.series)
+        for (const ResultChartPoint &point : series.points)
+            values << point.value;
+    return values;
+}
+
+template <class T> T *resultOf(TQDObject *owner)
+{
+    return owner->oGetObjectResults()->oGetChildOfClass<T>(true);
+}
+
+} // namespace
+
+TEST(ReportChart, GenericBarShowsTextAsMinusOneAndPieRaises)
+{
+    TKXChart bar(QStringLiteral("Generic"));
+    bar.oSeriesValues = {{QStringLiteral("A"), {QStringLiteral("x=2.5"), QStringLiteral("y=abc")}},
+                         {QStringLiteral("B"), {QStringLiteral("z=4")}}};
+    bar.pBuildBarChart();
+    ASSERT_TRUE(bar.oChart);
+    EXPECT_EQ(bar.oChart->chart.title, QStringLiteral("Generic"));
+    ASSERT_EQ(bar.oChart->chart.series.size(), 2);
+    EXPECT_EQ(bar.oChart->chart.series[0].points[0].label, QStringLiteral("x"));
+    EXPECT_EQ(valuesOf(*bar.oChart), (QList<double>{2.5, -1, 4}));
+
+    TKXChart pie(QStringLiteral("Pie"));
+    pie.oSeriesValues = bar.oSeriesValues;
+    EXPECT_THROW(pie.pBuildPieChart(), std::invalid_argument);
+    pie.oSeriesValues = {{QStringLiteral("A"), {QStringLiteral("x=1"), QStringLiteral("y=3")}}};
+    pie.pBuildPieChart();
+    EXPECT_TRUE(pie.oChart->pie);
+    EXPECT_EQ(valuesOf(*pie.oChart), (QList<double>{1, 3}));
+}
+
+class ReportChartOnSample : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        building = sample.currentBuilding();
+        zone = SampleProject::zonesOf(building).first();
+    }
+    SampleProject sample;
+    TQDBuilding *building = nullptr;
+    TQDZone *zone = nullptr;
+};
+
+TEST_F(ReportChartOnSample, CarriersAreStackedMonthlySeriesWithThreeFixedColours)
+{
+    auto *carriers = resultOf<TQDEnergySourcesResult>(building);
+    ASSERT_NE(carriers, nullptr);
+    carriers->pClear();
+    const QStringList names = {QStringLiteral("Erdgas"), QStringLiteral("Strom"), QStringLiteral("Holz"),
+                               QStringLiteral("Fernwärme")};
+    for (const QString &name : names) {
+        auto *entry = TQDYearResult::Create<TQDEnergySourceResult>(name, 0);
+        entry->SetByIndex(0, TKXCurrency(100.0 + names.indexOf(name)));
+        carriers->pAddChild(entry);
+    }
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << QStringLiteral("M%1").arg(m);
+
+    TQDChart_EnergieSourcesPerMonth chart;
+    chart.pSetSources(building->oGetObjectResults(), months);
+    chart.pFill();
+    const ReportChartDescription &d = *chart.oChart;
+    EXPECT_EQ(d.chart.layout, TQDMultiBar::mbStacked);
+    EXPECT_EQ(d.chart.axisTitle, QStringLiteral("kWh"));
+    ASSERT_EQ(d.chart.series.size(), 4);
+    const QList<QColor> expected = {QColor(0xFF6666), QColor(0x00D500), QColor(0xFFFF80), QColor()};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.chart.series[i].title, names[i]);
+        EXPECT_EQ(d.chart.series[i].colour, expected[i]);
+        ASSERT_EQ(d.chart.series[i].points.size(), 12);
+        EXPECT_EQ(d.chart.series[i].points[11].label, QStringLiteral("M12"));
+        EXPECT_DOUBLE_EQ(d.chart.series[i].points[0].value, 100.0 + i);
+    }
+    chart.pFill();   // filled again for every request: no doubled series
+    EXPECT_EQ(chart.oChart->chart.series.size(), 4);
+}
+
+TEST_F(ReportChartOnSample, PartitionIsPerSquareMetreAndZeroWithoutArea)
+{
+    building->oGetObjectResults()->pReset();   // the sample's own calculated results
+    zone->oGetObjectResults()->pReset();
+    resultOf<TQDNetEnergy>(building)->GetoHeating()->SetnYearSum(TKXCurrency(5000.0));
+    resultOf<TQDPrimaryEnergy>(building)->GetoCooling()->SetnYearSum(TKXCurrency(3000.0));
+    resultOf<TQDFinalEnergy>(zone)->GetoDHW()->SetnYearSum(TKXCurrency(800.0));
+
+    struct Case
+    {
+        const char *name;
+        double buildingArea;
+        double zoneArea;
+        bool forZone;
+        double heatingNet, dhwFinal, coolingPrimary;
+    };
+    const Case cases[] = {
+        {"building of 1000 m²", 1000, 200, false, 5, 0, 3},
+        {"building of 0 m²", 0, 200, false, 0, 0, 0},
+        {"zone of 200 m²", 1000, 200, true, 0, 4, 0},
+        {"zone of 0 m² in a building of 1000 m²", 1000, 0, true, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        building->pSetKernelSizes(TKXCurrency(c.buildingArea), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
+        // A building without kernel sizes sums its zones: all of them are emptied for the building of 0 m².
+        for (TQDZone *each : SampleProject::zonesOf(building))
+            each->SetnA_NGF(TKXCurrency(c.buildingArea == 0 ? 0.0 : 1.0));
+        zone->SetnA_NGF(TKXCurrency(c.buildingArea == 0 ? 0.0 : c.zoneArea));
+        TQDChart_EnergiePartition chart;
+        chart.pSetSources(building, c.forZone ? zone : nullptr);
+        chart.pFill();
+        const ReportChartDescription &d = *chart.oChart;
+        EXPECT_EQ(d.width, 600);
+        EXPECT_EQ(d.height, 250);
+        EXPECT_EQ(d.chart.axisTitle, QStringLiteral("kWh/m²a"));
+        ASSERT_EQ(d.chart.series.size(), 5);
+        EXPECT_EQ(d.chart.series[0].title, QStringLiteral("Heizung"));
+        EXPECT_EQ(d.chart.series[0].colour, QColor(0xFF3300));
+        EXPECT_EQ(d.chart.series[4].title, QStringLiteral("Kühlung"));
+        EXPECT_EQ(d.chart.series[4].colour, QColor(0x00CCFF));
+        EXPECT_EQ(d.chart.series[2].points[2].label, QStringLiteral("Primärenergie"));
+        const QList<double> values = valuesOf(d);
+        ASSERT_EQ(values.size(), 15);
+        for (double v : values)
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_DOUBLE_EQ(d.chart.series[0].points[0].value, c.heatingNet);
+        EXPECT_DOUBLE_EQ(d.chart.series[1].points[1].value, c.dhwFinal);
+        EXPECT_DOUBLE_EQ(d.chart.series[4].points[2].value, c.coolingPrimary);
+        double sum = 0;
+        for (double v : values)
+            sum += v;
+        EXPECT_DOUBLE_EQ(sum, c.heatingNet + c.dhwFinal + c.coolingPrimary);
+    }
+}
+
+TEST(ReportChart, TransmissionShowsEachConstructionTypeShare)
+{
+    const std::unique_ptr<TQDHTResultContainer, void (*)(TKXObject *)> owned(kxCreate<TQDHTResultContainer>(), kxFree);
+    TQDHTResultContainer &byType = *owned;
+    const std::pair<const char *, double> parts[] = {{"Außenwand", 30}, {"Fenster", 50}, {"Dach", 20}};
+    for (const auto &[name, htx] : parts) {
+        const std::unique_ptr<TQDHTResult, void (*)(TKXObject *)> part(kxCreate<TQDHTResult>(), kxFree);
+        part->SetaName(QString::fromUtf8(name));
+        part->SetnHTx(TKXCurrency(htx));
+        byType.pAddHTResult(part.get());
+    }
+    TQDChart_Transmission chart;
+    chart.pFill();   // without results: one empty series, still a chart to draw
+    ASSERT_EQ(chart.oChart->chart.series.size(), 1);
+    EXPECT_TRUE(chart.oChart->chart.series[0].points.isEmpty());
+    chart.pSetSources(&byType);
+    chart.pFill();
+    const ReportChartDescription &d = *chart.oChart;
+    EXPECT_EQ(QSize(d.width, d.height), QSize(800, 300));
+    EXPECT_FALSE(d.legendVisible);
+    EXPECT_EQ(d.chart.axisTitle, QStringLiteral("Anteil in Prozent [%]"));
+    ASSERT_EQ(d.chart.series.size(), 1);
+    EXPECT_EQ(d.chart.series[0].title, QStringLiteral("Wärmeverluste"));
+    EXPECT_EQ(d.chart.series[0].colour, QColor(0xFF3300));
+    ASSERT_EQ(d.chart.series[0].points.size(), 3);
+    EXPECT_EQ(d.chart.series[0].points[1].label, QStringLiteral("Fenster"));
+    EXPECT_DOUBLE_EQ(valuesOf(d)[0] + valuesOf(d)[1] + valuesOf(d)[2], 100);
+    EXPECT_DOUBLE_EQ(d.chart.series[0].points[1].value, 50);
+}
+
+TEST_F(ReportChartOnSample, PrimaryScaleShowsTheBuildingAgainstItsReference)
+{
+    TQDChart_PrimaryScale chart;
+    chart.pFill();   // no building: the scale keeps its construction values
+    ASSERT_TRUE(chart.oChart && chart.oChart->scale);
+    EXPECT_EQ(QSize(chart.oChart->width, chart.oChart->height), QSize(600, 300));
+    EXPECT_EQ(chart.oChart->scale->arrowHeight, 60);
+    EXPECT_EQ(chart.oChart->scale->font.pointSize(), 10);
+    EXPECT_EQ(chart.oChart->scale->label, QStringLiteral("Dieses Gebäude:"));
+    EXPECT_EQ(chart.oChart->scale->refLabel, QStringLiteral("Referenzgebäude:"));
+    EXPECT_EQ(chart.oChart->scale->unit, QStringLiteral("kWh/m²a"));
+    EXPECT_EQ(chart.oChart->scale->value, 0);
+
+    building->pSetKernelSizes(TKXCurrency(1000.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
+    chart.pSetSources(building);
+    chart.pFill();
+    EXPECT_DOUBLE_EQ(chart.oChart->scale->value, building->nGetQPExist().toDouble());
+    EXPECT_DOUBLE_EQ(chart.oChart->scale->refValue, building->nGetQPNewBuilding().toDouble());
+}

@@ -1,0 +1,146 @@
+#include "ReportChartDrawing.h"
+#include "SampleProject.h"
+#include "TKXChart.h"
+#include "TQDBuilding.h"
+#include "TQDEnergyResults.h"
+#include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
+#include "TQDZone.h"
+#include "TestOutput.h"
+
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// True when the image holds anything but white.
+bool bHasDrawing(const QImage &image)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (white & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+QImage imageOf(const QPicture &picture)
+{
+    QImage image(picture.boundingRect().size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, picture);
+    return image;
+}
+
+} // namespace
+
+class ReportChartDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        building = sample.currentBuilding();
+        building->pSetKernelSizes(TKXCurrency(1000.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
+        building->oGetObjectResults()->pReset();
+        auto *net = building->oGetObjectResults()->oGetChildOfClass<TQDNetEnergy>(true);
+        net->GetoHeating()->SetnYearSum(TKXCurrency(60000.0));
+        net->GetoDHW()->SetnYearSum(TKXCurrency(12000.0));
+        auto *carriers = building->oGetObjectResults()->oGetChildOfClass<TQDEnergySourcesResult>(true);
+        carriers->pClear();
+        for (const char *name : {"Erdgas", "Strom"}) {
+            auto *entry = TQDYearResult::Create<TQDEnergySourceResult>(QString::fromUtf8(name), 0);
+            for (int m = 0; m < 12; ++m)
+                entry->SetByIndex(m, TKXCurrency(1000.0 + 100 * m));
+            carriers->pAddChild(entry);
+        }
+    }
+    SampleProject sample;
+    TQDBuilding *building = nullptr;
+};
+
+TEST_F(ReportChartDrawingTest, EveryChartDrawsAPictureOfTheAskedSize)
+{
+    auto partition = std::make_unique<TQDChart_EnergiePartition>();
+    partition->pSetSources(building);
+    auto carriers = std::make_unique<TQDChart_EnergieSourcesPerMonth>();
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << QStringLiteral("Monat %1").arg(m);
+    carriers->pSetSources(building->oGetObjectResults(), months);
+    auto scale = std::make_unique<TQDChart_PrimaryScale>();
+    scale->pSetSources(building);
+    const std::unique_ptr<TQDHTResultContainer, void (*)(TKXObject *)> byType(kxCreate<TQDHTResultContainer>(),
+                                                                             kxFree);
+    for (const char *name : {"Außenwand", "Fenster"}) {
+        const std::unique_ptr<TQDHTResult, void (*)(TKXObject *)> part(kxCreate<TQDHTResult>(), kxFree);
+        part->SetaName(QString::fromUtf8(name));
+        part->SetnHTx(TKXCurrency(25.0));
+        byType->pAddHTResult(part.get());
+    }
+    auto losses = std::make_unique<TQDChart_Transmission>();
+    losses->pSetSources(byType.get());
+
+    const std::pair<TKXChart *, const char *> charts[] = {{partition.get(), "chart-Energieaufteilung.png"},
+                                                          {carriers.get(), "chart-Energietraeger.png"},
+                                                          {scale.get(), "chart-PrimaryEnergyScale.png"},
+                                                          {losses.get(), "chart-Waermeverluste.png"}};
+    for (const auto &[chart, file] : charts) {
+        SCOPED_TRACE(file);
+        chart->pFill();
+        QPicture picture;
+        ReportChartDrawing::pDrawToPicture(*chart, 600, 400, picture);
+        EXPECT_EQ(picture.boundingRect(), QRect(0, 0, 600, 400));
+        const QImage drawn = imageOf(picture);
+        EXPECT_TRUE(bHasDrawing(drawn));
+        EXPECT_TRUE(drawn.save(QDir(testOutputDir()).filePath(QString::fromUtf8(file))));
+
+        const QImage bitmap = ReportChartDrawing::oGetBitmap(*chart, 300, 200);
+        EXPECT_EQ(bitmap.size(), QSize(300, 200));
+        EXPECT_TRUE(bHasDrawing(bitmap));
+    }
+
+    // An unfilled chart still gives a picture of the asked size, blank.
+    TQDChart_EnergiePartition unfilled;
+    QPicture blank;
+    ReportChartDrawing::pDrawToPicture(unfilled, 300, 200, blank);
+    EXPECT_EQ(blank.boundingRect(), QRect(0, 0, 300, 200));
+    EXPECT_FALSE(bHasDrawing(imageOf(blank)));
+}
+
+TEST_F(ReportChartDrawingTest, ChartComponentHoldsTheDescribedValues)
+{
+    TQDChart_EnergiePartition partition;
+    partition.pSetSources(building);
+    partition.pFill();
+    const std::unique_ptr<QChart> component(ReportChartDrawing::oBuildChart(partition));
+    ASSERT_NE(component, nullptr);
+    ASSERT_EQ(component->series().size(), 1);
+    auto *bars = qobject_cast<QAbstractBarSeries *>(component->series().first());
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->type(), QAbstractSeries::SeriesTypeStackedBar);
+    const QList<QBarSet *> sets = bars->barSets();
+    ASSERT_EQ(sets.size(), 5);
+    for (int s = 0; s < 5; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(sets[s]->label(), partition.oChart->chart.series[s].title);
+        ASSERT_EQ(sets[s]->count(), 3);
+        for (int p = 0; p < 3; ++p)
+            EXPECT_DOUBLE_EQ(sets[s]->at(p), partition.oChart->chart.series[s].points[p].value);
+    }
+    EXPECT_DOUBLE_EQ(sets[0]->at(0), 60);   // 60 000 kWh on 1000 m²
+    EXPECT_DOUBLE_EQ(sets[1]->at(0), 12);
+
+    TQDChart_PrimaryScale scale;
+    scale.pFill();
+    EXPECT_EQ(ReportChartDrawing::oBuildChart(scale), nullptr);   // the scale is no chart component
+}
