@@ -1,0 +1,13 @@
+#include "EconomicsPages.h"
+
+#include "PageAdapterRegistry.h"
+#include "TBAEconomicEfficiency.h"
+#include "TBAEEResultAmortization.h"
+#include "TBAEEResults.h"
+
+void registerEconomicsPageAdapters(PageAdapterRegistry &registry)
+{
+    registry.add<TBAEconomicEfficiency>();
+    registry.add<TBAEEResults>();
+    registry.add<TBAEEResultAmortization>();
+}
