@@ -1,6 +1,4 @@
-#include "EconomicsFixture.h"
-#include "EconomicsPages.h"
-#include "PageAdapterRegistry.h"
+#include "EconomicsPageFixture.h"
 #include "TBAEconomicEfficiency.h"
 #include "TBAEEResultAmortization.h"
 #include "TBAEEResults.h"
@@ -20,29 +18,9 @@
 
 namespace {
 
-// The sample project's evaluation with the economics pages in a page area.
-class EconomicsPages : public EconomicsFixture
+class EconomicsPages : public EconomicsPageFixture
 {
 protected:
-    void beforeEconomics() override
-    {
-        registerEconomicsPageAdapters(registry);
-        pageArea.resize(1100, 800);
-        new QHBoxLayout(&pageArea);
-        project->context()->pCreateAdapters(registry, &pageArea);
-    }
-
-    void TearDown() override
-    {
-        EconomicsFixture::TearDown();
-    }
-
-    template <class Adapter> auto *pageOf()
-    {
-        auto *adapter = qobject_cast<Adapter *>(project->context()->oGetAdapter(&Adapter::staticMetaObject));
-        return adapter ? adapter->oGetPage() : nullptr;
-    }
-
     template <class T> static T *field(QWidget *page, const char *name)
     {
         return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
@@ -73,9 +51,6 @@ protected:
             EXPECT_TRUE(results->isAncestorOf(page));
         return page;
     }
-
-    QWidget pageArea;
-    PageAdapterRegistry registry;
 };
 
 } // namespace
