@@ -6,6 +6,7 @@
 #include "TBAEEResults.h"
 #include "TBAEERenewal.h"
 #include "TBAEERenewals.h"
+#include "TBAEEUpgradingOffers.h"
 
 void registerEconomicsPageAdapters(PageAdapterRegistry &registry)
 {
@@ -14,4 +15,6 @@ void registerEconomicsPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAEEResultAmortization>();
     registry.add<TBAEERenewals>();
     registry.add<TBAEERenewal>();
+    registry.add<TBAEEUpgradingOffers>();
+    registry.add<TBAEEUpgradingOffer>();
 }
