@@ -1,7 +1,6 @@
 #include "TQDEERenewals.h"
 
 #include "CatalogueFactory.h"
-#include "ClassRegistry.h"
 #include "ProjectServices.h"
 #include "TKXObjectFactory.h"
 #include "TQDEconomicEfficiency.h"
@@ -12,20 +11,7 @@
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 
-TQDEERenewals::TQDEERenewals(QObject *owner) : TQDObject(owner) {}
-
-void TQDEERenewals::pInit()
-{
-    TQDObject::pInit();
-    SetAdapterClass(ClassRegistry::instance().adapterOf(metaObject()));
-    SetiImageIndex(1);
-}
-
-void TQDEERenewals::pSetDefaultName()
-{
-    if (TKXLanguageObject *language = oGetLanguage())
-        pStoreName(economicsClassCaption(language, metaObject()));
-}
+TQDEERenewals::TQDEERenewals(QObject *owner) : EconomicsNode(owner, 1) {}
 
 QList<TQDEERenewal *> TQDEERenewals::renewals() const
 {

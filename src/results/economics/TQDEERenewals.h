@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TQDObject.h"
+#include "EconomicsNode.h"
 
 class TQDEERenewal;
 
 // The renewal measures and packages of a project; its children are the top-level entries in list order.
 // New entries are offered to the upgrading offer of the current variant.
-class TQDEERenewals : public TQDObject
+class TQDEERenewals : public EconomicsNode
 {
     Q_OBJECT
 public:
@@ -23,11 +23,6 @@ public:
     // Lets the user pick an entry of the renewal catalogue and copies it to top level; answers the copy,
     // nil when nothing was picked or no catalogue is at hand.
     TQDEERenewal *pImportFromCatalogue();
-
-    void pSetDefaultName() override;
-
-protected:
-    void pInit() override;
 
 private:
     TQDEERenewal *oMake(TQDEERenewal *parent);

@@ -1,6 +1,5 @@
 #include "TQDEEResults.h"
 
-#include "ClassRegistry.h"
 #include "TKXObjectFactory.h"
 #include "TQDEconomicEfficiency.h"
 #include "TQDEEUpgradingOffer.h"
@@ -10,14 +9,7 @@
 
 #include <cmath>
 
-TQDEEResults::TQDEEResults(QObject *owner) : TQDObject(owner) {}
-
-void TQDEEResults::pInit()
-{
-    TQDObject::pInit();
-    SetAdapterClass(ClassRegistry::instance().adapterOf(metaObject()));
-    SetiImageIndex(1);
-}
+TQDEEResults::TQDEEResults(QObject *owner) : EconomicsNode(owner, 1) {}
 
 TQDEEResultAmortization *TQDEEResults::oGetAmortization()
 {
@@ -34,13 +26,11 @@ TKXCurrency TQDEEAmortizationRow::GetnAmortization() const
     return m_nInvestCost - m_nSavingEnergyCost;
 }
 
-TQDEEResultAmortization::TQDEEResultAmortization(QObject *owner) : TQDObject(owner) {}
+TQDEEResultAmortization::TQDEEResultAmortization(QObject *owner) : EconomicsNode(owner, 3) {}
 
 void TQDEEResultAmortization::pInit()
 {
-    TQDObject::pInit();
-    SetAdapterClass(ClassRegistry::instance().adapterOf(metaObject()));
-    SetiImageIndex(3);
+    EconomicsNode::pInit();
     m_rows = kxCreate<TQDObjectResult>();
 }
 
@@ -49,7 +39,7 @@ void TQDEEResultAmortization::pDone()
     pFreeRows();
     kxFree(m_rows);
     m_rows = nullptr;
-    TQDObject::pDone();
+    EconomicsNode::pDone();
 }
 
 void TQDEEResultAmortization::pFreeRows()

@@ -2,7 +2,7 @@
 
 #include "KXProperty.h"
 #include "TKXCurrency.h"
-#include "TQDObject.h"
+#include "EconomicsNode.h"
 #include "TQDObjectResults.h"
 
 #include <QPointer>
@@ -12,7 +12,7 @@ class TQDEEUpgradingOffer;
 class TQDEEUpgradingOffers;
 
 // The navigation node of the economic results. Nothing of it or below it is stored.
-class TQDEEResults : public TQDObject
+class TQDEEResults : public EconomicsNode
 {
     Q_OBJECT
 public:
@@ -21,9 +21,6 @@ public:
     // Made on first request.
     TQDEEResultAmortization *oGetAmortization();
     void pSave() override {}
-
-protected:
-    void pInit() override;
 };
 
 // One year of the amortisation: the extra investment and the energy-cost savings up to that year, both
@@ -43,7 +40,7 @@ public:
 };
 
 // The amortisation of the selected offer against the offer of the main variant, year by year.
-class TQDEEResultAmortization : public TQDObject
+class TQDEEResultAmortization : public EconomicsNode
 {
     Q_OBJECT
 public:

@@ -1,6 +1,5 @@
 #include "TQDEEUpgradingOffers.h"
 
-#include "ClassRegistry.h"
 #include "ProjectContext.h"
 #include "TKXObjectFactory.h"
 #include "TQDEconomicEfficiency.h"
@@ -8,20 +7,7 @@
 #include "TQDVariant.h"
 
 
-TQDEEUpgradingOffers::TQDEEUpgradingOffers(QObject *owner) : TQDObject(owner) {}
-
-void TQDEEUpgradingOffers::pInit()
-{
-    TQDObject::pInit();
-    SetAdapterClass(ClassRegistry::instance().adapterOf(metaObject()));
-    SetiImageIndex(1);
-}
-
-void TQDEEUpgradingOffers::pSetDefaultName()
-{
-    if (TKXLanguageObject *language = oGetLanguage())
-        pStoreName(economicsClassCaption(language, metaObject()));
-}
+TQDEEUpgradingOffers::TQDEEUpgradingOffers(QObject *owner) : EconomicsNode(owner, 1) {}
 
 QList<TQDEEUpgradingOffer *> TQDEEUpgradingOffers::offers() const
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TQDObject.h"
+#include "EconomicsNode.h"
 
 class TQDEEUpgradingOffer;
 
 // The upgrading offers of a project, one per variant that is assessed.
-class TQDEEUpgradingOffers : public TQDObject
+class TQDEEUpgradingOffers : public EconomicsNode
 {
     Q_OBJECT
 public:
@@ -18,9 +18,4 @@ public:
     TQDEEUpgradingOffer *oGetCurrentVariantOffer() const;
     TQDEEUpgradingOffer *oFindOfferByVariant(const QString &variantGUID) const;
     TQDEEUpgradingOffer *oFindOfferByGUID(const QString &guid) const;
-
-    void pSetDefaultName() override;
-
-protected:
-    void pInit() override;
 };

@@ -1,27 +1,11 @@
 #include "TQDEconomicEfficiency.h"
 
-#include "ClassRegistry.h"
-#include "LanguageLink.h"
-#include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDEERenewals.h"
 #include "TQDEEResults.h"
 #include "TQDEEUpgradingOffers.h"
 
-TQDEconomicEfficiency::TQDEconomicEfficiency(QObject *owner) : TQDObject(owner) {}
-
-void TQDEconomicEfficiency::pInit()
-{
-    TQDObject::pInit();
-    SetAdapterClass(ClassRegistry::instance().adapterOf(metaObject()));
-    SetiImageIndex(0);
-}
-
-void TQDEconomicEfficiency::pSetDefaultName()
-{
-    if (TKXLanguageObject *language = oGetLanguage())
-        pStoreName(economicsClassCaption(language, metaObject()));
-}
+TQDEconomicEfficiency::TQDEconomicEfficiency(QObject *owner) : EconomicsNode(owner, 0) {}
 
 TKXBusinessObject *TQDEconomicEfficiency::oFindChild(const QMetaObject *meta) const
 {
@@ -66,13 +50,6 @@ TQDEconomicEfficiency *TQDEconomicEfficiency::oOf(const TKXDBObject *object)
         if (auto *efficiency = qobject_cast<TQDEconomicEfficiency *>(const_cast<TKXDBObject *>(o)))
             return efficiency;
     return nullptr;
-}
-
-QString economicsClassCaption(TKXLanguageObject *language, const QMetaObject *meta)
-{
-    const QString className = QString::fromLatin1(meta->className());
-    const QString caption = LanguageLink::strConstant(language, className);
-    return caption.isEmpty() ? className : caption;
 }
 
 #include "moc_TQDEconomicEfficiency.cpp"

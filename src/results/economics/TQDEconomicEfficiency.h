@@ -2,20 +2,15 @@
 
 #include "KXProperty.h"
 #include "TKXCurrency.h"
-#include "TQDObject.h"
+#include "EconomicsNode.h"
 
 class TQDEERenewals;
 class TQDEEResults;
 class TQDEEUpgradingOffers;
-class TKXLanguageObject;
-
-// The language's caption of a class of the evaluation, the class name when it has none: the default name
-// of the evaluation's lists.
-QString economicsClassCaption(TKXLanguageObject *language, const QMetaObject *meta);
 
 // The project-wide settings of the economic evaluation and the parent of its three lists (renewal
 // measures, upgrading offers, results), each made on first request. Percentages are per year.
-class TQDEconomicEfficiency : public TQDObject
+class TQDEconomicEfficiency : public EconomicsNode
 {
     Q_OBJECT
     KX_PROPERTY_DEFAULT(TKXCurrency, nCapitalInterest, TKXCurrency(4.0))
@@ -34,11 +29,6 @@ public:
 
     // The evaluation the object belongs to: the object itself or the nearest one above it.
     static TQDEconomicEfficiency *oOf(const TKXDBObject *object);
-
-    void pSetDefaultName() override;
-
-protected:
-    void pInit() override;
 
 private:
     TKXBusinessObject *oFindChild(const QMetaObject *meta) const;

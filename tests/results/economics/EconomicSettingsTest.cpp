@@ -4,11 +4,6 @@
 
 namespace {
 
-struct Freer
-{
-    void operator()(TKXObject *object) const { kxFree(object); }
-};
-
 struct CarrierCase
 {
     double hi;

@@ -15,6 +15,12 @@
 
 #include <memory>
 
+// Frees a framework object made by hand.
+struct Freer
+{
+    void operator()(TKXObject *object) const { kxFree(object); }
+};
+
 // The sample project (two calculated variants) with an economic evaluation made through its context: the
 // renewal list, and one offer for each variant.
 class EconomicsFixture : public ::testing::Test

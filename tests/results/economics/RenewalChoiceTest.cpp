@@ -9,11 +9,6 @@
 
 namespace {
 
-struct Freer
-{
-    void operator()(TKXObject *object) const { kxFree(object); }
-};
-
 // An offer of no variant: nothing is offered to it when renewals are made.
 TQDEEUpgradingOffer *freeOffer(TQDEEUpgradingOffers *offers)
 {

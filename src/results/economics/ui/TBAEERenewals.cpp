@@ -1,5 +1,6 @@
 #include "TBAEERenewals.h"
 
+#include "PopupMenuExec.h"
 #include "TKXBAObject.h"
 #include "TQDEconomicEfficiency.h"
 #include "TQDEERenewal.h"
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabWidget>
@@ -296,17 +296,7 @@ KXPopupMenu TFrameQDGuiEERenewals::popupMenu()
 
 void TFrameQDGuiEERenewals::pShowMenu()
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("AdvPopupMenuRenewals"));
-    const KXPopupMenu entries = popupMenu();
-    for (const KXPopupMenuItem &entry : entries.items()) {
-        QAction *action = menu.addAction(entry.caption);
-        action->setObjectName(entry.name);
-        action->setEnabled(bool(entry.handler));
-        if (entry.handler)
-            connect(action, &QAction::triggered, this, entry.handler);
-    }
-    menu.exec(QCursor::pos());
+    pExecPopupMenu(this, popupMenu(), QStringLiteral("AdvPopupMenuRenewals"));
 }
 
 void TFrameQDGuiEERenewals::pNew(bool inPackage, bool group)

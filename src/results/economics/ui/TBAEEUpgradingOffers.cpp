@@ -2,6 +2,7 @@
 
 #include "PageBinder.h"
 #include "PageHelpers.h"
+#include "PopupMenuExec.h"
 #include "ProjectContext.h"
 #include "TKXEnergySource.h"
 #include "TKXFieldPropertyColumn.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -135,17 +135,8 @@ TFrameQDGuiEEUpgradingOffer::TFrameQDGuiEEUpgradingOffer(QWidget *parent, TKXBAO
         if (!bSuppressEvents)
             pEditCarrier();
     });
-    connect(m_carriers, &QWidget::customContextMenuRequested, this, [this] {
-        QMenu menu(this);
-        for (const KXPopupMenuItem &entry : carrierMenu().items()) {
-            QAction *action = menu.addAction(entry.caption);
-            action->setObjectName(entry.name);
-            action->setEnabled(bool(entry.handler));
-            if (entry.handler)
-                connect(action, &QAction::triggered, this, entry.handler);
-        }
-        menu.exec(QCursor::pos());
-    });
+    connect(m_carriers, &QWidget::customContextMenuRequested, this,
+            [this] { pExecPopupMenu(this, carrierMenu(), QStringLiteral("AdvPopupMenuEnergySources")); });
 }
 
 TQDEEUpgradingOffer *TFrameQDGuiEEUpgradingOffer::oGetOffer() const
