@@ -32,6 +32,10 @@ TEST_F(EconomicsFixture, NewSettingsHoldTheDefaultsAndTheListsAreMadeOnce)
     EXPECT_EQ(efficiency->oGetUpgradingOffers(), offers);
     EXPECT_EQ(efficiency->oGetResults(), efficiency->oGetResults());
     EXPECT_EQ(efficiency->iChildCount(), 3);
+    // The nodes are named by their class's caption alone, without a number; the sample's texts carry no
+    // caption for them, so the class names stand.
+    EXPECT_EQ(efficiency->GetaName(), QStringLiteral("TQDEconomicEfficiency"));
+    EXPECT_EQ(renewals->GetaName(), QStringLiteral("TQDEERenewals"));
     EXPECT_EQ(TQDEconomicEfficiency::oOf(currentOffer), efficiency);
     // The offers take their variants' names.
     EXPECT_EQ(currentOffer->GetaName(), SampleProject::kCurrentName);
