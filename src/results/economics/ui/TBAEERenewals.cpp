@@ -9,6 +9,7 @@
 #include "TQDEEUpgradingOffers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -100,11 +103,14 @@ TFrameQDGuiEERenewals::TFrameQDGuiEERenewals(QWidget *parent, TKXBAObject *adapt
 
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TFrameQDGuiEERenewals::pShowMenu);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        m_selectedByPress = QApplication::mouseButtons() != Qt::NoButton;
         if (!bSuppressEvents)
             pShowEntry(node);
     });
+    // Only a click on a row that was selected already changes an offer's choice.
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node, int column) {
-        if (!bSuppressEvents && node == m_tree->currentItem())
+        const bool justSelected = std::exchange(m_selectedByPress, false);
+        if (!bSuppressEvents && !justSelected && node == m_tree->currentItem())
             pToggleOfferCell(node, column);
     });
     connect(m_insert, &QToolButton::clicked, this, [this] {

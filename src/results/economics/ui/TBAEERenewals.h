@@ -68,4 +68,6 @@ private:
     QToolButton *m_insert;
     QToolButton *m_delete;
     QPointer<TQDEERenewal> m_current;
+    // The row became the selected one by the press of the click now under way: that click only selects.
+    bool m_selectedByPress = false;
 };

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -97,6 +98,24 @@ TEST_F(RenewalPages, TheTreeShowsEntriesSumsAndOneStateColumnPerOffer)
     EXPECT_EQ(packageNode->foreground(current).color(), QColor(Qt::black));
     // Choosing the member again completes the package, which is chosen anew.
     EXPECT_EQ(currentOffer->chosenGUIDs(), (QStringList{measure->GetaGUID(), package->GetaGUID()}));
+}
+
+TEST_F(RenewalPages, AClickOnAnOfferCellSelectsTheRowFirstAndChoosesOnlyOnTheSelectedRow)
+{
+    pageArea.show();
+    const int main = columnOf(mainOffer);
+    select(package);
+    QTreeWidgetItem *measureNode = page->oNodeOf(measure);
+    const QPoint cell = tree->visualItemRect(measureNode).topLeft() +
+                        QPoint(tree->header()->sectionViewportPosition(main) + 4, 4);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(tree->currentItem(), measureNode);
+    EXPECT_FALSE(mainOffer->bHasChosen(measure->GetaGUID()));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_TRUE(mainOffer->bHasChosen(measure->GetaGUID()));
+    EXPECT_EQ(measureNode->text(main), TFrameQDGuiEERenewals::kChecked);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_FALSE(mainOffer->bHasChosen(measure->GetaGUID()));
 }
 
 TEST_F(RenewalPages, TheMenuMakesEntriesAtTopLevelOrInTheSelectedPackage)
