@@ -15,6 +15,8 @@
 #include "TBAEasyView.h"
 #include "TKXExceptionHandling.h"
 #include "ZoneResultChart.h"
+#include "EconomicsClasses.h"
+#include "EconomicsPages.h"
 
 int main(int argc, char **argv)
 {
@@ -35,6 +37,8 @@ int main(int argc, char **argv)
     registerResidentialClasses(ClassRegistry::instance());
     registerResidentialPageAdapters(PageAdapterRegistry::program());
     registerCalculatorClasses(ClassRegistry::instance());
+    registerEconomicsClasses(ClassRegistry::instance());
+    registerEconomicsPageAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 
