@@ -1,4 +1,5 @@
 #include "AssistantGeometryClasses.h"
+#include "AssistantModelClasses.h"
 #include "CalculatorClasses.h"
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     registerResidentialClasses(ClassRegistry::instance());
     registerResidentialPageAdapters(PageAdapterRegistry::program());
     registerCalculatorClasses(ClassRegistry::instance());
+    registerAssistantModelClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 
