@@ -419,9 +419,10 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
     const QStringList parts = strChildNames(partsPath);
     if (parts.isEmpty()) {
         if (TKXBusinessObject *part = oCreate("TVLBuildingPart", QString(), partParent)) {
+            // Attached first, so that the part is saved with the sides its shape gives it.
+            QMetaObject::invokeMethod(part, "pAttach");
             project->pSave();
             part->pSave();
-            QMetaObject::invokeMethod(part, "pAttach");
         }
         return;
     }

@@ -77,6 +77,22 @@ void TVLBuildingPart::pAfterCreate()
     m_bChanged = true;
 }
 
+void TVLBuildingPart::pAfterWrite(bool rewrite)
+{
+    TVLVolumeBody::pAfterWrite(rewrite);
+    if (TVLConstructionContainer *constructions = oGetConstructions()) {
+        constructions->pSave();
+        for (TKXDBObject *folder : constructions->children()) {
+            folder->pSave();
+            for (TKXDBObject *construction : folder->children())
+                construction->pSave();
+        }
+    }
+    for (TKXDBObject *list : {static_cast<TKXDBObject *>(oGetSides()), static_cast<TKXDBObject *>(oGetRoofParameters())})
+        if (list)
+            list->pSave();
+}
+
 // ---- children ---------------------------------------------------------------------------------------------
 
 TVLConstructionContainer *TVLBuildingPart::oGetConstructions() const

@@ -93,6 +93,8 @@ public:
 
 protected:
     void pAfterCreate() override;
+    // Saves the part's lists, construction folders and constructions with it.
+    void pAfterWrite(bool rewrite) override;
 
 private:
     bool bQuiet() const;
