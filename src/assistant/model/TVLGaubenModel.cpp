@@ -209,6 +209,17 @@ TKXCurrency TVLGaubenModel::nGetVolume() const
     return m_dormer ? m_dormer->nGetVolume() * double(m_iGaubenAnzahl) : TKXCurrency();
 }
 
+void TVLGaubenModel::pDelete()
+{
+    TVLVolumeBody::pDelete();
+    if (m_dormer) {
+        if (TKXDBObject *constructor = m_dormer->oParent())
+            constructor->pRemoveChild(m_dormer);
+        m_dormer->deleteLater();
+    }
+    m_dormer = nullptr;
+}
+
 // ---- container --------------------------------------------------------------------------------------------
 
 TVLGaubenContainer::TVLGaubenContainer(QObject *owner) : TQDObject(owner) {}

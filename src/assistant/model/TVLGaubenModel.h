@@ -56,6 +56,8 @@ public:
     qint32 iGetDirectionOffset() const;
     TVLGroundPlanEdge *oGetSide() const;
     TKXCurrency nGetVolume() const override;
+    // The constructor dormer goes with the model.
+    void pDelete() override;
 
 protected:
     void pAfterCreate() override;
