@@ -427,57 +427,46 @@ void TVLBuildingPart::SeteRoofType(const qint32 &value)
 
 void TVLBuildingPart::SeteBasementConditionType(const qint32 &value)
 {
-    if (m_eBasementConditionType == value)
-        return;
-    pSetValue(m_eBasementConditionType, value);
-    if (bQuiet())
-        return;
-    SetbChanged(true);
-    pRebuild();
+    pSetGeometry(m_eBasementConditionType, value, [] {});
 }
 
 void TVLBuildingPart::SeteRoofConditionType(const qint32 &value)
 {
-    if (m_eRoofConditionType == value)
+    pSetGeometry(m_eRoofConditionType, value, [] {});
+}
+
+template <class T, class ToBody> void TVLBuildingPart::pSetGeometry(T &field, const T &value, ToBody toBody)
+{
+    if (field == value)
         return;
-    pSetValue(m_eRoofConditionType, value);
-    if (bQuiet())
+    if (bQuiet()) {
+        pSetValue(field, value);
         return;
+    }
+    // Stored first and saved last, so that the rebuild works with the new value and the save sees its result.
+    field = value;
+    if (m_body)
+        toBody();
     SetbChanged(true);
     pRebuild();
+    pChanged();
 }
 
 void TVLBuildingPart::SetiStorys(const qint32 &value)
 {
     const qint32 storeys = qMax(1, value);
-    if (m_iStorys == storeys)
-        return;
-    if (bQuiet()) {
-        pSetValue(m_iStorys, storeys);
-        return;
-    }
-    m_iStorys = storeys;
-    if (m_body && m_body->oGetGroundPlan())
-        m_body->oGetGroundPlan()->SetiFloorQuantity(storeys);
-    SetbChanged(true);
-    pRebuild();
-    pChanged();
+    pSetGeometry(m_iStorys, storeys, [&] {
+        if (TQDBCGroundPlan *plan = m_body->oGetGroundPlan())
+            plan->SetiFloorQuantity(storeys);
+    });
 }
 
 void TVLBuildingPart::SetnStoryHeight(const TKXCurrency &value)
 {
-    if (m_nStoryHeight == value)
-        return;
-    if (bQuiet()) {
-        pSetValue(m_nStoryHeight, value);
-        return;
-    }
-    m_nStoryHeight = value;
-    if (m_body && m_body->oGetGroundPlan())
-        m_body->oGetGroundPlan()->SetnRoomHeight(value);
-    SetbChanged(true);
-    pRebuild();
-    pChanged();
+    pSetGeometry(m_nStoryHeight, value, [&] {
+        if (TQDBCGroundPlan *plan = m_body->oGetGroundPlan())
+            plan->SetnRoomHeight(value);
+    });
 }
 
 void TVLBuildingPart::SetnBasement(const TKXCurrency &value)
@@ -505,18 +494,10 @@ void TVLBuildingPart::SetnBasement(const TKXCurrency &value)
 
 void TVLBuildingPart::SetnRoofStoryHeight(const TKXCurrency &value)
 {
-    if (m_nRoofStoryHeight == value)
-        return;
-    if (bQuiet()) {
-        pSetValue(m_nRoofStoryHeight, value);
-        return;
-    }
-    m_nRoofStoryHeight = value;
-    if (m_body && m_body->oGetRoof())
-        m_body->oGetRoof()->SetnRoomHeight(value);
-    SetbChanged(true);
-    pRebuild();
-    pChanged();
+    pSetGeometry(m_nRoofStoryHeight, value, [&] {
+        if (TQDBCRoof *roof = m_body->oGetRoof())
+            roof->SetnRoomHeight(value);
+    });
 }
 
 void TVLBuildingPart::SetiBuildingAge(const qint32 &value)

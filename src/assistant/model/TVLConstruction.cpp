@@ -136,10 +136,7 @@ TKXCurrency TVLConstruction::GetnU() const
 
 void TVLConstruction::SetnU(const TKXCurrency &value)
 {
-    if (m_nU == value)
-        return;
-    pSetValue(m_nU, value);
-    pUpdateProjectConstruction();
+    pSetAndUpdate(m_nU, value);
 }
 
 TKXCurrency TVLConstruction::GetnUTotal() const
@@ -161,18 +158,12 @@ void TVLConstruction::SetnUTotal(const TKXCurrency &)
 
 void TVLConstruction::SeteConstructionType(const qint32 &value)
 {
-    if (m_eConstructionType == value)
-        return;
-    pSetValue(m_eConstructionType, value);
-    pUpdateProjectConstruction();
+    pSetAndUpdate(m_eConstructionType, value);
 }
 
 void TVLConstruction::SeteConstructionGroupType(const qint32 &value)
 {
-    if (m_eConstructionGroupType == value)
-        return;
-    pSetValue(m_eConstructionGroupType, value);
-    pUpdateProjectConstruction();
+    pSetAndUpdate(m_eConstructionGroupType, value);
 }
 
 void TVLConstruction::SeteApproachType(const qint32 &value)
@@ -191,40 +182,33 @@ void TVLConstruction::SeteApproachType(const qint32 &value)
 
 void TVLConstruction::SeteDesign(const qint32 &value)
 {
-    if (m_eDesign == value)
-        return;
-    pSetValue(m_eDesign, value);
-    pUpdateProjectConstruction();
+    pSetAndUpdate(m_eDesign, value);
 }
 
 void TVLConstruction::SetnInsulationThickness(const TKXCurrency &value)
 {
-    if (m_nInsulationThickness == value)
+    pSetAndUpdate(m_nInsulationThickness, value);
+}
+
+void TVLConstruction::pSetLink(QString &guid, QPointer<TKXDBObject> &kept, const QString &value)
+{
+    if (guid == value)
         return;
-    pSetValue(m_nInsulationThickness, value);
-    pUpdateProjectConstruction();
+    kept = nullptr;
+    pSetValue(guid, value);
+    if (!bQuiet())
+        if (TVLBuildingPart *part = oGetOwningPart())
+            part->SetbChanged(true);
 }
 
 void TVLConstruction::SetaConstructionGUID(const QString &value)
 {
-    if (m_aConstructionGUID == value)
-        return;
-    m_projectConstruction = nullptr;
-    pSetValue(m_aConstructionGUID, value);
-    if (!bQuiet())
-        if (TVLBuildingPart *part = oGetOwningPart())
-            part->SetbChanged(true);
+    pSetLink(m_aConstructionGUID, m_projectConstruction, value);
 }
 
 void TVLConstruction::SetaTransparentConstructionGUID(const QString &value)
 {
-    if (m_aTransparentConstructionGUID == value)
-        return;
-    m_projectTransparentConstruction = nullptr;
-    pSetValue(m_aTransparentConstructionGUID, value);
-    if (!bQuiet())
-        if (TVLBuildingPart *part = oGetOwningPart())
-            part->SetbChanged(true);
+    pSetLink(m_aTransparentConstructionGUID, m_projectTransparentConstruction, value);
 }
 
 void TVLConstruction::SeteBuildingAgeClass(const qint32 &value)

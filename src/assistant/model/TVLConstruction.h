@@ -83,6 +83,16 @@ protected:
 
 private:
     bool bQuiet() const;
+    // A value the U value depends on: stored, then passed on to the linked project constructions.
+    template <class T> void pSetAndUpdate(T &field, const T &value)
+    {
+        if (field == value)
+            return;
+        pSetValue(field, value);
+        pUpdateProjectConstruction();
+    }
+    // A link by GUID: the kept object is looked up again; the part counts as changed.
+    void pSetLink(QString &guid, QPointer<TKXDBObject> &kept, const QString &value);
     // The window of the first row falls back to the usual window where the table has no value for it.
     void pApplyWindowFallback();
 

@@ -5,17 +5,12 @@
 #include "CalculatorClasses.h"
 #include "ClassRegistry.h"
 #include "ModelClasses.h"
-#include "ProjectServices.h"
-#include "TQDObjectFactory.h"
-#include "TQDProjectTree.h"
+#include "ProjectTreeFixture.h"
 #include "TQDVariant.h"
 #include "TVLBuildingPart.h"
 #include "TVLProject.h"
 
 #include <gtest/gtest.h>
-
-#include <QBuffer>
-#include <QFile>
 
 #include <memory>
 
@@ -29,31 +24,27 @@ protected:
         registerAssistantGeometryClasses(ClassRegistry::instance());
         registerCalculatorClasses(ClassRegistry::instance());
         registerAssistantModelClasses(ClassRegistry::instance());
-        QFile file(QStringLiteral(KX_TEST_DATA_DIR "/model/tree/hand-written-project.xml"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        open(file.readAll());
+        open(treetest::handWrittenProject());
     }
     void open(const QByteArray &bytes)
     {
         opened.reset();
-        stream.close();
-        stream.setData(bytes);
-        stream.open(QIODevice::ReadWrite);
-        opened = OpenedProject::open(&stream, ProjectContextOptions{});
-        ASSERT_NE(opened, nullptr);
-        context = opened->context;
+        opened = std::make_unique<treetest::Project>(bytes);
+        ASSERT_NE(opened->opened, nullptr);
+        context = opened->context();
     }
-    void reopen()
+    // Saves, then opens the saved document in place of the project; its bytes.
+    QByteArray reopen()
     {
-        ASSERT_TRUE(context->pSaveAll());
-        open(stream.data());
+        const QByteArray document = opened->save();
+        open(document);
+        return document;
     }
     template <class T> QList<T *> all() const
     {
         QList<T *> list;
-        for (TKXDataObject *object : context->objects())
-            if (auto *found = qobject_cast<T *>(object); found && ClassRegistry::bIsExactly(found, T::staticMetaObject.className()))
-                list.append(found);
+        for (TKXDataObject *object : opened->objectsOf(T::staticMetaObject.className()))
+            list.append(qobject_cast<T *>(object));
         return list;
     }
     TVLProject *project() const
@@ -70,7 +61,6 @@ protected:
         return assistant ? assistant->oGetBuildingPart(0) : nullptr;
     }
 
-    QBuffer stream;
-    std::unique_ptr<OpenedProject> opened;
+    std::unique_ptr<treetest::Project> opened;
     TQDObjectFactory *context = nullptr;
 };

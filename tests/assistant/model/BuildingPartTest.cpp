@@ -219,6 +219,19 @@ TEST_F(Part, PartsAreAddedSelectedAndRemoved)
     EXPECT_EQ(assistant->oGetBuildingPart(-2), mainPart());
 }
 
+TEST_F(Part, AddedFromTheListMenuTheExtensionUsesTheMainConstructions)
+{
+    TVLProject *assistant = project();
+    assistant->oGetParts()->OnAddChild(nullptr);
+    ASSERT_EQ(assistant->parts().size(), 2);
+    TVLBuildingPart *extension = assistant->oGetBuildingPart(1);
+    EXPECT_TRUE(extension->GetbUseMainPartConstructions());
+    EXPECT_EQ(extension->oGetUsedConstructions(), mainPart()->oGetConstructions());
+    EXPECT_NE(extension->oGetConstructions(), mainPart()->oGetConstructions());
+    EXPECT_EQ(mainPart()->oGetUsedConstructions(), mainPart()->oGetConstructions());
+    EXPECT_TRUE(extension->oGetBuildingBody());
+}
+
 TEST_F(Part, ChangingTheYearMovesTheConstructionsOfTheOldYear)
 {
     TVLBuildingPart *part = mainPart();

@@ -72,8 +72,7 @@ TEST_F(Storage, PartsSidesDormersAndConstructionsReturnAfterReopening)
     main->SetbChanged(false);
     second->SetbChanged(true);
 
-    reopen();
-    const QByteArray document = stream.data();
+    const QByteArray document = reopen();
     EXPECT_FALSE(document.contains("<TQDBC"));
     EXPECT_FALSE(document.contains("Korpus"));
 
