@@ -243,11 +243,7 @@ void TVLBuildingPart::pRebuild()
     }
     if (TQDBCBasement *basement = m_body->oGetBasement())
         basement->SetnBasementHeight(m_eBasementConditionType == 2 ? m_nBasement : TKXCurrency());
-    try {
-        m_body->pRebuild();
-    } catch (...) {
-        logSwallowedError("TVLBuildingPart::pRebuild");
-    }
+    pRebuildBody();
     // Parameters the shapes have and the lists do not yet: one per non-empty handle, bound to it.
     const auto complete = [](TVLParameterList *list, TQDBCVolumeBody *unit, const QMetaObject *meta) {
         if (!list || !unit || unit->iParamCount() == list->iChildCount())
@@ -268,6 +264,17 @@ void TVLBuildingPart::pRebuild()
     if (TVLProject *project = oGetProject()) {
         const double divisor = project->GeteBuildingType() == 0 ? 1.35 : 1.2;
         SetnAW(TKXCurrency(0.32 * nGetVolume().toDouble() / divisor));
+    }
+}
+
+void TVLBuildingPart::pRebuildBody()
+{
+    try {
+        m_body->pRebuild();
+    } catch (...) {
+        // A shape the constructor cannot build leaves the bodies after the failing one without levels; the
+        // part goes on with what was built and the log says why.
+        logSwallowedError("TVLBuildingPart::pRebuildBody");
     }
 }
 
@@ -387,11 +394,7 @@ void TVLBuildingPart::SeteGroundPlanType(const qint32 &value)
             plan->SetnRoomHeight(m_nStoryHeight);
             plan->SetiFloorQuantity(m_iStorys);
         }
-        try {
-            m_body->pRebuild();
-        } catch (...) {
-            logSwallowedError("TVLBuildingPart::SeteGroundPlanType");
-        }
+        pRebuildBody();
         if (TVLParameterSides *sides = oGetSides())
             sides->pDeleteAll();
         pRebuild();
@@ -414,11 +417,7 @@ void TVLBuildingPart::SeteRoofType(const qint32 &value)
             parameters->pDeleteAll();
         m_body->SeteRoofType(value);
         m_bodyRoof = qint8(value);
-        try {
-            m_body->pRebuild();
-        } catch (...) {
-            logSwallowedError("TVLBuildingPart::SeteRoofType");
-        }
+        pRebuildBody();
         pRebuild();
     }
     SetbChanged(true);
@@ -481,11 +480,7 @@ void TVLBuildingPart::SetnBasement(const TKXCurrency &value)
     if (m_body) {
         if (TQDBCBasement *basement = m_body->oGetBasement())
             basement->SetnBasementHeight(value);
-        try {
-            m_body->pRebuild();
-        } catch (...) {
-            logSwallowedError("TVLBuildingPart::SetnBasement");
-        }
+        pRebuildBody();
         SetbChanged(true);
         pRebuild();
     }

@@ -100,6 +100,8 @@ private:
     bool bQuiet() const;
     void pMarkChanged();
     template <class T> T *oOwnedChild(const char *suffix);
+    // Rebuilds the constructor body; a failing build is logged.
+    void pRebuildBody();
     // A value that shapes the body: passed to the body, the part marked changed and rebuilt, then saved.
     template <class T, class ToBody> void pSetGeometry(T &field, const T &value, ToBody toBody);
 
