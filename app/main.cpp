@@ -1,4 +1,5 @@
 #include "AssistantGeometryClasses.h"
+#include "AssistantModelClasses.h"
 #include "CalculatorClasses.h"
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
     registerCalculatorClasses(ClassRegistry::instance());
     registerEconomicsClasses(ClassRegistry::instance());
     registerEconomicsPageAdapters(PageAdapterRegistry::program());
+    registerAssistantModelClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

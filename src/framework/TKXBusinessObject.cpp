@@ -183,8 +183,6 @@ void TKXBusinessObject::pSetDefaultName()
             caption = className;
         m_aName = caption + QLatin1Char(' ') + QString::number(GetiID());
     }
-    if (className == QLatin1String("TVLBuildingPart"))
-        m_aName = QStringLiteral("Gebäudeteil ") + QString::number(GetiID());
 }
 
 void TKXBusinessObject::pSetDBInterfaceRecursive(TKXDBInterface *dbInterface)

@@ -64,22 +64,10 @@ const NamedRow kRows[] = {
 
     // TQDVariant: registered with its class.
     // TQDBuilding: registered with its class.
-    {"TVLProjectWizard", {S::Late, "Variants,Variant<v>,Lumora"}},
-    {"TVLProject", {S::Late, "Variants,Variant<v>,Lumora,Project"}},
-    {"TVLBuildingPart", {S::Late, "Variants,Variant<v>,Lumora,Project,Parts,Part<n>"}},
-    {"TVLBuildingParts", {S::Late, "P,Parts"}},
-    {"TVLParameterGaube", {S::Late, "P,ParameterGaube"}},
-    {"TVLParameterRoof", {S::Late, "P,ParameterRoof"}},
-    {"TVLParameterSides", {S::Late, "P,ParameterSides"}},
-    {"TVLGeometricParameter", {S::Late, "P,Parameter<n>"}},
-    {"TVLGroundPlanEdge", {S::Late, "P,Parameter<n>"}},
-    {"TVLConstructionContainer", {S::Late, "P,Constructions"}},
-    {"TVLConstruction", {S::Late, "P,Childs,Construction<n>"}},
-    {"TVLGaubenContainer", {S::Late, "P,Gauben"}},
+    // The assistant's project, parts, parameters, constructions and dormers: registered with their classes.
     {"TVLSurface", {S::Late, "P,Childs,Surface<n>"}},
     {"TVLSubSurface", {S::Late, "P,Surfaces,Childs,Surface<n>"}},
     {"TVLSurfaceContainer", {S::Late, "P,Surfaces"}},
-    {"TVLGaubenModel", {S::Late, "P,Childs,Gaube<n>"}},
     {"TKXWBKernelProfile", {S::Late, "P,Residental"}},
     {"TQDConstructionsDB", {S::Late, "V,Database,Constructions"}},
     {"TQDTransparentConstructionsDB", {S::Late, "V,Database,TransparentConstructions"}},

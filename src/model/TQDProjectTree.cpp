@@ -299,7 +299,7 @@ void TQDProjectTree::pLoadCalculator(TKXBusinessObject *owner, const char *listC
     // The calculator rows are stored at the list's own node; documents of older builds were read at the
     // old node name, so rows found there are read as well (and stay there).
     const QStringList current = strChildNames(path);
-    const QStringList old = strChildNames(oldPath);
+    const QStringList old = oldPath.isEmpty() ? QStringList() : strChildNames(oldPath);
     if (current.isEmpty() && old.isEmpty())
         return;
     TKXBusinessObject *list = oCreate(listClass, path, nullptr);
@@ -419,6 +419,8 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
     const QStringList parts = strChildNames(partsPath);
     if (parts.isEmpty()) {
         if (TKXBusinessObject *part = oCreate("TVLBuildingPart", QString(), partParent)) {
+            // Attached first, so that the part is saved with the sides its shape gives it.
+            QMetaObject::invokeMethod(part, "pAttach");
             project->pSave();
             part->pSave();
         }
@@ -445,13 +447,20 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
             for (const QString &d : strChildNames(cPath + QStringLiteral(",Childs")))
                 oCreate("TVLConstruction", cPath + QStringLiteral(",Childs,") + d, construction);
         }
+        // Folders of groups the document does not hold yet are made afresh.
+        if (constructions != part)
+            constructions->OnAddChild(nullptr);
         TKXDBObject *sides = listOf(part, "TVLParameterSides");
         for (const QString &s : strChildNames(P + QStringLiteral(",ParameterSides"))) {
             const QString sPath = P + QStringLiteral(",ParameterSides,") + s;
             TKXBusinessObject *edge = oCreate("TVLGroundPlanEdge", sPath, sides);
             if (!edge)
                 continue;
-            TKXDBObject *dormers = listOf(edge, "TVLGaubenContainer");
+            pLoadCalculator(edge, "TKXShapes", "TKXShape", sPath + QStringLiteral(",WAShapes"), QString());
+            pLoadCalculator(edge, "TKXShapes", "TKXShape", sPath + QStringLiteral(",WARShapes"), QString());
+            TKXBusinessObject *dormers = oReadChildList(edge, "TVLGaubenContainer", sPath + QStringLiteral(",Gauben"));
+            if (!dormers)
+                continue;
             for (const QString &g : strChildNames(sPath + QStringLiteral(",Gauben,Childs"))) {
                 const QString gPath = sPath + QStringLiteral(",Gauben,Childs,") + g;
                 TKXBusinessObject *dormer = oCreate("TVLGaubenModel", gPath, dormers);
@@ -460,6 +469,8 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
                 TKXDBObject *parameters = listOf(dormer, "TVLParameterGaube");
                 for (const QString &n : strChildNames(gPath + QStringLiteral(",ParameterGaube")))
                     oCreate("TVLGeometricParameter", gPath + QStringLiteral(",ParameterGaube,") + n, parameters);
+                // The dormer's body takes the stored measures.
+                QMetaObject::invokeMethod(dormer, "pTransferParameters");
             }
         }
         TKXDBObject *roof = listOf(part, "TVLParameterRoof");
@@ -475,6 +486,9 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
             for (const QString &n : strChildNames(fPath + QStringLiteral(",Surfaces,Childs")))
                 oCreate("TVLSubSurface", fPath + QStringLiteral(",Surfaces,Childs,") + n, surface);
         }
+        // Attached to the constructor, the part derives its body; what reading and attaching marked as
+        // changed is not a change of the user's.
+        QMetaObject::invokeMethod(part, "pAttach");
         if (changed.isValid())
             part->setProperty("bChanged", changed);
     }

@@ -113,7 +113,8 @@ private:
     void pAddUnresolved(TKXBusinessObject *object);
     // The list child of exactly the class, given its path and read; nil when the object has none.
     TKXBusinessObject *oReadChildList(TKXBusinessObject *owner, const char *className, const QString &path);
-    // Area and volume calculators of an owner: the list at the path (old and current names) and its rows.
+    // Area and volume calculators of an owner: the list at the path (old and current names; no old name when
+    // empty) and its rows.
     void pLoadCalculator(TKXBusinessObject *owner, const char *listClass, const char *rowClass,
                          const QString &path, const QString &oldPath);
     void pLoadConstructionElement(TKXDBObject *parent, const QString &path);

@@ -95,6 +95,14 @@ TQDBuilding *TQDVariant::oGetBuilding() const
     return oGetChildOfClass<TQDBuilding>(true);
 }
 
+TKXBusinessObject *TQDVariant::oGetAssistantProject() const
+{
+    for (TKXDBObject *child : children())
+        if (ClassRegistry::bIsExactly(child, "TVLProjectWizard"))
+            return qobject_cast<TKXBusinessObject *>(child);
+    return nullptr;
+}
+
 TQDEventhandling *TQDVariant::oGetEventhandling() const
 {
     return oGetChildOfClass<TQDEventhandling>(true);

@@ -40,6 +40,8 @@ public:
 
     TQDVariant *oGetVariant() const override { return const_cast<TQDVariant *>(this); }
     TQDBuilding *oGetBuilding() const;
+    // The modelling assistant's navigation object (its library's wizard class); nil when the variant has none.
+    TKXBusinessObject *oGetAssistantProject() const;
     TQDEventhandling *oGetEventhandling() const;
     bool bIsCurrent() const;
 

@@ -1,0 +1,151 @@
+#include "TVLProject.h"
+
+#include "TQDBuildingConstructor.h"
+#include "TQDObjectFactory.h"
+#include "TVLBuildingPart.h"
+
+// ---- wizard -----------------------------------------------------------------------------------------------
+
+TVLProjectWizard::TVLProjectWizard(QObject *owner) : TQDObject(owner)
+{
+    SetiImageIndex(5);
+}
+
+void TVLProjectWizard::pSetDefaultName()
+{
+    pStoreName(QStringLiteral("Geometrie Assistent"));
+}
+
+TVLProject *TVLProjectWizard::oGetProject() const
+{
+    return oGetChildOfClass<TVLProject>(true);
+}
+
+// ---- project ----------------------------------------------------------------------------------------------
+
+TVLProject::TVLProject(QObject *owner) : TQDObject(owner) {}
+
+void TVLProject::pAfterCreate()
+{
+    TQDObject::pAfterCreate();
+    if (oGetParts())
+        return;
+    if (TKXObjectFactory *factory = oGetFactory())
+        factory->oCreate<TVLBuildingParts>(strDBPath().isEmpty() ? QString() : strDBPath() + QStringLiteral(",Parts"),
+                                           this);
+}
+
+void TVLProject::pAfterWrite(bool rewrite)
+{
+    TQDObject::pAfterWrite(rewrite);
+    if (TVLBuildingParts *list = oGetParts())
+        list->pSave();
+}
+
+TVLBuildingParts *TVLProject::oGetParts() const
+{
+    return oGetChildOfClass<TVLBuildingParts>(true);
+}
+
+QList<TVLBuildingPart *> TVLProject::parts() const
+{
+    QList<TVLBuildingPart *> list;
+    if (TVLBuildingParts *partList = oGetParts())
+        for (TKXDBObject *child : partList->children())
+            if (auto *part = qobject_cast<TVLBuildingPart *>(child))
+                list.append(part);
+    return list;
+}
+
+TQDBuildingConstructor *TVLProject::oGetBuildingConstructor() const
+{
+    auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext());
+    return context ? qobject_cast<TQDBuildingConstructor *>(context->oGetBuildingConstructor()) : nullptr;
+}
+
+void TVLProject::SeteSurfaceNameType(const qint32 &value)
+{
+    if (m_eSurfaceNameType == value)
+        return;
+    m_eSurfaceNameType = value;
+    if (!bReading() && !bLoading())
+        for (TVLBuildingPart *part : parts())
+            part->pRebuild();
+    pChanged();
+}
+
+bool TVLProject::bIsChanged() const
+{
+    for (TVLBuildingPart *part : parts())
+        if (part->GetbChanged())
+            return true;
+    return false;
+}
+
+bool TVLProject::bIsTypeChanged() const
+{
+    for (TVLBuildingPart *part : parts())
+        if (part->GeteRoofType() != part->GeteLastRoofType() || part->GeteGroundPlanType() != part->GeteLastGroundPlanType()
+            || part->GeteBasementConditionType() != part->GeteLastBasementConditionType()
+            || part->GeteRoofConditionType() != part->GeteLastRoofConditionType()
+            || m_eSurfaceNameType != m_eLastSurfaceNameType)
+            return true;
+    return false;
+}
+
+TVLBuildingPart *TVLProject::oAddBuildingPart()
+{
+    TVLBuildingParts *list = oGetParts();
+    if (!list || !oGetFactory())
+        return nullptr;
+    auto *part = list->oCreateChild<TVLBuildingPart>();
+    if (part)
+        part->pAttachBuildingConstructor(oGetBuildingConstructor());
+    return part;
+}
+
+TVLBuildingPart *TVLProject::oGetBuildingPart(int index) const
+{
+    TVLBuildingParts *list = oGetParts();
+    if (!list)
+        return nullptr;
+    if (index == -2)
+        index = m_selected;
+    if (index < 0 || index >= list->iChildCount())
+        return nullptr;
+    return qobject_cast<TVLBuildingPart *>(list->oGetChild(index));
+}
+
+void TVLProject::pSelectBuildingPart(TVLBuildingPart *part)
+{
+    if (TVLBuildingParts *list = oGetParts())
+        m_selected = list->iIndexOfChild(part);
+}
+
+void TVLProject::pRemoveSelectedPart()
+{
+    TVLBuildingPart *part = oGetBuildingPart(-2);
+    if (part) {
+        oGetParts()->pRemoveChild(part);
+        part->pDelete();
+    }
+    m_selected = 0;
+}
+
+// ---- parts list -------------------------------------------------------------------------------------------
+
+TVLBuildingParts::TVLBuildingParts(QObject *owner) : TQDObject(owner) {}
+
+void TVLBuildingParts::OnAddChild(QObject *)
+{
+    auto *project = qobject_cast<TVLProject *>(oParent());
+    auto *part = oCreateChild<TVLBuildingPart>();
+    if (!part)
+        return;
+    part->SetbUseMainPartConstructions(true);
+    part->pSave();
+    if (project)
+        part->pAttachBuildingConstructor(project->oGetBuildingConstructor());
+    if (auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext()))
+        context->pSelectNavigationNode(part);
+}

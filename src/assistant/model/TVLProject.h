@@ -1,0 +1,69 @@
+#pragma once
+
+#include "KXProperty.h"
+#include "TQDObject.h"
+
+#include <QPointer>
+
+class TQDBuildingConstructor;
+class TVLBuildingPart;
+class TVLBuildingParts;
+
+// The navigation object of a variant's modelling assistant; it holds the assistant project.
+class TVLProjectWizard : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TVLProjectWizard(QObject *owner = nullptr);
+    class TVLProject *oGetProject() const;
+    void pSetDefaultName() override;
+};
+
+// The assistant model of one variant: its building parts and the settings they share.
+class TVLProject : public TQDObject
+{
+    Q_OBJECT
+    KX_PROPERTY(qint32, eBuildingType)
+    KX_PROPERTY(qint32, eSurroundings)
+    // A new naming rebuilds every part before it is saved.
+    KX_PROPERTY_SETTER(qint32, eSurfaceNameType)
+    KX_PROPERTY(qint32, eLastSurfaceNameType)
+    KX_PROPERTY(bool, bLocked)
+    KX_PROPERTY(QString, aXML)
+public:
+    Q_INVOKABLE explicit TVLProject(QObject *owner = nullptr);
+
+    TVLBuildingParts *oGetParts() const;
+    QList<TVLBuildingPart *> parts() const;
+    TQDBuildingConstructor *oGetBuildingConstructor() const;
+
+    bool bIsChanged() const;
+    bool bIsTypeChanged() const;
+    // A new part in the list, attached to the constructor; nullptr without object factory.
+    TVLBuildingPart *oAddBuildingPart();
+    // The part at the index; -2 the selected one; nullptr for any invalid index.
+    TVLBuildingPart *oGetBuildingPart(int index) const;
+    void pSelectBuildingPart(TVLBuildingPart *part);
+    void pRemoveSelectedPart();
+    int iSelectedIndex() const { return m_selected; }
+    bool bRebuildAll() const { return m_bRebuildAll; }
+    void SetbRebuildAll(bool value) { m_bRebuildAll = value; }
+
+protected:
+    void pAfterCreate() override;
+    void pAfterWrite(bool rewrite) override;
+
+private:
+    int m_selected = 0;
+    bool m_bRebuildAll = false;
+};
+
+// The ordered building parts of a project; part 0 is the main part.
+class TVLBuildingParts : public TQDObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TVLBuildingParts(QObject *owner = nullptr);
+    // A new part that takes the main part's constructions, attached and selected in the navigation.
+    void OnAddChild(QObject *sender) override;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "AssistantGeometryClasses.h"
+#include "AssistantModelClasses.h"
+#include "CalculatorClasses.h"
+#include "ClassRegistry.h"
+#include "ModelClasses.h"
+#include "ProjectTreeFixture.h"
+#include "TQDVariant.h"
+#include "TVLBuildingPart.h"
+#include "TVLProject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A project of two variants opened from its document: each variant gets its assistant project on opening.
+class AssistantFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerModelClasses(ClassRegistry::instance());
+        registerAssistantGeometryClasses(ClassRegistry::instance());
+        registerCalculatorClasses(ClassRegistry::instance());
+        registerAssistantModelClasses(ClassRegistry::instance());
+        open(treetest::handWrittenProject());
+    }
+    void open(const QByteArray &bytes)
+    {
+        opened.reset();
+        opened = std::make_unique<treetest::Project>(bytes);
+        ASSERT_NE(opened->opened, nullptr);
+        context = opened->context();
+    }
+    // Saves, then opens the saved document in place of the project; its bytes.
+    QByteArray reopen()
+    {
+        const QByteArray document = opened->save();
+        open(document);
+        return document;
+    }
+    template <class T> QList<T *> all() const
+    {
+        QList<T *> list;
+        for (TKXDataObject *object : opened->objectsOf(T::staticMetaObject.className()))
+            list.append(qobject_cast<T *>(object));
+        return list;
+    }
+    TVLProject *project() const
+    {
+        const QList<TQDVariant *> variants = all<TQDVariant>();
+        if (variants.isEmpty())
+            return nullptr;
+        auto *wizard = qobject_cast<TVLProjectWizard *>(variants.constFirst()->oGetAssistantProject());
+        return wizard ? wizard->oGetProject() : nullptr;
+    }
+    TVLBuildingPart *mainPart() const
+    {
+        TVLProject *assistant = project();
+        return assistant ? assistant->oGetBuildingPart(0) : nullptr;
+    }
+
+    std::unique_ptr<treetest::Project> opened;
+    TQDObjectFactory *context = nullptr;
+};
