@@ -1,5 +1,6 @@
 #include "AssistantGeometryClasses.h"
 #include "CalculatorClasses.h"
+#include "CalculatorWindows.h"
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
 #include "MessageBoxDialogs.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     registerResidentialClasses(ClassRegistry::instance());
     registerResidentialPageAdapters(PageAdapterRegistry::program());
     registerCalculatorClasses(ClassRegistry::instance());
+    registerCalculatorPageAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 
