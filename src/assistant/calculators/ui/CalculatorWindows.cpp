@@ -264,9 +264,11 @@ CalculatorWindow::~CalculatorWindow()
 QLineEdit *CalculatorWindow::newDetailEdit(const char *name)
 {
     QLineEdit *edit = PageHelpers::newEdit(name);
-    connect(edit, &QLineEdit::textEdited, this, [this] {
-        if (!m_suppress)
-            pSetEditing(true);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        if (m_suppress)
+            return;
+        m_edited = edit;
+        pSetEditing(true);
     });
     return edit;
 }
@@ -377,6 +379,8 @@ void CalculatorWindow::pLayoutByType(int type)
 void CalculatorWindow::pSetEditing(bool editing)
 {
     m_editing = editing;
+    if (!editing)
+        m_edited = nullptr;
     m_insert->setEnabled(!editing);
     m_delete->setEnabled(!editing);
     m_add->setEnabled(!editing);
@@ -428,12 +432,12 @@ void CalculatorWindow::pApplyType()
 
 void CalculatorWindow::OnPost()
 {
-    // What the grid's taking the focus does: the edited field is left, so it applies.
+    // The grid takes the focus: the field being edited is left, so it applies.
     m_grid->setFocus();
-    for (int i = 0; i < 4; ++i)
-        pApplyValue(i);
-    pApplyText("aNotice", m_notice);
-    pApplyText("aFormula", m_formula);
+    QLineEdit *edited = m_edited;
+    m_edited = nullptr;
+    if (edited && m_editing)
+        emit edited->editingFinished();
 }
 
 void CalculatorWindow::OnInsert()

@@ -80,6 +80,8 @@ private:
     QLineEdit *m_formula = nullptr;
     QLabel *m_formulaError = nullptr;
     QLineEdit *m_result = nullptr;
+    // The detail field typed in since it was last left.
+    QLineEdit *m_edited = nullptr;
 };
 
 // The area calculator ("Kalkulator") of a zone's or element's shape list.

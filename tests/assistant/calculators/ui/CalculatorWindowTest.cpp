@@ -3,6 +3,7 @@
 #include "CalculatorList.h"
 #include "CalculatorWindows.h"
 #include "TKXBAFormObject.h"
+#include "TKXObjectFactory.h"
 #include "TKXCalculatorRows.h"
 #include "TQDConstructionElement.h"
 
@@ -282,6 +283,40 @@ TEST_F(CalculatorWindowTest, AVolumeRowDeletedAfterYesStaysDeletedAfterReopening
     EXPECT_EQ(list->nGetVolume(), TKXCurrency(34.0));
     // The area list and the gross-volume list stay apart from it.
     EXPECT_FALSE(CalculatorLists::asList(zone(0, 0)->oGetAreaCalculator())->bHasRows());
+}
+
+// The window is made once per adapter and kept between showings, unless the adapter frees it on hide.
+TEST(CalculatorAdapters, TheWindowIsReusedUnlessFreedOnHide)
+{
+    registerCalculatorClasses(ClassRegistry::instance());
+    struct Case
+    {
+        const QMetaObject *adapter;
+        const char *windowName;
+    };
+    for (const Case &c : {Case{&TBAShapeCalculatorModal::staticMetaObject, "FormShapeCalculator"},
+                          Case{&TBAVolumeCalculatorModal::staticMetaObject, "FormVolumeCalculator"}}) {
+        SCOPED_TRACE(c.windowName);
+        QWidget owner;
+        auto *factory = kxCreate<TKXObjectFactory>();
+        factory->SetoDefaultPageControl(&owner);
+        const auto runner = TKXBAFormObject::installModalRunner([](PageView *) { return KXModalResult::Ok; });
+        auto *calculator = static_cast<TKXBAFormObject *>(factory->pCreateAdapter(c.adapter));
+        auto *list = factory->oCreate<TKXShapes>();
+        calculator->pShow(list);
+        PageView *first = calculator->oGetForm();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(static_cast<QWidget *>(first->pageObject())->windowTitle(), "Kalkulator");
+        EXPECT_EQ(first->pageObject()->objectName(), c.windowName);
+        calculator->pHide();
+        calculator->pShow(list);
+        EXPECT_EQ(calculator->oGetForm(), first);
+        calculator->SetbFreeOnHide(true);
+        calculator->pHide();
+        EXPECT_EQ(calculator->oGetForm(), nullptr);
+        TKXBAFormObject::installModalRunner(runner);
+        kxFree(factory);
+    }
 }
 
 } // namespace
