@@ -11,10 +11,11 @@ TKXBusinessObject *oFind(const TKXBusinessObject *owner, const char *className, 
     TKXObjectFactory *factory = owner ? owner->oGetFactory() : nullptr;
     if (!factory)
         return nullptr;
-    const QString path = owner->strDBPath() + node;
+    // The node tells the lists of one class apart (a zone's gross- and net-volume lists).
     for (TKXDataObject *object : factory->objects()) {
         auto *list = qobject_cast<TKXBusinessObject *>(object);
-        if (list && list->oParent() == owner && ClassRegistry::bIsExactly(list, className) && list->strDBPath() == path)
+        if (list && list->oParent() == owner && ClassRegistry::bIsExactly(list, className) &&
+            list->strDBPath().endsWith(node))
             return list;
     }
     return nullptr;

@@ -26,7 +26,7 @@ inline const QString AreaNode = QStringLiteral(",KXShapes");
 inline const QString GrossVolumeNode = QStringLiteral(",KXBruttoVolumes");
 inline const QString NetVolumeNode = QStringLiteral(",KXNettoVolumes");
 
-// The owner's list of exactly that class stored at the owner's node followed by node; nil when it has none.
+// The owner's list of exactly that class whose node ends in node; nil when it has none.
 TKXBusinessObject *oFind(const TKXBusinessObject *owner, const char *className, const QString &node);
 // The same list, made empty when the owner has none; nil outside a project context or for an unknown class.
 TKXBusinessObject *oGetOrCreate(TKXBusinessObject *owner, const char *className, const QString &node);

@@ -163,28 +163,27 @@ TEST_F(ZoneConditionPage, TheCalculatorsResultsShowInTheirFieldsTheNetVolumeToo)
         return KXModalResult::Ok;
     });
     show();
+    const auto click = [this](const char *name) {
+        field<QWidget>(QLatin1String(name))->metaObject()->invokeMethod(field<QWidget>(QLatin1String(name)), "click");
+    };
     entered = 123.0;
-    field<QWidget>("SpeedButton_AreaCalculatorWindow")->metaObject()->invokeMethod(
-        field<QWidget>("SpeedButton_AreaCalculatorWindow"), "click");
+    click("SpeedButton_AreaCalculatorWindow");
     EXPECT_EQ(edit("AdvEdit_nA_NGF")->text(), "123,00");
     EXPECT_EQ(zoneUnderTest->Geta_A_NGF_Formula(), "(123)");
     entered = 410.0;
-    field<QWidget>("SpeedButton_NettoVolumeCalculator")->metaObject()->invokeMethod(
-        field<QWidget>("SpeedButton_NettoVolumeCalculator"), "click");
+    click("SpeedButton_NettoVolumeCalculator");
     EXPECT_EQ(edit("AdvEdit_nV")->text(), "410,00");
     EXPECT_EQ(zoneUnderTest->GetnV(), TKXCurrency(410.0));
     // A calculator closed without accepting changes nothing.
     accepting = false;
     entered = 999.0;
-    field<QWidget>("SpeedButton_BruttoVolumeCalculator")->metaObject()->invokeMethod(
-        field<QWidget>("SpeedButton_BruttoVolumeCalculator"), "click");
+    click("SpeedButton_BruttoVolumeCalculator");
     EXPECT_EQ(zoneUnderTest->GetnV(), TKXCurrency(410.0));
     EXPECT_NE(zoneUnderTest->GetnV_e(), TKXCurrency(999.0));
     // The gross calculator accepted: its total is the gross volume, and the field shows it.
     accepting = true;
     entered = 500.0;
-    field<QWidget>("SpeedButton_BruttoVolumeCalculator")->metaObject()->invokeMethod(
-        field<QWidget>("SpeedButton_BruttoVolumeCalculator"), "click");
+    click("SpeedButton_BruttoVolumeCalculator");
     EXPECT_EQ(zoneUnderTest->GetnV_e(), TKXCurrency(1499.0));
     EXPECT_EQ(edit("AdvEdit_nV_e")->text(), "1499,00");
     TKXBAFormObject::installModalRunner(previous);

@@ -62,9 +62,17 @@ namespace {
 const char *const kValueNames[4] = {"AdvEdit_Wert1", "AdvEdit_Wert2", "AdvEdit_Wert3", "AdvEdit_Wert4"};
 const char *const kSizeProperties[4] = {"nSize1", "nSize2", "nSize3", "nSize4"};
 
-template <class Row> Row *rowOf(TKXBusinessObject *row)
+// The area or volume of a row of the class; 0 for another object.
+template <class Row, TKXCurrency (Row::*Measure)()> TKXCurrency measureOf(TKXBusinessObject *row)
 {
-    return qobject_cast<Row *>(row);
+    auto *typed = qobject_cast<Row *>(row);
+    return typed ? (typed->*Measure)() : TKXCurrency();
+}
+
+template <class Row> QString formulaErrorOf(const TKXBusinessObject *row)
+{
+    auto *typed = qobject_cast<const Row *>(row);
+    return typed ? typed->strFormulaError() : QString();
 }
 
 const CalculatorKind &areaKind()
@@ -88,14 +96,8 @@ const CalculatorKind &areaKind()
          {{QStringLiteral("erste Basis des Trapezes"), QStringLiteral("zweite Basis des Trapezes"),
            QStringLiteral("Höhe des Trapezes")}},
          {{}, QStringLiteral("[m]"), true}},
-        [](TKXBusinessObject *row) {
-            auto *shape = rowOf<TKXShape>(row);
-            return shape ? shape->nGetArea() : TKXCurrency();
-        },
-        [](const TKXBusinessObject *row) {
-            auto *shape = qobject_cast<const TKXShape *>(row);
-            return shape ? shape->strFormulaError() : QString();
-        },
+        &measureOf<TKXShape, &TKXShape::nGetArea>,
+        &formulaErrorOf<TKXShape>,
         [](TKXBusinessObject *list, TKXCurrency total) {
             if (auto *element = qobject_cast<TQDConstructionElement *>(list->oParent()))
                 element->SetnArea(total);
@@ -123,14 +125,8 @@ const CalculatorKind &volumeKind()
          {{QStringLiteral("erste Seite"), QStringLiteral("zweite Seite"), QStringLiteral("dritte Seite")}},
          {{QStringLiteral("erste Seite der Basis"), QStringLiteral("zweite Seite der Basis"),
            QStringLiteral("dritte Seite der Basis"), QStringLiteral("Höhe")}}},
-        [](TKXBusinessObject *row) {
-            auto *volume = rowOf<TKXVolume>(row);
-            return volume ? volume->nGetVolume() : TKXCurrency();
-        },
-        [](const TKXBusinessObject *row) {
-            auto *volume = qobject_cast<const TKXVolume *>(row);
-            return volume ? volume->strFormulaError() : QString();
-        },
+        &measureOf<TKXVolume, &TKXVolume::nGetVolume>,
+        &formulaErrorOf<TKXVolume>,
         [](TKXBusinessObject *list, TKXCurrency total) {
             TKXDBObject *owner = list->oParent();
             if (!owner || !ClassRegistry::bIsExactly(owner, "TQDZone"))
