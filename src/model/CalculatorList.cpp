@@ -4,20 +4,47 @@
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 
+#include <QHash>
+#include <QPointer>
+
 namespace CalculatorLists {
+
+namespace {
+
+// The lists noted under each owner. An entry whose list is gone, or has another owner by now, is passed over.
+QHash<const TKXBusinessObject *, QList<QPointer<TKXBusinessObject>>> &owners()
+{
+    static QHash<const TKXBusinessObject *, QList<QPointer<TKXBusinessObject>>> noted;
+    return noted;
+}
+
+} // namespace
+
+void pNoteOwner(TKXBusinessObject *list)
+{
+    auto *owner = list ? qobject_cast<TKXBusinessObject *>(list->oParent()) : nullptr;
+    if (!owner)
+        return;
+    QList<QPointer<TKXBusinessObject>> &lists = owners()[owner];
+    lists.removeAll(nullptr);
+    if (!lists.contains(list))
+        lists.append(list);
+}
+
+void pSaveOwned(const TKXBusinessObject *owner)
+{
+    for (const QPointer<TKXBusinessObject> &list : owners().value(owner))
+        if (list && list->oParent() == owner)
+            list->pSave();
+}
 
 TKXBusinessObject *oFind(const TKXBusinessObject *owner, const char *className, const QString &node)
 {
-    TKXObjectFactory *factory = owner ? owner->oGetFactory() : nullptr;
-    if (!factory)
-        return nullptr;
     // The node tells the lists of one class apart (a zone's gross- and net-volume lists).
-    for (TKXDataObject *object : factory->objects()) {
-        auto *list = qobject_cast<TKXBusinessObject *>(object);
+    for (const QPointer<TKXBusinessObject> &list : owners().value(owner))
         if (list && list->oParent() == owner && ClassRegistry::bIsExactly(list, className) &&
             list->strDBPath().endsWith(node))
             return list;
-    }
     return nullptr;
 }
 

@@ -30,6 +30,11 @@ inline const QString NetVolumeNode = QStringLiteral(",KXNettoVolumes");
 TKXBusinessObject *oFind(const TKXBusinessObject *owner, const char *className, const QString &node);
 // The same list, made empty when the owner has none; nil outside a project context or for an unknown class.
 TKXBusinessObject *oGetOrCreate(TKXBusinessObject *owner, const char *className, const QString &node);
+// Notes the list under its owner (its parent object), by which the owner finds it; each list calls it when
+// it gets its owner.
+void pNoteOwner(TKXBusinessObject *list);
+// Writes every list noted under the owner, each with its rows.
+void pSaveOwned(const TKXBusinessObject *owner);
 // The list's side that its owner reads; nil for nil or an object that is no list.
 CalculatorList *asList(TKXBusinessObject *list);
 

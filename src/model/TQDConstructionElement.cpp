@@ -679,6 +679,12 @@ bool TQDConstructionElement::bHasAreaCalculatorRows() const
     return list && list->bHasRows();
 }
 
+void TQDConstructionElement::pAfterWrite(bool rewrite)
+{
+    TQDObject::pAfterWrite(rewrite);
+    CalculatorLists::pSaveOwned(this);
+}
+
 TKXCurrency TQDConstructionElement::nGetCalculatorArea() const
 {
     CalculatorList *list = CalculatorLists::asList(CalculatorLists::oFind(this, "TKXShapes", CalculatorLists::AreaNode));

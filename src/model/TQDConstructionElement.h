@@ -276,6 +276,8 @@ protected:
     void OnFactorySet() override;
     void OnLanguageSet() override;
     void pAfterCopy(TKXBusinessObject *copy) override;
+    // The area calculator's list is written after the element.
+    void pAfterWrite(bool rewrite) override;
 
 private:
     TQDConstructionElement *oAddChildElement(Type childType, bool setTypeDirectly);

@@ -766,6 +766,8 @@ void TQDZone::pAfterWrite(bool rewrite)
     TQDBuildingPart::pAfterWrite(rewrite);
     if (m_residentialProfile)
         m_residentialProfile->pSave();
+    // The area and volume lists (with their rows) after the zone.
+    CalculatorLists::pSaveOwned(this);
 }
 
 #include "moc_TQDZone.cpp"

@@ -140,6 +140,12 @@ TKXCurrency TKXVolume::nGetVolume()
 
 TKXShapes::TKXShapes(QObject *owner) : TKXBusinessObject(owner) {}
 
+void TKXShapes::OnParentChanged()
+{
+    TKXBusinessObject::OnParentChanged();
+    CalculatorLists::pNoteOwner(this);
+}
+
 TKXCurrency TKXShapes::nGetArea()
 {
     return total<TKXShape>(this, &TKXShape::nGetArea);
@@ -166,6 +172,12 @@ void TKXShapes::pSave()
 }
 
 TKXVolumes::TKXVolumes(QObject *owner) : TKXBusinessObject(owner) {}
+
+void TKXVolumes::OnParentChanged()
+{
+    TKXBusinessObject::OnParentChanged();
+    CalculatorLists::pNoteOwner(this);
+}
 
 TKXCurrency TKXVolumes::nGetVolume()
 {

@@ -65,6 +65,9 @@ public:
     bool bHasRows() const override { return bHasChildren(); }
     void OnAddChild(QObject *sender) override;
     void pSave() override;
+
+protected:
+    void OnParentChanged() override;
 };
 
 // A list of bodies; its total is a zone's gross or net volume.
@@ -79,6 +82,9 @@ public:
     bool bHasRows() const override { return bHasChildren(); }
     void OnAddChild(QObject *sender) override;
     void pSave() override;
+
+protected:
+    void OnParentChanged() override;
 };
 
 // Evaluates a formula row's text for a row: nothing outside a project context. Returns the value, or 0 with

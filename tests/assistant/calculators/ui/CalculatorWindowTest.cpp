@@ -85,11 +85,13 @@ protected:
         return item ? item->text() : QString();
     }
     // The project's first element of exactly the element class.
-    TQDConstructionElement *element() const
+    TQDConstructionElement *element(const QString &guid = QString()) const
     {
         for (TKXDataObject *object : context->objects())
-            if (ClassRegistry::bIsExactly(object, "TQDConstructionElement"))
-                return qobject_cast<TQDConstructionElement *>(object);
+            if (auto *found = qobject_cast<TQDConstructionElement *>(object);
+                found && ClassRegistry::bIsExactly(found, "TQDConstructionElement") &&
+                (guid.isEmpty() || found->GetaGUID() == guid))
+                return found;
         return nullptr;
     }
 
@@ -283,6 +285,46 @@ TEST_F(CalculatorWindowTest, AVolumeRowDeletedAfterYesStaysDeletedAfterReopening
     EXPECT_EQ(list->nGetVolume(), TKXCurrency(34.0));
     // The area list and the gross-volume list stay apart from it.
     EXPECT_FALSE(CalculatorLists::asList(zone(0, 0)->oGetAreaCalculator())->bHasRows());
+}
+
+TEST_F(CalculatorWindowTest, AZonesAndAnElementsListsReturnAfterReopening)
+{
+    TQDZone *zoneUnderTest = zone(0, 0);
+    TQDConstructionElement *wall = element();
+    ASSERT_TRUE(zoneUnderTest && wall);
+    const QString wallGuid = wall->GetaGUID();
+    run([&] { zoneUnderTest->pShowAreaCalculator(); }, [&](CalculatorWindow *) {
+        add(kRectangle);
+        add(kValue);
+        accept();
+    });
+    run([&] { zoneUnderTest->pShowVolumeCalculator(zoneUnderTest->oGetGrossVolumeCalculator()); },
+        [&](CalculatorWindow *) {
+            add({2, 1, {"2", "3", "4"}, "Halle", {}});
+            accept();
+        });
+    run([&] { wall->pShowAreaCalculator(); }, [&](CalculatorWindow *) {
+        add(kValue);
+        add({6, 1, {}, "Rest", "2,5*4"});
+        accept();
+    });
+    reopen();
+    zoneUnderTest = zone(0, 0);
+    wall = element(wallGuid);
+    ASSERT_TRUE(zoneUnderTest && wall);
+    EXPECT_EQ(zoneUnderTest->Geta_A_NGF_Formula(), "2 * (2 * 3) /*Flur*/  + (5)");
+    EXPECT_EQ(zoneUnderTest->GetnA_NGF(), TKXCurrency(17.0));
+    EXPECT_EQ(CalculatorLists::asList(zoneUnderTest->oGetGrossVolumeCalculator())->strGetFormula(), "(2 * 3 * 4) /*Halle*/ ");
+    EXPECT_EQ(zoneUnderTest->GetnV_e(), TKXCurrency(24.0));
+    EXPECT_FALSE(CalculatorLists::asList(zoneUnderTest->oGetNetVolumeCalculator())->bHasRows());
+    EXPECT_EQ(wall->GetaShapes(), "(5) + (2,5*4) /*Rest*/ ");
+    EXPECT_EQ(wall->GetnArea(), TKXCurrency(15.0));
+    // The reopened rows show in the window as they were entered.
+    run([&] { wall->pShowAreaCalculator(); }, [&](CalculatorWindow *form) {
+        EXPECT_EQ(form->oGetGrid()->rowCount(), 2);
+        EXPECT_EQ(QStringList({cell(1, 1), cell(1, 3), cell(1, 4)}), QStringList({"Formel", "10,00", "Rest"}));
+        form->reject();
+    });
 }
 
 // The window is made once per adapter and kept between showings, unless the adapter frees it on hide.
