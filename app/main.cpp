@@ -1,6 +1,7 @@
 #include "AssistantGeometryClasses.h"
 #include "AssistantModelClasses.h"
 #include "CalculatorClasses.h"
+#include "CalculatorWindows.h"
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
 #include "MessageBoxDialogs.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     registerEconomicsClasses(ClassRegistry::instance());
     registerEconomicsPageAdapters(PageAdapterRegistry::program());
     registerAssistantModelClasses(ClassRegistry::instance());
+    registerCalculatorPageAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

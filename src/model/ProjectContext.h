@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FormulaEvaluator;
 class TKXBusinessObject;
 class TKXObject;
 class TKXObjectFactory;
@@ -69,6 +70,9 @@ public:
     // The usage profile of a key, looked up through the profile administration; nil without one or when
     // nothing answers the key.
     virtual TQDKernelProfile *oFindProfile(const QString &key) const;
+
+    // The evaluator of the calculators' free formulas; nil: formulas count nothing.
+    virtual const FormulaEvaluator *oGetFormulaEvaluator() const { return nullptr; }
     // The profile chosen in the administration's dialog for the mode, as the current building's project
     // profile; nil without administration or dialog, or when nothing was chosen.
     TQDKernelProfile *oSelectProfile(bool certificateMode) const;

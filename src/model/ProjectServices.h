@@ -141,7 +141,6 @@ struct NewProjectKinds
 
 // Everything a project context is created with. Only the project database is required.
 class CatalogueFactory;
-class AreaCalculator;
 
 struct ProjectContextOptions
 {
@@ -173,6 +172,4 @@ struct ProjectContextOptions
     QString supportAddress = QStringLiteral("support@kaltrex18599.de");
     // Makes the catalogue factory for one chooser request (nil or empty: no catalogue, nothing is chosen).
     std::function<std::unique_ptr<CatalogueFactory>(TQDObjectFactory *context)> makeCatalogueFactory;
-    // The area calculator of the elements (not owned); nil: no element has a calculator list.
-    AreaCalculator *areaCalculator = nullptr;
 };

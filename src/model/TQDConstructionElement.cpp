@@ -1,6 +1,6 @@
 #include "TQDConstructionElement.h"
 
-#include "AreaCalculator.h"
+#include "CalculatorList.h"
 #include "KernelCounterpart.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPWindow.h"
@@ -662,32 +662,39 @@ void TQDConstructionElement::pEditGlazedBufferConstruction()
     pTransferToKernel(0);
 }
 
-namespace {
-
-AreaCalculator *areaCalculatorOf(const TQDConstructionElement *element)
+TKXBusinessObject *TQDConstructionElement::oGetAreaCalculator()
 {
-    auto *context = qobject_cast<TQDObjectFactory *>(element->oGetFactory());
-    return context ? context->options().areaCalculator : nullptr;
+    return CalculatorLists::oGetOrCreate(this, "TKXShapes", CalculatorLists::AreaNode);
 }
-
-} // namespace
 
 void TQDConstructionElement::pShowAreaCalculator()
 {
-    if (AreaCalculator *calculator = areaCalculatorOf(this))
-        calculator->pShow(this);
+    if (TKXBusinessObject *list = oGetAreaCalculator())
+        list->pShow();
 }
 
 bool TQDConstructionElement::bHasAreaCalculatorRows() const
 {
-    const AreaCalculator *calculator = areaCalculatorOf(this);
-    return calculator && calculator->bHasRows(this);
+    CalculatorList *list = CalculatorLists::asList(CalculatorLists::oFind(this, "TKXShapes", CalculatorLists::AreaNode));
+    return list && list->bHasRows();
+}
+
+void TQDConstructionElement::pAfterWrite(bool rewrite)
+{
+    TQDObject::pAfterWrite(rewrite);
+    CalculatorLists::pSaveOwned(this);
 }
 
 TKXCurrency TQDConstructionElement::nGetCalculatorArea() const
 {
-    const AreaCalculator *calculator = areaCalculatorOf(this);
-    return calculator ? calculator->nGetArea(this) : TKXCurrency();
+    CalculatorList *list = CalculatorLists::asList(CalculatorLists::oFind(this, "TKXShapes", CalculatorLists::AreaNode));
+    return list ? list->nGetTotal() : TKXCurrency();
+}
+
+QString TQDConstructionElement::GetaShapes() const
+{
+    CalculatorList *list = CalculatorLists::asList(CalculatorLists::oFind(this, "TKXShapes", CalculatorLists::AreaNode));
+    return list ? list->strGetFormula() : QString();
 }
 
 TKXBPTransparentConstruction *TQDConstructionElement::oGetGlazedBufferConstruction() const

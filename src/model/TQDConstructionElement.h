@@ -128,6 +128,8 @@ class TQDConstructionElement : public TQDObject
     KX_PROPERTY(bool, bIsElementMadeByAssi)
     // Every write transfers the element, since the buffer's glazing enters the kernel values.
     KX_PROPERTY_SETTER(QString, aGDFTransparentConstructionGUID)
+    // The area calculator's joined formula (empty without rows giving an area).
+    KX_PROPERTY_READONLY(QString, aShapes)
 public:
     Q_INVOKABLE explicit TQDConstructionElement(QObject *owner = nullptr);
 
@@ -246,8 +248,10 @@ public:
     void pEditWindow();
     void pEditSunProtection();
     void pEditGlazedBufferConstruction();
-    // The area calculator: its list of the element shown for editing, whether the element has rows there
-    // (its area then comes from the calculator) and their total. Without a calculator: no list, nothing shown.
+    // The area calculator: its list of the element (made when shown first) shown for editing, whether the
+    // element has rows there (its area then comes from the calculator) and their total. Accepting the
+    // calculator writes the total into nArea.
+    TKXBusinessObject *oGetAreaCalculator();
     void pShowAreaCalculator();
     bool bHasAreaCalculatorRows() const;
     TKXCurrency nGetCalculatorArea() const;
@@ -272,6 +276,8 @@ protected:
     void OnFactorySet() override;
     void OnLanguageSet() override;
     void pAfterCopy(TKXBusinessObject *copy) override;
+    // The area calculator's list is written after the element.
+    void pAfterWrite(bool rewrite) override;
 
 private:
     TQDConstructionElement *oAddChildElement(Type childType, bool setTypeDirectly);

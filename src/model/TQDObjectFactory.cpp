@@ -7,6 +7,7 @@
 #include "ClassFactsGeneration.h"
 #include "ClassRegistry.h"
 #include "ConsistencyRuleSet.h"
+#include "FormulaEvaluator.h"
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
@@ -64,7 +65,8 @@ QObject *mainWindowOf(const ProjectContextOptions &options)
 TQDObjectFactory::TQDObjectFactory(ProjectContextOptions options, QObject *owner)
     : TKXObjectFactory(options.projectDatabase, mainWindowOf(options), options.language, owner),
       m_options(std::move(options)), m_programVersion(m_options.programVersion),
-      m_standardProfiles(std::make_unique<NoStandardProfiles>()), m_rules(std::make_unique<ConsistencyRuleSet>())
+      m_standardProfiles(std::make_unique<NoStandardProfiles>()), m_rules(std::make_unique<ConsistencyRuleSet>()),
+      m_formulaEvaluator(std::make_unique<FormulaEvaluator>())
 {
     // Project documents of every build spell their flags in these words; later readings rely on them.
     NameValueCodec::addBooleanTexts({QStringLiteral("true"), QStringLiteral("wahr"), QStringLiteral("Wahr")},

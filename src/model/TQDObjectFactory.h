@@ -19,6 +19,7 @@
 
 class BuildingRole;
 class ConsistencyRuleSet;
+class FormulaEvaluator;
 class StandardProfileSource;
 class TQDStatus;
 #include "TQDProfileAdministration.h"
@@ -41,6 +42,7 @@ public:
 
     bool bSetupFailed() const { return m_setupFailed; }
     const ProjectContextOptions &options() const { return m_options; }
+    const FormulaEvaluator *oGetFormulaEvaluator() const override { return m_formulaEvaluator.get(); }
 
     // The program version (four numbers separated by dots), handed on to the project general.
     void SetaProgramVersion(const QString &version);
@@ -271,6 +273,7 @@ private:
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
     std::unique_ptr<StandardProfileSource> m_standardProfiles;
     std::unique_ptr<ConsistencyRuleSet> m_rules;
+    std::unique_ptr<FormulaEvaluator> m_formulaEvaluator;
     QPointer<TQDDBInterfaceStammdaten> m_masterData;
     QPointer<TQDProfileAdministration> m_profileAdministration;
     bool m_rulesLoaded = false;

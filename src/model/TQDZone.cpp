@@ -1,5 +1,6 @@
 #include "TQDZone.h"
 
+#include "CalculatorList.h"
 #include "ClassRegistry.h"
 #include "KernelCounterpart.h"
 #include "ProjectContext.h"
@@ -471,8 +472,47 @@ void TQDZone::pProfileChanged()
 
 QString TQDZone::Geta_A_NGF_Formula() const
 {
-    // The area calculator joins its formula; a zone without calculator has none.
-    return QString();
+    CalculatorList *list = CalculatorLists::asList(CalculatorLists::oFind(this, "TKXShapes", CalculatorLists::AreaNode));
+    return list ? list->strGetFormula() : QString();
+}
+
+// ---- calculators -------------------------------------------------------------------------------------------
+
+TKXBusinessObject *TQDZone::oGetAreaCalculator()
+{
+    return CalculatorLists::oGetOrCreate(this, "TKXShapes", CalculatorLists::AreaNode);
+}
+
+TKXBusinessObject *TQDZone::oGetGrossVolumeCalculator()
+{
+    return CalculatorLists::oGetOrCreate(this, "TKXVolumes", CalculatorLists::GrossVolumeNode);
+}
+
+TKXBusinessObject *TQDZone::oGetNetVolumeCalculator()
+{
+    return CalculatorLists::oGetOrCreate(this, "TKXVolumes", CalculatorLists::NetVolumeNode);
+}
+
+bool TQDZone::bIsGrossVolumeCalculator(const TKXBusinessObject *list) const
+{
+    return list && list == CalculatorLists::oFind(this, "TKXVolumes", CalculatorLists::GrossVolumeNode);
+}
+
+bool TQDZone::bIsNetVolumeCalculator(const TKXBusinessObject *list) const
+{
+    return list && list == CalculatorLists::oFind(this, "TKXVolumes", CalculatorLists::NetVolumeNode);
+}
+
+void TQDZone::pShowAreaCalculator()
+{
+    if (TKXBusinessObject *list = oGetAreaCalculator())
+        list->pShow();
+}
+
+void TQDZone::pShowVolumeCalculator(TKXBusinessObject *list)
+{
+    if (list)
+        list->pShow();
 }
 
 bool TQDZone::GetIsUnconditionedZone() const
@@ -726,6 +766,8 @@ void TQDZone::pAfterWrite(bool rewrite)
     TQDBuildingPart::pAfterWrite(rewrite);
     if (m_residentialProfile)
         m_residentialProfile->pSave();
+    // The area and volume lists (with their rows) after the zone.
+    CalculatorLists::pSaveOwned(this);
 }
 
 #include "moc_TQDZone.cpp"

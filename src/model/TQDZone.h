@@ -191,6 +191,15 @@ public:
     // The profile chosen in the administration's dialog, as the building's project copy; its GUID becomes
     // the key (none chosen: the zone keeps its key and has no profile).
     void pSelectProfile();
+    // The calculators: the area list (its total is nA_NGF) and the gross- and net-volume lists (nV_e and nV),
+    // each made when first asked for; showing one runs it modally, and accepting it writes the total.
+    TKXBusinessObject *oGetAreaCalculator();
+    TKXBusinessObject *oGetGrossVolumeCalculator();
+    TKXBusinessObject *oGetNetVolumeCalculator();
+    bool bIsGrossVolumeCalculator(const TKXBusinessObject *list) const;
+    bool bIsNetVolumeCalculator(const TKXBusinessObject *list) const;
+    void pShowAreaCalculator();
+    void pShowVolumeCalculator(TKXBusinessObject *list);
     // An entry (name, profile) for the zone's profile and for each partial use's profile.
     void pListProfiles(QList<QPair<QString, TQDKernelProfile *>> &list);
     // The zone's profile or a partial use's profile has this GUID.

@@ -70,10 +70,11 @@ QString joined(const TKXBusinessObject *list, Measure measure)
 TKXCurrency nEvaluateRowFormula(const TKXBusinessObject *row, const QString &formula, QString &error)
 {
     error.clear();
-    if (!ProjectContext::of(row) || formula.trimmed().isEmpty())
+    const ProjectContext *context = ProjectContext::of(row);
+    const FormulaEvaluator *evaluator = context ? context->oGetFormulaEvaluator() : nullptr;
+    if (!evaluator || formula.trimmed().isEmpty())
         return TKXCurrency();
-    static const FormulaEvaluator evaluator;
-    const FormulaResult result = evaluator.evaluate(formula);
+    const FormulaResult result = evaluator->evaluate(formula);
     error = result.message;
     return result.ok ? result.value : TKXCurrency();
 }
@@ -139,6 +140,12 @@ TKXCurrency TKXVolume::nGetVolume()
 
 TKXShapes::TKXShapes(QObject *owner) : TKXBusinessObject(owner) {}
 
+void TKXShapes::OnParentChanged()
+{
+    TKXBusinessObject::OnParentChanged();
+    CalculatorLists::pNoteOwner(this);
+}
+
 TKXCurrency TKXShapes::nGetArea()
 {
     return total<TKXShape>(this, &TKXShape::nGetArea);
@@ -165,6 +172,12 @@ void TKXShapes::pSave()
 }
 
 TKXVolumes::TKXVolumes(QObject *owner) : TKXBusinessObject(owner) {}
+
+void TKXVolumes::OnParentChanged()
+{
+    TKXBusinessObject::OnParentChanged();
+    CalculatorLists::pNoteOwner(this);
+}
 
 TKXCurrency TKXVolumes::nGetVolume()
 {

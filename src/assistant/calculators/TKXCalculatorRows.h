@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalculatorList.h"
 #include "KXProperty.h"
 #include "TKXBusinessObject.h"
 #include "TKXCurrency.h"
@@ -52,28 +53,38 @@ private:
 };
 
 // A list of shapes; its total is the area of the zone or element that owns it.
-class TKXShapes : public TKXBusinessObject
+class TKXShapes : public TKXBusinessObject, public CalculatorList
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TKXShapes(QObject *owner = nullptr);
     TKXCurrency nGetArea();
     // The rows joined into one formula, counts and notes included; rows giving nothing are left out.
-    QString strGetFormula();
+    QString strGetFormula() override;
+    TKXCurrency nGetTotal() override { return nGetArea(); }
+    bool bHasRows() const override { return bHasChildren(); }
     void OnAddChild(QObject *sender) override;
     void pSave() override;
+
+protected:
+    void OnParentChanged() override;
 };
 
 // A list of bodies; its total is a zone's gross or net volume.
-class TKXVolumes : public TKXBusinessObject
+class TKXVolumes : public TKXBusinessObject, public CalculatorList
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TKXVolumes(QObject *owner = nullptr);
     TKXCurrency nGetVolume();
-    QString strGetFormula();
+    QString strGetFormula() override;
+    TKXCurrency nGetTotal() override { return nGetVolume(); }
+    bool bHasRows() const override { return bHasChildren(); }
     void OnAddChild(QObject *sender) override;
     void pSave() override;
+
+protected:
+    void OnParentChanged() override;
 };
 
 // Evaluates a formula row's text for a row: nothing outside a project context. Returns the value, or 0 with

@@ -16,22 +16,6 @@ void TBAEasyView::pInit()
     SetPageClass(pageClassOf<TFrameQDEasyView>());
 }
 
-TFormShapeCalculator::TFormShapeCalculator(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
-{
-    setObjectName(QStringLiteral("FormShapeCalculator"));
-    setWindowTitle(QStringLiteral("Kalkulator"));
-}
-
-TBAShapeCalculatorModal::TBAShapeCalculatorModal(QObject *owner) : TKXBAFormObject(owner)
-{
-}
-
-void TBAShapeCalculatorModal::pInit()
-{
-    TKXBAFormObject::pInit();
-    SetPageClass(pageClassOf<TFormShapeCalculator>());
-}
-
 TFormEasyViewBuilding::TFormEasyViewBuilding(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
 {
     setObjectName(QStringLiteral("FormEasyViewBuilding"));
@@ -53,7 +37,6 @@ void registerDesktopPageAdapters(PageAdapterRegistry &registry)
     registry.add<TBAFrameInfobox>();
     registry.add<TBAInfoBox>();
     registry.add<TBAEasyView>();
-    registry.add<TBAShapeCalculatorModal>();
     registry.add<TBAEasyViewBuilding>();
     registry.add<TBAFrameStatus>();
     registry.add<TBAStatus>();

@@ -26,24 +26,6 @@ protected:
     void pInit() override;
 };
 
-// The area calculator window of a zone's or element's shape list ("Kalkulator").
-class TFormShapeCalculator : public TFormsModToolbox
-{
-    Q_OBJECT
-public:
-    TFormShapeCalculator(QWidget *parent, TKXBAObject *adapter);
-};
-
-class TBAShapeCalculatorModal : public TKXBAFormObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit TBAShapeCalculatorModal(QObject *owner = nullptr);
-
-protected:
-    void pInit() override;
-};
-
 // The building-data window ("Gebäudedaten").
 class TFormEasyViewBuilding : public TFormsModToolbox
 {
@@ -63,6 +45,6 @@ protected:
     void pInit() override;
 };
 
-// The adapters of the desktop: info box page and window, easy view, area calculator, building data, status
+// The adapters of the desktop: info box page and window, easy view, building data, status
 // page and window.
 void registerDesktopPageAdapters(PageAdapterRegistry &registry);

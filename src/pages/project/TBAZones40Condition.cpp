@@ -35,12 +35,6 @@
 
 namespace {
 
-ZoneCalculators &calculatorHooks()
-{
-    static ZoneCalculators hooks;
-    return hooks;
-}
-
 const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nTheta_zul_Feb", "DBAdvEdit_nTheta_zul_Mrz",
                                      "DBAdvEdit_nTheta_zul_Apr", "DBAdvEdit_nTheta_zul_Mai", "DBAdvEdit_nTheta_zul_Jun",
                                      "DBAdvEdit_nTheta_zul_Jul", "DBAdvEdit_nTheta_zul_Aug", "DBAdvEdit_nTheta_zul_Sep",
@@ -141,14 +135,19 @@ void TBAZones40Condition::pCertificationModeChanged()
         page->pApplyCertificateRule();
 }
 
-void TBAZones40Condition::SetCalculators(ZoneCalculators calculators)
+void ZoneCalculators::pShowArea(TQDZone *zone)
 {
-    calculatorHooks() = std::move(calculators);
+    zone->pShowAreaCalculator();
 }
 
-const ZoneCalculators &TBAZones40Condition::calculators()
+void ZoneCalculators::pShowGrossVolume(TQDZone *zone)
 {
-    return calculatorHooks();
+    zone->pShowVolumeCalculator(zone->oGetGrossVolumeCalculator());
+}
+
+void ZoneCalculators::pShowNetVolume(TQDZone *zone)
+{
+    zone->pShowVolumeCalculator(zone->oGetNetVolumeCalculator());
 }
 
 // ---- page ---------------------------------------------------------------------------------------------
@@ -207,11 +206,11 @@ TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *ada
                              "CheckBox_bBasement_HasNoPerimeter"})
         connect(control<QCheckBox>(name), &QCheckBox::toggled, this, &TFrameZones40Condition::pGroundRule);
     connect(control<QToolButton>("SpeedButton_AreaCalculatorWindow"), &QToolButton::clicked, this,
-            [this] { pRunCalculator(TBAZones40Condition::calculators().area, true, false); });
+            [this] { pRunCalculator(&ZoneCalculators::pShowArea, true, false); });
     connect(control<QToolButton>("SpeedButton_BruttoVolumeCalculator"), &QToolButton::clicked, this,
-            [this] { pRunCalculator(TBAZones40Condition::calculators().grossVolume, false, false); });
+            [this] { pRunCalculator(&ZoneCalculators::pShowGrossVolume, false, false); });
     connect(control<QToolButton>("SpeedButton_NettoVolumeCalculator"), &QToolButton::clicked, this,
-            [this] { pRunCalculator(TBAZones40Condition::calculators().netVolume, false, true); });
+            [this] { pRunCalculator(&ZoneCalculators::pShowNetVolume, false, true); });
 }
 
 TFrameZones40Condition::~TFrameZones40Condition()

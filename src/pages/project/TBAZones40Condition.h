@@ -26,14 +26,13 @@ class TQDKernelProfile;
 class TQDPartialUse;
 class TQDZone;
 
-// The calculators of a zone's floor area and of its gross and net volume. They open their own windows and
-// write what they work out into the zone; a calculator that is not there leaves the zone as it is.
-struct ZoneCalculators
-{
-    std::function<void(TQDZone *zone)> area;
-    std::function<void(TQDZone *zone)> grossVolume;
-    std::function<void(TQDZone *zone)> netVolume;
-};
+// The calculators of a zone's floor area and of its gross and net volume. Each opens its window; accepting
+// it writes the total into the zone.
+namespace ZoneCalculators {
+void pShowArea(TQDZone *zone);
+void pShowGrossVolume(TQDZone *zone);
+void pShowNetVolume(TQDZone *zone);
+} // namespace ZoneCalculators
 
 class TFrameZones40Condition;
 
@@ -46,10 +45,6 @@ public:
     Q_INVOKABLE explicit TBAZones40Condition(QObject *owner = nullptr);
 
     void pCertificationModeChanged() override;
-
-    // The program's calculators (none by default).
-    static void SetCalculators(ZoneCalculators calculators);
-    static const ZoneCalculators &calculators();
 };
 
 // The zone's boundary conditions: name, construction type and heat capacity, thermal bridges, summer heat

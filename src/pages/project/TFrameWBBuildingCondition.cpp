@@ -241,9 +241,9 @@ TFrameWBBuildingCondition::TFrameWBBuildingCondition(QWidget *parent, TKXBAObjec
     connect(control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation"), &QComboBox::activated, this,
             &TFrameWBBuildingCondition::pOrientationRule);
     connect(control<QToolButton>("SpeedButton_BruttoVolumeCalculator"), &QToolButton::clicked, this,
-            [this] { pRunCalculator(TBAZones40Condition::calculators().grossVolume, false); });
+            [this] { pRunCalculator(&ZoneCalculators::pShowGrossVolume, false); });
     connect(control<QToolButton>("SpeedButton_NettoVolumeCalculator"), &QToolButton::clicked, this,
-            [this] { pRunCalculator(TBAZones40Condition::calculators().netVolume, true); });
+            [this] { pRunCalculator(&ZoneCalculators::pShowNetVolume, true); });
     connect(oGetPager(), &QTabWidget::currentChanged, this, [this](int index) {
         if (oGetPager()->widget(index) == m_constructionTab)
             pLoadConstructions();

@@ -516,29 +516,6 @@ TEST(InfoText, OlderRtfTextsShowTheirWords)
     EXPECT_TRUE(rich);
 }
 
-TEST(DesktopAdapters, ShapeCalculatorWindowIsReusedUnlessFreedOnHide)
-{
-    QWidget owner;
-    auto *factory = kxCreate<TKXObjectFactory>();
-    factory->SetoDefaultPageControl(&owner);
-    const auto runner = TKXBAFormObject::installModalRunner([](PageView *) { return KXModalResult::Ok; });
-    auto *calculator = static_cast<TBAShapeCalculatorModal *>(
-        factory->pCreateAdapter(&TBAShapeCalculatorModal::staticMetaObject));
-    auto *view = factory->oCreate<TQDEasyView>();
-    calculator->pShow(view);
-    PageView *first = calculator->oGetForm();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(static_cast<QWidget *>(first->pageObject())->windowTitle(), "Kalkulator");
-    calculator->pHide();
-    calculator->pShow(view);
-    EXPECT_EQ(calculator->oGetForm(), first);
-    calculator->SetbFreeOnHide(true);
-    calculator->pHide();
-    EXPECT_EQ(calculator->oGetForm(), nullptr);
-    TKXBAFormObject::installModalRunner(runner);
-    kxFree(factory);
-}
-
 TEST(DesktopAdapters, ToolboxCommandsSetTheModalResult)
 {
     TFormsModToolbox box(nullptr, nullptr);

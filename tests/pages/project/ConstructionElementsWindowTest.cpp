@@ -1,10 +1,12 @@
 #include "OpenProjectFixture.h"
 
-#include "AreaCalculator.h"
+#include "CalculatorList.h"
 #include "CatalogueFactory.h"
 #include "NameValueCodec.h"
 #include "TBAZones41ConstructionElements.h"
+#include "TKXBAFormObject.h"
 #include "TKXBPConstruction.h"
+#include "TKXCalculatorRows.h"
 #include "TKXCurrency.h"
 #include "TQDBuilding.h"
 #include "TQDConstructionElement.h"
@@ -23,20 +25,6 @@ const QString kWallGuid = QStringLiteral("{A1000000-0000-0000-0000-000000000020}
 const QString kWindowGuid = QStringLiteral("{A1000000-0000-0000-0000-000000000021}");
 const QString kRoofGuid = QStringLiteral("{A1000000-0000-0000-0000-000000000022}");
 const QString kConstructionGuid = QStringLiteral("{A1000000-0000-0000-0000-000000000010}");
-
-// The area calculator: rows per element GUID (their total), and what showing it sets as the area.
-struct FakeCalculator : AreaCalculator
-{
-    QHash<QString, double> totals;
-    QHash<QString, double> shownArea;
-    void pShow(TQDConstructionElement *element) override
-    {
-        if (shownArea.contains(element->GetaGUID()))
-            element->SetnArea(shownArea.value(element->GetaGUID()));
-    }
-    bool bHasRows(const TQDConstructionElement *element) const override { return totals.contains(element->GetaGUID()); }
-    TKXCurrency nGetArea(const TQDConstructionElement *element) const override { return totals.value(element->GetaGUID()); }
-};
 
 // The catalogue chooser: hands out the construction set.
 struct FakeChooser : CatalogueFactory
@@ -58,7 +46,6 @@ protected:
     ProjectContextOptions options() override
     {
         ProjectContextOptions made = OpenProject::options();
-        made.areaCalculator = &calculator;
         made.makeCatalogueFactory = [this](TQDObjectFactory *) { return std::make_unique<FakeChooser>(chosen); };
         return made;
     }
@@ -67,9 +54,17 @@ protected:
         OpenProject::SetUp();
         context->oGetVariantsObject()->pSetCurrentVariant(0);
         show();
+        // The calculator window is accepted as shown when the test says so, else closed.
+        previousRunner = TKXBAFormObject::installModalRunner([this](PageView *view) {
+            auto *form = dynamic_cast<QDialog *>(view);
+            if (form && accepting)
+                form->accept();
+            return form && accepting ? KXModalResult::Ok : KXModalResult::Cancel;
+        });
     }
     void TearDown() override
     {
+        TKXBAFormObject::installModalRunner(previousRunner);
         OpenProject::TearDown();
         delete chosen;
     }
@@ -128,8 +123,23 @@ protected:
     {
         page->pTakeAreaFromCalculator(widget(QLatin1String(opener)));
     }
+    // The element's area list holds one value row of the total; 0: the list is emptied.
+    void setRows(const QString &guid, double total)
+    {
+        TKXBusinessObject *list = element(guid)->oGetAreaCalculator();
+        ASSERT_TRUE(list);
+        for (TKXDBObject *row : QList<TKXDBObject *>(list->children())) {
+            list->pRemoveChild(row);
+            row->pDelete();
+        }
+        if (total == 0.0)
+            return;
+        list->OnAddChild(nullptr);
+        qobject_cast<TKXShape *>(list->children().constLast())->SetnSize1(TKXCurrency(total));
+    }
 
-    FakeCalculator calculator;
+    TKXBAFormObject::ModalRunner previousRunner;
+    bool accepting = false;
     TKXBPConstruction *chosen = nullptr;
 };
 
@@ -139,8 +149,8 @@ TEST_F(WindowAndLinkInputs, AnAreaFromTheCalculatorGivesAnEmptyWindowItsDefaultG
 {
     // The calculator button: height 1.7 m above a sill of 0.8 m.
     TQDConstructionElement *window = emptyWindow();
-    calculator.totals[kWindowGuid] = 3.4;
-    calculator.shownArea[kWindowGuid] = 3.4;
+    setRows(kWindowGuid, 3.4);
+    accepting = true;
     button("SpeedButton_AreaCalculatorWindow")->click();
     EXPECT_EQ(window->GetnOrigin_y(), TKXCurrency(0.8));
     EXPECT_EQ(window->GetnOrigin_fh(), TKXCurrency(2.5));
@@ -155,7 +165,8 @@ TEST_F(WindowAndLinkInputs, AnAreaFromTheCalculatorGivesAnEmptyWindowItsDefaultG
     window->SetnOrigin_fh(TKXCurrency());
     window->Setnfw(TKXCurrency());
     select(window);
-    calculator.totals[kWindowGuid] = 4.2;
+    accepting = false;
+    setRows(kWindowGuid, 4.2);
     takeFromCalculator("AdvEdit_iQuantity");
     EXPECT_EQ(window->GetnOrigin_y(), TKXCurrency(0.8));
     EXPECT_EQ(window->GetnOrigin_fh(), TKXCurrency(2.9));
@@ -163,7 +174,7 @@ TEST_F(WindowAndLinkInputs, AnAreaFromTheCalculatorGivesAnEmptyWindowItsDefaultG
     EXPECT_EQ(text("AdvEdit_nWindowHeight"), "2,100");
 
     // The menu on the opaque tab takes the total as the wall's area.
-    calculator.totals[kWallGuid] = 55.5;
+    setRows(kWallGuid, 55.5);
     select(element(kWallGuid));
     takeFromCalculator("SpeedButton_AreaCalculator");
     EXPECT_EQ(element(kWallGuid)->GetnArea(), TKXCurrency(55.5));
@@ -210,9 +221,7 @@ TEST_F(WindowAndLinkInputs, TheGeometryRulesKeepSillLintelWidthAndAreaConsistent
         window->SetnOrigin_fh(TKXCurrency(2.0));
         window->Setnfw(TKXCurrency(1.5));
         window->SetnArea(TKXCurrency(1.8));
-        calculator.totals.remove(kWindowGuid);
-        if (c.calculatorRows)
-            calculator.totals[kWindowGuid] = 1.8;
+        setRows(kWindowGuid, c.calculatorRows ? 1.8 : 0.0);
         select(window);
         type(c.field, QString::fromLatin1(c.entered));
         EXPECT_EQ(window->GetnOrigin_y(), TKXCurrency(c.sill));

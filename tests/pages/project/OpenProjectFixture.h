@@ -7,6 +7,8 @@
 #include "InMemoryLanguage.h"
 #include "LaterClasses.h"
 
+#include "CalculatorClasses.h"
+#include "CalculatorWindows.h"
 #include "ClassRegistry.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -64,6 +66,7 @@ public:
         layout->addWidget(navigationArea, 1);
         layout->addWidget(pageArea, 3);
         registerProjectPageAdapters(registry);
+        registerCalculatorPageAdapters(registry);
     }
     QObject *oGetMainWindow() override { return &window; }
     QObject *oGetArea(const QString &name) override
@@ -97,6 +100,7 @@ protected:
     {
         registerModelClasses(ClassRegistry::instance());
         registerLaterClasses();
+        registerCalculatorClasses(ClassRegistry::instance());
         open(kindFourProject());
     }
     void TearDown() override { opened.reset(); }

@@ -2,6 +2,7 @@
 
 #include "TBAProje20Condition.h"
 #include "TFrameWBBuildingCondition.h"
+#include "TKXBAFormObject.h"
 #include "TKXBPConstruction.h"
 #include "TKXCurrency.h"
 #include "TKXWBKernelProfile.h"
@@ -221,6 +222,35 @@ TEST_F(ResidentialBuildingPage, GrossVolumeGivesTheReferenceAreaAndWithoutExactF
     EXPECT_FALSE(dwelling->GetbExactNettoVolume());
     EXPECT_EQ(dwelling->GetnV(), TKXCurrency(380.0));
     EXPECT_FALSE(edit("AdvEdit_nV")->isEnabled());
+}
+
+TEST_F(ResidentialBuildingPage, TheGrossVolumeCalculatorsTotalRunsTheGrossVolumeRule)
+{
+    dwelling->Setin_G(2);
+    dwelling->SetbExactNettoVolume(false);
+    dwelling->SetnV_e(TKXCurrency(100.0));
+    // The window gets a cuboid of 10 x 10 x 5 m and is accepted.
+    const auto previous = TKXBAFormObject::installModalRunner([](PageView *view) {
+        auto *form = dynamic_cast<CalculatorWindow *>(view);
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return KXModalResult::Cancel;
+        form->OnInsert();
+        TKXBusinessObject *row = form->oGetCurrentRow();
+        row->setProperty("eVolumeType", 2);
+        for (const char *size : {"nSize1", "nSize2"})
+            row->setProperty(size, QVariant::fromValue(TKXCurrency(10.0)));
+        row->setProperty("nSize3", QVariant::fromValue(TKXCurrency(5.0)));
+        form->accept();
+        return KXModalResult::Ok;
+    });
+    show();
+    field<QToolButton>("SpeedButton_BruttoVolumeCalculator")->click();
+    TKXBAFormObject::installModalRunner(previous);
+    EXPECT_EQ(dwelling->GetnV_e(), TKXCurrency(500.0));
+    EXPECT_EQ(dwelling->GetnA_NGF(), TKXCurrency(160.0));
+    EXPECT_EQ(edit("AdvEdit_nA_NGF")->text(), "160,00");
+    EXPECT_EQ(dwelling->GetnV(), TKXCurrency(380.0));
 }
 
 TEST_F(ResidentialBuildingPage, OutdoorAndSystemAirChangesFollowTheStandardAndTheProvenTightness)

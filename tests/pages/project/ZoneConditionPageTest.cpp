@@ -2,6 +2,7 @@
 
 #include "PageBinder.h"
 #include "TBAZones40Condition.h"
+#include "TKXBAFormObject.h"
 #include "TKXCurrency.h"
 #include "TQDMonthlyValues.h"
 
@@ -30,11 +31,6 @@ protected:
         context->oGetVariantsObject()->pSetCurrentVariant(0);
         zoneUnderTest = zone(0, 0);
         ASSERT_NE(zoneUnderTest, nullptr);
-    }
-    void TearDown() override
-    {
-        TBAZones40Condition::SetCalculators({});
-        OpenProject::TearDown();
     }
     TFrameZones40Condition *show(TQDZone *zone = nullptr) { return showSelected(zone ? zone : zoneUnderTest); }
     bool groundTabShown() const
@@ -151,25 +147,46 @@ TEST_F(ZoneConditionPage, AGrossVolumeWithoutExactNetVolumeGivesEightyPercentNet
 TEST_F(ZoneConditionPage, TheCalculatorsResultsShowInTheirFieldsTheNetVolumeToo)
 {
     zoneUnderTest->SetbExactNettoVolume(true);
-    TBAZones40Condition::SetCalculators({.area = [](TQDZone *zone) { zone->SetnA_NGF(TKXCurrency(123.0)); },
-                                         .grossVolume = {},
-                                         .netVolume = [](TQDZone *zone) {
-                                             zone->SetnV_e(TKXCurrency(500.0));
-                                             zone->SetnV(TKXCurrency(410.0));
-                                         }});
+    // Each calculator window gets one value row; it is accepted unless the test closes it.
+    double entered = 0.0;
+    bool accepting = true;
+    const auto previous = TKXBAFormObject::installModalRunner([&](PageView *view) {
+        auto *form = dynamic_cast<CalculatorWindow *>(view);
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return KXModalResult::Cancel;
+        form->OnInsert();
+        qobject_cast<TKXBusinessObject *>(form->oGetCurrentRow())->setProperty("nSize1", QVariant::fromValue(TKXCurrency(entered)));
+        if (!accepting)
+            return KXModalResult::Cancel;
+        form->accept();
+        return KXModalResult::Ok;
+    });
     show();
-    field<QWidget>("SpeedButton_AreaCalculatorWindow")->metaObject()->invokeMethod(
-        field<QWidget>("SpeedButton_AreaCalculatorWindow"), "click");
+    const auto click = [this](const char *name) {
+        field<QWidget>(QLatin1String(name))->metaObject()->invokeMethod(field<QWidget>(QLatin1String(name)), "click");
+    };
+    entered = 123.0;
+    click("SpeedButton_AreaCalculatorWindow");
     EXPECT_EQ(edit("AdvEdit_nA_NGF")->text(), "123,00");
-    field<QWidget>("SpeedButton_NettoVolumeCalculator")->metaObject()->invokeMethod(
-        field<QWidget>("SpeedButton_NettoVolumeCalculator"), "click");
-    EXPECT_EQ(edit("AdvEdit_nV_e")->text(), "500,00");
+    EXPECT_EQ(zoneUnderTest->Geta_A_NGF_Formula(), "(123)");
+    entered = 410.0;
+    click("SpeedButton_NettoVolumeCalculator");
     EXPECT_EQ(edit("AdvEdit_nV")->text(), "410,00");
     EXPECT_EQ(zoneUnderTest->GetnV(), TKXCurrency(410.0));
-    // No calculator: nothing changes.
-    field<QWidget>("SpeedButton_BruttoVolumeCalculator")->metaObject()->invokeMethod(
-        field<QWidget>("SpeedButton_BruttoVolumeCalculator"), "click");
+    // A calculator closed without accepting changes nothing.
+    accepting = false;
+    entered = 999.0;
+    click("SpeedButton_BruttoVolumeCalculator");
     EXPECT_EQ(zoneUnderTest->GetnV(), TKXCurrency(410.0));
+    EXPECT_NE(zoneUnderTest->GetnV_e(), TKXCurrency(999.0));
+    // The gross calculator accepted: its total is the gross volume, and the field shows it.
+    accepting = true;
+    entered = 500.0;
+    click("SpeedButton_BruttoVolumeCalculator");
+    EXPECT_EQ(zoneUnderTest->GetnV_e(), TKXCurrency(1499.0));
+    EXPECT_EQ(edit("AdvEdit_nV_e")->text(), "1499,00");
+    TKXBAFormObject::installModalRunner(previous);
 }
 
 TEST_F(ZoneConditionPage, CertificateModeFixesTheOperationModesAndKeepsTheStoredHolidayFlag)
