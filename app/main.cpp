@@ -2,6 +2,7 @@
 #include "CalculatorClasses.h"
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
+#include "ConsumptionClasses.h"
 #include "MessageBoxDialogs.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     registerResidentialClasses(ClassRegistry::instance());
     registerResidentialPageAdapters(PageAdapterRegistry::program());
     registerCalculatorClasses(ClassRegistry::instance());
+    registerConsumptionClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

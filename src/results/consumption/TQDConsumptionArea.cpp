@@ -2,6 +2,7 @@
 
 #include "NameValueList.h"
 #include "ProjectContext.h"
+#include "TQDConsumptionLists.h"
 #include "TQDConsumptionSurvey.h"
 
 TQDBuldingTypeBWZK::TQDBuldingTypeBWZK(QObject *owner) : TQDObject(owner) {}
@@ -177,9 +178,5 @@ TQDConsumptionAreas::TQDConsumptionAreas(QObject *owner) : TQDConsumptionArea(ow
 void TQDConsumptionAreas::OnAddChild(QObject *sender)
 {
     TQDConsumptionArea::OnAddChild(sender);
-    if (auto *area = oCreateChild<TQDConsumptionArea>()) {
-        area->pSetDefaultName();
-        area->SetaName(QStringLiteral("Gebäudefläche") + area->GetaName());
-    }
-    pSave();
+    oAddNamedChild(this, &TQDConsumptionArea::staticMetaObject, QStringLiteral("Gebäudefläche"));
 }

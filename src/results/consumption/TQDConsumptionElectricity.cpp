@@ -2,6 +2,7 @@
 
 #include "TQDConsumptionArea.h"
 #include "TQDConsumptionHeating.h"
+#include "TQDConsumptionLists.h"
 #include "TQDConsumptionSurvey.h"
 
 TQDConsumptionElectricity::TQDConsumptionElectricity(QObject *owner) : TQDObject(owner) {}
@@ -58,13 +59,11 @@ TQDConsumptionsElectricity::TQDConsumptionsElectricity(QObject *owner) : TQDCons
 void TQDConsumptionsElectricity::OnAddChild(QObject *sender)
 {
     TQDConsumptionElectricity::OnAddChild(sender);
-    auto *bill = oCreateChild<TQDConsumptionElectricity>();
+    auto *bill = qobject_cast<TQDConsumptionElectricity *>(
+        oAddNamedChild(this, &TQDConsumptionElectricity::staticMetaObject, QStringLiteral("Abrechnungszeitraum ")));
     if (!bill)
         return;
-    bill->pSetDefaultName();
-    bill->SetaName(QStringLiteral("Abrechnungszeitraum ") + bill->GetaName());
     const int year = 2001 + int(children().size());
     bill->SetdFrom(QDate(year, 1, 1));
     bill->SetdTo(QDate(year, 12, 31));
-    pSave();
 }

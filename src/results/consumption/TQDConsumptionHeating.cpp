@@ -2,6 +2,7 @@
 
 #include "TKXWeatherstation.h"
 #include "TQDConsumptionArea.h"
+#include "TQDConsumptionLists.h"
 #include "TQDConsumptionSurvey.h"
 
 namespace {
@@ -259,11 +260,10 @@ void TQDConsumptionPerHeating::SetnVacancy(const TKXCurrency &value)
 void TQDConsumptionPerHeating::OnAddChild(QObject *sender)
 {
     TQDConsumptionHeating::OnAddChild(sender);
-    auto *entry = oCreateChild<TQDConsumptionHeating>();
+    auto *entry = qobject_cast<TQDConsumptionHeating *>(
+        oAddNamedChild(this, &TQDConsumptionHeating::staticMetaObject, QStringLiteral("Energieträger ")));
     if (!entry)
         return;
-    entry->pSetDefaultName();
-    entry->SetaName(QStringLiteral("Energieträger ") + entry->GetaName());
     // A private placeholder carrier: its empty name and zero values are copied first, then it is named.
     auto *placeholder = kxCreate<TKXEnergySource>(entry);
     entry->SetoEnergySource(placeholder);
@@ -273,7 +273,6 @@ void TQDConsumptionPerHeating::OnAddChild(QObject *sender)
     entry->SeteDHWConsider(4);
     entry->SetdFrom(yearStart(GetiYear()));
     entry->SetdTo(yearEnd(GetiYear()));
-    pSave();
 }
 
 TQDConsumptionPersHeating::TQDConsumptionPersHeating(QObject *owner) : TQDConsumptionHeating(owner) {}
@@ -284,13 +283,11 @@ void TQDConsumptionPersHeating::OnAddChild(QObject *sender)
     int year = 2003;
     if (auto *last = qobject_cast<TQDConsumptionHeating *>(oGetLastChild()))
         year = last->GetiYear() + 1;
-    auto *period = oCreateChild<TQDConsumptionPerHeating>();
+    auto *period = qobject_cast<TQDConsumptionPerHeating *>(
+        oAddNamedChild(this, &TQDConsumptionPerHeating::staticMetaObject, QStringLiteral("Abrechnungszeitraum ")));
     if (!period)
         return;
-    period->pSetDefaultName();
-    period->SetaName(QStringLiteral("Abrechnungszeitraum ") + period->GetaName());
     period->SetiYear(year);
     if (sender)
         period->OnAddChild(sender);
-    pSave();
 }

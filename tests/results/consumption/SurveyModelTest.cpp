@@ -257,4 +257,35 @@ TEST_F(SurveyModel, CarriersAndValuesReturnAfterSaveAndReopen)
     EXPECT_EQ(survey->GetdValidTo(), QDate(2019, 4, 1));
 }
 
+TEST_F(SurveyModel, SurveyCarrierTextsFindTheirMasterCarrierByName)
+{
+    // Master carriers are looked up by the mapped name; the standard data holds three of the names.
+    struct Case
+    {
+        const char *text;
+        const char *master;   // nullptr: no carrier
+        TKXCurrency hi;
+    } const cases[] = {
+        {"Erdgas (m³)", "Erdgas H", TKXCurrency(10.0)},
+        {"Erdgas H (m³)", "Erdgas H", TKXCurrency(10.0)},
+        {"Flüssiggas (kg)", "Flüssiggas", TKXCurrency(1.0)},
+        {"Braunkohle (kg)", "Braunkohle", TKXCurrency(1.0)},
+        {"Kohle (kg)", "Braunkohle", TKXCurrency(1.0)},
+        {"Heizöl (Liter)", nullptr, TKXCurrency()},        // "Leichtes Heizöl EL" is not in the master data
+        {"Stadtgas (m³)", nullptr, TKXCurrency()},
+        {"Erdgas H", nullptr, TKXCurrency()},              // a master name is no survey text
+        {"erdgas (m³)", nullptr, TKXCurrency()},           // survey texts compare exactly
+    };
+    for (const Case &c : cases) {
+        TKXEnergySource *source = survey->oMapSurveyEnergySource(QString::fromUtf8(c.text));
+        if (!c.master) {
+            EXPECT_EQ(source, nullptr) << c.text;
+            continue;
+        }
+        ASSERT_NE(source, nullptr) << c.text;
+        EXPECT_EQ(source->GetaName(), QString::fromUtf8(c.master)) << c.text;
+        EXPECT_EQ(source->GetnHi(), c.hi) << c.text;
+    }
+}
+
 } // namespace
