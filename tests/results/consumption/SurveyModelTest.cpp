@@ -257,24 +257,33 @@ TEST_F(SurveyModel, CarriersAndValuesReturnAfterSaveAndReopen)
     EXPECT_EQ(survey->GetdValidTo(), QDate(2019, 4, 1));
 }
 
-TEST_F(SurveyModel, SurveyCarrierTextsFindTheirMasterCarrierByName)
+TEST_F(SurveyModel, EverySurveyCarrierTextFindsItsMasterCarrier)
 {
-    // Master carriers are looked up by the mapped name; the standard data holds three of the names.
     struct Case
     {
         const char *text;
         const char *master;   // nullptr: no carrier
         TKXCurrency hi;
     } const cases[] = {
+        {"Leichtes Heizöl (Liter)", "Leichtes Heizöl EL", TKXCurrency(10.0)},
+        {"Heizöl (Liter)", "Leichtes Heizöl EL", TKXCurrency(10.0)},
+        {"Schweres Heizöl (kg)", "Schweres Heizöl", TKXCurrency(10.9)},
         {"Erdgas (m³)", "Erdgas H", TKXCurrency(10.0)},
         {"Erdgas H (m³)", "Erdgas H", TKXCurrency(10.0)},
+        {"Erdgas L (m³)", "Erdgas L", TKXCurrency(9.0)},
+        {"Stadtgas (m³)", nullptr, TKXCurrency()},
         {"Flüssiggas (kg)", "Flüssiggas", TKXCurrency(1.0)},
+        {"Koks (kg)", "Koks", TKXCurrency(8.0)},
         {"Braunkohle (kg)", "Braunkohle", TKXCurrency(1.0)},
         {"Kohle (kg)", "Braunkohle", TKXCurrency(1.0)},
-        {"Heizöl (Liter)", nullptr, TKXCurrency()},        // "Leichtes Heizöl EL" is not in the master data
-        {"Stadtgas (m³)", nullptr, TKXCurrency()},
-        {"Erdgas H", nullptr, TKXCurrency()},              // a master name is no survey text
-        {"erdgas (m³)", nullptr, TKXCurrency()},           // survey texts compare exactly
+        {"Holz (kg)", "Holz (lufttrocken)", TKXCurrency(4.1)},
+        {"Holz,lufttrocken (kg)", "Holz (lufttrocken)", TKXCurrency(4.1)},
+        {"Holzpellets (kg)", "Holzpellets", TKXCurrency(5.0)},
+        {"Holzhackschnitzel (Schüttraummeter)", "Holzhackschnitzel", TKXCurrency(650.0)},
+        {"Fernwärme (kWh)", "Fernwärme", TKXCurrency(1.0)},
+        {"Strom (kWh)", "Strom", TKXCurrency(1.0)},
+        {"Erdgas H", nullptr, TKXCurrency()},     // a master name is no survey text
+        {"erdgas (m³)", nullptr, TKXCurrency()},  // survey texts compare exactly
     };
     for (const Case &c : cases) {
         TKXEnergySource *source = survey->oMapSurveyEnergySource(QString::fromUtf8(c.text));
