@@ -1,12 +1,15 @@
 #include "TQDConsumptionSurvey.h"
 
+#include "enums/KXEnumClassesLighting.h"
 #include "ProjectContext.h"
+#include "TKXLanguageObject.h"
 #include "TKXWeatherstation.h"
 #include "TQDBuilding.h"
 #include "TQDConsumptionArea.h"
 #include "TQDConsumptionElectricity.h"
 #include "TQDConsumptionHeating.h"
 #include "TQDObjectFactory.h"
+#include "TQDProcessor.h"
 #include "TQDProjectData.h"
 #include "TQDVariant.h"
 
@@ -63,8 +66,11 @@ TQDBuldingTypeBWZKs *TQDConsumptionSurvey::oGetBuildingTypes()
 
 QString TQDConsumptionSurvey::GetaExhibitorQualification() const
 {
-    // The processor's qualification is not kept by the project data yet.
-    return QString();
+    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+    const auto *data = context ? qobject_cast<const TQDProjectData *>(context->oGetProjectData()) : nullptr;
+    const TQDProcessor *processor = data ? data->oGetProcessor() : nullptr;
+    const TQDExhibitorQualification *values = processor ? processor->oGetQualification() : nullptr;
+    return values ? values->strGetText(processor->GeteQualification()) : QString();
 }
 
 bool TQDConsumptionSurvey::GetbIsWB() const
@@ -96,6 +102,22 @@ QString TQDConsumptionSurvey::GetaValidTo() const
 void TQDConsumptionSurvey::pAfterRead()
 {
     TQDObject::pAfterRead();
+    pNameAfterClass();
+}
+
+void TQDConsumptionSurvey::OnLanguageSet()
+{
+    TQDObject::OnLanguageSet();
+    pNameAfterClass();
+}
+
+void TQDConsumptionSurvey::pNameAfterClass()
+{
+    // The one survey of a project is named by the language, never by its stored name or an ID.
+    TKXLanguageObject *language = oGetLanguage();
+    const QString name = language ? language->strGetConstant(QStringLiteral("TQDConsumptionSurvey")) : QString();
+    if (!name.isEmpty())
+        pStoreName(name);
 }
 
 void TQDConsumptionSurvey::pPostMessage(quint8 kind, const QString &text)

@@ -65,9 +65,11 @@ public:
 protected:
     void pInit() override;
     void pAfterRead() override;
+    void OnLanguageSet() override;
 
 private:
     void pPostMessage(quint8 kind, const QString &text);
+    void pNameAfterClass();
 
     QPointer<TKXWeatherstation> m_station;
     QPointer<TQDBuldingTypeBWZKs> m_buildingTypes;

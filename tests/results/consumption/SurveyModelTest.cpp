@@ -297,4 +297,36 @@ TEST_F(SurveyModel, EverySurveyCarrierTextFindsItsMasterCarrier)
     }
 }
 
+TEST_F(SurveyModel, AreasRelinkTheirBuildingTypesAfterReopening)
+{
+    TQDBuldingTypeBWZKs *types = survey->oGetBuildingTypes();
+    TQDConsumptionAreas *areas = survey->oGetAreas();
+    areas->OnAddChild(nullptr);
+    auto *first = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
+    first->pSetBuildingType(types->oFindByBWZK(901));
+    first->SeteAreaScale(1);   // gross floor area, factor 0,8 of type A
+    first->SetnA_X(TKXCurrency(100.0));
+    areas->OnAddChild(nullptr);
+    auto *second = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
+    second->SetnA_X(TKXCurrency(50.0));   // no type: counts nowhere
+    ASSERT_EQ(areas->GetnA_NGF(), TKXCurrency(80.0));
+    ASSERT_TRUE(context->pSaveAll());
+    reopen();
+
+    areas = survey->oGetAreas();
+    ASSERT_EQ(areas->children().size(), 2);
+    first = qobject_cast<TQDConsumptionArea *>(areas->children().at(0));
+    second = qobject_cast<TQDConsumptionArea *>(areas->children().at(1));
+    EXPECT_EQ(first->GetiBWZK_ID(), 901);
+    EXPECT_EQ(first->GetnA_NGF(), TKXCurrency(80.0));
+    // Without a stored type an area gets a private one that converts nothing and counts nowhere.
+    ASSERT_NE(second->oGetBuildingType(), nullptr);
+    EXPECT_EQ(second->oGetBuildingType()->GetaBuildingType(), QStringLiteral("unbestimmt"));
+    EXPECT_EQ(second->GetiBWZK_ID(), 0);
+    // The list's totals are derived again when the project opens.
+    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency(80.0));
+    ASSERT_NE(areas->oGetBuildingType(), nullptr);
+    EXPECT_EQ(areas->oGetBuildingType()->GetnRefValueHeating(), TKXCurrency(100.0));
+}
+
 } // namespace
