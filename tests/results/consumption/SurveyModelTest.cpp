@@ -329,4 +329,34 @@ TEST_F(SurveyModel, AreasRelinkTheirBuildingTypesAfterReopening)
     EXPECT_EQ(areas->oGetBuildingType()->GetnRefValueHeating(), TKXCurrency(100.0));
 }
 
+TEST_F(SurveyModel, ChangesAndDeletionsOfCarriersReachTheSumsAndAverages)
+{
+    setReferenceArea(100);
+    TQDConsumptionHeating *entry = addCarrier();
+    auto *period = qobject_cast<TQDConsumptionPerHeating *>(entry->oParent());
+    period->OnAddChild(nullptr);
+    auto *second = qobject_cast<TQDConsumptionHeating *>(period->oGetLastChild());
+    ASSERT_NE(second, entry);
+    for (TQDConsumptionHeating *carrier : {entry, second}) {
+        carrier->SetbSetClimaticFactor(true);
+        carrier->SetnClimateFactor(TKXCurrency(1.0));
+        carrier->SetnQuantityDHW(TKXCurrency(100.0));   // entered hot water: 1 kWh/m²a each
+    }
+    entry->SetnQuantityFuel(TKXCurrency(1000.0));
+    second->SetnQuantityFuel(TKXCurrency(3000.0));
+    survey->SetbDHWIncluded(true);
+    EXPECT_EQ(period->GetnCharacteristicHeating(), TKXCurrency(9.0 + 29.0));
+    EXPECT_EQ(period->GetnCharacteristicDHW(), TKXCurrency(2.0));
+
+    // A second period halves the list's averages.
+    TQDConsumptionHeating *other = addCarrier();
+    other->SetnQuantityFuel(TKXCurrency(0.0));
+    EXPECT_EQ(survey->oGetHeating()->GetnCharacteristic(), TKXCurrency(40.0 / 2));
+
+    period->pRemoveChild(second);
+    kxFree(second);
+    EXPECT_EQ(period->GetnCharacteristicHeating(), TKXCurrency(9.0));
+    EXPECT_EQ(period->GetnCharacteristic(), TKXCurrency(10.0));
+}
+
 } // namespace
