@@ -16,6 +16,7 @@
 #include "TFrameQDProjects.h"
 #include "TQDProjects.h"
 #include "ResultDisplayClasses.h"
+#include "TQDConsumptionSurvey.h"
 #include "DockedResultViews.h"
 #include "TQDXSLTContainer.h"
 
@@ -221,6 +222,13 @@ MainWindowHooks makeProgramHooks()
     };
     hooks.kernelVersion = [objects] {
         return objects->kernelFactory ? objects->kernelFactory->strGetKernelVersion() : QString();
+    };
+    // An opened project's consumption survey recomputes itself (its weather station and characteristic values).
+    hooks.recalculateConsumptionSurvey = [](QObject *projectGeneral) {
+        const auto *general = qobject_cast<const TKXDBObject *>(projectGeneral);
+        for (TKXDBObject *child : general ? general->children() : QList<TKXDBObject *>())
+            if (auto *survey = qobject_cast<TQDConsumptionSurvey *>(child))
+                survey->pRecalculate();
     };
     return hooks;
 }

@@ -4,6 +4,7 @@
 #include "CalculatorWindows.h"
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
+#include "ConsumptionClasses.h"
 #include "MessageBoxDialogs.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
     registerEconomicsPageAdapters(PageAdapterRegistry::program());
     registerAssistantModelClasses(ClassRegistry::instance());
     registerCalculatorPageAdapters(PageAdapterRegistry::program());
+    registerConsumptionClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

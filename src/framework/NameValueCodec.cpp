@@ -620,3 +620,23 @@ bool NameValueCodec::bApplyValue(QObject *object, const PublishedProperty &prope
     }
     return false;
 }
+
+bool NameValueCodec::bParseDate(const QString &text, QDate &date)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 3 || parts.at(2).size() != 4)
+        return false;
+    int numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        numbers[i] = parts.at(i).toInt(&ok);
+        if (!ok || parts.at(i).isEmpty() || parts.at(i).size() > (i == 2 ? 4 : 2) || parts.at(i).startsWith(QLatin1Char('+'))
+            || parts.at(i).startsWith(QLatin1Char('-')))
+            return false;
+    }
+    const QDate parsed(numbers[2], numbers[1], numbers[0]);
+    if (!parsed.isValid())
+        return false;
+    date = parsed;
+    return true;
+}

@@ -54,6 +54,9 @@ public:
     static bool bParseNumber(const QString &text, double &value, NumberSyntax syntax = NumberSyntax::File);
     // Decimal integer with optional sign and blanks around it.
     static bool bParseInteger(const QString &text, qint64 &value);
+    // A date as users and survey files write it: "dd.MM.yyyy" (day and month also with one digit), blanks
+    // around allowed; false for anything else or an impossible date.
+    static bool bParseDate(const QString &text, QDate &date);
 
     static double fDayNumber(const QDateTime &value);
     static QDateTime dtFromDayNumber(qint64 rawDays);

@@ -77,6 +77,8 @@ protected:
     QByteArray baSaveToBytes() const;
 
     _xmlNode *pFindNode(const QString &path) const;
+    // The parsed document itself, for readers that walk elements and attributes (nil when none).
+    _xmlDoc *oDocument() const { return m_doc; }
     _xmlNode *pFindOrCreateNode(const QString &path);
 
 private:

@@ -404,6 +404,11 @@ void TQDProjectTree::pLoadConsumptionSurvey(TKXDBObject *parent)
     entries(electricity, base + QStringLiteral("ConsumptionsElectricity,Childs"), "TQDConsumptionElectricity");
     entries(special, base + QStringLiteral("ConsumptionSpecialZones,Childs"), "TQDConsumptionSpecialZone");
     entries(advices, base + QStringLiteral("ConsumptionUpgradingAdvices,Childs"), "TQDConsumptionUpgradingAdvice");
+    // The totals and characteristic values are derived, not trusted from the document.
+    if (areas && areas->metaObject()->indexOfMethod("pCalcComparisonValues()") >= 0)
+        QMetaObject::invokeMethod(areas, "pCalcComparisonValues", Qt::DirectConnection);
+    if (survey->metaObject()->indexOfMethod("pRecalculate()") >= 0)
+        QMetaObject::invokeMethod(survey, "pRecalculate", Qt::DirectConnection);
 }
 
 void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &elementName)

@@ -164,6 +164,9 @@ public:
     void pRunProjectAnalysis(ProjectAnalysis analysis);
     // The key navigation of the input pages; nil before creation and after close.
     TmSysTas *oGetKeyNavigation() const { return m_keys; }
+    // "Einlesen": an online survey file into the open project (or a new one); demand reads the building
+    // survey into the modelling assistant, otherwise the consumption survey takes it.
+    void pOnlineImport(bool demand);
 
 signals:
     // The window has been shown for the first time: forwarded arguments may now be processed.

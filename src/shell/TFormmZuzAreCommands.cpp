@@ -188,6 +188,13 @@ void TFormmZuzAre::pNameCommandItems()
 void TFormmZuzAre::pConnectCommands()
 {
     pNameCommandItems();
+    for (QMenu *menu : findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("Einlesen"))
+            for (QAction *item : menu->actions()) {
+                const bool demand = item->text() == QStringLiteral("Bedarf");
+                item->setObjectName(demand ? QStringLiteral("mnItemOnlineDemand") : QStringLiteral("mnItemOnlineConsumption"));
+                connect(item, &QAction::triggered, this, [this, demand] { pOnlineImport(demand); });
+            }
     m_keyboardState = [] { return QGuiApplication::queryKeyboardModifiers(); };
 
     const auto on = [this](const char *name, auto handler) {

@@ -389,3 +389,28 @@ TEST(NameValueCodec, ReportNumbersFollowTheirFormatPrecisionAndDecimals)
             << c.value << " " << c.precision << "/" << c.decimals;
     QLocale::setDefault(before);
 }
+
+TEST(NameValueCodec, DatesAreReadInTheGermanShortForm)
+{
+    struct Case
+    {
+        const char *text;
+        QDate expected;   // invalid: refused
+    } const cases[] = {
+        {"01.03.2007", QDate(2007, 3, 1)},
+        {" 1.3.2007 ", QDate(2007, 3, 1)},
+        {"29.02.2008", QDate(2008, 2, 29)},
+        {"29.02.2007", QDate()},     // no such day
+        {"2007-03-01", QDate()},
+        {"01.03.07", QDate()},       // the year has four digits
+        {"01.03.2007 12:00", QDate()},
+        {"-1.03.2007", QDate()},
+        {"", QDate()},
+    };
+    for (const Case &c : cases) {
+        QDate date(1999, 1, 1);
+        const bool parsed = NameValueCodec::bParseDate(QString::fromLatin1(c.text), date);
+        EXPECT_EQ(parsed, c.expected.isValid()) << c.text;
+        EXPECT_EQ(date, parsed ? c.expected : QDate(1999, 1, 1)) << c.text;   // a refused text changes nothing
+    }
+}

@@ -113,7 +113,7 @@ protected:
 TEST_F(EnergySourcesFixture, MasterCarriersReachTheBuildingsListWithTheirCategories)
 {
     EXPECT_EQ(context->oGetEnergySources(), sources);
-    EXPECT_EQ(sources->masterList().size(), 12);
+    EXPECT_EQ(sources->masterList().size(), 21);
     EXPECT_TRUE(sources->projectList().isEmpty());
     TKXEnergySource *gas = context->oGetEnergySourceByKernelID("id_NaturalGas");
     ASSERT_NE(gas, nullptr);
@@ -127,10 +127,10 @@ TEST_F(EnergySourcesFixture, MasterCarriersReachTheBuildingsListWithTheirCategor
     // What a boiler lists (gas) and what a chiller finds (electricity).
     TKXEnergySources::EntryList gases;
     context->pGetEnergySources(gases, 6, true, kAllKinds);
-    EXPECT_EQ(names(gases), QStringList({"Erdgas H", "Flüssiggas"}));
+    EXPECT_EQ(names(gases), QStringList({"Erdgas H", "Flüssiggas", "Erdgas L"}));
     TKXEnergySources::EntryList electric;
     context->pGetEnergySources(electric, 3, true, kAllKinds);
-    EXPECT_EQ(names(electric), QStringList({"Strom-Mix"}));
+    EXPECT_EQ(names(electric), QStringList({"Strom-Mix", "Strom"}));
 }
 
 TEST_F(EnergySourcesFixture, FailedMasterReadRaisesAndGivesTheListItsOwnInterfaceBack)
@@ -140,7 +140,7 @@ TEST_F(EnergySourcesFixture, FailedMasterReadRaisesAndGivesTheListItsOwnInterfac
     EXPECT_ANY_THROW(sources->pLoadMasterData());
     db->SetbConnected(true);
     EXPECT_EQ(sources->oDBInterface(), own);
-    EXPECT_EQ(sources->masterList().size(), 12);
+    EXPECT_EQ(sources->masterList().size(), 21);
 }
 
 TEST_F(EnergySourcesFixture, EmptyKeysFindNothing)
@@ -220,10 +220,10 @@ TEST_F(EnergySourcesFixture, CalculationKindEightIsNeverListed)
     coal->SetbLoading(false);
     TKXEnergySources::EntryList solid;
     context->pGetEnergySources(solid, 0, true, kAllKinds);
-    EXPECT_EQ(names(solid), QStringList({"Braunkohle"}));
+    EXPECT_EQ(names(solid), QStringList({"Braunkohle", "Koks"}));
     TKXEnergySources::EntryList all;
     context->pGetMasterEnergySources(all, kAllKinds);
-    EXPECT_EQ(all.size(), 11);
+    EXPECT_EQ(all.size(), 20);
     EXPECT_FALSE(names(all).contains("Steinkohle"));
     TKXEnergySources::EntryList demandOnly;
     context->pGetMasterEnergySources(demandOnly, {0});
@@ -253,7 +253,7 @@ TEST_F(EnergySourcesFixture, NewCarrierDefaultsAndCategoryLookUps)
     EXPECT_EQ(own->GeteTypeOfPrimaryEnergyFactor(), KXEnums::QDTypeOfPrimaryEnergyFactor::NonRenewable);
     EXPECT_EQ(own->iCalculation(), 2);
     EXPECT_EQ(own->GetiID(), -1);
-    EXPECT_EQ(sources->masterList().size(), 13);
+    EXPECT_EQ(sources->masterList().size(), 22);
 
     own->SeteEnergySourceCategory(KXEnums::KXEnergySourceCategory::Gas);
     EXPECT_EQ(own->iGetKernelCategory(), 0);
@@ -294,7 +294,7 @@ TEST_F(EnergySourcesFixture, MasterCarrierIsDeletedWithItsRecordOnlyAfterYes)
 
     // Read again, the master list no longer has it.
     sources->pLoadMasterData();
-    EXPECT_EQ(sources->masterList().size(), 11);
+    EXPECT_EQ(sources->masterList().size(), 20);
     EXPECT_EQ(master("id_Environmental"), nullptr);
 }
 

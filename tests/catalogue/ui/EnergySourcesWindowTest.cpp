@@ -202,14 +202,14 @@ TEST_F(EnergySourcesWindow, ListsTheMasterCarriersByNameInListOrder)
     QStringList names;
     for (TKXEnergySource *source : sources->masterList())
         names.append(source->GetaName());
-    ASSERT_EQ(names.size(), 12);
+    ASSERT_EQ(names.size(), 21);
     const TKXEnergySource *first = sources->masterList().first();
     // A project's own copy is no master carrier and is not listed.
     ASSERT_NE(sources->oGetProjectCopy(sources->masterList().at(3)), nullptr);
 
     EXPECT_EQ(show([&](TFormKXGuiEnergySources *form) {
                   EXPECT_EQ(form->windowTitle(), "Energieträger");
-                  EXPECT_EQ(quantity(), "(12)");
+                  EXPECT_EQ(quantity(), "(21)");
                   EXPECT_EQ(nodeTexts(), names);
                   EXPECT_EQ(tree()->headerItem()->text(0), "Bezeichnung");
                   EXPECT_EQ(tree()->topLevelItem(0)->data(0, Qt::UserRole + 1).toInt(), 2);
@@ -265,7 +265,7 @@ TEST_F(EnergySourcesWindow, ReadOnlyCarrierKeepsNameKindsAndFactorsButNotPricesU
         // Even when asked directly, a delivered carrier is not deleted and nobody is asked.
         form->AdvToolBarButton_DeleteClick();
         EXPECT_TRUE(dialogs.shown().isEmpty());
-        EXPECT_EQ(quantity(), "(12)");
+        EXPECT_EQ(quantity(), "(21)");
 
         // An own carrier opens everything and can be deleted.
         form->AdvToolBarButton_InsertClick();
@@ -431,7 +431,7 @@ TEST_F(EnergySourcesWindow, OwnCarrierIsDeletedWithItsNodeOnlyAfterYes)
             EXPECT_EQ(int(dialogs.shown().size()), asked + 1);
             EXPECT_EQ(dialogs.last().kind, DialogKind::Question);
             EXPECT_EQ(nodeTexts().contains("Hackschnitzel"), !c.gone) << c.answer;
-            EXPECT_EQ(quantity(), c.gone ? "(12)" : "(13)");
+            EXPECT_EQ(quantity(), c.gone ? "(21)" : "(22)");
             EXPECT_EQ(column("SELECT bDeleted FROM TKXEnergySource WHERE iID = ?", {id}, "BDELETED"),
                       c.gone ? "true" : "false");
             if (c.gone) {
@@ -490,20 +490,20 @@ TEST_F(EnergySourcesWindow, OneWindowReloadedOnTheListsNotificationsButNotTheLan
         choose("Strom-Mix");
         // A carrier added elsewhere appears when the list says it changed; the focused carrier stays.
         TKXEnergySource *added = sources->oAddNewEnergySource();
-        EXPECT_EQ(quantity(), "(12)");
+        EXPECT_EQ(quantity(), "(21)");
         sources->pNotifyObservers(sources, 0);
-        EXPECT_EQ(quantity(), "(13)");
+        EXPECT_EQ(quantity(), "(22)");
         EXPECT_EQ(nodeTexts().last(), added->GetaName());
         EXPECT_EQ(form->oGetSelectedEnergySource()->GetaName(), "Strom-Mix");
 
         sources->oAddNewEnergySource();
         adapter->OnNotify(language.language, 0);
-        EXPECT_EQ(quantity(), "(13)");
+        EXPECT_EQ(quantity(), "(22)");
         form->hide();
     });
     show([&](TFormKXGuiEnergySources *form) {
         EXPECT_EQ(form, first);
-        EXPECT_EQ(quantity(), "(14)");
+        EXPECT_EQ(quantity(), "(23)");
     });
 }
 

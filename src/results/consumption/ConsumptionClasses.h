@@ -1,0 +1,6 @@
+#pragma once
+
+class ClassRegistry;
+
+// Registers the classes of the consumption survey.
+void registerConsumptionClasses(ClassRegistry &registry);

@@ -1,0 +1,171 @@
+#include "TQDConsumptionSurvey.h"
+
+#include "enums/KXEnumClassesLighting.h"
+#include "ProjectContext.h"
+#include "TKXLanguageObject.h"
+#include "TKXWeatherstation.h"
+#include "TQDBuilding.h"
+#include "TQDConsumptionArea.h"
+#include "TQDConsumptionElectricity.h"
+#include "TQDConsumptionHeating.h"
+#include "TQDObjectFactory.h"
+#include "TQDProcessor.h"
+#include "TQDProjectData.h"
+#include "TQDVariant.h"
+
+#include <QLocale>
+
+const QString TQDConsumptionSurvey::kInvalidFile = QStringLiteral("Importierte Datei ungültig oder leer");
+const QString TQDConsumptionSurvey::kNoPostCode =
+    QStringLiteral("Keine gültige PLZ beim Gebäude gefunden, Wetterstation konnte nicht zugewiesen werden");
+const QString TQDConsumptionSurvey::kStationChosen = QStringLiteral("Wetterstation ausgewählt:");
+
+TQDConsumptionSurvey::TQDConsumptionSurvey(QObject *owner) : TQDObject(owner) {}
+
+void TQDConsumptionSurvey::pInit()
+{
+    TQDObject::pInit();
+    SetiImageIndex(1);
+    m_dValidTo = dValidityFrom(QDate::currentDate());
+}
+
+QDate TQDConsumptionSurvey::dValidityFrom(const QDate &made)
+{
+    if (made.month() == 2 && made.day() == 29)
+        return QDate(made.year() + 10, 3, 1);
+    return QDate(made.year() + 10, made.month(), made.day());
+}
+
+TQDConsumptionAreas *TQDConsumptionSurvey::oGetAreas() const
+{
+    return qobject_cast<TQDConsumptionAreas *>(oGetChildOfClass(&TQDConsumptionAreas::staticMetaObject, true));
+}
+
+TQDConsumptionPersHeating *TQDConsumptionSurvey::oGetHeating() const
+{
+    return qobject_cast<TQDConsumptionPersHeating *>(oGetChildOfClass(&TQDConsumptionPersHeating::staticMetaObject, true));
+}
+
+TQDConsumptionsElectricity *TQDConsumptionSurvey::oGetElectricity() const
+{
+    return qobject_cast<TQDConsumptionsElectricity *>(oGetChildOfClass(&TQDConsumptionsElectricity::staticMetaObject, true));
+}
+
+TQDBuldingTypeBWZKs *TQDConsumptionSurvey::oGetBuildingTypes()
+{
+    if (!m_buildingTypes) {
+        auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+        if (!context)
+            return nullptr;
+        m_buildingTypes = kxCreate<TQDBuldingTypeBWZKs>(this);
+        m_buildingTypes->SetoDBInterface(context->oGetMasterDataInterface());
+        m_buildingTypes->pLoad();
+    }
+    return m_buildingTypes.data();
+}
+
+QString TQDConsumptionSurvey::GetaExhibitorQualification() const
+{
+    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+    const auto *data = context ? qobject_cast<const TQDProjectData *>(context->oGetProjectData()) : nullptr;
+    const TQDProcessor *processor = data ? data->oGetProcessor() : nullptr;
+    const TQDExhibitorQualification *values = processor ? processor->oGetQualification() : nullptr;
+    return values ? values->strGetText(processor->GeteQualification()) : QString();
+}
+
+bool TQDConsumptionSurvey::GetbIsWB() const
+{
+    const ProjectContext *context = ProjectContext::of(this);
+    const int kind = context ? context->iGetProjectType() : 0;
+    return kind >= 1 && kind <= 3;
+}
+
+void TQDConsumptionSurvey::SetbDHWIncluded(const bool &value)
+{
+    if (m_bDHWIncluded == value)
+        return;
+    m_bDHWIncluded = value;
+    pRecalculate();
+    pChanged();
+}
+
+bool TQDConsumptionSurvey::GetbDHWIncluded_invert() const
+{
+    return oGetHeating() ? !m_bDHWIncluded : false;
+}
+
+QString TQDConsumptionSurvey::GetaValidTo() const
+{
+    return QLocale().toString(m_dValidTo, QLocale::ShortFormat);
+}
+
+void TQDConsumptionSurvey::pAfterRead()
+{
+    TQDObject::pAfterRead();
+    pNameAfterClass();
+}
+
+void TQDConsumptionSurvey::OnLanguageSet()
+{
+    TQDObject::OnLanguageSet();
+    pNameAfterClass();
+}
+
+void TQDConsumptionSurvey::pNameAfterClass()
+{
+    // The one survey of a project is named by the language, never by its stored name or an ID.
+    TKXLanguageObject *language = oGetLanguage();
+    const QString name = language ? language->strGetConstant(QStringLiteral("TQDConsumptionSurvey")) : QString();
+    if (!name.isEmpty())
+        pStoreName(name);
+}
+
+void TQDConsumptionSurvey::pPostMessage(quint8 kind, const QString &text)
+{
+    ProjectContext *context = ProjectContext::of(this);
+    if (TQDVariant *variant = context ? context->oGetCurrentVariant() : nullptr)
+        variant->pAddEvent(kind, QString(), text, QString(), QString(), this);
+}
+
+void TQDConsumptionSurvey::pRecalculate()
+{
+    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+    if (!context)
+        return;
+    TQDConsumptionPersHeating *heating = oGetHeating();
+    if (heating && heating->bHasChildren()) {
+        const auto *data = qobject_cast<const TQDProjectData *>(context->oGetProjectData());
+        const QString postCode = data ? data->GetaObjectPostCode() : QString();
+        if (postCode.size() == 5)
+            pAssignWeatherStation(postCode);
+        else
+            pPostMessage(1, kNoPostCode);
+    }
+    if (heating) {
+        for (TKXDBObject *child : heating->children())
+            if (auto *period = qobject_cast<TQDConsumptionPerHeating *>(child))
+                period->pSumChildCharacteristics();
+        heating->pCalcAverage();
+    }
+    if (TQDConsumptionsElectricity *electricity = oGetElectricity())
+        electricity->pAverage();
+}
+
+void TQDConsumptionSurvey::pAssignWeatherStation(const QString &postCode)
+{
+    if (!m_station) {
+        m_station = kxCreate<TKXWeatherstation>(this);
+        if (auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this)))
+            m_station->SetoDBInterface(context->oGetMasterDataInterface());
+    }
+    if (m_station->GetaPLZ() == postCode)
+        return;
+    m_station->pLoadForPostCode(postCode);
+    pPostMessage(0, kStationChosen + QLatin1Char(' ') + m_station->GetaName());
+    pRecalculate();
+}
+
+TKXWeatherstation *TQDConsumptionSurvey::oGetWeatherStation() const
+{
+    return m_station.data();
+}

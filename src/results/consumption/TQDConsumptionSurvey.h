@@ -1,0 +1,76 @@
+#pragma once
+
+#include "KXProperty.h"
+#include "TKXCurrency.h"
+#include "TQDObject.h"
+
+#include <QDate>
+#include <QPointer>
+
+class TKXEnergySource;
+class TKXWeatherstation;
+class TQDBuldingTypeBWZKs;
+class TQDConsumptionAreas;
+class TQDConsumptionPersHeating;
+class TQDConsumptionsElectricity;
+struct _xmlNode;
+
+// The consumption survey of a project: floor areas, heating billing periods by carrier, electricity bills,
+// special zones and upgrading advices, and the characteristic values derived from them (climate-adjusted
+// with the weather station of the building's postcode). A project has exactly one.
+class TQDConsumptionSurvey : public TQDObject
+{
+    Q_OBJECT
+    KX_PROPERTY_READONLY(QString, aExhibitorQualification)
+    KX_PROPERTY(qint32, iBuildingAge)
+    KX_PROPERTY(qint32, iGeneratorAge)
+    KX_PROPERTY_READONLY(bool, bIsWB)
+    // Recomputes the survey before the change is reported.
+    KX_PROPERTY_SETTER(bool, bDHWIncluded)
+    KX_PROPERTY_READONLY(bool, bDHWIncluded_invert)
+    KX_PROPERTY(qint32, iReason)
+    KX_PROPERTY(qint32, iApartments)
+    KX_PROPERTY(QDate, dValidTo)
+    KX_PROPERTY_READONLY(QString, aValidTo)
+    KX_PROPERTY(QString, aXML)
+public:
+    Q_INVOKABLE explicit TQDConsumptionSurvey(QObject *owner = nullptr);
+
+    TQDConsumptionAreas *oGetAreas() const;
+    TQDConsumptionPersHeating *oGetHeating() const;
+    TQDConsumptionsElectricity *oGetElectricity() const;
+    TKXWeatherstation *oGetWeatherStation() const;
+    // The building types with their comparison values, read from the master data on first use.
+    TQDBuldingTypeBWZKs *oGetBuildingTypes();
+
+    // The validity of a certificate made on the date: ten years on; 29 February gives 1 March.
+    static QDate dValidityFrom(const QDate &made);
+
+    Q_INVOKABLE void pRecalculate();
+    Q_INVOKABLE void pAssignWeatherStation(const QString &postCode);
+
+    // Online survey import. The file is checked before anything changes; raises "Importierte Datei
+    // ungültig oder leer" (or the parser's message) for a file that cannot be taken.
+    Q_INVOKABLE bool pImportSurveyFile(const QString &fileName);
+    void pImportSurveyGroup(const QString &group, const QString &item, const QString &value);
+    bool pImportBillingPeriod(_xmlNode *group, const QString &suffix);
+    TKXEnergySource *oMapSurveyEnergySource(const QString &surveyText) const;
+
+    static const QString kInvalidFile;
+    static const QString kNoPostCode;
+    static const QString kStationChosen;
+    // Largest survey file taken.
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+protected:
+    void pInit() override;
+    void pAfterRead() override;
+    void OnLanguageSet() override;
+
+private:
+    void pPostMessage(quint8 kind, const QString &text);
+    void pNameAfterClass();
+
+    QPointer<TKXWeatherstation> m_station;
+    QPointer<TQDBuldingTypeBWZKs> m_buildingTypes;
+};

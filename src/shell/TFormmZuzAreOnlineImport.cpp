@@ -1,0 +1,70 @@
+// The online import commands of the main window: consumption and demand survey files.
+
+#include "TFormmZuzAre.h"
+#include "ShellHelpers.h"
+
+#include "ClassRegistry.h"
+#include "MessageDialogs.h"
+#include "TQDObjectFactory.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kaltrex18599");
+
+// The project general's child of exactly the class; nil when none.
+TKXDBObject *oChildNamed(TKXBusinessObject *parent, const char *className)
+{
+    for (TKXDBObject *child : parent ? parent->children() : QList<TKXDBObject *>())
+        if (ClassRegistry::bIsExactly(child, className))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+void TFormmZuzAre::pOnlineImport(bool demand)
+{
+    if (m_factory) {
+        const int answer = iShowQuestionDialog(kTitle, QStringLiteral("Onlineverbrauchserfassung in Projekt einlesen?"),
+                                               QStringLiteral("Die Verbrauchserfassung wird in das aktuell geöffnete Projekt eingelesen."),
+                                               KXButtons::YesNo);
+        if (answer != KXModalResult::Yes) {
+            m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
+            return;
+        }
+    } else {
+        pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2);
+        if (!m_factory)
+            return;
+    }
+    // The project data page comes up at the end, also after an error.
+    const auto showProjectData = qScopeGuard([this] {
+        if (m_factory)
+            m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
+    });
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = QStringLiteral("Öffnen");
+    request.filter = demand ? QStringLiteral("Onlineerfassung |*.qvv;*.qvd;*.qvb") : QStringLiteral("Onlineerfassung |*.qvv;*.qvd");
+    const QString file = strShowFileDialog(request);
+    if (file.isEmpty())
+        return;
+    try {
+        if (demand) {
+            // The demand import lives in a library the window does not link; without it nothing is read. The
+            // importer belongs to the project's factory like every object made there.
+            const QMetaObject *meta = ClassRegistry::instance().find(QStringLiteral("TVLXMLImporter"));
+            QObject *importer = meta ? m_factory->oCreateObject(meta, QString(), nullptr) : nullptr;
+            if (importer)
+                QMetaObject::invokeMethod(importer, "ImportSurveyFile", Qt::DirectConnection, Q_ARG(QString, file));
+        } else if (QObject *survey = oChildNamed(m_factory->oGetProjectGeneral(), "TQDConsumptionSurvey")) {
+            bool imported = false;
+            QMetaObject::invokeMethod(survey, "pImportSurveyFile", Qt::DirectConnection, Q_RETURN_ARG(bool, imported),
+                                      Q_ARG(QString, file));
+        }
+    } catch (const std::exception &error) {
+        pShowErrorDialog(kTitle, QStringLiteral("Die Onlineerfassung konnte nicht eingelesen werden"), strMessageOf(error));
+    }
+}
