@@ -89,8 +89,6 @@ private:
     {
         QTextBlockFormat format;
         format.setAlignment(p.alignment);
-        if (p.numberLevel > 1)
-            format.setLeftMargin(formatPx(5) * (p.numberLevel - 1));
         QList<QTextOption::Tab> tabs;
         for (int tab : p.rightTabs)
             tabs.append(QTextOption::Tab(twipsToPx(tab), QTextOption::RightTab));   // from the text area's left edge
@@ -122,6 +120,9 @@ private:
 
     void content(const ReportParagraph &p)
     {
+        // Contents lines are indented by their level with blanks: a left margin would move the right tab.
+        if (p.numberLevel > 1 && !p.inlines.isEmpty())
+            m_cursor.insertText(QString(4 * (p.numberLevel - 1), QChar(0xA0)), charFormat(p.inlines.front().format));
         for (const ReportInline &piece : p.inlines) {
             switch (piece.kind) {
             case ReportInline::Kind::Text:
