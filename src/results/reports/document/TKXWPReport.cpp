@@ -13,7 +13,8 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLoggingCategory>
+#include <QPainter>
+#include <QSvgRenderer>
 
 const QString TKXWPReport::kProgramTitle = QStringLiteral("Durvik Kaltrex 18599 Version ");
 
@@ -57,6 +58,19 @@ void pEmpty(QBuffer *entry)
 {
     entry->buffer().clear();
     entry->seek(0);
+}
+
+// A chart comes as a vector drawing; the document shows it as a picture of the size that was asked for.
+QImage imageOfDrawing(const QByteArray &svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
 }
 
 void processEvents()
@@ -435,6 +449,8 @@ void TKXWPReport::pMergeField(ReportParagraph &paragraph, int &index, int &inser
     if (!answer || !answer->bValid)
         return;
     if (answer->bIsPicture) {
+        if (answer->oPicture.isNull() && !answer->oVectorPicture.isEmpty())
+            answer->oPicture = imageOfDrawing(answer->oVectorPicture, holdsImage ? field.size : QSize(600, 400));
         if (answer->oPicture.isNull())
             return;
         if (holdsImage) {

@@ -108,6 +108,37 @@ TEST_F(ReportMerge, ProjectPhotoFillsThePicturePlaceholders)
     EXPECT_EQ(photos, 1);
 }
 
+TEST(ReportPictures, ChartDrawingIsShownAtThePlaceholdersSize)
+{
+    FixtureData data;
+    TKXWPReport report(nullptr);
+    data.setUp(report);
+    data.general->pictures.remove(QStringLiteral("Foto"));
+    ReportInline chart{ReportInline::Kind::Field, {}, {}, {}, {}, {}, QSize(90, 30)};
+    chart.object.name = QStringLiteral("Charts.Energie");
+    report.document().body().appendChild()->inlines.append(chart);
+    struct ChartProvider : FakeProvider
+    {
+        using FakeProvider::FakeProvider;
+        std::unique_ptr<TKXField> oGetField(const QString &, int width, int height) override
+        {
+            auto answer = std::make_unique<TKXField>();
+            answer->bIsPicture = answer->bValid = true;
+            answer->oVectorPicture = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                                                    "<rect width='%1' height='%2' fill='red'/></svg>")
+                                         .arg(width).arg(height).toUtf8();
+            return answer;
+        }
+    } charts(QStringLiteral("charts"), {});
+    data.factory.defaultProvider = &charts;
+    report.pMailMergeGetText();
+    const ReportInline &shown = report.document().firstParagraph()->inlines.front();
+    ASSERT_EQ(shown.kind, ReportInline::Kind::Image);
+    EXPECT_EQ(shown.size, QSize(90, 30));
+    EXPECT_EQ(shown.image.size(), QSize(90, 30));
+    EXPECT_EQ(shown.image.pixelColor(45, 15), QColor(Qt::red));
+}
+
 TEST_F(ReportMerge, TableTextBecomesTablesInTheFieldsFont)
 {
     const ReportParagraph *tables = report.document().findByName(QStringLiteral("Tabellen"));
