@@ -54,3 +54,14 @@ public:
     virtual ~ReportWindow() = default;
     virtual Result exec(class ReportDocument &document, const QString &caption, int style) = 0;
 };
+
+// The certificate's print options: filled from the document's check boxes and input fields, shown modally,
+// and written back into them.
+class ReportOptionForm
+{
+public:
+    virtual ~ReportOptionForm() = default;
+    virtual void pLoadFromDocument(const class ReportDocument &document) = 0;
+    virtual void pShowModal() = 0;
+    virtual void pStoreIntoDocument(class ReportDocument &document) = 0;
+};

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The document a report is made of: a tree of paragraphs. Named paragraphs carry the chapter structure
@@ -103,6 +104,15 @@ public:
                 cell->walk(visit);
         for (auto &child : children)
             child->walk(visit);
+    }
+    template <typename F> void walk(F &&visit) const
+    {
+        visit(*this);
+        for (const auto &row : rows)
+            for (const auto &cell : row)
+                std::as_const(*cell).walk(visit);
+        for (const auto &child : children)
+            std::as_const(*child).walk(visit);
     }
 
 private:

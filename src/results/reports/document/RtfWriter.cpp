@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include "ReportLayout.h"
+#include "RtfText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -37,7 +38,7 @@ public:
 
         QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
         for (qsizetype k = 0; k < m_fonts.size(); ++k)
-            rtf += "{\\f" + QByteArray::number(k) + "\\fnil " + escape(m_fonts[k]) + ";}";
+            rtf += "{\\f" + QByteArray::number(k) + "\\fnil " + rtfEscapedText(m_fonts[k]) + ";}";
         rtf += "}{\\colortbl;";
         for (const QColor &colour : std::as_const(m_colours))
             rtf += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green())
@@ -47,29 +48,6 @@ public:
     }
 
 private:
-    // ASCII as it stands, everything else as a Unicode escape with a Windows-1252 fallback where there is one.
-    static QByteArray escape(const QString &text)
-    {
-        QByteArray out;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u == '\\' || u == '{' || u == '}') {
-                out += '\\';
-                out += char(u);
-            } else if (u == '\t') {
-                out += "\\tab ";
-            } else if (u == '\n') {
-                out += "\\line ";
-            } else if (u >= 32 && u < 127) {
-                out += char(u);
-            } else if (u >= 32) {
-                out += "\\u" + QByteArray::number(qint16(u)) + "\\'";
-                out += (u >= 0xA0 && u <= 0xFF) ? QByteArray::number(u, 16) : QByteArray("3f");
-            }
-        }
-        return out;
-    }
-
     int font(const QString &family)
     {
         if (!m_fonts.contains(family))
@@ -94,7 +72,7 @@ private:
             out += "\\i";
         if (format.underline)
             out += "\\ul";
-        return out + ' ' + escape(text) + '}';
+        return out + ' ' + rtfEscapedText(text) + '}';
     }
 
     static QByteArray png(const QImage &image)

@@ -585,6 +585,11 @@ ReportWindow::Result TKXWPReport::pCreateWPReport(int style, bool useStoredCopy,
     pBuildContents();
     busy.pRestore();
     pSetFormCheckBoxes();
+    if (oOptionForm) {
+        oOptionForm->pLoadFromDocument(m_document);
+        oOptionForm->pShowModal();
+        oOptionForm->pStoreIntoDocument(m_document);
+    }
 
     ReportWindow::Result result = ReportWindow::Result::Ok;
     if (oWindow)

@@ -27,6 +27,7 @@ public:
     QString aTitle;
     ReportDataSource *oFactory = nullptr;
     ReportWindow *oWindow = nullptr;
+    std::unique_ptr<ReportOptionForm> oOptionForm;   // the certificate's print options; none for other reports
     QString aProgramVersion;
     QString aKernelVersion;
     QDate dToday = QDate::currentDate();

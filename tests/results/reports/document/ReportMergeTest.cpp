@@ -173,6 +173,46 @@ TEST_F(ReportMerge, ContentsListChaptersFromTheThirdWithPageObjects)
     EXPECT_EQ(zone.inlines[2].object.source, QStringLiteral("Buero"));
 }
 
+// The check box of that source, in a document or a read-only one.
+template <typename Document> auto *checkBox(Document &document, const QString &source)
+{
+    decltype(&document.body().inlines.front()) found = nullptr;
+    document.body().walk([&](auto &paragraph) {
+        for (auto &piece : paragraph.inlines)
+            if (piece.object.name == QLatin1String("FORMCHECKBOX") && piece.object.source == source)
+                found = &piece;
+    });
+    return found;
+}
+
+struct RecordingOptionForm : ReportOptionForm
+{
+    QStringList *steps;
+    explicit RecordingOptionForm(QStringList *log) : steps(log) {}
+    void pLoadFromDocument(const ReportDocument &document) override
+    {
+        *steps << QStringLiteral("load ") + checkBox(document, QStringLiteral("checkNein"))->object.params;
+    }
+    void pShowModal() override { *steps << QStringLiteral("show"); }
+    void pStoreIntoDocument(ReportDocument &document) override
+    {
+        *steps << QStringLiteral("store");
+        checkBox(document, QStringLiteral("checkVielleicht"))->object.params = QStringLiteral("false");
+    }
+};
+
+TEST(ReportOptions, FormSeesTheSetCheckBoxesAndItsValuesReachTheDocument)
+{
+    QStringList steps;
+    FixtureData data;
+    TKXWPReport report(nullptr);
+    data.setUp(report);
+    report.oOptionForm = std::make_unique<RecordingOptionForm>(&steps);
+    report.pCreateWPReport(0);
+    EXPECT_EQ(steps.join(QLatin1Char(',')).toStdString(), "load false,show,store");
+    EXPECT_EQ(checkBox(report.document(), QStringLiteral("checkVielleicht"))->object.params, QStringLiteral("false"));
+}
+
 TEST(ReportContents, TwoChaptersGiveAnEmptyListAndDeepLevelsAreLeftOut)
 {
     FixtureData data;

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,10 @@ std::optional<QString> runTool(const QString &tool, const QStringList &arguments
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
         return std::nullopt;
+    // unrtf leaves the pictures it meets in the working folder.
+    static QTemporaryDir scratch;
     QProcess process;
+    process.setWorkingDirectory(scratch.path());
     process.start(program, arguments);
     if (!process.waitForFinished(30000))
         return QString();
