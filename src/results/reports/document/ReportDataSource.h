@@ -37,13 +37,13 @@ public:
 };
 
 // The report factory's side: providers by key (keys that name no provider give the default provider,
-// nil when there is none) and the project's main variant.
+// nil when there is none) and the GUID of the project's main variant.
 class ReportDataSource
 {
 public:
     virtual ~ReportDataSource() = default;
     virtual ReportProvider *oGetDataProvider(const QString &key) = 0;
-    virtual QObject *oMainVariant() const = 0;
+    virtual QString strMainVariant() const = 0;
 };
 
 // The window that shows the finished report; it answers how it was closed.

@@ -382,11 +382,13 @@ void TKXWPReport::pMailMergeSubDocuments()
                                                 : nullptr;
             if (!provider)
                 continue;
-            QObject *mainVariant = oFactory->oMainVariant();
+            const QString mainVariant = oFactory->strMainVariant();
             int mainIndex = -1;
             for (int i = 0; i < provider->iGetInstanceCount(); ++i) {
                 provider->bSelectInstance(i);
-                if (variants && mainVariant && provider->oInstanceObject(i) == mainVariant) {
+                const QObject *variant = provider->oInstanceObject(i);
+                if (variants && variant && !mainVariant.isEmpty()
+                    && variant->property("aGUID").toString() == mainVariant) {
                     mainIndex = i;
                     continue;
                 }

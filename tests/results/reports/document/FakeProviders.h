@@ -97,7 +97,7 @@ class FakeFactory : public ReportDataSource
 public:
     std::map<QString, std::unique_ptr<FakeProvider>> providers;
     FakeProvider *defaultProvider = nullptr;
-    QObject *mainVariant = nullptr;
+    QString mainVariant;
     QStringList keys;
 
     FakeProvider *add(std::unique_ptr<FakeProvider> provider)
@@ -112,7 +112,7 @@ public:
         const auto found = providers.find(key.section(QLatin1Char(';'), -1));
         return found != providers.end() ? found->second.get() : defaultProvider;
     }
-    QObject *oMainVariant() const override { return mainVariant; }
+    QString strMainVariant() const override { return mainVariant; }
 };
 
 // The fixture's data: two zones, two construction elements, three variants (the first the main one), a
@@ -145,7 +145,10 @@ struct FixtureData
                 {QStringLiteral("A"), QStringLiteral("{V1}"), {{QStringLiteral("aVariantName"), QStringLiteral("Variante A")}}, &variantA},
                 {QStringLiteral("B"), QStringLiteral("{V2}"), {{QStringLiteral("aVariantName"), QStringLiteral("Variante B")}}, &variantB},
             }));
-        factory.mainVariant = &mainVariant;
+        mainVariant.setProperty("aGUID", QStringLiteral("{V0}"));
+        variantA.setProperty("aGUID", QStringLiteral("{V1}"));
+        variantB.setProperty("aGUID", QStringLiteral("{V2}"));
+        factory.mainVariant = QStringLiteral("{V0}");
 
         QList<FakeProvider::Instance> all = {{QStringLiteral("Gebaeude"), QStringLiteral("{B}"), {}}};
         all += zones;
