@@ -9,7 +9,7 @@ packages=(
     libxml2-dev libxml2-utils libxslt1-dev xsltproc libzip-dev libssl-dev libjpeg-dev zlib1g-dev
     firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-    unzip xvfb xauth locales unrtf
+    unzip xvfb xauth locales unrtf poppler-utils
     fonts-liberation
 )
 

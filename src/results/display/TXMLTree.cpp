@@ -1,6 +1,7 @@
 #include "TXMLTree.h"
 
 #include "NameValueCodec.h"
+#include "RtfText.h"
 
 #include <QFont>
 #include <QRegularExpression>
@@ -258,26 +259,6 @@ QString csvCell(const QString &text, QChar separator)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray rtfText(const QString &text)
-{
-    QByteArray out;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            out += '\\';
-            out += char(u);
-        } else if (u == '\n') {
-            out += "\\line ";
-        } else if (u == '\r') {
-            continue;
-        } else if (u < 128) {
-            out += char(u);
-        } else {
-            out += "\\u" + QByteArray::number(qint16(u)) + '?';
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -1031,7 +1012,7 @@ QByteArray TXMLTree::baContentToRtf()
             rows += "\\cellx" + QByteArray::number(column * 1800);
         rows += "\n\\pard\\intbl ";
         for (const QString &cell : cells)
-            rows += rtfText(cell) + "\\cell ";
+            rows += rtfEscapedText(cell) + "\\cell ";
         rows += "\\row\n";
     };
     row(m_captions);

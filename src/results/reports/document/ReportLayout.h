@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ReportDocument.h"
+
+#include <QHash>
+#include <QString>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// The report laid out on A4 pages: one text document for the body, broken into pages by a page loop of
+// our own that draws header and footer around each page and fills the "page" and "CHAPTER" objects.
+// The same layout serves the PDF and, for its page numbers, the RTF output.
+class ReportLayout
+{
+public:
+    static constexpr int kDpi = 300;
+
+    explicit ReportLayout(const ReportDocument &document);
+    ~ReportLayout();
+
+    int pageCount() const { return m_pageCount; }
+    // The page (from 1) on which the paragraph of that name (compared without regard to case) begins;
+    // 0 when there is none or it shows nothing.
+    int pageOf(const QString &name) const;
+    // What a "page" object shows: the page right-aligned in three characters, "error" for a missing chapter.
+    QString strPageField(const QString &chapter) const;
+    // What a "CHAPTER" object on that page shows: the last named top-level paragraph met up to and
+    // including the first one that begins on or after the page.
+    QString strChapterOnPage(int page) const;
+
+    // Writes the PDF (A4, fonts embedded). False with a message when the file cannot be written.
+    bool bWritePdf(const QString &fileName, QString *error = nullptr) const;
+
+    // The text a text object shows in the output; page: the page it is drawn on (0: not known).
+    QString strFieldText(const ReportTextObject &object, const QString &shown, int page) const;
+
+private:
+    // Builds the body for the device and records where the named paragraphs begin.
+    std::unique_ptr<QTextDocument> build(QPagedPaintDevice &device, const ReportParagraph &root, int page,
+                                         QHash<const ReportParagraph *, int> *starts) const;
+    void pLayOut();
+
+    const ReportDocument &m_document;
+    int m_pageCount = 0;
+    QHash<const ReportParagraph *, int> m_startPages;   // named paragraph -> page from 1
+    bool m_measured = false;
+};

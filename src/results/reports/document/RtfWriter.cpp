@@ -1,0 +1,213 @@
+#include "RtfWriter.h"
+
+#include "ReportLayout.h"
+#include "RtfText.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace RtfWriter {
+
+namespace {
+
+int twips(double mm)
+{
+    return qRound(mm * 1440.0 / 25.4);
+}
+
+class Writer
+{
+public:
+    Writer(const ReportDocument &document, const ReportLayout &layout) : m_document(document), m_layout(layout) {}
+
+    QByteArray run()
+    {
+        QByteArray body;
+        const ReportPageSetup &page = m_document.page;
+        body += QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\\headery%7\\footery%8\n")
+                    .arg(twips(page.widthMm)).arg(twips(page.heightMm)).arg(twips(page.leftMm))
+                    .arg(twips(page.rightMm)).arg(twips(page.topMm)).arg(twips(page.bottomMm))
+                    .arg(twips(page.headerMm)).arg(twips(page.footerMm)).toLatin1();
+        if (!m_document.header().children.empty())
+            body += "{\\header " + section(m_document.header()) + "}\n";
+        if (!m_document.footer().children.empty())
+            body += "{\\footer " + section(m_document.footer()) + "}\n";
+        body += section(m_document.body());
+
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
+        for (qsizetype k = 0; k < m_fonts.size(); ++k)
+            rtf += "{\\f" + QByteArray::number(k) + "\\fnil " + rtfEscapedText(m_fonts[k]) + ";}";
+        rtf += "}{\\colortbl;";
+        for (const QColor &colour : std::as_const(m_colours))
+            rtf += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green())
+                + "\\blue" + QByteArray::number(colour.blue()) + ";";
+        rtf += "}\n" + body + "}\n";
+        return rtf;
+    }
+
+private:
+    int font(const QString &family)
+    {
+        if (!m_fonts.contains(family))
+            m_fonts.append(family);
+        return int(m_fonts.indexOf(family));
+    }
+
+    int colour(const QColor &value)
+    {
+        if (!m_colours.contains(value))
+            m_colours.append(value);
+        return int(m_colours.indexOf(value)) + 1;
+    }
+
+    QByteArray run(const ReportRunFormat &format, const QString &text)
+    {
+        QByteArray out = "{\\f" + QByteArray::number(font(format.family)) + "\\fs"
+            + QByteArray::number(qRound(format.pointSize * 2)) + "\\cf" + QByteArray::number(colour(format.colour));
+        if (format.bold)
+            out += "\\b";
+        if (format.italic)
+            out += "\\i";
+        if (format.underline)
+            out += "\\ul";
+        return out + ' ' + rtfEscapedText(text) + '}';
+    }
+
+    static QByteArray png(const QImage &image)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    QByteArray content(const ReportParagraph &p)
+    {
+        QByteArray out;
+        for (const ReportInline &piece : p.inlines) {
+            switch (piece.kind) {
+            case ReportInline::Kind::Text:
+                out += run(piece.format, piece.text);
+                break;
+            case ReportInline::Kind::Tab:
+                out += "\\tab ";
+                break;
+            case ReportInline::Kind::Field:
+                out += run(piece.format, m_layout.strFieldText(piece.object, piece.text, 0));
+                break;
+            case ReportInline::Kind::Image:
+                if (!piece.image.isNull()) {
+                    const QSize size = piece.size.isEmpty() ? piece.image.size() : piece.size;
+                    out += "{\\pict\\pngblip\\picw" + QByteArray::number(piece.image.width()) + "\\pich"
+                        + QByteArray::number(piece.image.height()) + "\\picwgoal"
+                        + QByteArray::number(size.width() * 15) + "\\pichgoal" + QByteArray::number(size.height() * 15)
+                        + "\n" + png(piece.image).toHex() + "}";
+                }
+                break;
+            }
+        }
+        return out;
+    }
+
+    QByteArray paragraphFormat(const ReportParagraph &p)
+    {
+        QByteArray out = "\\pard\\plain";
+        if (m_breakBefore)
+            out += "\\pagebb";
+        m_breakBefore = false;
+        if (p.alignment & Qt::AlignRight)
+            out += "\\qr";
+        else if (p.alignment & Qt::AlignHCenter)
+            out += "\\qc";
+        if (p.numberLevel > 1)
+            out += "\\li" + QByteArray::number(twips(5) * (p.numberLevel - 1));
+        for (int tab : p.rightTabs)
+            out += "\\tqr\\tx" + QByteArray::number(tab);
+        return out + ' ';
+    }
+
+    QByteArray table(const ReportParagraph &p)
+    {
+        QByteArray out;
+        for (const auto &row : p.rows) {
+            out += "\\trowd\\trgaph70";
+            int right = 0;
+            for (const auto &cell : row) {
+                static const char *const sides[] = {"\\clbrdrl", "\\clbrdrt", "\\clbrdrr", "\\clbrdrb"};
+                for (int side = 0; side < 4; ++side)
+                    if (cell->borderFlags & (1 << side))
+                        out += QByteArray(sides[side]) + "\\brdrs\\brdrw10";
+                right += cell->cellWidth > 0 ? cell->cellWidth : 2000;
+                out += "\\cellx" + QByteArray::number(right);
+            }
+            out += '\n';
+            for (const auto &cell : row) {
+                out += paragraphFormat(*cell) + "\\intbl " + content(*cell);
+                for (const auto &child : cell->children)
+                    out += "\\line " + content(*child);
+                out += "\\cell\n";
+            }
+            out += "\\row\n";
+        }
+        return out + "\\pard\n";
+    }
+
+    QByteArray paragraph(const ReportParagraph &p)
+    {
+        QByteArray out;
+        if (p.kind == ReportParagraph::Kind::PageBreak) {
+            m_breakBefore = true;
+            return out;
+        }
+        if (p.newPageBefore)
+            m_breakBefore = true;
+        if (p.kind == ReportParagraph::Kind::Table) {
+            if (m_breakBefore)
+                out += "\\pard\\page\n";
+            m_breakBefore = false;
+            out += table(p);
+        } else if (!p.inlines.isEmpty() || (p.children.empty() && p.name.isEmpty())) {
+            out += paragraphFormat(p) + content(p) + "\\par\n";
+        }
+        for (const auto &child : p.children)
+            out += paragraph(*child);
+        return out;
+    }
+
+    QByteArray section(const ReportParagraph &root)
+    {
+        QByteArray out;
+        for (const auto &child : root.children)
+            out += paragraph(*child);
+        return out;
+    }
+
+    const ReportDocument &m_document;
+    const ReportLayout &m_layout;
+    QStringList m_fonts;
+    QList<QColor> m_colours;
+    bool m_breakBefore = false;
+};
+
+} // namespace
+
+QByteArray write(const ReportDocument &document, const ReportLayout &layout)
+{
+    return Writer(document, layout).run();
+}
+
+bool bWriteFile(const ReportDocument &document, const ReportLayout &layout, const QString &fileName, QString *error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(write(document, layout)) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace RtfWriter

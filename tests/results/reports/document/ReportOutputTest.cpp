@@ -1,0 +1,230 @@
+// The finished report as PDF and RTF, read back with pdfinfo, pdftotext, pdffonts and unrtf; the template
+// format and the RTF table reader.
+#include "FakeProviders.h"
+
+#include "ReportLayout.h"
+#include "ReportTemplate.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+#include "TestOutput.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The output of an outside tool; nothing when it is not installed (the install script installs them).
+std::optional<QString> runTool(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return std::nullopt;
+    // unrtf leaves the pictures it meets in the working folder.
+    static QTemporaryDir scratch;
+    QProcess process;
+    process.setWorkingDirectory(scratch.path());
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ReportOutput : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        data = new FixtureData;
+        report = new TKXWPReport(nullptr);
+        data->setUp(*report);
+        report->pCreateWPReport(0);
+        layout = new ReportLayout(report->document());
+        pdf = QDir(testOutputDir()).filePath(QStringLiteral("fixture-report.pdf"));
+        rtf = QDir(testOutputDir()).filePath(QStringLiteral("fixture-report.rtf"));
+        QString error;
+        pdfWritten = layout->bWritePdf(pdf, &error);
+        rtfWritten = RtfWriter::bWriteFile(report->document(), *layout, rtf, &error);
+    }
+    static void TearDownTestSuite()
+    {
+        delete layout;
+        delete report;
+        delete data;
+    }
+    static inline FixtureData *data = nullptr;
+    static inline TKXWPReport *report = nullptr;
+    static inline ReportLayout *layout = nullptr;
+    static inline QString pdf, rtf;
+    static inline bool pdfWritten = false, rtfWritten = false;
+
+    static const QStringList &expectedTexts()
+    {
+        static const QStringList texts = {QStringLiteral("Inhaltsverzeichnis"), QStringLiteral("Buero"),
+                                          QStringLiteral("Flur"), QStringLiteral("1.234,50"),
+                                          QStringLiteral("Durvik Kaltrex 18599 Version "),
+                                          QStringLiteral("Variante A"), QStringLiteral("Zweite Tabelle")};
+        return texts;
+    }
+};
+
+TEST_F(ReportOutput, PdfIsA4WithEmbeddedFontsAndTheTexts)
+{
+    ASSERT_TRUE(pdfWritten);
+    const auto info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    if (!info)
+        GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_TRUE(info->contains(QStringLiteral("(A4)"))) << info->toStdString();
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(*info).captured(1).toInt();
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(pages, layout->pageCount());
+
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QString());
+    for (const QString &expected : expectedTexts())
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("error")));
+
+    const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf}).value_or(QString());
+    for (const QString &family : {QStringLiteral("LiberationSans"), QStringLiteral("LiberationSerif")}) {
+        const QRegularExpression line(family + QStringLiteral("[^\\n]*\\byes\\b"));
+        EXPECT_TRUE(line.match(fonts).hasMatch()) << family.toStdString() << "\n" << fonts.toStdString();
+    }
+}
+
+TEST_F(ReportOutput, PageObjectsNameThePageOfTheirChapter)
+{
+    ASSERT_TRUE(pdfWritten);
+    struct Case { const char *chapter; const char *shown; };
+    for (const Case &c : {Case{"Tabellen", "Tabellen"}, Case{"Buero", "Buero"}, Case{"Varianten", "Variante B"},
+                          Case{"Allgemein", "Allgemeine Angaben"}}) {
+        const int page = layout->pageOf(QString::fromLatin1(c.chapter));
+        ASSERT_GT(page, 0) << c.chapter;
+        EXPECT_EQ(layout->strPageField(QString::fromLatin1(c.chapter)), QStringLiteral("%1").arg(page, 3));
+        const auto text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                QStringLiteral("-l"), QString::number(page), pdf,
+                                                                QStringLiteral("-")});
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_TRUE(text->contains(QString::fromLatin1(c.shown))) << c.chapter << " on page " << page;
+    }
+    // The contents start a page, the chapter after them another; the header names the page's chapter.
+    EXPECT_EQ(layout->pageOf(QStringLiteral("Inhalt")), 2);
+    EXPECT_EQ(layout->pageOf(QStringLiteral("Allgemein")), 3);
+    EXPECT_EQ(layout->strPageField(QStringLiteral("gibtsnicht")), QStringLiteral("error"));
+    EXPECT_EQ(layout->strChapterOnPage(2), QStringLiteral("Inhalt"));
+}
+
+TEST_F(ReportOutput, TableTextPrintsRowByRow)
+{
+    ASSERT_TRUE(pdfWritten);
+    const auto text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char *row : {"Bauteil +Fläche", "Außenwand Nord +120,50", "Dach +88,00", "Buero +1.234,50"})
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(row)).match(*text).hasMatch()) << row;
+}
+
+TEST_F(ReportOutput, RtfShowsTheSameTexts)
+{
+    ASSERT_TRUE(rtfWritten);
+    const auto text = runTool(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf});
+    if (!text)
+        GTEST_SKIP() << "unrtf is not installed";
+    for (const QString &expected : expectedTexts())
+        EXPECT_TRUE(text->contains(expected)) << expected.toStdString();
+    const auto html = runTool(QStringLiteral("unrtf"), {QStringLiteral("--html"), rtf}).value_or(QString());
+    EXPECT_TRUE(html.contains(QStringLiteral("<table"))) << "no table in the RTF";
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (const char *word : {"\\pngblip", "\\header", "\\footer", "\\clbrdrb", "\\pagebb", "\\paperw11906"})
+        EXPECT_TRUE(bytes.contains(word)) << word;
+}
+
+TEST(ReportTemplateFormat, WrittenTemplateReadsBackTheSameAndBadInputIsRefused)
+{
+    ReportDocument document;
+    QString error;
+    ASSERT_TRUE(ReportTemplate::bReadFile(QStringLiteral(KX_TEST_DATA_DIR "/reports/originals/fixture-report.wpt"),
+                                          document, &error))
+        << error.toStdString();
+    ReportDocument again;
+    ASSERT_TRUE(ReportTemplate::bRead(ReportTemplate::write(document), again, &error)) << error.toStdString();
+    EXPECT_EQ(again.strDumpTree(), document.strDumpTree());
+    EXPECT_EQ(ReportTemplate::write(again), ReportTemplate::write(document));
+
+    struct Case { const char *bytes; const char *message; };
+    for (const Case &c : {
+             Case{"<report-template><body><p>offen</body>", "line 1"},
+             Case{"<anderes/>", "report-template"},
+             // An external entity is neither fetched nor expanded.
+             Case{"<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><report-template><body><p>&x;</p></body></report-template>", nullptr},
+         }) {
+        ReportDocument bad;
+        const bool read = ReportTemplate::bRead(QByteArray(c.bytes), bad, &error);
+        if (c.message) {
+            EXPECT_FALSE(read);
+            EXPECT_TRUE(error.contains(QLatin1String(c.message))) << error.toStdString();
+        } else {
+            EXPECT_TRUE(!read || bad.strDumpTree() == QStringLiteral("-\n")) << bad.strDumpTree().toStdString();
+        }
+    }
+    for (const char *format : {"WPT-complete", "WPT", "WPTOOLS", "AUTO"})
+        EXPECT_TRUE(ReportTemplate::bIsTemplateFormat(QString::fromLatin1(format)));
+    EXPECT_FALSE(ReportTemplate::bIsTemplateFormat(QStringLiteral("RTF")));
+}
+
+TEST(ReportRtfReader, RunsAlignmentBordersAndJoinedDocuments)
+{
+    const ReportRunFormat base;
+    struct Case { const char *rtf; const char *dump; };
+    for (const Case &c : {
+             Case{"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                  "\\f1\\fs28\\b fett\\b0  \\i kursiv\\i0  \\ul unter\\ulnone \\cf1 rot\\tab\\u-4051\\'3f\\u228\\'3f\\par}",
+                  "Courier New 14 b:fett| Courier New 14 : | Courier New 14 i:kursiv| Courier New 14 : | "
+                  "Courier New 14 u:unter| Courier New 14 red:rot| tab| Courier New 14 red:\xef\x80\xad\xc3\xa4"},
+             Case{"{\\rtf1\\trowd\\clbrdrb\\brdrs\\clbrdrl\\brdrs\\cellx1000\\cellx2500\\pard\\intbl\\qc a\\cell\\qr b\\cell\\row"
+                  "\\pard\\intbl x\\cell y\\cell\\row\\pard\\par}}}",
+                  "table 2 rows; 1000/9/center:a 1500/0/right:b; 1000/9/left:x 1500/0/left:y"},
+             Case{"{\\rtf1{\\fonttbl{\\f0 Eins;}}\\f0 A\\par{\\rtf1{\\fonttbl{\\f0 Zwei;}}\\f0 B\\par}\\f0 C\\par}",
+                  "Eins 10 :A|Zwei 10 :B|Eins 10 :C"},
+         }) {
+        const auto paragraphs = RtfReader::read(QString::fromUtf8(c.rtf), base);
+        QStringList parts;
+        for (const auto &paragraph : paragraphs) {
+            if (paragraph->kind == ReportParagraph::Kind::Table) {
+                QStringList rows;
+                for (const auto &row : paragraph->rows) {
+                    QStringList cells;
+                    for (const auto &cell : row) {
+                        const char *align = cell->alignment & Qt::AlignRight ? "right"
+                            : cell->alignment & Qt::AlignHCenter             ? "center" : "left";
+                        cells << QStringLiteral("%1/%2/%3:%4").arg(cell->cellWidth).arg(cell->borderFlags)
+                                     .arg(QLatin1String(align), cell->plainText());
+                    }
+                    rows << cells.join(QLatin1Char(' '));
+                }
+                parts << QStringLiteral("table %1 rows; ").arg(paragraph->rows.size()) + rows.join(QStringLiteral("; "));
+                continue;
+            }
+            QStringList runs;
+            for (const ReportInline &run : paragraph->inlines) {
+                if (run.kind == ReportInline::Kind::Tab) {
+                    runs << QStringLiteral("tab");
+                    continue;
+                }
+                QString flags = QString(run.format.bold ? "b" : "") + (run.format.italic ? "i" : "")
+                    + (run.format.underline ? "u" : "") + (run.format.colour == Qt::red ? "red" : "");
+                runs << QStringLiteral("%1 %2 %3:%4").arg(run.format.family).arg(run.format.pointSize).arg(flags, run.text);
+            }
+            parts << runs.join(QStringLiteral("| "));
+        }
+        EXPECT_EQ(parts.join(QLatin1Char('|')).toStdString(), c.dump);
+    }
+}
+
+} // namespace
