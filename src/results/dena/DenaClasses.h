@@ -1,0 +1,6 @@
+#pragma once
+
+class ClassRegistry;
+
+// Registers the certificate data.
+void registerDenaClasses(ClassRegistry &registry);
