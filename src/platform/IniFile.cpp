@@ -285,9 +285,13 @@ void IniFile::pClear()
 QString IniFile::strText() const
 {
     QString text;
-    auto appendLines = [&text](const QList<Line> &lines) {
+    // Windows programs write and read their values as they stand (their reader trims the blanks): quotes
+    // would reach them as part of the value.
+    const bool quote = m_format == Format::Utf8;
+    auto appendLines = [&text, quote](const QList<Line> &lines) {
         for (const Line &l : lines)
-            text += (l.key.isEmpty() ? l.value : l.key + QLatin1Char('=') + strStored(l.value)) + QLatin1Char('\n');
+            text += (l.key.isEmpty() ? l.value : l.key + QLatin1Char('=') + (quote ? strStored(l.value) : l.value))
+                    + QLatin1Char('\n');
     };
     appendLines(m_head);
     bool first = true;

@@ -190,8 +190,10 @@ TEST(IniFile, WindowsFilesKeepOrderAndDuplicatesAndAreWrittenInTheirCodePageWith
     data.pWriteString("Energiebedarf", QString::fromUtf8("ErneuerbarKühlung"), "0");
     data.pWriteString("Energiebedarf", "ht_ist", QString::fromUtf8("0,5 €"));
     data.pWriteString("Energiebedarf", "Name", QString::fromUtf8("Zone \u4e2d"));
+    data.pWriteString("Energiebedarf", "Software", "Halvek18599 ");   // as it stands, no quotes
     ASSERT_TRUE(data.bUpdateFile());
-    EXPECT_EQ(readTestFile(out), QByteArray("[Energiebedarf]\r\nHT_Ist=0,5 \x80\r\nErneuerbarK\xfchlung=0\r\nName=Zone ?\r\n"));
+    EXPECT_EQ(readTestFile(out), QByteArray("[Energiebedarf]\r\nHT_Ist=0,5 \x80\r\nErneuerbarK\xfchlung=0\r\nName=Zone ?\r\n"
+                                            "Software=Halvek18599 \r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"map.dena", "out.depa"}));   // no temporary left
 }
 

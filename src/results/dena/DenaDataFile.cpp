@@ -12,10 +12,13 @@
 #include "TQDProjectData.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+#include "VariantRoles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <exception>
 
 namespace {
 
@@ -195,8 +198,20 @@ bool DenaDataFile::bPrepareResults(TQDObjectFactory *factory)
 {
     if (!factory)
         return false;
-    factory->bCalculateCurrentVariant();
-    return factory->bIsResidentalProject() || factory->bIsKernelCalculated();
+    BuildingRole *building = factory->oGetBuilding();
+    const bool due = building && building->bCalculate();
+    bool ran = false;
+    try {
+        ran = factory->bCalculateCurrentVariant();
+    } catch (const std::exception &error) {
+        // The calculation's messages are in the variant's list already; the export only needs to know.
+        qWarning("The calculation for the certificate failed: %s", error.what());
+    }
+    if (factory->bIsResidentalProject())
+        return true;
+    // A building that was not due keeps the results of its last calculation, which ran to its end (only
+    // that clears the flag); the kernel's own flag would still answer yes after a later failed run.
+    return due ? ran : factory->bIsKernelCalculated();
 }
 
 void DenaDataFile::pFill(IniFile &file, const TQDEnEVAusweis *certificate, TQDObjectFactory *factory)
