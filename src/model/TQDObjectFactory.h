@@ -143,6 +143,8 @@ public:
     TKXBusinessObject *oGetProjectData() const { return m_projectData.data(); }
     TKXBusinessObject *oGetEconomicEfficiency() const { return m_economicEfficiency.data(); }
     TKXBusinessObject *oGetCertificateData() const { return m_certificateData.data(); }
+    // Shows the page of the project's certificate data; nothing without it.
+    void pShowEnEVDialog();
     // The building constructor of the modelling assistant (made at set-up, freed with the context); nil
     // when the program does not register it.
     TKXBusinessObject *oGetBuildingConstructor() const { return m_buildingConstructor.data(); }
