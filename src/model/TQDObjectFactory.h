@@ -145,6 +145,10 @@ public:
     TKXBusinessObject *oGetCertificateData() const { return m_certificateData.data(); }
     // Shows the page of the project's certificate data; nothing without it.
     void pShowEnEVDialog();
+    // Calculates the current variant when its calculation is due and answers whether its results may be
+    // printed: always for a residential project, otherwise when the kernel's calculation ran to its end,
+    // now or before. A failing calculation answers false (its messages are in the variant's list).
+    bool bCalculateCurrentResults();
     // The building constructor of the modelling assistant (made at set-up, freed with the context); nil
     // when the program does not register it.
     TKXBusinessObject *oGetBuildingConstructor() const { return m_buildingConstructor.data(); }

@@ -12,13 +12,10 @@
 #include "TQDProjectData.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
-#include "VariantRoles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-
-#include <exception>
 
 namespace {
 
@@ -194,26 +191,6 @@ QString strSavePhoto(const TQDProjectData *data, const QString &path)
 
 } // namespace
 
-bool DenaDataFile::bPrepareResults(TQDObjectFactory *factory)
-{
-    if (!factory)
-        return false;
-    BuildingRole *building = factory->oGetBuilding();
-    const bool due = building && building->bCalculate();
-    bool ran = false;
-    try {
-        ran = factory->bCalculateCurrentVariant();
-    } catch (const std::exception &error) {
-        // The calculation's messages are in the variant's list already; the export only needs to know.
-        qWarning("The calculation for the certificate failed: %s", error.what());
-    }
-    if (factory->bIsResidentalProject())
-        return true;
-    // A building that was not due keeps the results of its last calculation, which ran to its end (only
-    // that clears the flag); the kernel's own flag would still answer yes after a later failed run.
-    return due ? ran : factory->bIsKernelCalculated();
-}
-
 void DenaDataFile::pFill(IniFile &file, const TQDEnEVAusweis *certificate, TQDObjectFactory *factory)
 {
     auto *data = qobject_cast<TQDProjectData *>(factory ? factory->oGetProjectData() : nullptr);
@@ -243,7 +220,7 @@ void DenaDataFile::pExport(TQDEnEVAusweis *certificate)
     if (!certificate)
         return;
     auto *factory = dynamic_cast<TQDObjectFactory *>(certificate->oGetProjectContext());
-    if (!bPrepareResults(factory)) {
+    if (!factory || !factory->bCalculateCurrentResults()) {
         pShowCalculationFailed();
         return;
     }

@@ -13,10 +13,6 @@ namespace DenaDataFile {
 
 inline constexpr const char *kFileName = "dena.depa";
 
-// Calculates the current variant when its calculation is due. Valid results: a residential project, or a
-// calculation of the kernel that ran to its end (now or before).
-bool bPrepareResults(TQDObjectFactory *factory);
-
 // Writes the sections into the file in memory; the caller has checked the results.
 void pFill(IniFile &file, const TQDEnEVAusweis *certificate, TQDObjectFactory *factory);
 
