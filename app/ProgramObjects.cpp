@@ -24,6 +24,9 @@
 #include "StandardProfiles.h"
 #include "TQDLanguage.h"
 #include "VariantNavigationTrees.h"
+#include "DenaClasses.h"
+#include "DenaEnvironment.h"
+#include "DesktopServices.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -118,8 +121,14 @@ MainWindowHooks makeProgramHooks()
         objects->resultViews = std::make_unique<DockedResultViews>([window](const QString &name) {
             return window ? window->findChild<QWidget *>(name) : nullptr;
         });
+        // The certificate data and its files for the print program, in the program's DENA folder.
+        registerDenaClasses(ClassRegistry::instance());
+        DenaEnvironment::installFolder(context.folders.dena);
+        DenaEnvironment::installOpener([](const QString &path) { return DesktopServices::bOpenDocument(path); });
     };
     hooks.resultTemplates.free = [objects] {
+        DenaEnvironment::installOpener({});
+        DenaEnvironment::installFolder(QString());
         TFrameDozav15ResultsGeneral::SetProjectFileName({});
         objects->resultViews.reset();
         TQDXSLTContainer::SetProgramTemplates(nullptr);

@@ -15,6 +15,7 @@
 #include "TBAEasyView.h"
 #include "TKXExceptionHandling.h"
 #include "ZoneResultChart.h"
+#include "DenaWindows.h"
 
 int main(int argc, char **argv)
 {
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     registerResidentialClasses(ClassRegistry::instance());
     registerResidentialPageAdapters(PageAdapterRegistry::program());
     registerCalculatorClasses(ClassRegistry::instance());
+    registerDenaWindowAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

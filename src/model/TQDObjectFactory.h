@@ -226,6 +226,9 @@ public:
     // The information posted when a dwelling is asked to be calculated.
     static const QString kDwellingNotCalculatedHeader;
     static const QString kDwellingNotCalculatedMessage;
+    // The information shown when a certificate is asked for without printable results.
+    static const QString kResultsInvalidInstruction;
+    static const QString kResultsInvalidContent;
 
 protected:
     void pInit() override;

@@ -11,6 +11,11 @@ const QString TQDObjectFactory::kDwellingNotCalculatedHeader = QStringLiteral("K
 const QString TQDObjectFactory::kDwellingNotCalculatedMessage =
     QStringLiteral("Wohngebäude werden mit diesem Rechenkern nicht berechnet. Die angezeigten Ergebnisse "
                    "stammen aus einer früheren Berechnung.");
+const QString TQDObjectFactory::kResultsInvalidInstruction =
+    QStringLiteral("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden.");
+const QString TQDObjectFactory::kResultsInvalidContent =
+    QStringLiteral("Der Energieausweis kann nur ausgedruckt werden, wenn die Berechnung erfolgreich war. Bitte prüfen "
+                   "Sie das Statusfenster für weitere Informationen.");
 
 namespace {
 

@@ -250,6 +250,7 @@ void TFormmZuzAre::pConnectCommands()
     m_projectCommands.append(zoneTable);
 
     pConnectSupportCommands();
+    pConnectCertificateCommands();
 }
 
 void TFormmZuzAre::pUpdateSupportMenus()

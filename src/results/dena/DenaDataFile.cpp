@@ -207,12 +207,8 @@ void DenaDataFile::pFill(IniFile &file, const TQDEnEVAusweis *certificate, TQDOb
 
 void DenaDataFile::pShowCalculationFailed()
 {
-    DialogRequest request;
-    request.title = QStringLiteral("Kaltrex18599");
-    request.instruction = QStringLiteral("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden.");
-    request.content = QStringLiteral("Der Energieausweis kann nur ausgedruckt werden, wenn die Berechnung erfolgreich "
-                                     "war. Bitte prüfen Sie das Statusfenster für weitere Informationen.");
-    DialogService::current().show(request);
+    pShowInfoDialog(QStringLiteral("Kaltrex18599"), TQDObjectFactory::kResultsInvalidInstruction,
+                    TQDObjectFactory::kResultsInvalidContent);
 }
 
 void DenaDataFile::pExport(TQDEnEVAusweis *certificate)

@@ -29,11 +29,9 @@ void DenaEnvironment::pOpen(const QString &path)
     if (g_opener && g_opener(path))
         return;
     // On a desktop without the print program the file would otherwise be written without a trace.
-    DialogRequest request;
-    request.title = QStringLiteral("Kaltrex18599");
-    request.instruction = QStringLiteral("Die Datei wurde geschrieben, konnte aber mit keinem Programm geöffnet werden.");
-    request.content = QDir::toNativeSeparators(path);
-    DialogService::current().show(request);
+    pShowInfoDialog(QStringLiteral("Kaltrex18599"),
+                    QStringLiteral("Die Datei wurde geschrieben, konnte aber mit keinem Programm geöffnet werden."),
+                    QDir::toNativeSeparators(path));
 }
 
 DenaEnvironment::Clock DenaEnvironment::installClock(Clock clock)
