@@ -232,12 +232,8 @@ void DenaDataFile::pExport(TQDEnEVAusweis *certificate)
     IniFile file(path, IniFile::Format::Windows1252);
     pFill(file, certificate, factory);
     if (!file.bUpdateFile()) {
-        DialogRequest request;
-        request.kind = DialogKind::Error;
-        request.title = QStringLiteral("Kaltrex18599");
-        request.instruction = QStringLiteral("Die Datei konnte nicht geschrieben werden.");
-        request.content = QDir::toNativeSeparators(path);
-        DialogService::current().show(request);
+        pShowErrorDialog(QStringLiteral("Kaltrex18599"), QStringLiteral("Die Datei konnte nicht geschrieben werden."),
+                         QDir::toNativeSeparators(path));
         return;
     }
     DenaEnvironment::pOpen(path);
