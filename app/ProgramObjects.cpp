@@ -24,6 +24,9 @@
 #include "StandardProfiles.h"
 #include "TQDLanguage.h"
 #include "VariantNavigationTrees.h"
+#include "ReportChartDrawing.h"
+#include "ReportClasses.h"
+#include "TQDReportObjectFactory.h"
 #include "DenaClasses.h"
 #include "DenaEnvironment.h"
 #include "DesktopServices.h"
@@ -38,6 +41,8 @@ namespace {
 
 // The program's kernel factory while it lives, for the projects that are opened (nil before and after).
 QPointer<TKernelFactory> g_kernelFactory;
+// The open project's report factory (nil without an open project).
+QPointer<TQDReportObjectFactory> g_reportFactory;
 
 // Lives from the main window's creation to its close; the hooks fill and empty it.
 struct ProgramObjects
@@ -55,6 +60,8 @@ struct ProgramObjects
     TQDXSLTContainer *resultTemplates = nullptr;
     // The result views in the main window's docks, bound to each opened project.
     std::unique_ptr<DockedResultViews> resultViews;
+    // The report side of the open project.
+    TQDReportObjectFactory *reportFactory = nullptr;
 };
 
 } // namespace
@@ -186,6 +193,17 @@ MainWindowHooks makeProgramHooks()
         options.makeCatalogueFactory = [](TQDObjectFactory *) { return makeCatalogueFactoryHandle(); };
     };
     hooks.projectUndo = [objects] { return objects->undo; };
+    // The report factory comes with each opened project and goes with it (nil: the project closed).
+    hooks.reportFactory = [objects](TQDObjectFactory *context) {
+        g_reportFactory = nullptr;
+        kxFree(std::exchange(objects->reportFactory, nullptr));
+        if (!context)
+            return;
+        registerReportClasses(ClassRegistry::instance());
+        ReportChartDrawing::pInstallReportPainter();
+        objects->reportFactory = kxCreate<TQDReportObjectFactory>(context);
+        g_reportFactory = objects->reportFactory;
+    };
     hooks.projectList = [objects] { return qobject_cast<TQDProjects *>(objects->projectList); };
     // The engine's services with the user and password of the server settings; the connection is on again
     // afterwards, also when the service failed (a reconnection failure then goes with the service's own).
@@ -219,6 +237,11 @@ MainWindowHooks makeProgramHooks()
 ProjectKernelFactory *programKernelFactory()
 {
     return g_kernelFactory.data();
+}
+
+TQDReportObjectFactory *programReportFactory()
+{
+    return g_reportFactory.data();
 }
 
 ProjectContextOptions programProjectOptions()

@@ -218,6 +218,9 @@ void TFormmZuzAre::CloseProjectData()
         }
     };
     const bool hadProject = m_factory || m_container;
+    // The report side refers to the project's objects: it goes before them.
+    if (hadProject)
+        pFreeProjectObjects();
     step("TFormmZuzAre::CloseProjectData factory", [this] {
         TQDObjectFactory *factory = m_factory;
         m_factory = nullptr;

@@ -60,6 +60,14 @@ void TFramesNorDesktop::pSelectComboText(QComboBox *combo, const QString &text)
     PageHelpers::pSelectComboText(combo, text);
 }
 
+void TFramesNorDesktop::pOnUserChoice(QComboBox *combo, std::function<void()> handler)
+{
+    connect(combo, &QComboBox::activated, this, [this, handler = std::move(handler)] {
+        if (!bSuppressEvents)
+            handler();
+    });
+}
+
 void TFramesNorDesktop::pAdjustComboDropWidth(QComboBox *combo)
 {
     PageHelpers::pAdjustComboDropWidth(combo);

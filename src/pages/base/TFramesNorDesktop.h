@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QTableWidget;
 class QVBoxLayout;
@@ -33,6 +35,9 @@ public:
     void pFillComboFromList(QComboBox *combo, const QStringList &texts, const QList<QObject *> &objects = {});
     void pSelectComboText(QComboBox *combo, const QString &text);
     void pAdjustComboDropWidth(QComboBox *combo);
+    // Runs handler when the user picks an entry of combo; filling or selecting by code says nothing, and
+    // nothing runs while bSuppressEvents is set.
+    void pOnUserChoice(QComboBox *combo, std::function<void()> handler);
     void pSetGridColumns(QTableWidget *grid, const QStringList &list);
     virtual void pAddGridObject(QTableWidget *grid, TKXObject *object);
     TKXObject *oGetGridObject(const QTableWidget *grid, int row = -1) const;

@@ -398,10 +398,7 @@ void TFrameProje20Condition::connectSaveState()
     fields.append(m_climaticZone);
     PageCommands::pConnectUserEdits(fields, this, changed, this);
     // The climatic zone is complete once chosen.
-    connect(m_climaticZone, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pWriteClimaticZone();
-    });
+    pOnUserChoice(m_climaticZone, [this] { pWriteClimaticZone(); });
 }
 
 bool TFrameProje20Condition::eventFilter(QObject *watched, QEvent *event)

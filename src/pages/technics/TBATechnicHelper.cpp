@@ -59,14 +59,8 @@ TFrameQDGuiTechnicHelper::TFrameQDGuiTechnicHelper(QWidget *parent, TKXBAObject 
     grid->addWidget(create, 3, 1);
 
     // Only the user's choices write: a list the page fills says nothing.
-    connect(m_installationType, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_eInstallationTypeChange();
-    });
-    connect(m_generatorType, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvCombobox_eGeneratorTypeChange();
-    });
+    pOnUserChoice(m_installationType, [this] { AdvComboBox_eInstallationTypeChange(); });
+    pOnUserChoice(m_generatorType, [this] { AdvCombobox_eGeneratorTypeChange(); });
     connect(create, &QToolButton::clicked, this, [this] {
         if (!bSuppressEvents)
             Button_HeatingCreateClick();

@@ -137,14 +137,8 @@ TFrameQDGuiTechnicHelperGUDHW::TFrameQDGuiTechnicHelperGUDHW(QWidget *parent, TK
     for (const char *name : kNotKept)
         findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
 
-    connect(m_generator, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_enumGeneratorChange(true);
-    });
-    connect(m_improved, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_eImprovedChange();
-    });
+    pOnUserChoice(m_generator, [this] { AdvComboBox_enumGeneratorChange(true); });
+    pOnUserChoice(m_improved, [this] { AdvComboBox_eImprovedChange(); });
     connect(m_binder, &PageBinder::written, this, &TFrameQDGuiTechnicHelperGUDHW::pWritten);
 }
 

@@ -192,18 +192,9 @@ TFrameQDGuiTechnicHelperGUHeating::TFrameQDGuiTechnicHelperGUHeating(QWidget *pa
         bivalence->addItem(QString::number(point), point);
 
     // Only the user's choices write: the lists the page fills say nothing.
-    connect(m_generator, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_enumGeneratorChange(true);
-    });
-    connect(m_peakGenerator, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_enumPeakLoadGeneratorChange(true);
-    });
-    connect(m_improved, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_eImprovedChange();
-    });
+    pOnUserChoice(m_generator, [this] { AdvComboBox_enumGeneratorChange(true); });
+    pOnUserChoice(m_peakGenerator, [this] { AdvComboBox_enumPeakLoadGeneratorChange(true); });
+    pOnUserChoice(m_improved, [this] { AdvComboBox_eImprovedChange(); });
     connect(m_binder, &PageBinder::written, this, &TFrameQDGuiTechnicHelperGUHeating::pWritten);
 }
 

@@ -267,18 +267,9 @@ TFrameQDGuiTechnicHelperGUHeatingDHW::TFrameQDGuiTechnicHelperGUHeatingDHW(QWidg
     m_additionalEnergySourceButton = findChild<QToolButton *>(QStringLiteral("SpeedButton_AdditionalEnergySource"));
 
     // Only the user's choices write: lists the page fills say nothing.
-    connect(m_installationType, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvCombobox_eInstallationTypeChange();
-    });
-    connect(m_generatorType, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvCombobox_eGeneratorTypeChange();
-    });
-    connect(m_additionalType, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvCombobox_eAdditionalGeneratorTypeChange();
-    });
+    pOnUserChoice(m_installationType, [this] { AdvCombobox_eInstallationTypeChange(); });
+    pOnUserChoice(m_generatorType, [this] { AdvCombobox_eGeneratorTypeChange(); });
+    pOnUserChoice(m_additionalType, [this] { AdvCombobox_eAdditionalGeneratorTypeChange(); });
     connect(m_zone, &QComboBox::activated, this, [this] {
         TQDTechnicHelperGUHeatingDHW *installation = oGetInstallation();
         if (bSuppressEvents || !installation || m_zone->currentIndex() < 0)

@@ -1,11 +1,18 @@
 #include "TKXChart.h"
 
+#include "TKXEnergySource.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
 #include "TQDEnergyResults.h"
+#include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
 #include "TQDZone.h"
+#include "TWBKernelFactory.h"
+
+#include <cmath>
 
 #include <stdexcept>
 
@@ -14,6 +21,22 @@ namespace {
 template <class T> T *childOfClass(const TKXDBObject *parent)
 {
     return parent ? parent->oGetChildOfClass<T>(true) : nullptr;
+}
+
+// The residential per-carrier results of a holder; nil when the residential calculation made none.
+const TQDWBEnergySourceResultContainer *carrierResultsOf(const TQDObjectResults *holder)
+{
+    if (holder)
+        for (TKXDBObject *child : holder->children())
+            if (auto *container = qobject_cast<const TQDWBEnergySourceResultContainer *>(child))
+                return container;
+    return nullptr;
+}
+
+template <class Kind> double yearSumOf(const TQDObjectResults *holder)
+{
+    const Kind *summary = childOfClass<Kind>(holder);
+    return summary ? summary->GetnYearSum().toDouble() : 0.0;
 }
 
 } // namespace
@@ -190,6 +213,12 @@ void TQDChart_PrimaryScale::pSetSources(TQDBuilding *building)
     m_building = building;
 }
 
+void TQDChart_PrimaryScale::pSetResidential(TQDZone *zone)
+{
+    m_zone = zone;
+    m_residential = true;
+}
+
 void TQDChart_PrimaryScale::pFill()
 {
     ReportChartDescription &chart = rPrepareChart();
@@ -201,7 +230,12 @@ void TQDChart_PrimaryScale::pFill()
     scale.label = QStringLiteral("Dieses Gebäude:");
     scale.refLabel = QStringLiteral("Referenzgebäude:");
     scale.unit = QStringLiteral("kWh/m²a");
-    if (m_building && m_building->GetnA_NGF() != TKXCurrency()) {
+    if (m_residential) {
+        scale.value = ResidentialEnergy::of(m_building, m_zone).primary;
+        scale.refValue = m_building ? TWBKernelFactory::nGetQPMax(m_building) : 0.0;
+        scale.refLabel.clear();
+        scale.residential = true;
+    } else if (m_building && m_building->GetnA_NGF() != TKXCurrency()) {
         scale.value = m_building->nGetQPExist().toDouble();
         scale.refValue = m_building->nGetQPNewBuilding().toDouble();
     }
@@ -225,4 +259,148 @@ void TQDChart_Transmission::pFill()
         if (const auto *result = qobject_cast<const TQDHTResult *>(m_results->oGetChild(i)))
             series.points << ResultChartPoint{result->GetaName(), result->GetnHT_percent().toDouble()};
     chart.chart.series << series;
+}
+
+ResidentialEnergy ResidentialEnergy::of(TQDBuildingContainer *building, TQDZone *zone)
+{
+    ResidentialEnergy energy;
+    const TQDObjectResults *holder = zone ? zone->oGetObjectResults() : nullptr;
+    if (!carrierResultsOf(holder))
+        holder = building ? building->oGetObjectResults() : nullptr;
+    const TQDWBEnergySourceResultContainer *carriers = carrierResultsOf(holder);
+    if (!carriers)
+        return energy;
+    energy.present = true;
+    const double area = zone ? zone->GetnA_NGF().toDouble() : (building ? building->GetnA_NGF().toDouble() : 0.0);
+    if (area == 0)
+        return energy;
+    double heatingAndDHW = 0, auxiliary = 0, primary = 0;
+    for (TKXDBObject *child : carriers->children()) {
+        const auto *carrier = qobject_cast<const TQDWBEnergySourceResult *>(child);
+        if (!carrier)
+            continue;
+        heatingAndDHW += (carrier->GetnHeating() + carrier->GetnDHW()).toDouble();
+        auxiliary += carrier->GetnAux().toDouble();
+        // A carrier without its energy source has no factor and adds nothing to the primary energy.
+        if (const auto *source = qobject_cast<const TKXEnergySource *>(carrier->oGetEnergySource()))
+            primary += carrier->GetnResultSum().toDouble() * source->GetnF_p().toDouble();
+    }
+    energy.net = yearSumOf<TQDNetEnergy>(holder) / area;
+    energy.final = (heatingAndDHW + auxiliary) / area;
+    energy.primary = primary / area;
+    return energy;
+}
+
+TQDChart_VariantCompareison::TQDChart_VariantCompareison(QObject *owner)
+    : TKXChart(QStringLiteral("Variantenvergleich"), owner)
+{
+}
+
+void TQDChart_VariantCompareison::pSetSources(TQDObjectFactory *context)
+{
+    m_context = context;
+}
+
+void TQDChart_VariantCompareison::pFill()
+{
+    ReportChartDescription &chart = rPrepareChart();
+    chart.width = 600;
+    chart.height = 250;
+    chart.legendVisible = true;
+    chart.barWidth = 0;
+    chart.chart.legend = ResultChartDescription::Legend::BySeries;
+    chart.chart.layout = TQDMultiBar::mbSideBySide;
+    chart.chart.axisTitle = QStringLiteral("kWh/m²a");
+    chart.chart.series.clear();
+    TQDVariants *variants = m_context ? m_context->oGetVariantsObject() : nullptr;
+    if (!variants)
+        return;
+    const int kind = m_context->GeteProjectType(0);
+    const bool nonResidential = kind == 4 || kind == 5;
+    const bool residential = kind == 1 || kind == 2;
+    if (!nonResidential && !residential)
+        return;
+
+    for (TKXDBObject *child : variants->children()) {
+        const auto *variant = qobject_cast<const TQDVariant *>(child);
+        if (!variant)
+            continue;
+        TQDBuilding *building = variant->oGetBuilding();
+        double values[3] = {0, 0, 0};
+        if (nonResidential && building) {
+            const TQDObjectResults *holder = building->oGetObjectResults();
+            const double area = building->GetnA_NGF().toDouble();
+            // A building without floor area shows 0 rather than an infinite bar.
+            if (area != 0) {
+                values[0] = std::round(yearSumOf<TQDNetEnergy>(holder)) / area;
+                values[1] = std::round(yearSumOf<TQDFinalEnergy>(holder)) / area;
+            }
+            values[2] = building->nGetQPExist().toDouble();
+        } else if (residential) {
+            const ResidentialEnergy energy = ResidentialEnergy::of(building);
+            values[0] = energy.net;
+            values[1] = energy.final;
+            values[2] = energy.primary;
+        }
+        if (chart.chart.series.isEmpty()) {
+            static const QColor colours[] = {QColor(0xFF, 0x66, 0x66), QColor(0x00, 0xD5, 0x00),
+                                             QColor(0xFF, 0xFF, 0x80)};
+            int k = 0;
+            for (const char *title : {"Nutzenergie", "Endenergie", "Primärenergie"}) {
+                ResultChartSeries series;
+                series.title = QString::fromUtf8(title);
+                if (residential)
+                    series.colour = colours[k];
+                chart.chart.series << series;
+                ++k;
+            }
+            if (residential)
+                chart.barWidth = 0.15;
+        }
+        for (int k = 0; k < 3; ++k)
+            chart.chart.series[k].points << ResultChartPoint{variant->GetaName(), values[k]};
+    }
+}
+
+TQDChart_Gains::TQDChart_Gains(QObject *owner) : TKXChart(QStringLiteral("Wärmesenken und Wärmequellen"), owner) {}
+
+void TQDChart_Gains::pSetSources(TQDZone *zone, const ResidentialBalance *balance)
+{
+    m_zone = zone;
+    m_balance.reset();
+    if (balance)
+        m_balance = *balance;
+}
+
+void TQDChart_Gains::pFill()
+{
+    ReportChartDescription &chart =
+        rPrepareStackedBars(800, 300, QStringLiteral("Wärmeeinträge und Verluste in kWh/m²"));
+    chart.stackGroups.clear();
+    const double area = m_zone ? m_zone->GetnA_NGF().toDouble() : 0.0;
+    if (area == 0 || !m_balance)
+        return;
+    struct Term
+    {
+        const char *title;
+        QColor colour;
+        int group;
+        const double *months;
+    };
+    const Term terms[] = {
+        {"Einträge (Intern)", QColor(0xCD, 0x5C, 0x5C), 0, m_balance->gains[0]},
+        {"Einträge (Wärmerückgew.)", QColor(0xFF, 0x45, 0x00), 0, m_balance->gains[1]},
+        {"Einträge (Solar)", QColor(0xFF, 0x00, 0x00), 0, m_balance->gains[2]},
+        {"Verluste (Bauteile)", QColor(0x00, 0x00, 0xFF), 1, m_balance->losses[0]},
+        {"Verluste (Lüftung)", QColor(0xF0, 0xF8, 0xFF), 1, m_balance->losses[1]},
+    };
+    for (const Term &term : terms) {
+        ResultChartSeries series;
+        series.title = QString::fromUtf8(term.title);
+        series.colour = term.colour;
+        for (int month = 0; month < 12; ++month)
+            series.points << ResultChartPoint{QString::number(month), term.months[month] / area};
+        chart.chart.series << series;
+        chart.stackGroups << term.group;
+    }
 }

@@ -13,8 +13,32 @@
 class TQDBuilding;
 class TQDBuildingContainer;
 class TQDHTResultContainer;
+class TQDObjectFactory;
 class TQDObjectResults;
 class TQDZone;
+
+// What the residential results of a building or zone give per m² of its net floor area: the net energy, the
+// final energy (heating and hot water plus auxiliary energy of every carrier) and the primary energy (each
+// carrier's sum weighted by its primary-energy factor). All 0 and `present` false without such results.
+struct ResidentialEnergy
+{
+    double net = 0;
+    double final = 0;
+    double primary = 0;
+    bool present = false;
+
+    // The zone's residential results when it has them, else its building's; per m² of the zone (of the
+    // building without zone). A floor area of 0 gives zeros.
+    static ResidentialEnergy of(TQDBuildingContainer *building, TQDZone *zone = nullptr);
+};
+
+// The monthly heat balance of a zone from the residential calculation: gains (internal, heat recovery,
+// solar) and losses (construction, ventilation), kWh per month.
+struct ResidentialBalance
+{
+    double gains[3][12] = {};
+    double losses[2][12] = {};
+};
 
 // What a report chart shows, worked out without any widget: the series with their colours and points,
 // the axis title, the size and the legend. The drawing layer turns it into a picture as the last step;
@@ -28,6 +52,10 @@ struct ReportChartDescription
     bool pie = false;
     // Set for the scales: the band scale drawn in place of bars.
     std::optional<BandScaleSettings> scale;
+    // The share of its category a bar takes (0: the chart component's own).
+    double barWidth = 0;
+    // For stacked bars in several stacks: the stack of each series, in series order (empty: one stack).
+    QList<int> stackGroups;
 };
 
 // A chart of a report: filled from its sources, then drawn at the size of the picture it goes into.
@@ -100,10 +128,14 @@ class TQDChart_PrimaryScale : public TKXChart
 public:
     explicit TQDChart_PrimaryScale(QObject *owner = nullptr);
     void pSetSources(TQDBuilding *building);
+    // The residential form: the zone's primary energy against the dwelling limit of the building.
+    void pSetResidential(TQDZone *zone);
     void pFill() override;
 
 private:
     TQDBuilding *m_building = nullptr;
+    TQDZone *m_zone = nullptr;
+    bool m_residential = false;
 };
 
 // The share of every construction type in a zone's transmission heat loss.
@@ -117,4 +149,34 @@ public:
 
 private:
     TQDHTResultContainer *m_results = nullptr;
+};
+
+// Net, final and primary energy per m² of every variant of the project, side by side; non-residential
+// values for the non-residential kinds (4 and 5), residential values for the dwellings (1 and 2), nothing
+// for other kinds.
+class TQDChart_VariantCompareison : public TKXChart
+{
+    Q_OBJECT
+public:
+    explicit TQDChart_VariantCompareison(QObject *owner = nullptr);
+    void pSetSources(TQDObjectFactory *context);
+    void pFill() override;
+
+private:
+    TQDObjectFactory *m_context = nullptr;
+};
+
+// The monthly gains and losses of a zone per m², in two stacks; without residential balance no points.
+class TQDChart_Gains : public TKXChart
+{
+    Q_OBJECT
+public:
+    explicit TQDChart_Gains(QObject *owner = nullptr);
+    // The zone and its residential balance (none: the chart stays without points).
+    void pSetSources(TQDZone *zone, const ResidentialBalance *balance = nullptr);
+    void pFill() override;
+
+private:
+    TQDZone *m_zone = nullptr;
+    std::optional<ResidentialBalance> m_balance;
 };

@@ -30,14 +30,8 @@ TFrameDozav15ResultsRefBuilding::TFrameDozav15ResultsRefBuilding(QWidget *parent
     m_charts = new TFrameResultCharts(tab, adapter);
     layout->addWidget(m_charts);
     oGetPanelLayout()->addWidget(m_tabs, 1);
-    connect(m_charts->oGetComboChart(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pShowChosenResult();
-    });
-    connect(m_charts->oGetComboReference(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pApplyReference();
-    });
+    pOnUserChoice(m_charts->oGetComboChart(), [this] { pShowChosenResult(); });
+    pOnUserChoice(m_charts->oGetComboReference(), [this] { pApplyReference(); });
 }
 
 void TFrameDozav15ResultsRefBuilding::pSetStyle(quint8 style)

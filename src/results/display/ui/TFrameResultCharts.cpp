@@ -191,22 +191,10 @@ void TFrameResultCharts::pBuildControls()
     tableLayout->addWidget(m_grid, 1);
     pSetChartVisible(false);
 
-    connect(m_comboChart, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_Param1Change();
-    });
-    connect(m_comboShares, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_Param2Change();
-    });
-    connect(m_comboReference, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_Param3Change();
-    });
-    connect(m_comboScale, &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            AdvComboBox_Param4Change();
-    });
+    pOnUserChoice(m_comboChart, [this] { AdvComboBox_Param1Change(); });
+    pOnUserChoice(m_comboShares, [this] { AdvComboBox_Param2Change(); });
+    pOnUserChoice(m_comboReference, [this] { AdvComboBox_Param3Change(); });
+    pOnUserChoice(m_comboScale, [this] { AdvComboBox_Param4Change(); });
     for (QToolButton *toggle : {m_showChart, m_showTable})
         connect(toggle, &QToolButton::toggled, this, [this] { pLayoutPanels(); });
     const std::pair<QToolButton *, TQDYearResult::ChartType> kinds[] = {

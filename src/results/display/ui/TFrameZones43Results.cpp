@@ -168,31 +168,13 @@ TFrameZones43Results::TFrameZones43Results(QWidget *parent, TKXBAObject *adapter
     m_enevTab = newTab(m_tabs, "TabSheet_EnEV", QStringLiteral("EnEV Ergebnis"));
     oGetPanelLayout()->addWidget(m_tabs, 1);
 
-    connect(m_xml->oGetComboCase(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pCaseChanged();
-    });
-    connect(m_xml->oGetComboView(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pViewChanged();
-    });
-    connect(m_xml->oGetComboReference(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pReferenceChanged();
-    });
+    pOnUserChoice(m_xml->oGetComboCase(), [this] { pCaseChanged(); });
+    pOnUserChoice(m_xml->oGetComboView(), [this] { pViewChanged(); });
+    pOnUserChoice(m_xml->oGetComboReference(), [this] { pReferenceChanged(); });
     // The frames' own handlers look for a building; the zone's results are chosen here.
-    connect(m_energy->oGetComboChart(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pEnergyChartChanged();
-    });
-    connect(m_energy->oGetComboReference(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pEnergyReferenceChanged();
-    });
-    connect(m_parts->oGetComboChart(), &QComboBox::activated, this, [this] {
-        if (!bSuppressEvents)
-            pPartsChartChanged();
-    });
+    pOnUserChoice(m_energy->oGetComboChart(), [this] { pEnergyChartChanged(); });
+    pOnUserChoice(m_energy->oGetComboReference(), [this] { pEnergyReferenceChanged(); });
+    pOnUserChoice(m_parts->oGetComboChart(), [this] { pPartsChartChanged(); });
 
     // "Fläche": the tree's texts per m² of the shown zone's net floor area; the document stays as it is.
     TXMLTree *tree = m_xml->oGetTree();

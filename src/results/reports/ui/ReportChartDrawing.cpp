@@ -3,13 +3,18 @@
 #include "BandScale.h"
 #include "ResultChartBuilder.h"
 #include "TKXChart.h"
+#include "TKXDataProvider.h"
+#include "TKXField.h"
 
+#include <QAbstractBarSeries>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
 #include <QPainter>
+#include <QBuffer>
 #include <QPicture>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -40,7 +45,12 @@ QChart *ReportChartDrawing::oBuildChart(const TKXChart &chart)
     ResultChartDescription description = chart.oChart->chart;
     if (chart.oChart->pie)
         description.kind = TQDYearResult::ctPie;
-    return ResultChartBuilder::build(description);
+    QChart *component = ResultChartBuilder::build(description);
+    if (component && chart.oChart->barWidth > 0)
+        for (QAbstractSeries *series : component->series())
+            if (auto *bars = qobject_cast<QAbstractBarSeries *>(series))
+                bars->setBarWidth(chart.oChart->barWidth);
+    return component;
 }
 
 void ReportChartDrawing::pDrawToPicture(const TKXChart &chart, int width, int height, QPicture &picture)
@@ -72,4 +82,28 @@ QImage ReportChartDrawing::oGetBitmap(const TKXChart &chart, int width, int heig
     return own == QSize(width, height)
                ? image
                : image.scaled(QSize(width, height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void ReportChartDrawing::pInstallReportPainter()
+{
+    TKXDataProvider::pSetChartPainter([](const TKXChart &chart, int width, int height, TKXField &field) {
+        if (width <= 0 || height <= 0)
+            return;
+        QPicture picture;
+        pDrawToPicture(chart, width, height, picture);
+        field.oPicture = QImage(width, height, QImage::Format_ARGB32);
+        field.oPicture.fill(Qt::white);
+        {
+            QPainter painter(&field.oPicture);
+            painter.drawPicture(0, 0, picture);
+        }
+        QBuffer buffer(&field.oVectorPicture);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(QRect(0, 0, width, height));
+        QPainter painter(&svg);
+        painter.drawPicture(0, 0, picture);
+    });
 }

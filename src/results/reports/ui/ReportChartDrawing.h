@@ -5,6 +5,7 @@ class QImage;
 class QPicture;
 class QSize;
 class TKXChart;
+class TKXField;
 
 // Puts a filled report chart into the pictures of a report: bar and pie charts through the chart
 // component, the scales as the band scale's drawing. A chart that has not been filled gives a blank
@@ -20,5 +21,9 @@ void pDrawToPicture(const TKXChart &chart, int width, int height, QPicture &pict
 
 // The chart without its legend on white in an image of width × height.
 QImage oGetBitmap(const TKXChart &chart, int width, int height);
+
+// Makes the report providers draw the charts that templates ask for: the field gets the whole chart as an
+// image of the asked size and as vector drawing (SVG).
+void pInstallReportPainter();
 
 } // namespace ReportChartDrawing

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "TKXDataProvider.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class TKXDBObject;
+class TQDBuildingContainer;
+class TQDObjectFactory;
+class TQDVariant;
+class TQDZone;
+
+// A provider that builds its instances from the model: empty until pBuild runs.
+class ModelDataProvider : public TKXDataProvider
+{
+public:
+    ModelDataProvider() { pClearInstances(); }
+
+    // The children of exactly that class, in list order; none without a parent.
+    static QList<TKXDBObject *> childrenOfClass(const TKXDBObject *parent, const char *className);
+    // The first child of exactly that class; nil when there is none.
+    static TKXDBObject *childOfClass(const TKXDBObject *parent, const char *className);
+    // The twelve month names in the language of the object's project, January first.
+    static QStringList monthNames(const QObject *object);
+
+protected:
+    // An instance for the model object: caption its name, key its GUID, object the object itself.
+    TKXDataProviderInstance *oAddObjectInstance(TKXDBObject *object);
+};
+
+// One instance per variant of the project, the main variant first: the building's "Object", its energy
+// requirement per m² and absolute, and its carrier, partition and primary-energy charts.
+class TQDBADataProviderVariants : public ModelDataProvider
+{
+public:
+    explicit TQDBADataProviderVariants(TQDObjectFactory *context) : m_context(context) {}
+    bool pBuild() override;
+
+private:
+    TQDObjectFactory *m_context;
+};
+
+// One instance per zone of a building: the zone data set (named by its position from 1), the zone's energy
+// requirement and its energy partition.
+class TQDBADataProviderZones : public ModelDataProvider
+{
+public:
+    explicit TQDBADataProviderZones(TQDBuildingContainer *building);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+};
+
+// The construction elements adjacent to one zone (all with an empty zone GUID), each followed by its own
+// windows, doors and roof lights.
+class TQDBADPConstElements : public ModelDataProvider
+{
+public:
+    TQDBADPConstElements(TQDBuildingContainer *building, const QString &zoneGUID);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+    QString m_zoneGUID;
+};
+
+// The hot-water demands of a zone.
+class TQDBADataProviderDHW : public ModelDataProvider
+{
+public:
+    explicit TQDBADataProviderDHW(TQDZone *zone);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDZone> m_zone;
+};
+
+// The lighting domains of a zone.
+class TQDBADataProviderLDomain : public ModelDataProvider
+{
+public:
+    explicit TQDBADataProviderLDomain(TQDZone *zone);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDZone> m_zone;
+};
+
+// The constructions of a building's project constructions.
+class TQDBADPConstructions : public ModelDataProvider
+{
+public:
+    explicit TQDBADPConstructions(TQDBuildingContainer *building);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+};
+
+// The layers of a construction, each followed by its sub-layers.
+class TQDBADPConstructionLayers : public ModelDataProvider
+{
+public:
+    explicit TQDBADPConstructionLayers(TKXDBObject *construction);
+    bool pBuild() override;
+
+private:
+    QPointer<QObject> m_construction;
+};
+
+// The generation units of one kind in the building's technics ("TQDGUsHeating" and "TQDGUHeating" with the
+// data set "GUHeating", and so on); only the unit with the GUID when one is given.
+class TQDBADPGUs : public ModelDataProvider
+{
+public:
+    TQDBADPGUs(TQDBuildingContainer *building, const char *listClass, const char *unitClass, const QString &dataSetName,
+               const QString &unitGUID = QString());
+    bool pBuild() override;
+    // The matching units of the building.
+    static QList<TKXDBObject *> units(const TQDBuildingContainer *building, const char *listClass,
+                                      const char *unitClass, const QString &unitGUID);
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+    const char *m_listClass;
+    const char *m_unitClass;
+    QString m_dataSetName;
+    QString m_unitGUID;
+};
+
+class TQDBADPGUsHeating : public TQDBADPGUs
+{
+public:
+    explicit TQDBADPGUsHeating(TQDBuildingContainer *building, const QString &unitGUID = QString());
+};
+
+class TQDBADPGUsDHW : public TQDBADPGUs
+{
+public:
+    explicit TQDBADPGUsDHW(TQDBuildingContainer *building, const QString &unitGUID = QString());
+};
+
+class TQDBADPGUsCooling : public TQDBADPGUs
+{
+public:
+    explicit TQDBADPGUsCooling(TQDBuildingContainer *building, const QString &unitGUID = QString());
+};
+
+// The heat generators of the matching heating or hot-water units, with the data sets of their type; with a
+// type class only the data sets of that type. A generator that got no data set is left out.
+class TQDBADPGeneratorsHeating : public ModelDataProvider
+{
+public:
+    TQDBADPGeneratorsHeating(TQDBuildingContainer *building, const char *listClass, const char *unitClass,
+                             const QString &unitGUID, const char *typeClass = nullptr);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+    const char *m_listClass;
+    const char *m_unitClass;
+    QString m_unitGUID;
+    const char *m_typeClass;
+};
+
+// The storages of the matching heating or hot-water units.
+class TQDBADPStoreages : public ModelDataProvider
+{
+public:
+    TQDBADPStoreages(TQDBuildingContainer *building, const char *listClass, const char *unitClass,
+                     const QString &unitGUID);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+    const char *m_listClass;
+    const char *m_unitClass;
+    QString m_unitGUID;
+};
+
+// The cooling generators of the matching cooling units.
+class TQDBADPGeneratorsCooling : public ModelDataProvider
+{
+public:
+    TQDBADPGeneratorsCooling(TQDBuildingContainer *building, const QString &unitGUID);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+    QString m_unitGUID;
+};
+
+// The circuits of one kind in the building's technics, each in a data set named after its class without the
+// first letter ("QDCircuitHeat").
+class TQDBADPCircuits : public ModelDataProvider
+{
+public:
+    TQDBADPCircuits(TQDBuildingContainer *building, const char *listClass, const char *circuitClass);
+    bool pBuild() override;
+
+private:
+    QPointer<TQDBuildingContainer> m_building;
+    const char *m_listClass;
+    const char *m_circuitClass;
+};
