@@ -1,0 +1,134 @@
+#include "ClassRegistry.h"
+#include "DenaClasses.h"
+#include "DenaEnvironment.h"
+#include "IniFile.h"
+#include "ReportClasses.h"
+#include "SampleProject.h"
+#include "ScriptedDialogs.h"
+#include "TKXDENAReport.h"
+#include "TKXDataProvider.h"
+#include "TKXField.h"
+#include "TQDEnEVAusweis.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectGeneral.h"
+#include "TQDReportObjectFactory.h"
+#include "TQDZone.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kOriginals = QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals/");
+
+// The calculated sample project with its certificate and its report factory; the shipped mapping files sit
+// in "originals" beside the program folder, the DENA folder is the test's own.
+class DenaReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerReportClasses(ClassRegistry::instance());
+        registerDenaClasses(ClassRegistry::instance());
+        certificate = sample.context()->oCreate<TQDEnEVAusweis>(QStringLiteral("ProjectData,ObjectData"),
+                                                                sample.projectGeneral());
+        ASSERT_NE(certificate, nullptr);
+        factory = kxCreate<TQDReportObjectFactory>(sample.context());
+        programFolder = dir.path() + QStringLiteral("/bin/");
+        QDir().mkpath(programFolder);
+        QDir().mkpath(dir.path() + QStringLiteral("/originals"));
+        m_folder = DenaEnvironment::installFolder(dir.path() + QStringLiteral("/DENA"));
+        m_opener = DenaEnvironment::installOpener([this](const QString &path) {
+            opened.append(path);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        kxFree(factory);
+        DenaEnvironment::installFolder(m_folder);
+        DenaEnvironment::installOpener(m_opener);
+    }
+    void ship(const QString &mappingFile)
+    {
+        ASSERT_TRUE(QFile::copy(kOriginals + mappingFile, dir.path() + "/originals/" + mappingFile));
+    }
+
+    SampleProject sample;
+    TQDEnEVAusweis *certificate = nullptr;
+    TQDReportObjectFactory *factory = nullptr;
+    QTemporaryDir dir;
+    QString programFolder;
+    QStringList opened;
+    ScriptedDialogs dialogs;
+
+private:
+    QString m_folder;
+    DenaEnvironment::Opener m_opener;
+};
+
+// Each request of the shipped mapping file is answered by the main provider of the sample project.
+TEST_F(DenaReport, EveryRequestOfTheShippedMappingResolvesOnTheSample)
+{
+    const IniFile mapping(kOriginals + "bedarf_nwg.dena");
+    ASSERT_FALSE(mapping.sections().isEmpty());
+    TKXDataProvider *provider = factory->oGetDataProvider(QStringLiteral("par13"));
+    ASSERT_NE(provider, nullptr);
+    int requests = 0;
+    for (const QString &section : mapping.sections())
+        for (const IniFile::Entry &entry : mapping.sectionEntries(section)) {
+            if (!entry.value.contains('.') || entry.value.front().isDigit() || entry.key == QLatin1String("MultiValues"))
+                continue;   // a literal ("2.0.4"), a fixed key or a list
+            const QString request = entry.value.section(QStringLiteral("<f>"), 0, 0, QString::SectionCaseInsensitiveSeps);
+            const std::unique_ptr<TKXField> field(provider->oGetField(request + ';', 600, 400));
+            ++requests;
+            EXPECT_TRUE(field && field->bValid && !field->vValue.isNull()) << entry.key.toStdString() << "="
+                                                                           << request.toStdString();
+        }
+    EXPECT_GT(requests, 60);
+}
+
+// The demand certificate of a non-residential project: the shipped mapping, the main provider, the zone
+// lines of its "Object" data set; the certificate's flags as 0 and 1.
+TEST_F(DenaReport, TheDemandExportWritesTheDataFileFromTheShippedMapping)
+{
+    ship("bedarf_nwg.dena");
+    certificate->SetbGrund_Neubau(true);
+    certificate->SetaHauptNutzung(QStringLiteral("Büro"));
+    ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, false));
+    ASSERT_EQ(opened.size(), 1);
+    const QString path = opened.first();
+    EXPECT_TRUE(path.endsWith("/DENA/epass_new.depa"));
+    const IniFile data(path, IniFile::Format::Windows1252);
+    EXPECT_EQ(data.sections(), (QStringList{"Evaluierung", "Allgemeine_Angaben", "Energiebedarf"}));
+    EXPECT_EQ(data.strReadString("Evaluierung", "Version_Interface"), "2.0.4");
+    EXPECT_EQ(data.strReadString("Allgemeine_Angaben", "Ausstellgrund_Neubau"), "1");
+    EXPECT_EQ(data.strReadString("Allgemeine_Angaben", "Ausstellgrund_Aushang"), "0");
+    EXPECT_EQ(data.strReadString("Allgemeine_Angaben", "Hauptnutzung"), QString::fromUtf8("Büro"));
+    const QList<TQDZone *> zones = SampleProject::zonesOf(sample.currentBuilding());
+    EXPECT_EQ(data.strReadString("Allgemeine_Angaben", "Gebaeudezone_1"), zones.first()->GetaName());
+    EXPECT_TRUE(data.bValueExists("Allgemeine_Angaben", "GebaeudezoneAnteil_2"));
+    EXPECT_FALSE(data.bValueExists("Allgemeine_Angaben", "MultiValues"));
+    EXPECT_EQ(data.strReadString("Allgemeine_Angaben", "Gebaeudefoto_Pfad", "<none>"), QString());
+    EXPECT_TRUE(data.strReadString("Energiebedarf", "HT_Ist").contains(','));
+    EXPECT_EQ(factory->iGetProviderCount(), 0);   // the cache is left empty
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    if (const QString out = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !out.isEmpty() && QDir().mkpath(out)) {
+        QFile::remove(out + "/epass_new.depa");
+        QFile::copy(path, out + "/epass_new.depa");
+    }
+}
+
+TEST_F(DenaReport, AnExportWithoutItsMappingFileWritesNothing)
+{
+    EXPECT_FALSE(DenaExports::pExportDenaConsumptionNWG(*factory, programFolder));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/DENA/epass_new.depa"));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.last().content.endsWith("verbrauch_nwg.dena"));
+}
+
+} // namespace
