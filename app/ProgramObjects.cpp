@@ -30,6 +30,7 @@
 #include "DenaClasses.h"
 #include "DenaEnvironment.h"
 #include "DesktopServices.h"
+#include "TKXDENAReport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -62,6 +63,8 @@ struct ProgramObjects
     std::unique_ptr<DockedResultViews> resultViews;
     // The report side of the open project.
     TQDReportObjectFactory *reportFactory = nullptr;
+    // The program folder, beside which the dena mapping files lie in "originals".
+    QString programFolder;
 };
 
 } // namespace
@@ -131,6 +134,7 @@ MainWindowHooks makeProgramHooks()
         // The certificate data and its files for the print program, in the program's DENA folder.
         registerDenaClasses(ClassRegistry::instance());
         DenaEnvironment::installFolder(context.folders.dena);
+        objects->programFolder = context.folders.program;
         DenaEnvironment::installOpener([](const QString &path) { return DesktopServices::bOpenDocument(path); });
     };
     hooks.resultTemplates.free = [objects] {
@@ -230,6 +234,23 @@ MainWindowHooks makeProgramHooks()
     };
     hooks.kernelVersion = [objects] {
         return objects->kernelFactory ? objects->kernelFactory->strGetKernelVersion() : QString();
+    };
+    // The dena commands of the main window reach the open project's report factory.
+    hooks.denaExport = [objects](TQDObjectFactory *, DenaExport kind, bool residential) {
+        if (!objects->reportFactory)
+            return;
+        TQDReportObjectFactory &factory = *objects->reportFactory;
+        switch (kind) {
+        case DenaExport::DemandCertificate:
+            DenaExports::pExportDenaDemandCertificate(factory, objects->programFolder, residential);
+            break;
+        case DenaExport::ConsumptionNWG:
+            DenaExports::pExportDenaConsumptionNWG(factory, objects->programFolder);
+            break;
+        case DenaExport::ConsumptionWG:
+            DenaExports::pExportDenaConsumptionWG(factory, objects->programFolder);
+            break;
+        }
     };
     return hooks;
 }

@@ -2,6 +2,7 @@
 // dialog; the dena exports go to the report factory only when the calculation and the print module are in
 // order, and the consumption certificate follows the project's kind.
 #include "InstalledProgram.h"
+#include "DesktopServices.h"
 #include "DenaWindows.h"
 #include "IniFile.h"
 #include "NameValueList.h"
@@ -9,6 +10,8 @@
 #include "TFormEnEVAusweis.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVAusweis.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -135,4 +138,32 @@ TEST_F(CertificateCommands, WithoutTheModuleNoConsumptionCertificateIsExported)
     command("mnItemDenaConsumption")->trigger();
     EXPECT_EQ(instructions(), QStringList{kModuleMissing});
     EXPECT_TRUE(exports.isEmpty());
+}
+
+// The program's own export: the shipped mapping file beside the program folder, the data file in the DENA
+// folder, opened through the desktop.
+TEST_F(CertificateCommands, TheDemandCommandWritesTheDataFileFromTheShippedMapping)
+{
+    const QString originals = QDir::cleanPath(m_folders.program + "/../originals");
+    QDir().mkpath(originals);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals/bedarf_nwg.dena"),
+                            originals + "/bedarf_nwg.dena"));
+    QStringList opened;
+    const DesktopServices::Opener previous = DesktopServices::installOpener([&opened](const QString &target) {
+        opened.append(target);
+        return true;
+    });
+    ASSERT_TRUE(createWindow(makeProgramHooks()));
+    m_window->pOpenProject(QString(), 4, nullptr, 2, 1);
+    ASSERT_NE(project(), nullptr);
+    // The new project's empty building breaks the stored input rules; without them it calculates.
+    project()->pSetConsistencyRules({});
+    nameModule("Druckmodul.exe");
+    command("acPassDena")->trigger();
+    DesktopServices::installOpener(previous);
+    EXPECT_TRUE(m_dialogs.shown().isEmpty()) << instructions().join(" / ").toStdString();
+    const QString written = m_folders.dena + "epass_new.depa";
+    ASSERT_TRUE(QFile::exists(written));
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(written).toString()});
+    EXPECT_EQ(IniFile(written, IniFile::Format::Windows1252).strReadString("Evaluierung", "Typ_Applikation"), "NWG-Druck");
 }
