@@ -69,25 +69,33 @@ private:
     DenaEnvironment::Opener m_opener;
 };
 
-// Each request of the shipped mapping file is answered by the main provider of the sample project.
-TEST_F(DenaReport, EveryRequestOfTheShippedMappingResolvesOnTheSample)
+// Each request of the shipped mapping files is answered by the provider its export makes default.
+TEST_F(DenaReport, EveryRequestOfTheShippedMappingsResolvesOnTheSample)
 {
-    const IniFile mapping(kOriginals + "bedarf_nwg.dena");
-    ASSERT_FALSE(mapping.sections().isEmpty());
-    TKXDataProvider *provider = factory->oGetDataProvider(QStringLiteral("par13"));
-    ASSERT_NE(provider, nullptr);
-    int requests = 0;
-    for (const QString &section : mapping.sections())
-        for (const IniFile::Entry &entry : mapping.sectionEntries(section)) {
-            if (!entry.value.contains('.') || entry.value.front().isDigit() || entry.key == QLatin1String("MultiValues"))
-                continue;   // a literal ("2.0.4"), a fixed key or a list
-            const QString request = entry.value.section(QStringLiteral("<f>"), 0, 0, QString::SectionCaseInsensitiveSeps);
-            const std::unique_ptr<TKXField> field(provider->oGetField(request + ';', 600, 400));
-            ++requests;
-            EXPECT_TRUE(field && field->bValid && !field->vValue.isNull()) << entry.key.toStdString() << "="
-                                                                           << request.toStdString();
-        }
-    EXPECT_GT(requests, 60);
+    const struct
+    {
+        const char *file, *provider;
+    } mappings[] = {{"bedarf_nwg.dena", "par13"}, {"bedarf_wg.dena", "WohnbauMain"}};
+    for (const auto &m : mappings) {
+        const IniFile mapping(kOriginals + m.file);
+        ASSERT_FALSE(mapping.sections().isEmpty()) << m.file;
+        factory->pClearProviders();
+        TKXDataProvider *provider = factory->oGetDataProvider(QLatin1String(m.provider));
+        ASSERT_NE(provider, nullptr);
+        int requests = 0;
+        for (const QString &section : mapping.sections())
+            for (const IniFile::Entry &entry : mapping.sectionEntries(section)) {
+                if (!entry.value.contains('.') || entry.value.front().isDigit() || entry.key == QLatin1String("MultiValues"))
+                    continue;   // a literal ("2.0.4"), a fixed key or a list
+                const QString request =
+                    entry.value.section(QStringLiteral("<f>"), 0, 0, QString::SectionCaseInsensitiveSeps);
+                const std::unique_ptr<TKXField> field(provider->oGetField(request + ';', 600, 400));
+                ++requests;
+                EXPECT_TRUE(field && field->bValid && !field->vValue.isNull())
+                    << m.file << ": " << entry.key.toStdString() << "=" << request.toStdString();
+            }
+        EXPECT_GT(requests, 40) << m.file;
+    }
 }
 
 // The demand certificate of a non-residential project: the shipped mapping, the main provider, the zone
@@ -120,6 +128,22 @@ TEST_F(DenaReport, TheDemandExportWritesTheDataFileFromTheShippedMapping)
         QFile::remove(out + "/epass_new.depa");
         QFile::copy(path, out + "/epass_new.depa");
     }
+}
+
+// A dwelling's demand certificate: the residential mapping, over the current variant's instance of the
+// residential provider (whose first instance is the main variant): the same results as the main provider's.
+TEST_F(DenaReport, TheResidentialDemandExportTakesTheCurrentVariant)
+{
+    ship("bedarf_nwg.dena");
+    ship("bedarf_wg.dena");
+    ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, false));
+    const QString current = IniFile(opened.last(), IniFile::Format::Windows1252).strReadString("Energiebedarf", "qP_Ist");
+    ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, true));
+    ASSERT_EQ(opened.size(), 2);
+    const IniFile data(opened.last(), IniFile::Format::Windows1252);
+    EXPECT_EQ(data.strReadString("Evaluierung", "Typ_Applikation"), "WG-Druck");
+    EXPECT_EQ(data.strReadString("Energiebedarf", "qP_Ist"), current);
+    EXPECT_FALSE(data.bSectionExists("Zonen"));
 }
 
 TEST_F(DenaReport, AnExportWithoutItsMappingFileWritesNothing)
