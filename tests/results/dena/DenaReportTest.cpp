@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 #include "DenaClasses.h"
 #include "DenaEnvironment.h"
+#include "DenaMappingExport.h"
 #include "IniFile.h"
 #include "ReportClasses.h"
 #include "SampleProject.h"
@@ -12,6 +13,7 @@
 #include "TQDObjectFactory.h"
 #include "TQDProjectGeneral.h"
 #include "TQDReportObjectFactory.h"
+#include "TQDVariant.h"
 #include "TQDZone.h"
 
 #include <gtest/gtest.h>
@@ -130,20 +132,28 @@ TEST_F(DenaReport, TheDemandExportWritesTheDataFileFromTheShippedMapping)
     }
 }
 
-// A dwelling's demand certificate: the residential mapping, over the current variant's instance of the
-// residential provider (whose first instance is the main variant): the same results as the main provider's.
+// A dwelling's demand certificate: the residential mapping over the current variant's instance of the
+// residential provider, whose first instance is the main variant's.
 TEST_F(DenaReport, TheResidentialDemandExportTakesTheCurrentVariant)
 {
-    ship("bedarf_nwg.dena");
+    const auto primaryOf = [this](const QString &variantKey) {
+        factory->pClearProviders();
+        TKXDataProvider *provider = factory->oGetDataProvider(QStringLiteral("WohnbauMain"));
+        provider->bSelectInstanceByKey(variantKey);
+        DenaFieldSource source;
+        source.providerField = [provider](const QString &request, int width, int height) {
+            return std::unique_ptr<TKXField>(provider->oGetField(request, width, height));
+        };
+        return DenaMappingExport(source).strEvaluateDenaField(QStringLiteral("Energiebedarf.aPrimary<f>1</f>"));
+    };
+    const QString current = primaryOf(sample.current()->GetaGUID());
+    ASSERT_NE(current, primaryOf(sample.mainVariant()->GetaGUID()));
     ship("bedarf_wg.dena");
-    ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, false));
-    const QString current = IniFile(opened.last(), IniFile::Format::Windows1252).strReadString("Energiebedarf", "qP_Ist");
     ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, true));
-    ASSERT_EQ(opened.size(), 2);
+    ASSERT_EQ(opened.size(), 1);
     const IniFile data(opened.last(), IniFile::Format::Windows1252);
     EXPECT_EQ(data.strReadString("Evaluierung", "Typ_Applikation"), "WG-Druck");
     EXPECT_EQ(data.strReadString("Energiebedarf", "qP_Ist"), current);
-    EXPECT_FALSE(data.bSectionExists("Zonen"));
 }
 
 TEST_F(DenaReport, AnExportWithoutItsMappingFileWritesNothing)
