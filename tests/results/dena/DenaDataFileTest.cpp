@@ -2,6 +2,7 @@
 #include "DenaClasses.h"
 #include "DenaDataFile.h"
 #include "DenaEnvironment.h"
+#include "DenaTestEnvironment.h"
 #include "IniFile.h"
 #include "SampleProject.h"
 #include "ScriptedDialogs.h"
@@ -36,21 +37,10 @@ protected:
     {
         registerDenaClasses(ClassRegistry::instance());
         folder = dir.path() + QStringLiteral("/DENA/");
-        m_folder = DenaEnvironment::installFolder(folder);
-        m_clock = DenaEnvironment::installClock([] { return QDate(2024, 5, 17); });
+        env = std::make_unique<DenaTestEnvironment>(folder, QDate(2024, 5, 17));
         certificate = sample.context()->oCreate<TQDEnEVAusweis>(QStringLiteral("ProjectData,ObjectData"),
                                                                 sample.projectGeneral());
         ASSERT_NE(certificate, nullptr);
-        m_opener = DenaEnvironment::installOpener([this](const QString &path) {
-            opened.append(path);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        DenaEnvironment::installFolder(m_folder);
-        DenaEnvironment::installClock(m_clock);
-        DenaEnvironment::installOpener(m_opener);
     }
     QString path() const { return folder + QStringLiteral("dena.depa"); }
     // The file filled in memory, without calculation or disk.
@@ -72,13 +62,8 @@ protected:
     TQDEnEVAusweis *certificate = nullptr;
     QTemporaryDir dir;
     QString folder;
-    QStringList opened;
+    std::unique_ptr<DenaTestEnvironment> env;
     ScriptedDialogs dialogs;
-
-private:
-    QString m_folder;
-    DenaEnvironment::Clock m_clock;
-    DenaEnvironment::Opener m_opener;
 };
 
 TEST_F(DenaDataFileTest, WithNeitherDemandNorConsumptionOnlyTheGeneralSectionsAreWritten)
@@ -156,7 +141,7 @@ TEST_F(DenaDataFileTest, TheWrittenFileReadsBackWithAnIndependentReaderInTheList
     certificate->SetbEnergie_Kuehlung(true);
     sample.projectData()->pAddImage(kJpeg);
     certificate->pExportDena();
-    ASSERT_EQ(opened, QStringList{path()});
+    ASSERT_EQ(env->opened, QStringList{path()});
     EXPECT_EQ(readTestFile(path() + ".jpg"), kJpeg);
 
     QProcess python;
@@ -210,7 +195,7 @@ TEST_F(DenaDataFileTest, TwoExportsWithoutAChangeWriteEqualFilesAndCalculateOnce
     net->GetoHeating()->SetnYearSum(TKXCurrency(1e7));
     certificate->pExportDena();
     EXPECT_NE(readTestFile(path()), first);
-    EXPECT_EQ(opened.size(), 3);
+    EXPECT_EQ(env->opened.size(), 3);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
@@ -228,7 +213,7 @@ TEST_F(DenaDataFileTest, WithoutValidResultsNothingIsWrittenOrOpenedAndTheUserIs
     sample.context()->pSetConsistencyRules({rule});
     sample.currentBuilding()->SetbCalculate(true);
     certificate->pExportDena();
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(env->opened.isEmpty());
     EXPECT_EQ(readTestFile(path()), "[Evaluierung]\r\n");
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.last().instruction, QString::fromUtf8("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden."));

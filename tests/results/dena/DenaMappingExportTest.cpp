@@ -1,4 +1,5 @@
 #include "DenaEnvironment.h"
+#include "DenaTestEnvironment.h"
 #include "DenaMappingExport.h"
 #include "IniFile.h"
 #include "ScriptedDialogs.h"
@@ -32,23 +33,12 @@ class DenaMappingExportTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = DenaEnvironment::installFolder(dir.path() + QStringLiteral("/DENA"));
-        m_clock = DenaEnvironment::installClock([] { return QDate(2012, 2, 29); });
-        m_opener = DenaEnvironment::installOpener([this](const QString &path) {
-            opened.append(path);
-            return true;
-        });
+        env = std::make_unique<DenaTestEnvironment>(dir.path() + QStringLiteral("/DENA"), QDate(2012, 2, 29));
         provider = {{"Object.aA_NGF;", 1234.56},        {"Object.aText;", QStringLiteral("1234,56")},
                     {"Object.bFlag;", QStringLiteral("TRUE")}, {"Object.bNo;", QStringLiteral("nein")},
                     {"Object.bYes;", QStringLiteral("Ja")},    {"Object.bOff;", QStringLiteral("False")},
                     {"Object.aNaN;", QStringLiteral("NAN")},   {"Object.aWord;", QStringLiteral("Büro")},
                     {"Object.aLocation;", QStringLiteral("Köln")}, {"Object.aCityOnly;", QStringLiteral("Bonn")}};
-    }
-    void TearDown() override
-    {
-        DenaEnvironment::installFolder(m_folder);
-        DenaEnvironment::installClock(m_clock);
-        DenaEnvironment::installOpener(m_opener);
     }
     DenaFieldSource source(bool withConsumption = false)
     {
@@ -78,13 +68,8 @@ protected:
     QTemporaryDir dir;
     QHash<QString, QVariant> provider;
     QStringList asked;
-    QStringList opened;
+    std::unique_ptr<DenaTestEnvironment> env;
     ScriptedDialogs dialogs;
-
-private:
-    QString m_folder;
-    DenaEnvironment::Clock m_clock;
-    DenaEnvironment::Opener m_opener;
 };
 
 TEST_F(DenaMappingExportTest, AMappingValueIsAnsweredByTheDataLayerOrWrittenAsItStands)
@@ -126,7 +111,7 @@ TEST_F(DenaMappingExportTest, TheDataFileFollowsTheMappingWithItsFixedKeys)
     writeTestFile(dir.path() + "/DENA/Image1.jpg", kJpeg);   // from an earlier export
     DenaMappingExport exporter(source());
     ASSERT_TRUE(exporter.bCreateDenaExport(kMapping, kPng));
-    EXPECT_EQ(opened, QStringList{dataPath()});
+    EXPECT_EQ(env->opened, QStringList{dataPath()});
     EXPECT_FALSE(QFile::exists(dir.path() + "/DENA/Image1.jpg"));   // a PNG is not exported
 
     const QByteArray bytes = readTestFile(dataPath());
@@ -156,7 +141,7 @@ TEST_F(DenaMappingExportTest, AMissingMappingFileIsNamedAndNothingIsWrittenOrOpe
     writeTestFile(dataPath(), "[Evaluierung]\r\n");
     DenaMappingExport exporter(source());
     EXPECT_FALSE(exporter.bCreateDenaExport(dir.path() + "/originals/bedarf_xx.dena", kJpeg));
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(env->opened.isEmpty());
     EXPECT_EQ(readTestFile(dataPath()), "[Evaluierung]\r\n");
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_TRUE(dialogs.last().content.endsWith("bedarf_xx.dena"));

@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 #include "DenaClasses.h"
 #include "DenaEnvironment.h"
+#include "DenaTestEnvironment.h"
 #include "DenaMappingExport.h"
 #include "IniFile.h"
 #include "ReportClasses.h"
@@ -41,17 +42,11 @@ protected:
         programFolder = dir.path() + QStringLiteral("/bin/");
         QDir().mkpath(programFolder);
         QDir().mkpath(dir.path() + QStringLiteral("/originals"));
-        m_folder = DenaEnvironment::installFolder(dir.path() + QStringLiteral("/DENA"));
-        m_opener = DenaEnvironment::installOpener([this](const QString &path) {
-            opened.append(path);
-            return true;
-        });
+        env = std::make_unique<DenaTestEnvironment>(dir.path() + QStringLiteral("/DENA"), QDate());
     }
     void TearDown() override
     {
         kxFree(factory);
-        DenaEnvironment::installFolder(m_folder);
-        DenaEnvironment::installOpener(m_opener);
     }
     void ship(const QString &mappingFile)
     {
@@ -63,12 +58,8 @@ protected:
     TQDReportObjectFactory *factory = nullptr;
     QTemporaryDir dir;
     QString programFolder;
-    QStringList opened;
+    std::unique_ptr<DenaTestEnvironment> env;
     ScriptedDialogs dialogs;
-
-private:
-    QString m_folder;
-    DenaEnvironment::Opener m_opener;
 };
 
 // Each request of the shipped mapping files is answered by the provider its export makes default.
@@ -108,8 +99,8 @@ TEST_F(DenaReport, TheDemandExportWritesTheDataFileFromTheShippedMapping)
     certificate->SetbGrund_Neubau(true);
     certificate->SetaHauptNutzung(QStringLiteral("Büro"));
     ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, false));
-    ASSERT_EQ(opened.size(), 1);
-    const QString path = opened.first();
+    ASSERT_EQ(env->opened.size(), 1);
+    const QString path = env->opened.first();
     EXPECT_TRUE(path.endsWith("/DENA/epass_new.depa"));
     const IniFile data(path, IniFile::Format::Windows1252);
     EXPECT_EQ(data.sections(), (QStringList{"Evaluierung", "Allgemeine_Angaben", "Energiebedarf"}));
@@ -150,8 +141,8 @@ TEST_F(DenaReport, TheResidentialDemandExportTakesTheCurrentVariant)
     ASSERT_NE(current, primaryOf(sample.mainVariant()->GetaGUID()));
     ship("bedarf_wg.dena");
     ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, true));
-    ASSERT_EQ(opened.size(), 1);
-    const IniFile data(opened.last(), IniFile::Format::Windows1252);
+    ASSERT_EQ(env->opened.size(), 1);
+    const IniFile data(env->opened.last(), IniFile::Format::Windows1252);
     EXPECT_EQ(data.strReadString("Evaluierung", "Typ_Applikation"), "WG-Druck");
     EXPECT_EQ(data.strReadString("Energiebedarf", "qP_Ist"), current);
 }
@@ -159,7 +150,7 @@ TEST_F(DenaReport, TheResidentialDemandExportTakesTheCurrentVariant)
 TEST_F(DenaReport, AnExportWithoutItsMappingFileWritesNothing)
 {
     EXPECT_FALSE(DenaExports::pExportDenaConsumptionNWG(*factory, programFolder));
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(env->opened.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.path() + "/DENA/epass_new.depa"));
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_TRUE(dialogs.last().content.endsWith("verbrauch_nwg.dena"));

@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 #include "DenaClasses.h"
 #include "DenaEnvironment.h"
+#include "DenaTestEnvironment.h"
 #include "DenaWindows.h"
 #include "IniFile.h"
 #include "PageAdapterRegistry.h"
@@ -49,11 +50,7 @@ protected:
         certificate = sample.context()->oCreate<TQDEnEVAusweis>(QStringLiteral("ProjectData,ObjectData"),
                                                                 sample.projectGeneral());
         ASSERT_NE(certificate, nullptr);
-        m_folder = DenaEnvironment::installFolder(dir.path());
-        m_opener = DenaEnvironment::installOpener([this](const QString &path) {
-            opened.append(path);
-            return true;
-        });
+        env = std::make_unique<DenaTestEnvironment>(dir.path(), QDate());
         TKXBAFormObject::installModalRunner([this](PageView *form) -> int {
             auto *dialog = dynamic_cast<TFormEnEVAusweis *>(form);
             ++shown;
@@ -63,8 +60,6 @@ protected:
     void TearDown() override
     {
         TKXBAFormObject::installModalRunner({});
-        DenaEnvironment::installFolder(m_folder);
-        DenaEnvironment::installOpener(m_opener);
     }
     // The user leaves a control: the binder writes what it holds.
     static void leave(QWidget *control)
@@ -90,14 +85,10 @@ protected:
     SampleProject sample;
     TQDEnEVAusweis *certificate = nullptr;
     QTemporaryDir dir;
-    QStringList opened;
+    std::unique_ptr<DenaTestEnvironment> env;
     int shown = 0;
     std::function<int(TFormEnEVAusweis *)> user;
     ScriptedDialogs dialogs;
-
-private:
-    QString m_folder;
-    DenaEnvironment::Opener m_opener;
 };
 
 TEST_F(CertificateDialog, ShowsTheFiveGroupsWithTheCertificatesValues)
@@ -155,8 +146,8 @@ TEST_F(CertificateDialog, TheDenaCommandExportsTheShownCertificateWithItsPending
         return KXModalResult::Cancel;
     };
     sample.context()->pShowEnEVDialog();
-    ASSERT_EQ(opened.size(), 1);
-    IniFile file(opened.first(), IniFile::Format::Windows1252);
+    ASSERT_EQ(env->opened.size(), 1);
+    IniFile file(env->opened.first(), IniFile::Format::Windows1252);
     EXPECT_EQ(file.strReadString("Allgemeine_Angaben", "Baujahr_Klimaanlage"), "2001");
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
