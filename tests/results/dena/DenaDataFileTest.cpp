@@ -75,6 +75,7 @@ TEST_F(DenaDataFileTest, WithNeitherDemandNorConsumptionOnlyTheGeneralSectionsAr
     data->oGetProcessor()->SetExhibitorNumber(QStringLiteral("A-17"));
     certificate->SetbGrund_Verkauf(true);
     certificate->SetaBaujahr_Erzeuger(QStringLiteral("1994"));
+    sample.context()->SetaProgramVersion(QStringLiteral("2.7.1"));
     const auto file = filled();
     EXPECT_EQ(file->sections(), (QStringList{"Evaluierung", "Allgemeine_Angaben"}));
     const struct
@@ -95,7 +96,7 @@ TEST_F(DenaDataFileTest, WithNeitherDemandNorConsumptionOnlyTheGeneralSectionsAr
     };
     for (const auto &c : cases)
         EXPECT_EQ(file->strReadString(c.section, c.key, "<none>"), QString::fromUtf8(c.value)) << c.key;
-    EXPECT_TRUE(file->strReadString("Evaluierung", "Software").startsWith("Halvek18599 "));
+    EXPECT_EQ(file->strReadString("Evaluierung", "Software"), "Halvek18599 2.7.1");
     EXPECT_FALSE(file->bValueExists("Allgemeine_Angaben", "Gebaeudefoto_Pfad"));   // the project has no picture
 }
 
