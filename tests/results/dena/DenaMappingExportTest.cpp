@@ -129,11 +129,6 @@ TEST_F(DenaMappingExportTest, TheDataFileFollowsTheMappingWithItsFixedKeys)
     EXPECT_EQ(IniFile(dataPath(), IniFile::Format::Windows1252).strReadString("Allgemeine_Angaben", "Gebaeudefoto_Pfad"),
               QDir::toNativeSeparators(dir.path() + "/DENA/Image1.jpg"));
     EXPECT_TRUE(dialogs.shown().isEmpty());
-
-    if (const QString out = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !out.isEmpty() && QDir().mkpath(out)) {
-        QFile::remove(out + "/epass_new.depa");
-        QFile::copy(dataPath(), out + "/epass_new.depa");
-    }
 }
 
 TEST_F(DenaMappingExportTest, AMissingMappingFileIsNamedAndNothingIsWrittenOrOpened)
