@@ -15,6 +15,8 @@
 #include "TBAEasyView.h"
 #include "TKXExceptionHandling.h"
 #include "ZoneResultChart.h"
+#include "EconomicsClasses.h"
+#include "EconomicsPages.h"
 #include "DenaWindows.h"
 
 int main(int argc, char **argv)
@@ -36,6 +38,8 @@ int main(int argc, char **argv)
     registerResidentialClasses(ClassRegistry::instance());
     registerResidentialPageAdapters(PageAdapterRegistry::program());
     registerCalculatorClasses(ClassRegistry::instance());
+    registerEconomicsClasses(ClassRegistry::instance());
+    registerEconomicsPageAdapters(PageAdapterRegistry::program());
     registerDenaWindowAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();

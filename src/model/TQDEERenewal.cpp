@@ -4,6 +4,10 @@
 #include "ProjectContext.h"
 #include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
+#include "TQDBuilding.h"
+#include "TQDConstructionElement.h"
+#include "TQDRefBuilding.h"
+#include "TQDVariant.h"
 
 namespace {
 
@@ -136,6 +140,98 @@ void TQDEERenewal::SetnCoverThickness(const TKXCurrency &value)
         pSetValue(m_nPricePureEnergy, m_nPricePureEnergy + change);
     }
     pSetValue(m_nCoverThickness, value);
+}
+
+void TQDEERenewal::pCollectAncestors(QList<TQDEERenewal *> &list) const
+{
+    for (TQDEERenewal *package = oParentRenewal(); package; package = package->oParentRenewal())
+        list.append(package);
+}
+
+void TQDEERenewal::pCollectDescendants(QList<TQDEERenewal *> &list) const
+{
+    for (TQDEERenewal *member : members()) {
+        list.append(member);
+        member->pCollectDescendants(list);
+    }
+}
+
+void TQDEERenewal::pCollectMeasures(QList<TQDEERenewal *> &list)
+{
+    const QList<TQDEERenewal *> own = members();
+    if (own.isEmpty()) {
+        list.append(this);
+        return;
+    }
+    for (TQDEERenewal *member : own)
+        member->pCollectMeasures(list);
+}
+
+bool TQDEERenewal::bIsBelow(const QString &guid) const
+{
+    for (const TQDEERenewal *package = oParentRenewal(); package; package = package->oParentRenewal())
+        if (package->GetaGUID() == guid)
+            return true;
+    return false;
+}
+
+TQDEERenewal *TQDEERenewal::oFindByGUID(const QString &guid)
+{
+    if (GetaGUID() == guid)
+        return this;
+    for (TQDEERenewal *member : members())
+        if (TQDEERenewal *found = member->oFindByGUID(guid))
+            return found;
+    return nullptr;
+}
+
+int TQDEERenewal::iGetOfferState(const RenewalChoice *offer) const
+{
+    if (!offer)
+        return 0;
+    if (offer->bHasChosen(GetaGUID()))
+        return 1;
+    for (const TQDEERenewal *package = oParentRenewal(); package; package = package->oParentRenewal())
+        if (offer->bHasChosen(package->GetaGUID()))
+            return 1;
+    const QList<TQDEERenewal *> own = members();
+    if (own.isEmpty())
+        return 0;
+    const int first = own.first()->iGetOfferState(offer);
+    for (const TQDEERenewal *member : own)
+        if (member->iGetOfferState(offer) != first)
+            return 2;
+    return first;
+}
+
+namespace {
+
+// Net areas of the elements of one construction type below an object, child elements included.
+TKXCurrency netAreaOfType(const TKXDBObject *object, qint32 type)
+{
+    TKXCurrency sum;
+    for (const TKXDBObject *child : object->children()) {
+        // The reference building's elements are not the variant's.
+        if (qobject_cast<const TQDRefBuilding *>(child))
+            continue;
+        if (const auto *element = qobject_cast<const TQDConstructionElement *>(child))
+            if (static_cast<qint32>(element->GeteConstructionType()) == type)
+                sum += element->GetnAreaNetto();
+        sum += netAreaOfType(child, type);
+    }
+    return sum;
+}
+
+} // namespace
+
+TKXCurrency TQDEERenewal::nGetAreaFromVariant(const RenewalChoice *offer) const
+{
+    const qint32 area = GeteEEUpgradingArea();
+    const TQDVariant *variant = offer ? offer->oGetVariant() : nullptr;
+    const TQDBuilding *building = variant ? variant->oGetBuilding() : nullptr;
+    if (area > kLastConstructionTypeArea || !building)
+        return {};
+    return netAreaOfType(building, area);
 }
 
 void TQDEERenewal::pLoadChildList(const QString &, const NameValueList &list)

@@ -7,6 +7,18 @@
 
 #include <QPointer>
 
+class TQDVariant;
+
+// What a renewal asks of an upgrading offer: which renewals it has chosen and the variant it belongs to.
+class RenewalChoice
+{
+public:
+    virtual ~RenewalChoice() = default;
+    virtual bool bHasChosen(const QString &guid) const = 0;
+    // The variant the offer belongs to; nil when it names none that exists.
+    virtual TQDVariant *oGetVariant() const = 0;
+};
+
 // A priced renewal measure, or a package (bGroup) whose members are further renewals. The same class serves
 // the renewal catalogue of the master database (made by the catalogue factory, shown by its entry adapter)
 // and, later, the economic evaluation of a project. A member of a package answers its package's upgrading
@@ -61,6 +73,25 @@ public:
     // The package this entry is a member of; nil at top level.
     TQDEERenewal *oParentRenewal() const;
     QList<TQDEERenewal *> members() const;
+
+    // The packages above the entry, nearest first.
+    void pCollectAncestors(QList<TQDEERenewal *> &list) const;
+    // Every member below the entry, depth-first, each before its own members.
+    void pCollectDescendants(QList<TQDEERenewal *> &list) const;
+    // The entries without members below the entry, depth-first; an entry without members is its own leaf.
+    void pCollectMeasures(QList<TQDEERenewal *> &list);
+    // True when a package above the entry has the GUID.
+    bool bIsBelow(const QString &guid) const;
+    // The entry itself when it has the GUID, else the first match among its members, depth-first.
+    TQDEERenewal *oFindByGUID(const QString &guid);
+    // 1: the offer has chosen the entry or a package above it; else 0 for an entry without members, and for
+    // a package the state its members agree on, 2 when they differ (partly chosen).
+    int iGetOfferState(const RenewalChoice *offer) const;
+    // For an area that is a construction type: the net area of all elements of that type in the offer's
+    // variant's building, child elements included; otherwise 0.
+    TKXCurrency nGetAreaFromVariant(const RenewalChoice *offer) const;
+    // The highest ordinal that stands for a construction type.
+    static constexpr qint32 kLastConstructionTypeArea = 50;
 
 protected:
     void pInit() override;

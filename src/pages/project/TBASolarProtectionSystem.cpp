@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "PageHelpers.h"
+#include "PopupMenuExec.h"
 #include "PropertyValueText.h"
 #include "TKXBAObject.h"
 #include "TQDSPRoom.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabWidget>
@@ -20,7 +20,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -289,17 +288,7 @@ KXPopupMenu TFrameQDGuiSolarProtectionSystem::popupMenu()
 
 void TFrameQDGuiSolarProtectionSystem::pShowMenu()
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("AdvPopupMenuSolarProtection"));
-    const KXPopupMenu entries = popupMenu();
-    for (const KXPopupMenuItem &entry : entries.items()) {
-        QAction *action = menu.addAction(entry.caption);
-        action->setObjectName(entry.name);
-        action->setEnabled(bool(entry.handler));
-        if (entry.handler)
-            connect(action, &QAction::triggered, this, entry.handler);
-    }
-    menu.exec(QCursor::pos());
+    pExecPopupMenu(this, popupMenu(), QStringLiteral("AdvPopupMenuSolarProtection"));
 }
 
 void TFrameQDGuiSolarProtectionSystem::pNewRoom()

@@ -47,21 +47,6 @@ template <class T> T *newObjectDataSet(const char *name, QObject *object)
     return set;
 }
 
-// "Energiebedarf" per m² and "Energiebedarf_Bruto" absolute, over the building (or one zone's results).
-void addEnergyRequirement(TKXDataProviderInstance &instance, TQDBuildingContainer *building, TQDZone *zone)
-{
-    for (const char *name : {"Energiebedarf", "Energiebedarf_Bruto"}) {
-        auto *set = newDataSet<TBADataSetEnergyReq>(name);
-        if (qstrcmp(name, "Energiebedarf_Bruto") == 0)
-            set->SetnMultiplifier(1);
-        set->pSetContext(building ? building->oGetProjectContext() : nullptr);
-        set->pSetBuilding(building);
-        set->pSetZone(zone);
-        set->pFill();
-        instance.pAddDataSet(set);
-    }
-}
-
 } // namespace
 
 QList<TKXDBObject *> ModelDataProvider::childrenOfClass(const TKXDBObject *parent, const char *className)
@@ -93,6 +78,22 @@ QStringList ModelDataProvider::monthNames(const QObject *object)
         months << names->strGetTextByIndex(i);
     kxFree(names);
     return months;
+}
+
+void ModelDataProvider::pAddEnergyRequirement(TKXDataProviderInstance &instance, TQDBuildingContainer *building,
+                                              TQDZone *zone, TQDZone *residentialZone)
+{
+    for (const char *name : {"Energiebedarf", "Energiebedarf_Bruto"}) {
+        auto *set = newDataSet<TBADataSetEnergyReq>(name);
+        if (qstrcmp(name, "Energiebedarf_Bruto") == 0)
+            set->SetnMultiplifier(1);
+        set->pSetContext(building ? building->oGetProjectContext() : nullptr);
+        set->pSetBuilding(building);
+        set->pSetZone(zone);
+        set->pSetResidentialZone(residentialZone);
+        set->pFill();
+        instance.pAddDataSet(set);
+    }
 }
 
 TKXDataProviderInstance *ModelDataProvider::oAddObjectInstance(TKXDBObject *object)
@@ -127,16 +128,11 @@ bool TQDBADataProviderVariants::pBuild()
         object->pSetObject(building);
         object->pFill();
         instance->pAddDataSet(object);
-        addEnergyRequirement(*instance, building, nullptr);
-        auto *carriers = new TQDChart_EnergieSourcesPerMonth;
-        carriers->pSetSources(building ? building->oGetObjectResults() : nullptr, monthNames(building));
-        instance->pAddChart(carriers);
-        auto *partition = new TQDChart_EnergiePartition;
-        partition->pSetSources(building);
-        instance->pAddChart(partition);
-        auto *scale = new TQDChart_PrimaryScale;
-        scale->pSetSources(building);
-        instance->pAddChart(scale);
+        pAddEnergyRequirement(*instance, building);
+        oAddChart<TQDChart_EnergieSourcesPerMonth>(*instance, building ? building->oGetObjectResults() : nullptr,
+                                                   monthNames(building));
+        oAddChart<TQDChart_EnergiePartition>(*instance, building);
+        oAddChart<TQDChart_PrimaryScale>(*instance, building);
     }
     return true;
 }
@@ -156,10 +152,8 @@ bool TQDBADataProviderZones::pBuild()
         set->pSetBuilding(m_building);
         set->pFill();
         instance->pAddDataSet(set, QStringLiteral("Zone"));
-        addEnergyRequirement(*instance, m_building, zone);
-        auto *partition = new TQDChart_EnergiePartition;
-        partition->pSetSources(m_building, zone);
-        instance->pAddChart(partition);
+        pAddEnergyRequirement(*instance, m_building, zone);
+        oAddChart<TQDChart_EnergiePartition>(*instance, m_building, zone);
     }
     return true;
 }
@@ -256,32 +250,31 @@ bool TQDBADPConstructionLayers::pBuild()
     return true;
 }
 
-TQDBADPGUs::TQDBADPGUs(TQDBuildingContainer *building, const char *listClass, const char *unitClass,
-                       const QString &dataSetName, const QString &unitGUID)
-    : m_building(building), m_listClass(listClass), m_unitClass(unitClass), m_dataSetName(dataSetName),
-      m_unitGUID(unitGUID)
-{
-}
-
-QList<TKXDBObject *> TQDBADPGUs::units(const TQDBuildingContainer *building, const char *listClass,
-                                       const char *unitClass, const QString &unitGUID)
+QList<TKXDBObject *> UnitSelection::units(const TQDBuildingContainer *building) const
 {
     QList<TKXDBObject *> found;
-    const TKXDBObject *list = childOfClass(childOfClass(technicOf(building), "TQDGenerationUnits"), listClass);
-    for (TKXDBObject *unit : childrenOfClass(list, unitClass))
+    const TKXDBObject *list =
+        ModelDataProvider::childOfClass(ModelDataProvider::childOfClass(technicOf(building), "TQDGenerationUnits"), listClass);
+    for (TKXDBObject *unit : ModelDataProvider::childrenOfClass(list, unitClass))
         if (unitGUID.isEmpty() || unit->GetaGUID() == unitGUID)
             found << unit;
     return found;
 }
 
+TQDBADPGUs::TQDBADPGUs(TQDBuildingContainer *building, const char *listClass, const char *unitClass,
+                       const QString &dataSetName, const QString &unitGUID)
+    : m_building(building), m_units{listClass, unitClass, unitGUID}, m_dataSetName(dataSetName)
+{
+}
+
 bool TQDBADPGUs::pBuild()
 {
     pClearInstances();
-    for (TKXDBObject *unit : units(m_building, m_listClass, m_unitClass, m_unitGUID)) {
+    for (TKXDBObject *unit : m_units.units(m_building)) {
         ObjectDataSet *set = nullptr;
-        if (qstrcmp(m_unitClass, "TQDGUHeating") == 0)
+        if (qstrcmp(m_units.unitClass, "TQDGUHeating") == 0)
             set = kxCreate<TBADataSetGUHeating>();
-        else if (qstrcmp(m_unitClass, "TQDGUDHW") == 0)
+        else if (qstrcmp(m_units.unitClass, "TQDGUDHW") == 0)
             set = kxCreate<TBADataSetGUDHW>();
         else
             set = kxCreate<TBADataSetGUCooling>();
@@ -310,8 +303,7 @@ TQDBADPGUsCooling::TQDBADPGUsCooling(TQDBuildingContainer *building, const QStri
 TQDBADPGeneratorsHeating::TQDBADPGeneratorsHeating(TQDBuildingContainer *building, const char *listClass,
                                                    const char *unitClass, const QString &unitGUID,
                                                    const char *typeClass)
-    : m_building(building), m_listClass(listClass), m_unitClass(unitClass), m_unitGUID(unitGUID),
-      m_typeClass(typeClass)
+    : m_building(building), m_units{listClass, unitClass, unitGUID}, m_typeClass(typeClass)
 {
 }
 
@@ -331,7 +323,7 @@ bool TQDBADPGeneratorsHeating::pBuild()
         {"TQDGeneratorTypeDHWElectric", {"GeneratorHeat"}},
         {"TQDGeneratorTypeHeatPump", {"GeneratorHeat"}},
     };
-    for (TKXDBObject *unit : TQDBADPGUs::units(m_building, m_listClass, m_unitClass, m_unitGUID)) {
+    for (TKXDBObject *unit : m_units.units(m_building)) {
         for (TKXDBObject *generator : childrenOfClass(childOfClass(unit, "TQDGenerators"), "TQDGeneratorHeat")) {
             TKXDataProviderInstance *instance = oAddObjectInstance(generator);
             for (const TypeSets &type : kByType) {
@@ -362,14 +354,14 @@ bool TQDBADPGeneratorsHeating::pBuild()
 
 TQDBADPStoreages::TQDBADPStoreages(TQDBuildingContainer *building, const char *listClass, const char *unitClass,
                                    const QString &unitGUID)
-    : m_building(building), m_listClass(listClass), m_unitClass(unitClass), m_unitGUID(unitGUID)
+    : m_building(building), m_units{listClass, unitClass, unitGUID}
 {
 }
 
 bool TQDBADPStoreages::pBuild()
 {
     pClearInstances();
-    for (TKXDBObject *unit : TQDBADPGUs::units(m_building, m_listClass, m_unitClass, m_unitGUID))
+    for (TKXDBObject *unit : m_units.units(m_building))
         for (TKXDBObject *storage : childrenOfClass(childOfClass(unit, "TQDStorages"), "TQDStorage"))
             oAddObjectInstance(storage)->pAddDataSet(newObjectDataSet<TBADataSetStorage>("Storage", storage));
     return true;
@@ -383,7 +375,7 @@ TQDBADPGeneratorsCooling::TQDBADPGeneratorsCooling(TQDBuildingContainer *buildin
 bool TQDBADPGeneratorsCooling::pBuild()
 {
     pClearInstances();
-    for (TKXDBObject *unit : TQDBADPGUs::units(m_building, "TQDGUsCooling", "TQDGUCooling", m_unitGUID))
+    for (TKXDBObject *unit : UnitSelection{"TQDGUsCooling", "TQDGUCooling", m_unitGUID}.units(m_building))
         for (TKXDBObject *generator : childrenOfClass(childOfClass(unit, "TQDGenerators"), "TQDGeneratorCooling"))
             oAddObjectInstance(generator)
                 ->pAddDataSet(newObjectDataSet<TBADataSetGeneratorCooling>("GeneratorCooling", generator));

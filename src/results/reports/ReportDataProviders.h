@@ -23,6 +23,20 @@ public:
     static TKXDBObject *childOfClass(const TKXDBObject *parent, const char *className);
     // The twelve month names in the language of the object's project, January first.
     static QStringList monthNames(const QObject *object);
+    // Adds "Energiebedarf" (per m²) and "Energiebedarf_Bruto" (absolute) over the building, filled: with a zone
+    // from the zone's results, with a residential zone with the residential part.
+    static void pAddEnergyRequirement(TKXDataProviderInstance &instance, TQDBuildingContainer *building,
+                                      TQDZone *zone = nullptr, TQDZone *residentialZone = nullptr);
+
+    // A new chart of the class given its sources, added to the instance.
+    template <class Chart, class... Sources>
+    static Chart *oAddChart(TKXDataProviderInstance &instance, Sources... sources)
+    {
+        auto *chart = new Chart;
+        chart->pSetSources(sources...);
+        instance.pAddChart(chart);
+        return chart;
+    }
 
 protected:
     // An instance for the model object: caption its name, key its GUID, object the object itself.
@@ -110,6 +124,17 @@ private:
     QPointer<QObject> m_construction;
 };
 
+// Which generation units a provider reads: the units of one class in one unit list of the building's
+// technics, only the one with the GUID when a GUID is given.
+struct UnitSelection
+{
+    const char *listClass;
+    const char *unitClass;
+    QString unitGUID;
+
+    QList<TKXDBObject *> units(const TQDBuildingContainer *building) const;
+};
+
 // The generation units of one kind in the building's technics ("TQDGUsHeating" and "TQDGUHeating" with the
 // data set "GUHeating", and so on); only the unit with the GUID when one is given.
 class TQDBADPGUs : public ModelDataProvider
@@ -118,16 +143,11 @@ public:
     TQDBADPGUs(TQDBuildingContainer *building, const char *listClass, const char *unitClass, const QString &dataSetName,
                const QString &unitGUID = QString());
     bool pBuild() override;
-    // The matching units of the building.
-    static QList<TKXDBObject *> units(const TQDBuildingContainer *building, const char *listClass,
-                                      const char *unitClass, const QString &unitGUID);
 
 private:
     QPointer<TQDBuildingContainer> m_building;
-    const char *m_listClass;
-    const char *m_unitClass;
+    UnitSelection m_units;
     QString m_dataSetName;
-    QString m_unitGUID;
 };
 
 class TQDBADPGUsHeating : public TQDBADPGUs
@@ -159,9 +179,7 @@ public:
 
 private:
     QPointer<TQDBuildingContainer> m_building;
-    const char *m_listClass;
-    const char *m_unitClass;
-    QString m_unitGUID;
+    UnitSelection m_units;
     const char *m_typeClass;
 };
 
@@ -175,9 +193,7 @@ public:
 
 private:
     QPointer<TQDBuildingContainer> m_building;
-    const char *m_listClass;
-    const char *m_unitClass;
-    QString m_unitGUID;
+    UnitSelection m_units;
 };
 
 // The cooling generators of the matching cooling units.

@@ -82,22 +82,6 @@ QString unitGUIDOf(const QString &selector)
     return brace < 0 ? selector + QLatin1Char('}') : selector.left(brace + 1);
 }
 
-void addEnergyRequirement(TKXDataProviderInstance &instance, TQDObjectFactory *context, TQDBuildingContainer *building,
-                          TQDZone *residentialZone)
-{
-    for (const char *name : {"Energiebedarf", "Energiebedarf_Bruto"}) {
-        auto *set = kxCreate<TBADataSetEnergyReq>();
-        set->aDataSetName = QString::fromLatin1(name);
-        if (qstrcmp(name, "Energiebedarf_Bruto") == 0)
-            set->SetnMultiplifier(1);
-        set->pSetContext(context);
-        set->pSetBuilding(building);
-        set->pSetResidentialZone(residentialZone);
-        set->pFill();
-        instance.pAddDataSet(set);
-    }
-}
-
 QHash<QString, ProviderRow> builtInRows()
 {
     QHash<QString, ProviderRow> rows;
@@ -309,20 +293,13 @@ std::unique_ptr<TKXDataProvider> TQDReportObjectFactory::oMakeMainProvider()
     object->pFill();
     instance.pAddDataSet(object);
     oObjectDataSet = object;
-    addEnergyRequirement(instance, m_context, building, nullptr);
+    ModelDataProvider::pAddEnergyRequirement(instance, building);
 
-    auto *scale = new TQDChart_PrimaryScale;
-    scale->pSetSources(building);
-    instance.pAddChart(scale);
-    auto *carriers = new TQDChart_EnergieSourcesPerMonth;
-    carriers->pSetSources(building ? building->oGetObjectResults() : nullptr, ModelDataProvider::monthNames(building));
-    instance.pAddChart(carriers);
-    auto *partition = new TQDChart_EnergiePartition;
-    partition->pSetSources(building);
-    instance.pAddChart(partition);
-    auto *comparison = new TQDChart_VariantCompareison;
-    comparison->pSetSources(m_context);
-    instance.pAddChart(comparison);
+    ModelDataProvider::oAddChart<TQDChart_PrimaryScale>(instance, building);
+    ModelDataProvider::oAddChart<TQDChart_EnergieSourcesPerMonth>(
+        instance, building ? building->oGetObjectResults() : nullptr, ModelDataProvider::monthNames(building));
+    ModelDataProvider::oAddChart<TQDChart_EnergiePartition>(instance, building);
+    ModelDataProvider::oAddChart<TQDChart_VariantCompareison>(instance, m_context);
     pContribute(QStringLiteral("par13"), instance, m_context ? m_context->oGetCurrentVariant() : nullptr, true);
     return provider;
 }
@@ -346,10 +323,7 @@ std::unique_ptr<TKXDataProvider> TQDReportObjectFactory::oMakeResidentialProvide
         const QList<TQDZone *> zones = zonesOf(building);
         TQDZone *firstZone = zones.isEmpty() ? nullptr : zones.first();
 
-        auto *scale = new TQDChart_PrimaryScale;
-        scale->pSetSources(building);
-        scale->pSetResidential(firstZone);
-        instance.pAddChart(scale);
+        ModelDataProvider::oAddChart<TQDChart_PrimaryScale>(instance, building)->pSetResidential(firstZone);
         auto *object = kxCreate<TBADataSetObjekt>();
         object->aDataSetName = QStringLiteral("Object");
         object->pSetZone(firstZone);
@@ -362,18 +336,13 @@ std::unique_ptr<TKXDataProvider> TQDReportObjectFactory::oMakeResidentialProvide
         elements->aDataSetName = QStringLiteral("ConstElementsDB");
         elements->pSetBuilding(building);
         instance.pAddDataSet(elements);
-        addEnergyRequirement(instance, m_context, building, firstZone);
-        auto *losses = new TQDChart_Transmission;
+        ModelDataProvider::pAddEnergyRequirement(instance, building, nullptr, firstZone);
         TQDHTResultList *transmission = firstZone ? firstZone->oGetWBHTResultList() : nullptr;
-        losses->pSetSources(transmission ? transmission->oByConstructionType() : nullptr);
-        instance.pAddChart(losses);
+        ModelDataProvider::oAddChart<TQDChart_Transmission>(instance,
+                                                            transmission ? transmission->oByConstructionType() : nullptr);
         // The residential balance comes from the residential calculation, which the program does not run.
-        auto *gains = new TQDChart_Gains;
-        gains->pSetSources(firstZone);
-        instance.pAddChart(gains);
-        auto *comparison = new TQDChart_VariantCompareison;
-        comparison->pSetSources(m_context);
-        instance.pAddChart(comparison);
+        ModelDataProvider::oAddChart<TQDChart_Gains>(instance, firstZone);
+        ModelDataProvider::oAddChart<TQDChart_VariantCompareison>(instance, m_context);
         pContribute(QStringLiteral("WohnbauMain"), instance, variant, isMain);
     }
     provider->bSelectInstance(0);

@@ -1,4 +1,9 @@
 #include "SampleProject.h"
+#include "TKXEnergySource.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectGeneral.h"
+#include "TQDVariant.h"
+#include "TWBKernelFactory.h"
 #include "TKXChart.h"
 #include "TQDBuilding.h"
 #include "TQDEnergyResults.h"
@@ -203,4 +208,163 @@ TEST_F(ReportChartOnSample, PrimaryScaleShowsTheBuildingAgainstItsReference)
     chart.pFill();
     EXPECT_DOUBLE_EQ(chart.oChart->scale->value, building->nGetQPExist().toDouble());
     EXPECT_DOUBLE_EQ(chart.oChart->scale->refValue, building->nGetQPNewBuilding().toDouble());
+}
+
+namespace {
+
+// One residential carrier result of the building: 1000 kWh heating, 500 kWh hot water, 100 kWh auxiliary,
+// on a carrier of primary-energy factor 1.1.
+void addResidentialCarrier(TQDBuilding *building)
+{
+    auto *container = kxCreate<TQDWBEnergySourceResultContainer>();
+    building->oGetObjectResults()->pAddChild(container);
+    auto *entry = kxCreate<TQDWBEnergySourceResult>();
+    entry->SetnHeating(TKXCurrency(1000.0));
+    entry->SetnDHW(TKXCurrency(500.0));
+    entry->SetnAux(TKXCurrency(100.0));
+    auto *source = kxCreate<TKXEnergySource>(building);   // freed with the building
+    source->SetnF_p(TKXCurrency(1.1));
+    entry->pSetEnergySource(source);
+    container->pAddChild(entry);
+}
+
+QStringList labelsOf(const ResultChartSeries &series)
+{
+    QStringList labels;
+    for (const ResultChartPoint &point : series.points)
+        labels << point.label;
+    return labels;
+}
+
+} // namespace
+
+TEST_F(ReportChartOnSample, VariantComparisonFollowsTheProjectKind)
+{
+    building->pSetKernelSizes(TKXCurrency(1000.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
+    auto *net = resultOf<TQDNetEnergy>(building);
+    auto *final = resultOf<TQDFinalEnergy>(building);
+    ASSERT_TRUE(net && final);
+    net->SetnYearSum(TKXCurrency(52345.6));
+    final->SetnYearSum(TKXCurrency(70000.4));
+    addResidentialCarrier(building);
+    const QStringList variantNames{QString::fromLatin1(SampleProject::kCurrentName),
+                                   QString::fromLatin1(SampleProject::kMainName)};
+
+    struct Case
+    {
+        int kind;
+        bool residential;
+        bool empty;
+    };
+    for (const Case &c : {Case{4, false, false}, Case{5, false, false}, Case{1, true, false}, Case{2, true, false},
+                          Case{3, false, true}}) {
+        SCOPED_TRACE(c.kind);
+        sample.projectGeneral()->SeteProjectType(c.kind);
+        TQDChart_VariantCompareison chart;
+        chart.pSetSources(sample.context());
+        chart.pFill();
+        ASSERT_TRUE(chart.oChart);
+        EXPECT_EQ(chart.aTitle, QStringLiteral("Variantenvergleich"));
+        EXPECT_EQ(QSize(chart.oChart->width, chart.oChart->height), QSize(600, 250));
+        EXPECT_EQ(chart.oChart->chart.axisTitle, QStringLiteral("kWh/m²a"));
+        if (c.empty) {
+            EXPECT_TRUE(chart.oChart->chart.series.isEmpty());
+            continue;
+        }
+        const QList<ResultChartSeries> &series = chart.oChart->chart.series;
+        ASSERT_EQ(series.size(), 3);
+        EXPECT_EQ(chart.oChart->chart.layout, TQDMultiBar::mbSideBySide);
+        EXPECT_EQ(series[0].title, QStringLiteral("Nutzenergie"));
+        EXPECT_EQ(series[2].title, QStringLiteral("Primärenergie"));
+        for (const ResultChartSeries &one : series)
+            EXPECT_EQ(labelsOf(one), variantNames);
+        if (c.residential) {
+            EXPECT_EQ(series[0].colour, QColor(0xFF, 0x66, 0x66));
+            EXPECT_EQ(series[2].colour, QColor(0xFF, 0xFF, 0x80));
+            EXPECT_DOUBLE_EQ(chart.oChart->barWidth, 0.15);
+            // Final energy: heating and hot water plus auxiliary energy; primary weighted by the factor.
+            EXPECT_NEAR(series[1].points[0].value, 1600.0 / 1000, 1e-9);
+            EXPECT_NEAR(series[2].points[0].value, 1600.0 * 1.1 / 1000, 1e-9);
+            EXPECT_NEAR(series[0].points[0].value, 52345.6 / 1000, 1e-9);
+            // The other variant has no residential results.
+            EXPECT_EQ(series[2].points[1].value, 0);
+        } else {
+            EXPECT_FALSE(series[0].colour.isValid());   // automatic colours
+            EXPECT_EQ(chart.oChart->barWidth, 0);
+            EXPECT_DOUBLE_EQ(series[0].points[0].value, 52346.0 / 1000);   // year sum rounded, per m²
+            EXPECT_DOUBLE_EQ(series[1].points[0].value, 70000.0 / 1000);
+            EXPECT_DOUBLE_EQ(series[2].points[0].value, building->nGetQPExist().toDouble());
+        }
+    }
+
+    // A building without floor area gives 0, not an infinite bar.
+    sample.projectGeneral()->SeteProjectType(4);
+    building->pSetKernelSizes(TKXCurrency(0.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
+    for (TQDZone *each : SampleProject::zonesOf(building))
+        each->SetnA_NGF(TKXCurrency(0.0));
+    ASSERT_EQ(building->GetnA_NGF(), TKXCurrency());
+    TQDChart_VariantCompareison chart;
+    chart.pSetSources(sample.context());
+    chart.pFill();
+    ASSERT_EQ(chart.oChart->chart.series.size(), 3);
+    EXPECT_EQ(chart.oChart->chart.series[0].points[0].value, 0);
+    EXPECT_EQ(chart.oChart->chart.series[1].points[0].value, 0);
+}
+
+TEST_F(ReportChartOnSample, ResidentialScaleShowsTheZoneAgainstTheDwellingLimit)
+{
+    addResidentialCarrier(building);
+    TQDChart_PrimaryScale chart;
+    chart.pSetSources(building);
+    chart.pSetResidential(zone);
+    chart.pFill();
+    ASSERT_TRUE(chart.oChart && chart.oChart->scale);
+    const BandScaleSettings &scale = *chart.oChart->scale;
+    EXPECT_TRUE(scale.residential);
+    EXPECT_TRUE(scale.refLabel.isEmpty());
+    EXPECT_EQ(scale.label, QStringLiteral("Dieses Gebäude:"));
+    // The building's carrier results per m² of the zone (the zone has none of its own).
+    EXPECT_NEAR(scale.value, 1600.0 * 1.1 / zone->GetnA_NGF().toDouble(), 1e-9);
+    EXPECT_DOUBLE_EQ(scale.refValue, TWBKernelFactory::nGetQPMax(building));
+
+    // A zone of 0 m² gives 0.
+    zone->SetnA_NGF(TKXCurrency(0.0));
+    chart.pFill();
+    EXPECT_EQ(chart.oChart->scale->value, 0);
+}
+
+TEST_F(ReportChartOnSample, GainsNeedTheResidentialBalanceAndAFloorArea)
+{
+    TQDChart_Gains chart;
+    EXPECT_EQ(chart.aTitle, QStringLiteral("Wärmesenken und Wärmequellen"));
+    chart.pSetSources(zone);   // no residential balance, as for every calculable project
+    chart.pFill();
+    ASSERT_TRUE(chart.oChart);
+    EXPECT_EQ(QSize(chart.oChart->width, chart.oChart->height), QSize(800, 300));
+    EXPECT_TRUE(chart.oChart->chart.series.isEmpty());
+
+    ResidentialBalance balance;
+    for (int m = 0; m < 12; ++m) {
+        balance.gains[0][m] = 400.0 * (m + 1);
+        balance.losses[1][m] = 40.0;
+    }
+    chart.pSetSources(zone, &balance);
+    chart.pFill();
+    const QList<ResultChartSeries> &series = chart.oChart->chart.series;
+    ASSERT_EQ(series.size(), 5);
+    EXPECT_EQ(chart.oChart->stackGroups, (QList<int>{0, 0, 0, 1, 1}));
+    EXPECT_EQ(series[0].title, QStringLiteral("Einträge (Intern)"));
+    EXPECT_EQ(series[0].colour, QColor(0xCD, 0x5C, 0x5C));
+    EXPECT_EQ(series[4].title, QStringLiteral("Verluste (Lüftung)"));
+    EXPECT_EQ(series[4].colour, QColor(0xF0, 0xF8, 0xFF));
+    EXPECT_EQ(labelsOf(series[0]).first(), QStringLiteral("0"));
+    EXPECT_EQ(labelsOf(series[0]).last(), QStringLiteral("11"));
+    const double area = zone->GetnA_NGF().toDouble();   // 400 m²
+    EXPECT_DOUBLE_EQ(series[0].points[11].value, 4800.0 / area);
+    EXPECT_DOUBLE_EQ(series[4].points[0].value, 40.0 / area);
+    EXPECT_EQ(chart.oChart->chart.axisTitle, QStringLiteral("Wärmeeinträge und Verluste in kWh/m²"));
+
+    zone->SetnA_NGF(TKXCurrency(0.0));
+    chart.pFill();
+    EXPECT_TRUE(chart.oChart->chart.series.isEmpty());
 }

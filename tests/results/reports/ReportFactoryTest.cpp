@@ -4,6 +4,7 @@
 #include "SampleProject.h"
 #include "TBADataSetObjekt.h"
 #include "TKXBADataSet.h"
+#include "TKXChart.h"
 #include "TKXDataProvider.h"
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
@@ -115,8 +116,8 @@ TEST_F(ReportFactory, MainProviderHoldsTheBuildingsDataSetsAndCharts)
     EXPECT_EQ(instance->oDataSets.names(), (QStringList{QStringLiteral("TechnicSum"), QStringLiteral("Object"),
                                                         QStringLiteral("Energiebedarf"),
                                                         QStringLiteral("Energiebedarf_Bruto")}));
-    EXPECT_TRUE(instance->oCharts.names().contains(QStringLiteral("PrimaryEnergyScale")));
-    EXPECT_TRUE(instance->oCharts.names().contains(QStringLiteral("Energieaufteilung")));
+    EXPECT_EQ(instance->oCharts.names(), (QStringList{QStringLiteral("PrimaryEnergyScale"), QStringLiteral("Energieträger"),
+                                                     QStringLiteral("Energieaufteilung"), QStringLiteral("Variantenvergleich")}));
     ASSERT_NE(factory->oObjectDataSet, nullptr);
     EXPECT_EQ(factory->oObjectDataSet.data(), instance->oDataSets.find(QStringLiteral("Object")));
 
@@ -140,7 +141,18 @@ TEST_F(ReportFactory, ResidentialProviderHasOneInstancePerVariantMainFirst)
     const QStringList sets = provider->oGetInstance(0)->oDataSets.names();
     EXPECT_EQ(sets.mid(0, 4), (QStringList{QStringLiteral("Object"), QStringLiteral("ConstElementsDB"),
                                            QStringLiteral("Energiebedarf"), QStringLiteral("Energiebedarf_Bruto")}));
-    EXPECT_TRUE(provider->oGetInstance(0)->oCharts.names().contains(QStringLiteral("Waermeverluste")));
+    EXPECT_EQ(provider->oGetInstance(0)->oCharts.names(),
+              (QStringList{QStringLiteral("PrimaryEnergyScale"), QStringLiteral("Waermeverluste"),
+                           QStringLiteral("Wärmesenken und Wärmequellen"), QStringLiteral("Variantenvergleich")}));
+    // The residential scale; gains and losses without points, as no residential balance exists here.
+    TKXChart *scale = provider->oGetInstance(0)->oCharts.find(QStringLiteral("PrimaryEnergyScale"));
+    scale->pFill();
+    ASSERT_TRUE(scale->oChart && scale->oChart->scale);
+    EXPECT_TRUE(scale->oChart->scale->residential);
+    TKXChart *gains = provider->oGetInstance(0)->oCharts.find(QStringLiteral("wärmesenken und wärmequellen"), Qt::CaseInsensitive);
+    ASSERT_NE(gains, nullptr);
+    gains->pFill();
+    EXPECT_TRUE(gains->oChart->chart.series.isEmpty());
     // The main variant's "Object" is the factory's.
     EXPECT_EQ(factory->oObjectDataSet.data(), provider->oGetInstance(0)->oDataSets.find(QStringLiteral("Object")));
 }

@@ -290,8 +290,8 @@ protected:
     {
         registerReportClasses(ClassRegistry::instance());
         building = sample.currentBuilding();
-        const QList<TKXDBObject *> heating = TQDBADPGUs::units(building, "TQDGUsHeating", "TQDGUHeating", QString());
-        const QList<TKXDBObject *> dhw = TQDBADPGUs::units(building, "TQDGUsDHW", "TQDGUDHW", QString());
+        const QList<TKXDBObject *> heating = UnitSelection{"TQDGUsHeating", "TQDGUHeating", QString()}.units(building);
+        const QList<TKXDBObject *> dhw = UnitSelection{"TQDGUsDHW", "TQDGUDHW", QString()}.units(building);
         ASSERT_EQ(heating.size(), 1);
         ASSERT_EQ(dhw.size(), 1);
         heatingGUID = heating.first()->GetaGUID();

@@ -1,5 +1,6 @@
 #include "ReportChartDrawing.h"
 #include "SampleProject.h"
+#include "TQDProjectGeneral.h"
 #include "TKXChart.h"
 #include "TQDBuilding.h"
 #include "TQDEnergyResults.h"
@@ -89,11 +90,14 @@ TEST_F(ReportChartDrawingTest, EveryChartDrawsAPictureOfTheAskedSize)
     }
     auto losses = std::make_unique<TQDChart_Transmission>();
     losses->pSetSources(byType.get());
+    auto comparison = std::make_unique<TQDChart_VariantCompareison>();
+    comparison->pSetSources(sample.context());
 
     const std::pair<TKXChart *, const char *> charts[] = {{partition.get(), "chart-Energieaufteilung.png"},
                                                           {carriers.get(), "chart-Energietraeger.png"},
                                                           {scale.get(), "chart-PrimaryEnergyScale.png"},
-                                                          {losses.get(), "chart-Waermeverluste.png"}};
+                                                          {losses.get(), "chart-Waermeverluste.png"},
+                                                          {comparison.get(), "chart-Variantenvergleich.png"}};
     for (const auto &[chart, file] : charts) {
         SCOPED_TRACE(file);
         chart->pFill();
@@ -143,4 +147,33 @@ TEST_F(ReportChartDrawingTest, ChartComponentHoldsTheDescribedValues)
     TQDChart_PrimaryScale scale;
     scale.pFill();
     EXPECT_EQ(ReportChartDrawing::oBuildChart(scale), nullptr);   // the scale is no chart component
+}
+
+TEST_F(ReportChartDrawingTest, VariantComparisonBarsHoldTheVariantsValues)
+{
+    building->oGetObjectResults()->oGetChildOfClass<TQDNetEnergy>(true)->SetnYearSum(TKXCurrency(72000.0));
+    for (const int kind : {4, 1}) {
+        SCOPED_TRACE(kind);
+        sample.projectGeneral()->SeteProjectType(kind);
+        TQDChart_VariantCompareison comparison;
+        comparison.pSetSources(sample.context());
+        comparison.pFill();
+        const std::unique_ptr<QChart> component(ReportChartDrawing::oBuildChart(comparison));
+        ASSERT_NE(component, nullptr);
+        ASSERT_EQ(component->series().size(), 1);
+        auto *bars = qobject_cast<QAbstractBarSeries *>(component->series().first());
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->type(), QAbstractSeries::SeriesTypeBar);   // side by side
+        const QList<QBarSet *> sets = bars->barSets();
+        ASSERT_EQ(sets.size(), 3);
+        for (int s = 0; s < 3; ++s) {
+            ASSERT_EQ(sets[s]->count(), 2);   // one bar per variant
+            for (int p = 0; p < 2; ++p)
+                EXPECT_DOUBLE_EQ(sets[s]->at(p), comparison.oChart->chart.series[s].points[p].value);
+        }
+        if (kind == 4)
+            EXPECT_DOUBLE_EQ(sets[0]->at(0), 72.0);   // 72 000 kWh net energy on 1000 m²
+        else
+            EXPECT_NEAR(bars->barWidth(), 0.15, 1e-9);
+    }
 }

@@ -1,0 +1,28 @@
+#include "EconomicsClasses.h"
+
+#include "ClassRegistry.h"
+#include "NodePathRules.h"
+#include "TQDEconomicEfficiency.h"
+#include "TQDEEEnergySource.h"
+#include "TQDEERenewals.h"
+#include "TQDEEResults.h"
+#include "TQDEEUpgradingOffer.h"
+#include "TQDEEUpgradingOffers.h"
+
+void registerEconomicsClasses(ClassRegistry &registry)
+{
+    using S = NodePathRule::Scope;
+    registry.add<TQDEconomicEfficiency>(
+        {.path = {S::Always, "EconomicEfficiency"}, .adapter = "TBAEconomicEfficiency", .role = {}});
+    registry.add<TQDEERenewals>(
+        {.path = {S::Always, "EconomicEfficiency,EERenewals"}, .adapter = "TBAEERenewals", .role = {}});
+    registry.add<TQDEEUpgradingOffers>(
+        {.path = {S::Always, "EconomicEfficiency,EEUpgradingOffers"}, .adapter = "TBAEEUpgradingOffers", .role = {}});
+    // An offer's place below its list is a row of the model's node paths.
+    registry.add<TQDEEUpgradingOffer>({.path = {}, .adapter = "TBAEEUpgradingOffer", .role = {}});
+    // Carriers, results and amortisation rows are rebuilt whenever they are needed: nothing is stored.
+    registry.add<TQDEEEnergySource>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TQDEEResults>({.path = {S::Unstored}, .adapter = "TBAEEResults", .role = {}});
+    registry.add<TQDEEResultAmortization>({.path = {S::Unstored}, .adapter = "TBAEEResultAmortization", .role = {}});
+    registry.add<TQDEEAmortizationRow>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+}

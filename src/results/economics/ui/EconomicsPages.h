@@ -1,0 +1,6 @@
+#pragma once
+
+class PageAdapterRegistry;
+
+// The page adapters of the economic evaluation.
+void registerEconomicsPageAdapters(PageAdapterRegistry &registry);

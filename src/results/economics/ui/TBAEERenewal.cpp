@@ -1,0 +1,235 @@
+#include "TBAEERenewal.h"
+
+#include "PageBinder.h"
+#include "PageHelpers.h"
+#include "TBAEERenewals.h"
+#include "TQDEconomicEfficiency.h"
+#include "TQDEERenewal.h"
+#include "TQDEEUpgradingOffer.h"
+#include "TQDEEUpgradingOffers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using PageHelpers::named;
+using PageHelpers::pAddLine;
+
+const PageBinding kBindings[] = {
+    {"AdvEdit_aName", "aName"},
+    {"AdvEdit_nQuantity", "nQuantity", 2},
+    {"AdvEdit_nPrice", "nPrice", 2},
+    {"AdvEdit_nPricePureEnergy", "nPricePureEnergy", 2},
+    {"CheckBox_bCalcServiceLife", "bCalcServiceLife"},
+    {"SpinEdit_iCalcServiceLife", "iCalcServiceLife"},
+    {"AdvEdit_nEffortOnOperation", "nEffortOnOperation", 2},
+    {"AdvEdit_nEffortOnRepairs", "nEffortOnRepairs", 2},
+    {"AdvEdit_nEffortOnServicing", "nEffortOnServicing", 2},
+    {"AdvComboBox_eEEUpgradingArea", "eEEUpgradingArea"},
+    {"AdvEdit_aEEUpgradingArea", "aEEUpgradingArea"},
+    {"Memo_aDescription", "aDescription"},
+    {"AdvEdit_nPriceUnitThickness", "nPriceUnitThickness", 2},
+    {"AdvEdit_nCoverThickness", "nCoverThickness", 2},
+};
+
+QString money(TKXCurrency value)
+{
+    return QLocale(QLocale::German).toString(value.toDouble(), 'f', 2);
+}
+
+} // namespace
+
+TBAEERenewal::TBAEERenewal(QObject *owner) : EmbeddedPageAdapterOf(owner) {}
+
+TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
+{
+    setObjectName(QStringLiteral("FrameQDGuiEERenewal"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+    oGetPager()->setTabText(0, QStringLiteral("Modernisierungsmaßnahme"));
+    QWidget *content = oGetFirstTabContent();
+    m_grid = new QGridLayout(content);
+    pAddLine(m_grid, QStringLiteral("Bezeichnung"), named<QLineEdit>("AdvEdit_aName", content));
+    auto *quantity = new QWidget(content);
+    quantity->setObjectName(QStringLiteral("AdvPanel_Quantity"));
+    auto *quantityLine = new QHBoxLayout(quantity);
+    quantityLine->setContentsMargins(0, 0, 0, 0);
+    quantityLine->addWidget(named<QLineEdit>("AdvEdit_nQuantity", quantity));
+    m_quantityButton = named<QToolButton>("Button_Quantity", quantity);
+    m_quantityButton->setText(QStringLiteral("..."));
+    m_quantityButton->setPopupMode(QToolButton::InstantPopup);
+    m_quantityMenu = new QMenu(m_quantityButton);
+    m_quantityMenu->setObjectName(QStringLiteral("PopupMenu_Quantity"));
+    m_quantityButton->setMenu(m_quantityMenu);
+    quantityLine->addWidget(m_quantityButton);
+    pAddLine(m_grid, QStringLiteral("Anzahl"), quantity);
+    pAddLine(m_grid, QStringLiteral("Kosten pro Einheit"), named<QLineEdit>("AdvEdit_nPrice", content), QStringLiteral("€"));
+    pAddLine(m_grid, QStringLiteral("reine Energiekosten pro Einheit"), named<QLineEdit>("AdvEdit_nPricePureEnergy", content),
+             QStringLiteral("€"));
+    pAddLine(m_grid, QStringLiteral("Summe"), named<QLabel>("Label_nSum", content), QStringLiteral("€"));
+    pAddLine(m_grid, QStringLiteral("Summe der reinen Energiekosten"), named<QLabel>("Label_nSumPureEnergy", content),
+             QStringLiteral("€"));
+    auto *serviceLife = named<QCheckBox>("CheckBox_bCalcServiceLife", content);
+    serviceLife->setText(QStringLiteral("rechn.Nutzungsdauer berücksicht."));
+    m_grid->addWidget(serviceLife, m_grid->rowCount(), 0, 1, 3);
+    auto *years = named<QSpinBox>("SpinEdit_iCalcServiceLife", content);
+    years->setRange(0, 200);
+    pAddLine(m_grid, QStringLiteral("rechnerische Nutzungsdauer"), years, QStringLiteral("Jahre"));
+    pAddLine(m_grid, QStringLiteral("Aufwand für Bedienung"), named<QLineEdit>("AdvEdit_nEffortOnOperation", content),
+             QStringLiteral("Stunden/Jahr"));
+    pAddLine(m_grid, QStringLiteral("Aufwand für Instandsetzung"), named<QLineEdit>("AdvEdit_nEffortOnRepairs", content),
+             QStringLiteral("%"));
+    pAddLine(m_grid, QStringLiteral("Aufwand für Wartung"), named<QLineEdit>("AdvEdit_nEffortOnServicing", content),
+             QStringLiteral("%"));
+    pAddLine(m_grid, QStringLiteral("Modernisierungsbereich"), named<QComboBox>("AdvComboBox_eEEUpgradingArea", content));
+    pAddLine(m_grid, QStringLiteral("Benutzerdefinierter Modernisierungsbereich"),
+             named<QLineEdit>("AdvEdit_aEEUpgradingArea", content));
+    pAddLine(m_grid, QStringLiteral("Maßnahmenbeschreibung"), named<QPlainTextEdit>("Memo_aDescription", content));
+    pAddLine(m_grid, QStringLiteral("Preis pro cm"), named<QLineEdit>("AdvEdit_nPriceUnitThickness", content),
+             QStringLiteral("€"));
+    pAddLine(m_grid, QStringLiteral("Dicke"), named<QLineEdit>("AdvEdit_nCoverThickness", content), QStringLiteral("cm"));
+    m_grid->setRowStretch(m_grid->rowCount(), 1);
+    connect(m_binder, &PageBinder::written, this, &TFrameQDGuiEERenewal::OnWritten);
+}
+
+TQDEERenewal *TFrameQDGuiEERenewal::oGetRenewal() const
+{
+    return qobject_cast<TQDEERenewal *>(oGetBusinessObject());
+}
+
+QList<QWidget *> TFrameQDGuiEERenewal::lineOf(QWidget *control) const
+{
+    QList<QWidget *> line;
+    int row = -1;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    const int index = m_grid->indexOf(control);
+    if (index < 0)
+        return {control};
+    m_grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        if (QLayoutItem *item = m_grid->itemAtPosition(row, c); item && item->widget())
+            line.append(item->widget());
+    return line;
+}
+
+void TFrameQDGuiEERenewal::pPrepare()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TFrameQDParent::pPrepare();
+    auto *combo = findChild<QComboBox *>(QStringLiteral("AdvComboBox_eEEUpgradingArea"));
+    combo->clear();
+    if (TQDEERenewal *renewal = oGetRenewal(); renewal && renewal->GetoEEUpgradingArea())
+        pFillComboFromEnum(combo, renewal->GetoEEUpgradingArea());
+}
+
+void TFrameQDGuiEERenewal::pLoadFromObject()
+{
+    TFrameQDParent::pLoadFromObject();
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TQDEERenewal *renewal = oGetRenewal();
+    if (!renewal)
+        return;
+    m_binder->load(renewal, kBindings);
+    pShowSums();
+    pApplyRules();
+    pFillQuantityMenu();
+}
+
+void TFrameQDGuiEERenewal::pLeave()
+{
+    m_binder->commit();
+    TFrameQDParent::pLeave();
+}
+
+void TFrameQDGuiEERenewal::pShowSums()
+{
+    TQDEERenewal *renewal = oGetRenewal();
+    if (!renewal)
+        return;
+    findChild<QLabel *>(QStringLiteral("Label_nSum"))->setText(money(renewal->GetnSum()));
+    findChild<QLabel *>(QStringLiteral("Label_nSumPureEnergy"))->setText(money(renewal->GetnSumPureEnergy()));
+}
+
+void TFrameQDGuiEERenewal::pApplyRules()
+{
+    TQDEERenewal *renewal = oGetRenewal();
+    if (!renewal)
+        return;
+    const bool package = renewal->GetbGroup();
+    QList<QWidget *> prices;
+    for (const char *name : {"AdvEdit_nPrice", "AdvEdit_nPricePureEnergy", "SpinEdit_iCalcServiceLife"})
+        prices += lineOf(findChild<QWidget *>(QLatin1String(name)));
+    prices.append(findChild<QWidget *>(QStringLiteral("CheckBox_bCalcServiceLife")));
+    pSetControlsVisible(prices, !package);
+    findChild<QSpinBox *>(QStringLiteral("SpinEdit_iCalcServiceLife"))->setEnabled(renewal->GetbCalcServiceLife());
+    findChild<QComboBox *>(QStringLiteral("AdvComboBox_eEEUpgradingArea"))->setEnabled(!renewal->oParentRenewal());
+    pSetControlsVisible(lineOf(findChild<QWidget *>(QStringLiteral("AdvEdit_aEEUpgradingArea"))),
+                        renewal->GeteEEUpgradingArea() == TQDEERenewal::kUserDefinedArea);
+}
+
+void TFrameQDGuiEERenewal::pFillQuantityMenu()
+{
+    m_quantityMenu->clear();
+    TQDEERenewal *renewal = oGetRenewal();
+    TQDEconomicEfficiency *efficiency = TQDEconomicEfficiency::oOf(renewal);
+    TQDEEUpgradingOffers *offers = efficiency ? efficiency->oFindUpgradingOffers() : nullptr;
+    if (renewal && offers)
+        for (TQDEEUpgradingOffer *offer : offers->offers()) {
+            if (!offer->bHasChosen(renewal->GetaGUID()))
+                continue;
+            const TKXCurrency area = renewal->nGetAreaFromVariant(offer);
+            const QString text = QStringLiteral("Übernehmen von \"%1\" (%2 m²)")
+                                     .arg(offer->GetaName(), QLocale(QLocale::German).toString(area.toDouble(), 'f', 2));
+            QAction *take = m_quantityMenu->addAction(text);
+            connect(take, &QAction::triggered, this, [this, area] {
+                if (TQDEERenewal *shown = oGetRenewal()) {
+                    shown->SetnQuantity(area);
+                    shown->pSave();
+                    pLoadFromObject();
+                    OnWritten(findChild<QWidget *>(QStringLiteral("AdvEdit_nQuantity")));
+                }
+            });
+        }
+    if (m_quantityMenu->actions().isEmpty())
+        m_quantityMenu->addAction(QStringLiteral("nichts zu übernehmen"))->setVisible(false);
+}
+
+void TFrameQDGuiEERenewal::OnWritten(QWidget *control)
+{
+    const QString name = control ? control->objectName() : QString();
+    if (name == QLatin1String("AdvEdit_nCoverThickness")) {
+        // The thickness moved both prices: they and the sums show the new values; the tree stays.
+        m_binder->reload();
+        pShowSums();
+        return;
+    }
+    if (name == QLatin1String("CheckBox_bCalcServiceLife") || name == QLatin1String("AdvComboBox_eEEUpgradingArea"))
+        pApplyRules();
+    if (name == QLatin1String("AdvEdit_nQuantity") || name == QLatin1String("AdvEdit_nPrice") ||
+        name == QLatin1String("AdvEdit_nPricePureEnergy")) {
+        pShowSums();
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+            if (auto *list = qobject_cast<TFrameQDGuiEERenewals *>(w)) {
+                list->pRepaint();
+                break;
+            }
+    }
+}
+
+#include "moc_TBAEERenewal.cpp"
