@@ -2,7 +2,7 @@
 #include "DenaClasses.h"
 #include "DenaDataFile.h"
 #include "DenaEnvironment.h"
-#include "DenaTestEnvironment.h"
+#include "SampleCertificate.h"
 #include "IniFile.h"
 #include "SampleProject.h"
 #include "ScriptedDialogs.h"
@@ -29,19 +29,11 @@ namespace {
 const QByteArray kJpeg = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
 const QByteArray kPng = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
 
-// The calculated sample project with its certificate; the folder, the day and the opener are the test's.
-class DenaDataFileTest : public ::testing::Test
+// The sample's certificate on 17 May 2024.
+class DenaDataFileTest : public SampleCertificate
 {
 protected:
-    void SetUp() override
-    {
-        registerDenaClasses(ClassRegistry::instance());
-        folder = dir.path() + QStringLiteral("/DENA/");
-        env = std::make_unique<DenaTestEnvironment>(folder, QDate(2024, 5, 17));
-        certificate = sample.context()->oCreate<TQDEnEVAusweis>(QStringLiteral("ProjectData,ObjectData"),
-                                                                sample.projectGeneral());
-        ASSERT_NE(certificate, nullptr);
-    }
+    void SetUp() override { pSetUpCertificate(QDate(2024, 5, 17)); }
     QString path() const { return folder + QStringLiteral("dena.depa"); }
     // The file filled in memory, without calculation or disk.
     std::unique_ptr<IniFile> filled()
@@ -57,13 +49,6 @@ protected:
         ASSERT_NE(reference, nullptr);
         reference->GetoEnEVResults()->GetoANGF()->SetnValue(TKXCurrency(netFloorArea));
     }
-
-    SampleProject sample;
-    TQDEnEVAusweis *certificate = nullptr;
-    QTemporaryDir dir;
-    QString folder;
-    std::unique_ptr<DenaTestEnvironment> env;
-    ScriptedDialogs dialogs;
 };
 
 TEST_F(DenaDataFileTest, WithNeitherDemandNorConsumptionOnlyTheGeneralSectionsAreWritten)

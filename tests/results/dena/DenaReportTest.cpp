@@ -1,7 +1,7 @@
 #include "ClassRegistry.h"
 #include "DenaClasses.h"
 #include "DenaEnvironment.h"
-#include "DenaTestEnvironment.h"
+#include "SampleCertificate.h"
 #include "DenaMappingExport.h"
 #include "IniFile.h"
 #include "ReportClasses.h"
@@ -28,21 +28,17 @@ const QString kOriginals = QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals
 
 // The calculated sample project with its certificate and its report factory; the shipped mapping files sit
 // in "originals" beside the program folder, the DENA folder is the test's own.
-class DenaReport : public ::testing::Test
+class DenaReport : public SampleCertificate
 {
 protected:
     void SetUp() override
     {
         registerReportClasses(ClassRegistry::instance());
-        registerDenaClasses(ClassRegistry::instance());
-        certificate = sample.context()->oCreate<TQDEnEVAusweis>(QStringLiteral("ProjectData,ObjectData"),
-                                                                sample.projectGeneral());
-        ASSERT_NE(certificate, nullptr);
+        pSetUpCertificate(QDate());
         factory = kxCreate<TQDReportObjectFactory>(sample.context());
         programFolder = dir.path() + QStringLiteral("/bin/");
         QDir().mkpath(programFolder);
         QDir().mkpath(dir.path() + QStringLiteral("/originals"));
-        env = std::make_unique<DenaTestEnvironment>(dir.path() + QStringLiteral("/DENA"), QDate());
     }
     void TearDown() override
     {
@@ -53,13 +49,8 @@ protected:
         ASSERT_TRUE(QFile::copy(kOriginals + mappingFile, dir.path() + "/originals/" + mappingFile));
     }
 
-    SampleProject sample;
-    TQDEnEVAusweis *certificate = nullptr;
     TQDReportObjectFactory *factory = nullptr;
-    QTemporaryDir dir;
     QString programFolder;
-    std::unique_ptr<DenaTestEnvironment> env;
-    ScriptedDialogs dialogs;
 };
 
 // Each request of the shipped mapping files is answered by the provider its export makes default.
