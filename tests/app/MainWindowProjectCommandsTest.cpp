@@ -2,9 +2,9 @@
 // kernel): the catalogue items through a recording catalogue factory, the energy sources, the support and
 // editor items, the geometry-assistant bar with an assistant project stand-in, and the zone table written by
 // Ctrl+M and read back.
+#include "NullCatalogueFactory.h"
 #include "InstalledProgram.h"
 #include "AssistantProject.h"
-#include "CatalogueFactory.h"
 #include "ClassRegistry.h"
 #include "KernelCounterpart.h"
 #include "ModelClasses.h"
@@ -61,19 +61,12 @@ public:
 };
 
 // Records what the main window asks of a catalogue factory, and when it is freed.
-class RecordingCatalogues : public CatalogueFactory
+class RecordingCatalogues : public NullCatalogueFactory
 {
 public:
     RecordingCatalogues(QStringList &log, bool raise) : m_log(log), m_raise(raise) {}
     ~RecordingCatalogues() override { m_log.append("freed"); }
 
-    TKXBPConstruction *oChooseConstruction(TQDBuildingContainer *) override { return nullptr; }
-    TKXBPWindow *oChooseWindow(TQDBuildingContainer *) override { return nullptr; }
-    TKXBPSunProtection *oChooseSunProtection(TQDBuildingContainer *) override { return nullptr; }
-    void pEditConstruction(TKXBusinessObject *) override {}
-    void pEditTransparentConstruction(TKXBusinessObject *) override {}
-    void pEditWindow(TKXBusinessObject *) override {}
-    void pEditSunProtection(TKXBusinessObject *) override {}
 
     void pSetStyle(int style) override { m_log.append(QStringLiteral("style %1").arg(style)); }
     void pShowMaterials() override { call("materials"); }

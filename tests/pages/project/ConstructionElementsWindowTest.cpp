@@ -1,7 +1,7 @@
+#include "NullCatalogueFactory.h"
 #include "OpenProjectFixture.h"
 
 #include "CalculatorList.h"
-#include "CatalogueFactory.h"
 #include "NameValueCodec.h"
 #include "TBAZones41ConstructionElements.h"
 #include "TKXBAFormObject.h"
@@ -27,16 +27,10 @@ const QString kRoofGuid = QStringLiteral("{A1000000-0000-0000-0000-000000000022}
 const QString kConstructionGuid = QStringLiteral("{A1000000-0000-0000-0000-000000000010}");
 
 // The catalogue chooser: hands out the construction set.
-struct FakeChooser : CatalogueFactory
+struct FakeChooser : public NullCatalogueFactory
 {
     explicit FakeChooser(TKXBPConstruction *&chosen) : m_chosen(chosen) {}
     TKXBPConstruction *oChooseConstruction(TQDBuildingContainer *) override { return m_chosen; }
-    TKXBPWindow *oChooseWindow(TQDBuildingContainer *) override { return nullptr; }
-    TKXBPSunProtection *oChooseSunProtection(TQDBuildingContainer *) override { return nullptr; }
-    void pEditConstruction(TKXBusinessObject *) override {}
-    void pEditTransparentConstruction(TKXBusinessObject *) override {}
-    void pEditWindow(TKXBusinessObject *) override {}
-    void pEditSunProtection(TKXBusinessObject *) override {}
     TKXBPConstruction *&m_chosen;
 };
 

@@ -1,6 +1,6 @@
+#include "NullCatalogueFactory.h"
 #include "OpenProjectFixture.h"
 
-#include "CatalogueFactory.h"
 #include "EKXException.h"
 #include "TBAProje10ProjectData.h"
 #include "TBAProje10ProjectGeneral.h"
@@ -40,7 +40,7 @@ struct AddressBook
     TQDContact *entry = nullptr;
 };
 
-class FakeCatalogue : public CatalogueFactory
+class FakeCatalogue : public NullCatalogueFactory
 {
 public:
     explicit FakeCatalogue(AddressBook &book) : m_book(book)
@@ -49,13 +49,6 @@ public:
         ++m_book.alive;
     }
     ~FakeCatalogue() override { --m_book.alive; }
-    TKXBPConstruction *oChooseConstruction(TQDBuildingContainer *) override { return nullptr; }
-    TKXBPWindow *oChooseWindow(TQDBuildingContainer *) override { return nullptr; }
-    TKXBPSunProtection *oChooseSunProtection(TQDBuildingContainer *) override { return nullptr; }
-    void pEditConstruction(TKXBusinessObject *) override {}
-    void pEditTransparentConstruction(TKXBusinessObject *) override {}
-    void pEditWindow(TKXBusinessObject *) override {}
-    void pEditSunProtection(TKXBusinessObject *) override {}
     void pShowContacts(TKXDBObject *target) override
     {
         if (m_book.raise)

@@ -1,5 +1,5 @@
+#include "NullCatalogueFactory.h"
 #include "EconomicsFixture.h"
-#include "CatalogueFactory.h"
 #include "TQDBuilding.h"
 #include "TQDConstructionElement.h"
 
@@ -16,17 +16,10 @@ TQDEEUpgradingOffer *freeOffer(TQDEEUpgradingOffers *offers)
 }
 
 // A renewal catalogue with one package of two measures; its entries live as long as the stand-in.
-class CatalogueStandIn : public CatalogueFactory
+class CatalogueStandIn : public NullCatalogueFactory
 {
 public:
     explicit CatalogueStandIn(TQDEERenewal *picked) : m_picked(picked) {}
-    TKXBPConstruction *oChooseConstruction(TQDBuildingContainer *) override { return nullptr; }
-    TKXBPWindow *oChooseWindow(TQDBuildingContainer *) override { return nullptr; }
-    TKXBPSunProtection *oChooseSunProtection(TQDBuildingContainer *) override { return nullptr; }
-    void pEditConstruction(TKXBusinessObject *) override {}
-    void pEditTransparentConstruction(TKXBusinessObject *) override {}
-    void pEditWindow(TKXBusinessObject *) override {}
-    void pEditSunProtection(TKXBusinessObject *) override {}
     TKXBusinessObject *oSelectRenewal() override { return m_picked; }
 
 private:
