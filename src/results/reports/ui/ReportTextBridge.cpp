@@ -126,6 +126,8 @@ QString shownFieldText(const ReportInline &item, bool brackets, const PageText &
     QString shown = item.text;
     if (pageText && item.object.name == QLatin1String("page"))
         shown = pageText(item.object);
+    if (item.object.name == QLatin1String("FORMCHECKBOX"))
+        shown = strCheckBoxText(item.object);
     if (brackets && bIsMergeField(item.object))
         shown = kOpenBracket + shown + kCloseBracket;
     return shown;
@@ -380,6 +382,12 @@ void pReadFrame(QTextFrame *frame, TreeBuilder &builder, bool brackets)
 }
 
 } // namespace
+
+QString strCheckBoxText(const ReportTextObject &object)
+{
+    return object.params.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? QStringLiteral("☒")
+                                                                                   : QStringLiteral("☐");
+}
 
 bool bIsMergeField(const ReportTextObject &object)
 {

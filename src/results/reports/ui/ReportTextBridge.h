@@ -50,6 +50,9 @@ inline const QString kCloseBracket = QStringLiteral("]");
 // "CHAPTER".
 bool bIsMergeField(const ReportTextObject &object);
 
+// What a check box object shows in the editor.
+QString strCheckBoxText(const ReportTextObject &object);
+
 // The text a field shows; `pageText` answers what a "page" object shows (nil: its stored text).
 using PageText = std::function<QString(const ReportTextObject &)>;
 

@@ -10,6 +10,7 @@
 #include "TKXChart.h"
 #include "TKXDataProvider.h"
 #include "TKXField.h"
+#include "TFrameKXReportOptionGUI.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -539,8 +541,10 @@ void TFormKXWPReportPreview::pInsertDataField(bool asCheckBox)
         return;
     QTextCursor cursor = m_editor->textCursor();
     if (asCheckBox)
-        pInsertField(cursor, {QStringLiteral("FORMCHECKBOX"), item->text(0), QStringLiteral("true"), 0},
-                     QStringLiteral("☒"), true);
+        {
+        const ReportTextObject box{QStringLiteral("FORMCHECKBOX"), item->text(0), QStringLiteral("true"), 0};
+        pInsertField(cursor, box, strCheckBoxText(box), true);
+    }
     else
         pInsertField(cursor, {item->text(0), {}, {}, m_decimals->value()}, item->text(1), true);
     m_editor->setTextCursor(cursor);
@@ -554,8 +558,10 @@ void TFormKXWPReportPreview::pInsertInputField(bool asCheckBox)
     QTextCursor cursor = m_editor->textCursor();
     const QString source = QStringLiteral("edit_") + name;
     if (asCheckBox)
-        pInsertField(cursor, {QStringLiteral("FORMCHECKBOX"), source, QStringLiteral("true"), 0}, QStringLiteral("☒"),
-                     true);
+    {
+        const ReportTextObject box{QStringLiteral("FORMCHECKBOX"), source, QStringLiteral("true"), 0};
+        pInsertField(cursor, box, strCheckBoxText(box), true);
+    }
     else
         pInsertField(cursor, {QStringLiteral("EDITFIELD"), source, {}, 0}, name, true);
     m_editor->setTextCursor(cursor);
@@ -777,6 +783,51 @@ void TFormKXWPReportPreview::pPrint()
     m_editor->document()->print(&printer);
 }
 
+bool TFormKXWPReportPreview::bToggleCheckBoxAt(const QPoint &viewportPosition)
+{
+    const QTextCursor cursor = m_editor->cursorForPosition(viewportPosition);
+    ReportTextObject object;
+    int start = 0, end = 0;
+    // The click lands before or after the box's character; both count.
+    QTextCursor after = cursor;
+    after.movePosition(QTextCursor::NextCharacter);
+    const QTextCursor &hit = bFieldAt(after, object, &start, &end) ? after : cursor;
+    if (!bFieldAt(hit, object, &start, &end) || object.name != QLatin1String("FORMCHECKBOX"))
+        return false;
+    const bool checked = object.params.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    object.params = checked ? QStringLiteral("false") : QStringLiteral("true");
+    QTextCursor range(m_editor->document());
+    range.setPosition(start);
+    range.setPosition(end, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = range.charFormat();
+    range.insertText(strCheckBoxText(object), format);
+    range.setPosition(start);
+    range.movePosition(QTextCursor::NextCharacter);
+    bStoreFieldAt(range, object);
+    return true;
+}
+
+bool TFormKXWPReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && bToggleCheckBoxAt(mouse->position().toPoint()))
+                return true;
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            ReportTextObject object;
+            if (bFieldAt(m_editor->cursorForPosition(mouse->position().toPoint()), object)) {
+                m_objectName->setText(object.name);
+                m_objectSource->setText(object.source);
+                m_objectParams->setText(object.params);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TFormKXWPReportPreview::pSetFileOpener(std::function<void(const QString &)> opener)
 {
     fileOpener() = std::move(opener);
@@ -785,4 +836,9 @@ void TFormKXWPReportPreview::pSetFileOpener(std::function<void(const QString &)>
 std::unique_ptr<ReportWindow> makeReportPreviewWindow(QWidget *owner, int style)
 {
     return std::make_unique<TFormKXWPReportPreview>(owner, style);
+}
+
+std::unique_ptr<ReportOptionForm> makeReportOptionForm(QWidget *owner)
+{
+    return std::make_unique<TFrameKXReportOptionGUI>(owner);
 }

@@ -79,6 +79,12 @@ public:
     void pSetTableWidth();
     void pSetParagraphBackground();
 
+    // A click on a check box object toggles it; false when there is none at the position.
+    bool bToggleCheckBoxAt(const QPoint &viewportPosition);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *buildGeneralPage();
     QWidget *buildEditPage();
@@ -126,3 +132,5 @@ private:
 
 // Makes report windows of this kind for the report runs.
 std::unique_ptr<ReportWindow> makeReportPreviewWindow(QWidget *owner, int style);
+// Makes the certificate's print-option form.
+std::unique_ptr<ReportOptionForm> makeReportOptionForm(QWidget *owner);

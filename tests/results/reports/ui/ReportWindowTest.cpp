@@ -16,6 +16,8 @@
 #include "TestOutput.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -265,6 +267,49 @@ TEST(ReportWindow, ChapterCommandsUpdateDocumentAndList)
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("varianten"), QStringLiteral("anlass")}));
     window.pCommitToDocument();
     EXPECT_EQ(document.findByName(QStringLiteral("row_1")), nullptr);
+}
+
+TEST(ReportWindow, ClickOnCheckBoxTogglesItAndDoubleClickReadsTheObject)
+{
+    ReportDocument document;
+    fillSample(document);
+    TFormKXWPReportPreview window;
+    window.pShowDocument(document, {}, 0);
+    window.show();
+    QTextEdit *editor = window.editor();
+    const auto reasons = [&] {
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+            if (block.text().startsWith(QStringLiteral("Anlass")))
+                return block;
+        return QTextBlock();
+    };
+    ASSERT_TRUE(reasons().isValid());
+    const auto boxPoint = [&] {
+        const QTextBlock block = reasons();
+        const int offset = int(block.text().indexOf(QStringLiteral("☒")) >= 0 ? block.text().indexOf(QStringLiteral("☒"))
+                                                                               : block.text().indexOf(QStringLiteral("☐")));
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + offset);
+        const QRect before = editor->cursorRect(cursor);
+        cursor.movePosition(QTextCursor::NextCharacter);
+        return QPoint((before.left() + editor->cursorRect(cursor).left()) / 2, before.center().y());
+    };
+    const auto press = [&](QEvent::Type type) {
+        const QPoint point = boxPoint();
+        QMouseEvent event(type, point, editor->viewport()->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &event);
+    };
+    for (const char *expected : {"false", "true", "false"}) {
+        press(QEvent::MouseButtonPress);
+        window.pCommitToDocument();
+        const ReportInline &box = document.findByName(QStringLiteral("reasons"))->inlines[1];
+        EXPECT_EQ(box.object.params, QString::fromLatin1(expected));
+        EXPECT_EQ(box.object.source, QStringLiteral("checkbox_neubau"));
+    }
+    EXPECT_TRUE(reasons().text().contains(QStringLiteral("☐")));
+    press(QEvent::MouseButtonDblClick);
+    EXPECT_EQ(child<QLineEdit>(window, "Edit_ObjectSource")->text(), QStringLiteral("checkbox_neubau"));
 }
 
 TEST(ReportWindow, ClosingCommandsAnswerTheirResult)
