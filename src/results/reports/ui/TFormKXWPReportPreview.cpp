@@ -655,6 +655,15 @@ void TFormKXWPReportPreview::pSetTableWidth()
     QTextTableFormat format = table->format();
     format.setWidth(QTextLength(QTextLength::FixedLength, kTableWidthTwips / kTwipsPerPixel));
     table->setFormat(format);
+    // The report keeps widths per cell: the columns share the table's width evenly.
+    const int cellWidth = kTableWidthTwips / std::max(1, table->columns());
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c) {
+            QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+            QTextBlockFormat block = cell.blockFormat();
+            block.setProperty(BlockCellWidth, cellWidth);
+            cell.setBlockFormat(block);
+        }
 }
 
 void TFormKXWPReportPreview::pSetParagraphBackground()

@@ -312,6 +312,37 @@ TEST(ReportWindow, ClickOnCheckBoxTogglesItAndDoubleClickReadsTheObject)
     EXPECT_EQ(child<QLineEdit>(window, "Edit_ObjectSource")->text(), QStringLiteral("checkbox_neubau"));
 }
 
+TEST(ReportWindow, TableWidthAndNewPageReachTheDocument)
+{
+    ReportDocument document;
+    fillSample(document);
+    TFormKXWPReportPreview window;
+    window.pShowDocument(document, {}, 0);
+    QTextEdit *editor = window.editor();
+    QTextCursor inTable(editor->document());
+    while (!inTable.currentTable() && inTable.movePosition(QTextCursor::NextBlock)) {
+    }
+    ASSERT_NE(inTable.currentTable(), nullptr);
+    editor->setTextCursor(inTable);
+    click(window, "Button_TableWidth");
+    QTextCursor last(editor->document());
+    last.movePosition(QTextCursor::End);
+    editor->setTextCursor(last);
+    click(window, "Button_NewPage");
+    editor->textCursor().insertText(QStringLiteral("Anhang"));
+    window.pCommitToDocument();
+
+    const ReportParagraph *table = document.findByName(QStringLiteral("zones"))->children[1].get();
+    ASSERT_EQ(table->kind, ReportParagraph::Kind::Table);
+    for (const auto &row : table->rows)
+        for (const auto &cell : row)
+            EXPECT_EQ(cell->cellWidth, 9638 / 2);
+    const ReportParagraph &appendix = *document.body().children.back();
+    EXPECT_EQ(appendix.plainText(), QStringLiteral("Anhang"));
+    EXPECT_TRUE(appendix.newPageBefore);
+    EXPECT_TRUE(appendix.name.isEmpty());
+}
+
 TEST(ReportWindow, ClosingCommandsAnswerTheirResult)
 {
     struct Case
