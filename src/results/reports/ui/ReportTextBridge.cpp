@@ -1,5 +1,7 @@
 #include "ReportTextBridge.h"
 
+#include "ReportLayout.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -26,14 +28,7 @@ int nextFieldId(QTextDocument &text)
 
 QTextCharFormat charFormat(const ReportRunFormat &run)
 {
-    QTextCharFormat format;
-    format.setFontFamilies({run.family});
-    format.setFontPointSize(run.pointSize);
-    format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(run.italic);
-    format.setFontUnderline(run.underline);
-    format.setForeground(run.colour);
-    return format;
+    return ReportLayout::charFormat(run);
 }
 
 ReportRunFormat runFormat(const QTextCharFormat &format)

@@ -496,12 +496,17 @@ void TFormKXWPReportPreview::pNewChapter()
     pBuildChapterList();
 }
 
-void TFormKXWPReportPreview::pRenameChapter()
+ReportParagraph *TFormKXWPReportPreview::oFocusedChapter()
 {
     if (!m_chapters->currentItem())
-        return;
+        return nullptr;
     pCommitToDocument();
-    ReportParagraph *paragraph = chapter(*m_document, m_chapters->currentItem()->text());
+    return chapter(*m_document, m_chapters->currentItem()->text());
+}
+
+void TFormKXWPReportPreview::pRenameChapter()
+{
+    ReportParagraph *paragraph = oFocusedChapter();
     if (!paragraph)
         return;
     paragraph->newPageBefore = m_newPage->isChecked();
@@ -515,8 +520,7 @@ void TFormKXWPReportPreview::pDeleteChapter()
 {
     if (!m_chapters->currentItem())
         return;
-    pCommitToDocument();
-    if (ReportParagraph *paragraph = chapter(*m_document, m_chapters->currentItem()->text()))
+    if (ReportParagraph *paragraph = oFocusedChapter())
         m_document->body().removeChild(paragraph);
     pFillEditor();
     pBuildChapterList();
@@ -731,10 +735,7 @@ void TFormKXWPReportPreview::pNewTemplate()
 
 void TFormKXWPReportPreview::pSaveChapter()
 {
-    if (!m_chapters->currentItem())
-        return;
-    pCommitToDocument();
-    ReportParagraph *paragraph = chapter(*m_document, m_chapters->currentItem()->text());
+    ReportParagraph *paragraph = oFocusedChapter();
     if (!paragraph)
         return;
     const QString fileName = strShowFileDialog({FileDialogRequest::Mode::Save, QStringLiteral("Kapitel speichern"),

@@ -94,6 +94,8 @@ private:
     QToolButton *addCommand(QWidget *group, const QString &name, const QString &caption,
                             const std::function<void()> &command);
     void pFillEditor();
+    // The chapter chosen in the list, with the editor's content committed first; nil when none.
+    ReportParagraph *oFocusedChapter();
     void pReplaceDocument(std::unique_ptr<ReportDocument> document);
     void pApplyStyle(int style);
     void pOnContentsChange(int position, int removed, int added);

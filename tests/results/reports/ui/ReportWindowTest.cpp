@@ -37,20 +37,6 @@
 
 namespace {
 
-std::optional<QString> runTool(const QString &tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return std::nullopt;
-    static QTemporaryDir scratch;
-    QProcess process;
-    process.setWorkingDirectory(scratch.path());
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 ReportParagraph *addText(ReportParagraph &parent, const QString &text, const QString &name = {})
 {
     ReportParagraph *paragraph = parent.appendChild();
@@ -496,7 +482,7 @@ TEST(ReportWindow, ExportsPdfWithoutBracketsAndRtfAndReportsFailure)
     EXPECT_EQ(dialogs.fileDialogs().last().title, QStringLiteral("PDF exportieren"));
     EXPECT_EQ(dialogs.fileDialogs().last().filter, QStringLiteral("PDF|*.PDF"));
     EXPECT_EQ(opened, QStringList{pdf});
-    if (const auto text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})) {
+    if (const auto text = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})) {
         EXPECT_TRUE(text->contains(QStringLiteral("1.234,50"))) << text->toStdString();
         EXPECT_FALSE(text->contains(QStringLiteral("[1.234,50]")));
         EXPECT_TRUE(text->contains(QStringLiteral("Z1S1")));
@@ -510,7 +496,7 @@ TEST(ReportWindow, ExportsPdfWithoutBracketsAndRtfAndReportsFailure)
     click(window, "Button_Rtf");
     EXPECT_EQ(dialogs.fileDialogs().last().title, QStringLiteral("Als RTF-Datei exportieren"));
     EXPECT_EQ(dialogs.fileDialogs().last().filter, QStringLiteral("RTF|*.rtf"));
-    if (const auto text = runTool(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf}))
+    if (const auto text = toolOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf}))
         EXPECT_TRUE(text->contains(QStringLiteral("Energieausweis"))) << text->toStdString();
 
     dialogs.answerFile(folder.filePath(QStringLiteral("fehlt/nicht/da.pdf")));
