@@ -37,14 +37,7 @@ QPageSize pageSizeOf(const ReportPageSetup &page)
 
 QTextCharFormat charFormat(const ReportRunFormat &run)
 {
-    QTextCharFormat format;
-    format.setFontFamilies({run.family});
-    format.setFontPointSize(run.pointSize);
-    format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(run.italic);
-    format.setFontUnderline(run.underline);
-    format.setForeground(run.colour);
-    return format;
+    return ReportLayout::charFormat(run);
 }
 
 // Puts a paragraph tree into a text document: a block per paragraph that shows something, a table per
@@ -294,6 +287,18 @@ QString ReportLayout::strChapterOnPage(int page) const
             break;
     }
     return chapter;
+}
+
+QTextCharFormat ReportLayout::charFormat(const ReportRunFormat &run)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({run.family});
+    format.setFontPointSize(run.pointSize);
+    format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(run.italic);
+    format.setFontUnderline(run.underline);
+    format.setForeground(run.colour);
+    return format;
 }
 
 QString ReportLayout::strFieldText(const ReportTextObject &object, const QString &shown, int page) const

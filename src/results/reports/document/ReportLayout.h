@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QTextCharFormat;
 class QTextDocument;
 
 // The report laid out on A4 pages: one text document for the body, broken into pages by a page loop of
@@ -31,6 +32,9 @@ public:
 
     // Writes the PDF (A4, fonts embedded). False with a message when the file cannot be written.
     bool bWritePdf(const QString &fileName, QString *error = nullptr) const;
+
+    // A run's character format as text documents take it.
+    static QTextCharFormat charFormat(const ReportRunFormat &run);
 
     // The text a text object shows in the output; page: the page it is drawn on (0: not known).
     QString strFieldText(const ReportTextObject &object, const QString &shown, int page) const;

@@ -18,22 +18,6 @@
 
 namespace {
 
-// The output of an outside tool; nothing when it is not installed (the install script installs them).
-std::optional<QString> runTool(const QString &tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return std::nullopt;
-    // unrtf leaves the pictures it meets in the working folder.
-    static QTemporaryDir scratch;
-    QProcess process;
-    process.setWorkingDirectory(scratch.path());
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class ReportOutput : public ::testing::Test
 {
 protected:
@@ -75,7 +59,7 @@ protected:
 TEST_F(ReportOutput, PdfIsA4WithEmbeddedFontsAndTheTexts)
 {
     ASSERT_TRUE(pdfWritten);
-    const auto info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const auto info = toolOutput(QStringLiteral("pdfinfo"), {pdf});
     if (!info)
         GTEST_SKIP() << "pdfinfo is not installed";
     EXPECT_TRUE(info->contains(QStringLiteral("(A4)"))) << info->toStdString();
@@ -83,12 +67,12 @@ TEST_F(ReportOutput, PdfIsA4WithEmbeddedFontsAndTheTexts)
     EXPECT_GE(pages, 2);
     EXPECT_EQ(pages, layout->pageCount());
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QString());
+    const QString text = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QString());
     for (const QString &expected : expectedTexts())
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("error")));
 
-    const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf}).value_or(QString());
+    const QString fonts = toolOutput(QStringLiteral("pdffonts"), {pdf}).value_or(QString());
     for (const QString &family : {QStringLiteral("LiberationSans"), QStringLiteral("LiberationSerif")}) {
         const QRegularExpression line(family + QStringLiteral("[^\\n]*\\byes\\b"));
         EXPECT_TRUE(line.match(fonts).hasMatch()) << family.toStdString() << "\n" << fonts.toStdString();
@@ -104,7 +88,7 @@ TEST_F(ReportOutput, PageObjectsNameThePageOfTheirChapter)
         const int page = layout->pageOf(QString::fromLatin1(c.chapter));
         ASSERT_GT(page, 0) << c.chapter;
         EXPECT_EQ(layout->strPageField(QString::fromLatin1(c.chapter)), QStringLiteral("%1").arg(page, 3));
-        const auto text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+        const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
                                                                 QStringLiteral("-l"), QString::number(page), pdf,
                                                                 QStringLiteral("-")});
         if (!text)
@@ -121,7 +105,7 @@ TEST_F(ReportOutput, PageObjectsNameThePageOfTheirChapter)
 TEST_F(ReportOutput, TableTextPrintsRowByRow)
 {
     ASSERT_TRUE(pdfWritten);
-    const auto text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char *row : {"Bauteil +Fläche", "Außenwand Nord +120,50", "Dach +88,00", "Buero +1.234,50"})
@@ -131,12 +115,12 @@ TEST_F(ReportOutput, TableTextPrintsRowByRow)
 TEST_F(ReportOutput, RtfShowsTheSameTexts)
 {
     ASSERT_TRUE(rtfWritten);
-    const auto text = runTool(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf});
+    const auto text = toolOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf});
     if (!text)
         GTEST_SKIP() << "unrtf is not installed";
     for (const QString &expected : expectedTexts())
         EXPECT_TRUE(text->contains(expected)) << expected.toStdString();
-    const auto html = runTool(QStringLiteral("unrtf"), {QStringLiteral("--html"), rtf}).value_or(QString());
+    const auto html = toolOutput(QStringLiteral("unrtf"), {QStringLiteral("--html"), rtf}).value_or(QString());
     EXPECT_TRUE(html.contains(QStringLiteral("<table"))) << "no table in the RTF";
     QFile file(rtf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

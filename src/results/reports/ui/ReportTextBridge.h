@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ReportDocument.h"
+
+#include <QString>
+#include <QTextFormat>
+
+#include <functional>
+
+class QTextCharFormat;
+class QTextCursor;
+class QTextDocument;
+
+// The report's body shown in a text editor. Every paragraph becomes one block (a table one text table)
+// whose format carries the paragraph's attributes and its depth in the tree; every text object becomes a
+// run whose character format carries its name, source, parameters and integer parameter. Reading the
+// blocks back gives the same tree, so edits in the editor keep the structure the report is made of.
+namespace ReportTextBridge {
+
+// Block properties.
+enum : int {
+    BlockDepth = QTextFormat::UserProperty + 1,
+    BlockName,
+    BlockParName,
+    BlockParCommand,
+    BlockParFormat,
+    BlockParProtected,
+    BlockNumberStyle,
+    BlockNumberLevel,
+    BlockBorders,
+    BlockKind,
+    BlockTabs,
+    BlockCellWidth,
+    BlockAlignment,
+    BlockId,
+    // Character properties of a text object's run.
+    FieldId = QTextFormat::UserProperty + 40,
+    FieldName,
+    FieldSource,
+    FieldParams,
+    FieldIParam,
+    ImageName,
+};
+
+// Merge fields are shown between these brackets; the document itself never holds them.
+inline const QString kOpenBracket = QStringLiteral("[");
+inline const QString kCloseBracket = QStringLiteral("]");
+
+// True for the objects shown between brackets: every field but check boxes, edit fields, "page" and
+// "CHAPTER".
+bool bIsMergeField(const ReportTextObject &object);
+
+// What a check box object shows in the editor.
+QString strCheckBoxText(const ReportTextObject &object);
+
+// The text a field shows; `pageText` answers what a "page" object shows (nil: its stored text).
+using PageText = std::function<QString(const ReportTextObject &)>;
+
+// Fills the editor's document from the report's body (replacing its content).
+void pFillTextDocument(const ReportParagraph &body, QTextDocument &text, bool brackets,
+                       const PageText &pageText = {});
+// Replaces the report's body by what the editor's document holds; header, footer and page set-up stay.
+void pReadTextDocument(const QTextDocument &text, ReportDocument &document);
+
+// Inserts a text object at the cursor, showing `shown`.
+void pInsertField(QTextCursor &cursor, const ReportTextObject &object, const QString &shown, bool brackets);
+// The text object under the cursor (false when there is none) and its run's extent.
+bool bFieldAt(const QTextCursor &cursor, ReportTextObject &object, int *start = nullptr, int *end = nullptr);
+// Stores the object into the run of the field under the cursor; false when there is none.
+bool bStoreFieldAt(const QTextCursor &cursor, const ReportTextObject &object);
+// Shows or hides the brackets of every merge field.
+void pSetBrackets(QTextDocument &text, bool brackets);
+
+} // namespace ReportTextBridge

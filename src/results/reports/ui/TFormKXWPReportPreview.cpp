@@ -1,0 +1,854 @@
+#include "TFormKXWPReportPreview.h"
+
+#include "DisplayStyles.h"
+#include "MessageDialogs.h"
+#include "ReportChartDrawing.h"
+#include "ReportLayout.h"
+#include "ReportTemplate.h"
+#include "ReportTextBridge.h"
+#include "RtfWriter.h"
+#include "TKXChart.h"
+#include "TKXDataProvider.h"
+#include "TKXField.h"
+#include "TFrameKXReportOptionGUI.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextTable>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcReportWindow, "kx.reports.window")
+
+namespace {
+
+using namespace ReportTextBridge;
+
+std::function<void(const QString &)> &fileOpener()
+{
+    static std::function<void(const QString &)> opener = [](const QString &fileName) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    };
+    return opener;
+}
+
+constexpr int kTableWidthTwips = 9638;
+constexpr int kFrameWidthTwips = 45;
+constexpr double kTwipsPerPixel = 15.0;
+
+QGroupBox *group(QWidget *page, const QString &caption)
+{
+    auto *box = new QGroupBox(caption, page);
+    new QHBoxLayout(box);
+    page->layout()->addWidget(box);
+    return box;
+}
+
+QWidget *ribbonPage(const QString &name)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    return page;
+}
+
+// The top-level named paragraph of that name; nil when there is none.
+ReportParagraph *chapter(ReportDocument &document, const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (const auto &child : document.body().children)
+        if (child->name.compare(name, Qt::CaseInsensitive) == 0)
+            return child.get();
+    return nullptr;
+}
+
+size_t indexOf(const ReportParagraph &container, const ReportParagraph *child)
+{
+    for (size_t k = 0; k < container.children.size(); ++k)
+        if (container.children[k].get() == child)
+            return k;
+    return container.children.size();
+}
+
+} // namespace
+
+TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDialog(owner), m_style(style)
+{
+    setObjectName(QStringLiteral("TFormKXWPReportPreview"));
+    setWindowTitle(kDefaultCaption);
+    setModal(true);
+    resize(1100, 800);
+
+    auto *layout = new QVBoxLayout(this);
+    m_ribbon = new QTabWidget(this);
+    m_ribbon->setObjectName(QStringLiteral("Ribbon"));
+    m_ribbon->addTab(buildGeneralPage(), QStringLiteral("Allgemein"));
+    m_ribbon->addTab(buildEditPage(), QStringLiteral("Bearbeiten"));
+    m_dataPage = buildDataPage();
+    m_ribbon->addTab(m_dataPage, QStringLiteral("Daten und Eingabefelder"));
+    m_structurePage = buildStructurePage();
+    m_ribbon->addTab(m_structurePage, QStringLiteral("Dokumentenstruktur"));
+    m_ribbon->setMaximumHeight(170);
+    layout->addWidget(m_ribbon);
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(buildSidePanel());
+    m_editor = new QTextEdit(splitter);
+    m_editor->setObjectName(QStringLiteral("WPRichText"));
+    m_editor->setAcceptRichText(false);
+    m_editor->viewport()->installEventFilter(this);
+    splitter->addWidget(m_editor);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+    connect(m_editor->document(), &QTextDocument::contentsChange, this, &TFormKXWPReportPreview::pOnContentsChange);
+
+    m_ownDocument = std::make_unique<ReportDocument>();
+    m_document = m_ownDocument.get();
+    pSetDataProvider(nullptr);
+}
+
+TFormKXWPReportPreview::~TFormKXWPReportPreview() = default;
+
+QToolButton *TFormKXWPReportPreview::addCommand(QWidget *box, const QString &name, const QString &caption,
+                                                const std::function<void()> &command)
+{
+    auto *button = new QToolButton(box);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(button, &QToolButton::clicked, this, [command] { command(); });
+    box->layout()->addWidget(button);
+    return button;
+}
+
+QWidget *TFormKXWPReportPreview::buildGeneralPage()
+{
+    QWidget *page = ribbonPage(QStringLiteral("Page_General"));
+    QGroupBox *report = group(page, QStringLiteral("Bericht"));
+    addCommand(report, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), [this] {
+        m_result = Result::Ok;
+        accept();
+    });
+    addCommand(report, QStringLiteral("Button_Reload"), QStringLiteral("Neu Laden"), [this] {
+        m_result = Result::Retry;
+        accept();
+    });
+    QGroupBox *view = group(page, QStringLiteral("Ansicht"));
+    addCommand(view, QStringLiteral("Button_ZoomIn"), QStringLiteral("Zoom +"), [this] { m_editor->zoomIn(2); });
+    addCommand(view, QStringLiteral("Button_ZoomOut"), QStringLiteral("Zoom -"), [this] { m_editor->zoomOut(2); });
+    QGroupBox *output = group(page, QStringLiteral("Drucken und Exportieren"));
+    addCommand(output, QStringLiteral("Button_Print"), QStringLiteral("Drucken"), [this] { pPrint(); });
+    addCommand(output, QStringLiteral("Button_Pdf"), QStringLiteral("PDF erstellen"), [this] { pExportPdf(); });
+    addCommand(output, QStringLiteral("Button_Rtf"), QStringLiteral("RTF erstellen"), [this] { pExportRtf(); });
+    static_cast<QHBoxLayout *>(page->layout())->addStretch();
+    return page;
+}
+
+QWidget *TFormKXWPReportPreview::buildEditPage()
+{
+    QWidget *page = ribbonPage(QStringLiteral("Page_Edit"));
+    QGroupBox *standard = group(page, QStringLiteral("Standard"));
+    addCommand(standard, QStringLiteral("Button_Undo"), QStringLiteral("Rückgängig"), [this] { m_editor->undo(); });
+    addCommand(standard, QStringLiteral("Button_Cut"), QStringLiteral("Ausschneiden"), [this] { m_editor->cut(); });
+    addCommand(standard, QStringLiteral("Button_Copy"), QStringLiteral("Kopieren"), [this] { m_editor->copy(); });
+    addCommand(standard, QStringLiteral("Button_Paste"), QStringLiteral("Einfügen"), [this] { m_editor->paste(); });
+    QGroupBox *font = group(page, QStringLiteral("Schrift"));
+    addCommand(font, QStringLiteral("Button_Bold"), QStringLiteral("F"), [this] {
+        m_editor->setFontWeight(m_editor->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+    });
+    addCommand(font, QStringLiteral("Button_Italic"), QStringLiteral("K"),
+               [this] { m_editor->setFontItalic(!m_editor->fontItalic()); });
+    addCommand(font, QStringLiteral("Button_Underline"), QStringLiteral("U"),
+               [this] { m_editor->setFontUnderline(!m_editor->fontUnderline()); });
+    QGroupBox *paragraph = group(page, QStringLiteral("Absatz"));
+    for (const auto &[name, caption, alignment] :
+         {std::tuple{"Button_AlignLeft", "Links", Qt::AlignLeft}, std::tuple{"Button_AlignCenter", "Zentriert", Qt::AlignHCenter},
+          std::tuple{"Button_AlignRight", "Rechts", Qt::AlignRight}})
+        addCommand(paragraph, QString::fromLatin1(name), QString::fromLatin1(caption),
+                   [this, alignment] { m_editor->setAlignment(alignment); });
+    addCommand(paragraph, QStringLiteral("Button_NewPage"), QStringLiteral("Neue Seite"), [this] { pInsertPageBreak(); });
+    QGroupBox *table = group(page, QStringLiteral("Tabelle"));
+    addCommand(table, QStringLiteral("Button_FrameTable"), QStringLiteral("Tabelle einrahmen"), [this] { pFrameTable(); });
+    addCommand(table, QStringLiteral("Button_ChangeFrame"), QStringLiteral("Rahmen ändern"), [this] { pFrameTable(); });
+    addCommand(table, QStringLiteral("Button_TableWidth"), QStringLiteral("Tabellenbreite"), [this] { pSetTableWidth(); });
+    QGroupBox *borders = group(page, QStringLiteral("Rahmen und Schattierung"));
+    addCommand(borders, QStringLiteral("Button_ParBackground"), QStringLiteral("Hintergrund"),
+               [this] { pSetParagraphBackground(); });
+    static_cast<QHBoxLayout *>(page->layout())->addStretch();
+    return page;
+}
+
+QWidget *TFormKXWPReportPreview::buildDataPage()
+{
+    QWidget *page = ribbonPage(QStringLiteral("Page_Data"));
+    QGroupBox *field = group(page, QStringLiteral("Datenfeld"));
+    auto *fieldColumn = new QVBoxLayout;
+    fieldColumn->addWidget(new QLabel(QStringLiteral("Verfügbare Datenfelder:"), field));
+    m_fields = new QTreeWidget(field);
+    m_fields->setObjectName(QStringLiteral("TreeWidget_Fields"));
+    m_fields->setColumnCount(2);
+    m_fields->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Beschreibung")});
+    m_fields->setRootIsDecorated(false);
+    fieldColumn->addWidget(m_fields);
+    static_cast<QHBoxLayout *>(field->layout())->addLayout(fieldColumn);
+    auto *decimalsLabel = new QLabel(QStringLiteral("Nachkommastellen:"), field);
+    field->layout()->addWidget(decimalsLabel);
+    m_decimals = new QSpinBox(field);
+    m_decimals->setObjectName(QStringLiteral("SpinEdit_Decimals"));
+    m_decimals->setRange(0, 9);
+    field->layout()->addWidget(m_decimals);
+    connect(m_fields, &QTreeWidget::currentItemChanged, this, [this] { m_decimals->setValue(0); });
+    addCommand(field, QStringLiteral("Button_InsertDataText"), QStringLiteral("Als Textfeld"),
+               [this] { pInsertDataField(false); });
+    addCommand(field, QStringLiteral("Button_InsertDataCheck"), QStringLiteral("Als Checkbox"),
+               [this] { pInsertDataField(true); });
+
+    QGroupBox *input = group(page, QStringLiteral("Eingabefeld"));
+    input->layout()->addWidget(new QLabel(QStringLiteral("Eingabefeld:"), input));
+    m_inputName = new QLineEdit(input);
+    m_inputName->setObjectName(QStringLiteral("Edit_InputName"));
+    input->layout()->addWidget(m_inputName);
+    addCommand(input, QStringLiteral("Button_InsertInputCheck"), QStringLiteral("Als Checkbox"),
+               [this] { pInsertInputField(true); });
+    addCommand(input, QStringLiteral("Button_InsertInputText"), QStringLiteral("Als Textfeld"),
+               [this] { pInsertInputField(false); });
+
+    QGroupBox *charts = group(page, QStringLiteral("Datendiagramme"));
+    m_charts = new QListWidget(charts);
+    m_charts->setObjectName(QStringLiteral("ListWidget_Charts"));
+    m_charts->setIconSize(QSize(32, 32));
+    charts->layout()->addWidget(m_charts);
+    auto *sizes = new QFormLayout;
+    m_chartWidth = new QSpinBox(charts);
+    m_chartWidth->setObjectName(QStringLiteral("SpinEdit_ChartWidth"));
+    m_chartWidth->setRange(16, 4000);
+    m_chartWidth->setValue(600);
+    m_chartHeight = new QSpinBox(charts);
+    m_chartHeight->setObjectName(QStringLiteral("SpinEdit_ChartHeight"));
+    m_chartHeight->setRange(16, 4000);
+    m_chartHeight->setValue(400);
+    sizes->addRow(QStringLiteral("Breite:"), m_chartWidth);
+    sizes->addRow(QStringLiteral("Höhe:"), m_chartHeight);
+    static_cast<QHBoxLayout *>(charts->layout())->addLayout(sizes);
+    addCommand(charts, QStringLiteral("Button_InsertChart"), QStringLiteral("Einfügen"), [this] { pInsertChart(); });
+    return page;
+}
+
+QWidget *TFormKXWPReportPreview::buildStructurePage()
+{
+    QWidget *page = ribbonPage(QStringLiteral("Page_Structure"));
+    QGroupBox *chapters = group(page, QStringLiteral("Kapitel"));
+    chapters->layout()->addWidget(new QLabel(QStringLiteral("Kapitelname:"), chapters));
+    m_chapterName = new QLineEdit(chapters);
+    m_chapterName->setObjectName(QStringLiteral("Edit_ChapterName"));
+    chapters->layout()->addWidget(m_chapterName);
+    m_newPage = new QCheckBox(QStringLiteral("Neue Seite"), chapters);
+    m_newPage->setObjectName(QStringLiteral("CheckBox_NewPage"));
+    chapters->layout()->addWidget(m_newPage);
+    m_multiple = new QCheckBox(QStringLiteral("Mehrfach"), chapters);
+    m_multiple->setObjectName(QStringLiteral("CheckBox_Multiple"));
+    chapters->layout()->addWidget(m_multiple);
+    addCommand(chapters, QStringLiteral("Button_NewChapter"), QStringLiteral("Platzhalter"), [this] { pNewChapter(); });
+    addCommand(chapters, QStringLiteral("Button_DeleteChapter"), QStringLiteral("Kapitel löschen"),
+               [this] { pDeleteChapter(); });
+    addCommand(chapters, QStringLiteral("Button_RenameChapter"), QStringLiteral("Umbenennen"),
+               [this] { pRenameChapter(); });
+    addCommand(chapters, QStringLiteral("Button_Bookmark"), QStringLiteral("Bookmark"), [this] { pInsertBookmark(); });
+
+    QGroupBox *templ = group(page, QStringLiteral("Vorlage"));
+    addCommand(templ, QStringLiteral("Button_TakeOver"), QStringLiteral("Übernehmen"), [this] { pTakeOver(); });
+    addCommand(templ, QStringLiteral("Button_Reset"), QStringLiteral("Zurücksetzen"), [this] { pReset(); });
+    addCommand(templ, QStringLiteral("Button_Load"), QStringLiteral("Laden"), [this] { pLoadTemplate(); });
+    addCommand(templ, QStringLiteral("Button_SaveTemplate"), QStringLiteral("Speichern"), [this] { pSaveTemplate(); });
+    addCommand(templ, QStringLiteral("Button_New"), QStringLiteral("Neu"), [this] { pNewTemplate(); });
+    addCommand(templ, QStringLiteral("Button_SaveChapter"), QStringLiteral("Kapitel speichern"), [this] { pSaveChapter(); });
+    addCommand(templ, QStringLiteral("Button_ChapterField"), QStringLiteral("CHAPTER"), [this] { pInsertChapterField(); });
+    return page;
+}
+
+QWidget *TFormKXWPReportPreview::buildSidePanel()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pager = new QTabWidget(panel);
+    m_pager->setObjectName(QStringLiteral("Pager"));
+    m_chapters = new QListWidget(m_pager);
+    m_chapters->setObjectName(QStringLiteral("ListWidget_Chapters"));
+    m_pager->addTab(m_chapters, QStringLiteral("Kapitel"));
+    m_thumbnails = new QListWidget(m_pager);
+    m_thumbnails->setObjectName(QStringLiteral("ListWidget_Thumbnails"));
+    m_pager->addTab(m_thumbnails, QStringLiteral("Minaturansicht"));
+    layout->addWidget(m_pager, 1);
+    connect(m_chapters, &QListWidget::currentTextChanged, this, &TFormKXWPReportPreview::pSelectChapter);
+
+    m_objectPanel = new QWidget(panel);
+    m_objectPanel->setObjectName(QStringLiteral("Panel_TextObject"));
+    auto *form = new QFormLayout(m_objectPanel);
+    for (auto [edit, name, caption] : {std::tuple{&m_objectName, "Edit_ObjectName", "TextObject-Name:"},
+                                       std::tuple{&m_objectSource, "Edit_ObjectSource", "TextObject-Source:"},
+                                       std::tuple{&m_objectParams, "Edit_ObjectParams", "TextObject-Param:"},
+                                       std::tuple{&m_objectIParam, "Edit_ObjectIParam", "TextObject-iParam:"}}) {
+        *edit = new QLineEdit(m_objectPanel);
+        (*edit)->setObjectName(QString::fromLatin1(name));
+        form->addRow(QString::fromLatin1(caption), *edit);
+    }
+    auto *buttons = new QHBoxLayout;
+    auto *read = new QPushButton(QStringLiteral("Lesen"), m_objectPanel);
+    read->setObjectName(QStringLiteral("Button_ReadObject"));
+    auto *write = new QPushButton(QStringLiteral("Schreiben"), m_objectPanel);
+    write->setObjectName(QStringLiteral("Button_WriteObject"));
+    connect(read, &QPushButton::clicked, this, &TFormKXWPReportPreview::pReadTextObject);
+    connect(write, &QPushButton::clicked, this, &TFormKXWPReportPreview::pWriteTextObject);
+    buttons->addWidget(read);
+    buttons->addWidget(write);
+    form->addRow(buttons);
+    layout->addWidget(m_objectPanel);
+    panel->setMinimumWidth(220);
+    return panel;
+}
+
+void TFormKXWPReportPreview::pSetDataProvider(TKXDataProvider *provider)
+{
+    m_provider = provider;
+    const bool templateMode = provider != nullptr;
+    m_ribbon->setTabVisible(m_ribbon->indexOf(m_dataPage), templateMode);
+    m_ribbon->setTabVisible(m_ribbon->indexOf(m_structurePage), templateMode);
+    m_objectPanel->setVisible(templateMode);
+    m_fields->clear();
+    m_charts->clear();
+    if (!provider || provider->bIsEmpty())
+        return;
+    for (const QString &line : provider->oGetFieldList()) {
+        const qsizetype separator = line.indexOf(QLatin1Char('='));
+        auto *item = new QTreeWidgetItem(m_fields);
+        item->setText(0, separator < 0 ? line : line.left(separator));
+        item->setText(1, separator < 0 ? QString() : line.mid(separator + 1));
+    }
+    m_fields->header()->resizeSections(QHeaderView::ResizeToContents);
+    for (const auto &[name, chart] : provider->oGetCharts().entries()) {
+        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(ReportChartDrawing::oGetBitmap(*chart, 32, 32))),
+                                         chart->aTitle.isEmpty() ? name : chart->aTitle, m_charts);
+        item->setData(Qt::UserRole, name);
+    }
+}
+
+void TFormKXWPReportPreview::pApplyStyle(int style)
+{
+    m_style = style;
+    if (DisplayStyles::bIsValid(style))
+        setPalette(DisplayStyles::palette(style));
+}
+
+void TFormKXWPReportPreview::pShowDocument(ReportDocument &document, const QString &caption, int style)
+{
+    m_document = &document;
+    m_ownDocument.reset();
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    pApplyStyle(style);
+    m_result = Result::Cancel;
+    pFillEditor();
+    pRefreshChapters();
+}
+
+ReportWindow::Result TFormKXWPReportPreview::exec(ReportDocument &document, const QString &caption, int style)
+{
+    pShowDocument(document, caption, style);
+    QDialog::exec();
+    if (m_result == Result::Ok)
+        pCommitToDocument();
+    return m_result;
+}
+
+void TFormKXWPReportPreview::pFillEditor()
+{
+    m_filling = true;
+    std::optional<ReportLayout> layout;
+    const PageText pageText = [this, &layout](const ReportTextObject &object) {
+        if (!layout)
+            layout.emplace(*m_document);
+        return layout->strPageField(object.source);
+    };
+    pFillTextDocument(m_document->body(), *m_editor->document(), true, pageText);
+    m_filling = false;
+}
+
+void TFormKXWPReportPreview::pCommitToDocument()
+{
+    pReadTextDocument(*m_editor->document(), *m_document);
+}
+
+void TFormKXWPReportPreview::pOnContentsChange(int position, int removed, int added)
+{
+    Q_UNUSED(removed)
+    if (m_filling || added == 0)
+        return;
+    // Typing into a paragraph of its own (not a structure paragraph) lifts its protection.
+    QTextBlock block = m_editor->document()->findBlock(position);
+    QTextBlockFormat format = block.blockFormat();
+    if (format.stringProperty(BlockName).isEmpty() && format.intProperty(BlockParProtected) != 0) {
+        format.setProperty(BlockParProtected, 0);
+        QTextCursor cursor(block);
+        m_filling = true;
+        cursor.setBlockFormat(format);
+        m_filling = false;
+    }
+}
+
+void TFormKXWPReportPreview::pBuildChapterList()
+{
+    const QString current = m_chapters->currentItem() ? m_chapters->currentItem()->text() : QString();
+    QSignalBlocker blocker(m_chapters);
+    m_chapters->clear();
+    for (const auto &child : m_document->body().children)
+        if (!child->name.isEmpty())
+            m_chapters->addItem(child->name);
+    const bool hasChapters = m_chapters->count() > 0;
+    m_pager->setTabVisible(0, hasChapters);
+    m_pager->setCurrentIndex(hasChapters ? 0 : 1);
+    const auto found = m_chapters->findItems(current, Qt::MatchFixedString);
+    if (!found.isEmpty())
+        m_chapters->setCurrentItem(found.first());
+}
+
+void TFormKXWPReportPreview::pRefreshChapters()
+{
+    pBuildChapterList();
+    pFillThumbnails();
+}
+
+void TFormKXWPReportPreview::pFillThumbnails()
+{
+    m_thumbnails->clear();
+    const ReportLayout layout(*m_document);
+    for (int page = 1; page <= layout.pageCount(); ++page)
+        m_thumbnails->addItem(QStringLiteral("Seite %1").arg(page));
+}
+
+void TFormKXWPReportPreview::pSelectChapter(const QString &name)
+{
+    pCommitToDocument();
+    ReportParagraph *paragraph = chapter(*m_document, name);
+    if (!paragraph)
+        return;
+    m_chapterName->setText(paragraph->name);
+    m_multiple->setChecked(paragraph->parFormat == 2);
+    m_newPage->setChecked(paragraph->newPageBefore);
+    for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().intProperty(BlockDepth) == 0
+            && block.blockFormat().stringProperty(BlockName).compare(name, Qt::CaseInsensitive) == 0) {
+            QTextCursor cursor(block);
+            m_editor->setTextCursor(cursor);
+            m_editor->ensureCursorVisible();
+            break;
+        }
+}
+
+void TFormKXWPReportPreview::pNewChapter()
+{
+    pCommitToDocument();
+    ReportParagraph &body = m_document->body();
+    ReportParagraph *start = nullptr;
+    if (m_chapters->currentItem())
+        start = chapter(*m_document, m_chapters->currentItem()->text());
+    if (!start && m_chapters->count() > 0)
+        start = chapter(*m_document, m_chapters->item(0)->text());
+    if (!start)
+        start = m_document->firstParagraph();
+    if (!start)
+        start = body.appendChild();
+    while (start->parent())
+        start = start->parent();
+    if (!start->name.isEmpty())
+        start = body.insertChild(indexOf(body, start) + 1, std::make_unique<ReportParagraph>());
+    start->name = m_chapterName->text();
+    start->parFormat = m_multiple->isChecked() ? 2 : 1;
+    start->newPageBefore = m_newPage->isChecked();
+    pFillEditor();
+    pBuildChapterList();
+}
+
+ReportParagraph *TFormKXWPReportPreview::oFocusedChapter()
+{
+    if (!m_chapters->currentItem())
+        return nullptr;
+    pCommitToDocument();
+    return chapter(*m_document, m_chapters->currentItem()->text());
+}
+
+void TFormKXWPReportPreview::pRenameChapter()
+{
+    ReportParagraph *paragraph = oFocusedChapter();
+    if (!paragraph)
+        return;
+    paragraph->newPageBefore = m_newPage->isChecked();
+    paragraph->parFormat = m_multiple->isChecked() ? 2 : 1;
+    paragraph->name = m_chapterName->text();
+    pFillEditor();
+    pBuildChapterList();
+}
+
+void TFormKXWPReportPreview::pDeleteChapter()
+{
+    if (!m_chapters->currentItem())
+        return;
+    if (ReportParagraph *paragraph = oFocusedChapter())
+        m_document->body().removeChild(paragraph);
+    pFillEditor();
+    pBuildChapterList();
+}
+
+void TFormKXWPReportPreview::pInsertBookmark()
+{
+    const QString name = m_chapterName->text();
+    if (name.isEmpty())
+        return;
+    QTextCursor cursor = m_editor->textCursor();
+    QTextCharFormat format = cursor.charFormat();
+    format.setAnchor(true);
+    format.setAnchorNames({name});
+    cursor.insertText(QStringLiteral(" "), format);
+}
+
+void TFormKXWPReportPreview::pInsertDataField(bool asCheckBox)
+{
+    const QTreeWidgetItem *item = m_fields->currentItem();
+    if (!item)
+        return;
+    QTextCursor cursor = m_editor->textCursor();
+    if (asCheckBox)
+        {
+        const ReportTextObject box{QStringLiteral("FORMCHECKBOX"), item->text(0), QStringLiteral("true"), 0};
+        pInsertField(cursor, box, strCheckBoxText(box), true);
+    }
+    else
+        pInsertField(cursor, {item->text(0), {}, {}, m_decimals->value()}, item->text(1), true);
+    m_editor->setTextCursor(cursor);
+}
+
+void TFormKXWPReportPreview::pInsertInputField(bool asCheckBox)
+{
+    const QString name = m_inputName->text().trimmed();
+    if (name.isEmpty())
+        return;
+    QTextCursor cursor = m_editor->textCursor();
+    const QString source = QStringLiteral("edit_") + name;
+    if (asCheckBox)
+    {
+        const ReportTextObject box{QStringLiteral("FORMCHECKBOX"), source, QStringLiteral("true"), 0};
+        pInsertField(cursor, box, strCheckBoxText(box), true);
+    }
+    else
+        pInsertField(cursor, {QStringLiteral("EDITFIELD"), source, {}, 0}, name, true);
+    m_editor->setTextCursor(cursor);
+}
+
+void TFormKXWPReportPreview::pInsertChart()
+{
+    const QListWidgetItem *item = m_charts->currentItem();
+    if (!item || !m_provider)
+        return;
+    const QString name = item->data(Qt::UserRole).toString();
+    QTextCursor cursor = m_editor->textCursor();
+    pInsertField(cursor, {QStringLiteral("Charts.") + name, {}, {}, 0}, name, true);
+    const int width = m_chartWidth->value(), height = m_chartHeight->value();
+    const std::unique_ptr<TKXField> field(m_provider->oGetField(QStringLiteral("Charts.") + name, width, height));
+    if (field && field->bIsPicture && !field->oPicture.isNull()) {
+        QTextDocument *text = m_editor->document();
+        static int charts = 0;
+        const QString resource = QStringLiteral("kxchart:%1/%2").arg(++charts).arg(name);
+        text->addResource(QTextDocument::ImageResource, QUrl(resource), field->oPicture);
+        QTextImageFormat image;
+        image.setName(resource);
+        // The picture is placed at width × 10 by height × 10 twips.
+        image.setWidth(width * 10 / kTwipsPerPixel);
+        image.setHeight(height * 10 / kTwipsPerPixel);
+        image.setProperty(ImageName, name);
+        cursor.insertImage(image);
+        cursor.setCharFormat(QTextCharFormat());
+    }
+    m_editor->setTextCursor(cursor);
+}
+
+void TFormKXWPReportPreview::pInsertPageBreak()
+{
+    QTextCursor cursor = m_editor->textCursor();
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.insertBlock(format);
+    m_editor->setTextCursor(cursor);
+}
+
+void TFormKXWPReportPreview::pInsertChapterField()
+{
+    QTextCursor cursor = m_editor->textCursor();
+    pInsertField(cursor, {QStringLiteral("CHAPTER"), {}, {}, 0}, QStringLiteral("CHAPTER"), true);
+    m_editor->setTextCursor(cursor);
+}
+
+void TFormKXWPReportPreview::pReadTextObject()
+{
+    ReportTextObject object;
+    if (!bFieldAt(m_editor->textCursor(), object))
+        return;
+    m_objectName->setText(object.name);
+    m_objectSource->setText(object.source);
+    m_objectParams->setText(object.params);
+    m_objectIParam->setText(QString::number(object.iParam));
+}
+
+void TFormKXWPReportPreview::pWriteTextObject()
+{
+    bStoreFieldAt(m_editor->textCursor(), {m_objectName->text(), m_objectSource->text(), m_objectParams->text(),
+                                           m_objectIParam->text().toInt()});
+}
+
+QColor TFormKXWPReportPreview::chooseColour(const QString &title)
+{
+    return QColorDialog::getColor(Qt::black, this, title);
+}
+
+void TFormKXWPReportPreview::pFrameTable()
+{
+    QTextTable *table = m_editor->textCursor().currentTable();
+    if (!table)
+        return;
+    const QColor colour = chooseColour(QStringLiteral("Rahmenfarbe"));
+    if (!colour.isValid())
+        return;
+    QTextTableFormat format = table->format();
+    format.setBorder(kFrameWidthTwips / kTwipsPerPixel);
+    format.setBorderBrush(colour);
+    format.setProperty(BlockBorders, int(BorderAll));
+    table->setFormat(format);
+}
+
+void TFormKXWPReportPreview::pSetTableWidth()
+{
+    QTextTable *table = m_editor->textCursor().currentTable();
+    if (!table)
+        return;
+    QTextTableFormat format = table->format();
+    format.setWidth(QTextLength(QTextLength::FixedLength, kTableWidthTwips / kTwipsPerPixel));
+    table->setFormat(format);
+    // The report keeps widths per cell: the columns share the table's width evenly.
+    const int cellWidth = kTableWidthTwips / std::max(1, table->columns());
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c) {
+            QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+            QTextBlockFormat block = cell.blockFormat();
+            block.setProperty(BlockCellWidth, cellWidth);
+            cell.setBlockFormat(block);
+        }
+}
+
+void TFormKXWPReportPreview::pSetParagraphBackground()
+{
+    const QColor colour = chooseColour(QStringLiteral("Hintergrundfarbe"));
+    if (!colour.isValid())
+        return;
+    QTextBlockFormat format;
+    format.setBackground(colour);
+    m_editor->textCursor().mergeBlockFormat(format);
+}
+
+void TFormKXWPReportPreview::pTakeOver()
+{
+    pCommitToDocument();
+    const QByteArray bytes = ReportTemplate::write(*m_document);
+    m_document->clear();
+    QString error;
+    if (!ReportTemplate::bRead(bytes, *m_document, &error))
+        qCWarning(lcReportWindow) << "template read back failed:" << error;
+    pFillEditor();
+}
+
+void TFormKXWPReportPreview::pReset()
+{
+    pTakeOver();
+    pBuildChapterList();
+}
+
+void TFormKXWPReportPreview::pLoadTemplate()
+{
+    const QString fileName = strShowFileDialog(
+        {FileDialogRequest::Mode::Open, QStringLiteral("Vorlage laden"), QStringLiteral("Vorlage|*.wpt"), 1, {}, {}, {}});
+    if (fileName.isEmpty())
+        return;
+    m_chapters->clear();
+    m_document->clear();
+    QString error;
+    if (!ReportTemplate::bReadFile(fileName, *m_document, &error))
+        pShowErrorDialog(QStringLiteral("Halvek18599"), QStringLiteral("Die Vorlage konnte nicht geladen werden"), error);
+    pFillEditor();
+    pRefreshChapters();
+}
+
+void TFormKXWPReportPreview::pSaveTemplate()
+{
+    const QString fileName = strShowFileDialog({FileDialogRequest::Mode::Save, QStringLiteral("Vorlage speichern"),
+                                                QStringLiteral("Vorlage|*.wpt"), 1, QStringLiteral(".wpt"), {}, {}});
+    if (fileName.isEmpty())
+        return;
+    pCommitToDocument();
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ReportTemplate::write(*m_document)) < 0)
+        pShowErrorDialog(QStringLiteral("Halvek18599"), QStringLiteral("Die Vorlage konnte nicht gespeichert werden"),
+                         file.errorString());
+}
+
+void TFormKXWPReportPreview::pNewTemplate()
+{
+    m_chapters->clear();
+    m_document->clear();
+    pFillEditor();
+    pRefreshChapters();
+}
+
+void TFormKXWPReportPreview::pSaveChapter()
+{
+    ReportParagraph *paragraph = oFocusedChapter();
+    if (!paragraph)
+        return;
+    const QString fileName = strShowFileDialog({FileDialogRequest::Mode::Save, QStringLiteral("Kapitel speichern"),
+                                                QStringLiteral("Vorlage|*.wpt"), 1, QStringLiteral(".wpt"), {}, {}});
+    if (fileName.isEmpty())
+        return;
+    ReportDocument part;
+    part.body().appendChild(paragraph->clone());
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ReportTemplate::write(part)) < 0)
+        qCWarning(lcReportWindow) << "chapter not saved:" << fileName << file.errorString();
+}
+
+void TFormKXWPReportPreview::pExportRtf()
+{
+    const QString fileName = strShowFileDialog({FileDialogRequest::Mode::Save, QStringLiteral("Als RTF-Datei exportieren"),
+                                                QStringLiteral("RTF|*.rtf"), 1, QStringLiteral(".rtf"), {}, {}});
+    if (fileName.isEmpty())
+        return;
+    pCommitToDocument();
+    const ReportLayout layout(*m_document);
+    QString error;
+    if (!RtfWriter::bWriteFile(*m_document, layout, fileName, &error))
+        pShowErrorDialog(QStringLiteral("Halvek18599"), QStringLiteral("Die RTF-Datei konnte nicht geschrieben werden"),
+                         error);
+}
+
+void TFormKXWPReportPreview::pExportPdf()
+{
+    const QString fileName = strShowFileDialog({FileDialogRequest::Mode::Save, QStringLiteral("PDF exportieren"),
+                                                QStringLiteral("PDF|*.PDF"), 1, QStringLiteral(".pdf"), {}, {}});
+    if (fileName.isEmpty())
+        return;
+    // The brackets are the editor's marks of merge fields; the exported document shows the bare texts.
+    pSetBrackets(*m_editor->document(), false);
+    pCommitToDocument();
+    QString error;
+    const bool written = ReportLayout(*m_document).bWritePdf(fileName, &error);
+    pSetBrackets(*m_editor->document(), true);
+    if (!written) {
+        qCWarning(lcReportWindow) << "PDF export failed:" << fileName << error;
+        pShowErrorDialog(QStringLiteral("Halvek18599"), QStringLiteral("Beim Erstellen des PDFs ist ein Fehler aufgetreten"),
+                         QStringLiteral("Setzen Sie sich bitte mit dem Support in Verbindung"));
+        return;
+    }
+    fileOpener()(fileName);
+}
+
+void TFormKXWPReportPreview::pPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_editor->document()->print(&printer);
+}
+
+bool TFormKXWPReportPreview::bToggleCheckBoxAt(const QPoint &viewportPosition)
+{
+    const QTextCursor cursor = m_editor->cursorForPosition(viewportPosition);
+    ReportTextObject object;
+    int start = 0, end = 0;
+    // The click lands before or after the box's character; both count.
+    QTextCursor after = cursor;
+    after.movePosition(QTextCursor::NextCharacter);
+    const QTextCursor &hit = bFieldAt(after, object, &start, &end) ? after : cursor;
+    if (!bFieldAt(hit, object, &start, &end) || object.name != QLatin1String("FORMCHECKBOX"))
+        return false;
+    const bool checked = object.params.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    object.params = checked ? QStringLiteral("false") : QStringLiteral("true");
+    QTextCursor range(m_editor->document());
+    range.setPosition(start);
+    range.setPosition(end, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = range.charFormat();
+    range.insertText(strCheckBoxText(object), format);
+    range.setPosition(start);
+    range.movePosition(QTextCursor::NextCharacter);
+    bStoreFieldAt(range, object);
+    return true;
+}
+
+bool TFormKXWPReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && bToggleCheckBoxAt(mouse->position().toPoint()))
+                return true;
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            ReportTextObject object;
+            if (bFieldAt(m_editor->cursorForPosition(mouse->position().toPoint()), object)) {
+                m_objectName->setText(object.name);
+                m_objectSource->setText(object.source);
+                m_objectParams->setText(object.params);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormKXWPReportPreview::pSetFileOpener(std::function<void(const QString &)> opener)
+{
+    fileOpener() = std::move(opener);
+}
+
+std::unique_ptr<ReportWindow> makeReportPreviewWindow(QWidget *owner, int style)
+{
+    return std::make_unique<TFormKXWPReportPreview>(owner, style);
+}
+
+std::unique_ptr<ReportOptionForm> makeReportOptionForm(QWidget *owner)
+{
+    return std::make_unique<TFrameKXReportOptionGUI>(owner);
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "ReportDataSource.h"
+#include "ReportDocument.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+class TKXDataProvider;
+
+// The window every report is shown, edited, printed and exported in, and in which report templates are
+// edited. The editor works on a text document built from the report's document; the report's structure
+// (named paragraphs, their attributes, text objects) rides along in the text formats and is read back
+// whenever the document is needed: export, template commands, closing with "Speichern".
+class TFormKXWPReportPreview : public QDialog, public ReportWindow
+{
+    Q_OBJECT
+public:
+    static inline const QString kDefaultCaption =
+        QStringLiteral("Bericht - Energiebedarfsausweis nach §13 Energiesparverordnung");
+
+    explicit TFormKXWPReportPreview(QWidget *owner = nullptr, int style = 0);
+    ~TFormKXWPReportPreview() override;
+
+    // Template mode: the provider whose fields and charts are offered (not owned); nil for report mode.
+    void pSetDataProvider(TKXDataProvider *provider);
+
+    // Shows the document modally and answers how the window was closed; with "Speichern" the edits are
+    // written back into the document.
+    Result exec(ReportDocument &document, const QString &caption, int style) override;
+
+    // The steps of exec without the modal loop.
+    void pShowDocument(ReportDocument &document, const QString &caption, int style);
+    // Writes the editor's content into the document.
+    void pCommitToDocument();
+    Result result() const { return m_result; }
+
+    void pBuildChapterList();
+    void pRefreshChapters();
+    QTextEdit *editor() const { return m_editor; }
+
+    // How an exported PDF is opened; the desktop's viewer unless replaced (tests).
+    static void pSetFileOpener(std::function<void(const QString &)> opener);
+
+    // Commands.
+    void pExportPdf();
+    void pExportRtf();
+    void pPrint();
+    void pTakeOver();
+    void pReset();
+    void pLoadTemplate();
+    void pSaveTemplate();
+    void pNewTemplate();
+    void pSaveChapter();
+    void pNewChapter();
+    void pRenameChapter();
+    void pDeleteChapter();
+    void pInsertBookmark();
+    void pSelectChapter(const QString &name);
+    void pInsertDataField(bool asCheckBox);
+    void pInsertInputField(bool asCheckBox);
+    void pInsertChart();
+    void pInsertPageBreak();
+    void pInsertChapterField();
+    void pReadTextObject();
+    void pWriteTextObject();
+    void pFrameTable();
+    void pSetTableWidth();
+    void pSetParagraphBackground();
+
+    // A click on a check box object toggles it; false when there is none at the position.
+    bool bToggleCheckBoxAt(const QPoint &viewportPosition);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildGeneralPage();
+    QWidget *buildEditPage();
+    QWidget *buildDataPage();
+    QWidget *buildStructurePage();
+    QWidget *buildSidePanel();
+    QToolButton *addCommand(QWidget *group, const QString &name, const QString &caption,
+                            const std::function<void()> &command);
+    void pFillEditor();
+    // The chapter chosen in the list, with the editor's content committed first; nil when none.
+    ReportParagraph *oFocusedChapter();
+    void pReplaceDocument(std::unique_ptr<ReportDocument> document);
+    void pApplyStyle(int style);
+    void pOnContentsChange(int position, int removed, int added);
+    void pFillThumbnails();
+    QColor chooseColour(const QString &title);
+
+    ReportDocument *m_document = nullptr;
+    std::unique_ptr<ReportDocument> m_ownDocument;
+    TKXDataProvider *m_provider = nullptr;
+    int m_style = 0;
+    Result m_result = Result::Cancel;
+    bool m_filling = false;
+
+    QTabWidget *m_ribbon = nullptr;
+    QWidget *m_dataPage = nullptr;
+    QWidget *m_structurePage = nullptr;
+    QTextEdit *m_editor = nullptr;
+    QTabWidget *m_pager = nullptr;
+    QListWidget *m_chapters = nullptr;
+    QListWidget *m_thumbnails = nullptr;
+    QWidget *m_objectPanel = nullptr;
+    QTreeWidget *m_fields = nullptr;
+    QSpinBox *m_decimals = nullptr;
+    QLineEdit *m_inputName = nullptr;
+    QListWidget *m_charts = nullptr;
+    QSpinBox *m_chartWidth = nullptr;
+    QSpinBox *m_chartHeight = nullptr;
+    QLineEdit *m_chapterName = nullptr;
+    QCheckBox *m_newPage = nullptr;
+    QCheckBox *m_multiple = nullptr;
+    QLineEdit *m_objectName = nullptr;
+    QLineEdit *m_objectSource = nullptr;
+    QLineEdit *m_objectParams = nullptr;
+    QLineEdit *m_objectIParam = nullptr;
+};
+
+// Makes report windows of this kind for the report runs.
+std::unique_ptr<ReportWindow> makeReportPreviewWindow(QWidget *owner, int style);
+// Makes the certificate's print-option form.
+std::unique_ptr<ReportOptionForm> makeReportOptionForm(QWidget *owner);
