@@ -9,10 +9,8 @@
 #include "ReportLayout.h"
 #include "TestOutput.h"
 #include "TKXDataProvider.h"
-#include "TKXEnergySource.h"
 #include "TKXField.h"
 #include "TKXWPReport.h"
-#include "TQDEEEnergySource.h"
 #include "TQDEEResults.h"
 #include "TQDReportObjectFactory.h"
 
@@ -52,14 +50,7 @@ protected:
         unchosen->SetaName(QStringLiteral("Kellerdecke"));
         currentOffer->pToggleRenewal(unchosen->GetaGUID());   // made there, taken out again
         ASSERT_EQ(chosenNames(currentOffer), (QStringList{QStringLiteral("Fenstertausch"), QStringLiteral("Dachpaket")}));
-        for (TQDEEUpgradingOffer *offer : {currentOffer, mainOffer}) {
-            offer->pFillEnergySources();
-            for (const TQDEEEnergySource *carrier : offer->energySources())
-                if (TKXEnergySource *source = carrier->oGetEnergySource()) {
-                    source->SetnHi(TKXCurrency(1.0));
-                    source->SetnUnitPrice(TKXCurrency(0.3));
-                }
-        }
+        priceCarriers();
         factory = kxCreate<TQDReportObjectFactory>(project->context());
     }
 
