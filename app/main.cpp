@@ -21,6 +21,7 @@
 #include "EconomicsClasses.h"
 #include "EconomicsPages.h"
 #include "DenaWindows.h"
+#include "EconomicsReport.h"
 
 int main(int argc, char **argv)
 {
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
     registerCalculatorPageAdapters(PageAdapterRegistry::program());
     registerConsumptionClasses(ClassRegistry::instance());
     registerDenaWindowAdapters(PageAdapterRegistry::program());
+    registerEconomicsReportPieces(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

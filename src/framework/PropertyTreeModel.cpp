@@ -60,6 +60,14 @@ TKXDBObject *PropertyTreeModel::oContainerObject() const
 void PropertyTreeModel::setContainerObject(TKXDBObject *object)
 {
     m_container = object;
+    m_rowObjects.clear();
+    refill();
+}
+
+void PropertyTreeModel::setRowObjects(const QList<TKXDBObject *> &objects)
+{
+    m_container = nullptr;
+    m_rowObjects = objects;
     refill();
 }
 
@@ -125,6 +133,8 @@ void PropertyTreeModel::refill()
         } else {
             addChildren(m_root.get(), container, container->children(), 0);
         }
+    } else if (!m_rowObjects.isEmpty()) {
+        addChildren(m_root.get(), nullptr, m_rowObjects, 0);
     }
     endResetModel();
 }

@@ -72,6 +72,10 @@ public:
     // Clears the table and fills it with the object's children (in property-window mode: one row per
     // setting column, each for the object itself); nil leaves it empty.
     void setContainerObject(TKXDBObject *object);
+    // Clears the table and fills it with these objects as its top-level rows, as if they were the children of
+    // a container; the objects are only read (none of them is added to or taken from a list). The table
+    // must be filled again or cleared before any of them is freed.
+    void setRowObjects(const QList<TKXDBObject *> &objects);
     // Fills the table again from the same container.
     void refill();
 
@@ -150,6 +154,7 @@ private:
 
     std::unique_ptr<PropertyTreeNode> m_root;
     QPointer<TKXDBObject> m_container;
+    QList<TKXDBObject *> m_rowObjects;   // rows without a container
     QList<TKXFieldPropertyColumn *> m_columns;
     QList<TKXBusinessObject *> m_groupObjects;   // owned: the group rows' objects
     QStringList m_classFilter;                   // while filling

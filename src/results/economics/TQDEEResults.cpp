@@ -94,6 +94,25 @@ TQDEEUpgradingOffer *TQDEEResultAmortization::oGetSelectedOffer() const
     return offers && !m_selectedOffer.isEmpty() ? offers->oFindOfferByGUID(m_selectedOffer) : nullptr;
 }
 
+bool TQDEEResultAmortization::bCalculateForVariant(const QString &variantGUID)
+{
+    TQDEEUpgradingOffers *offers = oGetUpgradingOffers();
+    TQDEEUpgradingOffer *offer = offers && !variantGUID.isEmpty() ? offers->oFindOfferByVariant(variantGUID) : nullptr;
+    if (!offer)
+        return false;
+    SetSelectedOfferGUID(offer->GetaGUID());
+    pRefreshRows();
+    return true;
+}
+
+void TQDEEResultAmortization::pRefreshRows()
+{
+    for (TQDEEUpgradingOffer *offer : {oGetSelectedOffer(), oGetMainVariantOffer()})
+        if (offer)
+            offer->pFillEnergySources();
+    pCalculateAmortisationRows();
+}
+
 void TQDEEResultAmortization::pCalculateAmortisationRows()
 {
     pFreeRows();

@@ -61,6 +61,11 @@ public:
     void SetMainOfferGUID(const QString &guid) { m_mainOffer = guid; }
 
     void pCalculateAmortisationRows();
+    // The offer bound to the variant becomes the selected offer; the carriers of it and of the main
+    // variant's offer are rebuilt and the rows recalculated. False (nothing changed) without such an offer.
+    bool bCalculateForVariant(const QString &variantGUID);
+    // Rebuilds the carriers of the selected and the main variant's offer, then the rows.
+    void pRefreshRows();
     QList<TQDEEAmortizationRow *> rows() const;
     TQDObjectResult *oGetRows() const { return m_rows; }
     void pSave() override {}

@@ -4,6 +4,8 @@
 #include "TKXDBObject.h"
 #include "TKXFieldPropertyColumn.h"
 
+#include <functional>
+
 namespace ReportTables {
 
 QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, const QList<Row> &rows)
@@ -20,7 +22,11 @@ QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, 
     return table.strContentToRTF(style);
 }
 
-QString strListTable(TKXDBObject *container, const QList<Column> &columns, const ListOptions &options)
+namespace {
+
+// The table's RTF once `fill` has given the table its rows.
+QString listTableText(const QList<Column> &columns, const ListOptions &options,
+                      const std::function<void(PropertyTreeModel &)> &fill)
 {
     PropertyTreeModel table;
     table.bShowContainerObject = options.showContainer;
@@ -31,10 +37,22 @@ QString strListTable(TKXDBObject *container, const QList<Column> &columns, const
         if (column.right)
             added->setAlignment(Qt::AlignRight);
     }
-    table.setContainerObject(container);
+    fill(table);
     PropertyTableRtfStyle style;
     style.dpi = 96;
     return table.strContentToRTF(style);
+}
+
+} // namespace
+
+QString strListTable(TKXDBObject *container, const QList<Column> &columns, const ListOptions &options)
+{
+    return listTableText(columns, options, [container](PropertyTreeModel &table) { table.setContainerObject(container); });
+}
+
+QString strListTable(const QList<TKXDBObject *> &rows, const QList<Column> &columns, const ListOptions &options)
+{
+    return listTableText(columns, options, [&rows](PropertyTreeModel &table) { table.setRowObjects(rows); });
 }
 
 QString strJoinTables(const QStringList &tables)

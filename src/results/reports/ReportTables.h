@@ -45,6 +45,8 @@ struct ListOptions
 
 // A row per child of the container, a column per entry.
 QString strListTable(TKXDBObject *container, const QList<Column> &columns, const ListOptions &options = {});
+// The same with the given objects as the rows, without a container; the objects are only read.
+QString strListTable(const QList<TKXDBObject *> &rows, const QList<Column> &columns, const ListOptions &options = {});
 
 // Several table texts as one: the first without its last character (its closing brace), the further
 // ones as they are, then a closing brace.

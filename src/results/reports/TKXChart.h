@@ -56,6 +56,8 @@ struct ReportChartDescription
     double barWidth = 0;
     // For stacked bars in several stacks: the stack of each series, in series order (empty: one stack).
     QList<int> stackGroups;
+    // Line series over the points' positions (0, 1, ...) in place of bars.
+    bool lines = false;
 };
 
 // A chart of a report: filled from its sources, then drawn at the size of the picture it goes into.

@@ -3,7 +3,9 @@
 #include "ClassRegistry.h"
 #include "EconomicsClasses.h"
 #include "SampleProject.h"
+#include "TKXEnergySource.h"
 #include "TQDEconomicEfficiency.h"
+#include "TQDEEEnergySource.h"
 #include "TQDEERenewal.h"
 #include "TQDEERenewals.h"
 #include "TQDEEUpgradingOffer.h"
@@ -63,6 +65,19 @@ protected:
         renewal->SetnQuantity(TKXCurrency(quantity));
         renewal->SetnPrice(TKXCurrency(price));
         return renewal;
+    }
+
+    // Prices for the sample's carriers, which come without any.
+    void priceCarriers(double unitPrice = 0.25)
+    {
+        for (TQDEEUpgradingOffer *offer : {currentOffer, mainOffer}) {
+            offer->pFillEnergySources();
+            for (const TQDEEEnergySource *carrier : offer->energySources())
+                if (TKXEnergySource *source = carrier->oGetEnergySource()) {
+                    source->SetnHi(TKXCurrency(1.0));
+                    source->SetnUnitPrice(TKXCurrency(unitPrice));
+                }
+        }
     }
 
     // The chosen renewals of the offer by name, in the order of the choice.

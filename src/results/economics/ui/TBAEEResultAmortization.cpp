@@ -144,16 +144,13 @@ void TFrameQDGuiEEResultAmortization::pLoadFromObject()
     m_pureEnergy->setChecked(efficiency && efficiency->GetbPureEnergy());
     TQDEEUpgradingOffer *selected = amortisation->oGetSelectedOffer();
     TQDEEUpgradingOffer *main = amortisation->oGetMainVariantOffer();
-    for (TQDEEUpgradingOffer *offer : {selected, main})
-        if (offer)
-            offer->pFillEnergySources();
+    amortisation->pRefreshRows();
     // The carriers may have renamed the offers' variants since the lists were filled.
     for (QComboBox *list : {m_offers, m_mainOffers})
         for (int i = 0; i < list->count(); ++i)
             if (amortisation->oGetUpgradingOffers())
                 if (const auto *offer = amortisation->oGetUpgradingOffers()->oFindOfferByGUID(list->itemData(i).toString()))
                     list->setItemText(i, offer->GetaName());
-    amortisation->pCalculateAmortisationRows();
     for (QLineSeries *line : {m_saving, m_investment, m_amortisation})
         line->clear();
     m_chart->setTitle(QString());

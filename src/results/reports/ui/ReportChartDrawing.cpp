@@ -11,6 +11,8 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QPainter>
 #include <QBuffer>
 #include <QPicture>
@@ -36,12 +38,48 @@ void paintChart(const TKXChart &chart, QPainter &painter, QSize size, bool legen
     scene.render(&painter, area, area);
 }
 
+// One line per series over the points' positions, both axes fitted to the points.
+QChart *buildLineChart(const ReportChartDescription &description)
+{
+    auto *component = new QChart();
+    component->setTitle(description.chart.title);
+    component->setBackgroundBrush(Qt::white);
+    auto *positions = new QValueAxis(component);
+    positions->setLabelFormat(QStringLiteral("%d"));
+    auto *values = new QValueAxis(component);
+    values->setTitleText(description.chart.axisTitle);
+    component->addAxis(positions, Qt::AlignBottom);
+    component->addAxis(values, Qt::AlignLeft);
+    double low = 0, high = 0;
+    qsizetype last = 1;
+    for (const ResultChartSeries &series : description.chart.series) {
+        auto *line = new QLineSeries(component);
+        line->setName(series.title);
+        if (series.colour.isValid())
+            line->setColor(series.colour);
+        for (qsizetype k = 0; k < series.points.size(); ++k) {
+            line->append(double(k), series.points[k].value);
+            low = std::min(low, series.points[k].value);
+            high = std::max(high, series.points[k].value);
+        }
+        last = std::max(last, series.points.size() - 1);
+        component->addSeries(line);
+        line->attachAxis(positions);
+        line->attachAxis(values);
+    }
+    positions->setRange(0, double(last));
+    values->setRange(low, high > low ? high : low + 1);
+    return component;
+}
+
 } // namespace
 
 QChart *ReportChartDrawing::oBuildChart(const TKXChart &chart)
 {
     if (!chart.oChart || chart.oChart->scale)
         return nullptr;
+    if (chart.oChart->lines)
+        return buildLineChart(*chart.oChart);
     ResultChartDescription description = chart.oChart->chart;
     if (chart.oChart->pie)
         description.kind = TQDYearResult::ctPie;

@@ -26,18 +26,6 @@ protected:
         return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
     }
 
-    // Prices for the sample's carriers, which come without any.
-    void priceCarriers()
-    {
-        for (TQDEEUpgradingOffer *offer : {currentOffer, mainOffer}) {
-            offer->pFillEnergySources();
-            for (const TQDEEEnergySource *carrier : offer->energySources())
-                if (TKXEnergySource *source = carrier->oGetEnergySource()) {
-                    source->SetnHi(TKXCurrency(1.0));
-                    source->SetnUnitPrice(TKXCurrency(0.25));
-                }
-        }
-    }
 
     TFrameQDGuiEEResultAmortization *showAmortisation()
     {

@@ -1,0 +1,146 @@
+#include "EconomicsReport.h"
+
+#include "ClassRegistry.h"
+#include "NodePathRules.h"
+#include "ReportTables.h"
+#include "ReportDataProviders.h"
+#include "TKXDataProvider.h"
+#include "TQDEconomicEfficiency.h"
+#include "TQDEERenewal.h"
+#include "TQDEERenewals.h"
+#include "TQDEEResults.h"
+#include "TQDEEUpgradingOffer.h"
+#include "TQDEEUpgradingOffers.h"
+#include "TQDObjectFactory.h"
+#include "TQDReportObjectFactory.h"
+#include "TQDVariant.h"
+
+namespace {
+
+using ReportTables::Column;
+
+// A list table over the given objects; the objects are only read.
+QString listTable(const QList<TKXDBObject *> &objects, const QList<Column> &columns)
+{
+    return ReportTables::strListTable(objects, columns, {.childLevels = 4});
+}
+
+} // namespace
+
+TQDEconomicEfficiency *EconomicsReport::oEfficiencyOf(TQDObjectFactory *context)
+{
+    return context ? qobject_cast<TQDEconomicEfficiency *>(context->oGetEconomicEfficiency()) : nullptr;
+}
+
+TBADataSetEconomics::TBADataSetEconomics(QObject *owner) : TKXBADataSet(owner)
+{
+    aDataSetName = QStringLiteral("Economics");
+}
+
+void TBADataSetEconomics::pSetContext(TQDObjectFactory *context)
+{
+    m_context = context;
+}
+
+void TBADataSetEconomics::pSetVariant(TQDVariant *variant)
+{
+    m_variant = variant;
+}
+
+bool TBADataSetEconomics::pFill()
+{
+    if (!m_context)
+        return true;
+    FoTables.clear();
+    TQDEconomicEfficiency *efficiency = EconomicsReport::oEfficiencyOf(m_context);
+    TQDEERenewals *renewals = efficiency ? efficiency->oGetRenewals() : nullptr;
+    const QList<Column> renewalColumns{{QStringLiteral("Name"), QStringLiteral("aName"), 2, 150},
+                                       {QStringLiteral("Bauteil/Anlage"), QStringLiteral("oEEUpgradingArea"), 2, 150},
+                                       {QStringLiteral("Beschreibung"), QStringLiteral("aDescription"), 2, 330}};
+    FoTables.appendNameValue(QStringLiteral("TabelleRenewals"),
+                             ReportTables::strListTable(renewals, renewalColumns, {.childLevels = 4}));
+
+    TQDEEUpgradingOffers *offers = efficiency ? efficiency->oGetUpgradingOffers() : nullptr;
+    TQDEEUpgradingOffer *offer =
+        offers && m_variant ? offers->oFindOfferByVariant(m_variant->GetaGUID()) : nullptr;
+    QList<TKXDBObject *> measures;
+    if (offer)
+        for (TQDEERenewal *renewal : offer->chosenRenewals())
+            measures.append(renewal);
+    const QList<Column> measureColumns{
+        {QStringLiteral("Name"), QStringLiteral("aName"), 2, 300},
+        {QStringLiteral("Bauteil/Anlage"), QStringLiteral("oEEUpgradingArea"), 2, 150},
+        {QStringLiteral("Lebensdauer [Jahre]"), QStringLiteral("iCalcServiceLife"), 2, 95, true},
+        {QStringLiteral("Kosten[€]"), QStringLiteral("nSum"), 2, 85, true}};
+    FoTables.appendNameValue(QStringLiteral("TabelleRenewalsVariant"), listTable(measures, measureColumns));
+
+    QList<TKXDBObject *> rows;
+    TQDEEResultAmortization *amortisation = efficiency ? efficiency->oGetResults()->oGetAmortization() : nullptr;
+    if (offer && amortisation && amortisation->bCalculateForVariant(m_variant->GetaGUID()))
+        for (TQDEEAmortizationRow *row : amortisation->rows())
+            rows.append(row);
+    const QList<Column> rowColumns{
+        {QStringLiteral("Jahr"), QStringLiteral("iYear"), 2, 90},
+        {QStringLiteral("Energeikosteneinsparung [€]"), QStringLiteral("nSavingEnergyCost"), 2, 180, true},
+        {QStringLiteral("Investitionskosten [€]"), QStringLiteral("nInvestCost"), 2, 180, true},
+        {QStringLiteral("Amortisation [€]"), QStringLiteral("nAmortization"), 2, 180, true}};
+    FoTables.appendNameValue(QStringLiteral("TabelleAmortisation"), listTable(rows, rowColumns));
+    return true;
+}
+
+TQDChart_Economics::TQDChart_Economics(QObject *owner) : TKXChart(QStringLiteral("Amortisation"), owner) {}
+
+void TQDChart_Economics::pSetSources(TQDObjectFactory *context, TQDVariant *variant)
+{
+    m_context = context;
+    m_variant = variant;
+}
+
+void TQDChart_Economics::pFill()
+{
+    TQDEconomicEfficiency *efficiency = EconomicsReport::oEfficiencyOf(m_context);
+    if (!efficiency)
+        return;
+    efficiency->oGetRenewals();
+    efficiency->oGetUpgradingOffers();
+    TQDEEResultAmortization *amortisation = efficiency->oGetResults()->oGetAmortization();
+    if (!amortisation)
+        return;
+    if (m_variant)
+        amortisation->bCalculateForVariant(m_variant->GetaGUID());
+    ReportChartDescription &chart = rPrepareStackedBars(800, 300, QStringLiteral("Kosten/Amortisation in €"));
+    chart.lines = true;
+    const TQDEEUpgradingOffer *selected = amortisation->oGetSelectedOffer();
+    const TQDEEUpgradingOffer *main = amortisation->oGetMainVariantOffer();
+    ResultChartSeries saving{QStringLiteral("Energieeinsparung"), QColor(0x00, 0x80, 0x00), {}};
+    ResultChartSeries investment{QStringLiteral("Investition"), QColor(0xFF, 0x00, 0x00), {}};
+    ResultChartSeries difference{QStringLiteral("Amortisation"), QColor(0x00, 0x00, 0xFF), {}};
+    if (selected && main && selected != main)
+        for (const TQDEEAmortizationRow *row : amortisation->rows()) {
+            const QString year = QString::number(row->GetiYear());
+            saving.points << ResultChartPoint{year, row->GetnSavingEnergyCost().toDouble()};
+            investment.points << ResultChartPoint{year, row->GetnInvestCost().toDouble()};
+            difference.points << ResultChartPoint{year, row->GetnAmortization().toDouble()};
+        }
+    chart.chart.series << saving << investment << difference;
+}
+
+void registerEconomicsReportPieces(ClassRegistry &registry)
+{
+    registry.add<TBADataSetEconomics>({.path = {NodePathRule::Scope::Unstored}, .adapter = {}, .role = {}});
+    static bool contributed = false;
+    if (contributed)
+        return;
+    contributed = true;
+    TQDReportObjectFactory::pAddInstanceContribution([](TQDReportObjectFactory &factory, const QString &providerName,
+                                                        TKXDataProviderInstance &instance, TQDVariant *variant, bool) {
+        if (providerName != QLatin1String("WohnbauMain"))
+            return;
+        auto *economics = kxCreate<TBADataSetEconomics>();
+        economics->pSetContext(factory.oContext());
+        economics->pSetVariant(variant);
+        economics->pFill();
+        instance.pAddDataSet(economics);
+        ModelDataProvider::oAddChart<TQDChart_Economics>(instance, factory.oContext(), variant);
+    });
+}

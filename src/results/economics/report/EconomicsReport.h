@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TKXBADataSet.h"
+#include "TKXChart.h"
+
+#include <QPointer>
+
+class ClassRegistry;
+class TQDEconomicEfficiency;
+class TQDObjectFactory;
+class TQDVariant;
+
+// The economic evaluation of one variant for the consulting report: the renewal measures of the project
+// ("TabelleRenewals"), the measures of the variant's upgrading offer ("TabelleRenewalsVariant") and its
+// amortisation against the main variant ("TabelleAmortisation"). Filling recalculates the amortisation
+// rows, which makes the variant's offer the selected offer of the economic results.
+class TBADataSetEconomics : public TKXBADataSet
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBADataSetEconomics(QObject *owner = nullptr);
+    void pSetContext(TQDObjectFactory *context);
+    void pSetVariant(TQDVariant *variant);
+    // Nothing without the context.
+    bool pFill() override;
+
+private:
+    QPointer<TQDObjectFactory> m_context;
+    QPointer<TQDVariant> m_variant;
+};
+
+// The report chart "Amortisation": savings, investment and their difference year by year for the offer of
+// the variant against the main variant's offer.
+class TQDChart_Economics : public TKXChart
+{
+    Q_OBJECT
+public:
+    explicit TQDChart_Economics(QObject *owner = nullptr);
+    void pSetSources(TQDObjectFactory *context, TQDVariant *variant);
+    void pFill() override;
+
+private:
+    QPointer<TQDObjectFactory> m_context;
+    QPointer<TQDVariant> m_variant;
+};
+
+namespace EconomicsReport {
+
+// The project's economic evaluation, nil when it has none.
+TQDEconomicEfficiency *oEfficiencyOf(TQDObjectFactory *context);
+
+} // namespace EconomicsReport
+
+// Registers the data set class and adds the data set "Economics" and the chart "Amortisation" to every
+// variant of the per-variant report provider (once, however often it is called).
+void registerEconomicsReportPieces(ClassRegistry &registry);
