@@ -6,6 +6,20 @@
 #include "TVLConstruction.h"
 #include "TVLGaubenModel.h"
 
+namespace {
+
+// The objects of a guarded list that still exist.
+template <class T> QList<T *> liveOf(const QList<QPointer<T>> &guarded)
+{
+    QList<T *> list;
+    for (const QPointer<T> &object : guarded)
+        if (object)
+            list.append(object.data());
+    return list;
+}
+
+} // namespace
+
 TVLSurface::TVLSurface(QObject *owner) : TQDObject(owner) {}
 
 QString TVLSurface::GetaConstructionGUID() const
@@ -96,11 +110,7 @@ void TVLSurface::pSetConstruction(TVLConstruction *construction)
 
 QList<TVLGaubenModel *> TVLSurface::dormers() const
 {
-    QList<TVLGaubenModel *> list;
-    for (const QPointer<TVLGaubenModel> &dormer : m_dormers)
-        if (dormer)
-            list.append(dormer.data());
-    return list;
+    return liveOf(m_dormers);
 }
 
 void TVLSurface::pAddDormer(TVLGaubenModel *dormer)
@@ -130,11 +140,7 @@ TKXShapes *TVLSurface::oGetShapes() const
 
 QList<TQDBCSurface *> TVLSurface::constructorSurfaces() const
 {
-    QList<TQDBCSurface *> list;
-    for (const QPointer<TQDBCSurface> &surface : m_constructorSurfaces)
-        if (surface)
-            list.append(surface.data());
-    return list;
+    return liveOf(m_constructorSurfaces);
 }
 
 TVLSubSurface::TVLSubSurface(QObject *owner) : TVLSurface(owner) {}

@@ -103,6 +103,7 @@ TEST_F(Surfaces, DefaultPartNamedByOrientationAndBySide)
         EXPECT_EQ(one->GetaConstructionGUID(), one->oGetConstruction()->GetaGUID());
     }
     EXPECT_EQ(surface(QStringLiteral("Bodenplatte"))->GetnGoundArea(), TKXCurrency(64.0));
+    EXPECT_EQ(part->oGetSurfaces()->GetaName(), QStringLiteral("Flächen"));
     struct SideCase { const char *side; const char *direction; qint32 offset; };
     for (const SideCase &c : {SideCase{"nA", "Nord", 22}, SideCase{"nB", "West", 292}, SideCase{"nC", "Süd", 202},
                               SideCase{"nD", "Ost", 112}}) {
@@ -281,6 +282,7 @@ TEST_F(Surfaces, DormerSurfacesStayAcrossRebuildsAndReopening)
         return list;
     };
     const QStringList first = dormerNames(dormer);
+    EXPECT_EQ(dormer->oGetSurfaces()->GetaName(), QStringLiteral("IgnoreFolder"));
     EXPECT_TRUE(first.contains(QStringLiteral("Gaubenfront Nord"))) << first.join(u'|').toStdString();
     EXPECT_TRUE(std::any_of(first.cbegin(), first.cend(),
                             [](const QString &name) { return name.startsWith(QStringLiteral("Gaubenseitenwand 1 ")); }));
