@@ -435,6 +435,18 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
         TKXBusinessObject *list = oChildOfClass(owner, className);
         return list ? static_cast<TKXDBObject *>(list) : owner;
     };
+    // The surfaces below a part or a dormer, each with its openings.
+    const auto readSurfaces = [this](TKXDBObject *surfaces, const QString &ownerPath) {
+        const QString surfacesPath = ownerPath + QStringLiteral(",Surfaces,Childs");
+        for (const QString &f : strChildNames(surfacesPath)) {
+            const QString fPath = surfacesPath + QLatin1Char(',') + f;
+            TKXBusinessObject *surface = oCreate("TVLSurface", fPath, surfaces);
+            if (!surface)
+                continue;
+            for (const QString &n : strChildNames(fPath + QStringLiteral(",Surfaces,Childs")))
+                oCreate("TVLSubSurface", fPath + QStringLiteral(",Surfaces,Childs,") + n, surface);
+        }
+    };
     for (const QString &partName : parts) {
         const QString P = partsPath + QLatin1Char(',') + partName;
         TKXBusinessObject *part = oCreate("TVLBuildingPart", P, partParent);
@@ -474,6 +486,8 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
                 TKXDBObject *parameters = listOf(dormer, "TVLParameterGaube");
                 for (const QString &n : strChildNames(gPath + QStringLiteral(",ParameterGaube")))
                     oCreate("TVLGeometricParameter", gPath + QStringLiteral(",ParameterGaube,") + n, parameters);
+                if (TKXBusinessObject *surfaces = oChildOfClass(dormer, "TVLSurfaceContainer"))
+                    readSurfaces(surfaces, gPath);
                 // The dormer's body takes the stored measures.
                 QMetaObject::invokeMethod(dormer, "pTransferParameters");
             }
@@ -481,16 +495,7 @@ void TQDProjectTree::pLoadAssistant(TKXBusinessObject *variant, const QString &e
         TKXDBObject *roof = listOf(part, "TVLParameterRoof");
         for (const QString &n : strChildNames(P + QStringLiteral(",ParameterRoof")))
             oCreate("TVLGeometricParameter", P + QStringLiteral(",ParameterRoof,") + n, roof);
-        TKXDBObject *surfaces = listOf(part, "TVLSurfaceContainer");
-        const QString surfacesPath = P + QStringLiteral(",Surfaces,Childs");
-        for (const QString &f : strChildNames(surfacesPath)) {
-            const QString fPath = surfacesPath + QLatin1Char(',') + f;
-            TKXBusinessObject *surface = oCreate("TVLSurface", fPath, surfaces);
-            if (!surface)
-                continue;
-            for (const QString &n : strChildNames(fPath + QStringLiteral(",Surfaces,Childs")))
-                oCreate("TVLSubSurface", fPath + QStringLiteral(",Surfaces,Childs,") + n, surface);
-        }
+        readSurfaces(listOf(part, "TVLSurfaceContainer"), P);
         // Attached to the constructor, the part derives its body; what reading and attaching marked as
         // changed is not a change of the user's.
         QMetaObject::invokeMethod(part, "pAttach");

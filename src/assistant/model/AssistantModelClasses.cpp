@@ -6,6 +6,7 @@
 #include "TVLGaubenModel.h"
 #include "TVLGeometricParameter.h"
 #include "TVLProject.h"
+#include "TVLSurface.h"
 
 void registerAssistantModelClasses(ClassRegistry &registry)
 {
@@ -25,6 +26,9 @@ void registerAssistantModelClasses(ClassRegistry &registry)
     registry.add<TVLConstruction>({.path = {S::Late, "P,Childs,Construction<n>"}});
     registry.add<TVLGaubenContainer>({.path = {S::Late, "P,Gauben"}});
     registry.add<TVLGaubenModel>({.path = {S::Late, "P,Childs,Gaube<n>"}, .adapter = "TBAGaubenAssistent"});
+    registry.add<TVLSurfaceContainer>();
+    registry.add<TVLSurface>();
+    registry.add<TVLSubSurface>();
     // Levels are derived from the constructor on every rebuild and never stored.
     const ClassFacts unstored{.path = {S::Unstored}};
     registry.add<TVLVolumeBody>(unstored);

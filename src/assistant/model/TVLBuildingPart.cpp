@@ -265,6 +265,7 @@ void TVLBuildingPart::pRebuild()
         const double divisor = project->GeteBuildingType() == 0 ? 1.35 : 1.2;
         SetnAW(TKXCurrency(0.32 * nGetVolume().toDouble() / divisor));
     }
+    pBuildSurfaces();
 }
 
 void TVLBuildingPart::pRebuildBody()

@@ -12,6 +12,7 @@ class TVLGroundPlanEdge;
 class TVLParameterRoof;
 class TVLParameterSides;
 class TVLProject;
+class TVLSurfaceContainer;
 
 // One parametric building part of the assistant: its shape, storeys, heights and conditions drive its body
 // in the building constructor, from which its levels, volumes and areas are derived again on every change.
@@ -61,6 +62,8 @@ public:
     // The constructions the part's surfaces use: part 0's when the part takes the main part's.
     TVLConstructionContainer *oGetUsedConstructions() const;
     TVLParameterSides *oGetSides() const;
+    // The part's surfaces ("Flächen").
+    TVLSurfaceContainer *oGetSurfaces() const;
     TVLParameterRoof *oGetRoofParameters() const;
     TVLBuldingPartLevel *oGetLevelList() const { return m_levels.data(); }
     QList<TVLBuldingPartLevel *> levels() const;
@@ -77,6 +80,9 @@ public:
     // living area. Nothing without a body or before the default constructions exist.
     void pRebuild();
     void pBuildLevels();
+    // Derives the named surfaces and openings from the constructor body; surfaces and openings of a name
+    // that recurs are reused with their back link and, within the same folder, their construction.
+    void pBuildSurfaces();
     void pTransferParameters();
     void pDistributeWindowsFromAW();
     TVLGroundPlanEdge *oFindEdge(const QString &edgeName) const;

@@ -3,6 +3,7 @@
 #include <QString>
 
 class TQDBCHorizontalLevel;
+class TQDBCSurface;
 
 // Carries the assistant's building parts into the main model; its operations are stateless and also
 // serve the assistant model itself.
@@ -13,4 +14,19 @@ public:
     // "Korpus" (both heated); a roof level "Dach" (heated) up to the roof's number of storeys, above them
     // "DG_nb" (not heated). Empty for a level without unit.
     static QString strGetLevelKind(const TQDBCHorizontalLevel *level, bool &heated);
+
+    // Azimuth of a constructor surface in whole degrees (halves to even): that of its first edge vector,
+    // else its horizontal orientation less 90.
+    static qint32 iGetAzimuth(const TQDBCSurface *surface);
+    // An azimuth plus a part's offset, folded once into 0 to 360.
+    static qint32 iAddOffset(qint32 azimuth, qint32 offset);
+    // One of the eight fixed German names ("Nord" ... "Nordwest") the window distribution compares; an
+    // azimuth above 360 counts from north again; empty outside 0 to 720.
+    static QString strGetOrientationName(qint32 azimuth);
+    // The orientation code of the surface's azimuth plus offset: north 8, north-east 7, east 4, south-east 2,
+    // south 1, south-west 3, west 5, north-west 6.
+    static qint32 iGetOrientationCode(const TQDBCSurface *surface, qint32 offset);
+    // Inclination class of the surface's angle (whole degrees, halves to even): up to 15 0, 37 1, 52 2, 75 3,
+    // above 4.
+    static qint32 iGetInclinationClass(const TQDBCSurface *surface);
 };

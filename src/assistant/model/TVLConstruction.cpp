@@ -4,6 +4,9 @@
 #include "TQDBuilding.h"
 #include "TQDConstructionElementsDB.h"
 #include "TVLBuildingPart.h"
+#include "TVLGaubenModel.h"
+#include "TVLGeometricParameter.h"
+#include "TVLSurface.h"
 #include "enums/KXEnumClassesEnvelope.h"
 
 #include <array>
@@ -299,6 +302,38 @@ void TVLConstruction::pUpdateProjectConstruction()
     if (!bQuiet())
         if (TVLBuildingPart *part = oGetOwningPart())
             part->SetbChanged(true);
+}
+
+void TVLConstruction::pDelete()
+{
+    TVLBuildingPart *part = oGetOwningPart();
+    TKXDBObject *folder = oParent();
+    TQDObject::pDelete();
+    if (!part)
+        return;
+    TVLConstruction *replacement = nullptr;
+    if (folder)
+        for (TKXDBObject *child : folder->children())
+            if (child != this && (replacement = qobject_cast<TVLConstruction *>(child)))
+                break;
+    QList<TVLSurfaceContainer *> containers{part->oGetSurfaces()};
+    if (TVLParameterSides *sides = part->oGetSides())
+        for (TKXDBObject *child : sides->children())
+            if (auto *side = qobject_cast<TVLGroundPlanEdge *>(child))
+                if (TVLGaubenContainer *dormers = side->oGetGaubenContainer())
+                    for (TVLGaubenModel *dormer : dormers->dormers())
+                        containers.append(dormer->oGetSurfaces());
+    for (TVLSurfaceContainer *container : containers) {
+        if (!container)
+            continue;
+        for (TVLSurface *surface : container->surfaces()) {
+            QList<TVLSurface *> affected{surface};
+            affected += surface->openings();
+            for (TVLSurface *one : affected)
+                if (one->oGetConstruction() == this)
+                    one->pSetConstruction(replacement);
+        }
+    }
 }
 
 void TVLConstruction::SetaName(const QString &value)

@@ -76,6 +76,9 @@ public:
     TVLBuildingPart *oGetOwningPart() const;
 
     void SetaName(const QString &value) override;
+    // After the delete, the part's surfaces (its dormers' too) that used it take the first construction
+    // left in its folder.
+    void pDelete() override;
 
 protected:
     void OnLanguageSet() override;

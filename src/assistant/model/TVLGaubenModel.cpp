@@ -6,8 +6,12 @@
 #include "TQDBuildingConstructor.h"
 #include "TQDObjectFactory.h"
 #include "TVLBuildingPart.h"
+#include "TVLBuildingToHalvek18599.h"
 #include "TVLConstruction.h"
 #include "TVLGeometricParameter.h"
+#include "TVLSurface.h"
+
+#include <cmath>
 
 namespace {
 
@@ -171,6 +175,48 @@ void TVLGaubenModel::pRebuildDormer()
             parameter->pBindConstructorParameter(m_dormer, handle);
     }
     m_dormer->pBuildSurfaces();
+    pBuildDormerSurfaces();
+}
+
+TVLSurfaceContainer *TVLGaubenModel::oGetSurfaces() const
+{
+    return oGetChildOfClass<TVLSurfaceContainer>(true);
+}
+
+void TVLGaubenModel::pBuildDormerSurfaces()
+{
+    TVLSurfaceContainer *container = oGetSurfaces();
+    if (!m_dormer || !container)
+        return;
+    TVLSurfaceBuild build(container, nullptr);
+    const qint32 offset = iGetDirectionOffset() - 180;
+    const NamedList<TQDBCSurface> &list = m_dormer->oGetSurfaces();
+    QHash<QString, TVLSurface *> byConstructorName;
+    for (int i = list.count() - 1; i >= 0; --i) {
+        TQDBCSurface *constructorSurface = list.item(i);
+        const QString constructorName = constructorSurface->GetaName();
+        TVLSurface *surface = byConstructorName.value(constructorName);
+        const bool roof = constructorSurface->GeteTypeCode() == GeometryEnums::stDormerRoof;
+        if (!surface) {
+            const qint32 azimuth = TVLBuildingToHalvek18599::iAddOffset(
+                qint32(std::nearbyint(constructorSurface->GetnOrientationHorizontal().toDouble())), offset);
+            surface = build.oTake(constructorName + QLatin1Char(' ') + TVLBuildingToHalvek18599::strGetOrientationName(azimuth),
+                                  nullptr);
+            if (!surface)
+                continue;
+            byConstructorName.insert(constructorName, surface);
+            // The dormer's constructions as it holds them now.
+            if (TVLConstruction *construction = oGetConstruction(roof ? 1 : 0);
+                construction != surface->oGetConstruction())
+                surface->pSetConstruction(construction);
+        }
+        surface->pAppendConstructorSurface(constructorSurface);
+        if (constructorSurface->GeteTypeCode() == GeometryEnums::stDormerFrontWall && m_nA_Fenster != TKXCurrency())
+            if (TVLSurface *window = build.oTakeOpening(surface, QStringLiteral("Gaubenfrontfenster"), nullptr, m_nA_Fenster))
+                if (TVLConstruction *construction = oGetConstruction(2); construction != window->oGetConstruction())
+                    window->pSetConstruction(construction);
+    }
+    build.pFinish();
 }
 
 void TVLGaubenModel::pTransferParameters()
@@ -185,6 +231,7 @@ void TVLGaubenModel::pTransferParameters()
                 parameter->pBindConstructorParameter(m_dormer, handle);
     // The cut-out and volume are read from the built dormer.
     m_dormer->pBuildSurfaces();
+    pBuildDormerSurfaces();
 }
 
 TKXCurrency TVLGaubenModel::nGetRoofCutOut() const

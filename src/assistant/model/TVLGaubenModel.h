@@ -8,6 +8,7 @@
 class TVLConstruction;
 class TVLGroundPlanEdge;
 class TVLParameterGaube;
+class TVLSurfaceContainer;
 
 // One dormer type on one side, possibly several times, with its body in the building constructor.
 class TVLGaubenModel : public TVLVolumeBody
@@ -49,6 +50,10 @@ public:
     // The constructor dormer remakes its parameter list; the model's parameters are made afresh from it,
     // bound, and the dormer rebuilt.
     void pRebuildDormer();
+    // One surface per constructor surface name, named with its orientation on the side; surfaces of a name
+    // that recurs are reused with their back link.
+    void pBuildDormerSurfaces();
+    TVLSurfaceContainer *oGetSurfaces() const;
     // Copies the stored parameters into the constructor dormer's parameters of the same names.
     Q_INVOKABLE void pTransferParameters();
     // Main-roof area the dormers replace: the count times the constructor dormer's cut-out.
