@@ -86,7 +86,8 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
     html += QStringLiteral("<h2>%1</h2>").arg(building->GetaName().toHtmlEscaped());
     html += QLatin1String(kTable);
     html += row(QStringLiteral("Baujahr"), QString::number(building->property("iBuildingAge").toInt()));
-    html += row(QStringLiteral("Gebäudetyp"), ReportTexts::strEnumText(building, "eBuildingType"));
+    html += row(QStringLiteral("Gebäudetyp"), building->GetbUseValuesForNewBuilding() ? QStringLiteral("Neubau")
+                                                                                   : QStringLiteral("Bestand"));
     html += row(QStringLiteral("Charakteristische Länge [m]"), fixed(number(building, "nL")));
     html += row(QStringLiteral("Charakteristische Breite [m]"), fixed(number(building, "nB")));
     double area = 0, envelope = 0, grossVolume = 0, netVolume = 0;
@@ -114,8 +115,9 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
     for (TQDZone *zone : zones) {
         html += QStringLiteral("<h3>Zone %1</h3>").arg(zone->GetaName().toHtmlEscaped());
         html += QLatin1String(kTable);
-        html += row(QStringLiteral("Zonentyp"), ReportTexts::strEnumText(zone, "eTypeZone"));
-        html += row(QStringLiteral("Beheizung"), ReportTexts::strEnumText(zone, "eConditioningByStaticSystems"));
+        html += row(QStringLiteral("Statische Systeme"), ReportTexts::strEnumText(zone, "oConditioningByStaticSystems"));
+        html += row(QStringLiteral("RLT-Systeme"), ReportTexts::strEnumText(zone, "oAirConditioning"));
+        html += row(QStringLiteral("Betrieb"), ReportTexts::strEnumText(zone, "oOperationMode"));
         html += row(QStringLiteral("Nutzungsprofil"), zone->property("aProfileID").toString());
         html += row(QStringLiteral("Nettogrundfläche [m²]"), fixed(number(zone, "nA_NGF")));
         html += row(QStringLiteral("Hüllfläche [m²]"), fixed(number(zone, "nA")));

@@ -45,7 +45,7 @@ TEST_F(FixedLayoutReport, BuildingZonesAndMonthlyPrimaryEnergy)
     for (const QString &expected : {QStringLiteral("Gebäudezusammenfassung"), building->GetaName(),
                                     QStringLiteral("Zone Büro"), QStringLiteral("Zone Besprechung"),
                                     QStringLiteral("520,00"), QStringLiteral("Primärenergie je Monat"),
-                                    QStringLiteral("Beleuchtung")})
+                                    QStringLiteral("Beleuchtung"), QStringLiteral("Statische Systeme\nbeheizt")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Primärenergie [kWh/a]\t-")));
 
