@@ -28,6 +28,9 @@
 #include "ReportChartDrawing.h"
 #include "ReportClasses.h"
 #include "TQDReportObjectFactory.h"
+#include "ReportEntries.h"
+#include "TDataModule_QDReport.h"
+#include "TQDObjectFactory.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -60,6 +63,8 @@ struct ProgramObjects
     std::unique_ptr<DockedResultViews> resultViews;
     // The report side of the open project.
     TQDReportObjectFactory *reportFactory = nullptr;
+    // The building summary, made at its first use and kept as long as the window.
+    std::unique_ptr<TDataModule_QDReport> summaryReport;
 };
 
 } // namespace
@@ -229,6 +234,33 @@ MainWindowHooks makeProgramHooks()
         for (TKXDBObject *child : general ? general->children() : QList<TKXDBObject *>())
             if (auto *survey = qobject_cast<TQDConsumptionSurvey *>(child))
                 survey->pRecalculate();
+    };
+    // The report commands calculate what their report shows, then run its entry or the building summary.
+    hooks.reportCommand = [objects](const QString &command, TQDProjectContainer *container) {
+        TQDReportObjectFactory *factory = objects->reportFactory;
+        TQDObjectFactory *context = factory ? factory->oContext() : nullptr;
+        if (!context)
+            return;
+        ReportEntries entries(*factory, QCoreApplication::applicationDirPath(), container, 0);
+        if (command == QStringLiteral("Beratungsbericht")) {
+            context->pCalculateAllVariants();
+            entries.pPrintConsultingReport(context->bIsResidentalProject());
+        } else if (command == QStringLiteral("Eingabeprotokoll")) {
+            context->pCalculateAllVariants();
+            entries.pPrintInputLog();
+        } else if (command == QStringLiteral("Hüllflächenliste")) {
+            entries.pPrintEnvelopeList();
+        } else if (command == QStringLiteral("Energieausweis (Quelto)")) {
+            context->bCalculateCurrentVariant();
+            entries.pPrintEnergyCertificate();
+        } else if (command == QStringLiteral("Report")) {
+            context->bCalculateCurrentVariant();
+            if (!objects->summaryReport)
+                objects->summaryReport = std::make_unique<TDataModule_QDReport>();
+            objects->summaryReport->pShowReport(context->oGetCurrentBuilding());
+        } else if (command == QStringLiteral("Berichte bearbeiten")) {
+            entries.pEditReportTemplates();
+        }
     };
     return hooks;
 }

@@ -53,6 +53,8 @@ struct MasterDatabaseBackup
 };
 
 // The steps of the main window's creation that other libraries provide, in their order of creation.
+class TQDProjectContainer;
+
 struct MainWindowHooks
 {
     ProgramObjectHook errorReporter;
@@ -84,4 +86,8 @@ struct MainWindowHooks
     std::function<TQDProjects *()> projectList;
     // "Datenbank sichern" and "Datenbank wieder herstellen" (empty: the commands do nothing).
     MasterDatabaseBackup masterDatabaseBackup;
+    // The report commands of the open project, by their caption ("Beratungsbericht", "Eingabeprotokoll",
+    // "Hüllflächenliste", "Energieausweis (Quelto)", "Report", "Berichte bearbeiten"), given the project
+    // file in memory; a failure comes back as exception (empty: the commands do nothing).
+    std::function<void(const QString &command, TQDProjectContainer *container)> reportCommand;
 };
