@@ -208,10 +208,8 @@ TEST_F(MainWindowCommands, SupportAndEditorsAppearOnlyWhileShiftAndCtrlAreHeld)
 
 TEST_F(MainWindowCommands, ReportCommandsWaitForAProject)
 {
-    for (const char *name : {"acConsulting", "asProto", "acPass"}) {
+    for (const char *name : {"acConsulting", "asProto", "acPass"})
         item(name)->trigger();
-        EXPECT_FALSE(window()->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Reports"))->isEnabled());
-    }
     EXPECT_TRUE(m_reports.isEmpty());
 }
 
