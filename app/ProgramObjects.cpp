@@ -32,6 +32,10 @@
 #include "DenaEnvironment.h"
 #include "DesktopServices.h"
 #include "TKXDENAReport.h"
+#include "ReportEntries.h"
+#include "TFormKXWPReportPreview.h"
+#include "TDataModule_QDReport.h"
+#include "TQDObjectFactory.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -66,6 +70,8 @@ struct ProgramObjects
     TQDReportObjectFactory *reportFactory = nullptr;
     // The program folder, beside which the dena mapping files lie in "originals".
     QString programFolder;
+    // The building summary, made at its first use and kept as long as the window.
+    std::unique_ptr<TDataModule_QDReport> summaryReport;
 };
 
 } // namespace
@@ -206,6 +212,7 @@ MainWindowHooks makeProgramHooks()
             return;
         registerReportClasses(ClassRegistry::instance());
         ReportChartDrawing::pInstallReportPainter();
+        installReportWindows();
         objects->reportFactory = kxCreate<TQDReportObjectFactory>(context);
         g_reportFactory = objects->reportFactory;
     };
@@ -258,6 +265,33 @@ MainWindowHooks makeProgramHooks()
         case DenaExport::ConsumptionWG:
             DenaExports::pExportDenaConsumptionWG(factory, objects->programFolder);
             break;
+        }
+    };
+    // The report commands calculate what their report shows, then run its entry or the building summary.
+    hooks.reportCommand = [objects](const QString &command, TQDProjectContainer *container) {
+        TQDReportObjectFactory *factory = objects->reportFactory;
+        TQDObjectFactory *context = factory ? factory->oContext() : nullptr;
+        if (!context)
+            return;
+        ReportEntries entries(*factory, QCoreApplication::applicationDirPath(), container, 0);
+        if (command == QStringLiteral("Beratungsbericht")) {
+            context->pCalculateAllVariants();
+            entries.pPrintConsultingReport(context->bIsResidentalProject());
+        } else if (command == QStringLiteral("Eingabeprotokoll")) {
+            context->pCalculateAllVariants();
+            entries.pPrintInputLog();
+        } else if (command == QStringLiteral("Hüllflächenliste")) {
+            entries.pPrintEnvelopeList();
+        } else if (command == QStringLiteral("Energieausweis (Quelto)")) {
+            context->bCalculateCurrentVariant();
+            entries.pPrintEnergyCertificate();
+        } else if (command == QStringLiteral("Report")) {
+            context->bCalculateCurrentVariant();
+            if (!objects->summaryReport)
+                objects->summaryReport = std::make_unique<TDataModule_QDReport>();
+            objects->summaryReport->pShowReport(context->oGetCurrentBuilding());
+        } else if (command == QStringLiteral("Berichte bearbeiten")) {
+            entries.pEditReportTemplates();
         }
     };
     return hooks;

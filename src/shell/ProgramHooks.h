@@ -56,6 +56,8 @@ struct MasterDatabaseBackup
 enum class DenaExport { DemandCertificate, ConsumptionNWG, ConsumptionWG };
 
 // The steps of the main window's creation that other libraries provide, in their order of creation.
+class TQDProjectContainer;
+
 struct MainWindowHooks
 {
     ProgramObjectHook errorReporter;
@@ -90,4 +92,8 @@ struct MainWindowHooks
     // The report factory's dena exports of an open project (empty: nothing is exported). residential: the
     // project is a dwelling.
     std::function<void(TQDObjectFactory *context, DenaExport kind, bool residential)> denaExport;
+    // The report commands of the open project, by their caption ("Beratungsbericht", "Eingabeprotokoll",
+    // "Hüllflächenliste", "Energieausweis (Quelto)", "Report", "Berichte bearbeiten"), given the project
+    // file in memory; a failure comes back as exception (empty: the commands do nothing).
+    std::function<void(const QString &command, TQDProjectContainer *container)> reportCommand;
 };

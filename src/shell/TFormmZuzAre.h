@@ -118,6 +118,8 @@ public:
     void pDeleteVariant();
     void pSetMainVariant();
     void pChangeProjectTypeToMultiZone();
+    // A report command of the open project through the program's report hook (TFormmZuzAreReports.cpp).
+    void pRunReportCommand(const QString &command);
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
     bool bCreateProjectFromCommandLine(const QString &argument);

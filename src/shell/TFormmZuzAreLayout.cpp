@@ -19,6 +19,11 @@
 
 namespace {
 
+// The report menu's items that run a report of the open project.
+const QStringList kReportCommands = {QStringLiteral("Beratungsbericht"), QStringLiteral("Eingabeprotokoll"),
+                                     QStringLiteral("Hüllflächenliste"), QStringLiteral("Energieausweis (Quelto)"),
+                                     QStringLiteral("Report")};
+
 QWidget *oNamedWidget(const QString &name, QWidget *parent)
 {
     auto *w = new QWidget(parent);
@@ -175,9 +180,15 @@ void TFormmZuzAre::pBuildRibbon()
     toMultiZone->setObjectName(QStringLiteral("mnItemProjectTypeToMultiZone"));
     connect(toMultiZone, &QAction::triggered, this, &TFormmZuzAre::pChangeProjectTypeToMultiZone);
     support->addMenu(analyses);
-    general->addMenu(oMenu(QStringLiteral("Editoren"), general,
+    QMenu *editors = oMenu(QStringLiteral("Editoren"), general,
                            {QStringLiteral("Infobox editierbar"), QStringLiteral("Berichte bearbeiten"),
-                            QStringLiteral("LumoraAssistent")}));
+                            QStringLiteral("LumoraAssistent")});
+    general->addMenu(editors);
+    for (QAction *item : editors->actions())
+        if (item->text() == QStringLiteral("Berichte bearbeiten")) {
+            connect(item, &QAction::triggered, this, [this, item] { pRunReportCommand(item->text()); });
+            m_projectCommands.append(item);
+        }
     general->addAction(QStringLiteral("Zonenergebnisse als Tabelle"))->setVisible(false);
     general->addSeparator();
     QAction *quit = general->addAction(QStringLiteral("Beenden"));
@@ -267,6 +278,9 @@ void TFormmZuzAre::pBuildRibbon()
     reports->addMenu(oMenu(QStringLiteral("Erfassungsbögen"), reports, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}));
     reports->addAction(QStringLiteral("Report"));
     reports->addAction(QStringLiteral("EnEV"));
+    for (QAction *item : reports->actions())
+        if (kReportCommands.contains(item->text()))
+            connect(item, &QAction::triggered, this, [this, item] { pRunReportCommand(item->text()); });
     m_projectCommands.append(oAddDropDown(print, QStringLiteral("Berichte"), reports,
                                           QStringLiteral("AdvToolBarButton_Reports"), QStyle::SP_FileDialogContentsView));
 

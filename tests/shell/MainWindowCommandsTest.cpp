@@ -59,6 +59,7 @@ protected:
                     return nullptr;
                 };
             };
+            hooks.reportCommand = [this](const QString &command, TQDProjectContainer *) { m_reports.append(command); };
             m_window = std::make_unique<TFormmZuzAre>(m_folders, std::move(hooks));
             EXPECT_TRUE(m_window->bCreate());
         }
@@ -80,6 +81,7 @@ protected:
     QStringList m_opened;
     bool m_openerSucceeds = true;
     QStringList m_catalogues;
+    QStringList m_reports;
 };
 
 const QString kDocumentTitle = QStringLiteral("Fehler beim Aufrufen eines Dokumentes");
@@ -202,6 +204,13 @@ TEST_F(MainWindowCommands, SupportAndEditorsAppearOnlyWhileShiftAndCtrlAreHeld)
         EXPECT_EQ(support->menuAction()->isVisible(), c.visible) << int(c.keys);
         EXPECT_EQ(editors->menuAction()->isVisible(), c.visible) << int(c.keys);
     }
+}
+
+TEST_F(MainWindowCommands, ReportCommandsWaitForAProject)
+{
+    for (const char *name : {"acConsulting", "asProto", "acPass"})
+        item(name)->trigger();
+    EXPECT_TRUE(m_reports.isEmpty());
 }
 
 } // namespace

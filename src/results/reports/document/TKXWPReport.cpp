@@ -218,8 +218,10 @@ void TKXWPReport::pExpandParagraph(ReportParagraph *paragraph, const QString &va
     QString source, innerKey, outerKeys;
     pGetParagraphKeys(paragraph, source, innerKey, outerKeys);
     QString scope = outerKeys;
+    // A chapter inside a row is about the row's instance: "{zone};LDomains", without an empty outer part
+    // that would leave the provider's name unknown.
     if (!innerKey.isEmpty() && innerKey != outerKeys)
-        scope = innerKey + QLatin1Char(';') + outerKeys;
+        scope = outerKeys.isEmpty() ? innerKey : innerKey + QLatin1Char(';') + outerKeys;
     ReportProvider *provider = oFactory ? oFactory->oGetDataProvider(scope + QLatin1Char(';') + providerKey) : nullptr;
     if (!provider || provider->bIsEmpty()) {
         paragraph->clearContent();
@@ -343,11 +345,38 @@ std::unique_ptr<TKXField> TKXWPReport::oAnswerField(const QString &fieldName, co
         provider = oFactory->oGetDataProvider(outerKeys + QLatin1Char(';') + fieldName);
         instanceKey = outerKeys;
     }
-    if (!provider)
+    std::unique_ptr<TKXField> answer;
+    if (provider) {
+        if (!instanceKey.isEmpty())
+            provider->bSelectInstanceByKey(instanceKey);
+        answer = provider->oGetField(fieldName + QLatin1Char(';') + instanceKey, pictureSize.width(),
+                                     pictureSize.height());
+    }
+    if (source.isEmpty() && (!answer || answer->aText == QLatin1String("InG")))
+        if (std::unique_ptr<TKXField> own = oAnswerFromRow(fieldName, paragraph, pictureSize))
+            return own;
+    return answer;
+}
+
+std::unique_ptr<TKXField> TKXWPReport::oAnswerFromRow(const QString &fieldName, const ReportParagraph *paragraph,
+                                                      QSize pictureSize)
+{
+    // A default provider that does not know the row's instance (the main provider knows only the variant)
+    // leaves a row field to the provider the row was made from.
+    const ReportParagraph *row = paragraph;
+    while (row && !(row->parFormat == 3 && !row->parName.isEmpty() && !row->parCommand.isEmpty()))
+        row = row->parent();
+    if (!row)
         return nullptr;
-    if (!instanceKey.isEmpty())
-        provider->bSelectInstanceByKey(instanceKey);
-    return provider->oGetField(fieldName + QLatin1Char(';') + instanceKey, pictureSize.width(), pictureSize.height());
+    ReportProvider *provider = oFactory->oGetDataProvider(row->parName);
+    if (!provider || !provider->bHasInstance(row->parCommand))
+        return nullptr;
+    provider->bSelectInstanceByKey(row->parCommand);
+    // The instance's caption is asked for without key: the provider answers it for its current instance.
+    if (fieldName == QLatin1String("aInstanceName"))
+        return provider->oGetField(QStringLiteral("aInstanceName;"), 0, 0);
+    return provider->oGetField(fieldName + QLatin1Char(';') + row->parCommand, pictureSize.width(),
+                               pictureSize.height());
 }
 
 void TKXWPReport::pMailMergeSubDocuments()

@@ -65,6 +65,8 @@ private:
     QString strSettingFor(const QString &name, bool &found) const;
     std::unique_ptr<TKXField> oAnswerField(const QString &fieldName, const QString &source,
                                            const ReportParagraph *paragraph, QSize pictureSize);
+    std::unique_ptr<TKXField> oAnswerFromRow(const QString &fieldName, const ReportParagraph *paragraph,
+                                             QSize pictureSize);
     // What the second pass puts in place of a merge field at the index of the paragraph's inlines.
     void pMergeField(ReportParagraph &paragraph, int &index, int &insertedTables);
     void pReplaceProjectPicture(const QImage &picture);

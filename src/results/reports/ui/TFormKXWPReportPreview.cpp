@@ -3,6 +3,7 @@
 #include "DisplayStyles.h"
 #include "MessageDialogs.h"
 #include "ReportChartDrawing.h"
+#include "ReportEntries.h"
 #include "ReportLayout.h"
 #include "ReportTemplate.h"
 #include "ReportTextBridge.h"
@@ -12,6 +13,7 @@
 #include "TKXField.h"
 #include "TFrameKXReportOptionGUI.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -851,4 +853,38 @@ std::unique_ptr<ReportWindow> makeReportPreviewWindow(QWidget *owner, int style)
 std::unique_ptr<ReportOptionForm> makeReportOptionForm(QWidget *owner)
 {
     return std::make_unique<TFrameKXReportOptionGUI>(owner);
+}
+
+namespace {
+
+// The certificate's print options with the current building's name offered as its main usage.
+class MainUsageOptionForm : public TFrameKXReportOptionGUI
+{
+public:
+    MainUsageOptionForm(QWidget *owner, QString mainUsage) : TFrameKXReportOptionGUI(owner), m_mainUsage(std::move(mainUsage)) {}
+    void pLoadFromDocument(const ReportDocument &document) override
+    {
+        TFrameKXReportOptionGUI::pLoadFromDocument(document);
+        if (QLineEdit *usage = edit(QStringLiteral("edit_mainusage")); usage && !m_mainUsage.isEmpty())
+            usage->setText(m_mainUsage);
+    }
+
+private:
+    QString m_mainUsage;
+};
+
+} // namespace
+
+void installReportWindows()
+{
+    ReportEntries::pSetWindowMaker([] { return makeReportPreviewWindow(QApplication::activeWindow(), 0); });
+    ReportEntries::pSetOptionFormMaker([](const QString &mainUsage) -> std::unique_ptr<ReportOptionForm> {
+        return std::make_unique<MainUsageOptionForm>(QApplication::activeWindow(), mainUsage);
+    });
+    ReportEntries::pSetEditorOpener([](TKXDataProvider &provider, const QString &caption, int style) {
+        TFormKXWPReportPreview window(QApplication::activeWindow(), style);
+        window.pSetDataProvider(&provider);
+        ReportDocument document;
+        window.exec(document, caption, style);
+    });
 }

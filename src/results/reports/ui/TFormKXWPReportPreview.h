@@ -136,3 +136,6 @@ private:
 std::unique_ptr<ReportWindow> makeReportPreviewWindow(QWidget *owner, int style);
 // Makes the certificate's print-option form.
 std::unique_ptr<ReportOptionForm> makeReportOptionForm(QWidget *owner);
+// Lets the report entries show these windows: the report window, the print options with the building's name as
+// main usage, and the template editor.
+void installReportWindows();

@@ -1,0 +1,86 @@
+// The building summary laid out in code, written as PDF and read back with pdftotext.
+#include "TDataModule_QDReport.h"
+
+#include "SampleProject.h"
+#include "TQDBuilding.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
+#include "TestOutput.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FixedLayoutReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TDataModule_QDReport::pSetPreviewer([this](QTextDocument &document) {
+            shown.append(document.toPlainText());
+        });
+    }
+    void TearDown() override { TDataModule_QDReport::pSetPreviewer({}); }
+    QStringList shown;
+};
+
+TEST_F(FixedLayoutReport, BuildingZonesAndMonthlyPrimaryEnergy)
+{
+    SampleProject sample;
+    sample.pCalculate();
+    TDataModule_QDReport module;
+    module.pShowReport(nullptr);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(module.oDocument(), nullptr);
+
+    TQDBuilding *building = sample.currentBuilding();
+    module.pShowReport(building);
+    ASSERT_EQ(shown.size(), 1);
+    const QString &text = shown.first();
+    for (const QString &expected : {QStringLiteral("Gebäudezusammenfassung"), building->GetaName(),
+                                    QStringLiteral("Zone Büro"), QStringLiteral("Zone Besprechung"),
+                                    QStringLiteral("520,00"), QStringLiteral("Primärenergie je Monat"),
+                                    QStringLiteral("Beleuchtung"), QStringLiteral("Statische Systeme\nbeheizt")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Primärenergie [kWh/a]\t-")));
+
+    const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("Gebaeudezusammenfassung.pdf"));
+    QString error;
+    ASSERT_TRUE(module.bWritePdf(pdf, &error)) << error.toStdString();
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess process;
+    process.start(tool, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString read = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(read.contains(QStringLiteral("Zone Besprechung")));
+    EXPECT_TRUE(read.contains(QStringLiteral("Dez")));
+}
+
+TEST_F(FixedLayoutReport, WithoutZonesOnlyTheBuildingBandAndLaidOutAgainOnEachCall)
+{
+    SampleProject sample;
+    TQDBuilding *building = sample.currentBuilding();
+    TDataModule_QDReport module;
+    module.pShowReport(building);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Zone Büro")));
+
+    // The same module, the zones gone: the next call shows the building band only.
+    for (TQDZone *zone : SampleProject::zonesOf(building))
+        kxFree(zone);
+    module.pShowReport(building);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(module.iLayouts(), 2);
+    EXPECT_TRUE(shown[1].contains(building->GetaName()));
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("Nettogrundfläche")));
+    EXPECT_FALSE(shown[1].contains(QStringLiteral("Zone ")));
+}
+
+} // namespace
