@@ -20,6 +20,7 @@
 #include "ZoneResultChart.h"
 #include "EconomicsClasses.h"
 #include "EconomicsPages.h"
+#include "ConsumptionPages.h"
 
 int main(int argc, char **argv)
 {
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     registerAssistantModelClasses(ClassRegistry::instance());
     registerCalculatorPageAdapters(PageAdapterRegistry::program());
     registerConsumptionClasses(ClassRegistry::instance());
+    registerConsumptionPageAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 
