@@ -7,6 +7,7 @@
 #include "TFrameXMLResults.h"
 #include "TQDConsumptionLists.h"
 #include "TQDFormBuildingType.h"
+#include "TQDXSLTContainer.h"
 #include "TSkala.h"
 #include "TXMLTree.h"
 #include "TestOutput.h"
@@ -139,6 +140,29 @@ TEST_F(SurveyPage, TabsAndHotWaterChoicesFollowTheProjectKind)
     EXPECT_EQ(items("AdvComboBoxArea_p_eAreaScale"),
               (QStringList{"NGF (Nettogrundfläche)", "BG (Bruttogrundfläche)", "HNF (Hauptnutzfläche)", "NF (Nutzfläche)"}));
     EXPECT_EQ(items("AdvComboBoxAdvice_p_aUpgradingPart").size(), 7);
+}
+
+TEST_F(SurveyPage, AnImportedDocumentShowsItsTreeOnTheOnlineTab)
+{
+    auto *templates = kxCreate<TQDXSLTContainer>();
+    templates->SetTemplateFolder(QStringLiteral(KX_BINARY_DIR "/Tree"));
+    TQDXSLTContainer::SetProgramTemplates(templates);
+    survey->SetaXML(QStringLiteral("<data><gebaeude name=\"Gebäude\"><plz name=\"Postleitzahl\" value=\"10115\"/>"
+                                   "</gebaeude></data>"));
+    show();
+    EXPECT_TRUE(tabShown("AdvOfficePage_Online"));
+    const QString shown = page->oGetXMLResults()->oGetTree()->GetXml();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Postleitzahl"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("10115")));
+    page->pLeave();
+    survey->pHide();
+
+    // Without a document the tab goes again.
+    survey->SetaXML(QString());
+    survey->pShow();
+    EXPECT_FALSE(tabShown("AdvOfficePage_Online"));
+    TQDXSLTContainer::SetProgramTemplates(nullptr);
+    kxFree(templates);
 }
 
 TEST_F(SurveyPage, HotWaterInputsFollowTheDetermination)
