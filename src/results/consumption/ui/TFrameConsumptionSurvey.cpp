@@ -604,19 +604,21 @@ void TFrameConsumptionSurvey::pPrepare()
     m_bill = nullptr;
     m_zone = nullptr;
     m_advice = nullptr;
-    for (int grid = 0; grid < GridCount; ++grid)
-        pDefineGridColumns(m_grids[grid]);
+    for (QTableWidget *grid : m_grids) {
+        pDefineGridColumns(grid);
+        pApplyGridStyle(grid);
+    }
     if (m_survey) {
         pFillGrid(m_grids[Areas], m_survey->oGetAreas());
         if (m_grids[Areas]->rowCount() > 0) {
             m_grids[Areas]->setCurrentCell(0, 0);
             m_area = oGetGridObject(m_grids[Areas], 0);
         }
-        pFillGrid(m_grids[SpecialZones], m_survey->findChild<TQDConsumptionSpecialZones *>());
+        pFillGrid(m_grids[SpecialZones], m_survey->oGetChildOfClass(&TQDConsumptionSpecialZones::staticMetaObject, true));
         pFillGrid(m_grids[Bills], m_survey->oGetElectricity());
         m_bill = oGetGridObject(m_grids[Bills]);
         pFillGrid(m_grids[Periods], m_survey->oGetHeating());
-        pFillGrid(m_grids[Advices], m_survey->findChild<TQDConsumptionUpgradingAdvices *>());
+        pFillGrid(m_grids[Advices], m_survey->oGetChildOfClass(&TQDConsumptionUpgradingAdvices::staticMetaObject, true));
         m_advice = oGetGridObject(m_grids[Advices]);
         m_zone = oGetGridObject(m_grids[SpecialZones]);
     }
@@ -680,6 +682,14 @@ void TFrameConsumptionSurvey::pLeave()
         section.binder->commit();
     if (m_survey)
         m_survey->pSave();
+}
+
+void TFrameConsumptionSurvey::pSetReadOnly(bool readOnly)
+{
+    TFrameQDParent::pSetReadOnly(readOnly);
+    m_xml->pSetReadOnly(readOnly);
+    for (QTableWidget *grid : m_grids)
+        pApplyGridStyle(grid);
 }
 
 void TFrameConsumptionSurvey::pFillEnergySources()
@@ -958,16 +968,53 @@ void TFrameConsumptionSurvey::pShowResults()
 
 // Actions.
 
+// The list adds a child, the grid is filled again and the new (last) child becomes the selected one.
+void TFrameConsumptionSurvey::pAddTo(Grid which, TKXObject *list, QPointer<TKXObject> &slot)
+{
+    auto *parent = qobject_cast<TKXDBObject *>(list);
+    if (!parent)
+        return;
+    parent->OnAddChild(this);
+    pFillGrid(m_grids[which], parent);
+    parent->pSave();
+    pSelect(slot, oGetGridObject(m_grids[which], m_grids[which]->rowCount() - 1));
+    pLoadFromObject();
+}
+
+// Deletes the object of the grid's current row after the user confirmed; true when it went.
+bool TFrameConsumptionSurvey::bDeleteCurrent(Grid which)
+{
+    QTableWidget *grid = m_grids[which];
+    auto *doomed = qobject_cast<TKXDBObject *>(oGetGridObject(grid));
+    if (!doomed)
+        return false;
+    bool deleted = false;
+    doomed->pDeleteConfirmed(this, deleted);
+    if (deleted) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->removeRow(grid->currentRow());
+    }
+    return deleted;
+}
+
+// After a deletion the first row, if any, is the selected one.
+void TFrameConsumptionSurvey::pDeleteFrom(Grid which, QPointer<TKXObject> &slot)
+{
+    if (!bDeleteCurrent(which))
+        return;
+    QTableWidget *grid = m_grids[which];
+    slot = nullptr;
+    if (grid->rowCount() > 0) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->setCurrentCell(0, 0);
+        slot = oGetGridObject(grid, 0);
+    }
+    pLoadFromObject();
+}
+
 void TFrameConsumptionSurvey::pAddArea()
 {
-    TQDConsumptionAreas *areas = m_survey ? m_survey->oGetAreas() : nullptr;
-    if (!areas)
-        return;
-    areas->OnAddChild(this);
-    pFillGrid(m_grids[Areas], areas);
-    pSelect(m_area, oGetGridObject(m_grids[Areas], m_grids[Areas]->rowCount() - 1));
-    areas->pSave();
-    pLoadFromObject();
+    pAddTo(Areas, m_survey ? m_survey->oGetAreas() : nullptr, m_area);
 }
 
 void TFrameConsumptionSurvey::pSaveArea()
@@ -976,39 +1023,12 @@ void TFrameConsumptionSurvey::pSaveArea()
         area->pSave();
 }
 
-// Deletes the object of the grid's current row after the user confirmed; true when it went.
-static bool deleteCurrent(TFrameConsumptionSurvey *page, QTableWidget *grid, TKXObject *object)
-{
-    auto *doomed = qobject_cast<TKXDBObject *>(object);
-    if (!doomed)
-        return false;
-    bool deleted = false;
-    doomed->pDeleteConfirmed(page, deleted);
-    if (deleted) {
-        const QScopedValueRollback quiet(page->bSuppressEvents, true);
-        const int row = grid->currentRow();
-        if (row >= 0)
-            grid->removeRow(row);
-    }
-    return deleted;
-}
-
 void TFrameConsumptionSurvey::pDeleteArea()
 {
-    QTableWidget *grid = m_grids[Areas];
-    auto *area = qobject_cast<TQDConsumptionArea *>(oGetGridObject(grid));
-    if (!area)
-        return;
-    area->SetnA_NGF(TKXCurrency());
-    if (!deleteCurrent(this, grid, area))
-        return;
-    m_area = nullptr;
-    if (grid->rowCount() > 0) {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(0, 0);
-        m_area = oGetGridObject(grid, 0);
-    }
-    pLoadFromObject();
+    // The area leaves the totals before it goes.
+    if (auto *area = qobject_cast<TQDConsumptionArea *>(oGetGridObject(m_grids[Areas])))
+        area->SetnA_NGF(TKXCurrency());
+    pDeleteFrom(Areas, m_area);
 }
 
 void TFrameConsumptionSurvey::pAddPeriod()
@@ -1034,9 +1054,9 @@ void TFrameConsumptionSurvey::pAddPeriod()
 
 void TFrameConsumptionSurvey::pDeletePeriod()
 {
-    QTableWidget *grid = m_grids[Periods];
-    if (!deleteCurrent(this, grid, oGetGridObject(grid)))
+    if (!bDeleteCurrent(Periods))
         return;
+    QTableWidget *grid = m_grids[Periods];
     m_period = nullptr;
     m_carrier = nullptr;
     {
@@ -1076,80 +1096,40 @@ void TFrameConsumptionSurvey::pAddCarrier()
 
 void TFrameConsumptionSurvey::pDeleteCarrier()
 {
-    QTableWidget *grid = m_grids[Carriers];
-    if (!deleteCurrent(this, grid, oGetGridObject(grid)))
-        return;
-    m_carrier = nullptr;
-    if (grid->rowCount() == 0) {
+    pDeleteFrom(Carriers, m_carrier);
+    if (m_grids[Carriers]->rowCount() == 0)
         pSetPeriodActions(true, true, false);
-    } else {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(0, 0);
-        m_carrier = oGetGridObject(grid, 0);
-    }
     pRefreshPeriodRows();
-    pLoadFromObject();
 }
 
 void TFrameConsumptionSurvey::pAddBill()
 {
-    TQDConsumptionsElectricity *electricity = m_survey ? m_survey->oGetElectricity() : nullptr;
-    if (!electricity)
-        return;
-    electricity->OnAddChild(this);
-    pFillGrid(m_grids[Bills], electricity);
-    electricity->pSave();
-    pSelect(m_bill, oGetGridObject(m_grids[Bills], m_grids[Bills]->rowCount() - 1));
-    pLoadFromObject();
+    pAddTo(Bills, m_survey ? m_survey->oGetElectricity() : nullptr, m_bill);
 }
 
 void TFrameConsumptionSurvey::pDeleteBill()
 {
-    if (deleteCurrent(this, m_grids[Bills], oGetGridObject(m_grids[Bills]))) {
-        m_bill = oGetGridObject(m_grids[Bills]);
-        pLoadFromObject();
-    }
+    pDeleteFrom(Bills, m_bill);
 }
 
 void TFrameConsumptionSurvey::pAddSpecialZone()
 {
-    auto *zones = m_survey ? m_survey->findChild<TQDConsumptionSpecialZones *>() : nullptr;
-    if (!zones)
-        return;
-    zones->OnAddChild(this);
-    pFillGrid(m_grids[SpecialZones], zones);
-    zones->pSave();
-    pSelect(m_zone, oGetGridObject(m_grids[SpecialZones], m_grids[SpecialZones]->rowCount() - 1));
-    pLoadFromObject();
+    pAddTo(SpecialZones, m_survey ? m_survey->oGetChildOfClass(&TQDConsumptionSpecialZones::staticMetaObject, true) : nullptr, m_zone);
 }
 
 void TFrameConsumptionSurvey::pDeleteSpecialZone()
 {
-    QTableWidget *grid = m_grids[SpecialZones];
-    if (!deleteCurrent(this, grid, oGetGridObject(grid)))
-        return;
-    m_zone = nullptr;
-    if (grid->rowCount() > 0) {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(0, 0);
-        m_zone = oGetGridObject(grid, 0);
-    }
-    pLoadFromObject();
+    pDeleteFrom(SpecialZones, m_zone);
 }
 
 void TFrameConsumptionSurvey::pAddAdvice()
 {
-    auto *advices = m_survey ? m_survey->findChild<TQDConsumptionUpgradingAdvices *>() : nullptr;
-    if (!advices)
-        return;
-    advices->OnAddChild(this);
-    pFillGrid(m_grids[Advices], advices);
-    pSelect(m_advice, oGetGridObject(m_grids[Advices], m_grids[Advices]->rowCount() - 1));
-    pLoadFromObject();
+    pAddTo(Advices, m_survey ? m_survey->oGetChildOfClass(&TQDConsumptionUpgradingAdvices::staticMetaObject, true) : nullptr, m_advice);
 }
 
 void TFrameConsumptionSurvey::pDeleteAdvice()
 {
+    // The selected advice goes.
     QTableWidget *grid = m_grids[Advices];
     const int row = iRowOf(grid, m_advice.data());
     if (row < 0)
@@ -1158,10 +1138,7 @@ void TFrameConsumptionSurvey::pDeleteAdvice()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         grid->setCurrentCell(row, 0);
     }
-    if (deleteCurrent(this, grid, m_advice.data())) {
-        m_advice = oGetGridObject(grid);
-        pLoadFromObject();
-    }
+    pDeleteFrom(Advices, m_advice);
 }
 
 void TFrameConsumptionSurvey::pChooseBuildingType(bool byCategory)

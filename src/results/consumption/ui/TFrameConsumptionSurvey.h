@@ -51,6 +51,7 @@ public:
     void pPrepare() override;
     void pLoadFromObject() override;
     void pLeave() override;
+    void pSetReadOnly(bool readOnly) override;
 
     // The grid row of the object: -1 the last row, otherwise the current row.
     virtual void pUpdateGridRow(QTableWidget *grid, int row);
@@ -111,6 +112,9 @@ private:
     void pLoadCarrierUnit();
 
     // Actions.
+    void pAddTo(Grid which, TKXObject *list, QPointer<TKXObject> &slot);
+    bool bDeleteCurrent(Grid which);
+    void pDeleteFrom(Grid which, QPointer<TKXObject> &slot);
     void pAddArea();
     void pSaveArea();
     void pDeleteArea();

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -255,6 +257,52 @@ TEST_F(SurveyPage, DeletingTheOnlyPeriodLeavesOnlyPeriodAddition)
     EXPECT_TRUE(action("Abrechnungszeitraum hinzufügen", "Period")->isEnabled());
     EXPECT_EQ(page->oSelectedPeriod(), nullptr);
     EXPECT_EQ(page->oSelectedCarrier(), nullptr);
+}
+
+TEST_F(SurveyPage, EachListAddsAndDeletesThroughItsToolBarMenu)
+{
+    show();
+    struct Case
+    {
+        const char *category;
+        const char *add;
+        const char *remove;
+        TFrameConsumptionSurvey::Grid grid;
+        int menuItems;
+    } const cases[] = {
+        {"Area", "Gebäudefläche hinzufügen", "Gebäudefläche löschen", TFrameConsumptionSurvey::Areas, 3},
+        {"SpecialZone", "Sonderzone hinzufügen", "Sonderzone löschen", TFrameConsumptionSurvey::SpecialZones, 2},
+        {"Electricity", "Abrechnungszeitraum hinzufügen", "Abrechnungszeitraum löschen", TFrameConsumptionSurvey::Bills, 2},
+        {"Advice", "Modernisierungsvorschlag hinzufügen", "Modernisierungsvorschlag löschen",
+         TFrameConsumptionSurvey::Advices, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.category);
+        auto *button = control<QToolButton>(qPrintable(QStringLiteral("AdvToolBarButton_") + QLatin1String(c.category)));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->menu(), nullptr);
+        EXPECT_EQ(button->menu()->actions().size(), c.menuItems);
+        EXPECT_EQ(button->menu()->actions().at(0)->text(), QString::fromUtf8(c.add));
+
+        QTableWidget *grid = page->oGetGrid(c.grid);
+        const int before = grid->rowCount();
+        action(c.add, c.category)->trigger();
+        action(c.add, c.category)->trigger();
+        ASSERT_EQ(grid->rowCount(), before + 2);
+        TKXObject *added = page->oGetGridObject(grid, before + 1);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(grid->item(before + 1, 1)->text().isEmpty(), c.grid == TFrameConsumptionSurvey::Advices);
+
+        {
+            const QScopedValueRollback quiet(page->bSuppressEvents, false);
+            grid->setCurrentCell(before + 1, 1);
+        }
+        dialogs.answer(KXModalResult::Yes);
+        action(c.remove, c.category)->trigger();
+        EXPECT_EQ(grid->rowCount(), before + 1);
+        for (int row = 0; row < grid->rowCount(); ++row)
+            EXPECT_NE(page->oGetGridObject(grid, row), added);
+    }
 }
 
 TEST_F(SurveyPage, AnAreaTypedInUpdatesItsRowAndTheTotals)
