@@ -22,6 +22,7 @@
 #include "EconomicsPages.h"
 #include "DenaWindows.h"
 #include "EconomicsReport.h"
+#include "ConsumptionPages.h"
 
 int main(int argc, char **argv)
 {
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     registerConsumptionClasses(ClassRegistry::instance());
     registerDenaWindowAdapters(PageAdapterRegistry::program());
     registerEconomicsReportPieces(ClassRegistry::instance());
+    registerConsumptionPageAdapters(PageAdapterRegistry::program());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

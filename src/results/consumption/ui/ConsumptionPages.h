@@ -1,0 +1,5 @@
+#pragma once
+
+class PageAdapterRegistry;
+
+void registerConsumptionPageAdapters(PageAdapterRegistry &registry);

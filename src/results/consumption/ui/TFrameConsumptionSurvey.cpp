@@ -1,0 +1,1162 @@
+#include "TFrameConsumptionSurvey.h"
+
+#include "NameValueCodec.h"
+#include "PageCommands.h"
+#include "PageHelpers.h"
+#include "ResultTreeFill.h"
+#include "TFrameXMLResults.h"
+#include "TKXEnergySource.h"
+#include "TKXEnergySources.h"
+#include "TKXWeatherstation.h"
+#include "TQDConsumptionArea.h"
+#include "TQDConsumptionElectricity.h"
+#include "TQDConsumptionHeating.h"
+#include "TQDConsumptionLists.h"
+#include "TQDConsumptionSurvey.h"
+#include "TQDFormBuildingType.h"
+#include "TQDObjectFactory.h"
+#include "TSkala.h"
+#include "TXMLTree.h"
+#include "XMLTreeView.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using PageHelpers::newCheck;
+using PageHelpers::newCombo;
+using PageHelpers::newEdit;
+using PageHelpers::pAddLine;
+
+const PageBinding kAreaBindings[] = {
+    {"AdvEditArea_p_aName", "aName"},
+    {"AdvEditArea_p_nA_X", "nA_X", 2},
+    {"AdvEditArea_p_aBuildingType", "oBuildingType.aBuildingType"},
+    {"AdvComboBoxArea_p_eAreaScale", "eAreaScale"},
+};
+const PageBinding kAreaListBindings[] = {
+    {"AdvEditAreas_p_nA_NGF", "nA_NGF", 2},
+    {"AdvEditAreas_p_nVacancy", "nVacancy", 2},
+    {"AdvEditAreas_p_nRealA_NGF", "nRealA_NGF", 2},
+    {"AdvEditAreas_p_aBuildingType", "oBuildingType.aBuildingType"},
+    {"AdvEditAreas_p_nRefValueHeating", "oBuildingType.nRefValueHeating", 2},
+    {"AdvEditAreas_p_nRefValueElectricity", "oBuildingType.nRefValueElectricity", 2},
+    {"AdvEditWBAreas_p_nA_X", "nA_X", 2},
+    {"AdvEditWBAreas_p_nA_NGF", "nA_NGF", 2},
+    {"AdvEditWBAreas_p_nVacancy", "nVacancy", 2},
+    {"AdvEditWBAreas_p_nRealA_NGF", "nRealA_NGF", 2},
+    {"AdvComboBoxWBAreas_p_eAreaScale", "eAreaScale"},
+};
+const PageBinding kSurveyBindings[] = {
+    {"AdvEditSurvey_p_iBuildingAge", "iBuildingAge"},
+    {"AdvEditSurvey_p_iGeneratorAge", "iGeneratorAge"},
+    {"AdvEditSurvey_p_iApartments", "iApartments"},
+    {"AdvDateEditSurvey_p_dValidTo", "dValidTo"},
+    {"AdvComboBoxSurvey_p_iReason", "iReason"},
+    {"CheckBoxSurvey_p_bDHWIncluded", "bDHWIncluded"},
+    {"CheckBoxPeriod_p_bDHWIncluded", "bDHWIncluded"},
+};
+const PageBinding kProjectDataBindings[] = {
+    {"AdvEditProject_p_aObjectName1", "aObjectName1"},
+    {"AdvEditProject_p_aObjectPart", "aObjectPart"},
+    {"AdvEditProject_p_aObjectPostCode", "aObjectPostCode"},
+};
+const PageBinding kPeriodBindings[] = {
+    {"AdvEditPeriod_p_aName", "aName"},
+    {"AdvEditPeriod_p_nVacancy", "nVacancy", 2},
+    {"AdvComboBoxPeriod_p_iYear", "iYear"},
+};
+const PageBinding kCarrierBindings[] = {
+    {"AdvEditCarrier_p_nQuantityFuel", "nQuantityFuel", 2},
+    {"AdvDateEditCarrier_p_dFrom", "dFrom"},
+    {"AdvDateEditCarrier_p_dTo", "dTo"},
+    {"CheckBoxCarrier_p_bTemporalPurge", "bTemporalPurge"},
+    {"CheckBoxCarrier_p_bkWh", "bkWh"},
+    {"CheckBoxCarrier_p_bSetClimaticFactor", "bSetClimaticFactor"},
+    {"AdvEditCarrier_p_nClimateFactor", "nClimateFactor", 2},
+    {"AdvEditCarrier_p_nQuantityDHW", "nQuantityDHW", 2},
+    {"AdvEditCarrier_p_nJune", "nJune", 2},
+    {"AdvEditCarrier_p_nJuly", "nJuly", 2},
+    {"AdvEditCarrier_p_nAugust", "nAugust", 2},
+    {"AdvComboBoxCarrier_p_eDHWConsider", "eDHWConsider"},
+};
+const PageBinding kBillBindings[] = {
+    {"AdvEditBill_p_nQuantityFuel", "nQuantityFuel", 2},
+    {"AdvDateEditBill_p_dFrom", "dFrom"},
+    {"AdvDateEditBill_p_dTo", "dTo"},
+    {"CheckBoxBill_p_bTemporalPurge", "bTemporalPurge"},
+};
+const PageBinding kElectricityBindings[] = {
+    {"CheckBoxBills_p_bLightning", "bLightning"}, {"CheckBoxBills_p_bHeating", "bHeating"},
+    {"CheckBoxBills_p_bOther", "bOther"},         {"CheckBoxBills_p_bDHW", "bDHW"},
+    {"CheckBoxBills_p_bVentilation", "bVentilation"}, {"CheckBoxBills_p_bCooling", "bCooling"},
+    {"AdvEditBills_p_aOther", "aOther"},
+};
+const PageBinding kZoneBindings[] = {
+    {"AdvEditZone_p_aName", "aName"},
+};
+const PageBinding kAdviceBindings[] = {
+    {"AdvComboBoxAdvice_p_aUpgradingPart", "aUpgradingPart"},
+    {"AdvMemoAdvice_p_aUpgradingAdvice", "aUpgradingAdvice"},
+};
+
+struct Choice
+{
+    const char *text;
+    int value;
+};
+const Choice kAreaScales[] = {{"NGF (Nettogrundfläche)", 0}, {"BG (Bruttogrundfläche)", 1},
+                              {"HNF (Hauptnutzfläche)", 2}, {"NF (Nutzfläche)", 3}};
+const Choice kResidentialScales[] = {{"Gebäudenutzfläche - 1,0", 0},
+                                     {"Wohnfläche (sonstige Wohngebäude) - 1,2", 4},
+                                     {"Wohnfläche (mit beheiztem Keller) - 1,35", 5}};
+const Choice kReasons[] = {{"Vermietung/Verkauf", 2}, {"Modernisierung", 3}, {"sonstiges", 4}};
+const Choice kResidentialDHW[] = {{"Pauschal 18%", 1}, {"Eingabewert (kWh)", 4}};
+const Choice kOtherDHW[] = {{"Pauschal 5%", 0}, {"Pauschal 50%", 2}, {"Eingabewert (kWh)", 4}, {"Sommermonate (kWh)", 5}};
+const char *const kUpgradingParts[] = {"Dach/oberste Geschoßdecke", "Außenwände", "Fenster",
+                                       "Kellerdecke/unterer Gebäudeabschluß", "Heizungsanlage", "Umweltenergien",
+                                       "sonstige Hinweise"};
+
+// The first year of the year list.
+constexpr int kFirstYear = 2002;
+constexpr int kObjectColumnWidth = 25;
+
+const QString kNoStation = QStringLiteral("nicht gewählt!");
+const QString kNoCarrier = QStringLiteral("Unbestimmt");
+const QString kFootnote = QStringLiteral(
+    "* veröffentlicht im Bundesanzeiger / Internet durch das Bundesministerium für Verkehr, Bau und "
+    "Stadtentwicklung und das Bundesministerium für Wirtschaft und Technologie.");
+
+template <std::size_t N> void fillChoices(QComboBox *combo, const Choice (&choices)[N])
+{
+    combo->clear();
+    for (const Choice &choice : choices)
+        combo->addItem(QString::fromUtf8(choice.text), choice.value);
+}
+
+// Header and width of each column after the object's own column.
+QStringList columns(std::initializer_list<std::pair<const char *, int>> list)
+{
+    QStringList lines{QString::number(int(list.size()) + 1), QStringLiteral(" =%1").arg(kObjectColumnWidth)};
+    for (const auto &[caption, width] : list)
+        lines.append(QStringLiteral("%1=%2").arg(QString::fromUtf8(caption)).arg(width));
+    return lines;
+}
+
+QString number(const TKXCurrency &value)
+{
+    return NameValueCodec::strFormatFixed(value.raw(), 4);
+}
+
+QString date(const QDate &value)
+{
+    return NameValueCodec::strFormatDate(value);
+}
+
+QDateEdit *newDate(const char *name)
+{
+    auto *edit = PageHelpers::named<QDateEdit>(name, nullptr);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return edit;
+}
+
+QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
+{
+    auto *group = PageHelpers::named<QGroupBox>(name, nullptr);
+    group->setTitle(caption);
+    grid = new QGridLayout(group);
+    return group;
+}
+
+QLineEdit *readOnly(QLineEdit *edit)
+{
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+struct TFrameConsumptionSurvey::Section
+{
+    PageBinder *binder;
+    std::span<const PageBinding> table;
+    std::function<TKXObject *()> object;
+};
+
+TBAConsumptionSurvey::TBAConsumptionSurvey(QObject *owner) : PageAdapterOf(owner) {}
+
+TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *adapter) : TFrameQDParent(parent, adapter)
+{
+    QTabWidget *pager = oGetPager();
+    QWidget *first = oGetFirstTab();
+    first->setObjectName(QStringLiteral("AdvOfficePage_Geometry"));
+    pager->setTabText(0, QStringLiteral("Gebäudegeometrie"));
+    buildGeometryTab(oGetFirstTabContent());
+    buildResidentialTab(newTab(pager, "AdvOfficePage_Residential", QStringLiteral("Allgemein/Gebäudedaten")));
+    QWidget *online = newTab(pager, "AdvOfficePage_Online", QStringLiteral("Onlineerfassung"));
+    auto *onlineLayout = new QVBoxLayout(online);
+    m_xml = new TFrameXMLResults(online, nullptr);
+    onlineLayout->addWidget(m_xml);
+    buildHeatingTab(newTab(pager, "AdvOfficePage_Heating", QStringLiteral("Verbrauchserfassung - Heizung/Wärme")));
+    buildElectricityTab(newTab(pager, "AdvOfficePage_Electricity", QStringLiteral("Verbrauchserfassung - Strom")));
+    buildAdviceTab(newTab(pager, "AdvOfficePage_Advice", QStringLiteral("Modernisierungsempfehlungen")));
+    buildResultsTab(newTab(pager, "AdvOfficePage_Results", QStringLiteral("Ergebnisse")));
+
+    auto section = [this](std::span<const PageBinding> table, std::function<TKXObject *()> object) {
+        auto *binder = new PageBinder(this, &bSuppressEvents);
+        connect(binder, &PageBinder::written, this, &TFrameConsumptionSurvey::OnWritten);
+        m_sections.append({binder, table, std::move(object)});
+    };
+    section(kAreaBindings, [this] { return m_area.data(); });
+    section(kAreaListBindings, [this]() -> TKXObject * { return m_survey ? m_survey->oGetAreas() : nullptr; });
+    section(kSurveyBindings, [this]() -> TKXObject * { return m_survey.data(); });
+    section(kProjectDataBindings, [this]() -> TKXObject * {
+        auto *context = m_survey ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(m_survey)) : nullptr;
+        return context ? context->oGetProjectData() : nullptr;
+    });
+    section(kPeriodBindings, [this] { return m_period.data(); });
+    section(kCarrierBindings, [this] { return m_carrier.data(); });
+    section(kBillBindings, [this] { return m_bill.data(); });
+    section(kElectricityBindings, [this]() -> TKXObject * { return m_survey ? m_survey->oGetElectricity() : nullptr; });
+    section(kZoneBindings, [this] { return m_zone.data(); });
+    section(kAdviceBindings, [this] { return m_advice.data(); });
+
+    connect(pager, &QTabWidget::currentChanged, this, &TFrameConsumptionSurvey::OnTabShown);
+    pOnUserChoice(control<QComboBox>("AdvComboBoxCarrier_EnergySource"), [this] { OnCarrierChosen(); });
+    for (int grid = 0; grid < GridCount; ++grid)
+        connect(m_grids[grid], &QTableWidget::currentCellChanged, this,
+                [this, grid](int row, int, int previous, int) {
+                    if (row != previous)
+                        OnRowChanged(Grid(grid));
+                });
+}
+
+TFrameConsumptionSurvey::~TFrameConsumptionSurvey() = default;
+
+TQDConsumptionArea *TFrameConsumptionSurvey::oSelectedArea() const
+{
+    return qobject_cast<TQDConsumptionArea *>(m_area.data());
+}
+
+TQDConsumptionPerHeating *TFrameConsumptionSurvey::oSelectedPeriod() const
+{
+    return qobject_cast<TQDConsumptionPerHeating *>(m_period.data());
+}
+
+TQDConsumptionHeating *TFrameConsumptionSurvey::oSelectedCarrier() const
+{
+    return qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
+}
+
+TQDConsumptionElectricity *TFrameConsumptionSurvey::oSelectedBill() const
+{
+    return qobject_cast<TQDConsumptionElectricity *>(m_bill.data());
+}
+
+QWidget *TFrameConsumptionSurvey::newTab(QTabWidget *pager, const char *name, const QString &caption)
+{
+    auto *tab = PageHelpers::named<QWidget>(name, nullptr);
+    pager->addTab(tab, caption);
+    return tab;
+}
+
+QWidget *TFrameConsumptionSurvey::oGetTab(const char *name) const
+{
+    return findChild<QWidget *>(QLatin1String(name));
+}
+
+QAction *TFrameConsumptionSurvey::newAction(const QString &caption, const QString &category,
+                                            void (TFrameConsumptionSurvey::*handler)())
+{
+    auto *action = new QAction(caption, this);
+    action->setProperty("category", category);
+    connect(action, &QAction::triggered, this, handler);
+    m_actions.append(action);
+    return action;
+}
+
+QAction *TFrameConsumptionSurvey::oGetAction(const QString &caption, const QString &category) const
+{
+    for (QAction *action : m_actions)
+        if (action->text() == caption && action->property("category").toString() == category)
+            return action;
+    return nullptr;
+}
+
+QTableWidget *TFrameConsumptionSurvey::newGrid(const char *name, Grid which)
+{
+    auto *grid = PageHelpers::named<QTableWidget>(name, nullptr);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    m_grids[which] = grid;
+    return grid;
+}
+
+// A group of the caption with the grid under a tool bar whose button opens the menu of the category's actions.
+QWidget *TFrameConsumptionSurvey::newGridBox(const QString &caption, const QString &category, QTableWidget *grid)
+{
+    auto *group = new QGroupBox(caption);
+    group->setObjectName(QStringLiteral("AdvGroupBox_") + category);
+    auto *layout = new QVBoxLayout(group);
+    QToolBar *bar = PageCommands::oNewToolBar(group, QStringLiteral("AdvToolBar_") + category, {},
+                                              QStringLiteral("AdvToolBarButton_") + category,
+                                              oCreateActionMenu(category));
+    layout->addWidget(bar);
+    layout->addWidget(grid, 1);
+    return group;
+}
+
+void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
+{
+    newAction(QStringLiteral("Gebäudefläche hinzufügen"), QStringLiteral("Area"), &TFrameConsumptionSurvey::pAddArea);
+    QAction *saveArea = newAction(QStringLiteral("Gebäudefläche speichern"), QStringLiteral("Area"),
+                                  &TFrameConsumptionSurvey::pSaveArea);
+    newAction(QStringLiteral("Gebäudefläche löschen"), QStringLiteral("Area"), &TFrameConsumptionSurvey::pDeleteArea);
+    newAction(QStringLiteral("Sonderzone hinzufügen"), QStringLiteral("SpecialZone"),
+              &TFrameConsumptionSurvey::pAddSpecialZone);
+    newAction(QStringLiteral("Sonderzone löschen"), QStringLiteral("SpecialZone"),
+              &TFrameConsumptionSurvey::pDeleteSpecialZone);
+
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(newGridBox(QStringLiteral("Gebäudenutzflächen nach Gebäudetyp"), QStringLiteral("Area"),
+                                 newGrid("AdvStringGrid_Areas", Areas)),
+                      1);
+    auto *details = PageHelpers::named<QTabWidget>("AdvOfficePager_Areas", tab);
+    layout->addWidget(details, 1);
+
+    auto *general = PageHelpers::named<QWidget>("AdvOfficePage_AreaGeneral", nullptr);
+    details->addTab(general, QStringLiteral("Allgemein"));
+    auto *generalLayout = new QHBoxLayout(general);
+    QGridLayout *grid = nullptr;
+    generalLayout->addWidget(newGroup("AdvGroupBox_Area", QStringLiteral("Flächenangaben für Gebäudeteil"), grid));
+    pAddLine(grid, QStringLiteral("Bezeichnung Gebäudeteil"), newEdit("AdvEditArea_p_aName"));
+    QComboBox *scale = newCombo("AdvComboBoxArea_p_eAreaScale");
+    fillChoices(scale, kAreaScales);
+    pAddLine(grid, QStringLiteral("Flächenangabe erfolgt für"), scale);
+    pAddLine(grid, QStringLiteral("Nettogrundfläche"), newEdit("AdvEditArea_p_nA_X"), QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Gebäudetyp"), readOnly(newEdit("AdvEditArea_p_aBuildingType")));
+    auto *typeButton = PageHelpers::named<QToolButton>("AdvButtonArea_BuildingType", nullptr);
+    typeButton->setText(QStringLiteral("…"));
+    m_typeMenu = new QMenu(this);
+    m_typeMenu->setObjectName(QStringLiteral("AdvPopupMenu_BuildingType"));
+    connect(m_typeMenu->addAction(QStringLiteral("Nach BWZK zugeordnet")), &QAction::triggered, this,
+            [this] { pChooseBuildingType(false); });
+    connect(m_typeMenu->addAction(QStringLiteral("Nach Kategorie")), &QAction::triggered, this,
+            [this] { pChooseBuildingType(true); });
+    typeButton->setMenu(m_typeMenu);
+    typeButton->setPopupMode(QToolButton::InstantPopup);
+    grid->addWidget(typeButton, grid->rowCount() - 1, 3);
+
+    generalLayout->addWidget(
+        newGroup("AdvGroupBox_Areas", QStringLiteral("Gebäudegesamtnutzfläche und Vergleichswerte"), grid));
+    pAddLine(grid, QStringLiteral("Nettogrundfläche (Summe)"), readOnly(newEdit("AdvEditAreas_p_nA_NGF")),
+             QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Dauerhafter Leerstand"), newEdit("AdvEditAreas_p_nVacancy"), QStringLiteral("[%]"));
+    pAddLine(grid, QStringLiteral("Nettogrundfläche ohne Leerstand (Bezugsgröße)"),
+             readOnly(newEdit("AdvEditAreas_p_nRealA_NGF")), QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Gebäudetyp (ermittelt) "), readOnly(newEdit("AdvEditAreas_p_aBuildingType")));
+    pAddLine(grid, QStringLiteral("Vergleichswert Heizung"), readOnly(newEdit("AdvEditAreas_p_nRefValueHeating")),
+             QStringLiteral("[kWh/m²a]"));
+    pAddLine(grid, QStringLiteral("Vergleichswert Strom"), readOnly(newEdit("AdvEditAreas_p_nRefValueElectricity")),
+             QStringLiteral("[kWh/m²a]"));
+
+    auto *zones = PageHelpers::named<QWidget>("AdvOfficePage_SpecialZones", nullptr);
+    details->addTab(zones, QStringLiteral("Sonderzonen"));
+    auto *zonesLayout = new QHBoxLayout(zones);
+    QWidget *zoneBox = newGridBox(QStringLiteral("Sonderzonen mit besonders abweichenden Verbräuchen"),
+                                  QStringLiteral("SpecialZone"), newGrid("AdvStringGrid_SpecialZones", SpecialZones));
+    // The special zones' tool bar saves like the areas' one.
+    if (auto *bar = zoneBox->findChild<QToolBar *>())
+        PageHelpers::oAddToolButton(bar, "AdvToolBarButton_PostSpecialZone", QStringLiteral("Speichern"))
+            ->setDefaultAction(saveArea);
+    zonesLayout->addWidget(zoneBox, 1);
+    zonesLayout->addWidget(newGroup("AdvGroupBox_SpecialZone", QStringLiteral("Sonderzone"), grid));
+    pAddLine(grid, QStringLiteral("Bezeichnung Sonderzone"), newEdit("AdvEditZone_p_aName"));
+}
+
+void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    QGridLayout *grid = nullptr;
+    layout->addWidget(newGroup("AdvGroupBox_WBAreas", QStringLiteral("Flächenangaben für Gebäude"), grid));
+    QComboBox *scale = newCombo("AdvComboBoxWBAreas_p_eAreaScale");
+    fillChoices(scale, kResidentialScales);
+    pAddLine(grid, QStringLiteral("Flächenangabe erfolgt für"), scale);
+    pAddLine(grid, QStringLiteral("Flächeneingabe"), newEdit("AdvEditWBAreas_p_nA_X"), QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Nutzfläche"), readOnly(newEdit("AdvEditWBAreas_p_nA_NGF")), QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Dauerhafter Leerstand"), newEdit("AdvEditWBAreas_p_nVacancy"), QStringLiteral("[%]"));
+    pAddLine(grid, QStringLiteral("Nutzfläche (Bezugsgröße)"), readOnly(newEdit("AdvEditWBAreas_p_nRealA_NGF")),
+             QStringLiteral("[m²]"));
+
+    layout->addWidget(newGroup("AdvGroupBox_Certificate", QStringLiteral("Energieausweis"), grid));
+    QComboBox *reason = newCombo("AdvComboBoxSurvey_p_iReason");
+    fillChoices(reason, kReasons);
+    pAddLine(grid, QStringLiteral("Grund der Ausstellung"), reason);
+    pAddLine(grid, QStringLiteral("Gültig bis"), newDate("AdvDateEditSurvey_p_dValidTo"));
+    QComboBox *dhw = newCombo("AdvComboBoxWB_DHW");
+    fillChoices(dhw, kResidentialDHW);
+    pAddLine(grid, QStringLiteral("Art der Berücksichtigung"), dhw);
+    grid->addWidget(newCheck("CheckBoxSurvey_p_bDHWIncluded", QStringLiteral("Energieverbrauch für Warmwasser enthalten")),
+                    grid->rowCount(), 0, 1, 3);
+    pOnUserChoice(dhw, [this] { OnDHWChosen(); });
+
+    layout->addWidget(newGroup("AdvGroupBox_Building", QStringLiteral("Gebäude"), grid));
+    pAddLine(grid, QStringLiteral("Gebäudetyp"), newEdit("AdvEditProject_p_aObjectName1"));
+    pAddLine(grid, QStringLiteral("Bezeichnung Gebäudeteil"), newEdit("AdvEditProject_p_aObjectPart"));
+    pAddLine(grid, QStringLiteral("PLZ Objekt"), newEdit("AdvEditProject_p_aObjectPostCode"));
+    pAddLine(grid, QStringLiteral("Wetterstation"), readOnly(newEdit("AdvEdit_WeatherStation")));
+    pAddLine(grid, QStringLiteral("Baujahr Gebäude"), newEdit("AdvEditSurvey_p_iBuildingAge"));
+    pAddLine(grid, QStringLiteral("Baujahr Wärmeerzeuger"), newEdit("AdvEditSurvey_p_iGeneratorAge"));
+    pAddLine(grid, QStringLiteral("Anzahl Wohnungen"), newEdit("AdvEditSurvey_p_iApartments"));
+    layout->addStretch(1);
+}
+
+void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
+{
+    newAction(QStringLiteral("Abrechnungszeitraum hinzufügen"), QStringLiteral("Period"),
+              &TFrameConsumptionSurvey::pAddPeriod);
+    newAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Period"),
+              &TFrameConsumptionSurvey::pDeletePeriod);
+    newAction(QStringLiteral("Neuer Abrechnungszeitraum"), QStringLiteral("Carrier"),
+              &TFrameConsumptionSurvey::pAddCarrier);
+    newAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Carrier"),
+              &TFrameConsumptionSurvey::pDeleteCarrier);
+
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(newGridBox(QStringLiteral("Abrechnungszeiträume mit Verbrauchsdaten für Heizung und sonstige Wärme"),
+                                 QStringLiteral("Period"), newGrid("AdvStringGrid_Periods", Periods)),
+                      1);
+    auto *details = PageHelpers::named<QTabWidget>("AdvOfficePager_Periods", tab);
+    layout->addWidget(details, 2);
+
+    auto *general = PageHelpers::named<QWidget>("AdvOfficePage_PeriodGeneral", nullptr);
+    details->addTab(general, QStringLiteral("Allgemein"));
+    auto *generalLayout = new QVBoxLayout(general);
+    QGridLayout *grid = nullptr;
+    generalLayout->addWidget(newGroup("AdvGroupBox_Period", QStringLiteral("Abrechnungszeitraum"), grid));
+    pAddLine(grid, QStringLiteral("Bezeichnung Abrechnungszeitraum"), newEdit("AdvEditPeriod_p_aName"));
+    QComboBox *year = newCombo("AdvComboBoxPeriod_p_iYear");
+    // Up to the year after this one, so that the current billing year can be chosen.
+    for (int y = kFirstYear; y <= QDate::currentDate().year() + 1; ++y)
+        year->addItem(QString::number(y), y);
+    pAddLine(grid, QStringLiteral("Jahr"), year);
+    pAddLine(grid, QStringLiteral("Dauerhafter Leerstand"), newEdit("AdvEditPeriod_p_nVacancy"), QStringLiteral("[%]"));
+    grid->addWidget(newCheck("CheckBoxPeriod_p_bDHWIncluded", QStringLiteral("Energieverbrauch für Warmwasser enthalten")),
+                    grid->rowCount(), 0, 1, 3);
+    generalLayout->addStretch(1);
+
+    auto *carriers = PageHelpers::named<QWidget>("AdvOfficePage_Carriers", nullptr);
+    details->addTab(carriers, QStringLiteral("Abrechnung nach Energieträgern"));
+    auto *carriersLayout = new QHBoxLayout(carriers);
+    carriersLayout->addWidget(newGridBox(QStringLiteral("Energieträger"), QStringLiteral("Carrier"),
+                                         newGrid("AdvStringGrid_Carriers", Carriers)),
+                              2);
+    auto *right = new QVBoxLayout;
+    carriersLayout->addLayout(right, 1);
+    right->addWidget(newGroup("AdvGroupBox_Carrier", QStringLiteral("Abrechnungsdetails"), grid));
+    pAddLine(grid, QStringLiteral("Energieträger"), newCombo("AdvComboBoxCarrier_EnergySource"));
+    pAddLine(grid, QStringLiteral("Mengenangabe Energieträger"), newEdit("AdvEditCarrier_p_nQuantityFuel"));
+    auto *unit = PageHelpers::named<QLabel>("AdvLabelCarrier_Unit", nullptr);
+    grid->addWidget(unit, grid->rowCount() - 1, 2);
+    grid->addWidget(newCheck("CheckBoxCarrier_p_bkWh", QStringLiteral("Eingabe in Kilowattstunden (kWh)")),
+                    grid->rowCount(), 0, 1, 3);
+    pAddLine(grid, QStringLiteral("Von"), newDate("AdvDateEditCarrier_p_dFrom"));
+    pAddLine(grid, QStringLiteral("Bis"), newDate("AdvDateEditCarrier_p_dTo"));
+    grid->addWidget(newCheck("CheckBoxCarrier_p_bTemporalPurge", QStringLiteral("Zeitliche Bereinigung durchführen.")),
+                    grid->rowCount(), 0, 1, 3);
+    grid->addWidget(newCheck("CheckBoxCarrier_p_bSetClimaticFactor", QStringLiteral("Klimafaktor selbst eingeben")),
+                    grid->rowCount(), 0, 1, 3);
+    pAddLine(grid, QStringLiteral("Faktor zur Klimabereinigung"), newEdit("AdvEditCarrier_p_nClimateFactor"));
+
+    right->addWidget(newGroup("AdvGroupBox_DHW",
+                              QStringLiteral("Berücksichtigung des witterungsunabhängigen Anteils (Trinkwarmwasser)"), grid));
+    pAddLine(grid, QStringLiteral("Art der Berücksichtigung"), newCombo("AdvComboBoxCarrier_p_eDHWConsider"));
+    const std::pair<const char *, const char *> amounts[] = {{"AdvEditCarrier_p_nQuantityDHW", "Energiemenge Warmwasser"},
+                                                             {"AdvEditCarrier_p_nJune", "Juni"},
+                                                             {"AdvEditCarrier_p_nJuly", "Juli"},
+                                                             {"AdvEditCarrier_p_nAugust", "August"}};
+    for (const auto &[name, caption] : amounts) {
+        pAddLine(grid, QString::fromUtf8(caption), newEdit(name));
+        auto *unitLabel = PageHelpers::named<QLabel>(qPrintable(QStringLiteral("Unit_") + QLatin1String(name)), nullptr);
+        unitLabel->setText(QStringLiteral("[kWh]"));
+        grid->addWidget(unitLabel, grid->rowCount() - 1, 2);
+    }
+    right->addStretch(1);
+}
+
+void TFrameConsumptionSurvey::buildElectricityTab(QWidget *tab)
+{
+    newAction(QStringLiteral("Abrechnungszeitraum hinzufügen"), QStringLiteral("Electricity"),
+              &TFrameConsumptionSurvey::pAddBill);
+    newAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Electricity"),
+              &TFrameConsumptionSurvey::pDeleteBill);
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(newGridBox(QStringLiteral("Abrechnungszeiträume mit Verbrauchsdaten für Strom"),
+                                 QStringLiteral("Electricity"), newGrid("AdvStringGrid_Bills", Bills)),
+                      1);
+    auto *lower = new QHBoxLayout;
+    layout->addLayout(lower, 1);
+    QGridLayout *grid = nullptr;
+    lower->addWidget(newGroup("AdvGroupBox_Bill", QStringLiteral("Abrechnungsdetails"), grid));
+    pAddLine(grid, QStringLiteral("Ablesewert Strom"), newEdit("AdvEditBill_p_nQuantityFuel"), QStringLiteral("[kWh]"));
+    pAddLine(grid, QStringLiteral("Von"), newDate("AdvDateEditBill_p_dFrom"));
+    pAddLine(grid, QStringLiteral("Bis"), newDate("AdvDateEditBill_p_dTo"));
+    grid->addWidget(newCheck("CheckBoxBill_p_bTemporalPurge", QStringLiteral("Zeitliche Bereinigung durchführen.")),
+                    grid->rowCount(), 0, 1, 3);
+    lower->addWidget(newGroup("AdvGroupBox_Bills", QStringLiteral("Die Abrechnung enthält:"), grid));
+    const std::pair<const char *, const char *> uses[] = {
+        {"CheckBoxBills_p_bLightning", "eingebaute Beleuchtung"}, {"CheckBoxBills_p_bHeating", "Heizung"},
+        {"CheckBoxBills_p_bOther", "sonstiges"},                  {"CheckBoxBills_p_bDHW", "Warmwasser"},
+        {"CheckBoxBills_p_bVentilation", "Lüftung"},              {"CheckBoxBills_p_bCooling", "Kühlung"}};
+    for (const auto &[name, caption] : uses)
+        grid->addWidget(newCheck(name, QString::fromUtf8(caption)), grid->rowCount(), 0, 1, 3);
+    pAddLine(grid, QStringLiteral("Bezeichnung sonstiges"), newEdit("AdvEditBills_p_aOther"));
+}
+
+void TFrameConsumptionSurvey::buildAdviceTab(QWidget *tab)
+{
+    newAction(QStringLiteral("Modernisierungsvorschlag hinzufügen"), QStringLiteral("Advice"),
+              &TFrameConsumptionSurvey::pAddAdvice);
+    newAction(QStringLiteral("Modernisierungsvorschlag löschen"), QStringLiteral("Advice"),
+              &TFrameConsumptionSurvey::pDeleteAdvice);
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(newGridBox(QStringLiteral("Modernisierungsempfehlungen"), QStringLiteral("Advice"),
+                                 newGrid("AdvStringGrid_Advices", Advices)),
+                      1);
+    QGridLayout *grid = nullptr;
+    layout->addWidget(newGroup("AdvGroupBox_Advice",
+                               QStringLiteral("Modernisierungsvorschlag auf Grundlage der z.B. online erfassten Daten"), grid),
+                      1);
+    QComboBox *part = newCombo("AdvComboBoxAdvice_p_aUpgradingPart");
+    part->setEditable(true);
+    for (const char *entry : kUpgradingParts)
+        part->addItem(QString::fromUtf8(entry));
+    pAddLine(grid, QStringLiteral("Bau-/Anlagenteil"), part);
+    pAddLine(grid, QStringLiteral("Maßnahmenbeschreibung"),
+             PageHelpers::named<QPlainTextEdit>("AdvMemoAdvice_p_aUpgradingAdvice", nullptr));
+}
+
+void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    auto scale = [&](const char *name, const QString &refLabel) {
+        auto *skala = PageHelpers::named<TSkala>(name, tab);
+        skala->SetbIsVerbrauch(true);
+        skala->SetbIsWohnbau(false);
+        skala->SetbShowValues(false);
+        skala->SetaUnit(QStringLiteral("kWh/m²a "));
+        skala->SetaLabel(QStringLiteral("dieses Gebäude"));
+        skala->SetaRefLabel(refLabel);
+        skala->SetArrowHeight(35);
+        skala->SetFont_Skala(QFont(QStringLiteral("Liberation Sans")));
+        skala->setMinimumHeight(160);
+        layout->addWidget(skala);
+        return skala;
+    };
+    m_heatingScale = scale("Bandtacho Heizenergieverbrauchskennwert", QStringLiteral("für Heizung und Warmwasser"));
+    m_electricityScale = scale("Bandtacho Stromverbrauchskennwert", QStringLiteral("für Strom"));
+    auto *footnote = PageHelpers::named<QLabel>("Label_Footnote", tab);
+    footnote->setText(kFootnote);
+    footnote->setWordWrap(true);
+    layout->addWidget(footnote);
+    layout->addStretch(1);
+}
+
+// Preparation and loading.
+
+void TFrameConsumptionSurvey::pPrepare()
+{
+    TFrameQDParent::pPrepare();
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    m_survey = qobject_cast<TQDConsumptionSurvey *>(oGetBusinessObject());
+    m_residential = m_survey && m_survey->GetbIsWB();
+    QTabWidget *pager = oGetPager();
+    PageHelpers::pSetTabShown(pager, oGetFirstTab(), !m_residential);
+    PageHelpers::pSetTabShown(pager, oGetTab("AdvOfficePage_Residential"), m_residential);
+    PageHelpers::pSetTabShown(pager, oGetTab("AdvOfficePage_Electricity"), !m_residential);
+    pager->setCurrentWidget(m_residential ? oGetTab("AdvOfficePage_Residential") : oGetFirstTab());
+    m_electricityScale->setVisible(!m_residential);
+    control<QLabel>("Label_Footnote")->setVisible(!m_residential);
+
+    m_area = nullptr;
+    m_period = nullptr;
+    m_carrier = nullptr;
+    m_bill = nullptr;
+    m_zone = nullptr;
+    m_advice = nullptr;
+    for (QTableWidget *grid : m_grids) {
+        pDefineGridColumns(grid);
+        pApplyGridStyle(grid);
+    }
+    if (m_survey) {
+        pFillGrid(m_grids[Areas], m_survey->oGetAreas());
+        if (m_grids[Areas]->rowCount() > 0) {
+            m_grids[Areas]->setCurrentCell(0, 0);
+            m_area = oGetGridObject(m_grids[Areas], 0);
+        }
+        pFillGrid(m_grids[SpecialZones], m_survey->oGetChildOfClass(&TQDConsumptionSpecialZones::staticMetaObject, true));
+        pFillGrid(m_grids[Bills], m_survey->oGetElectricity());
+        m_bill = oGetGridObject(m_grids[Bills]);
+        pFillGrid(m_grids[Periods], m_survey->oGetHeating());
+        pFillGrid(m_grids[Advices], m_survey->oGetChildOfClass(&TQDConsumptionUpgradingAdvices::staticMetaObject, true));
+        m_advice = oGetGridObject(m_grids[Advices]);
+        m_zone = oGetGridObject(m_grids[SpecialZones]);
+    }
+    pClearGridObjects(m_grids[Carriers]);
+    pDefineGridColumns(m_grids[Carriers]);
+    pFillEnergySources();
+    pFillDHWChoices();
+
+    QWidget *online = oGetTab("AdvOfficePage_Online");
+    const QString document = m_survey ? m_survey->GetaXML() : QString();
+    if (!document.isEmpty())
+        ResultTreeFill::pShowInTree(*m_xml->oGetTree(), document, QStringLiteral("Onlineerfassung"));
+    PageHelpers::pSetTabShown(pager, online, !document.isEmpty());
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::pLoadFromObject()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    for (const Section &section : m_sections)
+        section.binder->load(section.object(), section.table);
+
+    auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
+    pLoadCarrierUnit();
+    const int consider = carrier ? carrier->GeteDHWConsider() : 0;
+    // Below 3 no hot-water input; 3 the quantity; 4 the quantity with its unit; 5 the three summer months.
+    for (const char *month : {"nJune", "nJuly", "nAugust"})
+        for (const char *prefix : {"AdvEditCarrier_p_", "Label_AdvEditCarrier_p_", "Unit_AdvEditCarrier_p_"})
+            control<QWidget>(qPrintable(QLatin1String(prefix) + QLatin1String(month)))->setVisible(consider == 5);
+    control<QWidget>("AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 3 || consider == 4);
+    control<QWidget>("Label_AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 3 || consider == 4);
+    control<QWidget>("Unit_AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 4);
+
+    for (const char *name : {"AdvComboBoxCarrier_p_eDHWConsider", "AdvComboBoxCarrier_EnergySource",
+                             "AdvEditCarrier_p_nQuantityFuel", "AdvDateEditCarrier_p_dFrom", "AdvDateEditCarrier_p_dTo",
+                             "CheckBoxCarrier_p_bTemporalPurge", "CheckBoxCarrier_p_bkWh"})
+        control<QWidget>(name)->setEnabled(carrier != nullptr);
+    control<QWidget>("AdvEditCarrier_p_nClimateFactor")->setEnabled(carrier && carrier->GetbSetClimaticFactor());
+    if (carrier)
+        pSelectComboText(control<QComboBox>("AdvComboBoxCarrier_EnergySource"), carrier->GetaEnergySourceName());
+
+    TKXWeatherstation *station = m_survey ? m_survey->oGetWeatherStation() : nullptr;
+    control<QLineEdit>("AdvEdit_WeatherStation")->setText(station ? station->GetaName() : kNoStation);
+    auto *residentialDHW = control<QComboBox>("AdvComboBoxWB_DHW");
+    residentialDHW->setCurrentIndex(carrier ? residentialDHW->findData(consider) : -1);
+}
+
+void TFrameConsumptionSurvey::pLoadCarrierUnit()
+{
+    auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
+    QString unit;
+    if (carrier)
+        unit = carrier->GetbkWh() ? QStringLiteral("[kWh]") : carrier->GetaEnergySourceHiUnit();
+    control<QLabel>("AdvLabelCarrier_Unit")->setText(unit);
+}
+
+void TFrameConsumptionSurvey::pLeave()
+{
+    TFrameQDParent::pLeave();
+    for (const Section &section : m_sections)
+        section.binder->commit();
+    if (m_survey)
+        m_survey->pSave();
+}
+
+void TFrameConsumptionSurvey::pSetReadOnly(bool readOnly)
+{
+    TFrameQDParent::pSetReadOnly(readOnly);
+    m_xml->pSetReadOnly(readOnly);
+    for (QTableWidget *grid : m_grids)
+        pApplyGridStyle(grid);
+}
+
+void TFrameConsumptionSurvey::pFillEnergySources()
+{
+    auto *combo = control<QComboBox>("AdvComboBoxCarrier_EnergySource");
+    auto *context = m_survey ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(m_survey)) : nullptr;
+    QStringList names;
+    QList<QObject *> sources;
+    if (context) {
+        TKXEnergySources::EntryList list;
+        context->pGetMasterEnergySources(list, {1, 2});
+        for (const TKXEnergySources::Entry &entry : list) {
+            names.append(entry.name);
+            sources.append(entry.source);
+        }
+    }
+    pFillComboFromList(combo, names, sources);
+}
+
+void TFrameConsumptionSurvey::pFillDHWChoices()
+{
+    auto *combo = control<QComboBox>("AdvComboBoxCarrier_p_eDHWConsider");
+    if (m_residential)
+        fillChoices(combo, kResidentialDHW);
+    else
+        fillChoices(combo, kOtherDHW);
+}
+
+// Grids.
+
+void TFrameConsumptionSurvey::pDefineGridColumns(QTableWidget *grid)
+{
+    QStringList list;
+    if (grid == m_grids[Areas])
+        list = columns({{"Bezeichnung", 0}, {"Gebäudetyp", 340}, {"A [m²]", 80}, {"A(NGF) [m²]", 80}});
+    else if (grid == m_grids[Periods])
+        list = columns({{"Abrechnungszeitraum", 0}, {"Heizung", 100}, {"Warmwasser", 100}, {"Kennwert", 100}});
+    else if (grid == m_grids[Carriers])
+        list = columns({{"Energieträger", 0}, {"Von", 80}, {"Bis", 80}, {"Verbrauch", 80}, {"Warmwasser", 80},
+                        {"Klimafaktor", 60}, {"Heizung", 80}, {"Warmwasser", 80}, {"Kennwert", 80}});
+    else if (grid == m_grids[Bills])
+        list = columns({{"Energieträger", 0}, {"Von", 90}, {"Bis", 90}, {"Ablesewert", 120}, {"Kennwert", 120}});
+    else if (grid == m_grids[SpecialZones])
+        list = columns({{"Sonderzone", 0}});
+    else if (grid == m_grids[Advices])
+        list = columns({{"Bau-/Anlagenteil", 200}, {"Maßnahmenbeschreibung", 0}});
+    pSetGridColumns(grid, list);
+}
+
+void TFrameConsumptionSurvey::pUpdateGridRow(QTableWidget *grid, int row)
+{
+    if (row < 0)
+        row = grid->rowCount() - 1;
+    else
+        row = grid->currentRow();
+    TKXObject *object = oGetGridObject(grid, row);
+    if (!object || row < 0)
+        return;
+    QStringList cells;
+    if (auto *area = qobject_cast<TQDConsumptionArea *>(object); area && grid == m_grids[Areas]) {
+        const TQDBuldingTypeBWZK *type = area->oGetBuildingType();
+        cells = {area->GetaName(), type ? type->GetaBuildingType() : QString(), number(area->GetnA_X()),
+                 number(area->GetnA_NGF())};
+    } else if (grid == m_grids[Periods]) {
+        auto *period = qobject_cast<TQDConsumptionHeating *>(object);
+        cells = {period->GetaName(), number(period->GetnCharacteristicHeating()),
+                 number(period->GetnCharacteristicDHW()), number(period->GetnCharacteristic())};
+    } else if (grid == m_grids[Carriers]) {
+        auto *entry = qobject_cast<TQDConsumptionHeating *>(object);
+        const QString name = entry->GetoEnergySource() ? entry->GetaEnergySourceName() : kNoCarrier;
+        cells = {name,
+                 date(entry->GetdFrom()),
+                 date(entry->GetdTo()),
+                 number(entry->GetnQuantityEnergy()),
+                 number(entry->GetnQuantityDHW()),
+                 number(entry->GetnClimateFactor()),
+                 number(entry->GetnCharacteristicHeating()),
+                 number(entry->GetnCharacteristicDHW()),
+                 number(entry->GetnCharacteristic())};
+    } else if (grid == m_grids[Bills]) {
+        auto *bill = qobject_cast<TQDConsumptionElectricity *>(object);
+        cells = {bill->GetaName(), date(bill->GetdFrom()), date(bill->GetdTo()), number(bill->GetnQuantityEnergy()),
+                 number(bill->GetnCharacteristic())};
+    } else if (grid == m_grids[SpecialZones]) {
+        cells = {qobject_cast<TKXBusinessObject *>(object)->GetaName()};
+    } else if (grid == m_grids[Advices]) {
+        auto *advice = qobject_cast<TQDConsumptionUpgradingAdvice *>(object);
+        cells = {advice->GetaUpgradingPart(), advice->GetaUpgradingAdvice()};
+    }
+    for (int column = 0; column < cells.size(); ++column)
+        PageHelpers::pSetGridCell(grid, row, column + 1, cells[column]);
+}
+
+void TFrameConsumptionSurvey::pFillGrid(QTableWidget *grid, TKXObject *list)
+{
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        pClearGridObjects(grid);
+        pDefineGridColumns(grid);
+        if (auto *parent = qobject_cast<TKXDBObject *>(list))
+            for (TKXDBObject *child : parent->children()) {
+                pAddGridObject(grid, child);
+                pUpdateGridRow(grid, -1);
+            }
+    }
+    const bool carriers = m_grids[Carriers]->rowCount() > 0;
+    pSetPeriodActions(true, true, carriers);
+    if (grid == m_grids[Carriers] && grid->rowCount() == 1)
+        pSelect(m_carrier, oGetGridObject(grid, 0));
+}
+
+int TFrameConsumptionSurvey::iRowOf(QTableWidget *grid, const TKXObject *object) const
+{
+    for (int row = 0; object && row < grid->rowCount(); ++row)
+        if (oGetGridObject(grid, row) == object)
+            return row;
+    return -1;
+}
+
+void TFrameConsumptionSurvey::pSetPeriodActions(bool periods, bool carrierAdd, bool carrierDelete)
+{
+    oGetAction(QStringLiteral("Abrechnungszeitraum hinzufügen"), QStringLiteral("Period"))->setEnabled(true);
+    oGetAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Period"))->setEnabled(periods);
+    oGetAction(QStringLiteral("Neuer Abrechnungszeitraum"), QStringLiteral("Carrier"))->setEnabled(carrierAdd);
+    oGetAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Carrier"))->setEnabled(carrierDelete);
+}
+
+// The previously selected object saves itself before another takes its place.
+void TFrameConsumptionSurvey::pSelect(QPointer<TKXObject> &slot, TKXObject *object)
+{
+    if (slot == object)
+        return;
+    if (auto *previous = qobject_cast<TKXDBObject *>(slot.data()))
+        previous->pSave();
+    slot = object;
+}
+
+void TFrameConsumptionSurvey::OnRowChanged(Grid which)
+{
+    if (bSuppressEvents)
+        return;
+    QTableWidget *grid = m_grids[which];
+    TKXObject *object = oGetGridObject(grid, grid->currentRow());
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        switch (which) {
+        case Areas: pSelect(m_area, object); break;
+        case Carriers: pSelect(m_carrier, object); break;
+        case Bills: pSelect(m_bill, object); break;
+        case SpecialZones: pSelect(m_zone, object); break;
+        case Advices: pSelect(m_advice, object); break;
+        case Periods:
+            pSelect(m_period, object);
+            m_carrier = nullptr;
+            break;
+        case GridCount: break;
+        }
+    }
+    if (which == Periods)
+        pFillGrid(m_grids[Carriers], m_period.data());
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::pRefreshObjectRows(TKXObject *object)
+{
+    for (QTableWidget *grid : m_grids) {
+        const int row = iRowOf(grid, object);
+        if (row < 0)
+            continue;
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->setCurrentCell(row, grid->currentColumn() < 0 ? 0 : grid->currentColumn());
+        pUpdateGridRow(grid, row);
+    }
+}
+
+void TFrameConsumptionSurvey::pRefreshPeriodRows()
+{
+    QTableWidget *grid = m_grids[Periods];
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        const int current = grid->currentRow();
+        grid->setCurrentCell(row, 0);
+        pUpdateGridRow(grid, row);
+        grid->setCurrentCell(current, 0);
+    }
+}
+
+void TFrameConsumptionSurvey::OnWritten(QWidget *written)
+{
+    auto *binder = qobject_cast<PageBinder *>(sender());
+    TKXObject *object = binder ? binder->oGetObject() : nullptr;
+    const QString name = written->objectName();
+    if (name == QLatin1String("AdvComboBoxPeriod_p_iYear")) {
+        auto *period = qobject_cast<TQDConsumptionHeating *>(object);
+        auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
+        if (period && carrier) {
+            const int year = period->GetiYear();
+            carrier->SetdFrom(QDate(year, 1, 1));
+            carrier->SetdTo(QDate(year, 12, 31));
+        }
+    }
+    if (name == QLatin1String("AdvComboBoxCarrier_p_eDHWConsider"))
+        if (auto *carrier = qobject_cast<TKXDBObject *>(m_carrier.data()))
+            carrier->pSave();
+    pRefreshObjectRows(object);
+    const bool survey = m_survey && (object == m_survey->oGetAreas() || object == m_survey.data());
+    if (object == m_carrier.data() || object == m_period.data() || survey
+        || name.contains(QLatin1String("eAreaScale")))
+        pRefreshPeriodRows();
+    if (m_carrier)
+        pRefreshObjectRows(m_carrier.data());
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::OnCarrierChosen()
+{
+    auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
+    auto *combo = control<QComboBox>("AdvComboBoxCarrier_EnergySource");
+    auto *source = qobject_cast<TKXEnergySource *>(combo->currentData().value<QObject *>());
+    if (!carrier || !source)
+        return;
+    carrier->SetoEnergySource(source);
+    pLoadCarrierUnit();
+    pRefreshObjectRows(carrier);
+    pRefreshPeriodRows();
+}
+
+void TFrameConsumptionSurvey::OnDHWChosen()
+{
+    auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
+    auto *combo = control<QComboBox>("AdvComboBoxWB_DHW");
+    if (!carrier)
+        return;
+    const int index = combo->currentIndex() < 0 ? 0 : combo->currentIndex();
+    carrier->SeteDHWConsider(combo->itemData(index).toInt());
+    pRefreshObjectRows(carrier);
+    pRefreshPeriodRows();
+    carrier->pSave();
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::OnTabShown(int index)
+{
+    if (bSuppressEvents)
+        return;
+    QWidget *tab = oGetPager()->widget(index);
+    if (tab == oGetFirstTab() && m_grids[Areas]->rowCount() > 0) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        const int last = m_grids[Areas]->rowCount() - 1;
+        m_grids[Areas]->setCurrentCell(last, 0);
+        pSelect(m_area, oGetGridObject(m_grids[Areas], last));
+    } else if (tab == oGetTab("AdvOfficePage_Heating") || tab == oGetTab("AdvOfficePage_Advice")) {
+        pRefreshPeriodRows();
+    } else if (tab == oGetTab("AdvOfficePage_Results")) {
+        pShowResults();
+    }
+}
+
+void TFrameConsumptionSurvey::pShowResults()
+{
+    if (!m_survey)
+        return;
+    TQDConsumptionAreas *areas = m_survey->oGetAreas();
+    const TQDBuldingTypeBWZK *type = areas ? areas->oGetBuildingType() : nullptr;
+    if (TQDConsumptionPersHeating *heating = m_survey->oGetHeating()) {
+        m_heatingScale->SetValue(heating->GetnCharacteristicAbsolute().toDouble());
+        if (type)
+            m_heatingScale->SetRefValue(type->GetnRefValueHeating().toDouble());
+    }
+    if (TQDConsumptionsElectricity *electricity = m_survey->oGetElectricity()) {
+        m_electricityScale->SetValue(electricity->GetnCharacteristic().toDouble());
+        if (type)
+            m_electricityScale->SetRefValue(type->GetnRefValueElectricity().toDouble());
+    }
+}
+
+// Actions.
+
+// The list adds a child, the grid is filled again and the new (last) child becomes the selected one.
+void TFrameConsumptionSurvey::pAddTo(Grid which, TKXObject *list, QPointer<TKXObject> &slot)
+{
+    auto *parent = qobject_cast<TKXDBObject *>(list);
+    if (!parent)
+        return;
+    parent->OnAddChild(this);
+    pFillGrid(m_grids[which], parent);
+    parent->pSave();
+    pSelect(slot, oGetGridObject(m_grids[which], m_grids[which]->rowCount() - 1));
+    pLoadFromObject();
+}
+
+// Deletes the object of the grid's current row after the user confirmed; true when it went.
+bool TFrameConsumptionSurvey::bDeleteCurrent(Grid which)
+{
+    QTableWidget *grid = m_grids[which];
+    auto *doomed = qobject_cast<TKXDBObject *>(oGetGridObject(grid));
+    if (!doomed)
+        return false;
+    bool deleted = false;
+    doomed->pDeleteConfirmed(this, deleted);
+    if (deleted) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->removeRow(grid->currentRow());
+    }
+    return deleted;
+}
+
+// After a deletion the first row, if any, is the selected one.
+void TFrameConsumptionSurvey::pDeleteFrom(Grid which, QPointer<TKXObject> &slot)
+{
+    if (!bDeleteCurrent(which))
+        return;
+    QTableWidget *grid = m_grids[which];
+    slot = nullptr;
+    if (grid->rowCount() > 0) {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->setCurrentCell(0, 0);
+        slot = oGetGridObject(grid, 0);
+    }
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::pAddArea()
+{
+    pAddTo(Areas, m_survey ? m_survey->oGetAreas() : nullptr, m_area);
+}
+
+void TFrameConsumptionSurvey::pSaveArea()
+{
+    if (auto *area = qobject_cast<TKXDBObject *>(m_area.data()))
+        area->pSave();
+}
+
+void TFrameConsumptionSurvey::pDeleteArea()
+{
+    // The area leaves the totals before it goes.
+    if (auto *area = qobject_cast<TQDConsumptionArea *>(oGetGridObject(m_grids[Areas])))
+        area->SetnA_NGF(TKXCurrency());
+    pDeleteFrom(Areas, m_area);
+}
+
+void TFrameConsumptionSurvey::pAddPeriod()
+{
+    TQDConsumptionPersHeating *heating = m_survey ? m_survey->oGetHeating() : nullptr;
+    if (!heating)
+        return;
+    if (auto *period = qobject_cast<TKXDBObject *>(m_period.data()))
+        period->pSave();
+    heating->OnAddChild(heating);
+    pFillGrid(m_grids[Periods], heating);
+    QTableWidget *grid = m_grids[Periods];
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+    }
+    m_period = oGetGridObject(grid, grid->rowCount() - 1);
+    m_carrier = nullptr;
+    pFillGrid(m_grids[Carriers], m_period.data());
+    pSetPeriodActions(true, true, false);
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::pDeletePeriod()
+{
+    if (!bDeleteCurrent(Periods))
+        return;
+    QTableWidget *grid = m_grids[Periods];
+    m_period = nullptr;
+    m_carrier = nullptr;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        pClearGridObjects(m_grids[Carriers]);
+        pDefineGridColumns(m_grids[Carriers]);
+    }
+    if (grid->rowCount() == 0) {
+        pSetPeriodActions(false, false, false);
+    } else {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+        pUpdateGridRow(grid, -1);
+    }
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::pAddCarrier()
+{
+    auto *period = qobject_cast<TQDConsumptionPerHeating *>(m_period.data());
+    if (!period)
+        return;
+    period->OnAddChild(this);
+    period->pSave();
+    if (auto *previous = qobject_cast<TKXDBObject *>(m_carrier.data()))
+        previous->pSave();
+    pFillGrid(m_grids[Carriers], period);
+    QTableWidget *grid = m_grids[Carriers];
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+    }
+    m_carrier = oGetGridObject(grid, grid->rowCount() - 1);
+    pSetPeriodActions(true, true, true);
+    pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::pDeleteCarrier()
+{
+    pDeleteFrom(Carriers, m_carrier);
+    if (m_grids[Carriers]->rowCount() == 0)
+        pSetPeriodActions(true, true, false);
+    pRefreshPeriodRows();
+}
+
+void TFrameConsumptionSurvey::pAddBill()
+{
+    pAddTo(Bills, m_survey ? m_survey->oGetElectricity() : nullptr, m_bill);
+}
+
+void TFrameConsumptionSurvey::pDeleteBill()
+{
+    pDeleteFrom(Bills, m_bill);
+}
+
+void TFrameConsumptionSurvey::pAddSpecialZone()
+{
+    pAddTo(SpecialZones, m_survey ? m_survey->oGetChildOfClass(&TQDConsumptionSpecialZones::staticMetaObject, true) : nullptr, m_zone);
+}
+
+void TFrameConsumptionSurvey::pDeleteSpecialZone()
+{
+    pDeleteFrom(SpecialZones, m_zone);
+}
+
+void TFrameConsumptionSurvey::pAddAdvice()
+{
+    pAddTo(Advices, m_survey ? m_survey->oGetChildOfClass(&TQDConsumptionUpgradingAdvices::staticMetaObject, true) : nullptr, m_advice);
+}
+
+void TFrameConsumptionSurvey::pDeleteAdvice()
+{
+    // The selected advice goes.
+    QTableWidget *grid = m_grids[Advices];
+    const int row = iRowOf(grid, m_advice.data());
+    if (row < 0)
+        return;
+    {
+        const QScopedValueRollback quiet(bSuppressEvents, true);
+        grid->setCurrentCell(row, 0);
+    }
+    pDeleteFrom(Advices, m_advice);
+}
+
+void TFrameConsumptionSurvey::pChooseBuildingType(bool byCategory)
+{
+    auto *area = qobject_cast<TQDConsumptionArea *>(m_area.data());
+    if (!area || !m_survey)
+        return;
+    {
+        TQDFormBuildingType form(this);
+        form.pSetStyle(iGetStyle());
+        form.pSetByCategory(byCategory);
+        form.pSetBuildingTypes(m_survey->oGetBuildingTypes());
+        // Only an accepted choice links the type: closing the window keeps the area's type.
+        if (form.iShowModal() == 1 && form.oGetSelected())
+            area->pSetBuildingType(form.oGetSelected());
+    }
+    if (TQDConsumptionAreas *areas = m_survey->oGetAreas())
+        areas->pCalcComparisonValues();
+    pLoadFromObject();
+    pRefreshObjectRows(area);
+}
