@@ -194,6 +194,11 @@ TEST_F(ReportEntriesOnSample, EntriesChooseTemplateAndDefaultProvider)
     EXPECT_EQ(entries.aLastTemplate, QStringLiteral("rep_prot_all_einzoner.wpt"));
     EXPECT_EQ(entries.aLastDefaultProvider, QStringLiteral("par13"));
 
+    // A dwelling's consulting report is the one for dwellings, over the per-variant provider.
+    entries.pPrintConsultingReport(true);
+    EXPECT_EQ(entries.aLastTemplate, QStringLiteral("berat_wb.wpt"));
+    EXPECT_EQ(entries.aLastDefaultProvider, QStringLiteral("WohnbauMain"));
+
     // Templates that are not shipped end the entry with the missing-template error.
     struct Missing
     {
@@ -202,7 +207,6 @@ TEST_F(ReportEntriesOnSample, EntriesChooseTemplateAndDefaultProvider)
         const char *provider;
     };
     const QList<Missing> missing = {
-        {[&] { entries.pPrintConsultingReport(true); }, "berat_wb.wpt", "WohnbauMain"},
         {[&] { entries.pPrintConsumptionCertificateWG(); }, "rep_ber_enev_wg2.wpt", ""},
     };
     for (const Missing &m : missing) {

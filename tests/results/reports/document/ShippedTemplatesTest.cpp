@@ -1,6 +1,7 @@
 // Every shipped report template, its settings file and every provider key and merge field in it, resolved
 // on the sample project.
 #include "ClassRegistry.h"
+#include "EconomicsReport.h"
 #include "ReportClasses.h"
 #include "ReportTemplate.h"
 #include "SampleProject.h"
@@ -23,7 +24,15 @@ const QString kOriginals = QStringLiteral(KX_TEST_DATA_DIR "/../../data/reports/
 // The texts the engine fills itself.
 const QStringList kOwnFields = {QStringLiteral("FORMCHECKBOX"), QStringLiteral("EDITFIELD"), QStringLiteral("page"),
                                 QStringLiteral("CHAPTER"), QStringLiteral("PROGRAMVERSION"),
-                                QStringLiteral("KERNELVERSION"), QStringLiteral("DATUMHEUTE")};
+                                QStringLiteral("KERNELVERSION"), QStringLiteral("DATUMHEUTE"),
+                                QStringLiteral("VARIANTEN"), QStringLiteral("HEIZUNGWB")};
+
+// The provider that answers a main template's own fields, where it is not "par13": the consulting report for
+// dwellings and its sub-documents for each variant and each combined installation.
+const QMap<QString, QString> kMainProviders = {{QStringLiteral("berat_wb.wpt"), QStringLiteral("WohnbauMain")},
+                                               {QStringLiteral("berat_wb_variante.WPT"), QStringLiteral("WohnbauMain")},
+                                               {QStringLiteral("berat_wb_anlage_heizung_dhw.WPT"),
+                                                QStringLiteral("wb_heating_dhw")}};
 
 // The construction-element rows of the input log and the envelope list, by element kind.
 const QStringList kRowTemplates = {QStringLiteral("rep_prot_all_constele_row02.wpt"),
@@ -49,6 +58,8 @@ protected:
     void SetUp() override
     {
         registerReportClasses(ClassRegistry::instance());
+        // The consulting report for dwellings shows the economic evaluation, which the program adds.
+        registerEconomicsReportPieces(ClassRegistry::instance());
         sample.pCalculate();
         factory = kxCreate<TQDReportObjectFactory>(sample.context());
         zone = factory->oGetDataProvider(QStringLiteral("zones"))->strGetInstanceKey(0);
@@ -109,9 +120,11 @@ protected:
 
 TEST_F(ShippedTemplates, EveryKeyAndFieldResolves)
 {
-    const QStringList files = QDir(kOriginals).entryList({QStringLiteral("*.wpt")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(kOriginals).entryList({QStringLiteral("*.wpt"), QStringLiteral("*.WPT")}, QDir::Files, QDir::Name);
     for (const char *shipped : {"rep_ber_enev_nwg04.wpt", "berat1.wpt", "rep_prot_all01.wpt",
-                                "rep_prot_all_einzoner.wpt", "rep_huell_01.wpt"})
+                                "rep_prot_all_einzoner.wpt", "rep_huell_01.wpt", "berat_wb.wpt",
+                                "berat_wb_variante.WPT", "berat_wb_anlage_heizung_dhw.WPT"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(shipped))) << shipped;
     for (const QString &row : kRowTemplates)
         EXPECT_TRUE(files.contains(row)) << row.toStdString();
@@ -138,7 +151,7 @@ TEST_F(ShippedTemplates, EveryKeyAndFieldResolves)
         ReportDocument document;
         QString error;
         ASSERT_TRUE(ReportTemplate::bReadFile(path, document, &error)) << error.toStdString();
-        const QString own = providerOfSubTemplate.value(name, QStringLiteral("par13"));
+        const QString own = providerOfSubTemplate.value(name, kMainProviders.value(name, QStringLiteral("par13")));
         int fields = 0;
         document.walkAll([&](ReportParagraph &paragraph) {
             for (const ReportInline &piece : paragraph.inlines) {
