@@ -5,6 +5,7 @@
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
 #include "ConsumptionClasses.h"
+#include "ConsumptionReports.h"
 #include "MessageBoxDialogs.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     registerAssistantModelClasses(ClassRegistry::instance());
     registerCalculatorPageAdapters(PageAdapterRegistry::program());
     registerConsumptionClasses(ClassRegistry::instance());
+    registerConsumptionReports(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 
