@@ -81,12 +81,7 @@ void TBADataSetConsumption::pSetObject(TQDConsumptionSurvey *survey)
     if (areas)
         pAddObject(areas->oGetBuildingType());
     TQDProjectData *data = oProjectData();
-    if (data) {
-        pAddObject(data);
-        pAddObject(data->oGetArchitect());
-        pAddObject(data->oGetOwner());
-        pAddObject(data->oGetProcessor());
-    }
+    pAddProjectData(data);
     pAddObject(survey);
     // Made while the export flag is still clear: the report formats.
     QStringList lines;
@@ -98,8 +93,7 @@ void TBADataSetConsumption::pSetObject(TQDConsumptionSurvey *survey)
     for (const QString &line : std::as_const(lines))
         list.append(line);
     pAddLines(list);
-    if (data && !data->images().isEmpty() && TKXJPEGPicture::bIsJPEG(data->images().constFirst()))
-        m_photo = new TKXJPEGPicture(data->images().constFirst());
+    m_photo = oNewProjectPhoto(data);
 }
 
 bool TBADataSetConsumption::pFill()

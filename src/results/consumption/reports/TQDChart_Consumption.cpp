@@ -16,15 +16,7 @@ void TQDChart_Consumption::pSetSources(TQDConsumptionSurvey *survey, bool heatin
 
 void TQDChart_Consumption::pFill()
 {
-    ReportChartDescription &chart = rPrepareChart();
-    chart.width = 600;
-    chart.height = 300;
-    BandScaleSettings scale;
-    scale.font.setPointSize(10);
-    scale.arrowHeight = 60;
-    scale.label = QStringLiteral("Dieses Gebäude");
-    scale.refLabel = QStringLiteral(":");
-    scale.unit = QStringLiteral("kWh/m²a");
+    BandScaleSettings &scale = rPrepareScale(QStringLiteral("Dieses Gebäude"), QStringLiteral(":"));
     const TQDConsumptionPersHeating *heating = m_survey ? m_survey->oGetHeating() : nullptr;
     if (heating) {
         scale.consumption = true;
@@ -41,7 +33,6 @@ void TQDChart_Consumption::pFill()
             scale.refLabel = QStringLiteral("für Strom");
         }
     }
-    chart.scale = scale;
 }
 
 #include "moc_TQDChart_Consumption.cpp"
