@@ -28,6 +28,10 @@
 #include "ReportChartDrawing.h"
 #include "ReportClasses.h"
 #include "TQDReportObjectFactory.h"
+#include "DenaClasses.h"
+#include "DenaEnvironment.h"
+#include "DesktopServices.h"
+#include "TKXDENAReport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -60,6 +64,8 @@ struct ProgramObjects
     std::unique_ptr<DockedResultViews> resultViews;
     // The report side of the open project.
     TQDReportObjectFactory *reportFactory = nullptr;
+    // The program folder, beside which the dena mapping files lie in "originals".
+    QString programFolder;
 };
 
 } // namespace
@@ -126,8 +132,15 @@ MainWindowHooks makeProgramHooks()
         objects->resultViews = std::make_unique<DockedResultViews>([window](const QString &name) {
             return window ? window->findChild<QWidget *>(name) : nullptr;
         });
+        // The certificate data and its files for the print program, in the program's DENA folder.
+        registerDenaClasses(ClassRegistry::instance());
+        DenaEnvironment::installFolder(context.folders.dena);
+        objects->programFolder = context.folders.program;
+        DenaEnvironment::installOpener([](const QString &path) { return DesktopServices::bOpenDocument(path); });
     };
     hooks.resultTemplates.free = [objects] {
+        DenaEnvironment::installOpener({});
+        DenaEnvironment::installFolder(QString());
         TFrameDozav15ResultsGeneral::SetProjectFileName({});
         objects->resultViews.reset();
         TQDXSLTContainer::SetProgramTemplates(nullptr);
@@ -229,6 +242,23 @@ MainWindowHooks makeProgramHooks()
         for (TKXDBObject *child : general ? general->children() : QList<TKXDBObject *>())
             if (auto *survey = qobject_cast<TQDConsumptionSurvey *>(child))
                 survey->pRecalculate();
+    };
+    // The dena commands of the main window reach the open project's report factory.
+    hooks.denaExport = [objects](TQDObjectFactory *, DenaExport kind, bool residential) {
+        if (!objects->reportFactory)
+            return;
+        TQDReportObjectFactory &factory = *objects->reportFactory;
+        switch (kind) {
+        case DenaExport::DemandCertificate:
+            DenaExports::pExportDenaDemandCertificate(factory, objects->programFolder, residential);
+            break;
+        case DenaExport::ConsumptionNWG:
+            DenaExports::pExportDenaConsumptionNWG(factory, objects->programFolder);
+            break;
+        case DenaExport::ConsumptionWG:
+            DenaExports::pExportDenaConsumptionWG(factory, objects->programFolder);
+            break;
+        }
     };
     return hooks;
 }

@@ -21,6 +21,7 @@
 #include "ZoneResultChart.h"
 #include "EconomicsClasses.h"
 #include "EconomicsPages.h"
+#include "DenaWindows.h"
 
 int main(int argc, char **argv)
 {
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     registerAssistantModelClasses(ClassRegistry::instance());
     registerCalculatorPageAdapters(PageAdapterRegistry::program());
     registerConsumptionClasses(ClassRegistry::instance());
+    registerDenaWindowAdapters(PageAdapterRegistry::program());
     registerConsumptionReports(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();

@@ -10,6 +10,7 @@ packages=(
     firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     unzip xvfb xauth locales unrtf poppler-utils
+    python3
     fonts-liberation
 )
 

@@ -889,4 +889,10 @@ void TQDObjectFactory::pExportKernelModel(const QString &fileName)
         m_kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
 }
 
+void TQDObjectFactory::pShowEnEVDialog()
+{
+    if (TKXBusinessObject *certificate = oGetCertificateData())
+        certificate->pShow();
+}
+
 #include "moc_TQDObjectFactory.cpp"

@@ -145,6 +145,12 @@ public:
     TKXBusinessObject *oGetProjectData() const { return m_projectData.data(); }
     TKXBusinessObject *oGetEconomicEfficiency() const { return m_economicEfficiency.data(); }
     TKXBusinessObject *oGetCertificateData() const { return m_certificateData.data(); }
+    // Shows the page of the project's certificate data; nothing without it.
+    void pShowEnEVDialog();
+    // Calculates the current variant when its calculation is due and answers whether its results may be
+    // printed: always for a residential project, otherwise when the kernel's calculation ran to its end,
+    // now or before. A failing calculation answers false (its messages are in the variant's list).
+    bool bCalculateCurrentResults();
     // The building constructor of the modelling assistant (made at set-up, freed with the context); nil
     // when the program does not register it.
     TKXBusinessObject *oGetBuildingConstructor() const { return m_buildingConstructor.data(); }
@@ -222,6 +228,9 @@ public:
     // The information posted when a dwelling is asked to be calculated.
     static const QString kDwellingNotCalculatedHeader;
     static const QString kDwellingNotCalculatedMessage;
+    // The information shown when a certificate is asked for without printable results.
+    static const QString kResultsInvalidInstruction;
+    static const QString kResultsInvalidContent;
 
 protected:
     void pInit() override;

@@ -4,11 +4,18 @@
 #include "TKXBusinessObject.h"
 #include "VariantRoles.h"
 
+#include <exception>
+
 const char *const TQDObjectFactory::kYearResultClasses[3] = {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"};
 const QString TQDObjectFactory::kDwellingNotCalculatedHeader = QStringLiteral("Keine Berechnung");
 const QString TQDObjectFactory::kDwellingNotCalculatedMessage =
     QStringLiteral("Wohngebäude werden mit diesem Rechenkern nicht berechnet. Die angezeigten Ergebnisse "
                    "stammen aus einer früheren Berechnung.");
+const QString TQDObjectFactory::kResultsInvalidInstruction =
+    QStringLiteral("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden.");
+const QString TQDObjectFactory::kResultsInvalidContent =
+    QStringLiteral("Der Energieausweis kann nur ausgedruckt werden, wenn die Berechnung erfolgreich war. Bitte prüfen "
+                   "Sie das Statusfenster für weitere Informationen.");
 
 namespace {
 
@@ -80,6 +87,24 @@ bool TQDObjectFactory::bCalculateCurrentVariant()
     if (variant)
         variant->pShowEvents();
     return calculated;
+}
+
+bool TQDObjectFactory::bCalculateCurrentResults()
+{
+    BuildingRole *building = oGetBuilding();
+    const bool due = building && building->bCalculate();
+    bool ran = false;
+    try {
+        ran = bCalculateCurrentVariant();
+    } catch (const std::exception &error) {
+        // The messages are shown already; the caller needs only the answer.
+        qWarning("The calculation of the current variant failed: %s", error.what());
+    }
+    if (bIsResidentalProject())
+        return true;
+    // Only a calculation that ran to its end clears the building's flag, so a building that was not due
+    // holds such results; the kernel's own flag would still say yes after a later run that failed.
+    return building && (due ? ran : bIsKernelCalculated());
 }
 
 void TQDObjectFactory::pCalculateAllVariants()

@@ -25,19 +25,59 @@ QString strStored(const QString &value)
     return value;
 }
 
+// The characters of Windows-1252 in 0x80..0x9F; 0 where the code page has none.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
 } // namespace
 
-IniFile::IniFile(const QString &fileName) : m_fileName(fileName)
+QByteArray IniFile::encodeWindows1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes.append(char(u));
+            continue;
+        }
+        char mapped = '?';
+        for (int i = 0; i < 32; ++i)
+            if (kWindows1252High[i] == u && u != 0)
+                mapped = char(0x80 + i);
+        bytes.append(mapped);
+    }
+    return bytes;
+}
+
+QString IniFile::decodeWindows1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        const char16_t high = b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : 0;
+        text.append(QChar(high ? high : (b >= 0x80 && b < 0xA0 ? char16_t(0xFFFD) : char16_t(b))));
+    }
+    return text;
+}
+
+IniFile::IniFile(const QString &fileName, Format format) : m_fileName(fileName), m_format(format)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
+    if (format == Format::Windows1252) {
+        pParse(decodeWindows1252(bytes));
+        return;
+    }
     // Files brought over from older installations are in the Windows code page, not UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+        text = decodeWindows1252(bytes);
     pParse(text);
 }
 
@@ -132,6 +172,16 @@ QStringList IniFile::sectionValues(const QString &sectionName) const
             if (!l.key.isEmpty())
                 values.append(l.value);
     return values;
+}
+
+QList<IniFile::Entry> IniFile::sectionEntries(const QString &sectionName) const
+{
+    QList<Entry> entries;
+    if (const Section *s = section(sectionName))
+        for (const Line &l : s->lines)
+            if (!l.key.isEmpty())
+                entries.append({l.key, l.value});
+    return entries;
 }
 
 QString IniFile::strReadString(const QString &sectionName, const QString &key, const QString &defaultValue) const
@@ -235,9 +285,13 @@ void IniFile::pClear()
 QString IniFile::strText() const
 {
     QString text;
-    auto appendLines = [&text](const QList<Line> &lines) {
+    // Windows programs write and read their values as they stand (their reader trims the blanks): quotes
+    // would reach them as part of the value.
+    const bool quote = m_format == Format::Utf8;
+    auto appendLines = [&text, quote](const QList<Line> &lines) {
         for (const Line &l : lines)
-            text += (l.key.isEmpty() ? l.value : l.key + QLatin1Char('=') + strStored(l.value)) + QLatin1Char('\n');
+            text += (l.key.isEmpty() ? l.value : l.key + QLatin1Char('=') + (quote ? strStored(l.value) : l.value))
+                    + QLatin1Char('\n');
     };
     appendLines(m_head);
     bool first = true;
@@ -251,6 +305,15 @@ QString IniFile::strText() const
     return text;
 }
 
+QByteArray IniFile::bytes() const
+{
+    if (m_format == Format::Utf8)
+        return strText().toUtf8();
+    QString text = strText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return encodeWindows1252(text);
+}
+
 bool IniFile::bUpdateFile()
 {
     if (!m_modified && QFile::exists(m_fileName))
@@ -258,7 +321,7 @@ bool IniFile::bUpdateFile()
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(strText().toUtf8());
+    file.write(bytes());
     if (!file.commit())
         return false;
     m_modified = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,16 @@
 class IniFile
 {
 public:
-    explicit IniFile(const QString &fileName);
+    // How the file is stored. Files read by Windows programs are kept in their code page with CR LF line ends.
+    enum class Format { Utf8, Windows1252 };
+
+    explicit IniFile(const QString &fileName, Format format = Format::Utf8);
+
+    struct Entry
+    {
+        QString key;
+        QString value;
+    };
 
     const QString &fileName() const { return m_fileName; }
 
@@ -21,6 +31,8 @@ public:
     QStringList sectionKeys(const QString &section) const;
     // The values of a section in file order.
     QStringList sectionValues(const QString &section) const;
+    // Every Name=Value line of a section in file order, a name that occurs twice twice.
+    QList<Entry> sectionEntries(const QString &section) const;
 
     QString strReadString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     int iReadInteger(const QString &section, const QString &key, int defaultValue) const;
@@ -36,8 +48,15 @@ public:
     bool bModified() const { return m_modified; }
     // Writes the file when something changed; false when it could not be written.
     bool bUpdateFile();
-    // The file's text as it would be written.
+    // The file's text as it would be written (line ends as \n).
     QString strText() const;
+    // The file's bytes as they would be written, in the file's code page and line ends.
+    QByteArray bytes() const;
+
+    // Windows-1252, the code page of the Windows programs these files are exchanged with; a character the
+    // code page lacks becomes "?".
+    static QByteArray encodeWindows1252(const QString &text);
+    static QString decodeWindows1252(const QByteArray &bytes);
 
 private:
     struct Line
@@ -57,6 +76,7 @@ private:
     const Line *line(const QString &section, const QString &key) const;
 
     QString m_fileName;
+    Format m_format = Format::Utf8;
     QList<Line> m_head;   // lines before the first section
     QList<Section> m_sections;
     bool m_modified = false;

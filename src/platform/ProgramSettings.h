@@ -21,6 +21,9 @@ inline constexpr char Forms[] = "Forms";
 inline constexpr char Server[] = "Server";
 inline constexpr char Servername[] = "Servername";
 constexpr int MaxRecentFiles = 5;
+// The certificate print program: the module counts as installed when the file names it.
+inline constexpr char Dena[] = "DENA";
+inline constexpr char DenaModule[] = "Druckmodul";
 }
 
 // The recent projects of [LastFiles]: every value that names an existing file, at most five.

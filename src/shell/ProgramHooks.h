@@ -52,6 +52,9 @@ struct MasterDatabaseBackup
     std::function<void(const QString &backupFile, const ProgressLine &progress)> restore;
 };
 
+// The data files of the certificate print program that the report factory writes.
+enum class DenaExport { DemandCertificate, ConsumptionNWG, ConsumptionWG };
+
 // The steps of the main window's creation that other libraries provide, in their order of creation.
 struct MainWindowHooks
 {
@@ -84,4 +87,7 @@ struct MainWindowHooks
     std::function<TQDProjects *()> projectList;
     // "Datenbank sichern" and "Datenbank wieder herstellen" (empty: the commands do nothing).
     MasterDatabaseBackup masterDatabaseBackup;
+    // The report factory's dena exports of an open project (empty: nothing is exported). residential: the
+    // project is a dwelling.
+    std::function<void(TQDObjectFactory *context, DenaExport kind, bool residential)> denaExport;
 };

@@ -224,6 +224,11 @@ private:
     void pToggleAssistantLock();
     void pUpdateSupportMenus();
     void pConnectSupportCommands();
+    // TFormmZuzAreCertificate.cpp.
+    void pConnectCertificateCommands();
+    void pExportDenaDemand();
+    void pExportDenaConsumption();
+    bool bDenaModulePresent();
 
     MainWindowHooks m_hooks;
     ProgramContext m_context;

@@ -257,6 +257,7 @@ void TFormmZuzAre::pConnectCommands()
     m_projectCommands.append(zoneTable);
 
     pConnectSupportCommands();
+    pConnectCertificateCommands();
 }
 
 void TFormmZuzAre::pUpdateSupportMenus()

@@ -168,6 +168,35 @@ INSTANTIATE_TEST_SUITE_P(Config, MasterDBPath, ::testing::Values(
     ServerCase{"[server]\nservername=dbhost/3051\n", "dbhost/3051:Halvek18599DB"}),
     [](const auto &info) { return "case" + std::to_string(info.index); });
 
+TEST(IniFile, WindowsFilesKeepOrderAndDuplicatesAndAreWrittenInTheirCodePageWithCrLf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("map.dena");
+    // A mapping file: the same name twice in one section, a section header that comes back later.
+    writeTestFile(path, "[B]\r\nz=1\r\nMultiValues=Zonen\r\na=2\r\nMultiValues=Sonderzonen\r\n[A]\r\nK\xfchlung=\x80\r\n"
+                        "[b]\r\ny=3\r\n");
+    IniFile map(path, IniFile::Format::Windows1252);
+    EXPECT_EQ(map.sections(), (QStringList{"B", "A"}));
+    QStringList lines;
+    for (const IniFile::Entry &e : map.sectionEntries("B"))
+        lines << e.key + '=' + e.value;
+    EXPECT_EQ(lines, (QStringList{"z=1", "MultiValues=Zonen", "a=2", "MultiValues=Sonderzonen", "y=3"}));
+    EXPECT_EQ(map.strReadString("A", QString::fromUtf8("Kühlung")), QString::fromUtf8("€"));
+
+    // A data file: a rewritten key keeps its place; umlauts and the euro sign in the code page, CR LF.
+    const QString out = dir.filePath("out.depa");
+    IniFile data(out, IniFile::Format::Windows1252);
+    data.pWriteString("Energiebedarf", "HT_Ist", "1");
+    data.pWriteString("Energiebedarf", QString::fromUtf8("ErneuerbarKühlung"), "0");
+    data.pWriteString("Energiebedarf", "ht_ist", QString::fromUtf8("0,5 €"));
+    data.pWriteString("Energiebedarf", "Name", QString::fromUtf8("Zone \u4e2d"));
+    data.pWriteString("Energiebedarf", "Software", "Halvek18599 ");   // as it stands, no quotes
+    ASSERT_TRUE(data.bUpdateFile());
+    EXPECT_EQ(readTestFile(out), QByteArray("[Energiebedarf]\r\nHT_Ist=0,5 \x80\r\nErneuerbarK\xfchlung=0\r\nName=Zone ?\r\n"
+                                            "Software=Halvek18599 \r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"map.dena", "out.depa"}));   // no temporary left
+}
+
 TEST(ProgramFolders, ComputedFromTheDesktopsFoldersWithFallbacks)
 {
     FolderRoots roots{"/opt/k/bin/", "/home/u/.config/", "/home/u/.local/share/", "/home/u/Dokumente/",

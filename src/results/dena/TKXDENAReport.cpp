@@ -1,0 +1,138 @@
+#include "TKXDENAReport.h"
+
+#include "DenaMappingExport.h"
+#include "TBADataSetEnEVAusweis.h"
+#include "TBADataSetObjekt.h"
+#include "TKXDataProvider.h"
+#include "TKXField.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectData.h"
+#include "TQDReportObjectFactory.h"
+#include "TQDVariant.h"
+
+#include <QDir>
+
+TKXDENAReport::TKXDENAReport(QObject *owner) : TKXObject(owner) {}
+
+void TKXDENAReport::pSetProgramFolder(const QString &folder)
+{
+    m_programFolder = folder;
+    if (!m_programFolder.isEmpty() && !m_programFolder.endsWith(QLatin1Char('/')))
+        m_programFolder += QLatin1Char('/');
+}
+
+TQDReportObjectFactory *TKXDENAReport::oReportFactory() const
+{
+    return m_factory.data();
+}
+
+void TKXDENAReport::pSetReportFactory(TQDReportObjectFactory *factory)
+{
+    m_factory = factory;
+}
+
+QString TKXDENAReport::strMappingPath() const
+{
+    return QDir::cleanPath(m_programFolder + QStringLiteral("../originals/") + GetaMappingFile());
+}
+
+bool TKXDENAReport::pCreateDenaExport()
+{
+    TQDReportObjectFactory *factory = m_factory.data();
+    TQDObjectFactory *context = factory ? factory->oContext() : nullptr;
+    DenaFieldSource source;
+    if (factory && factory->oConsumptionDataSet)
+        source.consumptionField = [factory](const QString &name) {
+            return std::unique_ptr<TKXField>(factory->oConsumptionDataSet ? factory->oConsumptionDataSet->oGetField(name)
+                                                                          : nullptr);
+        };
+    if (factory)
+        source.providerField = [factory](const QString &request, int width, int height) {
+            return std::unique_ptr<TKXField>(
+                factory->oDefaultProvider ? factory->oDefaultProvider->oGetField(request, width, height) : nullptr);
+        };
+    source.listLines = [factory](const QString &listName) {
+        QStringList lines;
+        // The consumption lists come with the consumption data set; without it they write nothing.
+        if (listName == QLatin1String("Zonen") && factory && factory->oObjectDataSet)
+            factory->oObjectDataSet->pAddZoneLines(lines);
+        return lines;
+    };
+    if (context) {
+        source.programVersion = context->GetaProgramVersion();
+        source.kernelVersion = context->strGetKernelVersion();
+    }
+    const auto *data = context ? qobject_cast<const TQDProjectData *>(context->oGetProjectData()) : nullptr;
+    const QByteArray picture = data && !data->images().isEmpty() ? data->images().constFirst() : QByteArray();
+    DenaMappingExport exporter(std::move(source));
+    return exporter.bCreateDenaExport(strMappingPath(), picture);
+}
+
+namespace {
+
+// Prepares the provider cache for one export with the named default provider, runs the export over the
+// mapping file and frees it.
+bool bRunExport(TQDReportObjectFactory &factory, const QString &programFolder, const QString &mappingFile,
+                const QString &providerName, bool selectCurrentVariant)
+{
+    factory.pClearProviders();
+    factory.oConsumptionDataSet = nullptr;
+    TKXDataProvider *provider = factory.oGetDataProvider(providerName);
+    if (provider && selectCurrentVariant && factory.oContext())
+        if (const TQDVariant *variant = factory.oContext()->oGetCurrentVariant())
+            provider->bSelectInstanceByKey(variant->GetaGUID());
+    factory.oDefaultProvider = provider;
+    auto *report = kxCreate<TKXDENAReport>();
+    report->SetaMappingFile(mappingFile);
+    report->pSetProgramFolder(programFolder);
+    report->pSetReportFactory(&factory);
+    bool written = false;
+    try {
+        written = report->pCreateDenaExport();
+    } catch (const std::exception &error) {
+        qWarning("The dena export %s failed: %s", qPrintable(mappingFile), error.what());
+    }
+    report->Free();
+    factory.pClearProviders();
+    return written;
+}
+
+} // namespace
+
+bool DenaExports::pExportDenaDemandCertificate(TQDReportObjectFactory &factory, const QString &programFolder,
+                                              bool residential)
+{
+    if (residential)
+        return bRunExport(factory, programFolder, QStringLiteral("bedarf_wg.dena"), QStringLiteral("WohnbauMain"), true);
+    return bRunExport(factory, programFolder, QStringLiteral("bedarf_nwg.dena"), QStringLiteral("par13"), false);
+}
+
+bool DenaExports::pExportDenaConsumptionNWG(TQDReportObjectFactory &factory, const QString &programFolder)
+{
+    return bRunExport(factory, programFolder, QStringLiteral("verbrauch_nwg.dena"), QStringLiteral("par13"), false);
+}
+
+bool DenaExports::pExportDenaConsumptionWG(TQDReportObjectFactory &factory, const QString &programFolder)
+{
+    return bRunExport(factory, programFolder, QStringLiteral("verbrauch_wg.dena"), QStringLiteral("WohnbauMain"), false);
+}
+
+void DenaExports::pInstallCertificateDataSet()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    TQDReportObjectFactory::pAddInstanceContribution([](TQDReportObjectFactory &factory, const QString &,
+                                                        TKXDataProviderInstance &instance, TQDVariant *, bool) {
+        TQDObjectFactory *context = factory.oContext();
+        if (!context)
+            return;
+        auto *set = kxCreate<TBADataSetEnEVAusweis>();
+        set->pAddObject(context->oGetCertificateData());
+        set->pFill();
+        instance.pAddDataSet(set);
+    });
+}
+
+#include "moc_TKXDENAReport.cpp"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "KXProperty.h"
+#include "TKXObject.h"
+
+#include <QPointer>
+
+class TKXDataProvider;
+class TQDReportObjectFactory;
+
+// One dena export of the report factory: reads its mapping file from the "originals" folder beside the
+// program folder and writes the data file of the certificate print program from the factory's data sets
+// (the consumption data set first, then the default provider).
+class TKXDENAReport : public TKXObject
+{
+    Q_OBJECT
+    KX_PROPERTY(bool, bTitleShowHeader)
+    KX_PROPERTY(QString, aMappingFile)
+public:
+    Q_INVOKABLE explicit TKXDENAReport(QObject *owner = nullptr);
+
+    // The program folder, with a trailing separator.
+    void pSetProgramFolder(const QString &folder);
+    QString strMappingPath() const;
+
+    TQDReportObjectFactory *oReportFactory() const;
+    void pSetReportFactory(TQDReportObjectFactory *factory);
+
+    // Writes and opens the data file; false when nothing was written.
+    bool pCreateDenaExport();
+
+private:
+    QString m_programFolder;
+    QPointer<TQDReportObjectFactory> m_factory;
+};
+
+// The report factory's three dena exports: each prepares the provider cache for its mapping file, makes the
+// export, runs it and frees it. programFolder with a trailing separator.
+namespace DenaExports {
+bool pExportDenaDemandCertificate(TQDReportObjectFactory &factory, const QString &programFolder, bool residential);
+bool pExportDenaConsumptionNWG(TQDReportObjectFactory &factory, const QString &programFolder);
+bool pExportDenaConsumptionWG(TQDReportObjectFactory &factory, const QString &programFolder);
+// Adds the certificate data set to the main and the residential provider (once).
+void pInstallCertificateDataSet();
+} // namespace DenaExports

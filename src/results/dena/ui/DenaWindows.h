@@ -1,0 +1,6 @@
+#pragma once
+
+class PageAdapterRegistry;
+
+// Registers the certificate dialog's adapter.
+void registerDenaWindowAdapters(PageAdapterRegistry &registry);

@@ -1,0 +1,102 @@
+// The main window's certificate commands: the certificate data ("EnEV") and the data files of the dena
+// certificate print program, which the report factory writes once the calculation and the print module
+// are in order.
+#include "TFormmZuzAre.h"
+
+#include "IniFile.h"
+#include "MessageDialogs.h"
+#include "ProgramSettings.h"
+#include "TQDObjectFactory.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kaltrex18599");
+
+// Every item of the menu with that caption, named from the base name when it has no name yet ("base",
+// "base2", ...): two items of the report menu share their caption.
+QList<QAction *> itemsCaptioned(QMenu *menu, const QString &caption, const QString &baseName)
+{
+    QList<QAction *> found;
+    if (!menu)
+        return found;
+    for (QAction *item : menu->actions())
+        if (item->text() == caption && !item->menu()) {
+            found.append(item);
+            if (item->objectName().isEmpty())
+                item->setObjectName(found.size() == 1 ? baseName : baseName + QString::number(found.size()));
+        }
+    return found;
+}
+
+QMenu *dropDownMenu(QWidget *window, const QString &buttonName)
+{
+    auto *button = window->findChild<QToolButton *>(buttonName);
+    return button ? button->menu() : nullptr;
+}
+
+} // namespace
+
+void TFormmZuzAre::pConnectCertificateCommands()
+{
+    QMenu *reports = dropDownMenu(this, QStringLiteral("AdvToolBarButton_Reports"));
+    for (QAction *item : itemsCaptioned(reports, QStringLiteral("EnEV"), QStringLiteral("mnItemEnEV")))
+        connect(item, &QAction::triggered, this, [this] {
+            if (m_factory)
+                m_factory->pShowEnEVDialog();
+        });
+    if (QAction *demand = command(QStringLiteral("acPassDena")))
+        connect(demand, &QAction::triggered, this, &TFormmZuzAre::pExportDenaDemand);
+    QList<QAction *> consumption =
+        itemsCaptioned(reports, QStringLiteral("Verbrauchsausweis (dena)"), QStringLiteral("mnItemDenaConsumption"));
+    // The consumption edition's own report button.
+    if (auto *bar = findChild<QToolBar *>(QStringLiteral("AdvToolBar_ConsumptionPrint")))
+        for (auto *button : bar->findChildren<QToolButton *>())
+            consumption += itemsCaptioned(button->menu(), QStringLiteral("EnEV-Verbrauchsausweis "),
+                                          QStringLiteral("mnItemDenaConsumptionCertificate"));
+    for (QAction *item : consumption)
+        connect(item, &QAction::triggered, this, &TFormmZuzAre::pExportDenaConsumption);
+}
+
+// Instead of the print program's registration (there is none on this desktop) the settings file names the
+// module; a named file that no longer exists still counts, as the registration did.
+bool TFormmZuzAre::bDenaModulePresent()
+{
+    const IniFile ini(folders().mainSettingsFile());
+    if (!ini.strReadString(QLatin1String(KXSettings::Dena), QLatin1String(KXSettings::DenaModule)).trimmed().isEmpty())
+        return true;
+    pShowInfoDialog(kTitle, QStringLiteral("Das DENA-Druckmodul konnte nicht gefunden werden!"),
+                    QStringLiteral("Bitte installieren Sie das DENA-Druckmodul. Sie finden das Installationsprogramm im "
+                                   "Programmmenü von %1 unter \"Support\\DENA Druckmodul Setup\"")
+                        .arg(kTitle));
+    return false;
+}
+
+void TFormmZuzAre::pExportDenaDemand()
+{
+    if (!m_factory)
+        return;
+    const bool calculated = m_factory->bCalculateCurrentResults();
+    if (!calculated)
+        pShowInfoDialog(kTitle, TQDObjectFactory::kResultsInvalidInstruction, TQDObjectFactory::kResultsInvalidContent);
+    // Both messages when both fail, one after the other.
+    const bool module = bDenaModulePresent();
+    if (calculated && module && m_hooks.denaExport)
+        m_hooks.denaExport(m_factory, DenaExport::DemandCertificate, m_factory->bIsResidentalProject());
+}
+
+void TFormmZuzAre::pExportDenaConsumption()
+{
+    if (!m_factory || !bDenaModulePresent() || !m_hooks.denaExport)
+        return;
+    const int kind = m_factory->GeteProjectType(0);
+    if (kind == 1 || kind == 2)
+        m_hooks.denaExport(m_factory, DenaExport::ConsumptionWG, true);
+    else if (kind == 4 || kind == 5)
+        m_hooks.denaExport(m_factory, DenaExport::ConsumptionNWG, false);
+    // A mixed project (kind 3) has no consumption certificate of its own.
+}

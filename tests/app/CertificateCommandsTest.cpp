@@ -1,0 +1,169 @@
+// The main window's certificate commands on the program's own objects: "EnEV" shows the certificate
+// dialog; the dena exports go to the report factory only when the calculation and the print module are in
+// order, and the consumption certificate follows the project's kind.
+#include "InstalledProgram.h"
+#include "DesktopServices.h"
+#include "DenaWindows.h"
+#include "IniFile.h"
+#include "NameValueList.h"
+#include "ProgramObjects.h"
+#include "TFormEnEVAusweis.h"
+#include "TQDBuilding.h"
+#include "TQDEnEVAusweis.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString kModuleMissing = QStringLiteral("Das DENA-Druckmodul konnte nicht gefunden werden!");
+const QString kCalculationFailed = QString::fromUtf8("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden.");
+
+class CertificateCommands : public InstalledProgram
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InstalledProgram::SetUpTestSuite();
+        registerDenaWindowAdapters(PageAdapterRegistry::program());
+    }
+    void TearDown() override
+    {
+        TKXBAFormObject::installModalRunner({});
+        InstalledProgram::TearDown();
+    }
+    // The program's hooks with the report factory's dena exports recorded.
+    void open(int projectKind)
+    {
+        MainWindowHooks hooks = makeProgramHooks();
+        hooks.denaExport = [this](TQDObjectFactory *, DenaExport kind, bool residential) {
+            exports.append(QStringLiteral("%1 %2").arg(int(kind)).arg(residential));
+        };
+        ASSERT_TRUE(createWindow(std::move(hooks)));
+        m_window->pOpenProject(QString(), projectKind, nullptr, 2, 1);
+        ASSERT_NE(project(), nullptr);
+    }
+    void nameModule(const QString &file)
+    {
+        IniFile ini(m_folders.mainSettingsFile());
+        ini.pWriteString("DENA", "Druckmodul", file);
+        ASSERT_TRUE(ini.bUpdateFile());
+    }
+    // A rule of the input check that the current building breaks: its calculation fails.
+    void breakCalculation()
+    {
+        NameValueList rule;
+        rule.appendNameValue("aClassName", "tqdbuilding");
+        rule.appendNameValue("aAttribut", "aName");
+        rule.appendNameValue("aCondition", "<>");
+        rule.appendNameValue("aValue", project()->oGetCurrentBuilding()->GetaName());
+        rule.appendNameValue("aRefAttribut", "");
+        rule.appendNameValue("aMessage", "[ObjectName]");
+        project()->pSetConsistencyRules({rule});
+        project()->oGetCurrentBuilding()->SetbCalculate(true);
+    }
+    QStringList instructions() const
+    {
+        QStringList list;
+        for (const DialogRequest &request : m_dialogs.shown())
+            list << request.instruction;
+        return list;
+    }
+
+    QStringList exports;
+};
+
+} // namespace
+
+TEST_F(CertificateCommands, EnEVShowsTheProjectsCertificateInItsDialog)
+{
+    open(4);
+    int shown = 0;
+    TKXBAFormObject::installModalRunner([&](PageView *view) {
+        auto *dialog = dynamic_cast<TFormEnEVAusweis *>(view);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            ++shown;
+            EXPECT_EQ(dialog->oGetBusinessObject(), project()->oGetCertificateData());
+        }
+        return int(KXModalResult::Cancel);
+    });
+    ASSERT_NE(qobject_cast<TQDEnEVAusweis *>(project()->oGetCertificateData()), nullptr);
+    command("mnItemEnEV")->trigger();
+    EXPECT_EQ(shown, 1);
+}
+
+// A failed calculation and a missing module give both messages, one after the other, and no export.
+TEST_F(CertificateCommands, TheDemandExportNeedsACalculationAndTheModule)
+{
+    open(4);
+    breakCalculation();
+    command("acPassDena")->trigger();
+    EXPECT_EQ(instructions(), (QStringList{kCalculationFailed, kModuleMissing}));
+    EXPECT_TRUE(m_dialogs.shown().last().content.endsWith("\"Support\\DENA Druckmodul Setup\""));
+    EXPECT_TRUE(exports.isEmpty());
+
+    // A module named in the settings counts, also when its file is gone; a calculation that runs exports.
+    nameModule(path("gone/Druckmodul.exe"));
+    project()->pSetConsistencyRules({});
+    command("acPassDena")->trigger();
+    EXPECT_EQ(m_dialogs.shown().size(), 2);
+    EXPECT_EQ(exports, QStringList{"0 0"});
+}
+
+TEST_F(CertificateCommands, TheConsumptionExportFollowsTheProjectKind)
+{
+    const struct
+    {
+        int kind;
+        QString expected;   // empty: nothing exported
+    } cases[] = {{4, "1 0"}, {5, "1 0"}, {3, ""}, {1, "2 1"}};
+    for (const auto &c : cases) {
+        open(c.kind);
+        nameModule("Druckmodul.exe");
+        for (const char *item : {"mnItemDenaConsumption", "mnItemDenaConsumption2", "mnItemDenaConsumptionCertificate"}) {
+            exports.clear();
+            command(QLatin1String(item))->trigger();
+            EXPECT_EQ(exports.join(','), c.expected) << c.kind << " " << item;
+        }
+        EXPECT_TRUE(m_dialogs.shown().isEmpty()) << c.kind;
+        m_dialogs.answer(KXModalResult::No);
+        m_window->close();
+        m_window.reset();
+    }
+}
+
+TEST_F(CertificateCommands, WithoutTheModuleNoConsumptionCertificateIsExported)
+{
+    open(4);
+    command("mnItemDenaConsumption")->trigger();
+    EXPECT_EQ(instructions(), QStringList{kModuleMissing});
+    EXPECT_TRUE(exports.isEmpty());
+}
+
+// The program's own export: the shipped mapping file beside the program folder, the data file in the DENA
+// folder, opened through the desktop.
+TEST_F(CertificateCommands, TheDemandCommandWritesTheDataFileFromTheShippedMapping)
+{
+    const QString originals = QDir::cleanPath(m_folders.program + "/../originals");
+    QDir().mkpath(originals);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals/bedarf_nwg.dena"),
+                            originals + "/bedarf_nwg.dena"));
+    QStringList opened;
+    const DesktopServices::Opener previous = DesktopServices::installOpener([&opened](const QString &target) {
+        opened.append(target);
+        return true;
+    });
+    ASSERT_TRUE(createWindow(makeProgramHooks()));
+    m_window->pOpenProject(QString(), 4, nullptr, 2, 1);
+    ASSERT_NE(project(), nullptr);
+    // The new project's empty building breaks the stored input rules; without them it calculates.
+    project()->pSetConsistencyRules({});
+    nameModule("Druckmodul.exe");
+    command("acPassDena")->trigger();
+    DesktopServices::installOpener(previous);
+    EXPECT_TRUE(m_dialogs.shown().isEmpty()) << instructions().join(" / ").toStdString();
+    const QString written = m_folders.dena + "epass_new.depa";
+    ASSERT_TRUE(QFile::exists(written));
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(written).toString()});
+    EXPECT_EQ(IniFile(written, IniFile::Format::Windows1252).strReadString("Evaluierung", "Typ_Applikation"), "NWG-Druck");
+}
