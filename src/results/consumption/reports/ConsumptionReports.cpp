@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "NodePathRules.h"
 #include "TBADataSetConsumption.h"
+#include "TKXDENAReport.h"
 #include "TKXDataProvider.h"
 #include "TQDChart_Consumption.h"
 #include "TQDConsumptionSurvey.h"
@@ -72,6 +73,9 @@ void registerConsumptionReports(ClassRegistry &registry)
         return provider;
     });
     Factory::pAddInstanceContribution(pContribute);
+    DenaExports::pInstallConsumptionHooks(
+        {[](Factory &factory) { oMakeExportConsumptionDataSet(factory); },
+         [](const Factory &factory, const QString &listName) { return consumptionExportList(factory, listName); }});
 }
 
 TBADataSetConsumption *oMakeExportConsumptionDataSet(TQDReportObjectFactory &factory)
