@@ -1,11 +1,16 @@
 #include "ConsumptionReports.h"
 
 #include "ClassRegistry.h"
+#include "DenaDataFile.h"
+#include "IniFile.h"
+#include "NameValueCodec.h"
 #include "NodePathRules.h"
 #include "TBADataSetConsumption.h"
 #include "TKXDENAReport.h"
 #include "TKXDataProvider.h"
 #include "TQDChart_Consumption.h"
+#include "TQDConsumptionElectricity.h"
+#include "TQDConsumptionHeating.h"
 #include "TQDConsumptionSurvey.h"
 #include "TQDObjectFactory.h"
 #include "TQDReportObjectFactory.h"
@@ -76,6 +81,7 @@ void registerConsumptionReports(ClassRegistry &registry)
     DenaExports::pInstallConsumptionHooks(
         {[](Factory &factory) { oMakeExportConsumptionDataSet(factory); },
          [](const Factory &factory, const QString &listName) { return consumptionExportList(factory, listName); }});
+    DenaDataFile::pInstallConsumptionWriter(pWriteConsumptionSection);
 }
 
 TBADataSetConsumption *oMakeExportConsumptionDataSet(TQDReportObjectFactory &factory)
@@ -110,4 +116,43 @@ QStringList consumptionExportList(const TQDReportObjectFactory &factory, const Q
                 (set->*add)(lines);
         }
     return lines;
+}
+
+void pWriteConsumptionSection(IniFile &file, TQDObjectFactory *context)
+{
+    const TQDConsumptionSurvey *survey = consumptionSurveyOf(context);
+    if (!survey)
+        return;
+    const QString section = QStringLiteral("Energieverbrauch");
+    const auto put = [&](const QString &key, int n, const QString &value) {
+        file.pWriteString(section, key + QString::number(n), value);
+    };
+    const auto grouped = [](const TKXCurrency &value, int decimals) {
+        return NameValueCodec::strFormatFloat(value.toDouble(), NameValueCodec::FloatFormat::Thousands, 15, decimals);
+    };
+    file.pWriteString(section, QStringLiteral("Warmwasser_enthalten"),
+                      survey->GetbDHWIncluded() ? QStringLiteral("1") : QStringLiteral("0"));
+    int n = 0;
+    for (const TQDConsumptionHeating *entry : TBADataSetConsumption::oHeatingEntries(survey)) {
+        ++n;
+        put(QStringLiteral("Verbrauch1_Energietraeger_"), n, entry->GetaEnergySourceName());
+        put(QStringLiteral("Verbrauch1_ZeitraumVon_"), n, entry->GetdFrom().toString(QStringLiteral("dd.MM.yyyy")));
+        put(QStringLiteral("Verbrauch1_ZeitraumBis_"), n, entry->GetdTo().toString(QStringLiteral("dd.MM.yyyy")));
+        put(QStringLiteral("Verbrauch1_Menge_"), n, grouped(entry->GetnQuantityEnergy(), 0));
+        put(QStringLiteral("Verbrauch1_AnteilWW_"), n, grouped(entry->GetnQuantityDHW(), 0));
+        put(QStringLiteral("Verbrauch1_Klimafaktor_"), n, grouped(entry->GetnClimateFactor(), 2));
+        put(QStringLiteral("Verbrauch1_KennwertH_"), n, grouped(entry->GetnCharacteristicHeating(), 2));
+        put(QStringLiteral("Verbrauch1_KennwertWW_"), n, grouped(entry->GetnCharacteristicDHW(), 2));
+    }
+    n = 0;
+    const TQDConsumptionsElectricity *bills = survey->oGetElectricity();
+    for (TKXDBObject *child : bills ? bills->children() : QList<TKXDBObject *>())
+        if (const auto *bill = qobject_cast<const TQDConsumptionElectricity *>(child)) {
+            ++n;
+            put(QStringLiteral("VerbrauchStrom_ZeitraumVon_"), n, NameValueCodec::strFormatDate(bill->GetdFrom()));
+            put(QStringLiteral("VerbrauchStrom_ZeitraumBis_"), n, NameValueCodec::strFormatDate(bill->GetdTo()));
+            put(QStringLiteral("VerbrauchStrom_Menge_"), n,
+                NameValueCodec::strFormatFloat(bill->GetnQuantityEnergy().toDouble(),
+                                               NameValueCodec::FloatFormat::Fixed, 15, 0));
+        }
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class ClassRegistry;
+class IniFile;
 class TBADataSetConsumption;
 class TQDConsumptionSurvey;
 class TQDObjectFactory;
@@ -25,3 +26,7 @@ TBADataSetConsumption *oMakeExportConsumptionDataSet(TQDReportObjectFactory &fac
 // "Sonderzonen", "Modernisierungsempfehlungen", "Verbrauch_NWG", "Verbrauch_WG" and "VerbrauchStrom_NWG";
 // empty for any other name or without that data set. Found is set when the name is one of these.
 QStringList consumptionExportList(const TQDReportObjectFactory &factory, const QString &listName, bool *found = nullptr);
+
+// The section "Energieverbrauch" of the certificate data file: whether hot water is included, every carrier
+// entry of the billing periods and every electricity bill, numbered from 1. Nothing without a survey.
+void pWriteConsumptionSection(IniFile &file, TQDObjectFactory *context);

@@ -31,18 +31,6 @@ template <class T> QList<T *> childrenOf(const TKXDBObject *list)
     return result;
 }
 
-// The carrier entries of every billing period of the heating list, in model order.
-QList<TQDConsumptionHeating *> heatingEntriesOf(const TQDConsumptionSurvey *survey)
-{
-    QList<TQDConsumptionHeating *> entries;
-    for (TQDConsumptionPerHeating *period : childrenOf<TQDConsumptionPerHeating>(survey ? survey->oGetHeating() : nullptr))
-        for (TKXDBObject *child : period->children())
-            if (!qobject_cast<TQDConsumptionPerHeating *>(child))
-                if (auto *entry = qobject_cast<TQDConsumptionHeating *>(child))
-                    entries.append(entry);
-    return entries;
-}
-
 template <class List> const List *listOf(const TQDConsumptionSurvey *survey)
 {
     return survey ? survey->oGetChildOfClass<List>(true) : nullptr;
@@ -96,6 +84,17 @@ void TBADataSetConsumption::pSetObject(TQDConsumptionSurvey *survey)
     m_photo = oNewProjectPhoto(data);
 }
 
+QList<TQDConsumptionHeating *> TBADataSetConsumption::oHeatingEntries(const TQDConsumptionSurvey *survey)
+{
+    QList<TQDConsumptionHeating *> entries;
+    for (TQDConsumptionPerHeating *period : childrenOf<TQDConsumptionPerHeating>(survey ? survey->oGetHeating() : nullptr))
+        for (TKXDBObject *child : period->children())
+            if (!qobject_cast<TQDConsumptionPerHeating *>(child))
+                if (auto *entry = qobject_cast<TQDConsumptionHeating *>(child))
+                    entries.append(entry);
+    return entries;
+}
+
 bool TBADataSetConsumption::pFill()
 {
     if (!m_survey)
@@ -147,7 +146,7 @@ void TBADataSetConsumption::pAddHeatingLines(QStringList &lines) const
     const bool dena = m_bIsDenaReport;
     const QString fromFormat = dena ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yy");
     int n = 0;
-    for (const TQDConsumptionHeating *entry : heatingEntriesOf(m_survey)) {
+    for (const TQDConsumptionHeating *entry : oHeatingEntries(m_survey)) {
         const QString k = QString::number(++n) + QLatin1Char('=');
         lines << QStringLiteral("Verbrauch1_Energietraeger_") + k + entry->GetaEnergySourceName()
               << QStringLiteral("Verbrauch1_ZeitraumVon_") + k + entry->GetdFrom().toString(fromFormat)
@@ -165,7 +164,7 @@ void TBADataSetConsumption::pAddHeatingLines(QStringList &lines) const
 void TBADataSetConsumption::pAddHeatingLinesWG(QStringList &lines) const
 {
     int n = 0;
-    for (const TQDConsumptionHeating *entry : heatingEntriesOf(m_survey)) {
+    for (const TQDConsumptionHeating *entry : oHeatingEntries(m_survey)) {
         const QString k = QString::number(++n) + QLatin1Char('=');
         lines << QStringLiteral("Energieverbrauch_Energietraeger_") + k + entry->GetaEnergySourceName()
               << QStringLiteral("Energieverbrauch_Zeitraum_von_") + k + NameValueCodec::strFormatDate(entry->GetdFrom())

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TKXJPEGPicture;
+class TQDConsumptionHeating;
 class TQDConsumptionSurvey;
 class TQDProjectData;
 
@@ -40,6 +41,9 @@ public:
     void pAddElectricityLines(QStringList &lines) const;
     void pAddSpecialZoneLines(QStringList &lines) const;
     void pAddAdviceLines(QStringList &lines) const;
+
+    // The carrier entries of every billing period of the survey's heating list, in model order.
+    static QList<TQDConsumptionHeating *> oHeatingEntries(const TQDConsumptionSurvey *survey);
 
 private:
     TQDProjectData *oProjectData() const;
