@@ -5,6 +5,7 @@
 #include "CatalogueWindows.h"
 #include "ClassRegistry.h"
 #include "ConsumptionClasses.h"
+#include "ConsumptionReports.h"
 #include "MessageBoxDialogs.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     registerDenaWindowAdapters(PageAdapterRegistry::program());
     registerEconomicsReportPieces(ClassRegistry::instance());
     registerConsumptionPageAdapters(PageAdapterRegistry::program());
+    registerConsumptionReports(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

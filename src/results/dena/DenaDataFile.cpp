@@ -23,6 +23,12 @@ const QString kEvaluation = QStringLiteral("Evaluierung");
 const QString kGeneral = QStringLiteral("Allgemeine_Angaben");
 const QString kDemand = QStringLiteral("Energiebedarf");
 
+DenaDataFile::ConsumptionWriter &consumptionWriter()
+{
+    static DenaDataFile::ConsumptionWriter writer;
+    return writer;
+}
+
 QString flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -203,6 +209,13 @@ void DenaDataFile::pFill(IniFile &file, const TQDEnEVAusweis *certificate, TQDOb
     pWriteGeneral(file, certificate, data, building, photo);
     if (certificate->GetbEnergiebedarf())
         pWriteDemand(file, certificate, building);
+    if (certificate->GetbEnergieverbrauch() && consumptionWriter())
+        consumptionWriter()(file, factory);
+}
+
+void DenaDataFile::pInstallConsumptionWriter(ConsumptionWriter writer)
+{
+    consumptionWriter() = std::move(writer);
 }
 
 void DenaDataFile::pShowCalculationFailed()

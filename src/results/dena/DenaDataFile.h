@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class IniFile;
 class TQDEnEVAusweis;
 class TQDObjectFactory;
@@ -19,6 +21,11 @@ void pFill(IniFile &file, const TQDEnEVAusweis *certificate, TQDObjectFactory *f
 // The whole export: without valid results nothing is written and the user is told why; otherwise the file
 // (and the building photo beside it, when it is a JPEG) replaces the previous one and is opened.
 void pExport(TQDEnEVAusweis *certificate);
+
+// Writes the section "Energieverbrauch" of a certificate that rests on consumption; installed by the
+// consumption survey's reports (without it the section is left out).
+using ConsumptionWriter = std::function<void(IniFile &file, TQDObjectFactory *factory)>;
+void pInstallConsumptionWriter(ConsumptionWriter writer);
 
 // The information shown when the current variant has no valid results.
 void pShowCalculationFailed();

@@ -36,6 +36,21 @@ QString TKXDENAReport::strMappingPath() const
     return QDir::cleanPath(m_programFolder + QStringLiteral("../originals/") + GetaMappingFile());
 }
 
+namespace {
+
+DenaExports::ConsumptionHooks &consumptionHooks()
+{
+    static DenaExports::ConsumptionHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+void DenaExports::pInstallConsumptionHooks(ConsumptionHooks hooks)
+{
+    consumptionHooks() = std::move(hooks);
+}
+
 bool TKXDENAReport::pCreateDenaExport()
 {
     TQDReportObjectFactory *factory = m_factory.data();
@@ -56,6 +71,8 @@ bool TKXDENAReport::pCreateDenaExport()
         // The consumption lists come with the consumption data set; without it they write nothing.
         if (listName == QLatin1String("Zonen") && factory && factory->oObjectDataSet)
             factory->oObjectDataSet->pAddZoneLines(lines);
+        else if (factory && consumptionHooks().listLines)
+            lines = consumptionHooks().listLines(*factory, listName);
         return lines;
     };
     if (context) {
@@ -76,7 +93,10 @@ bool bRunExport(TQDReportObjectFactory &factory, const QString &programFolder, c
                 const QString &providerName, bool selectCurrentVariant)
 {
     factory.pClearProviders();
-    factory.oConsumptionDataSet = nullptr;
+    if (consumptionHooks().makeDataSet)
+        consumptionHooks().makeDataSet(factory);
+    else
+        factory.oConsumptionDataSet = nullptr;
     TKXDataProvider *provider = factory.oGetDataProvider(providerName);
     if (provider && selectCurrentVariant && factory.oContext())
         if (const TQDVariant *variant = factory.oContext()->oGetCurrentVariant())

@@ -4,6 +4,9 @@
 #include "TKXObject.h"
 
 #include <QPointer>
+#include <QStringList>
+
+#include <functional>
 
 class TKXDataProvider;
 class TQDReportObjectFactory;
@@ -42,4 +45,12 @@ bool pExportDenaConsumptionNWG(TQDReportObjectFactory &factory, const QString &p
 bool pExportDenaConsumptionWG(TQDReportObjectFactory &factory, const QString &programFolder);
 // Adds the certificate data set to the main and the residential provider (once).
 void pInstallCertificateDataSet();
+// What the consumption survey adds to the exports: a new consumption data set made for each export (kept
+// by the factory as its consumption data set), and the lines of the lists that data set answers.
+struct ConsumptionHooks
+{
+    std::function<void(TQDReportObjectFactory &factory)> makeDataSet;
+    std::function<QStringList(const TQDReportObjectFactory &factory, const QString &listName)> listLines;
+};
+void pInstallConsumptionHooks(ConsumptionHooks hooks);
 } // namespace DenaExports

@@ -69,17 +69,11 @@ void TBADataSetObjekt::pSetObject(TQDBuildingContainer *building)
         return;
     pAddObject(building->oGetVariant());
     TQDProjectData *data = projectDataOf(building);
-    if (data) {
-        pAddObject(data);
-        pAddObject(data->oGetArchitect());
-        pAddObject(data->oGetOwner());
-        pAddObject(data->oGetProcessor());
-    }
+    pAddProjectData(data);
     if (auto *real = qobject_cast<TQDBuilding *>(building))
         pAddObject(real->oGetRefBuilding());
     pAddObject(building);
-    if (data && !data->images().isEmpty() && TKXJPEGPicture::bIsJPEG(data->images().constFirst()))
-        m_photo = new TKXJPEGPicture(data->images().constFirst());
+    m_photo = oNewProjectPhoto(data);
     if (m_zone) {
         pAddObject(m_zone);
         pAddObject(m_zone->oGetResidentialProfile());

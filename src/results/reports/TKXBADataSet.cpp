@@ -6,6 +6,9 @@
 #include "TKXCurrency.h"
 #include "TKXField.h"
 #include "TKXJPEGPicture.h"
+#include "TQDContact.h"
+#include "TQDProcessor.h"
+#include "TQDProjectData.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QLoggingCategory>
@@ -171,6 +174,23 @@ void TKXBADataSet::lookUp(TKXField &field, const QString &fieldName) const
         return;
     }
     takeValue(field, source, *property);
+}
+
+void TKXBADataSet::pAddProjectData(TQDProjectData *data)
+{
+    if (!data)
+        return;
+    pAddObject(data);
+    pAddObject(data->oGetArchitect());
+    pAddObject(data->oGetOwner());
+    pAddObject(data->oGetProcessor());
+}
+
+TKXJPEGPicture *TKXBADataSet::oNewProjectPhoto(const TQDProjectData *data)
+{
+    if (data && !data->images().isEmpty() && TKXJPEGPicture::bIsJPEG(data->images().constFirst()))
+        return new TKXJPEGPicture(data->images().constFirst());
+    return nullptr;
 }
 
 void TKXBADataSet::pWriteOwnLines(QStringList &lines) const

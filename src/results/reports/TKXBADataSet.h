@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class TKXField;
+class TKXJPEGPicture;
+class TQDProjectData;
 
 // One entry of a data set's search list: a model object, or a plain list of Name=Value lines.
 struct DataSetEntry
@@ -54,6 +56,11 @@ protected:
     void pDBDelete() override {}
     // The data set's own published properties as Name=Value lines (read-only ones included).
     void pWriteOwnLines(QStringList &lines) const;
+    // Adds the project data and its architect, owner and processor to the search list (nothing without data).
+    void pAddProjectData(TQDProjectData *data);
+    // The project photo: a new picture of the data's first picture when that is a JPEG image, else nil.
+    // The caller owns it.
+    static TKXJPEGPicture *oNewProjectPhoto(const TQDProjectData *data);
 
 private:
     void lookUp(TKXField &field, const QString &fieldName) const;

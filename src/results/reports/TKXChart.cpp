@@ -65,6 +65,21 @@ ReportChartDescription &TKXChart::rPrepareStackedBars(int width, int height, con
     return chart;
 }
 
+BandScaleSettings &TKXChart::rPrepareScale(const QString &label, const QString &refLabel)
+{
+    ReportChartDescription &chart = rPrepareChart();
+    chart.width = 600;
+    chart.height = 300;
+    BandScaleSettings scale;
+    scale.font.setPointSize(10);
+    scale.arrowHeight = 60;
+    scale.label = label;
+    scale.refLabel = refLabel;
+    scale.unit = QStringLiteral("kWh/m²a");
+    chart.scale = scale;
+    return *chart.scale;
+}
+
 void TKXChart::pAddSeriesValues(bool raiseOnText)
 {
     for (const auto &[name, lines] : oSeriesValues) {
@@ -221,15 +236,7 @@ void TQDChart_PrimaryScale::pSetResidential(TQDZone *zone)
 
 void TQDChart_PrimaryScale::pFill()
 {
-    ReportChartDescription &chart = rPrepareChart();
-    chart.width = 600;
-    chart.height = 300;
-    BandScaleSettings scale;
-    scale.font.setPointSize(10);
-    scale.arrowHeight = 60;
-    scale.label = QStringLiteral("Dieses Gebäude:");
-    scale.refLabel = QStringLiteral("Referenzgebäude:");
-    scale.unit = QStringLiteral("kWh/m²a");
+    BandScaleSettings &scale = rPrepareScale(QStringLiteral("Dieses Gebäude:"), QStringLiteral("Referenzgebäude:"));
     if (m_residential) {
         scale.value = ResidentialEnergy::of(m_building, m_zone).primary;
         scale.refValue = m_building ? TWBKernelFactory::nGetQPMax(m_building) : 0.0;
@@ -239,7 +246,6 @@ void TQDChart_PrimaryScale::pFill()
         scale.value = m_building->nGetQPExist().toDouble();
         scale.refValue = m_building->nGetQPNewBuilding().toDouble();
     }
-    chart.scale = scale;
 }
 
 TQDChart_Transmission::TQDChart_Transmission(QObject *owner) : TKXChart(QStringLiteral("Waermeverluste"), owner) {}

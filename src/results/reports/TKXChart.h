@@ -88,6 +88,9 @@ protected:
     ReportChartDescription &rPrepareChart();
     // The same for stacked bars: size (0 for the picture's), left-axis title and legend set, series removed.
     ReportChartDescription &rPrepareStackedBars(int width, int height, const QString &axisTitle, bool legend = true);
+    // The same for the band scales: 600 by 300 pixels, font size 10, arrows 60 pixels high, values in kWh/m²a,
+    // nothing marked yet.
+    BandScaleSettings &rPrepareScale(const QString &label, const QString &refLabel);
 
 private:
     void pAddSeriesValues(bool raiseOnText);

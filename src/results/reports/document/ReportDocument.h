@@ -46,7 +46,7 @@ struct ReportInline
     ReportTextObject object;   // Field only
     QString imageName;         // Image only
     QImage image;              // Image: the picture, null when the placeholder is empty
-    QSize size;                // Image: shown size in pixels at 96 dpi
+    QSize size;                // Image: shown size in pixels at 96 dpi; Field: the size of a picture it holds
 };
 
 // The component's border flags: 1 left, 2 top, 4 right, 8 bottom.

@@ -99,6 +99,8 @@ void readContent(xmlNode *node, ReportParagraph &paragraph, const ReportRunForma
         } else if (is(child, "field")) {
             ReportInline field{ReportInline::Kind::Field, textOf(child), formatOf(child, format), {}, {}, {}, {}};
             field.object = {attr(child, "name"), attr(child, "source"), attr(child, "params"), intAttr(child, "iparam")};
+            // A merge field that holds a picture gives the picture's size.
+            field.size = QSize(intAttr(child, "width"), intAttr(child, "height"));
             paragraph.inlines.append(field);
         } else if (is(child, "image")) {
             ReportInline image{ReportInline::Kind::Image, {}, format, {}, attr(child, "name"), {}, {}};
@@ -305,6 +307,10 @@ void writeParagraph(QXmlStreamWriter &xml, const ReportParagraph &paragraph, con
             put("source", piece.object.source);
             put("params", piece.object.params);
             putInt("iparam", piece.object.iParam);
+            if (piece.size.isValid()) {
+                putInt("width", piece.size.width());
+                putInt("height", piece.size.height());
+            }
             writeFormat(xml, piece.format, base);
             xml.writeCharacters(piece.text);
             xml.writeEndElement();

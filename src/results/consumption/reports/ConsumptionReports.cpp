@@ -1,0 +1,158 @@
+#include "ConsumptionReports.h"
+
+#include "ClassRegistry.h"
+#include "DenaDataFile.h"
+#include "IniFile.h"
+#include "NameValueCodec.h"
+#include "NodePathRules.h"
+#include "TBADataSetConsumption.h"
+#include "TKXDENAReport.h"
+#include "TKXDataProvider.h"
+#include "TQDChart_Consumption.h"
+#include "TQDConsumptionElectricity.h"
+#include "TQDConsumptionHeating.h"
+#include "TQDConsumptionSurvey.h"
+#include "TQDObjectFactory.h"
+#include "TQDReportObjectFactory.h"
+
+#include <memory>
+
+namespace {
+
+using Factory = TQDReportObjectFactory;
+
+TBADataSetConsumption *oAddDataSet(TKXDataProviderInstance &instance, TQDConsumptionSurvey *survey, bool fill)
+{
+    auto *set = kxCreate<TBADataSetConsumption>();
+    set->pSetObject(survey);
+    if (fill)
+        set->pFill();
+    instance.pAddDataSet(set);
+    return set;
+}
+
+void pAddScale(TKXDataProviderInstance &instance, TQDConsumptionSurvey *survey, bool heating)
+{
+    auto *chart = new TQDChart_Consumption;
+    chart->pSetSources(survey, heating);
+    instance.pAddChart(chart);
+}
+
+void pContribute(Factory &factory, const QString &providerName, TKXDataProviderInstance &instance, TQDVariant *,
+                 bool mainVariant)
+{
+    TQDConsumptionSurvey *survey = consumptionSurveyOf(factory.oContext());
+    if (providerName == QLatin1String("par13")) {
+        oAddDataSet(instance, survey, true);
+        pAddScale(instance, survey, false);
+        pAddScale(instance, survey, true);
+    } else if (providerName == QLatin1String("WohnbauMain") && mainVariant) {
+        oAddDataSet(instance, survey, true);
+        pAddScale(instance, survey, true);
+    }
+}
+
+} // namespace
+
+TQDConsumptionSurvey *consumptionSurveyOf(const TQDObjectFactory *context)
+{
+    const TKXBusinessObject *general = context ? context->oGetProjectGeneral() : nullptr;
+    if (general)
+        for (QObject *child : general->children())
+            if (auto *survey = qobject_cast<TQDConsumptionSurvey *>(child))
+                return survey;
+    return nullptr;
+}
+
+void registerConsumptionReports(ClassRegistry &registry)
+{
+    using S = NodePathRule::Scope;
+    registry.add<TBADataSetConsumption>({.path = {S::Unstored}, .adapter = {}, .role = {}});
+    static bool rowsAdded = false;
+    if (rowsAdded)
+        return;
+    rowsAdded = true;
+    Factory::pRegisterProvider(QStringLiteral("Verbrauch"), [](Factory &factory, const QString &) {
+        auto provider = std::make_unique<TKXDataProvider>();
+        oAddDataSet(*provider->oGetInstance(0), consumptionSurveyOf(factory.oContext()), false);
+        return provider;
+    });
+    Factory::pAddInstanceContribution(pContribute);
+    DenaExports::pInstallConsumptionHooks(
+        {[](Factory &factory) { oMakeExportConsumptionDataSet(factory); },
+         [](const Factory &factory, const QString &listName) { return consumptionExportList(factory, listName); }});
+    DenaDataFile::pInstallConsumptionWriter(pWriteConsumptionSection);
+}
+
+TBADataSetConsumption *oMakeExportConsumptionDataSet(TQDReportObjectFactory &factory)
+{
+    if (TKXBADataSet *previous = factory.oConsumptionDataSet.data())
+        kxFree(previous);
+    auto *set = kxCreate<TBADataSetConsumption>(&factory);
+    set->pSetObject(consumptionSurveyOf(factory.oContext()));
+    set->SetbIsDenaReport(true);
+    factory.oConsumptionDataSet = set;
+    return set;
+}
+
+QStringList consumptionExportList(const TQDReportObjectFactory &factory, const QString &listName, bool *found)
+{
+    using Lines = void (TBADataSetConsumption::*)(QStringList &) const;
+    static const QList<QPair<QString, Lines>> kLists = {
+        {QStringLiteral("Sonderzonen"), &TBADataSetConsumption::pAddSpecialZoneLines},
+        {QStringLiteral("Modernisierungsempfehlungen"), &TBADataSetConsumption::pAddAdviceLines},
+        {QStringLiteral("Verbrauch_NWG"), &TBADataSetConsumption::pAddHeatingLines},
+        {QStringLiteral("Verbrauch_WG"), &TBADataSetConsumption::pAddHeatingLinesWG},
+        {QStringLiteral("VerbrauchStrom_NWG"), &TBADataSetConsumption::pAddElectricityLines},
+    };
+    QStringList lines;
+    if (found)
+        *found = false;
+    for (const auto &[name, add] : kLists)
+        if (name == listName) {
+            if (found)
+                *found = true;
+            if (const auto *set = qobject_cast<const TBADataSetConsumption *>(factory.oConsumptionDataSet.data()))
+                (set->*add)(lines);
+        }
+    return lines;
+}
+
+void pWriteConsumptionSection(IniFile &file, TQDObjectFactory *context)
+{
+    const TQDConsumptionSurvey *survey = consumptionSurveyOf(context);
+    if (!survey)
+        return;
+    const QString section = QStringLiteral("Energieverbrauch");
+    const auto put = [&](const QString &key, int n, const QString &value) {
+        file.pWriteString(section, key + QString::number(n), value);
+    };
+    const auto grouped = [](const TKXCurrency &value, int decimals) {
+        return NameValueCodec::strFormatFloat(value.toDouble(), NameValueCodec::FloatFormat::Thousands, 15, decimals);
+    };
+    file.pWriteString(section, QStringLiteral("Warmwasser_enthalten"),
+                      survey->GetbDHWIncluded() ? QStringLiteral("1") : QStringLiteral("0"));
+    int n = 0;
+    for (const TQDConsumptionHeating *entry : TBADataSetConsumption::oHeatingEntries(survey)) {
+        ++n;
+        put(QStringLiteral("Verbrauch1_Energietraeger_"), n, entry->GetaEnergySourceName());
+        put(QStringLiteral("Verbrauch1_ZeitraumVon_"), n, entry->GetdFrom().toString(QStringLiteral("dd.MM.yyyy")));
+        put(QStringLiteral("Verbrauch1_ZeitraumBis_"), n, entry->GetdTo().toString(QStringLiteral("dd.MM.yyyy")));
+        put(QStringLiteral("Verbrauch1_Menge_"), n, grouped(entry->GetnQuantityEnergy(), 0));
+        put(QStringLiteral("Verbrauch1_AnteilWW_"), n, grouped(entry->GetnQuantityDHW(), 0));
+        put(QStringLiteral("Verbrauch1_Klimafaktor_"), n, grouped(entry->GetnClimateFactor(), 2));
+        put(QStringLiteral("Verbrauch1_KennwertH_"), n, grouped(entry->GetnCharacteristicHeating(), 2));
+        put(QStringLiteral("Verbrauch1_KennwertWW_"), n, grouped(entry->GetnCharacteristicDHW(), 2));
+    }
+    n = 0;
+    const TQDConsumptionsElectricity *bills = survey->oGetElectricity();
+    for (TKXDBObject *child : bills ? bills->children() : QList<TKXDBObject *>())
+        if (const auto *bill = qobject_cast<const TQDConsumptionElectricity *>(child)) {
+            ++n;
+            put(QStringLiteral("VerbrauchStrom_ZeitraumVon_"), n, NameValueCodec::strFormatDate(bill->GetdFrom()));
+            put(QStringLiteral("VerbrauchStrom_ZeitraumBis_"), n, NameValueCodec::strFormatDate(bill->GetdTo()));
+            put(QStringLiteral("VerbrauchStrom_Menge_"), n,
+                NameValueCodec::strFormatFloat(bill->GetnQuantityEnergy().toDouble(),
+                                               NameValueCodec::FloatFormat::Fixed, 15, 0));
+        }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ClassRegistry;
+class IniFile;
+class TBADataSetConsumption;
+class TQDConsumptionSurvey;
+class TQDObjectFactory;
+class TQDReportObjectFactory;
+
+// Registers the consumption data set and adds the survey to the report factory: the provider "Verbrauch",
+// the data set and both scales in "par13", the data set and the heating scale in the main variant's
+// instance of "WohnbauMain". Safe to call more than once.
+void registerConsumptionReports(ClassRegistry &registry);
+
+// The project's consumption survey (none without project).
+TQDConsumptionSurvey *consumptionSurveyOf(const TQDObjectFactory *context);
+
+// A new data set over the project's survey for a data-file export (export formats, not filled), kept by the
+// report factory as its consumption data set in place of the previous one.
+TBADataSetConsumption *oMakeExportConsumptionDataSet(TQDReportObjectFactory &factory);
+
+// The lines of a list of the data-file export taken from the factory's consumption data set:
+// "Sonderzonen", "Modernisierungsempfehlungen", "Verbrauch_NWG", "Verbrauch_WG" and "VerbrauchStrom_NWG";
+// empty for any other name or without that data set. Found is set when the name is one of these.
+QStringList consumptionExportList(const TQDReportObjectFactory &factory, const QString &listName, bool *found = nullptr);
+
+// The section "Energieverbrauch" of the certificate data file: whether hot water is included, every carrier
+// entry of the billing periods and every electricity bill, numbered from 1. Nothing without a survey.
+void pWriteConsumptionSection(IniFile &file, TQDObjectFactory *context);
