@@ -199,28 +199,21 @@ TEST_F(ReportEntriesOnSample, EntriesChooseTemplateAndDefaultProvider)
     EXPECT_EQ(entries.aLastTemplate, QStringLiteral("berat_wb.wpt"));
     EXPECT_EQ(entries.aLastDefaultProvider, QStringLiteral("WohnbauMain"));
 
-    // Templates that are not shipped end the entry with the missing-template error.
-    struct Missing
-    {
-        std::function<void()> run;
-        const char *templateName;
-        const char *provider;
-    };
-    const QList<Missing> missing = {
-        {[&] { entries.pPrintConsumptionCertificateWG(); }, "rep_ber_enev_wg2.wpt", ""},
-    };
-    for (const Missing &m : missing) {
-        SCOPED_TRACE(m.templateName);
-        try {
-            m.run();
-            ADD_FAILURE() << "a missing template was not reported";
-        } catch (const EKXException &error) {
-            EXPECT_TRUE(error.message().contains(QString::fromLatin1(m.templateName))) << error.message().toStdString();
-        }
-        EXPECT_EQ(entries.aLastTemplate, QString::fromLatin1(m.templateName));
-        EXPECT_EQ(entries.aLastDefaultProvider, QString::fromLatin1(m.provider));
-        EXPECT_EQ(factory->oDefaultProvider == nullptr, QByteArray(m.provider).isEmpty());
+    // The consumption certificate for dwellings has no default provider: its fields name theirs.
+    entries.pPrintConsumptionCertificateWG();
+    EXPECT_EQ(entries.aLastTemplate, QStringLiteral("rep_ber_enev_wg2.wpt"));
+    EXPECT_TRUE(entries.aLastDefaultProvider.isEmpty());
+    EXPECT_EQ(factory->oDefaultProvider, nullptr);
+
+    // A template that is not installed ends the entry with the missing-template error, which names it.
+    ReportEntries uninstalled(*factory, QDir::temp().filePath(QStringLiteral("kx-no-program-folder/bin")), nullptr, 0);
+    try {
+        uninstalled.pPrintConsultingReport(true);
+        ADD_FAILURE() << "a missing template was not reported";
+    } catch (const EKXException &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("berat_wb.wpt"))) << error.message().toStdString();
     }
+    EXPECT_EQ(uninstalled.aLastTemplate, QStringLiteral("berat_wb.wpt"));
 }
 
 TEST_F(ReportEntriesOnSample, TwoReportsInARowShareNoProvider)
