@@ -39,6 +39,11 @@ public:
 
     bool bIsChanged() const;
     bool bIsTypeChanged() const;
+    // Carries the changed parts (from the first changed one on, all parts after a type change) into the
+    // building: the first zone's areas, volumes, dwellings and storey height, the construction elements and
+    // project constructions; then all variants are calculated. The building defaults to the project's own;
+    // nothing happens without parts or for a project entered without the assistant.
+    void TransferToModel(class TQDBuilding *target = nullptr);
     // A new part in the list, attached to the constructor; nullptr without object factory.
     TVLBuildingPart *oAddBuildingPart();
     // The part at the index; -2 the selected one; nullptr for any invalid index.
