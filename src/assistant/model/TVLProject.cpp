@@ -25,6 +25,30 @@ TVLProject *TVLProjectWizard::oGetProject() const
     return oGetChildOfClass<TVLProject>(true);
 }
 
+bool TVLProjectWizard::bIsLocked() const
+{
+    const TVLProject *project = oGetProject();
+    return project && project->GetbLocked();
+}
+
+void TVLProjectWizard::SetbLocked(bool locked)
+{
+    if (TVLProject *project = oGetProject())
+        project->SetbLocked(locked);
+}
+
+bool TVLProjectWizard::bIsModified() const
+{
+    const TVLProject *project = oGetProject();
+    return project && !project->GetbLocked() && (project->bIsChanged() || project->bRebuildAll());
+}
+
+void TVLProjectWizard::pTransferToModel()
+{
+    if (TVLProject *project = oGetProject())
+        project->TransferToModel();
+}
+
 // ---- project ----------------------------------------------------------------------------------------------
 
 TVLProject::TVLProject(QObject *owner) : TQDObject(owner) {}

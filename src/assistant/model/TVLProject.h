@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AssistantProject.h"
 #include "KXProperty.h"
 #include "TQDObject.h"
 
@@ -10,13 +11,21 @@ class TVLBuildingPart;
 class TVLBuildingParts;
 
 // The navigation object of a variant's modelling assistant; it holds the assistant project.
-class TVLProjectWizard : public TQDObject
+class TVLProjectWizard : public TQDObject, public AssistantProject
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TVLProjectWizard(QObject *owner = nullptr);
     class TVLProject *oGetProject() const;
     void pSetDefaultName() override;
+
+    // The project's lock; false without a project.
+    bool bIsLocked() const override;
+    void SetbLocked(bool locked) override;
+    // Changes not yet taken over: a changed part or a pending rebuild, never while locked.
+    bool bIsModified() const override;
+    // Takes the parts over into the variant's own building.
+    void pTransferToModel() override;
 };
 
 // The assistant model of one variant: its building parts and the settings they share.

@@ -244,3 +244,30 @@ TEST_F(Translation, TwoPartsSumIntoZoneAndPrefixNames)
 }
 
 } // namespace
+
+namespace {
+
+// The wizard as the main window's assistant bar sees it.
+TEST_F(Translation, WizardLockModifiedAndTakeOver)
+{
+    const QList<TQDVariant *> variants = all<TQDVariant>();
+    ASSERT_FALSE(variants.isEmpty());
+    auto *wizard = dynamic_cast<AssistantProject *>(variants.constFirst()->oGetAssistantProject());
+    ASSERT_TRUE(wizard);
+    EXPECT_TRUE(wizard->bIsModified());
+    EXPECT_FALSE(wizard->bIsLocked());
+
+    wizard->SetbLocked(true);
+    EXPECT_TRUE(wizard->bIsLocked());
+    EXPECT_TRUE(project()->GetbLocked());
+    EXPECT_FALSE(wizard->bIsModified());
+    wizard->SetbLocked(false);
+    EXPECT_TRUE(wizard->bIsModified());
+
+    wizard->pTransferToModel();
+    EXPECT_FALSE(wizard->bIsModified());
+    EXPECT_EQ(zone->GetnV_e(), TKXCurrency(204.8));
+    EXPECT_FALSE(elements().isEmpty());
+}
+
+} // namespace
