@@ -25,6 +25,18 @@ TVLProject *TVLProjectWizard::oGetProject() const
     return oGetChildOfClass<TVLProject>(true);
 }
 
+void TVLProjectWizard::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDObject::pFillPopupMenu(menu);
+    TVLProject *project = oGetProject();
+    if (!project || project->GetbLocked())
+        return;
+    pAddPopupItem(QStringLiteral("newBuildingPart"), QStringLiteral("Neuer Gebäudeteil"), QString(), menu, [project] {
+        if (TVLBuildingParts *list = project->oGetParts())
+            list->OnAddChild(nullptr);
+    });
+}
+
 bool TVLProjectWizard::bIsLocked() const
 {
     const TVLProject *project = oGetProject();
@@ -40,7 +52,7 @@ void TVLProjectWizard::SetbLocked(bool locked)
 bool TVLProjectWizard::bIsModified() const
 {
     const TVLProject *project = oGetProject();
-    return project && !project->GetbLocked() && (project->bIsChanged() || project->bRebuildAll());
+    return project && !project->GetbLocked() && (project->bIsChanged() || project->bIsTypeChanged());
 }
 
 void TVLProjectWizard::pTransferToModel()

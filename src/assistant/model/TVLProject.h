@@ -18,11 +18,13 @@ public:
     Q_INVOKABLE explicit TVLProjectWizard(QObject *owner = nullptr);
     class TVLProject *oGetProject() const;
     void pSetDefaultName() override;
+    // "Neuer Gebäudeteil" unless the project is locked.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
 
     // The project's lock; false without a project.
     bool bIsLocked() const override;
     void SetbLocked(bool locked) override;
-    // Changes not yet taken over: a changed part or a pending rebuild, never while locked.
+    // Changes not yet taken over (a changed part or type), never while locked.
     bool bIsModified() const override;
     // Takes the parts over into the variant's own building.
     void pTransferToModel() override;

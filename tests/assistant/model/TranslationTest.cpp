@@ -257,16 +257,29 @@ TEST_F(Translation, WizardLockModifiedAndTakeOver)
     EXPECT_TRUE(wizard->bIsModified());
     EXPECT_FALSE(wizard->bIsLocked());
 
+    auto *navigation = qobject_cast<TVLProjectWizard *>(variants.constFirst()->oGetAssistantProject());
+    ASSERT_TRUE(navigation);
+    KXPopupMenu menu;
+    navigation->pFillPopupMenu(menu);
+    const KXPopupMenuItem *add = menu.find(QStringLiteral("newBuildingPart"));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->caption, QStringLiteral("Neuer Gebäudeteil"));
+    add->handler();
+    EXPECT_EQ(project()->parts().size(), 2);
+
     wizard->SetbLocked(true);
     EXPECT_TRUE(wizard->bIsLocked());
     EXPECT_TRUE(project()->GetbLocked());
     EXPECT_FALSE(wizard->bIsModified());
+    KXPopupMenu locked;
+    navigation->pFillPopupMenu(locked);
+    EXPECT_EQ(locked.find(QStringLiteral("newBuildingPart")), nullptr);
     wizard->SetbLocked(false);
     EXPECT_TRUE(wizard->bIsModified());
 
     wizard->pTransferToModel();
     EXPECT_FALSE(wizard->bIsModified());
-    EXPECT_EQ(zone->GetnV_e(), TKXCurrency(204.8));
+    EXPECT_EQ(zone->GetnV_e(), TKXCurrency(409.6));
     EXPECT_FALSE(elements().isEmpty());
 }
 
