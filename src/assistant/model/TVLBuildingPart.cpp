@@ -8,6 +8,7 @@
 #include "TQDBuildingConstructor.h"
 #include "TQDBuildingContainer.h"
 #include "TQDObjectFactory.h"
+#include "TQDBuilding.h"
 #include "TVLBuildingToHalvek18599.h"
 #include "TVLConstruction.h"
 #include "TVLGeometricParameter.h"
@@ -561,4 +562,9 @@ void TVLBuildingPart::pDelete()
         m_body->deleteLater();
     }
     m_body = nullptr;
+}
+
+void TVLBuildingPart::pTranslatePart(TQDBuilding *building)
+{
+    TVLBuildingToHalvek18599::CreateConstructionElements(this, building ? building : oGetBuilding(), true);
 }

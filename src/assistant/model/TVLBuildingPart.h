@@ -79,6 +79,8 @@ public:
     // Re-derives roof and basement heights, the body, missing parameters, levels, window areas and the
     // living area. Nothing without a body or before the default constructions exist.
     void pRebuild();
+    // Translates this part alone into the building's elements, as a first part.
+    void pTranslatePart(class TQDBuilding *building);
     void pBuildLevels();
     // Derives the named surfaces and openings from the constructor body; surfaces and openings of a name
     // that recurs are reused with their back link and, within the same folder, their construction.

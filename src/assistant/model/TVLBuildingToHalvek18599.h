@@ -2,8 +2,18 @@
 
 #include <QString>
 
+class TQDObject;
+
+class TKXDBObject;
 class TQDBCHorizontalLevel;
 class TQDBCSurface;
+class TQDBuilding;
+class TQDConstructionElement;
+class TQDElementList;
+class TVLBuildingPart;
+class TVLConstruction;
+class TVLGaubenModel;
+class TVLSurface;
 
 // Carries the assistant's building parts into the main model; its operations are stateless and also
 // serve the assistant model itself.
@@ -29,4 +39,23 @@ public:
     // Inclination class of the surface's angle (whole degrees, halves to even): up to 15 0, 37 1, 52 2, 75 3,
     // above 4.
     static qint32 iGetInclinationClass(const TQDBCSurface *surface);
+
+    // Creates or updates one construction element per surface of a building part (or of a dormer model,
+    // whose volume then enters the zone) and one child or sibling element per opening, in the element list
+    // of the first folder of the zone's first domain. With the first-part flag the assistant's elements of
+    // that folder are deleted first. Nothing without a building or a part.
+    static void CreateConstructionElements(TQDObject *object, TQDBuilding *building, bool firstPart);
+    // Copies an assistant construction into the building's project constructions (windows: transparent
+    // constructions, g 0,67 both ways) as a read-only entry and links it; nil without a collection.
+    static TKXDBObject *CreateProjectConstruction(TVLConstruction *construction, TVLBuildingPart *part,
+                                                  TQDBuilding *building);
+    // Characteristic length and width of the part's first constructor level for building, zone and
+    // reference building; the part's first level is assigned the first zone.
+    static void pSetCharacteristicDimensions(TVLBuildingPart *part, TQDBuilding *building);
+    // The dormer's volume added to the gross volume of the zone of the part's first level.
+    static void pAddZoneVolume(TVLGaubenModel *dormer, TVLBuildingPart *part, TQDBuilding *building);
+    // "GT<n> " with more than one part, else empty.
+    static QString strNamePrefix(const TVLBuildingPart *part);
+    // The list receiving new elements: that of the first folder of the zone's first domain; nil without.
+    static TQDElementList *oGetReceivingList(const TQDObject *zone, TQDObject **domain);
 };

@@ -1,8 +1,12 @@
 #include "TVLProject.h"
 
+#include "TQDBuilding.h"
 #include "TQDBuildingConstructor.h"
 #include "TQDObjectFactory.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
 #include "TVLBuildingPart.h"
+#include "TVLBuildingToHalvek18599.h"
 
 // ---- wizard -----------------------------------------------------------------------------------------------
 
@@ -19,6 +23,42 @@ void TVLProjectWizard::pSetDefaultName()
 TVLProject *TVLProjectWizard::oGetProject() const
 {
     return oGetChildOfClass<TVLProject>(true);
+}
+
+void TVLProjectWizard::pFillPopupMenu(KXPopupMenu &menu)
+{
+    TQDObject::pFillPopupMenu(menu);
+    TVLProject *project = oGetProject();
+    if (!project || project->GetbLocked())
+        return;
+    pAddPopupItem(QStringLiteral("newBuildingPart"), QStringLiteral("Neuer Gebäudeteil"), QString(), menu, [project] {
+        if (TVLBuildingParts *list = project->oGetParts())
+            list->OnAddChild(nullptr);
+    });
+}
+
+bool TVLProjectWizard::bIsLocked() const
+{
+    const TVLProject *project = oGetProject();
+    return project && project->GetbLocked();
+}
+
+void TVLProjectWizard::SetbLocked(bool locked)
+{
+    if (TVLProject *project = oGetProject())
+        project->SetbLocked(locked);
+}
+
+bool TVLProjectWizard::bIsModified() const
+{
+    const TVLProject *project = oGetProject();
+    return project && !project->GetbLocked() && (project->bIsChanged() || project->bIsTypeChanged());
+}
+
+void TVLProjectWizard::pTransferToModel()
+{
+    if (TVLProject *project = oGetProject())
+        project->TransferToModel();
 }
 
 // ---- project ----------------------------------------------------------------------------------------------
@@ -91,6 +131,51 @@ bool TVLProject::bIsTypeChanged() const
             || m_eSurfaceNameType != m_eLastSurfaceNameType)
             return true;
     return false;
+}
+
+void TVLProject::TransferToModel(TQDBuilding *target)
+{
+    const QList<TVLBuildingPart *> list = parts();
+    auto *factory = qobject_cast<TQDObjectFactory *>(oGetFactory());
+    if (list.isEmpty() || (factory && factory->GeteAssistentType() == 1))
+        return;
+    TQDBuilding *own = oGetBuilding();
+    TQDBuilding *building = target ? target : own;
+    const bool typeChanged = bIsTypeChanged() || m_bRebuildAll;
+    if (building && (typeChanged || bIsChanged())) {
+        TQDZones *zones = own ? own->oGetZones() : building->oGetZones();
+        if (TQDZone *zone = zones ? zones->oGetFirstZone() : nullptr) {
+            TKXCurrency area;
+            TKXCurrency volume;
+            for (TVLBuildingPart *part : list) {
+                area += part->nGetA_N();
+                volume += part->GetnVolume();
+            }
+            zone->SetnA_NGF(area);
+            zone->SetnV_e(volume);
+            zone->SetiNumAppartments(list.constFirst()->GetiAppartments());
+            zone->SetnH_G(list.constFirst()->GetnStoryHeight());
+            zone->SetnV(volume * (zone->Getin_G() > 3 ? 0.80 : 0.76));
+        }
+        bool fromHere = typeChanged;
+        for (int k = 0; k < list.size(); ++k) {
+            TVLBuildingPart *part = list.at(k);
+            if (part->GetbChanged() || fromHere) {
+                part->pRebuild();
+                fromHere = true;
+                TVLBuildingToHalvek18599::CreateConstructionElements(part, building, k == 0);
+            }
+            part->SetbChanged(false);
+            part->SeteLastRoofType(part->GeteRoofType());
+            part->SeteLastGroundPlanType(part->GeteGroundPlanType());
+            part->SeteLastBasementConditionType(part->GeteBasementConditionType());
+            part->SeteLastRoofConditionType(part->GeteRoofConditionType());
+        }
+    }
+    m_bRebuildAll = false;
+    SeteLastSurfaceNameType(m_eSurfaceNameType);
+    if (factory)
+        factory->pCalculateAllVariants();
 }
 
 TVLBuildingPart *TVLProject::oAddBuildingPart()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AssistantProject.h"
 #include "KXProperty.h"
 #include "TQDObject.h"
 
@@ -10,13 +11,23 @@ class TVLBuildingPart;
 class TVLBuildingParts;
 
 // The navigation object of a variant's modelling assistant; it holds the assistant project.
-class TVLProjectWizard : public TQDObject
+class TVLProjectWizard : public TQDObject, public AssistantProject
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TVLProjectWizard(QObject *owner = nullptr);
     class TVLProject *oGetProject() const;
     void pSetDefaultName() override;
+    // "Neuer Gebäudeteil" unless the project is locked.
+    void pFillPopupMenu(KXPopupMenu &menu) override;
+
+    // The project's lock; false without a project.
+    bool bIsLocked() const override;
+    void SetbLocked(bool locked) override;
+    // Changes not yet taken over (a changed part or type), never while locked.
+    bool bIsModified() const override;
+    // Takes the parts over into the variant's own building.
+    void pTransferToModel() override;
 };
 
 // The assistant model of one variant: its building parts and the settings they share.
@@ -39,6 +50,11 @@ public:
 
     bool bIsChanged() const;
     bool bIsTypeChanged() const;
+    // Carries the changed parts (from the first changed one on, all parts after a type change) into the
+    // building: the first zone's areas, volumes, dwellings and storey height, the construction elements and
+    // project constructions; then all variants are calculated. The building defaults to the project's own;
+    // nothing happens without parts or for a project entered without the assistant.
+    void TransferToModel(class TQDBuilding *target = nullptr);
     // A new part in the list, attached to the constructor; nullptr without object factory.
     TVLBuildingPart *oAddBuildingPart();
     // The part at the index; -2 the selected one; nullptr for any invalid index.
