@@ -6,10 +6,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace ReportTextBridge {
@@ -496,6 +500,42 @@ void pSetBrackets(QTextDocument &text, bool brackets)
     // Rebuilding keeps everything the blocks carry; only the shown brackets change.
     pFillTextDocument(scratch.body(), text, brackets);
     text.setModified(modified);
+}
+
+void pApplyNumbering(QTextDocument &text)
+{
+    constexpr int kLevels = 9;
+    constexpr double kIndentTwips = 360.0;
+    text.setIndentWidth(kIndentTwips / kTwipsPerPixel);
+    std::array<int, kLevels + 1> counters{};
+    QHash<QString, QTextList *> lists;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().intProperty(BlockNumberLevel);
+        if (level < 1 || level > kLevels) {
+            if (QTextList *list = block.textList())
+                list->remove(block);
+            continue;
+        }
+        ++counters[level];
+        std::fill(counters.begin() + level + 1, counters.end(), 0);
+        QString prefix;
+        for (int higher = 1; higher < level; ++higher)
+            prefix += QString::number(counters[higher]) + QLatin1Char('.');
+        // The paragraphs of one level under the same higher numbers form one list, which counts them.
+        if (QTextList *list = block.textList())
+            list->remove(block);
+        const QString key = QString::number(level) + QLatin1Char(':') + prefix;
+        if (QTextList *list = lists.value(key)) {
+            list->add(block);
+            continue;
+        }
+        QTextListFormat format;
+        format.setStyle(QTextListFormat::ListDecimal);
+        format.setNumberPrefix(prefix);
+        format.setNumberSuffix(QStringLiteral("."));
+        format.setIndent(level);
+        lists.insert(key, QTextCursor(block).createList(format));
+    }
 }
 
 } // namespace ReportTextBridge

@@ -71,4 +71,8 @@ bool bStoreFieldAt(const QTextCursor &cursor, const ReportTextObject &object);
 // Shows or hides the brackets of every merge field.
 void pSetBrackets(QTextDocument &text, bool brackets);
 
+// Numbers the outline: every paragraph with a number level from 1 to 9 shows its decimal number after
+// those of the higher levels, each followed by "." ("1.2.3."), indented by level × 360 twips.
+void pApplyNumbering(QTextDocument &text);
+
 } // namespace ReportTextBridge

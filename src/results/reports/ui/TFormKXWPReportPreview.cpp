@@ -26,10 +26,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -43,6 +45,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcReportWindow, "kx.reports.window")
@@ -60,6 +63,9 @@ std::function<void(const QString &)> &fileOpener()
 }
 
 constexpr int kTableWidthTwips = 9638;
+constexpr int kZoomPresets[] = {200, 150, 100, 75, 50, 25};
+constexpr int kMinZoom = 10;
+constexpr int kMaxZoom = 500;
 constexpr int kFrameWidthTwips = 45;
 constexpr double kTwipsPerPixel = 15.0;
 
@@ -130,6 +136,13 @@ TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDia
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
     connect(m_editor->document(), &QTextDocument::contentsChange, this, &TFormKXWPReportPreview::pOnContentsChange);
+    connect(m_editor, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (m_pager->currentWidget() != m_thumbnails || m_thumbnails->count() == 0)
+            return;
+        QSignalBlocker blocker(m_thumbnails);
+        m_thumbnails->setCurrentRow(iCursorPage() - 1);
+    });
+    m_baseFont = m_editor->document()->defaultFont();
 
     m_ownDocument = std::make_unique<ReportDocument>();
     m_document = m_ownDocument.get();
@@ -165,6 +178,15 @@ QWidget *TFormKXWPReportPreview::buildGeneralPage()
     QGroupBox *view = group(page, QStringLiteral("Ansicht"));
     addCommand(view, QStringLiteral("Button_ZoomIn"), QStringLiteral("Zoom +"), [this] { m_editor->zoomIn(2); });
     addCommand(view, QStringLiteral("Button_ZoomOut"), QStringLiteral("Zoom -"), [this] { m_editor->zoomOut(2); });
+    QToolButton *zoom = addCommand(view, QStringLiteral("Button_Zoom"), QStringLiteral("Zoom"), [] {});
+    zoom->setPopupMode(QToolButton::InstantPopup);
+    auto *zoomMenu = new QMenu(zoom);
+    zoomMenu->setObjectName(QStringLiteral("Menu_Zoom"));
+    for (int percent : kZoomPresets)
+        zoomMenu->addAction(QStringLiteral("%1 %").arg(percent), this, [this, percent] { pSetZoom(percent); });
+    zoomMenu->addAction(QStringLiteral("Seitenbreite"), this, [this] { pZoomToPage(Qt::Horizontal); });
+    zoomMenu->addAction(QStringLiteral("Seitenhöhe"), this, [this] { pZoomToPage(Qt::Vertical); });
+    zoom->setMenu(zoomMenu);
     QGroupBox *output = group(page, QStringLiteral("Drucken und Exportieren"));
     addCommand(output, QStringLiteral("Button_Print"), QStringLiteral("Drucken"), [this] { pPrint(); });
     addCommand(output, QStringLiteral("Button_Pdf"), QStringLiteral("PDF erstellen"), [this] { pExportPdf(); });
@@ -310,6 +332,8 @@ QWidget *TFormKXWPReportPreview::buildSidePanel()
     m_pager->addTab(m_thumbnails, QStringLiteral("Minaturansicht"));
     layout->addWidget(m_pager, 1);
     connect(m_chapters, &QListWidget::currentTextChanged, this, &TFormKXWPReportPreview::pSelectChapter);
+    connect(m_thumbnails, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { pScrollToPage(m_thumbnails->row(item) + 1); });
 
     m_objectPanel = new QWidget(panel);
     m_objectPanel->setObjectName(QStringLiteral("Panel_TextObject"));
@@ -400,6 +424,7 @@ void TFormKXWPReportPreview::pFillEditor()
         return layout->strPageField(object.source);
     };
     pFillTextDocument(m_document->body(), *m_editor->document(), true, pageText);
+    pApplyNumbering(*m_editor->document());
     m_filling = false;
 }
 
@@ -453,6 +478,44 @@ void TFormKXWPReportPreview::pFillThumbnails()
     const ReportLayout layout(*m_document);
     for (int page = 1; page <= layout.pageCount(); ++page)
         m_thumbnails->addItem(QStringLiteral("Seite %1").arg(page));
+}
+
+void TFormKXWPReportPreview::pSetZoom(int percent)
+{
+    m_zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    QFont font = m_baseFont;
+    font.setPointSizeF(m_baseFont.pointSizeF() * m_zoom / 100.0);
+    m_editor->document()->setDefaultFont(font);
+}
+
+void TFormKXWPReportPreview::pZoomToPage(Qt::Orientation direction)
+{
+    // The page at 96 pixels per inch against the room the editor shows.
+    constexpr double kPixelsPerMm = 96.0 / 25.4;
+    const QSize room = m_editor->viewport()->size();
+    const double percent = direction == Qt::Horizontal
+                               ? 100.0 * room.width() / (m_document->page.widthMm * kPixelsPerMm)
+                               : 100.0 * room.height() / (m_document->page.heightMm * kPixelsPerMm);
+    pSetZoom(int(percent));
+}
+
+int TFormKXWPReportPreview::iCursorPage() const
+{
+    // The editor shows the report without page breaks; its height is shared out evenly over the pages the
+    // report's layout has.
+    const int pages = std::max(1, m_thumbnails->count());
+    const double height = m_editor->document()->size().height();
+    if (height <= 0)
+        return 1;
+    const double y = m_editor->cursorRect().top() + m_editor->verticalScrollBar()->value();
+    return std::clamp(1 + int(y / height * pages), 1, pages);
+}
+
+void TFormKXWPReportPreview::pScrollToPage(int page)
+{
+    const int pages = std::max(1, m_thumbnails->count());
+    const double height = m_editor->document()->size().height();
+    m_editor->verticalScrollBar()->setValue(int(height * (std::clamp(page, 1, pages) - 1) / pages));
 }
 
 void TFormKXWPReportPreview::pSelectChapter(const QString &name)

@@ -4,6 +4,7 @@
 #include "ReportDocument.h"
 
 #include <QDialog>
+#include <QFont>
 
 #include <functional>
 #include <memory>
@@ -79,6 +80,14 @@ public:
     void pSetTableWidth();
     void pSetParagraphBackground();
 
+    // Zoom in percent of the editor's normal size; fitting makes the page's width or height fill the editor.
+    void pSetZoom(int percent);
+    void pZoomToPage(Qt::Orientation direction);
+    int zoom() const { return m_zoom; }
+    // The page the cursor is on (from 1) and scrolling the editor to the top of a page.
+    int iCursorPage() const;
+    void pScrollToPage(int page);
+
     // A click on a check box object toggles it; false when there is none at the position.
     bool bToggleCheckBoxAt(const QPoint &viewportPosition);
 
@@ -108,6 +117,8 @@ private:
     int m_style = 0;
     Result m_result = Result::Cancel;
     bool m_filling = false;
+    int m_zoom = 100;
+    QFont m_baseFont;
 
     QTabWidget *m_ribbon = nullptr;
     QWidget *m_dataPage = nullptr;

@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
 #include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -27,12 +29,14 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -547,3 +551,99 @@ TEST(ReportOptions, ChecksAndEditsAreMatchedByName)
 }
 
 } // namespace
+
+TEST(ReportWindow, OutlineLevelsShowHierarchicalNumbersAndKeepTheirLevels)
+{
+    struct Case
+    {
+        int level;
+        const char *number;   // the marker shown before the text; empty for none
+    };
+    const Case cases[] = {{1, "1."}, {2, "1.1."}, {2, "1.2."}, {3, "1.2.1."}, {0, ""},
+                          {9, "1.2.1.0.0.0.0.0.1."}, {1, "2."}, {10, ""}, {2, "2.1."}};
+    ReportDocument document;
+    for (const Case &c : cases)
+        addText(document.body(), QStringLiteral("Abschnitt"))->numberLevel = c.level;
+    TFormKXWPReportPreview window;
+    window.pShowDocument(document, {}, 0);
+    QTextDocument *text = window.editor()->document();
+    EXPECT_DOUBLE_EQ(text->indentWidth(), 360.0 / 15.0);
+    QTextBlock block = text->begin();
+    for (const Case &c : cases) {
+        ASSERT_TRUE(block.isValid());
+        const QString shown = block.textList() ? block.textList()->itemText(block) : QString();
+        EXPECT_EQ(shown, QString::fromUtf8(c.number)) << "level " << c.level;
+        if (block.textList())
+            EXPECT_EQ(block.textList()->format().indent(), c.level);
+        block = block.next();
+    }
+    // The numbers are shown, never stored: the paragraphs come back with their levels and bare texts.
+    window.pCommitToDocument();
+    ASSERT_EQ(document.body().children.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(document.body().children[k]->numberLevel, cases[k].level);
+        EXPECT_EQ(document.body().children[k]->plainText(), QStringLiteral("Abschnitt"));
+    }
+}
+
+TEST(ReportWindow, ZoomPresetsAndPageFit)
+{
+    ReportDocument document;
+    fillSample(document);
+    TFormKXWPReportPreview window;
+    window.resize(1200, 900);
+    window.show();
+    window.pShowDocument(document, {}, 0);
+    const double normal = window.editor()->document()->defaultFont().pointSizeF();
+    auto *menu = child<QMenu>(window, "Menu_Zoom");
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (QAction *action : menu->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"200 %", "150 %", "100 %", "75 %", "50 %", "25 %", "Seitenbreite", "Seitenhöhe"}));
+    for (QAction *action : menu->actions().mid(0, 6)) {
+        action->trigger();
+        const int percent = action->text().section(QLatin1Char(' '), 0, 0).toInt();
+        EXPECT_EQ(window.zoom(), percent);
+        EXPECT_NEAR(window.editor()->document()->defaultFont().pointSizeF(), normal * percent / 100.0, 0.01);
+    }
+    const QSize room = window.editor()->viewport()->size();
+    const double pageWidth = 210 * 96 / 25.4;
+    const double pageHeight = 297 * 96 / 25.4;
+    menu->actions()[6]->trigger();
+    EXPECT_EQ(window.zoom(), std::clamp(int(100.0 * room.width() / pageWidth), 10, 500));
+    menu->actions()[7]->trigger();
+    EXPECT_EQ(window.zoom(), std::clamp(int(100.0 * room.height() / pageHeight), 10, 500));
+    // Zoom changes the view only.
+    window.pCommitToDocument();
+    EXPECT_EQ(document.findByName(QStringLiteral("zones"))->plainText(), QStringLiteral("Zonen"));
+}
+
+TEST(ReportWindow, ThumbnailsFollowTheCursorAndScrollOnClick)
+{
+    ReportDocument document;
+    for (int k = 0; k < 240; ++k)
+        addText(document.body(), QStringLiteral("Zeile %1").arg(k))->newPageBefore = k > 0 && k % 60 == 0;
+    TFormKXWPReportPreview window;
+    window.resize(900, 600);
+    window.show();
+    window.pShowDocument(document, {}, 0);
+    auto *thumbnails = child<QListWidget>(window, "ListWidget_Thumbnails");
+    ASSERT_GE(thumbnails->count(), 4);
+    ASSERT_EQ(child<QTabWidget>(window, "Pager")->currentWidget(), thumbnails);
+    QTextEdit *editor = window.editor();
+
+    editor->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(thumbnails->currentRow(), 0);
+    editor->moveCursor(QTextCursor::End);
+    EXPECT_EQ(window.iCursorPage(), thumbnails->count());
+    EXPECT_EQ(thumbnails->currentRow(), thumbnails->count() - 1);
+
+    // A click on the third page scrolls there; the cursor put at the top of the view is then on that page.
+    emit thumbnails->itemClicked(thumbnails->item(2));
+    const double height = editor->document()->size().height();
+    EXPECT_EQ(editor->verticalScrollBar()->value(), int(height * 2 / thumbnails->count()));
+    editor->setTextCursor(editor->cursorForPosition(QPoint(5, 5)));
+    EXPECT_EQ(thumbnails->currentRow(), 2);
+    EXPECT_EQ(window.iCursorPage(), 3);
+}
