@@ -7,6 +7,7 @@
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
 #include "ProgramLanguage.h"
+#include "RequiredChild.h"
 #include "ScriptedDialogs.h"
 #include "TFirebirdDatabase.h"
 #include "TFormKXGuiEnergySources.h"
@@ -125,12 +126,7 @@ protected:
         return shown;
     }
 
-    template <class T = QWidget> T *control(const char *name) const
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <class T = QWidget> T *control(const char *name) const { return requiredChild<T>(window, name); }
     QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
     QTreeWidget *tree() const { return control<QTreeWidget>("VirtualStringTreeEnergySources"); }
     QToolButton *button(const char *name) const { return control<QToolButton>(name); }

@@ -2,6 +2,7 @@
 
 #include "CalculatorList.h"
 #include "CalculatorWindows.h"
+#include "RequiredChild.h"
 #include "TKXBAFormObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXCalculatorRows.h"
@@ -50,12 +51,7 @@ protected:
         show();
         return shown;
     }
-    template <class T = QWidget> T *control(const char *name) const
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <class T = QWidget> T *control(const char *name) const { return requiredChild<T>(window, name); }
     QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
     static void leave(QLineEdit *edit) { emit edit->editingFinished(); }
     void enter(QLineEdit *field, const QString &text) const
