@@ -78,6 +78,8 @@ std::unique_ptr<ReportParagraph> ReportParagraph::clone() const
     copy->numberStyle = numberStyle;
     copy->numberLevel = numberLevel;
     copy->borderFlags = borderFlags;
+    copy->background = background;
+    copy->frameColour = frameColour;
     copy->newPageBefore = newPageBefore;
     copy->alignment = alignment;
     copy->rightTabs = rightTabs;
@@ -110,6 +112,7 @@ void ReportDocument::clear()
     m_header = std::make_unique<ReportParagraph>();
     m_footer = std::make_unique<ReportParagraph>();
     m_body->m_isRoot = m_header->m_isRoot = m_footer->m_isRoot = true;
+    colourTable.clear();
 }
 
 ReportParagraph *ReportDocument::firstParagraph() const
@@ -169,4 +172,13 @@ QString ReportDocument::strDumpTree() const
     for (const auto &paragraph : m_body->children)
         dump(*paragraph, 0, out);
     return out;
+}
+
+QStringList ReportDocument::customColourLines() const
+{
+    QStringList lines;
+    for (int n = kFirstCustomColour; n < colourTable.size(); ++n)
+        lines.append(QStringLiteral("Color") + QChar(n + 50) + QLatin1Char('=')
+                     + QStringLiteral("%1").arg(colourTable[n].rgb() & 0xFFFFFFu, 8, 16, QLatin1Char('0')).toUpper());
+    return lines;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -71,6 +72,8 @@ public:
     Qt::Alignment alignment = Qt::AlignLeft;
     QList<int> rightTabs;  // twips from the left margin
     int cellWidth = 0;     // twips; cells of a table only
+    QColor background;     // paragraph shading; invalid: none
+    QColor frameColour;    // colour of the borders; invalid: black
 
     QList<ReportInline> inlines;
     std::vector<std::unique_ptr<ReportParagraph>> children;
@@ -145,6 +148,12 @@ public:
     ReportParagraph &footer() { return *m_footer; }
     const ReportParagraph &footer() const { return *m_footer; }
     ReportPageSetup page;
+    // The document's colours, by number; entries from kFirstCustomColour on are the user's own.
+    QList<QColor> colourTable;
+    static constexpr int kFirstCustomColour = 14;
+    // The user's colours as lines "Color" + the character of code number + 50 + "=" + 8 hex digits
+    // (entry 14 gives "Color@=00RRGGBB").
+    QStringList customColourLines() const;
 
     ReportParagraph *firstParagraph() const;
     // The first paragraph of that name, compared without regard to case; nil when none.

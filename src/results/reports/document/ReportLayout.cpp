@@ -86,6 +86,8 @@ private:
         for (int tab : p.rightTabs)
             tabs.append(QTextOption::Tab(twipsToPx(tab), QTextOption::RightTab));   // from the text area's left edge
         format.setTabPositions(tabs);
+        if (p.background.isValid())
+            format.setBackground(p.background);
         if (m_breakBefore)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_breakBefore = false;
@@ -175,7 +177,10 @@ private:
                 QTextTableCell cell = table->cellAt(r, c);
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
                 const double line = formatPx(0.25);
-                const QBrush black(Qt::black);
+                // A cell's own border colour, else the table's, else black.
+                const QBrush black(cellParagraph.frameColour.isValid() ? cellParagraph.frameColour
+                                   : p.frameColour.isValid()           ? p.frameColour
+                                                                       : QColor(Qt::black));
                 const int flags = cellParagraph.borderFlags;
                 cellFormat.setLeftBorder(flags & BorderLeft ? line : 0);
                 cellFormat.setTopBorder(flags & BorderTop ? line : 0);
@@ -186,6 +191,8 @@ private:
                 cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
                 cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
                 cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (cellParagraph.background.isValid())
+                    cellFormat.setBackground(cellParagraph.background);
                 cell.setFormat(cellFormat);
                 QTextCursor saved = m_cursor;
                 m_cursor = cell.firstCursorPosition();

@@ -41,6 +41,15 @@ double doubleAttr(xmlNode *node, const char *name, double fallback)
     return ok ? value : fallback;
 }
 
+// A colour "#rrggbb"; anything else gives an invalid colour, which means none.
+QColor colourAttr(xmlNode *node, const char *name)
+{
+    const QColor colour(attr(node, name));
+    if (!colour.isValid())
+        qWarning("report template: \"%s\" is no colour, ignored", name);
+    return colour;
+}
+
 bool is(xmlNode *node, const char *name)
 {
     return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar *>(name)) == 0;
@@ -133,6 +142,10 @@ std::unique_ptr<ReportParagraph> readParagraph(xmlNode *node, const ReportRunFor
     paragraph->newPageBefore = intAttr(node, "new-page") != 0;
     paragraph->alignment = alignmentOf(attr(node, "align"));
     paragraph->cellWidth = intAttr(node, "width");
+    if (hasAttr(node, "background"))
+        paragraph->background = colourAttr(node, "background");
+    if (hasAttr(node, "frame-colour"))
+        paragraph->frameColour = colourAttr(node, "frame-colour");
     for (const QString &tab : attr(node, "tabs-right").split(QLatin1Char(' '), Qt::SkipEmptyParts))
         paragraph->rightTabs.append(tab.toInt());
     const ReportRunFormat format = formatOf(node, base);
@@ -196,6 +209,10 @@ bool bRead(const QByteArray &bytes, ReportDocument &document, QString *error)
             page.bottomMm = doubleAttr(child, "bottom", page.bottomMm);
             page.headerMm = doubleAttr(child, "header", page.headerMm);
             page.footerMm = doubleAttr(child, "footer", page.footerMm);
+        } else if (is(child, "colours")) {
+            for (xmlNode *entry = child->children; entry; entry = entry->next)
+                if (is(entry, "colour"))
+                    document.colourTable.append(QColor(attr(entry, "value")));
         } else if (is(child, "header")) {
             readSection(child, document.header());
         } else if (is(child, "footer")) {
@@ -283,6 +300,10 @@ void writeParagraph(QXmlStreamWriter &xml, const ReportParagraph &paragraph, con
     for (int tab : paragraph.rightTabs)
         tabs.append(QString::number(tab));
     put("tabs-right", tabs.join(QLatin1Char(' ')));
+    if (paragraph.background.isValid())
+        put("background", paragraph.background.name());
+    if (paragraph.frameColour.isValid())
+        put("frame-colour", paragraph.frameColour.name());
     for (const auto &row : paragraph.rows) {
         xml.writeStartElement(QStringLiteral("row"));
         for (const auto &cell : row)
@@ -357,6 +378,14 @@ QByteArray write(const ReportDocument &document)
     xml.writeAttribute(QStringLiteral("bottom"), QString::number(page.bottomMm));
     xml.writeAttribute(QStringLiteral("header"), QString::number(page.headerMm));
     xml.writeAttribute(QStringLiteral("footer"), QString::number(page.footerMm));
+    if (!document.colourTable.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("colours"));
+        for (const QColor &colour : document.colourTable) {
+            xml.writeEmptyElement(QStringLiteral("colour"));
+            xml.writeAttribute(QStringLiteral("value"), colour.name());
+        }
+        xml.writeEndElement();
+    }
     const auto section = [&](const char *name, const ReportParagraph &root) {
         xml.writeStartElement(QLatin1String(name));
         for (const auto &child : root.children)

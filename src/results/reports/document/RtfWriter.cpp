@@ -126,6 +126,8 @@ private:
             out += "\\li" + QByteArray::number(twips(5) * (p.numberLevel - 1));
         for (int tab : p.rightTabs)
             out += "\\tqr\\tx" + QByteArray::number(tab);
+        if (p.background.isValid())
+            out += "\\cbpat" + QByteArray::number(colour(p.background));
         return out + ' ';
     }
 
@@ -137,9 +139,13 @@ private:
             int right = 0;
             for (const auto &cell : row) {
                 static const char *const sides[] = {"\\clbrdrl", "\\clbrdrt", "\\clbrdrr", "\\clbrdrb"};
+                const QColor frame = cell->frameColour.isValid() ? cell->frameColour : p.frameColour;
+                const QByteArray frameColour = frame.isValid() ? "\\brdrcf" + QByteArray::number(colour(frame)) : QByteArray();
                 for (int side = 0; side < 4; ++side)
                     if (cell->borderFlags & (1 << side))
-                        out += QByteArray(sides[side]) + "\\brdrs\\brdrw10";
+                        out += QByteArray(sides[side]) + "\\brdrs\\brdrw10" + frameColour;
+                if (cell->background.isValid())
+                    out += "\\clcbpat" + QByteArray::number(colour(cell->background));
                 right += cell->cellWidth > 0 ? cell->cellWidth : 2000;
                 out += "\\cellx" + QByteArray::number(right);
             }

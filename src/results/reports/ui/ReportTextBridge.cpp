@@ -83,6 +83,11 @@ void pPutAttributes(QTextFormat &format, const ReportParagraph &paragraph, int d
     format.setProperty(BlockTabs, listText(paragraph.rightTabs));
     format.setProperty(BlockCellWidth, paragraph.cellWidth);
     format.setProperty(BlockAlignment, int(paragraph.alignment));
+    // Shading and border colour are the editor's own; a table shows both, a block its shading.
+    if (paragraph.background.isValid())
+        format.setProperty(QTextFormat::BackgroundBrush, QBrush(paragraph.background));
+    if (paragraph.frameColour.isValid())
+        format.setProperty(QTextFormat::FrameBorderBrush, QBrush(paragraph.frameColour));
 }
 
 // Each paragraph's blocks carry an id; a block split off by Enter inherits it together with the structure
@@ -107,6 +112,12 @@ void pTakeAttributes(const QTextFormat &format, ReportParagraph &paragraph)
     paragraph.cellWidth = format.intProperty(BlockCellWidth);
     if (format.hasProperty(BlockAlignment))
         paragraph.alignment = Qt::Alignment(format.intProperty(BlockAlignment));
+    const auto colourOf = [&](int property) {
+        const QBrush brush = format.brushProperty(property);
+        return format.hasProperty(property) && brush.style() != Qt::NoBrush ? brush.color() : QColor();
+    };
+    paragraph.background = colourOf(QTextFormat::BackgroundBrush);
+    paragraph.frameColour = colourOf(QTextFormat::FrameBorderBrush);
 }
 
 QTextBlockFormat blockFormat(const ReportParagraph &paragraph, int depth, QTextDocument &text)

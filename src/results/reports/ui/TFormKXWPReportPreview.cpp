@@ -470,6 +470,19 @@ void TFormKXWPReportPreview::pRefreshChapters()
 {
     pBuildChapterList();
     pFillThumbnails();
+    pLoadCustomColours();
+}
+
+void TFormKXWPReportPreview::pLoadCustomColours()
+{
+    // Each line is "Color" + one character + "=" + the RGB value in hex.
+    const QStringList lines = m_document->customColourLines();
+    for (int i = 0; i < lines.size() && i < QColorDialog::customCount(); ++i) {
+        bool ok = false;
+        const uint rgb = lines[i].mid(7).toUInt(&ok, 16);
+        if (ok)
+            QColorDialog::setCustomColor(i, QColor::fromRgb(rgb));
+    }
 }
 
 void TFormKXWPReportPreview::pFillThumbnails()

@@ -79,6 +79,8 @@ public:
     void pFrameTable();
     void pSetTableWidth();
     void pSetParagraphBackground();
+    // The document's own colours offered as the colour dialog's custom colours.
+    void pLoadCustomColours();
 
     // Zoom in percent of the editor's normal size; fitting makes the page's width or height fill the editor.
     void pSetZoom(int percent);

@@ -211,4 +211,38 @@ TEST(ReportRtfReader, RunsAlignmentBordersAndJoinedDocuments)
     }
 }
 
+TEST(ReportRtfWriter, ShadingAndBorderColoursReferToTheColourTable)
+{
+    ReportDocument document;
+    ReportParagraph *shaded = document.body().appendChild();
+    shaded->background = QColor(51, 102, 153);
+    shaded->inlines.append({ReportInline::Kind::Text, QStringLiteral("Hinterlegt"), {}, {}, {}, {}, {}});
+    ReportParagraph *table = document.body().appendChild();
+    table->kind = ReportParagraph::Kind::Table;
+    table->frameColour = QColor(170, 0, 0);
+    std::vector<std::unique_ptr<ReportParagraph>> cells;
+    auto cell = std::make_unique<ReportParagraph>();
+    cell->borderFlags = BorderAll;
+    cell->background = QColor(0, 200, 0);
+    cell->inlines.append({ReportInline::Kind::Text, QStringLiteral("Zelle"), {}, {}, {}, {}, {}});
+    table->appendCell(cells, std::move(cell));
+    table->rows.push_back(std::move(cells));
+    const ReportLayout layout(document);
+    const QString rtf = QString::fromLatin1(RtfWriter::write(document, layout));
+
+    // The colour table, entry 0 being the automatic colour.
+    const QRegularExpressionMatch colourTable = QRegularExpression(QStringLiteral("\\{\\\\colortbl;([^}]*)\\}")).match(rtf);
+    ASSERT_TRUE(colourTable.hasMatch()) << rtf.toStdString();
+    const QStringList entries = QStringList{QString()} + colourTable.captured(1).split(QLatin1Char(';'));
+    const auto colourOf = [&](const QString &word) {
+        const QRegularExpressionMatch match = QRegularExpression(QLatin1String("\\\\") + word + QStringLiteral("(\\d+)")).match(rtf);
+        const int index = match.hasMatch() ? match.captured(1).toInt() : -1;
+        return index > 0 && index < entries.size() ? entries[index] : QStringLiteral("missing");
+    };
+    EXPECT_EQ(colourOf(QStringLiteral("cbpat")), QStringLiteral("\\red51\\green102\\blue153"));
+    EXPECT_EQ(colourOf(QStringLiteral("clcbpat")), QStringLiteral("\\red0\\green200\\blue0"));
+    EXPECT_EQ(colourOf(QStringLiteral("brdrcf")), QStringLiteral("\\red170\\green0\\blue0"));
+    EXPECT_EQ(rtf.count(QStringLiteral("\\brdrcf")), 4);
+}
+
 } // namespace

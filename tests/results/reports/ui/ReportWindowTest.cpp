@@ -15,7 +15,9 @@
 #include "TQDReportObjectFactory.h"
 #include "TestOutput.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -31,6 +33,8 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QTextEdit>
+#include <QTextTable>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -108,6 +112,20 @@ void click(const QWidget &owner, const char *name)
 {
     if (auto *button = child<QAbstractButton>(owner, name))
         button->click();
+}
+
+// Answers the next colour dialog with the given colour.
+void answerColourDialog(const QColor &colour)
+{
+    QTimer::singleShot(0, [colour] {
+        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no colour dialog open";
+            return;
+        }
+        dialog->setCurrentColor(colour);
+        dialog->accept();
+    });
 }
 
 TEST(ReportWindow, ReportModeHidesTheTemplatePagesAndOpensOnThumbnailsWithoutChapters)
@@ -646,4 +664,81 @@ TEST(ReportWindow, ThumbnailsFollowTheCursorAndScrollOnClick)
     editor->setTextCursor(editor->cursorForPosition(QPoint(5, 5)));
     EXPECT_EQ(thumbnails->currentRow(), 2);
     EXPECT_EQ(window.iCursorPage(), 3);
+}
+
+TEST(ReportWindow, ShadingAndFrameColourSurviveTakeOverAndTheTemplate)
+{
+    ReportDocument document;
+    fillSample(document);
+    document.body().children[0]->background = QColor(QStringLiteral("#ffeecc"));
+    TFormKXWPReportPreview window;
+    window.pShowDocument(document, {}, 0);
+    QTextEdit *editor = window.editor();
+    EXPECT_EQ(editor->document()->firstBlock().blockFormat().background().color(), QColor(QStringLiteral("#ffeecc")));
+
+    // Shade the last paragraph and frame the table through the window's commands.
+    QTextCursor last(editor->document());
+    last.movePosition(QTextCursor::End);
+    editor->setTextCursor(last);
+    answerColourDialog(QColor(QStringLiteral("#336699")));
+    click(window, "Button_ParBackground");
+    QTextCursor inTable(editor->document());
+    while (!inTable.currentTable() && inTable.movePosition(QTextCursor::NextBlock)) {
+    }
+    ASSERT_NE(inTable.currentTable(), nullptr);
+    editor->setTextCursor(inTable);
+    answerColourDialog(QColor(QStringLiteral("#aa0000")));
+    click(window, "Button_FrameTable");
+    // "Übernehmen" writes the template text, clears the document and reads it back.
+    click(window, "Button_TakeOver");
+    window.pCommitToDocument();
+
+    const auto check = [](const ReportDocument &doc, const char *stage) {
+        const ReportParagraph &body = doc.body();
+        EXPECT_EQ(body.children[0]->background, QColor(QStringLiteral("#ffeecc"))) << stage;
+        EXPECT_FALSE(body.children[0]->frameColour.isValid()) << stage;
+        EXPECT_EQ(body.children.back()->background, QColor(QStringLiteral("#336699"))) << stage;
+        const ReportParagraph &zones = *body.children[1];
+        EXPECT_FALSE(zones.background.isValid()) << stage;
+        const ReportParagraph &table = *zones.children[1];
+        ASSERT_EQ(table.kind, ReportParagraph::Kind::Table) << stage;
+        EXPECT_EQ(table.frameColour, QColor(QStringLiteral("#aa0000"))) << stage;
+        EXPECT_EQ(table.borderFlags, int(BorderAll)) << stage;
+        EXPECT_FALSE(table.rows[0][0]->background.isValid()) << stage;
+    };
+    check(document, "after take-over");
+    const QByteArray xml = ReportTemplate::write(document);
+    EXPECT_TRUE(xml.contains("background=\"#336699\"")) << xml.constData();
+    EXPECT_TRUE(xml.contains("frame-colour=\"#aa0000\"")) << xml.constData();
+    ReportDocument again;
+    ASSERT_TRUE(ReportTemplate::bRead(xml, again));
+    check(again, "template file");
+}
+
+TEST(ReportWindow, DocumentColoursFromEntryFourteenAreTheDialogsCustomColours)
+{
+    QByteArray xml = "<report-template><colours>";
+    for (int n = 0; n < 14; ++n)
+        xml += "<colour value=\"#000000\"/>";
+    xml += "<colour value=\"#112233\"/><colour value=\"#ABCDEF\"/></colours>"
+           "<body><p background=\"kein\">Text</p></body></report-template>";
+    ReportDocument document;
+    ASSERT_TRUE(ReportTemplate::bRead(xml, document));
+    EXPECT_EQ(document.customColourLines(), (QStringList{QStringLiteral("Color@=00112233"), QStringLiteral("ColorA=00ABCDEF")}));
+    // A value that is no colour is no shading; the paragraph is kept.
+    EXPECT_FALSE(document.body().children[0]->background.isValid());
+    EXPECT_EQ(document.body().children[0]->plainText(), QStringLiteral("Text"));
+    // Fourteen entries or fewer give no colours of the user's own.
+    ReportDocument few;
+    few.colourTable = QList<QColor>(14, Qt::red);
+    EXPECT_TRUE(few.customColourLines().isEmpty());
+
+    TFormKXWPReportPreview window;
+    window.pShowDocument(document, {}, 0);
+    EXPECT_EQ(QColorDialog::customColor(0), QColor(QStringLiteral("#112233")));
+    EXPECT_EQ(QColorDialog::customColor(1), QColor(QStringLiteral("#abcdef")));
+
+    ReportDocument again;
+    ASSERT_TRUE(ReportTemplate::bRead(ReportTemplate::write(document), again));
+    EXPECT_EQ(again.colourTable, document.colourTable);
 }
