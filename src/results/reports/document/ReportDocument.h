@@ -37,6 +37,9 @@ struct ReportTextObject
     int iParam = 0;
 };
 
+// Where a picture stands: in the line like a character, or anchored to its paragraph or the page.
+enum class ReportImagePlacement { AsCharacter, ParagraphAutoWrap, ParagraphWrapBoth, PageNoWrap, PageWrapBoth };
+
 // One piece of a paragraph's content.
 struct ReportInline
 {
@@ -48,6 +51,7 @@ struct ReportInline
     QString imageName;         // Image only
     QImage image;              // Image: the picture, null when the placeholder is empty
     QSize size;                // Image: shown size in pixels at 96 dpi; Field: the size of a picture it holds
+    ReportImagePlacement placement = ReportImagePlacement::AsCharacter;   // Image only
 };
 
 // The component's border flags: 1 left, 2 top, 4 right, 8 bottom.

@@ -114,6 +114,9 @@ void readContent(xmlNode *node, ReportParagraph &paragraph, const ReportRunForma
         } else if (is(child, "image")) {
             ReportInline image{ReportInline::Kind::Image, {}, format, {}, attr(child, "name"), {}, {}};
             image.size = QSize(intAttr(child, "width"), intAttr(child, "height"));
+            const int placement = intAttr(child, "placement");
+            if (placement > 0 && placement <= int(ReportImagePlacement::PageWrapBoth))
+                image.placement = ReportImagePlacement(placement);
             const QByteArray data = QByteArray::fromBase64(textOf(child).trimmed().toLatin1());
             if (!data.isEmpty())
                 image.image.loadFromData(data, "PNG");
@@ -341,6 +344,7 @@ void writeParagraph(QXmlStreamWriter &xml, const ReportParagraph &paragraph, con
             put("name", piece.imageName);
             putInt("width", piece.size.width());
             putInt("height", piece.size.height());
+            putInt("placement", int(piece.placement));
             if (!piece.image.isNull()) {
                 QByteArray png;
                 QBuffer buffer(&png);

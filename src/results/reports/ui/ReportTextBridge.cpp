@@ -168,7 +168,8 @@ void pInsertInlines(QTextCursor &cursor, const ReportParagraph &paragraph, bool 
             image.setWidth(item.size.width());
             image.setHeight(item.size.height());
             image.setProperty(ImageName, item.imageName);
-            cursor.insertImage(image);
+            image.setProperty(ImagePlacement, int(item.placement));
+            cursor.insertImage(image, floatOf(item.placement));
             break;
         }
         }
@@ -261,6 +262,7 @@ void pReadInlines(const QTextBlock &block, ReportParagraph &paragraph, bool brac
                 item.imageName = image.stringProperty(ImageName);
                 item.image = block.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
                 item.size = QSize(qRound(image.width()), qRound(image.height()));
+                item.placement = ReportImagePlacement(image.intProperty(ImagePlacement));
                 paragraph.inlines.append(item);
             }
             lastField = 0;
@@ -547,6 +549,54 @@ void pApplyNumbering(QTextDocument &text)
         format.setIndent(level);
         lists.insert(key, QTextCursor(block).createList(format));
     }
+}
+
+QTextFrameFormat::Position floatOf(ReportImagePlacement placement)
+{
+    switch (placement) {
+    case ReportImagePlacement::AsCharacter:
+        return QTextFrameFormat::InFlow;
+    case ReportImagePlacement::ParagraphAutoWrap:
+    case ReportImagePlacement::PageNoWrap:
+        return QTextFrameFormat::FloatLeft;
+    case ReportImagePlacement::ParagraphWrapBoth:
+    case ReportImagePlacement::PageWrapBoth:
+        return QTextFrameFormat::FloatRight;
+    }
+    return QTextFrameFormat::InFlow;
+}
+
+bool bImageAt(const QTextCursor &cursor, QTextCursor *image)
+{
+    // The character from `start` selected forwards: a cursor's format is that of the character before it.
+    const auto select = [&](int start) {
+        if (start < 0 || !cursor.document() || start + 1 >= cursor.document()->characterCount())
+            return false;
+        QTextCursor probe(cursor.document());
+        probe.setPosition(start);
+        probe.setPosition(start + 1, QTextCursor::KeepAnchor);
+        if (!probe.charFormat().isImageFormat() || probe.selectedText() != QString(QChar::ObjectReplacementCharacter))
+            return false;
+        if (image)
+            *image = probe;
+        return true;
+    };
+    return select(cursor.position()) || select(cursor.position() - 1);
+}
+
+bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement)
+{
+    QTextCursor image;
+    if (!bImageAt(cursor, &image))
+        return false;
+    QTextImageFormat format = image.charFormat().toImageFormat();
+    format.setProperty(ImagePlacement, int(placement));
+    format.clearProperty(QTextFormat::ObjectIndex);
+    image.beginEditBlock();
+    image.removeSelectedText();
+    image.insertImage(format, floatOf(placement));
+    image.endEditBlock();
+    return true;
 }
 
 } // namespace ReportTextBridge

@@ -132,6 +132,11 @@ TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDia
     m_editor->setObjectName(QStringLiteral("WPRichText"));
     m_editor->setAcceptRichText(false);
     m_editor->viewport()->installEventFilter(this);
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        std::unique_ptr<QMenu> menu(createEditorMenu(m_editor->cursorForPosition(position)));
+        menu->exec(m_editor->viewport()->mapToGlobal(position));
+    });
     splitter->addWidget(m_editor);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
@@ -471,6 +476,39 @@ void TFormKXWPReportPreview::pRefreshChapters()
     pBuildChapterList();
     pFillThumbnails();
     pLoadCustomColours();
+}
+
+QMenu *TFormKXWPReportPreview::createEditorMenu(const QTextCursor &at)
+{
+    QTextCursor image;
+    if (!bImageAt(at, &image))
+        return m_editor->createStandardContextMenu(m_editor->cursorRect(at).center());
+    const int current = image.charFormat().intProperty(ImagePlacement);
+    struct Entry
+    {
+        const char *caption;
+        ReportImagePlacement placement;
+    };
+    static const Entry entries[] = {
+        {"as character", ReportImagePlacement::AsCharacter},
+        {"rel. to par - auto wrap left or right", ReportImagePlacement::ParagraphAutoWrap},
+        {"rel to par - wrap left and right", ReportImagePlacement::ParagraphWrapBoth},
+        {"rel. to page - no wrappng", ReportImagePlacement::PageNoWrap},
+        {"rel. to page - wrap left and right", ReportImagePlacement::PageWrapBoth},
+    };
+    auto *menu = new QMenu(m_editor);
+    menu->setObjectName(QStringLiteral("Menu_ImagePlacement"));
+    for (const Entry &entry : entries) {
+        QAction *action = menu->addAction(QString::fromLatin1(entry.caption));
+        const ReportImagePlacement placement = entry.placement;
+        action->setCheckable(true);
+        action->setChecked(int(placement) == current);
+        connect(action, &QAction::triggered, this, [this, at, placement] {
+            QTextCursor cursor(at);
+            bPlaceImageAt(cursor, placement);
+        });
+    }
+    return menu;
 }
 
 void TFormKXWPReportPreview::pLoadCustomColours()

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
+class QTextCursor;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -50,6 +52,9 @@ public:
     void pBuildChapterList();
     void pRefreshChapters();
     QTextEdit *editor() const { return m_editor; }
+    // The editor's context menu at that place: the picture placements when a picture is there, else the
+    // editor's own menu. The caller owns the menu.
+    QMenu *createEditorMenu(const QTextCursor &at);
 
     // How an exported PDF is opened; the desktop's viewer unless replaced (tests).
     static void pSetFileOpener(std::function<void(const QString &)> opener);

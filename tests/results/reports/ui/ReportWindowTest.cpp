@@ -33,6 +33,7 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolButton>
@@ -741,4 +742,67 @@ TEST(ReportWindow, DocumentColoursFromEntryFourteenAreTheDialogsCustomColours)
     ReportDocument again;
     ASSERT_TRUE(ReportTemplate::bRead(ReportTemplate::write(document), again));
     EXPECT_EQ(again.colourTable, document.colourTable);
+}
+
+TEST(ReportWindow, ImagePlacementMenuFloatsThePictureAndKeepsThePlacement)
+{
+    ReportDocument document;
+    ReportParagraph *paragraph = addText(document.body(), QStringLiteral("Foto: "));
+    ReportInline picture{ReportInline::Kind::Image, {}, {}, {}, QStringLiteral("Object.oObjectPicture1_Image"), {}, {}};
+    picture.image = QImage(40, 30, QImage::Format_RGB32);
+    picture.image.fill(Qt::darkGreen);
+    picture.size = QSize(40, 30);
+    paragraph->inlines.append(picture);
+    addText(document.body(), QStringLiteral("Danach"));
+    TFormKXWPReportPreview window;
+    window.pShowDocument(document, {}, 0);
+    QTextEdit *editor = window.editor();
+
+    // Text without a picture gives the editor's own menu.
+    std::unique_ptr<QMenu> plain(window.createEditorMenu(QTextCursor(editor->document()->lastBlock())));
+    EXPECT_NE(plain->objectName(), QStringLiteral("Menu_ImagePlacement"));
+
+    QTextCursor atPicture(editor->document()->firstBlock());
+    atPicture.movePosition(QTextCursor::EndOfBlock);   // just after the picture
+    struct Case
+    {
+        int action;
+        ReportImagePlacement placement;
+        QTextFrameFormat::Position shown;
+    };
+    for (const Case &c : {Case{2, ReportImagePlacement::ParagraphWrapBoth, QTextFrameFormat::FloatRight},
+                          Case{3, ReportImagePlacement::PageNoWrap, QTextFrameFormat::FloatLeft},
+                          Case{0, ReportImagePlacement::AsCharacter, QTextFrameFormat::InFlow}}) {
+        std::unique_ptr<QMenu> menu(window.createEditorMenu(atPicture));
+        ASSERT_EQ(menu->objectName(), QStringLiteral("Menu_ImagePlacement"));
+        const QList<QAction *> actions = menu->actions();
+        ASSERT_EQ(actions.size(), 5);
+        EXPECT_EQ(actions[1]->text(), QStringLiteral("rel. to par - auto wrap left or right"));
+        actions[c.action]->trigger();
+
+        ASSERT_TRUE(ReportTextBridge::bImageAt(atPicture)) << c.action;
+        // A cursor's format leaves out the floating object; the text fragment holds it.
+        QTextCharFormat format;
+        for (auto it = editor->document()->firstBlock().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                format = it.fragment().charFormat();
+        ASSERT_TRUE(format.isImageFormat()) << c.action;
+        auto *frame = qobject_cast<QTextFrame *>(editor->document()->objectForFormat(format));
+        EXPECT_EQ(frame ? frame->frameFormat().position() : QTextFrameFormat::InFlow, c.shown) << c.action;
+        EXPECT_TRUE(window.createEditorMenu(atPicture)->actions()[c.action]->isChecked()) << c.action;
+
+        // Through "Übernehmen" (template text and back) the picture keeps its placement, name and size.
+        click(window, "Button_TakeOver");
+        window.pCommitToDocument();
+        ASSERT_EQ(document.body().children.size(), 2u);
+        const auto &inlines = document.body().children[0]->inlines;
+        ASSERT_EQ(inlines.size(), 2) << c.action;
+        EXPECT_EQ(inlines[1].kind, ReportInline::Kind::Image);
+        EXPECT_EQ(inlines[1].placement, c.placement) << c.action;
+        EXPECT_EQ(inlines[1].imageName, QStringLiteral("Object.oObjectPicture1_Image"));
+        EXPECT_EQ(inlines[1].size, QSize(40, 30));
+        EXPECT_EQ(document.body().children[1]->plainText(), QStringLiteral("Danach"));
+        atPicture = QTextCursor(editor->document()->firstBlock());
+        atPicture.movePosition(QTextCursor::EndOfBlock);
+    }
 }
