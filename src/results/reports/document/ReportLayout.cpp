@@ -138,7 +138,7 @@ private:
                     const QSize size = piece.size.isEmpty() ? piece.image.size() : piece.size;
                     image.setWidth(size.width());
                     image.setHeight(size.height());
-                    m_cursor.insertImage(image);
+                    m_cursor.insertImage(image, ReportLayout::imageFloat(piece.placement));
                 }
                 break;
             }
@@ -294,6 +294,21 @@ QString ReportLayout::strChapterOnPage(int page) const
             break;
     }
     return chapter;
+}
+
+QTextFrameFormat::Position ReportLayout::imageFloat(ReportImagePlacement placement)
+{
+    switch (placement) {
+    case ReportImagePlacement::AsCharacter:
+        return QTextFrameFormat::InFlow;
+    case ReportImagePlacement::ParagraphAutoWrap:
+    case ReportImagePlacement::PageNoWrap:
+        return QTextFrameFormat::FloatLeft;
+    case ReportImagePlacement::ParagraphWrapBoth:
+    case ReportImagePlacement::PageWrapBoth:
+        return QTextFrameFormat::FloatRight;
+    }
+    return QTextFrameFormat::InFlow;
 }
 
 QTextCharFormat ReportLayout::charFormat(const ReportRunFormat &run)

@@ -4,9 +4,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QTextFormat>
 
 class QPagedPaintDevice;
-class QTextCharFormat;
 class QTextDocument;
 
 // The report laid out on A4 pages: one text document for the body, broken into pages by a page loop of
@@ -35,6 +35,9 @@ public:
 
     // A run's character format as text documents take it.
     static QTextCharFormat charFormat(const ReportRunFormat &run);
+    // Text documents cannot anchor a picture to the page: anchored pictures float at the left (automatic
+    // wrapping, no wrapping) or at the right (text on both sides) of their paragraph.
+    static QTextFrameFormat::Position imageFloat(ReportImagePlacement placement);
 
     // The text a text object shows in the output; page: the page it is drawn on (0: not known).
     QString strFieldText(const ReportTextObject &object, const QString &shown, int page) const;

@@ -169,7 +169,7 @@ void pInsertInlines(QTextCursor &cursor, const ReportParagraph &paragraph, bool 
             image.setHeight(item.size.height());
             image.setProperty(ImageName, item.imageName);
             image.setProperty(ImagePlacement, int(item.placement));
-            cursor.insertImage(image, floatOf(item.placement));
+            cursor.insertImage(image, ReportLayout::imageFloat(item.placement));
             break;
         }
         }
@@ -551,21 +551,6 @@ void pApplyNumbering(QTextDocument &text)
     }
 }
 
-QTextFrameFormat::Position floatOf(ReportImagePlacement placement)
-{
-    switch (placement) {
-    case ReportImagePlacement::AsCharacter:
-        return QTextFrameFormat::InFlow;
-    case ReportImagePlacement::ParagraphAutoWrap:
-    case ReportImagePlacement::PageNoWrap:
-        return QTextFrameFormat::FloatLeft;
-    case ReportImagePlacement::ParagraphWrapBoth:
-    case ReportImagePlacement::PageWrapBoth:
-        return QTextFrameFormat::FloatRight;
-    }
-    return QTextFrameFormat::InFlow;
-}
-
 bool bImageAt(const QTextCursor &cursor, QTextCursor *image)
 {
     // The character from `start` selected forwards: a cursor's format is that of the character before it.
@@ -594,7 +579,7 @@ bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement)
     format.clearProperty(QTextFormat::ObjectIndex);
     image.beginEditBlock();
     image.removeSelectedText();
-    image.insertImage(format, floatOf(placement));
+    image.insertImage(format, ReportLayout::imageFloat(placement));
     image.endEditBlock();
     return true;
 }

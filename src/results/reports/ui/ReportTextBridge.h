@@ -69,9 +69,6 @@ void pInsertField(QTextCursor &cursor, const ReportTextObject &object, const QSt
 bool bFieldAt(const QTextCursor &cursor, ReportTextObject &object, int *start = nullptr, int *end = nullptr);
 // Stores the object into the run of the field under the cursor; false when there is none.
 bool bStoreFieldAt(const QTextCursor &cursor, const ReportTextObject &object);
-// The editor cannot anchor a picture to the page: anchored pictures float at the left (automatic wrapping,
-// no wrapping) or at the right (text on both sides) of their paragraph; the placement itself is kept.
-QTextFrameFormat::Position floatOf(ReportImagePlacement placement);
 // Selects into `image` the picture next to the cursor (after it, else before it); false when there is none.
 bool bImageAt(const QTextCursor &cursor, QTextCursor *image = nullptr);
 // Gives the picture next to the cursor (after it, else before it) that placement; false when there is none.
