@@ -14,8 +14,9 @@ class TBALumoraMain : public PageAdapterOf<TFrameQDLumoraMain>
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBALumoraMain(QObject *owner = nullptr);
-    // Loads the page again while it is shown (after a translation or a change of the lock).
-    void pRefresh();
+    // Loads the page again while it is shown (the assistant calls it by name after a translation or a
+    // change of the lock).
+    Q_INVOKABLE void pRefresh();
 };
 
 // The totals of the whole building, the state of the assistant's data against the building, and the

@@ -4,6 +4,7 @@
 #include "PageAdapterRegistry.h"
 #include "ResidentialPages.h"
 #include "TFrameQDLumoraMain.h"
+#include "TBAQDBasicFrameObject.h"
 #include "TQDBuilding.h"
 #include "TQDConstructionElement.h"
 #include "TQDConstructionElementDirs.h"
@@ -19,6 +20,17 @@
 #include <QVBoxLayout>
 
 #include <functional>
+
+// Stands for the construction-elements page's adapter, which lives in a library above this one: it counts
+// the reloads it is asked for.
+class TBAZones41ConstructionElements : public TBAQDBasicFrameObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBAZones41ConstructionElements(QObject *owner = nullptr) : TBAQDBasicFrameObject(owner) {}
+    Q_INVOKABLE void pRefresh() { ++refreshed; }
+    int refreshed = 0;
+};
 
 namespace {
 
@@ -202,4 +214,36 @@ TEST_F(AssistantMainPage, RebuildingAProjectEnteredWithoutTheAssistantChangesNoE
     EXPECT_EQ(assistantElements().size(), before.size());
 }
 
+TEST_F(AssistantMainPage, ATranslationOrALockElsewhereReloadsTheShownPages)
+{
+    auto *elementsPage = qobject_cast<TBAZones41ConstructionElements *>(
+        context->pCreateAdapter(&TBAZones41ConstructionElements::staticMetaObject));
+    ASSERT_NE(elementsPage, nullptr);
+    ASSERT_EQ(context->oGetAdapter(QStringLiteral("TBAZones41ConstructionElements")), elementsPage);
+
+    // As the main window's bar takes the data over: the shown page follows without being asked.
+    ASSERT_NE(status(), QStringLiteral("Flächen sind aktuell"));
+    wizard->pTransferToModel();
+    EXPECT_EQ(status(), QStringLiteral("Flächen sind aktuell"));
+    EXPECT_EQ(elementsPage->refreshed, 1);
+    // A translation with nothing changed reloads as well.
+    wizard->pTransferToModel();
+    EXPECT_EQ(elementsPage->refreshed, 2);
+
+    wizard->SetbLocked(true);
+    EXPECT_TRUE(find<QPushButton>("AdvToggleButton_bLocked")->isChecked());
+    EXPECT_FALSE(find<QPushButton>("AdvButton_DatenUebernehmen")->isEnabled());
+    wizard->SetbLocked(false);
+    EXPECT_FALSE(find<QPushButton>("AdvToggleButton_bLocked")->isChecked());
+    EXPECT_TRUE(find<QPushButton>("AdvButton_DatenUebernehmen")->isEnabled());
+    const int afterLock = elementsPage->refreshed;
+
+    // A project entered without the assistant translates nothing and reloads nothing.
+    context->oGetProjectGeneral()->setProperty("eAssistentType", 1);
+    wizard->pTransferToModel();
+    EXPECT_EQ(elementsPage->refreshed, afterLock);
+}
+
 } // namespace
+
+#include "AssistantMainPageTest.moc"
