@@ -1,12 +1,31 @@
 #include "TVLProject.h"
 
 #include "TQDBuilding.h"
+#include "TKXBAObject.h"
 #include "TQDBuildingConstructor.h"
 #include "TQDObjectFactory.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "TVLBuildingPart.h"
 #include "TVLBuildingToHalvek18599.h"
+
+#include <QMetaObject>
+
+namespace {
+
+// The pages that show the assistant's data or what it wrote reload while they are shown. The model knows
+// their adapters by name only; a program without them (headless) has nothing to reload.
+void pRefreshAssistantPages(const TKXBusinessObject *object)
+{
+    auto *factory = object ? qobject_cast<TQDObjectFactory *>(object->oGetFactory()) : nullptr;
+    if (!factory)
+        return;
+    for (const char *name : {"TBALumoraMain", "TBAZones41ConstructionElements"})
+        if (QObject *adapter = factory->oGetAdapter(QLatin1String(name)))
+            QMetaObject::invokeMethod(adapter, "pRefresh");
+}
+
+} // namespace
 
 // ---- wizard -----------------------------------------------------------------------------------------------
 
@@ -47,6 +66,7 @@ void TVLProjectWizard::SetbLocked(bool locked)
 {
     if (TVLProject *project = oGetProject())
         project->SetbLocked(locked);
+    pRefreshAssistantPages(this);
 }
 
 bool TVLProjectWizard::bIsModified() const
@@ -174,6 +194,7 @@ void TVLProject::TransferToModel(TQDBuilding *target)
     }
     m_bRebuildAll = false;
     SeteLastSurfaceNameType(m_eSurfaceNameType);
+    pRefreshAssistantPages(this);
     if (factory)
         factory->pCalculateAllVariants();
 }

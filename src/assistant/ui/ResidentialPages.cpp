@@ -3,10 +3,12 @@
 #include "PageAdapterRegistry.h"
 #include "TFrameKXWBGuiGeometry.h"
 #include "TFrameKXWBGuiPlaceholders.h"
+#include "TFrameQDLumoraMain.h"
 
 void registerResidentialPageAdapters(PageAdapterRegistry &registry)
 {
     registry.add<TKXWBBAGeometry>();
     registry.add<TKXWBBAConstructionElementsSummarized>();
     registry.add<TKXWBBATechnicConfiguration>();
+    registry.add<TBALumoraMain>();
 }

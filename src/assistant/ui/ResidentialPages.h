@@ -2,5 +2,6 @@
 
 class PageAdapterRegistry;
 
-// The page adapters of the residential geometry and the two residential placeholders.
+// The page adapters of the residential geometry, the two residential placeholders and the assistant's main
+// page.
 void registerResidentialPageAdapters(PageAdapterRegistry &registry);

@@ -223,6 +223,11 @@ void TBAZones41ConstructionElements::OnNotify(TKXObject *sender, quint8 code)
     PageAdapterOf::OnNotify(sender, code);
 }
 
+void TBAZones41ConstructionElements::pRefresh()
+{
+    pRefreshConstructionElementsPage();
+}
+
 void pRefreshConstructionElementsPage()
 {
     if (TFrameZones41ConstructionElements *page = g_page; page && page->isVisible())

@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE explicit TBAZones41ConstructionElements(QObject *owner = nullptr);
 
     void OnNotify(TKXObject *sender, quint8 code) override;
+    // Reloads the page while it is shown (the modelling assistant calls it by name after a translation).
+    Q_INVOKABLE void pRefresh();
 };
 
 // Reloads the construction-elements page when it exists and is visible (after the modelling assistant

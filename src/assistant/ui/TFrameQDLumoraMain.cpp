@@ -1,0 +1,204 @@
+#include "TFrameQDLumoraMain.h"
+
+#include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
+#include "TVLBuildingPart.h"
+#include "TVLProject.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using PageHelpers::named;
+
+const PageBinding kBindings[] = {
+    {"AdvComboBox_eSurfaceNameType", "eSurfaceNameType"},
+    {"AdvToggleButton_bLocked", "bLocked"},
+};
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *made = named<QPushButton>(name, parent);
+    made->setText(caption);
+    return made;
+}
+
+QLabel *valueLabel(QGridLayout *grid, const QString &caption, const char *name, QWidget *parent)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    auto *value = named<QLabel>(name, parent);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+} // namespace
+
+// ---- adapter ------------------------------------------------------------------------------------------
+
+TBALumoraMain::TBALumoraMain(QObject *owner) : PageAdapterOf(owner) {}
+
+void TBALumoraMain::pRefresh()
+{
+    if (TFrameQDLumoraMain *page = oGetPage(); page && page->isVisible())
+        page->pLoadFromObject();
+}
+
+// ---- page ---------------------------------------------------------------------------------------------
+
+TFrameQDLumoraMain::TFrameQDLumoraMain(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
+{
+    setObjectName(QStringLiteral("FrameQDLumoraMain"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+    oGetPager()->setTabText(0, QStringLiteral("Assistent Gebäudegeometrie"));
+    QWidget *content = oGetFirstTabContent();
+    auto *outer = new QVBoxLayout(content);
+    auto *panel = named<QGroupBox>("AdvGroupBox_GesamtesGebaeude", content);
+    panel->setTitle(QStringLiteral("Gesamtes Gebäude"));
+    outer->addWidget(panel);
+    outer->addStretch(1);
+    auto *grid = new QGridLayout(panel);
+
+    auto *naming = named<QComboBox>("AdvComboBox_eSurfaceNameType", panel);
+    naming->addItem(QStringLiteral("Flächen nach Himmelsrichtung"), 0);
+    naming->addItem(QStringLiteral("Flächen nach Seitennamen"), 1);
+    grid->addWidget(new QLabel(QStringLiteral("Namensgebung für Flächen:"), panel), 0, 0);
+    grid->addWidget(naming, 0, 1);
+    valueLabel(grid, QStringLiteral("gesamte Grundfläche [m²]:"), "AdvLabel_GesamteGrundflaeche", panel);
+    valueLabel(grid, QStringLiteral("gesamte Nutzfläche A(N) [m²]:"), "AdvLabel_GesamteNutzflaeche", panel);
+    valueLabel(grid, QStringLiteral("gesamtes beheiz. Bruttovolumen Ve [m³]:"), "AdvLabel_GesamtesBruttovolumen",
+               panel);
+    // The simplifications add no volume: the value stays nil.
+    valueLabel(grid, QStringLiteral("Volumenzuschlag aus Vereinfachungen [m³]: "), "AdvLabel_Volumenzuschlag", panel)
+        ->setText(QStringLiteral("0,00"));
+    valueLabel(grid, QStringLiteral("Status:"), "AdvLabel_Status", panel)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto *commands = new QGridLayout;
+    grid->addLayout(commands, grid->rowCount(), 0, 1, 2);
+    auto *transfer = button("AdvButton_DatenUebernehmen", QStringLiteral("Daten übernehmen"), panel);
+    auto *lock = button("AdvToggleButton_bLocked", QStringLiteral("   Assistent sperren"), panel);
+    lock->setCheckable(true);
+    auto *rebuild = button("AdvButton_BauteileNeuErstellen", QStringLiteral("Bauteile neu erstellen"), panel);
+    auto *add = button("AdvButton_GebaeudeteilHinzufuegen", QStringLiteral("Gebäudeteil hinzufügen"), panel);
+    commands->addWidget(transfer, 0, 0);
+    commands->addWidget(lock, 0, 1);
+    commands->addWidget(rebuild, 1, 0);
+    commands->addWidget(add, 1, 1);
+
+    connect(transfer, &QPushButton::clicked, this, &TFrameQDLumoraMain::OnTransfer);
+    connect(rebuild, &QPushButton::clicked, this, &TFrameQDLumoraMain::OnRebuild);
+    connect(add, &QPushButton::clicked, this, &TFrameQDLumoraMain::OnAddPart);
+    connect(m_binder, &PageBinder::written, this, &TFrameQDLumoraMain::OnWritten);
+}
+
+TVLProjectWizard *TFrameQDLumoraMain::oGetWizard() const
+{
+    return qobject_cast<TVLProjectWizard *>(oGetBusinessObject());
+}
+
+TVLProject *TFrameQDLumoraMain::oGetProject() const
+{
+    TVLProjectWizard *wizard = oGetWizard();
+    return wizard ? wizard->oGetProject() : nullptr;
+}
+
+QString TFrameQDLumoraMain::strStatus(const TVLProject *project)
+{
+    if (!project)
+        return {};
+    if (project->bRebuildAll())
+        return QStringLiteral("Projekt verändert");
+    if (project->bIsTypeChanged())
+        return QStringLiteral("Anzahl Bauteile verändert");
+    if (project->bIsChanged())
+        return QStringLiteral("Flächen verändert");
+    return QStringLiteral("Flächen sind aktuell");
+}
+
+void TFrameQDLumoraMain::pLoadFromObject()
+{
+    TFrameQDParent::pLoadFromObject();
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TVLProject *project = oGetProject();
+    if (project) {
+        m_binder->load(project, kBindings);
+        const bool open = !project->GetbLocked();
+        for (const char *name : {"AdvButton_GebaeudeteilHinzufuegen", "AdvButton_DatenUebernehmen",
+                                 "AdvComboBox_eSurfaceNameType", "AdvButton_BauteileNeuErstellen"})
+            if (auto *control = findChild<QWidget *>(QLatin1String(name)))
+                control->setEnabled(open);
+    }
+    pShowTotals();
+    findChild<QLabel *>(QStringLiteral("AdvLabel_Status"))->setText(strStatus(project));
+}
+
+void TFrameQDLumoraMain::pShowTotals()
+{
+    TKXCurrency volume;
+    TKXCurrency area;
+    if (TVLProject *project = oGetProject())
+        for (TVLBuildingPart *part : project->parts()) {
+            volume += part->GetnVolume();
+            area += part->GetnBaseArea();
+        }
+    // The flat rule of the usable area, whatever the storey heights.
+    const double usable = 0.32 * volume.toDouble();
+    findChild<QLabel *>(QStringLiteral("AdvLabel_GesamteGrundflaeche"))->setText(NameValueCodec::strFormatFixed(area.raw(), 2));
+    findChild<QLabel *>(QStringLiteral("AdvLabel_GesamteNutzflaeche"))->setText(NameValueCodec::strFormatNumber(usable, 2));
+    findChild<QLabel *>(QStringLiteral("AdvLabel_GesamtesBruttovolumen"))
+        ->setText(NameValueCodec::strFormatFixed(volume.raw(), 2));
+}
+
+void TFrameQDLumoraMain::pLeave()
+{
+    m_binder->commit();
+    TFrameQDParent::pLeave();
+}
+
+void TFrameQDLumoraMain::OnTransfer()
+{
+    if (bSuppressEvents)
+        return;
+    if (TVLProject *project = oGetProject())
+        project->TransferToModel();
+    pLoadFromObject();
+}
+
+void TFrameQDLumoraMain::OnRebuild()
+{
+    if (bSuppressEvents)
+        return;
+    if (TVLProject *project = oGetProject()) {
+        project->SetbRebuildAll(true);
+        project->TransferToModel();
+    }
+    pLoadFromObject();
+}
+
+void TFrameQDLumoraMain::OnAddPart()
+{
+    if (bSuppressEvents)
+        return;
+    if (TVLProject *project = oGetProject(); project && project->oGetParts())
+        project->oGetParts()->OnAddChild(this);
+    pLoadFromObject();
+}
+
+void TFrameQDLumoraMain::OnWritten(QWidget *)
+{
+    // A new naming or lock changes the status and what may be used.
+    pLoadFromObject();
+}
+
+#include "moc_TFrameQDLumoraMain.cpp"
