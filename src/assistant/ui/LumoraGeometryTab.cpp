@@ -1,0 +1,10 @@
+#include "LumoraGeometryTab.h"
+
+LumoraGeometryTab::LumoraGeometryTab(QWidget *parent)
+    : LumoraTab(parent)
+{
+}
+
+void LumoraGeometryTab::pLoad(TVLProject *, TVLBuildingPart *)
+{
+}

@@ -1,0 +1,10 @@
+#include "LumoraSurfacesTab.h"
+
+LumoraSurfacesTab::LumoraSurfacesTab(QWidget *parent)
+    : LumoraTab(parent)
+{
+}
+
+void LumoraSurfacesTab::pLoad(TVLProject *, TVLBuildingPart *)
+{
+}
