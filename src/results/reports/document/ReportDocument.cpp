@@ -1,5 +1,12 @@
 #include "ReportDocument.h"
 
+bool ReportTextObject::bIsMergeField() const
+{
+    static const QStringList kOthers = {QStringLiteral("FORMCHECKBOX"), QStringLiteral("EDITFIELD"),
+                                        QStringLiteral("page"), QStringLiteral("CHAPTER"), kPageNumber};
+    return !name.isEmpty() && !kOthers.contains(name);
+}
+
 ReportParagraph *ReportParagraph::appendChild(std::unique_ptr<ReportParagraph> child)
 {
     if (!child)
@@ -113,6 +120,7 @@ void ReportDocument::clear()
     m_footer = std::make_unique<ReportParagraph>();
     m_body->m_isRoot = m_header->m_isRoot = m_footer->m_isRoot = true;
     colourTable.clear();
+    page = {};
 }
 
 ReportParagraph *ReportDocument::firstParagraph() const
@@ -181,4 +189,25 @@ QStringList ReportDocument::customColourLines() const
         lines.append(QStringLiteral("Color") + QChar(n + 50) + QLatin1Char('=')
                      + QStringLiteral("%1").arg(colourTable[n].rgb() & 0xFFFFFFu, 8, 16, QLatin1Char('0')).toUpper());
     return lines;
+}
+
+void ReportPageSetup::pSetLandscape(bool landscape)
+{
+    if (landscape != bLandscape())
+        std::swap(widthMm, heightMm);
+}
+
+QString ReportPageSetup::strProblem() const
+{
+    for (double length : {widthMm, heightMm, leftMm, rightMm, topMm, bottomMm, headerMm, footerMm})
+        if (length < 0)
+            return QStringLiteral("Längen und Ränder dürfen nicht kleiner als 0 sein.");
+    if (widthMm - leftMm - rightMm < kMinTextMm || heightMm - topMm - bottomMm < kMinTextMm)
+        return QStringLiteral("Die Ränder lassen zu wenig Platz für den Text (mindestens %1 mm in jeder Richtung).")
+            .arg(kMinTextMm);
+    if (headerMm >= topMm)
+        return QStringLiteral("Die Kopfzeile muss näher am Blattrand stehen als der obere Rand.");
+    if (footerMm >= bottomMm)
+        return QStringLiteral("Die Fußzeile muss näher am Blattrand stehen als der untere Rand.");
+    return {};
 }

@@ -28,13 +28,17 @@ struct ReportRunFormat
 };
 
 // A text object (field): a merge field named after its data, or one of "FORMCHECKBOX", "EDITFIELD",
-// "page" and "CHAPTER".
+// "page", "CHAPTER" and "PAGENUMBER" (the number of the page it is drawn on, for headers and footers).
 struct ReportTextObject
 {
     QString name;
     QString source;
     QString params;
     int iParam = 0;
+
+    static inline const QString kPageNumber = QStringLiteral("PAGENUMBER");
+    // True for the objects answered from the data when the report is made: all but the named kinds above.
+    bool bIsMergeField() const;
 };
 
 // Where a picture stands: in the line like a character, or anchored to its paragraph or the page.
@@ -128,7 +132,8 @@ private:
     bool m_isRoot = false;
 };
 
-// A4 page set-up in millimetres.
+// The page set-up in millimetres, A4 upright unless changed. The orientation is the sheet's: landscape when
+// it is wider than high.
 struct ReportPageSetup
 {
     double widthMm = 210;
@@ -139,6 +144,17 @@ struct ReportPageSetup
     double bottomMm = 20;
     double headerMm = 10;   // distance of the header from the top edge
     double footerMm = 10;   // distance of the footer from the bottom edge
+
+    // The smallest text area the margins must leave, each way.
+    static constexpr double kMinTextMm = 30;
+
+    bool bLandscape() const { return widthMm > heightMm; }
+    // Turns the sheet when the orientation changes; margins stay where they are.
+    void pSetLandscape(bool landscape);
+    // Why the set-up cannot be used (margins leave no room for text, a header or footer inside the text
+    // area, a length below zero); empty when it can.
+    QString strProblem() const;
+    bool operator==(const ReportPageSetup &) const = default;
 };
 
 class ReportDocument

@@ -329,6 +329,8 @@ QString ReportLayout::strFieldText(const ReportTextObject &object, const QString
         return strPageField(object.source);
     if (object.name == QLatin1String("CHAPTER"))
         return page > 0 ? strChapterOnPage(page) : shown;
+    if (object.name == ReportTextObject::kPageNumber)
+        return page > 0 ? QString::number(page) : shown;
     if (object.name == QLatin1String("FORMCHECKBOX"))
         return object.params == QLatin1String("true") ? QStringLiteral("[X]") : QStringLiteral("[ ]");
     return shown;

@@ -30,6 +30,8 @@ public:
                     .arg(twips(page.widthMm)).arg(twips(page.heightMm)).arg(twips(page.leftMm))
                     .arg(twips(page.rightMm)).arg(twips(page.topMm)).arg(twips(page.bottomMm))
                     .arg(twips(page.headerMm)).arg(twips(page.footerMm)).toLatin1();
+        if (page.bLandscape())
+            body += "\\landscape\n";
         if (!m_document.header().children.empty())
             body += "{\\header " + section(m_document.header()) + "}\n";
         if (!m_document.footer().children.empty())
@@ -96,7 +98,11 @@ private:
                 out += "\\tab ";
                 break;
             case ReportInline::Kind::Field:
-                out += run(piece.format, m_layout.strFieldText(piece.object, piece.text, 0));
+                // The page number is the reader's to fill in on each page.
+                if (piece.object.name == ReportTextObject::kPageNumber)
+                    out += run(piece.format, QString()).chopped(1) + "\\chpgn}";
+                else
+                    out += run(piece.format, m_layout.strFieldText(piece.object, piece.text, 0));
                 break;
             case ReportInline::Kind::Image:
                 if (!piece.image.isNull()) {

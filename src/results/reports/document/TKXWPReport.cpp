@@ -2,6 +2,7 @@
 
 #include "EKXException.h"
 #include "NameValueCodec.h"
+#include "ReportContents.h"
 #include "ReportTemplate.h"
 #include "RtfReader.h"
 #include "TQDProjectContainer.h"
@@ -25,22 +26,11 @@ const QString kMergeFieldVariants = QStringLiteral("VARIANTEN");
 const QString kMergeFieldHeating = QStringLiteral("HEIZUNGWB");
 const QString kContentsName = QStringLiteral("Inhalt");
 const QString kProjectPicture = QStringLiteral("Object.oObjectPicture1_Image");
-constexpr int kContentsTab = 10205;   // 18 cm in twips
 constexpr int kMaxDepth = 64;         // a sub-template that names its own chapter would expand without end
 
-// Text objects that are not merge fields.
 bool isMergeField(const ReportInline &piece)
 {
-    static const QStringList others = {QStringLiteral("FORMCHECKBOX"), QStringLiteral("EDITFIELD"),
-                                       QStringLiteral("page"), QStringLiteral("CHAPTER")};
-    return piece.kind == ReportInline::Kind::Field && !piece.object.name.isEmpty()
-        && !others.contains(piece.object.name);
-}
-
-bool isStructureSuffix(const QString &name)
-{
-    return name.endsWith(QLatin1String("_sum")) || name.endsWith(QLatin1String("_detail"))
-        || name.endsWith(QLatin1String("_header"));
+    return piece.kind == ReportInline::Kind::Field && piece.object.bIsMergeField();
 }
 
 QString rowTemplateFor(const QString &elementKind)
@@ -180,7 +170,7 @@ void TKXWPReport::pCollectChapters(ReportParagraph *paragraph, int level)
             current->parProtected = 1;
             pExpandParagraph(current, value);
         }
-        if (!isStructureSuffix(current->name))
+        if (!ReportContents::bIsStructureName(current->name))
             m_chapters.append(QStringLiteral("%1;%2").arg(level).arg(current->name));
         if (!current->children.empty())
             pCollectChapters(current->children.front().get(), level + 1);
@@ -574,29 +564,14 @@ void TKXWPReport::pBuildContents()
     if (!contents)
         return;
     const ReportRunFormat format = contents->inlines.isEmpty() ? ReportRunFormat() : contents->inlines.front().format;
-    contents->clearContent();
-    contents->inlines.append({ReportInline::Kind::Text, QStringLiteral("Inhaltsverzeichnis"), format, {}, {}, {}, {}});
-    contents->appendChild();
-    ReportRunFormat lineFormat = format;
-    lineFormat.bold = false;
-    lineFormat.pointSize = ReportRunFormat().pointSize;
+    // The first two chapters are the title and the contents themselves.
+    QList<ReportContents::Entry> entries;
     for (qsizetype k = 2; k < m_chapters.size(); ++k) {
         const QString &line = m_chapters[k];
         const qsizetype separator = line.indexOf(QLatin1Char(';'));
-        const int level = line.left(separator).toInt() + 1;
-        if (level >= 6)
-            continue;
-        const QString name = line.mid(separator + 1);
-        ReportParagraph *entry = contents->appendChild();
-        entry->numberStyle = 1;
-        entry->numberLevel = level;
-        entry->rightTabs = {kContentsTab};
-        entry->inlines.append({ReportInline::Kind::Text, name, lineFormat, {}, {}, {}, {}});
-        entry->inlines.append({ReportInline::Kind::Tab, {}, lineFormat, {}, {}, {}, {}});
-        ReportInline page{ReportInline::Kind::Field, {}, lineFormat, {}, {}, {}, {}};
-        page.object = {QStringLiteral("page"), name, QStringLiteral("page"), 0};
-        entry->inlines.append(page);
+        entries.append({line.left(separator).toInt() + 1, line.mid(separator + 1)});
     }
+    ReportContents::pFill(*contents, entries, format);
     contents->newPageBefore = true;
     if (ReportParagraph *following = contents->next())
         following->newPageBefore = true;

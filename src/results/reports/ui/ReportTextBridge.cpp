@@ -153,12 +153,11 @@ void pInsertInlines(QTextCursor &cursor, const ReportParagraph &paragraph, bool 
         case ReportInline::Kind::Tab:
             cursor.insertText(QStringLiteral("\t"), charFormat(item.format));
             break;
-        case ReportInline::Kind::Field: {
-            QTextCharFormat format = charFormat(item.format);
+        case ReportInline::Kind::Field:
+            // The field takes the cursor's format: its own run format.
+            cursor.setCharFormat(charFormat(item.format));
             pInsertField(cursor, item.object, shownFieldText(item, false, pageText), brackets);
-            Q_UNUSED(format)
             break;
-        }
         case ReportInline::Kind::Image: {
             QTextDocument *text = cursor.document();
             const QString resource = QStringLiteral("kximage:%1").arg(nextFieldId(*text));
@@ -403,9 +402,7 @@ QString strCheckBoxText(const ReportTextObject &object)
 
 bool bIsMergeField(const ReportTextObject &object)
 {
-    static const QStringList kPlain = {QStringLiteral("FORMCHECKBOX"), QStringLiteral("EDITFIELD"),
-                                       QStringLiteral("page"), QStringLiteral("CHAPTER")};
-    return !kPlain.contains(object.name);
+    return object.bIsMergeField();
 }
 
 void pFillTextDocument(const ReportParagraph &body, QTextDocument &text, bool brackets, const PageText &pageText)
@@ -423,9 +420,13 @@ void pFillTextDocument(const ReportParagraph &body, QTextDocument &text, bool br
 
 void pReadTextDocument(const QTextDocument &text, ReportDocument &document)
 {
-    ReportParagraph &body = document.body();
-    body.clearContent();
-    TreeBuilder builder{&body, {}, {}};
+    pReadParagraphs(text, document.body());
+}
+
+void pReadParagraphs(const QTextDocument &text, ReportParagraph &root)
+{
+    root.clearContent();
+    TreeBuilder builder{&root, {}, {}};
     pReadFrame(text.rootFrame(), builder, text.property(kBracketsProperty).toBool());
 }
 

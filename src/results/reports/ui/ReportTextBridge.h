@@ -47,8 +47,8 @@ enum : int {
 inline const QString kOpenBracket = QStringLiteral("[");
 inline const QString kCloseBracket = QStringLiteral("]");
 
-// True for the objects shown between brackets: every field but check boxes, edit fields, "page" and
-// "CHAPTER".
+// True for the objects shown between brackets: the merge fields, every field but check boxes, edit fields
+// and the page and chapter objects.
 bool bIsMergeField(const ReportTextObject &object);
 
 // What a check box object shows in the editor.
@@ -62,6 +62,8 @@ void pFillTextDocument(const ReportParagraph &body, QTextDocument &text, bool br
                        const PageText &pageText = {});
 // Replaces the report's body by what the editor's document holds; header, footer and page set-up stay.
 void pReadTextDocument(const QTextDocument &text, ReportDocument &document);
+// Replaces the paragraphs under root (a body, header or footer) by what the text document holds.
+void pReadParagraphs(const QTextDocument &text, ReportParagraph &root);
 
 // Inserts a text object at the cursor, showing `shown`.
 void pInsertField(QTextCursor &cursor, const ReportTextObject &object, const QString &shown, bool brackets);

@@ -3,11 +3,15 @@
 #include "DisplayStyles.h"
 #include "MessageDialogs.h"
 #include "ReportChartDrawing.h"
+#include "ReportContents.h"
 #include "ReportEntries.h"
+#include "ReportHeaderFooterDialog.h"
 #include "ReportLayout.h"
+#include "ReportPageDialog.h"
 #include "ReportTemplate.h"
 #include "ReportTextBridge.h"
 #include "RtfWriter.h"
+#include "TKXBAFormObject.h"
 #include "TKXChart.h"
 #include "TKXDataProvider.h"
 #include "TKXField.h"
@@ -319,6 +323,9 @@ QWidget *TFormKXWPReportPreview::buildStructurePage()
     addCommand(templ, QStringLiteral("Button_New"), QStringLiteral("Neu"), [this] { pNewTemplate(); });
     addCommand(templ, QStringLiteral("Button_SaveChapter"), QStringLiteral("Kapitel speichern"), [this] { pSaveChapter(); });
     addCommand(templ, QStringLiteral("Button_ChapterField"), QStringLiteral("CHAPTER"), [this] { pInsertChapterField(); });
+    addCommand(templ, QStringLiteral("Button_HeaderFooter"), QStringLiteral("Header/Footer"), [this] { pEditHeaderFooter(); });
+    addCommand(templ, QStringLiteral("Button_PageSetup"), QStringLiteral("Seite einrichten"), [this] { pEditPageSetup(); });
+    addCommand(templ, QStringLiteral("Button_Contents"), QStringLiteral("Inhaltsverzeichnis"), [this] { pInsertContents(); });
     return page;
 }
 
@@ -728,6 +735,76 @@ void TFormKXWPReportPreview::pInsertChapterField()
     QTextCursor cursor = m_editor->textCursor();
     pInsertField(cursor, {QStringLiteral("CHAPTER"), {}, {}, 0}, QStringLiteral("CHAPTER"), true);
     m_editor->setTextCursor(cursor);
+}
+
+void TFormKXWPReportPreview::pInsertContents()
+{
+    // The cursor's paragraph is found in the document by a mark put at the cursor and taken out again.
+    static const QString kMark = QStringLiteral("kx-contents-here");
+    QTextCursor cursor = m_editor->textCursor();
+    const int position = cursor.position();
+    cursor.clearSelection();
+    pInsertField(cursor, {kMark, {}, {}, 0}, QStringLiteral("#"), false);
+    pCommitToDocument();
+    ReportParagraph *marked = nullptr;
+    m_document->body().walk([&](ReportParagraph &paragraph) {
+        const auto found = std::find_if(paragraph.inlines.begin(), paragraph.inlines.end(), [](const ReportInline &piece) {
+            return piece.kind == ReportInline::Kind::Field && piece.object.name == kMark;
+        });
+        if (found == paragraph.inlines.end())
+            return;
+        paragraph.inlines.erase(found);
+        marked = &paragraph;
+    });
+    if (!marked) {
+        qCWarning(lcReportWindow) << "no paragraph at the cursor; the contents are not inserted";
+        pFillEditor();
+        return;
+    }
+    auto contents = std::make_unique<ReportParagraph>();
+    ReportRunFormat caption;
+    caption.bold = true;
+    caption.pointSize = 12;
+    ReportContents::pFill(*contents, ReportContents::outline(*m_document), caption);
+    // Right below the paragraph: before its children, or after it among its siblings; a table cell keeps
+    // the contents inside.
+    ReportParagraph *container = marked->container();
+    if (!marked->children.empty() || !container || container->kind == ReportParagraph::Kind::Table)
+        marked->insertChild(0, std::move(contents));
+    else
+        container->insertChild(indexOf(*container, marked) + 1, std::move(contents));
+    pFillEditor();
+    pFillThumbnails();
+    cursor = QTextCursor(m_editor->document());
+    cursor.setPosition(std::min(position, m_editor->document()->characterCount() - 1));
+    m_editor->setTextCursor(cursor);
+}
+
+void TFormKXWPReportPreview::pEditHeaderFooter()
+{
+    pCommitToDocument();
+    ReportHeaderFooterDialog dialog(this);
+    dialog.pLoad(*m_document);
+    if (TKXBAFormObject::iRunModalWindow(&dialog) != KXModalResult::Ok)
+        return;
+    dialog.pStore(*m_document);
+    pFillThumbnails();
+}
+
+void TFormKXWPReportPreview::pEditPageSetup()
+{
+    ReportPageDialog dialog(m_document->page, this);
+    if (TKXBAFormObject::iRunModalWindow(&dialog) != KXModalResult::Ok)
+        return;
+    // A runner other than the dialog's own loop may confirm what the dialog would refuse.
+    const ReportPageSetup setup = dialog.setup();
+    if (!ReportPageDialog::bAcceptable(setup))
+        return;
+    // The pages the "page" objects show follow the new page size.
+    pCommitToDocument();
+    m_document->page = setup;
+    pFillEditor();
+    pFillThumbnails();
 }
 
 void TFormKXWPReportPreview::pReadTextObject()

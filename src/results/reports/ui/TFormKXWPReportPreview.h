@@ -79,6 +79,11 @@ public:
     void pInsertChart();
     void pInsertPageBreak();
     void pInsertChapterField();
+    // The table of contents after the cursor's paragraph: a line per chapter with the page it begins on.
+    void pInsertContents();
+    // Header and footer, and the page set-up, each in a dialog of its own.
+    void pEditHeaderFooter();
+    void pEditPageSetup();
     void pReadTextObject();
     void pWriteTextObject();
     void pFrameTable();

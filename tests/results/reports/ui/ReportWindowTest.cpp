@@ -7,6 +7,7 @@
 #include "ReportDocument.h"
 #include "ReportTemplate.h"
 #include "ReportTextBridge.h"
+#include "ReportWindowSupport.h"
 #include "SampleProject.h"
 #include "ScriptedDialogs.h"
 #include "TFormKXWPReportPreview.h"
@@ -45,15 +46,6 @@
 #include <optional>
 
 namespace {
-
-ReportParagraph *addText(ReportParagraph &parent, const QString &text, const QString &name = {})
-{
-    ReportParagraph *paragraph = parent.appendChild();
-    paragraph->name = name;
-    if (!text.isEmpty())
-        paragraph->inlines.append({ReportInline::Kind::Text, text, {}, {}, {}, {}, {}});
-    return paragraph;
-}
 
 void addField(ReportParagraph &paragraph, const ReportTextObject &object, const QString &shown)
 {
@@ -100,19 +92,6 @@ void fillSample(ReportDocument &document)
 QString editorText(const TFormKXWPReportPreview &window)
 {
     return window.editor()->toPlainText();
-}
-
-template <typename T> T *child(const QWidget &owner, const char *name)
-{
-    T *found = owner.findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-void click(const QWidget &owner, const char *name)
-{
-    if (auto *button = child<QAbstractButton>(owner, name))
-        button->click();
 }
 
 // Answers the next colour dialog with the given colour.
