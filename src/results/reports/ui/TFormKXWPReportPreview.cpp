@@ -29,6 +29,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -554,8 +555,15 @@ void TFormKXWPReportPreview::pFillThumbnails()
 {
     m_thumbnails->clear();
     const QList<QImage> pages = ReportLayout(*m_document).pageImages(kThumbnailWidth);
-    for (int page = 1; page <= pages.size(); ++page)
-        new QListWidgetItem(QIcon(QPixmap::fromImage(pages[page - 1])), QStringLiteral("Seite %1").arg(page), m_thumbnails);
+    for (int page = 1; page <= pages.size(); ++page) {
+        // The paper's edge, so that a white page stands out from the list.
+        QPixmap picture = QPixmap::fromImage(pages[page - 1]);
+        QPainter edge(&picture);
+        edge.setPen(Qt::gray);
+        edge.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+        edge.end();
+        new QListWidgetItem(QIcon(picture), QStringLiteral("Seite %1").arg(page), m_thumbnails);
+    }
 }
 
 void TFormKXWPReportPreview::pSetZoom(int percent)
