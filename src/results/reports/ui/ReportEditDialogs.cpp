@@ -87,12 +87,6 @@ constexpr struct
     Qt::Alignment alignment;
 } kAlignments[] = {{"Links", Qt::AlignLeft}, {"Zentriert", Qt::AlignHCenter}, {"Rechts", Qt::AlignRight}};
 
-QColor brushColour(const QTextFormat &format, int property)
-{
-    const QBrush brush = format.brushProperty(property);
-    return format.hasProperty(property) && brush.style() != Qt::NoBrush ? brush.color() : QColor();
-}
-
 void setOrClear(QTextFormat &format, int property, const QColor &colour)
 {
     if (colour.isValid())

@@ -34,6 +34,12 @@ ReportRunFormat runFormatOf(const QTextCharFormat &format)
     return run;
 }
 
+QColor brushColour(const QTextFormat &format, int property)
+{
+    const QBrush brush = format.brushProperty(property);
+    return format.hasProperty(property) && brush.style() != Qt::NoBrush ? brush.color() : QColor();
+}
+
 namespace {
 
 const char *const kBracketsProperty = "kxBrackets";
@@ -113,12 +119,8 @@ void pTakeAttributes(const QTextFormat &format, ReportParagraph &paragraph)
     paragraph.cellWidth = format.intProperty(BlockCellWidth);
     if (format.hasProperty(BlockAlignment))
         paragraph.alignment = Qt::Alignment(format.intProperty(BlockAlignment));
-    const auto colourOf = [&](int property) {
-        const QBrush brush = format.brushProperty(property);
-        return format.hasProperty(property) && brush.style() != Qt::NoBrush ? brush.color() : QColor();
-    };
-    paragraph.background = colourOf(QTextFormat::BackgroundBrush);
-    paragraph.frameColour = colourOf(QTextFormat::FrameBorderBrush);
+    paragraph.background = brushColour(format, QTextFormat::BackgroundBrush);
+    paragraph.frameColour = brushColour(format, QTextFormat::FrameBorderBrush);
 }
 
 QTextBlockFormat blockFormat(const ReportParagraph &paragraph, int depth, QTextDocument &text)

@@ -81,6 +81,8 @@ bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement);
 void pChangeParagraphs(const QTextCursor &cursor, const std::function<void(QTextBlockFormat &)> &change);
 // A character format as the report's run format.
 ReportRunFormat runFormatOf(const QTextCharFormat &format);
+// The colour of a brush property of a format; invalid when it has none.
+QColor brushColour(const QTextFormat &format, int property);
 // The cursor's character format without a text object's properties: the format inserted text takes.
 QTextCharFormat plainCharFormat(const QTextCursor &cursor);
 
