@@ -431,6 +431,8 @@ QTextCharFormat plainCharFormat(const QTextCursor &cursor)
     QTextCharFormat format = cursor.charFormat();
     for (int property : {int(FieldId), int(FieldName), int(FieldSource), int(FieldParams), int(FieldIParam)})
         format.clearProperty(property);
+    // The shading marks fields in the editor; runs of text have none.
+    format.clearBackground();
     return format;
 }
 
@@ -481,11 +483,7 @@ void pInsertField(QTextCursor &cursor, const ReportTextObject &object, const QSt
     const bool bracketed = brackets && bIsMergeField(object);
     cursor.insertText(bracketed ? kOpenBracket + shown + kCloseBracket : shown, format);
     // Typing after the field must not extend it.
-    QTextCharFormat plain = format;
-    for (int property : {int(FieldId), int(FieldName), int(FieldSource), int(FieldParams), int(FieldIParam)})
-        plain.clearProperty(property);
-    plain.clearBackground();
-    cursor.setCharFormat(plain);
+    cursor.setCharFormat(plainCharFormat(cursor));
 }
 
 bool bFieldAt(const QTextCursor &cursor, ReportTextObject &object, int *start, int *end)

@@ -83,7 +83,8 @@ void pChangeParagraphs(const QTextCursor &cursor, const std::function<void(QText
 ReportRunFormat runFormatOf(const QTextCharFormat &format);
 // The colour of a brush property of a format; invalid when it has none.
 QColor brushColour(const QTextFormat &format, int property);
-// The cursor's character format without a text object's properties: the format inserted text takes.
+// The cursor's character format without a text object's properties and marking: the format inserted text
+// takes.
 QTextCharFormat plainCharFormat(const QTextCursor &cursor);
 
 // Shows or hides the brackets of every merge field.

@@ -185,6 +185,9 @@ TEST_F(EditDialogs, SymbolIsInsertedBesideTheFieldAndKeptInTheTemplate)
         putCursorAfter(QString::fromUtf8(c.after));
         click("Button_FontOptions");
         EXPECT_EQ(dialogs.count(DialogKind::Error) - errors, c.error ? 1 : 0);
+        // Beside a field the symbol is plain text, without the field's marking.
+        if (const QTextCursor symbol = editor().document()->find(QString::fromUtf8(c.symbol)); *c.symbol && !symbol.isNull())
+            EXPECT_FALSE(symbol.charFormat().hasProperty(QTextFormat::BackgroundBrush));
         click("Button_TakeOver");
         window.pCommitToDocument();
         ReportDocument again;
