@@ -248,14 +248,19 @@ std::unique_ptr<QTextDocument> ReportLayout::build(QPagedPaintDevice &device, co
     return text;
 }
 
+void ReportLayout::pSetUp(QPdfWriter &writer) const
+{
+    writer.setResolution(kDpi);
+    writer.setPageSize(pageSizeOf(m_document.page));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
 void ReportLayout::pLayOut()
 {
     QBuffer scratch;
     scratch.open(QIODevice::WriteOnly);
     QPdfWriter writer(&scratch);
-    writer.setResolution(kDpi);
-    writer.setPageSize(pageSizeOf(m_document.page));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pSetUp(writer);
     QHash<const ReportParagraph *, int> starts;
     const auto text = build(writer, m_document.body(), 0, &starts);
     m_pageCount = text->pageCount();
@@ -339,9 +344,7 @@ QString ReportLayout::strFieldText(const ReportTextObject &object, const QString
 bool ReportLayout::bWritePdf(const QString &fileName, QString *error) const
 {
     QPdfWriter writer(fileName);
-    writer.setResolution(kDpi);
-    writer.setPageSize(pageSizeOf(m_document.page));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pSetUp(writer);
     writer.setCreator(QStringLiteral("Durvik Kaltrex 18599"));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -349,35 +352,11 @@ bool ReportLayout::bWritePdf(const QString &fileName, QString *error) const
             *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
         return false;
     }
-    const ReportPageSetup &setup = m_document.page;
     const auto body = build(writer, m_document.body(), 0, nullptr);
-    const QSizeF pageSize = body->pageSize();
-    const int pages = body->pageCount();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    for (int page = 1; page <= pages; ++page) {
+    for (int page = 1; page <= body->pageCount(); ++page) {
         if (page > 1)
             writer.newPage();
-        painter.save();
-        painter.translate(px(setup.leftMm), px(setup.topMm) - (page - 1) * pageSize.height());
-        // Just short of the next page, whose first line begins at this page's bottom edge.
-        context.clip = QRectF(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height() - 1.0);
-        painter.setClipRect(context.clip);
-        body->documentLayout()->draw(&painter, context);
-        painter.restore();
-
-        const auto header = build(writer, m_document.header(), page, nullptr);
-        const auto footer = build(writer, m_document.footer(), page, nullptr);
-        QAbstractTextDocumentLayout::PaintContext plain;
-        plain.palette.setColor(QPalette::Text, Qt::black);
-        painter.save();
-        painter.translate(px(setup.leftMm), px(setup.headerMm));
-        header->documentLayout()->draw(&painter, plain);
-        painter.restore();
-        painter.save();
-        painter.translate(px(setup.leftMm), px(setup.heightMm - setup.footerMm) - footer->size().height());
-        footer->documentLayout()->draw(&painter, plain);
-        painter.restore();
+        pDrawPage(painter, writer, *body, page);
     }
     if (!painter.end()) {
         if (error)
@@ -385,4 +364,55 @@ bool ReportLayout::bWritePdf(const QString &fileName, QString *error) const
         return false;
     }
     return true;
+}
+
+void ReportLayout::pDrawPage(QPainter &painter, QPagedPaintDevice &device, const QTextDocument &body, int page) const
+{
+    const ReportPageSetup &setup = m_document.page;
+    const QSizeF pageSize = body.pageSize();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.save();
+    painter.translate(px(setup.leftMm), px(setup.topMm) - (page - 1) * pageSize.height());
+    // Just short of the next page, whose first line begins at this page's bottom edge.
+    context.clip = QRectF(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height() - 1.0);
+    painter.setClipRect(context.clip);
+    body.documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    const auto header = build(device, m_document.header(), page, nullptr);
+    const auto footer = build(device, m_document.footer(), page, nullptr);
+    QAbstractTextDocumentLayout::PaintContext plain;
+    plain.palette.setColor(QPalette::Text, Qt::black);
+    painter.save();
+    painter.translate(px(setup.leftMm), px(setup.headerMm));
+    header->documentLayout()->draw(&painter, plain);
+    painter.restore();
+    painter.save();
+    painter.translate(px(setup.leftMm), px(setup.heightMm - setup.footerMm) - footer->size().height());
+    footer->documentLayout()->draw(&painter, plain);
+    painter.restore();
+}
+
+QList<QImage> ReportLayout::pageImages(int width) const
+{
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&scratch);
+    pSetUp(writer);
+    const auto body = build(writer, m_document.body(), 0, nullptr);
+    const double scale = width / px(m_document.page.widthMm);
+    const QSize size(width, qRound(px(m_document.page.heightMm) * scale));
+    QList<QImage> images;
+    for (int page = 1; page <= body->pageCount(); ++page) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        pDrawPage(painter, writer, *body, page);
+        painter.end();
+        images.append(image);
+    }
+    return images;
 }

@@ -3,10 +3,14 @@
 #include "ReportDocument.h"
 
 #include <QHash>
+#include <QImage>
+#include <QList>
 #include <QString>
 #include <QTextFormat>
 
 class QPagedPaintDevice;
+class QPainter;
+class QPdfWriter;
 class QTextDocument;
 
 // The report laid out on A4 pages: one text document for the body, broken into pages by a page loop of
@@ -32,6 +36,8 @@ public:
 
     // Writes the PDF (A4, fonts embedded). False with a message when the file cannot be written.
     bool bWritePdf(const QString &fileName, QString *error = nullptr) const;
+    // Pictures of the pages as the PDF shows them, each `width` pixels wide (white paper, RGB).
+    QList<QImage> pageImages(int width) const;
 
     // A run's character format as text documents take it.
     static QTextCharFormat charFormat(const ReportRunFormat &run);
@@ -47,6 +53,10 @@ private:
     std::unique_ptr<QTextDocument> build(QPagedPaintDevice &device, const ReportParagraph &root, int page,
                                          QHash<const ReportParagraph *, int> *starts) const;
     void pLayOut();
+    void pSetUp(QPdfWriter &writer) const;
+    // Draws one page (from 1) of the laid-out body with its header and footer; the painter's origin is the
+    // page's top left corner in device units.
+    void pDrawPage(QPainter &painter, QPagedPaintDevice &device, const QTextDocument &body, int page) const;
 
     const ReportDocument &m_document;
     int m_pageCount = 0;

@@ -193,7 +193,8 @@ private:
         } else if (word == QLatin1String("fs")) {
             f.pointSize = hasNumber && number > 0 ? number / 2.0 : m_base.pointSize;
         } else if (word == QLatin1String("cf")) {
-            f.colour = number > 0 && number < s.tables->colours.size() ? s.tables->colours[number] : m_base.colour;
+            const QColor entry = colour(number);
+            f.colour = entry.isValid() ? entry : m_base.colour;
         } else if (word == QLatin1String("b")) {
             f.bold = on;
         } else if (word == QLatin1String("i")) {
@@ -214,25 +215,41 @@ private:
             m_current->alignment = Qt::AlignLeft;
         } else if (word == QLatin1String("pard")) {
             m_current->alignment = Qt::AlignLeft;
+            m_current->background = QColor();
+            m_current->borderFlags = 0;
+            m_current->frameColour = QColor();
             m_inTable = false;
+        } else if (word == QLatin1String("cbpat")) {
+            m_current->background = colour(number);
+        } else if (word == QLatin1String("clcbpat")) {
+            m_pendingBackground = colour(number);
+        } else if (const int side = sideOf(word, QLatin1String("brdr")); side != 0) {
+            m_current->borderFlags |= side;
+            m_bordersOfCell = false;
+        } else if (word == QLatin1String("brdrcf")) {
+            // The colour belongs to the border named last: a cell's in a row definition, else the paragraph's.
+            (m_bordersOfCell ? m_pendingFrame : m_current->frameColour) = colour(number);
         } else if (word == QLatin1String("intbl")) {
             m_inTable = true;
         } else if (word == QLatin1String("trowd")) {
             m_cellRights.clear();
             m_cellBorders.clear();
+            m_cellBackgrounds.clear();
+            m_cellFrames.clear();
             m_pendingBorders = 0;
-        } else if (word == QLatin1String("clbrdrl")) {
-            m_pendingBorders |= BorderLeft;
-        } else if (word == QLatin1String("clbrdrt")) {
-            m_pendingBorders |= BorderTop;
-        } else if (word == QLatin1String("clbrdrr")) {
-            m_pendingBorders |= BorderRight;
-        } else if (word == QLatin1String("clbrdrb")) {
-            m_pendingBorders |= BorderBottom;
+            m_pendingBackground = QColor();
+            m_pendingFrame = QColor();
+        } else if (const int cellSide = sideOf(word, QLatin1String("clbrdr")); cellSide != 0) {
+            m_pendingBorders |= cellSide;
+            m_bordersOfCell = true;
         } else if (word == QLatin1String("cellx")) {
             m_cellRights.append(number);
             m_cellBorders.append(m_pendingBorders);
+            m_cellBackgrounds.append(m_pendingBackground);
+            m_cellFrames.append(m_pendingFrame);
             m_pendingBorders = 0;
+            m_pendingBackground = QColor();
+            m_pendingFrame = QColor();
         } else if (word == QLatin1String("cell")) {
             m_cells.push_back(std::move(m_current));
             m_current = std::make_unique<ReportParagraph>();
@@ -244,6 +261,31 @@ private:
             else
                 finishParagraph();
         }
+    }
+
+    // An entry of the colour table; nothing for the automatic colour and numbers outside the table.
+    QColor colour(int number)
+    {
+        const QList<QColor> &colours = state().tables->colours;
+        return number > 0 && number < colours.size() ? colours[number] : QColor();
+    }
+
+    // The border flag a word like "brdrt" ("clbrdrt" with prefix "clbrdr") names; 0 for other words.
+    static int sideOf(const QString &word, QLatin1String prefix)
+    {
+        if (word.size() != prefix.size() + 1 || !word.startsWith(prefix))
+            return 0;
+        switch (word.back().toLatin1()) {
+        case 'l':
+            return BorderLeft;
+        case 't':
+            return BorderTop;
+        case 'r':
+            return BorderRight;
+        case 'b':
+            return BorderBottom;
+        }
+        return 0;
     }
 
     // The characters a reader without Unicode would show instead (one per \uc count, an escape counting
@@ -283,6 +325,9 @@ private:
             if (qsizetype(k) < m_cellRights.size()) {
                 cell.cellWidth = m_cellRights[k] - left;
                 cell.borderFlags = m_cellBorders[k];
+                if (m_cellBackgrounds[k].isValid())
+                    cell.background = m_cellBackgrounds[k];
+                cell.frameColour = m_cellFrames[k];
                 left = m_cellRights[k];
             }
             table->appendCell(table->rows.back(), std::move(m_cells[k]));
@@ -310,7 +355,12 @@ private:
     std::vector<std::unique_ptr<ReportParagraph>> m_out;
     QList<int> m_cellRights;
     QList<int> m_cellBorders;
+    QList<QColor> m_cellBackgrounds;
+    QList<QColor> m_cellFrames;
     int m_pendingBorders = 0;
+    QColor m_pendingBackground;
+    QColor m_pendingFrame;
+    bool m_bordersOfCell = false;
     int m_pendingSkip = 0;
     bool m_inTable = false;
     bool m_lastWasRow = false;

@@ -118,7 +118,8 @@ private:
         return out;
     }
 
-    QByteArray paragraphFormat(const ReportParagraph &p)
+    // A paragraph's borders and shading; a table cell's borders are the cell's own (\clbrdr).
+    QByteArray paragraphFormat(const ReportParagraph &p, bool inCell = false)
     {
         QByteArray out = "\\pard\\plain";
         if (m_breakBefore)
@@ -134,7 +135,21 @@ private:
             out += "\\tqr\\tx" + QByteArray::number(tab);
         if (p.background.isValid())
             out += "\\cbpat" + QByteArray::number(colour(p.background));
+        if (!inCell)
+            out += borders("", p.borderFlags, p.frameColour);
         return out + ' ';
+    }
+
+    // Single borders on the flagged sides ("cl" for a cell's), in the frame colour when there is one.
+    QByteArray borders(const char *prefix, int flags, const QColor &frame)
+    {
+        static const char *const sides[] = {"l", "t", "r", "b"};
+        const QByteArray frameColour = frame.isValid() ? "\\brdrcf" + QByteArray::number(colour(frame)) : QByteArray();
+        QByteArray out;
+        for (int side = 0; side < 4; ++side)
+            if (flags & (1 << side))
+                out += "\\" + QByteArray(prefix) + "brdr" + sides[side] + "\\brdrs\\brdrw10" + frameColour;
+        return out;
     }
 
     QByteArray table(const ReportParagraph &p)
@@ -144,12 +159,7 @@ private:
             out += "\\trowd\\trgaph70";
             int right = 0;
             for (const auto &cell : row) {
-                static const char *const sides[] = {"\\clbrdrl", "\\clbrdrt", "\\clbrdrr", "\\clbrdrb"};
-                const QColor frame = cell->frameColour.isValid() ? cell->frameColour : p.frameColour;
-                const QByteArray frameColour = frame.isValid() ? "\\brdrcf" + QByteArray::number(colour(frame)) : QByteArray();
-                for (int side = 0; side < 4; ++side)
-                    if (cell->borderFlags & (1 << side))
-                        out += QByteArray(sides[side]) + "\\brdrs\\brdrw10" + frameColour;
+                out += borders("cl", cell->borderFlags, cell->frameColour.isValid() ? cell->frameColour : p.frameColour);
                 if (cell->background.isValid())
                     out += "\\clcbpat" + QByteArray::number(colour(cell->background));
                 right += cell->cellWidth > 0 ? cell->cellWidth : 2000;
@@ -157,7 +167,7 @@ private:
             }
             out += '\n';
             for (const auto &cell : row) {
-                out += paragraphFormat(*cell) + "\\intbl " + content(*cell);
+                out += paragraphFormat(*cell, true) + "\\intbl " + content(*cell);
                 for (const auto &child : cell->children)
                     out += "\\line " + content(*child);
                 out += "\\cell\n";

@@ -18,6 +18,28 @@
 
 namespace ReportTextBridge {
 
+ReportRunFormat runFormatOf(const QTextCharFormat &format)
+{
+    ReportRunFormat run;
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty())
+        run.family = families.first();
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        run.pointSize = format.fontPointSize();
+    run.bold = format.fontWeight() >= QFont::Bold;
+    run.italic = format.fontItalic();
+    run.underline = format.fontUnderline();
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        run.colour = format.foreground().color();
+    return run;
+}
+
+QColor brushColour(const QTextFormat &format, int property)
+{
+    const QBrush brush = format.brushProperty(property);
+    return format.hasProperty(property) && brush.style() != Qt::NoBrush ? brush.color() : QColor();
+}
+
 namespace {
 
 const char *const kBracketsProperty = "kxBrackets";
@@ -35,21 +57,6 @@ QTextCharFormat charFormat(const ReportRunFormat &run)
     return ReportLayout::charFormat(run);
 }
 
-ReportRunFormat runFormat(const QTextCharFormat &format)
-{
-    ReportRunFormat run;
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        run.family = families.first();
-    if (format.hasProperty(QTextFormat::FontPointSize))
-        run.pointSize = format.fontPointSize();
-    run.bold = format.fontWeight() >= QFont::Bold;
-    run.italic = format.fontItalic();
-    run.underline = format.fontUnderline();
-    if (format.hasProperty(QTextFormat::ForegroundBrush))
-        run.colour = format.foreground().color();
-    return run;
-}
 
 QString listText(const QList<int> &values)
 {
@@ -112,12 +119,8 @@ void pTakeAttributes(const QTextFormat &format, ReportParagraph &paragraph)
     paragraph.cellWidth = format.intProperty(BlockCellWidth);
     if (format.hasProperty(BlockAlignment))
         paragraph.alignment = Qt::Alignment(format.intProperty(BlockAlignment));
-    const auto colourOf = [&](int property) {
-        const QBrush brush = format.brushProperty(property);
-        return format.hasProperty(property) && brush.style() != Qt::NoBrush ? brush.color() : QColor();
-    };
-    paragraph.background = colourOf(QTextFormat::BackgroundBrush);
-    paragraph.frameColour = colourOf(QTextFormat::FrameBorderBrush);
+    paragraph.background = brushColour(format, QTextFormat::BackgroundBrush);
+    paragraph.frameColour = brushColour(format, QTextFormat::FrameBorderBrush);
 }
 
 QTextBlockFormat blockFormat(const ReportParagraph &paragraph, int depth, QTextDocument &text)
@@ -275,7 +278,7 @@ void pReadInlines(const QTextBlock &block, ReportParagraph &paragraph, bool brac
                 ReportInline item;
                 item.kind = ReportInline::Kind::Field;
                 item.text = fragment.text();
-                item.format = runFormat(format);
+                item.format = runFormatOf(format);
                 item.object = {format.stringProperty(FieldName), format.stringProperty(FieldSource),
                                format.stringProperty(FieldParams), format.intProperty(FieldIParam)};
                 paragraph.inlines.append(item);
@@ -287,9 +290,9 @@ void pReadInlines(const QTextBlock &block, ReportParagraph &paragraph, bool brac
         const QStringList pieces = fragment.text().split(QLatin1Char('\t'));
         for (int k = 0; k < pieces.size(); ++k) {
             if (k > 0)
-                paragraph.inlines.append({ReportInline::Kind::Tab, {}, runFormat(format), {}, {}, {}, {}});
+                paragraph.inlines.append({ReportInline::Kind::Tab, {}, runFormatOf(format), {}, {}, {}, {}});
             if (!pieces[k].isEmpty())
-                paragraph.inlines.append({ReportInline::Kind::Text, pieces[k], runFormat(format), {}, {}, {}, {}});
+                paragraph.inlines.append({ReportInline::Kind::Text, pieces[k], runFormatOf(format), {}, {}, {}, {}});
         }
     }
     for (ReportInline &item : paragraph.inlines)
@@ -394,6 +397,44 @@ void pReadFrame(QTextFrame *frame, TreeBuilder &builder, bool brackets)
 
 } // namespace
 
+void pChangeParagraphs(const QTextCursor &cursor, const std::function<void(QTextBlockFormat &)> &change)
+{
+    QTextDocument *text = cursor.document();
+    if (!text)
+        return;
+    const QTextBlock last = text->findBlock(cursor.selectionEnd());
+    for (QTextBlock block = text->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        const int id = format.intProperty(BlockId);
+        bool splitOff = false;
+        for (QTextBlock before = block.previous(); id != 0 && before.isValid() && !splitOff; before = before.previous())
+            splitOff = before.blockFormat().intProperty(BlockId) == id;
+        if (splitOff) {
+            // Read back it is a nameless paragraph: under a named one one level deeper, else beside it.
+            const int depth = format.intProperty(BlockDepth) + (format.stringProperty(BlockName).isEmpty() ? 0 : 1);
+            pPutAttributes(format, ReportParagraph(), depth);
+            format.clearProperty(QTextFormat::BackgroundBrush);
+            format.clearProperty(QTextFormat::FrameBorderBrush);
+            format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            pMarkParagraph(format, *text);
+        }
+        change(format);
+        QTextCursor(block).setBlockFormat(format);
+        if (block == last)
+            break;
+    }
+}
+
+QTextCharFormat plainCharFormat(const QTextCursor &cursor)
+{
+    QTextCharFormat format = cursor.charFormat();
+    for (int property : {int(FieldId), int(FieldName), int(FieldSource), int(FieldParams), int(FieldIParam)})
+        format.clearProperty(property);
+    // The shading marks fields in the editor; runs of text have none.
+    format.clearBackground();
+    return format;
+}
+
 QString strCheckBoxText(const ReportTextObject &object)
 {
     return object.params.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? QStringLiteral("☒")
@@ -443,11 +484,7 @@ void pInsertField(QTextCursor &cursor, const ReportTextObject &object, const QSt
     const bool bracketed = brackets && bIsMergeField(object);
     cursor.insertText(bracketed ? kOpenBracket + shown + kCloseBracket : shown, format);
     // Typing after the field must not extend it.
-    QTextCharFormat plain = format;
-    for (int property : {int(FieldId), int(FieldName), int(FieldSource), int(FieldParams), int(FieldIParam)})
-        plain.clearProperty(property);
-    plain.clearBackground();
-    cursor.setCharFormat(plain);
+    cursor.setCharFormat(plainCharFormat(cursor));
 }
 
 bool bFieldAt(const QTextCursor &cursor, ReportTextObject &object, int *start, int *end)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QTextBlockFormat;
 class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
@@ -75,6 +76,18 @@ bool bStoreFieldAt(const QTextCursor &cursor, const ReportTextObject &object);
 bool bImageAt(const QTextCursor &cursor, QTextCursor *image = nullptr);
 // Gives the picture next to the cursor (after it, else before it) that placement; false when there is none.
 bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement);
+
+// Changes the format of every block the cursor's selection touches (the cursor's block without one). A block
+// split off a paragraph by Enter first becomes a paragraph of its own under the same parent, so what is
+// changed here is kept when the editor is read back.
+void pChangeParagraphs(const QTextCursor &cursor, const std::function<void(QTextBlockFormat &)> &change);
+// A character format as the report's run format.
+ReportRunFormat runFormatOf(const QTextCharFormat &format);
+// The colour of a brush property of a format; invalid when it has none.
+QColor brushColour(const QTextFormat &format, int property);
+// The cursor's character format without a text object's properties and marking: the format inserted text
+// takes.
+QTextCharFormat plainCharFormat(const QTextCursor &cursor);
 
 // Shows or hides the brackets of every merge field.
 void pSetBrackets(QTextDocument &text, bool brackets);

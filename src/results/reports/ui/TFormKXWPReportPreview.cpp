@@ -2,6 +2,7 @@
 
 #include "DisplayStyles.h"
 #include "MessageDialogs.h"
+#include "ReportEditDialogs.h"
 #include "ReportChartDrawing.h"
 #include "ReportContents.h"
 #include "ReportEntries.h"
@@ -32,6 +33,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -72,6 +74,7 @@ constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 500;
 constexpr int kFrameWidthTwips = 45;
 constexpr double kTwipsPerPixel = 15.0;
+constexpr int kThumbnailWidth = 150;
 
 QGroupBox *group(QWidget *page, const QString &caption)
 {
@@ -196,6 +199,11 @@ QWidget *TFormKXWPReportPreview::buildGeneralPage()
     zoomMenu->addAction(QStringLiteral("Seitenbreite"), this, [this] { pZoomToPage(Qt::Horizontal); });
     zoomMenu->addAction(QStringLiteral("Seitenhöhe"), this, [this] { pZoomToPage(Qt::Vertical); });
     zoom->setMenu(zoomMenu);
+    QToolButton *marks = addCommand(view, QStringLiteral("Button_SpecialChars"), QStringLiteral("¶"), [] {});
+    marks->setCheckable(true);
+    marks->setToolTip(QStringLiteral("Sonderzeichen anzeigen"));
+    connect(marks, &QToolButton::toggled, this,
+            [this](bool show) { ReportEditCommands::pShowSpecialCharacters(*m_editor, show); });
     QGroupBox *output = group(page, QStringLiteral("Drucken und Exportieren"));
     addCommand(output, QStringLiteral("Button_Print"), QStringLiteral("Drucken"), [this] { pPrint(); });
     addCommand(output, QStringLiteral("Button_Pdf"), QStringLiteral("PDF erstellen"), [this] { pExportPdf(); });
@@ -207,11 +215,18 @@ QWidget *TFormKXWPReportPreview::buildGeneralPage()
 QWidget *TFormKXWPReportPreview::buildEditPage()
 {
     QWidget *page = ribbonPage(QStringLiteral("Page_Edit"));
+    // Each group's option button opens its dialog over the cursor's place in the editor.
+    const auto optionButton = [this](QWidget *box, const QString &name, const QString &dialog,
+                                     bool (*command)(QTextEdit &)) {
+        addCommand(box, name, QStringLiteral("…"), [this, command] { command(*m_editor); })->setToolTip(dialog);
+    };
     QGroupBox *standard = group(page, QStringLiteral("Standard"));
     addCommand(standard, QStringLiteral("Button_Undo"), QStringLiteral("Rückgängig"), [this] { m_editor->undo(); });
     addCommand(standard, QStringLiteral("Button_Cut"), QStringLiteral("Ausschneiden"), [this] { m_editor->cut(); });
     addCommand(standard, QStringLiteral("Button_Copy"), QStringLiteral("Kopieren"), [this] { m_editor->copy(); });
     addCommand(standard, QStringLiteral("Button_Paste"), QStringLiteral("Einfügen"), [this] { m_editor->paste(); });
+    optionButton(standard, QStringLiteral("Button_StandardOptions"), QStringLiteral("Rahmen und Schattierung"),
+                 &ReportEditCommands::bEditBorders);
     QGroupBox *font = group(page, QStringLiteral("Schrift"));
     addCommand(font, QStringLiteral("Button_Bold"), QStringLiteral("F"), [this] {
         m_editor->setFontWeight(m_editor->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
@@ -220,6 +235,9 @@ QWidget *TFormKXWPReportPreview::buildEditPage()
                [this] { m_editor->setFontItalic(!m_editor->fontItalic()); });
     addCommand(font, QStringLiteral("Button_Underline"), QStringLiteral("U"),
                [this] { m_editor->setFontUnderline(!m_editor->fontUnderline()); });
+    optionButton(font, QStringLiteral("Button_FontOptions"), QStringLiteral("Symbol"), &ReportEditCommands::bInsertSymbol);
+    QGroupBox *styles = group(page, QStringLiteral("Stile"));
+    optionButton(styles, QStringLiteral("Button_StyleOptions"), QStringLiteral("Stile"), &ReportEditCommands::bEditStyle);
     QGroupBox *paragraph = group(page, QStringLiteral("Absatz"));
     for (const auto &[name, caption, alignment] :
          {std::tuple{"Button_AlignLeft", "Links", Qt::AlignLeft}, std::tuple{"Button_AlignCenter", "Zentriert", Qt::AlignHCenter},
@@ -227,13 +245,18 @@ QWidget *TFormKXWPReportPreview::buildEditPage()
         addCommand(paragraph, QString::fromLatin1(name), QString::fromLatin1(caption),
                    [this, alignment] { m_editor->setAlignment(alignment); });
     addCommand(paragraph, QStringLiteral("Button_NewPage"), QStringLiteral("Neue Seite"), [this] { pInsertPageBreak(); });
+    optionButton(paragraph, QStringLiteral("Button_ParagraphOptions"), QStringLiteral("Absatz"),
+                 &ReportEditCommands::bEditParagraph);
     QGroupBox *table = group(page, QStringLiteral("Tabelle"));
     addCommand(table, QStringLiteral("Button_FrameTable"), QStringLiteral("Tabelle einrahmen"), [this] { pFrameTable(); });
     addCommand(table, QStringLiteral("Button_ChangeFrame"), QStringLiteral("Rahmen ändern"), [this] { pFrameTable(); });
     addCommand(table, QStringLiteral("Button_TableWidth"), QStringLiteral("Tabellenbreite"), [this] { pSetTableWidth(); });
+    optionButton(table, QStringLiteral("Button_TableOptions"), QStringLiteral("Tabelle"), &ReportEditCommands::bEditTable);
     QGroupBox *borders = group(page, QStringLiteral("Rahmen und Schattierung"));
     addCommand(borders, QStringLiteral("Button_ParBackground"), QStringLiteral("Hintergrund"),
                [this] { pSetParagraphBackground(); });
+    optionButton(borders, QStringLiteral("Button_BorderOptions"), QStringLiteral("Rahmen und Schattierung"),
+                 &ReportEditCommands::bEditBorders);
     static_cast<QHBoxLayout *>(page->layout())->addStretch();
     return page;
 }
@@ -341,6 +364,11 @@ QWidget *TFormKXWPReportPreview::buildSidePanel()
     m_pager->addTab(m_chapters, QStringLiteral("Kapitel"));
     m_thumbnails = new QListWidget(m_pager);
     m_thumbnails->setObjectName(QStringLiteral("ListWidget_Thumbnails"));
+    m_thumbnails->setViewMode(QListView::IconMode);
+    m_thumbnails->setFlow(QListView::TopToBottom);
+    m_thumbnails->setWrapping(false);
+    m_thumbnails->setMovement(QListView::Static);
+    m_thumbnails->setIconSize(QSize(kThumbnailWidth, kThumbnailWidth * 297 / 210));
     m_pager->addTab(m_thumbnails, QStringLiteral("Minaturansicht"));
     layout->addWidget(m_pager, 1);
     connect(m_chapters, &QListWidget::currentTextChanged, this, &TFormKXWPReportPreview::pSelectChapter);
@@ -533,9 +561,16 @@ void TFormKXWPReportPreview::pLoadCustomColours()
 void TFormKXWPReportPreview::pFillThumbnails()
 {
     m_thumbnails->clear();
-    const ReportLayout layout(*m_document);
-    for (int page = 1; page <= layout.pageCount(); ++page)
-        m_thumbnails->addItem(QStringLiteral("Seite %1").arg(page));
+    const QList<QImage> pages = ReportLayout(*m_document).pageImages(kThumbnailWidth);
+    for (int page = 1; page <= pages.size(); ++page) {
+        // The paper's edge, so that a white page stands out from the list.
+        QPixmap picture = QPixmap::fromImage(pages[page - 1]);
+        QPainter edge(&picture);
+        edge.setPen(Qt::gray);
+        edge.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+        edge.end();
+        new QListWidgetItem(QIcon(picture), QStringLiteral("Seite %1").arg(page), m_thumbnails);
+    }
 }
 
 void TFormKXWPReportPreview::pSetZoom(int percent)
@@ -846,21 +881,8 @@ void TFormKXWPReportPreview::pFrameTable()
 
 void TFormKXWPReportPreview::pSetTableWidth()
 {
-    QTextTable *table = m_editor->textCursor().currentTable();
-    if (!table)
-        return;
-    QTextTableFormat format = table->format();
-    format.setWidth(QTextLength(QTextLength::FixedLength, kTableWidthTwips / kTwipsPerPixel));
-    table->setFormat(format);
-    // The report keeps widths per cell: the columns share the table's width evenly.
-    const int cellWidth = kTableWidthTwips / std::max(1, table->columns());
-    for (int r = 0; r < table->rows(); ++r)
-        for (int c = 0; c < table->columns(); ++c) {
-            QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
-            QTextBlockFormat block = cell.blockFormat();
-            block.setProperty(BlockCellWidth, cellWidth);
-            cell.setBlockFormat(block);
-        }
+    if (QTextTable *table = m_editor->textCursor().currentTable())
+        ReportEditCommands::pSetTableWidth(*table, kTableWidthTwips);
 }
 
 void TFormKXWPReportPreview::pSetParagraphBackground()

@@ -245,4 +245,80 @@ TEST(ReportRtfWriter, ShadingAndBorderColoursReferToTheColourTable)
     EXPECT_EQ(rtf.count(QStringLiteral("\\brdrcf")), 4);
 }
 
+// What the writer writes of shading, borders and their colours comes back from the reader: paragraphs with
+// and without them, and table cells whose frame colour is their own or the table's.
+TEST(ReportRtfReader, ReadsBackTheShadingAndBorderColoursTheWriterWrites)
+{
+    struct Para
+    {
+        const char *text;
+        QColor background;
+        int borders;
+        QColor frame;
+    };
+    const Para paragraphs[] = {
+        {"Hinterlegt", QColor(51, 102, 153), 0, {}},
+        {"Umrandet", {}, BorderTop | BorderBottom, QColor(170, 0, 0)},
+        {"Beides", QColor(255, 238, 204), BorderAll, {}},
+        {"Schlicht", {}, 0, {}},
+    };
+    ReportDocument document;
+    for (const Para &p : paragraphs) {
+        ReportParagraph *paragraph = document.body().appendChild();
+        paragraph->background = p.background;
+        paragraph->borderFlags = p.borders;
+        paragraph->frameColour = p.frame;
+        paragraph->inlines.append({ReportInline::Kind::Text, QString::fromUtf8(p.text), {}, {}, {}, {}, {}});
+    }
+    struct Cell
+    {
+        QColor background;
+        int borders;
+        QColor frame;   // invalid: the table's
+    };
+    const Cell cells[] = {{QColor(0, 200, 0), BorderAll, {}},
+                          {{}, BorderLeft | BorderBottom, QColor(0, 0, 255)},
+                          {QColor(10, 20, 30), 0, {}}};
+    const QColor tableFrame(170, 0, 0);
+    ReportParagraph *table = document.body().appendChild();
+    table->kind = ReportParagraph::Kind::Table;
+    table->frameColour = tableFrame;
+    std::vector<std::unique_ptr<ReportParagraph>> row;
+    for (const Cell &c : cells) {
+        auto cell = std::make_unique<ReportParagraph>();
+        cell->background = c.background;
+        cell->borderFlags = c.borders;
+        cell->frameColour = c.frame;
+        cell->cellWidth = 1500;
+        cell->inlines.append({ReportInline::Kind::Text, QStringLiteral("Zelle"), {}, {}, {}, {}, {}});
+        table->appendCell(row, std::move(cell));
+    }
+    table->rows.push_back(std::move(row));
+    const ReportLayout layout(document);
+    const QString rtf = QString::fromLatin1(RtfWriter::write(document, layout));
+
+    const auto read = RtfReader::read(rtf, ReportRunFormat());
+    ASSERT_EQ(read.size(), std::size(paragraphs) + 1) << rtf.toStdString();
+    for (size_t k = 0; k < std::size(paragraphs); ++k) {
+        const Para &p = paragraphs[k];
+        EXPECT_EQ(read[k]->plainText(), QString::fromUtf8(p.text));
+        EXPECT_EQ(read[k]->background, p.background) << p.text;
+        EXPECT_EQ(read[k]->borderFlags, p.borders) << p.text;
+        EXPECT_EQ(read[k]->frameColour, p.frame) << p.text;
+    }
+    const ReportParagraph &readTable = *read.back();
+    ASSERT_EQ(readTable.kind, ReportParagraph::Kind::Table);
+    ASSERT_EQ(readTable.rows.size(), 1u);
+    ASSERT_EQ(readTable.rows[0].size(), std::size(cells));
+    for (size_t k = 0; k < std::size(cells); ++k) {
+        const ReportParagraph &cell = *readTable.rows[0][k];
+        EXPECT_EQ(cell.background, cells[k].background) << k;
+        EXPECT_EQ(cell.borderFlags, cells[k].borders) << k;
+        // A frame colour comes with the cell's borders; a cell without borders has none to carry it.
+        const QColor frame = cells[k].borders == 0 ? QColor() : cells[k].frame.isValid() ? cells[k].frame : tableFrame;
+        EXPECT_EQ(cell.frameColour, frame) << k;
+        EXPECT_EQ(cell.cellWidth, 1500) << k;
+    }
+}
+
 } // namespace
