@@ -60,6 +60,8 @@ private:
     void OnFieldWritten(QWidget *control);
     void OnConstructionChosen(int which);
     void OnPageChanged(int index);
+    // Everything but the two input fields: view, grid, areas, volume, type mark and construction lists.
+    void pShowDormer();
     void pFillConstructions(int which);
     void pShowRoofCutOut();
     void pMarkType(QAction *item);
