@@ -174,10 +174,12 @@ void TFormGaubenassistent::pBuildGroups(QWidget *parent)
     auto *constructions = PageHelpers::named<QGroupBox>("AdvGroupBox_Bauteilaufbauten", parent);
     constructions->setTitle(QStringLiteral("Bauteilaufbauten und Fensterfläche der Gaube"));
     auto *grid = new QGridLayout(constructions);
-    grid->addWidget(PageHelpers::named<QLabel>("Label_Flaeche", constructions), 0, 1);
-    grid->addWidget(PageHelpers::named<QLabel>("Label_Bauteilaufbau", constructions), 0, 2);
-    constructions->findChild<QLabel *>(QStringLiteral("Label_Flaeche"))->setText(QStringLiteral("Fläche[m²]"));
-    constructions->findChild<QLabel *>(QStringLiteral("Label_Bauteilaufbau"))->setText(QStringLiteral("Bauteilaufbau"));
+    auto *areaHeader = PageHelpers::named<QLabel>("Label_Flaeche", constructions);
+    areaHeader->setText(QStringLiteral("Fläche[m²]"));
+    grid->addWidget(areaHeader, 0, 1);
+    auto *constructionHeader = PageHelpers::named<QLabel>("Label_Bauteilaufbau", constructions);
+    constructionHeader->setText(QStringLiteral("Bauteilaufbau"));
+    grid->addWidget(constructionHeader, 0, 2);
     m_walls = displayEdit("AdvEdit_Gaubenwaende");
     m_roof = displayEdit("AdvEdit_Gaubendach");
     QLineEdit *window = PageHelpers::newEdit("AdvEdit_Fensterflaeche");
@@ -236,6 +238,11 @@ void TFormGaubenassistent::pLoadDormer(TVLGaubenModel *dormer)
     QScopedValueRollback loading(m_loading, true);
     m_binder->load(dormer, kBindings);
     pShowDormer();
+}
+
+TVLGaubenModel *TFormGaubenassistent::oGetDormer() const
+{
+    return m_dormer.data();
 }
 
 void TFormGaubenassistent::pShowDormer()
@@ -357,7 +364,9 @@ void TFormGaubenassistent::done(int result)
     // focus to hand over) the open editor is written directly.
     if (m_parameters->isVisible())
         m_parameters->setFocus();
-    if (QWidget *editor = m_parameters->indexWidget(m_parameters->currentIndex())) {
+    // The grid edits the current row's value cell.
+    const QModelIndex current = m_parameters->currentIndex();
+    if (QWidget *editor = m_parameters->indexWidget(current.siblingAtColumn(m_parameters->GetValueColumn()))) {
         QAbstractItemDelegate *delegate = m_parameters->itemDelegate();
         emit delegate->commitData(editor);
         emit delegate->closeEditor(editor);

@@ -43,7 +43,7 @@ public:
 
     // Fills every control from the model while the loading flag keeps the write-backs quiet.
     void pLoadDormer(TVLGaubenModel *dormer);
-    TVLGaubenModel *oGetDormer() const { return m_dormer.data(); }
+    TVLGaubenModel *oGetDormer() const;
     bool bLoading() const { return m_loading; }
     TPanelBCViewerD3D *oGetView() const { return m_view; }
 

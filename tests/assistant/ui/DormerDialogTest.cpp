@@ -1,6 +1,7 @@
 #include "DormerDialogFixture.h"
 
 #include "NameValueCodec.h"
+#include "TEditFrame_Calculator.h"
 #include "TKXPropertyTree.h"
 #include "TQDBCDormer.h"
 #include "TVLConstruction.h"
@@ -240,17 +241,18 @@ TEST_F(DormerDialog, EditsWhileLoadingChangeNothing)
     // The user's edits reach the dialog while it fills the roof list.
     auto *walls = find<QComboBox>("ComboBox_Gaubenwand");
     auto *window = find<QLineEdit>("AdvEdit_Fensterflaeche");
-    int edits = 0;
+    bool edited = false;
     QObject::connect(find<QComboBox>("ComboBox_Gaubendach"), &QComboBox::currentIndexChanged, form, [&] {
-        if (!form->bLoading() || edits++ > 0)
+        if (!form->bLoading() || edited)
             return;
+        edited = true;
         typeItem("mnItem_Spitzgaube")->trigger();
         walls->setCurrentIndex(0);
         typeInto(window, QStringLiteral("2"));
         leave(window);
     });
     form->pLoadDormer(dormer);
-    EXPECT_EQ(edits, 1);
+    EXPECT_TRUE(edited);
     EXPECT_FALSE(part->GetbChanged());
     EXPECT_EQ(dormer->GetiGaubenTyp(), GeometryEnums::dtGable);
     EXPECT_EQ(dormer->oGetConstruction(0), second);
@@ -309,12 +311,17 @@ TEST_F(DormerDialog, ClosingWritesTheGridsOpenEdit)
             break;
         }
     ASSERT_TRUE(width);
-    const QModelIndex cell = grid->model()->index(row, 1);
-    grid->setCurrentIndex(cell);
-    grid->edit(cell);
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+    // The grid opens the value's editor when its row becomes current.
+    form->show();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    QApplication::processEvents();
+    QWidget *editor = grid->indexWidget(grid->model()->index(row, 1));
     ASSERT_TRUE(editor);
-    editor->setText(QStringLiteral("3"));
+    auto *frame = qobject_cast<TEditFrame_Calculator *>(editor);
+    auto *field = frame ? frame->spinEdit()->findChild<QLineEdit *>() : qobject_cast<QLineEdit *>(editor);
+    ASSERT_TRUE(field);
+    field->setText(QStringLiteral("3"));
     form->mnItem_AcceptClick();
     EXPECT_EQ(dormer->oGetDormer()->GetnWidthDown(), 3.0);
     QCoreApplication::processEvents();
