@@ -6,13 +6,12 @@
 #include "TQDBCDormer.h"
 #include "TVLConstruction.h"
 #include "TVLSurface.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -20,23 +19,8 @@
 
 namespace {
 
-// Key by key into the field, replacing what it held, as the user types.
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
+using userinput::leave;
+using userinput::typeInto;
 
 QStringList itemTexts(const QComboBox *combo)
 {
@@ -135,7 +119,10 @@ TEST_F(DormerDialog, ShowsTheDormerOnceMadeAndKeptForTheNextShowing)
         EXPECT_EQ(combo->currentText(), dormer->oGetConstruction(i)->GetaName()) << lists[i].first;
     }
 
-    // Shown again: the same dialog, loaded afresh.
+    // Hidden, the dialog writes what was typed and stays; shown again, it is the same dialog, loaded afresh.
+    typeInto(find<QLineEdit>("AdvEdit_Anzahl"), QStringLiteral("4"));
+    context->oGetAdapter(QStringLiteral("TBAGaubenAssistent"))->pHide();
+    EXPECT_EQ(dormer->GetiGaubenAnzahl(), 4);
     dormer->SetiGaubenAnzahl(2);
     EXPECT_EQ(show(), first);
     EXPECT_EQ(runs, 2);
