@@ -1,5 +1,6 @@
 #include "DormerDialogFixture.h"
 
+#include "KXPopupMenu.h"
 #include "NameValueCodec.h"
 #include "TEditFrame_Calculator.h"
 #include "TKXPropertyTree.h"
@@ -127,6 +128,28 @@ TEST_F(DormerDialog, ShowsTheDormerOnceMadeAndKeptForTheNextShowing)
     EXPECT_EQ(show(), first);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(text("AdvEdit_Anzahl"), QStringLiteral("2"));
+}
+
+// The side's dormer menu opens the dialog on the dormer it names, or on the new one.
+TEST_F(DormerDialog, TheSidesDormerMenuOpensTheDialog)
+{
+    auto *side = qobject_cast<TVLGroundPlanEdge *>(part->oFindEdge(QStringLiteral("nA")));
+    KXPopupMenu menu;
+    side->pFillDormerMenu(menu);
+    ASSERT_TRUE(menu.trigger(QStringLiteral("Neue_Gaube")));
+    ASSERT_EQ(side->oGetGaubenContainer()->dormers().size(), 2);
+    TVLGaubenModel *added = side->oGetGaubenContainer()->dormers().constLast();
+    EXPECT_EQ(runs, 1);
+    auto *adapter = qobject_cast<TBAGaubenAssistent *>(context->oGetAdapter(QStringLiteral("TBAGaubenAssistent")));
+    auto *shown = dynamic_cast<TFormGaubenassistent *>(adapter->oGetForm());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->oGetDormer(), added);
+
+    side->pFillDormerMenu(menu);
+    ASSERT_TRUE(menu.trigger(QStringLiteral("Gaube_bearbeiten0")));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(adapter->oGetForm(), shown);
+    EXPECT_EQ(shown->oGetDormer(), dormer);
 }
 
 struct TypeCase
