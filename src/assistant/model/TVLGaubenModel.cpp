@@ -136,6 +136,9 @@ void TVLGaubenModel::pSetConstruction(int which, QObject *construction)
     if (m_constructions[which] == typed)
         return;
     m_constructions[which] = typed;
+    // The choice is kept by its GUID, so that it outlives saving and opening the project.
+    QString *guids[3] = {&m_aConstructionGaubenwandGUID, &m_aConstructionGaubenDachGUID, &m_aConstructionFensterGUID};
+    pSetValue(*guids[which], typed ? typed->GetaGUID() : QString());
     pMarkPartChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "ResidentialPages.h"
 
 #include "PageAdapterRegistry.h"
+#include "TFormGaubenassistent.h"
 #include "TFrameKXWBGuiGeometry.h"
 #include "TFrameKXWBGuiPlaceholders.h"
 #include "TFrameQDLumoraMain.h"
@@ -11,4 +12,5 @@ void registerResidentialPageAdapters(PageAdapterRegistry &registry)
     registry.add<TKXWBBAConstructionElementsSummarized>();
     registry.add<TKXWBBATechnicConfiguration>();
     registry.add<TBALumoraMain>();
+    registry.add<TBAGaubenAssistent>();
 }

@@ -42,6 +42,13 @@ TEST_F(Storage, PartsSidesDormersAndConstructionsReturnAfterReopening)
     EXPECT_EQ(side(main, "nA")->GetnGaubenCount(), TKXCurrency(2.0));
     EXPECT_EQ(dormer->GetoConstructionGaubenwand(),
               main->oGetConstructions()->oGetConstructionOfGroup(AssistantGroup::DormerSideWall));
+    // A construction chosen for the dormer is kept by its GUID.
+    TVLConstruction *glazing = main->oGetConstructions()->oAddConstruction(
+        main->oGetConstructions()->oGetFolderOfGroup(AssistantGroup::Window));
+    ASSERT_TRUE(glazing);
+    glazing->SetaName(QStringLiteral("Dreifachverglasung"));
+    dormer->SetoConstructionFenster(glazing);
+    EXPECT_EQ(dormer->GetaConstructionFensterGUID(), glazing->GetaGUID());
 
     TVLGroundPlanEdge *b = side(main, "nB");
     auto *shapes = context->oCreate<TKXShapes>(b->strDBPath() + QStringLiteral(",WAShapes"), nullptr);
@@ -102,6 +109,9 @@ TEST_F(Storage, PartsSidesDormersAndConstructionsReturnAfterReopening)
     EXPECT_EQ(dormer->oGetDormer()->GetnWidthDown(), 3.0);
     EXPECT_EQ(dormer->nGetRoofCutOut(), cutOut);
     EXPECT_EQ(all<TVLGaubenModel>().size(), 1);
+    auto *chosen = qobject_cast<TVLConstruction *>(dormer->GetoConstructionFenster());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetaName(), QStringLiteral("Dreifachverglasung"));
 
     b = side(main, "nB");
     ASSERT_TRUE(b->oGetWindowShapes());

@@ -10,6 +10,7 @@
 #include "TKXWBGeometry.h"
 #include "TKXWBTechnicConfiguration.h"
 #include "tPicGrundriss.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,24 +34,8 @@
 
 namespace {
 
-// Key by key into the field, replacing what it held, as the user types.
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-// On to the next control: the field's exit.
-void leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
+using userinput::leave;
+using userinput::typeInto;
 
 // The geometry page in a page area, over a geometry of an object factory on the German texts.
 class GeometryPage : public ::testing::Test
