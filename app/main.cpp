@@ -24,6 +24,7 @@
 #include "DenaWindows.h"
 #include "EconomicsReport.h"
 #include "ConsumptionPages.h"
+#include "AssistantImportClasses.h"
 
 int main(int argc, char **argv)
 {
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
     registerEconomicsReportPieces(ClassRegistry::instance());
     registerConsumptionPageAdapters(PageAdapterRegistry::program());
     registerConsumptionReports(ClassRegistry::instance());
+    registerAssistantImportClasses(ClassRegistry::instance());
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

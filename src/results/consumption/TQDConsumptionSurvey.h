@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXProperty.h"
+#include "SurveyFile.h"
 #include "TKXCurrency.h"
 #include "TQDObject.h"
 
@@ -13,7 +14,6 @@ class TQDBuldingTypeBWZKs;
 class TQDConsumptionAreas;
 class TQDConsumptionPersHeating;
 class TQDConsumptionsElectricity;
-struct _xmlNode;
 
 // The consumption survey of a project: floor areas, heating billing periods by carrier, electricity bills,
 // special zones and upgrading advices, and the characteristic values derived from them (climate-adjusted
@@ -50,17 +50,17 @@ public:
     Q_INVOKABLE void pAssignWeatherStation(const QString &postCode);
 
     // Online survey import. The file is checked before anything changes; raises "Importierte Datei
-    // ungültig oder leer" (or the parser's message) for a file that cannot be taken.
+    // ungültig oder leer" for a file that cannot be taken (too large: a message saying so).
     Q_INVOKABLE bool pImportSurveyFile(const QString &fileName);
     void pImportSurveyGroup(const QString &group, const QString &item, const QString &value);
-    bool pImportBillingPeriod(_xmlNode *group, const QString &suffix);
+    bool pImportBillingPeriod(const SurveyGroup &group, const QString &suffix);
     TKXEnergySource *oMapSurveyEnergySource(const QString &surveyText) const;
 
     static const QString kInvalidFile;
     static const QString kNoPostCode;
     static const QString kStationChosen;
     // Largest survey file taken.
-    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = SurveyFile::kMaxFileSize;
 
 protected:
     void pInit() override;
