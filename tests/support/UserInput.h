@@ -1,23 +1,26 @@
 #pragma once
 
+// What the user does with a page's controls, for widget tests: into and out of a field, typing, choosing
+// from a list, the entries of a menu.
+
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStringList>
 
-// What the user does to a page's field, as events: typing into it and moving on.
-namespace userinput {
+#include <gtest/gtest.h>
 
-// Key by key into the field, replacing what it held, as the user types.
-inline void typeInto(QLineEdit *edit, const QString &text)
+namespace user {
+
+inline void enter(QWidget *field)
 {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
+    QApplication::sendEvent(field, &in);
 }
 
 // On to the next control: the field's exit.
@@ -27,4 +30,60 @@ inline void leave(QWidget *field)
     QApplication::sendEvent(field, &out);
 }
 
-} // namespace userinput
+// Key by key into the field, replacing what it held; a line break is the return key.
+inline void typeInto(QWidget *field, const QString &text)
+{
+    enter(field);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->selectAll();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        memo->selectAll();
+    for (const QChar c : text) {
+        const bool lineBreak = c == QLatin1Char('\n');
+        QKeyEvent press(QEvent::KeyPress, lineBreak ? Qt::Key_Return : 0, Qt::NoModifier,
+                        lineBreak ? QStringLiteral("\r") : QString(c));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+// The entry of the ordinal chosen from the list.
+inline void choose(QComboBox *combo, int ordinal)
+{
+    const int row = combo->findData(ordinal);
+    ASSERT_GE(row, 0) << combo->objectName().toStdString() << " has no " << ordinal;
+    combo->setCurrentIndex(row);
+    emit combo->activated(row);
+}
+
+// The entry of exactly that text chosen from the list.
+inline void chooseText(QComboBox *combo, const QString &text)
+{
+    const int row = combo->findText(text, Qt::MatchExactly);
+    ASSERT_GE(row, 0) << combo->objectName().toStdString() << " has no " << text.toStdString();
+    combo->setCurrentIndex(row);
+    emit combo->activated(row);
+}
+
+// The menu's captions as it opens ("-" for a separator).
+inline QStringList entries(QMenu *menu)
+{
+    emit menu->aboutToShow();
+    QStringList captions;
+    for (QAction *item : menu->actions())
+        captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+    return captions;
+}
+
+// Opens the menu and runs the entry of that caption.
+inline void run(QMenu *menu, const QString &caption)
+{
+    emit menu->aboutToShow();
+    for (QAction *item : menu->actions())
+        if (item->text() == caption) {
+            item->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no entry " << caption.toStdString();
+}
+
+} // namespace user

@@ -54,15 +54,17 @@ constexpr double kTableU[15][8] = {
 const char *const kAgeClassTexts[8] = {"vor 1918",     "1919 bis 1948", "1949 bis 1957", "1958 bis 1968",
                                        "1969 bis 1978", "1979 bis 1983", "1984 bis 1994", "nach 1995"};
 
-TQDBuilding *buildingOf(const TQDObject *object)
+} // namespace
+
+TQDBuilding *assistantBuildingOf(const TQDObject *object)
 {
+    if (!object)
+        return nullptr;
     if (TQDBuilding *building = object->oGetBuilding())
         return building;
     ProjectContext *context = object->oGetProjectContext();
     return context ? context->oGetCurrentBuilding() : nullptr;
 }
-
-} // namespace
 
 // ---- construction -----------------------------------------------------------------------------------------
 
@@ -247,10 +249,15 @@ void TVLConstruction::pSetAgeClassFromYear(qint32 year)
     pApplyWindowFallback();
 }
 
+TQDBuilding *TVLConstruction::oGetCurrentBuilding() const
+{
+    return assistantBuildingOf(this);
+}
+
 TKXDBObject *TVLConstruction::oGetProjectConstruction() const
 {
     if (!m_projectConstruction && !m_aConstructionGUID.isEmpty())
-        if (TQDBuilding *building = buildingOf(this))
+        if (TQDBuilding *building = assistantBuildingOf(this))
             if (TQDObject *collection = building->oGetConstructionsDB())
                 m_projectConstruction = collection->oGetChildByGUID(m_aConstructionGUID);
     return m_projectConstruction.data();
@@ -259,7 +266,7 @@ TKXDBObject *TVLConstruction::oGetProjectConstruction() const
 TKXDBObject *TVLConstruction::oGetProjectTransparentConstruction() const
 {
     if (!m_projectTransparentConstruction && !m_aTransparentConstructionGUID.isEmpty())
-        if (TQDBuilding *building = buildingOf(this))
+        if (TQDBuilding *building = assistantBuildingOf(this))
             if (TQDObject *collection = building->oGetTransparentConstructionsDB())
                 m_projectTransparentConstruction = collection->oGetChildByGUID(m_aTransparentConstructionGUID);
     return m_projectTransparentConstruction.data();
@@ -280,7 +287,7 @@ void TVLConstruction::pUpdateProjectConstruction()
 {
     if (bReading())
         return;
-    TQDBuilding *building = buildingOf(this);
+    TQDBuilding *building = assistantBuildingOf(this);
     auto *elements = building ? building->oGetChildOfClass<TQDConstructionElementsDB>(true) : nullptr;
     const TKXCurrency uTotal = GetnUTotal();
     const auto update = [&](TKXDBObject *linked, bool transparent) {

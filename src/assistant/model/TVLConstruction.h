@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+class TQDBuilding;
 class TVLBuildingPart;
 
 // The construction groups of the assistant, by ordinal: the rules compare ordinals, never display texts,
@@ -20,6 +21,9 @@ QString strGermanText(qint32 group);
 // The simple construction type a new construction of the group gets.
 qint32 iDefaultType(qint32 group);
 }
+
+// The building an assistant object works on: its own variant's, else the project context's current one.
+TQDBuilding *assistantBuildingOf(const TQDObject *object);
 
 // One construction of the assistant: its U value comes from a table by type and building-age class, from a
 // linked project construction, or from direct input, optionally improved by added insulation. A folder of
@@ -67,6 +71,8 @@ public:
     // kernel; the owning part counts as changed.
     void pUpdateProjectConstruction();
 
+    // The building whose project constructions it links: its own, else the context's current one.
+    TQDBuilding *oGetCurrentBuilding() const;
     TKXDBObject *oGetProjectConstruction() const;
     TKXDBObject *oGetProjectTransparentConstruction() const;
     void pSetProjectConstruction(TKXDBObject *construction);

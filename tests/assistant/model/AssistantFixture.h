@@ -26,10 +26,12 @@ protected:
         registerAssistantModelClasses(ClassRegistry::instance());
         open(treetest::handWrittenProject());
     }
+    // What the project's context is made with; a fixture puts a catalogue stand-in behind the hook.
+    virtual ProjectContextOptions options() { return {}; }
     void open(const QByteArray &bytes)
     {
         opened.reset();
-        opened = std::make_unique<treetest::Project>(bytes);
+        opened = std::make_unique<treetest::Project>(bytes, options());
         ASSERT_NE(opened->opened, nullptr);
         context = opened->context();
     }

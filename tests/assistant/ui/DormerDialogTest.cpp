@@ -20,8 +20,8 @@
 
 namespace {
 
-using userinput::leave;
-using userinput::typeInto;
+using user::leave;
+using user::typeInto;
 
 QStringList itemTexts(const QComboBox *combo)
 {

@@ -34,8 +34,8 @@
 
 namespace {
 
-using userinput::leave;
-using userinput::typeInto;
+using user::leave;
+using user::typeInto;
 
 // The geometry page in a page area, over a geometry of an object factory on the German texts.
 class GeometryPage : public ::testing::Test

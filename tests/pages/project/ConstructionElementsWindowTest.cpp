@@ -93,25 +93,10 @@ protected:
         user::leave(edit(QLatin1String(name)));
     }
     QString text(const char *name) const { return edit(QLatin1String(name))->text(); }
-    QStringList entries(const char *menuName)
-    {
-        auto *menu = page->findChild<QMenu *>(QLatin1String(menuName));
-        emit menu->aboutToShow();
-        QStringList captions;
-        for (QAction *item : menu->actions())
-            captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
-        return captions;
-    }
+    QStringList entries(const char *menuName) { return user::entries(page->findChild<QMenu *>(QLatin1String(menuName))); }
     void run(const char *menuName, const QString &caption)
     {
-        auto *menu = page->findChild<QMenu *>(QLatin1String(menuName));
-        emit menu->aboutToShow();
-        for (QAction *item : menu->actions())
-            if (item->text() == caption) {
-                item->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no entry " << caption.toStdString();
+        user::run(page->findChild<QMenu *>(QLatin1String(menuName)), caption);
     }
     void takeFromCalculator(const char *opener)
     {

@@ -23,6 +23,7 @@
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 #include "TQDZone.h"
+#include "UserInput.h"
 #include "VariantNavigationTrees.h"
 
 #include <QAction>
@@ -239,46 +240,7 @@ protected:
 };
 
 // What the user does with a page's controls.
-namespace user {
-
-inline void enter(QWidget *field)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &in);
-}
-
-// On to the next control: the field's exit.
-inline void leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
-
-// Key by key into the field, replacing what it held; a line break is the return key.
-inline void typeInto(QWidget *field, const QString &text)
-{
-    enter(field);
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->selectAll();
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        memo->selectAll();
-    for (const QChar c : text) {
-        const bool lineBreak = c == QLatin1Char('\n');
-        QKeyEvent press(QEvent::KeyPress, lineBreak ? Qt::Key_Return : 0, Qt::NoModifier,
-                        lineBreak ? QStringLiteral("\r") : QString(c));
-        QApplication::sendEvent(field, &press);
-    }
-}
-
-// The entry of the ordinal chosen from the list.
-inline void choose(QComboBox *combo, int ordinal)
-{
-    const int row = combo->findData(ordinal);
-    ASSERT_GE(row, 0) << combo->objectName().toStdString() << " has no " << ordinal;
-    combo->setCurrentIndex(row);
-    emit combo->activated(row);
-}
-
-} // namespace user
+// What the user does with the controls: the shared helpers, under the name the page tests use.
+namespace user = ::user;
 
 } // namespace pagetest
