@@ -286,4 +286,6 @@ void TVLBuildingParts::OnAddChild(QObject *)
         part->pAttachBuildingConstructor(project->oGetBuildingConstructor());
     if (auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext()))
         context->pSelectNavigationNode(part);
+    // The new part is a change not yet taken over.
+    TVLProjectWizard::pUpdateGeoAssistantButtons(this);
 }

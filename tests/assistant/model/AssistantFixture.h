@@ -29,7 +29,7 @@ protected:
     void open(const QByteArray &bytes)
     {
         opened.reset();
-        opened = std::make_unique<treetest::Project>(bytes);
+        opened = std::make_unique<treetest::Project>(bytes, contextOptions);
         ASSERT_NE(opened->opened, nullptr);
         context = opened->context();
     }
@@ -61,6 +61,8 @@ protected:
         return assistant ? assistant->oGetBuildingPart(0) : nullptr;
     }
 
+    // What each opened project is given (a fixture may hand a desktop).
+    ProjectContextOptions contextOptions;
     std::unique_ptr<treetest::Project> opened;
     TQDObjectFactory *context = nullptr;
 };
