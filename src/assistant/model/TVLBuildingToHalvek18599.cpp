@@ -306,8 +306,8 @@ void TVLBuildingToHalvek18599::CreateConstructionElements(TQDObject *object, TQD
         surfaces = part->oGetSurfaces();
     } else if (auto *dormer = qobject_cast<TVLGaubenModel *>(object)) {
         dormer->pRebuildDormer();
-        for (QObject *up = dormer->parent(); up && !part; up = up->parent())
-            part = qobject_cast<TVLBuildingPart *>(up);
+        // The owning part is a tree ancestor (the QObject parent is the project context).
+        part = static_cast<TVLBuildingPart *>(dormer->oGetParentOfType(&TVLBuildingPart::staticMetaObject));
         pAddZoneVolume(dormer, part, building);
         surfaces = dormer->oGetSurfaces();
     }

@@ -499,6 +499,12 @@ TEST_F(Translation, ADormerOfALaterPartTranslatedTwiceKeepsOneSetOfElements)
 {
     TVLBuildingPart *second = project()->oAddBuildingPart();
     ASSERT_TRUE(second);
+    // A pitched roof of 3 m with a heated roof storey carries the dormer.
+    TVLGeometricParameter *slope = second->oGetRoofParameters()->oGetParameterByName(QStringLiteral("nSlopeHeight"));
+    ASSERT_TRUE(slope);
+    slope->SetnValue(TKXCurrency(3.0));
+    second->SetnRoofStoryHeight(TKXCurrency(2.0));
+    second->SeteRoofConditionType(2);
     auto *side = qobject_cast<TVLGroundPlanEdge *>(second->oFindEdge(QStringLiteral("nA")));
     ASSERT_TRUE(side);
     TVLGaubenContainer *dormers = side->oMakeGaubenContainer();
@@ -510,10 +516,16 @@ TEST_F(Translation, ADormerOfALaterPartTranslatedTwiceKeepsOneSetOfElements)
     const QStringList dormerElements = linkedElements(dormer->oGetSurfaces(), building);
     ASSERT_FALSE(dormerElements.isEmpty()) << names().join(u'|').toStdString();
 
+    EXPECT_GE(dormerElements.size(), 3);
+    EXPECT_TRUE(names().contains(QStringLiteral("GT%1 Gaubenfront Nord").arg(second->GetiID())))
+        << names().join(u'|').toStdString();
+
     second->SetbChanged(true);
     project()->TransferToModel();
     EXPECT_EQ(linkedElements(dormer->oGetSurfaces(), building), dormerElements);
     EXPECT_EQ(guids(), before) << names().join(u'|').toStdString();
+    // The dormer's volume counts once in the zone.
+    EXPECT_EQ(zone->GetnV_e(), part->GetnVolume() + second->GetnVolume() + dormer->GetnVolume());
 }
 
 } // namespace
