@@ -261,6 +261,7 @@ TEST_F(AssistantMainPage, PartsOf500And250CubicMetresShow240AsUsableArea)
         ASSERT_NE(part, nullptr);
         part->oFindEdge(QStringLiteral("nA"))->SetnValue(TKXCurrency(size.a));
         part->oFindEdge(QStringLiteral("nB"))->SetnValue(TKXCurrency(size.b));
+        part->pRebuild();
     }
     adapter->pRefresh();
     ASSERT_EQ(project()->oGetBuildingPart(0)->GetnVolume(), TKXCurrency(500.0));
