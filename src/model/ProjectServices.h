@@ -128,6 +128,33 @@ public:
     // Hides what projects of kinds 3 to 5 do not use: the tool bars "AdvToolBar_Import" and
     // "AdvToolBar_ReportsQueltoVerbrauch" and the menu items "BMVBS" and "HilfeAnleitung1".
     virtual void pHideImportAndReportCommands() {}
+    // The geometry-assistant bar follows the current variant's assistant project again: its lock and
+    // whether it holds changes not yet taken over.
+    virtual void pUpdateGeoAssistantButtons() {}
+    // The hourglass on (true) and back to normal (false), always in pairs; see DesktopBusy.
+    virtual void pSetBusy(bool busy) {}
+};
+
+// The desktop's hourglass for as long as it lives, the normal cursor again however the step ends; nothing
+// without a desktop.
+class DesktopBusy
+{
+public:
+    explicit DesktopBusy(DesktopHost *desktop) : m_desktop(desktop)
+    {
+        if (m_desktop)
+            m_desktop->pSetBusy(true);
+    }
+    ~DesktopBusy()
+    {
+        if (m_desktop)
+            m_desktop->pSetBusy(false);
+    }
+    DesktopBusy(const DesktopBusy &) = delete;
+    DesktopBusy &operator=(const DesktopBusy &) = delete;
+
+private:
+    DesktopHost *m_desktop;
 };
 
 // The kinds a new project is created with; 0 keeps what the document holds. Named, because callers have

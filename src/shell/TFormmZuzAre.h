@@ -99,7 +99,7 @@ public:
     void OnWelcomeNewProject(QObject *sender, int projectKind, int zoneCountKind, int assistantKind);
     void OnWelcomeOpenProject(QObject *sender, const QString &fileName);
     void OnVariantChanged(TQDVariant *variant);
-    void pUpdateGeoAssistantButtons();
+    void pUpdateGeoAssistantButtons() override;
     // The commands; each answers whether the project file was written.
     bool pSaveProject();
     bool pSaveProjectAs();
@@ -139,6 +139,7 @@ public:
     QObject *oGetArea(const QString &componentName) override;
     void pRegisterAdapters(TQDObjectFactory *context) override;
     void pHideImportAndReportCommands() override;
+    void pSetBusy(bool busy) override;
     QAction *command(const QString &name) const;
     // Start-up has ended early; the message loop must not run.
     bool bTerminating() const { return m_terminating; }

@@ -395,6 +395,14 @@ void TFormmZuzAre::pUpdateGeoAssistantButtons()
         transfer->setEnabled(project->bIsModified() && !project->bIsLocked());
 }
 
+void TFormmZuzAre::pSetBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void TFormmZuzAre::pTransferAssistant()
 {
     AssistantProject *project = oAssistantProjectOf(oCurrentVariant());

@@ -32,6 +32,15 @@ void TVLBuildingPart::pMarkChanged()
     SetbChanged(true);
 }
 
+void TVLBuildingPart::SetbChanged(const bool &value)
+{
+    if (m_bChanged == value)
+        return;
+    pSetValue(m_bChanged, value);
+    if (!bQuiet())
+        TVLProjectWizard::pUpdateGeoAssistantButtons(this);
+}
+
 void TVLBuildingPart::pSetDefaultName()
 {
     pStoreName(QStringLiteral("Gebäudeteil ") + QString::number(GetiID()));

@@ -45,7 +45,8 @@ class TVLBuildingPart : public TVLVolumeBody
     KX_PROPERTY_DEFAULT(QString, aDoorSide, QStringLiteral("Seite A"))
     KX_PROPERTY_DEFAULT(TKXCurrency, nDoorArea, TKXCurrency(3.0))
     KX_PROPERTY(bool, bMakeDoor)
-    KX_PROPERTY(bool, bChanged)
+    // The main window's assistant buttons follow every change mark.
+    KX_PROPERTY_SETTER(bool, bChanged)
     KX_PROPERTY_SETTER(bool, bDachgaubenSimple)
     KX_PROPERTY(qint32, iDachgaubenCount)
     KX_PROPERTY(TKXCurrency, nDachgaubenLaenge)

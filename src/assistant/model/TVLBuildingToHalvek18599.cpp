@@ -1,5 +1,6 @@
 #include "TVLBuildingToHalvek18599.h"
 
+#include "TKXCalculatorRows.h"
 #include "TQDBCBasement.h"
 #include "TQDBCGroundPlan.h"
 #include "TQDBCRoof.h"
@@ -180,6 +181,23 @@ void pSetType(TQDConstructionElement *element, qint32 type)
     element->SeteConstructionType(KXEnums::QDConstructionType(type));
 }
 
+// The element's area calculator takes the rows of the window's calculator in place of its own, so that a
+// second translation of the same window does not count them twice.
+void pCopyCalculatorRows(TKXShapes *rows, TQDConstructionElement *element)
+{
+    TKXBusinessObject *own = element->oGetAreaCalculator();
+    if (!own || own == rows)
+        return;
+    const QList<TKXDBObject *> old = own->children();
+    for (TKXDBObject *row : old) {
+        own->pRemoveChild(row);
+        row->pDelete();
+        row->deleteLater();
+    }
+    own->pCopyChildrenFrom(rows);
+    own->pSave();
+}
+
 } // namespace
 
 QString TVLBuildingToHalvek18599::strNamePrefix(const TVLBuildingPart *part)
@@ -288,8 +306,8 @@ void TVLBuildingToHalvek18599::CreateConstructionElements(TQDObject *object, TQD
         surfaces = part->oGetSurfaces();
     } else if (auto *dormer = qobject_cast<TVLGaubenModel *>(object)) {
         dormer->pRebuildDormer();
-        for (QObject *up = dormer->parent(); up && !part; up = up->parent())
-            part = qobject_cast<TVLBuildingPart *>(up);
+        // The owning part is a tree ancestor (the QObject parent is the project context).
+        part = static_cast<TVLBuildingPart *>(dormer->oGetParentOfType(&TVLBuildingPart::staticMetaObject));
         pAddZoneVolume(dormer, part, building);
         surfaces = dormer->oGetSurfaces();
     }
@@ -405,6 +423,8 @@ void TVLBuildingToHalvek18599::CreateConstructionElements(TQDObject *object, TQD
                 window->SetnArea(area);
                 window->Setnfw(area);
                 window->SetaBPTransparentConstructionGUID(strProjectGUID(openingConstruction, part, building, true));
+                if (TKXShapes *rows = opening->oGetShapes())
+                    pCopyCalculatorRows(rows, window);
                 window->SetnOrigin_y(TKXCurrency(0.8));
                 window->SetnOrigin_fh(TKXCurrency(1.8));
                 window->SetbLoading(false);

@@ -1,6 +1,7 @@
 #include "TVLProject.h"
 
 #include "TQDBuilding.h"
+#include "ProjectServices.h"
 #include "TKXBAObject.h"
 #include "TQDBuildingConstructor.h"
 #include "TQDObjectFactory.h"
@@ -23,6 +24,13 @@ void pRefreshAssistantPages(const TKXBusinessObject *object)
     for (const char *name : {"TBALumoraMain", "TBAZones41ConstructionElements"})
         if (QObject *adapter = factory->oGetAdapter(QLatin1String(name)))
             QMetaObject::invokeMethod(adapter, "pRefresh");
+}
+
+// The main window as the project's desktop; nil headless.
+DesktopHost *oDesktopOf(const TKXBusinessObject *object)
+{
+    auto *factory = object ? qobject_cast<TQDObjectFactory *>(object->oGetFactory()) : nullptr;
+    return factory ? factory->options().desktop : nullptr;
 }
 
 } // namespace
@@ -64,9 +72,20 @@ bool TVLProjectWizard::bIsLocked() const
 
 void TVLProjectWizard::SetbLocked(bool locked)
 {
-    if (TVLProject *project = oGetProject())
+    TVLProject *project = oGetProject();
+    if (project && project->GetbLocked() != locked) {
+        // The project's setter reloads the pages and the main window's buttons.
         project->SetbLocked(locked);
+        return;
+    }
     pRefreshAssistantPages(this);
+    pUpdateGeoAssistantButtons(this);
+}
+
+void TVLProjectWizard::pUpdateGeoAssistantButtons(const TKXBusinessObject *object)
+{
+    if (DesktopHost *desktop = oDesktopOf(object))
+        desktop->pUpdateGeoAssistantButtons();
 }
 
 bool TVLProjectWizard::bIsModified() const
@@ -123,6 +142,17 @@ TQDBuildingConstructor *TVLProject::oGetBuildingConstructor() const
     return context ? qobject_cast<TQDBuildingConstructor *>(context->oGetBuildingConstructor()) : nullptr;
 }
 
+void TVLProject::SetbLocked(const bool &value)
+{
+    if (m_bLocked == value)
+        return;
+    pSetValue(m_bLocked, value);
+    if (bReading() || bLoading())
+        return;
+    pRefreshAssistantPages(this);
+    TVLProjectWizard::pUpdateGeoAssistantButtons(this);
+}
+
 void TVLProject::SeteSurfaceNameType(const qint32 &value)
 {
     if (m_eSurfaceNameType == value)
@@ -157,6 +187,7 @@ void TVLProject::TransferToModel(TQDBuilding *target)
 {
     const QList<TVLBuildingPart *> list = parts();
     auto *factory = qobject_cast<TQDObjectFactory *>(oGetFactory());
+    const DesktopBusy hourglass(oDesktopOf(this));
     if (list.isEmpty() || (factory && factory->GeteAssistentType() == 1))
         return;
     TQDBuilding *own = oGetBuilding();
@@ -194,6 +225,7 @@ void TVLProject::TransferToModel(TQDBuilding *target)
     }
     m_bRebuildAll = false;
     SeteLastSurfaceNameType(m_eSurfaceNameType);
+    TVLProjectWizard::pUpdateGeoAssistantButtons(this);
     pRefreshAssistantPages(this);
     if (factory)
         factory->pCalculateAllVariants();
@@ -254,4 +286,6 @@ void TVLBuildingParts::OnAddChild(QObject *)
         part->pAttachBuildingConstructor(project->oGetBuildingConstructor());
     if (auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext()))
         context->pSelectNavigationNode(part);
+    // The new part is a change not yet taken over.
+    TVLProjectWizard::pUpdateGeoAssistantButtons(this);
 }

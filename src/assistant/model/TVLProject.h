@@ -28,6 +28,11 @@ public:
     bool bIsModified() const override;
     // Takes the parts over into the variant's own building.
     void pTransferToModel() override;
+
+    // The main window's geometry-assistant buttons follow the current variant's wizard again. The model
+    // calls it after a lock, a change mark and a translation, the assistant's pages on leave; the object is
+    // any object of the project. Nothing without a desktop (headless).
+    static void pUpdateGeoAssistantButtons(const TKXBusinessObject *object);
 };
 
 // The assistant model of one variant: its building parts and the settings they share.
@@ -39,7 +44,8 @@ class TVLProject : public TQDObject
     // A new naming rebuilds every part before it is saved.
     KX_PROPERTY_SETTER(qint32, eSurfaceNameType)
     KX_PROPERTY(qint32, eLastSurfaceNameType)
-    KX_PROPERTY(bool, bLocked)
+    // The lock reloads the assistant's pages and the main window's assistant buttons.
+    KX_PROPERTY_SETTER(bool, bLocked)
     KX_PROPERTY(QString, aXML)
 public:
     Q_INVOKABLE explicit TVLProject(QObject *owner = nullptr);

@@ -27,7 +27,7 @@ protected:
         open(treetest::handWrittenProject());
     }
     // What the project's context is made with; a fixture puts a catalogue stand-in behind the hook.
-    virtual ProjectContextOptions options() { return {}; }
+    virtual ProjectContextOptions options() { return contextOptions; }
     void open(const QByteArray &bytes)
     {
         opened.reset();
@@ -63,6 +63,8 @@ protected:
         return assistant ? assistant->oGetBuildingPart(0) : nullptr;
     }
 
+    // What each opened project is given (a fixture may hand a desktop).
+    ProjectContextOptions contextOptions;
     std::unique_ptr<treetest::Project> opened;
     TQDObjectFactory *context = nullptr;
 };

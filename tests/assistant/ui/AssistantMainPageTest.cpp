@@ -11,6 +11,7 @@
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "TVLBuildingToHalvek18599.h"
+#include "TVLGeometricParameter.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -242,6 +243,31 @@ TEST_F(AssistantMainPage, ATranslationOrALockElsewhereReloadsTheShownPages)
     context->oGetProjectGeneral()->setProperty("eAssistentType", 1);
     wizard->pTransferToModel();
     EXPECT_EQ(elementsPage->refreshed, afterLock);
+}
+
+TEST_F(AssistantMainPage, PartsOf500And250CubicMetresShow240AsUsableArea)
+{
+    // One storey of 3 m on the slab of 0,2 m: 156,25 m² give 500 m³, 78,125 m² give 250 m³.
+    click("AdvButton_GebaeudeteilHinzufuegen");
+    ASSERT_EQ(project()->parts().size(), 2);
+    const struct
+    {
+        int part;
+        double a;
+        double b;
+    } sizes[] = {{0, 12.5, 12.5}, {1, 12.5, 6.25}};
+    for (const auto &size : sizes) {
+        TVLBuildingPart *part = project()->oGetBuildingPart(size.part);
+        ASSERT_NE(part, nullptr);
+        part->oFindEdge(QStringLiteral("nA"))->SetnValue(TKXCurrency(size.a));
+        part->oFindEdge(QStringLiteral("nB"))->SetnValue(TKXCurrency(size.b));
+        part->pRebuild();
+    }
+    adapter->pRefresh();
+    ASSERT_EQ(project()->oGetBuildingPart(0)->GetnVolume(), TKXCurrency(500.0));
+    ASSERT_EQ(project()->oGetBuildingPart(1)->GetnVolume(), TKXCurrency(250.0));
+    EXPECT_EQ(text("AdvLabel_GesamtesBruttovolumen"), QStringLiteral("750,00"));
+    EXPECT_EQ(text("AdvLabel_GesamteNutzflaeche"), QStringLiteral("240,00"));
 }
 
 } // namespace
