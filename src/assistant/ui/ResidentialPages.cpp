@@ -4,6 +4,7 @@
 #include "TFrameKXWBGuiGeometry.h"
 #include "TFrameKXWBGuiPlaceholders.h"
 #include "TFrameQDLumoraMain.h"
+#include "TFrameLumoraAssistent.h"
 
 void registerResidentialPageAdapters(PageAdapterRegistry &registry)
 {
@@ -11,4 +12,5 @@ void registerResidentialPageAdapters(PageAdapterRegistry &registry)
     registry.add<TKXWBBAConstructionElementsSummarized>();
     registry.add<TKXWBBATechnicConfiguration>();
     registry.add<TBALumoraMain>();
+    registry.add<TBALumoraAssistent>();
 }
