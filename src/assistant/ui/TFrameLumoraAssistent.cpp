@@ -191,6 +191,24 @@ void line(QGridLayout *grid, const QString &caption, QWidget *field, const QStri
     }
 }
 
+QGroupBox *conditionPanel(const char *name, const QString &title, QWidget *parent)
+{
+    auto *panel = named<QGroupBox>(name, parent);
+    panel->setTitle(title);
+    new QVBoxLayout(panel);
+    return panel;
+}
+
+// A condition's choices and the height that only the partial condition asks for.
+void conditionLines(QGroupBox *panel, const char *group, const QString &title, const QStringList &items,
+                    const QString &heightCaption, const char *heightField)
+{
+    panel->layout()->addWidget(radioGroup(group, title, items, panel));
+    auto *grid = new QGridLayout;
+    line(grid, heightCaption, numberEdit(heightField, panel), QStringLiteral("[m]"));
+    static_cast<QVBoxLayout *>(panel->layout())->addLayout(grid);
+}
+
 // The field with its caption and unit shown or hidden together.
 void showLine(QWidget *page, const char *field, bool shown)
 {
@@ -319,27 +337,16 @@ void TFrameLumoraAssistent::buildBuilding(QWidget *tab)
     (new QVBoxLayout(plan))->addWidget(selectorRow(kGroundPlans, plan));
     outer->addWidget(plan);
 
-    auto *roof = named<QGroupBox>("AdvPanel_Dach", tab);
-    roof->setTitle(QStringLiteral("Dach"));
-    auto *roofLayout = new QGridLayout(roof);
-    roofLayout->addWidget(selectorRow(kRoofs, roof), 0, 0, 1, 3);
-    roofLayout->addWidget(radioGroup("AdvRadioGroup_eRoofConditionType", QStringLiteral("Dachgeschoß"),
-                                     {QStringLiteral("unbeheizt"), QStringLiteral("voll beheizt"),
-                                      QStringLiteral("teilweise beheizt[m]")},
-                                     roof),
-                          1, 0, 1, 3);
-    line(roofLayout, QStringLiteral("Dachgeschoßhöhe"), numberEdit("AdvEdit_nRoofStoryHeight", roof), QStringLiteral("[m]"));
+    QGroupBox *roof = conditionPanel("AdvPanel_Dach", QStringLiteral("Dach"), tab);
+    roof->layout()->addWidget(selectorRow(kRoofs, roof));
+    conditionLines(roof, "AdvRadioGroup_eRoofConditionType", QStringLiteral("Dachgeschoß"),
+                   {QStringLiteral("unbeheizt"), QStringLiteral("voll beheizt"), QStringLiteral("teilweise beheizt[m]")},
+                   QStringLiteral("Dachgeschoßhöhe"), "AdvEdit_nRoofStoryHeight");
     outer->addWidget(roof);
-
-    auto *basement = named<QGroupBox>("AdvPanel_Keller", tab);
-    basement->setTitle(QStringLiteral("Keller"));
-    auto *basementLayout = new QGridLayout(basement);
-    basementLayout->addWidget(radioGroup("AdvRadioGroup_eBasementConditionType", QStringLiteral("Keller"),
-                                         {QStringLiteral("nicht unterkellert"), QStringLiteral("unbeheizt"),
-                                          QStringLiteral("beheizt")},
-                                         basement),
-                              0, 0, 1, 3);
-    line(basementLayout, QStringLiteral("Raumhöhe Keller"), numberEdit("AdvEdit_nBasement", basement), QStringLiteral("[m]"));
+    QGroupBox *basement = conditionPanel("AdvPanel_Keller", QStringLiteral("Keller"), tab);
+    conditionLines(basement, "AdvRadioGroup_eBasementConditionType", QStringLiteral("Keller"),
+                   {QStringLiteral("nicht unterkellert"), QStringLiteral("unbeheizt"), QStringLiteral("beheizt")},
+                   QStringLiteral("Raumhöhe Keller"), "AdvEdit_nBasement");
     outer->addWidget(basement);
     outer->addStretch(1);
 

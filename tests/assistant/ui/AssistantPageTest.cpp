@@ -11,6 +11,7 @@
 #include "TQDBuildingContainer.h"
 #include "TQDBCBuildingContainer.h"
 #include "TVLGeometricParameter.h"
+#include "ProjectServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,10 @@ protected:
     {
         TFrameLumoraAssistent::SetViewMaker([](QWidget *) { return nullptr; });
         AssistantFixture::SetUp();
+        showMainPart();
+    }
+    void showMainPart()
+    {
         pageArea = new QWidget;
         pageArea->resize(1000, 700);
         new QVBoxLayout(pageArea);
@@ -354,6 +359,40 @@ TEST_F(AssistantPage, WithoutAPartTheSelectorsAreOffAndTheValuesNil)
         EXPECT_FALSE(empty->findChild<QWidget *>(panel)->isEnabled()) << panel;
     for (const char *label : {"AdvLabel_Grundflaeche", "AdvLabel_Nutzflaeche", "AdvLabel_Volumen"})
         EXPECT_EQ(empty->findChild<QLabel *>(label)->text(), QStringLiteral("0,00")) << label;
+}
+
+// The main window as the project's desktop: counts the refreshes of its assistant buttons.
+class CountingDesktop : public DesktopHost
+{
+public:
+    QObject *oGetMainWindow() override { return nullptr; }
+    QObject *oGetArea(const QString &) override { return nullptr; }
+    void pUpdateGeoAssistantButtons() override { ++refreshed; }
+    int refreshed = 0;
+};
+
+class AssistantPageOnDesktop : public AssistantPage
+{
+protected:
+    void SetUp() override
+    {
+        TFrameLumoraAssistent::SetViewMaker([](QWidget *) { return nullptr; });
+        AssistantFixture::SetUp();
+        opened.reset();
+        ProjectContextOptions options;
+        options.desktop = &desktop;
+        opened = std::make_unique<treetest::Project>(treetest::handWrittenProject(), options);
+        context = opened->context();
+        showMainPart();
+    }
+    CountingDesktop desktop;
+};
+
+TEST_F(AssistantPageOnDesktop, LeavingThePageRefreshesTheMainWindowsAssistantButtons)
+{
+    const int before = desktop.refreshed;
+    adapter->pHide();
+    EXPECT_EQ(desktop.refreshed, before + 1);
 }
 
 } // namespace
