@@ -17,6 +17,8 @@
 #include "StartUp.h"
 #include "TechnicsPages.h"
 #include "TBAEasyView.h"
+#include "TFormmZuzAre.h"
+#include "TFrameLumoraAssistent.h"
 #include "TKXExceptionHandling.h"
 #include "ZoneResultChart.h"
 #include "EconomicsClasses.h"
@@ -55,6 +57,10 @@ int main(int argc, char **argv)
     registerConsumptionPageAdapters(PageAdapterRegistry::program());
     registerConsumptionReports(ClassRegistry::instance());
     registerAssistantImportClasses(ClassRegistry::instance());
+    // The support command "LumoraAssistent" shows the assistant page for the current variant.
+    TFormmZuzAre::pRegisterAssistantPage([](QWidget *window, TQDObjectFactory *context) -> PageView * {
+        return TFrameLumoraAssistent::oCreateForContext(window, context);
+    });
     // Zones draw their result picture with the result charts frame.
     ZoneResultChart::install();
 

@@ -21,7 +21,7 @@ void pRefreshAssistantPages(const TKXBusinessObject *object)
     auto *factory = object ? qobject_cast<TQDObjectFactory *>(object->oGetFactory()) : nullptr;
     if (!factory)
         return;
-    for (const char *name : {"TBALumoraMain", "TBAZones41ConstructionElements"})
+    for (const char *name : {"TBALumoraMain", "TBALumoraAssistent", "TBAZones41ConstructionElements"})
         if (QObject *adapter = factory->oGetAdapter(QLatin1String(name)))
             QMetaObject::invokeMethod(adapter, "pRefresh");
 }

@@ -5,6 +5,7 @@
 #include "TFrameKXWBGuiGeometry.h"
 #include "TFrameKXWBGuiPlaceholders.h"
 #include "TFrameQDLumoraMain.h"
+#include "TFrameLumoraAssistent.h"
 
 void registerResidentialPageAdapters(PageAdapterRegistry &registry)
 {
@@ -13,4 +14,5 @@ void registerResidentialPageAdapters(PageAdapterRegistry &registry)
     registry.add<TKXWBBATechnicConfiguration>();
     registry.add<TBALumoraMain>();
     registry.add<TBAGaubenAssistent>();
+    registry.add<TBALumoraAssistent>();
 }

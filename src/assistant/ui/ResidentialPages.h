@@ -3,5 +3,5 @@
 class PageAdapterRegistry;
 
 // The page adapters of the residential geometry, the two residential placeholders and the assistant's main
-// page.
+// page and part page.
 void registerResidentialPageAdapters(PageAdapterRegistry &registry);

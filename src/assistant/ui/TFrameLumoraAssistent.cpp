@@ -1,0 +1,722 @@
+#include "TFrameLumoraAssistent.h"
+
+#include "LumoraConstructionsTab.h"
+#include "LumoraGeometryTab.h"
+#include "LumoraSurfacesTab.h"
+#include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
+#include "TKXFieldPropertyColumn.h"
+#include "TKXPropertyTree.h"
+#include "TPanelBCViewerD3D.h"
+#include "TQDBuildingContainer.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
+#include "TVLBuildingPart.h"
+#include "TVLGeometricParameter.h"
+#include "TVLProject.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The selector pictures live in a static library: their resource is made known once.
+static void initLumoraPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(residential);
+        Q_INIT_RESOURCE(lumora);
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+namespace {
+
+using PageHelpers::named;
+
+// The room height the user sees is the storey height less the ceiling of 0,2 m.
+const TKXCurrency kCeiling(0.2);
+
+// The buttons of the selectors: the property's value each stands for, with its picture.
+struct Selector
+{
+    const char *control;
+    const char *caption;
+    int value;
+    const char *picture;
+};
+const Selector kBuildingTypes[] = {{"Button_Einfamlienhaus", "Einfamlienhaus", 0, ":/residential/htSingleFamily"},
+                                   {"Button_Mehrfamlienhaus", "Mehrfamlienhaus", 1, ":/residential/htBigApartment"}};
+const Selector kSurroundings[] = {
+    {"Button_freistehend", "freistehend", 0, ":/residential/hpSingleHouse"},
+    {"Button_Reihenendhaus", "Reihenendhaus/Doppelhaushälfte", 1, ":/residential/hpTerraceCornerHouse"},
+    {"Button_Reihenhaus", "Reihenhaus", 2, ":/residential/hpTerraceMiddleHouse"}};
+const Selector kGroundPlans[] = {{"Button_rechtwinklig", "rechtwinklig", 0, ":/residential/hpSquare"},
+                                 {"Button_LForm", "L-Form", 1, ":/residential/hpLShaped"},
+                                 {"Button_UForm", "U-Form", 2, ":/residential/hpUShaped"},
+                                 {"Button_TForm", "T-Form", 3, ":/residential/hpTShaped"}};
+const Selector kRoofs[] = {{"Button_Satteldach", "Satteldach", 1, ":/residential/rSaddleRoof"},
+                           {"Button_Mansarddach", "Mansarddach", 2, ":/lumora/rMansardRoof"},
+                           {"Button_Flachdach", "Flachdach", 0, ":/residential/rFlatRoof"},
+                           {"Button_Pultdach", "Pultdach", 3, ":/residential/rDeskRoof"}};
+
+const PageBinding kProjectBindings[] = {
+    {"Button_Einfamlienhaus", "eBuildingType", -1, WriteOn::Click, 0},
+    {"Button_Mehrfamlienhaus", "eBuildingType", -1, WriteOn::Click, 1},
+    {"Button_freistehend", "eSurroundings", -1, WriteOn::Click, 0},
+    {"Button_Reihenendhaus", "eSurroundings", -1, WriteOn::Click, 1},
+    {"Button_Reihenhaus", "eSurroundings", -1, WriteOn::Click, 2},
+};
+
+const PageBinding kPartBindings[] = {
+    {"AdvEdit_iAppartments", "iAppartments"},
+    {"AdvEdit_iBuildingAge", "iBuildingAge"},
+    {"AdvEdit_iStorys", "iStorys"},
+    {"Button_rechtwinklig", "eGroundPlanType", -1, WriteOn::Click, 0},
+    {"Button_LForm", "eGroundPlanType", -1, WriteOn::Click, 1},
+    {"Button_UForm", "eGroundPlanType", -1, WriteOn::Click, 2},
+    {"Button_TForm", "eGroundPlanType", -1, WriteOn::Click, 3},
+    {"Button_Satteldach", "eRoofType", -1, WriteOn::Click, 1},
+    {"Button_Mansarddach", "eRoofType", -1, WriteOn::Click, 2},
+    {"Button_Flachdach", "eRoofType", -1, WriteOn::Click, 0},
+    {"Button_Pultdach", "eRoofType", -1, WriteOn::Click, 3},
+    {"AdvRadioGroup_eRoofConditionType", "eRoofConditionType"},
+    {"AdvEdit_nRoofStoryHeight", "nRoofStoryHeight", 2},
+    {"AdvRadioGroup_eBasementConditionType", "eBasementConditionType"},
+    {"AdvEdit_nBasement", "nBasement", 2},
+    {"AdvEdit_nAW", "nAW", 2},
+    {"CheckBox_bMakeDoor", "bMakeDoor"},
+    {"AdvEdit_nDoorArea", "nDoorArea", 2},
+    {"AdvComboBox_aDoorSide", "aDoorSide"},
+    {"CheckBox_bAW2WindowArea", "bAW2WindowArea"},
+    {"CheckBox_bMakeAWRLK", "bMakeAWRLK"},
+    {"CheckBox_bMakeAWHeater", "bMakeAWHeater"},
+    {"CheckBox_bV2AW", "bV2AW"},
+};
+
+
+TFrameLumoraAssistent::ViewMaker &viewMaker()
+{
+    static TFrameLumoraAssistent::ViewMaker maker;
+    return maker;
+}
+
+// The program's one view. It outlives the pages that show it: a page that goes hands it back unparented.
+QPointer<TPanelBCViewerD3D> &sharedView()
+{
+    static QPointer<TPanelBCViewerD3D> view;
+    return view;
+}
+
+QString twoDecimals(TKXCurrency value)
+{
+    return NameValueCodec::strFormatFixed(value.raw(), 2);
+}
+
+// A row of radio buttons with their pictures, in a widget of their own so that each set excludes only its
+// own buttons.
+QWidget *selectorRow(const Selector *begin, const Selector *end, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const Selector *s = begin; s != end; ++s) {
+        auto *button = named<QRadioButton>(s->control, row);
+        button->setText(QString::fromUtf8(s->caption));
+        button->setToolTip(button->text());
+        button->setIcon(QIcon(QString::fromLatin1(s->picture)));
+        button->setIconSize(QSize(48, 48));
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+template <std::size_t N> QWidget *selectorRow(const Selector (&list)[N], QWidget *parent)
+{
+    return selectorRow(list, list + N, parent);
+}
+
+QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QWidget *parent)
+{
+    auto *group = named<QGroupBox>(name, parent);
+    group->setTitle(title);
+    auto *layout = new QVBoxLayout(group);
+    int i = 0;
+    for (const QString &item : items) {
+        auto *radio = new QRadioButton(item, group);
+        radio->setObjectName(QLatin1String(name) + QStringLiteral("_") + QString::number(i++));
+        layout->addWidget(radio);
+    }
+    return group;
+}
+
+QLineEdit *numberEdit(const char *name, QWidget *parent, QValidator *validator = nullptr)
+{
+    auto *edit = named<QLineEdit>(name, parent);
+    edit->setAlignment(Qt::AlignRight);
+    if (validator) {
+        validator->setParent(edit);
+        edit->setValidator(validator);
+    }
+    return edit;
+}
+
+// A caption, the field and its unit on one grid line; the labels are named after the field.
+void line(QGridLayout *grid, const QString &caption, QWidget *field, const QString &unit = {})
+{
+    const int row = grid->rowCount();
+    auto *label = new QLabel(caption, field->parentWidget());
+    label->setObjectName(QStringLiteral("Label_") + field->objectName());
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    if (!unit.isEmpty()) {
+        auto *unitLabel = new QLabel(unit, field->parentWidget());
+        unitLabel->setObjectName(QStringLiteral("Unit_") + field->objectName());
+        grid->addWidget(unitLabel, row, 2);
+    }
+}
+
+QGroupBox *conditionPanel(const char *name, const QString &title, QWidget *parent)
+{
+    auto *panel = named<QGroupBox>(name, parent);
+    panel->setTitle(title);
+    new QVBoxLayout(panel);
+    return panel;
+}
+
+// A condition's choices and the height that only the partial condition asks for.
+void conditionLines(QGroupBox *panel, const char *group, const QString &title, const QStringList &items,
+                    const QString &heightCaption, const char *heightField)
+{
+    panel->layout()->addWidget(radioGroup(group, title, items, panel));
+    auto *grid = new QGridLayout;
+    line(grid, heightCaption, numberEdit(heightField, panel), QStringLiteral("[m]"));
+    static_cast<QVBoxLayout *>(panel->layout())->addLayout(grid);
+}
+
+// The field with its caption and unit shown or hidden together.
+void showLine(QWidget *page, const char *field, bool shown)
+{
+    const QString name = QLatin1String(field);
+    for (const QString &each : {name, QStringLiteral("Label_") + name, QStringLiteral("Unit_") + name})
+        if (auto *control = page->findChild<QWidget *>(each))
+            control->setVisible(shown);
+}
+
+} // namespace
+
+// ---- adapter ----------------------------------------------------------------------------------------------
+
+TBALumoraAssistent::TBALumoraAssistent(QObject *owner) : PageAdapterOf(owner) {}
+
+void TBALumoraAssistent::pRefresh()
+{
+    if (TFrameLumoraAssistent *page = oGetPage(); page && page->isVisible())
+        page->pReload();
+}
+
+// ---- page: controls ---------------------------------------------------------------------------------------
+
+TFrameLumoraAssistent::TFrameLumoraAssistent(QWidget *parent, TKXBAObject *adapter)
+    : TFrameQDParent(parent, adapter), m_partBinder(new PageBinder(this, &bSuppressEvents)),
+      m_projectBinder(new PageBinder(this, &bSuppressEvents))
+{
+    initLumoraPictures();
+    setObjectName(QStringLiteral("FrameLumoraAssistent"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+
+    // The tabs on the left, the view of the selected part on the right.
+    QTabWidget *pager = oGetPager();
+    auto *splitter = named<QSplitter>("Splitter_View", oGetPanelMain());
+    oGetPanelLayout()->removeWidget(pager);
+    splitter->addWidget(pager);
+    m_viewPanel = named<QWidget>("AdvPanel_View", splitter);
+    auto *viewLayout = new QVBoxLayout(m_viewPanel);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    splitter->addWidget(m_viewPanel);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    oGetPanelLayout()->addWidget(splitter);
+
+    pager->setTabText(0, QStringLiteral("Gebäude"));
+    m_contents.append(oGetFirstTabContent());
+    buildBuilding(oGetFirstTabContent());
+    buildParts(newTab(QStringLiteral("Gebäudeeigenschaften"), "AdvOfficePage_Gebaeudeeigenschaften"));
+    buildSimplifications(newTab(QStringLiteral("Vereinfachte Datenerfassung"), "AdvOfficePage_Vereinfachungen"));
+    const struct
+    {
+        LumoraTab *tab;
+        const char *caption;
+        const char *name;
+    } tabs[] = {
+        {new LumoraGeometryTab, "&Geometrie", "AdvOfficePage_Geometrie"},
+        {new LumoraConstructionsTab, "&Aufbauten", "AdvOfficePage_Aufbauten"},
+        {nullptr, "Zonierung", "AdvOfficePage_Zonierung"},
+        {new LumoraSurfacesTab, "Erzeugte Flächen", "AdvOfficePage_ErzeugteFlaechen"},
+    };
+    for (const auto &[tab, caption, name] : tabs) {
+        if (!tab) {
+            // Zones are assigned by the translation; the tab stays hidden.
+            QWidget *zoning = newTab(QString::fromUtf8(caption), name);
+            pager->setTabVisible(pager->indexOf(zoning), false);
+            continue;
+        }
+        if (tab->objectName().isEmpty())
+            tab->setObjectName(QLatin1String(name));
+        pager->addTab(tab, QString::fromUtf8(caption));
+        m_contents.append(tab);
+        m_tabs.append(tab);
+        connect(tab, &LumoraTab::partChanged, this, &TFrameLumoraAssistent::OnPartChanged);
+    }
+    pager->setCurrentIndex(0);
+
+    connect(m_partBinder, &PageBinder::written, this, &TFrameLumoraAssistent::OnWritten);
+    connect(m_projectBinder, &PageBinder::written, this, &TFrameLumoraAssistent::OnWritten);
+}
+
+TFrameLumoraAssistent::~TFrameLumoraAssistent()
+{
+    bSuppressEvents = true;
+    // The view is the program's: it stays for the next page that shows it.
+    if (TPanelBCViewerD3D *view = m_view.data(); view && view->parentWidget() == m_viewPanel) {
+        view->hide();
+        view->setParent(nullptr);
+    }
+}
+
+QWidget *TFrameLumoraAssistent::newTab(const QString &caption, const char *name)
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QLatin1String(name));
+    oGetPager()->addTab(tab, caption);
+    m_contents.append(tab);
+    return tab;
+}
+
+void TFrameLumoraAssistent::buildBuilding(QWidget *tab)
+{
+    auto *outer = new QVBoxLayout(tab);
+
+    auto *building = named<QGroupBox>("AdvPanel_Gebaeude", tab);
+    building->setTitle(QStringLiteral("Gebäude"));
+    auto *buildingLayout = new QGridLayout(building);
+    buildingLayout->addWidget(selectorRow(kBuildingTypes, building), 0, 0, 1, 3);
+    buildingLayout->addWidget(selectorRow(kSurroundings, building), 1, 0, 1, 3);
+    line(buildingLayout, QStringLiteral("Wohneinheiten"), numberEdit("AdvEdit_iAppartments", building, new QIntValidator(0, 9999)));
+    line(buildingLayout, QStringLiteral("Baujahr"), numberEdit("AdvEdit_iBuildingAge", building, new QIntValidator(1000, 2050)));
+    line(buildingLayout, QStringLiteral("Vollgeschosse"), numberEdit("AdvEdit_iStorys", building, new QIntValidator(1, 99)));
+    line(buildingLayout, QStringLiteral("Raumhöhe"), numberEdit("AdvEdit_Raumhoehe", building), QStringLiteral("[m]"));
+    const std::pair<const char *, const char *> values[] = {{"AdvLabel_Grundflaeche", "Grundfläche [m²]"},
+                                                            {"AdvLabel_Nutzflaeche", "Nutzfläche A(N) [m²]"},
+                                                            {"AdvLabel_Volumen", "Volumen [m³]"}};
+    for (const auto &[name, caption] : values) {
+        auto *value = named<QLabel>(name, building);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line(buildingLayout, QString::fromUtf8(caption), value);
+    }
+    outer->addWidget(building);
+
+    auto *plan = named<QGroupBox>("AdvPanel_Grundriss", tab);
+    plan->setTitle(QStringLiteral("Grundriss"));
+    (new QVBoxLayout(plan))->addWidget(selectorRow(kGroundPlans, plan));
+    outer->addWidget(plan);
+
+    QGroupBox *roof = conditionPanel("AdvPanel_Dach", QStringLiteral("Dach"), tab);
+    roof->layout()->addWidget(selectorRow(kRoofs, roof));
+    conditionLines(roof, "AdvRadioGroup_eRoofConditionType", QStringLiteral("Dachgeschoß"),
+                   {QStringLiteral("unbeheizt"), QStringLiteral("voll beheizt"), QStringLiteral("teilweise beheizt[m]")},
+                   QStringLiteral("Dachgeschoßhöhe"), "AdvEdit_nRoofStoryHeight");
+    outer->addWidget(roof);
+    QGroupBox *basement = conditionPanel("AdvPanel_Keller", QStringLiteral("Keller"), tab);
+    conditionLines(basement, "AdvRadioGroup_eBasementConditionType", QStringLiteral("Keller"),
+                   {QStringLiteral("nicht unterkellert"), QStringLiteral("unbeheizt"), QStringLiteral("beheizt")},
+                   QStringLiteral("Raumhöhe Keller"), "AdvEdit_nBasement");
+    outer->addWidget(basement);
+    outer->addStretch(1);
+
+    auto *roomHeight = findChild<QLineEdit *>(QStringLiteral("AdvEdit_Raumhoehe"));
+    connect(roomHeight, &QLineEdit::editingFinished, this, &TFrameLumoraAssistent::OnRoomHeightLeft);
+}
+
+void TFrameLumoraAssistent::buildParts(QWidget *tab)
+{
+    auto *outer = new QVBoxLayout(tab);
+    auto *group = named<QGroupBox>("AdvGroupBox_Gebaeudeteile", tab);
+    group->setTitle(QStringLiteral("Gebäudeteile/Anbauten"));
+    auto *groupLayout = new QVBoxLayout(group);
+
+    auto *commands = new QHBoxLayout;
+    auto *add = named<QToolButton>("AdvButton_Hinzufuegen", group);
+    add->setText(QStringLiteral("Hinzufügen"));
+    add->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(add);
+    QAction *newPart = menu->addAction(QStringLiteral("neuer Gebäudeteil"));
+    newPart->setObjectName(QStringLiteral("mnItemNeuerGebaeudeteil"));
+    connect(newPart, &QAction::triggered, this, &TFrameLumoraAssistent::OnAddPart);
+    add->setMenu(menu);
+    auto *remove = named<QToolButton>("AdvButton_Entfernen", group);
+    remove->setText(QStringLiteral("Entfernen"));
+    connect(remove, &QToolButton::clicked, this, &TFrameLumoraAssistent::OnRemovePart);
+    commands->addWidget(add);
+    commands->addWidget(remove);
+    commands->addStretch(1);
+    groupLayout->addLayout(commands);
+
+    m_partsTree = named<TKXPropertyTree>("KXPropertyTree_Parts", group);
+    m_partsTree->oAddColumn(QStringLiteral("Name"), QStringLiteral("aName"), 0, true, 160);
+    const std::pair<const char *, const char *> columns[] = {
+        {"Grundfläche [m²]", "nBaseArea"}, {"Volumen [m³]", "nVolume"}, {"Hüllfläche [m²]", "nWallArea"}};
+    for (const auto &[caption, property] : columns)
+        m_partsTree->oAddColumn(QString::fromUtf8(caption), QString::fromLatin1(property), 2)->SetbIsReadOnly(true);
+    groupLayout->addWidget(m_partsTree);
+    connect(m_partsTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!bSuppressEvents)
+                    OnPartChosen(m_partsTree->oObjectAt(current));
+            });
+
+    // The shapes applied to the selected part below the list.
+    auto *apply = new QHBoxLayout;
+    auto *plans = named<QComboBox>("AdvComboBox_Grundriss", group);
+    plans->addItems({QStringLiteral("rechtwinklig"), QStringLiteral("L-form"), QStringLiteral("U-form"),
+                     QStringLiteral("T-form")});
+    auto *roofs = named<QComboBox>("AdvComboBox_Dach", group);
+    roofs->addItems({QStringLiteral("Flachdach"), QStringLiteral("Satteldach"), QStringLiteral("Mansardendach"),
+                     QStringLiteral("Pultdach")});
+    auto *applyButton = named<QPushButton>("AdvButton_Anwenden", group);
+    applyButton->setText(QStringLiteral("Anwenden"));
+    connect(applyButton, &QPushButton::clicked, this, &TFrameLumoraAssistent::OnApplyShapes);
+    apply->addWidget(plans);
+    apply->addWidget(roofs);
+    apply->addWidget(applyButton);
+    apply->addStretch(1);
+    groupLayout->addLayout(apply);
+    outer->addWidget(group);
+
+    // Kept for its captions; no command reads it, so the user does not see it.
+    auto *geometry = named<QGroupBox>("AdvGroupBox_Gebaeudegeometrie", tab);
+    geometry->setTitle(QStringLiteral("Gebäudegeometrie"));
+    auto *geometryLayout = new QGridLayout(geometry);
+    line(geometryLayout, QStringLiteral("Grundfläche [m²]:"), numberEdit("AdvEdit_Grundflaeche", geometry));
+    line(geometryLayout, QStringLiteral("Grundrissform:"), named<QComboBox>("AdvComboBox_Grundrissform", geometry));
+    line(geometryLayout, QStringLiteral("Dachform:"), named<QComboBox>("AdvComboBox_Dachform", geometry));
+    geometry->hide();
+    outer->addWidget(geometry);
+    outer->addStretch(1);
+}
+
+void TFrameLumoraAssistent::buildSimplifications(QWidget *tab)
+{
+    auto *outer = new QVBoxLayout(tab);
+    auto *group = named<QGroupBox>("AdvGroupBox_Vereinfachungen", tab);
+    group->setTitle(QStringLiteral("Bauteilbezogene Vereinfachungen und Korrekturen für den Rechengang"));
+    auto *grid = new QGridLayout(group);
+    line(grid, QStringLiteral("Wohnfläche"), numberEdit("AdvEdit_nAW", group), QStringLiteral("[m²]"));
+    grid->addWidget(PageHelpers::newCheck("CheckBox_bMakeDoor", QStringLiteral("Haustüre erzeugen")), grid->rowCount(), 0, 1, 3);
+    line(grid, QStringLiteral("Türfläche"), numberEdit("AdvEdit_nDoorArea", group), QStringLiteral("[m²]"));
+    line(grid, QStringLiteral("Seite"), named<QComboBox>("AdvComboBox_aDoorSide", group));
+    const std::pair<const char *, const char *> options[] = {
+        {"CheckBox_bAW2WindowArea", "Fensterfläche aus Wohnfläche bestimmen (Aussentüren enthalten)"},
+        {"CheckBox_bMakeAWRLK", "Rollladenkästen erzeugen (10% Fensterfläche)"},
+        {"CheckBox_bMakeAWHeater", "Heizkörpernischen erzeugen (1/3 Fensterfläche)"},
+        {"CheckBox_bV2AW", "Wohnfläche aus Nettovolumen bestimmen"},
+    };
+    for (const auto &[name, caption] : options)
+        grid->addWidget(PageHelpers::newCheck(name, QString::fromUtf8(caption)), grid->rowCount(), 0, 1, 3);
+    outer->addWidget(group);
+    outer->addStretch(1);
+}
+
+// ---- page: the view ---------------------------------------------------------------------------------------
+
+void TFrameLumoraAssistent::SetViewMaker(ViewMaker maker)
+{
+    viewMaker() = std::move(maker);
+}
+
+TFrameLumoraAssistent *TFrameLumoraAssistent::oCreateForContext(QWidget *window, TQDObjectFactory *context)
+{
+    auto *page = new TFrameLumoraAssistent(window, nullptr);
+    page->m_context = context;
+    return page;
+}
+
+TVLProject *TFrameLumoraAssistent::oGetProject() const
+{
+    return m_project.data();
+}
+
+TVLBuildingPart *TFrameLumoraAssistent::oGetSelectedPart() const
+{
+    return m_part.data();
+}
+
+TPanelBCViewerD3D *TFrameLumoraAssistent::oGetView() const
+{
+    return m_view.data();
+}
+
+// ---- page: loading ----------------------------------------------------------------------------------------
+
+void TFrameLumoraAssistent::pPrepare()
+{
+    TFrameQDParent::pPrepare();
+    // The program's one view, made on first use, moves into the page that is shown.
+    QPointer<TPanelBCViewerD3D> &view = sharedView();
+    if (!view) {
+        const ViewMaker &maker = viewMaker();
+        view = maker ? maker(m_viewPanel) : new TPanelBCViewerD3D(m_viewPanel);
+    }
+    if (view && view->parentWidget() != m_viewPanel) {
+        view->setParent(m_viewPanel);
+        m_viewPanel->layout()->addWidget(view);
+    }
+    if (view)
+        view->show();
+    m_view = view;
+    for (LumoraTab *tab : std::as_const(m_tabs))
+        tab->setView(m_view);
+    pTakeProject();
+    pLoadPart();
+}
+
+void TFrameLumoraAssistent::pTakeProject()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TVLProject *project = nullptr;
+    TVLBuildingPart *shownPart = nullptr;
+    if (m_context) {
+        TQDVariant *variant = m_context->oGetCurrentVariant();
+        auto *wizard = variant ? qobject_cast<TVLProjectWizard *>(variant->oGetAssistantProject()) : nullptr;
+        project = wizard ? wizard->oGetProject() : nullptr;
+    } else if (TKXObject *object = oGetBusinessObject()) {
+        if (auto *wizard = qobject_cast<TVLProjectWizard *>(object)) {
+            project = wizard->oGetProject();
+        } else if ((shownPart = qobject_cast<TVLBuildingPart *>(object))) {
+            project = shownPart->oGetProject();
+        }
+    }
+    if (shownPart && project)
+        project->pSelectBuildingPart(shownPart);
+    if (project != m_project)
+        m_partsTree->SetoContainerObject(project ? project->oGetParts() : nullptr);
+    m_project = project;
+    m_part = project ? project->oGetBuildingPart(-2) : nullptr;
+    if (!m_part && project)
+        m_part = project->oGetBuildingPart(0);
+}
+
+void TFrameLumoraAssistent::pReload()
+{
+    // The part the user chose in the list stays selected.
+    if (m_project)
+        m_part = m_project->oGetBuildingPart(-2);
+    pLoadPart();
+}
+
+void TFrameLumoraAssistent::pLoadFromObject()
+{
+    TFrameQDParent::pLoadFromObject();
+    pApplyLock();
+}
+
+void TFrameLumoraAssistent::pApplyLock()
+{
+    const bool open = !(m_project && m_project->GetbLocked());
+    for (QWidget *content : std::as_const(m_contents))
+        content->setEnabled(open);
+}
+
+void TFrameLumoraAssistent::pLoadPart()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    TVLBuildingPart *part = m_part.data();
+    // Part 0 carries the building's year of construction.
+    if (part && m_project && m_project->oGetBuildingPart(0) == part)
+        if (TQDBuildingContainer *building = part->oGetBuildingContainer(); building && building->GetiBuildingAge() > 0)
+            part->SetiBuildingAge(building->GetiBuildingAge());
+
+    auto *doorSide = findChild<QComboBox *>(QStringLiteral("AdvComboBox_aDoorSide"));
+    doorSide->clear();
+    if (TVLParameterSides *sides = part ? part->oGetSides() : nullptr)
+        for (TKXDBObject *child : sides->children())
+            if (auto *side = qobject_cast<TVLGroundPlanEdge *>(child))
+                doorSide->addItem(side->GetaLabel(), side->GetaLabel());
+
+    if (part)
+        m_partBinder->load(part, kPartBindings);
+    if (m_project)
+        m_projectBinder->load(m_project, kProjectBindings);
+    if (m_partsTree->GetoContainerObject())
+        m_partsTree->pRefresh();
+    for (int row = 0; m_partsTree->model() && row < m_partsTree->model()->rowCount(); ++row) {
+        const QModelIndex index = m_partsTree->model()->index(row, 0);
+        if (m_partsTree->oObjectAt(index) == part)
+            m_partsTree->setCurrentIndex(index);
+    }
+    pShowValues();
+    for (LumoraTab *tab : std::as_const(m_tabs))
+        tab->pLoad(m_project, part);
+    pShowBody();
+    pApplyLock();
+}
+
+void TFrameLumoraAssistent::pShowValues()
+{
+    TVLBuildingPart *part = m_part.data();
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    for (const char *panel : {"AdvPanel_Gebaeude", "AdvPanel_Grundriss", "AdvPanel_Dach"})
+        findChild<QWidget *>(QLatin1String(panel))->setEnabled(part != nullptr);
+    auto *roomHeight = findChild<QLineEdit *>(QStringLiteral("AdvEdit_Raumhoehe"));
+    roomHeight->setText(part ? NameValueCodec::strFormatFixed((part->GetnStoryHeight() - kCeiling).raw()) : QString());
+    findChild<QLabel *>(QStringLiteral("AdvLabel_Grundflaeche"))->setText(twoDecimals(part ? part->GetnBaseArea() : TKXCurrency()));
+    findChild<QLabel *>(QStringLiteral("AdvLabel_Nutzflaeche"))->setText(twoDecimals(part ? part->nGetA_N() : TKXCurrency()));
+    findChild<QLabel *>(QStringLiteral("AdvLabel_Volumen"))->setText(twoDecimals(part ? part->GetnVolume() : TKXCurrency()));
+    auto *doorSide = findChild<QComboBox *>(QStringLiteral("AdvComboBox_aDoorSide"));
+    if (doorSide->currentIndex() < 0 && doorSide->count() > 0)
+        doorSide->setCurrentIndex(0);
+    pApplyRules();
+}
+
+void TFrameLumoraAssistent::pApplyRules()
+{
+    TVLBuildingPart *part = m_part.data();
+    // The T form takes no pent roof.
+    findChild<QWidget *>(QStringLiteral("Button_Pultdach"))->setEnabled(part && part->GeteGroundPlanType() != 3);
+    showLine(this, "AdvEdit_nRoofStoryHeight", part && part->GeteRoofConditionType() == 2);
+    showLine(this, "AdvEdit_nBasement", part && part->GeteBasementConditionType() == 2);
+    const bool door = part && part->GetbMakeDoor();
+    showLine(this, "AdvEdit_nDoorArea", door);
+    showLine(this, "AdvComboBox_aDoorSide", door);
+    findChild<QWidget *>(QStringLiteral("AdvEdit_nAW"))->setEnabled(part && !part->GetbV2AW());
+}
+
+void TFrameLumoraAssistent::pShowBody()
+{
+    if (m_view && m_part)
+        m_view->pShowBuildingContainer(m_part->oGetBuildingBody());
+}
+
+// ---- page: inputs -----------------------------------------------------------------------------------------
+
+void TFrameLumoraAssistent::OnWritten(QWidget *control)
+{
+    TVLBuildingPart *part = m_part.data();
+    if (part && control->objectName() == QLatin1String("AdvEdit_iBuildingAge") && m_project
+        && m_project->oGetBuildingPart(0) == part)
+        if (TQDBuildingContainer *building = part->oGetBuildingContainer())
+            building->SetiBuildingAge(quint16(part->GetiBuildingAge()));
+    // A new type or height reshapes the part: every control shows the result. The binders keep their
+    // objects, so they only load their controls again.
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    m_partBinder->reload();
+    m_projectBinder->reload();
+    m_partsTree->viewport()->update();
+    pShowValues();
+    for (LumoraTab *tab : std::as_const(m_tabs))
+        tab->pLoad(m_project, part);
+    pShowBody();
+}
+
+void TFrameLumoraAssistent::OnRoomHeightLeft()
+{
+    TVLBuildingPart *part = m_part.data();
+    auto *edit = findChild<QLineEdit *>(QStringLiteral("AdvEdit_Raumhoehe"));
+    if (bSuppressEvents || !part || !edit->isModified())
+        return;
+    edit->setModified(false);
+    double value = 0;
+    if (NameValueCodec::bParseNumber(edit->text(), value, NameValueCodec::NumberSyntax::Field))
+        part->SetnStoryHeight(TKXCurrency(value) + kCeiling);
+    OnWritten(edit);
+}
+
+void TFrameLumoraAssistent::OnPartChosen(QObject *object)
+{
+    auto *part = qobject_cast<TVLBuildingPart *>(object);
+    if (!part || part == m_part || !m_project)
+        return;
+    for (LumoraTab *tab : std::as_const(m_tabs))
+        tab->pCommit();
+    m_partBinder->commit();
+    m_project->pSelectBuildingPart(part);
+    m_part = part;
+    pLoadPart();
+}
+
+void TFrameLumoraAssistent::OnPartChanged()
+{
+    pShowValues();
+    m_partsTree->viewport()->update();
+    pShowBody();
+}
+
+void TFrameLumoraAssistent::OnAddPart()
+{
+    TVLBuildingParts *list = m_project ? m_project->oGetParts() : nullptr;
+    if (bSuppressEvents || !list)
+        return;
+    list->OnAddChild(this);
+    m_project->pSelectBuildingPart(m_project->parts().isEmpty() ? nullptr : m_project->parts().constLast());
+    m_part = m_project->oGetBuildingPart(-2);
+    pLoadPart();
+}
+
+void TFrameLumoraAssistent::OnRemovePart()
+{
+    TVLBuildingPart *part = m_part.data();
+    if (bSuppressEvents || !part || !m_project)
+        return;
+    // The main part carries the zone's dwellings and storey height; it stays, as the part's own menu
+    // keeps it, and so does the only part.
+    const QList<TVLBuildingPart *> parts = m_project->parts();
+    if (parts.size() < 2 || parts.constFirst() == part)
+        return;
+    m_project->pSelectBuildingPart(part);
+    m_project->pRemoveSelectedPart();
+    m_part = m_project->oGetBuildingPart(0);
+    pLoadPart();
+}
+
+void TFrameLumoraAssistent::OnApplyShapes()
+{
+    TVLBuildingPart *part = m_part.data();
+    if (bSuppressEvents || !part)
+        return;
+    const int plan = qMax(0, findChild<QComboBox *>(QStringLiteral("AdvComboBox_Grundriss"))->currentIndex());
+    int roof = qMax(0, findChild<QComboBox *>(QStringLiteral("AdvComboBox_Dach"))->currentIndex());
+    // The T form takes no pent roof: the constructor could not build it.
+    if (plan == 3 && roof == 3)
+        roof = 1;
+    part->SeteGroundPlanType(plan);
+    part->SeteRoofType(roof);
+    OnWritten(this);
+}
+
+void TFrameLumoraAssistent::pLeave()
+{
+    for (LumoraTab *tab : std::as_const(m_tabs))
+        tab->pCommit();
+    m_partBinder->commit();
+    m_projectBinder->commit();
+    TFrameQDParent::pLeave();
+    TVLProjectWizard::pUpdateGeoAssistantButtons(m_project);
+}
+
+#include "moc_TFrameLumoraAssistent.cpp"
