@@ -7,6 +7,7 @@
 #include "TQDBCGroundPlan.h"
 #include "TVLBuildingPart.h"
 #include "TVLGeometricParameter.h"
+#include "TVLProject.h"
 #include "WindRose.h"
 #include "tPicGrundriss.h"
 

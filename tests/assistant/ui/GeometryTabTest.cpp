@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
@@ -38,6 +37,7 @@ protected:
         tab = std::make_unique<LumoraGeometryTab>();
         tab->resize(700, 700);
         tab->show();
+        QObject::connect(tab.get(), &LumoraGeometryTab::partChanged, [this] { ++changes; });
     }
     void TearDown() override
     {
@@ -45,10 +45,14 @@ protected:
         opened.reset();
     }
     void load() { tab->pLoad(project(), part); }
-    // The main part as an L, loaded.
+    // The main part as an L of 12 × 12 m with wings 6 m wide (B 6 m), loaded.
     void loadL()
     {
         part->SeteGroundPlanType(1);
+        for (const char *name : {"nB", "nC", "nD", "nE"})
+            part->oGetSides()->oGetParameterByName(QLatin1String(name))->SetnValue(TKXCurrency(6.0));
+        part->pRebuild();
+        ASSERT_EQ(part->GetnBaseArea(), TKXCurrency(108.0));
         load();
     }
     TKXPropertyTree *tree(Topic topic) const { return tab->tree(topic); }
@@ -59,22 +63,31 @@ protected:
         return qobject_cast<TVLGroundPlanEdge *>(tree(topic)->oObjectAt(cell(topic, row)));
     }
     // Makes the row of the shown tree current and lets the posted edit start; the open editor, nil for none.
+    // An editor the tree opened on its own when it took the focus is left with Escape first.
     QWidget *focusRow(Topic topic, int row)
     {
         tab->pShowTopic(topic);
+        if (QWidget *open = openEditor(topic)) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(open, &escape);
+            QApplication::processEvents();
+        }
         tree(topic)->setFocus();
         tree(topic)->setCurrentIndex(cell(topic, row, 0));
         QApplication::processEvents();
+        return openEditor(topic);
+    }
+    QWidget *openEditor(Topic topic) const
+    {
         for (QWidget *editor : tree(topic)->viewport()->findChildren<QWidget *>(QStringLiteral("INTREE")))
             if (editor->isVisible())
                 return editor;
         return nullptr;
     }
     // Types the text into the row's value and ends the edit with Enter, as the user does.
-    void type(Topic topic, int row, const QString &value)
+    void type(Topic topic, int row, const QString &value) { enter(focusRow(topic, row), value); }
+    static void enter(QWidget *editor, const QString &value)
     {
-        QWidget *editor = focusRow(topic, row);
-        ASSERT_NE(editor, nullptr);
         auto *frame = qobject_cast<TEditFrame_Calculator *>(editor);
         ASSERT_NE(frame, nullptr);
         QLineEdit *field = frame->spinEdit()->findChild<QLineEdit *>();
@@ -125,6 +138,8 @@ protected:
     TVLBuildingPart *part = nullptr;
     std::unique_ptr<LumoraGeometryTab> tab;
     QStringList menuEntries;
+    // How often the tab reported a changed part.
+    int changes = 0;
 };
 
 TEST_F(GeometryTab, TheLShapedGroundPlanListsItsSidesWithTheDerivedOnesReadOnly)
@@ -157,12 +172,12 @@ TEST_F(GeometryTab, AnEditRebuildsThePartAndRedrawsTheSketch)
     loadL();
     ASSERT_EQ(tab->painter()->labels().size(), 6);
     const QList<QPointF> before = tab->painter()->outlinePoints();
-    QSignalSpy changed(tab.get(), &LumoraGeometryTab::partChanged);
+    changes = 0;
 
     type(LumoraGeometryTab::GroundPlan, 1, QStringLiteral("7"));
     EXPECT_EQ(side(LumoraGeometryTab::GroundPlan, 1)->GetnValue(), TKXCurrency(7.0));
     EXPECT_EQ(part->GetnBaseArea(), TKXCurrency(120.0));
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changes, 1);
     // F follows B in the tree and in the sketch: side B to side A as 7 to 12.
     EXPECT_EQ(text(LumoraGeometryTab::GroundPlan, 5, 1), QStringLiteral("13,00"));
     const QList<QPointF> after = tab->painter()->outlinePoints();
@@ -241,16 +256,16 @@ TEST_F(GeometryTab, TheCoverCheckBoxesTickedWhileCoveredAndWriteAllOrNothing)
     EXPECT_FALSE(checked(2));
     EXPECT_TRUE(checked(3));
     EXPECT_EQ(text(LumoraGeometryTab::Covered, 2, 0), QStringLiteral("Seite C"));
-    QSignalSpy changed(tab.get(), &LumoraGeometryTab::partChanged);
+    changes = 0;
 
     model->setData(model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
     QApplication::processEvents();
     EXPECT_EQ(side(LumoraGeometryTab::Covered, 2)->GetnPercentCovered(), TKXCurrency(100.0));
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changes, 1);
     model->setData(model->index(3, 0), Qt::Unchecked, Qt::CheckStateRole);
     QApplication::processEvents();
     EXPECT_EQ(side(LumoraGeometryTab::Covered, 3)->GetnPercentCovered(), TKXCurrency());
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(changes, 2);
     // A typed share stays within 0 to 100.
     type(LumoraGeometryTab::Covered, 1, QStringLiteral("150"));
     EXPECT_EQ(side(LumoraGeometryTab::Covered, 1)->GetnPercentCovered(), TKXCurrency(100.0));
@@ -270,7 +285,7 @@ TEST_F(GeometryTab, TheWindRoseSetsTheOrientationOffsetAndShowsItsDirection)
     } cases[] = {{"hsSued", 112, "oSouth"},     {"hsOst", 22, "oEast"},         {"hsNordOst", 337, "oNorthEast"},
                  {"hsSuedOst", 67, "oSouthEast"}, {"hsSuedWest", 157, "oSouthWest"}, {"hsWest", 202, "oWest"},
                  {"hsNordWest", 247, "oNorthWest"}, {"hsNord", 292, "oNorth"}};
-    QSignalSpy changed(tab.get(), &LumoraGeometryTab::partChanged);
+    changes = 0;
     for (const auto &c : cases) {
         auto *spot = tab->findChild<QToolButton *>(QLatin1String(c.spot));
         ASSERT_NE(spot, nullptr) << c.spot;
@@ -282,7 +297,7 @@ TEST_F(GeometryTab, TheWindRoseSetsTheOrientationOffsetAndShowsItsDirection)
                   QLatin1String(c.picture))
             << c.spot;
     }
-    EXPECT_EQ(changed.count(), 8);
+    EXPECT_EQ(changes, 8);
     // An offset that no hot spot gives shows the rose without a direction.
     part->SetiOrientationOffset(10);
     load();
@@ -299,7 +314,7 @@ TEST_F(GeometryTab, WindowAreasAreTypedOrTakenFromTheCalculator)
     ASSERT_NE(windows, nullptr);
     EXPECT_TRUE(windows->bCalcButtonShown());
     EXPECT_FALSE(windows->bSpinButtonShown());
-    type(LumoraGeometryTab::Windows, 1, QStringLiteral("4,5"));
+    enter(windows, QStringLiteral("4,5"));
     EXPECT_EQ(side(LumoraGeometryTab::Windows, 1)->GetnWindowsArea(), TKXCurrency(4.5));
     // Not below 0.
     type(LumoraGeometryTab::RoofWindows, 2, QStringLiteral("-3"));
@@ -318,7 +333,7 @@ TEST_F(GeometryTab, TheDormerCountOpensTheSidesDormerMenu)
     load();
     tab->topicButton(LumoraGeometryTab::Dormers)->click();
     EXPECT_FALSE(tree(LumoraGeometryTab::Dormers)->bCanEdit(cell(LumoraGeometryTab::Dormers, 0)));
-    QSignalSpy changed(tab.get(), &LumoraGeometryTab::partChanged);
+    changes = 0;
 
     pickFromNextMenu(QStringLiteral("Neue_Gaube"));
     clickCell(LumoraGeometryTab::Dormers, 0, 1);
@@ -327,7 +342,7 @@ TEST_F(GeometryTab, TheDormerCountOpensTheSidesDormerMenu)
     ASSERT_NE(first->oGetGaubenContainer(), nullptr);
     EXPECT_EQ(first->oGetGaubenContainer()->dormers().size(), 1);
     EXPECT_EQ(text(LumoraGeometryTab::Dormers, 0, 1), QStringLiteral("1"));
-    EXPECT_GE(changed.count(), 1);
+    EXPECT_GE(changes, 1);
 
     // The side's menu now offers its dormer too.
     pickFromNextMenu(QString());
