@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -56,13 +57,21 @@ TEST_F(GeometryTabView, SelectingSideBInTheGroundPlanTreeHighlightsWallB)
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(greenPixels(plain), 0);
 
+    // Turned by the mouse from right to left, so that the east wall of the wing faces the viewer.
+    view.setRotationEnabled(true);
+    const QPointF from(240, 150), to(60, 150);
+    QMouseEvent press(QEvent::MouseButtonPress, from, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    QMouseEvent move(QEvent::MouseMove, to, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    view.setRotationEnabled(false);
     TKXPropertyTree *tree = tab.tree(LumoraGeometryTab::GroundPlan);
     tree->setCurrentIndex(tree->model()->index(1, 0));
     QApplication::processEvents();
     const QImage marked = view.grabScene().convertToFormat(QImage::Format_RGB32);
     ASSERT_TRUE(view.hasOpenGL()) << "the view fell back to its label";
-    // The highlighted faces are wall B's, and where one is drawn the picture is green.
-    // Side B of the L is its east wall.
+    ASSERT_GT(view.scene().materialCount(SceneMaterial::Highlight), 0);
+    // The highlighted faces are wall B's (the L's east wall, on the scene's largest x), drawn green.
     float east = view.scene().triangles.constFirst().a.x();
     for (const SceneTriangle &t : view.scene().triangles)
         east = std::max({east, t.a.x(), t.b.x(), t.c.x()});
