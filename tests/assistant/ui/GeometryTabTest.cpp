@@ -193,6 +193,15 @@ TEST_F(GeometryTab, AnEditRebuildsThePartAndRedrawsTheSketch)
         sketchLabels.append(label.text);
     EXPECT_EQ(sketchLabels, (QStringList{"A", "B", "C", "D", "E", "F"}));
     EXPECT_FALSE(tab->findChild<QLabel *>(QStringLiteral("Image_Grundriss"))->picture().isNull());
+
+    // Leaving the page writes a value still being typed.
+    QWidget *editor = focusRow(LumoraGeometryTab::GroundPlan, 2);
+    ASSERT_NE(editor, nullptr);
+    qobject_cast<TEditFrame_Calculator *>(editor)->spinEdit()->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
+    tab->pCommit();
+    QApplication::processEvents();
+    EXPECT_EQ(side(LumoraGeometryTab::GroundPlan, 2)->GetnValue(), TKXCurrency(5.0));
+    EXPECT_EQ(text(LumoraGeometryTab::GroundPlan, 0, 1), QStringLiteral("11,00"));   // A = C + E
 }
 
 struct ButtonCase
@@ -226,7 +235,11 @@ TEST_P(ButtonRules, FollowTheWindowsSourceAndTheRoofCondition)
 INSTANTIATE_TEST_SUITE_P(GeometryTab, ButtonRules,
                          ::testing::Values(ButtonCase{false, 1, true, true, true}, ButtonCase{true, 1, false, false, true},
                                            ButtonCase{false, 0, true, false, false},
-                                           ButtonCase{true, 2, false, false, true}));
+                                           ButtonCase{true, 2, false, false, true}),
+                         [](const ::testing::TestParamInfo<ButtonCase> &info) {
+                             return std::string(info.param.windowsFromLivingArea ? "WindowsFromLivingArea" : "WindowsEntered")
+                                    + "_RoofCondition" + std::to_string(info.param.roofCondition);
+                         });
 
 TEST_F(GeometryTab, AHiddenTopicHandsOverToTheGroundPlanAndTheOtherTabsRulesShowOnReturn)
 {
@@ -348,6 +361,42 @@ TEST_F(GeometryTab, TheDormerCountOpensTheSidesDormerMenu)
     pickFromNextMenu(QString());
     clickCell(LumoraGeometryTab::Dormers, 0, 1);
     EXPECT_EQ(menuEntries, (QStringList{"Gaube0", "Gaube_bearbeiten0", "Gaube_loeschen0", "Neue_Gaube"}));
+}
+
+TEST_F(GeometryTab, TheViewButtonsWorkTheGivenView)
+{
+    load();
+    const auto click = [this](const char *name) {
+        auto *button = tab->findChild<QToolButton *>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    };
+    // Without a view the buttons do nothing.
+    for (const char *name : {"AdvToolButton_ZoomIn", "AdvToolButton_AnsichtWechseln", "AdvToolButton_Rotation"})
+        click(name);
+    click("AdvToolButton_Rotation");
+
+    ScriptedDialogs dialogs;
+    TPanelBCViewerD3D::setForceContextFailure(true);
+    TPanelBCViewerD3D view;
+    TPanelBCViewerD3D::setForceContextFailure(false);
+    tab->setView(&view);
+    EXPECT_EQ(tab->findChild<QToolButton *>(QStringLiteral("AdvToolButton_AnsichtWechseln"))->text(),
+              QStringLiteral("Ansicht wechseln"));
+    click("AdvToolButton_ZoomIn");
+    click("AdvToolButton_ZoomIn");
+    click("AdvToolButton_ZoomOut");
+    EXPECT_FLOAT_EQ(view.camera().zoom(), Trackball::kZoomStep);
+    click("AdvToolButton_AnsichtWechseln");
+    EXPECT_TRUE(view.camera().topView());
+    click("AdvToolButton_Zuruecksetzen");
+    EXPECT_FALSE(view.camera().topView());
+    EXPECT_FLOAT_EQ(view.camera().zoom(), 0.0f);
+    click("AdvToolButton_Rotation");
+    EXPECT_TRUE(view.autoRotate());
+    EXPECT_TRUE(view.rotationEnabled());
+    click("AdvToolButton_Rotation");
+    EXPECT_FALSE(view.autoRotate());
 }
 
 // Without OpenGL the view still builds its scene: the selected side's walls are its highlighted faces.
