@@ -7,6 +7,7 @@
 #include "TKXWBGeometry.h"
 #include "enums/KXEnumClassesEnvelope.h"
 #include "enums/KXEnumClassesResidential.h"
+#include "WindRose.h"
 #include "tPicGrundriss.h"
 
 #include <QCheckBox>
@@ -24,16 +25,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-// The pictures live in a static library: their resource is made known once.
-static void initResidentialPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(residential);
-        return true;
-    }();
-    Q_UNUSED(done)
-}
 
 namespace {
 
@@ -61,13 +52,8 @@ const PageBinding kBindings[] = {
     {"Edit_nS1", "nS1", 2},
 };
 
-struct HotSpot
-{
-    const char *name;
-    int orientation;
-};
-const HotSpot kHotSpots[] = {{"hsNord", 8}, {"hsNordOst", 7}, {"hsOst", 4}, {"hsSuedOst", 2},
-                             {"hsSued", 1}, {"hsSuedWest", 3}, {"hsWest", 5}, {"hsNordWest", 6}};
+// The orientation ordinal of each wind-rose hot spot, clockwise from north.
+const int kHotSpotOrientations[8] = {8, 7, 4, 2, 1, 3, 5, 6};
 
 const char *const kGroupNames[4] = {"HouseType", "HousePosition", "HousePlan", "Roof"};
 const char *const kGroupProperties[4] = {"eHouseType", "eHousePosition", "eHousePlan", "eRoof"};
@@ -327,31 +313,9 @@ void TFrameKXWBGuiGeometry::buildGeneral(QWidget *tab)
 
 QWidget *TFrameKXWBGuiGeometry::windRose(const QString &suffix)
 {
-    auto *rose = new QWidget;
-    rose->setObjectName(QStringLiteral("WindRose") + suffix);
-    auto *grid = new QGridLayout(rose);
-    // The hot spots around the picture, north up.
-    const struct
-    {
-        int index;
-        int row;
-        int column;
-    } places[] = {{0, 0, 1}, {1, 0, 2}, {2, 1, 2}, {3, 2, 2}, {4, 2, 1}, {5, 2, 0}, {6, 1, 0}, {7, 0, 0}};
-    for (const auto &place : places) {
-        const HotSpot &spot = kHotSpots[place.index];
-        auto *button = new QToolButton;
-        button->setObjectName(QLatin1String(spot.name) + suffix);
-        button->setAutoRaise(true);
-        button->setText(QLatin1String(spot.name).mid(2));
-        const QString name = QLatin1String(spot.name);
-        connect(button, &QToolButton::clicked, this, [this, name] { pWindRoseClicked(name); });
-        grid->addWidget(button, place.row, place.column);
-    }
-    auto *picture = new QLabel;
-    picture->setObjectName(QStringLiteral("Image_WindRose") + suffix);
-    picture->setFixedSize(96, 96);
-    grid->addWidget(picture, 1, 1);
-    m_windRoseLabels.append(picture);
+    auto *rose = new WindRose(suffix);
+    connect(rose, &WindRose::hotSpotClicked, this, &TFrameKXWBGuiGeometry::pWindRoseClicked);
+    m_windRoses.append(rose);
     return rose;
 }
 
@@ -648,10 +612,8 @@ void TFrameKXWBGuiGeometry::pPictureClicked(Group group, int ordinal)
 
 int TFrameKXWBGuiGeometry::iOrientationOfHotSpot(const QString &hotSpot)
 {
-    for (const HotSpot &spot : kHotSpots)
-        if (hotSpot == QLatin1String(spot.name))
-            return spot.orientation;
-    return 0;
+    const int index = WindRose::iIndexOf(hotSpot);
+    return index >= 0 ? kHotSpotOrientations[index] : 0;
 }
 
 int TFrameKXWBGuiGeometry::iRotationOfOrientation(int orientation)
@@ -677,10 +639,8 @@ void TFrameKXWBGuiGeometry::pShowWindRoses()
     if (!m_geometry)
         return;
     const QString ident = TQDOrientations::strGetIdent(m_geometry->GeteOrientation());
-    for (QLabel *label : m_windRoseLabels) {
-        label->setProperty("image", ident);
-        label->setPixmap(QIcon(QStringLiteral(":/residential/") + ident).pixmap(96, 96));
-    }
+    for (WindRose *rose : m_windRoses)
+        rose->setPicture(ident);
 }
 
 // ---- grids ------------------------------------------------------------------------------------------------

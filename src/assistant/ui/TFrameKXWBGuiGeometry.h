@@ -111,7 +111,7 @@ private:
     QComboBox *m_glazingWindows = nullptr;
     QComboBox *m_glazingRoofWindow = nullptr;
     QList<QLabel *> m_sketchLabels;
-    QList<QLabel *> m_windRoseLabels;
+    QList<class WindRose *> m_windRoses;
     std::unique_ptr<tPicGrundriss> m_painter;
     QPicture m_sketch;
 };
