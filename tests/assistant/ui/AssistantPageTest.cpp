@@ -11,6 +11,7 @@
 #include "TQDBuildingContainer.h"
 #include "TQDBCBuildingContainer.h"
 #include "TVLGeometricParameter.h"
+#include "UserInput.h"
 #include "ProjectServices.h"
 
 #include <QAction>
@@ -18,8 +19,6 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,15 +79,8 @@ protected:
     void type(const char *name, const QString &text)
     {
         auto *edit = find<QLineEdit>(name);
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &in);
-        edit->selectAll();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-        }
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &out);
+        user::typeInto(edit, text);
+        user::leave(edit);
     }
     void pick(const char *group, int item)
     {
