@@ -18,6 +18,8 @@
 namespace {
 
 using PageHelpers::named;
+using PageHelpers::pAddLine;
+using PageHelpers::pSetLineShown;
 
 const PageBinding kBindings[] = {
     {"AdvComboBox_eApproachType", "eApproachType"},
@@ -47,24 +49,6 @@ template <std::size_t N> QComboBox *choice(const char *name, const char *const (
     return combo;
 }
 
-// One line of the grid whose label and unit are named after the control, so that the line shows and hides
-// as one.
-void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    const int row = grid->rowCount();
-    PageHelpers::pAddLine(grid, caption, control, unit);
-    if (QLayoutItem *item = grid->itemAtPosition(row, 2); item && item->widget())
-        item->widget()->setObjectName(QStringLiteral("Unit_") + control->objectName());
-}
-
-void showLine(QWidget *panel, const char *name, bool shown)
-{
-    const QString control = QLatin1String(name);
-    for (const QString &each : {control, QStringLiteral("Label_") + control, QStringLiteral("Unit_") + control})
-        if (auto *widget = panel->findChild<QWidget *>(each))
-            widget->setVisible(shown);
-}
-
 } // namespace
 
 LumoraConstructionPanel::LumoraConstructionPanel(QWidget *parent)
@@ -73,12 +57,12 @@ LumoraConstructionPanel::LumoraConstructionPanel(QWidget *parent)
     setObjectName(QStringLiteral("AdvGroupBox_Aufbau"));
     setTitle(strTitle(nullptr));
     auto *grid = new QGridLayout(this);
-    addLine(grid, QStringLiteral("Art des Aufbaus"), choice("AdvComboBox_eApproachType", kApproaches, this));
-    addLine(grid, QStringLiteral("Konstruktion"), choice("AdvComboBox_eDesign", kDesigns, this));
-    addLine(grid, QStringLiteral("Baualtersklasse"), choice("AdvComboBox_eBuildingAgeClass", kAgeClasses, this));
+    pAddLine(grid, QStringLiteral("Art des Aufbaus"), choice("AdvComboBox_eApproachType", kApproaches, this));
+    pAddLine(grid, QStringLiteral("Konstruktion"), choice("AdvComboBox_eDesign", kDesigns, this));
+    pAddLine(grid, QStringLiteral("Baualtersklasse"), choice("AdvComboBox_eBuildingAgeClass", kAgeClasses, this));
 
     m_projectList = named<QComboBox>("AdvComboBox_Bauteilaufbau", this);
-    addLine(grid, QStringLiteral("Bauteilaufbau für detailierte Berechnung"), m_projectList);
+    pAddLine(grid, QStringLiteral("Bauteilaufbau für detailierte Berechnung"), m_projectList);
     auto *menuButton = new QToolButton(this);
     menuButton->setText(QStringLiteral("..."));
     menuButton->setPopupMode(QToolButton::InstantPopup);
@@ -89,13 +73,13 @@ LumoraConstructionPanel::LumoraConstructionPanel(QWidget *parent)
     menuButton->setObjectName(QStringLiteral("Unit_AdvComboBox_Bauteilaufbau"));
 
     auto *u = named<QLineEdit>("AdvEdit_nU", this);
-    addLine(grid, QStringLiteral("U-Wert"), u, QStringLiteral("[W/m²K]"));
-    addLine(grid, QStringLiteral("Vorhandene Dämmung"), choice("AdvComboBox_eInsulationKind", kInsulationKinds, this));
-    addLine(grid, QStringLiteral("Dämmstärke"), named<QLineEdit>("AdvEdit_nInsulationThickness", this),
+    pAddLine(grid, QStringLiteral("U-Wert"), u, QStringLiteral("[W/m²K]"));
+    pAddLine(grid, QStringLiteral("Vorhandene Dämmung"), choice("AdvComboBox_eInsulationKind", kInsulationKinds, this));
+    pAddLine(grid, QStringLiteral("Dämmstärke"), named<QLineEdit>("AdvEdit_nInsulationThickness", this),
             QStringLiteral("[cm]"));
     auto *total = named<QLineEdit>("AdvEdit_nUTotal", this);
     total->setReadOnly(true);
-    addLine(grid, QStringLiteral("U-Wert-gesamt"), total, QStringLiteral("[W/m²K]"));
+    pAddLine(grid, QStringLiteral("U-Wert-gesamt"), total, QStringLiteral("[W/m²K]"));
     grid->setRowStretch(grid->rowCount(), 1);
 
     connect(m_binder, &PageBinder::written, this, [this] { pAfterChange(); });
@@ -139,11 +123,11 @@ void LumoraConstructionPanel::pApplyRules()
     const int type = m_construction ? m_construction->GeteConstructionType() : -1;
     const int approach = m_construction ? m_construction->GeteApproachType() : kTable;
     const bool simple = type >= 0 && type <= 7;
-    showLine(this, "AdvComboBox_eInsulationKind", simple);
-    showLine(this, "AdvEdit_nInsulationThickness", simple && m_construction->GeteInsulationKind() != 0);
-    showLine(this, "AdvEdit_nUTotal", simple);
-    showLine(this, "AdvComboBox_eBuildingAgeClass", type >= 0 && type <= 11 && approach == kTable);
-    showLine(this, "AdvComboBox_Bauteilaufbau", approach == kLayered);
+    pSetLineShown(this, "AdvComboBox_eInsulationKind", simple);
+    pSetLineShown(this, "AdvEdit_nInsulationThickness", simple && m_construction->GeteInsulationKind() != 0);
+    pSetLineShown(this, "AdvEdit_nUTotal", simple);
+    pSetLineShown(this, "AdvComboBox_eBuildingAgeClass", type >= 0 && type <= 11 && approach == kTable);
+    pSetLineShown(this, "AdvComboBox_Bauteilaufbau", approach == kLayered);
     findChild<QLineEdit *>(QStringLiteral("AdvEdit_nU"))->setReadOnly(approach != kEntered);
 }
 

@@ -47,6 +47,8 @@ static void initLumoraPictures()
 namespace {
 
 using PageHelpers::named;
+using PageHelpers::pAddLine;
+using PageHelpers::pSetLineShown;
 
 // The room height the user sees is the storey height less the ceiling of 0,2 m.
 const TKXCurrency kCeiling(0.2);
@@ -176,21 +178,6 @@ QLineEdit *numberEdit(const char *name, QWidget *parent, QValidator *validator =
     return edit;
 }
 
-// A caption, the field and its unit on one grid line; the labels are named after the field.
-void line(QGridLayout *grid, const QString &caption, QWidget *field, const QString &unit = {})
-{
-    const int row = grid->rowCount();
-    auto *label = new QLabel(caption, field->parentWidget());
-    label->setObjectName(QStringLiteral("Label_") + field->objectName());
-    grid->addWidget(label, row, 0);
-    grid->addWidget(field, row, 1);
-    if (!unit.isEmpty()) {
-        auto *unitLabel = new QLabel(unit, field->parentWidget());
-        unitLabel->setObjectName(QStringLiteral("Unit_") + field->objectName());
-        grid->addWidget(unitLabel, row, 2);
-    }
-}
-
 QGroupBox *conditionPanel(const char *name, const QString &title, QWidget *parent)
 {
     auto *panel = named<QGroupBox>(name, parent);
@@ -205,17 +192,8 @@ void conditionLines(QGroupBox *panel, const char *group, const QString &title, c
 {
     panel->layout()->addWidget(radioGroup(group, title, items, panel));
     auto *grid = new QGridLayout;
-    line(grid, heightCaption, numberEdit(heightField, panel), QStringLiteral("[m]"));
+    pAddLine(grid, heightCaption, numberEdit(heightField, panel), QStringLiteral("[m]"));
     static_cast<QVBoxLayout *>(panel->layout())->addLayout(grid);
-}
-
-// The field with its caption and unit shown or hidden together.
-void showLine(QWidget *page, const char *field, bool shown)
-{
-    const QString name = QLatin1String(field);
-    for (const QString &each : {name, QStringLiteral("Label_") + name, QStringLiteral("Unit_") + name})
-        if (auto *control = page->findChild<QWidget *>(each))
-            control->setVisible(shown);
 }
 
 } // namespace
@@ -318,17 +296,17 @@ void TFrameLumoraAssistent::buildBuilding(QWidget *tab)
     auto *buildingLayout = new QGridLayout(building);
     buildingLayout->addWidget(selectorRow(kBuildingTypes, building), 0, 0, 1, 3);
     buildingLayout->addWidget(selectorRow(kSurroundings, building), 1, 0, 1, 3);
-    line(buildingLayout, QStringLiteral("Wohneinheiten"), numberEdit("AdvEdit_iAppartments", building, new QIntValidator(0, 9999)));
-    line(buildingLayout, QStringLiteral("Baujahr"), numberEdit("AdvEdit_iBuildingAge", building, new QIntValidator(1000, 2050)));
-    line(buildingLayout, QStringLiteral("Vollgeschosse"), numberEdit("AdvEdit_iStorys", building, new QIntValidator(1, 99)));
-    line(buildingLayout, QStringLiteral("Raumhöhe"), numberEdit("AdvEdit_Raumhoehe", building), QStringLiteral("[m]"));
+    pAddLine(buildingLayout, QStringLiteral("Wohneinheiten"), numberEdit("AdvEdit_iAppartments", building, new QIntValidator(0, 9999)));
+    pAddLine(buildingLayout, QStringLiteral("Baujahr"), numberEdit("AdvEdit_iBuildingAge", building, new QIntValidator(1000, 2050)));
+    pAddLine(buildingLayout, QStringLiteral("Vollgeschosse"), numberEdit("AdvEdit_iStorys", building, new QIntValidator(1, 99)));
+    pAddLine(buildingLayout, QStringLiteral("Raumhöhe"), numberEdit("AdvEdit_Raumhoehe", building), QStringLiteral("[m]"));
     const std::pair<const char *, const char *> values[] = {{"AdvLabel_Grundflaeche", "Grundfläche [m²]"},
                                                             {"AdvLabel_Nutzflaeche", "Nutzfläche A(N) [m²]"},
                                                             {"AdvLabel_Volumen", "Volumen [m³]"}};
     for (const auto &[name, caption] : values) {
         auto *value = named<QLabel>(name, building);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line(buildingLayout, QString::fromUtf8(caption), value);
+        pAddLine(buildingLayout, QString::fromUtf8(caption), value);
     }
     outer->addWidget(building);
 
@@ -413,9 +391,9 @@ void TFrameLumoraAssistent::buildParts(QWidget *tab)
     auto *geometry = named<QGroupBox>("AdvGroupBox_Gebaeudegeometrie", tab);
     geometry->setTitle(QStringLiteral("Gebäudegeometrie"));
     auto *geometryLayout = new QGridLayout(geometry);
-    line(geometryLayout, QStringLiteral("Grundfläche [m²]:"), numberEdit("AdvEdit_Grundflaeche", geometry));
-    line(geometryLayout, QStringLiteral("Grundrissform:"), named<QComboBox>("AdvComboBox_Grundrissform", geometry));
-    line(geometryLayout, QStringLiteral("Dachform:"), named<QComboBox>("AdvComboBox_Dachform", geometry));
+    pAddLine(geometryLayout, QStringLiteral("Grundfläche [m²]:"), numberEdit("AdvEdit_Grundflaeche", geometry));
+    pAddLine(geometryLayout, QStringLiteral("Grundrissform:"), named<QComboBox>("AdvComboBox_Grundrissform", geometry));
+    pAddLine(geometryLayout, QStringLiteral("Dachform:"), named<QComboBox>("AdvComboBox_Dachform", geometry));
     geometry->hide();
     outer->addWidget(geometry);
     outer->addStretch(1);
@@ -427,10 +405,10 @@ void TFrameLumoraAssistent::buildSimplifications(QWidget *tab)
     auto *group = named<QGroupBox>("AdvGroupBox_Vereinfachungen", tab);
     group->setTitle(QStringLiteral("Bauteilbezogene Vereinfachungen und Korrekturen für den Rechengang"));
     auto *grid = new QGridLayout(group);
-    line(grid, QStringLiteral("Wohnfläche"), numberEdit("AdvEdit_nAW", group), QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Wohnfläche"), numberEdit("AdvEdit_nAW", group), QStringLiteral("[m²]"));
     grid->addWidget(PageHelpers::newCheck("CheckBox_bMakeDoor", QStringLiteral("Haustüre erzeugen")), grid->rowCount(), 0, 1, 3);
-    line(grid, QStringLiteral("Türfläche"), numberEdit("AdvEdit_nDoorArea", group), QStringLiteral("[m²]"));
-    line(grid, QStringLiteral("Seite"), named<QComboBox>("AdvComboBox_aDoorSide", group));
+    pAddLine(grid, QStringLiteral("Türfläche"), numberEdit("AdvEdit_nDoorArea", group), QStringLiteral("[m²]"));
+    pAddLine(grid, QStringLiteral("Seite"), named<QComboBox>("AdvComboBox_aDoorSide", group));
     const std::pair<const char *, const char *> options[] = {
         {"CheckBox_bAW2WindowArea", "Fensterfläche aus Wohnfläche bestimmen (Aussentüren enthalten)"},
         {"CheckBox_bMakeAWRLK", "Rollladenkästen erzeugen (10% Fensterfläche)"},
@@ -599,11 +577,11 @@ void TFrameLumoraAssistent::pApplyRules()
     TVLBuildingPart *part = m_part.data();
     // The T form takes no pent roof.
     findChild<QWidget *>(QStringLiteral("Button_Pultdach"))->setEnabled(part && part->GeteGroundPlanType() != 3);
-    showLine(this, "AdvEdit_nRoofStoryHeight", part && part->GeteRoofConditionType() == 2);
-    showLine(this, "AdvEdit_nBasement", part && part->GeteBasementConditionType() == 2);
+    pSetLineShown(this, "AdvEdit_nRoofStoryHeight", part && part->GeteRoofConditionType() == 2);
+    pSetLineShown(this, "AdvEdit_nBasement", part && part->GeteBasementConditionType() == 2);
     const bool door = part && part->GetbMakeDoor();
-    showLine(this, "AdvEdit_nDoorArea", door);
-    showLine(this, "AdvComboBox_aDoorSide", door);
+    pSetLineShown(this, "AdvEdit_nDoorArea", door);
+    pSetLineShown(this, "AdvComboBox_aDoorSide", door);
     findChild<QWidget *>(QStringLiteral("AdvEdit_nAW"))->setEnabled(part && !part->GetbV2AW());
 }
 

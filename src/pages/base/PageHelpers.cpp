@@ -211,8 +211,19 @@ void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const
     label->setObjectName(QStringLiteral("Label_") + control->objectName());
     grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
+    if (!unit.isEmpty()) {
+        auto *unitLabel = new QLabel(unit);
+        unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
+        grid->addWidget(unitLabel, row, 2);
+    }
+}
+
+void pSetLineShown(QWidget *root, const char *control, bool shown)
+{
+    const QString name = QLatin1String(control);
+    for (const QString &each : {name, QStringLiteral("Label_") + name, QStringLiteral("Unit_") + name})
+        if (auto *widget = root->findChild<QWidget *>(each))
+            widget->setVisible(shown);
 }
 
 QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText)

@@ -63,8 +63,11 @@ template <class T> T *named(const char *name, QWidget *parent)
     return control;
 }
 // One line of a group's grid: the caption (its label named "Label_" and the control's name, so that the
-// caption layer finds it), the control and, when given, the unit.
+// caption layer finds it), the control and, when given, the unit (its label named "Unit_" and the control's
+// name).
 void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
+// Shows or hides a line that pAddLine made: the control with its caption and unit.
+void pSetLineShown(QWidget *root, const char *control, bool shown);
 
 // The caption of a check box, radio button, group box or pager tab from the language; false for other
 // controls (the adapter's general rule sets those).
