@@ -110,6 +110,9 @@ QString LumoraConstructionsTab::strLastOneText()
 void LumoraConstructionsTab::pLoad(TVLProject *project, TVLBuildingPart *part)
 {
     const QScopedValueRollback quiet(m_loading, true);
+    // The page loads its tabs again after every input: the construction the user chose stays chosen while
+    // the part stays.
+    const QPointer<TVLConstruction> chosen = part == m_part ? oGetSelected() : nullptr;
     m_part = part;
     auto *own = findChild<QCheckBox *>(QStringLiteral("AdvCheckBox_bUseMainPartConstructions"));
     own->setVisible(part && project && project->oGetBuildingPart(0) != part);
@@ -117,6 +120,8 @@ void LumoraConstructionsTab::pLoad(TVLProject *project, TVLBuildingPart *part)
         m_binder->load(part, kBindings);
     pShowArea();
     pFillTree();
+    if (chosen)
+        pSelect(chosen);
 }
 
 void LumoraConstructionsTab::pCommit()

@@ -1,4 +1,4 @@
-#include "AssistantFixture.h"
+#include "AssistantPageFixture.h"
 
 #include "LumoraTab.h"
 #include "NameValueCodec.h"
@@ -11,7 +11,6 @@
 #include "TQDBuildingContainer.h"
 #include "TQDBCBuildingContainer.h"
 #include "TVLGeometricParameter.h"
-#include "UserInput.h"
 #include "ProjectServices.h"
 
 #include <QAction>
@@ -19,6 +18,8 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,70 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The assistant page of the first variant's main part, shown through its adapter in a page area of the
-// opened project's context, without a three-dimensional view.
-class AssistantPage : public AssistantFixture
-{
-protected:
-    void SetUp() override
-    {
-        TFrameLumoraAssistent::SetViewMaker([](QWidget *) { return nullptr; });
-        AssistantFixture::SetUp();
-        showMainPart();
-    }
-    void showMainPart()
-    {
-        pageArea = new QWidget;
-        pageArea->resize(1000, 700);
-        new QVBoxLayout(pageArea);
-        PageAdapterRegistry registry;
-        registerResidentialPageAdapters(registry);
-        context->pCreateAdapters(registry, pageArea);
-        ASSERT_NE(mainPart(), nullptr);
-        pageArea->show();
-        show(mainPart());
-    }
-    void TearDown() override
-    {
-        opened.reset();
-        delete pageArea;
-        TFrameLumoraAssistent::SetViewMaker({});
-    }
-    void show(TVLBuildingPart *part)
-    {
-        part->pFindAdapter(context->adapters());
-        adapter = qobject_cast<TBALumoraAssistent *>(part->oGetAdapter());
-        ASSERT_NE(adapter, nullptr);
-        part->pShow();
-        page = adapter->oGetPage();
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(page->isVisible());
-    }
-    template <class T> T *find(const char *name) const
-    {
-        T *found = page->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // Types the text key by key into the field and leaves it, as the user does.
-    void type(const char *name, const QString &text)
-    {
-        auto *edit = find<QLineEdit>(name);
-        user::typeInto(edit, text);
-        user::leave(edit);
-    }
-    void pick(const char *group, int item)
-    {
-        find<QRadioButton>((QByteArray(group) + '_' + QByteArray::number(item)).constData())->click();
-    }
-    QString text(const char *name) const { return find<QLineEdit>(name)->text(); }
-    bool shown(const char *name) const { return !find<QWidget>(name)->isHidden(); }
-
-    QWidget *pageArea = nullptr;
-    TBALumoraAssistent *adapter = nullptr;
-    TFrameLumoraAssistent *page = nullptr;
-};
 
 TEST_F(AssistantPage, OpensWithItsSevenTabsAndTheTabsGetThePart)
 {

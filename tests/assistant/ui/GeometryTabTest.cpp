@@ -1,4 +1,5 @@
 #include "AssistantFixture.h"
+#include "GeometryTabInput.h"
 
 #include "LumoraGeometryTab.h"
 #include "ScriptedDialogs.h"
@@ -56,46 +57,16 @@ protected:
         load();
     }
     TKXPropertyTree *tree(Topic topic) const { return tab->tree(topic); }
-    QModelIndex cell(Topic topic, int row, int column = 1) const { return tree(topic)->model()->index(row, column); }
+    QModelIndex cell(Topic topic, int row, int column = 1) const { return geometryinput::cell(tab.get(), topic, row, column); }
     QString text(Topic topic, int row, int column) const { return cell(topic, row, column).data().toString(); }
     TVLGroundPlanEdge *side(Topic topic, int row) const
     {
         return qobject_cast<TVLGroundPlanEdge *>(tree(topic)->oObjectAt(cell(topic, row)));
     }
-    // Makes the row of the shown tree current and lets the posted edit start; the open editor, nil for none.
-    // An editor the tree opened on its own when it took the focus is left with Escape first.
-    QWidget *focusRow(Topic topic, int row)
-    {
-        tab->pShowTopic(topic);
-        if (QWidget *open = openEditor(topic)) {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(open, &escape);
-            QApplication::processEvents();
-        }
-        tree(topic)->setFocus();
-        tree(topic)->setCurrentIndex(cell(topic, row, 0));
-        QApplication::processEvents();
-        return openEditor(topic);
-    }
-    QWidget *openEditor(Topic topic) const
-    {
-        for (QWidget *editor : tree(topic)->viewport()->findChildren<QWidget *>(QStringLiteral("INTREE")))
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
-    }
-    // Types the text into the row's value and ends the edit with Enter, as the user does.
-    void type(Topic topic, int row, const QString &value) { enter(focusRow(topic, row), value); }
-    static void enter(QWidget *editor, const QString &value)
-    {
-        auto *frame = qobject_cast<TEditFrame_Calculator *>(editor);
-        ASSERT_NE(frame, nullptr);
-        QLineEdit *field = frame->spinEdit()->findChild<QLineEdit *>();
-        field->setText(value);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(field, &enter);
-        QApplication::processEvents();
-    }
+    QWidget *focusRow(Topic topic, int row) { return geometryinput::focusRow(tab.get(), topic, row); }
+    QWidget *openEditor(Topic topic) const { return geometryinput::openEditor(tab.get(), topic); }
+    void type(Topic topic, int row, const QString &value) { geometryinput::type(tab.get(), topic, row, value); }
+    static void enter(QWidget *editor, const QString &value) { geometryinput::enter(editor, value); }
     void clickCell(Topic topic, int row, int column)
     {
         TKXPropertyTree *view = tree(topic);
