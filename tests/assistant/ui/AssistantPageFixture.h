@@ -8,6 +8,7 @@
 #include "PageAdapterRegistry.h"
 #include "ResidentialPages.h"
 #include "TFrameLumoraAssistent.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QFocusEvent>
