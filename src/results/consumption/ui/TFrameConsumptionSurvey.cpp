@@ -495,12 +495,8 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
                                                              {"AdvEditCarrier_p_nJune", "Juni"},
                                                              {"AdvEditCarrier_p_nJuly", "Juli"},
                                                              {"AdvEditCarrier_p_nAugust", "August"}};
-    for (const auto &[name, caption] : amounts) {
-        pAddLine(grid, QString::fromUtf8(caption), newEdit(name));
-        auto *unitLabel = PageHelpers::named<QLabel>(qPrintable(QStringLiteral("Unit_") + QLatin1String(name)), nullptr);
-        unitLabel->setText(QStringLiteral("[kWh]"));
-        grid->addWidget(unitLabel, grid->rowCount() - 1, 2);
-    }
+    for (const auto &[name, caption] : amounts)
+        pAddLine(grid, QString::fromUtf8(caption), newEdit(name), QStringLiteral("[kWh]"));
     right->addStretch(1);
 }
 
@@ -645,9 +641,8 @@ void TFrameConsumptionSurvey::pLoadFromObject()
     pLoadCarrierUnit();
     const int consider = carrier ? carrier->GeteDHWConsider() : 0;
     // Below 3 no hot-water input; 3 the quantity; 4 the quantity with its unit; 5 the three summer months.
-    for (const char *month : {"nJune", "nJuly", "nAugust"})
-        for (const char *prefix : {"AdvEditCarrier_p_", "Label_AdvEditCarrier_p_", "Unit_AdvEditCarrier_p_"})
-            control<QWidget>(qPrintable(QLatin1String(prefix) + QLatin1String(month)))->setVisible(consider == 5);
+    for (const char *month : {"AdvEditCarrier_p_nJune", "AdvEditCarrier_p_nJuly", "AdvEditCarrier_p_nAugust"})
+        PageHelpers::pSetLineShown(this, month, consider == 5);
     control<QWidget>("AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 3 || consider == 4);
     control<QWidget>("Label_AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 3 || consider == 4);
     control<QWidget>("Unit_AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 4);
