@@ -11,7 +11,7 @@ build=${KX_BUILD_DIR:-build}
 build=$(realpath -m "$build")
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 &&
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &&
        cmake --build "$build" -j "$(nproc)" --target kaltrex18599 >>"$log" 2>&1; }; then
     tail -n 60 "$log"
     echo "Build failed." >&2

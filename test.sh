@@ -10,7 +10,7 @@ jobs=$(nproc)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 &&
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &&
        cmake --build "$build" -j "$jobs" >>"$log" 2>&1; }; then
     grep -E 'error|Error|FAILED' -A3 "$log" | head -n 80 || tail -n 80 "$log"
     echo "Build failed." >&2
