@@ -103,6 +103,8 @@ inline constexpr std::string_view shadingFactor = "shadingFactor";   // F_S, sta
 inline constexpr std::string_view obstructionMode = "obstructionMode"; // 0 none, 1 the obstruction's angles
 // 1: the glazing is solar-control glazing, 0: it is not; absent: solar control when g⊥ is 0.40 or less
 inline constexpr std::string_view solarControlGlazing = "solarControlGlazing";
+// set: the element's thermal-bridge surcharge does not reach this glazing (the reference's curtain walls)
+inline constexpr std::string_view withoutThermalBridge = "withoutThermalBridge";
 inline constexpr std::string_view obstruction = "obstruction";         // identifier of the stand-alone obstruction
 inline constexpr std::string_view windowObject = "windowObject";       // identifier of the building-level object
 inline constexpr std::string_view glazingObject = "glazingObject";     // identifier of the second one

@@ -144,6 +144,9 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
                 break;
             }
             w->setUValue(glazing.u);
+            // Row 1.11 gives the thermal-bridge surcharge to every row but the curtain walls' (1.2).
+            if (w->kind() == ElementKind::CurtainWall)
+                w->setFlag(windowkey::withoutThermalBridge, true);
             w->setGPerpendicular(glazing.g);
             w->setNumber(windowkey::lightTransmission, glazing.tau);
         }

@@ -58,7 +58,7 @@ namespace ventilationkey {
 inline constexpr std::string_view location = "location";
 inline constexpr std::string_view windExposure = "windExposure";   // e_wind
 inline constexpr std::string_view windShielding = "windShielding"; // f_wind
-// 0 measured (the entered n50 counts), 1..4 categories I..IV (their value counts, whatever n50 holds)
+// 1..4 categories I..IV (0 as I); their value counts only where no n50 is entered: an entered n50 always counts
 inline constexpr std::string_view tightnessCategory = "tightnessCategory";
 inline constexpr std::string_view n50 = "n50";
 inline constexpr std::string_view type = "type"; // ventilationtype; mechanical only while the zone's airConditioning is not 0

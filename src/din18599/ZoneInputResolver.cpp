@@ -2,6 +2,7 @@
 
 #include "AirHandling.h"
 #include "BuildingModel.h"
+#include "EnevFigures.h"
 #include "GroundIso13370.h"
 #include "GroundModule.h"
 #include "KernelData.h"
@@ -146,6 +147,37 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
     return true;
 }
 
+namespace {
+
+// The element and its glazing in the rows of the mean U-values (EnEV 2009 Anlage 2 Nr. 2.3): elements of the
+// thermal envelope only, outside doors left out; towards unheated space (an attic excepted) or the ground the
+// U-value counts half.
+void addMeanU(MeanUValues &values, const OpaqueElement &element, const std::vector<Window *> &windows,
+              Adjacency adjacency, bool unconditionedNeighbour)
+{
+    const bool unheated = adjacency == Adjacency::Unheated || unconditionedNeighbour;
+    if (element.kind() == ElementKind::Door ||
+        (adjacency != Adjacency::Outside && adjacency != Adjacency::Ground && !unheated))
+        return;
+    const FxKind fx = element.fxKind();
+    const bool half = (unheated && fx != FxKind::CeilingToUnheatedAttic) ||
+                      (adjacency == Adjacency::Ground && fx != FxKind::ElevatedFloor);
+    enev::addMeanU(values, MeanURow::Opaque, element.uValue(), element.netArea(), half);
+    for (const Window *w : windows) {
+        MeanURow row = MeanURow::Transparent;
+        switch (w->kind()) {
+        case ElementKind::CurtainWall: row = MeanURow::CurtainWall; break;
+        case ElementKind::GlassRoof:
+        case ElementKind::RoofDome:
+        case ElementKind::FlankedRoofLight: row = MeanURow::RoofLight; break;
+        default: break;
+        }
+        enev::addMeanU(values, row, w->uValue(), w->area(), half);
+    }
+}
+
+} // namespace
+
 void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double zoneThermalBridge)
 {
     ZoneResults &results = zone.results();
@@ -173,7 +205,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         double fx = GroundModule::resolve(*element, zone);
         element->setNumber(elementkey::resultArea, area);
 
-        double uaWindows = 0, areaWindows = 0;
+        double uaWindows = 0, areaWindows = 0, bridgedWindows = 0;
         std::vector<Window *> windows = element->windows();
         std::erase_if(windows, [&](const Window *w) {
             if (w->area() >= 0.0 && w->uValue() >= 0.0 && w->gPerpendicular() >= 0.0)
@@ -186,6 +218,8 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         for (const Window *w : windows) {
             uaWindows += w->uValue() * w->area();
             areaWindows += w->area();
+            if (!w->flag(windowkey::withoutThermalBridge))
+                bridgedWindows += w->area();
             const_cast<Window *>(w)->setNumber(windowkey::resultArea, w->area());
         }
 
@@ -214,6 +248,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
             element->setNumber(elementkey::resultFx, fx);
         }
 
+        addMeanU(results.enev.meanU, *element, windows, adjacency, unconditionedNeighbour);
         element->setNumber(elementkey::resultHeatTransferAdjacent, fx * u * area);
         element->setNumber(elementkey::resultHeatTransferOther, u * area);
 
@@ -245,7 +280,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
             [[fallthrough]];
         default: {
             // The thermal-bridge surcharge belongs to the element and is corrected with the same Fx.
-            const double h = fx * ((u + thermalBridge) * area + uaWindows + thermalBridge * areaWindows);
+            const double h = fx * ((u + thermalBridge) * area + uaWindows + thermalBridge * bridgedWindows);
             in.envelopeTransfer += h;
             areas.sum += area + areaWindows;
             detail.sum += h;
@@ -337,15 +372,14 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     if (f <= 0.0)
         f = standard::windShielding;
     const int type = mechanicalVentilation(zone);
-    // A measured zone (category 0, or none stated) takes its entered n50; a chosen category takes its own value,
-    // whatever n50 an earlier measurement left behind. Without a measurement category I stands in.
-    const int tightness = std::clamp(vent.integer(ventilationkey::tightnessCategory, 0), 0, 4);
-    const int category = std::max(1, tightness);
+    // An entered n50 (a measurement) counts whatever category the zone names; without one the category's value
+    // stands in, category I when none is named.
+    const int category = std::clamp(vent.integer(ventilationkey::tightnessCategory, 1), 1, 4);
     const double standardN50 = category == 1 && type != 0 ? standard::n50CategoryOneMechanical
                                                           : standard::n50ByCategory[category - 1];
+    const bool entered = vent.has(ventilationkey::n50) && !vent.usesStandard(ventilationkey::n50);
     vent.offerStandardValue(ventilationkey::n50, standardN50);
-    const double n50 = std::max(0.0, tightness == 0 && vent.has(ventilationkey::n50) ? vent.number(ventilationkey::n50)
-                                                                                     : standardN50);
+    const double n50 = std::max(0.0, entered ? vent.number(ventilationkey::n50) : standardN50);
 
     double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
     // Outdoor air per person (mode 0) where the profile gives it: persons from the chosen density class

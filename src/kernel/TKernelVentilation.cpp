@@ -75,11 +75,13 @@ void TKernelVentilation::pTransferData()
     zv.setInteger(ventilationkey::location, ordinal(ventilation->GeteLocatedInBuilding()));
     zv.setNumber(ventilationkey::windExposure, toKernel(ventilation->GetnE_Wind()));
     zv.setNumber(ventilationkey::windShielding, toKernel(ventilation->GetnF_Wind()));
+    // The kernel counts an n50 it holds whatever the category, so a zone no longer measured drops the old value.
     if (ventilation->GetbAirTightnessMeasured()) {
         zv.setInteger(ventilationkey::tightnessCategory, 0);
         zv.setNumber(ventilationkey::n50, toKernel(ventilation->GetnN_50()));
     } else {
         zv.setInteger(ventilationkey::tightnessCategory, ordinal(ventilation->GeteAirTightness()));
+        zv.erase(ventilationkey::n50);
     }
 
     // 5. Air exchange with a neighbouring zone.

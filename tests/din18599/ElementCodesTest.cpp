@@ -209,16 +209,23 @@ TEST(ElementCodes, SystemRunsOnDaysOfNonUseOnlyWhenNotSwitchedOff)
     EXPECT_GT(b.hoursOperation, a.hoursOperation + 1000.0);
 }
 
-TEST(ElementCodes, ChosenTightnessCategoryBeatsAnEarlierMeasuredN50)
+TEST(ElementCodes, AnEnteredN50CountsWhateverTheTightnessCategory)
 {
     kxtest::RecordingCalculator k;
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
     ZoneVentilation &vent = zone->ventilation();
     vent.setNumber(ventilationkey::windExposure, 0.07);
-    vent.setInteger(ventilationkey::tightnessCategory, 0);
     vent.setNumber(ventilationkey::n50, 3.0);
-    EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 3.0 * 0.07, 1e-12);
-    vent.setInteger(ventilationkey::tightnessCategory, 2); // category II: 4.0 1/h, the measured 3.0 stays behind
+    for (int category : {0, 1, 2, 4}) {
+        vent.setInteger(ventilationkey::tightnessCategory, category);
+        EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 3.0 * 0.07, 1e-12) << category;
+    }
+    // Without an entered value the category's value counts: category II 4.0 1/h, also as a standard pair.
+    vent.setInteger(ventilationkey::tightnessCategory, 2);
+    vent.erase(ventilationkey::n50);
     EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 4.0 * 0.07, 1e-12);
+    vent.setStandardPair(ventilationkey::n50, true, 3.0);
+    EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 4.0 * 0.07, 1e-12);
+    EXPECT_DOUBLE_EQ(vent.number(ventilationkey::n50), 4.0);
 }

@@ -256,7 +256,7 @@ TEST_F(KernelEnvelope, TheMechanicalSystemSendsItsMarkersAndFlows)
     EXPECT_NE(mechanicalVentilation(*kernelZone(zone)), mechanicalkind::none);
 }
 
-TEST_F(KernelEnvelope, AChosenCategoryBeatsTheN50OfAnEarlierMeasurement)
+TEST_F(KernelEnvelope, AZoneNoLongerMeasuredDropsItsN50AndTakesItsCategory)
 {
     TQDVentilation *ventilation = ventilationOf(zone);
     ventilation->SetbAirTightnessMeasured(true);
@@ -267,7 +267,7 @@ TEST_F(KernelEnvelope, AChosenCategoryBeatsTheN50OfAnEarlierMeasurement)
     ventilation->SeteAirTightness(KXEnums::QDAirTightness::Category2);
     transfer(ventilation);
     din18599::Zone *kernel = kernelZone(zone);
-    EXPECT_DOUBLE_EQ(kernel->ventilation().number(ventilationkey::n50), 3.0); // still there
+    EXPECT_FALSE(kernel->ventilation().has(ventilationkey::n50));
     const din18599::Calculator &calculator = *factory->oGetCalculator();
     ZoneInputResolver resolver(*model(), *calculator.library().climate(""),
                                [&](std::string_view id) { return calculator.profile(id); }, {});
