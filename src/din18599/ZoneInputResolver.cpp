@@ -14,13 +14,14 @@ namespace din18599 {
 
 namespace {
 
-ReducedOperation operationOf(int code)
+ReducedOperation operationOf(OperationMode mode)
 {
-    switch (code) {
-    case operationcode::continuous: return ReducedOperation::Continuous;
-    case operationcode::shutDown: return ReducedOperation::ShutDown;
-    default: return ReducedOperation::SetBack;
+    switch (mode) {
+    case OperationMode::Continuous: return ReducedOperation::Continuous;
+    case OperationMode::ShutDown: return ReducedOperation::ShutDown;
+    case OperationMode::SetBack: break;
     }
+    return ReducedOperation::SetBack;
 }
 
 } // namespace
@@ -81,10 +82,11 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
         }
     }
 
-    // The codes are the zone page's: 0 entered (an absolute C_wirk in Wh/K), 1 light, 2 medium, 3 heavy.
-    const int capacityMode = zone.integer(zonekey::capacityMode, capacitycode::light);
-    in.heatCapacity = standard::capacityPerArea[std::clamp(capacityMode, 1, 3) - 1] * in.netFloorArea;
-    if (capacityMode == capacitycode::entered) {
+    // Light, medium or heavy per m², or an entered absolute C_wirk in Wh/K (light when it is missing).
+    const CapacityMode capacityMode = zone.capacityMode();
+    const int capacityClass = capacityMode == CapacityMode::Medium ? 1 : capacityMode == CapacityMode::Heavy ? 2 : 0;
+    in.heatCapacity = standard::capacityPerArea[capacityClass] * in.netFloorArea;
+    if (capacityMode == CapacityMode::Entered) {
         if (zone.number(zonekey::effectiveCapacity) > 0.0)
             in.heatCapacity = zone.number(zonekey::effectiveCapacity);
         else
@@ -92,17 +94,15 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
                  "Für die Zone \"" + zone.name() + "\" wird die leichte Bauweise angesetzt.");
     }
 
-    // 0 none, 1 0.10, 2 0.15 (inner insulation), 3 0.05, 4 entered, 5 calculated in detail and 6 from the
-    // elements (no surcharge of the zone: elements state their own).
     double thermalBridge = standard::thermalBridgeStandard;
-    switch (zone.integer(zonekey::thermalBridgeMode, thermalbridgecode::standard)) {
-    case thermalbridgecode::none:
-    case thermalbridgecode::detailed:
-    case thermalbridgecode::byElements: thermalBridge = 0.0; break;
-    case thermalbridgecode::innerInsulation: thermalBridge = standard::thermalBridgeInnerInsulation; break;
-    case thermalbridgecode::reduced: thermalBridge = standard::thermalBridgeReduced; break;
-    case thermalbridgecode::entered: thermalBridge = zone.number(zonekey::thermalBridgeSurcharge); break;
-    default: break;
+    switch (zone.thermalBridgeMode()) {
+    case ThermalBridgeMode::None:
+    case ThermalBridgeMode::Detailed:
+    case ThermalBridgeMode::ByElements: thermalBridge = 0.0; break;
+    case ThermalBridgeMode::InnerInsulation: thermalBridge = standard::thermalBridgeInnerInsulation; break;
+    case ThermalBridgeMode::Reduced: thermalBridge = standard::thermalBridgeReduced; break;
+    case ThermalBridgeMode::Entered: thermalBridge = zone.number(zonekey::thermalBridgeSurcharge); break;
+    case ThermalBridgeMode::Standard: break;
     }
 
     in.heatingSetPoint = profile->heatingSetPoint();
@@ -121,8 +121,8 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
     in.cooled = conditioning.cooled;
     in.lowHeated = zone.usage().flag(usagekey::lowHeated);
     in.cooledByAir = in.cooled && zone.integer(zonekey::airConditioning, 0) == 3;
-    in.operationUse = operationOf(zone.integer(zonekey::operationMode, operationcode::setBack));
-    in.operationNonUse = operationOf(zone.integer(zonekey::operationModeOutside, operationcode::setBack));
+    in.operationUse = operationOf(zone.operationMode());
+    in.operationNonUse = operationOf(zone.operationModeOutside());
     // Cooling also outside the operating times overrides switching it off then.
     in.coolingOffOutside = zone.flag(zonekey::coolingOffOutside) && !zone.flag(zonekey::coolingOutside);
 

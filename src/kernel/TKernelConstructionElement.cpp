@@ -1,6 +1,7 @@
 #include "TKernelConstructionElement.h"
 
 #include "BuildingModel.h"
+#include "KernelCodes.h"
 #include "KernelTransferRules.h"
 #include "KernelValues.h"
 #include "TKXBPConstruction.h"
@@ -253,15 +254,15 @@ void TKernelConstructionElement::pTransferOpaque(OpaqueElement &z)
         if (KernelElement *construction = model->construction(z.id()))
             construction->setNumber(elementkey::uValue, toKernel(element.GetnUWert()));
 
-    // Thermal bridges: 6 as the zone; the entered surcharge (a float in the model) goes as it is.
-    if (element.GetbThermalBridgePreferences()) {
-        z.setInteger(elementkey::thermalBridgeMode, elementbridgecode::asZone);
-    } else {
-        const int mode = int(element.GeteModeThermalBridge());
-        z.setInteger(elementkey::thermalBridgeMode, mode);
-        if (mode == elementbridgecode::entered)
-            z.setNumber(elementkey::thermalBridgeSurcharge, element.GetnThermalBridge());
-    }
+    // Thermal bridges: as the zone, or the element's own mode; the entered surcharge (a float in the model) goes
+    // as it is.
+    const ElementBridgeMode bridge = element.GetbThermalBridgePreferences()
+                                         ? ElementBridgeMode::AsZone
+                                         : kernelcodes::elementBridgeCode(element.GeteModeThermalBridge())
+                                               .value_or(ElementBridgeMode::AsZone);
+    z.setThermalBridgeMode(bridge);
+    if (bridge == ElementBridgeMode::Entered)
+        z.setNumber(elementkey::thermalBridgeSurcharge, element.GetnThermalBridge());
 
     pTransferAdjacentDomains();
 }

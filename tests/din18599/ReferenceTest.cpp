@@ -117,7 +117,7 @@ TEST(ReferenceBuilding, EnvelopeTakesTheReferenceValuesOfTheZonesSetPointClass)
         EXPECT_DOUBLE_EQ(w->uValue(), row.window) << z;
         EXPECT_DOUBLE_EQ(w->gPerpendicular(), 0.60) << z;
         EXPECT_DOUBLE_EQ(w->number(windowkey::lightTransmission), 0.78) << z;
-        EXPECT_EQ(zone->integer(zonekey::thermalBridgeMode), thermalbridgecode::entered) << z;
+        EXPECT_EQ(zone->thermalBridgeMode(), ThermalBridgeMode::Entered) << z;
         EXPECT_DOUBLE_EQ(zone->number(zonekey::thermalBridgeSurcharge), row.bridge) << z;
         EXPECT_EQ(zone->ventilation().integer(ventilationkey::tightnessCategory), 1) << z;
         // category I without mechanical ventilation: n50 = 2 1/h, stored back as the standard value
@@ -171,7 +171,7 @@ TEST(ReferenceBuilding, PlantRowsFollowWhatTheBuildingHas)
     Zone *hall = kxtest::OfficeBox::build(box.building, "H");
     hall->setNetVolume(600.0);
     hall->setInteger(zonekey::staticConditioning, 3);
-    hall->ventilation().setInteger(ventilationkey::type, 2);
+    hall->ventilation().setType(VentilationType::SupplyExhaustPartial);
     hall->setInteger(zonekey::airConditioning, 2);
     hall->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 22.0);
     hall->acConfiguration().setNumber(airkey::specificFanPowerSupply, 3.0);
@@ -194,8 +194,8 @@ TEST(ReferenceBuilding, PlantRowsFollowWhatTheBuildingHas)
     auto reference = run.both(box.building);
     ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0);
     const Zone *refHall = reference->zone("H");
-    EXPECT_EQ(refHall->integer(zonekey::operationMode), operationcode::shutDown); // shut-down above 4 m
-    EXPECT_EQ(reference->zone("Z1")->integer(zonekey::operationMode), operationcode::setBack);
+    EXPECT_EQ(refHall->operationMode(), OperationMode::ShutDown); // shut-down above 4 m
+    EXPECT_EQ(reference->zone("Z1")->operationMode(), OperationMode::SetBack);
     EXPECT_EQ(reference->find("EH-hall")->integer(pk::emissionRow), 4); // warm-air heating
     EXPECT_EQ(reference->find("EH")->integer(pk::emissionRow), 0);
     // The heating supply area's geometry stands for the heating circuit's pipe lengths.

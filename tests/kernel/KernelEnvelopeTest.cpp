@@ -177,7 +177,7 @@ TEST_F(KernelEnvelope, AZoneWithoutAirConditioningGetsTheFirstStepsAndTypeZeroOn
     EXPECT_FLOAT_EQ(float(zv.number(ventilationkey::windShielding)), 12.0f);
     EXPECT_EQ(zv.integer(ventilationkey::tightnessCategory, -1), 0);
     EXPECT_DOUBLE_EQ(zv.number(ventilationkey::n50), 3.0);
-    EXPECT_EQ(zv.integer(ventilationkey::type, -1), 0);
+    EXPECT_FALSE(zv.type().has_value());
     for (std::string_view key : {ventilationkey::flowKind, ventilationkey::offOnNonUseDays,
                                  ventilationkey::supplyAirChange, ventilationkey::mechanicalMinimumFlow})
         EXPECT_FALSE(zv.has(key)) << key;
@@ -240,7 +240,7 @@ TEST_F(KernelEnvelope, TheMechanicalSystemSendsItsMarkersAndFlows)
     transfer(ventilation);
     const KernelElement &ac = kernelZone(zone)->acConfiguration();
     const ZoneVentilation &zv = kernelZone(zone)->ventilation();
-    EXPECT_EQ(zv.integer(ventilationkey::type, -1), int(ventilation->GeteVentilationType()));
+    EXPECT_EQ(zv.type(), VentilationType::SupplyExhaust);
     EXPECT_FALSE(zv.flag(ventilationkey::offOnNonUseDays, true));
     for (std::string_view key : {airkey::fanEfficiencyExhaust, airkey::fanEfficiencySupply, airkey::pressureDropExhaust,
                                  airkey::pressureDropSupply, airkey::pressureDropDuctExhaust, airkey::pressureDropDuctSupply})
@@ -338,10 +338,10 @@ TEST_F(KernelEnvelope, ThermalBridgePreferencesSendModeSixWhateverTheModeHolds)
     wall->SetbThermalBridgePreferences(true);
     transferAll();
     OpaqueElement *z = transferOf(wall)->oGetZoneElement();
-    EXPECT_EQ(z->integer(elementkey::thermalBridgeMode), elementbridgecode::asZone);
+    EXPECT_EQ(z->thermalBridgeMode(), ElementBridgeMode::AsZone);
     wall->SetbThermalBridgePreferences(false);
     transfer(wall);
-    EXPECT_EQ(z->integer(elementkey::thermalBridgeMode), elementbridgecode::entered);
+    EXPECT_EQ(z->thermalBridgeMode(), ElementBridgeMode::Entered);
     EXPECT_FLOAT_EQ(float(z->number(elementkey::thermalBridgeSurcharge)), 0.07f);
     EXPECT_NEAR(z->thermalBridge(0.05), 0.07, 1e-7);
 }

@@ -191,10 +191,10 @@ TEST_F(KernelZone, ZoneCodesReachTheKernelAsTheZoneStoresThem)
     zone->SetnThermalBridge(0.07f);
     zone->SeteOperationMode(KXEnums::QDOperationMode::SwitchOff);
     transfer();
-    EXPECT_EQ(kernel()->integer(zonekey::capacityMode), capacitycode::heavy);
-    EXPECT_EQ(kernel()->integer(zonekey::thermalBridgeMode), thermalbridgecode::entered);
+    EXPECT_EQ(kernel()->capacityMode(), CapacityMode::Heavy);
+    EXPECT_EQ(kernel()->thermalBridgeMode(), ThermalBridgeMode::Entered);
     EXPECT_FLOAT_EQ(float(kernel()->number(zonekey::thermalBridgeSurcharge)), 0.07f);
-    EXPECT_EQ(kernel()->integer(zonekey::operationMode), operationcode::shutDown);
+    EXPECT_EQ(kernel()->operationMode(), OperationMode::ShutDown);
     EXPECT_DOUBLE_EQ(kernel()->netFloorArea(), 250.0);
     EXPECT_DOUBLE_EQ(kernel()->netVolume(), 750.0);
 }
