@@ -108,6 +108,43 @@ TEST(Lighting, EnevFactorOfTheTabularMethodFollowsTheProfilesMaintenance)
     EXPECT_DOUBLE_EQ(tabularMethodFactor(0), 0.84);
 }
 
+TEST(Lighting, PublishedTwoPersonOfficeByTheTabularMethodWithTheEnevFactor)
+{
+    // A published worked example of the tabular method: a two-person office of 4.8 m × 3.6 m, 2.7 m high,
+    // direct/indirect lighting with rod fluorescent lamps, E_m 500 lx, k_A 0.92 (profile 2), k_R 0.73: with the
+    // regulation's maintenance factor 0.8 (k_WF = 0.67 / 0.8 = 0.8375) 292 W installed. On the shipped tables:
+    // k = 17.28 / (1.9 · 8.4) = 1.083, k_R = 0.750 − 0.083 / 0.25 · (0.750 − 0.688) = 0.7294 (the rows of k 1.0
+    // and 1.25); p_j = 0.06 · 500 · 0.92 · 1.0 · 0.7294 = 20.13 W/m², 347.9 W as the table's installation, 291.4 W
+    // maintained.
+    kxtest::RecordingCalculator k;
+    BuildingModel building("B");
+    Zone *zone = building.createZone("Z1", "Büro");
+    zone->setProfileId("u02");
+    zone->setNetFloorArea(17.28);
+    zone->setNetVolume(17.28 * 2.7);
+    KernelElement *light = building.createArtificialLight("A1", "Leuchten");
+    light->setInteger(artificiallightkey::mode, 1);
+    light->setInteger(artificiallightkey::lightingType, 1);
+    light->setInteger(artificiallightkey::lamp, 0);
+    KernelElement *domain = zone->createLightingDomain("L1", "Büro");
+    domain->setNumber(lightingkey::area, 17.28);
+    domain->setText(lightingkey::artificialLight, "A1");
+    domain->setInteger(lightingkey::roomIndexMode, lightingkey::roomIndexByGeometry);
+    domain->setNumber(lightingkey::roomLength, 4.8);
+    domain->setNumber(lightingkey::roomWidth, 3.6);
+    domain->setNumber(lightingkey::luminaireHeight, 2.7);
+    k.calculator.calculate(building);
+
+    const double roomIndex = 4.8 * 3.6 / (1.9 * (4.8 + 3.6));
+    const double kR = 0.750 - (roomIndex - 1.0) / 0.25 * (0.750 - 0.688);
+    const double pj = 0.06 * 500 * 0.92 * 1.0 * kR;
+    EXPECT_NEAR(domain->number(lightingkey::resultRoomIndex), roomIndex, 1e-9);
+    EXPECT_NEAR(domain->number(lightingkey::specificPower), pj, 1e-9);
+    EXPECT_NEAR(0.67 / 0.8 * domain->number(lightingkey::installedPower), 292.0, 1.0);
+    // Q = 0.84 · p_j · A · F_t · (t_Tag + t_Nacht): profile 2 F_t 0.7, 2543 + 207 h, manual control, no daylight.
+    EXPECT_NEAR(domain->number(lightingkey::energyYear), 0.84 * pj * 17.28 * 0.7 * 2750.0 / 1000.0, 1e-6);
+}
+
 TEST(Lighting, EfficiencyMethodAndEnteredPower)
 {
     LightingFixture f;
