@@ -358,3 +358,24 @@ TEST_F(KernelZone, TheReferenceBuildingsNetworksGiveTheBuildingsSupplyAreas)
         EXPECT_DOUBLE_EQ(c.area.number(din18599::plantkey::storeys), c.storeys);
     }
 }
+
+TEST_F(KernelZone, TheMeanUValuesAndTheirLimitsAreReadWithTheRequirementFigures)
+{
+    auto *reference = make<TQDRefBuilding>(variant);
+    TQDEnEVHTResults *range = reference->GetoEnEVResults()->GetoHTEqualOrGreater19();
+    ASSERT_NE(range, nullptr);
+    ASSERT_NE(range->GetoMeanU(), nullptr);
+    din18599::TransmissionResult kernelRange;
+    const double existing[] = {0.2235, 1.3, 2.0, 2.0}, maximum[] = {0.35, 1.90, 1.90, 3.10};
+    for (std::size_t row = 0; row < kernelRange.meanU.size(); ++row) {
+        kernelRange.meanU[row].existing = existing[row];
+        kernelRange.meanU[row].maximum = maximum[row];
+    }
+    TKernelRefBuilding::pReadHTResults(range, &kernelRange);
+    TQDEnEVMeanUResults *u = range->GetoMeanU();
+    struct Row { TKXResult *result; double value; };
+    for (const Row &r : {Row{u->GetoOpaqueExist(), 0.2235}, Row{u->GetoOpaqueMax(), 0.35}, Row{u->GetoTransparentExist(), 1.3},
+                         Row{u->GetoTransparentMax(), 1.9}, Row{u->GetoCurtainWallExist(), 2.0},
+                         Row{u->GetoCurtainWallMax(), 1.9}, Row{u->GetoRoofLightExist(), 2.0}, Row{u->GetoRoofLightMax(), 3.1}})
+        EXPECT_EQ(r.result->GetnValue(), TKXCurrency(r.value)) << r.result->GetaName().toStdString();
+}
