@@ -73,7 +73,51 @@ constexpr Row<E::QDVentilationType, VentilationType> kVentilation[] = {
     {E::QDVentilationType::Supply, VentilationType::Supply},
 };
 
+constexpr Row<E::QDOrientations, Orientation> kOrientation[] = {
+    {E::QDOrientations::oNone, Orientation::None},
+    {E::QDOrientations::oSouth, Orientation::South},
+    {E::QDOrientations::oSouthEast, Orientation::SouthEast},
+    {E::QDOrientations::oSouthWest, Orientation::SouthWest},
+    {E::QDOrientations::oEast, Orientation::East},
+    {E::QDOrientations::oWest, Orientation::West},
+    {E::QDOrientations::oNorthWest, Orientation::NorthWest},
+    {E::QDOrientations::oNorthEast, Orientation::NorthEast},
+    {E::QDOrientations::oNorth, Orientation::North},
+};
+
+constexpr Row<E::QDInclines, Incline> kIncline[] = {
+    {E::QDInclines::Horizontal, Incline::Horizontal},
+    {E::QDInclines::Deg30, Incline::Deg30},
+    {E::QDInclines::Deg45, Incline::Deg45},
+    {E::QDInclines::Deg60, Incline::Deg60},
+    {E::QDInclines::Vertical, Incline::Vertical},
+};
+
+constexpr Row<E::QDAdjacentTo, AdjacencyCode> kAdjacency[] = {
+    {E::QDAdjacentTo::ZoneToZoneWall, AdjacencyCode::ZoneToZoneWall},
+    {E::QDAdjacentTo::OutsideAir, AdjacencyCode::OutsideAir},
+    {E::QDAdjacentTo::ZoneToZoneCeiling, AdjacencyCode::ZoneToZoneCeiling},
+    {E::QDAdjacentTo::Ground, AdjacencyCode::Ground},
+    {E::QDAdjacentTo::ZoneToUnconditionedZone, AdjacencyCode::ZoneToUnconditionedZone},
+    {E::QDAdjacentTo::UnheatedSpace, AdjacencyCode::UnheatedSpace},
+};
+
 } // namespace
+
+std::optional<Orientation> kernelCode(E::QDOrientations value)
+{
+    return lookUp(kOrientation, value);
+}
+
+std::optional<Incline> kernelCode(E::QDInclines value)
+{
+    return lookUp(kIncline, value);
+}
+
+std::optional<AdjacencyCode> kernelCode(E::QDAdjacentTo value)
+{
+    return lookUp(kAdjacency, value);
+}
 
 std::optional<CapacityMode> kernelCode(E::QDCalculateCWirk value)
 {

@@ -19,6 +19,11 @@ std::optional<din18599::ThermalBridgeMode> kernelCode(KXEnums::QDThermalBridge v
 std::optional<din18599::OperationMode> kernelCode(KXEnums::QDOperationMode value);
 std::optional<din18599::OperationMode> kernelCode(KXEnums::QDOperationModeNonOperatingTimes value);
 std::optional<din18599::VentilationType> kernelCode(KXEnums::QDVentilationType value);
+// An element's orientation (the model counts south first, the kernel clockwise from north), inclination and
+// adjacency.
+std::optional<din18599::Orientation> kernelCode(KXEnums::QDOrientations value);
+std::optional<din18599::Incline> kernelCode(KXEnums::QDInclines value);
+std::optional<din18599::AdjacencyCode> kernelCode(KXEnums::QDAdjacentTo value);
 // An element's own thermal-bridge mode ("from the elements" means the zone's surcharge for an element).
 std::optional<din18599::ElementBridgeMode> elementBridgeCode(KXEnums::QDThermalBridge value);
 

@@ -31,6 +31,9 @@ TEST(KernelCodes, EveryModelValueHasARow)
     everyValueHasARow<E::QDOperationMode>([](auto v) { return kernelcodes::kernelCode(v); });
     everyValueHasARow<E::QDOperationModeNonOperatingTimes>([](auto v) { return kernelcodes::kernelCode(v); });
     everyValueHasARow<E::QDVentilationType>([](auto v) { return kernelcodes::kernelCode(v); });
+    everyValueHasARow<E::QDOrientations>([](auto v) { return kernelcodes::kernelCode(v); });
+    everyValueHasARow<E::QDInclines>([](auto v) { return kernelcodes::kernelCode(v); });
+    everyValueHasARow<E::QDAdjacentTo>([](auto v) { return kernelcodes::kernelCode(v); });
 }
 
 TEST(KernelCodes, RowsMeanWhatThePagesSay)
@@ -46,6 +49,16 @@ TEST(KernelCodes, RowsMeanWhatThePagesSay)
     EXPECT_EQ(kernelcodes::kernelCode(E::QDOperationModeNonOperatingTimes::Setback), OperationMode::SetBack);
     EXPECT_EQ(kernelcodes::kernelCode(E::QDVentilationType::Supply), VentilationType::Supply);
     EXPECT_EQ(kernelcodes::kernelCode(E::QDVentilationType::SupplyExhaustPartial), VentilationType::SupplyExhaustPartial);
+    // The pages count orientations from south ("Süd" 1 … "Nord" 8); the kernel clockwise from north.
+    struct Compass { E::QDOrientations model; Orientation kernel; };
+    for (const Compass &c : {Compass{E::QDOrientations::oSouth, Orientation::South}, Compass{E::QDOrientations::oNorth, Orientation::North},
+                             Compass{E::QDOrientations::oEast, Orientation::East}, Compass{E::QDOrientations::oWest, Orientation::West},
+                             Compass{E::QDOrientations::oNorthEast, Orientation::NorthEast},
+                             Compass{E::QDOrientations::oSouthWest, Orientation::SouthWest},
+                             Compass{E::QDOrientations::oNone, Orientation::None}})
+        EXPECT_EQ(kernelcodes::kernelCode(c.model), c.kernel) << int(c.model);
+    EXPECT_EQ(kernelcodes::kernelCode(E::QDInclines::Deg45), Incline::Deg45);
+    EXPECT_EQ(kernelcodes::kernelCode(E::QDAdjacentTo::UnheatedSpace), AdjacencyCode::UnheatedSpace);
     // A number outside the enumeration (a damaged file) has no row; the bridge then sends the kernel's default.
     EXPECT_FALSE(kernelcodes::kernelCode(static_cast<E::QDVentilationType>(4)).has_value());
     EXPECT_FALSE(kernelcodes::kernelCode(static_cast<E::QDCalculateCWirk>(9)).has_value());

@@ -349,8 +349,8 @@ TEST_F(KernelEnvelope, ThermalBridgePreferencesSendModeSixWhateverTheModeHolds)
 TEST_F(KernelEnvelope, CodesReachTheKernelAsTheModelHoldsThem)
 {
     TQDConstructionElement *wall = addElement(Type::Wall, zone, 30, 0.28);
-    wall->SeteOrientation(KXEnums::QDOrientations(5));
-    wall->SeteInclines(KXEnums::QDInclines(4));
+    wall->SeteOrientation(KXEnums::QDOrientations::oSouth);
+    wall->SeteInclines(KXEnums::QDInclines::Vertical);
     TQDConstructionElement *elevated = addElement(Type::ElevatedFloor, zone, 20, 0.3);
     TQDZone *other = addZone(KXEnums::QDConditioning::Heated);
     TQDConstructionElement *separation = addElement(Type::WallToZone, zone, 12, 0.5, KXEnums::QDAdjacentTo::ZoneToZoneWall);
@@ -374,7 +374,7 @@ TEST_F(KernelEnvelope, ResultsGoToTheTransmissionListsAndTheKernelValuesBack)
     zone->oGetObjectResults()->pAddChild(kxCreate<TQDHTResultList>());
     TQDConstructionElement *first = addElement(Type::Wall, zone, 10, 0.3);
     TQDConstructionElement *second = addElement(Type::Wall, zone, 20, 0.3);
-    second->SeteOrientation(KXEnums::QDOrientations(5));
+    second->SeteOrientation(KXEnums::QDOrientations::oSouth);
     TQDConstructionElement *floor = addElement(Type::FloorSlabOnGround, zone, 100, 0.35);
     floor->SetnABasePlate(TKXCurrency(100.0));
     floor->SetnUBasePlate(TKXCurrency(40.0));
@@ -539,10 +539,12 @@ TEST_F(KernelEnvelope, TheOfficeBoxThroughTheModelGivesTheNeedsOfTheBoxBuiltInTh
     ventilation->SetbAirTightnessMeasured(true);
     ventilation->SetnN_50(TKXCurrency(2.0));
     TKXBPTransparentConstruction *glazing = addTransparent(B::windowU, B::windowG);
-    struct Wall { int orientation; double window; };
-    for (const Wall &w : {Wall{1, B::windowNorth}, Wall{3, B::windowEast}, Wall{5, B::windowSouth}, Wall{7, B::windowWest}}) {
+    struct Wall { KXEnums::QDOrientations orientation; double window; };
+    using O = KXEnums::QDOrientations;
+    for (const Wall &w : {Wall{O::oNorth, B::windowNorth}, Wall{O::oEast, B::windowEast}, Wall{O::oSouth, B::windowSouth},
+                          Wall{O::oWest, B::windowWest}}) {
         TQDConstructionElement *wall = addElement(Type::Wall, zone, 30.0, B::wallU);
-        wall->SeteOrientation(KXEnums::QDOrientations(w.orientation));
+        wall->SeteOrientation(w.orientation);
         wall->SeteInclines(KXEnums::QDInclines(4));
         TQDConstructionElement *window = wall->oAddWindow();
         window->SetnArea(TKXCurrency(w.window));
