@@ -89,10 +89,11 @@ std::unique_ptr<BuildingModel> makeBuilding()
             zone->setNetFloorArea(120.0 + 10 * z);
             zone->setNetVolume(3.0 * zone->netFloorArea());
             zone->setGrossVolume(3.6 * zone->netFloorArea());
-            zone->setInteger(zonekey::capacityMode, capacitycode::light + z % 3);
+            const CapacityMode capacities[] = {CapacityMode::Light, CapacityMode::Medium, CapacityMode::Heavy};
+            zone->setCapacityMode(capacities[z % 3]);
             zone->ground().setNumber("floorPerimeter", 44.0);
             if (z % 3 == 0) {
-                zone->ventilation().setInteger(ventilationkey::type, 2);
+                zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
                 zone->acConfiguration().setInteger(ackey::heatRecoveryType, 1);
                 zone->acConfiguration().setNumber(ackey::heatRecoveryEfficiency, 0.7);
                 zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);

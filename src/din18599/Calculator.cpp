@@ -368,6 +368,10 @@ void Calculator::calculate(BuildingModel &building)
         group.detail.outside += r.enev.detail.outside;
         group.detail.unheatedWithFx += r.enev.detail.unheatedWithFx;
         group.detail.groundWithFx += r.enev.detail.groundWithFx;
+        for (std::size_t row = 0; row < group.meanU.size(); ++row) {
+            group.meanU[row].area += r.enev.meanU[row].area;
+            group.meanU[row].weightedUA += r.enev.meanU[row].weightedUA;
+        }
     }
     enev::finishTransmission(enev.from19, false);
     enev::finishTransmission(enev.below19, true);

@@ -3,6 +3,7 @@
 #include "AirHandling.h"
 #include "BuildingModel.h"
 #include "GroundIso13370.h"
+#include "KernelCodes.h"
 #include "KernelTransferRules.h"
 #include "KernelResultTargets.h"
 #include "KernelValues.h"
@@ -92,16 +93,17 @@ void TKernelZone::pTransferData()
     using namespace din18599;
     KernelElement &usage = kernel->usage();
 
-    // 1. and 2. Name, heat capacity and thermal bridges: the codes are the zone's ordinals.
+    // 1. and 2. Name, heat capacity and thermal bridges; a value no table row knows takes the kernel's default.
     kernel->setName(zone->GetaName().toStdString());
-    const int capacity = int(zone->GeteCalculateCWirk());
-    kernel->setInteger(zonekey::capacityMode, capacity);
+    const CapacityMode capacity = kernelcodes::kernelCode(zone->GeteCalculateCWirk()).value_or(CapacityMode::Light);
+    kernel->setCapacityMode(capacity);
     kernel->setFlag(zonekey::groundFactorCalculation, zone->GetbEnableFxCalculation());
-    if (capacity == capacitycode::entered)
+    if (capacity == CapacityMode::Entered)
         kernel->setNumber(zonekey::effectiveCapacity, zone->GetnCWirk());
-    const int thermalBridge = int(zone->GeteModeThermalBridge());
-    kernel->setInteger(zonekey::thermalBridgeMode, thermalBridge);
-    if (thermalBridge == thermalbridgecode::entered)
+    const ThermalBridgeMode thermalBridge =
+        kernelcodes::kernelCode(zone->GeteModeThermalBridge()).value_or(ThermalBridgeMode::Standard);
+    kernel->setThermalBridgeMode(thermalBridge);
+    if (thermalBridge == ThermalBridgeMode::Entered)
         kernel->setNumber(zonekey::thermalBridgeSurcharge, zone->GetnThermalBridge());
 
     // 3. Conditioning, operation and holidays.
@@ -112,8 +114,9 @@ void TKernelZone::pTransferData()
     } else {
         kernel->setInteger(zonekey::staticConditioning, int(zone->GeteConditioningByStaticSystems()));
         kernel->setInteger(zonekey::airConditioning, int(zone->GeteAirConditioning()));
-        kernel->setInteger(zonekey::operationMode, int(zone->GeteOperationMode()));
-        kernel->setInteger(zonekey::operationModeOutside, int(zone->GeteOperationModeNonOperatingTimes()));
+        kernel->setOperationModes(
+            kernelcodes::kernelCode(zone->GeteOperationMode()).value_or(OperationMode::SetBack),
+            kernelcodes::kernelCode(zone->GeteOperationModeNonOperatingTimes()).value_or(OperationMode::SetBack));
         TQDMonthlyValues *holidays = zone->GetoIndividualHolidays();
         if (!zone->GetbIndividualHolidays() || zone->bIsCertificationMode() || !holidays) {
             usage.setFlag(usagekey::individualHolidays, false);

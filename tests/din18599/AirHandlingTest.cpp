@@ -17,7 +17,7 @@ constexpr std::array<double, 12> kThetaE = {1.0, 1.9, 4.7, 9.2, 14.1, 16.7, 19.0
 Zone *balancedBox(BuildingModel &building)
 {
     Zone *zone = kxtest::OfficeBox::build(building);
-    zone->ventilation().setInteger(ventilationkey::type, 2);
+    zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
     zone->ventilation().setNumber(ventilationkey::mechanicalMinimumFlow, 1000.0);
     KernelElement &ac = zone->acConfiguration();
     ac.setInteger(ackey::heatRecoveryType, 1);
@@ -135,7 +135,7 @@ TEST(AirHandling, SupplyBelowTheOutdoorAirNeedIsReported)
     kxtest::RecordingCalculator k;
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
-    zone->ventilation().setInteger(ventilationkey::type, ventilationtype::supply);
+    zone->ventilation().setType(VentilationType::Supply);
     zone->ventilation().setNumber(ventilationkey::supplyAirChange, 0.5); // 150 m³/h < 400 m³/h
     k.calculator.calculate(building);
     int reported = 0;
