@@ -1,5 +1,6 @@
 #include "Calculator.h"
 
+#include "AirHandling.h"
 #include "BuildingModel.h"
 #include "EnevFigures.h"
 #include "KernelError.h"
@@ -100,7 +101,11 @@ void fillNetEnergy(Zone &zone, const ZoneRun &run)
         r.net.fractions.coolingCoil.add(m, coilCooling);
         r.net.uses.ventilation.add(m, fans);
         r.net.fractions.ventilationAux.add(m, fans);
-        r.net.total.add(m, heating + cooling + lighting + dhw + coilHeating + coilCooling + fans);
+        // Steam humidification is a need of its own, counted with cooling (water humidification is in the coil).
+        const double steam = r.airHandling.hoursSteam > 0 ? r.airHandling.humidification.month(m) : 0.0;
+        r.net.uses.cooling.add(m, steam);
+        r.net.fractions.coolingHumidification.add(m, steam);
+        r.net.total.add(m, heating + cooling + lighting + dhw + coilHeating + coilCooling + fans + steam);
     }
 }
 
@@ -135,7 +140,25 @@ std::vector<PlantZoneInput> plantInput(const std::vector<ZoneRun> &runs, const C
             z.dhw[m] = run.dhw[m];
             z.lighting[m] = run.lighting.energy[m];
             z.fans[m] = r.airHandling.fanEnergy.month(mi);
+            // Steam humidifies where steam hours were counted; otherwise the humidification is the water
+            // humidifier's, whose pump runs with the unit. The heat recovery runs while it warms the air.
+            const AirHandlingResult &a = r.airHandling;
+            const bool steam = a.hoursSteam > 0;
+            z.steam[m] = steam ? a.humidification.month(mi) : 0.0;
+            double hours = 0, recovering = 0;
+            for (const auto *values : {&a.usageDayValues, &a.nonUsageDayValues}) {
+                const auto h = values->find(airarray::operatingHours);
+                const auto rec = values->find(airarray::recoveredTemperature);
+                if (h == values->end())
+                    continue;
+                hours += h->second[m];
+                if (rec != values->end() && rec->second[m] > climate.outdoorTemperature[m] + 1e-9)
+                    recovering += h->second[m];
+            }
+            z.waterHumidifierHours[m] = !steam && a.humidification.month(mi) > 0 ? hours : 0.0;
+            z.recoveryHours[m] = recovering;
         }
+        z.supplyFlow = r.airHandling.supplyFlow;
         zones.push_back(z);
     }
     return zones;
@@ -223,6 +246,8 @@ void Calculator::post(EventKind kind, std::string code, std::string elementId, s
     m.objectName = std::move(objectName);
     m.header = std::move(header);
     m.message = std::move(message);
+    if (kind == EventKind::Error)
+        ++m_errors;
     m_events.post(kind, std::move(m));
 }
 
@@ -230,6 +255,7 @@ void Calculator::calculate(BuildingModel &building)
 {
     if (!m_initialised)
         throw KernelError("The calculator is not initialised");
+    m_errors = 0;
 
     const ClimateRegion *climate = m_data.climate(building.climateZone());
     if (!climate) {
@@ -377,6 +403,8 @@ void Calculator::calculate(BuildingModel &building)
     plant.run(plantInput(runs, *climate), true);
     building.refresh();
     fillRequirementFigures(building);
+    // A run with an error left something out: its figures are not a valid result.
+    building.setFlag(buildingkey::calculationValid, m_errors == 0);
 }
 
 void Calculator::fillRequirementFigures(BuildingModel &building)

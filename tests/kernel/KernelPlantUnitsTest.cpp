@@ -257,6 +257,18 @@ TEST_F(KernelPlant, AChillerWithoutEnergySourceRunsOnElectricityAndItsUnitsKindC
     }
 }
 
+TEST_F(KernelPlant, AnAbsorptionChillerIsKnownAsSuchToThePlantChains)
+{
+    TQDGeneratorCooling *made = chiller(coolingUnit());
+    ASSERT_NE(made, nullptr);
+    auto *kernel = transfer<TKernelGeneratorCooling>(made);
+    for (int kind : {1, 0}) {
+        made->SeteChiller(KXEnums::QDChiller(kind));
+        kernel->pTransferData();
+        EXPECT_EQ(kernel->oGetKernelElement()->integer(din18599::chillerkey::chiller, -1), kind);
+    }
+}
+
 TEST_F(KernelPlant, AStorageSendsItsElectricKindOnlyForAnElectricStorageAndTakesTheKernelsVolumeWhenFlagged)
 {
     TQDGUDHW *unit = dhwUnit();
