@@ -682,7 +682,7 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
     }
 }
 
-// The air-handling unit serves the zones of the circuits linked to it (by link fraction and emission share).
+// The air-handling unit serves the zones of the circuits linked to it (by the link fraction).
 // Its heating coil takes the zones' coil heating (with the evaporation heat of water humidifiers) and the
 // warm-air circuits' Q_outg, its cooling coil the zones' coil cooling and the cold-air circuits' Q_outg;
 // both go to the water circuits whose emissions name the unit. Steam: Q_f = Q_st / η_st by the steam
@@ -700,8 +700,11 @@ void PlantCalculation::Impl::airUnitChain(KernelElement &unit, std::vector<Circu
         for (CircuitFlow &c : circuits) {
             if (c.circuit->id() != l.circuitId || l.fraction <= 0)
                 continue;
+            // The unit treats the whole air of every zone such a circuit reaches; two units that share a
+            // circuit by its links share the zone's air the same way.
             for (const auto &[zi, share] : c.zoneShare)
-                weight[zi] = std::min(1.0, std::max(weight[zi], l.fraction * share));
+                if (share > 0)
+                    weight[zi] = std::min(1.0, std::max(weight[zi], l.fraction));
             if (!isAir(c.need))
                 continue;
             for (const auto &[zi, served] : c.zoneNeed)
