@@ -87,7 +87,11 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
 
     std::array<double, 12> use{}, non{};
     for (const char *name : {airarray::supplyTemperature, airarray::recoveredTemperature, airarray::heatingCoil,
-                             airarray::coolingCoil, airarray::fanEnergy, airarray::operatingHours, airarray::humidification}) {
+                             airarray::coolingCoil, airarray::fanEnergy, airarray::operatingHours, airarray::humidification,
+                             airarray::supplyFlow, airarray::exhaustFlow, airarray::mechanicalFlow, airarray::mechanicalFlowMean,
+                             airarray::fanPowerSupply, airarray::fanPowerExhaust, airarray::fanEnergySupply,
+                             airarray::fanEnergyExhaust, airarray::heatingHours, airarray::coolingHours, airarray::steamHours,
+                             airarray::recoveryHours}) {
         air.usageDayValues[name] = use;
         air.nonUsageDayValues[name] = non;
     }
@@ -126,6 +130,20 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
             values[airarray::coolingCoil][mi] = coilCooling / 1000.0;
             values[airarray::fanEnergy][mi] = fan;
             values[airarray::operatingHours][mi] = hours;
+            const double running = hours > 0 ? 1.0 : 0.0;
+            const double mechanical = std::max(mech.supply, mech.exhaust);
+            values[airarray::supplyFlow][mi] = running * mech.supply;
+            values[airarray::exhaustFlow][mi] = running * mech.exhaust;
+            values[airarray::mechanicalFlow][mi] = running * mechanical;
+            values[airarray::mechanicalFlowMean][mi] = daysByType[k] > 0 ? mechanical * hours / (24.0 * daysByType[k]) : 0.0;
+            values[airarray::fanPowerSupply][mi] = running * sfpSupply * mech.supply / 3.6;   // W
+            values[airarray::fanPowerExhaust][mi] = running * sfpExhaust * mech.exhaust / 3.6; // W
+            values[airarray::fanEnergySupply][mi] = sfpSupply * mech.supply / 3600.0 * hours;
+            values[airarray::fanEnergyExhaust][mi] = sfpExhaust * mech.exhaust / 3600.0 * hours;
+            values[airarray::heatingHours][mi] = coilHeating > 0 || (mech.humidificationType == 1 && evaporation > 0) ? hours : 0.0;
+            values[airarray::coolingHours][mi] = coilCooling > 0 ? hours : 0.0;
+            values[airarray::steamHours][mi] = mech.humidificationType == 0 && evaporation > 0 ? hours : 0.0;
+            values[airarray::recoveryHours][mi] = mech.recovery > 0.0 && outdoor < room ? hours : 0.0;
             heatingMonth += coilHeating / 1000.0 + (mech.humidificationType == 1 ? evaporation : 0.0);
             humidificationMonth += evaporation;
             coolingMonth += coilCooling / 1000.0;

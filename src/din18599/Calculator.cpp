@@ -11,10 +11,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace din18599 {
 
 namespace {
+
+constexpr double kDhwThresholdPerPerson = 200.0; // Wh per person and day
 
 struct ZoneRun
 {
@@ -148,12 +151,9 @@ std::vector<PlantZoneInput> plantInput(const std::vector<ZoneRun> &runs, const C
             double hours = 0, recovering = 0;
             for (const auto *values : {&a.usageDayValues, &a.nonUsageDayValues}) {
                 const auto h = values->find(airarray::operatingHours);
-                const auto rec = values->find(airarray::recoveredTemperature);
-                if (h == values->end())
-                    continue;
-                hours += h->second[m];
-                if (rec != values->end() && rec->second[m] > climate.outdoorTemperature[m] + 1e-9)
-                    recovering += h->second[m];
+                const auto rec = values->find(airarray::recoveryHours);
+                hours += h != values->end() ? h->second[m] : 0.0;
+                recovering += rec != values->end() ? rec->second[m] : 0.0;
             }
             z.waterHumidifierHours[m] = !steam && a.humidification.month(mi) > 0 ? hours : 0.0;
             z.recoveryHours[m] = recovering;
@@ -211,7 +211,9 @@ void fillTransmissionResult(TransmissionResult &t, double transfer, double area,
 
 } // namespace
 
-static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building);
+// The zones' DHW need; reports each demand that the EnEV's threshold leaves out.
+static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building,
+                             const std::function<void(const KernelElement &)> &belowThreshold);
 
 void Calculator::init(const std::filesystem::path &dataFolder, const std::string &, const std::string &)
 {
@@ -314,7 +316,11 @@ void Calculator::calculate(BuildingModel &building)
             }
 
     fillDhwReferences(building);
-    calculateDhwNeed(runs, building);
+    calculateDhwNeed(runs, building, [this](const KernelElement &demand) {
+        post(EventKind::Warning, "P8-DHW-THRESHOLD", demand.id(), demand.name(), "Trinkwarmwasser unter der Schwelle",
+             "Der Trinkwarmwasserbedarf \"" + demand.name() +
+                 "\" liegt unter 0,2 kWh je Person und Tag; nach EnEV wird er nicht bilanziert.");
+    });
 
     // The system gains of the plant (Q_I,h and Q_I,w in heated space) feed back into the zone balances;
     // the passes stop once the building's needs no longer change. Without plant chains the gains are
@@ -475,7 +481,8 @@ void Calculator::fillDhwReferences(BuildingModel &building)
         }
 }
 
-static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building)
+static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building,
+                             const std::function<void(const KernelElement &)> &belowThreshold)
 {
     // The one-zone procedure takes the building type's need in place of the demands.
     if (!enev::simplifiedProfile(building).empty()) {
@@ -495,8 +502,17 @@ static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &bu
             const auto perUnit = [&](std::string_view entered, std::string_view reference) {
                 return demand->has(entered) ? demand->number(entered) : demand->number(reference);
             };
-            const double area = demand->has(dhwkey::area) ? demand->number(dhwkey::area) : run.input.netFloorArea;
-            const double daily = perUnit(dhwkey::demandPerPerson, dhwkey::resultPerPerson) * demand->number(dhwkey::persons) +
+            // A demand without an area of its own is the zone's, by its net floor area.
+            const double area = demand->number(dhwkey::area) > 0 ? demand->number(dhwkey::area) : run.input.netFloorArea;
+            double perPerson = perUnit(dhwkey::demandPerPerson, dhwkey::resultPerPerson);
+            // EnEV 2009 Anlage 2 Nr. 2.1.2 d: for the certificate, hot water by persons (employees) counts only
+            // from 0.2 kWh per person and day.
+            if (run.zone->usage().flag(usagekey::certificationMode) && demand->number(dhwkey::persons) > 0 &&
+                perPerson > 0 && perPerson < kDhwThresholdPerPerson) {
+                belowThreshold(*demand);
+                perPerson = 0;
+            }
+            const double daily = perPerson * demand->number(dhwkey::persons) +
                                  perUnit(dhwkey::demandPerArea, dhwkey::resultPerArea) * area; // Wh/d
             const std::string covered = demand->text(dhwkey::coveredZone);
             ZoneRun *target = &run;

@@ -58,6 +58,20 @@ TEST(AirHandling, FanEnergyAndCoilHeatingOfTheHandCalculation)
         EXPECT_DOUBLE_EQ(air.nonUsageDayValues.at(airarray::fanEnergy)[m], 0.0);
         EXPECT_NEAR(air.usageDayValues.at(airarray::supplyTemperature)[m], std::max(20.0, recovered), 1e-9);
         EXPECT_DOUBLE_EQ(air.cooling.month(m), 0.0); // not cooled by air
+        // Flows while running, the mean mechanical flow over the days of use (1 000 · 13 h / 24 h), fan
+        // powers P = SFP · V̇ (1.5 · 1 000 / 3.6 W and 1.0 · 1 000 / 3.6 W) and the fans' energies.
+        const auto &use = air.usageDayValues;
+        EXPECT_DOUBLE_EQ(use.at(airarray::supplyFlow)[m], 1000.0);
+        EXPECT_DOUBLE_EQ(use.at(airarray::exhaustFlow)[m], 1000.0);
+        EXPECT_DOUBLE_EQ(use.at(airarray::mechanicalFlow)[m], 1000.0);
+        EXPECT_NEAR(use.at(airarray::mechanicalFlowMean)[m], 1000.0 * 13.0 / 24.0, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanPowerSupply)[m], 1500.0 / 3.6, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanPowerExhaust)[m], 1000.0 / 3.6, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanEnergySupply)[m], 1.5 * 1000.0 / 3600.0 * tRun, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanEnergyExhaust)[m], 1.0 * 1000.0 / 3600.0 * tRun, 1e-9);
+        EXPECT_NEAR(use.at(airarray::recoveryHours)[m], tRun, 1e-9);
+        EXPECT_NEAR(use.at(airarray::heatingHours)[m], coil > 0 ? tRun : 0.0, 1e-9);
+        EXPECT_DOUBLE_EQ(air.nonUsageDayValues.at(airarray::supplyFlow)[m], 0.0); // not running
     }
     EXPECT_NEAR(air.heating.month(0), 0.34 * 7.0 * 13.0 * 250.0 * 31.0 / 365.0, 1e-6);
     EXPECT_DOUBLE_EQ(air.heating.month(6), 0.0); // July: 19 + 0.6 · 2 = 20.2 °C, above the set point
