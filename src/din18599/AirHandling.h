@@ -40,6 +40,7 @@ inline constexpr const char *coolingCoil = "coolingCoil";   // kWh
 inline constexpr const char *fanEnergy = "fanEnergy";       // kWh
 inline constexpr const char *operatingHours = "operatingHours"; // h
 inline constexpr const char *humidification = "humidification"; // kWh of evaporation heat
+inline constexpr const char *dehumidification = "dehumidification"; // kWh of condensation heat (in coolingCoil)
 // Flows in m³/h while the system runs (supply, exhaust, the mechanical flow) and the mechanical flow as a
 // mean over the day (V̇_mech · t_run / (24 h · days)).
 inline constexpr const char *supplyFlow = "supplyFlow";
