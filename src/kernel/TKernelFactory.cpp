@@ -289,6 +289,7 @@ void TKernelFactory::CalculateBuilding(TKXBusinessObject *buildingObject)
     pReadIterations(building->GetoBuildingResults(), model->iterations());
     if (m_refBuildingModel && refBuilding)
         pReadIterations(refBuilding->GetoBuildingResults(), m_refBuildingModel->iterations());
+    m_bLastRunValid = model->flag(din18599::buildingkey::calculationValid, true);
     m_bCalculated = true;
 }
 

@@ -83,6 +83,7 @@ public:
     void CalculateBuilding(TKXBusinessObject *building) override;
     void ExportKernelModel(const QString &basePath) override;
     bool bCalculated() const override { return m_bCalculated; }
+    bool bLastRunValid() const override { return m_bLastRunValid; }
     QString strGetKernelVersion() const override;
     // Frees every transfer object, then lets the calculator forget its last run.
     void pClearKernelObjects() override;
@@ -159,4 +160,5 @@ private:
     QStringList m_runRecord;
     QList<QPointer<TKXCalcObject>> m_removed;
     bool m_bCalculated = false;
+    bool m_bLastRunValid = true;
 };
