@@ -113,6 +113,7 @@ struct CircuitFlow
     KernelElement *circuit = nullptr;
     Need need = Need::None;
     bool ownPart = false; // a unit's own part (humidification, pumps), not a circuit of the model
+    bool forCoils = false; // heating water of absorption chillers that make only the coils' cold
     std::vector<UnitEmission> unitEmissions;
     std::map<std::size_t, double> zoneShare; // the emissions' shares of each zone
     std::vector<std::pair<std::size_t, Months>> zoneNeed; // zone index, Q_b served
@@ -674,6 +675,14 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
     }
     if (!absorbers.empty()) {
         std::vector<std::pair<std::size_t, Months>> perZone(absorptionHeat.begin(), absorptionHeat.end());
+        // The heat counts with the cold it makes: the coils' when the unit makes only theirs.
+        bool coilsOnly = true;
+        for (auto &[c, f] : served)
+            coilsOnly &= c->need == Need::CoilCooling;
+        for (CircuitFlow &c : circuits)
+            for (const UnitEmission &e : c.unitEmissions)
+                if (c.need == Need::ChillerHeat && e.unit == unit.id())
+                    c.forCoils = coilsOnly;
         if (!inject(unit.id(), Need::ChillerHeat, circuits, perZone))
             for (const KernelElement *g : absorbers)
                 note(true, "P7-ABSORPTION", *g, "Absorptionskältemaschine ohne Heizwasser",
@@ -1002,7 +1011,7 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
                     continue;
                 heatingServed |= c.need == Need::RoomHeating || c.need == Need::AirHeating;
                 coolingServed |= c.need == Need::RoomCooling || c.need == Need::AirCooling;
-                const auto [mainFraction, auxFraction] = fractionsOf(c.need);
+                const auto [mainFraction, auxFraction] = fractionsOf(c.forCoils ? Need::CoilCooling : c.need);
                 for (int m = 0; m < 12; ++m) {
                     const auto mi = static_cast<std::size_t>(m);
                     if (c.b[mi] <= 0)

@@ -277,3 +277,90 @@ TEST(PlantAir, ElectricityWithoutItsCarrierTakesTheStandardFactorWithAWarning)
     EXPECT_EQ(k.count(EventKind::Error), 0);
     EXPECT_TRUE(building.flag(buildingkey::calculationValid));
 }
+
+TEST(PlantAir, EveryCircuitKindAndEveryPartCarriesEnergy)
+{
+    // One heated, cooled and humidified zone with every circuit kind: radiators and warm air, room cooling
+    // and cold air, hot water, the air-handling unit's coils on hot and cold water, the cold water from an
+    // absorption chiller and its heating water from the boiler.
+    kxtest::RecordingCalculator k;
+    AirBox box(3);
+    UsageProfile *p = box.building.createProfile("u01-humid", "Büro befeuchtet");
+    p->copyValuesFrom(*k.calculator.profile("u01"));
+    p->setNumber(profilekey::humidification, 1.0);
+    box.zone->setProfileId("u01-humid");
+    box.zone->setInteger(zonekey::airConditioning, 3);
+    box.mechanical();
+    box.zone->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 18.0);
+    box.zone->acConfiguration().setInteger(ackey::humidificationType, 1);
+    box.zone->acConfiguration().setInteger(ackey::heatRecoveryType, 3);
+    box.zone->acConfiguration().setNumber(ackey::heatRecoveryEfficiency, 0.6);
+    KernelElement *demand = box.zone->createDhwDemand("W1", "Teeküche");
+    demand->setNumber(dhwkey::demandPerPerson, 500.0);
+    demand->setNumber(dhwkey::persons, 10.0);
+
+    KernelElement *boiler = box.building.createGenerationUnit(ElementKind::HeatingUnit, "UH");
+    boiler->createChild(ElementKind::Boiler, "UH-boiler")->setText(pk::carrier, "gas");
+    KernelElement *dhwUnit = box.building.createGenerationUnit(ElementKind::DhwUnit, "UW");
+    dhwUnit->createChild(ElementKind::Boiler, "UW-boiler")->setText(pk::carrier, "gas");
+    KernelElement *chillers = box.building.createGenerationUnit(ElementKind::CoolingUnit, "UC");
+    chillers->createChild(ElementKind::Chiller, "UC-chiller");
+    chillers->createChild(ElementKind::RecoolingPump, "UC-pump");
+    KernelElement *absorber = box.building.createGenerationUnit(ElementKind::CoolingUnit, "UK");
+    absorber->createChild(ElementKind::Chiller, "UK-absorber")->setInteger(chillerkey::chiller, 1);
+    KernelElement *air = box.building.createGenerationUnit(ElementKind::AirConditioningUnit, "UA");
+    air->createChild(ElementKind::SteamHumidifier, "UA-steam")->setInteger(airunitkey::steamGeneration, 0);
+    air->createChild(ElementKind::HeatRecovery, "UA-recovery")->setInteger(airunitkey::heatRecoveryType, 3);
+
+    struct Circuit
+    {
+        ElementKind circuit, emission;
+        const char *id;
+        double share;       // of the zone; 0 for an emission that serves a unit
+        const char *unit;   // the generation unit linked to it
+        const char *served; // the unit its emission serves
+    };
+    const Circuit circuits[] = {
+        {ElementKind::HeatingCircuit, ElementKind::RadiatorEmission, "CH", 0.8, "UH", ""},
+        {ElementKind::HeatAirCircuit, ElementKind::HeatAirEmission, "CL", 0.2, "UA", ""},
+        {ElementKind::DhwCircuit, ElementKind::DhwEmission, "CW", 1.0, "UW", ""},
+        {ElementKind::CoolingCircuit, ElementKind::CoolingEmission, "CC", 0.5, "UC", ""},
+        {ElementKind::ColdAirCircuit, ElementKind::ColdAirEmission, "CK", 0.5, "UA", ""},
+        {ElementKind::HotWaterAcCircuit, ElementKind::HotWaterAcEmission, "CA", 0.0, "UH", "UA"},
+        {ElementKind::ColdWaterAcCircuit, ElementKind::ColdWaterAcEmission, "CKW", 0.0, "UK", "UA"},
+        {ElementKind::HotWaterChillerCircuit, ElementKind::HotWaterChillerEmission, "CHW", 0.0, "UH", "UK"},
+    };
+    for (const Circuit &c : circuits) {
+        KernelElement *made = box.building.createCircuit(c.circuit, c.id);
+        KernelElement *e = box.emission(*made, c.emission, std::string(c.id) + "-e", c.share);
+        if (*c.served)
+            e->setText(emissionkey::servedUnit, c.served);
+        box.building.link(c.unit, c.id, 1.0);
+    }
+    k.calculator.calculate(box.building);
+    for (const auto &[kind, m] : k.events)
+        EXPECT_NE(kind, EventKind::Error) << m.code << " " << m.message;
+    EXPECT_TRUE(box.building.flag(buildingkey::calculationValid));
+
+    // The air circuits of the air-handling unit hand their heat and cold to its coils: their own blocks
+    // hold what they carry, the coils' water circuits the final energy.
+    for (const Circuit &c : circuits) {
+        const PlantResults r = box.building.plantResults(c.id);
+        if (std::string(c.unit) == "UA")
+            EXPECT_GT(r.heating.room.outg + r.cooling.parts[0], 0.0) << c.id;
+        else
+            EXPECT_GT(r.energy.total.year, 0.0) << c.id;
+    }
+    for (const char *unit : {"UH", "UW", "UC", "UK", "UA"}) {
+        const PlantResults r = box.building.plantResults(unit);
+        EXPECT_GT(r.heating.annual + r.heating.airHandling.b + r.dhw.energy + r.cooling.annual + r.cooling.parts[0], 0.0) << unit;
+    }
+    const EnergyFractions &f = box.zone->results().final.fractions;
+    for (const auto &[name, part] : {std::pair{"heating room", &f.heatingRoom}, {"heating coil", &f.heatingCoil},
+                                     {"heating aux", &f.heatingAuxRoom}, {"dhw", &f.dhw},
+                                     {"cooling room", &f.coolingRoom}, {"cooling coil", &f.coolingCoil},
+                                     {"cooling aux", &f.coolingAux}, {"cooling coil aux", &f.coolingAuxCoil},
+                                     {"humidification", &f.coolingHumidification},
+                                     {"ventilation", &f.ventilationAux}})
+        EXPECT_GT(part->year, 0.0) << name;
+}
