@@ -460,11 +460,21 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
 
     std::vector<KernelElement *> generators;
     double shareSum = 0;
-    for (const auto &child : unit.children())
-        if (isGenerator(child->kind()) && child->kind() != ElementKind::SolarCollector) {
+    for (const auto &child : unit.children()) {
+        if (!isGenerator(child->kind()))
+            continue;
+        // A cooling unit makes cold with chillers only, a heating or DHW unit heat with everything else.
+        if ((unit.kind() == ElementKind::CoolingUnit) != (child->kind() == ElementKind::Chiller)) {
+            note(true, "P5-GENERATOR-KIND", *child, "Erzeuger passt nicht zur Erzeugung",
+                 "Der Erzeuger \"" + child->name() + "\" kann in der Erzeugungseinheit \"" + unit.name() +
+                     "\" nicht berechnet werden; sein Anteil fehlt.");
+            continue;
+        }
+        if (child->kind() != ElementKind::SolarCollector) {
             generators.push_back(child.get());
             shareSum += std::max(0.0, child->number(plantkey::share, 1.0));
         }
+    }
     if (generators.empty())
         note(true, "P5-GENERATOR", unit, "Erzeugung ohne Erzeuger",
              "Die Erzeugungseinheit \"" + unit.name() + "\" hat keinen Erzeuger; ihre Endenergie bleibt null.");

@@ -217,6 +217,7 @@ TEST(PlantAir, WhatTheKernelCannotCarryIsReportedAndMakesTheRunInvalid)
         {"coil heating without a plant", "P3-PLANT", "Z1"},
         {"fuel carrier not created", "P1-CARRIER", "B"},
         {"air unit without hot-water circuit", "P5-AIRUNIT", "RLT"},
+        {"chiller in a heating unit", "P5-GENERATOR-KIND", "GX"},
     };
     for (const Case &c : cases) {
         kxtest::RecordingCalculator k;
@@ -236,6 +237,8 @@ TEST(PlantAir, WhatTheKernelCannotCarryIsReportedAndMakesTheRunInvalid)
         } else if (what == "coil heating without a plant") {
             box.mechanical();
             box.zone->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 20.0);
+        } else if (what == "chiller in a heating unit") {
+            box.building.child("U1")->createChild(ElementKind::Chiller, "GX");
         } else if (what == "fuel carrier not created") {
             box.building.child("U1")->child("U1-g")->setText(pk::carrier, "oil");
         } else {
