@@ -117,7 +117,8 @@ struct CircuitFlow
     std::vector<UnitEmission> unitEmissions;
     std::map<std::size_t, double> zoneShare; // the emissions' shares of each zone
     std::vector<std::pair<std::size_t, Months>> zoneNeed; // zone index, Q_b served
-    Months b{}, ce{}, d{}, auxD{}, outg{}, gainsHeated{}, hours{}, meanTemperature{};
+    Months b{}, ce{}, d{}, auxCe{}, auxD{}, outg{}, gainsHeated{}, hours{}, meanTemperature{};
+    double emissionAuxPower = 0; // W of the emissions' controls, fans and pumps while the circuit runs
     double designLoad = 0; // kW
     CarrierMap final;      // the generation's final energy attributed to this circuit
     Months s{}, g{}, auxG{}, f{}, chpElectricity{};
@@ -242,6 +243,19 @@ void PlantCalculation::Impl::emissionStage(CircuitFlow &c, const std::vector<Pla
             const double etaB = param(*e, plantkey::etaEmbedding, emissionTable.at(code, "etaB", 1.0));
             lossFactor = std::max(0.0, 3.0 - (etaL + etaC + etaB));
         }
+        // Auxiliary power of the emission: n_C · P_C + n_V · P_V + n_P · P_P of its controls, fans and pumps,
+        // and the hall heater's and the emission's own auxiliary power (W, on the component or the
+        // emission; no standard values: 0 unless entered).
+        {
+            KernelElement *component = self.m_building.component(e->text(componentkey::component));
+            KernelElement &holder = component ? *component : *e;
+            const auto count = [&holder](std::string_view key) { return holder.has(key) ? std::max(0, holder.integer(key)) : 1; };
+            c.emissionAuxPower += count(emissionkey::controls) * std::max(0.0, param(holder, emissionkey::controlPower, 0.0)) +
+                                  count(emissionkey::fans) * std::max(0.0, param(holder, emissionkey::fanPower, 0.0)) +
+                                  count(emissionkey::pumps) * std::max(0.0, param(holder, emissionkey::pumpPower, 0.0)) +
+                                  std::max(0.0, param(holder, emissionkey::hallAux, 0.0)) +
+                                  std::max(0.0, param(holder, emissionkey::emissionAux, 0.0));
+        }
         if (e->has(emissionkey::servedUnit) && !e->text(emissionkey::servedUnit).empty())
             c.unitEmissions.push_back({e->text(emissionkey::servedUnit),
                                        std::max(0.0, e->number(emissionkey::servedShare, 1.0)), lossFactor});
@@ -342,6 +356,7 @@ void PlantCalculation::Impl::distributionStage(CircuitFlow &c, const std::vector
         }
         c.hours[m] = hours;
         c.meanTemperature[m] = pipeTemperature;
+        c.auxCe[m] = c.emissionAuxPower * (c.need == Need::Dhw ? 0.0 : hours) / 1000.0;
         const double length = buildingValue(circuit, plantkey::length, buildingkey::length);
         const double width = buildingValue(circuit, plantkey::width, buildingkey::width);
         const double height = buildingValue(circuit, plantkey::storeyHeight, buildingkey::storeyHeight);
@@ -1032,7 +1047,8 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
                         addEnergy(r.final, r.primary, id, f, m, useOf(c.need), mainFraction, part * cm.main[mi]);
                         addEnergy(r.final, r.primary, id, f, m, useOf(c.need), auxFraction, part * cm.aux[mi]);
                     }
-                    addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, useOf(c.need), auxFraction, part * c.auxD[mi]);
+                    addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, useOf(c.need), auxFraction,
+                              part * (c.auxCe[mi] + c.auxD[mi]));
                     zoneChp += part * c.chpElectricity[mi];
                 }
             }
@@ -1108,13 +1124,14 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
         if (c.need == Need::Dhw) {
             pr.dhw.value = yearOf(c.b) + yearOf(c.ce) + yearOf(c.d);
             pr.dhw.energy = yearOf(c.f);
-            pr.dhw.auxiliary = yearOf(c.auxD) + yearOf(c.auxG);
+            pr.dhw.auxiliary = yearOf(c.auxCe) + yearOf(c.auxD) + yearOf(c.auxG);
             pr.dhw.systemGains = yearOf(c.gainsHeated);
         } else if (isCooling(c.need)) {
             for (int m = 0; m < 12; ++m)
-                pr.cooling.months.add(m, c.f[static_cast<std::size_t>(m)] + c.auxD[static_cast<std::size_t>(m)] + c.auxG[static_cast<std::size_t>(m)]);
+                pr.cooling.months.add(m, c.f[static_cast<std::size_t>(m)] + c.auxCe[static_cast<std::size_t>(m)] +
+                                             c.auxD[static_cast<std::size_t>(m)] + c.auxG[static_cast<std::size_t>(m)]);
             pr.cooling.annual = pr.cooling.months.year;
-            pr.cooling.parts = {yearOf(c.b), yearOf(c.ce) + yearOf(c.d), yearOf(c.f), yearOf(c.auxD) + yearOf(c.auxG)};
+            pr.cooling.parts = {yearOf(c.b), yearOf(c.ce) + yearOf(c.d), yearOf(c.f), yearOf(c.auxCe) + yearOf(c.auxD) + yearOf(c.auxG)};
         } else {
             SupplyEnergyParts &p = c.need == Need::CoilHeating ? pr.heating.airHandling : pr.heating.room;
             AuxiliaryEnergyParts &a = c.need == Need::CoilHeating ? pr.heating.auxAirHandling : pr.heating.auxRoom;
@@ -1127,9 +1144,10 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
             p.f = yearOf(c.f);
             p.chpBonus = yearOf(c.chpElectricity);
             p.value = p.f;
+            a.ce = yearOf(c.auxCe);
             a.d = yearOf(c.auxD);
             a.g = yearOf(c.auxG);
-            a.value = a.d + a.g;
+            a.value = a.ce + a.d + a.g;
             pr.heating.annual = p.f;
             pr.heating.systemGains = yearOf(c.gainsHeated);
         }

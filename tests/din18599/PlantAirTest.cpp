@@ -367,3 +367,37 @@ TEST(PlantAir, EveryCircuitKindAndEveryPartCarriesEnergy)
                                      {"ventilation", &f.ventilationAux}})
         EXPECT_GT(part->year, 0.0) << name;
 }
+
+TEST(PlantAir, EmissionControlsFansAndPumpsRunWhileTheCircuitCarriesNeed)
+{
+    // W_ce,aux = (n_C · P_C + n_V · P_V + n_P · P_P) · t with three controls of 2 W, no fans (n_V = 0, P_V
+    // 30 W), one pump of 25 W, t = 24 h · days in months with heating need.
+    kxtest::RecordingCalculator k;
+    AirBox box;
+    box.heatingUnit("U1", ElementKind::ElectricHeater);
+    KernelElement *circuit = box.building.createCircuit(ElementKind::HeatingCircuit, "C1");
+    KernelElement *e = box.emission(*circuit, ElementKind::RadiatorEmission, "E1");
+    KernelElement *component = box.building.createComponent(ElementKind::RadiatorEmission, "E1-component");
+    e->setText(componentkey::component, "E1-component");
+    component->setInteger(emissionkey::controls, 3);
+    component->setStandardPair(emissionkey::controlPower, false, 2.0);
+    component->setInteger(emissionkey::fans, 0);
+    component->setStandardPair(emissionkey::fanPower, false, 30.0);
+    component->setInteger(emissionkey::pumps, 1);
+    component->setStandardPair(emissionkey::pumpPower, false, 25.0);
+    box.building.link("U1", "C1", 1.0);
+    k.calculator.calculate(box.building);
+
+    const ZoneResults &r = box.zone->results();
+    std::array<double, 12> need{};
+    double hours = 0;
+    for (int m = 0; m < 12; ++m) {
+        need[static_cast<std::size_t>(m)] = r.heatingBalance.months[static_cast<std::size_t>(m)].result;
+        hours += box.hours(need, m);
+    }
+    const double aux = (3 * 2.0 + 25.0) * hours / 1000.0;
+    ASSERT_GT(hours, 1000.0);
+    EXPECT_NEAR(r.final.fractions.heatingAuxRoom.year, aux, 1e-9 * aux);
+    EXPECT_NEAR(r.final.uses.heating.year, r.heatingBalance.year + aux, 1e-6 * aux);
+    EXPECT_NEAR(box.building.plantResults("C1").heating.auxRoom.ce, aux, 1e-9 * aux);
+}
