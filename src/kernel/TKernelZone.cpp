@@ -22,6 +22,8 @@
 #include "TQDZoneResult.h"
 #include "Zone.h"
 
+#include <algorithm>
+
 using din18599::KernelElement;
 using kernelvalue::fromKernel;
 using kernelvalue::toKernel;
@@ -372,8 +374,12 @@ void TKernelZone::pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHan
     setResult(target->Getot_WRG(), kernel.hoursHeatRecovery);
     setResult(target->Getot_VB(), kernel.hoursOperation);
 
-    // The month totals of the days of use and of non-use, where the kernel keeps them by day type.
-    const auto byDayType = [&kernel](TKXYearResult_Nutz_WE *result, const char *name) {
+    // The month values of the days of use and of non-use, where the kernel keeps them by day type; the
+    // year is the sum of energies and hours and the mean of flows and powers. Fan powers come in W and are
+    // kept in kW.
+    enum Year { Sum, Mean };
+    const auto byDayType = [&kernel](TKXYearResult_Nutz_WE *result, const char *name, Year kind = Sum,
+                                     double factor = 1.0) {
         if (!result)
             return;
         for (const auto &[half, values] : {std::pair{result->GetoNutz(), &kernel.usageDayValues},
@@ -383,10 +389,10 @@ void TKernelZone::pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHan
                 continue;
             double year = 0;
             for (int month = 0; month < 12; ++month) {
-                half->pSetMonthValue(month, fromKernel(found->second[std::size_t(month)]));
-                year += found->second[std::size_t(month)];
+                half->pSetMonthValue(month, fromKernel(factor * found->second[std::size_t(month)]));
+                year += factor * found->second[std::size_t(month)];
             }
-            half->SetnValue(fromKernel(year));
+            half->SetnValue(fromKernel(kind == Mean ? year / 12.0 : year));
         }
     };
     byDayType(target->GetoQ_V_h_b(), din18599::airarray::heatingCoil);
@@ -394,6 +400,23 @@ void TKernelZone::pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHan
     byDayType(target->GetoQ_V_St_b(), din18599::airarray::humidification);
     byDayType(target->GetoQ_V_E_m(), din18599::airarray::fanEnergy);
     byDayType(target->Getot_VB(), din18599::airarray::operatingHours);
+    namespace aa = din18599::airarray;
+    byDayType(target->GetoSumVdot_ZUL(), aa::supplyFlow, Mean);
+    byDayType(target->GetoVdot_mech_b_m(), aa::mechanicalFlowMean, Mean);
+    byDayType(target->GetoVdot_mech_m(), aa::mechanicalFlow, Mean);
+    byDayType(target->GetoSumVdot_AbL(), aa::exhaustFlow, Mean);
+    byDayType(target->GetoVdot_ABL(), aa::exhaustFlow, Mean);
+    byDayType(target->Getot_H(), aa::heatingHours);
+    byDayType(target->Getot_C(), aa::coolingHours);
+    byDayType(target->Getot_St(), aa::steamHours);
+    byDayType(target->Getot_WRG(), aa::recoveryHours);
+    byDayType(target->GetoP_V_ZUL_m(), aa::fanPowerSupply, Mean, 0.001);
+    byDayType(target->GetoP_V_ABL_m(), aa::fanPowerExhaust, Mean, 0.001);
+    byDayType(target->GetoQ_v_E_ZUL_m(), aa::fanEnergySupply);
+    byDayType(target->GetoQ_v_E_ABL_m(), aa::fanEnergyExhaust);
+    // The largest mechanical flow on days of use.
+    if (const auto flows = kernel.usageDayValues.find(aa::mechanicalFlow); flows != kernel.usageDayValues.end())
+        setResult(target->GetoVdot_mech_max_m(), *std::max_element(flows->second.begin(), flows->second.end()));
 }
 
 void TKernelZone::pReadKernelValues()

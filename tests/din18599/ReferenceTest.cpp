@@ -178,6 +178,10 @@ TEST(ReferenceBuilding, PlantRowsFollowWhatTheBuildingHas)
     hall->acConfiguration().setNumber(airkey::pressureDropExhaust, 900.0);
     box.building.child("CH")->createChild(ElementKind::RadiatorEmission, "EH-hall");
     box.building.setEmissionZoneShare("EH-hall", "H", 1.0);
+    // The hall's supply air is heated by a coil on the heating unit's hot water.
+    box.building.createCircuit(ElementKind::HotWaterAcCircuit, "CA")->createChild(ElementKind::HotWaterAcEmission, "EA");
+    box.building.setEmissionZoneShare("EA", "H", 1.0);
+    box.building.link("UH", "CA", 1.0);
     box.building.createGenerationUnit(ElementKind::CoolingUnit, "UC")->createChild(ElementKind::Chiller, "UC-chiller");
     box.building.child("UC")->createChild(ElementKind::RecoolingPump, "UC-pump")->setStandardPair(pk::pumpPower, false, 500.0);
     KernelElement *cold = box.building.createCircuit(ElementKind::CoolingCircuit, "CC");

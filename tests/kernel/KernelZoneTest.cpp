@@ -175,6 +175,22 @@ TEST_F(KernelZone, AirHandlingOfBothDayTypesAndTheWindowShareReachTheZoneResults
     // 10 + 11 + … + 21 = 186 on the days of use.
     EXPECT_EQ(fan->GetoNutz()->GetnValue(), TKXCurrency(186.0));
     EXPECT_EQ(fan->GetoWE()->GetnValue(), TKXCurrency(6.0));
+    // Flows and fan powers: the year is the months' mean; fan powers come in W and are kept in kW.
+    std::array<double, 12> flow{}, power{};
+    for (std::size_t m = 0; m < 12; ++m) {
+        flow[m] = m < 6 ? 1000.0 : 800.0;
+        power[m] = 400.0;
+    }
+    results.airHandling.usageDayValues[din18599::airarray::supplyFlow] = flow;
+    results.airHandling.usageDayValues[din18599::airarray::mechanicalFlow] = flow;
+    results.airHandling.usageDayValues[din18599::airarray::fanPowerSupply] = power;
+    results.airHandling.usageDayValues[din18599::airarray::steamHours] = use;
+    kernelZone()->pReadResults();
+    EXPECT_EQ(p3->GetoSumVdot_ZUL()->GetoNutz()->nGetMonthValue(0), TKXCurrency(1000.0));
+    EXPECT_EQ(p3->GetoSumVdot_ZUL()->GetoNutz()->GetnValue(), TKXCurrency(900.0));
+    EXPECT_EQ(p3->GetoP_V_ZUL_m()->GetoNutz()->nGetMonthValue(5), TKXCurrency(0.4));
+    EXPECT_EQ(p3->Getot_St()->GetoNutz()->GetnValue(), TKXCurrency(186.0));
+    EXPECT_EQ(p3->GetoVdot_mech_max_m()->GetnValue(), TKXCurrency(1000.0));
 
     TQDEnEVfAWResults *fa = zone->GetoZoneResults()->GetoEnEVResults()->GetofA();
     ASSERT_NE(fa, nullptr);
