@@ -49,7 +49,7 @@ struct AirBox
     // Mechanical supply and exhaust of 1 000 m³/h with the given fan powers.
     void mechanical()
     {
-        zone->ventilation().setInteger(ventilationkey::type, 2);
+        zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
         zone->ventilation().setNumber(ventilationkey::mechanicalMinimumFlow, 1000.0);
         zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);
         zone->acConfiguration().setNumber(airkey::specificFanPowerExhaust, 1.0);
