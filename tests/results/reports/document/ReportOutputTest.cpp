@@ -322,3 +322,49 @@ TEST(ReportRtfReader, ReadsBackTheShadingAndBorderColoursTheWriterWrites)
 }
 
 } // namespace
+
+namespace {
+
+// A "CHAPTER" object in the body prints the chapter of the page it lands on, not the text it was stored with;
+// the chapters follow each other on new pages and one runs over two pages.
+TEST(ReportChapterObjects, BodyObjectShowsThePagesChapter)
+{
+    ReportDocument document;
+    const auto addChapter = [&](const QString &name, int lines) {
+        ReportParagraph *heading = document.body().appendChild();
+        heading->name = name;
+        heading->newPageBefore = document.body().children.size() > 1;
+        heading->inlines.append({ReportInline::Kind::Text, name + QStringLiteral(" Kapitelanfang"), {}, {}, {}, {}, {}});
+        for (int k = 0; k < lines; ++k) {
+            ReportParagraph *line = document.body().appendChild();
+            ReportInline chapter{ReportInline::Kind::Field, QStringLiteral("gespeichert"), {}, {}, {}, {}, {}};
+            chapter.object.name = QStringLiteral("CHAPTER");
+            line->inlines.append({ReportInline::Kind::Text, QStringLiteral("Zeile %1 in ").arg(k), {}, {}, {}, {}, {}});
+            line->inlines.append(chapter);
+        }
+    };
+    addChapter(QStringLiteral("Einleitung"), 2);
+    addChapter(QStringLiteral("Ergebnisse"), 80);   // runs on to the next page
+    addChapter(QStringLiteral("Anhang"), 1);
+    ReportLayout layout(document);
+    ASSERT_EQ(layout.pageCount(), 4);
+    const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("chapter-objects.pdf"));
+    QString error;
+    ASSERT_TRUE(layout.bWritePdf(pdf, &error)) << error.toStdString();
+
+    const QStringList expected = {QStringLiteral("Einleitung"), QStringLiteral("Ergebnisse"),
+                                  QStringLiteral("Ergebnisse"), QStringLiteral("Anhang")};
+    for (int page = 1; page <= 4; ++page) {
+        const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                QStringLiteral("-l"), QString::number(page), pdf,
+                                                                QStringLiteral("-")});
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_FALSE(text->contains(QStringLiteral("gespeichert"))) << page;
+        const QRegularExpression line(QStringLiteral("Zeile \\d+ in (\\S+)"));
+        for (auto match = line.globalMatch(*text); match.hasNext();)
+            EXPECT_EQ(match.next().captured(1), expected[page - 1]) << "page " << page;
+    }
+}
+
+} // namespace
