@@ -79,6 +79,21 @@ TEST_F(ConsumptionCertificate, PdfListsTheBillingPeriodsAndAdvices)
         EXPECT_TRUE(text.contains(piece)) << piece.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("error")));
     EXPECT_FALSE(text.contains(QStringLiteral("Verbrauch1_")));
+
+    // The form's pages, each beginning with its heading.
+    const QList<QPair<int, const char *>> pages = {{1, "ENERGIEAUSWEIS für Wohngebäude"},
+                                                   {2, "Berechneter Energiebedarf des Gebäudes"},
+                                                   {3, "Erfasster Energieverbrauch des Gebäudes"},
+                                                   {4, "Erläuterungen"},
+                                                   {5, "Empfehlungen zur kostengünstigen Modernisierung"}};
+    for (const auto &[page, heading] : pages) {
+        const auto onPage = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                     QStringLiteral("-l"), QString::number(page),
+                                                                     pdf, QStringLiteral("-")});
+        ASSERT_TRUE(onPage);
+        EXPECT_TRUE(onPage->contains(QString::fromUtf8(heading))) << page << ": " << heading;
+    }
+    EXPECT_EQ(layout.pageCount(), 5);
 }
 
 } // namespace
