@@ -86,13 +86,7 @@ TEST_F(ConsumptionCertificate, PdfListsTheBillingPeriodsAndAdvices)
                                                    {3, "Erfasster Energieverbrauch des Gebäudes"},
                                                    {4, "Erläuterungen"},
                                                    {5, "Empfehlungen zur kostengünstigen Modernisierung"}};
-    for (const auto &[page, heading] : pages) {
-        const auto onPage = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                                                     QStringLiteral("-l"), QString::number(page),
-                                                                     pdf, QStringLiteral("-")});
-        ASSERT_TRUE(onPage);
-        EXPECT_TRUE(onPage->contains(QString::fromUtf8(heading))) << page << ": " << heading;
-    }
+    EXPECT_TRUE(pagesBeginWith(pdf, pages));
     EXPECT_EQ(layout.pageCount(), 5);
 }
 

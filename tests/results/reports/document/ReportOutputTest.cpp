@@ -88,9 +88,7 @@ TEST_F(ReportOutput, PageObjectsNameThePageOfTheirChapter)
         const int page = layout->pageOf(QString::fromLatin1(c.chapter));
         ASSERT_GT(page, 0) << c.chapter;
         EXPECT_EQ(layout->strPageField(QString::fromLatin1(c.chapter)), QStringLiteral("%1").arg(page, 3));
-        const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                                                QStringLiteral("-l"), QString::number(page), pdf,
-                                                                QStringLiteral("-")});
+        const auto text = pdfPageText(pdf, page);
         if (!text)
             GTEST_SKIP() << "pdftotext is not installed";
         EXPECT_TRUE(text->contains(QString::fromLatin1(c.shown))) << c.chapter << " on page " << page;
@@ -355,9 +353,7 @@ TEST(ReportChapterObjects, BodyObjectShowsThePagesChapter)
     const QStringList expected = {QStringLiteral("Einleitung"), QStringLiteral("Ergebnisse"),
                                   QStringLiteral("Ergebnisse"), QStringLiteral("Anhang")};
     for (int page = 1; page <= 4; ++page) {
-        const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                                                QStringLiteral("-l"), QString::number(page), pdf,
-                                                                QStringLiteral("-")});
+        const auto text = pdfPageText(pdf, page);
         if (!text)
             GTEST_SKIP() << "pdftotext is not installed";
         EXPECT_FALSE(text->contains(QStringLiteral("gespeichert"))) << page;

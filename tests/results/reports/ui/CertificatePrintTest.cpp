@@ -166,13 +166,7 @@ TEST_F(CertificatePrint, FollowsTheFormPageByPageWithTheCalculatedFigures)
                                                    {3, "Erfasster Energieverbrauch des Gebäudes"},
                                                    {4, "Erläuterungen"},
                                                    {5, "Modernisierungsempfehlungen"}};
-    for (const auto &[page, heading] : pages) {
-        const auto onPage = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                                                     QStringLiteral("-l"), QString::number(page),
-                                                                     pdf, QStringLiteral("-")});
-        ASSERT_TRUE(onPage);
-        EXPECT_TRUE(onPage->contains(QString::fromUtf8(heading))) << page << ": " << heading;
-    }
+    EXPECT_TRUE(pagesBeginWith(pdf, pages));
     const auto info = toolOutput(QStringLiteral("pdfinfo"), {pdf});
     if (info)
         EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n")))) << info->toStdString();
