@@ -35,15 +35,16 @@ int lastScriptVersion()
     return last;
 }
 
-// A master database made from the program's script, the way start-up makes it.
-class MasterDatabaseFixture : public ::testing::Test
+// A master database made from the program's script, the way start-up makes it, as a file and on a server.
+class MasterDatabaseFixture : public ::testing::TestWithParam<MasterBackEnd>
 {
 protected:
     void SetUp() override
     {
-        m_settings.strDatabaseName = m_folder.path(QStringLiteral("db/Halvek18599.FDB"));
-        m_settings.strUserName = kTestUser;
-        m_settings.bForcedWrites = false;
+        if (GetParam() == MasterBackEnd::Server) {
+            KX_NEED_TEST_SERVER(server);
+        }
+        m_settings = testMasterSettings(m_folder, GetParam());
         m_db = oOpenMasterDatabase(nullptr, m_settings, FirebirdTestFolder::scriptFile());
         ASSERT_NE(m_db, nullptr) << (m_dialogs.shown().isEmpty() ? std::string()
                                                                   : (m_dialogs.last().content + QLatin1Char('\n') + m_dialogs.last().details).toStdString());
@@ -71,9 +72,11 @@ protected:
 
 }
 
-TEST_F(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
+TEST_P(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
 {
-    EXPECT_TRUE(QFileInfo::exists(m_settings.strDatabaseName));
+    // The server's files are on this machine too.
+    const QString &name = m_settings.strDatabaseName;
+    EXPECT_TRUE(QFileInfo::exists(m_settings.bIsServer() ? name.mid(name.indexOf(QLatin1Char(':')) + 1) : name));
     EXPECT_TRUE(m_dialogs.shown().isEmpty());
     EXPECT_EQ(m_db->iKind(), KXDatabaseKind::Firebird);
     EXPECT_EQ(value(QStringLiteral("SELECT aValue FROM TQDProperty WHERE aVariable = ?"), {QStringLiteral("Version")},
@@ -99,7 +102,7 @@ TEST_F(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
 }
 
 // Every read statement the master-data and catalogue interfaces send runs on the schema and finds seed rows.
-TEST_F(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
+TEST_P(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
 {
     insertSampleProfiles(m_db);
     struct Case
@@ -174,7 +177,7 @@ TEST_F(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
 
 // One write and one delete per class, as the interfaces do them: the object's lines go to the class's
 // procedure, which hands back the new record's identifier; the delete takes the record out of the lists.
-TEST_F(MasterDatabaseFixture, SetAndDeleteRoundTripPerCatalogueClass)
+TEST_P(MasterDatabaseFixture, SetAndDeleteRoundTripPerCatalogueClass)
 {
     struct Case
     {
@@ -241,7 +244,7 @@ TEST_F(MasterDatabaseFixture, SetAndDeleteRoundTripPerCatalogueClass)
     }
 }
 
-TEST_F(MasterDatabaseFixture, ConstructionWriteReplacesItsLayers)
+TEST_P(MasterDatabaseFixture, ConstructionWriteReplacesItsLayers)
 {
     NameValueList construction{QStringLiteral("iID=-1"), QStringLiteral("aName=Testwand")};
     m_db->pWriteValues(QStringLiteral("sp_SetConstruction"), construction);
@@ -265,7 +268,7 @@ TEST_F(MasterDatabaseFixture, ConstructionWriteReplacesItsLayers)
 }
 
 // The procedures of the classes without iNewID are matched by GUID and hand back iID.
-TEST_F(MasterDatabaseFixture, GuidKeyedProceduresHandBackTheIdentifier)
+TEST_P(MasterDatabaseFixture, GuidKeyedProceduresHandBackTheIdentifier)
 {
     struct Case
     {
@@ -292,7 +295,7 @@ TEST_F(MasterDatabaseFixture, GuidKeyedProceduresHandBackTheIdentifier)
     }
 }
 
-TEST_F(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
+TEST_P(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
 {
     // The seed package lies in the read-only standard catalogue, which keeps it.
     m_db->pDelete(QStringLiteral("EXECUTE PROCEDURE SP_DelRenewals(?)"), {2});
@@ -304,7 +307,7 @@ TEST_F(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM vRenewals WHERE bDeleted='false' AND iID=?"), {1}), 1);
 }
 
-TEST_F(MasterDatabaseFixture, SearchTextsWithApostrophesAreBoundNotSpliced)
+TEST_P(MasterDatabaseFixture, SearchTextsWithApostrophesAreBoundNotSpliced)
 {
     insertSampleContacts(m_db);
     const QString text = QStringLiteral("O'Neill");
@@ -327,7 +330,7 @@ TEST_F(MasterDatabaseFixture, SearchTextsWithApostrophesAreBoundNotSpliced)
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM TQDContacts WHERE iID=?"), {id}), 1);
 }
 
-TEST_F(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhateverTheLocale)
+TEST_P(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhateverTheLocale)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -372,7 +375,7 @@ TEST_F(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhate
     EXPECT_EQ(*reread.at(0).stream, QByteArrayLiteral("neu"));
 }
 
-TEST_F(MasterDatabaseFixture, FailuresFollowTheCommitRules)
+TEST_P(MasterDatabaseFixture, FailuresFollowTheCommitRules)
 {
     // A failing procedure leaves the list empty and raises nothing.
     NameValueList lines{QStringLiteral("iID=-1"), QStringLiteral("bReadOnly=vielleicht")};
@@ -396,7 +399,7 @@ TEST_F(MasterDatabaseFixture, FailuresFollowTheCommitRules)
     EXPECT_EQ(kept.count(), 1);
 }
 
-TEST_F(MasterDatabaseFixture, ValuesThatDoNotFitTheirParameterAreAFailedWriteNamingProcedureAndParameter)
+TEST_P(MasterDatabaseFixture, ValuesThatDoNotFitTheirParameterAreAFailedWriteNamingProcedureAndParameter)
 {
     struct Case
     {
@@ -432,7 +435,7 @@ TEST_F(MasterDatabaseFixture, ValuesThatDoNotFitTheirParameterAreAFailedWriteNam
     EXPECT_TRUE(m_db->strLastWriteError().isEmpty());
 }
 
-TEST_F(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
+TEST_P(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
 {
     insertSampleContacts(m_db);
     const QString backup = m_folder.path(QStringLiteral("master.fbk"));
@@ -536,7 +539,7 @@ TEST(MasterDatabaseSettingsTest, ConfigIniChoosesServerAndLogOn)
 
 // An object's own lines go to its procedure and the returned row loads back into it; a row read later
 // loads into a fresh object although the engine names the columns in upper case.
-TEST_F(MasterDatabaseFixture, ObjectLinesRoundTripThroughProcedureAndRow)
+TEST_P(MasterDatabaseFixture, ObjectLinesRoundTripThroughProcedureAndRow)
 {
     TCatalogueProbe *material = kxCreate<TCatalogueProbe>();
     material->SetiID(-1);
@@ -631,7 +634,7 @@ TEST(MasterDatabaseStartupTest, AFileHeldByAnotherProcessGetsTheInUseMessage)
 }
 
 // The rule table loads into the rule set with the engine's upper-case column names.
-TEST_F(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
+TEST_P(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
 {
     QList<NameValueList> records;
     m_db->pReadRecordList(QStringLiteral("SELECT * FROM TKXBPConsistencyCheck"), records);
@@ -643,3 +646,5 @@ TEST_F(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
     EXPECT_EQ(zone[0].condition, QStringLiteral(">"));
     EXPECT_EQ(zone[1].refAttribute, QStringLiteral("NV_GROSS"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, MasterDatabaseFixture, ::testing::ValuesIn(kBothBackEnds), BackEndName());
