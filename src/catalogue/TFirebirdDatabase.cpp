@@ -146,8 +146,7 @@ void TFirebirdDatabase::pPrologue()
         } catch (const EUIBError &error) {
             // On a server a failing commit or start means, as a rule, that the server went away since the
             // last statement (and may be back by now): the connection is made anew. A local file has no
-            // connection to lose.
-            // Nor is a connection the program switched off to be made again behind its back.
+            // connection to lose, and a connection the program switched off stays off.
             if (!FirebirdClient::bIsServerName(strFileName()) || !m_session->bIsOpen())
                 throw;
             qWarning("The connection to the database server failed: %s", qPrintable(error.message()));

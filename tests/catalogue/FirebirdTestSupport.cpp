@@ -23,7 +23,6 @@
 namespace {
 
 const QString kServerProgram = QStringLiteral("/usr/sbin/firebird");
-const QString kInstalledSecurityDatabase = QStringLiteral("/var/lib/firebird/3.0/system/security3.fdb");
 
 // The folder of the installed engine's messages, character sets and plugins (multiarch on Debian).
 QString engineFolder()
@@ -133,33 +132,22 @@ bool FirebirdTestServer::bPrepare(QString &failure)
     root.mkpath(QStringLiteral("lock"));
     root.mkpath(QStringLiteral("tmp"));
     root.mkpath(QStringLiteral("data"));
-    const QString security = root.filePath(QStringLiteral("security3.fdb"));
-    if (!QFile::copy(kInstalledSecurityDatabase, security)) {
-        failure = QStringLiteral("cannot copy the security database %1").arg(kInstalledSecurityDatabase);
-        return false;
-    }
-    QFile::setPermissions(security, QFile::ReadOwner | QFile::WriteOwner);
-
     m_user = QStringLiteral("KX_OFFICE_A");
     m_password = randomPassword();
     m_secondUser = QStringLiteral("KX_OFFICE_B");
     m_secondPassword = randomPassword();
     pWriteConfiguration();
 
-    // The log-ons go into the copied security database through the engine, the server not yet running.
+    // The security database is a new, empty one (the log-on plugin makes its tables with the first user),
+    // filled through the engine itself before the server runs: the installed one is neither read nor
+    // changed.
     QProcess script;
-    script.setProcessEnvironment([&] {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("FIREBIRD"), m_root.path());
-        environment.insert(QStringLiteral("FIREBIRD_LOCK"), root.filePath(QStringLiteral("lock")));
-        environment.insert(QStringLiteral("FIREBIRD_TMP"), root.filePath(QStringLiteral("tmp")));
-        return environment;
-    }());
+    script.setProcessEnvironment(serverEnvironment());
     script.setProcessChannelMode(QProcess::MergedChannels);
-    script.start(isql, {QStringLiteral("-q"), QStringLiteral("-bail"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), security});
-    script.write(QStringLiteral("CREATE USER %1 PASSWORD '%2';\nCREATE USER %3 PASSWORD '%4';\n"
-                                "GRANT CREATE DATABASE TO USER %1;\nCOMMIT;\n")
-                     .arg(m_user, m_password, m_secondUser, m_secondPassword)
+    script.start(isql, {QStringLiteral("-q"), QStringLiteral("-bail")});
+    script.write(QStringLiteral("CREATE DATABASE '%1' USER SYSDBA;\nCREATE USER %2 PASSWORD '%3';\n"
+                                "CREATE USER %4 PASSWORD '%5';\nGRANT CREATE DATABASE TO USER %2;\nCOMMIT;\n")
+                     .arg(root.filePath(QStringLiteral("security3.fdb")), m_user, m_password, m_secondUser, m_secondPassword)
                      .toUtf8());
     script.closeWriteChannel();
     if (!script.waitForFinished(30000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
@@ -181,8 +169,8 @@ void FirebirdTestServer::pWriteConfiguration()
                          .arg(m_port)
                          .arg(root.filePath(QStringLiteral("security3.fdb")))
                          .toUtf8());
-    // The alias is there from the start: the server reads a changed alias list only when its time stamp
-    // has moved on by a second.
+    // The alias is there from the start: a server may miss a change of its alias list made within the
+    // second of the previous one.
     QFile aliases(root.filePath(QStringLiteral("databases.conf")));
     if (aliases.open(QIODevice::WriteOnly))
         aliases.write(QStringLiteral("security.db = %1\n%2 = %3\n")
@@ -196,15 +184,21 @@ QString FirebirdTestServer::strOfficeDatabase() const
     return strServerName() + QLatin1Char(':') + QDir(m_root.path()).filePath(QStringLiteral("data/office.fdb"));
 }
 
-bool FirebirdTestServer::bLaunch(QString &failure)
+QProcessEnvironment FirebirdTestServer::serverEnvironment() const
 {
+    // The engine's configuration, lock and temporary folders are the server's own.
     const QDir root(m_root.path());
-    m_process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("FIREBIRD"), m_root.path());
     environment.insert(QStringLiteral("FIREBIRD_LOCK"), root.filePath(QStringLiteral("lock")));
     environment.insert(QStringLiteral("FIREBIRD_TMP"), root.filePath(QStringLiteral("tmp")));
-    m_process->setProcessEnvironment(environment);
+    return environment;
+}
+
+bool FirebirdTestServer::bLaunch(QString &failure)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(serverEnvironment());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     // A test program that dies takes its server along instead of leaving it listening.
     m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });

@@ -9,6 +9,7 @@
 #include <string>
 
 class QProcess;
+class QProcessEnvironment;
 class TFirebirdDatabase;
 class TKXDatabase;
 
@@ -29,9 +30,8 @@ inline const QString kTestUser = QStringLiteral("SYSDBA");
 inline const QString kTestPassword = QStringLiteral("plumbrick");
 
 // A Firebird server of the test program's own, as an office would run one: the system's server program on
-// the loopback address and a free port of its own, with its configuration, security database (a copy of the
-// installed one), lock and temporary folders in a temporary root, and two throw-away log-ons with random
-// passwords. Nothing of the installed service is touched. Started on first use; stopped when the test
+// the loopback address and a free port of its own, with its configuration, security database, lock and
+// temporary folders in a temporary root, and two throw-away log-ons with random passwords. Nothing of the installed service is touched. Started on first use; stopped when the test
 // program ends.
 class FirebirdTestServer
 {
@@ -74,6 +74,7 @@ private:
     bool bPrepare(QString &failure);
     void pWriteConfiguration();
     bool bLaunch(QString &failure);
+    QProcessEnvironment serverEnvironment() const;
 
     QTemporaryDir m_root;
     std::unique_ptr<QProcess> m_process;

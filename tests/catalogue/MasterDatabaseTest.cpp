@@ -50,6 +50,12 @@ protected:
                                                                   : (m_dialogs.last().content + QLatin1Char('\n') + m_dialogs.last().details).toStdString());
     }
     void TearDown() override { kxFree(m_db); }
+    // The database's file; the server's files are on this machine too.
+    QString databaseFile() const
+    {
+        const QString &name = m_settings.strDatabaseName;
+        return m_settings.bIsServer() ? name.mid(name.indexOf(QLatin1Char(':')) + 1) : name;
+    }
 
     QString value(const QString &sql, const QVariantList &parameters, const QString &column)
     {
@@ -74,9 +80,7 @@ protected:
 
 TEST_P(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
 {
-    // The server's files are on this machine too.
-    const QString &name = m_settings.strDatabaseName;
-    EXPECT_TRUE(QFileInfo::exists(m_settings.bIsServer() ? name.mid(name.indexOf(QLatin1Char(':')) + 1) : name));
+    EXPECT_TRUE(QFileInfo::exists(databaseFile()));
     EXPECT_TRUE(m_dialogs.shown().isEmpty());
     EXPECT_EQ(m_db->iKind(), KXDatabaseKind::Firebird);
     EXPECT_EQ(value(QStringLiteral("SELECT aValue FROM TQDProperty WHERE aVariable = ?"), {QStringLiteral("Version")},
@@ -460,7 +464,8 @@ TEST_P(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
     EXPECT_EQ(count(newer, {QStringLiteral("Nach der Sicherung")}), 0);
     EXPECT_GT(count(QStringLiteral("SELECT * FROM TQDContacts")), 0);
 
-    // A broken backup costs nothing: the working database stays as it is.
+    // A broken backup costs nothing: the working database stays as it is (on a server as well, where the
+    // restore cannot go to a file beside it first), and no trial copy is left beside it.
     const QString broken = m_folder.path(QStringLiteral("broken.fbk"));
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -469,6 +474,7 @@ TEST_P(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
     EXPECT_THROW(m_db->pRestore(broken), EUIBError);
     EXPECT_TRUE(m_db->bGetConnected());
     EXPECT_GT(count(QStringLiteral("SELECT * FROM TQDContacts")), 0);
+    EXPECT_FALSE(QFileInfo::exists(databaseFile() + QStringLiteral(".restore")));
 }
 
 TEST(MasterDatabaseStartupTest, ADatabaseThatCannotBeOpenedEndsWithTheAccessErrorDialog)
