@@ -541,6 +541,19 @@ TEST(MasterDatabaseSettingsTest, ConfigIniChoosesServerAndLogOn)
     EXPECT_EQ(server.strDatabaseName, QStringLiteral("stammdaten.local:Halvek18599DB"));
     EXPECT_TRUE(server.bIsServer());
     EXPECT_EQ(server.strPassword, QStringLiteral("geheim"));
+
+    // A server on a port of its own is "host/port"; only a path has more than one "/" before the colon.
+    writeConfig("[Server]\nServername=127.0.0.1/3051\n");
+    EXPECT_TRUE(MasterDatabaseSettings::read(program, dbFolder).bIsServer());
+    const struct
+    {
+        const char *name;
+        bool server;
+    } cases[] = {{"stammdaten.local:/srv/firebird/Halvek18599.FDB", true}, {"127.0.0.1/3051:Halvek18599DB", true},
+                 {"db/Halvek18599.FDB", false},  {"/home/a:b/Halvek18599.FDB", false},
+                 {"a/b/c:Halvek18599.FDB", false}, {"host/:alias", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FirebirdClient::bIsServerName(QString::fromLatin1(c.name)), c.server) << c.name;
 }
 
 // An object's own lines go to its procedure and the returned row loads back into it; a row read later
