@@ -245,11 +245,6 @@ bool FirebirdTestServer::bRestart(QString &failure)
     return bLaunch(failure);
 }
 
-bool FirebirdTestServer::bIsRunning() const
-{
-    return m_process && m_process->state() == QProcess::Running;
-}
-
 QString FirebirdTestServer::strServerName() const
 {
     return QStringLiteral("127.0.0.1/%1").arg(m_port);

@@ -31,8 +31,10 @@ inline const QString kTestPassword = QStringLiteral("plumbrick");
 
 // A Firebird server of the test program's own, as an office would run one: the system's server program on
 // the loopback address and a free port of its own, with its configuration, security database, lock and
-// temporary folders in a temporary root, and two throw-away log-ons with random passwords. Nothing of the installed service is touched. Started on first use; stopped when the test
-// program ends.
+// temporary folders in a temporary root, and two throw-away log-ons with random passwords. Nothing of the
+// installed service is used or changed. The shared one starts on first use and ends with the test program
+// (a test program that dies takes it along). Under CTest every test runs in a process of its own, and so
+// starts a server of its own (about a quarter of a second).
 class FirebirdTestServer
 {
 public:
@@ -50,7 +52,6 @@ public:
     void pStop();
     // Starts it again on the same port with the same log-ons.
     bool bRestart(QString &failure);
-    bool bIsRunning() const;
 
     // "127.0.0.1/port", as "Config.ini" names a server.
     QString strServerName() const;
