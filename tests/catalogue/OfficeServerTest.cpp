@@ -170,7 +170,7 @@ TEST_F(OfficeServer, AnEditSavedByOneIsSeenByTheOtherAfterARefreshAndBothStoredP
 
 // b's save of the row is under way (its transaction holds the row) when a saves the same row: a waits for
 // b, and since b's change came after a's save began, a's save is refused with a message instead of
-// overwriting b's.
+// overwriting b's. b's save runs on a thread of its own, as it would in the other consultant's program.
 TEST_F(OfficeServer, TwoSavesOfOneRowAtOnceKeepOneAndTellTheOther)
 {
     const int id = saveEnergySource(a, QStringLiteral("Erdgas"));
@@ -185,7 +185,21 @@ TEST_F(OfficeServer, TwoSavesOfOneRowAtOnceKeepOneAndTellTheOther)
             session.pStartTransaction();
             session.execute(QStringLiteral("UPDATE TKXEnergySource SET aName = ? WHERE iID = ?"), {QStringLiteral("Erdgas H"), id});
             holding.release();
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            // b commits once a's save waits for the row, seen in the server's monitoring tables under a's
+            // log-on (which sees a's attachments), however slow the machine.
+            FirebirdSession monitor;
+            monitor.pOpen(first->settings.strDatabaseName, first->settings.strUserName, first->settings.strPassword);
+            for (int poll = 0; poll < 500; ++poll) {
+                monitor.pRestartTransaction();
+                const QList<FirebirdRow> waiting = monitor.readRows(
+                    QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                   "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING ?"),
+                    {QStringLiteral("SP_SETENERGYSOURCE")});
+                if (!waiting.isEmpty() && waiting.first().value(0).value.toInt() > 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            monitor.pClose();
             session.pCommit();
             session.pClose();
         } catch (const KXError &error) {
