@@ -25,6 +25,12 @@ public:
     // The last signal that came, also before anyone was connected; 0 when none came.
     int iReceived() const { return m_received; }
 
+    // From now on the process ends at most a few seconds after exit() began, with the code set last (1 until
+    // then), even when a handler registered earlier with atexit never returns. Armed once per process.
+    static void pArmExitWatchdog();
+    static void pSetExitCode(int code);
+    static constexpr int kExitGraceSeconds = 3;
+
 signals:
     // The number of the signal that asked the program to end.
     void terminationRequested(int signalNumber);
