@@ -4,8 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,4 +51,35 @@ TEST(TerminationSignals, ASecondInstanceLeavesTheFirstInPlaceAndTheDefaultComesB
     struct sigaction current = {};
     ASSERT_EQ(::sigaction(SIGTERM, nullptr, &current), 0);
     EXPECT_EQ(current.sa_handler, SIG_DFL);
+}
+
+// An exit handler that never returns (the database engine's shutdown after the display went away) cannot
+// keep the process: once armed, the watchdog ends it a few seconds into exit() with the code set last.
+TEST(TerminationSignals, AnExitHandlerThatNeverReturnsCannotKeepTheProcess)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::atexit([] {
+            for (;;)
+                pause();
+        });
+        TerminationSignals::pArmExitWatchdog();
+        TerminationSignals::pSetExitCode(7);
+        std::exit(0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(child, &status, WNOHANG)) == 0 && clock.elapsed() < 10000)
+        QThread::msleep(50);
+    if (done == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_EQ(done, child) << "the process was still there after 10 s";
+    EXPECT_LT(clock.elapsed(), (TerminationSignals::kExitGraceSeconds + 2) * 1000);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
 }
