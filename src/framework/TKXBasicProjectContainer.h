@@ -33,7 +33,8 @@ public:
     // create: locks the file against a second writer (EKXException when another program has it open), opens
     // it (deciphered into memory) and holds it open. A missing file is created with an empty
     // archive when createFile is set, else EKXFileNotFound. A file that is neither enciphered with the
-    // password nor a zip archive raises EKXDecipherError.
+    // password nor a zip archive raises EKXDecipherError; one larger than kMaxFileSize, or an empty one
+    // (unless createFile is set), raises EKXException with the reason and, for an empty one, its backup.
     TKXBasicProjectContainer(const QString &fileName, const QString &password, bool createFile,
                              QObject *owner = nullptr);
     // CreateFromProject: the container kept in a stored project record (its property "mProject", Base64); no file involved.
