@@ -62,7 +62,13 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 
 void TerminationSignals::pTakeSignals()
 {
-    if (!m_notifier)
+    if (m_notifier)
+        pTakeSignalsBack();
+}
+
+void TerminationSignals::pTakeSignalsBack()
+{
+    if (g_pipe[0] < 0)
         return;
     struct sigaction action = {};
     action.sa_handler = onSignal;

@@ -20,6 +20,9 @@ public:
 
     // Sets the handler (again) for SIGTERM and SIGINT.
     void pTakeSignals();
+    // The same for the instance in place, if there is one: called before anything waits for the user (a
+    // dialog), so that a library that took the signals meanwhile cannot keep such a wait from ending.
+    static void pTakeSignalsBack();
     // True when the handler is in place.
     bool bInstalled() const { return m_notifier != nullptr; }
     // The last signal that came, also before anyone was connected; 0 when none came.

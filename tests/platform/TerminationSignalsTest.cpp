@@ -1,11 +1,15 @@
+#include "MessageBoxDialogs.h"
 #include "TerminationSignals.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <cstdlib>
@@ -37,6 +41,36 @@ TEST(TerminationSignals, TermAndIntReachTheEventLoopInsteadOfEndingTheProcess)
     // A handler set before ours (as the database client sets one) no longer gets the signal.
     EXPECT_EQ(iSignalSeen(handler, SIGTERM), SIGTERM);
     EXPECT_EQ(iSignalSeen(handler, SIGINT), SIGINT);
+}
+
+// A library that takes the signals (the database client does on every attach, also a failed one) has them
+// only until the next dialog: the real message box takes them back before it waits for a click.
+TEST(TerminationSignals, AMessageBoxTakesTheSignalsBackFromALibraryBeforeItWaits)
+{
+    TerminationSignals handler;
+    ASSERT_TRUE(handler.bInstalled());
+    struct sigaction library = {};
+    library.sa_handler = SIG_IGN;
+    sigemptyset(&library.sa_mask);
+    ASSERT_EQ(::sigaction(SIGTERM, &library, nullptr), 0);
+    EXPECT_EQ(iSignalSeen(handler, SIGTERM), 0) << "the library's handler swallows it";
+
+    // The box is closed by the signal's own path: the program's handler rejects the open dialog.
+    int seen = 0;
+    QObject::connect(&handler, &TerminationSignals::terminationRequested, [&seen](int n) {
+        seen = n;
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    QTimer::singleShot(100, [] { std::raise(SIGTERM); });
+    // Closes the box should the signal never arrive, so the test cannot hang.
+    QTimer::singleShot(5000, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    MessageBoxDialogs dialogs;
+    dialogs.show({DialogKind::Information, "t", "Wartet", "", "", KXButtons::Ok});
+    EXPECT_EQ(seen, SIGTERM);
 }
 
 TEST(TerminationSignals, ASecondInstanceLeavesTheFirstInPlaceAndTheDefaultComesBackAfterwards)

@@ -1,4 +1,5 @@
 #include "MessageBoxDialogs.h"
+#include "TerminationSignals.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -121,6 +122,8 @@ int MessageBoxDialogs::show(const DialogRequest &request)
     QMessageBox *box = oCreateTaskDialog(request, m_parent);
     // In the log, so that what waited for the user can be told afterwards.
     qInfo().noquote() << "Dialog:" << request.instruction;
+    // The database client takes SIGTERM when it attaches, also on a failed attempt whose dialog comes now.
+    TerminationSignals::pTakeSignalsBack();
     box->exec();
     int result = KXModalResult::None;
     const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
