@@ -114,27 +114,45 @@ bool bAttached(const QString &home)
     return !locks.entryList({"fb_lock_*"}, QDir::Files).isEmpty();
 }
 
+// The environment of a desktop start in a fresh home, on the given display platform.
+QProcessEnvironment programEnvironment(const QString &home, const QString &platform = QStringLiteral("offscreen"))
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FIREBIRD_LOCK"})
+        env.remove(name);
+    env.insert("HOME", home);
+    env.insert("QT_QPA_PLATFORM", platform);
+    return env;
+}
+
+// Starts the program binary; with a home, waits until it has attached its master database there.
+::testing::AssertionResult started(QProcess &program, const QProcessEnvironment &env, const QStringList &arguments,
+                                   const QString &attachedHome = QString())
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(KX_PROGRAM_FILE, arguments);
+    if (!program.waitForStarted(10000))
+        return ::testing::AssertionFailure() << "the program did not start";
+    if (attachedHome.isEmpty())
+        return ::testing::AssertionSuccess();
+    QDeadlineTimer up(120000);
+    while (!up.hasExpired() && program.state() == QProcess::Running && !bAttached(attachedHome))
+        QThread::msleep(50);
+    if (program.state() != QProcess::Running || !bAttached(attachedHome))
+        return ::testing::AssertionFailure() << "the program did not come up: " << program.readAll().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // Started by the desktop without a session folder, ended by a logout or kill: the program ends on its own
 // within seconds with 0, and the next start finds its master database free at once.
 TEST(StartUp, TheProgramEndsOnSigtermAndTheNextStartOpensItsDatabase)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FIREBIRD_LOCK"})
-        env.remove(name);
-    env.insert("HOME", dir.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = programEnvironment(dir.path());
     for (int start = 1; start <= 2; ++start) {
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(KX_PROGRAM_FILE, {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        QDeadlineTimer up(60000);
-        while (!up.hasExpired() && program.state() == QProcess::Running && !bAttached(dir.path()))
-            QThread::msleep(50);
-        ASSERT_EQ(program.state(), QProcess::Running) << start << ": " << program.readAll().toStdString();
-        ASSERT_TRUE(bAttached(dir.path())) << start << ": the program did not come up";
+        ASSERT_TRUE(started(program, env, {}, dir.path())) << start;
         // The database client sets its own handlers when it attaches; the program takes the signals back
         // once its window is set up, which takes a few seconds more on a busy machine. Until then the
         // client swallows them, so the signal is sent again each second: without the program's own
@@ -162,17 +180,6 @@ TEST(StartUp, TheProgramEndsOnSigtermAndTheNextStartOpensItsDatabase)
     EXPECT_TRUE(settings.contains("Projektpfad=")) << settings.toStdString();
     EXPECT_FALSE(settings.contains("Start=")) << settings.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath(".cache/Kaltrex18599/runtime")).isDir());
-}
-
-// The environment of a desktop start in a fresh home, on the given display platform.
-QProcessEnvironment programEnvironment(const QString &home, const QString &platform = QStringLiteral("offscreen"))
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FIREBIRD_LOCK"})
-        env.remove(name);
-    env.insert("HOME", home);
-    env.insert("QT_QPA_PLATFORM", platform);
-    return env;
 }
 
 // Waits until the program's output holds the text; false when it ended or the time ran out first.
@@ -217,10 +224,7 @@ TEST(StartUp, SigtermEndsTheProgramWhileAStartUpDialogIsOpen)
             arguments << damaged.fileName();
         }
         QProcess program;
-        program.setProcessEnvironment(programEnvironment(dir.path()));
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(KX_PROGRAM_FILE, arguments);
-        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(started(program, programEnvironment(dir.path()), arguments));
         QByteArray output;
         const bool shown = bWaitForOutput(program, output, "Dialog: " + c.dialog, 120000);
         if (!shown)
@@ -257,14 +261,7 @@ TEST(StartUp, TheProgramEndsWhenItsDisplayGoesAwayTogetherWithSigterm)
         QProcessEnvironment env = programEnvironment(dir.path(), "xcb");
         env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(KX_PROGRAM_FILE, {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        QDeadlineTimer attached(120000);
-        while (!attached.hasExpired() && program.state() == QProcess::Running && !bAttached(dir.path()))
-            QThread::msleep(50);
-        ASSERT_TRUE(bAttached(dir.path())) << program.readAll().toStdString();
+        ASSERT_TRUE(started(program, env, {}, dir.path())) << round;
         // The window up and its event loop running.
         QThread::msleep(3000);
 
