@@ -56,9 +56,15 @@ TEST(MessageBoxDialogs, TaskDialogCarriesTextsAndDetailCaptions)
             toggle = b;
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->text(), "Zusatzinformationen einblenden");
+    // Wide enough for the whole caption, not elided to the box's own, shorter one.
+    const auto fits = [toggle] {
+        return toggle->width() >= toggle->fontMetrics().horizontalAdvance(toggle->text());
+    };
+    EXPECT_TRUE(fits()) << toggle->width();
     toggle->click();
     QApplication::processEvents();
     EXPECT_EQ(toggle->text(), "Zusatzinformationen ausblenden");
+    EXPECT_TRUE(fits()) << toggle->width();
 }
 
 TEST(DialogService, ScriptedFakeRecordsAndAnswersWithoutBlocking)

@@ -1,6 +1,7 @@
 #include "TBAProje19Navigation.h"
 
 #include "ClassRegistry.h"
+#include "DisplayText.h"
 #include "EKXException.h"
 #include "KXPopupMenu.h"
 #include "TBAVariants.h"
@@ -146,7 +147,7 @@ public:
     {
         if (column == 0 && role == Qt::DisplayRole) {
             if (m_page && m_page->oObjectOf(this))
-                m_text = m_page->VirtualStringTreeNavigationGetText(this);
+                m_text = strDisplayBounded(m_page->VirtualStringTreeNavigationGetText(this));
             return m_text;
         }
         return QTreeWidgetItem::data(column, role);

@@ -1,12 +1,18 @@
 #include "MessageBoxDialogs.h"
+#include "TerminationSignals.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +57,17 @@ public:
                                              : MessageBoxDialogs::showDetailsCaption();
             if (button->text() != caption)
                 button->setText(caption);
+            // The box sizes its toggle for its own, shorter captions and would cut ours ("...informationen ein...").
+            int width = 0;
+            for (const QString &text : {MessageBoxDialogs::showDetailsCaption(), MessageBoxDialogs::hideDetailsCaption()}) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = text;
+                const QSize textSize = button->fontMetrics().size(Qt::TextShowMnemonic, text);
+                width = std::max(width, button->style()->sizeFromContents(QStyle::CT_PushButton, &option, textSize, button).width());
+            }
+            if (button->minimumWidth() < width)
+                button->setMinimumWidth(width);
         }
     }
     static bool isExpanded(QMessageBox *box)
@@ -103,6 +120,10 @@ QMessageBox *MessageBoxDialogs::oCreateTaskDialog(const DialogRequest &request, 
 int MessageBoxDialogs::show(const DialogRequest &request)
 {
     QMessageBox *box = oCreateTaskDialog(request, m_parent);
+    // In the log, so that what waited for the user can be told afterwards.
+    qInfo().noquote() << "Dialog:" << request.instruction;
+    // The database client takes SIGTERM when it attaches, also on a failed attempt whose dialog comes now.
+    TerminationSignals::pTakeSignalsBack();
     box->exec();
     int result = KXModalResult::None;
     const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
