@@ -1,4 +1,5 @@
 #include "TBAZones41ConstructionElements.h"
+#include "UpdatesLock.h"
 
 #include "LanguageLink.h"
 #include "PageBinder.h"
@@ -188,23 +189,6 @@ private:
     }
 
     TFrameZones41ConstructionElements *m_page;
-};
-
-// Locks the page's drawing while the tabs are switched; restores what it found.
-class LockedUpdates
-{
-public:
-    explicit LockedUpdates(QWidget *widget) : m_widget(widget), m_enabled(widget->updatesEnabled())
-    {
-        m_widget->setUpdatesEnabled(false);
-    }
-    ~LockedUpdates() { m_widget->setUpdatesEnabled(m_enabled); }
-    LockedUpdates(const LockedUpdates &) = delete;
-    LockedUpdates &operator=(const LockedUpdates &) = delete;
-
-private:
-    QWidget *m_widget;
-    bool m_enabled;
 };
 
 } // namespace
@@ -658,7 +642,7 @@ bool TFrameZones41ConstructionElements::bTabShown(const char *name) const
 
 void TFrameZones41ConstructionElements::pShowDetailTabs(DetailKind kind, TQDConstructionElement *element)
 {
-    const LockedUpdates locked(this);
+    const UpdatesLock locked(this);
     for (int i = 0; i < m_details->count(); ++i)
         m_details->setTabVisible(i, false);
     switch (kind) {
