@@ -74,8 +74,12 @@ TQDElementList::TQDElementList(QObject *owner) : TQDZonePart(owner) {}
 TQDConstructionElement *TQDElementList::oAddNewElement()
 {
     TQDConstructionElement *element = TQDConstructionElementsDB::oAddConstructionElement(this, nullptr);
-    if (element)
-        pAddElement(element);
+    if (!element)
+        return nullptr;
+    // A new element is an outside wall, which stands upright; the stored default is the horizontal class.
+    if (element->GeteConstructionType() == KXEnums::QDConstructionType::Wall)
+        element->SeteInclines(KXEnums::QDInclines::Vertical);
+    pAddElement(element);
     return element;
 }
 

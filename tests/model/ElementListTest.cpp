@@ -10,6 +10,15 @@ protected:
 
 } // namespace
 
+TEST_F(ElementListTest, ANewElementIsAnUprightOutsideWall)
+{
+    TQDZone *zone = addZone();
+    TQDConstructionElement *wall = firstList(domainsOf(zone).first())->oAddNewElement();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->GeteConstructionType(), Type::Wall);
+    EXPECT_EQ(wall->GeteInclines(), KXEnums::QDInclines::Vertical);
+}
+
 TEST_F(ElementListTest, GuidsAreListedOnceInOrderAndWrittenAsElementLines)
 {
     TQDZone *zone = addZone();
