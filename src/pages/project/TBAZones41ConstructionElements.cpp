@@ -50,7 +50,7 @@ QPointer<TFrameZones41ConstructionElements> g_page;
 
 constexpr int kImageRole = Qt::UserRole + 1;
 
-const char *const kNoElementText = "Um Bauteile zu erfassen, verwenden Sie die Steuerleiste rechts oben oder das "
+const char *const kNoElementText = "Um Bauteile zu erfassen, verwenden Sie die Steuerleiste oben links oder das "
                                    "Kontextmenü (Rechte Maustaste auf den oberen Bereich)";
 
 // The inputs that an element lying inside a shed roof light takes from the shed's geometry.
@@ -311,6 +311,11 @@ void TFrameZones41ConstructionElements::buildTreeTab(QWidget *content)
     m_details = new QTabWidget;
     m_details->setObjectName(QStringLiteral("AdvOfficePager_DetailData"));
     splitter->addWidget(m_details);
+    // The list shares the height with the details, so that a zone's elements can be seen together and
+    // not only three of them at a time.
+    m_tree->setMinimumHeight(160);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
     buildDetailTabs();
 
