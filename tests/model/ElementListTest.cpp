@@ -17,6 +17,7 @@ TEST_F(ElementListTest, ANewElementIsAnUprightOutsideWall)
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->GeteConstructionType(), Type::Wall);
     EXPECT_EQ(wall->GeteInclines(), KXEnums::QDInclines::Vertical);
+    EXPECT_EQ(wall->GeteOrientation(), KXEnums::QDOrientations::oNorth);
 }
 
 TEST_F(ElementListTest, GuidsAreListedOnceInOrderAndWrittenAsElementLines)
