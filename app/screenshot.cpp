@@ -25,16 +25,16 @@ void settle(int milliseconds)
     loop.exec();
 }
 
-// The first node of the visible navigation tree whose text starts with the caption.
-QTreeWidgetItem *nodeStartingWith(QWidget *window, const QString &caption)
+// The first zone below "Zonen" in the visible navigation tree.
+QTreeWidgetItem *firstZone(QWidget *window)
 {
     for (QTreeWidget *tree : window->findChildren<QTreeWidget *>(QStringLiteral("VirtualStringTreeNavigation"))) {
         if (!tree->isVisible())
             continue;
         tree->expandAll();
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->text(0).startsWith(caption))
-                return *it;
+            if ((*it)->text(0) == QLatin1String("Zonen") && (*it)->childCount() > 0)
+                return (*it)->child(0);
     }
     return nullptr;
 }
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
             if (auto *start = window.findChild<QPushButton *>(QStringLiteral("Button_NewProject")))
                 start->click();
             settle(500);
-            if (QTreeWidgetItem *zone = nodeStartingWith(&window, QStringLiteral("Zone"))) {
+            if (QTreeWidgetItem *zone = firstZone(&window)) {
                 zone->treeWidget()->setCurrentItem(zone);
                 settle(1000);
                 if (window.grab().save(args.at(1)))
