@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -227,6 +229,16 @@ protected:
         for (QWidget *w = page; w; w = w->parentWidget())
             if (!w->updatesEnabled())
                 return QStringLiteral("%1: %2 does not draw").arg(text, QString::fromLatin1(w->metaObject()->className())).toStdString();
+        // At the program's size the page's fields fit: its scroll boxes need no scroll bar.
+        for (QScrollArea *box : page->findChildren<QScrollArea *>())
+            if (box->isVisible() && (box->verticalScrollBar()->isVisible() || box->horizontalScrollBar()->isVisible()))
+                return QStringLiteral("%1: %2 is cut (%3x%4 of %5x%6)")
+                    .arg(text, box->objectName())
+                    .arg(box->viewport()->width())
+                    .arg(box->viewport()->height())
+                    .arg(box->widget() ? box->widget()->sizeHint().width() : 0)
+                    .arg(box->widget() ? box->widget()->sizeHint().height() : 0)
+                    .toStdString();
         for (QWidget *w : page->findChildren<QWidget *>())
             if (w->isVisible() && !w->updatesEnabled())
                 return QStringLiteral("%1: %2 inside the page does not draw")

@@ -313,7 +313,6 @@ void TFrameZones41ConstructionElements::buildTreeTab(QWidget *content)
     splitter->addWidget(m_details);
     // The list shares the height with the details, so that a zone's elements can be seen together and
     // not only three of them at a time.
-    m_tree->setMinimumHeight(160);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
