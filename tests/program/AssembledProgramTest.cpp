@@ -493,4 +493,38 @@ TEST_F(AssembledProgram, TheInfoBoxShowsTheTextOfTheEnteredField)
     EXPECT_TRUE(loggedProblems().isEmpty()) << loggedProblems().join(" / ").toStdString();
 }
 
+TEST_F(AssembledProgram, ASaveThatCannotWriteSaysSoAndKeepsTheProgramAndTheChanges)
+{
+    start();
+    const QString file = path("Locked.qve");
+    newProject();
+    m_dialogs.answerFile(file);
+    command(QStringLiteral("acProjectSaveAs"))->trigger();
+    settle();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    // A folder stands where the file was (a file that cannot be written, even with every right).
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+
+    QWidget *page = pick(QStringLiteral("Projektdaten"));
+    ASSERT_NE(page, nullptr);
+    typeInto(field(page, "AdvEdit_ObjectName1"), QStringLiteral("Schule"));
+    command(QStringLiteral("acProjectSave"))->trigger();
+    settle();
+
+    EXPECT_TRUE(m_dialogs.bShown(QStringLiteral("Das Projekt konnte nicht gespeichert werden")));
+    EXPECT_NE(project(), nullptr);
+    EXPECT_TRUE(command(QStringLiteral("acProjectSave"))->isEnabled());
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    ASSERT_TRUE(QDir().rmdir(file));
+    // Once the file can be written again, the same command writes the change.
+    command(QStringLiteral("acProjectSave"))->trigger();
+    settle();
+    EXPECT_FALSE(command(QStringLiteral("acProjectSave"))->isEnabled());
+    reopen(file);
+    page = pick(QStringLiteral("Projektdaten"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(field(page, "AdvEdit_ObjectName1")->text(), QStringLiteral("Schule"));
+}
+
 } // namespace
