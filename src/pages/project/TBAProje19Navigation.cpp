@@ -429,6 +429,9 @@ void TFrameProje19Navigation::pRemoveNode(int index)
             m_nodes.removeAt(index);
         return;
     }
+    // An object on its way out is not hidden again when the next node is picked.
+    if (m_shown && m_shown == oObjectOf(node))
+        m_shown = nullptr;
     if (node == m_tree->currentItem()) {
         // Only the page goes: the object is on its way out and is not saved again on the way.
         if (TKXBusinessObject *object = oObjectOf(node))
