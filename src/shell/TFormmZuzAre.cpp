@@ -7,6 +7,7 @@
 #include "FileOperations.h"
 #include "IniFile.h"
 #include "MessageDialogs.h"
+#include "PageBinder.h"
 #include "ShowMessage.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFrameWelcome.h"
@@ -60,6 +61,11 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     pBuildLayout();
     connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
     pConnectCommands();
+    // Typing into a page field is a change the user can save at once, before the field is left.
+    connect(PageBinder::oEditNotifier(), &PageEditNotifier::userEdited, this, [this] {
+        if (m_factory)
+            pEnableSave();
+    });
 }
 
 void TFormmZuzAre::pShowAbout()

@@ -39,6 +39,16 @@ TEST(MessageBoxDialogs, QuestionAnswersTheModalResultOfThePressedButton)
     EXPECT_EQ(dialogs.show({DialogKind::Question, "t", "i", "c", "", KXButtons::YesNo}), KXModalResult::No);
 }
 
+TEST(MessageBoxDialogs, ButtonsSpeakGerman)
+{
+    std::unique_ptr<QMessageBox> box(MessageBoxDialogs::oCreateTaskDialog(
+        {DialogKind::Question, "t", "Es sind Änderungen vorhanden.", "", "", KXButtons::YesNoCancel}));
+    QStringList captions;
+    for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        captions << box->button(which)->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(captions, (QStringList{"Ja", "Nein", "Abbrechen"}));
+}
+
 TEST(MessageBoxDialogs, TaskDialogCarriesTextsAndDetailCaptions)
 {
     std::unique_ptr<QMessageBox> box(MessageBoxDialogs::oCreateTaskDialog(

@@ -1,4 +1,5 @@
 #include "TFrameQDVariants.h"
+#include "UpdatesLock.h"
 
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
@@ -109,11 +110,8 @@ void TFrameQDVariants::OnTabChanged(int index)
     if (!variants)
         return;
     // The main window is not drawn while the pages of the variants change over.
-    QWidget *mainWindow = window();
-    const bool updates = mainWindow->updatesEnabled();
-    mainWindow->setUpdatesEnabled(false);
+    const UpdatesLock locked(window());
     variants->pSetCurrentVariant(index);
-    mainWindow->setUpdatesEnabled(updates);
 }
 
 #include "moc_TFrameQDVariants.cpp"

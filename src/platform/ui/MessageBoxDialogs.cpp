@@ -21,15 +21,16 @@ struct ButtonMap
     int button;
     QMessageBox::StandardButton standard;
     int modalResult;
+    const char *caption;   // the program speaks German whatever translation Qt has at hand
 };
 
 constexpr ButtonMap kButtons[] = {
-    {KXButtons::Yes, QMessageBox::Yes, KXModalResult::Yes},
-    {KXButtons::No, QMessageBox::No, KXModalResult::No},
-    {KXButtons::Ok, QMessageBox::Ok, KXModalResult::Ok},
-    {KXButtons::Cancel, QMessageBox::Cancel, KXModalResult::Cancel},
-    {KXButtons::Retry, QMessageBox::Retry, KXModalResult::Retry},
-    {KXButtons::Close, QMessageBox::Close, KXModalResult::Close},
+    {KXButtons::Yes, QMessageBox::Yes, KXModalResult::Yes, "Ja"},
+    {KXButtons::No, QMessageBox::No, KXModalResult::No, "Nein"},
+    {KXButtons::Ok, QMessageBox::Ok, KXModalResult::Ok, "OK"},
+    {KXButtons::Cancel, QMessageBox::Cancel, KXModalResult::Cancel, "Abbrechen"},
+    {KXButtons::Retry, QMessageBox::Retry, KXModalResult::Retry, "Wiederholen"},
+    {KXButtons::Close, QMessageBox::Close, KXModalResult::Close, "Schließen"},
 };
 
 // Message boxes name the details toggle in English and rename it on every click; this filter gives it the
@@ -100,6 +101,9 @@ QMessageBox *MessageBoxDialogs::oCreateTaskDialog(const DialogRequest &request, 
     if (!buttons)
         buttons = QMessageBox::Ok;
     box->setStandardButtons(buttons);
+    for (const ButtonMap &m : kButtons)
+        if (QAbstractButton *button = box->button(m.standard))
+            button->setText(QString::fromUtf8(m.caption));
     if (!request.details.isEmpty()) {
         box->setDetailedText(request.details);
         auto *caption = new DetailsCaption(box);
