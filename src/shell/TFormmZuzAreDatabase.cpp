@@ -138,15 +138,27 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
     m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
 
     if (target.isEmpty()) {
-        // Without a target the project would go into the master database, which this build cannot store
-        // projects in yet: it stays open, marked as changed, and the user is told.
+        // Without a target file the project goes into the master database, as "Speichern" does for any
+        // project without a file. Where it cannot be stored there it stays open, marked as changed, and the
+        // user is told (a refused write has said why already).
+        if (oGetProjectList() && pSaveToDB()) {
+            m_save->setEnabled(false);
+            UpdateProjectCaption();
+            return true;
+        }
         pEnableSave();
         pShowInfoDialog(kTitle, QStringLiteral("Das Projekt wurde nicht gespeichert"),
                         QStringLiteral("Die Projektdaten nennen keine Zieldatei (\"ProjectFile\"). Das neue Projekt "
                                        "ist geöffnet; speichern Sie es unter einem Namen Ihrer Wahl."));
         return true;
     }
+    // A file that is new gets the whole project with its first write: a second save would only leave a
+    // backup of that very state beside it.
+    const bool newFile = !QFileInfo::exists(target);
     try {
+        if (newFile && !m_factory->pSaveAll())
+            throw EKXException(QStringLiteral("Das Projektdokument konnte nicht geschrieben werden."),
+                               QStringLiteral("TFormmZuzAre::bCreateProjectFromCommandLine"));
         m_container->pSaveAs(target);
     } catch (const std::exception &error) {
         pEnableSave();
@@ -154,7 +166,12 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
         return true;
     }
     m_projectFolder = QFileInfo(target).absolutePath();
-    pSaveProject();
+    if (!newFile) {
+        pSaveProject();
+        return true;
+    }
+    m_save->setEnabled(false);
+    UpdateProjectCaption();
     return true;
 }
 

@@ -59,14 +59,17 @@ protected:
         process.start(QStringLiteral(KX_PROGRAM_FILE), arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
-    // The project is complete once its second write has copied the first to the backup; the program is
-    // then ended as the desktop ends it.
+    // The project is complete once its file is there: it is written beside and renamed into place, in one
+    // write for a new file. The program is then ended as the desktop ends it.
     void waitForProjectAndEnd(QProcess &program)
     {
         QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired() && program.state() == QProcess::Running && !QFileInfo::exists(target() + ".bak"))
+        while (!deadline.hasExpired() && program.state() == QProcess::Running
+               && !(QFileInfo::exists(target()) && QFileInfo(target()).size() > 0))
             QThread::msleep(100);
-        ASSERT_TRUE(QFileInfo::exists(target() + ".bak")) << program.readAll().toStdString();
+        ASSERT_TRUE(QFileInfo::exists(target())) << program.readAll().toStdString();
+        // A file the command made new has no backup of itself beside it.
+        EXPECT_FALSE(QFileInfo::exists(target() + ".bak"));
         bool ended = false;
         for (int i = 0; i < 60 && !ended; ++i) {
             ::kill(pid_t(program.processId()), SIGTERM);
