@@ -19,6 +19,10 @@ const QString TQDConsumptionSurvey::kInvalidFile = QStringLiteral("Importierte D
 const QString TQDConsumptionSurvey::kNoPostCode =
     QStringLiteral("Keine gültige PLZ beim Gebäude gefunden, Wetterstation konnte nicht zugewiesen werden");
 const QString TQDConsumptionSurvey::kStationChosen = QStringLiteral("Wetterstation ausgewählt:");
+const QString TQDConsumptionSurvey::kNoStation =
+    QStringLiteral("Für die Postleitzahl %1 ist keine Wetterstation mit Klimafaktoren hinterlegt; ohne Klimafaktor "
+                   "wird kein Heizenergieverbrauchskennwert berechnet. Sie können den Klimafaktor je "
+                   "Abrechnungszeitraum selbst eingeben.");
 
 TQDConsumptionSurvey::TQDConsumptionSurvey(QObject *owner) : TQDObject(owner) {}
 
@@ -161,7 +165,12 @@ void TQDConsumptionSurvey::pAssignWeatherStation(const QString &postCode)
     if (m_station->GetaPLZ() == postCode)
         return;
     m_station->pLoadForPostCode(postCode);
-    pPostMessage(0, kStationChosen + QLatin1Char(' ') + m_station->GetaName());
+    // No station serves the post code: the heating values get no climate factor, and the user hears why
+    // instead of reading a characteristic value of 0.
+    if (m_station->bHasChildren())
+        pPostMessage(0, kStationChosen + QLatin1Char(' ') + m_station->GetaName());
+    else
+        pPostMessage(1, kNoStation.arg(postCode));
     pRecalculate();
 }
 

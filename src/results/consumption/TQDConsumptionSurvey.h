@@ -62,6 +62,7 @@ public:
     static const QString kNoCarrier;
     static const QString kNoCalorificValue;
     static const QString kStationChosen;
+    static const QString kNoStation;
     // Largest survey file taken.
     static constexpr qint64 kMaxFileSize = SurveyFile::kMaxFileSize;
 
