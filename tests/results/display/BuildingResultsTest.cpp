@@ -509,3 +509,30 @@ TEST(StoredProjectFigures, AreTheSavedVariantsWhenItsCalculationIsValid)
     general->setProperty("eProjectType", kind);
     sample().pCalculate();
 }
+
+// ---- the variants' year results -------------------------------------------------------------------------------
+
+// The variants hold four year results of their own; after a calculation of all variants the first three list
+// every variant's building result of their class, in variant order.
+TEST(VariantYearResults, FourOwnResultsAndTheBuildingsResultsOfEveryVariant)
+{
+    TQDVariants *variants = sample().variants();
+    QStringList names;
+    for (TKXDBObject *child : variants->oGetObjectResults()->children())
+        names.append(child->property("aName").toString());
+    EXPECT_EQ(names, (QStringList{"Nutzenergie", "Endenergie", "Primärenergie", "Energieträger"}));
+    ASSERT_NE(variants->oGetYearResult("TQDEnergySourcesResult"), nullptr);
+
+    sample().context()->pCalculateAllVariants();
+    for (const char *className : {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"}) {
+        SCOPED_TRACE(className);
+        ASSERT_NE(variants->oGetYearResult(className), nullptr);
+        const QList<TKXBusinessObject *> collected = variants->comparison(className);
+        ASSERT_EQ(collected.size(), 2);
+        EXPECT_EQ(collected.at(0), sample().currentBuilding()->oGetYearResultOfClass(className));
+        EXPECT_EQ(collected.at(1), sample().mainBuilding()->oGetYearResultOfClass(className));
+        EXPECT_GT(qobject_cast<TQDYearResult *>(collected.at(0))->GetnYearSum(), TKXCurrency());
+    }
+    // The carriers' result is the variants' own and collects nothing.
+    EXPECT_TRUE(variants->comparison("TQDEnergySourcesResult").isEmpty());
+}
