@@ -565,6 +565,7 @@ void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
         skala->SetaLabel(QStringLiteral("dieses Gebäude"));
         skala->SetaRefLabel(refLabel);
         skala->SetArrowHeight(35);
+        skala->SetInitialRange(0, 110);
         skala->SetFont_Skala(QFont(QStringLiteral("Liberation Sans")));
         skala->setMinimumHeight(160);
         layout->addWidget(skala);
