@@ -268,7 +268,8 @@ TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetIsStoredI
     const int storedBefore = stored->iChildCount();
     create(path("data/ohneziel.xml"), dataFile(QByteArray()));
     ASSERT_NE(project(), nullptr);
-    EXPECT_TRUE(m_dialogs.shown().isEmpty()) << m_dialogs.last().instruction.toStdString();
+    // Nothing said beyond the missing file's message.
+    EXPECT_EQ(m_dialogs.shown().size(), 1) << m_dialogs.last().instruction.toStdString();
     EXPECT_FALSE(m_dialogs.bShown(kNotSaved));
     EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
     EXPECT_FALSE(command("acProjectSave")->isEnabled());
