@@ -4,6 +4,7 @@
 #include "TKXBusinessObject.h"
 #include "VariantRoles.h"
 
+#include <algorithm>
 #include <exception>
 
 const char *const TQDObjectFactory::kYearResultClasses[3] = {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"};
@@ -54,6 +55,8 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
     if (!building || !building->bCalculate())
         return false;
     CalculationSpan span(*this);
+    QObject *key = building->oBuildingObject();
+    m_validResults.removeIf([key](const QPointer<QObject> &held) { return !held || held == key; });
     if (!variant->bCheckInput())
         return false;
     // The kernel does not calculate dwellings. Saying so beats clearing the results, running nothing and
@@ -64,11 +67,23 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
     }
     if (!m_kernelFactory)
         return false;
+    // Lighting, fans and pumps run on electricity whether or not a generator names it: the project carries
+    // the master data's electricity, or the kernel would count their primary energy with f_p = 0.
+    const QString electricity = strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
+    if (!electricity.isEmpty())
+        oGetProjectEnergySource(electricity);
     pClearResults(variant);
     m_kernelFactory->CalculateBuilding(building->oBuildingObject());
     building->pReadKernelResults();
+    m_validResults.append(key);
     pSetViewsOutdated(false);
     return true;
+}
+
+bool TQDObjectFactory::bHasValidResults(const QObject *building) const
+{
+    return building && std::any_of(m_validResults.cbegin(), m_validResults.cend(),
+                                   [building](const QPointer<QObject> &held) { return held == building; });
 }
 
 bool TQDObjectFactory::bCalculateCurrentVariant()

@@ -96,10 +96,10 @@ void readContent(xmlNode *node, ReportParagraph &paragraph, const ReportRunForma
 {
     for (xmlNode *child = node->children; child; child = child->next) {
         if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-            // Text directly in a paragraph is a run in the paragraph's format; blanks between elements
-            // (indentation) are not text.
+            // Text directly in a paragraph is a run in the paragraph's format; indentation between elements
+            // (blanks with a line break) is not text, but a blank between two fields on one line is.
             const QString text = textOf(child);
-            if (!text.trimmed().isEmpty())
+            if (!text.trimmed().isEmpty() || (!text.isEmpty() && !text.contains(QLatin1Char('\n'))))
                 paragraph.inlines.append({ReportInline::Kind::Text, text, format, {}, {}, {}, {}});
         } else if (is(child, "r")) {
             paragraph.inlines.append({ReportInline::Kind::Text, textOf(child), formatOf(child, format), {}, {}, {}, {}});
@@ -158,9 +158,13 @@ std::unique_ptr<ReportParagraph> readParagraph(xmlNode *node, const ReportRunFor
             if (!is(row, "row"))
                 continue;
             paragraph->rows.emplace_back();
+            const QString shownWith = attr(row, "shown-with");
             for (xmlNode *cell = row->children; cell; cell = cell->next)
-                if (is(cell, "cell"))
-                    paragraph->appendCell(paragraph->rows.back(), readParagraph(cell, format));
+                if (is(cell, "cell")) {
+                    auto made = readParagraph(cell, format);
+                    made->shownWithField = shownWith;
+                    paragraph->appendCell(paragraph->rows.back(), std::move(made));
+                }
         }
         return paragraph;
     }
@@ -309,6 +313,8 @@ void writeParagraph(QXmlStreamWriter &xml, const ReportParagraph &paragraph, con
         put("frame-colour", paragraph.frameColour.name());
     for (const auto &row : paragraph.rows) {
         xml.writeStartElement(QStringLiteral("row"));
+        if (!row.empty() && !row.front()->shownWithField.isEmpty())
+            xml.writeAttribute(QStringLiteral("shown-with"), row.front()->shownWithField);
         for (const auto &cell : row)
             writeParagraph(xml, *cell, "cell");
         xml.writeEndElement();

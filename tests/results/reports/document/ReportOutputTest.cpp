@@ -322,3 +322,40 @@ TEST(ReportRtfReader, ReadsBackTheShadingAndBorderColoursTheWriterWrites)
 }
 
 } // namespace
+
+// Fields on one line keep the blanks and commas between them (an address is not run together); a row that
+// names the field it is shown with keeps that name through writing and reading.
+TEST(ReportTemplateText, BlanksBetweenFieldsStayAndRowConditionsRoundTrip)
+{
+    const QByteArray source = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report-template version="1">
+  <body>
+    <p><field name="Street"/>, <field name="PostCode"/> <field name="City"/></p>
+    <table>
+      <row shown-with="Zone1">
+        <cell><field name="Zone1"/></cell>
+      </row>
+      <row>
+        <cell>fest</cell>
+      </row>
+    </table>
+  </body>
+</report-template>)";
+    ReportDocument first;
+    ASSERT_TRUE(ReportTemplate::bRead(source, first));
+    const QByteArray written = ReportTemplate::write(first);
+    for (int pass = 0; pass < 2; ++pass) {
+        ReportDocument document;
+        QString error;
+        ASSERT_TRUE(ReportTemplate::bRead(pass == 0 ? source : written, document, &error)) << error.toStdString();
+        const ReportParagraph &address = *document.body().children.at(0);
+        QStringList pieces;
+        for (const ReportInline &piece : address.inlines)
+            pieces << (piece.kind == ReportInline::Kind::Field ? "[" + piece.object.name + "]" : piece.text);
+        EXPECT_EQ(pieces.join(QString()), "[Street], [PostCode] [City]") << pass;
+        const ReportParagraph &table = *document.body().children.at(1);
+        ASSERT_EQ(table.rows.size(), 2u);
+        EXPECT_EQ(table.rows[0][0]->shownWithField, "Zone1") << pass;
+        EXPECT_TRUE(table.rows[1][0]->shownWithField.isEmpty()) << pass;
+    }
+}
