@@ -180,7 +180,7 @@ TEST_F(CalculationCommand, AFreshStartCopiesTheExamplesAndTheHelpOpensTheirDocum
     QProcess process;
     process.start(pdftotext, {installed + "Tutorial/Tutorial.pdf", "-"});
     process.waitForFinished(30000);
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
     EXPECT_TRUE(text.contains(QString::fromUtf8("Tutorial: ein Bürogebäude berechnen"))) << text.toStdString();
     EXPECT_TRUE(text.contains("Berechnen"));
 }

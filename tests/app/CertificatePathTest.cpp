@@ -4,6 +4,7 @@
 // as the print program reads it.
 #include "InstalledProgram.h"
 #include "ReportDataSource.h"
+#include "ReportDocument.h"
 #include "ReportEntries.h"
 #include "ReportLayout.h"
 #include "TQDBuilding.h"
@@ -28,9 +29,15 @@ public:
     explicit PdfWindow(QString file) : m_file(std::move(file)) {}
     Result exec(ReportDocument &document, const QString &, int) override
     {
+        // The names the report window lists as chapters.
+        chapters.clear();
+        for (const auto &child : document.body().children)
+            if (!child->name.isEmpty())
+                chapters << child->name;
         ReportLayout(document).bWritePdf(m_file);
         return Result::Ok;
     }
+    static inline QStringList chapters;
 
 private:
     QString m_file;
@@ -131,6 +138,8 @@ TEST_F(CertificatePath, TheCertificateShowsAddressZonesVersionAndTheCalculatedFi
     EXPECT_FALSE(text.contains(QRegularExpression("\\s0 m²"))) << text.toStdString();
     EXPECT_TRUE(text.contains("Version " + TFormmZuzAre::GetProgramVersion() + " - ")) << text.toStdString();
     EXPECT_FALSE(text.contains("NaN", Qt::CaseInsensitive));
+    EXPECT_EQ(PdfWindow::chapters.join(", "), QString::fromUtf8("Titel, Gebäude, Zonen, Primärenergie, Anforderungen, "
+                                                                "Nutzung, Energieträger, Erläuterungen"));
     const double qp = project()->oGetCurrentBuilding()->nGetQPExist().toDouble();
     EXPECT_TRUE(text.contains(QLocale(QLocale::German).toString(qp, 'f', 2)) || text.contains(QString::number(qRound(qp))))
         << qp << "\n" << text.toStdString();
