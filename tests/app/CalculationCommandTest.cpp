@@ -7,6 +7,7 @@
 #include "TutorialProject.h"
 
 #include "DesktopServices.h"
+#include "ResultTreeFill.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -97,12 +98,15 @@ TEST_F(CalculationCommand, ACalculationThatCannotRunSaysWhatIsMissingAndShowsNoF
     EXPECT_FALSE(project()->bHasValidResults(project()->oGetCurrentBuilding()));
     for (const char *label : {"Label_QPExist", "Label_QPRequirement", "Label_HTFrom19", "Label_HTRequirementFrom19"})
         EXPECT_EQ(resultBox(label), "–") << label;
+    // The result pages' trees get nothing to show either.
+    EXPECT_TRUE(ResultTreeFill::strKernelBuildingXml(project()->oGetCurrentBuilding()).isEmpty());
 
     // Entered again, the next run succeeds and the figures come back.
     reference->SetnL_Heating(TKXCurrency(TutorialProject::kLength));
     command("acCalculate")->trigger();
     EXPECT_EQ(m_dialogs.shown().size(), 1);
     EXPECT_NE(resultBox("Label_QPExist"), "–");
+    EXPECT_FALSE(ResultTreeFill::strKernelBuildingXml(project()->oGetCurrentBuilding()).isEmpty());
 }
 
 namespace {
