@@ -18,8 +18,10 @@ if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &
 fi
 
 # Only the summary is printed when everything passes; the failures and their output otherwise. The
-# OpenGL tests must draw: a missing context fails them instead of skipping.
+# OpenGL tests must draw: a missing context fails them instead of skipping. So must the tests on the
+# Firebird server the catalogue tests start: the packages for it are installed above.
 export KX_REQUIRE_GL=1
+export KX_REQUIRE_SERVER=1
 cd "$build"
 if QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600 >"$log" 2>&1; then
     sed -n '/tests passed/,$p' "$log"

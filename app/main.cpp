@@ -11,6 +11,7 @@
 #include "PageAdapterRegistry.h"
 #include "ProgramObjects.h"
 #include "ProjectPages.h"
+#include "QtTranslations.h"
 #include "ResidentialClasses.h"
 #include "ResidentialPages.h"
 #include "ResultPages.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     KXApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kaltrex18599"));
     QApplication::setApplicationVersion(QStringLiteral(KX_VERSION_TEXT));
+    QtTranslations::bInstallGerman(app);
 
     // Every library registers its classes here, and every page library its adapters, in one explicit list.
     registerFrameworkClasses(ClassRegistry::instance());

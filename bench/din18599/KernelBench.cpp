@@ -3,7 +3,10 @@
 // windows, a ceiling to the zone above and a floor to the zone below or the ground, mixed profiles and
 // ventilation, a lighting domain and a hot-water demand; every third zone has air handling. The plant:
 // a condensing boiler and a heat pump share a radiator circuit per storey, a DHW unit with storage and
-// circulation, a chiller with re-cooling pumps for every zone, and a hot-water circuit for the coils.
+// circulation, a chiller with re-cooling pumps for every zone, and a hot-water circuit for the coils of
+// the zones without air handling unit; the air-handled zones have an air-handling unit with steam
+// humidifier and run-around heat recovery, warm- and cold-air circuits, its coils on hot water and on cold
+// water from an absorption chiller whose heating water the boiler makes.
 // The EnEV run adds the reference building: its derivation and its own calculation.
 #include "AirHandling.h"
 #include "BuildingModel.h"
@@ -11,6 +14,7 @@
 #include "Calculator.h"
 #include "GroundModule.h"
 #include "Plant.h"
+#include "PlantInput.h"
 #include "ReferenceModule.h"
 #include "Serialiser.h"
 
@@ -52,6 +56,25 @@ void addPlant(BuildingModel &b)
     b.link("UW", "CW", 1.0);
     b.link("UC", "CC", 1.0);
     b.link("UH", "CA", 1.0);
+    KernelElement *air = b.createGenerationUnit(ElementKind::AirConditioningUnit, "UA");
+    air->createChild(ElementKind::SteamHumidifier, "UA-steam")->setInteger(airunitkey::steamGeneration, 0);
+    air->createChild(ElementKind::HeatRecovery, "UA-recovery")->setInteger(airunitkey::heatRecoveryType, 3);
+    KernelElement *absorber = b.createGenerationUnit(ElementKind::CoolingUnit, "UK");
+    absorber->createChild(ElementKind::Chiller, "UK-absorber")->setInteger(chillerkey::chiller, 1);
+    KernelElement *warmAir = b.createCircuit(ElementKind::HeatAirCircuit, "CL");
+    warmAir->createChild(ElementKind::Distribution, "CL-d")->setNumber(distributionkey::ductArea, 200.0);
+    KernelElement *coldAir = b.createCircuit(ElementKind::ColdAirCircuit, "CK");
+    KernelElement *unitCoils = b.createCircuit(ElementKind::HotWaterAcCircuit, "CAU");
+    unitCoils->createChild(ElementKind::HotWaterAcEmission, "CAU-e")->setText(emissionkey::servedUnit, "UA");
+    KernelElement *coldCoils = b.createCircuit(ElementKind::ColdWaterAcCircuit, "CKU");
+    coldCoils->createChild(ElementKind::ColdWaterAcEmission, "CKU-e")->setText(emissionkey::servedUnit, "UA");
+    KernelElement *absorberHeat = b.createCircuit(ElementKind::HotWaterChillerCircuit, "CHW");
+    absorberHeat->createChild(ElementKind::HotWaterChillerEmission, "CHW-e")->setText(emissionkey::servedUnit, "UK");
+    b.link("UA", "CL", 1.0);
+    b.link("UA", "CK", 1.0);
+    b.link("UH", "CAU", 1.0);
+    b.link("UK", "CKU", 1.0);
+    b.link("UH", "CHW", 1.0);
     for (int s = 0; s < kStoreys; ++s) {
         const std::string id = "CH" + std::to_string(s);
         KernelElement *circuit = b.createCircuit(ElementKind::HeatingCircuit, id);
@@ -63,14 +86,24 @@ void addPlant(BuildingModel &b)
         b.link("UP", id, 0.3);
         for (int z = 0; z < kZonesPerStorey; ++z) {
             const std::string zone = "Z" + std::to_string(s) + "-" + std::to_string(z);
+            // The air-handled zones (every third) take a fifth of their room heating and half of their room
+            // cooling by air.
+            const bool airHandled = z % 3 == 0;
             circuit->createChild(ElementKind::RadiatorEmission, zone + "-rad");
-            b.setEmissionZoneShare(zone + "-rad", zone, 1.0);
+            b.setEmissionZoneShare(zone + "-rad", zone, airHandled ? 0.8 : 1.0);
             dhwCircuit->createChild(ElementKind::DhwEmission, zone + "-tap");
             b.setEmissionZoneShare(zone + "-tap", zone, 1.0);
             coldCircuit->createChild(ElementKind::CoolingEmission, zone + "-cool");
-            b.setEmissionZoneShare(zone + "-cool", zone, 1.0);
-            coilCircuit->createChild(ElementKind::HotWaterAcEmission, zone + "-coil");
-            b.setEmissionZoneShare(zone + "-coil", zone, 1.0);
+            b.setEmissionZoneShare(zone + "-cool", zone, airHandled ? 0.5 : 1.0);
+            if (airHandled) {
+                warmAir->createChild(ElementKind::HeatAirEmission, zone + "-warm");
+                b.setEmissionZoneShare(zone + "-warm", zone, 0.2);
+                coldAir->createChild(ElementKind::ColdAirEmission, zone + "-cold");
+                b.setEmissionZoneShare(zone + "-cold", zone, 0.5);
+            } else {
+                coilCircuit->createChild(ElementKind::HotWaterAcEmission, zone + "-coil");
+                b.setEmissionZoneShare(zone + "-coil", zone, 1.0);
+            }
         }
     }
 }
@@ -89,10 +122,11 @@ std::unique_ptr<BuildingModel> makeBuilding()
             zone->setNetFloorArea(120.0 + 10 * z);
             zone->setNetVolume(3.0 * zone->netFloorArea());
             zone->setGrossVolume(3.6 * zone->netFloorArea());
-            zone->setInteger(zonekey::capacityMode, capacitycode::light + z % 3);
+            const CapacityMode capacities[] = {CapacityMode::Light, CapacityMode::Medium, CapacityMode::Heavy};
+            zone->setCapacityMode(capacities[z % 3]);
             zone->ground().setNumber("floorPerimeter", 44.0);
             if (z % 3 == 0) {
-                zone->ventilation().setInteger(ventilationkey::type, 2);
+                zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
                 zone->acConfiguration().setInteger(ackey::heatRecoveryType, 1);
                 zone->acConfiguration().setNumber(ackey::heatRecoveryEfficiency, 0.7);
                 zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);
@@ -176,6 +210,12 @@ void FiftyZoneCalculation(benchmark::State &state)
     }
     state.counters["zones"] = static_cast<double>(building->zones().size());
     state.counters["elements"] = static_cast<double>(building->elementCount());
+    // The run must be complete: no error, and the air-side chains carry energy.
+    state.counters["valid"] = building->flag(buildingkey::calculationValid) ? 1.0 : 0.0;
+    state.counters["absorberHeat"] = building->plantResults("CHW").heating.room.f;
+    state.counters["warmAir"] = building->plantResults("CL").heating.room.outg;
+    if (!building->flag(buildingkey::calculationValid))
+        state.SkipWithError("the calculation posted an error");
 }
 BENCHMARK(FiftyZoneCalculation)->Unit(benchmark::kMillisecond);
 

@@ -165,6 +165,54 @@ void runService(const QString &databaseName, const QString &userName, const QStr
     detach();
 }
 
+// Attaches to a database; raises EUIBError when that fails.
+isc_db_handle attach(const QString &databaseName, const QString &userName, const QString &password)
+{
+    const QByteArray path = databasePath(databaseName);
+    const ParameterBuffer dpb = logOnBuffer(userName, password);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    if (isc_attach_database(status, short(path.size()), path.constData(), &handle, short(dpb.bytes().size()),
+                            dpb.bytes().constData()))
+        raiseStatus(status, QStringLiteral("Die Datenbank kann nicht geöffnet werden."));
+    return handle;
+}
+
+// The database's file as the server names it, its alias resolved.
+QString serverFilePath(const QString &databaseName, const QString &userName, const QString &password)
+{
+    isc_db_handle handle = attach(databaseName, userName, password);
+    const char items[] = {isc_info_db_id, isc_info_end};
+    char buffer[2048];
+    ISC_STATUS_ARRAY status{};
+    const bool failed = isc_database_info(status, &handle, sizeof items, items, sizeof buffer, buffer) != 0;
+    ISC_STATUS_ARRAY ignored{};
+    isc_detach_database(ignored, &handle);
+    if (failed)
+        raiseStatus(status, QStringLiteral("Der Datenbankserver nennt die Datei der Datenbank nicht."));
+    // The item, its length (two bytes), the number of names, then the file's name as a counted text.
+    if (buffer[0] != isc_info_db_id)
+        throw EUIBError(QStringLiteral("Der Datenbankserver nennt die Datei der Datenbank nicht."), 0, 0);
+    const int nameLength = quint8(buffer[4]);
+    return QString::fromUtf8(buffer + 5, qMin(nameLength, int(sizeof buffer) - 5));
+}
+
+// Removes a trial database on a server; one that is not there is nothing to remove.
+void dropTrial(const QString &databaseName, const QString &userName, const QString &password)
+{
+    try {
+        isc_db_handle handle = attach(databaseName, userName, password);
+        ISC_STATUS_ARRAY status{};
+        if (isc_drop_database(status, &handle)) {
+            qWarning("The trial restore %s could not be removed", qPrintable(databaseName));
+            ISC_STATUS_ARRAY ignored{};
+            isc_detach_database(ignored, &handle);
+        }
+    } catch (const EUIBError &) {
+        // A failed restore leaves no file behind, so mostly there is nothing to attach to.
+    }
+}
+
 }
 
 namespace FirebirdClient {
@@ -237,19 +285,18 @@ bool bIsServerName(const QString &databaseName)
     if (databaseName.isEmpty() || QDir::isAbsolutePath(databaseName))
         return false;
     const int colon = databaseName.indexOf(QLatin1Char(':'));
-    const int slash = databaseName.indexOf(QLatin1Char('/'));
-    return colon > 0 && (slash < 0 || colon < slash);
+    if (colon <= 0)
+        return false;
+    // Before the colon a host, or a host and its port as "host/port"; any further "/" makes it a path.
+    const QString host = databaseName.left(colon);
+    const int slash = host.indexOf(QLatin1Char('/'));
+    return slash < 0 || (slash > 0 && slash < host.size() - 1 && host.indexOf(QLatin1Char('/'), slash + 1) < 0);
 }
 
 void pProbeAttach(const QString &databaseName, const QString &userName, const QString &password)
 {
-    const QByteArray path = databasePath(databaseName);
-    const ParameterBuffer dpb = logOnBuffer(userName, password);
+    isc_db_handle handle = attach(databaseName, userName, password);
     ISC_STATUS_ARRAY status{};
-    isc_db_handle handle = 0;
-    if (isc_attach_database(status, short(path.size()), path.constData(), &handle, short(dpb.bytes().size()),
-                            dpb.bytes().constData()))
-        raiseStatus(status, QStringLiteral("Die Datenbank kann nicht geöffnet werden."));
     isc_detach_database(status, &handle);
 }
 
@@ -290,29 +337,45 @@ void pRestoreDatabase(const QString &backupFile, const QString &databaseName, co
                       const QString &password, const ProgressLine &progress)
 {
     strPrepareEmbedded();
-    const bool server = bIsServerName(databaseName);
-    const QString target = server ? databaseName : databaseName + QStringLiteral(".restore");
-    if (!server)
-        QFile::remove(target);
-
-    QByteArray service, database;
-    splitServer(target, service, database);
-    ParameterBuffer request;
-    request.tag(isc_action_svc_restore);
-    request.longString(isc_spb_bkp_file, QFile::encodeName(backupFile));
-    request.longString(isc_spb_dbname, database);
-    request.integer(isc_spb_options, server ? isc_spb_res_replace : isc_spb_res_create);
-    request.tag(isc_spb_verbose);
-    try {
+    auto restoreInto = [&](const QString &target, int options) {
+        QByteArray service, database;
+        splitServer(target, service, database);
+        ParameterBuffer request;
+        request.tag(isc_action_svc_restore);
+        request.longString(isc_spb_bkp_file, QFile::encodeName(backupFile));
+        request.longString(isc_spb_dbname, database);
+        request.integer(isc_spb_options, options);
+        request.tag(isc_spb_verbose);
         runService(target, userName, password, request.bytes(),
                    QStringLiteral("Die Wiederherstellung der Datenbank ist fehlgeschlagen."), progress);
+    };
+
+    if (bIsServerName(databaseName)) {
+        // The server's file cannot be swapped from here, and a restore over it that fails half-way leaves
+        // none: the backup first proves whole in a trial copy beside the database on the server, and only
+        // then replaces it.
+        const QString host = databaseName.left(databaseName.indexOf(QLatin1Char(':')));
+        const QString trial = host + QLatin1Char(':') + serverFilePath(databaseName, userName, password) +
+                              QStringLiteral(".restore");
+        try {
+            restoreInto(trial, isc_spb_res_replace);
+        } catch (...) {
+            dropTrial(trial, userName, password);
+            throw;
+        }
+        dropTrial(trial, userName, password);
+        restoreInto(databaseName, isc_spb_res_replace);
+        return;
+    }
+
+    const QString target = databaseName + QStringLiteral(".restore");
+    QFile::remove(target);
+    try {
+        restoreInto(target, isc_spb_res_create);
     } catch (...) {
-        if (!server)
-            QFile::remove(target);
+        QFile::remove(target);
         throw;
     }
-    if (server)
-        return;
 
     const QString kept = databaseName + QStringLiteral(".bak");
     QFile::remove(kept);

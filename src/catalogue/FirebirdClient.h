@@ -42,7 +42,9 @@ void pBackupDatabase(const QString &databaseName, const QString &backupFile, con
 
 // Restores the backup file into the database name, replacing an existing database. For a local file the
 // restore first goes to a file beside it, and only a complete restore takes its place, so a broken backup
-// never costs the working database; the replaced file is kept with the suffix ".bak".
+// never costs the working database; the replaced file is kept with the suffix ".bak". On a server the backup
+// is first restored into a trial database beside the server's file ("<file>.restore", removed again), and
+// replaces the database only when that succeeded.
 void pRestoreDatabase(const QString &backupFile, const QString &databaseName, const QString &userName,
                       const QString &password, const ProgressLine &progress = {});
 

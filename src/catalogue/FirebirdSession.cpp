@@ -241,6 +241,10 @@ QList<FirebirdRow> FirebirdSession::readRows(const QString &sql, const QVariantL
             record = query.record();
         rows.append(rowOf(query, record));
     }
+    // A selectable procedure fails while its rows are fetched (an update conflict with another user, for
+    // one): the driver then ends the rows early, and only its error tells that from an empty result.
+    if (query.lastError().isValid())
+        raise(query.lastError(), sql);
     query.finish();
     return rows;
 }

@@ -8,6 +8,11 @@
 
 namespace SchemaUpdate {
 
+namespace {
+// The engine's SQL code for a table, column or procedure it does not know.
+constexpr int kSqlCodeUnknownObject = -204;
+}
+
 int iStoredVersion(FirebirdSession &session)
 {
     try {
@@ -21,10 +26,13 @@ int iStoredVersion(FirebirdSession &session)
         bool ok = false;
         const int version = rows.first().first().value.trimmed().toInt(&ok);
         return ok ? version : -1;
-    } catch (const EUIBError &) {
-        // No property table yet: a new database.
+    } catch (const EUIBError &error) {
         session.pRollback();
-        return -1;
+        // No property table yet: a new database. Anything else (a log-on without rights on a server, a
+        // lost connection) is no new database, and running the first version on it would be wrong.
+        if (error.iSQLCode() == kSqlCodeUnknownObject)
+            return -1;
+        throw;
     }
 }
 

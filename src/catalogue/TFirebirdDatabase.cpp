@@ -77,6 +77,17 @@ QVariant propertyParameter(const TKXDBObject *object, const NameValueList &lines
     }
 }
 
+// The engine's SQL code for a deadlock, which includes an update conflict with another user's transaction.
+constexpr int kSqlCodeUpdateConflict = -913;
+
+const QString kConcurrentEdit = QStringLiteral(
+    "Ein anderer Benutzer hat diesen Datensatz gleichzeitig geändert; Ihre Änderung wurde nicht gespeichert. "
+    "Bitte laden Sie die Daten neu und wiederholen Sie die Änderung.");
+
+const QString kConnectionLost = QStringLiteral(
+    "Die Verbindung zum Datenbankserver %1 ist unterbrochen. Geöffnete Projekte bleiben erhalten; sobald der "
+    "Server wieder erreichbar ist, arbeitet das Programm ohne Neustart weiter.");
+
 }
 
 TFirebirdDatabase::TFirebirdDatabase(QObject *owner, const QString &databaseName, const QString &userName,
@@ -126,13 +137,43 @@ void TFirebirdDatabase::SetbConnected(bool value)
 
 void TFirebirdDatabase::pPrologue()
 {
-    m_session->pRestartTransaction();
+    if (m_connectionLost) {
+        pReconnect();
+    } else {
+        try {
+            m_session->pRestartTransaction();
+            return;
+        } catch (const EUIBError &error) {
+            // On a server a failing commit or start means, as a rule, that the server went away since the
+            // last statement (and may be back by now): the connection is made anew. A local file has no
+            // connection to lose, and a connection the program switched off stays off.
+            if (!FirebirdClient::bIsServerName(strFileName()) || !m_session->bIsOpen())
+                throw;
+            qWarning("The connection to the database server failed: %s", qPrintable(error.message()));
+            pReconnect();
+        }
+    }
+    m_session->pStartTransaction();
+}
+
+void TFirebirdDatabase::pReconnect()
+{
+    m_connectionLost = true;
+    m_session->pClose();
+    try {
+        m_session->pOpen(strFileName(), m_userName, m_password);
+    } catch (const EUIBError &error) {
+        const QString server = strFileName().left(strFileName().indexOf(QLatin1Char(':')));
+        throw EUIBError(kConnectionLost.arg(server) + QLatin1Char('\n') + error.message(), error.iSQLCode(),
+                        error.iErrorCode());
+    }
+    m_connectionLost = false;
 }
 
 void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList &lines)
 {
-    pPrologue();
     if (lines.isEmpty()) {
+        pPrologue();
         m_session->execute(procedureName);
         return;
     }
@@ -148,6 +189,7 @@ void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList
     SetstrLastWriteError(QString());
     try {
         lines.clear();
+        pPrologue();
         const FirebirdRow row = m_session->callProcedure(procedureName, arguments);
         appendRow(lines, row);
         m_session->pCommit();
@@ -155,7 +197,11 @@ void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList
         // Not raised (callers rely on a write never throwing), but kept for the object's save to report.
         m_session->pRollback();
         lines.clear();
-        SetstrLastWriteError(error.message().isEmpty() ? QStringLiteral("Schreiben fehlgeschlagen") : error.message());
+        QString message = error.message().isEmpty() ? QStringLiteral("Schreiben fehlgeschlagen") : error.message();
+        const auto *databaseError = dynamic_cast<const EUIBError *>(&error);
+        if (databaseError && databaseError->iSQLCode() == kSqlCodeUpdateConflict)
+            message = kConcurrentEdit + QLatin1Char('\n') + message;
+        SetstrLastWriteError(message);
     }
 }
 

@@ -15,6 +15,10 @@ class FirebirdSession;
 // one; pExecute, pWriteValues, pReadRecords, pReadChildren and pDelete commit at their end, the reading
 // operations leave their transaction open for the next operation to commit (tear-down rolls it back).
 //
+// On a server, a connection broken since the last operation (the server restarted, the network failed) is
+// made anew by the next operation; while the server stays away every operation fails with a message saying
+// so, the write operations as their documented failure, the others with EUIBError.
+//
 // Values travel as bound parameters: the overloads with a parameter list bind them to the statement's
 // "?" marks, and stored procedures are called with their parameters bound by name.
 class TFirebirdDatabase : public TKXDatabase
@@ -35,7 +39,9 @@ public:
 
     // Calls the stored procedure with the lines as its input parameters (names without regard to case)
     // and hands its first result row back in the same list. A failing call is rolled back and leaves the
-    // list empty; nothing is raised. With no lines the name is run as a statement and errors pass.
+    // list empty; nothing is raised, the failure's message is strLastWriteError. When another user's
+    // transaction changed the row meanwhile, the message says so and asks for a reload, and nothing of this
+    // write is kept. With no lines the name is run as a statement and errors pass.
     void pWriteValues(const QString &procedureName, NameValueList &lines) override;
     // Runs the object's database path as a statement whose ":name" parameters take the object's published
     // properties; reads back iID when the result has that column.
@@ -69,7 +75,10 @@ protected:
     void pDone() override;
 
 private:
+    // Commits what is open and starts a transaction; on a server whose connection broke it connects anew
+    // and, while the server stays away, raises EUIBError saying so.
     void pPrologue();
+    void pReconnect();
     // Switches the connection off around a service and on again afterwards, also when the service failed.
     void runDisconnected(const std::function<void()> &service);
 
@@ -77,4 +86,6 @@ private:
     QString m_password;
     QString m_clientLibrary;
     std::unique_ptr<FirebirdSession> m_session;
+    // The server went away: the next operation connects anew before anything else.
+    bool m_connectionLost = false;
 };

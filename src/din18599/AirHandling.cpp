@@ -84,10 +84,20 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
         notes.push_back({"P3-STANDARD", "Standardwert fehlt",
                          "Für die Befeuchtung sind keine Standardwerte hinterlegt; sie wird nicht berechnet."});
     const bool humidityKnown = humidifies && targetHumidity >= 0.0 && evaporationHeat >= 0.0;
+    // Dehumidification where the requirement holds and the cooling coil acts on the supply air: water
+    // m = 1.2 kg/m³ V̇ (x_e − x_max) per running hour is condensed, its heat m · h_v is the coil's as well.
+    const double maxHumidity = defaults.at(0, mech.humidificationRequirement >= 2 ? "maxHumidityWithoutTolerance"
+                                                                                  : "maxHumidityWithTolerance", -1.0);
+    const bool dehumidifies = mech.supply > 0.0 && mech.cooledByAir && mech.humidificationRequirement > 0 &&
+                              maxHumidity >= 0.0 && evaporationHeat >= 0.0;
 
     std::array<double, 12> use{}, non{};
     for (const char *name : {airarray::supplyTemperature, airarray::recoveredTemperature, airarray::heatingCoil,
-                             airarray::coolingCoil, airarray::fanEnergy, airarray::operatingHours, airarray::humidification}) {
+                             airarray::coolingCoil, airarray::fanEnergy, airarray::operatingHours, airarray::humidification,
+                             airarray::supplyFlow, airarray::exhaustFlow, airarray::mechanicalFlow, airarray::mechanicalFlowMean,
+                             airarray::fanPowerSupply, airarray::fanPowerExhaust, airarray::fanEnergySupply,
+                             airarray::fanEnergyExhaust, airarray::heatingHours, airarray::coolingHours, airarray::steamHours,
+                             airarray::recoveryHours, airarray::dehumidification}) {
         air.usageDayValues[name] = use;
         air.nonUsageDayValues[name] = non;
     }
@@ -109,11 +119,15 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
         double heatingMonth = 0, coolingMonth = 0, fanMonth = 0, hoursMonth = 0, humidificationMonth = 0;
         const double waterPerHour = humidityKnown ? 1.2 * mech.supply * std::max(0.0, targetHumidity - climate.outdoorHumidity[mi]) / 1000.0
                                                   : 0.0; // kg/h
+        const double condensedPerHour = dehumidifies ? 1.2 * mech.supply * std::max(0.0, climate.outdoorHumidity[mi] - maxHumidity) / 1000.0
+                                                     : 0.0; // kg/h
         for (int k = 0; k < 2; ++k) {
             const double hours = hoursByType[k] * daysByType[k];
             const double evaporation = waterPerHour * evaporationHeat * hours; // kWh
+            const double condensation = condensedPerHour * evaporationHeat * hours; // kWh
             const double coilHeating = heats ? balance::airHeatCapacity * mech.supply * (setPoint - recovered) * hours : 0.0;
-            const double coilCooling = cools ? balance::airHeatCapacity * mech.supply * (outdoor - setPoint) * hours : 0.0;
+            const double coilCooling = (cools ? balance::airHeatCapacity * mech.supply * (outdoor - setPoint) * hours : 0.0) +
+                                       1000.0 * condensation;
             const double fan = fanKw * hours; // kWh
             in.supplyHeatingCorrection[static_cast<std::size_t>(k)][mi] = coilHeating;
             in.supplyCoolingCorrection[static_cast<std::size_t>(k)][mi] =
@@ -123,9 +137,24 @@ void calculateAirHandling(const MechanicalVentilation &mech, const KernelElement
             values[airarray::recoveredTemperature][mi] = recovered;
             values[airarray::heatingCoil][mi] = coilHeating / 1000.0 + (mech.humidificationType == 1 ? evaporation : 0.0);
             values[airarray::humidification][mi] = evaporation;
+            values[airarray::dehumidification][mi] = condensation;
             values[airarray::coolingCoil][mi] = coilCooling / 1000.0;
             values[airarray::fanEnergy][mi] = fan;
             values[airarray::operatingHours][mi] = hours;
+            const double running = hours > 0 ? 1.0 : 0.0;
+            const double mechanical = std::max(mech.supply, mech.exhaust);
+            values[airarray::supplyFlow][mi] = running * mech.supply;
+            values[airarray::exhaustFlow][mi] = running * mech.exhaust;
+            values[airarray::mechanicalFlow][mi] = running * mechanical;
+            values[airarray::mechanicalFlowMean][mi] = daysByType[k] > 0 ? mechanical * hours / (24.0 * daysByType[k]) : 0.0;
+            values[airarray::fanPowerSupply][mi] = running * sfpSupply * mech.supply / 3.6;   // W
+            values[airarray::fanPowerExhaust][mi] = running * sfpExhaust * mech.exhaust / 3.6; // W
+            values[airarray::fanEnergySupply][mi] = sfpSupply * mech.supply / 3600.0 * hours;
+            values[airarray::fanEnergyExhaust][mi] = sfpExhaust * mech.exhaust / 3600.0 * hours;
+            values[airarray::heatingHours][mi] = coilHeating > 0 || (mech.humidificationType == 1 && evaporation > 0) ? hours : 0.0;
+            values[airarray::coolingHours][mi] = coilCooling > 0 ? hours : 0.0;
+            values[airarray::steamHours][mi] = mech.humidificationType == 0 && evaporation > 0 ? hours : 0.0;
+            values[airarray::recoveryHours][mi] = mech.recovery > 0.0 && outdoor < room ? hours : 0.0;
             heatingMonth += coilHeating / 1000.0 + (mech.humidificationType == 1 ? evaporation : 0.0);
             humidificationMonth += evaporation;
             coolingMonth += coilCooling / 1000.0;

@@ -40,6 +40,23 @@ inline constexpr const char *coolingCoil = "coolingCoil";   // kWh
 inline constexpr const char *fanEnergy = "fanEnergy";       // kWh
 inline constexpr const char *operatingHours = "operatingHours"; // h
 inline constexpr const char *humidification = "humidification"; // kWh of evaporation heat
+inline constexpr const char *dehumidification = "dehumidification"; // kWh of condensation heat (in coolingCoil)
+// Flows in m³/h while the system runs (supply, exhaust, the mechanical flow) and the mechanical flow as a
+// mean over the day (V̇_mech · t_run / (24 h · days)).
+inline constexpr const char *supplyFlow = "supplyFlow";
+inline constexpr const char *exhaustFlow = "exhaustFlow";
+inline constexpr const char *mechanicalFlow = "mechanicalFlow";
+inline constexpr const char *mechanicalFlowMean = "mechanicalFlowMean";
+// Fan powers P = SFP · V̇ in W, and the fans' energies in kWh, of supply and exhaust.
+inline constexpr const char *fanPowerSupply = "fanPowerSupply";
+inline constexpr const char *fanPowerExhaust = "fanPowerExhaust";
+inline constexpr const char *fanEnergySupply = "fanEnergySupply";
+inline constexpr const char *fanEnergyExhaust = "fanEnergyExhaust";
+// Running hours with the heating coil, the cooling coil, steam and the heat recovery at work (h).
+inline constexpr const char *heatingHours = "heatingHours";
+inline constexpr const char *coolingHours = "coolingHours";
+inline constexpr const char *steamHours = "steamHours";
+inline constexpr const char *recoveryHours = "recoveryHours";
 } // namespace airarray
 
 // The mechanical ventilation of a zone as the resolver found it.

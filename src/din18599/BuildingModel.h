@@ -20,6 +20,8 @@ inline constexpr std::string_view storeys = "storeys";
 inline constexpr std::string_view netFloorArea = "result.netFloorArea";
 inline constexpr std::string_view grossVolume = "result.grossVolume";
 inline constexpr std::string_view netVolume = "result.netVolume";
+// set by a calculation that posted no error; cleared by one that had to leave something out
+inline constexpr std::string_view calculationValid = "result.valid";
 } // namespace buildingkey
 
 namespace sitekey {

@@ -1,5 +1,6 @@
 #include "Calculator.h"
 
+#include "AirHandling.h"
 #include "BuildingModel.h"
 #include "EnevFigures.h"
 #include "KernelError.h"
@@ -10,10 +11,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace din18599 {
 
 namespace {
+
+constexpr double kDhwThresholdPerPerson = 200.0; // Wh per person and day
 
 struct ZoneRun
 {
@@ -100,7 +104,11 @@ void fillNetEnergy(Zone &zone, const ZoneRun &run)
         r.net.fractions.coolingCoil.add(m, coilCooling);
         r.net.uses.ventilation.add(m, fans);
         r.net.fractions.ventilationAux.add(m, fans);
-        r.net.total.add(m, heating + cooling + lighting + dhw + coilHeating + coilCooling + fans);
+        // Steam humidification is a need of its own, counted with cooling (water humidification is in the coil).
+        const double steam = r.airHandling.hoursSteam > 0 ? r.airHandling.humidification.month(m) : 0.0;
+        r.net.uses.cooling.add(m, steam);
+        r.net.fractions.coolingHumidification.add(m, steam);
+        r.net.total.add(m, heating + cooling + lighting + dhw + coilHeating + coilCooling + fans + steam);
     }
 }
 
@@ -135,7 +143,22 @@ std::vector<PlantZoneInput> plantInput(const std::vector<ZoneRun> &runs, const C
             z.dhw[m] = run.dhw[m];
             z.lighting[m] = run.lighting.energy[m];
             z.fans[m] = r.airHandling.fanEnergy.month(mi);
+            // Steam humidifies where steam hours were counted; otherwise the humidification is the water
+            // humidifier's, whose pump runs with the unit. The heat recovery runs while it warms the air.
+            const AirHandlingResult &a = r.airHandling;
+            const bool steam = a.hoursSteam > 0;
+            z.steam[m] = steam ? a.humidification.month(mi) : 0.0;
+            double hours = 0, recovering = 0;
+            for (const auto *values : {&a.usageDayValues, &a.nonUsageDayValues}) {
+                const auto h = values->find(airarray::operatingHours);
+                const auto rec = values->find(airarray::recoveryHours);
+                hours += h != values->end() ? h->second[m] : 0.0;
+                recovering += rec != values->end() ? rec->second[m] : 0.0;
+            }
+            z.waterHumidifierHours[m] = !steam && a.humidification.month(mi) > 0 ? hours : 0.0;
+            z.recoveryHours[m] = recovering;
         }
+        z.supplyFlow = r.airHandling.supplyFlow;
         zones.push_back(z);
     }
     return zones;
@@ -188,7 +211,9 @@ void fillTransmissionResult(TransmissionResult &t, double transfer, double area,
 
 } // namespace
 
-static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building);
+// The zones' DHW need; reports each demand that the EnEV's threshold leaves out.
+static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building,
+                             const std::function<void(const KernelElement &)> &belowThreshold);
 
 void Calculator::init(const std::filesystem::path &dataFolder, const std::string &, const std::string &)
 {
@@ -223,6 +248,8 @@ void Calculator::post(EventKind kind, std::string code, std::string elementId, s
     m.objectName = std::move(objectName);
     m.header = std::move(header);
     m.message = std::move(message);
+    if (kind == EventKind::Error)
+        ++m_errors;
     m_events.post(kind, std::move(m));
 }
 
@@ -230,6 +257,7 @@ void Calculator::calculate(BuildingModel &building)
 {
     if (!m_initialised)
         throw KernelError("The calculator is not initialised");
+    m_errors = 0;
 
     const ClimateRegion *climate = m_data.climate(building.climateZone());
     if (!climate) {
@@ -288,7 +316,11 @@ void Calculator::calculate(BuildingModel &building)
             }
 
     fillDhwReferences(building);
-    calculateDhwNeed(runs, building);
+    calculateDhwNeed(runs, building, [this](const KernelElement &demand) {
+        post(EventKind::Warning, "P8-DHW-THRESHOLD", demand.id(), demand.name(), "Trinkwarmwasser unter der Schwelle",
+             "Der Trinkwarmwasserbedarf \"" + demand.name() +
+                 "\" liegt unter 0,2 kWh je Person und Tag; nach EnEV wird er nicht bilanziert.");
+    });
 
     // The system gains of the plant (Q_I,h and Q_I,w in heated space) feed back into the zone balances;
     // the passes stop once the building's needs no longer change. Without plant chains the gains are
@@ -368,6 +400,10 @@ void Calculator::calculate(BuildingModel &building)
         group.detail.outside += r.enev.detail.outside;
         group.detail.unheatedWithFx += r.enev.detail.unheatedWithFx;
         group.detail.groundWithFx += r.enev.detail.groundWithFx;
+        for (std::size_t row = 0; row < group.meanU.size(); ++row) {
+            group.meanU[row].area += r.enev.meanU[row].area;
+            group.meanU[row].weightedUA += r.enev.meanU[row].weightedUA;
+        }
     }
     enev::finishTransmission(enev.from19, false);
     enev::finishTransmission(enev.below19, true);
@@ -377,6 +413,8 @@ void Calculator::calculate(BuildingModel &building)
     plant.run(plantInput(runs, *climate), true);
     building.refresh();
     fillRequirementFigures(building);
+    // A run with an error left something out: its figures are not a valid result.
+    building.setFlag(buildingkey::calculationValid, m_errors == 0);
 }
 
 void Calculator::fillRequirementFigures(BuildingModel &building)
@@ -447,7 +485,8 @@ void Calculator::fillDhwReferences(BuildingModel &building)
         }
 }
 
-static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building)
+static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &building,
+                             const std::function<void(const KernelElement &)> &belowThreshold)
 {
     // The one-zone procedure takes the building type's need in place of the demands.
     if (!enev::simplifiedProfile(building).empty()) {
@@ -467,8 +506,17 @@ static void calculateDhwNeed(std::vector<ZoneRun> &runs, const BuildingModel &bu
             const auto perUnit = [&](std::string_view entered, std::string_view reference) {
                 return demand->has(entered) ? demand->number(entered) : demand->number(reference);
             };
-            const double area = demand->has(dhwkey::area) ? demand->number(dhwkey::area) : run.input.netFloorArea;
-            const double daily = perUnit(dhwkey::demandPerPerson, dhwkey::resultPerPerson) * demand->number(dhwkey::persons) +
+            // A demand without an area of its own is the zone's, by its net floor area.
+            const double area = demand->number(dhwkey::area) > 0 ? demand->number(dhwkey::area) : run.input.netFloorArea;
+            double perPerson = perUnit(dhwkey::demandPerPerson, dhwkey::resultPerPerson);
+            // EnEV 2009 Anlage 2 Nr. 2.1.2 d: for the certificate, hot water by persons (employees) counts only
+            // from 0.2 kWh per person and day.
+            if (run.zone->usage().flag(usagekey::certificationMode) && demand->number(dhwkey::persons) > 0 &&
+                perPerson > 0 && perPerson < kDhwThresholdPerPerson) {
+                belowThreshold(*demand);
+                perPerson = 0;
+            }
+            const double daily = perPerson * demand->number(dhwkey::persons) +
                                  perUnit(dhwkey::demandPerArea, dhwkey::resultPerArea) * area; // Wh/d
             const std::string covered = demand->text(dhwkey::coveredZone);
             ZoneRun *target = &run;

@@ -48,6 +48,7 @@ private:
     KernelData m_data;
     KernelEventSource m_events;
     bool m_initialised = false;
+    int m_errors = 0; // errors posted by the running calculation
 };
 
 } // namespace din18599

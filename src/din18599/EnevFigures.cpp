@@ -20,6 +20,24 @@ double maximumSpecificTransmission(double areaToVolume, double windowShare, bool
     return windowShare <= kWindowShareLimit ? 0.30 + 0.15 / ratio : 0.35 + 0.24 / ratio;
 }
 
+double maximumMeanU(MeanURow row, bool lowSetPoint)
+{
+    // EnEV 2009 Anlage 2 Tabelle 2, columns "≥ 19 °C" and "12 to < 19 °C".
+    constexpr double from19[kMeanURows] = {0.35, 1.90, 1.90, 3.10};
+    constexpr double below19[kMeanURows] = {0.50, 2.80, 3.00, 3.10};
+    const auto i = static_cast<std::size_t>(row);
+    return lowSetPoint ? below19[i] : from19[i];
+}
+
+void addMeanU(MeanUValues &values, MeanURow row, double u, double area, bool halfWeight)
+{
+    if (area <= 0.0 || u < 0.0)
+        return;
+    MeanUValue &v = values[static_cast<std::size_t>(row)];
+    v.area += area;
+    v.weightedUA += (halfWeight ? 0.5 : 1.0) * u * area;
+}
+
 FacadeAreas facadeAreas(const Zone &zone)
 {
     FacadeAreas a;
@@ -40,6 +58,11 @@ void finishTransmission(TransmissionResult &group, bool lowSetPoint)
 {
     group.windowShare = group.opaqueOutsideArea > 0 ? group.windowArea / group.opaqueOutsideArea : 0.0;
     group.maximum = group.areas.sum > 0 ? maximumSpecificTransmission(group.areaToVolume, group.windowShare, lowSetPoint) : 0.0;
+    for (int row = 0; row < kMeanURows; ++row) {
+        MeanUValue &v = group.meanU[static_cast<std::size_t>(row)];
+        v.existing = v.area > 0 ? v.weightedUA / v.area : 0.0;
+        v.maximum = maximumMeanU(static_cast<MeanURow>(row), lowSetPoint);
+    }
 }
 
 bool coolingCountedAtHalf(int profile)

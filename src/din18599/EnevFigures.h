@@ -21,6 +21,12 @@ namespace enev {
 inline constexpr double kWindowShareLimit = 0.30;
 double maximumSpecificTransmission(double areaToVolume, double windowShare, bool lowSetPoint);
 
+// The maximum mean U-values of Tabelle 2 in W/(m²K), by row, from 19 °C (or below).
+double maximumMeanU(MeanURow row, bool lowSetPoint);
+// Adds an element's (or a glazing's) area and U to its row: the U of elements towards unheated space (except
+// an attic) or the ground counts half; outside doors are not in the table.
+void addMeanU(MeanUValues &values, MeanURow row, double u, double area, bool halfWeight);
+
 // Window area A_W and facade area A_AW (walls to outside air with their windows) of a zone, m².
 struct FacadeAreas
 {

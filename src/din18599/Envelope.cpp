@@ -79,17 +79,39 @@ double OpaqueElement::inclination() const
     return i >= 0 && i <= 4 ? tilt[i] : 90.0;
 }
 
+namespace {
+constexpr std::string_view kThermalBridgeMode = "thermalBridgeMode";
+}
+
+ElementBridgeMode OpaqueElement::thermalBridgeMode() const
+{
+    const int stored = integer(kThermalBridgeMode, static_cast<int>(ElementBridgeMode::AsZone));
+    return stored >= 0 && stored <= static_cast<int>(ElementBridgeMode::AsZone) ? static_cast<ElementBridgeMode>(stored)
+                                                                                : ElementBridgeMode::AsZone;
+}
+
+void OpaqueElement::setThermalBridgeMode(ElementBridgeMode mode)
+{
+    setInteger(kThermalBridgeMode, static_cast<int>(mode));
+}
+
+void OpaqueElement::clearThermalBridgeMode()
+{
+    erase(kThermalBridgeMode);
+}
+
 double OpaqueElement::thermalBridge(double zoneValue) const
 {
-    switch (integer(elementkey::thermalBridgeMode, elementbridgecode::asZone)) {
-    case elementbridgecode::none:
-    case elementbridgecode::detailed: return 0.0;
-    case elementbridgecode::standard: return 0.10;
-    case elementbridgecode::innerInsulation: return 0.15;
-    case elementbridgecode::reduced: return 0.05;
-    case elementbridgecode::entered: return number(elementkey::thermalBridgeSurcharge);
-    default: return zoneValue;
+    switch (thermalBridgeMode()) {
+    case ElementBridgeMode::None:
+    case ElementBridgeMode::Detailed: return 0.0;
+    case ElementBridgeMode::Standard: return 0.10;
+    case ElementBridgeMode::InnerInsulation: return 0.15;
+    case ElementBridgeMode::Reduced: return 0.05;
+    case ElementBridgeMode::Entered: return number(elementkey::thermalBridgeSurcharge);
+    case ElementBridgeMode::AsZone: break;
     }
+    return zoneValue;
 }
 
 void OpaqueElement::setAdjacency(AdjacencyCode code, std::string zoneId, std::string secondZoneId)

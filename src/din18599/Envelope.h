@@ -54,11 +54,17 @@ bool namesUnheatedSpace(FxKind kind);
 enum class Orientation : int { None = 0, North, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest };
 enum class Incline : int { Horizontal = 0, Deg30, Deg45, Deg60, Vertical };
 
-// The element's thermal-bridge modes: the model's ordinals (0 none, 1 0.10, 2 0.15, 3 0.05, 4 entered,
-// 5 calculated in detail, 6 as the zone); an element that states none takes the zone's surcharge.
-namespace elementbridgecode {
-inline constexpr int none = 0, standard = 1, innerInsulation = 2, reduced = 3, entered = 4, detailed = 5, asZone = 6;
-}
+// The element's thermal-bridge modes: none, 0.10, 0.15, 0.05, entered, calculated in detail, and as the zone
+// (the default: an element that states none takes the zone's surcharge).
+enum class ElementBridgeMode : int {
+    None = 0,
+    Standard = 1,
+    InnerInsulation = 2,
+    Reduced = 3,
+    Entered = 4,
+    Detailed = 5,
+    AsZone = 6,
+};
 
 namespace elementkey {
 inline constexpr std::string_view fxKind = "fxKind";
@@ -73,8 +79,7 @@ inline constexpr std::string_view inclination = "inclination";   // Incline ordi
 inline constexpr std::string_view absorptance = "absorptance";
 inline constexpr std::string_view emissivity = "emissivity";
 inline constexpr std::string_view uValue = "uValue";
-inline constexpr std::string_view thermalBridgeMode = "thermalBridgeMode"; // elementbridgecode, default as the zone
-inline constexpr std::string_view thermalBridgeSurcharge = "thermalBridgeSurcharge"; // W/(m²K), mode 4
+inline constexpr std::string_view thermalBridgeSurcharge = "thermalBridgeSurcharge"; // W/(m²K), mode Entered
 inline constexpr std::string_view construction = "construction";   // identifier of the building's construction
 // results
 inline constexpr std::string_view resultFx = "result.fx";
@@ -103,6 +108,8 @@ inline constexpr std::string_view shadingFactor = "shadingFactor";   // F_S, sta
 inline constexpr std::string_view obstructionMode = "obstructionMode"; // 0 none, 1 the obstruction's angles
 // 1: the glazing is solar-control glazing, 0: it is not; absent: solar control when g⊥ is 0.40 or less
 inline constexpr std::string_view solarControlGlazing = "solarControlGlazing";
+// set: the element's thermal-bridge surcharge does not reach this glazing (the reference's curtain walls)
+inline constexpr std::string_view withoutThermalBridge = "withoutThermalBridge";
 inline constexpr std::string_view obstruction = "obstruction";         // identifier of the stand-alone obstruction
 inline constexpr std::string_view windowObject = "windowObject";       // identifier of the building-level object
 inline constexpr std::string_view glazingObject = "glazingObject";     // identifier of the second one
@@ -169,6 +176,10 @@ public:
     void setInclination(Incline i) { setInteger(elementkey::inclination, static_cast<int>(i)); }
     // The thermal-bridge surcharge of the element (W/(m²K)) by its mode, the zone's value when it states none.
     double thermalBridge(double zoneValue) const;
+    ElementBridgeMode thermalBridgeMode() const;
+    void setThermalBridgeMode(ElementBridgeMode mode);
+    // Back to the zone's surcharge.
+    void clearThermalBridgeMode();
 
     Window *createWindow(ElementKind kind, std::string id, std::string name = {});
     Window *window(std::string_view id) const;

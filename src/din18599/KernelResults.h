@@ -81,9 +81,25 @@ struct TransmissionDetail
     double sum = 0, outside = 0, unheatedWithFx = 0, groundWithFx = 0; // H_T parts in W/K
 };
 
+// The mean U-values of EnEV 2009 Anlage 2 Tabelle 2, by row: opaque elements, windows (and other transparent
+// elements), curtain walls, and glass roofs, light bands and roof domes.
+enum class MeanURow : int { Opaque = 0, Transparent = 1, CurtainWall = 2, RoofLight = 3 };
+inline constexpr int kMeanURows = 4;
+
+struct MeanUValue
+{
+    double area = 0;        // m²
+    double weightedUA = 0;  // Σ weight × U × A in W/K; weight 0.5 towards unheated space (not an attic) or ground
+    double existing = 0;    // Ū = weightedUA / area, W/(m²K); 0 without area
+    double maximum = 0;     // the row's limit for the set-point class, W/(m²K)
+    bool met() const { return existing <= maximum + 1e-9; }
+};
+using MeanUValues = std::array<MeanUValue, kMeanURows>;
+
 // Specific transmission heat loss (H'T) of a building part.
 struct TransmissionResult
 {
+    MeanUValues meanU;
     double windowShare = 0, opaqueOutsideArea = 0, windowArea = 0; // f_a with A_AW and A_W
     double maximum = 0, existing = 0;
     TransmissionDetail detail;
@@ -185,6 +201,7 @@ struct ZoneEnevResult
     // An unconditioned zone's temperature per month from its balance with neighbours and outside (°C).
     std::array<double, 12> unconditionedTemperature{};
     TransmissionDetail detail;
+    MeanUValues meanU; // areas and weighted U·A of the zone's elements (existing and maximum stay 0)
     PrimaryEnergyByUse primary;
     std::int16_t consideredHeating = 0, consideredCooling = 0, consideredCoolingAir = 0, consideredDhw = 0,
                  consideredLighting = 0, consideredVentilation = 0;

@@ -2,6 +2,7 @@
 
 #include "BuildingModel.h"
 #include "KernelData.h"
+#include "ReferenceModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,26 +48,35 @@ struct Daylight
 };
 
 // The daylit area behind the domain's facade windows: depth a_TL = 2.5 (h_St - h_Ne) and width
-// b_TL = b_F + a_TL / 2 per element, at most the domain's area. The supply class follows from the
-// light-transmitting window area per daylit area.
+// b_TL = b_F + a_TL / 2 per element, b_TL within the facade (the element's width at the domain's room height,
+// and the longer side of the domain where it gives its length and width), the sum at most the domain's area.
+// The supply class follows from the light-transmitting window area per daylit area.
 Daylight daylight(const Zone &zone, const KernelElement &domain, double area, double referenceHeight)
 {
     Daylight d;
     double transmitting = 0;
+    const double roomHeight = domain.number(lightingkey::roomHeight);
+    const double longerSide = std::max(domain.number(lightingkey::roomLength), domain.number(lightingkey::roomWidth));
     for (const std::string &id : domainWindowElements(domain)) {
         const OpaqueElement *element = zone.element(id);
         if (!element || element->inclination() < 45.0 || element->inclination() > 135.0)
             continue;
-        double width = 0, lintel = domain.number(lightingkey::lintelHeight);
+        double width = 0, glazedArea = 0, lintel = domain.number(lightingkey::lintelHeight);
         for (const Window *w : element->windows()) {
             width += windowWidth(*w);
+            glazedArea += std::max(0.0, w->area());
             transmitting += w->area() * w->number(windowkey::lightTransmission, 0.75);
             if (lintel <= 0.0 && w->number(windowkey::height) > 0.0)
                 lintel = w->number(windowkey::originY) + w->number(windowkey::height);
         }
         const double depth = std::max(0.0, 2.5 * (lintel - referenceHeight));
+        double daylitWidth = width + depth / 2.0;
+        if (roomHeight > 0.0)
+            daylitWidth = std::min(daylitWidth, (std::max(0.0, element->netArea()) + glazedArea) / roomHeight);
+        if (longerSide > 0.0)
+            daylitWidth = std::min(daylitWidth, longerSide);
         if (width > 0.0)
-            d.area += depth * (width + depth / 2.0);
+            d.area += depth * daylitWidth;
     }
     if (domain.has(lightingkey::daylitArea))
         d.area = std::max(0.0, domain.number(lightingkey::daylitArea));
@@ -132,6 +142,11 @@ double specificPower(const KernelElement *light, const KernelData &data, double 
 
 } // namespace
 
+double tabularMethodFactor(int profileNumber)
+{
+    return profileNumber == 14 || profileNumber == 15 || profileNumber == 22 ? 1.12 : 0.84;
+}
+
 ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const UsageProfile &profile,
                                const KernelData &data, const std::array<double, 12> &usageDays,
                                const std::function<void(const KernelElement &domain)> &reportNoArea)
@@ -181,7 +196,12 @@ ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const 
                                        ? light->number(artificiallightkey::maintenanceFactor)
                                        : 0.8;
         const double fC = domain->integer(lightingkey::constantLightControl, 0) != 0 ? (1.0 + maintenance) / 2.0 : 1.0;
-        const double annual = fC * pj * hoursWeighted / 1000.0; // kWh per year of full use
+        // EnEV 2009 Anlage 2 Tabelle 3: the tabular method's values hold for a maintenance factor of 0.67; the
+        // regulation's 0.8 (0.6 in profiles 14, 15 and 22) turns its energy by 0.84 (1.12).
+        const double tabular = light && light->integer(artificiallightkey::mode, 0) == 1
+                                   ? tabularMethodFactor(standardProfileNumber(zone.profileId()))
+                                   : 1.0;
+        const double annual = tabular * fC * pj * hoursWeighted / 1000.0; // kWh per year of full use
 
         domain->setNumber(lightingkey::specificPower, pj);
         domain->setNumber(lightingkey::installedPower, pj * area);

@@ -77,6 +77,10 @@ struct ZoneLighting
     std::array<double, 12> energy{}; // kWh
 };
 
+// The EnEV factor on the energy of the tabular method by standard profile number: 1.12 in profiles 14, 15
+// and 22 (maintenance factor 0.6), else 0.84 (0.8).
+double tabularMethodFactor(int profileNumber);
+
 // Calculates every lighting domain of the zone after DIN V 18599-4 and writes the domain results.
 // usageDays are the zone's days of use per month; report receives a domain without area.
 ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const UsageProfile &profile,

@@ -2,9 +2,11 @@
 
 #include "BuildingModel.h"
 #include "KernelData.h"
+#include "PlantInput.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace din18599 {
@@ -13,7 +15,11 @@ namespace {
 
 using Months = std::array<double, 12>;
 
-enum class Need { RoomHeating, CoilHeating, Dhw, RoomCooling, CoilCooling, None };
+// What a circuit carries. AirHeating and AirCooling: the rooms' Q_h,b and Q_c,b by warm or cold air;
+// ChillerHeat: the heat input of absorption chillers. Humidification and AirUnitAux are the air-handling
+// unit's own parts (steam humidifier, humidifier and heat-recovery pumps), carried like circuits to the zones.
+enum class Need { RoomHeating, CoilHeating, Dhw, RoomCooling, CoilCooling, AirHeating, AirCooling, ChillerHeat,
+                  Humidification, AirUnitAux, None };
 
 Need needOf(ElementKind circuit)
 {
@@ -23,11 +29,40 @@ Need needOf(ElementKind circuit)
     case ElementKind::DhwCircuit: return Need::Dhw;
     case ElementKind::CoolingCircuit: return Need::RoomCooling;
     case ElementKind::ColdWaterAcCircuit: return Need::CoilCooling;
+    case ElementKind::HeatAirCircuit: return Need::AirHeating;
+    case ElementKind::ColdAirCircuit: return Need::AirCooling;
+    case ElementKind::HotWaterChillerCircuit: return Need::ChillerHeat;
     default: return Need::None;
     }
 }
 
-bool isCooling(Need n) { return n == Need::RoomCooling || n == Need::CoilCooling; }
+bool isCooling(Need n) { return n == Need::RoomCooling || n == Need::CoilCooling || n == Need::AirCooling; }
+bool isAir(Need n) { return n == Need::AirHeating || n == Need::AirCooling; }
+// Circuits whose need comes from a unit (air-handling unit, absorption chiller) rather than from zones alone.
+bool isFedByUnit(Need n) { return n == Need::CoilHeating || n == Need::CoilCooling || n == Need::ChillerHeat; }
+
+// The emission kinds a circuit carries its need through.
+bool fits(Need need, ElementKind emission)
+{
+    switch (emission) {
+    case ElementKind::RadiatorEmission:
+    case ElementKind::PanelHeatingEmission:
+    case ElementKind::ElectricHeatingEmission:
+    case ElementKind::Type3Emission:
+    case ElementKind::HallEmission0:
+    case ElementKind::HallEmission1:
+    case ElementKind::HallEmission2:
+    case ElementKind::Type7Emission: return need == Need::RoomHeating;
+    case ElementKind::HeatAirEmission: return need == Need::AirHeating || need == Need::RoomHeating;
+    case ElementKind::CoolingEmission: return need == Need::RoomCooling;
+    case ElementKind::ColdAirEmission: return need == Need::AirCooling;
+    case ElementKind::DhwEmission: return need == Need::Dhw;
+    case ElementKind::HotWaterAcEmission: return need == Need::CoilHeating;
+    case ElementKind::ColdWaterAcEmission: return need == Need::CoilCooling;
+    case ElementKind::HotWaterChillerEmission: return need == Need::ChillerHeat;
+    default: return false;
+    }
+}
 
 int emissionCode(ElementKind kind)
 {
@@ -66,12 +101,24 @@ struct CarrierMonths
 };
 using CarrierMap = std::map<std::string, CarrierMonths, std::less<>>;
 
+// An emission that serves a unit (air-handling unit, cooling unit) with its share and its 1/η_ce − 1.
+struct UnitEmission
+{
+    std::string unit;
+    double share = 1, lossFactor = 0;
+};
+
 struct CircuitFlow
 {
     KernelElement *circuit = nullptr;
     Need need = Need::None;
+    bool ownPart = false; // a unit's own part (humidification, pumps), not a circuit of the model
+    bool forCoils = false; // heating water of absorption chillers that make only the coils' cold
+    std::vector<UnitEmission> unitEmissions;
+    std::map<std::size_t, double> zoneShare; // the emissions' shares of each zone
     std::vector<std::pair<std::size_t, Months>> zoneNeed; // zone index, Q_b served
-    Months b{}, ce{}, d{}, auxD{}, outg{}, gainsHeated{}, hours{}, meanTemperature{};
+    Months b{}, ce{}, d{}, auxCe{}, auxD{}, outg{}, gainsHeated{}, hours{}, meanTemperature{};
+    double emissionAuxPower = 0; // W of the emissions' controls, fans and pumps while the circuit runs
     double designLoad = 0; // kW
     CarrierMap final;      // the generation's final energy attributed to this circuit
     Months s{}, g{}, auxG{}, f{}, chpElectricity{};
@@ -89,9 +136,14 @@ struct PlantCalculation::Impl
 {
     PlantCalculation &self;
     Defaults def;
+    Defaults air;
     std::string electric;
     std::vector<const KernelElement *> missingCarrier;
     bool final = false;
+    // Per zone: whether a circuit or an air-handling unit takes its coil heating, coil cooling and steam.
+    std::vector<std::array<bool, 3>> airServed;
+    // The units' own parts, carried to the zones like circuits.
+    std::vector<CircuitFlow> ownParts;
 
     std::string carrierOf(const KernelElement &e, bool electricByDefault)
     {
@@ -110,8 +162,16 @@ struct PlantCalculation::Impl
         return circuit.has(key) ? circuit.number(key) : self.m_building.number(buildingKey);
     }
 
-    // Emission, distribution and pumps of one circuit.
-    void circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones);
+    // Emission of one circuit: the zones' need by the emissions' shares, and the emissions that serve units.
+    void emissionStage(CircuitFlow &c, const std::vector<PlantZoneInput> &zones);
+    // Distribution and pumps of one circuit once its need is complete.
+    void distributionStage(CircuitFlow &c, const std::vector<PlantZoneInput> &zones);
+    // Adds what a unit hands to the circuits whose emissions name it (per zone and month, before their
+    // emission loss); false when no circuit takes it.
+    bool inject(const std::string &unitId, Need need, std::vector<CircuitFlow> &circuits,
+                const std::vector<std::pair<std::size_t, Months>> &perZone);
+    // The air-handling unit: its coils' heat and cold to its water circuits, its humidifiers and pumps.
+    void airUnitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones);
     // Generation of one unit for the circuits it serves.
     void unitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones);
 };
@@ -124,8 +184,14 @@ const Months &needArray(const PlantZoneInput &z, Need need)
     case Need::RoomHeating: return z.heating;
     case Need::CoilHeating: return z.coilHeating;
     case Need::Dhw: return z.dhw;
-    case Need::RoomCooling: return z.cooling;
-    default: return z.coilCooling;
+    case Need::RoomCooling:
+    case Need::AirCooling: return z.cooling;
+    case Need::AirHeating: return z.heating;
+    case Need::CoilCooling: return z.coilCooling;
+    default: {
+        static const Months none{};
+        return none;
+    }
     }
 }
 
@@ -140,10 +206,9 @@ double ambientTemperature(int ambient, double outdoor, const Defaults &def)
 // Q_d = Σ U · L · |θ_m − θ_amb| · t with θ_m = θ_i + ((θ_VA + θ_RA)/2 − θ_i) · β^(1/n) for heating,
 // the DHW temperature for hot water (circulation hours, or the tap hours without circulation) and
 // (θ_VA + θ_RA)/2 for cold water; pumps W_d = P · t.
-void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<PlantZoneInput> &zones)
+void PlantCalculation::Impl::emissionStage(CircuitFlow &c, const std::vector<PlantZoneInput> &zones)
 {
     KernelElement &circuit = *c.circuit;
-    const ClimateRegion &climate = self.m_climate;
     // Emissions of the circuit (its children, or building-level ones that name it).
     std::vector<KernelElement *> emissions;
     for (const auto &child : circuit.children())
@@ -155,11 +220,45 @@ void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<Plan
 
     const NumericTable &emissionTable = self.m_data.table("plant-emission");
     for (KernelElement *e : emissions) {
-        const double code = e->integer(plantkey::emissionRow, emissionCode(e->kind()));
-        const double etaL = param(*e, plantkey::etaStratification, emissionTable.at(code, "etaL", 1.0));
-        const double etaC = param(*e, plantkey::etaControl, emissionTable.at(code, "etaC", 1.0));
-        const double etaB = param(*e, plantkey::etaEmbedding, emissionTable.at(code, "etaB", 1.0));
-        const double lossFactor = std::max(0.0, 3.0 - (etaL + etaC + etaB)); // 1/η_ce − 1
+        if (!fits(c.need, e->kind())) {
+            note(true, "P5-EMISSION-KIND", *e, "Übergabe passt nicht zum Kreis",
+                 "Die Übergabe \"" + e->name() + "\" kann im Kreis \"" + circuit.name() +
+                     "\" nicht berechnet werden; ihr Bedarf fehlt.");
+            continue;
+        }
+        double lossFactor = 0; // 1/η_ce − 1
+        if (e->kind() == ElementKind::HeatAirEmission || e->kind() == ElementKind::ColdAirEmission) {
+            // Air emissions (DIN V 18599-3 and -7): one efficiency η_vh,ce or η_vc,ce, entered on the
+            // emission's component or the emission.
+            KernelElement *component = self.m_building.component(e->text(componentkey::component));
+            KernelElement &holder = component ? *component : *e;
+            const double eta = std::clamp(param(holder, emissionkey::airEfficiency,
+                                                air(e->kind() == ElementKind::HeatAirEmission ? "warmAirEfficiency" : "coldAirEfficiency")),
+                                          0.05, 1.0);
+            lossFactor = 1.0 / eta - 1.0;
+        } else {
+            const double code = e->integer(plantkey::emissionRow, emissionCode(e->kind()));
+            const double etaL = param(*e, plantkey::etaStratification, emissionTable.at(code, "etaL", 1.0));
+            const double etaC = param(*e, plantkey::etaControl, emissionTable.at(code, "etaC", 1.0));
+            const double etaB = param(*e, plantkey::etaEmbedding, emissionTable.at(code, "etaB", 1.0));
+            lossFactor = std::max(0.0, 3.0 - (etaL + etaC + etaB));
+        }
+        // Auxiliary power of the emission: n_C · P_C + n_V · P_V + n_P · P_P of its controls, fans and pumps,
+        // and the hall heater's and the emission's own auxiliary power (W, on the component or the
+        // emission; no standard values: 0 unless entered).
+        {
+            KernelElement *component = self.m_building.component(e->text(componentkey::component));
+            KernelElement &holder = component ? *component : *e;
+            const auto count = [&holder](std::string_view key) { return holder.has(key) ? std::max(0, holder.integer(key)) : 1; };
+            c.emissionAuxPower += count(emissionkey::controls) * std::max(0.0, param(holder, emissionkey::controlPower, 0.0)) +
+                                  count(emissionkey::fans) * std::max(0.0, param(holder, emissionkey::fanPower, 0.0)) +
+                                  count(emissionkey::pumps) * std::max(0.0, param(holder, emissionkey::pumpPower, 0.0)) +
+                                  std::max(0.0, param(holder, emissionkey::hallAux, 0.0)) +
+                                  std::max(0.0, param(holder, emissionkey::emissionAux, 0.0));
+        }
+        if (e->has(emissionkey::servedUnit) && !e->text(emissionkey::servedUnit).empty())
+            c.unitEmissions.push_back({e->text(emissionkey::servedUnit),
+                                       std::max(0.0, e->number(emissionkey::servedShare, 1.0)), lossFactor});
         for (std::size_t zi = 0; zi < zones.size(); ++zi) {
             const std::string shareKey = "zoneShare." + zones[zi].zone->id();
             const double share = e->number(shareKey);
@@ -173,13 +272,62 @@ void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<Plan
                 c.ce[m] += lossFactor * served[m];
             }
             c.zoneNeed.emplace_back(zi, served);
-            if (c.need == Need::RoomHeating)
+            c.zoneShare[zi] += share;
+            if (c.need == Need::RoomHeating || c.need == Need::AirHeating)
                 c.designLoad += share * zones[zi].designHeatingLoad;
+            if (c.need == Need::CoilHeating)
+                airServed[zi][0] = true;
+            if (c.need == Need::CoilCooling)
+                airServed[zi][1] = true;
         }
     }
+}
 
-    const double supply = circuit.number(plantkey::supplyTemperature, c.need == Need::Dhw ? def("dhwTemperature") : isCooling(c.need) ? 6.0 : 55.0);
-    const double ret = circuit.number(plantkey::returnTemperature, isCooling(c.need) ? 12.0 : c.need == Need::Dhw ? supply : 45.0);
+bool PlantCalculation::Impl::inject(const std::string &unitId, Need need, std::vector<CircuitFlow> &circuits,
+                                    const std::vector<std::pair<std::size_t, Months>> &perZone)
+{
+    bool taken = false;
+    for (CircuitFlow &c : circuits) {
+        if (c.need != need)
+            continue;
+        for (const UnitEmission &e : c.unitEmissions) {
+            if (e.unit != unitId || e.share <= 0)
+                continue;
+            taken = true;
+            for (const auto &[zi, months] : perZone) {
+                Months served{};
+                for (std::size_t m = 0; m < 12; ++m) {
+                    served[m] = e.share * months[m];
+                    c.b[m] += served[m];
+                    c.ce[m] += e.lossFactor * served[m];
+                }
+                c.zoneNeed.emplace_back(zi, served);
+            }
+        }
+    }
+    return taken;
+}
+
+void PlantCalculation::Impl::distributionStage(CircuitFlow &c, const std::vector<PlantZoneInput> &zones)
+{
+    KernelElement &circuit = *c.circuit;
+    const ClimateRegion &climate = self.m_climate;
+
+    // Default temperatures: warm and cold air of the data folder; the heating water of absorption chillers
+    // 90/75 °C (editable defaults, unverified).
+    const double supplyDefault = c.need == Need::Dhw           ? def("dhwTemperature")
+                                 : c.need == Need::AirHeating  ? air("warmAirSupply")
+                                 : c.need == Need::AirCooling  ? air("coldAirSupply")
+                                 : c.need == Need::ChillerHeat ? 90.0
+                                 : isCooling(c.need)           ? 6.0
+                                                               : 55.0;
+    const double returnDefault = isAir(c.need)                 ? def("heatedAmbient")
+                                 : c.need == Need::ChillerHeat ? 75.0
+                                 : isCooling(c.need)           ? 12.0
+                                 : c.need == Need::Dhw         ? supplyDefault
+                                                               : 45.0;
+    const double supply = circuit.number(plantkey::supplyTemperature, supplyDefault);
+    const double ret = circuit.number(plantkey::returnTemperature, returnDefault);
     const double heatedAmbient = def("heatedAmbient");
     const double exponent = def("radiatorExponent");
     std::vector<KernelElement *> distributions = circuit.childrenOfKind(ElementKind::Distribution);
@@ -203,14 +351,27 @@ void PlantCalculation::Impl::circuitChain(CircuitFlow &c, const std::vector<Plan
         } else if (c.need == Need::Dhw) {
             pipeTemperature = supply;
             hours = demand > 0 ? days * (withCirculation ? hoursCirculation : def("tapHours")) : 0.0;
+        } else if (isAir(c.need)) {
+            pipeTemperature = supply; // the duct carries the supply air
         }
         c.hours[m] = hours;
         c.meanTemperature[m] = pipeTemperature;
+        c.auxCe[m] = c.emissionAuxPower * (c.need == Need::Dhw ? 0.0 : hours) / 1000.0;
         const double length = buildingValue(circuit, plantkey::length, buildingkey::length);
         const double width = buildingValue(circuit, plantkey::width, buildingkey::width);
         const double height = buildingValue(circuit, plantkey::storeyHeight, buildingkey::storeyHeight);
         const double storeys = buildingValue(circuit, plantkey::storeys, buildingkey::storeys);
         for (KernelElement *d : distributions) {
+            // Air ducts: Q_d = U_duct · A_K,A · |θ_duct − θ_amb| · t, in heated space.
+            if (isAir(c.need) && d->number(distributionkey::ductArea) > 0) {
+                const double ductU = std::max(0.0, param(*d, plantkey::ductU, air("ductU")));
+                const double loss = ductU * d->number(distributionkey::ductArea) *
+                                    std::abs(pipeTemperature - ambientTemperature(d->integer(plantkey::ambientType), climate.outdoorTemperature[m], def)) *
+                                    hours / 1000.0;
+                c.d[m] += loss;
+                if (d->integer(plantkey::ambientType) == 0 && !isCooling(c.need))
+                    c.gainsHeated[m] += loss;
+            }
             for (KernelElement *pipe : d->childrenOfKind(ElementKind::Pipe)) {
                 // Standard lengths of the sections V, S and A (two-pipe network).
                 const int section = pipe->integer(plantkey::pipeSection);
@@ -314,16 +475,28 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
 
     std::vector<KernelElement *> generators;
     double shareSum = 0;
-    for (const auto &child : unit.children())
-        if (isGenerator(child->kind()) && child->kind() != ElementKind::SolarCollector) {
+    for (const auto &child : unit.children()) {
+        if (!isGenerator(child->kind()))
+            continue;
+        // A cooling unit makes cold with chillers only, a heating or DHW unit heat with everything else.
+        if ((unit.kind() == ElementKind::CoolingUnit) != (child->kind() == ElementKind::Chiller)) {
+            note(true, "P5-GENERATOR-KIND", *child, "Erzeuger passt nicht zur Erzeugung",
+                 "Der Erzeuger \"" + child->name() + "\" kann in der Erzeugungseinheit \"" + unit.name() +
+                     "\" nicht berechnet werden; sein Anteil fehlt.");
+            continue;
+        }
+        if (child->kind() != ElementKind::SolarCollector) {
             generators.push_back(child.get());
             shareSum += std::max(0.0, child->number(plantkey::share, 1.0));
         }
+    }
     if (generators.empty())
         note(true, "P5-GENERATOR", unit, "Erzeugung ohne Erzeuger",
              "Die Erzeugungseinheit \"" + unit.name() + "\" hat keinen Erzeuger; ihre Endenergie bleibt null.");
 
     PlantResults &results = self.m_building.plantResultsFor(unit.id());
+    std::map<std::size_t, Months> absorptionHeat; // heat input of the absorption chillers by zone
+    std::vector<const KernelElement *> absorbers;
     for (std::size_t m = 0; m < 12; ++m) {
         const int mi = static_cast<int>(m);
         const double days = zones.empty() ? climate.days[m] : zones.front().days[m];
@@ -421,6 +594,24 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
                 break;
             }
             case ElementKind::Chiller: {
+                if (g->integer(chillerkey::chiller) == 1) {
+                    // Absorption (DIN V 18599-7): heat input Q_h = Q_c,outg / ζ from the chiller's heating-water
+                    // circuit, electricity of the solution pump and controls e_aux · Q_c,outg.
+                    const double zeta = std::max(0.05, param(*g, plantkey::heatRatio, air("heatRatio")));
+                    gaux = std::max(0.0, param(*g, plantkey::absorptionAux, air("absorptionAux"))) * out;
+                    const double heat = out / zeta;
+                    for (auto &[c, f] : served) {
+                        if (c->b[m] <= 0)
+                            continue;
+                        const double part = f * c->outg[m] / load;
+                        for (const auto &[zi, zoneServed] : c->zoneNeed)
+                            absorptionHeat[zi][m] += heat * part * zoneServed[m] / c->b[m];
+                    }
+                    if (std::find(absorbers.begin(), absorbers.end(), g) == absorbers.end())
+                        absorbers.push_back(g);
+                    carrier = carrierOf(*g, true);
+                    break;
+                }
                 const NumericTable &ch = self.m_data.table("plant-chiller");
                 const double kind = g->integer(plantkey::chillerKind);
                 const double eer = param(*g, plantkey::eer, ch.at(kind, "eer", 3.0));
@@ -507,6 +698,142 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
             results.heating.systemGains += storageGains;
         }
     }
+    if (!absorbers.empty()) {
+        std::vector<std::pair<std::size_t, Months>> perZone(absorptionHeat.begin(), absorptionHeat.end());
+        // The heat counts with the cold it makes: the coils' when the unit makes only theirs.
+        bool coilsOnly = true;
+        for (auto &[c, f] : served)
+            coilsOnly &= c->need == Need::CoilCooling;
+        for (CircuitFlow &c : circuits)
+            for (const UnitEmission &e : c.unitEmissions)
+                if (c.need == Need::ChillerHeat && e.unit == unit.id())
+                    c.forCoils = coilsOnly;
+        if (!inject(unit.id(), Need::ChillerHeat, circuits, perZone))
+            for (const KernelElement *g : absorbers)
+                note(true, "P7-ABSORPTION", *g, "Absorptionskältemaschine ohne Heizwasser",
+                     "Die Absorptionskältemaschine \"" + g->name() +
+                         "\" wird von keinem Heizwasserkreis für Kältemaschinen versorgt; ihre Antriebswärme fehlt.");
+    }
+}
+
+// The air-handling unit serves the zones of the circuits linked to it (by the link fraction).
+// Its heating coil takes the zones' coil heating (with the evaporation heat of water humidifiers) and the
+// warm-air circuits' Q_outg, its cooling coil the zones' coil cooling and the cold-air circuits' Q_outg;
+// both go to the water circuits whose emissions name the unit. Steam: Q_f = Q_st / η_st by the steam
+// humidifier's carrier. Pumps of the water humidifier and of a run-around heat recovery:
+// W = p · V̇_sup / 1000 · t with their running hours.
+void PlantCalculation::Impl::airUnitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits,
+                                          const std::vector<PlantZoneInput> &zones)
+{
+    const auto linksIt = self.m_building.supplyLinks().find(unit.id());
+    if (linksIt == self.m_building.supplyLinks().end())
+        return;
+    std::map<std::size_t, double> weight;
+    std::map<std::size_t, Months> heat, cold;
+    for (const SupplyLink &l : linksIt->second)
+        for (CircuitFlow &c : circuits) {
+            if (c.circuit->id() != l.circuitId || l.fraction <= 0)
+                continue;
+            // The unit treats the whole air of every zone such a circuit reaches; two units that share a
+            // circuit by its links share the zone's air the same way.
+            for (const auto &[zi, share] : c.zoneShare)
+                if (share > 0)
+                    weight[zi] = std::min(1.0, std::max(weight[zi], l.fraction));
+            if (!isAir(c.need))
+                continue;
+            for (const auto &[zi, served] : c.zoneNeed)
+                for (std::size_t m = 0; m < 12; ++m)
+                    if (c.b[m] > 0)
+                        (c.need == Need::AirHeating ? heat : cold)[zi][m] += l.fraction * c.outg[m] * served[m] / c.b[m];
+        }
+    if (weight.empty())
+        return;
+
+    KernelElement *steamPart = nullptr;
+    KernelElement *waterPart = nullptr;
+    bool recoveryPump = false;
+    for (const auto &child : unit.children()) {
+        if (child->kind() == ElementKind::SteamHumidifier)
+            steamPart = child.get();
+        else if (child->kind() == ElementKind::WaterHumidifier)
+            waterPart = child.get();
+        else if (child->kind() == ElementKind::HeatRecovery)
+            recoveryPump = child->integer(airunitkey::heatRecoveryType) == 3; // run-around coil system
+    }
+    CircuitFlow steam, pumps;
+    steam.circuit = pumps.circuit = &unit;
+    steam.ownPart = pumps.ownPart = true;
+    steam.need = Need::Humidification;
+    pumps.need = Need::AirUnitAux;
+    std::string steamCarrier;
+    double steamEfficiency = 1.0;
+    if (steamPart) {
+        const int generation = steamPart->integer(airunitkey::steamGeneration);
+        steamCarrier = carrierOf(*steamPart, generation == 0);
+        steamEfficiency = std::clamp(param(*steamPart, plantkey::steamEfficiency,
+                                           air(generation == 0 ? "steamElectric" : generation == 1 ? "steamFuel" : "steamCentral")),
+                                     0.05, 1.0);
+    }
+    const double humidifierPump = waterPart ? std::max(0.0, param(*waterPart, plantkey::humidifierPump, air("humidifierPump"))) : 0.0;
+    const double recoveryPower = recoveryPump ? air("recoveryPump") : 0.0;
+    bool steamMissing = false;
+    PlantResults &results = self.m_building.plantResultsFor(unit.id());
+    for (const auto &[zi, w] : weight) {
+        const PlantZoneInput &z = zones[zi];
+        Months st{}, aux{};
+        for (std::size_t m = 0; m < 12; ++m) {
+            heat[zi][m] += w * z.coilHeating[m];
+            cold[zi][m] += w * z.coilCooling[m];
+            st[m] = w * z.steam[m];
+            aux[m] = w * z.supplyFlow / 1000.0 * (humidifierPump * z.waterHumidifierHours[m] + recoveryPower * z.recoveryHours[m]) / 1000.0;
+            if (st[m] > 0 && (!steamPart || steamCarrier.empty()))
+                steamMissing = true;
+            if (st[m] > 0 && steamPart && !steamCarrier.empty()) {
+                steam.b[m] += st[m];
+                steam.outg[m] += st[m];
+                addCarrier(steam.final, steamCarrier, m, st[m] / steamEfficiency, 0);
+                steam.f[m] += st[m] / steamEfficiency;
+            }
+            pumps.b[m] += aux[m];
+            pumps.outg[m] += aux[m];
+            addCarrier(pumps.final, electric, m, 0, aux[m]);
+            results.heating.airHandling.b += heat[zi][m];
+            results.heating.auxAirHandling.g += aux[m];
+            results.heating.auxAirHandling.value += aux[m];
+            results.cooling.parts[0] += cold[zi][m];
+            results.cooling.parts[1] += steamPart && !steamCarrier.empty() ? st[m] / steamEfficiency : 0.0;
+            results.cooling.parts[3] += aux[m];
+        }
+        if (steamPart && !steamCarrier.empty())
+            steam.zoneNeed.emplace_back(zi, st);
+        pumps.zoneNeed.emplace_back(zi, aux);
+        airServed[zi][0] = true;
+        airServed[zi][1] = true;
+        if (steamPart && !steamCarrier.empty())
+            airServed[zi][2] = true;
+    }
+    if (steamMissing)
+        note(true, "P3-HUMIDIFIER", steamPart ? *steamPart : unit, "Dampfbefeuchtung ohne Erzeugung",
+             "Die RLT-Anlage \"" + unit.name() + "\" befeuchtet mit Dampf, hat aber " +
+                 (steamPart ? "für den Dampferzeuger keinen Energieträger" : "keinen Dampfbefeuchter") +
+                 "; die Endenergie der Befeuchtung fehlt.");
+    ownParts.push_back(std::move(steam));
+    ownParts.push_back(std::move(pumps));
+
+    const auto hasEnergy = [](const std::map<std::size_t, Months> &byZone) {
+        for (const auto &[zi, months] : byZone)
+            for (double v : months)
+                if (v > 0)
+                    return true;
+        return false;
+    };
+    const std::vector<std::pair<std::size_t, Months>> heatList(heat.begin(), heat.end()), coldList(cold.begin(), cold.end());
+    if (!inject(unit.id(), Need::CoilHeating, circuits, heatList) && hasEnergy(heat))
+        note(true, "P5-AIRUNIT", unit, "RLT-Anlage ohne Heizwasserkreis",
+             "Das Heizregister der RLT-Anlage \"" + unit.name() + "\" wird von keinem Heizwasserkreis versorgt; seine Endenergie fehlt.");
+    if (!inject(unit.id(), Need::CoilCooling, circuits, coldList) && hasEnergy(cold))
+        note(true, "P7-AIRUNIT", unit, "RLT-Anlage ohne Kaltwasserkreis",
+             "Das Kühlregister der RLT-Anlage \"" + unit.name() + "\" wird von keinem Kaltwasserkreis versorgt; seine Endenergie fehlt.");
 }
 
 namespace {
@@ -520,9 +847,11 @@ MonthlyValues UseResults::*useOf(Need need)
 {
     switch (need) {
     case Need::RoomHeating:
-    case Need::CoilHeating: return &UseResults::heating;
+    case Need::CoilHeating:
+    case Need::AirHeating: return &UseResults::heating;
     case Need::Dhw: return &UseResults::dhw;
-    default: return &UseResults::cooling;
+    case Need::AirUnitAux: return &UseResults::ventilation;
+    default: return &UseResults::cooling; // cooling, the chillers' heating water and humidification
     }
 }
 
@@ -532,7 +861,12 @@ std::pair<MonthlyValues EnergyFractions::*, MonthlyValues EnergyFractions::*> fr
     case Need::RoomHeating: return {&EnergyFractions::heatingRoom, &EnergyFractions::heatingAuxRoom};
     case Need::CoilHeating: return {&EnergyFractions::heatingCoil, &EnergyFractions::heatingAuxCoil};
     case Need::Dhw: return {&EnergyFractions::dhw, &EnergyFractions::dhwAux};
-    case Need::RoomCooling: return {&EnergyFractions::coolingRoom, &EnergyFractions::coolingAux};
+    case Need::AirHeating: return {&EnergyFractions::heatingRoom, &EnergyFractions::heatingAuxRoom};
+    case Need::RoomCooling:
+    case Need::AirCooling:
+    case Need::ChillerHeat: return {&EnergyFractions::coolingRoom, &EnergyFractions::coolingAux};
+    case Need::Humidification: return {&EnergyFractions::coolingHumidification, &EnergyFractions::coolingAux};
+    case Need::AirUnitAux: return {&EnergyFractions::ventilationAux, &EnergyFractions::ventilationAux};
     default: return {&EnergyFractions::coolingCoil, &EnergyFractions::coolingAuxCoil};
     }
 }
@@ -588,6 +922,13 @@ void addResult(EnergyResult &sum, const EnergyResult &part)
     }
 }
 
+std::string factorText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
 double yearOf(const Months &a)
 {
     double s = 0;
@@ -601,22 +942,48 @@ double yearOf(const Months &a)
 std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<PlantZoneInput> &zones, bool final)
 {
     const std::string electricId = m_building.text(plantkey::electricCarrier);
-    Impl impl{*this, Defaults{m_data.table("plant-defaults")}, electricId.empty() ? std::string(plantkey::defaultElectricCarrier) : electricId, {}, final};
+    Impl impl{*this, Defaults{m_data.table("plant-defaults")}, Defaults{m_data.table("plant-air")},
+              electricId.empty() ? std::string(plantkey::defaultElectricCarrier) : electricId, {}, final, {}, {}};
+    impl.airServed.assign(zones.size(), {false, false, false});
     m_building.clearPlantResults();
 
     std::vector<CircuitFlow> circuits;
     for (const auto &child : m_building.children())
-        if (isCircuit(child->kind()) && needOf(child->kind()) != Need::None) {
+        if (isCircuit(child->kind())) {
+            if (needOf(child->kind()) == Need::None) {
+                impl.note(true, "P5-CIRCUIT", *child, "Kreis nicht berechenbar",
+                          "Der Kreis \"" + child->name() + "\" ist von einer Art, die der Rechenkern nicht kennt; sein Bedarf fehlt.");
+                continue;
+            }
             CircuitFlow c;
             c.circuit = child.get();
             c.need = needOf(child->kind());
             circuits.push_back(std::move(c));
         }
+    // The chains in the order their needs arise: the zones' circuits, the air-handling units and the water
+    // circuits of their coils, the cooling units and the heating water of their absorption chillers, and the
+    // heating and hot-water units last.
+    for (CircuitFlow &c : circuits) {
+        impl.emissionStage(c, zones);
+        if (!isFedByUnit(c.need))
+            impl.distributionStage(c, zones);
+    }
+    const auto units = [&](auto accepts, auto chain) {
+        for (const auto &child : m_building.children())
+            if (isGenerationUnit(child->kind()) && accepts(child->kind()))
+                chain(*child);
+    };
+    units([](ElementKind k) { return k == ElementKind::AirConditioningUnit; },
+          [&](KernelElement &u) { impl.airUnitChain(u, circuits, zones); });
     for (CircuitFlow &c : circuits)
-        impl.circuitChain(c, zones);
-    for (const auto &child : m_building.children())
-        if (isGenerationUnit(child->kind()))
-            impl.unitChain(*child, circuits, zones);
+        if (c.need == Need::CoilHeating || c.need == Need::CoilCooling)
+            impl.distributionStage(c, zones);
+    units([](ElementKind k) { return k == ElementKind::CoolingUnit; }, [&](KernelElement &u) { impl.unitChain(u, circuits, zones); });
+    for (CircuitFlow &c : circuits)
+        if (c.need == Need::ChillerHeat)
+            impl.distributionStage(c, zones);
+    units([](ElementKind k) { return k != ElementKind::CoolingUnit && k != ElementKind::AirConditioningUnit; },
+          [&](KernelElement &u) { impl.unitChain(u, circuits, zones); });
 
     // System gains of the heat and hot-water chains in heated space, to the zones by their part of the need.
     std::vector<std::array<double, 12>> gains(zones.size());
@@ -640,6 +1007,9 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
             f.hsHi = c->number("hsHiRatio", 1.0) > 0 ? c->number("hsHiRatio", 1.0) : 1.0;
             const int kind = c->has(plantkey::factorKind) ? c->integer(plantkey::factorKind) : buildingKind;
             f.fp = kind == 1 ? c->number("fpTotal") : kind == 2 ? c->number(plantkey::fpEntered) : c->number("fpNonRenewable");
+        } else if (id == impl.electric) {
+            // Electricity the project has not created counts with the standard factor of the kernel's EnEV edition.
+            f.fp = impl.air("electricityFp");
         }
         return factors.emplace(id, f).first->second;
     };
@@ -658,13 +1028,15 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
         r.primary.clear();
         bool heatingServed = false, coolingServed = false;
         double zoneChp = 0;
-        for (const CircuitFlow &c : circuits)
+        const auto flows = {&circuits, &impl.ownParts};
+        for (const std::vector<CircuitFlow> *list : flows)
+          for (const CircuitFlow &c : *list)
             for (const auto &[index, served] : c.zoneNeed) {
                 if (index != zi)
                     continue;
-                heatingServed |= c.need == Need::RoomHeating;
-                coolingServed |= c.need == Need::RoomCooling;
-                const auto [mainFraction, auxFraction] = fractionsOf(c.need);
+                heatingServed |= c.need == Need::RoomHeating || c.need == Need::AirHeating;
+                coolingServed |= c.need == Need::RoomCooling || c.need == Need::AirCooling;
+                const auto [mainFraction, auxFraction] = fractionsOf(c.forCoils ? Need::CoilCooling : c.need);
                 for (int m = 0; m < 12; ++m) {
                     const auto mi = static_cast<std::size_t>(m);
                     if (c.b[mi] <= 0)
@@ -675,7 +1047,8 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
                         addEnergy(r.final, r.primary, id, f, m, useOf(c.need), mainFraction, part * cm.main[mi]);
                         addEnergy(r.final, r.primary, id, f, m, useOf(c.need), auxFraction, part * cm.aux[mi]);
                     }
-                    addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, useOf(c.need), auxFraction, part * c.auxD[mi]);
+                    addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, useOf(c.need), auxFraction,
+                              part * (c.auxCe[mi] + c.auxD[mi]));
                     zoneChp += part * c.chpElectricity[mi];
                 }
             }
@@ -690,6 +1063,14 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
         if (!circuits.empty() && z.cooled && yearOf(z.cooling) > 0 && !coolingServed)
             impl.note(true, "P7-EMISSION", *z.zone, "Gekühlte Zone ohne Übergabe",
                       "Die gekühlte Zone \"" + z.zone->name() + "\" wird von keiner Kälteübergabe versorgt.");
+        // The air handling's coils and steam need a plant as well once the building has one.
+        const std::array<std::pair<const Months *, const char *>, 3> airNeeds = {
+            {{&z.coilHeating, "Heizregister"}, {&z.coilCooling, "Kühlregister"}, {&z.steam, "Dampfbefeuchtung"}}};
+        for (std::size_t k = 0; k < airNeeds.size(); ++k)
+            if (!circuits.empty() && yearOf(*airNeeds[k].first) > 0 && !impl.airServed[zi][k])
+                impl.note(true, "P3-PLANT", *z.zone, "Luftbehandlung ohne Versorgung",
+                          std::string("Für die Zone \"") + z.zone->name() + "\" versorgt keine Anlage das " + airNeeds[k].second +
+                              "; seine Endenergie fehlt.");
         // Primary energy per use in kWh/a; the CHP electricity is credited at the electricity's f_p.
         PrimaryEnergyByUse &p = r.enev.primary;
         p.heating = r.primary.uses.heating.year;
@@ -713,9 +1094,16 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
     existing.total = buildingPrimary.total.year - existing.chpBonus;
 
     for (const CarrierEnergy &c : buildingFinal.carriers)
-        if (!m_building.carrier(c.energySourceId))
-            impl.note(false, "P1-CARRIER", m_building, "Energieträger unbekannt",
-                      "Der Energieträger \"" + c.energySourceId + "\" ist nicht angelegt; seine Primärenergie zählt mit f_p = 0.");
+        if (m_building.carrier(c.energySourceId)) {
+            continue;
+        } else if (c.energySourceId == impl.electric) {
+            impl.note(false, "P1-CARRIER", m_building, "Strom ohne Energieträger",
+                      "Der Energieträger Strom \"" + c.energySourceId + "\" ist nicht angelegt; er zählt mit dem Standardwert f_p = " +
+                          factorText(factorsOf(c.energySourceId).fp) + " der EnEV 2009.");
+        } else {
+            impl.note(true, "P1-CARRIER", m_building, "Energieträger unbekannt",
+                      "Der Energieträger \"" + c.energySourceId + "\" ist nicht angelegt; seine Primärenergie fehlt.");
+        }
 
     // A circuit with need that no unit supplies has no final energy.
     for (const CircuitFlow &c : circuits) {
@@ -730,17 +1118,20 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
 
     // The circuits' own blocks.
     for (const CircuitFlow &c : circuits) {
+        if (c.ownPart)
+            continue;
         PlantResults &pr = m_building.plantResultsFor(c.circuit->id());
         if (c.need == Need::Dhw) {
             pr.dhw.value = yearOf(c.b) + yearOf(c.ce) + yearOf(c.d);
             pr.dhw.energy = yearOf(c.f);
-            pr.dhw.auxiliary = yearOf(c.auxD) + yearOf(c.auxG);
+            pr.dhw.auxiliary = yearOf(c.auxCe) + yearOf(c.auxD) + yearOf(c.auxG);
             pr.dhw.systemGains = yearOf(c.gainsHeated);
         } else if (isCooling(c.need)) {
             for (int m = 0; m < 12; ++m)
-                pr.cooling.months.add(m, c.f[static_cast<std::size_t>(m)] + c.auxD[static_cast<std::size_t>(m)] + c.auxG[static_cast<std::size_t>(m)]);
+                pr.cooling.months.add(m, c.f[static_cast<std::size_t>(m)] + c.auxCe[static_cast<std::size_t>(m)] +
+                                             c.auxD[static_cast<std::size_t>(m)] + c.auxG[static_cast<std::size_t>(m)]);
             pr.cooling.annual = pr.cooling.months.year;
-            pr.cooling.parts = {yearOf(c.b), yearOf(c.ce) + yearOf(c.d), yearOf(c.f), yearOf(c.auxD) + yearOf(c.auxG)};
+            pr.cooling.parts = {yearOf(c.b), yearOf(c.ce) + yearOf(c.d), yearOf(c.f), yearOf(c.auxCe) + yearOf(c.auxD) + yearOf(c.auxG)};
         } else {
             SupplyEnergyParts &p = c.need == Need::CoilHeating ? pr.heating.airHandling : pr.heating.room;
             AuxiliaryEnergyParts &a = c.need == Need::CoilHeating ? pr.heating.auxAirHandling : pr.heating.auxRoom;
@@ -753,9 +1144,10 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
             p.f = yearOf(c.f);
             p.chpBonus = yearOf(c.chpElectricity);
             p.value = p.f;
+            a.ce = yearOf(c.auxCe);
             a.d = yearOf(c.auxD);
             a.g = yearOf(c.auxG);
-            a.value = a.d + a.g;
+            a.value = a.ce + a.d + a.g;
             pr.heating.annual = p.f;
             pr.heating.systemGains = yearOf(c.gainsHeated);
         }

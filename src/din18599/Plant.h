@@ -88,6 +88,18 @@ inline constexpr std::string_view powerToHeat = "powerToHeat";     // CHP: σ, p
 inline constexpr std::string_view chillerKind = "chillerKind";     // eCompressionChiller ordinal
 inline constexpr std::string_view eer = "eer";                     // pair
 inline constexpr std::string_view partLoadFactor = "partLoadFactor"; // PLV, pair
+// absorption chillers (chillerkey::chiller 1, PlantInput.h)
+inline constexpr std::string_view heatRatio = "heatRatio";         // absorption: ζ = Q_c,outg / Q_h,in, pair
+inline constexpr std::string_view absorptionAux = "absorptionAux"; // absorption: electricity per cold, pair
+// warm- and cold-air distributions: the duct's U (pair, W/(m² K)) with the duct area of
+// distributionkey::ductArea; their emissions take emissionkey::airEfficiency, the water emissions of
+// air-handling units and chillers name what they serve by emissionkey::servedUnit and servedShare
+inline constexpr std::string_view ductU = "ductU";
+// air-handling units: the steam humidifier's efficiency and the water humidifier's and heat recovery's
+// pump powers (pairs)
+inline constexpr std::string_view steamEfficiency = "steamEfficiency";
+inline constexpr std::string_view humidifierPump = "humidifierPump";   // W per 1000 m³/h
+inline constexpr std::string_view recoveryPump = "recoveryPump";       // W per 1000 m³/h
 // carriers: factor kind of the carrier (0, 1, 2; absent: the building's) and its entered f_p
 inline constexpr std::string_view factorKind = "factorKind";
 inline constexpr std::string_view fpEntered = "fpEntered";
@@ -105,6 +117,10 @@ struct PlantZoneInput
     std::array<double, 12> days{};                  // days of the month
     std::array<double, 12> heating{}, coilHeating{}, cooling{}, coilCooling{}, dhw{}; // kWh
     std::array<double, 12> lighting{}, fans{};      // electricity, kWh
+    // The air handling: steam humidification (evaporation heat, kWh), running hours with a water
+    // humidifier at work and with the heat recovery at work (h), and the supply flow (m³/h).
+    std::array<double, 12> steam{}, waterHumidifierHours{}, recoveryHours{};
+    double supplyFlow = 0;
 };
 
 struct PlantNote

@@ -92,17 +92,16 @@ struct Classified
 
 void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
 {
-    zone.setInteger(zonekey::thermalBridgeMode, thermalbridgecode::entered);
+    zone.setThermalBridgeMode(ThermalBridgeMode::Entered);
     zone.setNumber(zonekey::thermalBridgeSurcharge, ref.thermalBridge);
     // Heating interruption of Tabelle 3: set-back up to 4 m room height, shut-down above.
-    const int mode = roomHeight(zone) > kTallRoom ? operationcode::shutDown : operationcode::setBack;
-    zone.setInteger(zonekey::operationMode, mode);
-    zone.setInteger(zonekey::operationModeOutside, mode);
+    const OperationMode mode = roomHeight(zone) > kTallRoom ? OperationMode::ShutDown : OperationMode::SetBack;
+    zone.setOperationModes(mode, mode);
     ZoneVentilation &vent = zone.ventilation();
     vent.setInteger(ventilationkey::tightnessCategory, 1);
     vent.setStandardPair(ventilationkey::n50, true, 0.0);
     for (OpaqueElement *e : zone.elements()) {
-        e->erase(elementkey::thermalBridgeMode);
+        e->clearThermalBridgeMode();
         e->erase(elementkey::absorptance); // Tabelle 3: α 0.5 and ε 0.8, the kernel's standard values
         e->erase(elementkey::emissivity);
         const FxKind fx = e->fxKind();
@@ -144,6 +143,9 @@ void applyEnvelope(Zone &zone, const ReferenceModule::Envelope &ref)
                 break;
             }
             w->setUValue(glazing.u);
+            // Row 1.11 gives the thermal-bridge surcharge to every row but the curtain walls' (1.2).
+            if (w->kind() == ElementKind::CurtainWall)
+                w->setFlag(windowkey::withoutThermalBridge, true);
             w->setGPerpendicular(glazing.g);
             w->setNumber(windowkey::lightTransmission, glazing.tau);
         }

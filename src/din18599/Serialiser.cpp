@@ -355,6 +355,17 @@ void writeTransmissionResult(XmlOut &out, const char *group, const TransmissionR
     out.attribute("windowArea", t.windowArea);
     writeAreas(out, t.areas);
     writeDetail(out, t.detail);
+    static const char *const rows[kMeanURows] = {"opaque", "transparent", "curtainWall", "roofLight"};
+    for (std::size_t row = 0; row < t.meanU.size(); ++row) {
+        const MeanUValue &v = t.meanU[row];
+        out.start("meanU");
+        out.attribute("row", rows[row]);
+        out.attribute("area", v.area);
+        out.attribute("existing", v.existing);
+        out.attribute("maximum", v.maximum);
+        out.attribute("met", v.met() ? "true" : "false");
+        out.end();
+    }
     out.end();
 }
 

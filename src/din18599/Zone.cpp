@@ -4,27 +4,115 @@
 
 namespace din18599 {
 
+namespace {
+
+constexpr std::string_view kCapacityMode = "capacityMode";
+constexpr std::string_view kThermalBridgeMode = "thermalBridgeMode";
+constexpr std::string_view kOperationMode = "operationMode";
+constexpr std::string_view kOperationModeOutside = "operationModeOutside";
+constexpr std::string_view kVentilationType = "type";
+
+// A stored code as one of the known values, or the fallback.
+template <typename E>
+E knownCode(int stored, std::initializer_list<E> known, E fallback)
+{
+    for (E e : known)
+        if (static_cast<int>(e) == stored)
+            return e;
+    return fallback;
+}
+
+OperationMode operationModeOf(const Zone &zone, std::string_view key)
+{
+    using enum OperationMode;
+    return knownCode(zone.integer(key, static_cast<int>(SetBack)), {Continuous, SetBack, ShutDown}, SetBack);
+}
+
+} // namespace
+
+CapacityMode Zone::capacityMode() const
+{
+    using enum CapacityMode;
+    return knownCode(integer(kCapacityMode, static_cast<int>(Light)), {Entered, Light, Medium, Heavy}, Light);
+}
+
+void Zone::setCapacityMode(CapacityMode mode)
+{
+    setInteger(kCapacityMode, static_cast<int>(mode));
+}
+
+ThermalBridgeMode Zone::thermalBridgeMode() const
+{
+    using enum ThermalBridgeMode;
+    return knownCode(integer(kThermalBridgeMode, static_cast<int>(Standard)),
+                     {None, Standard, InnerInsulation, Reduced, Entered, Detailed, ByElements}, Standard);
+}
+
+void Zone::setThermalBridgeMode(ThermalBridgeMode mode)
+{
+    setInteger(kThermalBridgeMode, static_cast<int>(mode));
+}
+
+OperationMode Zone::operationMode() const
+{
+    return operationModeOf(*this, kOperationMode);
+}
+
+OperationMode Zone::operationModeOutside() const
+{
+    return operationModeOf(*this, kOperationModeOutside);
+}
+
+void Zone::setOperationModes(OperationMode onUseDays, OperationMode onNonUseDays)
+{
+    setInteger(kOperationMode, static_cast<int>(onUseDays));
+    setInteger(kOperationModeOutside, static_cast<int>(onNonUseDays));
+}
+
+void ZoneVentilation::setType(VentilationType type)
+{
+    setInteger(kVentilationType, static_cast<int>(type));
+}
+
+void ZoneVentilation::clearType()
+{
+    erase(kVentilationType);
+}
+
+std::optional<VentilationType> ZoneVentilation::type() const
+{
+    if (!has(kVentilationType))
+        return std::nullopt;
+    const int stored = integer(kVentilationType);
+    for (VentilationType t : {VentilationType::SupplyPartial, VentilationType::Exhaust, VentilationType::SupplyExhaustPartial,
+                              VentilationType::SupplyExhaust, VentilationType::Other, VentilationType::Supply})
+        if (static_cast<int>(t) == stored)
+            return t;
+    return std::nullopt;
+}
+
 int mechanicalVentilation(const Zone &zone)
 {
     if (zone.has(zonekey::airConditioning) && zone.integer(zonekey::airConditioning) == 0)
         return mechanicalkind::none;
-    if (!zone.ventilation().has(ventilationkey::type))
+    const std::optional<VentilationType> type = zone.ventilation().type();
+    if (!type)
         return mechanicalkind::none;
-    switch (zone.ventilation().integer(ventilationkey::type)) {
-    case ventilationtype::supplyPartial:
-    case ventilationtype::supply: return mechanicalkind::supply;
-    case ventilationtype::exhaust: return mechanicalkind::exhaust;
-    case ventilationtype::supplyExhaustPartial:
-    case ventilationtype::supplyExhaust:
-    case ventilationtype::other: return mechanicalkind::supplyExhaust;
-    default: return mechanicalkind::none;
+    switch (*type) {
+    case VentilationType::SupplyPartial:
+    case VentilationType::Supply: return mechanicalkind::supply;
+    case VentilationType::Exhaust: return mechanicalkind::exhaust;
+    case VentilationType::SupplyExhaustPartial:
+    case VentilationType::SupplyExhaust:
+    case VentilationType::Other: return mechanicalkind::supplyExhaust;
     }
+    return mechanicalkind::none;
 }
 
 bool coversPartOfFlow(const Zone &zone)
 {
-    const int type = zone.ventilation().integer(ventilationkey::type, -1);
-    return type == ventilationtype::supplyPartial || type == ventilationtype::supplyExhaustPartial;
+    const std::optional<VentilationType> type = zone.ventilation().type();
+    return type == VentilationType::SupplyPartial || type == VentilationType::SupplyExhaustPartial;
 }
 
 void ZoneVentilation::setExchange(double supplyFlow, double exhaustFlow, std::string zoneId)

@@ -3,18 +3,16 @@
 #include "Envelope.h"
 #include "KernelResults.h"
 
+#include <optional>
+
 namespace din18599 {
 
 namespace zonekey {
-inline constexpr std::string_view capacityMode = "capacityMode";           // capacitycode
 inline constexpr std::string_view effectiveCapacity = "effectiveCapacity"; // entered C_wirk in Wh/K
 inline constexpr std::string_view groundFactorCalculation = "groundFactorCalculation";
-inline constexpr std::string_view thermalBridgeMode = "thermalBridgeMode"; // thermalbridgecode
 inline constexpr std::string_view thermalBridgeSurcharge = "thermalBridgeSurcharge";
 inline constexpr std::string_view unconditionedType = "unconditionedType";
 inline constexpr std::string_view staticConditioning = "staticConditioning";
-inline constexpr std::string_view operationMode = "operationMode";               // operationcode
-inline constexpr std::string_view operationModeOutside = "operationModeOutside"; // the same for days of non-use
 inline constexpr std::string_view summerProtectionOk = "summerProtectionOk";
 inline constexpr std::string_view coolingOffOutside = "coolingOffOutside";
 inline constexpr std::string_view demandDependentCooling = "demandDependentCooling";
@@ -30,16 +28,21 @@ inline constexpr std::string_view length = "length";
 inline constexpr std::string_view envelopeArea = "result.envelopeArea";
 } // namespace zonekey
 
-// The zone codes are the ordinals the zone page stores, so the bridge passes them unchanged.
-namespace capacitycode {
-inline constexpr int entered = 0, light = 1, medium = 2, heavy = 3;
-}
-namespace thermalbridgecode {
-inline constexpr int none = 0, standard = 1, innerInsulation = 2, reduced = 3, entered = 4, detailed = 5, byElements = 6;
-}
-namespace operationcode {
-inline constexpr int continuous = 0, setBack = 1, shutDown = 2;
-}
+// The zone's modes (set and read through Zone's typed accessors; the bridge maps the model's ordinals to them).
+enum class CapacityMode : int { Entered = 0, Light = 1, Medium = 2, Heavy = 3 };
+// Thermal-bridge surcharge of the zone: none, 0.10, 0.15 (inner insulation), 0.05, entered, calculated in
+// detail, and from the elements (no surcharge of the zone: the elements state their own).
+enum class ThermalBridgeMode : int {
+    None = 0,
+    Standard = 1,
+    InnerInsulation = 2,
+    Reduced = 3,
+    Entered = 4,
+    Detailed = 5,
+    ByElements = 6,
+};
+// Heating outside the operating hours (on days of use and of non-use).
+enum class OperationMode : int { Continuous = 0, SetBack = 1, ShutDown = 2 };
 
 namespace usagekey {
 inline constexpr std::string_view individualHolidays = "individualHolidays";
@@ -58,10 +61,9 @@ namespace ventilationkey {
 inline constexpr std::string_view location = "location";
 inline constexpr std::string_view windExposure = "windExposure";   // e_wind
 inline constexpr std::string_view windShielding = "windShielding"; // f_wind
-// 0 measured (the entered n50 counts), 1..4 categories I..IV (their value counts, whatever n50 holds)
+// 1..4 categories I..IV (0 as I); their value counts only where no n50 is entered: an entered n50 always counts
 inline constexpr std::string_view tightnessCategory = "tightnessCategory";
 inline constexpr std::string_view n50 = "n50";
-inline constexpr std::string_view type = "type"; // ventilationtype; mechanical only while the zone's airConditioning is not 0
 inline constexpr std::string_view flowKind = "flowKind";
 // The system is switched off on days of non-use (default); false: it also runs on them.
 inline constexpr std::string_view offOnNonUseDays = "offOnNonUseDays";
@@ -70,10 +72,16 @@ inline constexpr std::string_view supplyAirChange = "supplyAirChange";          
 inline constexpr std::string_view exhaustFlowPerArea = "exhaustFlowPerArea";           // m³/(h m²), -1 standard
 } // namespace ventilationkey
 
-// The kinds of mechanical ventilation, the model's ordinals.
-namespace ventilationtype {
-inline constexpr int supplyPartial = 0, exhaust = 1, supplyExhaustPartial = 2, supplyExhaust = 3, other = 6, supply = 7;
-}
+// The kinds of mechanical ventilation (ZoneVentilation::setType); mechanical only while the zone's
+// airConditioning is not 0. Partial: the system covers part of the outdoor air, the windows the rest.
+enum class VentilationType : int {
+    SupplyPartial = 0,
+    Exhaust = 1,
+    SupplyExhaustPartial = 2,
+    SupplyExhaust = 3,
+    Other = 6,
+    Supply = 7,
+};
 // The systems the balance calculates (mechanicalVentilation).
 namespace mechanicalkind {
 inline constexpr int none = 0, exhaust = 1, supplyExhaust = 2, supply = 3;
@@ -132,6 +140,10 @@ public:
     // Ends the exchange with that zone.
     void endExchange(std::string_view zoneId);
     const std::vector<AirExchange> &exchanges() const { return m_exchanges; }
+    void setType(VentilationType type);
+    void clearType();
+    // The system's kind; none when no (or no known) type is set.
+    std::optional<VentilationType> type() const;
 
 private:
     std::vector<AirExchange> m_exchanges;
@@ -156,6 +168,17 @@ public:
     ZoneVentilation &ventilation() const { return *m_ventilation; }
     KernelElement &acConfiguration() const { return *m_acConfiguration; }
     KernelElement &ground() const { return *m_ground; }
+
+    // Light when not set (or not known).
+    CapacityMode capacityMode() const;
+    void setCapacityMode(CapacityMode mode);
+    // Standard (0.10) when not set.
+    ThermalBridgeMode thermalBridgeMode() const;
+    void setThermalBridgeMode(ThermalBridgeMode mode);
+    // Set-back when not set: on days of use outside the operating hours, and on days of non-use.
+    OperationMode operationMode() const;
+    OperationMode operationModeOutside() const;
+    void setOperationModes(OperationMode onUseDays, OperationMode onNonUseDays);
 
     double netFloorArea() const { return number(zonekey::netFloorArea); }
     void setNetFloorArea(double a) { setNumber(zonekey::netFloorArea, a); }

@@ -2,6 +2,7 @@
 
 #include "AirHandling.h"
 #include "BuildingModel.h"
+#include "EnevFigures.h"
 #include "GroundIso13370.h"
 #include "GroundModule.h"
 #include "KernelData.h"
@@ -13,13 +14,14 @@ namespace din18599 {
 
 namespace {
 
-ReducedOperation operationOf(int code)
+ReducedOperation operationOf(OperationMode mode)
 {
-    switch (code) {
-    case operationcode::continuous: return ReducedOperation::Continuous;
-    case operationcode::shutDown: return ReducedOperation::ShutDown;
-    default: return ReducedOperation::SetBack;
+    switch (mode) {
+    case OperationMode::Continuous: return ReducedOperation::Continuous;
+    case OperationMode::ShutDown: return ReducedOperation::ShutDown;
+    case OperationMode::SetBack: break;
     }
+    return ReducedOperation::SetBack;
 }
 
 } // namespace
@@ -80,10 +82,11 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
         }
     }
 
-    // The codes are the zone page's: 0 entered (an absolute C_wirk in Wh/K), 1 light, 2 medium, 3 heavy.
-    const int capacityMode = zone.integer(zonekey::capacityMode, capacitycode::light);
-    in.heatCapacity = standard::capacityPerArea[std::clamp(capacityMode, 1, 3) - 1] * in.netFloorArea;
-    if (capacityMode == capacitycode::entered) {
+    // Light, medium or heavy per m², or an entered absolute C_wirk in Wh/K (light when it is missing).
+    const CapacityMode capacityMode = zone.capacityMode();
+    const int capacityClass = capacityMode == CapacityMode::Medium ? 1 : capacityMode == CapacityMode::Heavy ? 2 : 0;
+    in.heatCapacity = standard::capacityPerArea[capacityClass] * in.netFloorArea;
+    if (capacityMode == CapacityMode::Entered) {
         if (zone.number(zonekey::effectiveCapacity) > 0.0)
             in.heatCapacity = zone.number(zonekey::effectiveCapacity);
         else
@@ -91,17 +94,15 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
                  "Für die Zone \"" + zone.name() + "\" wird die leichte Bauweise angesetzt.");
     }
 
-    // 0 none, 1 0.10, 2 0.15 (inner insulation), 3 0.05, 4 entered, 5 calculated in detail and 6 from the
-    // elements (no surcharge of the zone: elements state their own).
     double thermalBridge = standard::thermalBridgeStandard;
-    switch (zone.integer(zonekey::thermalBridgeMode, thermalbridgecode::standard)) {
-    case thermalbridgecode::none:
-    case thermalbridgecode::detailed:
-    case thermalbridgecode::byElements: thermalBridge = 0.0; break;
-    case thermalbridgecode::innerInsulation: thermalBridge = standard::thermalBridgeInnerInsulation; break;
-    case thermalbridgecode::reduced: thermalBridge = standard::thermalBridgeReduced; break;
-    case thermalbridgecode::entered: thermalBridge = zone.number(zonekey::thermalBridgeSurcharge); break;
-    default: break;
+    switch (zone.thermalBridgeMode()) {
+    case ThermalBridgeMode::None:
+    case ThermalBridgeMode::Detailed:
+    case ThermalBridgeMode::ByElements: thermalBridge = 0.0; break;
+    case ThermalBridgeMode::InnerInsulation: thermalBridge = standard::thermalBridgeInnerInsulation; break;
+    case ThermalBridgeMode::Reduced: thermalBridge = standard::thermalBridgeReduced; break;
+    case ThermalBridgeMode::Entered: thermalBridge = zone.number(zonekey::thermalBridgeSurcharge); break;
+    case ThermalBridgeMode::Standard: break;
     }
 
     in.heatingSetPoint = profile->heatingSetPoint();
@@ -120,8 +121,8 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
     in.cooled = conditioning.cooled;
     in.lowHeated = zone.usage().flag(usagekey::lowHeated);
     in.cooledByAir = in.cooled && zone.integer(zonekey::airConditioning, 0) == 3;
-    in.operationUse = operationOf(zone.integer(zonekey::operationMode, operationcode::setBack));
-    in.operationNonUse = operationOf(zone.integer(zonekey::operationModeOutside, operationcode::setBack));
+    in.operationUse = operationOf(zone.operationMode());
+    in.operationNonUse = operationOf(zone.operationModeOutside());
     // Cooling also outside the operating times overrides switching it off then.
     in.coolingOffOutside = zone.flag(zonekey::coolingOffOutside) && !zone.flag(zonekey::coolingOutside);
 
@@ -145,6 +146,37 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
     prepareIrradiance(in, m_climate);
     return true;
 }
+
+namespace {
+
+// The element and its glazing in the rows of the mean U-values (EnEV 2009 Anlage 2 Nr. 2.3): elements of the
+// thermal envelope only, outside doors left out; towards unheated space (an attic excepted) or the ground the
+// U-value counts half.
+void addMeanU(MeanUValues &values, const OpaqueElement &element, const std::vector<Window *> &windows,
+              Adjacency adjacency, bool unconditionedNeighbour)
+{
+    const bool unheated = adjacency == Adjacency::Unheated || unconditionedNeighbour;
+    if (element.kind() == ElementKind::Door ||
+        (adjacency != Adjacency::Outside && adjacency != Adjacency::Ground && !unheated))
+        return;
+    const FxKind fx = element.fxKind();
+    const bool half = (unheated && fx != FxKind::CeilingToUnheatedAttic) ||
+                      (adjacency == Adjacency::Ground && fx != FxKind::ElevatedFloor);
+    enev::addMeanU(values, MeanURow::Opaque, element.uValue(), element.netArea(), half);
+    for (const Window *w : windows) {
+        MeanURow row = MeanURow::Transparent;
+        switch (w->kind()) {
+        case ElementKind::CurtainWall: row = MeanURow::CurtainWall; break;
+        case ElementKind::GlassRoof:
+        case ElementKind::RoofDome:
+        case ElementKind::FlankedRoofLight: row = MeanURow::RoofLight; break;
+        default: break;
+        }
+        enev::addMeanU(values, row, w->uValue(), w->area(), half);
+    }
+}
+
+} // namespace
 
 void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double zoneThermalBridge)
 {
@@ -173,7 +205,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         double fx = GroundModule::resolve(*element, zone);
         element->setNumber(elementkey::resultArea, area);
 
-        double uaWindows = 0, areaWindows = 0;
+        double uaWindows = 0, areaWindows = 0, bridgedWindows = 0;
         std::vector<Window *> windows = element->windows();
         std::erase_if(windows, [&](const Window *w) {
             if (w->area() >= 0.0 && w->uValue() >= 0.0 && w->gPerpendicular() >= 0.0)
@@ -186,6 +218,8 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
         for (const Window *w : windows) {
             uaWindows += w->uValue() * w->area();
             areaWindows += w->area();
+            if (!w->flag(windowkey::withoutThermalBridge))
+                bridgedWindows += w->area();
             const_cast<Window *>(w)->setNumber(windowkey::resultArea, w->area());
         }
 
@@ -214,6 +248,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
             element->setNumber(elementkey::resultFx, fx);
         }
 
+        addMeanU(results.enev.meanU, *element, windows, adjacency, unconditionedNeighbour);
         element->setNumber(elementkey::resultHeatTransferAdjacent, fx * u * area);
         element->setNumber(elementkey::resultHeatTransferOther, u * area);
 
@@ -245,7 +280,7 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
             [[fallthrough]];
         default: {
             // The thermal-bridge surcharge belongs to the element and is corrected with the same Fx.
-            const double h = fx * ((u + thermalBridge) * area + uaWindows + thermalBridge * areaWindows);
+            const double h = fx * ((u + thermalBridge) * area + uaWindows + thermalBridge * bridgedWindows);
             in.envelopeTransfer += h;
             areas.sum += area + areaWindows;
             detail.sum += h;
@@ -337,15 +372,14 @@ void ZoneInputResolver::resolveVentilation(Zone &zone, const UsageProfile &profi
     if (f <= 0.0)
         f = standard::windShielding;
     const int type = mechanicalVentilation(zone);
-    // A measured zone (category 0, or none stated) takes its entered n50; a chosen category takes its own value,
-    // whatever n50 an earlier measurement left behind. Without a measurement category I stands in.
-    const int tightness = std::clamp(vent.integer(ventilationkey::tightnessCategory, 0), 0, 4);
-    const int category = std::max(1, tightness);
+    // An entered n50 (a measurement) counts whatever category the zone names; without one the category's value
+    // stands in, category I when none is named.
+    const int category = std::clamp(vent.integer(ventilationkey::tightnessCategory, 1), 1, 4);
     const double standardN50 = category == 1 && type != 0 ? standard::n50CategoryOneMechanical
                                                           : standard::n50ByCategory[category - 1];
+    const bool entered = vent.has(ventilationkey::n50) && !vent.usesStandard(ventilationkey::n50);
     vent.offerStandardValue(ventilationkey::n50, standardN50);
-    const double n50 = std::max(0.0, tightness == 0 && vent.has(ventilationkey::n50) ? vent.number(ventilationkey::n50)
-                                                                                     : standardN50);
+    const double n50 = std::max(0.0, entered ? vent.number(ventilationkey::n50) : standardN50);
 
     double outdoorAir = profile.minOutdoorAir() * area; // m³/h during use
     // Outdoor air per person (mode 0) where the profile gives it: persons from the chosen density class

@@ -350,6 +350,20 @@ void TKernelRefBuilding::pReadHTResults(TQDEnEVHTResults *target, const din18599
         setResult(a->GetoA_iu(), kernel->areas.unheated);
         setResult(a->GetoA_s(), kernel->areas.ground);
     }
+    if (TQDEnEVMeanUResults *u = target->GetoMeanU()) {
+        using din18599::MeanURow;
+        const auto row = [kernel](MeanURow r) -> const din18599::MeanUValue & {
+            return kernel->meanU[static_cast<std::size_t>(r)];
+        };
+        setResult(u->GetoOpaqueExist(), row(MeanURow::Opaque).existing);
+        setResult(u->GetoOpaqueMax(), row(MeanURow::Opaque).maximum);
+        setResult(u->GetoTransparentExist(), row(MeanURow::Transparent).existing);
+        setResult(u->GetoTransparentMax(), row(MeanURow::Transparent).maximum);
+        setResult(u->GetoCurtainWallExist(), row(MeanURow::CurtainWall).existing);
+        setResult(u->GetoCurtainWallMax(), row(MeanURow::CurtainWall).maximum);
+        setResult(u->GetoRoofLightExist(), row(MeanURow::RoofLight).existing);
+        setResult(u->GetoRoofLightMax(), row(MeanURow::RoofLight).maximum);
+    }
 }
 
 #include "moc_TKernelBuilding.cpp"

@@ -1,6 +1,7 @@
 #include "TKernelConstructionElement.h"
 
 #include "BuildingModel.h"
+#include "KernelCodes.h"
 #include "KernelTransferRules.h"
 #include "KernelValues.h"
 #include "TKXBPConstruction.h"
@@ -224,44 +225,47 @@ void TKernelConstructionElement::pTransferOpaque(OpaqueElement &z)
     z.setNumber(elementkey::characteristicDimension, toKernel(element.nGetCharacteristicDimension()));
 
     // Adjacency: the one-zone codes name the element's zone, the two-zone codes both zones.
-    const int code = int(element.GeteAdjacentTo()) & 0x7F;
+    const std::optional<AdjacencyCode> adjacency =
+        kernelcodes::kernelCode(KXEnums::QDAdjacentTo(int(element.GeteAdjacentTo()) & 0x7F));
+    const bool oneZone = adjacency == AdjacencyCode::OutsideAir || adjacency == AdjacencyCode::Ground ||
+                         adjacency == AdjacencyCode::UnheatedSpace;
+    const bool twoZones = adjacency == AdjacencyCode::ZoneToZoneWall || adjacency == AdjacencyCode::ZoneToZoneCeiling ||
+                          adjacency == AdjacencyCode::ZoneToUnconditionedZone;
     const TQDObject *zoneA = element.oGetZoneByGUID(element.GetaAdjacentToZoneGUID());
     const std::string idA = zoneA ? zoneA->strGetElementID().toStdString() : std::string();
-    if (code == 1 || code == 3 || code == 5) {
+    if (oneZone) {
         if (zoneA)
-            z.setAdjacency(fxKind == static_cast<int>(FxKind::ElevatedFloor) ? AdjacencyCode::Ground
-                                                                            : static_cast<AdjacencyCode>(code),
-                           idA);
-    } else if ((code == 0 || code == 2 || code == 4) && !element.GetaAdjacentToZoneGUID().isEmpty() &&
-               !element.GetaOtherAdjacentToZoneGUID().isEmpty()) {
+            z.setAdjacency(fxKind == static_cast<int>(FxKind::ElevatedFloor) ? AdjacencyCode::Ground : *adjacency, idA);
+    } else if (twoZones && !element.GetaAdjacentToZoneGUID().isEmpty() && !element.GetaOtherAdjacentToZoneGUID().isEmpty()) {
         const TQDObject *zoneB = element.oGetZoneByGUID(element.GetaOtherAdjacentToZoneGUID());
         if (int(element.eOwnAdjacentTo()) == 0 && element.bIsFxApplicable() && element.GetbCalcFx()) {
             // The separation counts with its F_x, as an element to outside air of zone A.
             if (zoneA)
                 z.setAdjacency(AdjacencyCode::OutsideAir, idA);
         } else if (zoneA && zoneB) {
-            z.setAdjacency(static_cast<AdjacencyCode>(code), idA, zoneB->strGetElementID().toStdString());
+            z.setAdjacency(*adjacency, idA, zoneB->strGetElementID().toStdString());
         }
     }
 
     z.setNetArea(toKernel(element.GetnAreaNetto()));
-    z.setInteger(elementkey::orientation, int(element.GeteOrientation()));
-    z.setInteger(elementkey::inclination, int(element.GeteInclines()));
+    // The model counts its orientations from south; the table turns them into the kernel's compass points.
+    z.setOrientation(kernelcodes::kernelCode(element.GeteOrientation()).value_or(Orientation::None));
+    z.setInclination(kernelcodes::kernelCode(element.GeteInclines()).value_or(Incline::Vertical));
     z.setNumber(elementkey::absorptance, toKernel(element.GetnAlpha()));
     z.setUValue(toKernel(element.GetnUWert()));
     if (BuildingModel *model = oGetBuildingModel())
         if (KernelElement *construction = model->construction(z.id()))
             construction->setNumber(elementkey::uValue, toKernel(element.GetnUWert()));
 
-    // Thermal bridges: 6 as the zone; the entered surcharge (a float in the model) goes as it is.
-    if (element.GetbThermalBridgePreferences()) {
-        z.setInteger(elementkey::thermalBridgeMode, elementbridgecode::asZone);
-    } else {
-        const int mode = int(element.GeteModeThermalBridge());
-        z.setInteger(elementkey::thermalBridgeMode, mode);
-        if (mode == elementbridgecode::entered)
-            z.setNumber(elementkey::thermalBridgeSurcharge, element.GetnThermalBridge());
-    }
+    // Thermal bridges: as the zone, or the element's own mode; the entered surcharge (a float in the model) goes
+    // as it is.
+    const ElementBridgeMode bridge = element.GetbThermalBridgePreferences()
+                                         ? ElementBridgeMode::AsZone
+                                         : kernelcodes::elementBridgeCode(element.GeteModeThermalBridge())
+                                               .value_or(ElementBridgeMode::AsZone);
+    z.setThermalBridgeMode(bridge);
+    if (bridge == ElementBridgeMode::Entered)
+        z.setNumber(elementkey::thermalBridgeSurcharge, element.GetnThermalBridge());
 
     pTransferAdjacentDomains();
 }

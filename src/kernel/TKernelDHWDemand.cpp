@@ -77,10 +77,16 @@ void TKernelDHWDemand::pTransferData()
         entry->setNumber(dhwkey::resultPerPerson, perPerson * 1000.0);
         demand->pSetDHWDemandValue(TKXCurrency(perPerson * multiplier));
     } else if (basedOn == kBasedOnArea) {
-        entry->setNumber(dhwkey::area, kernelvalue::toKernel(demand->GetnDemandMultiplier()));
+        // Without an area of its own the demand is the zone's, by the zone's net floor area.
+        const auto *zone = qobject_cast<const TQDZone *>(kerneltransfer::oFindOwner(demand, "TQDZone"));
+        const double area = multiplier > 0 ? multiplier : zone ? zone->GetnA_NGF().toDouble() : 0.0;
+        if (multiplier > 0)
+            entry->setNumber(dhwkey::area, kernelvalue::toKernel(demand->GetnDemandMultiplier()));
+        else
+            entry->erase(dhwkey::area);
         const double perArea = reference ? reference->perArea.value_or(0.0) : 0.0;
         entry->setNumber(dhwkey::resultPerArea, perArea);
-        demand->pSetDHWDemandValue(TKXCurrency(perArea * multiplier / 1000.0));
+        demand->pSetDHWDemandValue(TKXCurrency(perArea * area / 1000.0));
     }
 }
 

@@ -113,10 +113,15 @@ ElementKind TKernelEmissionHeating::emissionKind() const
         default:
             return ElementKind::Count;
         }
+    case 5:
+        // Thermally activated building parts are panel heating with the component as the panel.
+        return ElementKind::PanelHeatingEmission;
+    case 6:
+        // Room heating through the air-handling unit reaches the room as warm air.
+        return ElementKind::HeatAirEmission;
     case 7:
         return ElementKind::Type7Emission;
     default:
-        // Types 5 and 6 have no emission of their own in the kernel.
         return ElementKind::Count;
     }
 }

@@ -284,27 +284,34 @@ void TKernelFactory::CalculateBuilding(TKXBusinessObject *buildingObject)
     }
     m_runRecord.append(QStringLiteral("read objects"));
 
-    // 9. to 11.
+    // 9. to 11. The iteration record of the building, and that of the reference building's own run.
     role->SetbCalculate(false);
-    if (TQDBuildingResult *result = building->GetoBuildingResults()) {
-        const din18599::BuildingIterationResult &iterations = model->iterations();
-        result->SetiNumberOfIterations(iterations.iterations);
-        const auto array = [](const std::vector<double> &values) {
-            KernelFloatArray a;
-            for (double v : values)
-                a.values.append(float(v));
-            return a;
-        };
-        const KernelFloatArray heating = array(iterations.heatingNeed);
-        const KernelFloatArray heatingStepwise = array(iterations.heatingNeedStepwise);
-        const KernelFloatArray cooling = array(iterations.coolingNeed);
-        const KernelFloatArray coolingStepwise = array(iterations.coolingNeedStepwise);
-        result->pSetQ_h_b(&heating);
-        result->pSetQ_h_bStepwise(&heatingStepwise);
-        result->pSetQ_c_b(&cooling);
-        result->pSetQ_c_bStepwise(&coolingStepwise);
-    }
+    pReadIterations(building->GetoBuildingResults(), model->iterations());
+    if (m_refBuildingModel && refBuilding)
+        pReadIterations(refBuilding->GetoBuildingResults(), m_refBuildingModel->iterations());
+    m_bLastRunValid = model->flag(din18599::buildingkey::calculationValid, true);
     m_bCalculated = true;
+}
+
+void TKernelFactory::pReadIterations(TQDBuildingResult *result, const din18599::BuildingIterationResult &iterations)
+{
+    if (!result)
+        return;
+    result->SetiNumberOfIterations(iterations.iterations);
+    const auto array = [](const std::vector<double> &values) {
+        KernelFloatArray a;
+        for (double v : values)
+            a.values.append(float(v));
+        return a;
+    };
+    const KernelFloatArray heating = array(iterations.heatingNeed);
+    const KernelFloatArray heatingStepwise = array(iterations.heatingNeedStepwise);
+    const KernelFloatArray cooling = array(iterations.coolingNeed);
+    const KernelFloatArray coolingStepwise = array(iterations.coolingNeedStepwise);
+    result->pSetQ_h_b(&heating);
+    result->pSetQ_h_bStepwise(&heatingStepwise);
+    result->pSetQ_c_b(&cooling);
+    result->pSetQ_c_bStepwise(&coolingStepwise);
 }
 
 void TKernelFactory::ExportKernelModel(const QString &basePath)

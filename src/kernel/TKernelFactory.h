@@ -15,6 +15,7 @@
 
 class KXResultTranslations;
 struct KernelFloatArray;
+class TQDBuildingResult;
 class TQDEnergyFraction;
 class TQDP2NetEnergyResult;
 class TQDTransmissionResult;
@@ -31,6 +32,7 @@ class GroundModule;
 class KernelEventSource;
 class ReferenceModule;
 struct AuxiliaryEnergyParts;
+struct BuildingIterationResult;
 struct BalanceResult;
 struct CoolingSupplyBlock;
 struct DhwSupplyBlock;
@@ -81,6 +83,7 @@ public:
     void CalculateBuilding(TKXBusinessObject *building) override;
     void ExportKernelModel(const QString &basePath) override;
     bool bCalculated() const override { return m_bCalculated; }
+    bool bLastRunValid() const override { return m_bLastRunValid; }
     QString strGetKernelVersion() const override;
     // Frees every transfer object, then lets the calculator forget its last run.
     void pClearKernelObjects() override;
@@ -142,6 +145,8 @@ private:
     void pStart(const QString &dataFolder);
     void pFreeRemoved();
     TKernelBuilding *oKernelBuildingOf(TKXBusinessObject *building) const;
+    // The iteration record of a run into a building result (count and the four series).
+    static void pReadIterations(TQDBuildingResult *result, const din18599::BuildingIterationResult &iterations);
 
     std::unique_ptr<din18599::Calculator> m_calculator;
     std::unique_ptr<din18599::ReferenceModule> m_reference;
@@ -155,4 +160,5 @@ private:
     QStringList m_runRecord;
     QList<QPointer<TKXCalcObject>> m_removed;
     bool m_bCalculated = false;
+    bool m_bLastRunValid = true;
 };

@@ -639,6 +639,8 @@ void TKernelGeneratorCooling::pTransferData()
     g->setText(pk::carrier, source && !source->GetaKernelID().isEmpty() ? source->GetaKernelID().toStdString()
                                                                         : std::string(pk::defaultElectricCarrier));
     g->setInteger(pk::chillerKind, int(chiller->GeteCompressionChiller()));
+    // Absorption chillers take their heat from a heating-water circuit for chillers.
+    g->setInteger(din18599::chillerkey::chiller, int(chiller->GeteChiller()));
     KernelElement *c = oGetComponent();
     if (!c)
         return;

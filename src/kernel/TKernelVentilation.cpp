@@ -2,6 +2,7 @@
 
 #include "AirHandling.h"
 #include "BuildingModel.h"
+#include "KernelCodes.h"
 #include "KernelTransferRules.h"
 #include "KernelValues.h"
 #include "TKernelZone.h"
@@ -69,17 +70,19 @@ void TKernelVentilation::pTransferData()
     if (!ventilation || !zone)
         return;
     using namespace din18599;
-    KernelElement &zv = zone->ventilation();
+    ZoneVentilation &zv = zone->ventilation();
 
     // 1.–4. Location, wind, air tightness: a measured zone sends its n50, any other its category.
     zv.setInteger(ventilationkey::location, ordinal(ventilation->GeteLocatedInBuilding()));
     zv.setNumber(ventilationkey::windExposure, toKernel(ventilation->GetnE_Wind()));
     zv.setNumber(ventilationkey::windShielding, toKernel(ventilation->GetnF_Wind()));
+    // The kernel counts an n50 it holds whatever the category, so a zone no longer measured drops the old value.
     if (ventilation->GetbAirTightnessMeasured()) {
         zv.setInteger(ventilationkey::tightnessCategory, 0);
         zv.setNumber(ventilationkey::n50, toKernel(ventilation->GetnN_50()));
     } else {
         zv.setInteger(ventilationkey::tightnessCategory, ordinal(ventilation->GeteAirTightness()));
+        zv.erase(ventilationkey::n50);
     }
 
     // 5. Air exchange with a neighbouring zone.
@@ -87,7 +90,7 @@ void TKernelVentilation::pTransferData()
 
     // 6. Without air conditioning the zone is ventilated by its windows.
     if (!ventilation->bZoneHasAirConditioning()) {
-        zv.setInteger(ventilationkey::type, 0);
+        zv.clearType();
         return;
     }
     pTransferSystem(*zone, *ventilation);
@@ -119,11 +122,14 @@ void TKernelVentilation::pTransferAirExchange(din18599::Zone &zone, TQDVentilati
 void TKernelVentilation::pTransferSystem(din18599::Zone &zone, TQDVentilation &ventilation) const
 {
     using namespace din18599;
-    KernelElement &zv = zone.ventilation();
+    ZoneVentilation &zv = zone.ventilation();
     KernelElement &ac = zone.acConfiguration();
 
     // 7. and 8. Type and coverage; the box "also runs on days of non-use" ticked means not switched off.
-    zv.setInteger(ventilationkey::type, ordinal(ventilation.GeteVentilationType()));
+    if (const std::optional<VentilationType> type = kernelcodes::kernelCode(ventilation.GeteVentilationType()))
+        zv.setType(*type);
+    else
+        zv.clearType();
     zv.setInteger(ventilationkey::flowKind, ordinal(ventilation.GeteVolumeFlow()));
     zv.setFlag(ventilationkey::offOnNonUseDays, !ventilation.GetbMechanicalVentilationSwitchedOffWhileNonOperatingTimes());
 

@@ -3,6 +3,7 @@
 #include "AirHandling.h"
 #include "BuildingModel.h"
 #include "GroundIso13370.h"
+#include "KernelCodes.h"
 #include "KernelTransferRules.h"
 #include "KernelResultTargets.h"
 #include "KernelValues.h"
@@ -20,6 +21,8 @@
 #include "TQDZone.h"
 #include "TQDZoneResult.h"
 #include "Zone.h"
+
+#include <algorithm>
 
 using din18599::KernelElement;
 using kernelvalue::fromKernel;
@@ -92,16 +95,17 @@ void TKernelZone::pTransferData()
     using namespace din18599;
     KernelElement &usage = kernel->usage();
 
-    // 1. and 2. Name, heat capacity and thermal bridges: the codes are the zone's ordinals.
+    // 1. and 2. Name, heat capacity and thermal bridges; a value no table row knows takes the kernel's default.
     kernel->setName(zone->GetaName().toStdString());
-    const int capacity = int(zone->GeteCalculateCWirk());
-    kernel->setInteger(zonekey::capacityMode, capacity);
+    const CapacityMode capacity = kernelcodes::kernelCode(zone->GeteCalculateCWirk()).value_or(CapacityMode::Light);
+    kernel->setCapacityMode(capacity);
     kernel->setFlag(zonekey::groundFactorCalculation, zone->GetbEnableFxCalculation());
-    if (capacity == capacitycode::entered)
+    if (capacity == CapacityMode::Entered)
         kernel->setNumber(zonekey::effectiveCapacity, zone->GetnCWirk());
-    const int thermalBridge = int(zone->GeteModeThermalBridge());
-    kernel->setInteger(zonekey::thermalBridgeMode, thermalBridge);
-    if (thermalBridge == thermalbridgecode::entered)
+    const ThermalBridgeMode thermalBridge =
+        kernelcodes::kernelCode(zone->GeteModeThermalBridge()).value_or(ThermalBridgeMode::Standard);
+    kernel->setThermalBridgeMode(thermalBridge);
+    if (thermalBridge == ThermalBridgeMode::Entered)
         kernel->setNumber(zonekey::thermalBridgeSurcharge, zone->GetnThermalBridge());
 
     // 3. Conditioning, operation and holidays.
@@ -112,8 +116,9 @@ void TKernelZone::pTransferData()
     } else {
         kernel->setInteger(zonekey::staticConditioning, int(zone->GeteConditioningByStaticSystems()));
         kernel->setInteger(zonekey::airConditioning, int(zone->GeteAirConditioning()));
-        kernel->setInteger(zonekey::operationMode, int(zone->GeteOperationMode()));
-        kernel->setInteger(zonekey::operationModeOutside, int(zone->GeteOperationModeNonOperatingTimes()));
+        kernel->setOperationModes(
+            kernelcodes::kernelCode(zone->GeteOperationMode()).value_or(OperationMode::SetBack),
+            kernelcodes::kernelCode(zone->GeteOperationModeNonOperatingTimes()).value_or(OperationMode::SetBack));
         TQDMonthlyValues *holidays = zone->GetoIndividualHolidays();
         if (!zone->GetbIndividualHolidays() || zone->bIsCertificationMode() || !holidays) {
             usage.setFlag(usagekey::individualHolidays, false);
@@ -369,8 +374,12 @@ void TKernelZone::pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHan
     setResult(target->Getot_WRG(), kernel.hoursHeatRecovery);
     setResult(target->Getot_VB(), kernel.hoursOperation);
 
-    // The month totals of the days of use and of non-use, where the kernel keeps them by day type.
-    const auto byDayType = [&kernel](TKXYearResult_Nutz_WE *result, const char *name) {
+    // The month values of the days of use and of non-use, where the kernel keeps them by day type; the
+    // year is the sum of energies and hours and the mean of flows and powers. Fan powers come in W and are
+    // kept in kW.
+    enum Year { Sum, Mean };
+    const auto byDayType = [&kernel](TKXYearResult_Nutz_WE *result, const char *name, Year kind = Sum,
+                                     double factor = 1.0) {
         if (!result)
             return;
         for (const auto &[half, values] : {std::pair{result->GetoNutz(), &kernel.usageDayValues},
@@ -380,10 +389,10 @@ void TKernelZone::pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHan
                 continue;
             double year = 0;
             for (int month = 0; month < 12; ++month) {
-                half->pSetMonthValue(month, fromKernel(found->second[std::size_t(month)]));
-                year += found->second[std::size_t(month)];
+                half->pSetMonthValue(month, fromKernel(factor * found->second[std::size_t(month)]));
+                year += factor * found->second[std::size_t(month)];
             }
-            half->SetnValue(fromKernel(year));
+            half->SetnValue(fromKernel(kind == Mean ? year / 12.0 : year));
         }
     };
     byDayType(target->GetoQ_V_h_b(), din18599::airarray::heatingCoil);
@@ -391,6 +400,23 @@ void TKernelZone::pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHan
     byDayType(target->GetoQ_V_St_b(), din18599::airarray::humidification);
     byDayType(target->GetoQ_V_E_m(), din18599::airarray::fanEnergy);
     byDayType(target->Getot_VB(), din18599::airarray::operatingHours);
+    namespace aa = din18599::airarray;
+    byDayType(target->GetoSumVdot_ZUL(), aa::supplyFlow, Mean);
+    byDayType(target->GetoVdot_mech_b_m(), aa::mechanicalFlowMean, Mean);
+    byDayType(target->GetoVdot_mech_m(), aa::mechanicalFlow, Mean);
+    byDayType(target->GetoSumVdot_AbL(), aa::exhaustFlow, Mean);
+    byDayType(target->GetoVdot_ABL(), aa::exhaustFlow, Mean);
+    byDayType(target->Getot_H(), aa::heatingHours);
+    byDayType(target->Getot_C(), aa::coolingHours);
+    byDayType(target->Getot_St(), aa::steamHours);
+    byDayType(target->Getot_WRG(), aa::recoveryHours);
+    byDayType(target->GetoP_V_ZUL_m(), aa::fanPowerSupply, Mean, 0.001);
+    byDayType(target->GetoP_V_ABL_m(), aa::fanPowerExhaust, Mean, 0.001);
+    byDayType(target->GetoQ_v_E_ZUL_m(), aa::fanEnergySupply);
+    byDayType(target->GetoQ_v_E_ABL_m(), aa::fanEnergyExhaust);
+    // The largest mechanical flow on days of use.
+    if (const auto flows = kernel.usageDayValues.find(aa::mechanicalFlow); flows != kernel.usageDayValues.end())
+        setResult(target->GetoVdot_mech_max_m(), *std::max_element(flows->second.begin(), flows->second.end()));
 }
 
 void TKernelZone::pReadKernelValues()

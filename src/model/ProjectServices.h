@@ -38,6 +38,9 @@ public:
     virtual void ExportKernelModel(const QString &basePath) = 0;
     // True once a run reached its end.
     virtual bool bCalculated() const = 0;
+    // False when the last run had to leave something out (the kernel posted an error): its results are
+    // shown, but the calculation did not succeed.
+    virtual bool bLastRunValid() const { return true; }
     virtual QString strGetKernelVersion() const = 0;
     // Frees every transfer object when the project closes (the program's factory outlives the project).
     virtual void pClearKernelObjects() {}

@@ -72,6 +72,7 @@ void registerResultClasses(ClassRegistry &registry)
     registry.add<TQDEnEVAResults>();
     registry.add<TQDEnEVfAWResults>();
     registry.add<TQDEnEVHT_DetailResults>();
+    registry.add<TQDEnEVMeanUResults>();
     registry.add<TQDEnEVHTResults>();
     registry.add<TQDEnEVResult>();
 

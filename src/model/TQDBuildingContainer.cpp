@@ -111,7 +111,9 @@ void TQDBuildingContainer::OnLanguageSet()
                            TQDYearResult::Create<TQDFinalEnergy>(QStringLiteral("Endenergie"), 0),
                            TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0),
                            TQDYearResult::Create<TQDEnergySourcesResult>(QStringLiteral("Energieträger"), 0),
-                           kxCreate<TQDEnEVResultsQPMax>(this), kxCreate<TQDEnEVResultsQPExists>(this)};
+                           kxCreate<TQDEnEVResultsQPMax>(this), kxCreate<TQDEnEVResultsQPExists>(this),
+                           // The dwelling's per-carrier figures, which its qP max reads.
+                           kxCreate<TQDWBEnergySourceResultContainer>(this)};
         for (TQDObjectResult *result : m_holderResults) {
             result->pSetLanguage(language);
             holder->pAddChild(result);

@@ -44,6 +44,23 @@ const ResultRow kTransferCoefficients[] = {
     {"oValue", R::R, kWPerSquareMetreKelvin, "Summe der Transmissionswärmetransferkoeffizienten"},
 };
 
+const ResultRow kMeanU[] = {
+    {"oOpaqueExist", R::R, kWPerSquareMetreKelvin, "Mittelwert der Wärmedurchgangskoeffizienten opaker Außenbauteile"},
+    {"oOpaqueMax", R::R, kWPerSquareMetreKelvin,
+     "Höchstwert des Mittelwerts der Wärmedurchgangskoeffizienten opaker Außenbauteile"},
+    {"oTransparentExist", R::R, kWPerSquareMetreKelvin,
+     "Mittelwert der Wärmedurchgangskoeffizienten transparenter Außenbauteile"},
+    {"oTransparentMax", R::R, kWPerSquareMetreKelvin,
+     "Höchstwert des Mittelwerts der Wärmedurchgangskoeffizienten transparenter Außenbauteile"},
+    {"oCurtainWallExist", R::R, kWPerSquareMetreKelvin, "Mittelwert der Wärmedurchgangskoeffizienten der Vorhangfassaden"},
+    {"oCurtainWallMax", R::R, kWPerSquareMetreKelvin,
+     "Höchstwert des Mittelwerts der Wärmedurchgangskoeffizienten der Vorhangfassaden"},
+    {"oRoofLightExist", R::R, kWPerSquareMetreKelvin,
+     "Mittelwert der Wärmedurchgangskoeffizienten der Glasdächer, Lichtbänder und Lichtkuppeln"},
+    {"oRoofLightMax", R::R, kWPerSquareMetreKelvin,
+     "Höchstwert des Mittelwerts der Wärmedurchgangskoeffizienten der Glasdächer, Lichtbänder und Lichtkuppeln"},
+};
+
 const ResultRow kSpecificTransmission[] = {
     {"oANGF", R::R, kSquareMetres, "Nettogrundfläche"},
     {"oVe", R::R, kCubicMetres, "Bruttovolumen"},
@@ -55,6 +72,7 @@ const ResultRow kSpecificTransmission[] = {
     {.property = "oHT", .kind = R::Part, .part = &TQDEnEVHT_DetailResults::staticMetaObject},
     {.property = "oA", .kind = R::Part, .part = &TQDEnEVAResults::staticMetaObject},
     {.property = "ofa", .kind = R::Part, .part = &TQDEnEVfAWResults::staticMetaObject},
+    {.property = "oMeanU", .kind = R::Part, .part = &TQDEnEVMeanUResults::staticMetaObject},
 };
 
 const ResultRow kCheck[] = {
@@ -123,6 +141,23 @@ KX_RESULT_ENTRY(TQDEnEVHT_DetailResults, TKXResult, oF_X_H_T_iu)
 KX_RESULT_ENTRY(TQDEnEVHT_DetailResults, TKXResult, oH_T_D)
 KX_RESULT_ENTRY(TQDEnEVHT_DetailResults, TKXResult, oValue)
 
+TQDEnEVMeanUResults::TQDEnEVMeanUResults(QObject *owner) : TQDObjectResults(owner) {}
+
+void TQDEnEVMeanUResults::OnLanguageSet()
+{
+    TQDObjectResults::OnLanguageSet();
+    pCreateEntries(kMeanU);
+}
+
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oOpaqueExist)
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oOpaqueMax)
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oTransparentExist)
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oTransparentMax)
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oCurtainWallExist)
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oCurtainWallMax)
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oRoofLightExist)
+KX_RESULT_ENTRY(TQDEnEVMeanUResults, TKXResult, oRoofLightMax)
+
 TQDEnEVHTResults::TQDEnEVHTResults(QObject *owner) : TQDObjectResults(owner) {}
 
 void TQDEnEVHTResults::OnLanguageSet()
@@ -139,6 +174,7 @@ KX_RESULT_ENTRY(TQDEnEVHTResults, TKXResult, oHT_Specific_Exist)
 KX_RESULT_ENTRY(TQDEnEVHTResults, TQDEnEVHT_DetailResults, oHT)
 KX_RESULT_ENTRY(TQDEnEVHTResults, TQDEnEVAResults, oA)
 KX_RESULT_ENTRY(TQDEnEVHTResults, TQDEnEVfAWResults, ofa)
+KX_RESULT_ENTRY(TQDEnEVHTResults, TQDEnEVMeanUResults, oMeanU)
 
 TQDEnEVResult::TQDEnEVResult(QObject *owner) : TQDObjectResults(owner) {}
 

@@ -68,6 +68,26 @@ protected:
     void OnLanguageSet() override;
 };
 
+// The mean U-values of the opaque elements, the windows, the curtain walls and the roof lights with their
+// limits (EnEV 2009 Anlage 2 Tabelle 2).
+class TQDEnEVMeanUResults : public TQDObjectResults
+{
+    Q_OBJECT
+    KX_PROPERTY_READONLY(TKXResult *, oOpaqueExist)
+    KX_PROPERTY_READONLY(TKXResult *, oOpaqueMax)
+    KX_PROPERTY_READONLY(TKXResult *, oTransparentExist)
+    KX_PROPERTY_READONLY(TKXResult *, oTransparentMax)
+    KX_PROPERTY_READONLY(TKXResult *, oCurtainWallExist)
+    KX_PROPERTY_READONLY(TKXResult *, oCurtainWallMax)
+    KX_PROPERTY_READONLY(TKXResult *, oRoofLightExist)
+    KX_PROPERTY_READONLY(TKXResult *, oRoofLightMax)
+public:
+    Q_INVOKABLE explicit TQDEnEVMeanUResults(QObject *owner = nullptr);
+
+protected:
+    void OnLanguageSet() override;
+};
+
 // The specific transmission figures of one range of set temperatures.
 class TQDEnEVHTResults : public TQDObjectResults
 {
@@ -80,6 +100,7 @@ class TQDEnEVHTResults : public TQDObjectResults
     KX_PROPERTY_READONLY(TQDEnEVHT_DetailResults *, oHT)
     KX_PROPERTY_READONLY(TQDEnEVAResults *, oA)
     KX_PROPERTY_READONLY(TQDEnEVfAWResults *, ofa)
+    KX_PROPERTY_READONLY(TQDEnEVMeanUResults *, oMeanU)
 public:
     Q_INVOKABLE explicit TQDEnEVHTResults(QObject *owner = nullptr);
 

@@ -2,6 +2,8 @@
 #include "TQDObjectFactory.h"
 
 #include "TKXBusinessObject.h"
+#include "TQDBuildingContainer.h"
+#include "TWBKernelFactory.h"
 #include "VariantRoles.h"
 
 #include <algorithm>
@@ -63,6 +65,8 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
     // answering success with the results of an earlier run; the building keeps its calculation flag.
     if (GeteProjectType(0) == 1) {
         variant->pAddEvent(0, kDwellingNotCalculatedHeader, kDwellingNotCalculatedMessage);
+        // The requirement figures need no calculation: the carrier figures of qP max are filled here.
+        TWBKernelFactory::pFillCarrierResults(qobject_cast<TQDBuildingContainer *>(building->oBuildingObject()));
         return false;
     }
     if (!m_kernelFactory)
@@ -77,7 +81,8 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
     building->pReadKernelResults();
     m_validResults.append(key);
     pSetViewsOutdated(false);
-    return true;
+    // A run whose kernel reported an error shows its results but does not count as a success.
+    return m_kernelFactory->bLastRunValid();
 }
 
 bool TQDObjectFactory::bHasValidResults(const QObject *building) const
@@ -118,8 +123,9 @@ bool TQDObjectFactory::bCalculateCurrentResults()
     if (bIsResidentalProject())
         return true;
     // Only a calculation that ran to its end clears the building's flag, so a building that was not due
-    // holds such results; the kernel's own flag would still say yes after a later run that failed.
-    return building && (due ? ran : bIsKernelCalculated());
+    // holds such results, valid unless that run reported an error; the kernel's own flag would still say
+    // yes after a later run that failed.
+    return building && (due ? ran : bIsKernelCalculated() && (!m_kernelFactory || m_kernelFactory->bLastRunValid()));
 }
 
 void TQDObjectFactory::pCalculateAllVariants()

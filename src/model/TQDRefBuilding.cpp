@@ -65,7 +65,15 @@ TQDObjectResults *rangeGroup(ResultGroups &groups, const QString &name, TQDEnEVH
                                          "mit Temperaturkorrekturfaktoren"),
                           {ht->GetoValue(), ht->GetoF_X_H_T_s(), ht->GetoF_X_H_T_iu(), ht->GetoH_T_D()})
            : nullptr;
-    return groups.topGroup(name, {geometry, range->GetoHT_Specific_Max(), range->GetoHT_Specific_Exist(), coefficients});
+    TQDEnEVMeanUResults *meanU = range->GetoMeanU();
+    TQDObjectResults *meanUGroup =
+        meanU ? groups.group(QStringLiteral("Mittlere Wärmedurchgangskoeffizienten (EnEV Anlage 2 Tabelle 2)"),
+                             {meanU->GetoOpaqueMax(), meanU->GetoOpaqueExist(), meanU->GetoTransparentMax(),
+                              meanU->GetoTransparentExist(), meanU->GetoCurtainWallMax(), meanU->GetoCurtainWallExist(),
+                              meanU->GetoRoofLightMax(), meanU->GetoRoofLightExist()})
+              : nullptr;
+    return groups.topGroup(name, {geometry, range->GetoHT_Specific_Max(), range->GetoHT_Specific_Exist(), coefficients,
+                                  meanUGroup});
 }
 
 void primaryEnergyGroup(ResultGroups &groups, const QString &name, TQDEnEVQPResults *qp)

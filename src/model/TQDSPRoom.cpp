@@ -27,20 +27,28 @@ qint64 roundedQuotient(__int128 numerator, __int128 denominator)
     return qint64(quotient);
 }
 
-TKXCurrency times(TKXCurrency a, TKXCurrency b)
+// s + numerator / denominator (in units of four decimals) as one rounded step: the steps round the new sum,
+// not the term before it is added, so a term that lies halfway goes with the sum to the even unit.
+TKXCurrency roundedSum(TKXCurrency s, __int128 numerator, __int128 denominator)
 {
-    return TKXCurrency::fromRaw(roundedQuotient(__int128(a.raw()) * b.raw(), TKXCurrency::Scale));
+    return TKXCurrency::fromRaw(roundedQuotient(__int128(s.raw()) * denominator + numerator, denominator));
+}
+
+// s + a × b, rounded.
+TKXCurrency plusProduct(TKXCurrency s, TKXCurrency a, TKXCurrency b)
+{
+    return roundedSum(s, __int128(a.raw()) * b.raw(), TKXCurrency::Scale);
+}
+
+// s + factor × a / b, rounded.
+TKXCurrency plusShare(TKXCurrency s, TKXCurrency factor, TKXCurrency a, TKXCurrency b)
+{
+    return roundedSum(s, __int128(factor.raw()) * a.raw(), b.raw());
 }
 
 TKXCurrency divided(TKXCurrency a, TKXCurrency b)
 {
     return TKXCurrency::fromRaw(roundedQuotient(__int128(a.raw()) * TKXCurrency::Scale, b.raw()));
-}
-
-// factor × a / b in one step.
-TKXCurrency share(TKXCurrency factor, TKXCurrency a, TKXCurrency b)
-{
-    return TKXCurrency::fromRaw(roundedQuotient(__int128(factor.raw()) * a.raw(), b.raw()));
 }
 
 } // namespace
@@ -118,7 +126,7 @@ TKXCurrency TQDSPRoom::nGetS_vorh() const
         return TKXCurrency();
     TKXCurrency sum;
     for (const TQDSPWindow *window : windows())
-        sum += times(window->GetnG_tot(), window->nGetWindowArea());
+        sum = plusProduct(sum, window->GetnG_tot(), window->nGetWindowArea());
     return divided(sum, m_nGroungFloorArea);
 }
 
@@ -161,7 +169,7 @@ TKXCurrency TQDSPRoom::nGetS_zul() const
                                   + __int128(c.roofShare.raw()) * m_nOutsideRoofArea.raw();
         const TKXCurrency fWG = TKXCurrency::fromRaw(roundedQuotient(weighted, floorArea.raw()));
         if (construction >= 0 && construction <= 2)
-            s += times(c.constructionFactor[construction], fWG);
+            s = plusProduct(s, c.constructionFactor[construction], fWG);
     }
 
     // 4. Increased night ventilation.
@@ -170,11 +178,11 @@ TKXCurrency TQDSPRoom::nGetS_zul() const
 
     // 5. Solar-control glazing, 6. inclined windows, 7. north-facing windows.
     if (allWindows > zero)
-        s += share(c.solarControl, solarControl, allWindows);
+        s = plusShare(s, c.solarControl, solarControl, allWindows);
     if (floorArea > zero)
-        s -= share(c.inclined, inclined, floorArea);
+        s = plusShare(s, -c.inclined, inclined, floorArea);
     if (allWindows > zero)
-        s += share(c.north, north, allWindows);
+        s = plusShare(s, c.north, north, allWindows);
     return s;
 }
 

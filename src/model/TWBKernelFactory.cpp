@@ -1,6 +1,9 @@
 #include "TWBKernelFactory.h"
 
+#include "TKXEnergySource.h"
 #include "TQDBuilding.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
 #include "TQDZone.h"
@@ -122,6 +125,28 @@ double nGetQPMax(TQDBuildingContainer *building)
     if (!firstZone(building))
         return 0;
     return nGetQPMax(dwellingLimitInputs(building));
+}
+
+void pFillCarrierResults(TQDBuildingContainer *building)
+{
+    TQDObjectResults *holder = building ? building->oGetObjectResults() : nullptr;
+    auto *carriers = holder ? holder->oGetChildOfClass<TQDWBEnergySourceResultContainer>(true) : nullptr;
+    if (!carriers)
+        return;
+    int all = 0, electric = 0;
+    for (TQDObject *object : building->objectsOf(TQDBuildingContainer::GuidKind::Generator)) {
+        auto *generator = qobject_cast<TQDGeneratorHeat *>(object);
+        bool dhw = false;
+        for (TKXDBObject *o = object ? object->oParent() : nullptr; o && !dhw; o = o->oParent())
+            dhw = qobject_cast<TQDGUDHW *>(o) != nullptr;
+        if (!generator || !dhw)
+            continue;
+        ++all;
+        const TKXEnergySource *source = generator->GetoEnergySource();
+        if (source && source->GetaKernelID() == QLatin1String("id_Electrical"))
+            ++electric;
+    }
+    carriers->SetnTWWbyidElectrical(TKXCurrency(all > 0 ? 100.0 * electric / all : 0.0));
 }
 
 } // namespace TWBKernelFactory

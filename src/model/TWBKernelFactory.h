@@ -61,4 +61,8 @@ double nGetHTMax(TQDBuildingContainer *building);
 // qP max in kWh/(m²a); 0 without the residential per-carrier results, without gross volume or zones.
 double nGetQPMax(TQDBuildingContainer *building);
 
+// Fills the dwelling's per-carrier figures that its qP max reads: the share of the DHW generators (of
+// its DHW generation units) that run on electricity, in percent. Nothing without the container.
+void pFillCarrierResults(TQDBuildingContainer *building);
+
 } // namespace TWBKernelFactory

@@ -10,6 +10,8 @@
 #include "TFormEnEVAusweis.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVAusweis.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -64,6 +66,16 @@ protected:
         project()->pSetConsistencyRules({rule});
         project()->oGetCurrentBuilding()->SetbCalculate(true);
     }
+    // A zone without a net floor area cannot be balanced: the new project's zone gets a size.
+    void giveZonesASize()
+    {
+        auto *zones = project()->oGetCurrentBuilding()->oGetChildOfClass<TQDZones>(true);
+        ASSERT_NE(zones, nullptr);
+        for (TQDZone *zone : zones->zones()) {
+            zone->SetnA_NGF(TKXCurrency(100.0));
+            zone->SetnV(TKXCurrency(300.0));
+        }
+    }
     QStringList instructions() const
     {
         QStringList list;
@@ -107,6 +119,7 @@ TEST_F(CertificateCommands, TheDemandExportNeedsACalculationAndShowsTheFileWitho
     EXPECT_TRUE(exports.isEmpty());
 
     project()->pSetConsistencyRules({});
+    giveZonesASize();
     command("acPassDena")->trigger();
     EXPECT_EQ(exports, QStringList{"0 0"});
     ASSERT_EQ(instructions(), (QStringList{kCalculationFailed, kSaved}));
@@ -179,8 +192,10 @@ TEST_F(CertificateCommands, TheDemandCommandWritesTheDataFileFromTheShippedMappi
     ASSERT_TRUE(createWindow(makeProgramHooks()));
     m_window->pOpenProject(QString(), 4, nullptr, 2, 1);
     ASSERT_NE(project(), nullptr);
-    // The new project's empty building breaks the stored input rules; without them it calculates.
+    // The new project's empty building breaks the stored input rules; without them and with a zone size
+    // it calculates.
     project()->pSetConsistencyRules({});
+    giveZonesASize();
     nameModule("Druckmodul.exe");
     command("acPassDena")->trigger();
     DesktopServices::installOpener(previous);

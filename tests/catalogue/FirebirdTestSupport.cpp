@@ -2,9 +2,308 @@
 
 #include "FirebirdClient.h"
 #include "MasterDatabaseStartup.h"
+#include "NameValueList.h"
 #include "TFirebirdDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kServerProgram = QStringLiteral("/usr/sbin/firebird");
+
+// The folder of the installed engine's messages, character sets and plugins (multiarch on Debian).
+QString engineFolder()
+{
+    const QDir lib(QStringLiteral("/usr/lib"));
+    for (const QString &arch : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = lib.filePath(arch + QStringLiteral("/firebird/3.0"));
+        if (QFileInfo::exists(folder + QStringLiteral("/plugins")))
+            return folder;
+    }
+    return QString();
+}
+
+// A port on the loopback address that nothing listens on at this moment.
+int freeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+bool bAccepts(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(quint16(port));
+    const bool accepted = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+QString randomPassword()
+{
+    // Letters and digits only: it goes into an SQL text of the set-up script unquoted by anything else.
+    return QString::number(QRandomGenerator::system()->generate64(), 36) +
+           QString::number(QRandomGenerator::system()->generate64(), 36);
+}
+
+}
+
+FirebirdTestServer::FirebirdTestServer() : m_root(QDir::tempPath() + QStringLiteral("/kx-firebird-server-XXXXXX")) {}
+
+FirebirdTestServer::~FirebirdTestServer()
+{
+    pStop();
+}
+
+bool FirebirdTestServer::bRequired()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true") || qEnvironmentVariable("KX_REQUIRE_SERVER") == QLatin1String("1");
+}
+
+FirebirdTestServer *FirebirdTestServer::shared(QString &failure)
+{
+    // One server per test program: started by the first test that needs it, ended with the program.
+    static QString reason;
+    static const std::unique_ptr<FirebirdTestServer> server = start(reason);
+    failure = reason;
+    return server.get();
+}
+
+std::unique_ptr<FirebirdTestServer> FirebirdTestServer::start(QString &failure)
+{
+    std::unique_ptr<FirebirdTestServer> server(new FirebirdTestServer);
+    if (!server->bPrepare(failure))
+        return nullptr;
+    // Another program may take the free port before the server binds it; then the next one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        server->m_port = freeLoopbackPort();
+        server->pWriteConfiguration();
+        if (server->bLaunch(failure))
+            return server;
+    }
+    return nullptr;
+}
+
+bool FirebirdTestServer::bPrepare(QString &failure)
+{
+    const QString engine = engineFolder();
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (!QFileInfo(kServerProgram).isExecutable() || engine.isEmpty() || isql.isEmpty()) {
+        failure = QStringLiteral("%1 or isql-fb is not installed (Debian packages firebird3.0-server, firebird3.0-utils)")
+                      .arg(kServerProgram);
+        return false;
+    }
+    if (!m_root.isValid()) {
+        failure = QStringLiteral("no temporary folder for the server");
+        return false;
+    }
+    const QDir root(m_root.path());
+    for (const char *name : {"firebird.msg", "intl", "plugins", "plugins.conf"})
+        QFile::link(engine + QLatin1Char('/') + QLatin1String(name), root.filePath(QLatin1String(name)));
+    root.mkpath(QStringLiteral("lock"));
+    root.mkpath(QStringLiteral("tmp"));
+    root.mkpath(QStringLiteral("data"));
+    m_user = QStringLiteral("KX_OFFICE_A");
+    m_password = randomPassword();
+    m_secondUser = QStringLiteral("KX_OFFICE_B");
+    m_secondPassword = randomPassword();
+    pWriteConfiguration();
+
+    // The security database is a new, empty one (the log-on plugin makes its tables with the first user),
+    // filled through the engine itself before the server runs: the installed one is neither read nor
+    // changed.
+    QProcess script;
+    script.setProcessEnvironment(serverEnvironment());
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(isql, {QStringLiteral("-q"), QStringLiteral("-bail")});
+    script.write(QStringLiteral("CREATE DATABASE '%1' USER SYSDBA;\nCREATE USER %2 PASSWORD '%3';\n"
+                                "CREATE USER %4 PASSWORD '%5';\nGRANT CREATE DATABASE TO USER %2;\nCOMMIT;\n")
+                     .arg(root.filePath(QStringLiteral("security3.fdb")), m_user, m_password, m_secondUser, m_secondPassword)
+                     .toUtf8());
+    script.closeWriteChannel();
+    if (!script.waitForFinished(30000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
+        failure = QStringLiteral("the log-ons could not be made: %1").arg(QString::fromLocal8Bit(script.readAll()));
+        return false;
+    }
+    return true;
+}
+
+void FirebirdTestServer::pWriteConfiguration()
+{
+    // The server reads its own configuration, not the installed one: loopback only, its own port and
+    // security database.
+    const QDir root(m_root.path());
+    QFile config(root.filePath(QStringLiteral("firebird.conf")));
+    if (config.open(QIODevice::WriteOnly))
+        config.write(QStringLiteral("RemoteBindAddress = 127.0.0.1\nRemoteServicePort = %1\nServerMode = Super\n"
+                                    "SecurityDatabase = %2\n")
+                         .arg(m_port)
+                         .arg(root.filePath(QStringLiteral("security3.fdb")))
+                         .toUtf8());
+    // The alias is there from the start: a server may miss a change of its alias list made within the
+    // second of the previous one.
+    QFile aliases(root.filePath(QStringLiteral("databases.conf")));
+    if (aliases.open(QIODevice::WriteOnly))
+        aliases.write(QStringLiteral("security.db = %1\n%2 = %3\n")
+                          .arg(root.filePath(QStringLiteral("security3.fdb")), QString::fromLatin1(MasterDatabaseSettings::kServerAlias),
+                               root.filePath(QStringLiteral("data/office.fdb")))
+                          .toUtf8());
+}
+
+QString FirebirdTestServer::strOfficeDatabase() const
+{
+    return strServerName() + QLatin1Char(':') + QDir(m_root.path()).filePath(QStringLiteral("data/office.fdb"));
+}
+
+QProcessEnvironment FirebirdTestServer::serverEnvironment() const
+{
+    // The engine's configuration, lock and temporary folders are the server's own.
+    const QDir root(m_root.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FIREBIRD"), m_root.path());
+    environment.insert(QStringLiteral("FIREBIRD_LOCK"), root.filePath(QStringLiteral("lock")));
+    environment.insert(QStringLiteral("FIREBIRD_TMP"), root.filePath(QStringLiteral("tmp")));
+    return environment;
+}
+
+bool FirebirdTestServer::bLaunch(QString &failure)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(serverEnvironment());
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    // A test program that dies takes its server along instead of leaving it listening.
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_process->start(kServerProgram, {});
+    if (!m_process->waitForStarted(10000)) {
+        failure = QStringLiteral("%1 did not start: %2").arg(kServerProgram, m_process->errorString());
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!bAccepts(m_port)) {
+        if (m_process->state() != QProcess::Running || clock.elapsed() > 15000) {
+            failure = QStringLiteral("the server does not listen on port %1: %2")
+                          .arg(m_port)
+                          .arg(QString::fromLocal8Bit(m_process->readAll()));
+            pStop();
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    // A server that found the port taken ends at once; the one answering would then be someone else's.
+    QThread::msleep(50);
+    if (m_process->state() != QProcess::Running) {
+        failure = QStringLiteral("the server ended: %1").arg(QString::fromLocal8Bit(m_process->readAll()));
+        return false;
+    }
+    return true;
+}
+
+void FirebirdTestServer::pStop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(10000);
+    }
+    m_process.reset();
+}
+
+bool FirebirdTestServer::bRestart(QString &failure)
+{
+    pStop();
+    return bLaunch(failure);
+}
+
+QString FirebirdTestServer::strServerName() const
+{
+    return QStringLiteral("127.0.0.1/%1").arg(m_port);
+}
+
+QString FirebirdTestServer::strNewDatabase()
+{
+    return strServerName() + QLatin1Char(':') +
+           QDir(m_root.path()).filePath(QStringLiteral("data/master-%1.fdb").arg(++m_databases));
+}
+
+void FirebirdTestServer::pGrantSecondUser(TKXDatabase *db) const
+{
+    const struct
+    {
+        const char *objects;
+        const char *grant;
+    } kinds[] = {
+        {"SELECT TRIM(RDB$RELATION_NAME) AS N FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+         "GRANT ALL ON \"%1\" TO USER %2"},
+        {"SELECT TRIM(RDB$PROCEDURE_NAME) AS N FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+         "GRANT EXECUTE ON PROCEDURE \"%1\" TO USER %2"},
+        {"SELECT TRIM(RDB$GENERATOR_NAME) AS N FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+         "GRANT USAGE ON SEQUENCE \"%1\" TO USER %2"},
+    };
+    for (const auto &kind : kinds) {
+        QList<NameValueList> objects;
+        db->pReadRecordList(QString::fromLatin1(kind.objects), objects);
+        for (const NameValueList &object : objects) {
+            // A statement without values, whose failure raises rather than passing unnoticed.
+            NameValueList none;
+            db->pWriteValues(QString::fromLatin1(kind.grant).arg(object.value(QStringLiteral("N")), m_secondUser), none);
+        }
+    }
+}
+
+MasterDatabaseSettings testMasterSettings(const FirebirdTestFolder &folder, MasterBackEnd backEnd)
+{
+    MasterDatabaseSettings settings;
+    settings.strDatabaseName = folder.path(QStringLiteral("db/Halvek18599.FDB"));
+    settings.strUserName = kTestUser;
+    settings.bForcedWrites = false;
+    if (backEnd == MasterBackEnd::Server) {
+        QString failure;
+        FirebirdTestServer *server = FirebirdTestServer::shared(failure);
+        if (!server)
+            return settings;
+        settings.strDatabaseName = server->strNewDatabase();
+        settings.strUserName = server->strUser();
+        settings.strPassword = server->strPassword();
+        FirebirdClient::pCreateDatabase(settings.strDatabaseName, settings.strUserName, settings.strPassword, false);
+    }
+    return settings;
+}
+
+TFirebirdDatabase *oOpenTestMasterDatabase(const FirebirdTestFolder &folder, MasterBackEnd backEnd)
+{
+    return oOpenMasterDatabase(nullptr, testMasterSettings(folder, backEnd), FirebirdTestFolder::scriptFile());
+}
 
 FirebirdTestFolder::FirebirdTestFolder()
 {
@@ -21,11 +320,7 @@ QString FirebirdTestFolder::scriptFile()
 
 TFirebirdDatabase *oOpenTestMasterDatabase(const FirebirdTestFolder &folder)
 {
-    MasterDatabaseSettings settings;
-    settings.strDatabaseName = folder.path(QStringLiteral("db/Halvek18599.FDB"));
-    settings.strUserName = kTestUser;
-    settings.bForcedWrites = false;
-    return oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile());
+    return oOpenTestMasterDatabase(folder, MasterBackEnd::Embedded);
 }
 
 void insertSampleProfiles(TKXDatabase *db)

@@ -35,20 +35,27 @@ int lastScriptVersion()
     return last;
 }
 
-// A master database made from the program's script, the way start-up makes it.
-class MasterDatabaseFixture : public ::testing::Test
+// A master database made from the program's script, the way start-up makes it, as a file and on a server.
+class MasterDatabaseFixture : public ::testing::TestWithParam<MasterBackEnd>
 {
 protected:
     void SetUp() override
     {
-        m_settings.strDatabaseName = m_folder.path(QStringLiteral("db/Halvek18599.FDB"));
-        m_settings.strUserName = kTestUser;
-        m_settings.bForcedWrites = false;
+        if (GetParam() == MasterBackEnd::Server) {
+            KX_NEED_TEST_SERVER(server);
+        }
+        m_settings = testMasterSettings(m_folder, GetParam());
         m_db = oOpenMasterDatabase(nullptr, m_settings, FirebirdTestFolder::scriptFile());
         ASSERT_NE(m_db, nullptr) << (m_dialogs.shown().isEmpty() ? std::string()
                                                                   : (m_dialogs.last().content + QLatin1Char('\n') + m_dialogs.last().details).toStdString());
     }
     void TearDown() override { kxFree(m_db); }
+    // The database's file; the server's files are on this machine too.
+    QString databaseFile() const
+    {
+        const QString &name = m_settings.strDatabaseName;
+        return m_settings.bIsServer() ? name.mid(name.indexOf(QLatin1Char(':')) + 1) : name;
+    }
 
     QString value(const QString &sql, const QVariantList &parameters, const QString &column)
     {
@@ -71,9 +78,9 @@ protected:
 
 }
 
-TEST_F(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
+TEST_P(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
 {
-    EXPECT_TRUE(QFileInfo::exists(m_settings.strDatabaseName));
+    EXPECT_TRUE(QFileInfo::exists(databaseFile()));
     EXPECT_TRUE(m_dialogs.shown().isEmpty());
     EXPECT_EQ(m_db->iKind(), KXDatabaseKind::Firebird);
     EXPECT_EQ(value(QStringLiteral("SELECT aValue FROM TQDProperty WHERE aVariable = ?"), {QStringLiteral("Version")},
@@ -99,7 +106,7 @@ TEST_F(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
 }
 
 // Every read statement the master-data and catalogue interfaces send runs on the schema and finds seed rows.
-TEST_F(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
+TEST_P(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
 {
     insertSampleProfiles(m_db);
     struct Case
@@ -174,7 +181,7 @@ TEST_F(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
 
 // One write and one delete per class, as the interfaces do them: the object's lines go to the class's
 // procedure, which hands back the new record's identifier; the delete takes the record out of the lists.
-TEST_F(MasterDatabaseFixture, SetAndDeleteRoundTripPerCatalogueClass)
+TEST_P(MasterDatabaseFixture, SetAndDeleteRoundTripPerCatalogueClass)
 {
     struct Case
     {
@@ -241,7 +248,7 @@ TEST_F(MasterDatabaseFixture, SetAndDeleteRoundTripPerCatalogueClass)
     }
 }
 
-TEST_F(MasterDatabaseFixture, ConstructionWriteReplacesItsLayers)
+TEST_P(MasterDatabaseFixture, ConstructionWriteReplacesItsLayers)
 {
     NameValueList construction{QStringLiteral("iID=-1"), QStringLiteral("aName=Testwand")};
     m_db->pWriteValues(QStringLiteral("sp_SetConstruction"), construction);
@@ -265,7 +272,7 @@ TEST_F(MasterDatabaseFixture, ConstructionWriteReplacesItsLayers)
 }
 
 // The procedures of the classes without iNewID are matched by GUID and hand back iID.
-TEST_F(MasterDatabaseFixture, GuidKeyedProceduresHandBackTheIdentifier)
+TEST_P(MasterDatabaseFixture, GuidKeyedProceduresHandBackTheIdentifier)
 {
     struct Case
     {
@@ -292,7 +299,7 @@ TEST_F(MasterDatabaseFixture, GuidKeyedProceduresHandBackTheIdentifier)
     }
 }
 
-TEST_F(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
+TEST_P(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
 {
     // The seed package lies in the read-only standard catalogue, which keeps it.
     m_db->pDelete(QStringLiteral("EXECUTE PROCEDURE SP_DelRenewals(?)"), {2});
@@ -304,7 +311,7 @@ TEST_F(MasterDatabaseFixture, DeletingARenewalPackageTakesItsMembers)
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM vRenewals WHERE bDeleted='false' AND iID=?"), {1}), 1);
 }
 
-TEST_F(MasterDatabaseFixture, SearchTextsWithApostrophesAreBoundNotSpliced)
+TEST_P(MasterDatabaseFixture, SearchTextsWithApostrophesAreBoundNotSpliced)
 {
     insertSampleContacts(m_db);
     const QString text = QStringLiteral("O'Neill");
@@ -327,7 +334,7 @@ TEST_F(MasterDatabaseFixture, SearchTextsWithApostrophesAreBoundNotSpliced)
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM TQDContacts WHERE iID=?"), {id}), 1);
 }
 
-TEST_F(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhateverTheLocale)
+TEST_P(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhateverTheLocale)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -372,7 +379,7 @@ TEST_F(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhate
     EXPECT_EQ(*reread.at(0).stream, QByteArrayLiteral("neu"));
 }
 
-TEST_F(MasterDatabaseFixture, FailuresFollowTheCommitRules)
+TEST_P(MasterDatabaseFixture, FailuresFollowTheCommitRules)
 {
     // A failing procedure leaves the list empty and raises nothing.
     NameValueList lines{QStringLiteral("iID=-1"), QStringLiteral("bReadOnly=vielleicht")};
@@ -396,7 +403,7 @@ TEST_F(MasterDatabaseFixture, FailuresFollowTheCommitRules)
     EXPECT_EQ(kept.count(), 1);
 }
 
-TEST_F(MasterDatabaseFixture, ValuesThatDoNotFitTheirParameterAreAFailedWriteNamingProcedureAndParameter)
+TEST_P(MasterDatabaseFixture, ValuesThatDoNotFitTheirParameterAreAFailedWriteNamingProcedureAndParameter)
 {
     struct Case
     {
@@ -432,7 +439,7 @@ TEST_F(MasterDatabaseFixture, ValuesThatDoNotFitTheirParameterAreAFailedWriteNam
     EXPECT_TRUE(m_db->strLastWriteError().isEmpty());
 }
 
-TEST_F(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
+TEST_P(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
 {
     insertSampleContacts(m_db);
     const QString backup = m_folder.path(QStringLiteral("master.fbk"));
@@ -457,7 +464,8 @@ TEST_F(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
     EXPECT_EQ(count(newer, {QStringLiteral("Nach der Sicherung")}), 0);
     EXPECT_GT(count(QStringLiteral("SELECT * FROM TQDContacts")), 0);
 
-    // A broken backup costs nothing: the working database stays as it is.
+    // A broken backup costs nothing: the working database stays as it is (on a server as well, where the
+    // restore cannot go to a file beside it first), and no trial copy is left beside it.
     const QString broken = m_folder.path(QStringLiteral("broken.fbk"));
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -466,6 +474,7 @@ TEST_F(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
     EXPECT_THROW(m_db->pRestore(broken), EUIBError);
     EXPECT_TRUE(m_db->bGetConnected());
     EXPECT_GT(count(QStringLiteral("SELECT * FROM TQDContacts")), 0);
+    EXPECT_FALSE(QFileInfo::exists(databaseFile() + QStringLiteral(".restore")));
 }
 
 TEST(MasterDatabaseStartupTest, ADatabaseThatCannotBeOpenedEndsWithTheAccessErrorDialog)
@@ -532,11 +541,24 @@ TEST(MasterDatabaseSettingsTest, ConfigIniChoosesServerAndLogOn)
     EXPECT_EQ(server.strDatabaseName, QStringLiteral("stammdaten.local:Halvek18599DB"));
     EXPECT_TRUE(server.bIsServer());
     EXPECT_EQ(server.strPassword, QStringLiteral("geheim"));
+
+    // A server on a port of its own is "host/port"; only a path has more than one "/" before the colon.
+    writeConfig("[Server]\nServername=127.0.0.1/3051\n");
+    EXPECT_TRUE(MasterDatabaseSettings::read(program, dbFolder).bIsServer());
+    const struct
+    {
+        const char *name;
+        bool server;
+    } cases[] = {{"stammdaten.local:/srv/firebird/Halvek18599.FDB", true}, {"127.0.0.1/3051:Halvek18599DB", true},
+                 {"db/Halvek18599.FDB", false},  {"/home/a:b/Halvek18599.FDB", false},
+                 {"a/b/c:Halvek18599.FDB", false}, {"host/:alias", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FirebirdClient::bIsServerName(QString::fromLatin1(c.name)), c.server) << c.name;
 }
 
 // An object's own lines go to its procedure and the returned row loads back into it; a row read later
 // loads into a fresh object although the engine names the columns in upper case.
-TEST_F(MasterDatabaseFixture, ObjectLinesRoundTripThroughProcedureAndRow)
+TEST_P(MasterDatabaseFixture, ObjectLinesRoundTripThroughProcedureAndRow)
 {
     TCatalogueProbe *material = kxCreate<TCatalogueProbe>();
     material->SetiID(-1);
@@ -631,7 +653,7 @@ TEST(MasterDatabaseStartupTest, AFileHeldByAnotherProcessGetsTheInUseMessage)
 }
 
 // The rule table loads into the rule set with the engine's upper-case column names.
-TEST_F(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
+TEST_P(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
 {
     QList<NameValueList> records;
     m_db->pReadRecordList(QStringLiteral("SELECT * FROM TKXBPConsistencyCheck"), records);
@@ -643,3 +665,5 @@ TEST_F(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
     EXPECT_EQ(zone[0].condition, QStringLiteral(">"));
     EXPECT_EQ(zone[1].refAttribute, QStringLiteral("NV_GROSS"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, MasterDatabaseFixture, ::testing::ValuesIn(kBothBackEnds), BackEndName());

@@ -17,7 +17,7 @@ constexpr std::array<double, 12> kThetaE = {1.0, 1.9, 4.7, 9.2, 14.1, 16.7, 19.0
 Zone *balancedBox(BuildingModel &building)
 {
     Zone *zone = kxtest::OfficeBox::build(building);
-    zone->ventilation().setInteger(ventilationkey::type, 2);
+    zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
     zone->ventilation().setNumber(ventilationkey::mechanicalMinimumFlow, 1000.0);
     KernelElement &ac = zone->acConfiguration();
     ac.setInteger(ackey::heatRecoveryType, 1);
@@ -58,6 +58,20 @@ TEST(AirHandling, FanEnergyAndCoilHeatingOfTheHandCalculation)
         EXPECT_DOUBLE_EQ(air.nonUsageDayValues.at(airarray::fanEnergy)[m], 0.0);
         EXPECT_NEAR(air.usageDayValues.at(airarray::supplyTemperature)[m], std::max(20.0, recovered), 1e-9);
         EXPECT_DOUBLE_EQ(air.cooling.month(m), 0.0); // not cooled by air
+        // Flows while running, the mean mechanical flow over the days of use (1 000 · 13 h / 24 h), fan
+        // powers P = SFP · V̇ (1.5 · 1 000 / 3.6 W and 1.0 · 1 000 / 3.6 W) and the fans' energies.
+        const auto &use = air.usageDayValues;
+        EXPECT_DOUBLE_EQ(use.at(airarray::supplyFlow)[m], 1000.0);
+        EXPECT_DOUBLE_EQ(use.at(airarray::exhaustFlow)[m], 1000.0);
+        EXPECT_DOUBLE_EQ(use.at(airarray::mechanicalFlow)[m], 1000.0);
+        EXPECT_NEAR(use.at(airarray::mechanicalFlowMean)[m], 1000.0 * 13.0 / 24.0, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanPowerSupply)[m], 1500.0 / 3.6, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanPowerExhaust)[m], 1000.0 / 3.6, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanEnergySupply)[m], 1.5 * 1000.0 / 3600.0 * tRun, 1e-9);
+        EXPECT_NEAR(use.at(airarray::fanEnergyExhaust)[m], 1.0 * 1000.0 / 3600.0 * tRun, 1e-9);
+        EXPECT_NEAR(use.at(airarray::recoveryHours)[m], tRun, 1e-9);
+        EXPECT_NEAR(use.at(airarray::heatingHours)[m], coil > 0 ? tRun : 0.0, 1e-9);
+        EXPECT_DOUBLE_EQ(air.nonUsageDayValues.at(airarray::supplyFlow)[m], 0.0); // not running
     }
     EXPECT_NEAR(air.heating.month(0), 0.34 * 7.0 * 13.0 * 250.0 * 31.0 / 365.0, 1e-6);
     EXPECT_DOUBLE_EQ(air.heating.month(6), 0.0); // July: 19 + 0.6 · 2 = 20.2 °C, above the set point
@@ -135,7 +149,7 @@ TEST(AirHandling, SupplyBelowTheOutdoorAirNeedIsReported)
     kxtest::RecordingCalculator k;
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
-    zone->ventilation().setInteger(ventilationkey::type, ventilationtype::supply);
+    zone->ventilation().setType(VentilationType::Supply);
     zone->ventilation().setNumber(ventilationkey::supplyAirChange, 0.5); // 150 m³/h < 400 m³/h
     k.calculator.calculate(building);
     int reported = 0;
@@ -173,4 +187,34 @@ TEST(AirHandling, HumidificationByTheProfilesRequirement)
     EXPECT_DOUBLE_EQ(w.hoursSteam, 0.0);
     EXPECT_DOUBLE_EQ(n.humidification.year, 0.0);
     EXPECT_DOUBLE_EQ(n.heating.year, s.heating.year);
+}
+
+TEST(AirHandling, DehumidificationAddsTheCondensationHeatToTheCoolingCoil)
+{
+    // A zone cooled by air whose profile asks for humidity without tolerance: above x_max = 9 g/kg outside
+    // the coil condenses m = 1.2 kg/m³ · 1 000 m³/h · (x_e − 9 g/kg) of water per running hour, its heat
+    // m · 0.694 kWh/kg joins the coil cooling. July: x_e 10.2 g/kg, 1.44 kg/h; January (3.6 g/kg): none.
+    kxtest::RecordingCalculator k;
+    BuildingModel dry("D"), plain("P");
+    for (BuildingModel *b : {&dry, &plain}) {
+        UsageProfile *p = b->createProfile("u01-dry", "Büro entfeuchtet");
+        p->copyValuesFrom(*k.calculator.profile("u01"));
+        p->setNumber(profilekey::humidification, b == &dry ? 2.0 : 0.0);
+        Zone *zone = balancedBox(*b);
+        zone->setProfileId("u01-dry");
+        zone->setInteger(zonekey::staticConditioning, 3);
+        zone->setInteger(zonekey::airConditioning, 3);
+        zone->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 18.0);
+        k.calculator.calculate(*b);
+    }
+    const AirHandlingResult &d = dry.zone("Z1")->results().airHandling;
+    const AirHandlingResult &p = plain.zone("Z1")->results().airHandling;
+    const double tRunJuly = 13.0 * 250.0 * 31.0 / 365.0;
+    const double condensation = 1.2 * 1000.0 * (10.2 - 9.0) / 1000.0 * 0.694 * tRunJuly;
+    EXPECT_NEAR(d.cooling.month(6) - p.cooling.month(6), condensation, 1e-6);
+    EXPECT_NEAR(d.usageDayValues.at(airarray::dehumidification)[6], condensation, 1e-6);
+    EXPECT_DOUBLE_EQ(d.usageDayValues.at(airarray::dehumidification)[0], 0.0);
+    EXPECT_DOUBLE_EQ(d.cooling.month(0), p.cooling.month(0));
+    // The room's sensible balance does not change with it.
+    EXPECT_DOUBLE_EQ(dry.zone("Z1")->results().coolingBalance.year, plain.zone("Z1")->results().coolingBalance.year);
 }

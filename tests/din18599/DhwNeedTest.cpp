@@ -79,3 +79,55 @@ TEST(DhwNeed, DemandCoveredByAnotherZoneCountsThere)
     k.calculator.calculate(building);
     EXPECT_DOUBLE_EQ(b->results().net.uses.dhw.year, 0.0);
 }
+
+TEST(DhwNeed, TheEnEVThresholdPerPersonAppliesToTheCertificate)
+{
+    // EnEV: hot water by persons counts for the certificate only from 0.2 kWh per person and day.
+    // key: Wh per person and day, certificate mode; expected year need of 20 persons on 250 days of use
+    struct Case
+    {
+        double perPerson;
+        bool certificate;
+        double year;
+        bool warned;
+    };
+    const Case cases[] = {
+        {150.0, true, 0.0, true},
+        {199.0, true, 0.0, true},
+        {200.0, true, 0.2 * 20.0 * 250.0, false},
+        {150.0, false, 0.15 * 20.0 * 250.0, false},
+    };
+    for (const Case &c : cases) {
+        kxtest::RecordingCalculator k;
+        BuildingModel building("B");
+        Zone *zone = kxtest::OfficeBox::build(building);
+        zone->usage().setFlag(usagekey::certificationMode, c.certificate);
+        KernelElement *demand = zone->createDhwDemand("D1", "Teeküche");
+        demand->setNumber(dhwkey::demandPerPerson, c.perPerson);
+        demand->setNumber(dhwkey::persons, 20.0);
+        k.calculator.calculate(building);
+        EXPECT_NEAR(zone->results().net.uses.dhw.year, c.year, 1e-9) << c.perPerson << " " << c.certificate;
+        bool warned = false;
+        for (const auto &[kind, m] : k.events)
+            warned |= m.code == "P8-DHW-THRESHOLD" && m.elementId == "D1";
+        EXPECT_EQ(warned, c.warned) << c.perPerson << " " << c.certificate;
+    }
+}
+
+TEST(DhwNeed, ADemandByAreaWithoutAnAreaOfItsOwnTakesTheZonesNetFloorArea)
+{
+    // 85 Wh/(m² d) of a school without showers on the zone's 100 m²: 8.5 kWh per day of use, whether
+    // the area is missing or given as 0.
+    for (bool zero : {false, true}) {
+        kxtest::RecordingCalculator k;
+        BuildingModel building("B");
+        Zone *zone = kxtest::OfficeBox::build(building);
+        KernelElement *school = zone->createDhwDemand("D1", "Schule");
+        school->setText(dhwkey::useIdentifier, "dhw03_School_without_showers");
+        school->setInteger(dhwkey::basis, 1);
+        if (zero)
+            school->setNumber(dhwkey::area, 0.0);
+        k.calculator.calculate(building);
+        EXPECT_NEAR(school->number(dhwkey::needYear), 8.5 * 250.0, 1e-9) << zero;
+    }
+}

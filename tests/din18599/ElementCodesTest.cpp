@@ -153,36 +153,41 @@ TEST(ElementCodes, FxKindsFollowTheTableOfFactors)
 
 TEST(ElementCodes, ElementThermalBridgeModes)
 {
-    struct Row { int mode; double surcharge; };
-    const Row rows[] = {{elementbridgecode::none, 0.0},     {elementbridgecode::standard, 0.10},
-                        {elementbridgecode::innerInsulation, 0.15}, {elementbridgecode::reduced, 0.05},
-                        {elementbridgecode::entered, 0.07}, {elementbridgecode::detailed, 0.0},
-                        {elementbridgecode::asZone, 0.12}};
+    struct Row { ElementBridgeMode mode; double surcharge; };
+    const Row rows[] = {{ElementBridgeMode::None, 0.0},     {ElementBridgeMode::Standard, 0.10},
+                        {ElementBridgeMode::InnerInsulation, 0.15}, {ElementBridgeMode::Reduced, 0.05},
+                        {ElementBridgeMode::Entered, 0.07}, {ElementBridgeMode::Detailed, 0.0},
+                        {ElementBridgeMode::AsZone, 0.12}};
     for (const Row &row : rows) {
         OpaqueElement e("E");
-        e.setInteger(elementkey::thermalBridgeMode, row.mode);
+        e.setThermalBridgeMode(row.mode);
         e.setNumber(elementkey::thermalBridgeSurcharge, 0.07);
-        EXPECT_NEAR(e.thermalBridge(0.12), row.surcharge, 1e-12) << row.mode;
+        EXPECT_NEAR(e.thermalBridge(0.12), row.surcharge, 1e-12) << static_cast<int>(row.mode);
+        EXPECT_EQ(e.thermalBridgeMode(), row.mode);
     }
+    // A stored number outside the modes (an old or damaged file) reads as the zone's surcharge.
+    OpaqueElement odd("O");
+    odd.setInteger("thermalBridgeMode", 9);
+    EXPECT_EQ(odd.thermalBridgeMode(), ElementBridgeMode::AsZone);
     EXPECT_DOUBLE_EQ(OpaqueElement("U").thermalBridge(0.12), 0.12); // not set: as the zone
 }
 
 TEST(ElementCodes, EachVentilationTypeGivesItsFlows)
 {
     // 1 1/h of 300 m³ as design flow; the exhaust follows the supply unless entered.
-    struct Row { int airConditioning; int type; double supply, exhaust; };
-    const Row rows[] = {{1, ventilationtype::supplyPartial, 300, 0},     {1, ventilationtype::exhaust, 0, 300},
-                        {1, ventilationtype::supplyExhaustPartial, 300, 300}, {1, ventilationtype::supplyExhaust, 300, 300},
-                        {1, ventilationtype::other, 300, 300},          {1, ventilationtype::supply, 300, 0},
-                        {0, ventilationtype::supplyExhaust, 0, 0}};
+    struct Row { int airConditioning; VentilationType type; double supply, exhaust; };
+    using enum VentilationType;
+    const Row rows[] = {{1, SupplyPartial, 300, 0},           {1, Exhaust, 0, 300}, {1, SupplyExhaustPartial, 300, 300},
+                        {1, SupplyExhaust, 300, 300},         {1, Other, 300, 300}, {1, Supply, 300, 0},
+                        {0, SupplyExhaust, 0, 0}};
     kxtest::RecordingCalculator k;
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.type);
+        SCOPED_TRACE(static_cast<int>(row.type));
         BuildingModel building("B");
         Zone *zone = kxtest::OfficeBox::build(building);
         zone->setInteger(zonekey::staticConditioning, 3);
         zone->setInteger(zonekey::airConditioning, row.airConditioning);
-        zone->ventilation().setInteger(ventilationkey::type, row.type);
+        zone->ventilation().setType(row.type);
         zone->ventilation().setNumber(ventilationkey::supplyAirChange, 1.0);
         k.calculator.calculate(building);
         const AirHandlingResult &air = zone->results().airHandling;
@@ -199,7 +204,7 @@ TEST(ElementCodes, SystemRunsOnDaysOfNonUseOnlyWhenNotSwitchedOff)
     for (BuildingModel *b : {&off, &on}) {
         Zone *zone = kxtest::OfficeBox::build(*b);
         zone->setInteger(zonekey::airConditioning, 1);
-        zone->ventilation().setInteger(ventilationkey::type, ventilationtype::supplyExhaust);
+        zone->ventilation().setType(VentilationType::SupplyExhaust);
         if (b == &on)
             zone->ventilation().setFlag(ventilationkey::offOnNonUseDays, false);
         k.calculator.calculate(*b);
@@ -209,16 +214,23 @@ TEST(ElementCodes, SystemRunsOnDaysOfNonUseOnlyWhenNotSwitchedOff)
     EXPECT_GT(b.hoursOperation, a.hoursOperation + 1000.0);
 }
 
-TEST(ElementCodes, ChosenTightnessCategoryBeatsAnEarlierMeasuredN50)
+TEST(ElementCodes, AnEnteredN50CountsWhateverTheTightnessCategory)
 {
     kxtest::RecordingCalculator k;
     BuildingModel building("B");
     Zone *zone = kxtest::OfficeBox::build(building);
     ZoneVentilation &vent = zone->ventilation();
     vent.setNumber(ventilationkey::windExposure, 0.07);
-    vent.setInteger(ventilationkey::tightnessCategory, 0);
     vent.setNumber(ventilationkey::n50, 3.0);
-    EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 3.0 * 0.07, 1e-12);
-    vent.setInteger(ventilationkey::tightnessCategory, 2); // category II: 4.0 1/h, the measured 3.0 stays behind
+    for (int category : {0, 1, 2, 4}) {
+        vent.setInteger(ventilationkey::tightnessCategory, category);
+        EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 3.0 * 0.07, 1e-12) << category;
+    }
+    // Without an entered value the category's value counts: category II 4.0 1/h, also as a standard pair.
+    vent.setInteger(ventilationkey::tightnessCategory, 2);
+    vent.erase(ventilationkey::n50);
     EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 4.0 * 0.07, 1e-12);
+    vent.setStandardPair(ventilationkey::n50, true, 3.0);
+    EXPECT_NEAR(resolved(building, *zone, k).infiltrationUse, 4.0 * 0.07, 1e-12);
+    EXPECT_DOUBLE_EQ(vent.number(ventilationkey::n50), 4.0);
 }

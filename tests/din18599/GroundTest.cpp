@@ -26,7 +26,7 @@ Zone *slabBox(BuildingModel &building)
     g.setNumber(groundkey::slabWall, 0.3);
     OpaqueElement *floor = zone->element("Z1-floor");
     floor->setNumber(elementkey::thermalResistance, 2.0);
-    floor->setInteger(elementkey::thermalBridgeMode, elementbridgecode::entered);
+    floor->setThermalBridgeMode(ElementBridgeMode::Entered);
     floor->setNumber(elementkey::thermalBridgeSurcharge, 0.0);
     building.site().setNumber(sitekey::conductivity, 2.0);
     building.site().setNumber(sitekey::heatCapacity, 2.0e6);
@@ -102,7 +102,7 @@ TEST(Ground, FxZonesKeepTheirRouteAndOtherKinds)
     Zone *f = slabBox(flagged);
     f->setInteger(zonekey::staticConditioning, 1);
     f->setFlag(zonekey::groundFactorCalculation, true);
-    f->element("Z1-floor")->erase(elementkey::thermalBridgeMode);
+    f->element("Z1-floor")->clearThermalBridgeMode();
     // Cooled, but the slab has no exposed perimeter.
     Zone *n = slabBox(noPerimeter);
     n->ground().setFlag(groundkey::slabNoPerimeter, true);
@@ -158,11 +158,10 @@ TEST(StorageTerm, SetBackMovesHeatBetweenTheDayTypes)
 {
     kxtest::RecordingCalculator k;
     BuildingModel setBack("S"), continuous("C");
-    kxtest::OfficeBox::build(setBack)->setInteger(zonekey::capacityMode, capacitycode::heavy);
+    kxtest::OfficeBox::build(setBack)->setCapacityMode(CapacityMode::Heavy);
     Zone *c = kxtest::OfficeBox::build(continuous);
-    c->setInteger(zonekey::capacityMode, capacitycode::heavy);
-    c->setInteger(zonekey::operationMode, operationcode::continuous);
-    c->setInteger(zonekey::operationModeOutside, operationcode::continuous);
+    c->setCapacityMode(CapacityMode::Heavy);
+    c->setOperationModes(OperationMode::Continuous, OperationMode::Continuous);
     k.calculator.calculate(setBack);
     k.calculator.calculate(continuous);
     const BalanceResult &s = setBack.zone("Z1")->results().heatingBalance;

@@ -192,3 +192,27 @@ TEST(KernelData, NumericTablesAreReadAndCheckedLikeTheOthers)
     std::filesystem::remove(missing.path() / "lighting-daylight.csv");
     EXPECT_THROW(data.load(missing.path()), KernelError);
 }
+
+TEST(KernelData, ShippedPlantAndLightingValuesFollowTheirPublicSources)
+{
+    KernelData data;
+    data.load(kxtest::kernelDataFolder());
+    struct Value { const char *table; double key; const char *column; double expected; };
+    const Value values[] = {
+        // Boiler efficiency directive 92/42/EEC: standard 84 + 2 log Pn at 70 °C, 80 + 3 log Pn at 50 °C;
+        // low temperature 87.5 + 1.5 log Pn at 70 and 40 °C.
+        {"plant-boiler", 0, "a100", 84.0}, {"plant-boiler", 0, "b100", 2.0}, {"plant-boiler", 0, "aPl", 80.0},
+        {"plant-boiler", 0, "bPl", 3.0},   {"plant-boiler", 0, "testPl", 50}, {"plant-boiler", 2, "a100", 87.5},
+        {"plant-boiler", 2, "aPl", 87.5},  {"plant-boiler", 2, "testPl", 40},
+        // Condensing: 105 + log Pn at 30 °C, below the 106.5 to 108 % (H_i) of the public product sheets at 24 to
+        // 32 kW; auxiliary power 40 / 13 / 1 W of a 30 kW sheet: 1.33 / 0.43 / 0.033 W per kW.
+        {"plant-boiler", 4, "aPl", 105.0}, {"plant-boiler", 4, "aux100", 1.33}, {"plant-boiler", 4, "auxPl", 0.43},
+        {"plant-boiler", 4, "auxSb", 0.033},
+        // Tabular method: direct/indirect 0.06 W/(m² lx), rod fluorescent lamps k_L 1.0 (published example).
+        {"lighting-power", 1, "powerPerLux", 0.06}, {"lighting-lamps", 0, "lampFactor", 1.0},
+    };
+    for (const Value &v : values)
+        EXPECT_DOUBLE_EQ(data.table(v.table).at(v.key, v.column), v.expected) << v.table << " " << v.key << " " << v.column;
+    // k_R of the published example's room (k = 1.08): 0.73.
+    EXPECT_NEAR(data.table("lighting-room-index").interpolate(4.8 * 3.6 / (1.9 * 8.4), "roomFactor"), 0.73, 0.005);
+}

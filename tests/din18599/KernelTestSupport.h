@@ -78,8 +78,8 @@ struct OfficeBox
         zone->setNetFloorArea(100.0);
         zone->setNetVolume(300.0);
         zone->setGrossVolume(10.5 * 10.5 * 3.5);
-        zone->setInteger(zonekey::capacityMode, capacitycode::medium);
-        zone->setInteger(zonekey::thermalBridgeMode, thermalbridgecode::reduced);
+        zone->setCapacityMode(CapacityMode::Medium);
+        zone->setThermalBridgeMode(ThermalBridgeMode::Reduced);
         zone->ground().setNumber("floorPerimeter", 40.0);
         zone->ventilation().setStandardPair(ventilationkey::n50, false, 2.0);
 

@@ -66,10 +66,11 @@ TEST(Lighting, TabularMethodGivesPowerAndMonthlyEnergyOfTheHandFormula)
     // p_j = p_j,lx E_m k_A k_L k_R = 0.05 · 500 · 0.84 · 1.0 · 1.1 = 23.1 W/m²; P = 23.1 · 50 = 1155 W.
     EXPECT_NEAR(domain->number(lightingkey::specificPower), 23.1, 1e-9);
     EXPECT_NEAR(domain->number(lightingkey::installedPower), 1155.0, 1e-9);
-    // No windows: all of the area is without daylight; F_Pr = F_t (1 − 0 · C_A) = 0.7;
-    // Q_l,a = 1155 W · 0.7 · (2543 + 207) h = 2223.4 kWh, the month by its days of use (250 d_m / 365) / 250.
-    const double annual = 1155.0 * 0.7 * (2543.0 + 207.0) / 1000.0;
-    EXPECT_NEAR(annual, 2223.375, 1e-9);
+    // No windows: all of the area is without daylight; F_Pr = F_t (1 − 0 · C_A) = 0.7; the EnEV factor of the
+    // tabular method 0.84 (profile 1, maintenance factor 0.8):
+    // Q_l,a = 0.84 · 1155 W · 0.7 · (2543 + 207) h = 1867.6 kWh, the month by its days of use (250 d_m / 365) / 250.
+    const double annual = 0.84 * 1155.0 * 0.7 * (2543.0 + 207.0) / 1000.0;
+    EXPECT_NEAR(annual, 1867.635, 1e-9);
     double year = 0;
     for (int m = 0; m < 12; ++m) {
         SCOPED_TRACE(m + 1);
@@ -81,6 +82,67 @@ TEST(Lighting, TabularMethodGivesPowerAndMonthlyEnergyOfTheHandFormula)
     EXPECT_NEAR(r.net.fractions.lighting.year, year, 1e-6);
     EXPECT_NEAR(building.netEnergy().uses.lighting.year, year, 1e-6);
     EXPECT_NEAR(r.net.total.year, r.net.uses.heating.year + r.net.uses.cooling.year + year, 1e-6);
+}
+
+TEST(Lighting, EnevFactorOfTheTabularMethodFollowsTheProfilesMaintenance)
+{
+    // 0.84 where the regulation's maintenance factor is 0.8, 1.12 in the kitchens and workshops (0.6); other
+    // methods and the building's own profiles: the first only where the method is tabular.
+    struct Case { const char *profile; int mode; double factor; };
+    const Case cases[] = {{"u01", 1, 0.84}, {"u14", 1, 1.12}, {"u15", 1, 1.12}, {"u22", 1, 1.12},
+                          {"u08", 1, 0.84}, {"u14", 0, 1.0},  {"u01", 2, 1.0}};
+    LightingFixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " mode " + std::to_string(c.mode));
+        BuildingModel building("B");
+        KernelElement *domain = domainOfOffice(building, c.mode);
+        building.zone("Z1")->setProfileId(c.profile);
+        building.artificialLight("A1")->setNumber(artificiallightkey::power, 10.0);
+        f.k->calculator.calculate(building);
+        const UsageProfile &p = *f.k->calculator.profile(c.profile);
+        const double pj = domain->number(lightingkey::specificPower);
+        const double hours = p.number(profilekey::dayHours) + p.number(profilekey::nightHours);
+        const double fPr = p.number(profilekey::partialOperationFactor, 1.0);
+        EXPECT_NEAR(domain->number(lightingkey::energyYear), c.factor * pj * 50.0 * fPr * hours / 1000.0, 1e-6);
+    }
+    EXPECT_DOUBLE_EQ(tabularMethodFactor(0), 0.84);
+}
+
+TEST(Lighting, PublishedTwoPersonOfficeByTheTabularMethodWithTheEnevFactor)
+{
+    // A published worked example of the tabular method: a two-person office of 4.8 m × 3.6 m, 2.7 m high,
+    // direct/indirect lighting with rod fluorescent lamps, E_m 500 lx, k_A 0.92 (profile 2), k_R 0.73: with the
+    // regulation's maintenance factor 0.8 (k_WF = 0.67 / 0.8 = 0.8375) 292 W installed. On the shipped tables:
+    // k = 17.28 / (1.9 · 8.4) = 1.083, k_R = 0.750 − 0.083 / 0.25 · (0.750 − 0.688) = 0.7294 (the rows of k 1.0
+    // and 1.25); p_j = 0.06 · 500 · 0.92 · 1.0 · 0.7294 = 20.13 W/m², 347.9 W as the table's installation, 291.4 W
+    // maintained.
+    kxtest::RecordingCalculator k;
+    BuildingModel building("B");
+    Zone *zone = building.createZone("Z1", "Büro");
+    zone->setProfileId("u02");
+    zone->setNetFloorArea(17.28);
+    zone->setNetVolume(17.28 * 2.7);
+    KernelElement *light = building.createArtificialLight("A1", "Leuchten");
+    light->setInteger(artificiallightkey::mode, 1);
+    light->setInteger(artificiallightkey::lightingType, 1);
+    light->setInteger(artificiallightkey::lamp, 0);
+    KernelElement *domain = zone->createLightingDomain("L1", "Büro");
+    domain->setNumber(lightingkey::area, 17.28);
+    domain->setText(lightingkey::artificialLight, "A1");
+    domain->setInteger(lightingkey::roomIndexMode, lightingkey::roomIndexByGeometry);
+    domain->setNumber(lightingkey::roomLength, 4.8);
+    domain->setNumber(lightingkey::roomWidth, 3.6);
+    domain->setNumber(lightingkey::luminaireHeight, 2.7);
+    k.calculator.calculate(building);
+
+    const double roomIndex = 4.8 * 3.6 / (1.9 * (4.8 + 3.6));
+    const double kR = 0.750 - (roomIndex - 1.0) / 0.25 * (0.750 - 0.688);
+    const double pj = 0.06 * 500 * 0.92 * 1.0 * kR;
+    EXPECT_NEAR(domain->number(lightingkey::resultRoomIndex), roomIndex, 1e-9);
+    EXPECT_NEAR(domain->number(lightingkey::specificPower), pj, 1e-9);
+    EXPECT_NEAR(0.67 / 0.8 * domain->number(lightingkey::installedPower), 292.0, 1.0);
+    // Q = 0.84 · p_j · A · F_t · (t_Tag + t_Nacht): profile 2 F_t 0.7, 2543 + 207 h, manual control, no daylight.
+    EXPECT_NEAR(domain->number(lightingkey::energyYear), 0.84 * pj * 17.28 * 0.7 * 2750.0 / 1000.0, 1e-6);
 }
 
 TEST(Lighting, EfficiencyMethodAndEnteredPower)
@@ -120,7 +182,7 @@ TEST(Lighting, PresenceAndDaylightControlLowerTheEnergyByTheirFactors)
     for (BuildingModel *b : {&plain, &presence, &daylight})
         f.k->calculator.calculate(*b);
 
-    const double pj = 0.05 * kEm * kKA * 1.1;
+    const double pj = 0.84 * 0.05 * kEm * kKA * 1.1; // with the EnEV factor of the tabular method
     // Presence control 1: F_Pr = 0.7 · (1 − 0.5 · 0.3) = 0.595 in place of 0.7, no daylit area.
     const double withPresence = pj * kFt * (1 - 0.5 * kCA) * 50 * (kDay + kNight) / 1000;
     EXPECT_NEAR(d1->number(lightingkey::energyYear), withPresence, 1e-6);
@@ -154,6 +216,39 @@ TEST(Lighting, DaylitAreaFollowsTheWindowsAndTheLintel)
     f.k->calculator.calculate(building);
     // h_St = 0.9 + 1.5 = 2.4 m, a_TL = 2.5 (2.4 − 0.8) = 4 m, b_TL = 2 + 4/2 = 4 m: A_TL = 16 m².
     EXPECT_NEAR(domain->number(lightingkey::resultDaylitArea), 16.0, 1e-9);
+}
+
+TEST(Lighting, DaylitWidthStaysWithinTheFacade)
+{
+    // A window 3.5 m wide and 1.5 m high from 0.9 m: a_TL = 4 m, b_TL = 3.5 + 2 = 5.5 m unless the facade is
+    // narrower: the wall (6.75 m² and the window's 5.25 m²) at 3 m room height is 4 m wide, and a domain of
+    // 4.5 m × 3 m is 4.5 m at its longer side.
+    struct Case { double roomHeight, length, width, daylit; };
+    const Case cases[] = {{0, 0, 0, 22.0}, {3.0, 0, 0, 16.0}, {2.0, 0, 0, 22.0}, {0, 4.5, 3.0, 18.0}, {3.0, 4.5, 3.0, 16.0}};
+    LightingFixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.roomHeight) + " " + std::to_string(c.length));
+        BuildingModel building("B");
+        KernelElement *domain = domainOfOffice(building, 1);
+        OpaqueElement *wall = building.zone("Z1")->createElement("W1", "Fassade");
+        wall->setAdjacency(AdjacencyCode::OutsideAir);
+        wall->setNetArea(6.75);
+        wall->setUValue(0.3);
+        Window *w = wall->createWindow(ElementKind::Window, "F1", "Fenster");
+        w->setNumber(windowkey::width, 3.5);
+        w->setNumber(windowkey::height, 1.5);
+        w->setNumber(windowkey::originY, 0.9);
+        w->setArea(5.25);
+        addDomainWindowElement(*domain, "W1");
+        if (c.roomHeight > 0)
+            domain->setNumber(lightingkey::roomHeight, c.roomHeight);
+        if (c.length > 0) {
+            domain->setNumber(lightingkey::roomLength, c.length);
+            domain->setNumber(lightingkey::roomWidth, c.width);
+        }
+        f.k->calculator.calculate(building);
+        EXPECT_NEAR(domain->number(lightingkey::resultDaylitArea), c.daylit, 1e-9);
+    }
 }
 
 TEST(Lighting, HeatOfTheLightingEntersTheZoneBalance)

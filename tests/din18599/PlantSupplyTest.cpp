@@ -243,7 +243,7 @@ TEST(PlantHeating, CoilHeatingGoesThroughItsHotWaterCircuit)
 {
     kxtest::RecordingCalculator k;
     Box box;
-    box.zone->ventilation().setInteger(ventilationkey::type, 2);
+    box.zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
     box.zone->ventilation().setNumber(ventilationkey::mechanicalMinimumFlow, 1000.0);
     box.zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);
     box.zone->acConfiguration().setNumber(airkey::specificFanPowerExhaust, 1.0);

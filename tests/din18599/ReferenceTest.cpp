@@ -117,7 +117,7 @@ TEST(ReferenceBuilding, EnvelopeTakesTheReferenceValuesOfTheZonesSetPointClass)
         EXPECT_DOUBLE_EQ(w->uValue(), row.window) << z;
         EXPECT_DOUBLE_EQ(w->gPerpendicular(), 0.60) << z;
         EXPECT_DOUBLE_EQ(w->number(windowkey::lightTransmission), 0.78) << z;
-        EXPECT_EQ(zone->integer(zonekey::thermalBridgeMode), thermalbridgecode::entered) << z;
+        EXPECT_EQ(zone->thermalBridgeMode(), ThermalBridgeMode::Entered) << z;
         EXPECT_DOUBLE_EQ(zone->number(zonekey::thermalBridgeSurcharge), row.bridge) << z;
         EXPECT_EQ(zone->ventilation().integer(ventilationkey::tightnessCategory), 1) << z;
         // category I without mechanical ventilation: n50 = 2 1/h, stored back as the standard value
@@ -171,13 +171,17 @@ TEST(ReferenceBuilding, PlantRowsFollowWhatTheBuildingHas)
     Zone *hall = kxtest::OfficeBox::build(box.building, "H");
     hall->setNetVolume(600.0);
     hall->setInteger(zonekey::staticConditioning, 3);
-    hall->ventilation().setInteger(ventilationkey::type, 2);
+    hall->ventilation().setType(VentilationType::SupplyExhaustPartial);
     hall->setInteger(zonekey::airConditioning, 2);
     hall->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, 22.0);
     hall->acConfiguration().setNumber(airkey::specificFanPowerSupply, 3.0);
     hall->acConfiguration().setNumber(airkey::pressureDropExhaust, 900.0);
     box.building.child("CH")->createChild(ElementKind::RadiatorEmission, "EH-hall");
     box.building.setEmissionZoneShare("EH-hall", "H", 1.0);
+    // The hall's supply air is heated by a coil on the heating unit's hot water.
+    box.building.createCircuit(ElementKind::HotWaterAcCircuit, "CA")->createChild(ElementKind::HotWaterAcEmission, "EA");
+    box.building.setEmissionZoneShare("EA", "H", 1.0);
+    box.building.link("UH", "CA", 1.0);
     box.building.createGenerationUnit(ElementKind::CoolingUnit, "UC")->createChild(ElementKind::Chiller, "UC-chiller");
     box.building.child("UC")->createChild(ElementKind::RecoolingPump, "UC-pump")->setStandardPair(pk::pumpPower, false, 500.0);
     KernelElement *cold = box.building.createCircuit(ElementKind::CoolingCircuit, "CC");
@@ -194,8 +198,8 @@ TEST(ReferenceBuilding, PlantRowsFollowWhatTheBuildingHas)
     auto reference = run.both(box.building);
     ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0);
     const Zone *refHall = reference->zone("H");
-    EXPECT_EQ(refHall->integer(zonekey::operationMode), operationcode::shutDown); // shut-down above 4 m
-    EXPECT_EQ(reference->zone("Z1")->integer(zonekey::operationMode), operationcode::setBack);
+    EXPECT_EQ(refHall->operationMode(), OperationMode::ShutDown); // shut-down above 4 m
+    EXPECT_EQ(reference->zone("Z1")->operationMode(), OperationMode::SetBack);
     EXPECT_EQ(reference->find("EH-hall")->integer(pk::emissionRow), 4); // warm-air heating
     EXPECT_EQ(reference->find("EH")->integer(pk::emissionRow), 0);
     // The heating supply area's geometry stands for the heating circuit's pipe lengths.
@@ -634,6 +638,114 @@ TEST(RequirementFigures, MaximumSpecificTransmissionFollowsTheForms)
         EXPECT_NEAR(enev::maximumSpecificTransmission(c.ratio, c.windows, c.low), c.expected, 0.005)
             << c.ratio << " " << c.windows << " " << c.low;
     EXPECT_NEAR(enev::maximumSpecificTransmission(1.2, 0.25, false), 0.44, 0.005);
+}
+
+TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
+{
+    // Both zones of the box: walls 28, 20 (east, less a 6 m² curtain wall), 22, 26 m² at 0.28; roof 90 m² at
+    // 0.20 beside a 10 m² glass roof; the floor on the ground 100 m² at 0.35 counts half; a wall to an unheated
+    // room 10 m² at 0.6 counts half, a ceiling to an unheated attic 10 m² at 0.3 counts whole; the door, the wall
+    // between the zones and its window stay out. Z1 (21 °C) has windows at 1.3 and a curtain wall at 2.0 (above
+    // 1.90); Z2 (15 °C) windows at 2.9 (above 2.80) and the same curtain wall (within 3.00).
+    Runner run;
+    PlantedBox box;
+    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
+    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
+    cool->setNumber(profilekey::heatingSetPoint, 15.0);
+    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
+    low->setProfileId("p15");
+    low->setInteger(zonekey::staticConditioning, 1);
+    for (Zone *zone : {box.zone, low}) {
+        const std::string z = zone->id();
+        zone->element(z + "-wall-E")->setNetArea(20.0);
+        zone->element(z + "-roof")->setNetArea(90.0);
+        const auto element = [&](const std::string &id, AdjacencyCode code, FxKind fx, double area, double u) {
+            OpaqueElement *e = zone->createElement(z + id);
+            if (code == AdjacencyCode::ZoneToZoneWall)
+                e->setAdjacency(code, z, z == "Z1" ? "Z2" : "Z1");
+            else
+                e->setAdjacency(code);
+            e->setFxKind(fx);
+            e->setNetArea(area);
+            e->setUValue(u);
+            return e;
+        };
+        element("-unheated", AdjacencyCode::UnheatedSpace, FxKind::ToUnheatedRoom, 10.0, 0.6);
+        element("-attic", AdjacencyCode::UnheatedSpace, FxKind::CeilingToUnheatedAttic, 10.0, 0.3)
+            ->setInclination(Incline::Horizontal);
+        element("-inner", AdjacencyCode::ZoneToZoneWall, FxKind::Plain, 10.0, 1.5)
+            ->createWindow(ElementKind::Window, z + "-inner-window")->setArea(2.0);
+        OpaqueElement *door = zone->createDoor(z + "-door", "Tür");
+        door->setAdjacency(AdjacencyCode::OutsideAir);
+        door->setNetArea(2.0);
+        door->setUValue(2.5);
+        const auto glazing = [&](ElementKind kind, const std::string &id, const std::string &host, double area) {
+            Window *w = box.building.createWindow(kind, z + id, z + host);
+            w->setArea(area);
+            w->setUValue(2.0);
+            w->setGPerpendicular(0.5);
+        };
+        glazing(ElementKind::CurtainWall, "-cw", "-wall-E", 6.0);
+        glazing(ElementKind::GlassRoof, "-glass-roof", "-roof", 10.0);
+    }
+    for (const char *side : {"N", "E", "S", "W"})
+        box.building.window(std::string("Z2-window-") + side)->setUValue(2.9);
+    run.k.calculator.calculate(box.building);
+
+    const double opaqueArea = 96.0 + 90.0 + 100.0 + 10.0 + 10.0;
+    const double opaque = (96.0 * 0.28 + 90.0 * 0.20 + 0.5 * 100.0 * 0.35 + 0.5 * 10.0 * 0.6 + 10.0 * 0.3) / opaqueArea;
+    struct Row { MeanURow row; double area, existing, maximum; bool met; };
+    struct Group { const TransmissionResult *result; std::vector<Row> rows; };
+    const Group groups[] = {
+        {&box.building.enev().from19,
+         {{MeanURow::Opaque, opaqueArea, opaque, 0.35, true}, {MeanURow::Transparent, 18.0, 1.3, 1.90, true},
+          {MeanURow::CurtainWall, 6.0, 2.0, 1.90, false}, {MeanURow::RoofLight, 10.0, 2.0, 3.10, true}}},
+        {&box.building.enev().below19,
+         {{MeanURow::Opaque, opaqueArea, opaque, 0.50, true}, {MeanURow::Transparent, 18.0, 2.9, 2.80, false},
+          {MeanURow::CurtainWall, 6.0, 2.0, 3.00, true}, {MeanURow::RoofLight, 10.0, 2.0, 3.10, true}}},
+    };
+    for (const Group &g : groups)
+        for (const Row &r : g.rows) {
+            const MeanUValue &v = g.result->meanU[static_cast<std::size_t>(r.row)];
+            const int row = static_cast<int>(r.row);
+            EXPECT_NEAR(v.area, r.area, 1e-9) << row;
+            EXPECT_NEAR(v.existing, r.existing, 1e-9) << row;
+            EXPECT_DOUBLE_EQ(v.maximum, r.maximum) << row;
+            EXPECT_EQ(v.met(), r.met) << row;
+        }
+    // A class without elements has no mean value and meets its limits.
+    BuildingModel single("S");
+    kxtest::OfficeBox::build(single)->setInteger(zonekey::staticConditioning, 1);
+    run.k.calculator.calculate(single);
+    for (const MeanUValue &v : single.enev().below19.meanU) {
+        EXPECT_DOUBLE_EQ(v.area, 0.0);
+        EXPECT_TRUE(v.met());
+    }
+}
+
+TEST(ReferenceBuilding, CurtainWallsCarryNoThermalBridgeSurcharge)
+{
+    // The reference of the box with 6 m² of its east wall a curtain wall, against the box without: the curtain wall
+    // takes U 1.40 without the surcharge, the wall it replaces had 0.28 + 0.05:
+    // ΔH_T,ref = 1.40 · 6 − (0.28 + 0.05) · 6 = 6.42 W/K. The building's own curtain wall keeps the surcharge.
+    Runner run;
+    PlantedBox plain, glazed;
+    glazed.zone->element("Z1-wall-E")->setNetArea(20.0);
+    Window *curtain = glazed.building.createWindow(ElementKind::CurtainWall, "Z1-cw", "Z1-wall-E");
+    curtain->setArea(6.0);
+    curtain->setUValue(1.8);
+    curtain->setGPerpendicular(0.5);
+    run.both(plain.building);
+    auto reference = run.both(glazed.building);
+    ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0);
+    EXPECT_TRUE(reference->window("Z1-cw")->flag(windowkey::withoutThermalBridge));
+    EXPECT_FALSE(glazed.building.window("Z1-cw")->flag(windowkey::withoutThermalBridge));
+    const double plainRef = plain.zone->results().enev.referenceTransmission;
+    const double glazedRef = glazed.zone->results().enev.referenceTransmission;
+    ASSERT_GT(plainRef, 0.0);
+    EXPECT_NEAR(glazedRef - plainRef, 1.40 * 6.0 - (0.28 + 0.05) * 6.0, 1e-9);
+    EXPECT_NEAR(glazed.building.enev().from19.detail.sum - plain.building.enev().from19.detail.sum,
+                (1.8 + 0.05) * 6.0 - (0.28 + 0.05) * 6.0, 1e-9);
 }
 
 TEST(SimplifiedProcedure, OfficeTypeTakesProfileOneAndRaisesBothFiguresByTenPercent)

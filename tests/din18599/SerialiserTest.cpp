@@ -90,7 +90,7 @@ TEST(Serialiser, ValidatesAgainstTheDocumentedSchema)
     KernelElement *demand = zone->createDhwDemand("D1", "Duschen");
     demand->setNumber("demandPerPerson", 500.0);
     demand->setNumber("persons", 20.0);
-    zone->ventilation().setInteger(ventilationkey::type, 2);
+    zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
     building.createGenerationUnit(ElementKind::HeatingUnit, "U1")->createChild(ElementKind::Boiler, "G1")->setText("carrier", "gas");
     building.createCarrier("gas", "Erdgas", 1, 1.1, 1.1, 1.11);
     building.createCircuit(ElementKind::HeatingCircuit, "C1")->createChild(ElementKind::RadiatorEmission, "E1");

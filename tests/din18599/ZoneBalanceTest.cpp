@@ -233,7 +233,7 @@ TEST(ZoneBalance, MechanicalVentilationWithHeatRecoveryLowersHeatingNeed)
     BuildingModel windows("W"), recovery("R");
     kxtest::OfficeBox::build(windows);
     Zone *zone = kxtest::OfficeBox::build(recovery);
-    zone->ventilation().setInteger(ventilationkey::type, 2);
+    zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
     zone->acConfiguration().setInteger(ackey::heatRecoveryType, 1);
     zone->acConfiguration().setNumber(ackey::heatRecoveryEfficiency, 0.8);
     k.calculator.calculate(windows);
@@ -323,7 +323,7 @@ TEST(ZoneBalance, InvalidInputIsReportedAndNeverSpreads)
     notANumber->setAdjacency(AdjacencyCode::OutsideAir);
     notANumber->setNetArea(10);
     notANumber->setUValue(std::nan(""));
-    notANumber->setInteger(elementkey::thermalBridgeMode, elementbridgecode::entered); // no surcharge: its area alone would add one
+    notANumber->setThermalBridgeMode(ElementBridgeMode::Entered); // no surcharge: its area alone would add one
     notANumber->setNumber(elementkey::thermalBridgeSurcharge, 0.0);
     Window *window = zone->element("Z1-wall-E")->createWindow(ElementKind::Window, "bad-window", "Fenster");
     window->setArea(2);

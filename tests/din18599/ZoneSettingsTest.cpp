@@ -67,8 +67,7 @@ TEST(ZoneSettings, SmallOutdoorAirNeedTakesTheFirstBranchOfTheWindowAirChange)
     Zone *zone = kxtest::OfficeBox::build(building);
     zone->setProfileId("u01-own");
     // Continuous operation keeps the room at 21 °C so that the ventilation sink shows the air change alone.
-    zone->setInteger(zonekey::operationMode, operationcode::continuous);
-    zone->setInteger(zonekey::operationModeOutside, operationcode::continuous);
+    zone->setOperationModes(OperationMode::Continuous, OperationMode::Continuous);
     k.calculator.calculate(building);
 
     // n_use = 2 m³/(h m²) · 100 m² / 300 m³ = 0.667 1/h < 1.2, n_inf = 2.0 · 0.07 = 0.14 1/h:
@@ -96,7 +95,7 @@ TEST(ZoneSettings, CoolingBypassesHeatRecoveryWhileOutdoorAirIsColder)
     BuildingModel recovery("R"), plain("P");
     for (BuildingModel *b : {&recovery, &plain}) {
         Zone *zone = kxtest::OfficeBox::build(*b);
-        zone->ventilation().setInteger(ventilationkey::type, 2);
+        zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
         zone->acConfiguration().setInteger(ackey::heatRecoveryType, b == &recovery ? 1 : 0);
         zone->acConfiguration().setNumber(ackey::heatRecoveryEfficiency, 0.8);
         k.calculator.calculate(*b);
@@ -157,7 +156,7 @@ TEST(ZoneSettings, UnconditionedZoneBetweenHeatedZonesTakesTheTemperatureOfItsBa
     u->setNetFloorArea(100);
     u->setNetVolume(300);
     u->setInteger(zonekey::staticConditioning, 0);
-    u->setInteger(zonekey::thermalBridgeMode, thermalbridgecode::none);
+    u->setThermalBridgeMode(ThermalBridgeMode::None);
     u->ventilation().setStandardPair(ventilationkey::n50, false, 0.0);
     for (const char *neighbour : {"H1", "H2"}) {
         OpaqueElement *wall = u->createElement(std::string("U-") + neighbour, "Trennwand");
@@ -199,8 +198,7 @@ TEST(ZoneSettings, HeatedZoneWithoutFxCalculationLosesHeatToTheUnconditionedZone
         h->setFlag(zonekey::groundFactorCalculation, b == &withFx);
         h->setInteger(zonekey::staticConditioning, 1); // heated only: a cooled zone never uses the Fx calculation
         // Continuous operation: the room stays at 21 °C, so the extra wall's loss stands alone.
-        h->setInteger(zonekey::operationMode, operationcode::continuous);
-        h->setInteger(zonekey::operationModeOutside, operationcode::continuous);
+        h->setOperationModes(OperationMode::Continuous, OperationMode::Continuous);
         Zone *u = kxtest::OfficeBox::build(*b, "U");
         u->setInteger(zonekey::staticConditioning, 0);
         if (b == &without)
@@ -234,7 +232,7 @@ TEST(ZoneSettings, TwoRunsGiveEqualResults)
     kxtest::RecordingCalculator k;
     BuildingModel building("X");
     Zone *zone = kxtest::OfficeBox::build(building);
-    zone->ventilation().setInteger(ventilationkey::type, 2);
+    zone->ventilation().setType(VentilationType::SupplyExhaustPartial);
     zone->acConfiguration().setNumber("supplyTemperatureSetPoint", 19.0);
     zone->createLightingDomain("L1", "Bereich")->setNumber("area", 100.0);
     KernelElement *demand = zone->createDhwDemand("D1", "Duschen");

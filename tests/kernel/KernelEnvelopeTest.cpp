@@ -177,7 +177,7 @@ TEST_F(KernelEnvelope, AZoneWithoutAirConditioningGetsTheFirstStepsAndTypeZeroOn
     EXPECT_FLOAT_EQ(float(zv.number(ventilationkey::windShielding)), 12.0f);
     EXPECT_EQ(zv.integer(ventilationkey::tightnessCategory, -1), 0);
     EXPECT_DOUBLE_EQ(zv.number(ventilationkey::n50), 3.0);
-    EXPECT_EQ(zv.integer(ventilationkey::type, -1), 0);
+    EXPECT_FALSE(zv.type().has_value());
     for (std::string_view key : {ventilationkey::flowKind, ventilationkey::offOnNonUseDays,
                                  ventilationkey::supplyAirChange, ventilationkey::mechanicalMinimumFlow})
         EXPECT_FALSE(zv.has(key)) << key;
@@ -240,7 +240,7 @@ TEST_F(KernelEnvelope, TheMechanicalSystemSendsItsMarkersAndFlows)
     transfer(ventilation);
     const KernelElement &ac = kernelZone(zone)->acConfiguration();
     const ZoneVentilation &zv = kernelZone(zone)->ventilation();
-    EXPECT_EQ(zv.integer(ventilationkey::type, -1), int(ventilation->GeteVentilationType()));
+    EXPECT_EQ(zv.type(), VentilationType::SupplyExhaust);
     EXPECT_FALSE(zv.flag(ventilationkey::offOnNonUseDays, true));
     for (std::string_view key : {airkey::fanEfficiencyExhaust, airkey::fanEfficiencySupply, airkey::pressureDropExhaust,
                                  airkey::pressureDropSupply, airkey::pressureDropDuctExhaust, airkey::pressureDropDuctSupply})
@@ -256,7 +256,7 @@ TEST_F(KernelEnvelope, TheMechanicalSystemSendsItsMarkersAndFlows)
     EXPECT_NE(mechanicalVentilation(*kernelZone(zone)), mechanicalkind::none);
 }
 
-TEST_F(KernelEnvelope, AChosenCategoryBeatsTheN50OfAnEarlierMeasurement)
+TEST_F(KernelEnvelope, AZoneNoLongerMeasuredDropsItsN50AndTakesItsCategory)
 {
     TQDVentilation *ventilation = ventilationOf(zone);
     ventilation->SetbAirTightnessMeasured(true);
@@ -267,7 +267,7 @@ TEST_F(KernelEnvelope, AChosenCategoryBeatsTheN50OfAnEarlierMeasurement)
     ventilation->SeteAirTightness(KXEnums::QDAirTightness::Category2);
     transfer(ventilation);
     din18599::Zone *kernel = kernelZone(zone);
-    EXPECT_DOUBLE_EQ(kernel->ventilation().number(ventilationkey::n50), 3.0); // still there
+    EXPECT_FALSE(kernel->ventilation().has(ventilationkey::n50));
     const din18599::Calculator &calculator = *factory->oGetCalculator();
     ZoneInputResolver resolver(*model(), *calculator.library().climate(""),
                                [&](std::string_view id) { return calculator.profile(id); }, {});
@@ -338,10 +338,10 @@ TEST_F(KernelEnvelope, ThermalBridgePreferencesSendModeSixWhateverTheModeHolds)
     wall->SetbThermalBridgePreferences(true);
     transferAll();
     OpaqueElement *z = transferOf(wall)->oGetZoneElement();
-    EXPECT_EQ(z->integer(elementkey::thermalBridgeMode), elementbridgecode::asZone);
+    EXPECT_EQ(z->thermalBridgeMode(), ElementBridgeMode::AsZone);
     wall->SetbThermalBridgePreferences(false);
     transfer(wall);
-    EXPECT_EQ(z->integer(elementkey::thermalBridgeMode), elementbridgecode::entered);
+    EXPECT_EQ(z->thermalBridgeMode(), ElementBridgeMode::Entered);
     EXPECT_FLOAT_EQ(float(z->number(elementkey::thermalBridgeSurcharge)), 0.07f);
     EXPECT_NEAR(z->thermalBridge(0.05), 0.07, 1e-7);
 }
@@ -349,8 +349,8 @@ TEST_F(KernelEnvelope, ThermalBridgePreferencesSendModeSixWhateverTheModeHolds)
 TEST_F(KernelEnvelope, CodesReachTheKernelAsTheModelHoldsThem)
 {
     TQDConstructionElement *wall = addElement(Type::Wall, zone, 30, 0.28);
-    wall->SeteOrientation(KXEnums::QDOrientations(5));
-    wall->SeteInclines(KXEnums::QDInclines(4));
+    wall->SeteOrientation(KXEnums::QDOrientations::oSouth);
+    wall->SeteInclines(KXEnums::QDInclines::Vertical);
     TQDConstructionElement *elevated = addElement(Type::ElevatedFloor, zone, 20, 0.3);
     TQDZone *other = addZone(KXEnums::QDConditioning::Heated);
     TQDConstructionElement *separation = addElement(Type::WallToZone, zone, 12, 0.5, KXEnums::QDAdjacentTo::ZoneToZoneWall);
@@ -374,7 +374,7 @@ TEST_F(KernelEnvelope, ResultsGoToTheTransmissionListsAndTheKernelValuesBack)
     zone->oGetObjectResults()->pAddChild(kxCreate<TQDHTResultList>());
     TQDConstructionElement *first = addElement(Type::Wall, zone, 10, 0.3);
     TQDConstructionElement *second = addElement(Type::Wall, zone, 20, 0.3);
-    second->SeteOrientation(KXEnums::QDOrientations(5));
+    second->SeteOrientation(KXEnums::QDOrientations::oSouth);
     TQDConstructionElement *floor = addElement(Type::FloorSlabOnGround, zone, 100, 0.35);
     floor->SetnABasePlate(TKXCurrency(100.0));
     floor->SetnUBasePlate(TKXCurrency(40.0));
@@ -539,10 +539,12 @@ TEST_F(KernelEnvelope, TheOfficeBoxThroughTheModelGivesTheNeedsOfTheBoxBuiltInTh
     ventilation->SetbAirTightnessMeasured(true);
     ventilation->SetnN_50(TKXCurrency(2.0));
     TKXBPTransparentConstruction *glazing = addTransparent(B::windowU, B::windowG);
-    struct Wall { int orientation; double window; };
-    for (const Wall &w : {Wall{1, B::windowNorth}, Wall{3, B::windowEast}, Wall{5, B::windowSouth}, Wall{7, B::windowWest}}) {
+    struct Wall { KXEnums::QDOrientations orientation; double window; };
+    using O = KXEnums::QDOrientations;
+    for (const Wall &w : {Wall{O::oNorth, B::windowNorth}, Wall{O::oEast, B::windowEast}, Wall{O::oSouth, B::windowSouth},
+                          Wall{O::oWest, B::windowWest}}) {
         TQDConstructionElement *wall = addElement(Type::Wall, zone, 30.0, B::wallU);
-        wall->SeteOrientation(KXEnums::QDOrientations(w.orientation));
+        wall->SeteOrientation(w.orientation);
         wall->SeteInclines(KXEnums::QDInclines(4));
         TQDConstructionElement *window = wall->oAddWindow();
         window->SetnArea(TKXCurrency(w.window));

@@ -235,6 +235,30 @@ TEST_F(CalculationRun, TheReferenceStepDecidesOnTheSecondCalculationAndOnReading
     EXPECT_TRUE(factory->runRecord().contains(QStringLiteral("reference %1").arg(din18599::ReferenceModule::kStatusNotCalculated)));
 }
 
+TEST_F(CalculationRun, TheReferenceBuildingsIterationsReachItsBuildingResult)
+{
+    TQDRefBuilding *ref = makeRefBuilding();
+    for (int status : {1, 0}) {
+        factory->SetReferenceStep([this, status](const din18599::BuildingModel &) {
+            factory->oGetCalculator()->events().setRefStepStatus(std::int16_t(status));
+            auto model = std::make_unique<din18599::BuildingModel>("idReference", "Referenz");
+            din18599::BuildingIterationResult &record = model->iterations();
+            record.iterations = 3;
+            record.heatingNeed = {1000.0, 1100.0, 1101.0};
+            record.heatingNeedStepwise = {1000.0, 100.0, 1.0};
+            record.coolingNeed = record.coolingNeedStepwise = {0.0, 0.0, 0.0};
+            return model;
+        });
+        factory->CalculateBuilding(building);
+        TQDBuildingResult *result = ref->GetoBuildingResults();
+        ASSERT_NE(result, nullptr);
+        // A reference step that failed leaves nothing to read.
+        EXPECT_EQ(result->GetiNumberOfIterations(), status == 0 ? 3 : 0) << status;
+        EXPECT_EQ(result->GetoStringListQ_h_b().size(), status == 0 ? 3 : 0) << status;
+        EXPECT_EQ(result->GetoStringListQ_h_bStepwise().size(), status == 0 ? 3 : 0) << status;
+    }
+}
+
 TEST_F(CalculationRun, TheExportedModelFilesAreWellFormedXml)
 {
     makeRefBuilding();

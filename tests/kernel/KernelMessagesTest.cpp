@@ -108,3 +108,19 @@ TEST_F(KernelMessages, MessagesOfARunGoToTheCalculatedVariant)
     for (TQDEvent *event : events())
         EXPECT_NE(event->oGetObject(), otherBuilding);
 }
+
+TEST_F(KernelMessages, AnErrorOfTheRunMakesTheCalculationNotSucceed)
+{
+    building->SetbCalculate(true);
+    EXPECT_TRUE(context->bCalculateCurrentVariant());
+    EXPECT_TRUE(factory->bLastRunValid());
+    // A zone the kernel cannot balance: its error is listed, and the run does not count as a success.
+    din18599::Zone *zone = factory->oGetKernelBuilding()->createZone("idNoProfile", "Ohne Profil");
+    zone->setProfileId("no_such_profile");
+    zone->setNetFloorArea(10.0);
+    const int errors = variant->oGetEventhandling()->iGetErrorCount();
+    building->SetbCalculate(true);
+    EXPECT_FALSE(context->bCalculateCurrentVariant());
+    EXPECT_FALSE(factory->bLastRunValid());
+    EXPECT_GT(variant->oGetEventhandling()->iGetErrorCount(), errors);
+}

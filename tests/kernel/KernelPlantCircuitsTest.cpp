@@ -183,6 +183,28 @@ TEST_F(KernelPlant, AHeatingEmissionChangedToAHallEmissionIsMadeAnew)
     EXPECT_EQ(component(made)->integer(din18599::emissionkey::emissionType), 4);
 }
 
+TEST_F(KernelPlant, EveryHeatingEmissionTypeReachesTheKernel)
+{
+    // The emission type decides the kernel's kind; thermally activated parts and heating through the
+    // air-handling unit are no exception.
+    const std::pair<int, ElementKind> cases[] = {
+        {0, ElementKind::RadiatorEmission},     {1, ElementKind::PanelHeatingEmission},
+        {2, ElementKind::ElectricHeatingEmission}, {3, ElementKind::Type3Emission},
+        {4, ElementKind::HallEmission0},        {5, ElementKind::PanelHeatingEmission},
+        {6, ElementKind::HeatAirEmission},      {7, ElementKind::Type7Emission},
+    };
+    TQDBasicCircuit *heat = circuit("TQDCircuitHeat");
+    auto *made = qobject_cast<TQDCircuitEmissionHeating *>(emission(heat));
+    ASSERT_NE(made, nullptr);
+    made->SeteHallEmissionType(0);
+    for (const auto &[type, kind] : cases) {
+        made->SeteEmissionType(type);
+        transfer(made)->pCreateKernelEmission();
+        ASSERT_NE(element(made), nullptr) << type;
+        EXPECT_EQ(element(made)->kind(), kind) << type;
+    }
+}
+
 TEST_F(KernelPlant, AnEmissionServesItsZoneWithItsShare)
 {
     auto *made = qobject_cast<TQDCircuitEmission *>(emission(circuit("TQDCircuitHeat")));

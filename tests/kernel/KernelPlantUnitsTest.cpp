@@ -4,9 +4,13 @@
 #include "KernelValues.h"
 #include "Plant.h"
 #include "PlantInput.h"
+#include "TKXEnergySource.h"
 #include "TKernelGenerationUnits.h"
 #include "TKernelGenerators.h"
+#include "TQDObjectResults.h"
+#include "TQDSummaryResults.h"
 #include "TQDVentilation.h"
+#include "TWBKernelFactory.h"
 
 using din18599::ElementKind;
 namespace pk = din18599::plantkey;
@@ -254,6 +258,44 @@ TEST_F(KernelPlant, AChillerWithoutEnergySourceRunsOnElectricityAndItsUnitsKindC
         unit->SeteCompressionChiller(KXEnums::QDCompressionChiller(kind));
         kernel->pTransferData();
         EXPECT_EQ(kernel->oGetComponent()->has(din18599::chillerkey::compressorControl), kind < 3) << kind;
+    }
+}
+
+TEST_F(KernelPlant, ADwellingsElectricHotWaterShareComesFromItsDhwGenerators)
+{
+    // One of two DHW generators runs on electricity: 50 %, the limit of the electric-DHW row; two of
+    // three: above it. The heating unit's generator does not count.
+    auto *sources = make<TKXEnergySources>(building);
+    auto *electricity = make<TKXEnergySource>(sources, QStringLiteral("Strom"));
+    electricity->SetaKernelIDConst(QStringLiteral("id_Electrical"));
+    auto *gas = make<TKXEnergySource>(sources, QStringLiteral("Erdgas H"));
+    gas->SetaKernelIDConst(QStringLiteral("id_NaturalGas"));
+    TQDGUDHW *dhw = dhwUnit();
+    TQDGeneratorHeat *first = generator(dhw, 0);
+    TQDGeneratorHeat *second = generator(dhw, 0);
+    TQDGeneratorHeat *heating = generator(heatingUnit(), 0);
+    ASSERT_TRUE(first && second && heating);
+    first->SetaEnergySourceID(electricity->GetaGUID());
+    second->SetaEnergySourceID(gas->GetaGUID());
+    heating->SetaEnergySourceID(electricity->GetaGUID());
+    auto *carriers = building->oGetObjectResults()->oGetChildOfClass<TQDWBEnergySourceResultContainer>(true);
+    ASSERT_NE(carriers, nullptr); // the building holds them from the start
+    TWBKernelFactory::pFillCarrierResults(building);
+    EXPECT_EQ(carriers->GetnTWWbyidElectrical(), TKXCurrency(50.0));
+    generator(dhw, 0)->SetaEnergySourceID(electricity->GetaGUID());
+    TWBKernelFactory::pFillCarrierResults(building);
+    EXPECT_NEAR(carriers->GetnTWWbyidElectrical().toDouble(), 200.0 / 3.0, 1e-3);
+}
+
+TEST_F(KernelPlant, AnAbsorptionChillerIsKnownAsSuchToThePlantChains)
+{
+    TQDGeneratorCooling *made = chiller(coolingUnit());
+    ASSERT_NE(made, nullptr);
+    auto *kernel = transfer<TKernelGeneratorCooling>(made);
+    for (int kind : {1, 0}) {
+        made->SeteChiller(KXEnums::QDChiller(kind));
+        kernel->pTransferData();
+        EXPECT_EQ(kernel->oGetKernelElement()->integer(din18599::chillerkey::chiller, -1), kind);
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(KernelUsageParts, ADHWDemandStoresItsDailyDemandRightAfterTheTransfer)
     {
         int approx, basedOn;
         double multiplier;
-    } rows[] = {{1, 0, 20.0}, {2, 1, 250.0}};
+    } rows[] = {{1, 0, 20.0}, {2, 1, 250.0}, {2, 1, 0.0}}; // no area of its own: the zone's 250 m²
     for (const auto &row : rows) {
         auto *demand = part<TQDDHWDemands, TQDDHWDemand>(zone->oGetDHWDemands());
         ASSERT_NE(demand, nullptr);
@@ -98,6 +98,7 @@ TEST_F(KernelUsageParts, ADHWDemandStoresItsDailyDemandRightAfterTheTransfer)
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->text(din18599::dhwkey::useIdentifier), TQDApproxDHWDemand::strGetIdentOf(row.approx).toStdString());
         EXPECT_EQ(entry->integer(din18599::dhwkey::basis), row.basedOn);
+        EXPECT_EQ(entry->has(din18599::dhwkey::area), row.basedOn == 1 && row.multiplier > 0) << row.multiplier;
         kxFree(transfer);
     }
     kxFree(other);

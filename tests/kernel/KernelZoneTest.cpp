@@ -175,6 +175,22 @@ TEST_F(KernelZone, AirHandlingOfBothDayTypesAndTheWindowShareReachTheZoneResults
     // 10 + 11 + … + 21 = 186 on the days of use.
     EXPECT_EQ(fan->GetoNutz()->GetnValue(), TKXCurrency(186.0));
     EXPECT_EQ(fan->GetoWE()->GetnValue(), TKXCurrency(6.0));
+    // Flows and fan powers: the year is the months' mean; fan powers come in W and are kept in kW.
+    std::array<double, 12> flow{}, power{};
+    for (std::size_t m = 0; m < 12; ++m) {
+        flow[m] = m < 6 ? 1000.0 : 800.0;
+        power[m] = 400.0;
+    }
+    results.airHandling.usageDayValues[din18599::airarray::supplyFlow] = flow;
+    results.airHandling.usageDayValues[din18599::airarray::mechanicalFlow] = flow;
+    results.airHandling.usageDayValues[din18599::airarray::fanPowerSupply] = power;
+    results.airHandling.usageDayValues[din18599::airarray::steamHours] = use;
+    kernelZone()->pReadResults();
+    EXPECT_EQ(p3->GetoSumVdot_ZUL()->GetoNutz()->nGetMonthValue(0), TKXCurrency(1000.0));
+    EXPECT_EQ(p3->GetoSumVdot_ZUL()->GetoNutz()->GetnValue(), TKXCurrency(900.0));
+    EXPECT_EQ(p3->GetoP_V_ZUL_m()->GetoNutz()->nGetMonthValue(5), TKXCurrency(0.4));
+    EXPECT_EQ(p3->Getot_St()->GetoNutz()->GetnValue(), TKXCurrency(186.0));
+    EXPECT_EQ(p3->GetoVdot_mech_max_m()->GetnValue(), TKXCurrency(1000.0));
 
     TQDEnEVfAWResults *fa = zone->GetoZoneResults()->GetoEnEVResults()->GetofA();
     ASSERT_NE(fa, nullptr);
@@ -191,10 +207,10 @@ TEST_F(KernelZone, ZoneCodesReachTheKernelAsTheZoneStoresThem)
     zone->SetnThermalBridge(0.07f);
     zone->SeteOperationMode(KXEnums::QDOperationMode::SwitchOff);
     transfer();
-    EXPECT_EQ(kernel()->integer(zonekey::capacityMode), capacitycode::heavy);
-    EXPECT_EQ(kernel()->integer(zonekey::thermalBridgeMode), thermalbridgecode::entered);
+    EXPECT_EQ(kernel()->capacityMode(), CapacityMode::Heavy);
+    EXPECT_EQ(kernel()->thermalBridgeMode(), ThermalBridgeMode::Entered);
     EXPECT_FLOAT_EQ(float(kernel()->number(zonekey::thermalBridgeSurcharge)), 0.07f);
-    EXPECT_EQ(kernel()->integer(zonekey::operationMode), operationcode::shutDown);
+    EXPECT_EQ(kernel()->operationMode(), OperationMode::ShutDown);
     EXPECT_DOUBLE_EQ(kernel()->netFloorArea(), 250.0);
     EXPECT_DOUBLE_EQ(kernel()->netVolume(), 750.0);
 }
@@ -357,4 +373,25 @@ TEST_F(KernelZone, TheReferenceBuildingsNetworksGiveTheBuildingsSupplyAreas)
         EXPECT_FLOAT_EQ(float(c.area.number(din18599::plantkey::storeyHeight)), float(c.height));
         EXPECT_DOUBLE_EQ(c.area.number(din18599::plantkey::storeys), c.storeys);
     }
+}
+
+TEST_F(KernelZone, TheMeanUValuesAndTheirLimitsAreReadWithTheRequirementFigures)
+{
+    auto *reference = make<TQDRefBuilding>(variant);
+    TQDEnEVHTResults *range = reference->GetoEnEVResults()->GetoHTEqualOrGreater19();
+    ASSERT_NE(range, nullptr);
+    ASSERT_NE(range->GetoMeanU(), nullptr);
+    din18599::TransmissionResult kernelRange;
+    const double existing[] = {0.2235, 1.3, 2.0, 2.0}, maximum[] = {0.35, 1.90, 1.90, 3.10};
+    for (std::size_t row = 0; row < kernelRange.meanU.size(); ++row) {
+        kernelRange.meanU[row].existing = existing[row];
+        kernelRange.meanU[row].maximum = maximum[row];
+    }
+    TKernelRefBuilding::pReadHTResults(range, &kernelRange);
+    TQDEnEVMeanUResults *u = range->GetoMeanU();
+    struct Row { TKXResult *result; double value; };
+    for (const Row &r : {Row{u->GetoOpaqueExist(), 0.2235}, Row{u->GetoOpaqueMax(), 0.35}, Row{u->GetoTransparentExist(), 1.3},
+                         Row{u->GetoTransparentMax(), 1.9}, Row{u->GetoCurtainWallExist(), 2.0},
+                         Row{u->GetoCurtainWallMax(), 1.9}, Row{u->GetoRoofLightExist(), 2.0}, Row{u->GetoRoofLightMax(), 3.1}})
+        EXPECT_EQ(r.result->GetnValue(), TKXCurrency(r.value)) << r.result->GetaName().toStdString();
 }

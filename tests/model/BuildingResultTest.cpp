@@ -161,6 +161,8 @@ TEST(EnEVCheck, HoldsItsPartsAndResetsEveryValueBelow)
         {check->GetoHTEqualOrGreater19()->GetoHT()->GetoF_X_H_T_iu(), "W/m²K",
          "Transmissionswärmetransferkoeffizient zu unbeheizten Zonen, multipliziert mit Temperatur-Korrekturfaktor Fx"},
         {check->GetoHTEqualOrGreater19()->Getofa()->GetoA_W(), "m²", "Fensterfläche"},
+        {check->GetoHTLower19()->GetoMeanU()->GetoCurtainWallMax(), "W/m²K",
+         "Höchstwert des Mittelwerts der Wärmedurchgangskoeffizienten der Vorhangfassaden"},
     };
     for (const NameCase &c : names) {
         ASSERT_NE(c.result, nullptr) << c.name;
@@ -179,8 +181,8 @@ TEST(EnEVCheck, HoldsItsPartsAndResetsEveryValueBelow)
         result->SetnValue_qm(2);
     });
     // Two results, two primary-energy parts of seven, the envelope of four and two transmission ranges of
-    // five results with parts of four, four and three.
-    EXPECT_EQ(values, 2 + 2 * 7 + 4 + 2 * (5 + 4 + 4 + 3));
+    // five results with parts of four, four, three and eight (the mean U-values and their limits).
+    EXPECT_EQ(values, 2 + 2 * 7 + 4 + 2 * (5 + 4 + 4 + 3 + 8));
     check->pReset();
     forEachEnEVResult(check, [](TKXResult *result) {
         EXPECT_EQ(result->GetnValue(), TKXCurrency()) << result->GetaName().toStdString();

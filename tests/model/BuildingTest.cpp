@@ -390,7 +390,11 @@ TEST_F(BuildingTest, TheReferenceBuildingListsItsEnEVResultsInFiveGroups)
                + ") " + r + ".oHT_Specific_Max " + r + ".oHT_Specific_Exist "
                + "Bestehender Wert des Transmissionswärmetrransferkoeffizienten, multipliziert mit "
                  "Temperaturkorrekturfaktoren("
-               + r + ".oHT.oValue " + r + ".oHT.oF_X_H_T_s " + r + ".oHT.oF_X_H_T_iu " + r + ".oHT.oH_T_D))";
+               + r + ".oHT.oValue " + r + ".oHT.oF_X_H_T_s " + r + ".oHT.oF_X_H_T_iu " + r + ".oHT.oH_T_D) "
+               + "Mittlere Wärmedurchgangskoeffizienten (EnEV Anlage 2 Tabelle 2)(" + r + ".oMeanU.oOpaqueMax " + r
+               + ".oMeanU.oOpaqueExist " + r + ".oMeanU.oTransparentMax " + r + ".oMeanU.oTransparentExist " + r
+               + ".oMeanU.oCurtainWallMax " + r + ".oMeanU.oCurtainWallExist " + r + ".oMeanU.oRoofLightMax " + r
+               + ".oMeanU.oRoofLightExist))";
     };
     auto primary = [](const QString &name, const QString &q) {
         return name + "(" + q + ".oValue " + q + ".oHeating " + q + ".oDHW " + q + ".oLightening " + q

@@ -124,10 +124,14 @@ protected:
         element->Free();
         return zone;
     }
+    // The building's own per-carrier figures, as the residential route leaves them.
     TQDWBEnergySourceResultContainer *addCarrierResults(double electricShare)
     {
-        auto *carriers = kxCreate<TQDWBEnergySourceResultContainer>();
-        building->oGetObjectResults()->pAddChild(carriers);
+        auto *carriers = building->oGetObjectResults()->oGetChildOfClass<TQDWBEnergySourceResultContainer>(true);
+        if (!carriers) {
+            carriers = kxCreate<TQDWBEnergySourceResultContainer>();
+            building->oGetObjectResults()->pAddChild(carriers);
+        }
         carriers->SetnTWWbyidElectrical(TKXCurrency(electricShare));
         return carriers;
     }
@@ -144,7 +148,7 @@ TEST_F(DwellingLimitBuildingTest, CompactnessComesFromTheFirstZonesEnvelopeAndVo
     addZone(500, 1000);   // A/Ve 0.5
     addZone(100, 1000);   // A/Ve 0.1 of a second zone is not read
     EXPECT_NEAR(TWBKernelFactory::nGetHTMax(building), 0.6, 1e-9);
-    EXPECT_EQ(TWBKernelFactory::nGetQPMax(building), 0);   // no per-carrier results yet
+    EXPECT_EQ(TWBKernelFactory::nGetQPMax(building), 0);   // no per-carrier results in this bare building
 
     addCarrierResults(0);
     EXPECT_NEAR(TWBKernelFactory::nGetQPMax(building), 93.785, 1e-9);

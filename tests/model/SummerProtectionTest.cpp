@@ -89,6 +89,15 @@ const RoomCase kRooms[] = {
     // Without windows: no window set, S_vorh 0; f_WG = 0.3 × 10 / 20 = 0.15; 0.115 × 0.15 = 0.01725 lies
     // halfway and goes to the even unit, 0.0172.
     {"NoWindowsTieGoesToEven", kRegionB, kHeavy, 20, 10, 0, false, {}, 0, 0.0472},
+    // Each step rounds the new sum, not its term: 0.0001 + 0.00005 lies halfway and goes to 0.0002 (rounding the
+    // term first would leave 0.0001). f_WG = 0.0002; S_zul = 0.015 + 0.06 × 0.0002 = 0.015012, 0.0150.
+    {"WindowSumRoundedAfterEachAddition", kRegionC, kLight, 1, 0, 0, false,
+     {{1, 0.0001, 1.0, kSouth}, {1, 0.0001, 0.5, kSouth}}, 0.0002, 0.015},
+    // A tie that decides the verdict: S_vorh = 0.501 × 2.4 / 24 = 0.0501; f_WG = (0.3 × 8.0467 + 2.41) / 24
+    // = 0.2010; S = 0.03 + 0.10 × 0.2010 = 0.0501; the inclined window takes 0.12 × 0.01 / 24 = 0.00005, and
+    // 0.05005 goes to the even unit, 0.0500 < S_vorh: not met (rounding the term to 0 first would give 0.0501, met).
+    {"InclinedTieDecidesTheVerdict", kRegionB, kMedium, 24, 8.0467, 0, false,
+     {{1, 2.4, 0.501, kSouth}, {1, 0.01, 0.0, kNorth, true}}, 0.0501, 0.05},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MessageBoxDialogs.h"
+#include "QtTranslations.h"
 #include "ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -62,6 +70,65 @@ TEST(DialogService, ScriptedFakeRecordsAndAnswersWithoutBlocking)
     pShowErrorDialog("Fehler", "Zugriffsfehler auf die Datenbank!", "");
     EXPECT_EQ(fake.count(DialogKind::Question), 2);
     EXPECT_EQ(fake.last().instruction, "Zugriffsfehler auf die Datenbank!");
+}
+
+} // namespace
+
+namespace {
+
+// The open dialog as the program shows it, with Qt's German texts installed as the program installs them:
+// its captions are German, its file-type line shows the pattern as written, and the pattern finds files
+// in any case.
+TEST(MessageBoxDialogs, FileDialogSpeaksGermanAndShowsThePlainPattern)
+{
+    ASSERT_TRUE(QtTranslations::bInstallGerman(*QCoreApplication::instance()));
+    QTemporaryDir folder;
+    for (const char *name : {"Buero.HAL", "lager.hal", "notiz.txt"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList labels, fileTypes, shown, buttons;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name)))
+                labels << label->text().remove(QLatin1Char('&'));
+        if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < types->count(); ++i)
+                fileTypes << types->itemText(i);
+        if (auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")))
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text().remove(QLatin1Char('&'));
+        // The folder is read in the background: wait for its entries.
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        for (int k = 0; view && k < 200; ++k) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QStringList names;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            if (names.size() >= 2) {
+                shown = names;
+                break;
+            }
+        }
+        dialog->reject();
+    });
+    MessageBoxDialogs dialogs;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Projekt öffnen");
+    request.initialFolder = folder.path();
+    request.filter = QStringLiteral("Projekte|*.hal|Alle Dateien|*.*");
+    EXPECT_TRUE(dialogs.strChooseFile(request).isEmpty());
+
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Suchen in:"), QStringLiteral("Dateiname:"),
+                                   QStringLiteral("Dateien des Typs:")}));
+    EXPECT_EQ(fileTypes, (QStringList{QStringLiteral("Projekte (*.hal)"), QStringLiteral("Alle Dateien (*.*)")}));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Öffnen"))) << buttons.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(QLatin1Char(',')).toStdString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Buero.HAL"), QStringLiteral("lager.hal")}));
 }
 
 } // namespace

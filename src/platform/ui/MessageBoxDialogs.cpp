@@ -115,30 +115,15 @@ int MessageBoxDialogs::show(const DialogRequest &request)
     return result;
 }
 
-namespace {
-
-QString strAnyCasePattern(const QString &pattern)
-{
-    QString result;
-    for (const QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper())
-            result += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-        else
-            result += c;
-    }
-    return result;
-}
-
-} // namespace
-
 QStringList MessageBoxDialogs::nameFilters(const QString &filter)
 {
     QStringList result;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
+        // The file dialog matches the patterns without regard to case: they are shown as they are written.
         for (const QString &pattern : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            patterns.append(strAnyCasePattern(pattern.trimmed()));
+            patterns.append(pattern.trimmed());
         result.append(parts.at(i).trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return result;

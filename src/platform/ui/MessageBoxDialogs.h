@@ -15,8 +15,8 @@ public:
     QString strChooseFile(const FileDialogRequest &request) override;
     bool bInputQuery(const InputRequest &request, QString &value) override;
 
-    // The dialog's filter in the form of the file dialog ("Caption (*.a *.b);;..."), every pattern spelt to
-    // match in any case ("*.[qQ][vV][eE]").
+    // The dialog's filter in the form of the file dialog ("Caption (*.a *.b);;..."), the patterns as written;
+    // the file dialog matches them in any case.
     static QStringList nameFilters(const QString &filter);
 
     // Builds the dialog without showing it (tests look at it, the service executes it).

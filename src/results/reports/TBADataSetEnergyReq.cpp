@@ -13,6 +13,7 @@
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 #include "TQDZone.h"
+#include "TQDZones.h"
 
 #include <QLoggingCategory>
 
@@ -204,6 +205,7 @@ bool TBADataSetEnergyReq::pFill()
     SetaRealQp2(requirement(&TQDBuilding::nGetQPExist));
     SetaRefPrimary(requirement(&TQDBuilding::nGetQPRequirement));
     SetaRefPrimaryNB(requirement(&TQDBuilding::nGetQPNewBuilding));
+    pSetRequirementsMet(m_zone ? nullptr : real);
     SetaFinally(fixed(final ? final->GetnYearSum().toDouble() * factor : 0.0, 2));
     SetaNet(fixed(net ? net->GetnYearSum().toDouble() * factor : 0.0, 2));
 
@@ -308,3 +310,30 @@ void TBADataSetEnergyReq::pMakeTabels()
 }
 
 #include "moc_TBADataSetEnergyReq.cpp"
+
+void TBADataSetEnergyReq::pSetRequirementsMet(const TQDBuilding *building)
+{
+    const auto answer = [](bool met) { return met ? QStringLiteral("ja") : QStringLiteral("nein"); };
+    if (!building) {
+        SetaPrimaryMet(QString());
+        SetaHTMet(QString());
+        SetaSummerMet(QString());
+        return;
+    }
+    // A requirement the kernel did not give (0) cannot be met or missed: the box stays as the template has it.
+    const double primaryLimit = building->nGetQPRequirement().toDouble();
+    SetaPrimaryMet(primaryLimit > 0 ? answer(building->nGetQPExist().toDouble() <= primaryLimit) : QString());
+    const double htLimit = building->nGetHTRequirementEqualOrGreater19().toDouble();
+    SetaHTMet(htLimit > 0 ? answer(building->nGetHTExistEqualOrGreater19().toDouble() <= htLimit) : QString());
+    // The building keeps summer heat protection when every conditioned zone does.
+    const auto *zones = building->oGetChildOfClass<TQDZones>(true);
+    bool summer = true;
+    bool any = false;
+    if (zones)
+        for (const TQDZone *zone : zones->zones())
+            if (zone->GetbZoneConditioned()) {
+                any = true;
+                summer = summer && zone->GetbSummerlyHeatProtectionAccordingDIN4108_2Fullfilled();
+            }
+    SetaSummerMet(any ? answer(summer) : QString());
+}

@@ -74,6 +74,11 @@ class TBADataSetEnergyReq : public TKXBADataSet
     KX_PROPERTY(QString, aRealQp2)
     KX_PROPERTY(QString, aRefPrimary)
     KX_PROPERTY(QString, aRefPrimaryNB)
+    // Whether the requirements are met, as the certificate ticks them: "ja" or "nein"; empty for a zone
+    // or a building without results.
+    KX_PROPERTY(QString, aPrimaryMet)
+    KX_PROPERTY(QString, aHTMet)
+    KX_PROPERTY(QString, aSummerMet)
     KX_PROPERTY(QString, aPrimary_HVariant)
     KX_PROPERTY(QString, aPrimary_Variant1)
     KX_PROPERTY(QString, aPrimary_Variant2)
@@ -124,6 +129,8 @@ public:
     // The first three carriers of the building's residential results, per square metre of its net floor
     // area; nothing without such results.
     void pMakeResultsBySource();
+    // Fills the three "met" fields from the building's figures; empty without building.
+    void pSetRequirementsMet(const TQDBuilding *building);
     // With a residential zone: the table "TabelleEnergietraeger" of the residential carriers.
     void pMakeTabels();
 

@@ -50,6 +50,10 @@ ReportChartDescription &TKXChart::rPrepareChart()
     if (!oChart)
         oChart = std::make_unique<ReportChartDescription>();
     oChart->chart.title.clear();
+    oChart->bottomLabelAngle = 0;
+    oChart->bottomLabelSize = 0;
+    oChart->leftLabelSize = 0;
+    oChart->legendSize = 0;
     return *oChart;
 }
 
@@ -139,6 +143,7 @@ void TQDChart_EnergieSourcesPerMonth::pSetSources(TQDObjectResults *holder, cons
 void TQDChart_EnergieSourcesPerMonth::pFill()
 {
     ReportChartDescription &chart = rPrepareStackedBars(0, 0, QStringLiteral("kWh"));
+    chart.bottomLabelAngle = 90;
     const auto *carriers = childOfClass<TQDEnergySourcesResult>(m_holder);
     if (!carriers)
         return;
@@ -173,6 +178,9 @@ void TQDChart_EnergiePartition::pSetSources(TQDBuildingContainer *building, TQDZ
 void TQDChart_EnergiePartition::pFill()
 {
     ReportChartDescription &chart = rPrepareStackedBars(600, 250, QStringLiteral("kWh/m²a"));
+    chart.legendSize = 18;
+    chart.leftLabelSize = 18;
+    chart.bottomLabelSize = 15;
 
     struct Use
     {
@@ -258,6 +266,9 @@ void TQDChart_Transmission::pSetSources(TQDHTResultContainer *byConstructionType
 void TQDChart_Transmission::pFill()
 {
     ReportChartDescription &chart = rPrepareStackedBars(800, 300, QStringLiteral("Anteil in Prozent [%]"), false);
+    chart.leftLabelSize = 8;
+    chart.bottomLabelSize = 8;
+    chart.bottomLabelAngle = 90;
     ResultChartSeries series;
     series.title = QStringLiteral("Wärmeverluste");
     series.colour = QColor(0xFF, 0x33, 0x00);
@@ -318,6 +329,11 @@ void TQDChart_VariantCompareison::pFill()
     chart.chart.layout = TQDMultiBar::mbSideBySide;
     chart.chart.axisTitle = QStringLiteral("kWh/m²a");
     chart.chart.series.clear();
+    chart.legendSize = 7;
+    chart.leftLabelSize = 7;
+    chart.bottomLabelSize = 7;
+    // The variants' names stand upright once the first variant's values are in.
+    chart.bottomLabelAngle = 45;
     TQDVariants *variants = m_context ? m_context->oGetVariantsObject() : nullptr;
     if (!variants)
         return;
@@ -365,6 +381,7 @@ void TQDChart_VariantCompareison::pFill()
         }
         for (int k = 0; k < 3; ++k)
             chart.chart.series[k].points << ResultChartPoint{variant->GetaName(), values[k]};
+        chart.bottomLabelAngle = 90;
     }
 }
 
@@ -383,6 +400,9 @@ void TQDChart_Gains::pFill()
     ReportChartDescription &chart =
         rPrepareStackedBars(800, 300, QStringLiteral("Wärmeeinträge und Verluste in kWh/m²"));
     chart.stackGroups.clear();
+    chart.leftLabelSize = 8;
+    chart.bottomLabelSize = 8;
+    chart.bottomLabelAngle = 90;
     const double area = m_zone ? m_zone->GetnA_NGF().toDouble() : 0.0;
     if (area == 0 || !m_balance)
         return;

@@ -58,6 +58,12 @@ struct ReportChartDescription
     QList<int> stackGroups;
     // Line series over the points' positions (0, 1, ...) in place of bars.
     bool lines = false;
+    // The axis labels: the bottom labels' angle in degrees counted upwards from the line (0: level, 90:
+    // read from the bottom up); font sizes in points, 0 for the chart component's own.
+    int bottomLabelAngle = 0;
+    int bottomLabelSize = 0;
+    int leftLabelSize = 0;
+    int legendSize = 0;
 };
 
 // A chart of a report: filled from its sources, then drawn at the size of the picture it goes into.

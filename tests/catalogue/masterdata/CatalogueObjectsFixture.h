@@ -40,7 +40,8 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
+        if (bSetUpEnded())
+            return;
         catalogue = kxCreate<TKXBPDBInterface>(db, nullptr);
         factory = kxCreate<TKXObjectFactory>(db);
         factory->SetoDBInterface(catalogue);

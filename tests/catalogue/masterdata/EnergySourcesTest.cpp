@@ -37,12 +37,14 @@ const QSet<int> kAllKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // A project context on the fresh master database with one variant and its building, whose energy-source
 // list reads the master carriers through the context's master-data interface.
-class EnergySourcesFixture : public MasterDataFixture
+class EnergySourcesFixtureBase : public MasterDataFixture
 {
 protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
+        if (bSetUpEnded())
+            return;
         // The node paths and roles come with the model's registration; a test run on its own needs it too.
         registerModelClasses(ClassRegistry::instance());
         stream.open(QIODevice::ReadWrite);
@@ -110,7 +112,9 @@ protected:
 
 }
 
-TEST_F(EnergySourcesFixture, MasterCarriersReachTheBuildingsListWithTheirCategories)
+using EnergySourcesFixture = OnBothBackEnds<EnergySourcesFixtureBase>;
+
+TEST_P(EnergySourcesFixture, MasterCarriersReachTheBuildingsListWithTheirCategories)
 {
     EXPECT_EQ(context->oGetEnergySources(), sources);
     EXPECT_EQ(sources->masterList().size(), 21);
@@ -133,7 +137,7 @@ TEST_F(EnergySourcesFixture, MasterCarriersReachTheBuildingsListWithTheirCategor
     EXPECT_EQ(names(electric), QStringList({"Strom-Mix", "Strom"}));
 }
 
-TEST_F(EnergySourcesFixture, FailedMasterReadRaisesAndGivesTheListItsOwnInterfaceBack)
+TEST_P(EnergySourcesFixture, FailedMasterReadRaisesAndGivesTheListItsOwnInterfaceBack)
 {
     TKXDBInterface *own = sources->oDBInterface();
     db->SetbConnected(false);
@@ -143,7 +147,7 @@ TEST_F(EnergySourcesFixture, FailedMasterReadRaisesAndGivesTheListItsOwnInterfac
     EXPECT_EQ(sources->masterList().size(), 21);
 }
 
-TEST_F(EnergySourcesFixture, EmptyKeysFindNothing)
+TEST_P(EnergySourcesFixture, EmptyKeysFindNothing)
 {
     EXPECT_EQ(context->oGetEnergySource(QString()), nullptr);
     EXPECT_EQ(context->oGetEnergySourceByKernelID(QString()), nullptr);
@@ -152,7 +156,7 @@ TEST_F(EnergySourcesFixture, EmptyKeysFindNothing)
     EXPECT_EQ(context->oGetProjectEnergySource(QStringLiteral("{00000000-0000-0000-0000-000000000000}")), nullptr);
 }
 
-TEST_F(EnergySourcesFixture, ProjectEntryWinsByKernelIdentifierAndByGUID)
+TEST_P(EnergySourcesFixture, ProjectEntryWinsByKernelIdentifierAndByGUID)
 {
     TKXEnergySource *oil = master("id_FuelOil");
     ASSERT_NE(oil, nullptr);
@@ -174,7 +178,7 @@ TEST_F(EnergySourcesFixture, ProjectEntryWinsByKernelIdentifierAndByGUID)
     EXPECT_EQ(context->oGetEnergySource(wood->GetaGUID()), sameGUID);
 }
 
-TEST_F(EnergySourcesFixture, ProjectCopyIsTheFirstEqualEntryOrANewOne)
+TEST_P(EnergySourcesFixture, ProjectCopyIsTheFirstEqualEntryOrANewOne)
 {
     TKXEnergySource *gas = master("id_NaturalGas");
     TKXEnergySource *first = projectEntry(gas);
@@ -191,7 +195,7 @@ TEST_F(EnergySourcesFixture, ProjectCopyIsTheFirstEqualEntryOrANewOne)
     EXPECT_EQ(sources->oGetProjectCopy(nullptr), nullptr);
 }
 
-TEST_F(EnergySourcesFixture, ProjectCopyIsStoredBelowTheBuildingsCarrierList)
+TEST_P(EnergySourcesFixture, ProjectCopyIsStoredBelowTheBuildingsCarrierList)
 {
     TKXEnergySource *electricity = master("id_Electrical");
     TKXEnergySource *copy = context->oGetProjectEnergySource(electricity->GetaGUID());
@@ -212,7 +216,7 @@ TEST_F(EnergySourcesFixture, ProjectCopyIsStoredBelowTheBuildingsCarrierList)
     read->Free();
 }
 
-TEST_F(EnergySourcesFixture, CalculationKindEightIsNeverListed)
+TEST_P(EnergySourcesFixture, CalculationKindEightIsNeverListed)
 {
     TKXEnergySource *coal = master("id_MineralCoal");
     coal->SetbLoading(true);
@@ -230,7 +234,7 @@ TEST_F(EnergySourcesFixture, CalculationKindEightIsNeverListed)
     EXPECT_TRUE(demandOnly.isEmpty());
 }
 
-TEST_F(EnergySourcesFixture, KernelIdentifierIsDerivedOnEveryRead)
+TEST_P(EnergySourcesFixture, KernelIdentifierIsDerivedOnEveryRead)
 {
     TKXEnergySource *oil = master("id_FuelOil");
     EXPECT_EQ(oil->GetaKernelID(), QStringLiteral("id_FuelOil"));
@@ -246,7 +250,7 @@ TEST_F(EnergySourcesFixture, KernelIdentifierIsDerivedOnEveryRead)
     EXPECT_NE(own->GetaKernelID(), QStringLiteral("id_FuelOil"));
 }
 
-TEST_F(EnergySourcesFixture, NewCarrierDefaultsAndCategoryLookUps)
+TEST_P(EnergySourcesFixture, NewCarrierDefaultsAndCategoryLookUps)
 {
     TKXEnergySource *own = sources->oAddNewEnergySource();
     EXPECT_EQ(own->iCategory(), 0);
@@ -261,7 +265,7 @@ TEST_F(EnergySourcesFixture, NewCarrierDefaultsAndCategoryLookUps)
     EXPECT_EQ(master("id_CoGen_Fossil")->iGetKernelCategory(), 2);
 }
 
-TEST_F(EnergySourcesFixture, NewCarrierIsNumberedByTheProcedure)
+TEST_P(EnergySourcesFixture, NewCarrierIsNumberedByTheProcedure)
 {
     TKXEnergySource *own = sources->oAddNewEnergySource();
     own->SetaName("Pellets vom Hof");
@@ -275,7 +279,7 @@ TEST_F(EnergySourcesFixture, NewCarrierIsNumberedByTheProcedure)
               QStringLiteral("7"));
 }
 
-TEST_F(EnergySourcesFixture, MasterCarrierIsDeletedWithItsRecordOnlyAfterYes)
+TEST_P(EnergySourcesFixture, MasterCarrierIsDeletedWithItsRecordOnlyAfterYes)
 {
     TKXEnergySource *environmental = master("id_Environmental");
     ASSERT_EQ(environmental->GetiID(), 12);
@@ -298,7 +302,7 @@ TEST_F(EnergySourcesFixture, MasterCarrierIsDeletedWithItsRecordOnlyAfterYes)
     EXPECT_EQ(master("id_Environmental"), nullptr);
 }
 
-TEST_F(EnergySourcesFixture, ConsistencyRulesOfTheMasterDatabasePostTheirMessages)
+TEST_P(EnergySourcesFixture, ConsistencyRulesOfTheMasterDatabasePostTheirMessages)
 {
     auto *zone = context->oCreate<later::TQDZone>(QString(), building);
     ASSERT_NE(zone, nullptr);
@@ -314,7 +318,7 @@ TEST_F(EnergySourcesFixture, ConsistencyRulesOfTheMasterDatabasePostTheirMessage
     EXPECT_TRUE(variant->events.isEmpty());
 }
 
-TEST_F(EnergySourcesFixture, ProjectEntryIsDeletedThroughItsListAndOtherParentsAreLeftAlone)
+TEST_P(EnergySourcesFixture, ProjectEntryIsDeletedThroughItsListAndOtherParentsAreLeftAlone)
 {
     TKXEnergySource *copy = context->oGetProjectEnergySource(master("id_Wood")->GetaGUID());
     bool deleted = false;
@@ -331,7 +335,7 @@ TEST_F(EnergySourcesFixture, ProjectEntryIsDeletedThroughItsListAndOtherParentsA
     EXPECT_EQ(stranger->oParent(), building);
 }
 
-TEST_F(EnergySourcesFixture, CarrierValuesSurviveTheirLines)
+TEST_P(EnergySourcesFixture, CarrierValuesSurviveTheirLines)
 {
     TKXEnergySource *gas = master("id_NaturalGas");
     gas->SetbLoading(true);
@@ -371,3 +375,5 @@ TEST(EnergySource, EnumerationObjectsComeWithTheLanguageAndFollowTheValues)
 }
 
 #include "EnergySourcesTest.moc"
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, EnergySourcesFixture, ::testing::ValuesIn(kBothBackEnds), BackEndName());

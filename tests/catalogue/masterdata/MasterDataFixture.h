@@ -66,10 +66,17 @@ class MasterDataFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db = oOpenTestMasterDatabase(m_folder);
-        ASSERT_NE(db, nullptr);
+        if (backEnd() == MasterBackEnd::Server) {
+            KX_NEED_TEST_SERVER(server);
+        }
+        db = oOpenTestMasterDatabase(m_folder, backEnd());
+        ASSERT_NE(db, nullptr) << (dialogs.shown().isEmpty() ? std::string()
+                                                             : (dialogs.last().content + QLatin1Char('\n') + dialogs.last().details).toStdString());
         masterData = kxCreate<TQDDBInterfaceStammdaten>(db, nullptr);
     }
+    // Whether the base set-up ended the test (failed or skipped): a derived set-up then stops too.
+    bool bSetUpEnded() const { return HasFatalFailure() || IsSkipped(); }
+    virtual MasterBackEnd backEnd() const { return MasterBackEnd::Embedded; }
     void TearDown() override
     {
         kxFree(masterData);
@@ -106,4 +113,12 @@ private:
         }
         void append(TKXObject *object) { objects.append(object); }
     } m_made;
+};
+
+// A fixture whose tests run once on the embedded file and once on the test program's server (TEST_P with
+// INSTANTIATE_TEST_SUITE_P(BackEnds, <name>, ::testing::ValuesIn(kBothBackEnds), BackEndName())).
+template <class Fixture> class OnBothBackEnds : public Fixture, public ::testing::WithParamInterface<MasterBackEnd>
+{
+protected:
+    MasterBackEnd backEnd() const override { return this->GetParam(); }
 };

@@ -6,13 +6,14 @@
 
 // The catalogue interface on a fresh master database; the rows each test needs are inserted by it, under
 // numbers and catalogues of their own, so the seed rows never decide a result.
-class CatalogueFixture : public MasterDataFixture
+class CatalogueFixtureBase : public MasterDataFixture
 {
 protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
+        if (bSetUpEnded())
+            return;
         catalogue = kxCreate<TKXBPDBInterface>(db, nullptr);
     }
     void TearDown() override
@@ -52,13 +53,14 @@ protected:
 };
 
 // Types 90 > 91 > 92 (a grand-child) and 95 beside them.
-class MaterialListFixture : public CatalogueFixture
+class MaterialListFixtureBase : public CatalogueFixtureBase
 {
 protected:
     void SetUp() override
     {
-        CatalogueFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
+        CatalogueFixtureBase::SetUp();
+        if (bSetUpEnded())
+            return;
         exec("INSERT INTO TKXBPMaterialsType (iID, iParent_ID, aName) VALUES (90, NULL, 'Eigene')");
         exec("INSERT INTO TKXBPMaterialsType (iID, iParent_ID, aName) VALUES (91, 90, 'Eigene Unterart')");
         exec("INSERT INTO TKXBPMaterialsType (iID, iParent_ID, aName) VALUES (92, 91, 'Eigene Unter-Unterart')");
@@ -78,7 +80,10 @@ protected:
     }
 };
 
-TEST_F(MaterialListFixture, TypeSelectsItselfAndDirectSubTypesNameInAnyCaseOrderedByName)
+using CatalogueFixture = OnBothBackEnds<CatalogueFixtureBase>;
+using MaterialListFixture = OnBothBackEnds<MaterialListFixtureBase>;
+
+TEST_P(MaterialListFixture, TypeSelectsItselfAndDirectSubTypesNameInAnyCaseOrderedByName)
 {
     // By name as the database orders it: upper-case letters before lower-case ones.
     EXPECT_EQ(materialNames(90, 0, QStringLiteral("holz")),
@@ -87,7 +92,7 @@ TEST_F(MaterialListFixture, TypeSelectsItselfAndDirectSubTypesNameInAnyCaseOrder
               QStringList({"Brettschichtholz", "HOLZFASER", "Holz der dritten Ebene"}));
 }
 
-TEST_F(MaterialListFixture, NoFilterListsEveryMaterialNotDeleted)
+TEST_P(MaterialListFixture, NoFilterListsEveryMaterialNotDeleted)
 {
     const QStringList all = materialNames(-1, -1, QString());
     EXPECT_EQ(QString::number(all.size()),
@@ -100,7 +105,7 @@ TEST_F(MaterialListFixture, NoFilterListsEveryMaterialNotDeleted)
     EXPECT_FALSE(materialNames(-1, 1, QString()).contains(QStringLiteral("Beton")));
 }
 
-TEST_F(MaterialListFixture, SearchTextsAreLiteralAndNeverPartOfTheStatement)
+TEST_P(MaterialListFixture, SearchTextsAreLiteralAndNeverPartOfTheStatement)
 {
     struct Case
     {
@@ -120,7 +125,7 @@ TEST_F(MaterialListFixture, SearchTextsAreLiteralAndNeverPartOfTheStatement)
     }
 }
 
-TEST_F(MaterialListFixture, MaterialIsReadByNumberOrGUIDAndASubclassGetsNoStatement)
+TEST_P(MaterialListFixture, MaterialIsReadByNumberOrGUIDAndASubclassGetsNoStatement)
 {
     auto *byID = object<standin::TKXBPMaterial>();
     byID->SetiID(9002);
@@ -144,7 +149,7 @@ TEST_F(MaterialListFixture, MaterialIsReadByNumberOrGUIDAndASubclassGetsNoStatem
     EXPECT_EQ(variant->strDBPath(), QStringLiteral("."));
 }
 
-TEST_F(CatalogueFixture, ConstructionComesWithItsLayersInOrderWithoutDeletedOnes)
+TEST_P(CatalogueFixture, ConstructionComesWithItsLayersInOrderWithoutDeletedOnes)
 {
     exec("INSERT INTO TKXBPConstruction (iID, aGUID, aName) VALUES (9500, '{00000000-0000-0000-0000-000000009500}', 'Wand')");
     exec("INSERT INTO TKXBPConstructionLayer (iID, aGUID, aName, iConstruction_ID, iTreeNode, iTreeChild, bDeleted) "
@@ -173,7 +178,7 @@ TEST_F(CatalogueFixture, ConstructionComesWithItsLayersInOrderWithoutDeletedOnes
     EXPECT_TRUE(forged->layers.isEmpty());
 }
 
-TEST_F(CatalogueFixture, RenewalsFilterOnAreaAndCatalogueAndPackagesStayInTheListsCatalogue)
+TEST_P(CatalogueFixture, RenewalsFilterOnAreaAndCatalogueAndPackagesStayInTheListsCatalogue)
 {
     exec("INSERT INTO TKXBPCatalogRenewals (iID, aName, bReadOnly) VALUES (90, 'Test', 'false')");
     exec("INSERT INTO TKXBPCatalogRenewals (iID, aName, bReadOnly) VALUES (91, 'Test 2', 'false')");
@@ -208,7 +213,7 @@ TEST_F(CatalogueFixture, RenewalsFilterOnAreaAndCatalogueAndPackagesStayInTheLis
     list->pRemoveChild(package);
 }
 
-TEST_F(CatalogueFixture, ContactsSearchIsTrimmedAndTakesLettersAsStored)
+TEST_P(CatalogueFixture, ContactsSearchIsTrimmedAndTakesLettersAsStored)
 {
     exec("INSERT INTO TQDContacts (iID, aGUID, aName, aName3) VALUES (9801, '{C1}', 'Müller Bau', '')");
     exec("INSERT INTO TQDContacts (iID, aGUID, aName, aName3) VALUES (9802, '{C2}', 'Planung Ost', 'Müller')");
@@ -234,7 +239,7 @@ TEST_F(CatalogueFixture, ContactsSearchIsTrimmedAndTakesLettersAsStored)
     }
 }
 
-TEST_F(MaterialListFixture, WrittenMaterialGetsItsNumberAndAStandInSubclassIsNotWritten)
+TEST_P(MaterialListFixture, WrittenMaterialGetsItsNumberAndAStandInSubclassIsNotWritten)
 {
     auto *written = object<standin::TKXBPMaterial>();
     catalogue->pAssignNewID(written);
@@ -255,7 +260,7 @@ TEST_F(MaterialListFixture, WrittenMaterialGetsItsNumberAndAStandInSubclassIsNot
     EXPECT_EQ(column(count, {}), before);
 }
 
-TEST_F(MaterialListFixture, RefusedWriteKeepsTheValuesRaisesNothingAndReportsTheDatabasesMessage)
+TEST_P(MaterialListFixture, RefusedWriteKeepsTheValuesRaisesNothingAndReportsTheDatabasesMessage)
 {
     auto *material = object<standin::TKXBPMaterial>();
     material->SetiID(9007);
@@ -276,7 +281,7 @@ TEST_F(MaterialListFixture, RefusedWriteKeepsTheValuesRaisesNothingAndReportsThe
     EXPECT_FALSE(material->bModified());
 }
 
-TEST_F(MaterialListFixture, DeletingLeavesReadOnlyRowsAndDoesNothingWhileRewriting)
+TEST_P(MaterialListFixture, DeletingLeavesReadOnlyRowsAndDoesNothingWhileRewriting)
 {
     const auto deleted = [this](int id) {
         return column(QStringLiteral("SELECT bDeleted AS V FROM TKXBPMaterials WHERE iID = ?"), {id});
@@ -300,7 +305,7 @@ TEST_F(MaterialListFixture, DeletingLeavesReadOnlyRowsAndDoesNothingWhileRewriti
     EXPECT_FALSE(materialNames(-1, -1, QString()).contains(QStringLiteral("Beton")));
 }
 
-TEST_F(CatalogueFixture, RenewalsOfAReadOnlyCatalogueAreNeverDeleted)
+TEST_P(CatalogueFixture, RenewalsOfAReadOnlyCatalogueAreNeverDeleted)
 {
     exec("INSERT INTO TKXBPCatalogRenewals (iID, aName, bReadOnly) VALUES (92, 'Geschützt', 'true')");
     exec("INSERT INTO TKXBPRenewals (iID, aGUID, aName, iCatalogID) VALUES (9711, '{R11}', 'Geschützt', 92)");
@@ -312,7 +317,7 @@ TEST_F(CatalogueFixture, RenewalsOfAReadOnlyCatalogueAreNeverDeleted)
               QStringLiteral("2"));
 }
 
-TEST_F(CatalogueFixture, ContactDeletionOnlyMarksTheRow)
+TEST_P(CatalogueFixture, ContactDeletionOnlyMarksTheRow)
 {
     exec("INSERT INTO TQDContacts (iID, aGUID, aName) VALUES (9811, '{C11}', 'Alte Adresse')");
     auto *contact = object<standin::TQDContact>();
@@ -325,7 +330,7 @@ TEST_F(CatalogueFixture, ContactDeletionOnlyMarksTheRow)
     EXPECT_TRUE(contacts->names.isEmpty());
 }
 
-TEST_F(CatalogueFixture, EnumerationOrdinalsSurviveWriteAndRead)
+TEST_P(CatalogueFixture, EnumerationOrdinalsSurviveWriteAndRead)
 {
     for (int ordinal : {0, 2, 3}) {
         auto *written = object<standin::TKXBPSunProtection>();
@@ -363,7 +368,7 @@ TEST_F(CatalogueFixture, EnumerationOrdinalsSurviveWriteAndRead)
 }
 
 // Every other list of the catalogue, read from the seed and a few rows of the test's own.
-TEST_F(CatalogueFixture, EveryListReadsItsRowsInGerman)
+TEST_P(CatalogueFixture, EveryListReadsItsRowsInGerman)
 {
     exec("INSERT INTO TKXBPCatalogMaterials (iID, bReadOnly) VALUES (90, 'false')");
     exec("INSERT INTO TKXBPCatalogMaterialsName (iCatalogMaterials_ID, iLanguage_ID, aName) VALUES (90, 1031, 'Eigener Katalog')");
@@ -419,7 +424,7 @@ TEST_F(CatalogueFixture, EveryListReadsItsRowsInGerman)
 }
 
 // Each class's procedure stores the object under its GUID; each delete takes only its own record.
-TEST_F(CatalogueFixture, EveryClassIsWrittenThroughItsProcedureAndDeletedByItsStatement)
+TEST_P(CatalogueFixture, EveryClassIsWrittenThroughItsProcedureAndDeletedByItsStatement)
 {
     struct Case
     {
@@ -459,3 +464,6 @@ TEST_F(CatalogueFixture, EveryClassIsWrittenThroughItsProcedureAndDeletedByItsSt
             << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, CatalogueFixture, ::testing::ValuesIn(kBothBackEnds), BackEndName());
+INSTANTIATE_TEST_SUITE_P(BackEnds, MaterialListFixture, ::testing::ValuesIn(kBothBackEnds), BackEndName());

@@ -16,13 +16,14 @@ QStringList names(const TKXDBObject *list)
     return found;
 }
 
-class MaterialCatalogue : public CatalogueObjectsFixture
+class MaterialCatalogueBase : public CatalogueObjectsFixture
 {
 protected:
     void SetUp() override
     {
         CatalogueObjectsFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
+        if (bSetUpEnded())
+            return;
         root = factory->oCreate<TKXBPMaterials>();
         ASSERT_NE(root, nullptr);
     }
@@ -34,7 +35,9 @@ protected:
 
 } // namespace
 
-TEST_F(MaterialCatalogue, TypeTreeAndCatalogueListStartWithAlle)
+using MaterialCatalogue = OnBothBackEnds<MaterialCatalogueBase>;
+
+TEST_P(MaterialCatalogue, TypeTreeAndCatalogueListStartWithAlle)
 {
     ASSERT_NE(root->oTypes(), nullptr);
     ASSERT_NE(root->oCatalogs(), nullptr);
@@ -63,7 +66,7 @@ TEST_F(MaterialCatalogue, TypeTreeAndCatalogueListStartWithAlle)
     EXPECT_FALSE(qobject_cast<TKXBPCatalog *>(catalogs->oGetChild(2))->GetbReadOnly());
 }
 
-TEST_F(MaterialCatalogue, FiltersSearchTextAndRefreshesDeleteNothing)
+TEST_P(MaterialCatalogue, FiltersSearchTextAndRefreshesDeleteNothing)
 {
     material(9201, QStringLiteral("Eigener Stein"), 1500, 0.6);   // writable, catalogue 2, type 95
     const QString before = notDeleted();
@@ -96,7 +99,7 @@ TEST_F(MaterialCatalogue, FiltersSearchTextAndRefreshesDeleteNothing)
 }
 
 // Only a user's removal of a writable entry deletes it; emptying the list for a refresh never does.
-TEST_F(MaterialCatalogue, ResultListDeletesWritableEntriesOnlyWhenTheUserRemovesThem)
+TEST_P(MaterialCatalogue, ResultListDeletesWritableEntriesOnlyWhenTheUserRemovesThem)
 {
     exec(QStringLiteral("INSERT INTO TKXBPWindow (iID, aGUID, aName, bReadOnly, bDeleted) VALUES (9301, '{W9301}', 'Eigenes Fenster', 'false', 'false')"));
     exec(QStringLiteral("INSERT INTO TKXBPWindow (iID, aGUID, aName, bReadOnly, bDeleted) VALUES (9302, '{W9302}', 'Katalogfenster', 'true', 'false')"));
@@ -125,7 +128,7 @@ TEST_F(MaterialCatalogue, ResultListDeletesWritableEntriesOnlyWhenTheUserRemoves
 }
 
 // The starter catalogue of a fresh database.
-TEST_F(MaterialCatalogue, StarterCatalogueHoldsUsableMaterialsAndConstructions)
+TEST_P(MaterialCatalogue, StarterCatalogueHoldsUsableMaterialsAndConstructions)
 {
     for (int n = 1; n <= 6; ++n) {
         const QString guid = QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0'));
@@ -177,3 +180,5 @@ TEST_F(MaterialCatalogue, StarterCatalogueHoldsUsableMaterialsAndConstructions)
             EXPECT_LE(computed.toDouble(), reference.at(row.value(QStringLiteral("iParent_ID")).toInt())) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, MaterialCatalogue, ::testing::ValuesIn(kBothBackEnds), BackEndName());

@@ -41,13 +41,14 @@ struct Row
 
 // The renewal catalogue on a fresh master database with the program's German texts. Every window runs
 // through the modal runner: the test answers the catalogue window and the measure editor.
-class RenewalWindows : public MasterDataFixture
+class RenewalWindowsBase : public MasterDataFixture
 {
 protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
+        if (bSetUpEnded())
+            return;
         registerModelClasses(ClassRegistry::instance());
         registerCatalogueAdapters(ClassRegistry::instance());
         TFormKXBPGuiRenewals::setRefreshInterval(0);
@@ -142,7 +143,9 @@ protected:
 
 // The shipped catalogue, unfiltered: the areas and catalogues to choose from, every top-level measure of all
 // catalogues by name, a package's members expanded below it, the thickness and the sums in the node texts.
-TEST_F(RenewalWindows, FreshCatalogueListsTheStandardMeasuresWithThicknessAndSums)
+using RenewalWindows = OnBothBackEnds<RenewalWindowsBase>;
+
+TEST_P(RenewalWindows, FreshCatalogueListsTheStandardMeasuresWithThicknessAndSums)
 {
     bool shown = false;
     onList = [&](TFormKXBPGuiRenewals *list) {
@@ -241,7 +244,7 @@ struct FilterCase
 };
 
 // The filters and the one-time search through the window's lists and search button.
-class RenewalFilters : public RenewalWindows, public ::testing::WithParamInterface<FilterCase>
+class RenewalFilters : public RenewalWindowsBase, public ::testing::WithParamInterface<FilterCase>
 {
 };
 
@@ -281,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenewalFilters, ::testing::Values(
     FilterCase{"Alle", "Alle", "paket", {"Dachpaket"}}));
 
 // Packages: members below their expanded node, the package's images, sums times the package's quantity.
-TEST_F(RenewalWindows, PackagesShowTheirMembersAndImages)
+TEST_P(RenewalWindows, PackagesShowTheirMembersAndImages)
 {
     onlyRows({{1, "Paket", 1, 2, true, 0, 2}, {2, "Teil A", 1, 0, false, 1, 3, 12.5}, {3, "Teil B", 1, 0, false, 1, 1, 10},
               {4, "Leeres Paket", 1, 2, true}, {5, "Einzeln", 1, 2}});
@@ -313,7 +316,7 @@ TEST_F(RenewalWindows, PackagesShowTheirMembersAndImages)
 
 // The entry menu: new entries always, the two package entries on a package, deletion on a focused entry of a
 // writable catalogue only.
-TEST_F(RenewalWindows, EntryMenuFollowsTheFocusedEntry)
+TEST_P(RenewalWindows, EntryMenuFollowsTheFocusedEntry)
 {
     onlyRows({{1, "Eigenes Paket", 1, 2, true}, {2, "Eigene Maßnahme", 1, 0}, {3, "Standardmaßnahme", 2, 0},
               {4, "Standardpaket", 2, 0, true}});
@@ -354,7 +357,7 @@ TEST_F(RenewalWindows, EntryMenuFollowsTheFocusedEntry)
 
 // A new measure takes the chosen area and catalogue, is saved only when its editor is accepted, and is the
 // focused node after the refresh; a cancelled one leaves no record and is gone after the refresh.
-TEST_F(RenewalWindows, NewEntriesTakeTheFiltersAndAreSavedOnlyWhenAccepted)
+TEST_P(RenewalWindows, NewEntriesTakeTheFiltersAndAreSavedOnlyWhenAccepted)
 {
     onlyRows({{1, "Paket", 3, 2, true}});
     onList = [&](TFormKXBPGuiRenewals *list) {
@@ -419,7 +422,7 @@ TEST_F(RenewalWindows, NewEntriesTakeTheFiltersAndAreSavedOnlyWhenAccepted)
 
 // Deleting asks first, takes an own package with its members, and leaves measures of the read-only catalogue
 // alone, in the window and in the database.
-TEST_F(RenewalWindows, ConfirmedDeleteTakesOwnEntriesAndRefusesStandardOnes)
+TEST_P(RenewalWindows, ConfirmedDeleteTakesOwnEntriesAndRefusesStandardOnes)
 {
     onlyRows({{1, "Eigenes Paket", 1, 2, true}, {2, "Teil", 1, 2, false, 1}, {3, "Standardmaßnahme", 2, 0}, {4, "Bleibt", 1, 0}});
     onList = [&](TFormKXBPGuiRenewals *list) {
@@ -449,7 +452,7 @@ TEST_F(RenewalWindows, ConfirmedDeleteTakesOwnEntriesAndRefusesStandardOnes)
 }
 
 // Choosing: one catalogue list per factory however often it is opened, and the focused entry only on accept.
-TEST_F(RenewalWindows, SelectRenewalReturnsTheFocusedEntryOnAcceptFromOneList)
+TEST_P(RenewalWindows, SelectRenewalReturnsTheFocusedEntryOnAcceptFromOneList)
 {
     onlyRows({{1, "Erste", 1, 0}, {2, "Zweite", 1, 0}});
     onList = [&](TFormKXBPGuiRenewals *list) {
@@ -472,7 +475,7 @@ TEST_F(RenewalWindows, SelectRenewalReturnsTheFocusedEntryOnAcceptFromOneList)
 }
 
 // The editor's visibility rules for the user-defined area, packages, members and the service-life field.
-TEST_F(RenewalWindows, EditorShowsWhatTheEntryNeeds)
+TEST_P(RenewalWindows, EditorShowsWhatTheEntryNeeds)
 {
     onlyRows({{1, "Eigenes", 1, 63}, {2, "Paket", 1, 0, true}, {3, "Teil", 1, 0, false, 2}, {4, "Wand", 1, 0}});
     db->pExecute(QStringLiteral("UPDATE TKXBPRenewals SET aEEUpgradingArea = 'Aufzug', bCalcServiceLife = 'true' WHERE iID = 1"), {});
@@ -537,7 +540,7 @@ TEST_F(RenewalWindows, EditorShowsWhatTheEntryNeeds)
 
 // The sums follow quantity, prices and thickness as the fields are left; a refused save keeps the editor open
 // and writes nothing.
-TEST_F(RenewalWindows, EditorShowsSumsAnewAndKeepsARefusedSaveOpen)
+TEST_P(RenewalWindows, EditorShowsSumsAnewAndKeepsARefusedSaveOpen)
 {
     onlyRows({{1, "Wand", 1, 0, false, 0, 1, 0, 0, 10, 2}});
     onList = [&](TFormKXBPGuiRenewals *list) {
@@ -578,3 +581,5 @@ TEST_F(RenewalWindows, EditorShowsSumsAnewAndKeepsARefusedSaveOpen)
     EXPECT_EQ(value(QStringLiteral("SELECT nPrice FROM TKXBPRenewals WHERE iID = 1"), {}, QStringLiteral("NPRICE")),
               value(QStringLiteral("SELECT CAST(20.5 AS NUMERIC(18,4)) AS V FROM RDB$DATABASE"), {}, QStringLiteral("V")));
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RenewalWindows, ::testing::ValuesIn(kBothBackEnds), BackEndName());

@@ -207,8 +207,9 @@ TEST_F(EnergyReqDataSet, InCertificateModeThePrimaryEnergyByUseIsTheEnEVChecksAn
 
 TEST_F(EnergyReqDataSet, AResidentialZoneGivesTheCarriersOfTheResidentialResultsAndTheirTable)
 {
-    auto *container = kxCreate<TQDWBEnergySourceResultContainer>();
-    building->oGetObjectResults()->pAddChild(container);
+    // Every building holds its carrier results from its creation on.
+    auto *container = building->oGetObjectResults()->oGetChildOfClass<TQDWBEnergySourceResultContainer>(true);
+    ASSERT_NE(container, nullptr);
     struct Carrier
     {
         const char *name;

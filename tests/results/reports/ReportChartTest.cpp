@@ -216,8 +216,9 @@ namespace {
 // on a carrier of primary-energy factor 1.1.
 void addResidentialCarrier(TQDBuilding *building)
 {
-    auto *container = kxCreate<TQDWBEnergySourceResultContainer>();
-    building->oGetObjectResults()->pAddChild(container);
+    // Every building holds its carrier results from its creation on.
+    auto *container = building->oGetObjectResults()->oGetChildOfClass<TQDWBEnergySourceResultContainer>(true);
+    ASSERT_NE(container, nullptr);
     auto *entry = kxCreate<TQDWBEnergySourceResult>();
     entry->SetnHeating(TKXCurrency(1000.0));
     entry->SetnDHW(TKXCurrency(500.0));

@@ -15,6 +15,8 @@
 #include "TQDReportObjectFactory.h"
 #include "TQDVariant.h"
 
+#include <functional>
+
 namespace {
 
 using ReportTables::Column;
@@ -88,6 +90,43 @@ bool TBADataSetEconomics::pFill()
     return true;
 }
 
+TBADataSetRecommendations::TBADataSetRecommendations(QObject *owner) : TKXBADataSet(owner)
+{
+    aDataSetName = QStringLiteral("Modernisierung");
+}
+
+void TBADataSetRecommendations::pSetContext(TQDObjectFactory *context)
+{
+    m_context = context;
+}
+
+bool TBADataSetRecommendations::pFill()
+{
+    FoTables.clear();
+    TQDEconomicEfficiency *efficiency = EconomicsReport::oEfficiencyOf(m_context);
+    TQDEERenewals *renewals = efficiency ? efficiency->oGetRenewals() : nullptr;
+    // A package recommends its parts; listing it as well would name the same measure twice.
+    QList<TKXDBObject *> measures;
+    const std::function<void(const TKXDBObject *)> collect = [&](const TKXDBObject *parent) {
+        for (TKXDBObject *child : parent->children())
+            if (auto *renewal = qobject_cast<TQDEERenewal *>(child)) {
+                if (!renewal->GetbGroup())
+                    measures.append(renewal);
+                collect(renewal);
+            }
+    };
+    if (renewals)
+        collect(renewals);
+    const QList<Column> columns{{QStringLiteral("Bau- oder Anlagenteile"), QStringLiteral("oEEUpgradingArea"), 2, 170},
+                                {QStringLiteral("Maßnahme"), QStringLiteral("aName"), 2, 200},
+                                {QStringLiteral("Maßnahmenbeschreibung"), QStringLiteral("aDescription"), 2, 260}};
+    FoTables.appendNameValue(QStringLiteral("TabelleEmpfehlungen"), listTable(measures, columns));
+    SetiAnzahl(qint32(measures.size()));
+    SetaMoeglich(measures.isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja"));
+    SetaNichtMoeglich(measures.isEmpty() ? QStringLiteral("ja") : QStringLiteral("nein"));
+    return true;
+}
+
 TQDChart_Economics::TQDChart_Economics(QObject *owner) : TKXChart(QStringLiteral("Amortisation"), owner) {}
 
 void TQDChart_Economics::pSetSources(TQDObjectFactory *context, TQDVariant *variant)
@@ -128,12 +167,20 @@ void TQDChart_Economics::pFill()
 void registerEconomicsReportPieces(ClassRegistry &registry)
 {
     registry.add<TBADataSetEconomics>({.path = {NodePathRule::Scope::Unstored}, .adapter = {}, .role = {}});
+    registry.add<TBADataSetRecommendations>({.path = {NodePathRule::Scope::Unstored}, .adapter = {}, .role = {}});
     static bool contributed = false;
     if (contributed)
         return;
     contributed = true;
     TQDReportObjectFactory::pAddInstanceContribution([](TQDReportObjectFactory &factory, const QString &providerName,
                                                         TKXDataProviderInstance &instance, TQDVariant *variant, bool) {
+        if (providerName == QLatin1String("par13")) {
+            auto *recommendations = kxCreate<TBADataSetRecommendations>();
+            recommendations->pSetContext(factory.oContext());
+            recommendations->pFill();
+            instance.pAddDataSet(recommendations);
+            return;
+        }
         if (providerName != QLatin1String("WohnbauMain"))
             return;
         auto *economics = kxCreate<TBADataSetEconomics>();

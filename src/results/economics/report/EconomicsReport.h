@@ -29,6 +29,24 @@ private:
     QPointer<TQDVariant> m_variant;
 };
 
+// The modernisation recommendations of the energy certificate: the project's renewal measures
+// ("TabelleEmpfehlungen": component or installation, measure, description) and whether there are any
+// ("aMoeglich" / "aNichtMoeglich": "ja" or "nein", as the certificate's two boxes take them).
+class TBADataSetRecommendations : public TKXBADataSet
+{
+    Q_OBJECT
+    KX_PROPERTY(QString, aMoeglich)
+    KX_PROPERTY(QString, aNichtMoeglich)
+    KX_PROPERTY(qint32, iAnzahl)
+public:
+    Q_INVOKABLE explicit TBADataSetRecommendations(QObject *owner = nullptr);
+    void pSetContext(TQDObjectFactory *context);
+    bool pFill() override;
+
+private:
+    QPointer<TQDObjectFactory> m_context;
+};
+
 // The report chart "Amortisation": savings, investment and their difference year by year for the offer of
 // the variant against the main variant's offer.
 class TQDChart_Economics : public TKXChart
@@ -51,6 +69,7 @@ TQDEconomicEfficiency *oEfficiencyOf(TQDObjectFactory *context);
 
 } // namespace EconomicsReport
 
-// Registers the data set class and adds the data set "Economics" and the chart "Amortisation" to every
-// variant of the per-variant report provider (once, however often it is called).
+// Registers the data set classes and adds the data set "Economics" and the chart "Amortisation" to every
+// variant of the per-variant report provider and the recommendations "Modernisierung" to the certificate's
+// provider (once, however often it is called).
 void registerEconomicsReportPieces(ClassRegistry &registry);

@@ -87,7 +87,6 @@ std::unique_ptr<ReportParagraph> ReportParagraph::clone() const
     copy->borderFlags = borderFlags;
     copy->background = background;
     copy->frameColour = frameColour;
-    copy->shownWithField = shownWithField;
     copy->newPageBefore = newPageBefore;
     copy->alignment = alignment;
     copy->rightTabs = rightTabs;

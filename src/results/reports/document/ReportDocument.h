@@ -82,9 +82,6 @@ public:
     int cellWidth = 0;     // twips; cells of a table only
     QColor background;     // paragraph shading; invalid: none
     QColor frameColour;    // colour of the borders; invalid: black
-    // Cells only: the merge field whose text the cell's row needs; a row whose field gives no text is left
-    // out of the report (lists of a fixed number of rows, such as the zones, show only filled rows).
-    QString shownWithField;
 
     QList<ReportInline> inlines;
     std::vector<std::unique_ptr<ReportParagraph>> children;

@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include <QTextLayout>
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
@@ -46,8 +48,10 @@ QTextCharFormat charFormat(const ReportRunFormat &run)
 class Builder
 {
 public:
-    Builder(QTextDocument &document, const ReportLayout &layout, int page, QHash<const ReportParagraph *, int> *starts)
-        : m_document(document), m_cursor(&document), m_layout(layout), m_page(page), m_starts(starts)
+    Builder(QTextDocument &document, const ReportLayout &layout, int page, QHash<const ReportParagraph *, int> *starts,
+            QList<int> *chapterPositions)
+        : m_document(document), m_cursor(&document), m_layout(layout), m_page(page), m_starts(starts),
+          m_chapterPositions(chapterPositions)
     {
     }
 
@@ -127,7 +131,8 @@ private:
                 m_cursor.insertText(QStringLiteral("\t"), charFormat(piece.format));
                 break;
             case ReportInline::Kind::Field:
-                m_cursor.insertText(m_layout.strFieldText(piece.object, piece.text, m_page), charFormat(piece.format));
+                m_cursor.insertText(m_layout.strFieldText(piece.object, piece.text, fieldPage(piece.object)),
+                                    charFormat(piece.format));
                 break;
             case ReportInline::Kind::Image:
                 if (!piece.image.isNull()) {
@@ -210,6 +215,17 @@ private:
         m_reuseBlock = true;
     }
 
+    // The page a text object is drawn on: a header's or footer's page, or for a "CHAPTER" object in the
+    // body the page the measuring pass found it on (0 while measuring).
+    int fieldPage(const ReportTextObject &object)
+    {
+        if (m_page > 0 || object.name != QLatin1String("CHAPTER"))
+            return m_page;
+        if (m_chapterPositions)
+            m_chapterPositions->append(m_cursor.position());
+        return m_layout.bodyChapterPage(m_chapterIndex++);
+    }
+
     QTextDocument &m_document;
     QTextCursor m_cursor;
     const ReportLayout &m_layout;
@@ -219,6 +235,8 @@ private:
     bool m_breakBefore = false;
     bool m_reuseBlock = true;   // the document's first block is there already
     int m_images = 0;
+    int m_chapterIndex = 0;
+    QList<int> *m_chapterPositions;
 };
 
 } // namespace
@@ -244,7 +262,8 @@ std::unique_ptr<QTextDocument> ReportLayout::build(QPagedPaintDevice &device, co
         text->setPageSize(QSizeF(width, height));
     else
         text->setTextWidth(width);
-    Builder(*text, *this, page, starts).paragraphs(root);
+    // The measuring pass (the one that records where paragraphs begin) also records the chapter objects.
+    Builder(*text, *this, page, starts, starts ? &m_bodyChapterPositions : nullptr).paragraphs(root);
     return text;
 }
 
@@ -262,6 +281,8 @@ void ReportLayout::pLayOut()
     QPdfWriter writer(&scratch);
     pSetUp(writer);
     QHash<const ReportParagraph *, int> starts;
+    m_bodyChapterPositions.clear();
+    m_bodyChapterPages.clear();
     const auto text = build(writer, m_document.body(), 0, &starts);
     m_pageCount = text->pageCount();
     const double pageHeight = text->pageSize().height();
@@ -271,7 +292,18 @@ void ReportLayout::pLayOut()
         // A block moved to a new page may begin a hair above its top edge.
         m_startPages.insert(it.key(), int((layout->blockBoundingRect(block).top() + 1.0) / pageHeight) + 1);
     }
+    for (const int position : std::as_const(m_bodyChapterPositions)) {
+        const QTextBlock block = text->findBlock(position);
+        const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+        const double top = layout->blockBoundingRect(block).top() + (line.isValid() ? line.y() : 0.0);
+        m_bodyChapterPages.append(int((top + 1.0) / pageHeight) + 1);
+    }
     m_measured = true;
+}
+
+int ReportLayout::bodyChapterPage(int index) const
+{
+    return index < m_bodyChapterPages.size() ? m_bodyChapterPages.at(index) : 0;
 }
 
 int ReportLayout::pageOf(const QString &name) const
@@ -290,13 +322,17 @@ QString ReportLayout::strPageField(const QString &chapter) const
 
 QString ReportLayout::strChapterOnPage(int page) const
 {
+    // The chapter that began last on or before the page: a page in the middle of a long chapter belongs to
+    // it, not to the chapter that follows it.
     QString chapter;
     for (const auto &paragraph : m_document.body().children) {
-        if (!paragraph->name.isEmpty())
-            chapter = paragraph->name;
+        if (paragraph->name.isEmpty())
+            continue;
         const int start = m_startPages.value(paragraph.get(), 0);
-        if (start >= page)
+        if (start > page)
             break;
+        if (start > 0 || chapter.isEmpty())
+            chapter = paragraph->name;
     }
     return chapter;
 }

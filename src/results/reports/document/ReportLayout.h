@@ -30,9 +30,11 @@ public:
     int pageOf(const QString &name) const;
     // What a "page" object shows: the page right-aligned in three characters, "error" for a missing chapter.
     QString strPageField(const QString &chapter) const;
-    // What a "CHAPTER" object on that page shows: the last named top-level paragraph met up to and
-    // including the first one that begins on or after the page.
+    // What a "CHAPTER" object on that page shows: the last named top-level paragraph that begins on or
+    // before the page.
     QString strChapterOnPage(int page) const;
+    // The page (from 1) of the body's n-th "CHAPTER" object; 0 before the body is measured.
+    int bodyChapterPage(int index) const;
 
     // Writes the PDF (A4, fonts embedded). False with a message when the file cannot be written.
     bool bWritePdf(const QString &fileName, QString *error = nullptr) const;
@@ -60,6 +62,9 @@ private:
 
     const ReportDocument &m_document;
     int m_pageCount = 0;
+    // Where the body's "CHAPTER" objects are, in document order: positions in the measured body, then pages.
+    mutable QList<int> m_bodyChapterPositions;
+    QList<int> m_bodyChapterPages;
     QHash<const ReportParagraph *, int> m_startPages;   // named paragraph -> page from 1
     bool m_measured = false;
 };

@@ -158,13 +158,9 @@ std::unique_ptr<ReportParagraph> readParagraph(xmlNode *node, const ReportRunFor
             if (!is(row, "row"))
                 continue;
             paragraph->rows.emplace_back();
-            const QString shownWith = attr(row, "shown-with");
             for (xmlNode *cell = row->children; cell; cell = cell->next)
-                if (is(cell, "cell")) {
-                    auto made = readParagraph(cell, format);
-                    made->shownWithField = shownWith;
-                    paragraph->appendCell(paragraph->rows.back(), std::move(made));
-                }
+                if (is(cell, "cell"))
+                    paragraph->appendCell(paragraph->rows.back(), readParagraph(cell, format));
         }
         return paragraph;
     }
@@ -313,8 +309,6 @@ void writeParagraph(QXmlStreamWriter &xml, const ReportParagraph &paragraph, con
         put("frame-colour", paragraph.frameColour.name());
     for (const auto &row : paragraph.rows) {
         xml.writeStartElement(QStringLiteral("row"));
-        if (!row.empty() && !row.front()->shownWithField.isEmpty())
-            xml.writeAttribute(QStringLiteral("shown-with"), row.front()->shownWithField);
         for (const auto &cell : row)
             writeParagraph(xml, *cell, "cell");
         xml.writeEndElement();

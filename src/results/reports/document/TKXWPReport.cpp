@@ -514,29 +514,6 @@ void TKXWPReport::pMergeField(ReportParagraph &paragraph, int &index, int &inser
     insertText(text);
 }
 
-void TKXWPReport::pDropRowsWithoutText()
-{
-    m_document.walkAll([&](ReportParagraph &table) {
-        if (table.kind != ReportParagraph::Kind::Table)
-            return;
-        std::erase_if(table.rows, [&](const std::vector<std::unique_ptr<ReportParagraph>> &row) {
-            if (row.empty() || row.front()->shownWithField.isEmpty())
-                return false;
-            std::unique_ptr<TKXField> answer;
-            try {
-                answer = oAnswerField(row.front()->shownWithField, QString(), row.front().get(), QSize(600, 400));
-            } catch (const std::exception &error) {
-                // A row whose field cannot be answered has nothing to show either.
-                qWarning("row field %s not answered: %s", qUtf8Printable(row.front()->shownWithField), error.what());
-            }
-            if (!answer || !answer->bValid)
-                return true;
-            const QString text = answer->vValue.isNull() ? answer->aText : answer->vValue.toString();
-            return text.trimmed().isEmpty();
-        });
-    });
-}
-
 void TKXWPReport::pMailMergeGetText()
 {
     QList<ReportParagraph *> holders;
@@ -610,7 +587,6 @@ ReportWindow::Result TKXWPReport::pCreateWPReport(int style, bool useStoredCopy,
     if (ReportParagraph *first = m_document.firstParagraph())
         pCollectChapters(first, 0);
     pMailMergeSubDocuments();
-    pDropRowsWithoutText();
     pMailMergeGetText();
     pBuildContents();
     busy.pRestore();

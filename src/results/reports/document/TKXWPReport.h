@@ -41,8 +41,6 @@ public:
     void pLoadTemplate();
     void pCollectChapters(ReportParagraph *paragraph, int level);
     void pMailMergeSubDocuments();
-    // Rows that name a field they are shown with go when the field gives no text.
-    void pDropRowsWithoutText();
     void pMailMergeGetText();
     void pBuildContents();
     void pSetFormCheckBoxes();

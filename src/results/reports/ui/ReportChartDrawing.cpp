@@ -6,6 +6,7 @@
 #include "TKXDataProvider.h"
 #include "TKXField.h"
 
+#include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QChart>
 #include <QGraphicsScene>
@@ -17,6 +18,8 @@
 #include <QBuffer>
 #include <QPicture>
 #include <QSvgGenerator>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,57 @@ QChart *buildLineChart(const ReportChartDescription &description)
     return component;
 }
 
+// Stacks side by side in each category: every category gets one column per stack group, and a series
+// has its values only in the columns of its own group. The columns after a category's first are labelled
+// with zero-width spaces, so that they show no text of their own.
+ResultChartDescription separateStacks(const ResultChartDescription &description, const QList<int> &groups)
+{
+    QList<int> distinct;
+    for (int group : groups)
+        if (!distinct.contains(group))
+            distinct << group;
+    if (distinct.size() < 2 || groups.size() != description.series.size())
+        return description;
+    std::sort(distinct.begin(), distinct.end());
+    ResultChartDescription separated = description;
+    for (qsizetype s = 0; s < separated.series.size(); ++s) {
+        const QList<ResultChartPoint> points = description.series[s].points;
+        QList<ResultChartPoint> spread;
+        for (const ResultChartPoint &point : points)
+            for (qsizetype g = 0; g < distinct.size(); ++g) {
+                ResultChartPoint column = point;
+                // A column label must differ from every other one: its length is its position.
+                if (g > 0)
+                    column.label = QString(spread.size(), QChar(0x200B));
+                if (distinct[g] != groups[s])
+                    column.value = 0;
+                spread << column;
+            }
+        separated.series[s].points = spread;
+    }
+    return separated;
+}
+
+void pApplyLabels(QChart &component, const ReportChartDescription &description)
+{
+    const auto sized = [](QFont font, int size) {
+        if (size > 0)
+            font.setPointSize(size);
+        return font;
+    };
+    for (QAbstractAxis *axis : component.axes(Qt::Horizontal)) {
+        // The chart component turns labels clockwise; ours are counted upwards.
+        axis->setLabelsAngle(-description.bottomLabelAngle);
+        if (description.bottomLabelSize > 0)
+            axis->setLabelsFont(sized(axis->labelsFont(), description.bottomLabelSize));
+    }
+    if (description.leftLabelSize > 0)
+        for (QAbstractAxis *axis : component.axes(Qt::Vertical))
+            axis->setLabelsFont(sized(axis->labelsFont(), description.leftLabelSize));
+    if (description.legendSize > 0)
+        component.legend()->setFont(sized(component.legend()->font(), description.legendSize));
+}
+
 } // namespace
 
 QChart *ReportChartDrawing::oBuildChart(const TKXChart &chart)
@@ -80,14 +134,20 @@ QChart *ReportChartDrawing::oBuildChart(const TKXChart &chart)
         return nullptr;
     if (chart.oChart->lines)
         return buildLineChart(*chart.oChart);
-    ResultChartDescription description = chart.oChart->chart;
-    if (chart.oChart->pie)
+    const ReportChartDescription &own = *chart.oChart;
+    ResultChartDescription description = own.chart;
+    if (own.pie)
         description.kind = TQDYearResult::ctPie;
+    else
+        description = separateStacks(description, own.stackGroups);
     QChart *component = ResultChartBuilder::build(description);
-    if (component && chart.oChart->barWidth > 0)
+    if (!component)
+        return nullptr;
+    if (own.barWidth > 0)
         for (QAbstractSeries *series : component->series())
             if (auto *bars = qobject_cast<QAbstractBarSeries *>(series))
-                bars->setBarWidth(chart.oChart->barWidth);
+                bars->setBarWidth(own.barWidth);
+    pApplyLabels(*component, own);
     return component;
 }
 

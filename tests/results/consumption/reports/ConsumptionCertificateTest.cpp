@@ -79,6 +79,15 @@ TEST_F(ConsumptionCertificate, PdfListsTheBillingPeriodsAndAdvices)
         EXPECT_TRUE(text.contains(piece)) << piece.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("error")));
     EXPECT_FALSE(text.contains(QStringLiteral("Verbrauch1_")));
+
+    // The form's pages, each beginning with its heading.
+    const QList<QPair<int, const char *>> pages = {{1, "ENERGIEAUSWEIS für Wohngebäude"},
+                                                   {2, "Berechneter Energiebedarf des Gebäudes"},
+                                                   {3, "Erfasster Energieverbrauch des Gebäudes"},
+                                                   {4, "Erläuterungen"},
+                                                   {5, "Empfehlungen zur kostengünstigen Modernisierung"}};
+    EXPECT_TRUE(pagesBeginWith(pdf, pages));
+    EXPECT_EQ(layout.pageCount(), 5);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "TFrameDozav15ResultsGeneralEnEV.h"
 #include "TFrameQDGuiResults.h"
 #include "TQDBuilding.h"
+#include "TQDLighteningDomain.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
 #include "TQDProjectData.h"
 #include "TQDResultNodes.h"
 #include "TQDVariant.h"
@@ -202,9 +205,28 @@ TEST_F(BuildingResultPages, TheDetailPageShowsTheIterationsAndComparesTheVariant
     EXPECT_GT(bars->barSets().at(1)->at(1), bars->barSets().at(0)->at(0));
 }
 
+namespace {
+
+// Sets the entered lamp power of every lighting domain of a building.
+void pSetLampPower(TQDBuilding *building, double wattPerSquareMetre)
+{
+    for (TQDZone *zone : SampleProject::zonesOf(building))
+        for (TKXDBObject *child : zone->oGetConstructionElements()->children())
+            if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
+                if (TQDLight *lights = domain->oGetLight())
+                    if (auto *light = lights->oGetChildOfClass<TQDLighteningArtificialLight>(true))
+                        light->SetnP(TKXCurrency(wattPerSquareMetre));
+}
+
+} // namespace
+
 TEST_F(BuildingResultPages, TickingTheSummerProtectionReloadsTheEnEVPageAndCanTurnItGreen)
 {
     TQDBuilding *building = sample().currentBuilding();
+    // Very efficient lamps, so the building meets its primary-energy requirement and only the summer protection
+    // decides the verdict.
+    pSetLampPower(building, 4.0);
+    sample().pCalculate();
     TQDResultsGeneralEnEV *node = general()->oGetEnEV();
     // Values of a new building: the summer controls stay hidden and an unconfirmed protection fails nothing.
     building->SeteBuildingType(0);
@@ -244,6 +266,8 @@ TEST_F(BuildingResultPages, TickingTheSummerProtectionReloadsTheEnEVPageAndCanTu
     EXPECT_TRUE(page->grab().save(QDir(testOutputDir()).filePath(QStringLiteral("enev-page.png"))));
     building->SeteBuildingType(0);
     building->SetbSummerlyHeatProtection(false);
+    pSetLampPower(building, 10.0);
+    sample().pCalculate();
 }
 
 TEST_F(BuildingResultPages, TheResultsPageHoldsEmptyGridsAndAScale)

@@ -121,8 +121,9 @@ TEST_F(ReportEntriesOnSample, EachEntryWritesItsDocument)
     const QList<Case> cases = {
         {"Energieausweis.pdf", [](ReportEntries &e) { e.pPrintEnergyCertificate(); },
          "Energieausweis für Nichtwohngebäude",
-         {QStringLiteral("Energieausweis für Nichtwohngebäude"), QStringLiteral("Musterprojekt Nord"), area,
-          QStringLiteral("Büro"), QStringLiteral("Besprechung"), primary}},
+         // The certificate follows the published form, which names the building, not the project.
+         {QStringLiteral("ENERGIEAUSWEIS für Nichtwohngebäude"), area, QStringLiteral("Büro"),
+          QStringLiteral("Besprechung"), primary}},
         {"Beratungsbericht.pdf", [](ReportEntries &e) { e.pPrintConsultingReport(false); }, "Beratungsbericht",
          {QStringLiteral("Beratungsbericht"), QStringLiteral("Büro"), QStringLiteral("Besprechung"), primary,
           QStringLiteral("Variantenvergleich")}},

@@ -88,9 +88,7 @@ TEST_F(ReportOutput, PageObjectsNameThePageOfTheirChapter)
         const int page = layout->pageOf(QString::fromLatin1(c.chapter));
         ASSERT_GT(page, 0) << c.chapter;
         EXPECT_EQ(layout->strPageField(QString::fromLatin1(c.chapter)), QStringLiteral("%1").arg(page, 3));
-        const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                                                QStringLiteral("-l"), QString::number(page), pdf,
-                                                                QStringLiteral("-")});
+        const auto text = pdfPageText(pdf, page);
         if (!text)
             GTEST_SKIP() << "pdftotext is not installed";
         EXPECT_TRUE(text->contains(QString::fromLatin1(c.shown))) << c.chapter << " on page " << page;
@@ -323,22 +321,14 @@ TEST(ReportRtfReader, ReadsBackTheShadingAndBorderColoursTheWriterWrites)
 
 } // namespace
 
-// Fields on one line keep the blanks and commas between them (an address is not run together); a row that
-// names the field it is shown with keeps that name through writing and reading.
-TEST(ReportTemplateText, BlanksBetweenFieldsStayAndRowConditionsRoundTrip)
+// Fields on one line keep the blanks and commas between them (an address is not run together), also
+// through writing and reading.
+TEST(ReportTemplateText, BlanksBetweenFieldsStay)
 {
     const QByteArray source = R"(<?xml version="1.0" encoding="UTF-8"?>
 <report-template version="1">
   <body>
     <p><field name="Street"/>, <field name="PostCode"/> <field name="City"/></p>
-    <table>
-      <row shown-with="Zone1">
-        <cell><field name="Zone1"/></cell>
-      </row>
-      <row>
-        <cell>fest</cell>
-      </row>
-    </table>
   </body>
 </report-template>)";
     ReportDocument first;
@@ -353,9 +343,49 @@ TEST(ReportTemplateText, BlanksBetweenFieldsStayAndRowConditionsRoundTrip)
         for (const ReportInline &piece : address.inlines)
             pieces << (piece.kind == ReportInline::Kind::Field ? "[" + piece.object.name + "]" : piece.text);
         EXPECT_EQ(pieces.join(QString()), "[Street], [PostCode] [City]") << pass;
-        const ReportParagraph &table = *document.body().children.at(1);
-        ASSERT_EQ(table.rows.size(), 2u);
-        EXPECT_EQ(table.rows[0][0]->shownWithField, "Zone1") << pass;
-        EXPECT_TRUE(table.rows[1][0]->shownWithField.isEmpty()) << pass;
     }
 }
+
+namespace {
+
+// A "CHAPTER" object in the body prints the chapter of the page it lands on, not the text it was stored with;
+// the chapters follow each other on new pages and one runs over two pages.
+TEST(ReportChapterObjects, BodyObjectShowsThePagesChapter)
+{
+    ReportDocument document;
+    const auto addChapter = [&](const QString &name, int lines) {
+        ReportParagraph *heading = document.body().appendChild();
+        heading->name = name;
+        heading->newPageBefore = document.body().children.size() > 1;
+        heading->inlines.append({ReportInline::Kind::Text, name + QStringLiteral(" Kapitelanfang"), {}, {}, {}, {}, {}});
+        for (int k = 0; k < lines; ++k) {
+            ReportParagraph *line = document.body().appendChild();
+            ReportInline chapter{ReportInline::Kind::Field, QStringLiteral("gespeichert"), {}, {}, {}, {}, {}};
+            chapter.object.name = QStringLiteral("CHAPTER");
+            line->inlines.append({ReportInline::Kind::Text, QStringLiteral("Zeile %1 in ").arg(k), {}, {}, {}, {}, {}});
+            line->inlines.append(chapter);
+        }
+    };
+    addChapter(QStringLiteral("Einleitung"), 2);
+    addChapter(QStringLiteral("Ergebnisse"), 80);   // runs on to the next page
+    addChapter(QStringLiteral("Anhang"), 1);
+    ReportLayout layout(document);
+    ASSERT_EQ(layout.pageCount(), 4);
+    const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("chapter-objects.pdf"));
+    QString error;
+    ASSERT_TRUE(layout.bWritePdf(pdf, &error)) << error.toStdString();
+
+    const QStringList expected = {QStringLiteral("Einleitung"), QStringLiteral("Ergebnisse"),
+                                  QStringLiteral("Ergebnisse"), QStringLiteral("Anhang")};
+    for (int page = 1; page <= 4; ++page) {
+        const auto text = pdfPageText(pdf, page);
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_FALSE(text->contains(QStringLiteral("gespeichert"))) << page;
+        const QRegularExpression line(QStringLiteral("Zeile \\d+ in (\\S+)"));
+        for (auto match = line.globalMatch(*text); match.hasNext();)
+            EXPECT_EQ(match.next().captured(1), expected[page - 1]) << "page " << page;
+    }
+}
+
+} // namespace

@@ -10,7 +10,9 @@
 #include "TestOutput.h"
 
 #include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QLegend>
 #include <QChart>
 #include <QDir>
 #include <QImage>
@@ -176,4 +178,80 @@ TEST_F(ReportChartDrawingTest, VariantComparisonBarsHoldTheVariantsValues)
         else
             EXPECT_NEAR(bars->barWidth(), 0.15, 1e-9);
     }
+}
+
+TEST_F(ReportChartDrawingTest, AxisLabelsTakeTheirChartsAnglesAndFontSizes)
+{
+    TQDChart_EnergieSourcesPerMonth carriers;
+    carriers.pSetSources(building->oGetObjectResults(),
+                         {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"});
+    TQDChart_EnergiePartition partition;
+    partition.pSetSources(building);
+    TQDChart_VariantCompareison variants;
+    variants.pSetSources(sample.context());
+    struct Case
+    {
+        const char *name;
+        TKXChart *chart;
+        qreal angle;   // the component's clockwise angle
+        int bottomSize, leftSize, legendSize;   // 0: the component's own
+    };
+    const Case cases[] = {{"Energieträger", &carriers, -90, 0, 0, 0},
+                          {"Energieaufteilung", &partition, 0, 15, 18, 18},
+                          {"Variantenvergleich", &variants, -90, 7, 7, 7}};
+    const std::unique_ptr<QChart> plain(new QChart);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.chart->pFill();
+        const std::unique_ptr<QChart> component(ReportChartDrawing::oBuildChart(*c.chart));
+        ASSERT_NE(component, nullptr);
+        const QList<QAbstractAxis *> bottom = component->axes(Qt::Horizontal);
+        const QList<QAbstractAxis *> left = component->axes(Qt::Vertical);
+        ASSERT_FALSE(bottom.isEmpty());
+        ASSERT_FALSE(left.isEmpty());
+        EXPECT_EQ(bottom.first()->labelsAngle(), c.angle);
+        if (c.bottomSize)
+            EXPECT_EQ(bottom.first()->labelsFont().pointSize(), c.bottomSize);
+        if (c.leftSize)
+            EXPECT_EQ(left.first()->labelsFont().pointSize(), c.leftSize);
+        if (c.legendSize)
+            EXPECT_EQ(component->legend()->font().pointSize(), c.legendSize);
+    }
+}
+
+TEST_F(ReportChartDrawingTest, GainsAndLossesStandInTwoStacksPerMonth)
+{
+    TQDZone *zone = SampleProject::zonesOf(building).first();
+    ResidentialBalance balance;
+    for (int m = 0; m < 12; ++m) {
+        balance.gains[0][m] = 400;   // 1 kWh/m² on the office's 400 m²
+        balance.gains[2][m] = 800;
+        balance.losses[0][m] = 1200;
+    }
+    TQDChart_Gains gains;
+    gains.pSetSources(zone, &balance);
+    gains.pFill();
+    const std::unique_ptr<QChart> component(ReportChartDrawing::oBuildChart(gains));
+    ASSERT_NE(component, nullptr);
+    auto *bars = qobject_cast<QAbstractBarSeries *>(component->series().first());
+    ASSERT_NE(bars, nullptr);
+    const QList<QBarSet *> sets = bars->barSets();
+    ASSERT_EQ(sets.size(), 5);
+    // Each month has a column of gains and, beside it, a column of losses.
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m);
+        ASSERT_EQ(sets[0]->count(), 24);
+        EXPECT_DOUBLE_EQ(sets[0]->at(2 * m), 1.0);
+        EXPECT_DOUBLE_EQ(sets[0]->at(2 * m + 1), 0.0);
+        EXPECT_DOUBLE_EQ(sets[2]->at(2 * m), 2.0);
+        EXPECT_DOUBLE_EQ(sets[3]->at(2 * m), 0.0);
+        EXPECT_DOUBLE_EQ(sets[3]->at(2 * m + 1), 3.0);
+    }
+    // The loss columns show no label of their own.
+    auto *categories = qobject_cast<QBarCategoryAxis *>(component->axes(Qt::Horizontal).first());
+    ASSERT_NE(categories, nullptr);
+    ASSERT_EQ(categories->count(), 24);
+    EXPECT_EQ(categories->at(0), QStringLiteral("0"));
+    EXPECT_TRUE(categories->at(1).trimmed().remove(QChar(0x200B)).isEmpty());
+    EXPECT_EQ(categories->at(2), QStringLiteral("1"));
 }

@@ -1,0 +1,288 @@
+// The energy certificate for non-residential buildings as the report command prints it: the calculated
+// sample project through the report entry, the real print-option dialog ticked as the user ticks it, the
+// document written as PDF and read back with pdftotext and pdfinfo.
+#include "ClassRegistry.h"
+#include "EconomicsClasses.h"
+#include "EconomicsReport.h"
+#include "ReportChartDrawing.h"
+#include "ReportClasses.h"
+#include "ReportEntries.h"
+#include "ReportLayout.h"
+#include "SampleProject.h"
+#include "TFrameKXReportOptionGUI.h"
+#include "TKXDataProvider.h"
+#include "TKXField.h"
+#include "TQDBuilding.h"
+#include "TQDEERenewal.h"
+#include "TQDEERenewals.h"
+#include "TQDEconomicEfficiency.h"
+#include "TQDObjectFactory.h"
+#include "TQDReportObjectFactory.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
+#include "TestOutput.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(KX_TEST_DATA_DIR "/../../data/reports/program");
+
+// The print options as the user leaves them: the named boxes ticked, the edits filled, then "Ok".
+class TickingOptionForm : public TFrameKXReportOptionGUI
+{
+public:
+    TickingOptionForm(QStringList ticked, QMap<QString, QString> edits)
+        : m_ticked(std::move(ticked)), m_edits(std::move(edits))
+    {
+    }
+    void pShowModal() override
+    {
+        for (QCheckBox *box : findChildren<QCheckBox *>())
+            box->setChecked(m_ticked.contains(box->objectName()));
+        for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+            if (QLineEdit *line = edit(it.key()))
+                line->setText(it.value());
+    }
+
+private:
+    QStringList m_ticked;
+    QMap<QString, QString> m_edits;
+};
+
+// Writes the shown document as PDF.
+class PdfWindow : public ReportWindow
+{
+public:
+    explicit PdfWindow(QString file) : m_file(std::move(file)) {}
+    Result exec(ReportDocument &document, const QString &, int) override
+    {
+        ReportLayout layout(document);
+        QString error;
+        EXPECT_TRUE(layout.bWritePdf(m_file, &error)) << error.toStdString();
+        return Result::Ok;
+    }
+
+private:
+    QString m_file;
+};
+
+// Each check box of the dialog with the text the certificate prints beside it.
+struct PrintedOption
+{
+    const char *box;
+    const char *label;
+};
+const PrintedOption kOptions[] = {
+    {"checkbox_neubau", "Neubau"},
+    {"checkbox_vermietung", "Vermietung / Verkauf"},
+    {"checkbox_modernisierung", "Modernisierung (Änderung / Erweiterung)"},
+    {"checkbox_aushang", "Aushangpflicht"},
+    {"checkbox_sonstiges", "Sonstiges (freiwillig)"},
+    {"checkbox_alt_en_s", "Erneuerbare Energien werden genutzt für:"},
+    {"checkbox_alt_en_heiz", "Heizung"},
+    {"checkbox_alt_en_dhw", "Warmwasser"},
+    {"checkbox_alt_en_light", "Beleuchtung"},
+    {"checkbox_alt_en_vent", "Lüftung"},
+    {"checkbox_alt_en_cooling", "Kühlung"},
+    {"checkbox_vent_window", "Fensterlüftung"},
+    {"checkbox_vent_schacht", "Schachtlüftung"},
+    {"checkbox_vent_wrg", "Lüftungsanlage mit Wärmerückgewinnung"},
+    {"checkbox_vent_no_wrg", "Lüftungsanlage ohne Wärmerückgewinnung"},
+};
+
+class CertificatePrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerReportClasses(ClassRegistry::instance());
+        registerEconomicsReportPieces(ClassRegistry::instance());
+        // The charts are drawn as the program draws them.
+        ReportChartDrawing::pInstallReportPainter();
+        sample.pCalculate();
+        factory = kxCreate<TQDReportObjectFactory>(sample.context());
+    }
+    void TearDown() override
+    {
+        ReportEntries::pSetWindowMaker({});
+        ReportEntries::pSetOptionFormMaker({});
+        kxFree(factory);
+    }
+
+    // Prints the certificate with these options; the PDF's text (as laid out) or nothing without pdftotext.
+    std::optional<QString> print(const QString &name, const QStringList &ticked,
+                                 const QMap<QString, QString> &edits = {})
+    {
+        pdf = QDir(testOutputDir()).filePath(name);
+        QFile::remove(pdf);
+        const QString file = pdf;
+        ReportEntries::pSetWindowMaker([file] { return std::make_unique<PdfWindow>(file); });
+        ReportEntries::pSetOptionFormMaker([ticked, edits](const QString &) {
+            return std::make_unique<TickingOptionForm>(ticked, edits);
+        });
+        ReportEntries entries(*factory, kProgramFolder, nullptr, 0);
+        entries.pPrintEnergyCertificate();
+        EXPECT_TRUE(QFile::exists(pdf));
+        return toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
+    QString par13(const QString &field)
+    {
+        TKXDataProvider *main = factory->oGetDataProvider(QStringLiteral("par13"));
+        std::unique_ptr<TKXField> answer(main ? main->oGetField(field, 0, 0) : nullptr);
+        return answer ? answer->vValue.toString() : QString();
+    }
+    // The printed lines, without the blanks around them.
+    static QStringList lines(const QString &text)
+    {
+        QStringList result;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            result << line.simplified();
+        return result;
+    }
+
+    SampleProject sample;
+    TQDReportObjectFactory *factory = nullptr;
+    QString pdf;
+};
+
+TEST_F(CertificatePrint, FollowsTheFormPageByPageWithTheCalculatedFigures)
+{
+    const auto text = print(QStringLiteral("Energieausweis_NWG.pdf"), {QStringLiteral("checkbox_neubau")});
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString primary = par13(QStringLiteral("Energiebedarf.aRealQp2"));
+    const QString requirement = par13(QStringLiteral("Energiebedarf.aRefPrimary"));
+    ASSERT_FALSE(primary.isEmpty());
+    ASSERT_FALSE(requirement.isEmpty());
+
+    // The form's pages, each beginning with its heading.
+    const QList<QPair<int, const char *>> pages = {{1, "ENERGIEAUSWEIS für Nichtwohngebäude"},
+                                                   {2, "Berechneter Energiebedarf des Gebäudes"},
+                                                   {3, "Erfasster Energieverbrauch des Gebäudes"},
+                                                   {4, "Erläuterungen"},
+                                                   {5, "Modernisierungsempfehlungen"}};
+    EXPECT_TRUE(pagesBeginWith(pdf, pages));
+    const auto info = toolOutput(QStringLiteral("pdfinfo"), {pdf});
+    if (info)
+        EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n")))) << info->toStdString();
+
+    for (const char *heading : {"Gebäude", "Anlass der Ausstellung des Energieausweises", "Aussteller",
+                                "Anforderungen gemäß EnEV", "Gebäudezonen", "Endenergiebedarf",
+                                "Erneuerbare Energien", "Lüftungskonzept",
+                                "Empfehlungen zur kostengünstigen Modernisierung"})
+        EXPECT_TRUE(lines(*text).contains(QString::fromUtf8(heading))) << heading;
+
+    // The building's value against the requirement, met, and the calculated building below both.
+    const QRegularExpression primaryRow(QStringLiteral("Primärenergiebedarf in kWh/\\(m²·a\\)\\s+%1\\s+%2\\s+\\[X\\]")
+                                            .arg(QRegularExpression::escape(primary), QRegularExpression::escape(requirement)));
+    EXPECT_TRUE(text->contains(primaryRow)) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("Dieses Gebäude: %1 kWh/(m²·a)").arg(primary)));
+    const QRegularExpression htRow(QStringLiteral("\\(H'T\\)\\s+%1\\s+%2\\s+\\[X\\]")
+                                       .arg(QRegularExpression::escape(par13(QStringLiteral("Energiebedarf.aHT"))),
+                                            QRegularExpression::escape(par13(QStringLiteral("Energiebedarf.aRefHT")))));
+    EXPECT_TRUE(text->contains(htRow));
+
+    // Final energy per carrier: the carrier, its heating share and its total in one row.
+    for (int carrier : {1, 2}) {
+        const QString prefix = QStringLiteral("Energiebedarf.aEnS%1").arg(carrier);
+        const QString name = par13(prefix);
+        ASSERT_FALSE(name.isEmpty());
+        const QRegularExpression row(QStringLiteral("%1\\s+%2\\s.*%3$")
+                                         .arg(QRegularExpression::escape(name),
+                                              QRegularExpression::escape(par13(prefix + QStringLiteral("_HeatingEnergy"))),
+                                              QRegularExpression::escape(par13(prefix + QStringLiteral("_sum")))),
+                                     QRegularExpression::MultilineOption);
+        EXPECT_TRUE(text->contains(row)) << name.toStdString();
+    }
+
+    // The reason ticked, the others not; without renewal measures no recommendation is possible.
+    EXPECT_TRUE(lines(*text).contains(QStringLiteral("[X] Neubau")));
+    EXPECT_TRUE(lines(*text).contains(QStringLiteral("[ ] Vermietung / Verkauf")));
+    EXPECT_TRUE(lines(*text).contains(QStringLiteral("[X] nicht möglich")));
+    EXPECT_TRUE(lines(*text).contains(QStringLiteral("[ ] möglich")));
+}
+
+TEST_F(CertificatePrint, EachPrintOptionIsPrintedExactlyWhenTicked)
+{
+    // Two prints: every other option ticked, then the rest, so that each is seen ticked and unticked.
+    for (int half : {0, 1}) {
+        SCOPED_TRACE(half);
+        QStringList ticked;
+        for (int k = 0; k < int(std::size(kOptions)); ++k)
+            if (k % 2 == half)
+                ticked << QString::fromLatin1(kOptions[k].box);
+        const QString validTo = half ? QStringLiteral("30.06.2037") : QString();
+        const auto text = print(QStringLiteral("Energieausweis_Optionen_%1.pdf").arg(half), ticked,
+                                {{QStringLiteral("edit_validdate"), validTo},
+                                 {QStringLiteral("edit_mainusage"), QStringLiteral("Bürogebäude mit Kantine")}});
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        const QStringList printed = lines(*text);
+        for (int k = 0; k < int(std::size(kOptions)); ++k) {
+            const QString label = QString::fromUtf8(kOptions[k].label);
+            const bool on = k % 2 == half;
+            EXPECT_EQ(printed.count(QStringLiteral("[X] ") + label), on ? 1 : 0) << kOptions[k].box;
+            EXPECT_EQ(printed.count(QStringLiteral("[ ] ") + label), on ? 0 : 1) << kOptions[k].box;
+        }
+        EXPECT_EQ(printed.contains(QStringLiteral("Gültig bis: 30.06.2037")), half == 1);
+        EXPECT_TRUE(text->contains(QRegularExpression(QStringLiteral("Hauptnutzung / Gebäudekategorie\\s+Bürogebäude mit Kantine"))));
+    }
+}
+
+TEST_F(CertificatePrint, RecommendsTheProjectsRenewalMeasures)
+{
+    registerEconomicsClasses(ClassRegistry::instance());
+    auto *efficiency = sample.context()->oCreate<TQDEconomicEfficiency>(QString(), nullptr);
+    ASSERT_NE(efficiency, nullptr);
+    TQDEERenewals *renewals = efficiency->oGetRenewals();
+    ASSERT_NE(renewals, nullptr);
+    TQDEERenewal *package = renewals->oAddRenewal(nullptr);
+    package->SetbGroup(true);
+    package->SetaName(QStringLiteral("Dachpaket"));
+    renewals->oAddRenewal(package)->SetaName(QStringLiteral("Dachdämmung 20 cm"));
+    TQDEERenewal *windows = renewals->oAddRenewal(nullptr);
+    windows->SetaName(QStringLiteral("Fenstertausch"));
+    windows->SetaDescription(QStringLiteral("Dreifachverglasung"));
+
+    const auto text = print(QStringLiteral("Energieausweis_Empfehlungen.pdf"), {});
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList printed = lines(*text);
+    EXPECT_TRUE(printed.contains(QStringLiteral("[X] möglich")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("[ ] nicht möglich")));
+    EXPECT_TRUE(text->contains(QStringLiteral("Dachdämmung 20 cm")));
+    EXPECT_TRUE(text->contains(QRegularExpression(QStringLiteral("Fenstertausch\\s+Dreifachverglasung"))));
+    EXPECT_FALSE(text->contains(QStringLiteral("Dachpaket")));   // the package recommends its parts
+}
+
+TEST_F(CertificatePrint, ZoneTableHasOneRowPerZone)
+{
+    auto *zones = sample.currentBuilding()->oGetChildOfClass<TQDZones>(true);
+    ASSERT_NE(zones, nullptr);
+    const QStringList added = {QStringLiteral("Flur"), QStringLiteral("Teeküche"), QStringLiteral("Archiv")};
+    for (const QString &name : added) {
+        TQDZone *zone = zones->AddNewZone();
+        zone->SetaName(name);
+        zone->SetnA_NGF(TKXCurrency(20.0));
+    }
+    ASSERT_EQ(SampleProject::zonesOf(sample.currentBuilding()).size(), 5);
+
+    const auto text = print(QStringLiteral("Energieausweis_Zonen.pdf"), {});
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    // A zone row: the name, its net floor area with one decimal and its share.
+    const QRegularExpression row(QStringLiteral("^\\s*(\\S.*?)\\s+\\d[\\d.]*,\\d\\s+\\d+,\\d+\\s*$"),
+                                 QRegularExpression::MultilineOption);
+    QStringList rows;
+    for (auto match = row.globalMatch(*text); match.hasNext();)
+        rows << match.next().captured(1);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Büro"), QStringLiteral("Besprechung"), QStringLiteral("Flur"),
+                                 QStringLiteral("Teeküche"), QStringLiteral("Archiv")}));
+}
+
+} // namespace
