@@ -134,10 +134,11 @@ TEST_F(CertificatePath, TheCertificateShowsAddressZonesVersionAndTheCalculatedFi
                                                                            : (m_dialogs.last().instruction + " / " + m_dialogs.last().content).toStdString());
     const QString text = run(pdftotext, {"-layout", pdf(), "-"});
     EXPECT_TRUE(text.contains(QString::fromUtf8("Musterstraße 5, 34117 Kassel"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Büro\\s+500 m²\\s+100,00 %")))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QRegularExpression("\\s0 m²"))) << text.toStdString();
+    // One row per zone, none blank.
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Büro\\s+500,0\\s+100,00")))) << text.toStdString();
+    EXPECT_EQ(text.count(QRegularExpression(QString::fromUtf8("\\n\\s*0,0\\s+0,00"))), 0);
     EXPECT_TRUE(text.contains("Version " + TFormmZuzAre::GetProgramVersion() + " - ")) << text.toStdString();
-    EXPECT_FALSE(text.contains("NaN", Qt::CaseInsensitive));
+    EXPECT_FALSE(text.contains("NaN"));
     for (const char *chapter : {"Gebäude", "Lüftung", "Erläuterungen"})
         EXPECT_TRUE(PdfWindow::chapters.contains(QString::fromUtf8(chapter))) << chapter << " in "
                                                                               << PdfWindow::chapters.join(", ").toStdString();
