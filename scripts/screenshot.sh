@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/mainwindow.png: starts the program under Xvfb with a fresh user folder and photographs the screen.
+# Takes docs/mainwindow.png: under Xvfb with a fresh user folder, the program's main window with a new
+# project and its first zone's page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,9 +10,6 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
 mkdir -p docs
-HOME="$home" XDG_RUNTIME_DIR="$home/run" xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-    "$1/app/kaltrex18599" & program=$!
-    "$1/app/kx_screenshot" docs/mainwindow.png 4000
-    kill "$program"
-' _ "$build"
+HOME="$home" XDG_RUNTIME_DIR="$home/run" xvfb-run -a -s "-screen 0 1600x1000x24" \
+    "$build/app/kx_screenshot" docs/mainwindow.png
 echo "docs/mainwindow.png"

@@ -189,8 +189,13 @@ QByteArray MemoryZip::read(const QString &name, qint64 cap) const
     char beyond = 0;
     const bool complete = total == zip_int64_t(stat.size) && zip_fread(file, &beyond, 1) == 0;
     QString text;
-    if (!complete)
+    if (!complete && zip_error_code_zip(zip_file_get_error(file)) != ZIP_ER_OK)
         text = QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(file)));
+    else if (!complete)
+        // The library saw nothing wrong: the data simply ends before or goes on after the declared length.
+        text = total < zip_int64_t(stat.size)
+                   ? QStringLiteral("Länge falsch, %1 statt %2 Bytes").arg(total).arg(stat.size)
+                   : QStringLiteral("Länge falsch, mehr als die angegebenen %1 Bytes").arg(stat.size);
     const bool closed = zip_fclose(file) == 0;
     if (!complete || !closed)
         throw EKXException(QStringLiteral("Archivfehler (%1): %2").arg(name, text.isEmpty() ? QStringLiteral("Prüfsumme oder Länge falsch") : text),
@@ -223,6 +228,8 @@ void MemoryZip::remove(const QString &name)
 
 void MemoryZip::raise(const QString &what) const
 {
-    const QString text = m_archive ? QString::fromLocal8Bit(zip_strerror(m_archive)) : QStringLiteral("nicht geöffnet");
+    QString text = m_archive ? QString::fromLocal8Bit(zip_strerror(m_archive)) : QStringLiteral("nicht geöffnet");
+    if (m_archive && zip_error_code_zip(zip_get_error(m_archive)) == ZIP_ER_OK)
+        text = QStringLiteral("die Bibliothek nennt keinen Grund");
     throw EKXException(QStringLiteral("Archivfehler (%1): %2").arg(what, text), kPlace);
 }

@@ -541,8 +541,11 @@ bool NameValueCodec::bFormatValue(const QObject *object, const PublishedProperty
     }
     case PropertyKind::Int32:
     case PropertyKind::Int64:
-    case PropertyKind::Text:
         text = value.toString();
+        return true;
+    case PropertyKind::Text:
+        // No character is stored as no text (it reads back as no character), not as a NUL.
+        text = value.metaType().id() == QMetaType::QChar && value.toChar().isNull() ? QString() : value.toString();
         return true;
     case PropertyKind::ObjectRef:
         return false;

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -225,13 +226,53 @@ bool bCopyFiles(const QString &source, const QString &destination, bool silent, 
     return run.ok && !run.aborted;
 }
 
-void pWriteFileWhole(const QString &fileName, const QByteArray &content)
+void pWriteFileWhole(const QString &fileName, const QByteArray &content, int mode)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw EKXException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                               .arg(fileName, file.errorString()),
-                           QStringLiteral("pWriteFileWhole"));
+    const QByteArray target = QFile::encodeName(fileName);
+    const auto fail = [&fileName](const QString &reason) {
+        return EKXException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, reason),
+                            QStringLiteral("pWriteFileWhole"));
+    };
+    struct stat existing = {};
+    if (::lstat(target.constData(), &existing) == 0) {
+        if (S_ISLNK(existing.st_mode))
+            qWarning("%s is a symbolic link; it is replaced by the file, its target stays as it is", target.constData());
+        else if (!S_ISREG(existing.st_mode))
+            throw fail(QStringLiteral("an ihrer Stelle steht keine Datei"));
+        else if (mode < 0)
+            mode = int(existing.st_mode & 0777);
+    }
+    if (mode < 0) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = int(0666 & ~mask);
+    }
+    // mkstemp creates the file itself (O_EXCL), so nothing planted under the temporary name is followed; its
+    // name matches what a save cleans up after an interrupted write ("<name>.XXXXXX").
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        throw fail(QString::fromLocal8Bit(strerror(errno)));
+    const char *data = content.constData();
+    qint64 left = content.size();
+    bool ok = ::fchmod(fd, mode_t(mode)) == 0;
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        data += ok ? n : 0;
+        left -= ok ? n : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int error = ok ? 0 : errno;
+    ok = ::close(fd) == 0 && ok;
+    // rename replaces the name itself: a link standing there goes, its target is not touched.
+    if (ok && ::rename(temporary.constData(), target.constData()) == 0)
+        return;
+    const QString reason = QString::fromLocal8Bit(strerror(error ? error : errno));
+    ::unlink(temporary.constData());
+    throw fail(reason);
 }
 
 QStringList ownFolders()

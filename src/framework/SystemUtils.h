@@ -26,8 +26,11 @@ bool bCopyFiles(const QString &source, const QString &destination, bool silent, 
                 bool simpleProgress = false);
 
 // Writes the whole content beside the file and renames it over the file, so that an interrupted write never
-// leaves a cut-off file and the old one stays until the new one is complete. Throws EKXException.
-void pWriteFileWhole(const QString &fileName, const QByteArray &content);
+// leaves a cut-off file and the old one stays until the new one is complete. A symbolic link in the file's
+// place is replaced, never followed: a link planted in a shared folder cannot send the content or the
+// permissions elsewhere. The file keeps its permissions (a new one gets 0666 less the umask) unless mode
+// (0..0777) names them. Throws EKXException.
+void pWriteFileWhole(const QString &fileName, const QByteArray &content, int mode = -1);
 
 // Deletes the files of the folder whose names match the mask (wildcards * and ?), hidden files included,
 // subfolders excluded. Only inside the program's own folders (ownFolders()): a folder elsewhere, or a mask

@@ -1,20 +1,26 @@
 #include "TKXBasicProjectContainer.h"
 
 #include "EKXException.h"
+#include "MessageDialogs.h"
 #include "MemoryZip.h"
 #include "SystemUtils.h"
 #include "TCrypt.h"
 #include "TEncryption.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cxxabi.h>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <typeinfo>
 
 namespace {
@@ -37,6 +43,15 @@ QString classNameOf(const std::exception &error)
     return result;
 }
 
+// The permission bits of the file; owner-only when they cannot be read.
+int iFileMode(const QString &fileName)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return 0600;
+    return int(info.st_mode & 0777);
+}
+
 } // namespace
 
 const QString TKXBasicProjectContainer::kDamagedMessage = QStringLiteral("Die Projektdatei ist beschädigt oder zu groß.");
@@ -47,13 +62,31 @@ TKXBasicProjectContainer::TKXBasicProjectContainer(const QString &fileName, cons
 {
     pCheckPassword();
     if (QFileInfo(fileName).isFile()) {
+        // Measured before anything is read: a forged file of gigabytes would otherwise be taken into memory
+        // whole before the archive could refuse it.
+        const qint64 size = QFileInfo(fileName).size();
+        if (size > kMaxFileSize)
+            throw EKXException(QStringLiteral("Die Datei %1 ist mit %2 MB zu groß für eine Projektdatei (höchstens %3 MB).")
+                                   .arg(fileName).arg(size >> 20).arg(kMaxFileSize >> 20),
+                               kCreatePlace);
         m_lock = lockFor(fileName);
         holdFile();
         if (!m_file)
             throw EKXException(QStringLiteral("Die Datei %1 kann nicht geöffnet werden!").arg(fileName), kCreatePlace);
-        const QByteArray source = m_file->readAll();
+        const QByteArray source = m_file->read(kMaxFileSize + 1);
         m_file->seek(0);
-        // A file left empty by an interrupted first save holds nothing to lose: it opens as a new project.
+        if (source.size() > kMaxFileSize)
+            throw EKXException(kDamagedMessage, kCreatePlace);
+        if (source.isEmpty() && !createFile) {
+            // What an interrupted first save or a full disk leaves. Opened as a blank project it would be
+            // saved over at the next save, and with it the way back to the backup.
+            const QString backup = fileName + QStringLiteral(".bak");
+            QString message = QStringLiteral("Die Projektdatei %1 ist leer.").arg(fileName);
+            if (QFileInfo(backup).isFile() && QFileInfo(backup).size() > 0)
+                message += QStringLiteral(" Der zuletzt gesicherte Stand liegt in der Sicherungskopie %1; "
+                                          "öffnen Sie eine Kopie davon ohne die Endung \".bak\".").arg(backup);
+            throw EKXException(message, kCreatePlace);
+        }
         if (source.isEmpty())
             m_image = MemoryZip::emptyArchive();
         else if (m_password.isEmpty())
@@ -63,10 +96,11 @@ TKXBasicProjectContainer::TKXBasicProjectContainer(const QString &fileName, cons
     } else if (!createFile) {
         throw EKXFileNotFound(QStringLiteral("Datei nicht gefunden!"), this, kCreatePlace);
     } else {
-        QFile created(fileName);
-        if (!created.open(QIODevice::WriteOnly))
+        // O_EXCL: a link (also a dangling one) in the file's place is not followed to create its target.
+        const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
             throw EKXException(QStringLiteral("Die Datei %1 kann nicht angelegt werden!").arg(fileName), kCreatePlace);
-        created.close();
+        ::close(fd);
         m_lock = lockFor(fileName);
         holdFile();
         m_image = MemoryZip::emptyArchive();
@@ -161,15 +195,75 @@ std::unique_ptr<QLockFile> TKXBasicProjectContainer::lockFor(const QString &file
     if (lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, program;
-        lock->getLockInfo(&pid, &host, &program);
+        const bool readable = lock->getLockInfo(&pid, &host, &program);
+        const QString doubt = strLockDoubt(fileName + QStringLiteral(".lock"), readable, pid, host);
+        const QString facts = QStringLiteral("%1, Prozess %2 auf %3")
+                                  .arg(program.isEmpty() ? QStringLiteral("?") : program).arg(pid).arg(host);
+        // A lock that cannot be the mark of a running program (what a crash or a full disk leaves, or one
+        // whose process started only after it was written) would block the project for good: the user may
+        // take it over once the facts are on the screen.
+        if (!doubt.isEmpty()) {
+            const QString content = QStringLiteral("%1\n\nSperrdatei: %2.lock\nEintrag: %3\nAngelegt: %4\n\nWenn Sie "
+                                                   "sicher sind, dass kein anderes Programm die Datei bearbeitet, "
+                                                   "können Sie die Sperre übernehmen. Sperre übernehmen?")
+                                        .arg(doubt, fileName, readable ? facts : QStringLiteral("nicht lesbar"),
+                                             QFileInfo(fileName + QStringLiteral(".lock")).lastModified().toString(
+                                                 QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+            if (iShowQuestionDialog(QStringLiteral("Kaltrex18599"), QStringLiteral("Die Projektdatei ist gesperrt"),
+                                    content, KXButtons::YesNo) == KXModalResult::Yes) {
+                if (lock->removeStaleLockFile() && lock->tryLock(0))
+                    return lock;
+                qWarning("The lock of %s could not be taken over (error %d)", qPrintable(fileName), int(lock->error()));
+            }
+        }
         throw EKXException(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: sie wird bereits von einem anderen "
-                                          "Programm bearbeitet (%2, Prozess %3 auf %4).")
-                               .arg(fileName, program.isEmpty() ? QStringLiteral("?") : program).arg(pid).arg(host),
+                                          "Programm bearbeitet (%2).")
+                               .arg(fileName, facts),
                            kCreatePlace);
     }
     // A folder where no lock file can be made (a read-only medium): the project still opens, unguarded.
     qWarning("No lock for %s (error %d); it opens without one", qPrintable(fileName), int(lock->error()));
     return nullptr;
+}
+
+QString TKXBasicProjectContainer::strLockDoubt(const QString &lockName, bool readable, qint64 pid, const QString &host)
+{
+    if (!readable)
+        return QStringLiteral("Die Sperrdatei ist leer oder beschädigt; sie nennt kein Programm, das die Datei bearbeitet.");
+    if (host != QSysInfo::machineHostName())
+        return QString();   // another machine's process cannot be checked from here
+    const QDateTime started = processStartTime(pid);
+    const QDateTime written = QFileInfo(lockName).lastModified();
+    // A second of slack: the lock's time and the process's start are read from different clocks' roundings.
+    if (started.isValid() && written.isValid() && started > written.addSecs(1))
+        return QStringLiteral("Der Prozess %1, den die Sperrdatei nennt, wurde erst nach ihr gestartet; er ist "
+                              "nicht das Programm, das sie angelegt hat.").arg(pid);
+    return QString();
+}
+
+QDateTime TKXBasicProjectContainer::processStartTime(qint64 pid)
+{
+    // The start in clock ticks after boot is the 22nd field of /proc/<pid>/stat, after the name in brackets
+    // (which may itself hold spaces and brackets); the boot time is "btime" in /proc/stat.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile system(QStringLiteral("/proc/stat"));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly) || !system.open(QIODevice::ReadOnly))
+        return QDateTime();
+    const QByteArray line = stat.read(4096);
+    const qsizetype close = line.lastIndexOf(')');
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // Fields after the name start with the third (state); the start time is the 22nd.
+    if (close < 0 || fields.size() < 20)
+        return QDateTime();
+    const qint64 ticks = fields.at(19).toLongLong();
+    qint64 boot = -1;
+    for (const QByteArray &entry : system.readAll().split('\n'))
+        if (entry.startsWith("btime "))
+            boot = entry.mid(6).trimmed().toLongLong();
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    if (boot < 0 || perSecond <= 0)
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(boot + ticks / perSecond);
 }
 
 void TKXBasicProjectContainer::holdFile()
@@ -297,21 +391,23 @@ void TKXBasicProjectContainer::pBackUpFile()
     const QFileInfo file(m_fileName);
     // An empty project file (cut by an outside tool or an interrupted first save) holds nothing: the backup
     // of the last real state is worth more than a copy of nothing.
-    if (!file.exists() || file.size() == 0)
+    if (!file.isFile() || file.size() == 0)
         return;
-    const QString backup = m_fileName + QStringLiteral(".bak");
-    // The copy is written beside the backup and renamed over it, keeping the backup's permissions: a new
-    // backup gets the project file's before anything is in it, so it is never readable by more people.
-    if (!QFileInfo::exists(backup)) {
-        QFile created(backup);
-        if (created.open(QIODevice::WriteOnly))
-            created.close();
-    }
-    QFile::setPermissions(backup, file.permissions());
-    bool aborted = false;
-    if (!bCopyFiles(m_fileName, backup, true, aborted))
+    QFile source(m_fileName);
+    if (!source.open(QIODevice::ReadOnly))
         throw EKXException(QStringLiteral("Die Sicherungskopie %1.bak konnte nicht angelegt werden!").arg(m_fileName),
-                           QStringLiteral("bCopyFiles"));
+                           QStringLiteral("pBackUpFile"));
+    const QByteArray previous = source.readAll();
+    source.close();
+    // Written beside the backup and renamed over it with the project file's permissions, so it is never
+    // readable by more people; a link planted as the backup is replaced, not written through.
+    try {
+        pWriteFileWhole(m_fileName + QStringLiteral(".bak"), previous, iFileMode(m_fileName));
+    } catch (const EKXException &error) {
+        qWarning("%s", qPrintable(error.message()));
+        throw EKXException(QStringLiteral("Die Sicherungskopie %1.bak konnte nicht angelegt werden!").arg(m_fileName),
+                           QStringLiteral("pBackUpFile"));
+    }
 }
 
 void TKXBasicProjectContainer::pRemoveLeftTemporaries()

@@ -9,6 +9,7 @@
 
 class MemoryZip;
 class QBuffer;
+class QDateTime;
 class QFile;
 class QLockFile;
 
@@ -23,13 +24,17 @@ public:
     // their plant) is a few MB of XML, and the parsed document takes tens of times its text in memory; 64 MiB
     // leaves ample room for real projects and keeps a forged one from taking the machine's memory.
     static constexpr qint64 kMaxEntrySize = qint64(64) << 20;
+    // Files larger than this are refused before they are read: several entries near their limit, packed,
+    // stay far below it.
+    static constexpr qint64 kMaxFileSize = qint64(256) << 20;
     // What the user is told about a file that cannot be read because it is damaged or forged to be too large.
     static const QString kDamagedMessage;
 
     // create: locks the file against a second writer (EKXException when another program has it open), opens
     // it (deciphered into memory) and holds it open. A missing file is created with an empty
     // archive when createFile is set, else EKXFileNotFound. A file that is neither enciphered with the
-    // password nor a zip archive raises EKXDecipherError.
+    // password nor a zip archive raises EKXDecipherError; one larger than kMaxFileSize, or an empty one
+    // (unless createFile is set), raises EKXException with the reason and, for an empty one, its backup.
     TKXBasicProjectContainer(const QString &fileName, const QString &password, bool createFile,
                              QObject *owner = nullptr);
     // CreateFromProject: the container kept in a stored project record (its property "mProject", Base64); no file involved.
@@ -71,7 +76,13 @@ private:
     void holdFile();
     void pBackUpFile();
     // The lock on the file (beside it, "<name>.lock"); raises when another program holds it.
+    // A lock that another program holds is offered for takeover when it cannot be one: unreadable, or naming
+    // a process of this machine that started after it was written.
     static std::unique_ptr<QLockFile> lockFor(const QString &fileName);
+    // Why the lock cannot be a running program's mark; empty when it may be one.
+    static QString strLockDoubt(const QString &lockName, bool readable, qint64 pid, const QString &host);
+    // When the process started; invalid when there is no such process.
+    static QDateTime processStartTime(qint64 pid);
     void pRemoveLeftTemporaries();
     QByteArray baContent() const;
 

@@ -175,12 +175,15 @@ void TKXBusinessObject::pCopyChildrenTo(TKXDBObject *target)
 
 void TKXBusinessObject::pSetDefaultName()
 {
-    const QString className = QString::fromLatin1(metaObject()->className());
     if (TKXLanguageObject *language = oGetLanguage()) {
-        QString caption = LanguageLink::strConstant(language, className);
-        // Without a caption for the class its name still tells the user what the object is.
+        // A class without a caption of its own is named like the nearest class it derives from that has
+        // one; the internal class name is never shown to the user.
+        QString caption;
+        for (const QMetaObject *meta = metaObject(); meta && caption.isEmpty() && meta != &staticMetaObject;
+             meta = meta->superClass())
+            caption = LanguageLink::strConstant(language, QString::fromLatin1(meta->className()));
         if (caption.isEmpty())
-            caption = className;
+            caption = QStringLiteral("Objekt");
         m_aName = caption + QLatin1Char(' ') + QString::number(GetiID());
     }
 }

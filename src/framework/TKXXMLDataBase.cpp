@@ -124,9 +124,17 @@ QString xmlSafe(const QString &text)
     return result;
 }
 
+[[noreturn]] void raise(const QString &message, const QString &place);
+
 // True when elements were among the content it removed.
 bool setText(xmlDoc *doc, xmlNode *node, const QString &text)
 {
+    // Other characters XML forbids are left out, but a NUL marks where C code takes a text to end: what
+    // follows it would be lost somewhere along the way, so the value is refused whole and the old one stays.
+    if (text.contains(QChar(0)))
+        raise(QStringLiteral("Der Wert \"%1\" enthält ein Nullzeichen und wird nicht gespeichert.")
+                  .arg(QString(text.left(80)).replace(QChar(0), QStringLiteral("\\0"))),
+              QStringLiteral("TKXXMLDataBase.setText"));
     // The old content goes completely (also sub-elements), as when a value is assigned to an element.
     const bool elementsRemoved = hasElementChildren(node);
     xmlNode *child = node->children;
@@ -261,9 +269,12 @@ void TKXXMLDataBase::pLoadFromBytes(const QByteArray &bytes)
     // No network, no external entities, no DTD loading; entity references stay references (no
     // substitution), so a document cannot pull in files or blow up in memory. Parser messages go into
     // the exception, not onto the console.
+    // XML_PARSE_HUGE stays off on purpose: it would lift the parser's bounds on text length and depth.
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    if (bytes.size() > std::numeric_limits<int>::max())
-        raise(QStringLiteral("Das XML-Dokument ist zu groß."), QStringLiteral("TKXXMLDataBase.pLoad"));
+    static_assert(kMaxDocumentBytes <= std::numeric_limits<int>::max());
+    if (bytes.size() > kMaxDocumentBytes)
+        raise(QStringLiteral("Das XML-Dokument ist mit %1 Bytes zu groß (höchstens %2).").arg(bytes.size()).arg(kMaxDocumentBytes),
+              QStringLiteral("TKXXMLDataBase.pLoad"));
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (!context)
         raise(QStringLiteral("Der XML-Parser kann nicht angelegt werden."), QStringLiteral("TKXXMLDataBase.pLoad"));

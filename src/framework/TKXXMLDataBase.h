@@ -60,6 +60,11 @@ public:
 
     void SetOnChange(ChangeHandler handler) { m_onChange = std::move(handler); }
 
+    // Documents larger than this are refused before the parser sees them: the largest a project's entry may
+    // unpack to. Within it the parser keeps its own bounds (no "huge" mode): a text or attribute value of at
+    // most 10 MB, a name of at most 50,000 characters, and elements nested at most 256 deep.
+    static constexpr qint64 kMaxDocumentBytes = qint64(64) << 20;
+
     // The names of a path: blanks and line breaks before each name skipped, empty names dropped.
     static QStringList splitPath(const QString &path);
 

@@ -74,8 +74,15 @@ TQDElementList::TQDElementList(QObject *owner) : TQDZonePart(owner) {}
 TQDConstructionElement *TQDElementList::oAddNewElement()
 {
     TQDConstructionElement *element = TQDConstructionElementsDB::oAddConstructionElement(this, nullptr);
-    if (element)
-        pAddElement(element);
+    if (!element)
+        return nullptr;
+    // A new element is an outside wall, which stands upright (facing north, as every upright element
+    // without a direction is taken to); the stored defaults are the horizontal class and no direction.
+    if (element->GeteConstructionType() == KXEnums::QDConstructionType::Wall) {
+        element->SeteInclines(KXEnums::QDInclines::Vertical);
+        element->SeteOrientation(KXEnums::QDOrientations::oNorth);
+    }
+    pAddElement(element);
     return element;
 }
 

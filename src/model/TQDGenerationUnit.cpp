@@ -1,4 +1,5 @@
 #include "TQDGenerationUnit.h"
+#include "TQDBuildingContainer.h"
 
 #include <QDate>
 
@@ -850,8 +851,12 @@ void TQDGenerators::OnAddChild(QObject *sender)
         return;
     if (isExactly(unit, "TQDGUHeating") || isExactly(unit, "TQDGUDHW")) {
         // A new boiler joins a plant behind the others instead of taking the second place.
-        if (auto *generator = oCreateChild<TQDGeneratorHeat>())
+        if (auto *generator = oCreateChild<TQDGeneratorHeat>()) {
             generator->SetiMultiGeneratorSequence(-1);
+            // A generator the user adds is taken to be as old as the building it serves, not of a fixed year.
+            if (TQDBuildingContainer *building = oGetBuildingContainer(); building && building->GetiBuildingAge() > 0)
+                generator->SetiGeneratorAge(building->GetiBuildingAge());
+        }
     } else if (isExactly(unit, "TQDGUCooling"))
         oCreateChild<TQDGeneratorCooling>();
     pRenumberBoilers();

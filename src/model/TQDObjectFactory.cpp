@@ -21,6 +21,7 @@
 #include "TQDEventhandling.h"
 #include "TQDInfos.h"
 #include "TQDProjectGeneral.h"
+#include "TQDDesktopObjects.h"
 #include "TQDStatus.h"
 #include "TQDVariant.h"
 #include "TQDObjectResults.h"
@@ -219,8 +220,13 @@ void TQDObjectFactory::pReadTree(const TreeReader &readTree)
 
 void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
 {
-    // One status view per project, unless the program brought a message view of its own; it is on show
-    // before the tree is read, so messages of the reading reach it.
+    // The info box first, then one status view per project, unless the program brought views of its own;
+    // both are on show before the tree is read, so messages of the reading reach the status.
+    if (!m_options.infoBox && !m_infoBox) {
+        m_infoBox = oCreate<TQDInfoBox>();
+        if (m_infoBox)
+            m_infoBox->pShow();
+    }
     if (!m_options.messageView && !m_status) {
         m_status = oCreate<TQDStatus>();
         if (m_status)

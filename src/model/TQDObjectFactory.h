@@ -21,6 +21,7 @@ class BuildingRole;
 class ConsistencyRuleSet;
 class FormulaEvaluator;
 class StandardProfileSource;
+class TQDInfoBox;
 class TQDStatus;
 #include "TQDProfileAdministration.h"
 class VariantRole;
@@ -299,6 +300,7 @@ private:
     QPointer<TKXBusinessObject> m_certificateData;
     QPointer<TKXBusinessObject> m_buildingConstructor;
     QPointer<TQDStatus> m_status;
+    QPointer<TQDInfoBox> m_infoBox;
     QList<QPointer<TKXBusinessObject>> m_unresolved;
     // Place of each object in m_unresolved, so that adding one is a keyed look-up.
     QHash<const TKXBusinessObject *, qsizetype> m_unresolvedIndex;

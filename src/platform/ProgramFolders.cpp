@@ -5,6 +5,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString strWithDelimiter(const QString &path)
 {
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
@@ -14,13 +20,31 @@ QString strWithDelimiter(const QString &path)
 
 bool bForcePrivateFolder(const QString &path)
 {
-    if (path.isEmpty())
+    QString folder = path;
+    // A trailing separator would make the kernel follow a link even with O_NOFOLLOW.
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (folder.isEmpty())
         return false;
-    QDir dir(path);
-    if (!dir.exists() && !QDir().mkpath(path))
+    const QByteArray name = QFile::encodeName(folder);
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    // Made with its mode, so it is never reachable by others for a moment.
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QFileInfo(path).isDir();
+    // Opened without following a link, and the mode set on what was opened: a link planted in the folder's
+    // place can neither have its target's mode changed nor pass as the folder.
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        qWarning("%s is a symbolic link or no folder (%s); it is not used", name.constData(), strerror(errno));
+        return false;
+    }
+    struct stat info = {};
+    const bool own = ::fstat(fd, &info) == 0 && info.st_uid == ::getuid();
+    const bool ok = own && ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    if (!own)
+        qWarning("%s belongs to another user; it is not used", name.constData());
+    return ok;
 }
 
 FolderRoots FolderRoots::fromSystem()

@@ -57,5 +57,6 @@ inline constexpr char MasterDatabaseAlias[] = ":Halvek18599DB";
 
 // Appends the path delimiter when it is missing; an empty path stays empty.
 QString strWithDelimiter(const QString &path);
-// Creates the folder with its missing parents, readable only by the user; true when it exists afterwards.
+// Creates the folder with its missing parents, readable only by the user (mode 0700); true when it is such a
+// folder afterwards. A symbolic link in its place or a folder of another user is refused, never changed.
 bool bForcePrivateFolder(const QString &path);

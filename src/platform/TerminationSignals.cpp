@@ -2,8 +2,12 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +18,17 @@ namespace {
 // raises SIGPIPE.
 int g_pipe[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGINT};
+std::atomic<int> g_exitCode{1};
+
+void startExitWatchdog()
+{
+    // atexit handlers run last registered first, so this one starts before those of libraries loaded
+    // earlier; the thread ends the process should one of them not return.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(TerminationSignals::kExitGraceSeconds));
+        ::_exit(g_exitCode.load());
+    }).detach();
+}
 
 void onSignal(int number)
 {
@@ -47,7 +62,13 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 
 void TerminationSignals::pTakeSignals()
 {
-    if (!m_notifier)
+    if (m_notifier)
+        pTakeSignalsBack();
+}
+
+void TerminationSignals::pTakeSignalsBack()
+{
+    if (g_pipe[0] < 0)
         return;
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -72,6 +93,18 @@ TerminationSignals::~TerminationSignals()
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
     g_pipe[0] = g_pipe[1] = -1;
+}
+
+void TerminationSignals::pArmExitWatchdog()
+{
+    static std::atomic<bool> armed{false};
+    if (!armed.exchange(true) && std::atexit(startExitWatchdog) != 0)
+        qWarning("TerminationSignals: no exit watchdog; a hanging exit handler would keep the process");
+}
+
+void TerminationSignals::pSetExitCode(int code)
+{
+    g_exitCode = code;
 }
 
 void TerminationSignals::pOnSignal()

@@ -20,10 +20,19 @@ public:
 
     // Sets the handler (again) for SIGTERM and SIGINT.
     void pTakeSignals();
+    // The same for the instance in place, if there is one: called before anything waits for the user (a
+    // dialog), so that a library that took the signals meanwhile cannot keep such a wait from ending.
+    static void pTakeSignalsBack();
     // True when the handler is in place.
     bool bInstalled() const { return m_notifier != nullptr; }
     // The last signal that came, also before anyone was connected; 0 when none came.
     int iReceived() const { return m_received; }
+
+    // From now on the process ends at most a few seconds after exit() began, with the code set last (1 until
+    // then), even when a handler registered earlier with atexit never returns. Armed once per process.
+    static void pArmExitWatchdog();
+    static void pSetExitCode(int code);
+    static constexpr int kExitGraceSeconds = 3;
 
 signals:
     // The number of the signal that asked the program to end.

@@ -37,27 +37,48 @@ int iRunProgram(QApplication &app, StartUpOptions options)
     const ProgramFolders folders = ProgramFolders::compute(options.roots);
     TFormmZuzAre window(folders, std::move(options.hooks), app.arguments());
     window.pTakeOverSplash(splash);
-    if (!window.bCreate())
+
+    // Connected before the window is set up: its set-up shows dialogs (a missing language file, a database
+    // in use) whose own event loops take the signal up, and those are closed instead of waiting for a click.
+    bool created = false;
+    const auto end = [&window, &app, &created](int number) {
+        qInfo("Signal %d: the program ends.", number);
+        if (!created) {
+            // A dialog of the set-up waiting for a click is closed and the set-up given up; without one the
+            // set-up ends first and the window is then closed the orderly way (iReceived below).
+            if (QApplication::activeModalWidget())
+                window.pAbortCreation();
+            return;
+        }
+        // A dialog open now has its caller below it on the stack: the dialog is closed and every event loop
+        // left, and the window closes in its destructor once that caller has returned.
+        if (!TFormmZuzAre::bCloseOpenDialog())
+            window.pEndWithoutQuestion();
+        app.quit();
+    };
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &window, end);
+    // The database client attached by the set-up brings handlers of its own for these signals, which take
+    // them without ending the program: they are taken back at once.
+    QObject::connect(&window, &TFormmZuzAre::masterDatabaseAttached, &termination, &TerminationSignals::pTakeSignals);
+    created = window.bCreate();
+    // The database engine's own shutdown at exit can hang when the display went away first (a logout): the
+    // process then ends anyway, registered after the engine's so that it runs before it.
+    TerminationSignals::pArmExitWatchdog();
+    if (!created)
         return 1;
 
     QObject::connect(&instance, &SingleInstance::argumentReceived, &window, [&window](const QString &argument) {
         window.pActivate();
         window.ProcessCommandLine(argument);
     });
-    // Taken again now: the database client attached by the window's set-up brings handlers of its own for
-    // these signals, which take them without ending the program.
     termination.pTakeSignals();
-    const auto end = [&window, &app](int number) {
-        qInfo("Signal %d: the program ends.", number);
-        window.pEndWithoutQuestion();
-        app.quit();
-    };
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &window, end);
     // A signal taken up while the window was being set up (its steps let events through) ends it now.
     if (const int number = termination.iReceived())
         QTimer::singleShot(0, &window, [end, number] { end(number); });
     // Arguments that came while the window was being built are taken once it shows.
     QObject::connect(&window, &TFormmZuzAre::firstShown, &instance, &SingleInstance::pSetReady);
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    TerminationSignals::pSetExitCode(result);
+    return result;
 }

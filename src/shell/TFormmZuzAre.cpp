@@ -7,6 +7,7 @@
 #include "FileOperations.h"
 #include "IniFile.h"
 #include "MessageDialogs.h"
+#include "PageBinder.h"
 #include "ShowMessage.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFrameWelcome.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -54,6 +56,11 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     pBuildLayout();
     connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
     pConnectCommands();
+    // Typing into a page field is a change the user can save at once, before the field is left.
+    connect(PageBinder::oEditNotifier(), &PageEditNotifier::userEdited, this, [this] {
+        if (m_factory)
+            pEnableSave();
+    });
 }
 
 void TFormmZuzAre::pShowAbout()
@@ -139,8 +146,15 @@ bool TFormmZuzAre::bCreate()
 
     // Our own folders are made private; when the desktop named none, the program folder stands in and is
     // left as it is.
-    if (f.temp != f.program)
-        bForcePrivateFolder(f.temp);
+    if (f.temp != f.program && !bForcePrivateFolder(f.temp)) {
+        // The unsaved project is written there; a folder others could reach or redirect must not hold it.
+        pShowErrorDialog(kTitle, QStringLiteral("Der Ordner für temporäre Dateien kann nicht verwendet werden"),
+                         QStringLiteral("\"%1\" ist ein symbolischer Verweis, gehört einem anderen Benutzer oder kann "
+                                        "nicht angelegt werden. Bitte entfernen Sie ihn; er wird beim nächsten "
+                                        "Start neu angelegt.").arg(QDir::toNativeSeparators(f.temp)));
+        m_terminating = true;
+        return false;
+    }
     QFile::remove(f.tempProjectFile());
     if (!f.user.startsWith(f.program))
         bForcePrivateFolder(f.user);
@@ -203,7 +217,7 @@ bool TFormmZuzAre::bCreate()
     pCreateStep(m_hooks.undoStacks, m_created.undoStacks);
     pRefreshSplash();
     QDir().mkpath(f.database);
-    if (!bOpenMasterDatabase()) {
+    if (m_terminating || !bOpenMasterDatabase()) {
         m_terminating = true;
         return false;
     }
@@ -220,6 +234,25 @@ bool TFormmZuzAre::bCreate()
     m_keys = new TmSysTas(this);
     m_keys->pInstall();
     LoadDockLayout();
+    return !m_terminating;
+}
+
+void TFormmZuzAre::pAbortCreation()
+{
+    m_terminating = true;
+    bCloseOpenDialog();
+}
+
+bool TFormmZuzAre::bCloseOpenDialog()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    // reject, not close: a message box without an escape button ignores being closed.
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
     return true;
 }
 
@@ -232,6 +265,7 @@ bool TFormmZuzAre::bOpenMasterDatabase()
     try {
         m_hooks.masterDatabase.create(m_context);
         m_created.masterDatabase = true;
+        emit masterDatabaseAttached();
         return true;
     } catch (const StartUpStepReported &) {
         return false;
@@ -246,6 +280,7 @@ bool TFormmZuzAre::bOpenMasterDatabase()
         }
         // Connected, but a later statement (the schema update) failed: the program can still work.
         m_created.masterDatabase = true;
+        emit masterDatabaseAttached();
         return true;
     } catch (const std::exception &e) {
         const QString message = QString::fromUtf8(e.what());
@@ -502,11 +537,15 @@ void TFormmZuzAre::showEvent(QShowEvent *event)
     ShowWelcome();
     // The docks get their sizes once the window has its own.
     QTimer::singleShot(0, this, [this] { pApplyDockLayout(); });
-    if (m_arguments.size() > 1)
-        ProcessCommandLine(m_arguments.at(1));
-    pFreeSplash();
-    raise();
-    emit firstShown();
+    // The command line waits for the event loop: a dialog it opens (a damaged project) then runs inside
+    // that loop, and a request to end the program that comes meanwhile ends it instead of being lost.
+    QTimer::singleShot(0, this, [this] {
+        if (m_arguments.size() > 1 && !m_terminating)
+            ProcessCommandLine(m_arguments.at(1));
+        pFreeSplash();
+        raise();
+        emit firstShown();
+    });
 }
 
 void TFormmZuzAre::pFreeSplash()
@@ -540,8 +579,7 @@ void TFormmZuzAre::pEndWithoutQuestion()
 {
     if (!m_closed) {
         // A dialog open at this moment (a question, a catalogue) would keep its own event loop running.
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+        bCloseOpenDialog();
         SaveDockLayout();
         pCloseProgram(true);
     }

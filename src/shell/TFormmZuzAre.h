@@ -69,6 +69,10 @@ public:
     // asked it to end (SIGTERM, SIGINT). Settings and the dock layout are written, the master database is
     // detached.
     void pEndWithoutQuestion();
+    // A request to end while bCreate runs: a dialog open now is closed and bCreate answers false.
+    void pAbortCreation();
+    // Closes the dialog open now, answered as by its close box; false when none is open.
+    static bool bCloseOpenDialog();
     // The "Über..." box: the splash with its close button.
     void pShowAbout();
 
@@ -177,6 +181,8 @@ public:
 signals:
     // The window has been shown for the first time: forwarded arguments may now be processed.
     void firstShown();
+    // The master database is attached: its client has put handlers of its own on the termination signals.
+    void masterDatabaseAttached();
     void commandLineArrived(const QString &argument);
 
 protected:

@@ -49,6 +49,11 @@ QString strProjectTarget(const QString &named, const QString &dataFile, const QS
 {
     const QString target = QDir::cleanPath(QFileInfo(dataFile).absoluteDir().absoluteFilePath(named));
     const QFileInfo info(target);
+    // A link (also one pointing nowhere) would have the project written wherever it points.
+    if (info.isSymLink()) {
+        refusal = QStringLiteral("Die Zieldatei \"%1\" ist ein symbolischer Verweis; sie wird nicht beschrieben.").arg(target);
+        return QString();
+    }
     if (!kProjectSuffixes.contains(info.suffix().toLower())) {
         refusal = QStringLiteral("Die Zieldatei \"%1\" ist keine Projektdatei (*.halvek18599, *.qve, *.qvvp).").arg(target);
         return QString();
@@ -61,6 +66,16 @@ QString strProjectTarget(const QString &named, const QString &dataFile, const QS
     }
     if (!info.absoluteDir().exists()) {
         refusal = QStringLiteral("Der Ordner \"%1\" ist nicht vorhanden.").arg(info.absolutePath());
+        return QString();
+    }
+    // An existing project is replaced only when the user says so; its last state stays in the backup.
+    if (info.exists()
+        && iShowQuestionDialog(kTitle, QStringLiteral("Die Projektdatei ist bereits vorhanden"),
+                               QStringLiteral("Die Projektdaten nennen die vorhandene Datei \"%1\". Soll sie durch das "
+                                              "neue Projekt ersetzt werden? Ihr bisheriger Stand bleibt als \"%1.bak\" "
+                                              "erhalten.").arg(target),
+                               KXButtons::YesNo) != KXModalResult::Yes) {
+        refusal = QStringLiteral("Die vorhandene Datei \"%1\" wurde nicht ersetzt.").arg(target);
         return QString();
     }
     return target;
@@ -105,8 +120,11 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
         return false;
     // The file is what follows the prefix, wherever the prefix stands.
     const QString dataFile = argument.mid(at + kCreatePrefix.size());
-    if (dataFile.isEmpty() || !QFileInfo(dataFile).isFile())
+    if (dataFile.isEmpty() || !QFileInfo(dataFile).isFile()) {
+        pShowInfoDialog(kTitle, QStringLiteral("Das Projekt wurde nicht angelegt"),
+                        QStringLiteral("Die Projektdaten \"%1\" wurden nicht gefunden.").arg(dataFile));
         return true;
+    }
 
     TXMLDataBase *data = nullptr;
     try {
@@ -146,15 +164,22 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
                                        "ist geöffnet; speichern Sie es unter einem Namen Ihrer Wahl."));
         return true;
     }
+    // One write, with the document in it: a second one would copy a first, still empty state over the
+    // backup of the file replaced.
     try {
+        if (!m_factory->pSaveAll())
+            throw EKXException(QStringLiteral("Das Projektdokument konnte nicht geschrieben werden."),
+                               QStringLiteral("TFormmZuzAre::bCreateProjectFromCommandLine"));
         m_container->pSaveAs(target);
     } catch (const std::exception &error) {
         pEnableSave();
         pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"), strMessageOf(error));
         return true;
     }
+    qInfo("Project created from %s: %s", qPrintable(dataFile), qPrintable(target));
     m_projectFolder = QFileInfo(target).absolutePath();
-    pSaveProject();
+    m_save->setEnabled(false);
+    UpdateProjectCaption();
     return true;
 }
 

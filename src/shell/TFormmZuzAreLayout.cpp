@@ -386,6 +386,8 @@ void TFormmZuzAre::pBuildDocks()
 
     m_navigation = newDock(QStringLiteral("AdvPanel_Navigation"), QStringLiteral("Navigation"), Qt::LeftDockWidgetArea);
     m_navigation->setWidget(oNamedWidget(QStringLiteral("AdvPanel_NavigationHost"), m_navigation));
+    // The tree stays readable however wide the pages beside it are, and a narrow width is never kept.
+    m_navigation->setMinimumWidth(150);
 
     m_rightDock = newDock(QStringLiteral("AdvPanel_RightDock"), QStringLiteral("Infobereich"), Qt::RightDockWidgetArea);
     m_rightPager = newPager(QStringLiteral("AdvOfficePager_RightDock"), m_rightDock,

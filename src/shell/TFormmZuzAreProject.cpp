@@ -426,9 +426,10 @@ bool TFormmZuzAre::pSaveProject()
             const QString file = strProjectFileDialog(true);
             if (!file.isEmpty()) {
                 try {
+                    // pSaveAs writes once; a second write would put this state over the backup of a file replaced.
                     m_container->pSaveAs(file);
                     m_projectFolder = QFileInfo(file).absolutePath();
-                    written = bWriteContainer(true);
+                    written = true;
                 } catch (const std::exception &error) {
                     pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
                                      strMessageOf(error));
@@ -453,9 +454,10 @@ bool TFormmZuzAre::pSaveProjectAs()
         const WaitCursor wait;
         if (m_factory->pSaveAll()) {
             try {
+                // One write: a second would copy this state over the backup of the file it replaced.
                 m_container->pSaveAs(file);
                 m_projectFolder = QFileInfo(file).absolutePath();
-                written = bWriteContainer(true);
+                written = true;
             } catch (const std::exception &error) {
                 pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
                                  strMessageOf(error));

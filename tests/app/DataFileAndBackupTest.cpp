@@ -183,10 +183,30 @@ TEST_F(DataFileAndBackup, ADataFileBecomesAProjectSavedBesideItThatReopensWithIt
     EXPECT_EQ(qobject_cast<TQDTechnicHelperGUHeatingDHW *>(installations->oGetChild(1))->GetnSorageVolume(),
               TKXCurrency(200.0));
 
-    // A second data file for the same target replaces the project file, which is one of ours.
+    // A second data file for the same target: the project there is replaced only when the user agrees, and
+    // then its last state is what the backup holds, byte for byte (one write, not a first empty one).
+    const QByteArray firstState = readAll(target);
+    ASSERT_FALSE(firstState.isEmpty());
     QByteArray other = dataFile("Neu.halvek18599", false);
     other.replace("Sanierung Schulstraße", "Zweiter Auftrag");
+    const int before = m_dialogs.shown().size();
+    m_dialogs.answer(KXModalResult::No);
     create(path("import/zweiter.xml"), other);
+    ASSERT_EQ(m_dialogs.shown().size(), before + 2);
+    EXPECT_EQ(m_dialogs.shown().at(before).instruction, "Die Projektdatei ist bereits vorhanden");
+    EXPECT_TRUE(m_dialogs.shown().at(before).content.contains(target + ".bak"));
+    EXPECT_EQ(m_dialogs.last().instruction, kNotCreated);
+    EXPECT_EQ(readAll(target), firstState);
+    EXPECT_FALSE(QFileInfo::exists(target + ".bak"));
+    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
+
+    m_dialogs.answer(KXModalResult::Yes);
+    create(path("import/zweiter.xml"), other);
+    EXPECT_EQ(readAll(target + ".bak"), firstState);
+    ASSERT_TRUE(m_window->pCloseProject());
+    ASSERT_TRUE(QFile::copy(target + ".bak", path("import/erster.halvek18599")));
+    m_window->pLoadProjectFile(path("import/erster.halvek18599"));
+    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
     m_window->pLoadProjectFile(target);
     EXPECT_EQ(projectData()->GetaProjectName(), "Zweiter Auftrag");
     // Without "Owner" the owner's fields are empty.
@@ -210,7 +230,10 @@ TEST_F(DataFileAndBackup, TargetsThatAreNoProjectFilesAreRefusedAndLeftByteForBy
         {"../work/notes.halvek18599", path("work/notes.halvek18599")},   // exists, but no project file
         {"../work/notes.txt", path("work/notes.txt")},                   // not a project file's name
         {"../work/fremd.sh", path("work/fremd.sh")},
+        {"../work/verweis.halvek18599", path("work/verweis.halvek18599")},   // a link pointing nowhere
     };
+    // Planted by someone else: a save through it would create the file where it points.
+    ASSERT_TRUE(QFile::link(path("work/ziel.halvek18599"), path("work/verweis.halvek18599")));
     for (const auto &c : cases) {
         const int before = m_dialogs.shown().size();
         create(path("data/auftrag.xml"), dataFile(c.projectFile));
@@ -221,16 +244,19 @@ TEST_F(DataFileAndBackup, TargetsThatAreNoProjectFilesAreRefusedAndLeftByteForBy
         if (QFileInfo::exists(c.file))
             EXPECT_EQ(readAll(c.file), text);
     }
+    EXPECT_FALSE(QFileInfo::exists(path("work/ziel.halvek18599")));
     EXPECT_EQ(QDir(path("work")).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << QDir(path("work")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
-TEST_F(DataFileAndBackup, AMissingDataFileDoesNothingAndOneWithoutTargetSaysNothingWasWritten)
+TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetSaysNothingWasWritten)
 {
     start();
     m_window->ProcessCommandLine("-CREATE:" + path("fehlt.xml"));
     EXPECT_EQ(project(), nullptr);
-    EXPECT_TRUE(m_dialogs.shown().isEmpty());
+    ASSERT_EQ(m_dialogs.shown().size(), 1);
+    EXPECT_EQ(m_dialogs.last().instruction, kNotCreated);
+    EXPECT_TRUE(m_dialogs.last().content.contains(path("fehlt.xml")));
 
     create(path("data/ohneziel.xml"), dataFile(QByteArray()));
     ASSERT_NE(project(), nullptr);

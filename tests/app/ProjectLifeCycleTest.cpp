@@ -37,6 +37,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
 #include <QTreeWidget>
 #include <QLineEdit>
 #include <QFocusEvent>
@@ -353,6 +354,105 @@ TEST_F(ProjectLifeCycle, SaveAfterSaveAsWritesTheNewFileOnlyAndThePlainCopyIsAZi
     QFile document(path("unpacked/") + TQDProjectContainer::kProjectEntry);
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     EXPECT_TRUE(document.readAll().contains("Planung"));
+}
+
+// "Speichern unter" onto another project file: the file replaced is kept as it was in its backup, so one
+// wrong choice in the dialog loses nothing.
+TEST_F(ProjectLifeCycle, SaveAsOverAnExistingProjectKeepsTheReplacedFileAsItsBackup)
+{
+    start();
+    const QString older = path("work/auftrag.halvek18599");
+    newProjectSavedAs(older);
+    renameVariant("Bestand");
+    command("acProjectSave")->trigger();
+    QFile file(older);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray olderBytes = file.readAll();
+    file.close();
+    command("acProjectClose")->trigger();
+
+    newProjectSavedAs(path("work/neu.halvek18599"));
+    renameVariant("Planung");
+    m_dialogs.answerFile(older);
+    command("acProjectSaveAs")->trigger();
+    EXPECT_FALSE(saveEnabled());
+    QFile backup(older + ".bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), olderBytes);
+    backup.close();
+    command("acProjectClose")->trigger();
+
+    ASSERT_TRUE(QFile::copy(older + ".bak", path("other/zurueck.halvek18599")));
+    m_window->pLoadProjectFile(path("other/zurueck.halvek18599"));
+    ASSERT_NE(variant(), nullptr);
+    EXPECT_EQ(variant()->GetaName(), "Bestand");
+    m_window->pLoadProjectFile(older);
+    ASSERT_NE(variant(), nullptr);
+    EXPECT_EQ(variant()->GetaName(), "Planung");
+}
+
+// A name of a megabyte (a damaged or forged file) is shown cut in the variant's tab and the navigation tree;
+// the project keeps it whole.
+TEST_F(ProjectLifeCycle, AHugeVariantNameIsShownCutAndStoredWhole)
+{
+    start();
+    const QString file = path("work/lang.halvek18599");
+    newProjectSavedAs(file);
+    // Letters that do not repeat in a pattern: a run of one letter would pack so tightly that reading it
+    // back would be refused as a packing bomb.
+    QString huge = QStringLiteral("Variante ");
+    quint32 seed = 12345;
+    while (huge.size() < (1 << 20)) {
+        seed = seed * 1103515245u + 12345u;
+        huge += QChar(u'a' + char16_t((seed >> 16) % 26));
+    }
+    renameVariant(huge);
+    command("acProjectSave")->trigger();
+    command("acProjectClose")->trigger();
+    m_window->pLoadProjectFile(file);
+    ASSERT_NE(variant(), nullptr) << (m_dialogs.shown().isEmpty() ? std::string() : (m_dialogs.last().instruction + " / " + m_dialogs.last().content).toStdString());
+    EXPECT_EQ(variant()->GetaName(), huge);
+
+    int tabs = 0;
+    for (QTabWidget *pager : m_window->findChildren<QTabWidget *>())
+        for (int i = 0; i < pager->count(); ++i)
+            if (pager->tabText(i).startsWith(huge.left(20))) {
+                ++tabs;
+                EXPECT_LE(pager->tabText(i).size(), 256);
+                EXPECT_TRUE(pager->tabText(i).endsWith(QChar(0x2026)));
+            }
+    EXPECT_EQ(tabs, 1);
+    int nodes = 0;
+    for (QTreeWidget *tree : m_window->findChildren<QTreeWidget *>())
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0).startsWith(huge.left(20))) {
+                ++nodes;
+                EXPECT_LE((*it)->text(0).size(), 256);
+            }
+    EXPECT_LE(nodes, 1);
+}
+
+// The temporary folder holds the unsaved project: one that is a link is neither used nor has its target's
+// permissions changed, and the user is told why the program ends.
+TEST_F(ProjectLifeCycle, ATemporaryFolderThatIsALinkIsRefusedAndItsTargetLeftAsItIs)
+{
+    const QString elsewhere = path("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                      | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(elsewhere, open));
+    QString temp = m_folders.temp;
+    temp.chop(1);
+    QDir(temp).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(temp).absolutePath()));
+    ASSERT_TRUE(QFile::link(elsewhere, temp));
+
+    EXPECT_FALSE(createWindow(makeProgramHooks()));
+    EXPECT_TRUE(m_dialogs.bShown("Der Ordner für temporäre Dateien kann nicht verwendet werden"));
+    EXPECT_EQ(QFile::permissions(elsewhere) & 0x0077, open & 0x0077);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    EXPECT_TRUE(QFileInfo(temp).isSymLink());
+    m_window.reset();
 }
 
 TEST_F(ProjectLifeCycle, AFileFromASecondStartAsksFirstAndCancelKeepsTheProject)

@@ -81,6 +81,14 @@ protected:
 };
 
 // Creates its first zone while it is still being created, as buildings create their parts.
+// A kind of zone without a caption of its own in the language.
+class TestOfficeZone : public TestZone
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TestOfficeZone(QObject *owner = nullptr) : TestZone(owner) {}
+};
+
 class TestBuilding : public TKXBusinessObject
 {
     Q_OBJECT

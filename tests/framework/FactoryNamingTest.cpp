@@ -26,7 +26,7 @@ class Naming : public ::testing::TestWithParam<NameCase>
 {
 };
 
-TEST_P(Naming, StoredNameIsKeptAndAMissingOneIsTheClassCaptionAndID)
+TEST_P(Naming, StoredNameIsKeptAndAMissingOneIsTheClassCaptionAndIDNeverTheClassName)
 {
     const NameCase &c = GetParam();
     FactoryLanguage language;
@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"stored", {"iID=3", "aName=Erdgeschoss"}, true, &TestZone::staticMetaObject, "Erdgeschoss"},
                       NameCase{"storedWithoutName", {"iID=4", "iFloors=2"}, true, &TestZone::staticMetaObject, "Zone 4"},
                       NameCase{"new", {}, true, &TestZone::staticMetaObject, "Zone 7"},
-                      NameCase{"noCaption", {}, true, &TestBuilding::staticMetaObject, "TestBuilding 7"},
+                      NameCase{"captionOfTheBaseClass", {}, true, &TestOfficeZone::staticMetaObject, "Zone 7"},
+                      NameCase{"noCaption", {}, true, &TestBuilding::staticMetaObject, "Objekt 7"},
                       NameCase{"noLanguage", {}, false, &TestZone::staticMetaObject, ""}),
     [](const ::testing::TestParamInfo<NameCase> &info) { return std::string(info.param.label); });
 

@@ -8,9 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "ScriptedDialogs.h"
+
 #include <QBuffer>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <utime.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -19,6 +27,7 @@
 #include <zip.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -237,9 +246,21 @@ TEST_F(ProjectFileBounds, TheBackupSurvivesAnEmptyFileAndTakesTheProjectsPermiss
     EXPECT_EQ(QFileInfo(file + ".bak").permissions() & 0x7077, privateOnly);
     EXPECT_EQ(QFileInfo(file).permissions() & 0x7077, privateOnly);
 
-    // Cut to nothing by an outside tool: opens as an empty project, and its save keeps the real backup.
+    // Cut to nothing by an outside tool: refused with the way back named, and nothing is written.
     writeFile(file, QByteArray());
-    c = kxCreate<TQDProjectContainer>(file, QString(), false);
+    try {
+        kxCreate<TQDProjectContainer>(file, QString(), false)->Free();
+        ADD_FAILURE() << "an empty project file must not open as a blank project";
+    } catch (const EKXException &error) {
+        EXPECT_TRUE(error.message().contains("ist leer")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(file + ".bak")) << error.message().toStdString();
+    }
+    EXPECT_EQ(readFile(file + ".bak"), backup);
+    EXPECT_EQ(QFileInfo(file).size(), 0);
+    EXPECT_FALSE(QFile::exists(file + ".lock"));
+
+    // The file made for a new project is empty too; that one opens.
+    c = kxCreate<TQDProjectContainer>(file, QString(), true);
     EXPECT_EQ(c->baArchiveImage(), MemoryZip::emptyArchive());
     // Temporary files a killed save left beside the project, its backup and plain copy go with this save;
     // names that only look alike stay.
@@ -305,4 +326,164 @@ TEST_F(ProjectFileBounds, ASecondProgramOpeningAnOpenProjectIsToldItIsInUse)
     again->Free();
     EXPECT_FALSE(QFile::exists(file + ".lock"));
     EXPECT_FALSE(QFile::exists(path("Kopie.halvek18599.lock")));
+}
+
+namespace {
+
+mode_t modeOf(const QString &file)
+{
+    struct stat info = {};
+    EXPECT_EQ(::lstat(QFile::encodeName(file).constData(), &info), 0) << file.toStdString();
+    return info.st_mode;
+}
+
+} // namespace
+
+// Links planted beside a project by anyone who can write into its folder: the backup, the plain copy and a
+// new project's file. No save writes through them or changes their targets' permissions.
+TEST_F(ProjectFileBounds, SavesReplacePlantedLinksAndNeverWriteThroughThem)
+{
+    const QString file = path("Haus.halvek18599");
+    const QString victim = path("victim.txt");
+    writeFile(victim, "geheim");
+    ASSERT_TRUE(QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner));
+    auto *c = kxCreate<TQDProjectContainer>(file, QString(), true);
+    c->oGetProjectStream()->buffer() = "<Travendix>eins</Travendix>";
+    c->pSaveProjectContainer(true);
+    const QByteArray first = readFile(file);
+    ASSERT_TRUE(QFile::link(victim, file + ".bak"));
+    ASSERT_TRUE(QFile::link(victim, file + ".dec"));
+    c->oGetProjectStream()->buffer() = "<Travendix>zwei</Travendix>";
+    c->pSaveProjectContainer(false);
+    c->Free();
+
+    EXPECT_EQ(readFile(victim), "geheim");
+    EXPECT_EQ(modeOf(victim) & 0777, 0600u);
+    // The links became files of their own: the backup of the first state, the plain copy of the second.
+    for (const char *suffix : {".bak", ".dec"}) {
+        EXPECT_TRUE(S_ISREG(modeOf(file + suffix))) << suffix;
+        EXPECT_EQ(modeOf(file + suffix) & 0777, modeOf(file) & 0777) << suffix;
+    }
+    EXPECT_EQ(readFile(file + ".bak"), first);
+    EXPECT_TRUE(readFile(file + ".dec").startsWith("PK\x03\x04"));
+    EXPECT_NE(readFile(file + ".dec"), readFile(file + ".bak"));
+
+    // A new project's file in the place of a link, also one pointing nowhere, is refused; nothing is made
+    // where it points.
+    const QString nowhere = path("nowhere.halvek18599");
+    ASSERT_TRUE(QFile::link(path("made-by-link.halvek18599"), nowhere));
+    EXPECT_THROW(kxCreate<TQDProjectContainer>(nowhere, QString(), true), EKXException);
+    EXPECT_FALSE(QFile::exists(path("made-by-link.halvek18599")));
+}
+
+// A file too large for any project is refused from its size alone: nothing of it is read.
+TEST_F(ProjectFileBounds, AFileAboveTheLimitIsRefusedBeforeItIsRead)
+{
+    const QString file = path("riesig.halvek18599");
+    QFile big(file);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    // Sparse: it takes no disk space, but reading it would take its whole size in memory.
+    ASSERT_TRUE(big.resize(TKXBasicProjectContainer::kMaxFileSize + 1));
+    big.close();
+    const qint64 before = peakMemoryKiB();
+    try {
+        kxCreate<TQDProjectContainer>(file, QString(), false)->Free();
+        ADD_FAILURE() << "an oversized file must be refused";
+    } catch (const EKXException &error) {
+        EXPECT_TRUE(error.message().contains("zu groß")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains("256 MB")) << error.message().toStdString();
+    }
+    EXPECT_LT(peakMemoryKiB() - before, 64 * 1024) << "the file was read";
+    EXPECT_FALSE(QFile::exists(file + ".lock"));
+}
+
+// Locks a crash, a full disk or another person leave behind that can name no running program: offered for
+// takeover with what they say, and taken only when the user agrees.
+TEST_F(ProjectFileBounds, ALockThatCannotBeARunningProgramsIsOfferedForTakeover)
+{
+    const QString file = path("Haus.halvek18599");
+    auto *c = kxCreate<TQDProjectContainer>(file, QString(), true);
+    c->oGetProjectStream()->buffer() = "<Travendix>eins</Travendix>";
+    c->pSaveProjectContainer(true);
+    c->Free();
+    // A lock as this program writes it, naming this process, but dated before the process started.
+    QByteArray ownLock;
+    {
+        QLockFile real(file + ".lock");
+        ASSERT_TRUE(real.tryLock(0));
+        ownLock = readFile(file + ".lock");
+        real.unlock();
+    }
+    const auto plantOld = [&] {
+        writeFile(file + ".lock", ownLock);
+        utimbuf old = {1577836800, 1577836800};   // 1 January 2020
+        ASSERT_EQ(::utime(QFile::encodeName(file + ".lock").constData(), &old), 0);
+    };
+    struct Case { const char *what; std::function<void()> plant; const char *doubt; };
+    const Case cases[] = {
+        {"empty", [&] { writeFile(file + ".lock", QByteArray()); }, "leer oder beschädigt"},
+        {"damaged", [&] { writeFile(file + ".lock", "\x01\x02 kein Eintrag"); }, "leer oder beschädigt"},
+        {"older than its process", plantOld, "erst nach ihr gestartet"},
+    };
+    for (const Case &c : cases) {
+        ScriptedDialogs dialogs;
+        // No: the lock stays, and the file is refused as in use.
+        c.plant();
+        dialogs.answer(KXModalResult::No);
+        EXPECT_THROW(kxCreate<TQDProjectContainer>(file, QString(), false), EKXException) << c.what;
+        ASSERT_EQ(dialogs.shown().size(), 1) << c.what;
+        EXPECT_EQ(dialogs.last().instruction, "Die Projektdatei ist gesperrt") << c.what;
+        EXPECT_TRUE(dialogs.last().content.contains(c.doubt)) << c.what << dialogs.last().content.toStdString();
+        EXPECT_TRUE(dialogs.last().content.contains(file + ".lock")) << c.what;
+        EXPECT_TRUE(dialogs.last().content.contains("Angelegt: ")) << c.what;
+        EXPECT_TRUE(QFile::exists(file + ".lock")) << c.what;
+        // Yes: taken over; the project opens and holds the lock as its own.
+        dialogs.answer(KXModalResult::Yes);
+        auto *opened = kxCreate<TQDProjectContainer>(file, QString(), false);
+        EXPECT_EQ(opened->oGetProjectStream()->data(), "<Travendix>eins</Travendix>") << c.what;
+        EXPECT_THROW(kxCreate<TQDProjectContainer>(file, QString(), false), EKXException) << c.what;
+        opened->Free();
+        EXPECT_FALSE(QFile::exists(file + ".lock")) << c.what;
+    }
+
+    // A lock of a live program, written after it started, is never offered: in use, without a question.
+    ScriptedDialogs dialogs;
+    auto *holder = kxCreate<TQDProjectContainer>(file, QString(), false);
+    try {
+        kxCreate<TQDProjectContainer>(file, QString(), false)->Free();
+        ADD_FAILURE() << "a held project must be refused";
+    } catch (const EKXException &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Prozess %1 auf %2").arg(getpid()).arg(QSysInfo::machineHostName())))
+            << error.message().toStdString();
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    holder->Free();
+}
+
+// A packed entry whose data ends before its declared length: the library reports no error of its own, and
+// the message says what is wrong instead of "No error".
+TEST(MemoryZipRead, AnEntryShorterThanDeclaredIsNamedALengthFault)
+{
+    MemoryZip zip;
+    zip.open(MemoryZip::emptyArchive());
+    zip.write("a.xml", QByteArray(4000, 'a') + "<Ende/>");
+    QByteArray image = zip.close();
+    // The declared length in the local header (offset 22) and in the central directory (offset 24).
+    const auto declare = [&image](qsizetype at) {
+        quint32 size = 0;
+        std::memcpy(&size, image.constData() + at, 4);
+        size += 1000;
+        std::memcpy(image.data() + at, &size, 4);
+    };
+    declare(22);
+    declare(image.indexOf("PK\x01\x02") + 24);
+    MemoryZip damaged;
+    damaged.open(image);
+    try {
+        damaged.read("a.xml", qint64(1) << 20);
+        ADD_FAILURE() << "a short entry must be refused";
+    } catch (const EKXException &error) {
+        EXPECT_FALSE(error.message().contains("No error")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains("Länge falsch") || error.message().contains("CRC")) << error.message().toStdString();
+    }
 }

@@ -183,11 +183,15 @@ TEST_F(ProjectContainer, WrongPasswordDamageAndForeignFilesGiveClearErrors)
     }
     EXPECT_FALSE(QFile::exists(path("missing.qve")));
 
-    // Left empty by a first save that never happened: opens as a new project rather than failing.
+    // Left empty by a first save that never happened or a full disk: the user is told, not shown a blank
+    // project that a save would make permanent.
     writeFile(path("empty.qve"), QByteArray());
-    c = open("empty.qve");
-    EXPECT_EQ(c->baArchiveImage(), MemoryZip::emptyArchive());
-    c->Free();
+    try {
+        open("empty.qve")->Free();
+        ADD_FAILURE() << "an empty file must be reported";
+    } catch (const EKXException &error) {
+        EXPECT_TRUE(error.message().startsWith("Die Projektdatei " + path("empty.qve") + " ist leer."));
+    }
 }
 
 TEST_F(ProjectContainer, ReportsAreCreatedOnlyOnRequestAndNeverTwice)

@@ -492,6 +492,44 @@ TEST(TKXXMLDataBase, NamesAreExactNeverEmptyAndNeverCutAtANul)
     EXPECT_FALSE(db->bWriteValue(QString("Zone,aName") + QChar(0) + "x", "y"));
     EXPECT_EQ(db->strReadValue("Zone,aName"), "klein");
     EXPECT_EQ(db->strReadValue(QString("Zone,aName") + QChar(0) + "x"), QString());
+
+    // A value with a NUL is refused whole, never stored cut or joined: the old value stays.
+    const QString hidden = QString("sichtbar") + QChar(0) + "versteckt";
+    EXPECT_FALSE(db->bWriteValue("Zone,aName", hidden));
+    EXPECT_EQ(db->strReadValue("Zone,aName"), "klein");
+    NameValueList nulValue{"aCity=Ulm"};
+    nulValue.append("aName=" + hidden);
+    EXPECT_FALSE(db->bWriteNameValues("Zone", nulValue));
+    EXPECT_EQ(db->strReadValue("Zone,aName"), "klein");
+    EXPECT_THROW(db->pWriteValues("Zone", nulValue), EKXException);
+    EXPECT_EQ(db->strReadValue("Zone,aName"), "klein");
+}
+
+// The parser's bounds are in force: a document beyond the size limit is refused before parsing, and
+// nesting deeper than the parser allows is refused by it.
+TEST(TXMLDataBase, DocumentsBeyondTheParsersBoundsAreRefused)
+{
+    QTemporaryDir dir;
+    QByteArray deep = "<Project>";
+    for (int i = 0; i < 300; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</a>";
+    deep += "</Project>";
+    writeFile(dir.filePath("deep.xml"), deep);
+    EXPECT_THROW(newDb(dir.filePath("deep.xml")), EKXException);
+
+    QByteArray big = "<Project><aName>";
+    big += QByteArray(TKXXMLDataBase::kMaxDocumentBytes, 'x');
+    big += "</aName></Project>";
+    writeFile(dir.filePath("big.xml"), big);
+    big.clear();
+    try {
+        newDb(dir.filePath("big.xml"));
+        ADD_FAILURE() << "a document beyond the limit must be refused";
+    } catch (const EKXException &error) {
+        EXPECT_TRUE(error.message().contains("zu groß")) << error.message().toStdString();
+    }
 }
 
 TEST(TXMLDataBase, ValuesWithMarkupCharactersReadBackAndAForeignRootIsRefused)

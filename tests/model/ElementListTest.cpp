@@ -10,6 +10,16 @@ protected:
 
 } // namespace
 
+TEST_F(ElementListTest, ANewElementIsAnUprightOutsideWall)
+{
+    TQDZone *zone = addZone();
+    TQDConstructionElement *wall = firstList(domainsOf(zone).first())->oAddNewElement();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->GeteConstructionType(), Type::Wall);
+    EXPECT_EQ(wall->GeteInclines(), KXEnums::QDInclines::Vertical);
+    EXPECT_EQ(wall->GeteOrientation(), KXEnums::QDOrientations::oNorth);
+}
+
 TEST_F(ElementListTest, GuidsAreListedOnceInOrderAndWrittenAsElementLines)
 {
     TQDZone *zone = addZone();

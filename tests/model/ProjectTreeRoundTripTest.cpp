@@ -29,6 +29,18 @@ QByteArray skeletonDocument()
 // The value that changes with every opening: the project data's date.
 const QStringList kLeftOut = {QStringLiteral("dDateLastChanged")};
 
+// A heating unit added to the project, and a generator added to the unit, as the context menus do.
+TQDGeneratorHeat *addHeatGenerator(Project &project)
+{
+    auto *units = qobject_cast<TQDGenerationUnits *>(project.objectsOf("TQDGenerationUnits").value(0));
+    auto *unit = units ? qobject_cast<TQDGUHeating *>(units->oAddUnit("TQDGUsHeating", "TQDGUHeating")) : nullptr;
+    if (!unit)
+        return nullptr;
+    TQDGenerators *generators = unit->oGetGenerators();
+    generators->OnAddChild(generators);
+    return qobject_cast<TQDGeneratorHeat *>(generators->children().value(0));
+}
+
 } // namespace
 
 TEST_F(ProjectTreeTest, AProjectBuiltThroughTheModelSavedAndReopenedGivesTheSameDocument)
@@ -220,13 +232,7 @@ TEST_F(ProjectTreeTest, AGeneratorKeepsItsParametersWhenReopened)
         QByteArray saved;
         {
             Project built(skeletonDocument());
-            auto *units = qobject_cast<TQDGenerationUnits *>(built.objectsOf("TQDGenerationUnits").value(0));
-            ASSERT_NE(units, nullptr);
-            auto *unit = qobject_cast<TQDGUHeating *>(units->oAddUnit("TQDGUsHeating", "TQDGUHeating"));
-            ASSERT_NE(unit, nullptr);
-            TQDGenerators *generators = unit->oGetGenerators();
-            generators->OnAddChild(generators);
-            auto *generator = qobject_cast<TQDGeneratorHeat *>(generators->children().value(0));
+            TQDGeneratorHeat *generator = addHeatGenerator(built);
             ASSERT_NE(generator, nullptr);
             generator->SeteGenerationType(KXEnums::QDGenerationType(c.generationType));
             TKXDBObject *parameters = generator->oGetParameters();
@@ -244,4 +250,24 @@ TEST_F(ProjectTreeTest, AGeneratorKeepsItsParametersWhenReopened)
         EXPECT_STREQ(parameters->metaObject()->className(), c.parameterClass);
         EXPECT_EQ(parameters->property(c.property).value<TKXCurrency>(), TKXCurrency(c.value));
     }
+}
+
+// A generator the user adds is as old as its building, and keeps that year when the project is reopened.
+TEST_F(ProjectTreeTest, ANewGeneratorTakesTheBuildingsYear)
+{
+    QByteArray saved;
+    {
+        Project built(skeletonDocument());
+        auto *building = qobject_cast<TQDBuildingContainer *>(built.objectsOf("TQDBuilding").value(0));
+        ASSERT_NE(building, nullptr);
+        building->SetiBuildingAge(2026);
+        TQDGeneratorHeat *generator = addHeatGenerator(built);
+        ASSERT_NE(generator, nullptr);
+        EXPECT_EQ(generator->GetiGeneratorAge(), 2026);
+        saved = built.save();
+    }
+    Project reopened(saved);
+    auto *generator = qobject_cast<TQDGeneratorHeat *>(reopened.objectsOf("TQDGeneratorHeat").value(0));
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(generator->GetiGeneratorAge(), 2026);
 }

@@ -39,6 +39,16 @@ TEST(MessageBoxDialogs, QuestionAnswersTheModalResultOfThePressedButton)
     EXPECT_EQ(dialogs.show({DialogKind::Question, "t", "i", "c", "", KXButtons::YesNo}), KXModalResult::No);
 }
 
+TEST(MessageBoxDialogs, ButtonsSpeakGerman)
+{
+    std::unique_ptr<QMessageBox> box(MessageBoxDialogs::oCreateTaskDialog(
+        {DialogKind::Question, "t", "Es sind Änderungen vorhanden.", "", "", KXButtons::YesNoCancel}));
+    QStringList captions;
+    for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        captions << box->button(which)->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(captions, (QStringList{"Ja", "Nein", "Abbrechen"}));
+}
+
 TEST(MessageBoxDialogs, TaskDialogCarriesTextsAndDetailCaptions)
 {
     std::unique_ptr<QMessageBox> box(MessageBoxDialogs::oCreateTaskDialog(
@@ -56,9 +66,15 @@ TEST(MessageBoxDialogs, TaskDialogCarriesTextsAndDetailCaptions)
             toggle = b;
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->text(), "Zusatzinformationen einblenden");
+    // Wide enough for the whole caption, not elided to the box's own, shorter one.
+    const auto fits = [toggle] {
+        return toggle->width() >= toggle->fontMetrics().horizontalAdvance(toggle->text());
+    };
+    EXPECT_TRUE(fits()) << toggle->width();
     toggle->click();
     QApplication::processEvents();
     EXPECT_EQ(toggle->text(), "Zusatzinformationen ausblenden");
+    EXPECT_TRUE(fits()) << toggle->width();
 }
 
 TEST(DialogService, ScriptedFakeRecordsAndAnswersWithoutBlocking)

@@ -1,11 +1,20 @@
+#include "MessageBoxDialogs.h"
 #include "TerminationSignals.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +43,36 @@ TEST(TerminationSignals, TermAndIntReachTheEventLoopInsteadOfEndingTheProcess)
     EXPECT_EQ(iSignalSeen(handler, SIGINT), SIGINT);
 }
 
+// A library that takes the signals (the database client does on every attach, also a failed one) has them
+// only until the next dialog: the real message box takes them back before it waits for a click.
+TEST(TerminationSignals, AMessageBoxTakesTheSignalsBackFromALibraryBeforeItWaits)
+{
+    TerminationSignals handler;
+    ASSERT_TRUE(handler.bInstalled());
+    struct sigaction library = {};
+    library.sa_handler = SIG_IGN;
+    sigemptyset(&library.sa_mask);
+    ASSERT_EQ(::sigaction(SIGTERM, &library, nullptr), 0);
+    EXPECT_EQ(iSignalSeen(handler, SIGTERM), 0) << "the library's handler swallows it";
+
+    // The box is closed by the signal's own path: the program's handler rejects the open dialog.
+    int seen = 0;
+    QObject::connect(&handler, &TerminationSignals::terminationRequested, [&seen](int n) {
+        seen = n;
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    QTimer::singleShot(100, [] { std::raise(SIGTERM); });
+    // Closes the box should the signal never arrive, so the test cannot hang.
+    QTimer::singleShot(5000, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    MessageBoxDialogs dialogs;
+    dialogs.show({DialogKind::Information, "t", "Wartet", "", "", KXButtons::Ok});
+    EXPECT_EQ(seen, SIGTERM);
+}
+
 TEST(TerminationSignals, ASecondInstanceLeavesTheFirstInPlaceAndTheDefaultComesBackAfterwards)
 {
     {
@@ -46,4 +85,35 @@ TEST(TerminationSignals, ASecondInstanceLeavesTheFirstInPlaceAndTheDefaultComesB
     struct sigaction current = {};
     ASSERT_EQ(::sigaction(SIGTERM, nullptr, &current), 0);
     EXPECT_EQ(current.sa_handler, SIG_DFL);
+}
+
+// An exit handler that never returns (the database engine's shutdown after the display went away) cannot
+// keep the process: once armed, the watchdog ends it a few seconds into exit() with the code set last.
+TEST(TerminationSignals, AnExitHandlerThatNeverReturnsCannotKeepTheProcess)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::atexit([] {
+            for (;;)
+                pause();
+        });
+        TerminationSignals::pArmExitWatchdog();
+        TerminationSignals::pSetExitCode(7);
+        std::exit(0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(child, &status, WNOHANG)) == 0 && clock.elapsed() < 10000)
+        QThread::msleep(50);
+    if (done == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_EQ(done, child) << "the process was still there after 10 s";
+    EXPECT_LT(clock.elapsed(), (TerminationSignals::kExitGraceSeconds + 2) * 1000);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
 }

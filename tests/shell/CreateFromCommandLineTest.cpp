@@ -59,14 +59,19 @@ protected:
         process.start(QStringLiteral(KX_PROGRAM_FILE), arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
-    // The project is complete once its second write has copied the first to the backup; the program is
-    // then ended as the desktop ends it.
+    // The project is complete once the program has logged it (it is written once); the program is then
+    // ended as the desktop ends it.
     void waitForProjectAndEnd(QProcess &program)
     {
+        QByteArray output;
         QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired() && program.state() == QProcess::Running && !QFileInfo::exists(target() + ".bak"))
-            QThread::msleep(100);
-        ASSERT_TRUE(QFileInfo::exists(target() + ".bak")) << program.readAll().toStdString();
+        while (!deadline.hasExpired() && program.state() == QProcess::Running && !output.contains("Project created from")) {
+            program.waitForReadyRead(100);
+            output += program.readAll();
+        }
+        ASSERT_TRUE(output.contains("Project created from")) << output.toStdString();
+        // A new file has nothing to keep: no backup, so no second write happened.
+        EXPECT_FALSE(QFileInfo::exists(target() + ".bak"));
         bool ended = false;
         for (int i = 0; i < 60 && !ended; ++i) {
             ::kill(pid_t(program.processId()), SIGTERM);

@@ -363,6 +363,9 @@ TEST_F(MainWindow, FirstShowTakesTheCommandLineAndFreesTheSplash)
     ASSERT_TRUE(window->bCreate());
     EXPECT_TRUE(splash->findChild<QLabel *>("LabelVersion")->text().startsWith("Programmversion: "));
     window->show();
+    // Taken once the event loop runs, not inside the show itself.
+    EXPECT_TRUE(processed.isEmpty());
+    QApplication::processEvents();
     EXPECT_EQ(processed, QStringList{"/p/Buero.halvek18599"});
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());

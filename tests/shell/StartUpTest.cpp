@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -113,27 +114,45 @@ bool bAttached(const QString &home)
     return !locks.entryList({"fb_lock_*"}, QDir::Files).isEmpty();
 }
 
+// The environment of a desktop start in a fresh home, on the given display platform.
+QProcessEnvironment programEnvironment(const QString &home, const QString &platform = QStringLiteral("offscreen"))
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FIREBIRD_LOCK"})
+        env.remove(name);
+    env.insert("HOME", home);
+    env.insert("QT_QPA_PLATFORM", platform);
+    return env;
+}
+
+// Starts the program binary; with a home, waits until it has attached its master database there.
+::testing::AssertionResult started(QProcess &program, const QProcessEnvironment &env, const QStringList &arguments,
+                                   const QString &attachedHome = QString())
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(KX_PROGRAM_FILE, arguments);
+    if (!program.waitForStarted(10000))
+        return ::testing::AssertionFailure() << "the program did not start";
+    if (attachedHome.isEmpty())
+        return ::testing::AssertionSuccess();
+    QDeadlineTimer up(120000);
+    while (!up.hasExpired() && program.state() == QProcess::Running && !bAttached(attachedHome))
+        QThread::msleep(50);
+    if (program.state() != QProcess::Running || !bAttached(attachedHome))
+        return ::testing::AssertionFailure() << "the program did not come up: " << program.readAll().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // Started by the desktop without a session folder, ended by a logout or kill: the program ends on its own
 // within seconds with 0, and the next start finds its master database free at once.
 TEST(StartUp, TheProgramEndsOnSigtermAndTheNextStartOpensItsDatabase)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FIREBIRD_LOCK"})
-        env.remove(name);
-    env.insert("HOME", dir.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = programEnvironment(dir.path());
     for (int start = 1; start <= 2; ++start) {
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(KX_PROGRAM_FILE, {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        QDeadlineTimer up(60000);
-        while (!up.hasExpired() && program.state() == QProcess::Running && !bAttached(dir.path()))
-            QThread::msleep(50);
-        ASSERT_EQ(program.state(), QProcess::Running) << start << ": " << program.readAll().toStdString();
-        ASSERT_TRUE(bAttached(dir.path())) << start << ": the program did not come up";
+        ASSERT_TRUE(started(program, env, {}, dir.path())) << start;
         // The database client sets its own handlers when it attaches; the program takes the signals back
         // once its window is set up, which takes a few seconds more on a busy machine. Until then the
         // client swallows them, so the signal is sent again each second: without the program's own
@@ -161,6 +180,103 @@ TEST(StartUp, TheProgramEndsOnSigtermAndTheNextStartOpensItsDatabase)
     EXPECT_TRUE(settings.contains("Projektpfad=")) << settings.toStdString();
     EXPECT_FALSE(settings.contains("Start=")) << settings.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath(".cache/Kaltrex18599/runtime")).isDir());
+}
+
+// Waits until the program's output holds the text; false when it ended or the time ran out first.
+bool bWaitForOutput(QProcess &program, QByteArray &output, const QByteArray &text, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired() && !output.contains(text)) {
+        if (program.state() != QProcess::Running)
+            return false;
+        program.waitForReadyRead(100);
+        output += program.readAll();
+    }
+    return output.contains(text);
+}
+
+// A logout or kill while a start-up dialog waits for a click: the dialog goes and the process ends within
+// seconds, instead of closing its windows and staying behind invisibly, where a later start would hand it
+// its file. The dialogs come from the set-up of the window (a temporary folder that is a link) and from the
+// command line (a damaged project).
+TEST(StartUp, SigtermEndsTheProgramWhileAStartUpDialogIsOpen)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray dialog;
+    } const cases[] = {
+        {"set-up", "Der Ordner für temporäre Dateien kann nicht verwendet werden"},
+        {"command line", "Das Projekt kann nicht geöffnet werden"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        QStringList arguments;
+        if (c.dialog.startsWith("Der Ordner")) {
+            QDir().mkpath(dir.filePath("elsewhere"));
+            QDir().mkpath(dir.filePath(".cache/Kaltrex18599"));
+            ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath(".cache/Kaltrex18599/Temp")));
+        } else {
+            QFile damaged(dir.filePath("kaputt.halvek18599"));
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write("kein Projekt, nur Text");
+            damaged.close();
+            arguments << damaged.fileName();
+        }
+        QProcess program;
+        ASSERT_TRUE(started(program, programEnvironment(dir.path()), arguments));
+        QByteArray output;
+        const bool shown = bWaitForOutput(program, output, "Dialog: " + c.dialog, 120000);
+        if (!shown)
+            program.kill();
+        ASSERT_TRUE(shown) << c.what << ": " << output.toStdString();
+        ::kill(pid_t(program.processId()), SIGTERM);
+        const bool ended = program.waitForFinished(5000);
+        if (!ended)
+            program.kill();
+        output += program.readAll();
+        EXPECT_TRUE(ended) << c.what << ": still running 5 s after SIGTERM\n" << output.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.what;
+        EXPECT_TRUE(output.contains("Signal 15")) << c.what << output.toStdString();
+    }
+}
+
+// A logout takes the display away and sends SIGTERM at about the same moment. The process ends within
+// seconds in either order, also when the database engine's own exit handler would never return.
+TEST(StartUp, TheProgramEndsWhenItsDisplayGoesAwayTogetherWithSigterm)
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    for (int round = 1; round <= 2; ++round) {
+        QTemporaryDir dir;
+        QProcess display;
+        display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        ASSERT_TRUE(display.waitForStarted(10000));
+        QByteArray number;
+        QDeadlineTimer up(20000);
+        while (!up.hasExpired() && !number.contains('\n') && display.waitForReadyRead(200))
+            number += display.readAllStandardOutput();
+        ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb gave no display";
+
+        QProcessEnvironment env = programEnvironment(dir.path(), "xcb");
+        env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+        QProcess program;
+        ASSERT_TRUE(started(program, env, {}, dir.path())) << round;
+        // The window up and its event loop running.
+        QThread::msleep(3000);
+
+        // The display first in one round, the signal first in the other.
+        if (round == 1)
+            display.kill();
+        ::kill(pid_t(program.processId()), SIGTERM);
+        if (round == 2)
+            display.kill();
+        const bool ended = program.waitForFinished(5000);
+        if (!ended)
+            program.kill();
+        display.waitForFinished(5000);
+        EXPECT_TRUE(ended) << round << ": still running 5 s after the display went\n" << program.readAll().toStdString();
+    }
 }
 
 } // namespace

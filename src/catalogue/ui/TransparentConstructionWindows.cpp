@@ -124,10 +124,10 @@ TFormKXBPGuiTransparentConstruction::TFormKXBPGuiTransparentConstruction(QWidget
     m_uValue = oAddField(window, "AdvEdit_nUValue");
     windowForm->addRow(QStringLiteral("U-Wert [W/m²K]"), m_uValue);
     m_gValue = oAddField(window, "AdvEdit_gValue", true);
-    windowForm->addRow(QStringLiteral("g-Wert [%]"), m_gValue);
+    windowForm->addRow(QStringLiteral("g-Wert [-]"), m_gValue);
     windowForm->addRow(QString::fromUtf8(kChoices[kGlazing].caption), m_choices.at(kGlazing));
     m_frameFactor = oAddField(window, "AdvEdit_nF_F");
-    windowForm->addRow(QStringLiteral("Abm.-faktor Rahmen [-]"), m_frameFactor);
+    windowForm->addRow(QStringLiteral("Abm.-faktor Rahmen [%]"), m_frameFactor);
     m_pollution = oAddField(window, "AdvEdit_nK2");
     windowForm->addRow(QStringLiteral("Verschmutzungsfaktor [-]"), m_pollution);
     m_lightTransmission = oAddField(window, "AdvEdit_ntD65", true);

@@ -244,6 +244,12 @@ void PageBinder::connectControl(Bound &bound)
     }
 }
 
+PageEditNotifier *PageBinder::oEditNotifier()
+{
+    static PageEditNotifier notifier;
+    return &notifier;
+}
+
 void PageBinder::edited(QWidget *control)
 {
     if (m_loading || (m_suppress && *m_suppress))
@@ -252,6 +258,7 @@ void PageBinder::edited(QWidget *control)
     if (!bound)
         return;
     bound->dirty = true;
+    emit oEditNotifier()->userEdited();
     // A click on a button or a choice from a list is complete in itself, unless the table waits for the
     // control to be left.
     const WriteOn when = bound->binding.when;

@@ -49,10 +49,22 @@ struct PageBinding
 // code as the lines of a project file (NameValueCodec, page-field syntax): the decimal comma whatever the
 // locale, and the same rounding, so a text gives the same value typed into a page or read from a file. Edits go into the object the page was loaded from, even when the adapter shows another one
 // by the time the page commits.
+// The edits of all pages: an edit is written when its field is left, which saving does first, so the
+// program can offer saving as soon as the user types.
+class PageEditNotifier : public QObject
+{
+    Q_OBJECT
+signals:
+    void userEdited();
+};
+
 class PageBinder : public QObject
 {
     Q_OBJECT
 public:
+    // Tells whoever listens (the main window's "Speichern") that the user began an edit on a page.
+    static class PageEditNotifier *oEditNotifier();
+
     // root: the page whose controls are found by component name; suppressEvents: the page's flag, set
     // while loading so that the page's own handlers do nothing.
     explicit PageBinder(QWidget *root, bool *suppressEvents = nullptr);

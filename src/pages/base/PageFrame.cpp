@@ -1,7 +1,10 @@
 #include "PageFrame.h"
 
+#include "PageClassOf.h"
 #include "PageComponents.h"
 #include "TKXBAObject.h"
+
+#include <QLayout>
 
 PageFrame::PageFrame(QWidget *parent, TKXBAObject *adapter) : QFrame(parent), m_adapter(adapter)
 {
@@ -27,6 +30,17 @@ QString strNamedWidgetAt(const QWidget *page, int x, int y)
         if (!w->objectName().isEmpty())
             return w->objectName();
     return {};
+}
+
+void pHostPageInParentLayout(PageView *page)
+{
+    auto *widget = page ? qobject_cast<QWidget *>(page->pageObject()) : nullptr;
+    if (!widget || widget->isWindow())
+        return;
+    QWidget *parent = widget->parentWidget();
+    QLayout *layout = parent ? parent->layout() : nullptr;
+    if (layout && layout->indexOf(widget) < 0)
+        layout->addWidget(widget);
 }
 
 #include "moc_PageFrame.cpp"

@@ -6,6 +6,9 @@
 #include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDInfos.h"
+#include "TQDObjectFactory.h"
+
+#include <QVBoxLayout>
 
 TBAQDBasicFrameObject::TBAQDBasicFrameObject(QObject *owner) : TKXBAFrameObject(owner)
 {
@@ -37,6 +40,22 @@ void TBAQDBasicFrameObject::pShowInfo(const QString &componentName)
     if (!info && !componentName.isEmpty())
         return;
     box->pShowInfoText(info);
+}
+
+PageView *TBAQDBasicFrameObject::oEnsureDockedPage(const QString &areaName)
+{
+    if (PageView *page = oGetFrame())
+        return page;
+    const auto *context = qobject_cast<const TQDObjectFactory *>(oGetFactory());
+    DesktopHost *desktop = context ? context->options().desktop : nullptr;
+    if (QObject *area = desktop ? desktop->oGetArea(areaName) : nullptr) {
+        if (auto *host = qobject_cast<QWidget *>(area); host && !host->layout()) {
+            auto *layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        pSetParentControl(area);
+    }
+    return oCreateFrame(oGetPageClass());
 }
 
 TQDInfos *pCreateInfos(TBAQDBasicFrameObject *adapter, TKXObjectFactory *factory)

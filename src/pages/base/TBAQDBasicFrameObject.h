@@ -27,6 +27,9 @@ public:
     TKXObjectFactory *oGetFactory() const;
 
 protected:
+    // The page of a dock adapter: made on first use inside the main window's dock page of that name (the
+    // page fills it), whatever page area the adapters were made for; then the page made before.
+    PageView *oEnsureDockedPage(const QString &areaName);
     // Check boxes, radio buttons, group boxes and pager tabs take their captions too, besides the controls
     // every adapter captions.
     void pSetControlCaption(QObject *control, const QString &text) override;

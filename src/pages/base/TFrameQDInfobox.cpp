@@ -37,6 +37,12 @@ TFrameQDInfobox *TBAFrameInfobox::oGetInfoboxPage() const
     return dynamic_cast<TFrameQDInfobox *>(oGetFrame());
 }
 
+void TBAFrameInfobox::pShow(TKXObject *object)
+{
+    oEnsureDockedPage(QStringLiteral("AdvOfficePage_Infobox"));
+    TBAQDBasicFrameObject::pShow(object);
+}
+
 void TBAFrameInfobox::pSetEditable(bool editable)
 {
     if (TFrameQDInfobox *page = oGetInfoboxPage()) {

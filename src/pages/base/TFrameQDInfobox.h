@@ -37,6 +37,8 @@ public:
     bool bEditable() const { return m_editable; }
     void pShowInfoText(TQDInfo *info);
     TFrameQDInfobox *oGetInfoboxPage() const;
+    // The page lives in the "Infobox" dock page.
+    void pShow(TKXObject *object) override;
 
     // The box shows texts; it has none of its own.
     void pShowInfo(const QString &) override {}

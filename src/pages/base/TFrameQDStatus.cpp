@@ -186,33 +186,9 @@ TFrameQDStatus *TBAFrameStatus::oGetStatusPage() const
     return dynamic_cast<TFrameQDStatus *>(oGetFrame());
 }
 
-QObject *TBAFrameStatus::oStatusArea() const
-{
-    const auto *context = qobject_cast<const TQDObjectFactory *>(oGetFactory());
-    DesktopHost *desktop = context ? context->options().desktop : nullptr;
-    return desktop ? desktop->oGetArea(kStatusArea) : nullptr;
-}
-
 TFrameQDStatus *TBAFrameStatus::oEnsurePage()
 {
-    if (TFrameQDStatus *page = oGetStatusPage())
-        return page;
-    // The page belongs in the status dock, whatever page area the adapters were made for.
-    if (QObject *area = oStatusArea())
-        pSetParentControl(area);
-    auto *page = dynamic_cast<TFrameQDStatus *>(oCreateFrame(oGetPageClass()));
-    if (!page)
-        return nullptr;
-    // The page fills its dock page.
-    if (QWidget *host = page->parentWidget()) {
-        QLayout *layout = host->layout();
-        if (!layout) {
-            layout = new QVBoxLayout(host);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-        layout->addWidget(page);
-    }
-    return page;
+    return dynamic_cast<TFrameQDStatus *>(oEnsureDockedPage(kStatusArea));
 }
 
 void TBAFrameStatus::pShow(TKXObject *object)

@@ -69,6 +69,4 @@ protected:
 
 private:
     TFrameQDStatus *oEnsurePage();
-    // The status dock page of the desktop the adapter's project context works on; nil without one.
-    QObject *oStatusArea() const;
 };

@@ -1,9 +1,11 @@
 #include "TBAProje19Navigation.h"
 
 #include "ClassRegistry.h"
+#include "DisplayText.h"
 #include "EKXException.h"
 #include "KXPopupMenu.h"
 #include "TBAVariants.h"
+#include "UpdatesLock.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDConstructionElement.h"
@@ -60,24 +62,18 @@ QIcon pictureOf(int index, bool check)
 class PageChangeLock
 {
 public:
-    explicit PageChangeLock(QWidget *window) : m_window(window), m_updates(window ? window->updatesEnabled() : true)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (m_window)
-            m_window->setUpdatesEnabled(false);
-    }
-    ~PageChangeLock()
-    {
-        if (m_window)
-            m_window->setUpdatesEnabled(m_updates);
-        QApplication::restoreOverrideCursor();
-    }
+    explicit PageChangeLock(QWidget *window) : m_cursor(), m_updates(window) {}
     PageChangeLock(const PageChangeLock &) = delete;
     PageChangeLock &operator=(const PageChangeLock &) = delete;
 
 private:
-    QPointer<QWidget> m_window;
-    bool m_updates;
+    struct WaitCursor
+    {
+        WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    };
+    WaitCursor m_cursor;
+    UpdatesLock m_updates;
 };
 
 // The tree widget with the keys, the context menu and the drops handed to its page.
@@ -146,7 +142,7 @@ public:
     {
         if (column == 0 && role == Qt::DisplayRole) {
             if (m_page && m_page->oObjectOf(this))
-                m_text = m_page->VirtualStringTreeNavigationGetText(this);
+                m_text = strDisplayBounded(m_page->VirtualStringTreeNavigationGetText(this));
             return m_text;
         }
         return QTreeWidgetItem::data(column, role);
@@ -434,6 +430,9 @@ void TFrameProje19Navigation::pRemoveNode(int index)
             m_nodes.removeAt(index);
         return;
     }
+    // An object on its way out is not hidden again when the next node is picked.
+    if (m_shown && m_shown == oObjectOf(node))
+        m_shown = nullptr;
     if (node == m_tree->currentItem()) {
         // Only the page goes: the object is on its way out and is not saved again on the way.
         if (TKXBusinessObject *object = oObjectOf(node))
@@ -517,20 +516,22 @@ void TFrameProje19Navigation::pClearNodes()
 void TFrameProje19Navigation::VirtualStringTreeNavigationChange(QTreeWidgetItem *node)
 {
     const PageChangeLock lock(window());
-    if (node) {
-        if (TKXBusinessObject *object = oObjectOf(node))
-            object->pShow();
-        return;
-    }
-    // The selection was emptied: the page of the node in focus goes, and no other comes.
-    if (TKXBusinessObject *object = oObjectOf(m_tree->currentItem())) {
+    TKXBusinessObject *next = node ? oObjectOf(node) : nullptr;
+    // The page shown so far goes (writing its edits) before another comes: the tree moves the selection
+    // from node to node without passing through an empty selection. An emptied selection takes the page
+    // of the node in focus with it, and no other comes.
+    TKXBusinessObject *leaving = m_shown ? m_shown.data() : (node ? nullptr : oObjectOf(m_tree->currentItem()));
+    m_shown = next;
+    if (leaving && leaving != next) {
         try {
-            object->pHide();
+            leaving->pHide();
         } catch (const std::exception &error) {
             // The user must be able to move on; the page's failure is only logged.
             qWarning("navigation: a page could not be hidden: %s", error.what());
         }
     }
+    if (next)
+        next->pShow();
 }
 
 QMenu *TFrameProje19Navigation::VirtualStringTreeNavigationGetPopupMenu(QTreeWidgetItem *node)

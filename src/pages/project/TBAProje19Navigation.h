@@ -118,4 +118,6 @@ private:
     Qt::MouseButtons m_dragButtons;
     QPointer<TKXBusinessObject> m_dropTarget;
     QPointer<TKXBusinessObject> m_dragged;
+    // The object whose page the tree showed last.
+    QPointer<TKXBusinessObject> m_shown;
 };

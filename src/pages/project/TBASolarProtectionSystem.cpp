@@ -34,7 +34,7 @@ constexpr int kImageParent = 3;
 constexpr int kFirstRegion = 0;
 constexpr int kLastRegion = 2;
 
-const char *const kHint = "Um Bauteil zu erfassen, verwenden Sie die Steuerleiste rechts oben oder das Kontextmenü "
+const char *const kHint = "Um Bauteil zu erfassen, verwenden Sie die Steuerleiste oben links oder das Kontextmenü "
                           "(Rechte Maustaste auf den oberen Bereich)";
 
 bool isSPRoom(const QObject *object)

@@ -21,17 +21,18 @@ TFrameQDVariants *TBAVariants::oGetPager() const
 
 TFrameQDVariants *TBAVariants::oEnsurePager()
 {
-    if (!oGetPager()) {
+    if (!oGetPager())
         oCreateFrame(oGetPageClass());
-        // The pager fills the navigation area.
-        auto *area = qobject_cast<QWidget *>(oGetParentControl());
-        if (TFrameQDVariants *pager = oGetPager(); pager && area) {
-            if (!area->layout()) {
-                auto *layout = new QVBoxLayout(area);
-                layout->setContentsMargins(0, 0, 0, 0);
-            }
-            area->layout()->addWidget(pager);
+    // The pager fills the navigation area. Showing the adapter may already have made the pager outside
+    // any layout, so it is hosted here whether it was made now or before.
+    auto *area = qobject_cast<QWidget *>(oGetParentControl());
+    if (TFrameQDVariants *pager = oGetPager(); pager && area) {
+        if (!area->layout()) {
+            auto *layout = new QVBoxLayout(area);
+            layout->setContentsMargins(0, 0, 0, 0);
         }
+        if (area->layout()->indexOf(pager) < 0)
+            area->layout()->addWidget(pager);
     }
     return oGetPager();
 }

@@ -196,6 +196,8 @@ void TFrameZones41ConstructionElements::pShowLinks()
         const QString bufferName = glazedBuffer ? glazedBuffer->GetaName() : QString();
         showLink(control<QLabel>("Label_GlazedBufferConstruction"), glazedBuffer ? &bufferName : nullptr);
     }
+    // A construction linked or unlinked brings its own U-value: the element's line shows it at once.
+    pRepaintSelected();
 }
 
 void TFrameZones41ConstructionElements::LabelConstructionLink_1Click()

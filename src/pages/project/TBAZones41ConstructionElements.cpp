@@ -1,4 +1,5 @@
 #include "TBAZones41ConstructionElements.h"
+#include "UpdatesLock.h"
 
 #include "LanguageLink.h"
 #include "PageBinder.h"
@@ -49,7 +50,7 @@ QPointer<TFrameZones41ConstructionElements> g_page;
 
 constexpr int kImageRole = Qt::UserRole + 1;
 
-const char *const kNoElementText = "Um Bauteile zu erfassen, verwenden Sie die Steuerleiste rechts oben oder das "
+const char *const kNoElementText = "Um Bauteile zu erfassen, verwenden Sie die Steuerleiste oben links oder das "
                                    "Kontextmenü (Rechte Maustaste auf den oberen Bereich)";
 
 // The inputs that an element lying inside a shed roof light takes from the shed's geometry.
@@ -190,23 +191,6 @@ private:
     TFrameZones41ConstructionElements *m_page;
 };
 
-// Locks the page's drawing while the tabs are switched; restores what it found.
-class LockedUpdates
-{
-public:
-    explicit LockedUpdates(QWidget *widget) : m_widget(widget), m_enabled(widget->updatesEnabled())
-    {
-        m_widget->setUpdatesEnabled(false);
-    }
-    ~LockedUpdates() { m_widget->setUpdatesEnabled(m_enabled); }
-    LockedUpdates(const LockedUpdates &) = delete;
-    LockedUpdates &operator=(const LockedUpdates &) = delete;
-
-private:
-    QWidget *m_widget;
-    bool m_enabled;
-};
-
 } // namespace
 
 // ---- adapter ------------------------------------------------------------------------------------------
@@ -327,6 +311,10 @@ void TFrameZones41ConstructionElements::buildTreeTab(QWidget *content)
     m_details = new QTabWidget;
     m_details->setObjectName(QStringLiteral("AdvOfficePager_DetailData"));
     splitter->addWidget(m_details);
+    // The list shares the height with the details, so that a zone's elements can be seen together and
+    // not only three of them at a time.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
     buildDetailTabs();
 
@@ -658,7 +646,7 @@ bool TFrameZones41ConstructionElements::bTabShown(const char *name) const
 
 void TFrameZones41ConstructionElements::pShowDetailTabs(DetailKind kind, TQDConstructionElement *element)
 {
-    const LockedUpdates locked(this);
+    const UpdatesLock locked(this);
     for (int i = 0; i < m_details->count(); ++i)
         m_details->setTabVisible(i, false);
     switch (kind) {

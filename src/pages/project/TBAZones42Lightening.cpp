@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -223,7 +225,10 @@ TFrameZones42Lightening::TFrameZones42Lightening(QWidget *parent, TKXBAObject *a
 
 void TFrameZones42Lightening::buildGeneralTab(QWidget *)
 {
-    QVBoxLayout *layout = newDetailTab(m_domains.details, "ScrollBox_Allgemein", QStringLiteral("Allgemein"));
+    QVBoxLayout *tabLayout = newDetailTab(m_domains.details, "ScrollBox_Allgemein", QStringLiteral("Allgemein"));
+    // The three groups stand side by side: below the list of domains there is room for their rows only once.
+    auto *layout = new QHBoxLayout;
+    tabLayout->addLayout(layout);
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_Allgemein", QStringLiteral("Allgemein"), grid);
     pAddLine(grid, QStringLiteral("Bezeichnung Beleuchtungszone"), newEdit("AdvEdit_aBezeichnungArbeitszone"));
@@ -232,9 +237,6 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_enumOperationMode"));
     pAddLine(grid, QStringLiteral("Nutzungsprofil"), newCombo("AdvComboBox_DomainProfile"));
     pAddLine(grid, QStringLiteral("Raumbelastungsgrad"), newEdit("AdvEdit_nmu_L"), QStringLiteral("[-]"));
-    grid->addWidget(newCheck("CheckBox_bCalcLighteningUnconditionedZone",
-                             QStringLiteral("Beleuchtung wird in der nicht-konditionierten Zone berücksichtigt")),
-                    grid->rowCount(), 0, 1, 3);
     layout->addWidget(general);
     // The operation mode is kept, but not offered.
     control<QComboBox>("AdvComboBox_enumOperationMode")->setVisible(false);
@@ -261,7 +263,15 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     pAddLine(grid, QStringLiteral("Breite des Beleuchtungsbereichs"), newEdit("AdvEdit_nb_R"), QStringLiteral("[m]"));
     pAddLine(grid, QStringLiteral("Tiefe des Beleuchtungsbereichs"), newEdit("AdvEdit_na_R"), QStringLiteral("[m]"));
     layout->addWidget(roomIndex);
-    layout->addStretch();
+    for (QGroupBox *group : {general, usage, roomIndex}) {
+        layout->setAlignment(group, Qt::AlignTop);
+        // Long captions wrap rather than widen their column past the page.
+        for (QLabel *caption : group->findChildren<QLabel *>())
+            caption->setWordWrap(true);
+    }
+    tabLayout->addWidget(newCheck("CheckBox_bCalcLighteningUnconditionedZone",
+                                  QStringLiteral("Beleuchtung wird in der nicht-konditionierten Zone berücksichtigt")));
+    tabLayout->addStretch();
 
     pOnFieldExit(control<QWidget>("AdvEdit_nAreaLightingDomain"), [this] { pAreaExit(); });
     pOnFieldExit(control<QWidget>("AdvEdit_nPartZoneArea"), [this] { pShareExit(); });

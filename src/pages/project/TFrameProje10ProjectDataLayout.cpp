@@ -90,7 +90,7 @@ void TFrameProje10ProjectData::buildGeneralTab(QWidget *tab)
     addLine(grid, QStringLiteral("Label_Changed"), QStringLiteral("Bearbeitet am"), {newDate(QStringLiteral("DateTimePicker_Changed"))});
     layout->addWidget(general);
 
-    QGroupBox *object = newGroup(QStringLiteral("Objekt Daten"), grid);
+    QGroupBox *object = newGroup(QStringLiteral("Objektdaten"), grid);
     object->setObjectName(QStringLiteral("AdvGroupBox_Object"));
     addLine(grid, QStringLiteral("Label_ObjectName"), QStringLiteral("Name"), {newEdit(QStringLiteral("AdvEdit_ObjectName1"))});
     addLine(grid, {}, {}, {newEdit(QStringLiteral("AdvEdit_ObjectName2"))});

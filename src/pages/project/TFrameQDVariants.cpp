@@ -1,8 +1,10 @@
 #include "TFrameQDVariants.h"
+#include "UpdatesLock.h"
 
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "VariantRoles.h"
+#include "DisplayText.h"
 
 #include <QPalette>
 #include <QTabWidget>
@@ -47,7 +49,7 @@ QWidget *TFrameQDVariants::pAddVariantPage(TKXBusinessObject *variant)
     auto *host = new QWidget(m_pager);
     host->setObjectName(QStringLiteral("AdvOfficePage_Variant%1").arg(variant ? variant->GetiID() : m_pager->count() + 1));
     host->setProperty(kVariantProperty, QVariant::fromValue(static_cast<QObject *>(variant)));
-    const int index = m_pager->addTab(host, variant ? variant->GetaName() : QString());
+    const int index = m_pager->addTab(host, variant ? strDisplayBounded(variant->GetaName()) : QString());
     m_pager->setCurrentIndex(index);
     return host;
 }
@@ -67,7 +69,7 @@ void TFrameQDVariants::pRenameVariantPage(TKXBusinessObject *variant)
 {
     for (int i = 0; i < m_pager->count(); ++i)
         if (m_pager->widget(i)->property(kVariantProperty).value<QObject *>() == variant)
-            m_pager->setTabText(i, variant->GetaName());
+            m_pager->setTabText(i, strDisplayBounded(variant->GetaName()));
 }
 
 QWidget *TFrameQDVariants::oGetVariantPage(const TKXBusinessObject *variant) const
@@ -86,7 +88,7 @@ void TFrameQDVariants::pSetActivePage(int index)
 void TFrameQDVariants::pSetActivePageCaption(TKXBusinessObject *object)
 {
     if (object && m_pager->currentIndex() >= 0)
-        m_pager->setTabText(m_pager->currentIndex(), object->GetaName());
+        m_pager->setTabText(m_pager->currentIndex(), strDisplayBounded(object->GetaName()));
 }
 
 void TFrameQDVariants::pSetStyle(quint8 style)
@@ -108,11 +110,8 @@ void TFrameQDVariants::OnTabChanged(int index)
     if (!variants)
         return;
     // The main window is not drawn while the pages of the variants change over.
-    QWidget *mainWindow = window();
-    const bool updates = mainWindow->updatesEnabled();
-    mainWindow->setUpdatesEnabled(false);
+    const UpdatesLock locked(window());
     variants->pSetCurrentVariant(index);
-    mainWindow->setUpdatesEnabled(updates);
 }
 
 #include "moc_TFrameQDVariants.cpp"

@@ -1,4 +1,5 @@
 #include "TBAGener61HeatingGU.h"
+#include "UpdatesLock.h"
 
 #include "ClassRegistry.h"
 #include "LanguageLink.h"
@@ -405,11 +406,8 @@ void TFrameGener61HeatingGU::pShowParameters(TQDGeneratorHeat *generator)
     if (!parameters)
         return;
     // Drawing waits until the parameter page stands in the tab.
-    QWidget *window = this->window();
-    const bool updates = window->updatesEnabled();
-    window->setUpdatesEnabled(false);
+    const UpdatesLock locked(window());
     parameters->pShow();
-    window->setUpdatesEnabled(updates);
 }
 
 void TFrameGener61HeatingGU::pDetailsTabChosen(int index)

@@ -20,7 +20,7 @@ const QString kUnitsText = QStringLiteral(
     "Verbraucher angeschlossen werden.");
 const QString kUnitsHowTo = QStringLiteral(
     "Um Erzeugereinheiten zu erfassen, öffnen Sie das Kontextmenü (mit der rechten Maustaste im Projektbaum auf "
-    "Erzeugereinheiten klicken) und wählen die zu erstellenden Einheit.");
+    "Erzeugung klicken) und wählen die zu erstellende Einheit.");
 
 // The page's one tab with its caption and the texts as word-wrapped labels ("Label1", "Label2", ...) one
 // below the other.

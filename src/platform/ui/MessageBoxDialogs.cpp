@@ -1,12 +1,18 @@
 #include "MessageBoxDialogs.h"
+#include "TerminationSignals.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,15 +21,16 @@ struct ButtonMap
     int button;
     QMessageBox::StandardButton standard;
     int modalResult;
+    const char *caption;   // the program speaks German whatever translation Qt has at hand
 };
 
 constexpr ButtonMap kButtons[] = {
-    {KXButtons::Yes, QMessageBox::Yes, KXModalResult::Yes},
-    {KXButtons::No, QMessageBox::No, KXModalResult::No},
-    {KXButtons::Ok, QMessageBox::Ok, KXModalResult::Ok},
-    {KXButtons::Cancel, QMessageBox::Cancel, KXModalResult::Cancel},
-    {KXButtons::Retry, QMessageBox::Retry, KXModalResult::Retry},
-    {KXButtons::Close, QMessageBox::Close, KXModalResult::Close},
+    {KXButtons::Yes, QMessageBox::Yes, KXModalResult::Yes, "Ja"},
+    {KXButtons::No, QMessageBox::No, KXModalResult::No, "Nein"},
+    {KXButtons::Ok, QMessageBox::Ok, KXModalResult::Ok, "OK"},
+    {KXButtons::Cancel, QMessageBox::Cancel, KXModalResult::Cancel, "Abbrechen"},
+    {KXButtons::Retry, QMessageBox::Retry, KXModalResult::Retry, "Wiederholen"},
+    {KXButtons::Close, QMessageBox::Close, KXModalResult::Close, "Schließen"},
 };
 
 // Message boxes name the details toggle in English and rename it on every click; this filter gives it the
@@ -51,6 +58,17 @@ public:
                                              : MessageBoxDialogs::showDetailsCaption();
             if (button->text() != caption)
                 button->setText(caption);
+            // The box sizes its toggle for its own, shorter captions and would cut ours ("...informationen ein...").
+            int width = 0;
+            for (const QString &text : {MessageBoxDialogs::showDetailsCaption(), MessageBoxDialogs::hideDetailsCaption()}) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = text;
+                const QSize textSize = button->fontMetrics().size(Qt::TextShowMnemonic, text);
+                width = std::max(width, button->style()->sizeFromContents(QStyle::CT_PushButton, &option, textSize, button).width());
+            }
+            if (button->minimumWidth() < width)
+                button->setMinimumWidth(width);
         }
     }
     static bool isExpanded(QMessageBox *box)
@@ -83,6 +101,9 @@ QMessageBox *MessageBoxDialogs::oCreateTaskDialog(const DialogRequest &request, 
     if (!buttons)
         buttons = QMessageBox::Ok;
     box->setStandardButtons(buttons);
+    for (const ButtonMap &m : kButtons)
+        if (QAbstractButton *button = box->button(m.standard))
+            button->setText(QString::fromUtf8(m.caption));
     if (!request.details.isEmpty()) {
         box->setDetailedText(request.details);
         auto *caption = new DetailsCaption(box);
@@ -103,6 +124,10 @@ QMessageBox *MessageBoxDialogs::oCreateTaskDialog(const DialogRequest &request, 
 int MessageBoxDialogs::show(const DialogRequest &request)
 {
     QMessageBox *box = oCreateTaskDialog(request, m_parent);
+    // In the log, so that what waited for the user can be told afterwards.
+    qInfo().noquote() << "Dialog:" << request.instruction;
+    // The database client takes SIGTERM when it attaches, also on a failed attempt whose dialog comes now.
+    TerminationSignals::pTakeSignalsBack();
     box->exec();
     int result = KXModalResult::None;
     const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());

@@ -19,6 +19,7 @@ const QString TQDConsumptionSurvey::kInvalidFile = QStringLiteral("Importierte D
 const QString TQDConsumptionSurvey::kNoPostCode =
     QStringLiteral("Keine gültige PLZ beim Gebäude gefunden, Wetterstation konnte nicht zugewiesen werden");
 const QString TQDConsumptionSurvey::kStationChosen = QStringLiteral("Wetterstation ausgewählt:");
+const QString TQDConsumptionSurvey::kNoStation = QStringLiteral("Keine Wetterstation für die PLZ %1 gefunden");
 
 TQDConsumptionSurvey::TQDConsumptionSurvey(QObject *owner) : TQDObject(owner) {}
 
@@ -161,7 +162,12 @@ void TQDConsumptionSurvey::pAssignWeatherStation(const QString &postCode)
     if (m_station->GetaPLZ() == postCode)
         return;
     m_station->pLoadForPostCode(postCode);
-    pPostMessage(0, kStationChosen + QLatin1Char(' ') + m_station->GetaName());
+    // The master data may hold no station whose post code range takes this code: the user is told so
+    // instead of reading a choice without a name.
+    if (m_station->GetaName().isEmpty())
+        pPostMessage(1, kNoStation.arg(postCode));
+    else
+        pPostMessage(0, kStationChosen + QLatin1Char(' ') + m_station->GetaName());
     pRecalculate();
 }
 

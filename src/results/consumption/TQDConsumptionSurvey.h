@@ -59,6 +59,7 @@ public:
     static const QString kInvalidFile;
     static const QString kNoPostCode;
     static const QString kStationChosen;
+    static const QString kNoStation;
     // Largest survey file taken.
     static constexpr qint64 kMaxFileSize = SurveyFile::kMaxFileSize;
 

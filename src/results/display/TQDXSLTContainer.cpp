@@ -8,6 +8,7 @@
 #include "XmlDocument.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
@@ -96,8 +97,7 @@ std::shared_ptr<const XmlDocument> TQDXSLTContainer::oGetTemplate(const QString 
         XmlParseProblem problem;
         std::shared_ptr<const XmlDocument> document = XmlDocument::fromFile(plainFile, &problem);
         if (!document) {
-            qWarning("Result template %s cannot be read: %s (line %d)", qPrintable(plainFile),
-                     qPrintable(problem.reason), problem.line);
+            pReportDamaged(plainFile, QStringLiteral("%1 (Zeile %2)").arg(problem.reason).arg(problem.line));
             return nullptr;
         }
         // The enciphered copy is a convenience for shipping; an installed, read-only template folder must not
@@ -123,15 +123,25 @@ std::shared_ptr<const XmlDocument> TQDXSLTContainer::oReadTemplate(const QString
         XmlParseProblem problem;
         document = XmlDocument::parse(database.baDocument(), &problem);
         if (!document)
-            qWarning("Result template %s does not parse: %s", qPrintable(treeFile), qPrintable(problem.reason));
+            pReportDamaged(treeFile, problem.reason);
     } catch (const KXError &error) {
-        // A damaged or foreign file is no template; the page shows nothing, as for any other unusable one.
-        qWarning("Result template %s cannot be read: %s", qPrintable(treeFile), error.what());
+        // A damaged or foreign file is no template; the page stays empty, and the user learns why.
+        pReportDamaged(treeFile, error.message());
         return nullptr;
     }
     if (document)
         m_cache.append({name, document});
     return document;
+}
+
+void TQDXSLTContainer::pReportDamaged(const QString &fileName, const QString &reason)
+{
+    qWarning("Result template %s cannot be read: %s", qPrintable(fileName), qPrintable(reason));
+    pShowInfoDialog(QStringLiteral("Kaltrex18599"), QStringLiteral("Vorlage für Ergebnisanzeige beschädigt."),
+                    QStringLiteral("Die Anzeigedatei \"%1\" kann nicht gelesen werden, wenden Sie sich bitte an den "
+                                   "Support oder versuchen Sie eine Neuinstallation.")
+                        .arg(QDir::toNativeSeparators(fileName)),
+                    reason);
 }
 
 void TQDXSLTContainer::pSaveTemplateTree(const QString &fileName, const XmlDocument &document)

@@ -24,7 +24,7 @@ public:
 
     // The template of the name (without regard to case in the cache), or nil. A plain file wins and is
     // enciphered beside itself on every request; an enciphered file is read once and kept. A missing
-    // template is reported to the user each time; a damaged one gives nil silently.
+    // template is reported to the user each time, and so is a damaged one (with the reason as details).
     std::shared_ptr<const XmlDocument> oGetTemplate(const QString &name);
     // Writes the document enciphered with the template key into the file, replacing it. Throws
     // EKXException when the file cannot be written.
@@ -53,6 +53,7 @@ private:
 
     std::shared_ptr<const XmlDocument> oFindCached(const QString &name) const;
     std::shared_ptr<const XmlDocument> oReadTemplate(const QString &name);
+    static void pReportDamaged(const QString &fileName, const QString &reason);
 
     QString m_templateFolder;
     QList<Entry> m_cache;

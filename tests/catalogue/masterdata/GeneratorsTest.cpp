@@ -21,7 +21,9 @@ TEST_F(Generators, ANewHeatGeneratorIsABoilerOnTheProjectsNaturalGas)
     EXPECT_EQ(made->oGetChild(0)->metaObject(), &TQDGeneratorTypeBoiler::staticMetaObject);
     EXPECT_EQ(kernelIDOf(made->GetaEnergySourceID()), "id_NaturalGas");
     EXPECT_TRUE(isProjectCopy(made->GetaEnergySourceID()));
-    EXPECT_EQ(made->GetiGeneratorAge(), 1990);
+    // As old as the building it serves.
+    EXPECT_EQ(made->GetiGeneratorAge(), building->GetiBuildingAge());
+    EXPECT_GT(made->GetiGeneratorAge(), 1990);
     EXPECT_EQ(int(made->GeteAmbientType()), 1);
     EXPECT_EQ(made->GetnPEFactor(), made->GetoEnergySource()->GetnF_p_notRenewable());
     // The generator lies in the building's generator dictionary.

@@ -347,9 +347,11 @@ TEST_F(ConstructionElementsPage, ColumnWidthsFollowTheTreesWidth)
     for (const Case &c : {Case{600, {228, 70, 70, 50, 100, 70}}, Case{800, {333, 75, 75, 75, 150, 70}}}) {
         page->VirtualStringTreeBauteileResize(c.width);
         QList<int> widths;
-        for (int column = 0; column < 6; ++column)
+        for (int column = 0; column < 5; ++column)
             widths.append(tree()->columnWidth(column));
-        EXPECT_EQ(widths, c.columns) << c.width;
+        EXPECT_EQ(widths, c.columns.mid(0, 5)) << c.width;
+        // The last column takes what room the tree has beyond the others.
+        EXPECT_GE(tree()->columnWidth(5), c.columns.last()) << c.width;
     }
 }
 

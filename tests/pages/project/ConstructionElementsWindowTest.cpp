@@ -292,6 +292,8 @@ TEST_F(WindowAndLinkInputs, TheConstructionLinkShowsInTheLabelAndTheMenuFollowsI
     EXPECT_TRUE(edit("AdvEdit_nUWert")->isReadOnly());
     EXPECT_EQ(text("AdvEdit_nUWert"), "0,25");
     EXPECT_EQ(roof->GetnUWert(), TKXCurrency(0.25));
+    // The element's line in the list shows the construction's U-value at once.
+    EXPECT_EQ(page->oNodeOf(roof)->text(3), "0,25");
     EXPECT_EQ(entries("AdvPopupMenu_ProjectConstructions"),
               (QStringList{"Neuen Aufbau wählen", "Zugewiesenen Aufbau löschen",
                            "Aufbau nur für dieses Bauteil ändern (Kopie)", "-", "Außenwand Mauerwerk", "Flachdach Beton"}));

@@ -167,6 +167,16 @@ TEST_F(SurveyModel, ShortPostCodeWarnsAndKeepsTheStation)
     EXPECT_EQ(station->GetaPLZ(), QStringLiteral("10115"));
 }
 
+TEST_F(SurveyModel, PostCodeWithoutStationSaysSoInsteadOfAnEmptyChoice)
+{
+    projectData()->SetaObjectPostCode(QStringLiteral("80331"));
+    ASSERT_NE(survey->oGetWeatherStation(), nullptr);
+    EXPECT_TRUE(survey->oGetWeatherStation()->GetaName().isEmpty());
+    const QString all = messages().join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(TQDConsumptionSurvey::kNoStation.arg(QStringLiteral("80331")))) << all.toStdString();
+    EXPECT_FALSE(all.contains(TQDConsumptionSurvey::kStationChosen)) << all.toStdString();
+}
+
 TEST_F(SurveyModel, AreasWeightTheComparisonValuesOfTheirBuildingTypes)
 {
     TQDBuldingTypeBWZKs *types = survey->oGetBuildingTypes();

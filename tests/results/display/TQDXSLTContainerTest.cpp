@@ -130,7 +130,7 @@ TEST_F(TemplateContainer, APlainTemplateWorksWhereItsCopyCannotBeWritten)
     EXPECT_EQ(dialogs.shown().size(), 0);
 }
 
-TEST_F(TemplateContainer, UnusableFilesGiveNothingWithoutAMessage)
+TEST_F(TemplateContainer, UnusableFilesGiveNothingAndTheUserIsToldWhichFileIsDamaged)
 {
     struct Case { const char *name; QByteArray plain; QByteArray tree; bool encipher; };
     const Case cases[] = {
@@ -155,9 +155,14 @@ TEST_F(TemplateContainer, UnusableFilesGiveNothingWithoutAMessage)
                 writeTestFile(folder + name + QStringLiteral(".tree"), c.tree);
             }
         }
+        const int before = dialogs.shown().size();
         EXPECT_FALSE(container->oGetTemplate(name)) << c.name;
+        // An empty result page with no word of why would look like a calculation that gave nothing.
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << c.name;
+        EXPECT_EQ(dialogs.last().instruction, QStringLiteral("Vorlage für Ergebnisanzeige beschädigt.")) << c.name;
+        EXPECT_TRUE(dialogs.last().content.contains(name)) << c.name;
+        EXPECT_FALSE(dialogs.last().details.isEmpty()) << c.name;
     }
-    EXPECT_EQ(dialogs.shown().size(), 0);
 }
 
 TEST(ShippedTemplates, TheBuildEnciphersEachSourceIntoTheTreeFolder)

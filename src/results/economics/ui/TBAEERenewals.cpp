@@ -32,7 +32,7 @@ constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kStateRole = Qt::UserRole + 2;
 const QColor kShade(0xFF, 0xFF, 0xA0);
 const QString kHint = QStringLiteral(
-    "Um eine Modernisierungsmaßnahme zu erfassen, verwenden Sie die Steuerleiste rechts oben oder das "
+    "Um eine Modernisierungsmaßnahme zu erfassen, verwenden Sie die Steuerleiste oben links oder das "
     "Kontextmenü (rechte Maustaste im oberen Bereich)");
 
 QString money(TKXCurrency value)

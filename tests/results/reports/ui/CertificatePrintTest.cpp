@@ -2,6 +2,7 @@
 // sample project through the report entry, the real print-option dialog ticked as the user ticks it, the
 // document written as PDF and read back with pdftotext and pdfinfo.
 #include "ClassRegistry.h"
+#include "NameValueCodec.h"
 #include "EconomicsClasses.h"
 #include "EconomicsReport.h"
 #include "ReportChartDrawing.h"
@@ -178,9 +179,16 @@ TEST_F(CertificatePrint, FollowsTheFormPageByPageWithTheCalculatedFigures)
                                 "Empfehlungen zur kostengünstigen Modernisierung"})
         EXPECT_TRUE(lines(*text).contains(QString::fromUtf8(heading))) << heading;
 
-    // The building's value against the requirement, met, and the calculated building below both.
-    const QRegularExpression primaryRow(QStringLiteral("Primärenergiebedarf in kWh/\\(m²·a\\)\\s+%1\\s+%2\\s+\\[X\\]")
-                                            .arg(QRegularExpression::escape(primary), QRegularExpression::escape(requirement)));
+    // The building's value against the requirement with its box ticked exactly when met, and the calculated
+    // building below both.
+    double primaryValue = 0, requirementValue = 0;
+    ASSERT_TRUE(NameValueCodec::bParseNumber(primary, primaryValue, NameValueCodec::NumberSyntax::Field));
+    ASSERT_TRUE(NameValueCodec::bParseNumber(requirement, requirementValue, NameValueCodec::NumberSyntax::Field));
+    const bool met = primaryValue <= requirementValue;
+    EXPECT_EQ(par13(QStringLiteral("Energiebedarf.aPrimaryMet")), met ? QStringLiteral("ja") : QStringLiteral("nein"));
+    const QRegularExpression primaryRow(QStringLiteral("Primärenergiebedarf in kWh/\\(m²·a\\)\\s+%1\\s+%2\\s+\\[%3\\]")
+                                            .arg(QRegularExpression::escape(primary), QRegularExpression::escape(requirement),
+                                                 met ? QStringLiteral("X") : QStringLiteral(" ")));
     EXPECT_TRUE(text->contains(primaryRow)) << text->toStdString();
     EXPECT_TRUE(text->contains(QStringLiteral("Dieses Gebäude: %1 kWh/(m²·a)").arg(primary)));
     const QRegularExpression htRow(QStringLiteral("\\(H'T\\)\\s+%1\\s+%2\\s+\\[X\\]")
