@@ -53,11 +53,25 @@ bool splitDecimal(const QString &input, DecimalParts &parts, NameValueCodec::Num
 {
     QString text = input.trimmed();
     if (syntax == NameValueCodec::NumberSyntax::Field) {
-        // A page field takes the decimal point as well, but a text with both marks is ambiguous.
+        // A page field takes the decimal point as well. With both marks the text is read the German way,
+        // as pages show it ("1.234,5"): the points must group the integer digits by three, or the text is
+        // ambiguous ("1.23,4", "1,234.5") and refused rather than guessed.
         if (text.contains(QLatin1Char('.'))) {
-            if (text.contains(QLatin1Char(',')))
-                return false;
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
+            if (text.contains(QLatin1Char(','))) {
+                const qsizetype comma = text.indexOf(QLatin1Char(','));
+                QString integer = text.left(comma);
+                const bool signed_ = integer.startsWith(QLatin1Char('-')) || integer.startsWith(QLatin1Char('+'));
+                const QStringList groups = integer.mid(signed_ ? 1 : 0).split(QLatin1Char('.'));
+                if (text.indexOf(QLatin1Char('.'), comma) >= 0 || groups.first().isEmpty() || groups.first().size() > 3)
+                    return false;
+                for (qsizetype g = 1; g < groups.size(); ++g) {
+                    if (groups[g].size() != 3)
+                        return false;
+                }
+                text.remove(QLatin1Char('.'));
+            } else {
+                text.replace(QLatin1Char('.'), QLatin1Char(','));
+            }
         }
     }
     qsizetype i = 0;

@@ -27,8 +27,9 @@ public:
     static bool bApplyValue(QObject *object, const PublishedProperty &property, const QString &value);
 
     // How a number text is written. A file line: optional sign, digits, decimal comma, optional exponent.
-    // A page field takes what users type: a decimal comma or a decimal point (never both), no exponent.
-    // Both allow blanks around the number and no thousands separators.
+    // A page field takes what users type: a decimal comma or a decimal point, no exponent; with both marks
+    // the German way only, points grouping the integer digits by three ("1.234,5").
+    // Both allow blanks around the number; a file line takes no thousands separators.
     enum class NumberSyntax : quint8 { File, Field };
 
     // Texts of numbers. decimals: -1 as many as the value needs (up to four, as a file keeps them);

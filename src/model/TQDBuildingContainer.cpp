@@ -260,9 +260,17 @@ QString TQDBuildingContainer::strGetAirHandlingUnitAges() const
     return yearRange(objectsOf(GuidKind::GenerationUnit), &TQDGUACS::GetiGUAge);
 }
 
+bool TQDBuildingContainer::bKernelSizesCurrent() const
+{
+    // The kernel's sizes describe the zones as they were calculated. Once a zone's area or volume changed
+    // (or a zone came or went) they are out of date, and the zones' own sums are what the user entered.
+    return m_kernelNGF != TKXCurrency() && nZoneSum("nA_NGF") == m_zonesAtKernel[0]
+           && nZoneSum("nV") == m_zonesAtKernel[1] && nZoneSum("nV_e") == m_zonesAtKernel[2];
+}
+
 TKXCurrency TQDBuildingContainer::GetnA_NGF() const
 {
-    return m_kernelNGF != TKXCurrency() ? m_kernelNGF : nZoneSum("nA_NGF");
+    return bKernelSizesCurrent() ? m_kernelNGF : nZoneSum("nA_NGF");
 }
 
 TKXCurrency TQDBuildingContainer::GetnA() const
@@ -272,12 +280,12 @@ TKXCurrency TQDBuildingContainer::GetnA() const
 
 TKXCurrency TQDBuildingContainer::GetnV_e() const
 {
-    return m_kernelNGF != TKXCurrency() ? m_kernelVe : nZoneSum("nV_e");
+    return bKernelSizesCurrent() ? m_kernelVe : nZoneSum("nV_e");
 }
 
 TKXCurrency TQDBuildingContainer::GetnV() const
 {
-    return m_kernelNGF != TKXCurrency() ? m_kernelV : nZoneSum("nV");
+    return bKernelSizesCurrent() ? m_kernelV : nZoneSum("nV");
 }
 
 void TQDBuildingContainer::pSetKernelSizes(TKXCurrency netFloorArea, TKXCurrency envelopeArea,
@@ -287,6 +295,7 @@ void TQDBuildingContainer::pSetKernelSizes(TKXCurrency netFloorArea, TKXCurrency
     m_kernelA = envelopeArea;
     m_kernelVe = grossVolume;
     m_kernelV = netVolume;
+    m_zonesAtKernel = {nZoneSum("nA_NGF"), nZoneSum("nV"), nZoneSum("nV_e")};
 }
 
 void TQDBuildingContainer::pRegisterGUID(GuidKind kind, const QString &guid, TQDObject *object)

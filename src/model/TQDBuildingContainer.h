@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <array>
+
 #include "TQDBuildingResult.h"
 class TQDKernelClimaticZones;
 class TQDObjectResult;
@@ -97,6 +99,8 @@ public:
     // Net floor area, envelope area, gross and net volume as the kernel returned them.
     void pSetKernelSizes(TKXCurrency netFloorArea, TKXCurrency envelopeArea, TKXCurrency grossVolume,
                          TKXCurrency netVolume);
+    // The kernel returned a net floor area and no zone's area or volume changed since.
+    bool bKernelSizesCurrent() const;
 
     // Net floor area and gross volume of the EnEV comparison; 0 on the plain container.
     virtual TKXCurrency nGetANGF() const { return TKXCurrency(); }
@@ -190,6 +194,7 @@ private:
     TKXCurrency m_kernelA;
     TKXCurrency m_kernelVe;
     TKXCurrency m_kernelV;
+    std::array<TKXCurrency, 3> m_zonesAtKernel{};   // the zones' area, volume and gross volume then
     TQDBuildingResult *m_buildingResults = nullptr;
     QList<TQDObjectResult *> m_holderResults;
     TQDKernelClimaticZones *m_climaticZones = nullptr;

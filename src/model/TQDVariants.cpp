@@ -2,6 +2,9 @@
 
 #include "ClassRegistry.h"
 #include "TKXBAObject.h"
+#include "TKXLanguageObject.h"
+#include "TQDEnergyResults.h"
+#include "TQDObjectResults.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 
@@ -125,21 +128,58 @@ void TQDVariants::pRenameVariantPage(TQDVariant *variant)
         pCallPager("pRenameVariantPage", variant);
 }
 
+void TQDVariants::OnLanguageSet()
+{
+    TQDObject::OnLanguageSet();
+    TKXLanguageObject *language = oGetLanguage();
+    if (!language || !m_yearResults.isEmpty())
+        return;
+    m_yearResults = {TQDYearResult::Create<TQDNetEnergy>(QStringLiteral("Nutzenergie"), 0),
+                     TQDYearResult::Create<TQDFinalEnergy>(QStringLiteral("Endenergie"), 0),
+                     TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0),
+                     TQDYearResult::Create<TQDEnergySourcesResult>(QStringLiteral("Energieträger"), 0)};
+    TQDObjectResults *holder = oGetObjectResults();
+    for (TQDYearResult *result : std::as_const(m_yearResults)) {
+        result->pSetLanguage(language);
+        holder->pAddChild(result);
+    }
+}
+
+void TQDVariants::pDone()
+{
+    m_comparison.clear();
+    for (TQDYearResult *result : std::as_const(m_yearResults))
+        kxFree(result);
+    m_yearResults.clear();
+    TQDObject::pDone();
+}
+
+TQDYearResult *TQDVariants::oGetYearResult(const char *className) const
+{
+    for (TQDYearResult *result : m_yearResults)
+        if (qstrcmp(result->metaObject()->className(), className) == 0)
+            return result;
+    return nullptr;
+}
+
 void TQDVariants::pClearComparison(const char *className)
 {
-    m_comparison[QByteArray(className)].clear();
+    if (const TQDYearResult *own = oGetYearResult(className))
+        m_comparison[own].clear();
 }
 
 void TQDVariants::pAppendComparison(const char *className, TKXBusinessObject *yearResult)
 {
-    if (yearResult)
-        m_comparison[QByteArray(className)].append(yearResult);
+    const TQDYearResult *own = oGetYearResult(className);
+    if (own && yearResult)
+        m_comparison[own].append(yearResult);
 }
 
 QList<TKXBusinessObject *> TQDVariants::comparison(const char *className) const
 {
     QList<TKXBusinessObject *> list;
-    for (const auto &entry : m_comparison.value(QByteArray(className)))
+    const TQDYearResult *own = oGetYearResult(className);
+    for (const auto &entry : m_comparison.value(own))
         if (entry)
             list.append(entry.data());
     return list;

@@ -8,6 +8,7 @@
 #include <functional>
 
 class TQDVariant;
+class TQDYearResult;
 
 // Called with the variant that became current (the main window adapts its menus and titles).
 using VariantChangedHandler = std::function<void(TQDVariant *variant)>;
@@ -39,6 +40,9 @@ public:
     void pRenameVariantPage(TQDVariant *variant);
     // The year results of one comparison class, one per variant, in variant order.
     QList<TKXBusinessObject *> comparison(const char *className) const;
+    // The variants' own year result of that class in their result holder ("Nutzenergie", "Endenergie",
+    // "Primärenergie", "Energieträger"); nil before the language is set or for another class.
+    TQDYearResult *oGetYearResult(const char *className) const;
 
     // VariantsRole.
     TKXBusinessObject *oVariantsObject() override { return this; }
@@ -53,6 +57,8 @@ public:
 
 protected:
     void pInit() override;
+    void pDone() override;
+    void OnLanguageSet() override;
     void OnChildAdded(TKXDBObject *child) override;
     void OnBeforeRemoveChild(TKXDBObject *child) override;
     void OnChildRemoved(TKXDBObject *child) override;
@@ -70,5 +76,8 @@ private:
     // The variant whose pages are shown; a switch to it again only stores the index.
     QPointer<TQDVariant> m_active;
     VariantChangedHandler m_onVariantChanged;
-    QHash<QByteArray, QList<QPointer<TKXBusinessObject>>> m_comparison;
+    // The four year results of the result holder, owned here (the holder frees nothing); each of the first
+    // three lists the buildings' year results of its class, one per variant, after a calculation of all.
+    QList<TQDYearResult *> m_yearResults;
+    QHash<const TQDYearResult *, QList<QPointer<TKXBusinessObject>>> m_comparison;
 };

@@ -1,5 +1,7 @@
 // The zone's residential profile and the copy of a zone.
 
+#include "CalculatorList.h"
+#include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXWBKernelProfile.h"
 #include "TQDCircuit.h"
@@ -68,5 +70,21 @@ void TQDZone::pCopyZone(QObject *)
         copiedVentilation->pCopyForZoneCopy(ventilation);
     if (m_residentialProfile && copy->m_residentialProfile)
         copy->m_residentialProfile->pCopyFrom(m_residentialProfile);
+    // The area and volume lists with their rows: the copy's totals keep their reckoning.
+    const struct
+    {
+        const char *className;
+        const QString &node;
+    } calculators[] = {{"TKXShapes", CalculatorLists::AreaNode},
+                       {"TKXVolumes", CalculatorLists::GrossVolumeNode},
+                       {"TKXVolumes", CalculatorLists::NetVolumeNode}};
+    for (const auto &calculator : calculators) {
+        TKXBusinessObject *source = CalculatorLists::oFind(this, calculator.className, calculator.node);
+        CalculatorList *rows = CalculatorLists::asList(source);
+        if (!rows || !rows->bHasRows())
+            continue;
+        if (TKXBusinessObject *target = CalculatorLists::oGetOrCreate(copy, calculator.className, calculator.node))
+            target->pCopyChildrenFrom(source);
+    }
     copy->pSave();
 }

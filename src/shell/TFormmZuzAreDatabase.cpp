@@ -156,8 +156,14 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
     m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
 
     if (target.isEmpty()) {
-        // Without a target the project would go into the master database, which this build cannot store
-        // projects in yet: it stays open, marked as changed, and the user is told.
+        // Without a target file the project goes into the master database, as "Speichern" does for any
+        // project without a file. Where it cannot be stored there it stays open, marked as changed, and the
+        // user is told (a refused write has said why already).
+        if (oGetProjectList() && pSaveToDB()) {
+            m_save->setEnabled(false);
+            UpdateProjectCaption();
+            return true;
+        }
         pEnableSave();
         pShowInfoDialog(kTitle, QStringLiteral("Das Projekt wurde nicht gespeichert"),
                         QStringLiteral("Die Projektdaten nennen keine Zieldatei (\"ProjectFile\"). Das neue Projekt "

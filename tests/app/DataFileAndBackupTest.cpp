@@ -18,6 +18,7 @@
 #include "TQDProjectContainer.h"
 #include "TQDBuilding.h"
 #include "TQDProjectData.h"
+#include "TQDProjects.h"
 #include "TQDTechnicHelper.h"
 #include "TQDTechnicHelperGUHeatingDHW.h"
 
@@ -130,6 +131,8 @@ TEST_F(DataFileAndBackup, ADataFileBecomesAProjectSavedBesideItThatReopensWithIt
     create(data, dataFile("Neu.halvek18599"), QStringLiteral("x-create:"));
     const QString target = path("import/Neu.halvek18599");
     ASSERT_TRUE(QFileInfo::exists(target));
+    // A file the command made new has no backup of itself beside it.
+    EXPECT_FALSE(QFileInfo::exists(target + ".bak"));
     EXPECT_EQ(m_dialogs.shown().size(), 0) << m_dialogs.last().instruction.toStdString();
     EXPECT_FALSE(command("acProjectSave")->isEnabled());
     EXPECT_EQ(m_window->windowTitle(), "Durvik Kaltrex 18599 - Neu.halvek18599");
@@ -249,7 +252,7 @@ TEST_F(DataFileAndBackup, TargetsThatAreNoProjectFilesAreRefusedAndLeftByteForBy
         << QDir(path("work")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
-TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetSaysNothingWasWritten)
+TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetIsStoredInTheMasterDatabase)
 {
     start();
     m_window->ProcessCommandLine("-CREATE:" + path("fehlt.xml"));
@@ -258,14 +261,28 @@ TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetSaysNothi
     EXPECT_EQ(m_dialogs.last().instruction, kNotCreated);
     EXPECT_TRUE(m_dialogs.last().content.contains(path("fehlt.xml")));
 
+    // Without a target file the project goes into the master database's list of stored projects.
+    TQDProjects *stored = m_window->oGetProjectList();
+    ASSERT_NE(stored, nullptr);
+    stored->pLoad();
+    const int storedBefore = stored->iChildCount();
     create(path("data/ohneziel.xml"), dataFile(QByteArray()));
     ASSERT_NE(project(), nullptr);
-    EXPECT_TRUE(m_dialogs.bShown(kNotSaved));
+    EXPECT_TRUE(m_dialogs.shown().isEmpty()) << m_dialogs.last().instruction.toStdString();
+    EXPECT_FALSE(m_dialogs.bShown(kNotSaved));
     EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
-    // The project stays open as a changed one; nothing was written beside the data file.
-    EXPECT_TRUE(command("acProjectSave")->isEnabled());
+    EXPECT_FALSE(command("acProjectSave")->isEnabled());
     EXPECT_EQ(QDir(path("data")).entryList(QDir::Files), QStringList{"ohneziel.xml"});
     EXPECT_EQ(projectData()->oGetOwner()->GetaCity(), "Kassel");
+    stored->pLoad();
+    ASSERT_EQ(stored->iChildCount(), storedBefore + 1);
+    QStringList names;
+    for (TKXDBObject *record : stored->children())
+        names.append(record->property("aName").toString());
+    EXPECT_TRUE(names.contains("Sanierung Schulstraße")) << names.join('|').toStdString();
+    // Changed again after it was stored.
+    projectData()->SetaProjectName(QStringLiteral("Sanierung Schulstraße, geändert"));
+    m_window->pEnableSave();
 
     // The changed project is not dropped unasked: Cancel keeps it and writes nothing.
     m_dialogs.answer(KXModalResult::Cancel);
@@ -273,7 +290,7 @@ TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetSaysNothi
     next.replace("Sanierung Schulstraße", "Nächster Auftrag");
     create(path("data/next.xml"), next);
     EXPECT_TRUE(m_dialogs.bShown("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?"));
-    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße");
+    EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße, geändert");
     EXPECT_FALSE(QFileInfo::exists(path("data/y.halvek18599")));
 
     // A data file of another kind or no XML at all is reported, and nothing else happens.

@@ -97,7 +97,7 @@ TEST_F(BuildingTest, ANewBuildingAndReferenceBuildingStartWithTheirDefaults)
     EXPECT_EQ(ref->property("bApplyIfPossibleSimplifiedCalculationForNRBuilding"), QVariant());
 }
 
-TEST_F(BuildingTest, SizesComeFromTheZonesUntilTheKernelReturnedThem)
+TEST_F(BuildingTest, SizesComeFromTheZonesUnlessTheKernelReturnedThemForTheZonesAsTheyAre)
 {
     auto *office = make<TQDZone>(building);
     auto *hall = make<TQDZone>(building);
@@ -110,11 +110,21 @@ TEST_F(BuildingTest, SizesComeFromTheZonesUntilTheKernelReturnedThem)
     EXPECT_EQ(building->GetnV(), TKXCurrency(300));
 
     building->pSetKernelSizes(250, 400, 900, 700);
-    hall->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(500)));   // the kernel's values stay
+    EXPECT_TRUE(building->bKernelSizesCurrent());
     EXPECT_EQ(building->GetnA_NGF(), TKXCurrency(250));
     EXPECT_EQ(building->GetnA(), TKXCurrency(400));
     EXPECT_EQ(building->GetnV_e(), TKXCurrency(900));
     EXPECT_EQ(building->GetnV(), TKXCurrency(700));
+
+    // A zone edited after the calculation: the calculated sizes are out of date, the zones' sums count.
+    hall->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(500)));
+    EXPECT_FALSE(building->bKernelSizesCurrent());
+    EXPECT_EQ(building->GetnA_NGF(), TKXCurrency(620.5));
+    EXPECT_EQ(building->GetnV(), TKXCurrency(300));
+    EXPECT_EQ(building->GetnV_e(), TKXCurrency());
+    // Back as calculated: the kernel's figures stand again.
+    hall->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(80)));
+    EXPECT_EQ(building->GetnA_NGF(), TKXCurrency(250));
 }
 
 TEST_F(BuildingTest, GroundAndLocationValuesAreTheUsersOnlyForOrdinalThree)

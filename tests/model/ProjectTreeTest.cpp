@@ -459,14 +459,14 @@ TEST_F(ProjectTreeTest, ADocumentWithoutVariantsLoadsNoVariantAndNoProjectGenera
     EXPECT_TRUE(empty.objectsOf("TQDProjectData").isEmpty());
 }
 
-struct BuildCase
+struct ProfileBuildCase
 {
     const char *name;
     const char *version;
     bool old;
 };
 
-class OldProfileLocations : public ProjectTreeTest, public ::testing::WithParamInterface<BuildCase>
+class OldProfileLocations : public ProjectTreeTest, public ::testing::WithParamInterface<ProfileBuildCase>
 {
 };
 
@@ -504,10 +504,10 @@ TEST_P(OldProfileLocations, AreReadFromTheProjectAndWrittenAtTheBuildingOnTheNex
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, OldProfileLocations,
-                         ::testing::Values(BuildCase{"Build140", "2.2.0.140", true},
-                                           BuildCase{"ThreeParts", "2.2.0", true},
-                                           BuildCase{"Unreadable", "zwei", true},
-                                           BuildCase{"Build141", "2.2.0.141", false}),
+                         ::testing::Values(ProfileBuildCase{"Build140", "2.2.0.140", true},
+                                           ProfileBuildCase{"ThreeParts", "2.2.0", true},
+                                           ProfileBuildCase{"Unreadable", "zwei", true},
+                                           ProfileBuildCase{"Build141", "2.2.0.141", false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProjectTreeTables, GenerationTypesChooseTheParameterClassModulo128)

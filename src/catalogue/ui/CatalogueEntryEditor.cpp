@@ -1,5 +1,7 @@
 #include "CatalogueEntryEditor.h"
 
+#include "CatalogueNumbers.h"
+
 #include "MessageDialogs.h"
 #include "TKXBPMaterial.h"
 #include "TKXBPWindow.h"
@@ -27,14 +29,6 @@ const QString kReadOnlyMessage = QStringLiteral("Dieses Objekt kann nicht bearbe
 QString numberText(const TKXCurrency &value)
 {
     return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-bool parseNumber(QString text, double &value)
-{
-    text = text.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok;
 }
 
 } // namespace
@@ -165,10 +159,9 @@ void CatalogueEntryEditor::pWriteDescription()
 void CatalogueEntryEditor::pWriteNumber(QLineEdit *edit)
 {
     TKXBPBasicObjectInstance *entry = oEntry();
-    double value = 0;
-    if (!entry || m_loading || !parseNumber(edit->text(), value))
+    TKXCurrency stored;
+    if (!entry || m_loading || !bReadCatalogueNumber(edit->text(), stored))
         return;
-    const TKXCurrency stored = TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale));
     entry->setProperty(edit->property("kxProperty").toByteArray().constData(), QVariant::fromValue(stored));
     m_post->setEnabled(false);
 }

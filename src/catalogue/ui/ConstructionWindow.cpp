@@ -1,5 +1,7 @@
 #include "ConstructionWindow.h"
 
+#include "CatalogueNumbers.h"
+
 #include "ConstructionDrawing.h"
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
@@ -70,15 +72,6 @@ QString generalText(double value)
     return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-bool parseNumber(QString text, double &value)
-{
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-TKXCurrency rounded(double value) { return TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale)); }
 
 QLabel *label(const QString &text, const QString &name, QWidget *parent)
 {
@@ -573,24 +566,24 @@ void TFormKXBPGuiConstruction::pWriteField(QWidget *field)
     // The construction reports each change; the window shows it itself and is not reloaded meanwhile.
     const QScopedValueRollback<bool> writing(m_writing, true);
     TKXBPConstructionLayer *layer = oSelectedLayer();
-    double value = 0.0;
-    auto number = [&value](QLineEdit *edit) { return parseNumber(edit->text(), value); };
+    TKXCurrency value;
+    auto number = [&value](QLineEdit *edit) { return bReadCatalogueNumber(edit->text(), value); };
     if (field == m_name) {
         if (construction->GetaName() != m_name->text())
             construction->SetaName(m_name->text());
     } else if (field == m_uValue) {
         if (number(m_uValue))
-            construction->SetnUValue(rounded(value));
+            construction->SetnUValue(value);
     } else if (field == m_surfaceMass) {
         // The surface mass is computed from the layers; the construction ignores what is written.
         if (number(m_surfaceMass))
-            construction->SetnRho(rounded(value));
+            construction->SetnRho(value);
     } else if (field == m_rsi || field == m_rse) {
         if (number(static_cast<QLineEdit *>(field))) {
             if (field == m_rsi)
-                construction->SetnRsi(rounded(value));
+                construction->SetnRsi(value);
             else
-                construction->SetnRse(rounded(value));
+                construction->SetnRse(value);
         }
         pRefreshValues();
     } else if (field == m_description) {
@@ -604,7 +597,7 @@ void TFormKXBPGuiConstruction::pWriteField(QWidget *field)
         }
     } else if (field == m_thickness) {
         if (layer && number(m_thickness)) {
-            const TKXCurrency thickness = rounded(value);
+            const TKXCurrency thickness = value;
             layer->SetnThickness(thickness);
             for (TKXBPConstructionLayer *subLayer : layer->subLayers())
                 subLayer->SetnThickness(thickness);
@@ -616,7 +609,7 @@ void TFormKXBPGuiConstruction::pWriteField(QWidget *field)
         }
     } else if (field == m_width) {
         if (layer && number(m_width)) {
-            layer->SetnWidth(rounded(value));
+            layer->SetnWidth(value);
             pRefreshValues();
         }
     } else if (field == m_orientation) {

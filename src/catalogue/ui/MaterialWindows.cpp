@@ -1,5 +1,7 @@
 #include "MaterialWindows.h"
 
+#include "CatalogueNumbers.h"
+
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
@@ -51,15 +53,6 @@ constexpr NumberField kNumbers[] = {{"nLambda", "Lambda", "[W/(mK)]"}, {"nMy1", 
 // The editor's numbers: general format with the decimal comma, whatever the locale.
 QString editText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw()); }
 
-// An empty field is 0; otherwise what the program's fields take (decimal comma or point).
-bool parseNumber(const QString &text, double &value)
-{
-    if (text.trimmed().isEmpty()) {
-        value = 0;
-        return true;
-    }
-    return NameValueCodec::bParseNumber(text, value, NameValueCodec::NumberSyntax::Field);
-}
 
 QLabel *label(const QString &text, const QString &name, QWidget *parent)
 {
@@ -365,16 +358,15 @@ void TFormKXBPGuiMaterial::pWriteField(QWidget *field)
     } else if (field == m_capillaries) {
         material->SetbCapillaries(m_capillaries->isChecked());
     } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-        double value = 0;
-        // Text that is no number keeps the stored value; the field shows it again.
+        TKXCurrency value;
+        // Text that is no number keeps the stored value; the field shows it again. An empty field is 0.
         const QByteArray property = edit->property("kxProperty").toByteArray();
-        if (!parseNumber(edit->text(), value)) {
+        if (!bReadCatalogueNumber(edit->text(), value, true)) {
             m_loading = true;
             edit->setText(editText(material->property(property.constData()).value<TKXCurrency>()));
             m_loading = false;
         } else {
-            material->setProperty(property.constData(),
-                                  QVariant::fromValue(TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale))));
+            material->setProperty(property.constData(), QVariant::fromValue(value));
         }
     }
     m_post->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "RenewalWindows.h"
 
+#include "CatalogueNumbers.h"
+
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
 #include "TKXBAObject.h"
@@ -51,14 +53,6 @@ QString sumText(const TKXCurrency &value)
 QString numberText(const TKXCurrency &value)
 {
     return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-bool parseNumber(QString text, double &value)
-{
-    text = text.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok;
 }
 
 QAction *menuAction(const QMenu *menu, const QString &name) { return menu->findChild<QAction *>(name); }
@@ -389,9 +383,9 @@ TFormKXBPGuiRenewal::TFormKXBPGuiRenewal(QWidget *parent, TKXBAObject *adapter) 
     for (QLineEdit *edit : std::as_const(m_numbers))
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteNumber(edit); });
     connect(m_serviceLife, &QLineEdit::editingFinished, this, [this] {
-        double years = 0;
-        if (!m_loading && parseNumber(m_serviceLife->text(), years))
-            pWriteServiceLife(int(years));
+        TKXCurrency years;
+        if (!m_loading && bReadCatalogueNumber(m_serviceLife->text(), years))
+            pWriteServiceLife(int(years.toDouble()));
     });
     connect(m_serviceLifeYears, &QSpinBox::editingFinished, this, [this] {
         if (!m_loading)
@@ -481,11 +475,10 @@ void TFormKXBPGuiRenewal::pWriteText(QLineEdit *edit)
 void TFormKXBPGuiRenewal::pWriteNumber(QLineEdit *edit)
 {
     TQDEERenewal *entry = oEntry();
-    double value = 0;
-    if (!entry || m_loading || !parseNumber(edit->text(), value))
+    TKXCurrency stored;
+    if (!entry || m_loading || !bReadCatalogueNumber(edit->text(), stored))
         return;
     const QByteArray property = edit->property("kxProperty").toByteArray();
-    const TKXCurrency stored = TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale));
     if (entry->property(property.constData()).value<TKXCurrency>() == stored)
         return;
     entry->setProperty(property.constData(), QVariant::fromValue(stored));

@@ -1,5 +1,7 @@
 #include "TFormKXGuiEnergySource.h"
 
+#include "CatalogueNumbers.h"
+
 #include "EnergySourceFields.h"
 #include "PageClassOf.h"
 #include "TKXCurrency.h"
@@ -167,13 +169,10 @@ void TFormKXGuiEnergySource::pWriteNumber(QLineEdit *edit)
     TKXEnergySource *source = oSource();
     if (!source || m_loading)
         return;
-    QString text = edit->text().trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
+    TKXCurrency value;
+    if (!bReadCatalogueNumber(edit->text(), value))
         return;
-    source->setProperty(edit->property("kxProperty").toByteArray().constData(),
-                        QVariant::fromValue(TKXCurrency::fromRaw(std::llround(value * TKXCurrency::Scale))));
+    source->setProperty(edit->property("kxProperty").toByteArray().constData(), QVariant::fromValue(value));
 }
 
 void TFormKXGuiEnergySource::pWriteText(QLineEdit *edit)

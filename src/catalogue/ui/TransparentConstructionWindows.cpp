@@ -1,5 +1,7 @@
 #include "TransparentConstructionWindows.h"
 
+#include "CatalogueNumbers.h"
+
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "TKXBPWindow.h"
@@ -25,20 +27,8 @@ namespace {
 // The editor's numbers: general format with the decimal comma.
 QString numberText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw()); }
 
-// An empty field is 0; otherwise what the program's fields take (decimal comma or point).
-bool parseNumber(const QString &text, double &value)
-{
-    if (text.trimmed().isEmpty()) {
-        value = 0;
-        return true;
-    }
-    return NameValueCodec::bParseNumber(text, value, NameValueCodec::NumberSyntax::Field) && std::abs(value) < 1e12;
-}
-
 // The factors of the sun protection are given to two places: "0,70".
 QString factorText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw(), 2); }
-
-TKXCurrency currencyOf(double value) { return TKXCurrency::fromRaw(qint64(std::llround(value * 10000.0))); }
 
 // The choices in the order of the construction's enumerations, each with its property and caption.
 struct Choice
@@ -303,10 +293,10 @@ void TFormKXBPGuiTransparentConstruction::ComboBoxChange(QComboBox *combo)
 void TFormKXBPGuiTransparentConstruction::ComboBoxFrameChange()
 {
     TKXBPTransparentConstruction *construction = oConstruction();
-    double value = 0;
-    if (m_loading || !construction || m_frame->currentIndex() < 0 || !parseNumber(m_frame->currentText(), value))
+    TKXCurrency value;
+    if (m_loading || !construction || m_frame->currentIndex() < 0 || !bReadCatalogueNumber(m_frame->currentText(), value, true))
         return;
-    construction->SetnUR(currencyOf(value));
+    construction->SetnUR(value);
     pSetSaveEnabled(true);
     pRefreshValues();
 }
@@ -330,13 +320,12 @@ void TFormKXBPGuiTransparentConstruction::pWriteField(QLineEdit *field)
         construction->SetaName(field->text());
         return;
     }
-    double value = 0;
-    if (!parseNumber(field->text(), value)) {
+    TKXCurrency number;
+    if (!bReadCatalogueNumber(field->text(), number, true)) {
         pShowErrorDialog(windowTitle(), QStringLiteral("Die Eingabe ist keine Zahl."), field->text());
         m_edited.insert(field);
         return;
     }
-    const TKXCurrency number = currencyOf(value);
     if (field == m_gPerpendicular) {
         construction->SetnG_Perpendicular(number);
         m_gValue->setText(numberText(number));

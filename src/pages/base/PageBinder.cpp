@@ -1,6 +1,7 @@
 #include "PageBinder.h"
 
 #include "ClassRegistry.h"
+#include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "PageComponents.h"
 #include "TKXCurrency.h"
@@ -493,13 +494,18 @@ void PageBinder::refuse(Bound &bound, const QString &text, bool leaving)
         bound.dirty = true;
         return;
     }
-    // The stored value stays and the field says so, instead of silently dropping what was typed.
+    // The stored value stays and the field says so, instead of silently dropping what was typed. A field
+    // with a rule of its own (a post code) says which rule the text broke, at once.
     bound.rejected = true;
     QWidget *control = bound.control;
     control->setProperty(RejectedMark, true);
-    control->setToolTip(tr("„%1“ ist keine gültige Zahl; der bisherige Wert %2 bleibt.").arg(text, bound.shownText));
+    const QString rule = control->property(PageBinder::InputRule).toString();
+    control->setToolTip(rule.isEmpty() ? tr("„%1“ ist keine gültige Zahl; der bisherige Wert %2 bleibt.").arg(text, bound.shownText)
+                                       : tr("„%1“: %2 Der bisherige Wert „%3“ bleibt.").arg(text, rule, bound.shownText));
     control->setStyleSheet(QStringLiteral("border: 1px solid #C00000;"));
     loadShown(bound);
+    if (!rule.isEmpty())
+        pShowErrorDialog(tr("Eingabe"), rule, control->toolTip());
     emit inputRejected(control, text);
 }
 

@@ -85,6 +85,9 @@ public:
     bool bLoading() const { return m_loading; }
     // The control's text was refused on the last write (the stored value stayed).
     bool bRejected(const QWidget *control) const;
+    // A control's dynamic property holding the rule its text must follow (with a validator), told to the user
+    // when a text is refused.
+    static constexpr const char *InputRule = "kxInputRule";
 
 signals:
     // The control's value went through the property's setter (the page's rules follow the stored value).

@@ -1,4 +1,8 @@
 #include "PageHelpers.h"
+#include "PageBinder.h"
+#include <QRegularExpression>
+#include <QValidator>
+#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -261,6 +265,35 @@ bool bSetBoxOrTabCaption(QObject *control, const QString &text)
                 return true;
             }
     return false;
+}
+
+namespace {
+
+// Typing stays free (a half-typed code is on its way); only an empty field or five digits stand.
+class PostCodeValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        static const QRegularExpression fiveDigits(QStringLiteral("^[0-9]{5}$"));
+        const QString code = input.trimmed();
+        return code.isEmpty() || fiveDigits.match(code).hasMatch() ? Acceptable : Intermediate;
+    }
+};
+
+} // namespace
+
+void pSetPostCodeInput(QWidget *root, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        auto *edit = root->findChild<QLineEdit *>(QLatin1String(name));
+        if (!edit)
+            continue;
+        edit->setValidator(new PostCodeValidator(edit));
+        edit->setProperty(PageBinder::InputRule,
+                          QCoreApplication::translate("PageHelpers", "Eine Postleitzahl hat fünf Ziffern (oder bleibt leer)."));
+    }
 }
 
 } // namespace PageHelpers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <initializer_list>
 #include <QStringList>
 
 class QCheckBox;
@@ -68,6 +69,10 @@ template <class T> T *named(const char *name, QWidget *parent)
 void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
 // Shows or hides a line that pAddLine made: the control with its caption and unit.
 void pSetLineShown(QWidget *root, const char *control, bool shown);
+
+// The post code fields of the page take German post codes: five digits, or none at all. Any other text is
+// refused with that reason when the field is left; the stored post code stays.
+void pSetPostCodeInput(QWidget *root, std::initializer_list<const char *> names);
 
 // The caption of a check box, radio button, group box or pager tab from the language; false for other
 // controls (the adapter's general rule sets those).

@@ -5,6 +5,7 @@
 #include "MessageDialogs.h"
 #include "NameValueList.h"
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "PageCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectServices.h"
@@ -212,6 +213,8 @@ TFrameProje10ProjectData::TFrameProje10ProjectData(QWidget *parent, TKXBAObject 
     pictures->setObjectName(QStringLiteral("AdvOfficePage_Pictures"));
     buildPicturesTab(pictures);
     pager->addTab(pictures, QStringLiteral("Bilder"));
+    PageHelpers::pSetPostCodeInput(this, {"AdvEdit_ObjectPlz", "AdvEdit_OwnerPostCode", "AdvEdit_ArchitectPostCode",
+                                          "AdvEdit_ProcessorPostCode"});
 
     for (PageBinder *binder : binders())
         connect(binder, &PageBinder::written, this, &TFrameProje10ProjectData::OnWritten);

@@ -1,5 +1,7 @@
 #include "TFormContact.h"
 
+#include "PageHelpers.h"
+
 #include "ClassRegistry.h"
 #include "TKXBAObject.h"
 #include "TQDContact.h"
@@ -104,6 +106,7 @@ TFormContact::TFormContact(QWidget *parent, TKXBAObject *adapter)
 
     for (QGroupBox *box : {general, address, phone, internet, information})
         oGetPanelLayout()->addWidget(box);
+    PageHelpers::pSetPostCodeInput(this, {"AdvEdit_aPostCode"});
 }
 
 TQDContact *TFormContact::oGetContact() const

@@ -1,5 +1,7 @@
 #include "TFrameTechn50Technics.h"
 
+#include "FrozenHeaderGrid.h"
+
 #include "TQDTechnic.h"
 #include "TechnicsPageHelpers.h"
 
@@ -175,6 +177,7 @@ QTableView *TFrameTechn50Technics::addGrid(QWidget *tab, const char *titleName, 
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setMinimumHeight(300);
+    new FrozenHeaderGrid(grid);
     layout->addWidget(grid, 1);
     m_grids.append(grid);
     return grid;
@@ -198,7 +201,8 @@ const CoverageMatrix &TFrameTechn50Technics::matrix(const QString &gridName) con
 void TFrameTechn50Technics::pShowMatrix(QTableView *grid, CoverageMatrix matrix)
 {
     auto *model = static_cast<CoverageMatrixModel *>(grid->model());
-    grid->clearSpans();
+    auto *frozen = grid->findChild<FrozenHeaderGrid *>(QString(), Qt::FindDirectChildrenOnly);
+    frozen->pClearSpans();
     model->pSetMatrix(std::move(matrix));
     const CoverageMatrix &shown = model->matrix();
     for (int row = 0; row < shown.iRows(); ++row)
@@ -206,7 +210,9 @@ void TFrameTechn50Technics::pShowMatrix(QTableView *grid, CoverageMatrix matrix)
     for (int column = 0; column < shown.iColumns(); ++column)
         grid->setColumnWidth(column, shown.iColumnWidth(column));
     for (const CoverageSpan &span : shown.spans())
-        grid->setSpan(span.row, span.column, span.rows, span.columns);
+        frozen->pSetSpan(span.row, span.column, span.rows, span.columns);
+    // The names of circuits, units and zones stay in sight while the shares scroll.
+    frozen->pSetFixed(shown.iFixedRows(), shown.iFixedColumns());
 }
 
 void TFrameTechn50Technics::pPrepare()
@@ -237,8 +243,11 @@ void TFrameTechn50Technics::pSetStyle(quint8 styleNumber)
 void TFrameTechn50Technics::pApplyGridColours()
 {
     // The grid's own colour shows where a cell has none; the lines as on the other grids of the pages.
-    for (QTableView *grid : std::as_const(m_grids))
+    for (QTableView *grid : std::as_const(m_grids)) {
         grid->setStyleSheet(QStringLiteral("QTableView { background-color: #F4F4F4; gridline-color: #DFDFDF; }"));
+        for (QTableView *overlay : grid->findChildren<QTableView *>(QString(), Qt::FindDirectChildrenOnly))
+            overlay->setStyleSheet(grid->styleSheet());
+    }
 }
 
 #include "moc_TFrameTechn50Technics.cpp"

@@ -43,7 +43,48 @@ const CarrierName kCarriers[] = {
     {"Strom (kWh)", "Strom"},
 };
 
+// Net calorific values per unit of quantity as the heating-cost ordinance publishes them (HeizkostenV § 9
+// Abs. 2, "H-Werte"), for the survey texts whose quantity is a mass or volume. They convert a quantity
+// only where the carrier the text maps to counts in kWh; a carrier with its own unit and H_i needs none.
+struct PublishedHi
+{
+    const char *survey;
+    double kWhPerUnit;
+};
+
+const PublishedHi kPublishedHi[] = {
+    {"Leichtes Heizöl (Liter)", 10.0}, {"Heizöl (Liter)", 10.0},  {"Erdgas (m³)", 10.0},
+    {"Erdgas H (m³)", 10.0},           {"Erdgas L (m³)", 9.0},    {"Flüssiggas (kg)", 13.0},
+    {"Koks (kg)", 8.0},                {"Braunkohle (kg)", 5.5},  {"Kohle (kg)", 5.5},
+    {"Holz (kg)", 4.1},                {"Holz,lufttrocken (kg)", 4.1}, {"Holzpellets (kg)", 5.0},
+};
+
+bool bPublishedHi(const QString &surveyText, double &kWhPerUnit)
+{
+    for (const PublishedHi &row : kPublishedHi)
+        if (surveyText == QString::fromUtf8(row.survey)) {
+            kWhPerUnit = row.kWhPerUnit;
+            return true;
+        }
+    return false;
+}
+
+// The unit a survey text names in its brackets ("Flüssiggas (kg)" → "kg"); empty without one.
+QString surveyUnit(const QString &surveyText)
+{
+    const qsizetype open = surveyText.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = surveyText.lastIndexOf(QLatin1Char(')'));
+    return open >= 0 && close > open ? surveyText.mid(open + 1, close - open - 1).trimmed() : QString();
+}
+
 } // namespace
+
+const QString TQDConsumptionSurvey::kNoCarrier =
+    QStringLiteral("Für den Energieträger „%1“ gibt es in den Stammdaten keinen Eintrag; der Verbrauch zählt erst, "
+                   "wenn Sie ihm einen Energieträger zuordnen.");
+const QString TQDConsumptionSurvey::kNoCalorificValue =
+    QStringLiteral("Für den Energieträger „%1“ ist kein veröffentlichter Heizwert hinterlegt; die Menge wurde nicht in "
+                   "kWh umgerechnet. Bitte prüfen Sie Einheit und Heizwert des Eintrags.");
 
 bool TQDConsumptionSurvey::pImportSurveyFile(const QString &fileName)
 {
@@ -150,6 +191,7 @@ bool TQDConsumptionSurvey::pImportBillingPeriod(const SurveyGroup &group, const 
     if (!carrier)
         return true;
     carrier->SeteDHWConsider(1);
+    QString carrierText;
     for (const SurveyItem &item : group.items) {
         const QString &name = item.name;
         const QString value = item.value.trimmed();
@@ -167,15 +209,38 @@ bool TQDConsumptionSurvey::pImportBillingPeriod(const SurveyGroup &group, const 
         } else if (name == QStringLiteral("bkwh") + suffix) {
             carrier->SetbkWh(value.isEmpty());
         } else if (name == QStringLiteral("energietraeger") + suffix) {
+            carrierText = value;
             carrier->SetoEnergySource(oMapSurveyEnergySource(value));
+            if (!value.isEmpty() && !carrier->GetoEnergySource())
+                pPostMessage(1, kNoCarrier.arg(value));
         } else if (name == QStringLiteral("menge_dhw") + suffix && SurveyFile::bNumber(value, amount) && amount != TKXCurrency()) {
             carrier->SeteDHWConsider(4);
             carrier->SetnQuantityDHW(amount);
         }
     }
+    pConvertSurveyQuantity(carrier, carrierText);
     carrier->SetbTemporalPurge(true);
     period->pSumChildCharacteristics();
     return true;
+}
+
+void TQDConsumptionSurvey::pConvertSurveyQuantity(TQDConsumptionHeating *carrier, const QString &surveyText)
+{
+    // A quantity in kg, litres or cubic metres of a carrier that counts in kWh would be taken as kWh: it is
+    // converted with the published calorific value and marked as kWh. Without a published value it is left
+    // as it was, and the user is told rather than given a guess.
+    const TKXEnergySource *source = carrier->GetoEnergySource();
+    const QString unit = surveyUnit(surveyText);
+    if (!source || carrier->GetbkWh() || unit.isEmpty() || unit.compare(QLatin1String("kWh"), Qt::CaseInsensitive) == 0
+        || source->GetaUnitI().trimmed().compare(QLatin1String("kWh"), Qt::CaseInsensitive) != 0)
+        return;
+    double kWhPerUnit = 0;
+    if (!bPublishedHi(surveyText, kWhPerUnit)) {
+        pPostMessage(1, kNoCalorificValue.arg(surveyText));
+        return;
+    }
+    carrier->SetnQuantityFuel(TKXCurrency(carrier->GetnQuantityFuel().toDouble() * kWhPerUnit));
+    carrier->SetbkWh(true);
 }
 
 TKXEnergySource *TQDConsumptionSurvey::oMapSurveyEnergySource(const QString &surveyText) const

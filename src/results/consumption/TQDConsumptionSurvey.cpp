@@ -19,7 +19,10 @@ const QString TQDConsumptionSurvey::kInvalidFile = QStringLiteral("Importierte D
 const QString TQDConsumptionSurvey::kNoPostCode =
     QStringLiteral("Keine gültige PLZ beim Gebäude gefunden, Wetterstation konnte nicht zugewiesen werden");
 const QString TQDConsumptionSurvey::kStationChosen = QStringLiteral("Wetterstation ausgewählt:");
-const QString TQDConsumptionSurvey::kNoStation = QStringLiteral("Keine Wetterstation für die PLZ %1 gefunden");
+const QString TQDConsumptionSurvey::kNoStation =
+    QStringLiteral("Für die Postleitzahl %1 ist keine Wetterstation mit Klimafaktoren hinterlegt; ohne Klimafaktor "
+                   "wird kein Heizenergieverbrauchskennwert berechnet. Sie können den Klimafaktor je "
+                   "Abrechnungszeitraum selbst eingeben.");
 
 TQDConsumptionSurvey::TQDConsumptionSurvey(QObject *owner) : TQDObject(owner) {}
 
@@ -162,12 +165,12 @@ void TQDConsumptionSurvey::pAssignWeatherStation(const QString &postCode)
     if (m_station->GetaPLZ() == postCode)
         return;
     m_station->pLoadForPostCode(postCode);
-    // The master data may hold no station whose post code range takes this code: the user is told so
-    // instead of reading a choice without a name.
-    if (m_station->GetaName().isEmpty())
-        pPostMessage(1, kNoStation.arg(postCode));
-    else
+    // No station serves the post code: the heating values get no climate factor, and the user hears why
+    // instead of reading a characteristic value of 0.
+    if (m_station->bHasChildren())
         pPostMessage(0, kStationChosen + QLatin1Char(' ') + m_station->GetaName());
+    else
+        pPostMessage(1, kNoStation.arg(postCode));
     pRecalculate();
 }
 

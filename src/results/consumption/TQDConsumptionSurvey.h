@@ -12,6 +12,7 @@ class TKXEnergySource;
 class TKXWeatherstation;
 class TQDBuldingTypeBWZKs;
 class TQDConsumptionAreas;
+class TQDConsumptionHeating;
 class TQDConsumptionPersHeating;
 class TQDConsumptionsElectricity;
 
@@ -58,6 +59,8 @@ public:
 
     static const QString kInvalidFile;
     static const QString kNoPostCode;
+    static const QString kNoCarrier;
+    static const QString kNoCalorificValue;
     static const QString kStationChosen;
     static const QString kNoStation;
     // Largest survey file taken.
@@ -71,6 +74,8 @@ protected:
 private:
     void pPostMessage(quint8 kind, const QString &text);
     void pNameAfterClass();
+    // A billing entry's quantity in the survey's unit, converted to kWh where its carrier counts in kWh.
+    void pConvertSurveyQuantity(TQDConsumptionHeating *carrier, const QString &surveyText);
 
     QPointer<TKXWeatherstation> m_station;
     QPointer<TQDBuldingTypeBWZKs> m_buildingTypes;

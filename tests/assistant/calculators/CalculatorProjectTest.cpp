@@ -127,3 +127,69 @@ TEST_F(CalculatorProjectTest, ZoneVolumeListsAreEvaluatedAndSurviveReopening)
 }
 
 } // namespace
+
+// A copied zone takes the rows of its three lists along, so its area and volumes keep their reckoning,
+// and they are in the saved project.
+TEST_F(CalculatorProjectTest, ACopiedZoneKeepsTheRowsOfItsThreeLists)
+{
+    TQDZone *zone = all<TQDZone>().value(0);
+    ASSERT_TRUE(zone);
+    struct Case
+    {
+        TKXBusinessObject *list;
+        const char *node;
+        int rows;
+        TKXCurrency total;
+    };
+    const auto fill = [](TKXBusinessObject *list, int rows) {
+        for (int i = 0; i < rows; ++i) {
+            list->OnAddChild(nullptr);
+            TKXDBObject *row = list->children().constLast();
+            row->setProperty("nSize1", QVariant::fromValue(TKXCurrency(10.0 * (i + 1))));
+            row->setProperty("aNotice", QStringLiteral("Zeile %1").arg(i + 1));
+        }
+    };
+    const Case cases[] = {{zone->oGetAreaCalculator(), ",KXShapes", 2, TKXCurrency(30.0)},
+                          {zone->oGetGrossVolumeCalculator(), ",KXBruttoVolumes", 3, TKXCurrency(60.0)},
+                          {zone->oGetNetVolumeCalculator(), ",KXNettoVolumes", 1, TKXCurrency(10.0)}};
+    for (const Case &c : cases) {
+        ASSERT_NE(c.list, nullptr) << c.node;
+        fill(c.list, c.rows);
+        c.list->pSave();
+    }
+
+    zone->pCopyZone();
+    const QList<TQDZone *> zones = all<TQDZone>();
+    TQDZone *copy = nullptr;
+    for (TQDZone *candidate : zones)
+        if (candidate->GetaName() == QStringLiteral("Kopie von ") + zone->GetaName())
+            copy = candidate;
+    ASSERT_NE(copy, nullptr);
+    const QString copyPath = copy->strDBPath();
+    const auto check = [&](TQDZone *owner, const char *when) {
+        const TKXBusinessObject *lists[] = {CalculatorLists::oFind(owner, "TKXShapes", CalculatorLists::AreaNode),
+                                            CalculatorLists::oFind(owner, "TKXVolumes", CalculatorLists::GrossVolumeNode),
+                                            CalculatorLists::oFind(owner, "TKXVolumes", CalculatorLists::NetVolumeNode)};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(cases[i].node) + " " + when);
+            ASSERT_NE(lists[i], nullptr);
+            EXPECT_NE(lists[i], cases[i].list);
+            ASSERT_EQ(lists[i]->children().size(), cases[i].rows);
+            EXPECT_EQ(lists[i]->children().constLast()->property("aNotice").toString(),
+                      QStringLiteral("Zeile %1").arg(cases[i].rows));
+            EXPECT_EQ(CalculatorLists::asList(const_cast<TKXBusinessObject *>(lists[i]))->nGetTotal(), cases[i].total);
+        }
+    };
+    check(copy, "copied");
+    // The source keeps its own rows.
+    EXPECT_EQ(cases[0].list->children().size(), 2);
+
+    ASSERT_TRUE(context->pSaveAll());
+    open(stream.data());
+    TQDZone *reopened = nullptr;
+    for (TQDZone *candidate : all<TQDZone>())
+        if (candidate->strDBPath() == copyPath)
+            reopened = candidate;
+    ASSERT_NE(reopened, nullptr);
+    check(reopened, "reopened");
+}

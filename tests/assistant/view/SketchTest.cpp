@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -145,6 +146,61 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SketchShapes,
                                            ShapeWalk{3, {4, 0, 0, 3, 5, 3}, 6},
                                            ShapeWalk{4, {0, 0, 4, 6, 4, 6, 4, 5}, 8},
                                            ShapeWalk{5, {0, 8, 4, 4, 4, 4, 4, 8}, 8}));
+
+// The gable, hipped and half-hipped roofs draw a ridge along the middle of every wing of every shape, with
+// its hips; every roof line lies inside the outline.
+struct RoofCase
+{
+    ShapeWalk walk;
+    int wings;
+};
+
+class SketchRoofs : public ::testing::TestWithParam<RoofCase>
+{
+};
+
+TEST_P(SketchRoofs, EveryWingGetsItsRidgeInsideTheOutline)
+{
+    const ShapeWalk &walk = GetParam().walk;
+    const struct
+    {
+        int mode;
+        int solidPerWing;
+        int dottedPerWing;
+    } modes[] = {{1, 1, 0}, {2, 5, 0}, {3, 3, 4}};
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.mode);
+        tPicGrundriss sketch;
+        sketch.setShape(walk.shape);
+        sketch.setRoofMode(m.mode);
+        for (qsizetype i = 0; i < walk.sides.size(); ++i)
+            sketch.setSide(int(i + 1), walk.sides.at(i));
+        sketch.Draw();
+        const QPolygonF outline(sketch.outlinePoints());
+        const QList<std::pair<QPointF, QPointF>> lines = sketch.roofLines();
+        EXPECT_EQ(lines.size(), GetParam().wings * (m.solidPerWing + m.dottedPerWing));
+        for (const auto &[a, b] : lines) {
+            // On the outline counts as inside: the hips end at its corners.
+            const QPointF middle = (a + b) / 2;
+            EXPECT_TRUE(outline.containsPoint(middle, Qt::OddEvenFill) || outline.boundingRect().contains(middle))
+                << middle.x() << "," << middle.y();
+            EXPECT_TRUE(outline.boundingRect().adjusted(-1, -1, 1, 1).contains(a));
+            EXPECT_TRUE(outline.boundingRect().adjusted(-1, -1, 1, 1).contains(b));
+        }
+        // Each ridge (the first line of each wing's set) runs inside the outline, not along its border.
+        int ridges = 0;
+        for (const auto &[a, b] : lines)
+            if ((a.x() == b.x() || a.y() == b.y()) && a != b && outline.containsPoint((a + b) / 2, Qt::OddEvenFill))
+                ++ridges;
+        EXPECT_GE(ridges, GetParam().wings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SketchRoofs,
+                         ::testing::Values(RoofCase{{1, {12, 8}, 4}, 1}, RoofCase{{2, {6, 6, 6, 6}, 6}, 2},
+                                           RoofCase{{3, {4, 0, 0, 3, 5, 3}, 6}, 2},
+                                           RoofCase{{4, {0, 0, 4, 6, 4, 6, 4, 5}, 8}, 2},
+                                           RoofCase{{5, {0, 8, 4, 4, 4, 4, 4, 8}, 8}, 3}));
 
 class AssistantSketch : public GeometryTest
 {

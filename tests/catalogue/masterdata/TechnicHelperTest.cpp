@@ -591,7 +591,12 @@ TEST_F(TechnicHelperFixture, ImportedValuesFallBackToTheirDefaults)
              EXPECT_TRUE(u->GetbStorageAvailable());
              EXPECT_EQ(u->GetnSorageVolume().raw(), 1505000);
          }},
-        {"grouped", record({{"StorageVolume", "1.150,5"}}), [](auto *u) { EXPECT_FALSE(u->GetbStorageAvailable()); }},
+        {"grouped", record({{"StorageVolume", "1.150,5"}}),
+         [](auto *u) {
+             EXPECT_TRUE(u->GetbStorageAvailable());
+             EXPECT_EQ(u->GetnSorageVolume().raw(), 11505000);
+         }},
+        {"misgrouped", record({{"StorageVolume", "1.15,5"}}), [](auto *u) { EXPECT_FALSE(u->GetbStorageAvailable()); }},
         {"negative", record({{"StorageVolume", "-5"}}), [](auto *u) { EXPECT_FALSE(u->GetbStorageAvailable()); }},
         {"carrier text", record({{"EnergySource", "abc"}}), [](auto *u) { EXPECT_EQ(u->GetaEnergySourceID(), QString()); }},
         {"carrier missing", record({{"Type", "x"}}), [](auto *u) { EXPECT_EQ(u->GetaEnergySourceID(), QString()); }},

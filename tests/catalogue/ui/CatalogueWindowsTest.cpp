@@ -3,6 +3,7 @@
 #include "CatalogueWindowFixture.h"
 #include "TKXBPWindow.h"
 #include "TKXBPWindows.h"
+#include "TypedNumberCases.h"
 
 #include <QAction>
 #include <QLabel>
@@ -181,4 +182,24 @@ TEST_F(CatalogueWindows, FactoryFromTheProgramHookShowsTheWindowsList)
     EXPECT_TRUE(shown);
     kxFree(made);
     setCatalogueFactoryHook({});
+}
+
+TEST_F(CatalogueWindows, TypedNumbersAreReadLikeEveryField)
+{
+    onlyWindows({});
+    bool typed = false;
+    onList = [&](CatalogueListWindow *list) {
+        onEditor = [&](CatalogueEntryEditor *editor) {
+            typed = true;
+            QObject *entry = editor->oGetBusinessObject();
+            typeEveryNumber(editor->findChild<QLineEdit *>(QStringLiteral("AdvEdit_nUValue")),
+                            [entry] { return entry->property("nUValue").value<TKXCurrency>(); },
+                            [entry](TKXCurrency value) { entry->setProperty("nUValue", QVariant::fromValue(value)); });
+            return KXModalResult::Cancel;
+        };
+        list->findChild<QAction *>(QStringLiteral("AdvToolBarButton_Insert"))->trigger();
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowWindows();
+    EXPECT_TRUE(typed);
 }

@@ -8,6 +8,7 @@
 #include "TKXBPConstruction.h"
 #include "TKXBPFactory.h"
 #include "TKXBPMaterial.h"
+#include "TypedNumberCases.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -386,4 +387,18 @@ TEST_F(ConstructionEditor, TemperatureLineOfAConstructionWithUValueZeroIsFlat)
         EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::red)) << x;
     for (int x : {100, 290})
         EXPECT_NE(image.pixelColor(x, y + 20), QColor(Qt::red)) << x;
+}
+
+TEST_F(ConstructionEditor, TypedNumbersAreReadLikeEveryField)
+{
+    TKXBPConstruction *construction = stored();
+    bool typed = false;
+    onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+        typed = true;
+        typeEveryNumber(edit(editor, "AdvEdit_nUValue"), [construction] { return construction->GetnUValue(); },
+                        [construction](TKXCurrency value) { construction->SetnUValue(value); });
+        return KXModalResult::Cancel;
+    };
+    catalogue->pEditConstruction(construction);
+    EXPECT_TRUE(typed);
 }

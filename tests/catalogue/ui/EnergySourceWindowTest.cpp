@@ -1,5 +1,6 @@
 #include "TFormKXGuiEnergySource.h"
 #include "TKXEnergySource.h"
+#include "TypedNumberCases.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -65,4 +66,14 @@ TEST_F(EnergySourceWindow, ShowsFactorsWithTheirDecimalsAndWritesWhatIsEntered)
     adapter->pShow(source);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Energieträger");
+}
+
+TEST_F(EnergySourceWindow, TypedNumbersAreReadLikeEveryField)
+{
+    onShow = [this] {
+        typeEveryNumber(edit("nUnitPrice"), [this] { return source->GetnUnitPrice(); },
+                        [this](TKXCurrency value) { source->SetnUnitPrice(value); });
+    };
+    adapter->pShow(source);
+    ASSERT_NE(window, nullptr);
 }

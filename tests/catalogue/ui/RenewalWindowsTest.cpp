@@ -7,6 +7,7 @@
 #include "TKXBPFactory.h"
 #include "TKXBPRenewals.h"
 #include "TQDEERenewal.h"
+#include "TypedNumberCases.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -580,6 +581,26 @@ TEST_P(RenewalWindows, EditorShowsSumsAnewAndKeepsARefusedSaveOpen)
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT nPrice FROM TKXBPRenewals WHERE iID = 1"), {}, QStringLiteral("NPRICE")),
               value(QStringLiteral("SELECT CAST(20.5 AS NUMERIC(18,4)) AS V FROM RDB$DATABASE"), {}, QStringLiteral("V")));
+}
+
+TEST_P(RenewalWindows, TypedNumbersAreReadLikeEveryField)
+{
+    onlyRows({{1, "Wand", 1, 0}});
+    bool typed = false;
+    onList = [&](TFormKXBPGuiRenewals *list) {
+        focus(list, QStringLiteral("Wand"));
+        onEditor = [&](TFormKXBPGuiRenewal *editor) {
+            typed = true;
+            TQDEERenewal *entry = editor->oEntry();
+            typeEveryNumber(edit(editor, "nPrice"), [entry] { return entry->GetnPrice(); },
+                            [entry](TKXCurrency value) { entry->SetnPrice(value); });
+            return KXModalResult::Cancel;
+        };
+        list->TreeViewDblClick();
+        return KXModalResult::Cancel;
+    };
+    catalogue->oSelectRenewal();
+    EXPECT_TRUE(typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, RenewalWindows, ::testing::ValuesIn(kBothBackEnds), BackEndName());

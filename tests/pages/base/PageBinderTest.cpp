@@ -320,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ParseFixedPoint,
     ::testing::Values(FixedCase{"12,5", true, 125000}, FixedCase{" 12.5 ", true, 125000}, FixedCase{"-0,25", true, -2500},
                       FixedCase{",5", true, 5000}, FixedCase{"0,00005", true, 0}, FixedCase{"0,00015", true, 2},
-                      FixedCase{"0,00004", true, 0}, FixedCase{"1.000,5", false, 0}, FixedCase{"", false, 0},
+                      FixedCase{"0,00004", true, 0}, FixedCase{"1.000,5", true, 10005000}, FixedCase{"-12.345.678,5", true, -123456785000},
+                      FixedCase{"1.00,5", false, 0}, FixedCase{"1,000.5", false, 0}, FixedCase{".123,5", false, 0},
+                      FixedCase{"1.2345,5", false, 0}, FixedCase{"", false, 0},
                       FixedCase{"abc", false, 0}, FixedCase{"1e3", false, 0},
                       FixedCase{"123456789012345", true, 1234567890123450000}, FixedCase{"1000000000000000", false, 0},
                       FixedCase{"-", false, 0}));

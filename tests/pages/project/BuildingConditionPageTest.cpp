@@ -1,5 +1,6 @@
 #include "OpenProjectFixture.h"
 
+#include "NameValueCodec.h"
 #include "PageBinder.h"
 #include "PageClassOf.h"
 #include "TBAProje20Condition.h"
@@ -460,4 +461,25 @@ TEST_F(BuildingConditionPage, TheClimateButtonOpensTheDialogOnTheBuildingsZone)
     field<QToolButton>("SpeedButton_ClimaticZoneParameters")->click();
     TKXBAFormObject::installModalRunner(before);
     EXPECT_EQ(keys, QStringList{"z_Sued"});
+}
+
+// The net floor area a calculation returned stands only while the zones are as they were calculated; a
+// zone edited since gives the zones' sum on the page, not the stale figure.
+TEST_F(BuildingConditionPage, NetFloorAreaFollowsAZoneEditedAfterTheCalculation)
+{
+    const QList<TQDObject *> zones = building->objectsOf(TQDBuildingContainer::GuidKind::Zone);
+    ASSERT_FALSE(zones.isEmpty());
+    TQDObject *zone = zones.first();
+    zone->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(100)));
+    const TKXCurrency others = building->GetnA_NGF() - TKXCurrency(100);
+    // As the calculation reads its sizes back (the kernel's area differs from the plain sum).
+    building->pSetKernelSizes(TKXCurrency(98.5) + others, 700, 1200, 900);
+    show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(edit("AdvEdit_nA_NGF")->text(), NameValueCodec::strFormatFixed((TKXCurrency(98.5) + others).raw(), 1));
+
+    zone->setProperty("nA_NGF", QVariant::fromValue(TKXCurrency(150)));
+    tree(0)->pSelectObject(zone);
+    show();
+    EXPECT_EQ(edit("AdvEdit_nA_NGF")->text(), NameValueCodec::strFormatFixed((TKXCurrency(150) + others).raw(), 1));
 }

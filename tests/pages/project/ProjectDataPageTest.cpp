@@ -10,12 +10,14 @@
 #include "TQDProjectGeneral.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -520,4 +522,53 @@ TEST_F(ProjectDataPage, TheMenuButtonsPopUpTheirMenus)
     EXPECT_EQ(action("mnItemBildLaden_")->text(), "Bild laden");
     EXPECT_EQ(action("mnItemBildLoeschen_")->text(), "Bild löschen");
     EXPECT_EQ(action("mnItemPost")->text(), "Speichern");
+}
+
+// Post codes are German ones: five digits, or none. Anything else is refused with the reason and the
+// stored code stays; the object's code still picks the weather station only when it is valid.
+TEST_F(ProjectDataPage, PostCodeFieldsTakeFiveDigitsOrNothingAndSayWhyOtherwise)
+{
+    struct Case
+    {
+        const char *text;
+        bool taken;
+    };
+    const Case cases[] = {{"24103", true}, {"", true},     {"ABCDE", false}, {"2410", false},
+                          {"241030", false}, {"24 103", false}, {"2410A", false}, {"01067", true}};
+    const struct
+    {
+        const char *control;
+        std::function<QString(TQDProjectData *)> stored;
+    } fields[] = {
+        {"AdvEdit_ObjectPlz", [](TQDProjectData *d) { return d->GetaObjectPostCode(); }},
+        {"AdvEdit_OwnerPostCode", [](TQDProjectData *d) { return d->oGetOwner()->GetaPostCode(); }},
+        {"AdvEdit_ArchitectPostCode", [](TQDProjectData *d) { return d->oGetArchitect()->GetaPostCode(); }},
+        {"AdvEdit_ProcessorPostCode", [](TQDProjectData *d) { return d->oGetProcessor()->GetaPostCode(); }},
+    };
+    show();
+    for (const auto &f : fields) {
+        QString before = f.stored(data());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(f.control) + " " + c.text);
+            const qsizetype shownBefore = dialogs.shown().size();
+            typeInto(edit(f.control), QString::fromLatin1(c.text));
+            if (!*c.text) {
+                // Emptied: the selected text deleted with one key.
+                QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+                QApplication::sendEvent(edit(f.control), &erase);
+            }
+            leave(edit(f.control));
+            if (c.taken) {
+                EXPECT_EQ(f.stored(data()), QString::fromLatin1(c.text));
+                EXPECT_EQ(dialogs.shown().size(), shownBefore);
+                before = f.stored(data());
+            } else {
+                EXPECT_EQ(f.stored(data()), before);
+                EXPECT_EQ(edit(f.control)->text(), before);
+                ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);
+                EXPECT_TRUE(dialogs.bShown(QStringLiteral("Eine Postleitzahl hat fünf Ziffern (oder bleibt leer).")));
+                EXPECT_TRUE(dialogs.last().content.contains(QString::fromLatin1(c.text)));
+            }
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "TechnicsTextPages.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -210,3 +211,71 @@ TEST_F(TechnicsOverviewPage, TheCaptionsFollowTheLanguage)
 }
 
 } // namespace
+
+// The names of circuits, units and zones stay in sight while the shares scroll: the fixed rows follow the
+// body sideways, the fixed columns up and down, on every matrix.
+TEST_F(TechnicsOverviewPage, TheHeaderRowsAndColumnsStayWhileTheSharesScroll)
+{
+    // Enough circuits and units that every matrix scrolls both ways in a small page.
+    for (int i = 0; i < 12; ++i) {
+        TQDBasicCircuit *circuit = newCircuit("TQDCircuitHeat", QStringLiteral("Kreis %1").arg(i));
+        ASSERT_NE(circuit, nullptr);
+        link(circuit, boiler);
+    }
+    TFrameTechn50Technics *page = show();
+    ASSERT_NE(page, nullptr);
+    page->resize(420, 420);
+    QTabWidget *pager = page->oGetPager();
+    for (const char *name : {"AdvStringGrid_CircuitGu", "AdvStringGridCircuitsZones", "AdvStringGridCircuit_ACS"}) {
+        SCOPED_TRACE(name);
+        QTableView *grid = page->oGetGrid(QLatin1String(name));
+        ASSERT_NE(grid, nullptr);
+        pager->setCurrentWidget(grid->parentWidget());
+        grid->resize(300, 300);
+        QApplication::processEvents();
+        const CoverageMatrix &matrix = page->matrix(QLatin1String(name));
+        auto *rows = grid->findChild<QTableView *>(QLatin1String(name) + "_FixedRows");
+        auto *columns = grid->findChild<QTableView *>(QLatin1String(name) + "_FixedColumns");
+        auto *corner = grid->findChild<QTableView *>(QLatin1String(name) + "_FixedCorner");
+        ASSERT_TRUE(rows && columns && corner);
+        int headerHeight = 0;
+        for (int r = 0; r < matrix.iFixedRows(); ++r)
+            headerHeight += grid->rowHeight(r);
+        int headerWidth = 0;
+        for (int c = 0; c < matrix.iFixedColumns(); ++c)
+            headerWidth += grid->columnWidth(c);
+        EXPECT_TRUE(rows->isVisible());
+        EXPECT_TRUE(columns->isVisible());
+        EXPECT_EQ(rows->height(), std::min(headerHeight, grid->viewport()->height()));
+        EXPECT_EQ(columns->width(), std::min(headerWidth, grid->viewport()->width()));
+        EXPECT_EQ(rows->geometry().topLeft(), grid->viewport()->geometry().topLeft());
+
+        // Scrolled to the far end both ways: the body moved, the fixed rows moved sideways only and the
+        // fixed columns down only, so the header cells still stand in the viewport's top rows and left
+        // columns.
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const int sideways = grid->horizontalScrollBar()->value();
+        const int down = grid->verticalScrollBar()->value();
+        if (matrix.iColumns() > 8) {
+            EXPECT_GT(sideways, 0);
+        }
+        EXPECT_EQ(rows->horizontalScrollBar()->value(), sideways);
+        EXPECT_EQ(rows->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(columns->verticalScrollBar()->value(), down);
+        EXPECT_EQ(columns->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(corner->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(corner->verticalScrollBar()->value(), 0);
+        // What the fixed rows show at their left edge after the corner is a header cell of the matrix.
+        const QModelIndex top = rows->indexAt(QPoint(headerWidth + 2, 2));
+        ASSERT_TRUE(top.isValid());
+        EXPECT_LT(top.row(), matrix.iFixedRows());
+        EXPECT_TRUE(matrix.bIsHeader(top.row(), top.column()));
+        const QModelIndex left = columns->indexAt(QPoint(2, headerHeight + 2));
+        if (left.isValid()) {
+            EXPECT_LT(left.column(), matrix.iFixedColumns());
+        }
+        EXPECT_FALSE(page->grab().isNull());
+    }
+}

@@ -168,3 +168,59 @@ TEST_F(SurveyImport, WindowsTextOfQvdFilesIsDecoded)
 }
 
 } // namespace
+
+// A quantity the survey gives in kg (or litres, cubic metres) of a carrier that counts in kWh becomes kWh by
+// the calorific value the heating-cost ordinance publishes; a carrier with its own unit keeps the quantity;
+// a text without carrier or without published value is reported, not guessed.
+TEST_F(SurveyImport, QuantitiesInKgOfKWhCarriersBecomeKWhByThePublishedCalorificValue)
+{
+    struct Case
+    {
+        const char *text;
+        const char *quantity;
+        double stored;
+        bool kWh;
+        const char *carrier;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"Flüssiggas (kg)", "100", 1300.0, true, "Flüssiggas", false},        // 13 kWh/kg
+        {"Braunkohle (kg)", "200", 1100.0, true, "Braunkohle", false},        // 5,5 kWh/kg
+        {"Kohle (kg)", "10,5", 57.75, true, "Braunkohle", false},
+        {"Erdgas (m³)", "100", 100.0, false, "Erdgas H", false},             // the carrier counts in m³ itself
+        {"Koks (kg)", "100", 100.0, false, "Koks", false},                    // likewise in kg
+        {"Stadtgas (m³)", "100", 100.0, false, nullptr, true},               // no carrier in the master data
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QByteArray text(R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+  <gruppe name="abrechnungszeitraum1">
+    <item name="von1" value="01.01.2006"/>
+    <item name="bis1" value="31.12.2006"/>
+    <item name="menge1" value="%QUANTITY%"/>
+    <item name="energietraeger1" value="%CARRIER%"/>
+  </gruppe>
+</data>
+)xml");
+        text.replace("%QUANTITY%", c.quantity);
+        text.replace("%CARRIER%", c.text);
+        const qsizetype before = messages().size();
+        ASSERT_TRUE(survey->pImportSurveyFile(write(QStringLiteral("menge.qvv"), text)));
+        TQDConsumptionPersHeating *heating = survey->oGetHeating();
+        auto *period = qobject_cast<TQDConsumptionPerHeating *>(heating->oGetLastChild());
+        ASSERT_NE(period, nullptr);
+        auto *entry = qobject_cast<TQDConsumptionHeating *>(period->oGetLastChild());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetnQuantityFuel(), TKXCurrency(c.stored));
+        EXPECT_EQ(entry->GetbkWh(), c.kWh);
+        if (c.carrier) {
+            ASSERT_NE(entry->GetoEnergySource(), nullptr);
+            EXPECT_EQ(entry->GetoEnergySource()->GetaName(), QString::fromUtf8(c.carrier));
+        } else {
+            EXPECT_EQ(entry->GetoEnergySource(), nullptr);
+        }
+        const QString posted = messages().mid(before).join(QLatin1Char('\n'));
+        EXPECT_EQ(posted.contains(QString::fromUtf8(c.text)), c.reported) << posted.toStdString();
+    }
+}

@@ -154,6 +154,23 @@ TEST_F(SurveyModel, ClimateFactorComesFromTheStationPeriodOfTheMonth)
     }
 }
 
+// A post code no station serves: the user is told, and no climate factor stands in.
+TEST_F(SurveyModel, APostCodeWithoutStationIsReportedAndGivesNoFactor)
+{
+    setReferenceArea(100);
+    TQDConsumptionHeating *entry = addCarrier();
+    entry->SetdFrom(QDate(2007, 1, 1));
+    projectData()->SetaObjectPostCode(QStringLiteral("99998"));
+    const QString posted = messages().join(QLatin1Char('\n'));
+    EXPECT_TRUE(posted.contains(TQDConsumptionSurvey::kNoStation.arg(QStringLiteral("99998")))) << posted.toStdString();
+    EXPECT_FALSE(posted.contains(TQDConsumptionSurvey::kStationChosen)) << posted.toStdString();
+    EXPECT_EQ(entry->GetnClimateFactor(), TKXCurrency());
+
+    // A served post code afterwards takes its station and factor.
+    projectData()->SetaObjectPostCode(QStringLiteral("10115"));
+    EXPECT_EQ(entry->GetnClimateFactor(), TKXCurrency(1.25));
+}
+
 TEST_F(SurveyModel, ShortPostCodeWarnsAndKeepsTheStation)
 {
     projectData()->SetaObjectPostCode(QStringLiteral("10115"));

@@ -8,6 +8,9 @@
 #include "ProjectServices.h"
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
+#include "TQDObjectResults.h"
+#include "TQDProject.h"
+#include "TQDProjectGeneral.h"
 #include "TQDResultNodes.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
@@ -467,4 +470,69 @@ TEST(EnEVVerdictTable, TheSampleBuildingsFiguresComeFromItsReferenceBuilding)
     EXPECT_NE(ownQP, referenceQP);
     // Only zones heated to 19 °C and more: no verdict for the others.
     EXPECT_EQ(EnEVVerdicts::judge(figures).htBelow19, EnEVVerdicts::Verdict::None);
+}
+
+// ---- the figures of a stored project ------------------------------------------------------------------------
+
+// A record of the project list takes the saved (current) variant's figures from its calculation, and none
+// when that variant's calculation did not go through (here: the kind of project the kernel does not
+// calculate, whose building stays due).
+TEST(StoredProjectFigures, AreTheSavedVariantsWhenItsCalculationIsValid)
+{
+    TQDBuilding *building = sample().currentBuilding();
+    ASSERT_NE(building, nullptr);
+    QObject *general = sample().projectGeneral();
+    const QVariant kind = general->property("eProjectType");
+    for (const bool valid : {true, false}) {
+        SCOPED_TRACE(valid ? "valid" : "not calculated");
+        if (!valid) {
+            general->setProperty("eProjectType", 1);
+            building->SetbCalculate(true);
+        }
+        auto *record = kxCreate<TQDProject>();
+        record->pFillFromProject(sample().context());
+        if (valid) {
+            EXPECT_GT(record->GetrQ_p(), TKXCurrency());
+            EXPECT_EQ(record->GetrQ_p(), building->nGetQPExist());
+            EXPECT_EQ(record->GetnEnEV_QpMax(), building->nGetQPNewBuilding());
+            const double perArea = building->oGetYearResultOfClass("TQDFinalEnergy")->GetnYearSum().toDouble()
+                                   / building->GetnA_NGF().toDouble();
+            EXPECT_GT(perArea, 0.0);
+            EXPECT_EQ(record->GetrQ_WE_E__Q_HE_E(), TKXCurrency(perArea));
+        } else {
+            EXPECT_EQ(record->GetrQ_p(), TKXCurrency());
+            EXPECT_EQ(record->GetrQ_WE_E__Q_HE_E(), TKXCurrency());
+            EXPECT_EQ(record->GetnEnEV_QpMax(), TKXCurrency());
+        }
+        kxFree(record);
+    }
+    general->setProperty("eProjectType", kind);
+    sample().pCalculate();
+}
+
+// ---- the variants' year results -------------------------------------------------------------------------------
+
+// The variants hold four year results of their own; after a calculation of all variants the first three list
+// every variant's building result of their class, in variant order.
+TEST(VariantYearResults, FourOwnResultsAndTheBuildingsResultsOfEveryVariant)
+{
+    TQDVariants *variants = sample().variants();
+    QStringList names;
+    for (TKXDBObject *child : variants->oGetObjectResults()->children())
+        names.append(child->property("aName").toString());
+    EXPECT_EQ(names, (QStringList{"Nutzenergie", "Endenergie", "Primärenergie", "Energieträger"}));
+    ASSERT_NE(variants->oGetYearResult("TQDEnergySourcesResult"), nullptr);
+
+    sample().context()->pCalculateAllVariants();
+    for (const char *className : {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"}) {
+        SCOPED_TRACE(className);
+        ASSERT_NE(variants->oGetYearResult(className), nullptr);
+        const QList<TKXBusinessObject *> collected = variants->comparison(className);
+        ASSERT_EQ(collected.size(), 2);
+        EXPECT_EQ(collected.at(0), sample().currentBuilding()->oGetYearResultOfClass(className));
+        EXPECT_EQ(collected.at(1), sample().mainBuilding()->oGetYearResultOfClass(className));
+        EXPECT_GT(qobject_cast<TQDYearResult *>(collected.at(0))->GetnYearSum(), TKXCurrency());
+    }
+    // The carriers' result is the variants' own and collects nothing.
+    EXPECT_TRUE(variants->comparison("TQDEnergySourcesResult").isEmpty());
 }

@@ -128,11 +128,13 @@ TEST_F(ReportChartOnSample, PartitionIsPerSquareMetreAndZeroWithoutArea)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        building->pSetKernelSizes(TKXCurrency(c.buildingArea), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
         // A building without kernel sizes sums its zones: all of them are emptied for the building of 0 m².
         for (TQDZone *each : SampleProject::zonesOf(building))
             each->SetnA_NGF(TKXCurrency(c.buildingArea == 0 ? 0.0 : 1.0));
         zone->SetnA_NGF(TKXCurrency(c.buildingArea == 0 ? 0.0 : c.zoneArea));
+        // The kernel's sizes as a calculation of these zones returns them (they count only for the zones as
+        // they were calculated).
+        building->pSetKernelSizes(TKXCurrency(c.buildingArea), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
         TQDChart_EnergiePartition chart;
         chart.pSetSources(building, c.forZone ? zone : nullptr);
         chart.pFill();

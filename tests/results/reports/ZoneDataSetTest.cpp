@@ -208,8 +208,9 @@ TEST_F(ZoneDataSet, ProportionIsTheZoneShareOfTheBuildingArea)
     set.pSetZone(zone);   // no building: no share
     EXPECT_TRUE(fieldText(set, QStringLiteral("aProportion")).isEmpty());
     fill();
-    building->pSetKernelSizes(TKXCurrency(2000.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
     zone->SetnA_NGF(TKXCurrency(500.0));
+    // As a calculation of the zones returns the building's area.
+    building->pSetKernelSizes(TKXCurrency(2000.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
     EXPECT_EQ(fieldText(set, QStringLiteral("aProportion")), QStringLiteral("25,00"));
 }
 

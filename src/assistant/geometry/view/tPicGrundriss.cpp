@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -131,29 +132,66 @@ tPicGrundriss::Layout tPicGrundriss::layout()
     return l;
 }
 
-// Silver roof lines of the residential roof kinds on the rectangle, and the line between the wings of an L.
+namespace {
+
+// The ridge of one rectangular wing for the roof kinds 1 to 3, running along x or along y through the wing's
+// middle: shortened by 0.2 of the wing's width and joined to its corners for a hipped roof, by 0.1 with the
+// short hips dotted out to the outline for a half-hipped one.
+void addWingRoof(const QRectF &wing, bool alongX, int mode, QList<std::pair<QPointF, QPointF>> &roof,
+                 QList<std::pair<QPointF, QPointF>> &dotted)
+{
+    // In wing coordinates u runs along the ridge, v across it; the points go back to x and y at the end.
+    const double u0 = alongX ? wing.left() : wing.top(), u1 = alongX ? wing.right() : wing.bottom();
+    const double v0 = alongX ? wing.top() : wing.left(), v1 = alongX ? wing.bottom() : wing.right();
+    const double mid = (v0 + v1) / 2, width = v1 - v0;
+    const auto at = [alongX](double u, double v) { return alongX ? QPointF(u, v) : QPointF(v, u); };
+    const double cut = mode == 2 ? 0.2 * width : mode == 3 ? 0.1 * width : 0.0;
+    const QPointF start = at(u0 + cut, mid), end = at(u1 - cut, mid);
+    roof.append({start, end});
+    if (mode == 2) {
+        roof.append({start, at(u0, v0)});
+        roof.append({start, at(u0, v1)});
+        roof.append({end, at(u1, v0)});
+        roof.append({end, at(u1, v1)});
+    } else if (mode == 3) {
+        roof.append({start, at(u0, mid)});
+        roof.append({end, at(u1, mid)});
+        for (const double side : {-0.1 * width, 0.1 * width}) {
+            dotted.append({start, at(u0, mid + side)});
+            dotted.append({end, at(u1, mid + side)});
+        }
+    }
+}
+
+QRectF spanning(const QPointF &a, const QPointF &b) { return QRectF(a, b).normalized(); }
+
+} // namespace
+
+// Silver roof lines of the residential roof kinds: a ridge along the middle of every wing of the shape for
+// the gable, hipped and half-hipped roof (along side A on the rectangle, along the longer side of each wing
+// of the other shapes), and the lines between the wings for the pent and the flat roof.
 void tPicGrundriss::roofOfShape(Layout &l) const
 {
     const QList<QPointF> &c = l.corners;
-    if (m_shape == 1 && m_roofMode >= 1 && m_roofMode <= 3) {
-        // c: top right, top left, bottom left, bottom right. The ridge runs along side A in the middle.
-        const double midY = (c[0].y() + c[2].y()) / 2;
-        const double depth = c[2].y() - c[0].y();
-        const double cut = m_roofMode == 2 ? 0.2 * depth : m_roofMode == 3 ? 0.1 * depth : 0.0;
-        const QPointF left(c[1].x() + cut, midY), right(c[0].x() - cut, midY);
-        l.roof.append({left, right});
-        if (m_roofMode == 2) {
-            for (const QPointF &corner : {c[1], c[2]})
-                l.roof.append({left, corner});
-            for (const QPointF &corner : {c[0], c[3]})
-                l.roof.append({right, corner});
-        } else if (m_roofMode == 3) {
-            l.roof.append({left, QPointF(c[1].x(), midY)});
-            l.roof.append({right, QPointF(c[0].x(), midY)});
-            l.dottedRoof.append({left, QPointF(c[1].x(), midY - depth * 0.1)});
-            l.dottedRoof.append({left, QPointF(c[1].x(), midY + depth * 0.1)});
-            l.dottedRoof.append({right, QPointF(c[0].x(), midY - depth * 0.1)});
-            l.dottedRoof.append({right, QPointF(c[0].x(), midY + depth * 0.1)});
+    if (m_roofMode >= 1 && m_roofMode <= 3) {
+        // The wings as rectangles between corners of the walk (see the walk table): the same cuts that the
+        // pent and flat roofs draw as lines.
+        QList<QRectF> wings;
+        switch (m_shape) {
+        case 1: wings = {spanning(c[1], c[3])}; break;
+        case 2: wings = {spanning(c[1], QPointF(c[0].x(), c[2].y())), spanning(c[3], c[5])}; break;
+        case 3: wings = {spanning(c[0], c[2]), spanning(c[5], c[3])}; break;
+        case 4: wings = {spanning(c[1], QPointF(c[0].x(), c[2].y())), spanning(c[3], c[5])}; break;
+        case 5:
+            wings = {spanning(c[1], QPointF(c[0].x(), c[4].y())), spanning(QPointF(c[1].x(), c[4].y()), c[3]),
+                     spanning(c[5], c[7])};
+            break;
+        }
+        for (const QRectF &wing : std::as_const(wings)) {
+            if (wing.isEmpty())
+                continue;
+            const bool alongX = m_shape == 1 || wing.width() >= wing.height();
+            addWingRoof(wing, alongX, m_roofMode, l.roof, l.dottedRoof);
         }
     } else if (m_roofMode == 4 || m_roofMode == 5) {
         // The borders between the wings, from an inner corner across to the outer side.

@@ -219,6 +219,7 @@ TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *a
     buildElectricityTab(newTab(pager, "AdvOfficePage_Electricity", QStringLiteral("Verbrauchserfassung - Strom")));
     buildAdviceTab(newTab(pager, "AdvOfficePage_Advice", QStringLiteral("Modernisierungsempfehlungen")));
     buildResultsTab(newTab(pager, "AdvOfficePage_Results", QStringLiteral("Ergebnisse")));
+    PageHelpers::pSetPostCodeInput(this, {"AdvEditProject_p_aObjectPostCode"});
 
     auto section = [this](std::span<const PageBinding> table, std::function<TKXObject *()> object) {
         auto *binder = new PageBinder(this, &bSuppressEvents);
@@ -564,6 +565,7 @@ void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
         skala->SetaLabel(QStringLiteral("dieses Gebäude"));
         skala->SetaRefLabel(refLabel);
         skala->SetArrowHeight(35);
+        skala->SetInitialRange(0, 110);
         skala->SetFont_Skala(QFont(QStringLiteral("Liberation Sans")));
         skala->setMinimumHeight(160);
         layout->addWidget(skala);

@@ -20,6 +20,12 @@ public:
     void SetRefValue(double value);
     int Getmin_Value() const { return m_minValue; }
     int Getmax_Value() const { return m_maxValue; }
+    // The range shown until the first paint computes it from the values.
+    void SetInitialRange(int minimum, int maximum)
+    {
+        m_minValue = minimum;
+        m_maxValue = maximum;
+    }
     int GetArrowHeight() const { return m_settings.arrowHeight; }
     void SetArrowHeight(int value);
     QFont GetFont_Skala() const { return m_settings.font; }

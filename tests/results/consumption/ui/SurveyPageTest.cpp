@@ -133,6 +133,11 @@ TEST_F(SurveyPage, TabsAndHotWaterChoicesFollowTheProjectKind)
         EXPECT_EQ(control<QLabel>("Label_Footnote")->isHidden() == false, !c.residential);
         EXPECT_EQ(page->oGetHeatingScale()->GetaUnit(), QStringLiteral("kWh/m²a "));
         EXPECT_EQ(page->oGetHeatingScale()->GetArrowHeight(), 35);
+        // Until the results are painted the scales span 0 to 110.
+        for (const TSkala *scale : {page->oGetHeatingScale(), page->oGetElectricityScale()}) {
+            EXPECT_EQ(scale->Getmin_Value(), 0);
+            EXPECT_EQ(scale->Getmax_Value(), 110);
+        }
         EXPECT_EQ(page->oGetElectricityScale()->GetaRefLabel(), QStringLiteral("für Strom"));
         if (c.residential)
             EXPECT_EQ(control<QLineEdit>("AdvEdit_WeatherStation")->text(), QStringLiteral("nicht gewählt!"));

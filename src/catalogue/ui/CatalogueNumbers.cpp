@@ -1,0 +1,19 @@
+#include "CatalogueNumbers.h"
+
+#include "NameValueCodec.h"
+#include "TKXCurrency.h"
+
+#include <QString>
+
+bool bReadCatalogueNumber(const QString &text, TKXCurrency &value, bool emptyIsZero)
+{
+    if (emptyIsZero && text.trimmed().isEmpty()) {
+        value = TKXCurrency();
+        return true;
+    }
+    qint64 raw = 0;
+    if (!NameValueCodec::bParseFixed(text, raw, NameValueCodec::NumberSyntax::Field))
+        return false;
+    value = TKXCurrency::fromRaw(raw);
+    return true;
+}
