@@ -252,9 +252,17 @@ MainWindowHooks makeProgramHooks()
     };
     // The dena commands of the main window reach the open project's report factory.
     hooks.denaExport = [objects](TQDObjectFactory *, DenaExport kind, bool residential) {
+        DenaExportResult result;
         if (!objects->reportFactory)
-            return;
+            return result;
         TQDReportObjectFactory &factory = *objects->reportFactory;
+        // The written file is learnt from its hand-over to the desktop; telling the user is the window's.
+        const DenaEnvironment::Opener desktop = DenaEnvironment::installOpener({});
+        DenaEnvironment::installOpener([&](const QString &path) {
+            result.path = path;
+            result.opened = desktop && desktop(path);
+            return true;
+        });
         switch (kind) {
         case DenaExport::DemandCertificate:
             DenaExports::pExportDenaDemandCertificate(factory, objects->programFolder, residential);
@@ -266,6 +274,8 @@ MainWindowHooks makeProgramHooks()
             DenaExports::pExportDenaConsumptionWG(factory, objects->programFolder);
             break;
         }
+        DenaEnvironment::installOpener(desktop);
+        return result;
     };
     // The report commands calculate what their report shows, then run its entry or the building summary.
     hooks.reportCommand = [objects](const QString &command, TQDProjectContainer *container) {
@@ -273,7 +283,8 @@ MainWindowHooks makeProgramHooks()
         TQDObjectFactory *context = factory ? factory->oContext() : nullptr;
         if (!context)
             return;
-        ReportEntries entries(*factory, QCoreApplication::applicationDirPath(), container, 0);
+        // The templates lie in "originals" beside the program folder, as the dena mapping files do.
+        ReportEntries entries(*factory, objects->programFolder, container, 0);
         if (command == QStringLiteral("Beratungsbericht")) {
             context->pCalculateAllVariants();
             entries.pPrintConsultingReport(context->bIsResidentalProject());

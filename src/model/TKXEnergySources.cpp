@@ -2,6 +2,7 @@
 
 #include "TKXDBInterface.h"
 #include "TKXEnergySource.h"
+#include "ProjectContext.h"
 #include "TKXObjectFactory.h"
 #include "MessageDialogs.h"
 
@@ -59,8 +60,11 @@ TKXEnergySource *TKXEnergySources::oCreateEntry(TKXDBInterface *dbInterface, TKX
     if (!factory)
         return nullptr;
     auto *source = factory->oCreate<TKXEnergySource>(QString(), parent);
-    if (source)
-        source->SetoDBInterface(dbInterface);
+    if (!source)
+        return nullptr;
+    source->SetoDBInterface(dbInterface);
+    if (parent == this)
+        pCreateKernelCounterpart(source);
     return source;
 }
 
@@ -86,8 +90,23 @@ void TKXEnergySources::pLoadFromStrings(const NameValueList &lines)
         source->SetbLoading(false);
         if (master)
             m_master.append(source);
-        else
+        else {
             pAddChild(source);
+            pCreateKernelCounterpart(source);
+        }
+    }
+}
+
+// The kernel counterpart is made only for an entry that stands in the project's list, which an entry does
+// only once it is made: without a counterpart the kernel counts the carrier's energy with f_p = 0 (a
+// project read from its file, a carrier copied from the master data).
+void TKXEnergySources::pCreateKernelCounterpart(TKXEnergySource *source)
+{
+    if (!source || source->oGetKernelObject() || !children().contains(source))
+        return;
+    if (ProjectContext *context = oGetProjectContext()) {
+        context->pCreateKernelObject(source);
+        source->pTransferToKernel(0);
     }
 }
 

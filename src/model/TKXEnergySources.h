@@ -70,6 +70,7 @@ protected:
 private:
     bool bReadingMasterData() const;
     TKXEnergySource *oCreateEntry(TKXDBInterface *dbInterface, TKXDBObject *parent);
+    void pCreateKernelCounterpart(TKXEnergySource *source);
     void pFilter(EntryList &list, const int *category, const QSet<int> &calculations, bool master) const;
 
     QPointer<TKXDBInterface> m_masterData;

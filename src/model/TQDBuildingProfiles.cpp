@@ -107,6 +107,8 @@ void TQDBuilding::pCheckZones(bool &ok)
     if (!zones)
         return;
     const QString supplyMessage = QStringLiteral("Der Versorgungsbereich bestimmt die Berechnung der Leitungslängen im Referenzgebäude!");
+    // The sizes are entered on the reference building's page: its message leads there.
+    TQDObject *supplyPage = m_refBuilding ? static_cast<TQDObject *>(m_refBuilding.data()) : this;
     const auto unset = [this](std::initializer_list<const char *> names) {
         if (!m_refBuilding)
             return false;
@@ -118,12 +120,12 @@ void TQDBuilding::pCheckZones(bool &ok)
     };
     if (zones->bAnyZoneHeatedByStaticSystems() && unset({"nL_Heating", "nB_Heating", "nh_G_Heating", "in_G_Heating"})) {
         pAddEvent(2, QStringLiteral("Der Versorgungsbereich für die Heizung ist im Referenzgebäude nicht festgelegt!"),
-                  supplyMessage, QString(), this);
+                  supplyMessage, QString(), supplyPage);
         ok = false;
     }
     if (zones->bAnyZoneHasDHWDemand() && unset({"nL_DHW", "nB_DHW", "nh_G_DHW", "in_G_DHW"})) {
         pAddEvent(2, QStringLiteral("Der Versorgungsbereich für das Trinkwarmwasser ist im Referenzgebäude nicht festgelegt!"),
-                  supplyMessage, QString(), this);
+                  supplyMessage, QString(), supplyPage);
         ok = false;
     }
     if (!bSimplified())

@@ -159,6 +159,9 @@ public:
     int GeteAssistentType(int defaultValue = 0) const;
     bool bIsResidentalProject() const;
     bool bIsKernelCalculated(bool defaultValue = false) const;
+    // Whether the building's last calculation ran to its end; false before its first one and after one
+    // that failed (its results are then none to show, whatever the result objects still hold).
+    bool bHasValidResults(const QObject *building) const;
     QString strGetKernelVersion() const;
     ProjectKernelFactory *oGetKernelFactory() const { return m_kernelFactory; }
     const StandardProfileSource &standardProfiles() const { return *m_standardProfiles; }
@@ -276,6 +279,8 @@ private:
     bool m_calculating = false;
     bool m_setupFailed = true;
     QString m_programVersion;
+    // The buildings whose last calculation ran to its end.
+    QList<QPointer<QObject>> m_validResults;
     QList<int> m_upgradeSteps;
     VariantChangedHandler m_onVariantChanged;
     QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;

@@ -6,6 +6,7 @@
 #include "TWBKernelFactory.h"
 #include "VariantRoles.h"
 
+#include <algorithm>
 #include <exception>
 
 const char *const TQDObjectFactory::kYearResultClasses[3] = {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"};
@@ -56,6 +57,8 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
     if (!building || !building->bCalculate())
         return false;
     CalculationSpan span(*this);
+    QObject *key = building->oBuildingObject();
+    m_validResults.removeIf([key](const QPointer<QObject> &held) { return !held || held == key; });
     if (!variant->bCheckInput())
         return false;
     // The kernel does not calculate dwellings. Saying so beats clearing the results, running nothing and
@@ -68,12 +71,24 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
     }
     if (!m_kernelFactory)
         return false;
+    // Lighting, fans and pumps run on electricity whether or not a generator names it: the project carries
+    // the master data's electricity, or the kernel would count their primary energy with f_p = 0.
+    const QString electricity = strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
+    if (!electricity.isEmpty())
+        oGetProjectEnergySource(electricity);
     pClearResults(variant);
     m_kernelFactory->CalculateBuilding(building->oBuildingObject());
     building->pReadKernelResults();
+    m_validResults.append(key);
     pSetViewsOutdated(false);
     // A run whose kernel reported an error shows its results but does not count as a success.
     return m_kernelFactory->bLastRunValid();
+}
+
+bool TQDObjectFactory::bHasValidResults(const QObject *building) const
+{
+    return building && std::any_of(m_validResults.cbegin(), m_validResults.cend(),
+                                   [building](const QPointer<QObject> &held) { return held == building; });
 }
 
 bool TQDObjectFactory::bCalculateCurrentVariant()

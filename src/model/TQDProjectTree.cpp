@@ -658,8 +658,13 @@ void TQDProjectTree::pLoadEnergySources(TKXBusinessObject *building)
         if (TQDDBInterfaceStammdaten *masterData = m_context->oGetMasterDataInterface())
             sources->pSetMasterDataInterface(masterData);
     for (const QString &name : strChildNames(path))
-        if (auto *source = qobject_cast<TQDObject *>(oCreate("TKXEnergySource", path + QLatin1Char(',') + name, list)))
+        if (auto *source = qobject_cast<TQDObject *>(oCreate("TKXEnergySource", path + QLatin1Char(',') + name, list))) {
+            // Made before it stood in the list, the carrier got no kernel counterpart; without one the kernel
+            // would count its energy with f_p = 0.
+            if (!source->oGetKernelObject())
+                m_context->pCreateKernelObject(source);
             source->pTransferToKernel(0);
+        }
 }
 
 void TQDProjectTree::pLoadConstructionElements(TKXBusinessObject *building)

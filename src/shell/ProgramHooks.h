@@ -54,6 +54,13 @@ struct MasterDatabaseBackup
 
 // The data files of the certificate print program that the report factory writes.
 enum class DenaExport { DemandCertificate, ConsumptionNWG, ConsumptionWG };
+// What became of one export: the written file (empty: none was written) and whether a program of the
+// desktop took it.
+struct DenaExportResult
+{
+    QString path;
+    bool opened = false;
+};
 
 // The steps of the main window's creation that other libraries provide, in their order of creation.
 class TQDProjectContainer;
@@ -91,7 +98,7 @@ struct MainWindowHooks
     MasterDatabaseBackup masterDatabaseBackup;
     // The report factory's dena exports of an open project (empty: nothing is exported). residential: the
     // project is a dwelling.
-    std::function<void(TQDObjectFactory *context, DenaExport kind, bool residential)> denaExport;
+    std::function<DenaExportResult(TQDObjectFactory *context, DenaExport kind, bool residential)> denaExport;
     // The report commands of the open project, by their caption ("Beratungsbericht", "Eingabeprotokoll",
     // "Hüllflächenliste", "Energieausweis (Quelto)", "Report", "Berichte bearbeiten"), given the project
     // file in memory; a failure comes back as exception (empty: the commands do nothing).

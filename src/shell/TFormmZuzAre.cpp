@@ -40,11 +40,6 @@ const QString kCaption = QStringLiteral("Durvik Kaltrex 18599");
 const QString kSupportAddress = QStringLiteral("support@kaltrex18599.de");
 constexpr int kBottomHiddenHeight = 30;
 
-QString strBaseCaseName()
-{
-    return QStringLiteral("BaseCase") + QLatin1String(KXFileNames::ProjectExtension);
-}
-
 } // namespace
 
 TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks, const QStringList &arguments,
@@ -185,9 +180,10 @@ bool TFormmZuzAre::bCreate()
     if (QFileInfo(installed + QLatin1String("Tutorial")).isDir())
         bCopyFolderInto(installed + QLatin1String("Tutorial"), f.example);
     QDir().mkpath(f.example + QLatin1String("Validierung"));
-    // The installed base case stays behind; the installation itself is never changed.
+    // The base case is the validation example the user opens first: it is copied with the rest, and the
+    // installation itself is never changed.
     if (QFileInfo(installed + QLatin1String("Validierung")).isDir())
-        bCopyFolderInto(installed + QLatin1String("Validierung"), f.example, {strBaseCaseName()});
+        bCopyFolderInto(installed + QLatin1String("Validierung"), f.example);
     pRefreshSplash();
 
     ini.pWriteBool(QLatin1String(KXSettings::Programm), QLatin1String(KXSettings::Start), true);

@@ -124,6 +124,9 @@ public:
     void pChangeProjectTypeToMultiZone();
     // A report command of the open project through the program's report hook (TFormmZuzAreReports.cpp).
     void pRunReportCommand(const QString &command);
+    // "Berechnen": calculates the current variant, brings its messages to the front and, when the
+    // calculation succeeded, shows its overall results; otherwise says which inputs are missing.
+    void pCalculateCurrentVariant();
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
     bool bCreateProjectFromCommandLine(const QString &argument);
@@ -237,7 +240,8 @@ private:
     void pConnectCertificateCommands();
     void pExportDenaDemand();
     void pExportDenaConsumption();
-    bool bDenaModulePresent();
+    bool bDenaModulePresent() const;
+    void pRunDenaExport(DenaExport kind, bool residential);
 
     MainWindowHooks m_hooks;
     ProgramContext m_context;

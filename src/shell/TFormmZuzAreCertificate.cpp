@@ -9,6 +9,7 @@
 #include "TQDObjectFactory.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -64,39 +65,53 @@ void TFormmZuzAre::pConnectCertificateCommands()
 
 // Instead of the print program's registration (there is none on this desktop) the settings file names the
 // module; a named file that no longer exists still counts, as the registration did.
-bool TFormmZuzAre::bDenaModulePresent()
+bool TFormmZuzAre::bDenaModulePresent() const
 {
     const IniFile ini(folders().mainSettingsFile());
-    if (!ini.strReadString(QLatin1String(KXSettings::Dena), QLatin1String(KXSettings::DenaModule)).trimmed().isEmpty())
-        return true;
-    pShowInfoDialog(kTitle, QStringLiteral("Das DENA-Druckmodul konnte nicht gefunden werden!"),
-                    QStringLiteral("Bitte installieren Sie das DENA-Druckmodul. Sie finden das Installationsprogramm im "
-                                   "Programmmenü von %1 unter \"Support\\DENA Druckmodul Setup\"")
-                        .arg(kTitle));
-    return false;
+    return !ini.strReadString(QLatin1String(KXSettings::Dena), QLatin1String(KXSettings::DenaModule)).trimmed().isEmpty();
+}
+
+// The file is written into the "DENA" folder in any case: a desktop without the print module still gets it,
+// with its full path, to pass on or open elsewhere.
+void TFormmZuzAre::pRunDenaExport(DenaExport kind, bool residential)
+{
+    if (!m_hooks.denaExport)
+        return;
+    const bool module = bDenaModulePresent();
+    const DenaExportResult result = m_hooks.denaExport(m_factory, kind, residential);
+    if (result.path.isEmpty()) {
+        pShowInfoDialog(kTitle, QStringLiteral("Die Datei für das Druckprogramm der dena konnte nicht geschrieben werden."),
+                        QStringLiteral("Ordner: ") + QDir::toNativeSeparators(folders().dena));
+        return;
+    }
+    if (module && result.opened)
+        return;
+    QString content = QDir::toNativeSeparators(result.path);
+    if (!result.opened)
+        content += QStringLiteral("\n\nAuf diesem Rechner öffnet kein Programm diese Datei; sie kann mit dem "
+                                  "Druckprogramm der dena auf einem anderen Rechner geöffnet werden.");
+    pShowInfoDialog(kTitle, QStringLiteral("Die Datei für das Druckprogramm der dena wurde gespeichert."), content);
 }
 
 void TFormmZuzAre::pExportDenaDemand()
 {
     if (!m_factory)
         return;
-    const bool calculated = m_factory->bCalculateCurrentResults();
-    if (!calculated)
+    if (!m_factory->bCalculateCurrentResults()) {
         pShowInfoDialog(kTitle, TQDObjectFactory::kResultsInvalidInstruction, TQDObjectFactory::kResultsInvalidContent);
-    // Both messages when both fail, one after the other.
-    const bool module = bDenaModulePresent();
-    if (calculated && module && m_hooks.denaExport)
-        m_hooks.denaExport(m_factory, DenaExport::DemandCertificate, m_factory->bIsResidentalProject());
+        return;
+    }
+    pRunDenaExport(DenaExport::DemandCertificate, m_factory->bIsResidentalProject());
 }
 
 void TFormmZuzAre::pExportDenaConsumption()
 {
-    if (!m_factory || !bDenaModulePresent() || !m_hooks.denaExport)
+    if (!m_factory)
         return;
     const int kind = m_factory->GeteProjectType(0);
     if (kind == 1 || kind == 2)
-        m_hooks.denaExport(m_factory, DenaExport::ConsumptionWG, true);
+        pRunDenaExport(DenaExport::ConsumptionWG, true);
     else if (kind == 4 || kind == 5)
-        m_hooks.denaExport(m_factory, DenaExport::ConsumptionNWG, false);
+        pRunDenaExport(DenaExport::ConsumptionNWG, false);
     // A mixed project (kind 3) has no consumption certificate of its own.
 }

@@ -276,6 +276,12 @@ void TFormmZuzAre::pUpdateSupportMenus()
 void TFormmZuzAre::pOpenDocument(const QString &relativePath, int messageKind)
 {
     const QString path = QDir::cleanPath(folders().program + relativePath);
+    // A missing file is not a missing reader: the user is told which file the installation lacks.
+    if (!QFileInfo(path).isFile()) {
+        pShowInfoDialog(QStringLiteral("Fehler beim Aufrufen eines Dokumentes"),
+                        QStringLiteral("Das Dokument wurde nicht gefunden."), QDir::toNativeSeparators(path));
+        return;
+    }
     const int result = iOpenThroughDesktop(path);
     if (result > 32 || messageKind == NoMessage)
         return;

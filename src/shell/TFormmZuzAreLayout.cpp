@@ -256,6 +256,15 @@ void TFormmZuzAre::pBuildRibbon()
     connect(m_mode, &QAction::triggered, this, &TFormmZuzAre::pToggleMode);
     m_projectCommands.append(m_mode);
 
+    // The calculation of the current variant, which otherwise only result pages and reports start.
+    QToolBar *calculation = oAddToolBar(project, QStringLiteral("Berechnung"));
+    QAction *calculate = oAddCommand(calculation, QStringLiteral("Berechnen"), QStringLiteral("acCalculate"),
+                                     QStyle::SP_MediaPlay);
+    calculate->setShortcut(QKeySequence(Qt::Key_F9));
+    calculate->setToolTip(QStringLiteral("Aktuelle Variante berechnen (F9)"));
+    connect(calculate, &QAction::triggered, this, &TFormmZuzAre::pCalculateCurrentVariant);
+    m_projectCommands.append(calculate);
+
     QToolBar *import = oAddToolBar(project, QStringLiteral("Onlineimport"), QStringLiteral("AdvToolBar_Import"));
     oAddDropDown(import, QStringLiteral("Einlesen"),
                  oMenu(QStringLiteral("Einlesen"), this, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}), {},
@@ -271,7 +280,6 @@ void TFormmZuzAre::pBuildRibbon()
         {QStringLiteral("Hüllflächenliste"), QString()},
         {QStringLiteral("Energieausweis (Quelto)"), QStringLiteral("acPass")},
         {QStringLiteral("Bedarfsausweis (dena)"), QStringLiteral("acPassDena")},
-        {QStringLiteral("Verbrauchsausweis (dena)"), QString()},
         {QStringLiteral("Verbrauchsausweis (dena)"), QString()}};
     for (const auto &[caption, name] : reportItems)
         reports->addAction(caption)->setObjectName(name);

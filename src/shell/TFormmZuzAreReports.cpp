@@ -1,13 +1,85 @@
-// The main window's report commands: handed with the open project to the program's report hook.
+// The main window's calculation and report commands: the calculation runs on the open project; the
+// reports are handed with it to the program's report hook.
 #include "TFormmZuzAre.h"
 
 #include "MessageDialogs.h"
 #include "ShellHelpers.h"
+#include "TQDEventhandling.h"
+#include "TQDObjectFactory.h"
+#include "TQDVariant.h"
+#include "TQDVariants.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QTabWidget>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kaltrex18599");
+
+// The first node of that class below the object (depth first), nil when there is none.
+TQDObject *descendantOfClass(TKXDBObject *object, const char *className)
+{
+    for (TKXDBObject *child : object ? object->children() : QList<TKXDBObject *>()) {
+        if (qstrcmp(child->metaObject()->className(), className) == 0)
+            return qobject_cast<TQDObject *>(child);
+        if (TQDObject *found = descendantOfClass(child, className))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TFormmZuzAre::pCalculateCurrentVariant()
+{
+    if (!m_factory)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool calculated = m_factory->bCalculateCurrentResults();
+    QApplication::restoreOverrideCursor();
+    // The messages of the run are what the user reads first, whatever the outcome.
+    if (m_bottomDock && m_bottomPager) {
+        m_bottomDock->show();
+        if (auto *status = m_bottomPager->findChild<QWidget *>(QStringLiteral("AdvOfficePage_Status")))
+            m_bottomPager->setCurrentWidget(status);
+    }
+    TQDVariants *variants = m_factory->oGetVariantsObject();
+    TQDVariant *variant = variants ? variants->oGetCurrentVariant() : nullptr;
+    if (calculated) {
+        if (TQDObject *overview = descendantOfClass(variant, "TQDResultsGeneralOverview"))
+            m_factory->pSelectNavigationNode(overview);
+        return;
+    }
+    QStringList missing;
+    if (TQDEventhandling *events = variant ? variant->oGetEventhandling() : nullptr)
+        for (TQDEvent *event : events->events())
+            if (event->GetiKind() == 2 || event->GetiKind() == 4)
+                missing << QStringLiteral("• ") + event->GetaHeader();
+    pShowInfoDialog(kTitle, QStringLiteral("Die Variante konnte nicht berechnet werden."),
+                    (missing.isEmpty() ? QString() : missing.join(QLatin1Char('\n')) + QStringLiteral("\n\n"))
+                        + QStringLiteral("Ein Doppelklick auf eine Meldung im Statusfenster öffnet die Seite, auf der "
+                                         "die Eingabe fehlt."));
+}
 
 void TFormmZuzAre::pRunReportCommand(const QString &command)
 {
     if (!m_hooks.reportCommand || !m_container)
         return;
+    // Reports that show results are never made from a calculation that failed or never ran: they would
+    // print zeros as if they were figures. The input protocol is what helps find the cause, so it is made.
+    static const QStringList showingResults = {QStringLiteral("Beratungsbericht"),
+                                               QStringLiteral("Energieausweis (Quelto)"), QStringLiteral("Report")};
+    if (m_factory && showingResults.contains(command) && !m_factory->bCalculateCurrentResults()) {
+        pShowInfoDialog(kTitle, TQDObjectFactory::kResultsInvalidInstruction,
+                        command == QStringLiteral("Energieausweis (Quelto)")
+                            ? TQDObjectFactory::kResultsInvalidContent
+                            : QStringLiteral("Der Bericht \"%1\" kann nur erstellt werden, wenn die Berechnung "
+                                             "erfolgreich war. Bitte prüfen Sie das Statusfenster für weitere "
+                                             "Informationen.")
+                                  .arg(command));
+        return;
+    }
     try {
         m_hooks.reportCommand(command, m_container);
     } catch (const std::exception &error) {

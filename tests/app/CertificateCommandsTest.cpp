@@ -13,11 +13,13 @@
 #include "TQDZone.h"
 #include "TQDZones.h"
 
+#include <QMenu>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
 
-const QString kModuleMissing = QStringLiteral("Das DENA-Druckmodul konnte nicht gefunden werden!");
+const QString kSaved = QString::fromUtf8("Die Datei für das Druckprogramm der dena wurde gespeichert.");
 const QString kCalculationFailed = QString::fromUtf8("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden.");
 
 class CertificateCommands : public InstalledProgram
@@ -39,6 +41,7 @@ protected:
         MainWindowHooks hooks = makeProgramHooks();
         hooks.denaExport = [this](TQDObjectFactory *, DenaExport kind, bool residential) {
             exports.append(QStringLiteral("%1 %2").arg(int(kind)).arg(residential));
+            return DenaExportResult{m_folders.dena + "epass_new.depa", desktopOpens};
         };
         ASSERT_TRUE(createWindow(std::move(hooks)));
         m_window->pOpenProject(QString(), projectKind, nullptr, 2, 1);
@@ -82,6 +85,7 @@ protected:
     }
 
     QStringList exports;
+    bool desktopOpens = false;
 };
 
 } // namespace
@@ -104,23 +108,30 @@ TEST_F(CertificateCommands, EnEVShowsTheProjectsCertificateInItsDialog)
     EXPECT_EQ(shown, 1);
 }
 
-// A failed calculation and a missing module give both messages, one after the other, and no export.
-TEST_F(CertificateCommands, TheDemandExportNeedsACalculationAndTheModule)
+// A failed calculation stops the export with its message; a calculation that runs exports, and without a
+// print module the file's full path is shown.
+TEST_F(CertificateCommands, TheDemandExportNeedsACalculationAndShowsTheFileWithoutAModule)
 {
     open(4);
     breakCalculation();
     command("acPassDena")->trigger();
-    EXPECT_EQ(instructions(), (QStringList{kCalculationFailed, kModuleMissing}));
-    EXPECT_TRUE(m_dialogs.shown().last().content.endsWith("\"Support\\DENA Druckmodul Setup\""));
+    EXPECT_EQ(instructions(), QStringList{kCalculationFailed});
     EXPECT_TRUE(exports.isEmpty());
 
-    // A module named in the settings counts, also when its file is gone; a calculation that runs exports.
-    nameModule(path("gone/Druckmodul.exe"));
     project()->pSetConsistencyRules({});
     giveZonesASize();
     command("acPassDena")->trigger();
-    EXPECT_EQ(m_dialogs.shown().size(), 2);
     EXPECT_EQ(exports, QStringList{"0 0"});
+    ASSERT_EQ(instructions(), (QStringList{kCalculationFailed, kSaved}));
+    EXPECT_TRUE(m_dialogs.last().content.startsWith(QDir::toNativeSeparators(m_folders.dena + "epass_new.depa")));
+
+    // A module named in the settings counts, also when its file is gone: the desktop opens the file and
+    // nothing more is said.
+    nameModule(path("gone/Druckmodul.exe"));
+    desktopOpens = true;
+    command("acPassDena")->trigger();
+    EXPECT_EQ(m_dialogs.shown().size(), 2);
+    EXPECT_EQ(exports.size(), 2);
 }
 
 TEST_F(CertificateCommands, TheConsumptionExportFollowsTheProjectKind)
@@ -130,10 +141,11 @@ TEST_F(CertificateCommands, TheConsumptionExportFollowsTheProjectKind)
         int kind;
         QString expected;   // empty: nothing exported
     } cases[] = {{4, "1 0"}, {5, "1 0"}, {3, ""}, {1, "2 1"}};
+    desktopOpens = true;
     for (const auto &c : cases) {
         open(c.kind);
         nameModule("Druckmodul.exe");
-        for (const char *item : {"mnItemDenaConsumption", "mnItemDenaConsumption2", "mnItemDenaConsumptionCertificate"}) {
+        for (const char *item : {"mnItemDenaConsumption", "mnItemDenaConsumptionCertificate"}) {
             exports.clear();
             command(QLatin1String(item))->trigger();
             EXPECT_EQ(exports.join(','), c.expected) << c.kind << " " << item;
@@ -145,12 +157,23 @@ TEST_F(CertificateCommands, TheConsumptionExportFollowsTheProjectKind)
     }
 }
 
-TEST_F(CertificateCommands, WithoutTheModuleNoConsumptionCertificateIsExported)
+TEST_F(CertificateCommands, TheReportMenuOffersTheConsumptionCertificateOnce)
+{
+    open(4);
+    auto *button = m_window->findChild<QToolButton *>("AdvToolBarButton_Reports");
+    ASSERT_NE(button, nullptr);
+    int items = 0;
+    for (QAction *item : button->menu()->actions())
+        items += item->text() == "Verbrauchsausweis (dena)";
+    EXPECT_EQ(items, 1);
+}
+
+TEST_F(CertificateCommands, WithoutTheModuleTheConsumptionFileIsSavedAndItsPathShown)
 {
     open(4);
     command("mnItemDenaConsumption")->trigger();
-    EXPECT_EQ(instructions(), QStringList{kModuleMissing});
-    EXPECT_TRUE(exports.isEmpty());
+    EXPECT_EQ(exports, QStringList{"1 0"});
+    EXPECT_EQ(instructions(), QStringList{kSaved});
 }
 
 // The program's own export: the shipped mapping file beside the program folder, the data file in the DENA

@@ -134,13 +134,15 @@ TEST_F(MainWindowCommands, DocumentsOpenBelowTheProgramFolderAndReportFailuresAs
     };
 
     for (const Case &c : cases) {
-        // Missing: the desktop is not asked.
+        // Missing: the desktop is not asked, and every item names the missing file.
         QFile::remove(c.file);
         m_opened.clear();
         qsizetype before = m_dialogs.shown().size();
         run(c.item);
         EXPECT_TRUE(m_opened.isEmpty()) << c.item;
-        expectMessage(c, 2, before);
+        ASSERT_EQ(m_dialogs.shown().size(), before + 1) << c.item;
+        EXPECT_EQ(m_dialogs.last().instruction, "Das Dokument wurde nicht gefunden.") << c.item;
+        EXPECT_EQ(m_dialogs.last().content, QDir::toNativeSeparators(QDir::cleanPath(c.file))) << c.item;
 
         // Present, but no program opens it.
         writeTestFile(c.file, "%PDF");

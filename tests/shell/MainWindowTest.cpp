@@ -372,7 +372,7 @@ TEST_F(MainWindow, FirstShowTakesTheCommandLineAndFreesTheSplash)
     EXPECT_FALSE(window->findChild<QWidget *>("AdvToolBar_language")->isVisible());
 }
 
-TEST_F(MainWindow, ExampleProjectsAreCopiedWithoutTheInstalledBaseCase)
+TEST_F(MainWindow, ExampleProjectsAreCopiedWithTheBaseCaseAndTheInstallationStays)
 {
     writeTestFile(m_roots.program + "../Tutorial/Buero.halvek18599", "t");
     writeTestFile(m_roots.program + "../Validierung/BaseCase.halvek18599", "b");
@@ -381,7 +381,7 @@ TEST_F(MainWindow, ExampleProjectsAreCopiedWithoutTheInstalledBaseCase)
     ASSERT_TRUE(window->bCreate());
     EXPECT_TRUE(QFileInfo::exists(m_folders.example + "Tutorial/Buero.halvek18599"));
     EXPECT_TRUE(QFileInfo::exists(m_folders.example + "Validierung/Fall1.halvek18599"));
-    EXPECT_FALSE(QFileInfo::exists(m_folders.example + "Validierung/BaseCase.halvek18599"));
+    EXPECT_TRUE(QFileInfo::exists(m_folders.example + "Validierung/BaseCase.halvek18599"));
     EXPECT_TRUE(QFileInfo::exists(m_roots.program + "../Validierung/BaseCase.halvek18599"));
 }
 

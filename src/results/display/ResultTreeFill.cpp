@@ -6,6 +6,7 @@
 #include "TKernelBuilding.h"
 #include "TKernelZone.h"
 #include "TQDBuildingContainer.h"
+#include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
@@ -43,6 +44,11 @@ void pCalculateAllVariants(const TQDObject *shown)
 
 QString strKernelBuildingXml(const TQDBuildingContainer *building)
 {
+    // After a calculation that did not run to its end the kernel's model still holds zeros or the figures
+    // of an earlier input: there is nothing to show.
+    if (const TQDObjectFactory *context = contextOf(building))
+        if (!context->bHasValidResults(building->oGetBuilding()))
+            return QString();
     const auto *kernel = building ? dynamic_cast<const TKernelBuilding *>(building->oGetKernelObject()) : nullptr;
     const din18599::BuildingModel *model = kernel ? kernel->oGetModel() : nullptr;
     return model ? kernelXmlText(din18599::Serialiser().toXml(*model)) : QString();

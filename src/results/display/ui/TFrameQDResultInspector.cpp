@@ -3,6 +3,7 @@
 #include "ProjectContext.h"
 #include "ResultTreeFill.h"
 #include "ResultViewFigures.h"
+#include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TSkala.h"
@@ -145,7 +146,11 @@ void TFrameQDResultInspector::pLoadFromObject()
         return;
     }
     m_pages->setCurrentWidget(m_nonResidential);
-    const ResultViewFigures::Inspector f = ResultViewFigures::inspectorOf(building);
+    // Without a calculation that ran to its end there are no figures: a dash, never a zero that reads as
+    // one.
+    auto *factory = dynamic_cast<TQDObjectFactory *>(context);
+    const bool valid = factory && factory->bHasValidResults(building);
+    const ResultViewFigures::Inspector f = valid ? ResultViewFigures::inspectorOf(building) : ResultViewFigures::Inspector();
     m_scale->SetValue(f.qpExist);
     m_scale->SetRefValue(f.qpNewBuilding);
     m_scale->update();
@@ -158,7 +163,7 @@ void TFrameQDResultInspector::pLoadFromObject()
         {"Label_HTRequirementBelow19", f.htRequirementBelow19},
     };
     for (const auto &[name, value] : values)
-        oGetLabel(QString::fromLatin1(name))->setText(ResultViewFigures::strValue(value));
+        oGetLabel(QString::fromLatin1(name))->setText(valid ? ResultViewFigures::strValue(value) : QStringLiteral("–"));
 }
 
 void TFrameQDResultInspector::pSetOutdated(bool outdated)

@@ -62,6 +62,7 @@ class ReportOptionForm
 public:
     virtual ~ReportOptionForm() = default;
     virtual void pLoadFromDocument(const class ReportDocument &document) = 0;
-    virtual void pShowModal() = 0;
+    // False: the user cancelled, and no report is made.
+    virtual bool pShowModal() = 0;
     virtual void pStoreIntoDocument(class ReportDocument &document) = 0;
 };

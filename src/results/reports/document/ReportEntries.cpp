@@ -71,6 +71,10 @@ void ReportEntries::pRun(const QString &title, const QString &templateName, cons
     report->aTitle = title;
     report->aTemplateName = templateName;
     report->aProgramFolder = m_programFolder;
+    if (TQDObjectFactory *context = m_factory.oContext()) {
+        report->aProgramVersion = context->GetaProgramVersion();
+        report->aKernelVersion = context->strGetKernelVersion();
+    }
     report->oFactory = &source;
     report->oWindow = window.get();
     report->oOptionForm = std::move(optionForm);

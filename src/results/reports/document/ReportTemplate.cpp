@@ -96,10 +96,10 @@ void readContent(xmlNode *node, ReportParagraph &paragraph, const ReportRunForma
 {
     for (xmlNode *child = node->children; child; child = child->next) {
         if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-            // Text directly in a paragraph is a run in the paragraph's format; blanks between elements
-            // (indentation) are not text.
+            // Text directly in a paragraph is a run in the paragraph's format; indentation between elements
+            // (blanks with a line break) is not text, but a blank between two fields on one line is.
             const QString text = textOf(child);
-            if (!text.trimmed().isEmpty())
+            if (!text.trimmed().isEmpty() || (!text.isEmpty() && !text.contains(QLatin1Char('\n'))))
                 paragraph.inlines.append({ReportInline::Kind::Text, text, format, {}, {}, {}, {}});
         } else if (is(child, "r")) {
             paragraph.inlines.append({ReportInline::Kind::Text, textOf(child), formatOf(child, format), {}, {}, {}, {}});

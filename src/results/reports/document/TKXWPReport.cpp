@@ -593,7 +593,8 @@ ReportWindow::Result TKXWPReport::pCreateWPReport(int style, bool useStoredCopy,
     pSetFormCheckBoxes();
     if (oOptionForm) {
         oOptionForm->pLoadFromDocument(m_document);
-        oOptionForm->pShowModal();
+        if (!oOptionForm->pShowModal())
+            return ReportWindow::Result::Cancel;
         oOptionForm->pStoreIntoDocument(m_document);
     }
 

@@ -20,7 +20,7 @@ public:
     void pSaveOptionsToDocument(ReportDocument &document);
 
     void pLoadFromDocument(const ReportDocument &document) override { pLoadOptionsFromDocument(document); }
-    void pShowModal() override { exec(); }
+    bool pShowModal() override { return exec() == QDialog::Accepted; }
     void pStoreIntoDocument(ReportDocument &document) override { pSaveOptionsToDocument(document); }
 
     QCheckBox *checkBox(const QString &name) const;

@@ -237,7 +237,7 @@ class RecordingForm : public ReportOptionForm
 {
 public:
     void pLoadFromDocument(const ReportDocument &) override { ++loads; }
-    void pShowModal() override {}
+    bool pShowModal() override { return true; }
     void pStoreIntoDocument(ReportDocument &) override {}
     static inline int loads = 0;
 };

@@ -193,7 +193,12 @@ struct RecordingOptionForm : ReportOptionForm
     {
         *steps << QStringLiteral("load ") + checkBox(document, QStringLiteral("checkNein"))->object.params;
     }
-    void pShowModal() override { *steps << QStringLiteral("show"); }
+    bool pShowModal() override
+    {
+        *steps << QStringLiteral("show");
+        return !cancels;
+    }
+    bool cancels = false;
     void pStoreIntoDocument(ReportDocument &document) override
     {
         *steps << QStringLiteral("store");
@@ -211,6 +216,21 @@ TEST(ReportOptions, FormSeesTheSetCheckBoxesAndItsValuesReachTheDocument)
     report.pCreateWPReport(0);
     EXPECT_EQ(steps.join(QLatin1Char(',')).toStdString(), "load false,show,store");
     EXPECT_EQ(checkBox(report.document(), QStringLiteral("checkVielleicht"))->object.params, QStringLiteral("false"));
+}
+
+// Cancelling the options makes no report: nothing is stored and no window opens.
+TEST(ReportOptions, CancelledOptionsMakeNoReport)
+{
+    QStringList steps;
+    FixtureData data;
+    TKXWPReport report(nullptr);
+    data.setUp(report);
+    auto form = std::make_unique<RecordingOptionForm>(&steps);
+    form->cancels = true;
+    report.oOptionForm = std::move(form);
+    EXPECT_EQ(report.pCreateWPReport(0), ReportWindow::Result::Cancel);
+    EXPECT_EQ(steps.join(QLatin1Char(',')).toStdString(), "load false,show");
+    EXPECT_EQ(checkBox(report.document(), QStringLiteral("checkVielleicht"))->object.params, QStringLiteral("true"));
 }
 
 TEST(ReportContents, TwoChaptersGiveAnEmptyListAndDeepLevelsAreLeftOut)

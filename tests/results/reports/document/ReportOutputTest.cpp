@@ -321,6 +321,31 @@ TEST(ReportRtfReader, ReadsBackTheShadingAndBorderColoursTheWriterWrites)
 
 } // namespace
 
+// Fields on one line keep the blanks and commas between them (an address is not run together), also
+// through writing and reading.
+TEST(ReportTemplateText, BlanksBetweenFieldsStay)
+{
+    const QByteArray source = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report-template version="1">
+  <body>
+    <p><field name="Street"/>, <field name="PostCode"/> <field name="City"/></p>
+  </body>
+</report-template>)";
+    ReportDocument first;
+    ASSERT_TRUE(ReportTemplate::bRead(source, first));
+    const QByteArray written = ReportTemplate::write(first);
+    for (int pass = 0; pass < 2; ++pass) {
+        ReportDocument document;
+        QString error;
+        ASSERT_TRUE(ReportTemplate::bRead(pass == 0 ? source : written, document, &error)) << error.toStdString();
+        const ReportParagraph &address = *document.body().children.at(0);
+        QStringList pieces;
+        for (const ReportInline &piece : address.inlines)
+            pieces << (piece.kind == ReportInline::Kind::Field ? "[" + piece.object.name + "]" : piece.text);
+        EXPECT_EQ(pieces.join(QString()), "[Street], [PostCode] [City]") << pass;
+    }
+}
+
 namespace {
 
 // A "CHAPTER" object in the body prints the chapter of the page it lands on, not the text it was stored with;

@@ -41,13 +41,14 @@ public:
         : m_ticked(std::move(ticked)), m_edits(std::move(edits))
     {
     }
-    void pShowModal() override
+    bool pShowModal() override
     {
         for (QCheckBox *box : findChildren<QCheckBox *>())
             box->setChecked(m_ticked.contains(box->objectName()));
         for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
             if (QLineEdit *line = edit(it.key()))
                 line->setText(it.value());
+        return true;
     }
 
 private:
