@@ -59,12 +59,8 @@ function(kx_test name)
     file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${main} kx_testsupport GTest::gtest GTest::gmock)
-    if(ARG_GUI)
-        target_precompile_headers(${name} REUSE_FROM ${KX_WIDGET_PCH})
-        kx_match_widget_pch(${name} ${KX_WIDGET_PCH})
-    else()
-        target_precompile_headers(${name} REUSE_FROM ${KX_CORE_PCH})
-    endif()
+    # The test mains' precompiled headers hold GoogleTest too (tests/support).
+    target_precompile_headers(${name} REUSE_FROM ${main})
     target_compile_options(${name} PRIVATE -Winvalid-pch)
     target_compile_definitions(${name} PRIVATE
         KX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"

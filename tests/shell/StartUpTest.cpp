@@ -254,8 +254,12 @@ TEST(StartUp, TheProgramEndsWhenItsDisplayGoesAwayTogetherWithSigterm)
         ASSERT_TRUE(display.waitForStarted(10000));
         QByteArray number;
         QDeadlineTimer up(20000);
-        while (!up.hasExpired() && !number.contains('\n') && display.waitForReadyRead(200))
+        // A busy machine may take longer than one wait to start the server: wait until it names its display
+        // or ends.
+        while (!up.hasExpired() && !number.contains('\n') && display.state() == QProcess::Running) {
+            display.waitForReadyRead(200);
             number += display.readAllStandardOutput();
+        }
         ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb gave no display";
 
         QProcessEnvironment env = programEnvironment(dir.path(), "xcb");
