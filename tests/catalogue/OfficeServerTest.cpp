@@ -168,6 +168,36 @@ TEST_F(OfficeServer, AnEditSavedByOneIsSeenByTheOtherAfterARefreshAndBothStoredP
     }
 }
 
+// Both consultants open the same energy source; a saves first. b's later save of what b read before is
+// refused with a message, however long after a's save it comes, and goes in once b has read the row again.
+TEST_F(OfficeServer, ASaveOfWhatWasReadBeforeTheOthersSaveIsRefusedUntilARefresh)
+{
+    const int id = saveEnergySource(a, QStringLiteral("Flüssiggas"));
+    ASSERT_GT(id, 0) << a->strLastWriteError().toStdString();
+    const auto opened = [id](TFirebirdDatabase *db) {
+        return read(db, QStringLiteral("SELECT * FROM TKXEnergySource WHERE iID = ?"), {id}, QStringLiteral("iRowVersion")).toLongLong();
+    };
+    const auto save = [id](TFirebirdDatabase *db, const QString &name, qint64 version) {
+        NameValueList lines{QStringLiteral("iID=%1").arg(id), QStringLiteral("aName=") + name};
+        db->pWriteValuesIfUnchanged(QStringLiteral("SP_SetEnergySource"), lines,
+                                    {QStringLiteral("TKXEnergySource"), QStringLiteral("iID"), id, version});
+        return db->strLastWriteError();
+    };
+    const qint64 readByA = opened(a);
+    const qint64 readByB = opened(b);
+    EXPECT_EQ(save(a, QStringLiteral("Flüssiggas Propan"), readByA), QString());
+
+    const QString refused = save(b, QStringLiteral("Flüssiggas Butan"), readByB);
+    EXPECT_TRUE(refused.contains(QStringLiteral("anderer Benutzer")) && refused.contains(QStringLiteral("inzwischen")))
+        << refused.toStdString();
+    EXPECT_EQ(read(b, kEnergySource, {id}, QStringLiteral("aName")), QStringLiteral("Flüssiggas Propan"));
+
+    EXPECT_EQ(save(b, QStringLiteral("Flüssiggas Butan"), opened(b)), QString());
+    EXPECT_EQ(read(a, kEnergySource, {id}, QStringLiteral("aName")), QStringLiteral("Flüssiggas Butan"));
+    // a's own earlier reading is now the stale one.
+    EXPECT_FALSE(save(a, QStringLiteral("Flüssiggas"), readByA).isEmpty());
+}
+
 // b's save of the row is under way (its transaction holds the row) when a saves the same row: a waits for
 // b, and since b's change came after a's save began, a's save is refused with a message instead of
 // overwriting b's. b's save runs on a thread of its own, as it would in the other consultant's program.
