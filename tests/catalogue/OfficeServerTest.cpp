@@ -88,14 +88,17 @@ void storeProject(TFirebirdDatabase *db, const QString &guid, const QString &nam
 }
 
 // The server's master database under the program's alias, made empty by the office's administrator and
-// brought to the script's version by the first program start.
+// brought to the script's version by the first program start. The alias names one database per server, so
+// each test has a server of its own rather than the one other test processes share.
 class OfficeServer : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        KX_NEED_TEST_SERVER(shared);
-        server = shared;
+        QString failure;
+        m_server = FirebirdTestServer::start(failure);
+        KX_END_TEST_WITHOUT_SERVER(m_server, failure);
+        server = m_server.get();
         prepare();
     }
     void prepare()
@@ -124,6 +127,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
+    std::unique_ptr<FirebirdTestServer> m_server;
     FirebirdTestServer *server = nullptr;
     std::unique_ptr<Installation> first;
     std::unique_ptr<Installation> second;
