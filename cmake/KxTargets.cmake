@@ -47,10 +47,11 @@ function(kx_library name)
     endif()
 endfunction()
 
-# kx_test(<name> [GUI] LINKS <deps...>): one test program per folder, every test registered with CTest.
-# GUI programs get a QApplication (offscreen under CTest), the others a QCoreApplication.
+# kx_test(<name> [GUI] [SHARED_SERVER] LINKS <deps...>): one test program per folder, every test registered
+# with CTest. GUI programs get a QApplication (offscreen under CTest), the others a QCoreApplication.
+# SHARED_SERVER: under CTest the tests use the run's one Firebird test server (tests/catalogue/server).
 function(kx_test name)
-    cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;SHARED_SERVER" "" "LINKS" ${ARGN})
     if(ARG_GUI)
         set(main kx_testmain_gui)
     else()
@@ -66,7 +67,12 @@ function(kx_test name)
         KX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         KX_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
         KX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    set(server_properties)
+    if(ARG_SHARED_SERVER)
+        set(server_properties FIXTURES_REQUIRED kx_firebird_server
+            ENVIRONMENT_MODIFICATION "KX_FIREBIRD_TEST_SERVER=set:${KX_FIREBIRD_TEST_SERVER_STATE}")
+    endif()
     gtest_discover_tests(${name}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${server_properties}
         DISCOVERY_TIMEOUT 60)
 endfunction()

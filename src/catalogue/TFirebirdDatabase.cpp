@@ -84,6 +84,10 @@ const QString kConcurrentEdit = QStringLiteral(
     "Ein anderer Benutzer hat diesen Datensatz gleichzeitig geändert; Ihre Änderung wurde nicht gespeichert. "
     "Bitte laden Sie die Daten neu und wiederholen Sie die Änderung.");
 
+const QString kChangedMeanwhile = QStringLiteral(
+    "Ein anderer Benutzer hat diesen Datensatz inzwischen geändert oder gelöscht; Ihre Änderung wurde nicht "
+    "gespeichert. Bitte laden Sie die Daten neu und wiederholen Sie die Änderung.");
+
 const QString kConnectionLost = QStringLiteral(
     "Die Verbindung zum Datenbankserver %1 ist unterbrochen. Geöffnete Projekte bleiben erhalten; sobald der "
     "Server wieder erreichbar ist, arbeitet das Programm ohne Neustart weiter.");
@@ -177,6 +181,20 @@ void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList
         m_session->execute(procedureName);
         return;
     }
+    pCallProcedure(procedureName, lines, nullptr);
+}
+
+void TFirebirdDatabase::pWriteValuesIfUnchanged(const QString &procedureName, NameValueList &lines,
+                                               const StoredRowVersion &row)
+{
+    if (lines.isEmpty())
+        pWriteValues(procedureName, lines);
+    else
+        pCallProcedure(procedureName, lines, &row);
+}
+
+void TFirebirdDatabase::pCallProcedure(const QString &procedureName, NameValueList &lines, const StoredRowVersion *row)
+{
     QList<ProcedureArgument> arguments;
     arguments.reserve(lines.count());
     for (const NameValueList::Line &line : lines.lines()) {
@@ -190,8 +208,13 @@ void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList
     try {
         lines.clear();
         pPrologue();
-        const FirebirdRow row = m_session->callProcedure(procedureName, arguments);
-        appendRow(lines, row);
+        const bool versioned = row && bHasRowVersion(row->table);
+        if (versioned && row->version >= 0)
+            pCheckRowVersion(*row);
+        const FirebirdRow written = m_session->callProcedure(procedureName, arguments);
+        appendRow(lines, written);
+        if (versioned)
+            pAppendRowVersion(row->table, written.isEmpty() ? QString() : written.first().value, lines);
         m_session->pCommit();
     } catch (const KXError &error) {
         // Not raised (callers rely on a write never throwing), but kept for the object's save to report.
@@ -203,6 +226,45 @@ void TFirebirdDatabase::pWriteValues(const QString &procedureName, NameValueList
             message = kConcurrentEdit + QLatin1Char('\n') + message;
         SetstrLastWriteError(message);
     }
+}
+
+bool TFirebirdDatabase::bHasRowVersion(const QString &table)
+{
+    if (!FirebirdSession::bIsIdentifier(table))
+        return false;
+    const QString key = table.toUpper();
+    const auto known = m_versionedTables.constFind(key);
+    if (known != m_versionedTables.constEnd())
+        return *known;
+    const QList<FirebirdRow> found = m_session->readRows(
+        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = 'IROWVERSION'"), {key}, 1);
+    m_versionedTables.insert(key, !found.isEmpty());
+    return !found.isEmpty();
+}
+
+void TFirebirdDatabase::pCheckRowVersion(const StoredRowVersion &row)
+{
+    if (!FirebirdSession::bIsIdentifier(row.keyColumn))
+        return;
+    // The lock holds the row until this write ends: no other save can come between the comparison and
+    // the write. A row another user changed after this transaction began ends in the engine's update
+    // conflict, which the caller reports as a concurrent edit.
+    const QList<FirebirdRow> stored = m_session->readRows(
+        QStringLiteral("SELECT COALESCE(iRowVersion, 0) AS V FROM %1 WHERE %2 = ? WITH LOCK").arg(row.table, row.keyColumn),
+        {row.key}, 1);
+    if (stored.isEmpty() || stored.first().value(0).value.toLongLong() != row.version)
+        throw EKXException(kChangedMeanwhile, QStringLiteral("TFirebirdDatabase::pWriteValuesIfUnchanged"));
+}
+
+void TFirebirdDatabase::pAppendRowVersion(const QString &table, const QString &writtenID, NameValueList &lines)
+{
+    qint64 id = 0;
+    if (!FirebirdValues::bParseInteger(writtenID, id) || id <= 0)
+        return;
+    const QList<FirebirdRow> stored = m_session->readRows(
+        QStringLiteral("SELECT COALESCE(iRowVersion, 0) AS V FROM %1 WHERE iID = ?").arg(table), {id}, 1);
+    if (!stored.isEmpty())
+        lines.appendNameValue(QStringLiteral("iRowVersion"), stored.first().value(0).value);
 }
 
 void TFirebirdDatabase::pWriteObject(TKXDBObject *object)
@@ -305,6 +367,7 @@ void TFirebirdDatabase::pReadChildren(TKXDBObject *object)
 
 SchemaUpdateResult TFirebirdDatabase::pRunUpdateScripts(const QString &fileName)
 {
+    m_versionedTables.clear();
     return SchemaUpdate::run(*m_session, fileName);
 }
 
@@ -317,6 +380,7 @@ void TFirebirdDatabase::pBackup(const QString &backupFile, const ProgressLine &p
 
 void TFirebirdDatabase::pRestore(const QString &backupFile, const ProgressLine &progress)
 {
+    m_versionedTables.clear();
     runDisconnected([&] {
         FirebirdClient::pRestoreDatabase(backupFile, strFileName(), m_userName, m_password, progress);
     });

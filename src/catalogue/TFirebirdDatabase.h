@@ -3,6 +3,8 @@
 #include "SchemaUpdate.h"
 #include "TKXDatabase.h"
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,11 @@ public:
     // transaction changed the row meanwhile, the message says so and asks for a reload, and nothing of this
     // write is kept. With no lines the name is run as a statement and errors pass.
     void pWriteValues(const QString &procedureName, NameValueList &lines) override;
+    // The same, but inside the write's transaction the stored row is locked and compared with the version
+    // the writer read: a row changed or removed by someone else since then refuses the write with a message
+    // saying so, and nothing of it is kept. The row's new version comes back as the line "iRowVersion".
+    // Tables without a version column are written as by pWriteValues.
+    void pWriteValuesIfUnchanged(const QString &procedureName, NameValueList &lines, const StoredRowVersion &row) override;
     // Runs the object's database path as a statement whose ":name" parameters take the object's published
     // properties; reads back iID when the result has that column.
     void pWriteObject(TKXDBObject *object) override;
@@ -79,6 +86,12 @@ private:
     // and, while the server stays away, raises EUIBError saying so.
     void pPrologue();
     void pReconnect();
+    void pCallProcedure(const QString &procedureName, NameValueList &lines, const StoredRowVersion *row);
+    // Whether the table keeps a row version (the schema update adds it); asked once per table.
+    bool bHasRowVersion(const QString &table);
+    void pCheckRowVersion(const StoredRowVersion &row);
+    // Appends the version of the row the write procedure answered with its number (its first column).
+    void pAppendRowVersion(const QString &table, const QString &writtenID, NameValueList &lines);
     // Switches the connection off around a service and on again afterwards, also when the service failed.
     void runDisconnected(const std::function<void()> &service);
 
@@ -88,4 +101,5 @@ private:
     std::unique_ptr<FirebirdSession> m_session;
     // The server went away: the next operation connects anew before anything else.
     bool m_connectionLost = false;
+    QHash<QString, bool> m_versionedTables;
 };

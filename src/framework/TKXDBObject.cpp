@@ -233,7 +233,12 @@ void TKXDBObject::pLoadFromStrings(const NameValueList &lines)
             // The name is only looked up, never kept: it is read in place from the line.
             const QString name = QString::fromRawData(line.text.constData(), eq);
             const PublishedProperty *property = ClassRegistry::findProperty(meta, name);
-            if (!property || property->readOnly)
+            if (!property) {
+                if (name.compare(QLatin1String("iRowVersion"), Qt::CaseInsensitive) == 0)
+                    m_rowVersion = QStringView(line.text).mid(eq + 1).trimmed().toLongLong();
+                continue;
+            }
+            if (property->readOnly)
                 continue;
             // A value a property kept (a text) shares the buffer: the next one gets a buffer of its own
             // at once rather than a copy of the kept one first.

@@ -59,6 +59,11 @@ public:
     const QString &strWriteError() const { return m_writeError; }
     // Called by a database interface when the database refused the object's values; the object keeps them.
     void pReportWriteFailure(const QString &message) { m_writeError = message; }
+    // The version of the stored row the object was last read from or written to (a line "iRowVersion" among
+    // the lines it loaded); negative when it was never read from a versioned row. Never part of its own
+    // lines: it belongs to the row, not to the object's values.
+    qint64 iRowVersion() const { return m_rowVersion; }
+    void SetiRowVersion(qint64 version) { m_rowVersion = version; }
     virtual void pSaveChildren();
     // Appends the Name=Value lines of the published properties (the list is not cleared).
     virtual void pSaveToStrings(NameValueList &lines) const;
@@ -160,4 +165,5 @@ private:
     bool m_reading = false;
     bool m_rewrite = false;
     QString m_writeError;
+    qint64 m_rowVersion = -1;
 };

@@ -14,6 +14,11 @@ TKXDatabase::TKXDatabase(QObject *owner, QIODevice *stream) : TKXObject(owner), 
 
 void TKXDatabase::pReadChildValues(const QString &, const QString &, NameValueList &) {}
 
+void TKXDatabase::pWriteValuesIfUnchanged(const QString &path, NameValueList &lines, const StoredRowVersion &)
+{
+    pWriteValues(path, lines);
+}
+
 void TKXDatabase::pReadChildNames(const QString &path, QStringList &names, QList<bool> &valueNamed)
 {
     const qsizetype first = names.size();

@@ -9,6 +9,17 @@
 
 class TKXDBObject;
 
+// The stored row a write replaces, as the writer last read it: its table, the column and value that find
+// it, and the row's version then (negative: not known, the write replaces whatever is stored). After the
+// write the row's new version is handed back in the returned lines as "iRowVersion".
+struct StoredRowVersion
+{
+    QString table;
+    QString keyColumn;
+    QVariant key;
+    qint64 version = -1;
+};
+
 // Kinds of database back end.
 namespace KXDatabaseKind {
 constexpr quint8 ADO = 0;        // the calculation kernel's own database
@@ -42,6 +53,9 @@ public:
     // The database's message when the last pWriteValues failed without raising; empty after a write that
     // went through. Interfaces hand it to the object, whose save then reports the failure.
     const QString &strLastWriteError() const { return m_lastWriteError; }
+    // pWriteValues that goes through only while the stored row is as the writer read it; otherwise the
+    // write is refused with a message saying so (strLastWriteError). Back ends without rows just write.
+    virtual void pWriteValuesIfUnchanged(const QString &path, NameValueList &lines, const StoredRowVersion &row);
     virtual void pWriteObject(TKXDBObject *object) = 0;
     // One list per record (XML: per child element of the path; SQL: per row of the statement's result),
     // appended to records. The parameters bind to the statement's placeholders (SQL only).

@@ -5,7 +5,9 @@
 #include "NameValueList.h"
 #include "TFirebirdDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -68,6 +70,19 @@ bool bAccepts(int port)
     return accepted;
 }
 
+// Whether the process still runs; one that ended but is not yet collected by its parent counts as ended.
+bool bRuns(qint64 pid)
+{
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end < 0 || line.mid(end + 2, 1) != "Z";
+}
+
 QString randomPassword()
 {
     // Letters and digits only: it goes into an SQL text of the set-up script unquoted by anything else.
@@ -77,7 +92,11 @@ QString randomPassword()
 
 }
 
-FirebirdTestServer::FirebirdTestServer() : m_root(QDir::tempPath() + QStringLiteral("/kx-firebird-server-XXXXXX")) {}
+FirebirdTestServer::FirebirdTestServer()
+    : m_ownRoot(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kx-firebird-server-XXXXXX"))),
+      m_root(m_ownRoot->path())
+{
+}
 
 FirebirdTestServer::~FirebirdTestServer()
 {
@@ -91,11 +110,139 @@ bool FirebirdTestServer::bRequired()
 
 FirebirdTestServer *FirebirdTestServer::shared(QString &failure)
 {
-    // One server per test program: started by the first test that needs it, ended with the program.
+    // One server per test program: the run's, or started by the first test that needs it and ended with the
+    // program.
     static QString reason;
-    static const std::unique_ptr<FirebirdTestServer> server = start(reason);
+    static const std::unique_ptr<FirebirdTestServer> server = [] {
+        const QString stateFile = qEnvironmentVariable("KX_FIREBIRD_TEST_SERVER");
+        if (!stateFile.isEmpty() && QFileInfo::exists(stateFile))
+            if (std::unique_ptr<FirebirdTestServer> run = attach(stateFile, reason))
+                return run;
+        return start(reason);
+    }();
     failure = reason;
     return server.get();
+}
+
+namespace {
+
+constexpr const char *kStateKeys[] = {"root", "port", "pid", "user", "password", "secondUser", "secondPassword"};
+
+// The key=value lines of the run's state file; empty when there is none.
+QHash<QString, QString> runState(const QString &stateFile)
+{
+    QHash<QString, QString> values;
+    QFile state(stateFile);
+    if (!state.open(QIODevice::ReadOnly))
+        return values;
+    for (const QByteArray &line : state.readAll().split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0)
+            values.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    }
+    return values;
+}
+
+}
+
+bool FirebirdTestServer::bStartForRun(const QString &stateFile, QString &failure)
+{
+    std::unique_ptr<FirebirdTestServer> server = start(failure);
+    if (!server)
+        return false;
+    // The server outlives this process: its folder stays, and the process is no child that dies with it.
+    // A run that never reaches its clean-up leaves it running no longer than "timeout" allows.
+    server->m_ownRoot->setAutoRemove(false);
+    server->pStop();
+    qint64 pid = 0;
+    QProcess detached;
+    detached.setProgram(QStringLiteral("timeout"));
+    detached.setArguments({QStringLiteral("--signal=KILL"), QStringLiteral("3h"), kServerProgram});
+    detached.setProcessEnvironment(server->serverEnvironment());
+    detached.setStandardInputFile(QProcess::nullDevice());
+    detached.setProcessChannelMode(QProcess::MergedChannels);
+    detached.setStandardOutputFile(QDir(server->m_root).filePath(QStringLiteral("server.log")));
+    if (!detached.startDetached(&pid)) {
+        failure = QStringLiteral("%1 did not start: %2").arg(kServerProgram, detached.errorString());
+        QDir(server->m_root).removeRecursively();
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!bAccepts(server->m_port)) {
+        if (!bRuns(pid) || clock.elapsed() > 15000) {
+            failure = QStringLiteral("the server does not listen on port %1").arg(server->m_port);
+            ::kill(pid_t(pid), SIGTERM);
+            QDir(server->m_root).removeRecursively();
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    const QStringList values{server->m_root,     QString::number(server->m_port), QString::number(pid),
+                             server->m_user,     server->m_password,              server->m_secondUser,
+                             server->m_secondPassword};
+    QFile state(stateFile);
+    // The passwords are throw-away ones, but still readable by this user only.
+    if (!state.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !state.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        failure = QStringLiteral("%1 cannot be written").arg(stateFile);
+        ::kill(pid_t(pid), SIGTERM);
+        QDir(server->m_root).removeRecursively();
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        state.write(QStringLiteral("%1=%2\n").arg(QLatin1String(kStateKeys[i]), values[i]).toUtf8());
+    return true;
+}
+
+std::unique_ptr<FirebirdTestServer> FirebirdTestServer::attach(const QString &stateFile, QString &failure)
+{
+    const QHash<QString, QString> values = runState(stateFile);
+    if (values.isEmpty())
+        return nullptr;
+    std::unique_ptr<FirebirdTestServer> server(new FirebirdTestServer);
+    server->m_ownRoot.reset();
+    server->m_root = values.value(QStringLiteral("root"));
+    server->m_port = values.value(QStringLiteral("port")).toInt();
+    server->m_user = values.value(QStringLiteral("user"));
+    server->m_password = values.value(QStringLiteral("password"));
+    server->m_secondUser = values.value(QStringLiteral("secondUser"));
+    server->m_secondPassword = values.value(QStringLiteral("secondPassword"));
+    // A file left by a run that ended early names a server that is gone: then this program starts its own.
+    if (server->m_root.isEmpty() || !QFileInfo::exists(server->m_root) || !bAccepts(server->m_port)) {
+        failure = QStringLiteral("the run's server of %1 does not answer").arg(stateFile);
+        return nullptr;
+    }
+    return server;
+}
+
+void FirebirdTestServer::pStopRun(const QString &stateFile)
+{
+    const QHash<QString, QString> values = runState(stateFile);
+    if (values.isEmpty())
+        return;
+    const QString root = values.value(QStringLiteral("root"));
+    const qint64 pid = values.value(QStringLiteral("pid")).toLongLong();
+    // The server ("timeout"'s child, in a process group of its own) ends at once: nothing of a throw-away
+    // server needs an orderly shut-down, and its folder goes next. "timeout" ends with its child; should it
+    // have none, it passes a terminating signal on.
+    if (bRuns(pid)) {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray &child : children.readAll().simplified().split(' '))
+                if (child.toLongLong() > 0)
+                    ::kill(pid_t(child.toLongLong()), SIGKILL);
+        QElapsedTimer clock;
+        clock.start();
+        while (bRuns(pid) && clock.elapsed() < 10000) {
+            if (clock.elapsed() > 2000)
+                ::kill(pid_t(pid), SIGTERM);
+            QThread::msleep(20);
+        }
+    }
+    if (root.contains(QStringLiteral("kx-firebird-server-")))
+        QDir(root).removeRecursively();
+    QFile::remove(stateFile);
 }
 
 std::unique_ptr<FirebirdTestServer> FirebirdTestServer::start(QString &failure)
@@ -122,11 +269,11 @@ bool FirebirdTestServer::bPrepare(QString &failure)
                       .arg(kServerProgram);
         return false;
     }
-    if (!m_root.isValid()) {
+    if (!m_ownRoot || !m_ownRoot->isValid()) {
         failure = QStringLiteral("no temporary folder for the server");
         return false;
     }
-    const QDir root(m_root.path());
+    const QDir root(m_root);
     for (const char *name : {"firebird.msg", "intl", "plugins", "plugins.conf"})
         QFile::link(engine + QLatin1Char('/') + QLatin1String(name), root.filePath(QLatin1String(name)));
     root.mkpath(QStringLiteral("lock"));
@@ -161,7 +308,7 @@ void FirebirdTestServer::pWriteConfiguration()
 {
     // The server reads its own configuration, not the installed one: loopback only, its own port and
     // security database.
-    const QDir root(m_root.path());
+    const QDir root(m_root);
     QFile config(root.filePath(QStringLiteral("firebird.conf")));
     if (config.open(QIODevice::WriteOnly))
         config.write(QStringLiteral("RemoteBindAddress = 127.0.0.1\nRemoteServicePort = %1\nServerMode = Super\n"
@@ -181,15 +328,15 @@ void FirebirdTestServer::pWriteConfiguration()
 
 QString FirebirdTestServer::strOfficeDatabase() const
 {
-    return strServerName() + QLatin1Char(':') + QDir(m_root.path()).filePath(QStringLiteral("data/office.fdb"));
+    return strServerName() + QLatin1Char(':') + QDir(m_root).filePath(QStringLiteral("data/office.fdb"));
 }
 
 QProcessEnvironment FirebirdTestServer::serverEnvironment() const
 {
     // The engine's configuration, lock and temporary folders are the server's own.
-    const QDir root(m_root.path());
+    const QDir root(m_root);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("FIREBIRD"), m_root.path());
+    environment.insert(QStringLiteral("FIREBIRD"), m_root);
     environment.insert(QStringLiteral("FIREBIRD_LOCK"), root.filePath(QStringLiteral("lock")));
     environment.insert(QStringLiteral("FIREBIRD_TMP"), root.filePath(QStringLiteral("tmp")));
     return environment;
@@ -253,7 +400,7 @@ QString FirebirdTestServer::strServerName() const
 QString FirebirdTestServer::strNewDatabase()
 {
     return strServerName() + QLatin1Char(':') +
-           QDir(m_root.path()).filePath(QStringLiteral("data/master-%1.fdb").arg(++m_databases));
+           QDir(m_root).filePath(QStringLiteral("data/master-%1-%2.fdb").arg(QCoreApplication::applicationPid()).arg(++m_databases));
 }
 
 void FirebirdTestServer::pGrantSecondUser(TKXDatabase *db) const

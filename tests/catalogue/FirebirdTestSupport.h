@@ -33,15 +33,24 @@ inline const QString kTestPassword = QStringLiteral("plumbrick");
 // the loopback address and a free port of its own, with its configuration, security database, lock and
 // temporary folders in a temporary root, and two throw-away log-ons with random passwords. Nothing of the
 // installed service is used or changed. The shared one starts on first use and ends with the test program
-// (a test program that dies takes it along). Under CTest every test runs in a process of its own, and so
-// starts a server of its own (about a quarter of a second).
+// (a test program that dies takes it along).
+//
+// Under CTest every test runs in a process of its own. There one server serves the whole run: a set-up test
+// starts it apart from any test program and writes where it listens into the file that the environment
+// variable KX_FIREBIRD_TEST_SERVER names; the test processes use that one, and a clean-up test ends it.
+// Without the variable (a test program run by hand) the program starts its own as before.
 class FirebirdTestServer
 {
 public:
     ~FirebirdTestServer();
 
-    // The test program's server, started on first use; nullptr when it cannot start, with the reason.
+    // The test program's server: the run's one when there is one, else started on first use; nullptr when
+    // it cannot start, with the reason.
     static FirebirdTestServer *shared(QString &failure);
+    // The run's server for CTest: started on its own (it outlives this process) and described in the file.
+    static bool bStartForRun(const QString &stateFile, QString &failure);
+    // Ends the run's server described in the file and removes its folder and the file.
+    static void pStopRun(const QString &stateFile);
     // Whether a server that cannot start fails the tests rather than skipping them: in CI and with
     // KX_REQUIRE_SERVER=1.
     static bool bRequired();
@@ -55,9 +64,11 @@ public:
 
     // "127.0.0.1/port", as "Config.ini" names a server.
     QString strServerName() const;
-    // A new database file in the server's root, by the name a client gives it ("127.0.0.1/port:path").
+    // A new database file in the server's root, by the name a client gives it ("127.0.0.1/port:path"); its
+    // name is this process's own, as other test processes may use the same server.
     QString strNewDatabase();
-    // The database the program's alias names on this server ("127.0.0.1/port:path"); not made yet.
+    // The database the program's alias names on this server ("127.0.0.1/port:path"); not made yet. One per
+    // server: a test that makes it needs a server of its own (start).
     QString strOfficeDatabase() const;
 
     // The first log-on may create databases; the second is a consultant of the same office.
@@ -72,12 +83,14 @@ public:
 
 private:
     FirebirdTestServer();
+    static std::unique_ptr<FirebirdTestServer> attach(const QString &stateFile, QString &failure);
     bool bPrepare(QString &failure);
     void pWriteConfiguration();
     bool bLaunch(QString &failure);
     QProcessEnvironment serverEnvironment() const;
 
-    QTemporaryDir m_root;
+    std::unique_ptr<QTemporaryDir> m_ownRoot;
+    QString m_root;
     std::unique_ptr<QProcess> m_process;
     int m_port = 0;
     int m_databases = 0;

@@ -105,6 +105,57 @@ TEST_P(MasterDatabaseFixture, FreshDatabaseIsAtTheLastScriptVersionInUtf8)
     EXPECT_TRUE(m_dialogs.shown().isEmpty());
 }
 
+// A master database made before rows kept versions (the program's script up to the element that adds them)
+// gets them from the next start's update: its rows stay, a save of a row read before goes through, and a
+// save of what was read before someone else's save is refused. Until then, a guarded write is a plain one.
+TEST_P(MasterDatabaseFixture, AnOlderDatabaseGetsRowVersionsFromTheUpdateAndKeepsItsRows)
+{
+    FirebirdTestFolder older;
+    QFile full(FirebirdTestFolder::scriptFile());
+    ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(full.readAll());
+    const qsizetype versions = script.lastIndexOf(QStringLiteral("<Version"), script.indexOf(QStringLiteral("ADD iRowVersion")));
+    ASSERT_GT(versions, 0);
+    const QString olderScript = older.path(QStringLiteral("older-sql-scripts.xml"));
+    QFile cut(olderScript);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write((script.left(versions) + QStringLiteral("</SQLScripts>\n")).toUtf8());
+    cut.close();
+
+    const MasterDatabaseSettings settings = testMasterSettings(older, GetParam());
+    TFirebirdDatabase *db = oOpenMasterDatabase(nullptr, settings, olderScript);
+    ASSERT_NE(db, nullptr);
+    const auto stored = [&db](const QString &column, int id) {
+        NameValueList row;
+        db->pReadValues(QStringLiteral("SELECT * FROM TKXEnergySource WHERE iID = ?"), row, {id});
+        return row.indexOfName(column) < 0 ? QStringLiteral("(none)") : row.value(column);
+    };
+    const auto save = [&db](int id, const QString &name, qint64 version) {
+        NameValueList lines{QStringLiteral("iID=%1").arg(id), QStringLiteral("aName=") + name};
+        db->pWriteValuesIfUnchanged(QStringLiteral("SP_SetEnergySource"), lines,
+                                    {QStringLiteral("TKXEnergySource"), QStringLiteral("iID"), id, version});
+        return lines;
+    };
+    const int id = save(-1, QStringLiteral("Biogas"), -1).value(QStringLiteral("iNewID")).toInt();
+    ASSERT_GT(id, 0) << db->strLastWriteError().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("iRowVersion"), id), QStringLiteral("(none)"));
+    EXPECT_TRUE(save(id, QStringLiteral("Biogas aus Abfall"), 7).indexOfName(QStringLiteral("iRowVersion")) < 0);
+    EXPECT_TRUE(db->strLastWriteError().isEmpty()) << db->strLastWriteError().toStdString();
+    kxFree(db);
+
+    db = oOpenMasterDatabase(nullptr, settings, FirebirdTestFolder::scriptFile());
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(stored(QStringLiteral("aName"), id), QStringLiteral("Biogas aus Abfall"));
+    const qint64 read = stored(QStringLiteral("iRowVersion"), id).toLongLong();
+    const NameValueList written = save(id, QStringLiteral("Biomethan"), read);
+    EXPECT_TRUE(db->strLastWriteError().isEmpty()) << db->strLastWriteError().toStdString();
+    EXPECT_GT(written.value(QStringLiteral("iRowVersion")).toLongLong(), read);
+    save(id, QStringLiteral("Klärgas"), read);
+    EXPECT_TRUE(db->strLastWriteError().contains(QStringLiteral("inzwischen"))) << db->strLastWriteError().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("aName"), id), QStringLiteral("Biomethan"));
+    kxFree(db);
+}
+
 // Every read statement the master-data and catalogue interfaces send runs on the schema and finds seed rows.
 TEST_P(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
 {

@@ -88,14 +88,17 @@ void storeProject(TFirebirdDatabase *db, const QString &guid, const QString &nam
 }
 
 // The server's master database under the program's alias, made empty by the office's administrator and
-// brought to the script's version by the first program start.
+// brought to the script's version by the first program start. The alias names one database per server, so
+// each test has a server of its own rather than the one other test processes share.
 class OfficeServer : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        KX_NEED_TEST_SERVER(shared);
-        server = shared;
+        QString failure;
+        m_server = FirebirdTestServer::start(failure);
+        KX_END_TEST_WITHOUT_SERVER(m_server, failure);
+        server = m_server.get();
         prepare();
     }
     void prepare()
@@ -124,6 +127,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
+    std::unique_ptr<FirebirdTestServer> m_server;
     FirebirdTestServer *server = nullptr;
     std::unique_ptr<Installation> first;
     std::unique_ptr<Installation> second;
@@ -166,6 +170,36 @@ TEST_F(OfficeServer, AnEditSavedByOneIsSeenByTheOtherAfterARefreshAndBothStoredP
         EXPECT_EQ(projects[0].value(QStringLiteral("aName")), QStringLiteral("Rathaus Süd"));
         EXPECT_EQ(projects[1].value(QStringLiteral("aName")), QStringLiteral("Schule Nord"));
     }
+}
+
+// Both consultants open the same energy source; a saves first. b's later save of what b read before is
+// refused with a message, however long after a's save it comes, and goes in once b has read the row again.
+TEST_F(OfficeServer, ASaveOfWhatWasReadBeforeTheOthersSaveIsRefusedUntilARefresh)
+{
+    const int id = saveEnergySource(a, QStringLiteral("Flüssiggas"));
+    ASSERT_GT(id, 0) << a->strLastWriteError().toStdString();
+    const auto opened = [id](TFirebirdDatabase *db) {
+        return read(db, QStringLiteral("SELECT * FROM TKXEnergySource WHERE iID = ?"), {id}, QStringLiteral("iRowVersion")).toLongLong();
+    };
+    const auto save = [id](TFirebirdDatabase *db, const QString &name, qint64 version) {
+        NameValueList lines{QStringLiteral("iID=%1").arg(id), QStringLiteral("aName=") + name};
+        db->pWriteValuesIfUnchanged(QStringLiteral("SP_SetEnergySource"), lines,
+                                    {QStringLiteral("TKXEnergySource"), QStringLiteral("iID"), id, version});
+        return db->strLastWriteError();
+    };
+    const qint64 readByA = opened(a);
+    const qint64 readByB = opened(b);
+    EXPECT_EQ(save(a, QStringLiteral("Flüssiggas Propan"), readByA), QString());
+
+    const QString refused = save(b, QStringLiteral("Flüssiggas Butan"), readByB);
+    EXPECT_TRUE(refused.contains(QStringLiteral("anderer Benutzer")) && refused.contains(QStringLiteral("inzwischen")))
+        << refused.toStdString();
+    EXPECT_EQ(read(b, kEnergySource, {id}, QStringLiteral("aName")), QStringLiteral("Flüssiggas Propan"));
+
+    EXPECT_EQ(save(b, QStringLiteral("Flüssiggas Butan"), opened(b)), QString());
+    EXPECT_EQ(read(a, kEnergySource, {id}, QStringLiteral("aName")), QStringLiteral("Flüssiggas Butan"));
+    // a's own earlier reading is now the stale one.
+    EXPECT_FALSE(save(a, QStringLiteral("Flüssiggas"), readByA).isEmpty());
 }
 
 // b's save of the row is under way (its transaction holds the row) when a saves the same row: a waits for

@@ -44,6 +44,40 @@ void pLoadRow(TKXDBConnectionObject *object, const NameValueList &row)
     object->SetbLoading(wasLoading);
 }
 
+namespace {
+
+// The table of each class's stored rows and the column by which its write procedure finds the row.
+StoredRowVersion storedRow(const TKXDBConnectionObject *object)
+{
+    static const struct
+    {
+        const char *className;
+        const char *table;
+        bool byGUID;
+    } kRows[] = {
+        {"TKXBPMaterial", "TKXBPMaterials", false},   {"TKXBPConstruction", "TKXBPConstruction", false},
+        {"TKXBPWindow", "TKXBPWindow", false},        {"TKXBPSunProtection", "TKXBPSunProtection", false},
+        {"TQDEERenewal", "TKXBPRenewals", false},     {"TQDContact", "TQDContacts", false},
+        {"TQDProject", "TQDProjects", true},          {"TQDKernelProfile", "TQDProfiles", true},
+        {"TKXEnergySource", "TKXEnergySource", false},
+    };
+    StoredRowVersion row;
+    for (const auto &entry : kRows) {
+        if (!ClassRegistry::bIsExactly(object, entry.className))
+            continue;
+        row.table = QString::fromLatin1(entry.table);
+        row.keyColumn = QString::fromLatin1(entry.byGUID ? "aGUID" : "iID");
+        row.key = entry.byGUID ? QVariant(object->GetaGUID()) : QVariant(object->GetiID());
+        // A new entry (no number yet) has no stored row to compare with.
+        const bool stored = entry.byGUID ? !object->GetaGUID().isEmpty() : object->GetiID() > 0;
+        row.version = stored ? object->iRowVersion() : -1;
+        break;
+    }
+    return row;
+}
+
+}
+
 bool bWriteThroughProcedure(TKXDatabase *database, TKXDBConnectionObject *object, const QString &procedure)
 {
     if (!database || !object)
@@ -51,7 +85,7 @@ bool bWriteThroughProcedure(TKXDatabase *database, TKXDBConnectionObject *object
     NameValueList lines;
     object->pSaveToStrings(lines);
     pEnumerationsToOrdinals(object, lines);
-    database->pWriteValues(procedure, lines);
+    database->pWriteValuesIfUnchanged(procedure, lines, storedRow(object));
     if (!database->strLastWriteError().isEmpty()) {
         object->pReportWriteFailure(database->strLastWriteError());
         return false;

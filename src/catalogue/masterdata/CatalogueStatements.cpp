@@ -78,7 +78,8 @@ CatalogueStatement materials(const CatalogueListFilter *filter)
 {
     return longList({QStringLiteral("iID"), QStringLiteral("aName"), QStringLiteral("nLambda"), QStringLiteral("nMy1"),
                      QStringLiteral("nMy2"), QStringLiteral("nRho"), QStringLiteral("nSd"), QStringLiteral("aGUID"),
-                     QStringLiteral("bCapillaries"), QStringLiteral("iColor"), QStringLiteral("bReadOnly")},
+                     QStringLiteral("bCapillaries"), QStringLiteral("iColor"), QStringLiteral("bReadOnly"),
+                     QStringLiteral("iRowVersion")},
                     QStringLiteral("vMaterials"), QStringLiteral("iMaterialType_ID"), QStringLiteral("vMaterialsType"),
                     QStringLiteral("iCatalog_ID"), filter);
 }
@@ -204,7 +205,7 @@ CatalogueStatement contacts(const QString &searchText)
 CatalogueStatement projects()
 {
     return plain(QStringLiteral("SELECT aGUID, aName, aStreet, aPostCode, aCity, dDateLastChanged, ePROJECTTYPE, rQ_P, "
-                                "rQ_WE_E__Q_HE_E, nENEV_QPMax FROM TQDProjects"));
+                                "rQ_WE_E__Q_HE_E, nENEV_QPMax, iRowVersion FROM TQDProjects"));
 }
 
 CatalogueStatement project(const QString &guid) { return {QStringLiteral("SELECT * FROM TQDProjects WHERE aGUID=?"), {guid}}; }

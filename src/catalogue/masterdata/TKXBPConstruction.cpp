@@ -259,6 +259,10 @@ void TKXBPConstruction::pBeforeWrite(bool &rewrite)
 void TKXBPConstruction::pAfterWrite(bool rewrite)
 {
     TKXBPBasicObject::pAfterWrite(rewrite);
+    // A construction whose row was refused (another user changed it meanwhile) keeps the stored layers too:
+    // they belong to the other user's version.
+    if (!strWriteError().isEmpty())
+        return;
     for (TKXDBObject *child : children()) {
         if (!qobject_cast<TKXBPConstructionLayer *>(child)) {
             pReportWriteFailure(kNoLayerChild);
