@@ -16,6 +16,7 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Kaltrex18599");
+const QString kDemandCertificateCommand = QStringLiteral("Bedarfsausweis (dena)");
 
 // Every item of the menu with that caption, named from the base name when it has no name yet ("base",
 // "base2", ...): two items of the report menu share their caption.
@@ -83,6 +84,10 @@ void TFormmZuzAre::pExportDenaDemand()
     const bool calculated = m_factory->bCalculateCurrentResults();
     if (!calculated)
         pShowInfoDialog(kTitle, TQDObjectFactory::kResultsInvalidInstruction, TQDObjectFactory::kResultsInvalidContent);
+    // A dwelling's demand certificate has no print of the program's own elsewhere: it is printed here, and
+    // the print module's data file follows as for every project.
+    if (calculated && m_factory->bIsResidentalProject())
+        pRunReportCommand(kDemandCertificateCommand);
     // Both messages when both fail, one after the other.
     const bool module = bDenaModulePresent();
     if (calculated && module && m_hooks.denaExport)

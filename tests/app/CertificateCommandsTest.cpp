@@ -40,6 +40,7 @@ protected:
         hooks.denaExport = [this](TQDObjectFactory *, DenaExport kind, bool residential) {
             exports.append(QStringLiteral("%1 %2").arg(int(kind)).arg(residential));
         };
+        hooks.reportCommand = [this](const QString &command, TQDProjectContainer *) { reports.append(command); };
         ASSERT_TRUE(createWindow(std::move(hooks)));
         m_window->pOpenProject(QString(), projectKind, nullptr, 2, 1);
         ASSERT_NE(project(), nullptr);
@@ -82,6 +83,7 @@ protected:
     }
 
     QStringList exports;
+    QStringList reports;
 };
 
 } // namespace
@@ -121,6 +123,29 @@ TEST_F(CertificateCommands, TheDemandExportNeedsACalculationAndTheModule)
     command("acPassDena")->trigger();
     EXPECT_EQ(m_dialogs.shown().size(), 2);
     EXPECT_EQ(exports, QStringList{"0 0"});
+}
+
+// A dwelling's demand certificate is printed by the program once its variant is calculated; a
+// non-residential project's is the print module's alone.
+TEST_F(CertificateCommands, TheDemandCommandPrintsADwellingsCertificate)
+{
+    for (int kind : {1, 4}) {
+        SCOPED_TRACE(kind);
+        open(kind);
+        nameModule("Druckmodul.exe");
+        project()->pSetConsistencyRules({});
+        giveZonesASize();
+        reports.clear();
+        exports.clear();
+        const qsizetype dialogsBefore = m_dialogs.shown().size();
+        command("acPassDena")->trigger();
+        EXPECT_EQ(m_dialogs.shown().size(), dialogsBefore) << instructions().join(" / ").toStdString();
+        EXPECT_EQ(reports, kind == 1 ? QStringList{"Bedarfsausweis (dena)"} : QStringList());
+        EXPECT_EQ(exports, QStringList{kind == 1 ? "0 1" : "0 0"});
+        m_dialogs.answer(KXModalResult::No);
+        m_window->close();
+        m_window.reset();
+    }
 }
 
 TEST_F(CertificateCommands, TheConsumptionExportFollowsTheProjectKind)
