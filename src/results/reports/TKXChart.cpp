@@ -293,7 +293,8 @@ ResidentialEnergy ResidentialEnergy::of(TQDBuildingContainer *building, TQDZone 
     if (!carrierResultsOf(holder))
         holder = building ? building->oGetObjectResults() : nullptr;
     const TQDWBEnergySourceResultContainer *carriers = carrierResultsOf(holder);
-    if (!carriers)
+    // Every building holds the container from its creation on; results are its entries.
+    if (!carriers || carriers->children().isEmpty())
         return energy;
     energy.present = true;
     const double area = zone ? zone->GetnA_NGF().toDouble() : (building ? building->GetnA_NGF().toDouble() : 0.0);
