@@ -92,8 +92,10 @@ TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullpt
     m_lastFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lastFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lastFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A long path keeps its drive and its file name in view; the whole path is the item's tool tip.
+    // The project names are shown whole; a long path keeps its start and its file name in view, the whole
+    // path is the item's tool tip.
     m_lastFiles->setTextElideMode(Qt::ElideMiddle);
+    m_lastFiles->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     column->addWidget(m_lastFiles, 1);
 
     connect(m_newProject, &QPushButton::clicked, this, &TFrameWelcome::Button_NewProjectClick);
@@ -325,9 +327,6 @@ void TFrameWelcome::pLoadLastFiles()
         item->setToolTip(0, file);
         item->setToolTip(1, file);
     }
-    // The project names are shown whole as long as they leave the paths half the list.
-    m_lastFiles->resizeColumnToContents(0);
-    m_lastFiles->setColumnWidth(0, qMin(m_lastFiles->columnWidth(0), qMax(m_lastFiles->viewport()->width() / 2, 100)));
 }
 
 void TFrameWelcome::AdvOfficeRadioButton_ResidentalClick()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -453,7 +454,9 @@ TEST_F(MainWindow, StartPageTextsAreNotCutAtTheDefaultSize)
     EXPECT_EQ(item->toolTip(0), deep);
     EXPECT_EQ(recent->textElideMode(), Qt::ElideMiddle);
     EXPECT_LE(recent->header()->length(), recent->viewport()->width());
-    EXPECT_GE(recent->columnWidth(0), QFontMetrics(recent->font()).horizontalAdvance(item->text(0)));
+    // The project's name whole, with the item's margins on both sides.
+    const int margin = 2 * (recent->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, recent) + 1);
+    EXPECT_GE(recent->columnWidth(0), QFontMetrics(recent->font()).horizontalAdvance(item->text(0)) + margin);
     EXPECT_FALSE(recent->horizontalScrollBar()->isVisible());
     window->close();
 }
