@@ -296,6 +296,9 @@ MainWindowHooks makeProgramHooks()
         } else if (command == QStringLiteral("Energieausweis (Quelto)")) {
             context->bCalculateCurrentVariant();
             entries.pPrintEnergyCertificate();
+        } else if (command == QStringLiteral("Bedarfsausweis (dena)")) {
+            // The command has calculated the current variant already.
+            entries.pPrintDemandCertificateWG();
         } else if (command == QStringLiteral("Report")) {
             context->bCalculateCurrentVariant();
             if (!objects->summaryReport)

@@ -100,7 +100,8 @@ struct MainWindowHooks
     // project is a dwelling.
     std::function<DenaExportResult(TQDObjectFactory *context, DenaExport kind, bool residential)> denaExport;
     // The report commands of the open project, by their caption ("Beratungsbericht", "Eingabeprotokoll",
-    // "Hüllflächenliste", "Energieausweis (Quelto)", "Report", "Berichte bearbeiten"), given the project
+    // "Hüllflächenliste", "Energieausweis (Quelto)", "Report", "Berichte bearbeiten"; "Bedarfsausweis (dena)"
+    // prints a dwelling's demand certificate once its variant is calculated), given the project
     // file in memory; a failure comes back as exception (empty: the commands do nothing).
     std::function<void(const QString &command, TQDProjectContainer *container)> reportCommand;
 };

@@ -17,6 +17,7 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Kaltrex18599");
+const QString kDemandCertificateCommand = QStringLiteral("Bedarfsausweis (dena)");
 
 // Every item of the menu with that caption, named from the base name when it has no name yet ("base",
 // "base2", ...): two items of the report menu share their caption.
@@ -101,6 +102,10 @@ void TFormmZuzAre::pExportDenaDemand()
         pShowInfoDialog(kTitle, TQDObjectFactory::kResultsInvalidInstruction, TQDObjectFactory::kResultsInvalidContent);
         return;
     }
+    // A dwelling's demand certificate has no print of the program's own elsewhere: it is printed here, and
+    // the data file follows as for every project.
+    if (m_factory->bIsResidentalProject())
+        pRunReportCommand(kDemandCertificateCommand);
     pRunDenaExport(DenaExport::DemandCertificate, m_factory->bIsResidentalProject());
 }
 

@@ -92,6 +92,10 @@ TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullpt
     m_lastFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lastFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lastFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The project names are shown whole; a long path keeps its start and its file name in view, the whole
+    // path is the item's tool tip.
+    m_lastFiles->setTextElideMode(Qt::ElideMiddle);
+    m_lastFiles->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     column->addWidget(m_lastFiles, 1);
 
     connect(m_newProject, &QPushButton::clicked, this, &TFrameWelcome::Button_NewProjectClick);
@@ -108,6 +112,15 @@ TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullpt
     m_news->setObjectName(QStringLiteral("VirtualStringTree_RSS"));
     m_news->setHeaderLabels({QString(), QStringLiteral("Nachricht"), QStringLiteral("Datum")});
     m_news->setWordWrap(true);
+    // The message column takes the width the icon and the date leave, and its texts wrap to it.
+    m_news->header()->setStretchLastSection(false);
+    m_news->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_news->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_news->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    connect(m_news->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == 1)
+            pFitNewsTexts();
+    });
     newsLayout->addWidget(m_news);
     m_pager->addTab(newsPage, QStringLiteral("Neuigkeiten der Quelto AG"));
     // The projects stored in the master database. Its tab is shown: the page is the only way to reach them.
@@ -231,13 +244,34 @@ void TFrameWelcome::pNewsReplyFinished(QNetworkReply *reply)
 void TFrameWelcome::pAddTextNode(QTreeWidgetItem *parent, const QString &text)
 {
     auto *node = new QTreeWidgetItem(parent);
-    node->setText(1, text);
     // Shown as plain text: the tree never interprets a feed's markup.
-    const int width = qMax(m_news->columnWidth(1), 200);
-    const QFontMetrics metrics(m_news->font());
-    const int height = text.isNull() ? 100
-                                     : metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() + 8;
-    node->setSizeHint(1, QSize(width, height));
+    node->setText(1, text);
+    pFitNewsText(node);
+}
+
+void TFrameWelcome::pFitNewsText(QTreeWidgetItem *item)
+{
+    // The row is as high as its text wrapped to the message column; the item's own margins come off the
+    // width.
+    const QString text = item->text(1);
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_news) + 1);
+    // Before the page is laid out the column has no width yet; the first resize fits the rows again.
+    const int width = m_news->columnWidth(1) > margin ? m_news->columnWidth(1) : 200;
+    const QFontMetrics metrics(item->font(1));
+    const int height = text.isEmpty() ? qMax(metrics.height(), m_news->iconSize().height()) + 8
+                                      : metrics.boundingRect(QRect(0, 0, qMax(width - margin, 1), 1 << 20),
+                                                             Qt::TextWordWrap, text).height() + 8;
+    item->setSizeHint(1, QSize(width, height));
+}
+
+void TFrameWelcome::pFitNewsTexts()
+{
+    for (int k = 0; k < m_news->topLevelItemCount(); ++k) {
+        QTreeWidgetItem *item = m_news->topLevelItem(k);
+        pFitNewsText(item);
+        for (int c = 0; c < item->childCount(); ++c)
+            pFitNewsText(item->child(c));
+    }
 }
 
 void TFrameWelcome::pShowWelcomeItem()
@@ -267,6 +301,7 @@ void TFrameWelcome::pShowNews(const QList<NewsItem> &items)
             item->setFont(1, font);
             item->setForeground(1, news.firstCategory == QLatin1String("Update") ? QColor(Qt::red) : QColor(Qt::blue));
         }
+        pFitNewsText(item);
         pAddTextNode(item, NewsFeed::strDisplayText(news.description));
         item->setExpanded(true);
     }
@@ -289,6 +324,8 @@ void TFrameWelcome::pLoadLastFiles()
         auto *item = new QTreeWidgetItem(m_lastFiles);
         item->setText(0, info.completeBaseName());
         item->setText(1, file);
+        item->setToolTip(0, file);
+        item->setToolTip(1, file);
     }
 }
 

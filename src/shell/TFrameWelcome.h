@@ -84,6 +84,10 @@ private:
     QNetworkAccessManager *oNetwork();
     // The node of an entry's text: multi-line, as high as its text needs.
     void pAddTextNode(QTreeWidgetItem *parent, const QString &text);
+    // An item's height for its message wrapped to the message column's width; all items after that column
+    // changed its width.
+    void pFitNewsText(QTreeWidgetItem *item);
+    void pFitNewsTexts();
     QRadioButton *oRadio(QGroupBox *group, const QString &name, const QString &caption);
     void pOpenSelected();
 

@@ -43,6 +43,7 @@ protected:
             exports.append(QStringLiteral("%1 %2").arg(int(kind)).arg(residential));
             return DenaExportResult{m_folders.dena + "epass_new.depa", desktopOpens};
         };
+        hooks.reportCommand = [this](const QString &command, TQDProjectContainer *) { reports.append(command); };
         ASSERT_TRUE(createWindow(std::move(hooks)));
         m_window->pOpenProject(QString(), projectKind, nullptr, 2, 1);
         ASSERT_NE(project(), nullptr);
@@ -86,6 +87,7 @@ protected:
 
     QStringList exports;
     bool desktopOpens = false;
+    QStringList reports;
 };
 
 } // namespace
@@ -132,6 +134,30 @@ TEST_F(CertificateCommands, TheDemandExportNeedsACalculationAndShowsTheFileWitho
     command("acPassDena")->trigger();
     EXPECT_EQ(m_dialogs.shown().size(), 2);
     EXPECT_EQ(exports.size(), 2);
+}
+
+// A dwelling's demand certificate is printed by the program once its variant is calculated; a
+// non-residential project's is the print module's alone.
+TEST_F(CertificateCommands, TheDemandCommandPrintsADwellingsCertificate)
+{
+    for (int kind : {1, 4}) {
+        SCOPED_TRACE(kind);
+        open(kind);
+        nameModule("Druckmodul.exe");
+        desktopOpens = true;
+        project()->pSetConsistencyRules({});
+        giveZonesASize();
+        reports.clear();
+        exports.clear();
+        const qsizetype dialogsBefore = m_dialogs.shown().size();
+        command("acPassDena")->trigger();
+        EXPECT_EQ(m_dialogs.shown().size(), dialogsBefore) << instructions().join(" / ").toStdString();
+        EXPECT_EQ(reports, kind == 1 ? QStringList{"Bedarfsausweis (dena)"} : QStringList());
+        EXPECT_EQ(exports, QStringList{kind == 1 ? "0 1" : "0 0"});
+        m_dialogs.answer(KXModalResult::No);
+        m_window->close();
+        m_window.reset();
+    }
 }
 
 TEST_F(CertificateCommands, TheConsumptionExportFollowsTheProjectKind)

@@ -5,6 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFormmZuzAre.h"
+#include "TFrameWelcome.h"
 
 #include "TestFiles.h"
 
@@ -14,9 +15,13 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -400,6 +405,60 @@ TEST(Splash, VersionsAndCloseButton)
     TFormQDGuiSplashDurvik splash;
     splash.show();
     EXPECT_FALSE(splash.findChild<QWidget *>("AdvGlowButton_Close")->isVisible());
+}
+
+// The start page at the window's default size: the news wrap to the message column and are as high as
+// their text; a recent project far down the folders shows its folder's start and its file name, the whole
+// path as tool tip; neither list needs scrolling sideways.
+TEST_F(MainWindow, StartPageTextsAreNotCutAtTheDefaultSize)
+{
+    QString folder = m_dir.path();
+    for (int level = 0; level < 6; ++level)
+        folder += QStringLiteral("/Kunde_Mustermann_Verwaltungsgebaeude_Bauabschnitt_%1").arg(level);
+    const QString deep = folder + QStringLiteral("/Verwaltung Nord.halvek18599");
+    writeTestFile(deep, "x");
+    IniFile ini(m_folders.mainSettingsFile());
+    ini.pWriteString("LastFiles", "File0", deep);
+    ASSERT_TRUE(ini.bUpdateFile());
+
+    auto window = oCreate();
+    ASSERT_TRUE(window->bCreate());
+    window->show();
+    QApplication::processEvents();
+    auto *welcome = window->findChild<TFrameWelcome *>();
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(welcome->isVisible());
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(window->size(), QSize(qMax(screen.width(), TFormmZuzAre::MinimumWidth),
+                                    qMax(screen.height(), TFormmZuzAre::MinimumHeight)));
+
+    auto *news = welcome->findChild<QTreeWidget *>(QStringLiteral("VirtualStringTree_RSS"));
+    ASSERT_NE(news, nullptr);
+    ASSERT_GT(news->topLevelItemCount(), 0);
+    QTreeWidgetItem *text = news->topLevelItem(0)->child(0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(1), TFrameWelcome::kWelcomeText);
+    EXPECT_LE(news->header()->length(), news->viewport()->width());
+    const QRect shown = news->visualRect(news->indexFromItem(text, 1));
+    const QRect needed = QFontMetrics(text->font(1)).boundingRect(QRect(0, 0, shown.width() - 6, 1 << 20),
+                                                                  Qt::TextWordWrap, text->text(1));
+    EXPECT_GE(shown.height(), needed.height()) << shown.width();
+    EXPECT_TRUE(news->wordWrap());
+
+    auto *recent = welcome->findChild<QTreeWidget *>(QStringLiteral("ListView_LastFiles"));
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(recent->topLevelItemCount(), 1);
+    QTreeWidgetItem *item = recent->topLevelItem(0);
+    EXPECT_EQ(item->text(0), QStringLiteral("Verwaltung Nord"));
+    EXPECT_EQ(item->toolTip(1), deep);
+    EXPECT_EQ(item->toolTip(0), deep);
+    EXPECT_EQ(recent->textElideMode(), Qt::ElideMiddle);
+    EXPECT_LE(recent->header()->length(), recent->viewport()->width());
+    // The project's name whole, with the item's margins on both sides.
+    const int margin = 2 * (recent->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, recent) + 1);
+    EXPECT_GE(recent->columnWidth(0), QFontMetrics(recent->font()).horizontalAdvance(item->text(0)) + margin);
+    EXPECT_FALSE(recent->horizontalScrollBar()->isVisible());
+    window->close();
 }
 
 } // namespace

@@ -99,8 +99,11 @@ void TBADataSetEnergyReq::pSetContext(ProjectContext *context)
 
 double TBADataSetEnergyReq::nReferenceArea() const
 {
-    if (m_zone)
-        return m_zone->GetnA_NGF().toDouble();
+    return m_zone ? m_zone->GetnA_NGF().toDouble() : nBuildingArea();
+}
+
+double TBADataSetEnergyReq::nBuildingArea() const
+{
     if (!m_building)
         return 0;
     if (m_building->bIsCertificationMode())
@@ -116,7 +119,8 @@ bool TBADataSetEnergyReq::pFill()
     if (m_residentialZone)
         m_zone = m_residentialZone;
     const double area = nReferenceArea();
-    if (m_nMultiplifier == 0)
+    const bool perArea = m_nMultiplifier == 0;
+    if (perArea)
         m_nMultiplifier = area != 0 ? 1.0 / area : 0.0;
     const double factor = m_nMultiplifier;
     TQDObject *holder = m_zone ? static_cast<TQDObject *>(m_zone.data()) : building;
@@ -124,13 +128,21 @@ bool TBADataSetEnergyReq::pFill()
     const double envelope = numberOf(sizes, "nA");
     const double volume = numberOf(sizes, "nV_e");
 
-    // The first three energy carriers.
-    const auto *carriers = qobject_cast<TQDEnergySourcesResult *>(yearResultOf(holder, "TQDEnergySourcesResult"));
+    // The first three energy carriers. A dwelling is supplied as a whole: its carriers are the building's,
+    // per square metre of the building, though the other values are read through its zone.
+    const bool dwelling = m_zone && m_zone == m_residentialZone;
+    const auto *carriers =
+        qobject_cast<TQDEnergySourcesResult *>(yearResultOf(dwelling ? building : holder, "TQDEnergySourcesResult"));
+    double carrierFactor = factor;
+    if (dwelling && perArea) {
+        const double buildingArea = nBuildingArea();
+        carrierFactor = buildingArea != 0 ? 1.0 / buildingArea : 0.0;
+    }
     const QList<TKXDBObject *> sources = carriers ? carriers->children() : QList<TKXDBObject *>();
     for (int i = 1; i <= 3; ++i) {
         const auto *source = i <= sources.size() ? qobject_cast<TQDEnergySummary *>(sources[i - 1]) : nullptr;
         const QByteArray prefix = "aEnS" + QByteArray::number(i);
-        const double sum = source ? source->GetnYearSum().toDouble() * factor : 0.0;
+        const double sum = source ? source->GetnYearSum().toDouble() * carrierFactor : 0.0;
         set(prefix, source ? source->GetaName() : QString());
         set(prefix + "_sum", fixed(sum, 3));
         set(prefix + "_sum_div_An", envelope != 0 ? fixed(sum / envelope, 3) : QStringLiteral("NaN"));
@@ -139,7 +151,7 @@ bool TBADataSetEnergyReq::pFill()
             QString text;
             try {
                 if (source)
-                    text = fixed(useSum(source, use) * factor, 3);
+                    text = fixed(useSum(source, use) * carrierFactor, 3);
             } catch (const std::exception &) {
                 text.clear();   // a carrier without that use leaves it empty
             }
@@ -195,8 +207,11 @@ bool TBADataSetEnergyReq::pFill()
         SetaFoodNoteKWK(QString());
     }
 
+    // The requirements hold for the whole building: a dwelling's figures, though read through its zone,
+    // are the building's.
+    const bool wholeBuilding = !m_zone || m_zone == m_residentialZone;
     const auto requirement = [&](TKXCurrency (TQDBuilding::*value)() const) {
-        return fixed(m_zone || !real ? 0.0 : (real->*value)().toDouble(), 2);
+        return fixed(!wholeBuilding || !real ? 0.0 : (real->*value)().toDouble(), 2);
     };
     SetaHT(requirement(&TQDBuilding::nGetHTExistEqualOrGreater19));
     SetaHT19(requirement(&TQDBuilding::nGetHTExistLower19));
@@ -205,7 +220,7 @@ bool TBADataSetEnergyReq::pFill()
     SetaRealQp2(requirement(&TQDBuilding::nGetQPExist));
     SetaRefPrimary(requirement(&TQDBuilding::nGetQPRequirement));
     SetaRefPrimaryNB(requirement(&TQDBuilding::nGetQPNewBuilding));
-    pSetRequirementsMet(m_zone ? nullptr : real);
+    pSetRequirementsMet(wholeBuilding ? real : nullptr);
     SetaFinally(fixed(final ? final->GetnYearSum().toDouble() * factor : 0.0, 2));
     SetaNet(fixed(net ? net->GetnYearSum().toDouble() * factor : 0.0, 2));
 

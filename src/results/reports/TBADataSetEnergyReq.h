@@ -126,6 +126,7 @@ public:
     // The area the values per square metre refer to: the zone's net floor area with a zone, else in
     // certificate mode the EnEV net floor area, otherwise the building's.
     double nReferenceArea() const;
+    double nBuildingArea() const;
     // The first three carriers of the building's residential results, per square metre of its net floor
     // area; nothing without such results.
     void pMakeResultsBySource();

@@ -246,8 +246,16 @@ void TQDChart_PrimaryScale::pFill()
 {
     BandScaleSettings &scale = rPrepareScale(QStringLiteral("Dieses Gebäude:"), QStringLiteral("Referenzgebäude:"));
     if (m_residential) {
-        scale.value = ResidentialEnergy::of(m_building, m_zone).primary;
+        const ResidentialEnergy energy = ResidentialEnergy::of(m_building, m_zone);
+        scale.value = energy.primary;
         scale.refValue = m_building ? TWBKernelFactory::nGetQPMax(m_building) : 0.0;
+        // A dwelling calculated by DIN V 18599 has no residential results: its scale shows the building's
+        // primary energy and requirement from that calculation.
+        if (!energy.present && m_building) {
+            scale.value = m_building->nGetQPExist().toDouble();
+            if (scale.refValue == 0)
+                scale.refValue = m_building->nGetQPRequirement().toDouble();
+        }
         scale.refLabel.clear();
         scale.residential = true;
     } else if (m_building && m_building->GetnA_NGF() != TKXCurrency()) {
@@ -285,7 +293,8 @@ ResidentialEnergy ResidentialEnergy::of(TQDBuildingContainer *building, TQDZone 
     if (!carrierResultsOf(holder))
         holder = building ? building->oGetObjectResults() : nullptr;
     const TQDWBEnergySourceResultContainer *carriers = carrierResultsOf(holder);
-    if (!carriers)
+    // Every building holds the container from its creation on; results are its entries.
+    if (!carriers || carriers->children().isEmpty())
         return energy;
     energy.present = true;
     const double area = zone ? zone->GetnA_NGF().toDouble() : (building ? building->GetnA_NGF().toDouble() : 0.0);

@@ -237,8 +237,10 @@ TEST_F(EnergyReqDataSet, AResidentialZoneGivesTheCarriersOfTheResidentialResults
     EXPECT_EQ(field(set, "aEnS1HGSum"), "170,00");
     EXPECT_EQ(field(set, "aEnS2HG"), "6,00");
     EXPECT_EQ(field(set, "aEnS3Name"), "");
-    // The residential part works on the zone: no requirement values of the building.
-    EXPECT_EQ(field(set, "aRefPrimary"), "0,00");
+    // A dwelling's requirements are its building's, though the other values are read through its zone.
+    EXPECT_EQ(field(set, "aRefPrimary"), QString::number(building->nGetQPRequirement().toDouble(), 'f', 2).replace('.', ','));
+    EXPECT_NE(field(set, "aRefPrimary"), "0,00");
+    EXPECT_EQ(field(set, "aRealQp2"), QString::number(building->nGetQPExist().toDouble(), 'f', 2).replace('.', ','));
 
     const QString table = field(set, "TabelleEnergietraeger");
     ASSERT_TRUE(table.startsWith(QStringLiteral("{\\rtf1"))) << table.left(40).toStdString();

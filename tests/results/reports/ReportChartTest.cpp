@@ -336,6 +336,24 @@ TEST_F(ReportChartOnSample, ResidentialScaleShowsTheZoneAgainstTheDwellingLimit)
     EXPECT_EQ(chart.oChart->scale->value, 0);
 }
 
+// A dwelling calculated by DIN V 18599 alone has no residential results: its certificate's scale marks the
+// building's primary energy against its requirement.
+TEST_F(ReportChartOnSample, ResidentialScaleWithoutResidentialResultsShowsTheBuilding)
+{
+    building->pSetKernelSizes(TKXCurrency(1000.0), TKXCurrency(1.0), TKXCurrency(1.0), TKXCurrency(1.0));
+    ASSERT_GT(building->nGetQPExist().toDouble(), 0);
+    TQDChart_PrimaryScale chart;
+    chart.pSetSources(building);
+    chart.pSetResidential(zone);
+    chart.pFill();
+    const BandScaleSettings &scale = *chart.oChart->scale;
+    EXPECT_TRUE(scale.residential);
+    EXPECT_DOUBLE_EQ(scale.value, building->nGetQPExist().toDouble());
+    const double limit = TWBKernelFactory::nGetQPMax(building);
+    EXPECT_DOUBLE_EQ(scale.refValue, limit > 0 ? limit : building->nGetQPRequirement().toDouble());
+    EXPECT_GT(scale.refValue, 0);
+}
+
 TEST_F(ReportChartOnSample, GainsNeedTheResidentialBalanceAndAFloorArea)
 {
     TQDChart_Gains chart;

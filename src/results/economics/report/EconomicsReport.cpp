@@ -174,12 +174,12 @@ void registerEconomicsReportPieces(ClassRegistry &registry)
     contributed = true;
     TQDReportObjectFactory::pAddInstanceContribution([](TQDReportObjectFactory &factory, const QString &providerName,
                                                         TKXDataProviderInstance &instance, TQDVariant *variant, bool) {
-        if (providerName == QLatin1String("par13")) {
+        // Both certificates list the project's renewal measures.
+        if (providerName == QLatin1String("par13") || providerName == QLatin1String("WohnbauMain")) {
             auto *recommendations = kxCreate<TBADataSetRecommendations>();
             recommendations->pSetContext(factory.oContext());
             recommendations->pFill();
             instance.pAddDataSet(recommendations);
-            return;
         }
         if (providerName != QLatin1String("WohnbauMain"))
             return;

@@ -6,6 +6,7 @@
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDReportObjectFactory.h"
+#include "TQDVariant.h"
 
 namespace {
 
@@ -55,13 +56,16 @@ void ReportEntries::pSetOptionFormMaker(OptionFormMaker maker) { optionFormMaker
 void ReportEntries::pSetEditorOpener(EditorOpener opener) { editorOpener() = std::move(opener); }
 
 void ReportEntries::pRun(const QString &title, const QString &templateName, const QString &defaultProvider,
-                         bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm)
+                         bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm,
+                         const QString &instanceKey)
 {
     // Two reports in a row never share a provider: each starts from an empty cache.
     m_factory.pClearProviders();
     aLastTemplate = templateName;
     aLastDefaultProvider = defaultProvider;
     m_factory.oDefaultProvider = defaultProvider.isEmpty() ? nullptr : m_factory.oGetDataProvider(defaultProvider);
+    if (m_factory.oDefaultProvider && !instanceKey.isEmpty())
+        m_factory.oDefaultProvider->bSelectInstanceByKey(instanceKey);
 
     FactoryDataSource source(m_factory);
     std::unique_ptr<ReportWindow> window = windowMaker() ? windowMaker()() : nullptr;
@@ -81,16 +85,28 @@ void ReportEntries::pRun(const QString &title, const QString &templateName, cons
     report->pCreateWPReport(m_style, useStoredCopy);
 }
 
+std::unique_ptr<ReportOptionForm> ReportEntries::oCertificateOptions()
+{
+    if (!optionFormMaker())
+        return nullptr;
+    TQDBuilding *building = currentBuilding(m_factory);
+    // The main usage is only a suggestion the user may change: without a building it stays empty.
+    return optionFormMaker()(building ? building->GetaName() : QString());
+}
+
 void ReportEntries::pPrintEnergyCertificate()
 {
-    std::unique_ptr<ReportOptionForm> form;
-    if (optionFormMaker()) {
-        TQDBuilding *building = currentBuilding(m_factory);
-        // The main usage is only a suggestion the user may change: without a building it stays empty.
-        form = optionFormMaker()(building ? building->GetaName() : QString());
-    }
     pRun(QStringLiteral("Energieausweis für Nichtwohngebäude"), QStringLiteral("rep_ber_enev_nwg04.wpt"),
-         QStringLiteral("par13"), true, std::move(form));
+         QStringLiteral("par13"), true, oCertificateOptions());
+}
+
+void ReportEntries::pPrintDemandCertificateWG()
+{
+    // The dwelling's certificate describes the variant the user works on, as its data file for the print
+    // module does, not the main variant the residential provider starts on.
+    const TQDVariant *variant = m_factory.oContext() ? m_factory.oContext()->oGetCurrentVariant() : nullptr;
+    pRun(QStringLiteral("Energieausweis für Wohngebäude"), QStringLiteral("rep_ber_enev_wg_bedarf.wpt"),
+         QStringLiteral("WohnbauMain"), true, oCertificateOptions(), variant ? variant->GetaGUID() : QString());
 }
 
 void ReportEntries::pPrintConsultingReport(bool residential)

@@ -22,6 +22,8 @@ public:
     ReportEntries(TQDReportObjectFactory &factory, QString programFolder, TQDProjectContainer *container, int style);
 
     void pPrintEnergyCertificate();
+    // The demand certificate of a dwelling, over the current variant, with the same print options.
+    void pPrintDemandCertificateWG();
     void pPrintConsultingReport(bool residential);
     void pPrintInputLog();
     void pPrintEnvelopeList();
@@ -46,7 +48,9 @@ public:
 
 private:
     void pRun(const QString &title, const QString &templateName, const QString &defaultProvider,
-              bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm = {});
+              bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm = {},
+              const QString &instanceKey = QString());
+    std::unique_ptr<ReportOptionForm> oCertificateOptions();
 
     TQDReportObjectFactory &m_factory;
     QString m_programFolder;

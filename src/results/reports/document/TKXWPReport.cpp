@@ -542,7 +542,12 @@ void TKXWPReport::pSetFormCheckBoxes()
             if (piece.kind != ReportInline::Kind::Field || piece.object.name != QLatin1String("FORMCHECKBOX"))
                 continue;
             try {
-                const auto answer = oAnswerField(piece.object.source, QString(), &paragraph, QSize(600, 400));
+                // "Provider:Field" asks that provider, as a merge field's source does; a bare name asks the
+                // provider its paragraph belongs to.
+                const qsizetype colon = piece.object.source.indexOf(QLatin1Char(':'));
+                const QString field = colon < 0 ? piece.object.source : piece.object.source.mid(colon + 1);
+                const QString provider = colon < 0 ? QString() : piece.object.source.left(colon);
+                const auto answer = oAnswerField(field, provider, &paragraph, QSize(600, 400));
                 if (!answer || !answer->bValid)
                     continue;
                 const QString text = (answer->vValue.isNull() ? answer->aText : answer->vValue.toString()).toLower();

@@ -11,6 +11,7 @@
 #include "TestOutput.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -27,6 +28,7 @@ TEST_F(ConsumptionCertificate, PdfListsTheBillingPeriodsAndAdvices)
     advice->SetaUpgradingPart(QStringLiteral("Kellerdecke"));
     advice->SetaUpgradingAdvice(QStringLiteral("Dämmung unterseitig"));
     projectData()->SetaObjectStreet(QStringLiteral("Kühlweg 3"));
+    survey->SetiReason(3);   // modernisation
     ReportChartDrawing::pInstallReportPainter();
 
     auto *factory = kxCreate<TQDReportObjectFactory>(context);
@@ -78,6 +80,15 @@ TEST_F(ConsumptionCertificate, PdfListsTheBillingPeriodsAndAdvices)
     for (const QString &piece : expected)
         EXPECT_TRUE(text.contains(piece)) << piece.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("error")));
+    // The reason for issue as the form's check boxes, the survey's reason ticked.
+    for (const auto &[box, ticked] : {std::pair{"Vermietung / Verkauf", false},
+                                      std::pair{"Modernisierung (Änderung / Erweiterung)", true},
+                                      std::pair{"Sonstiges (freiwillig)", false}}) {
+        const QString label = QRegularExpression::escape(QString::fromUtf8(box));
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\[X\\] ") + label)) == ticked) << box;
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\[ \\] ") + label)) == !ticked) << box;
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("zutreffend")));
     EXPECT_FALSE(text.contains(QStringLiteral("Verbrauch1_")));
 
     // The form's pages, each beginning with its heading.

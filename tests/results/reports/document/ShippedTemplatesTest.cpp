@@ -28,8 +28,10 @@ const QStringList kOwnFields = {QStringLiteral("FORMCHECKBOX"), QStringLiteral("
                                 QStringLiteral("VARIANTEN"), QStringLiteral("HEIZUNGWB")};
 
 // The provider that answers a main template's own fields, where it is not "par13": the consulting report for
-// dwellings and its sub-documents for each variant and each combined installation.
+// dwellings and its sub-documents for each variant and each combined installation, and the certificate for
+// dwellings.
 const QMap<QString, QString> kMainProviders = {{QStringLiteral("berat_wb.wpt"), QStringLiteral("WohnbauMain")},
+                                               {QStringLiteral("rep_ber_enev_wg_bedarf.wpt"), QStringLiteral("WohnbauMain")},
                                                {QStringLiteral("berat_wb_variante.WPT"), QStringLiteral("WohnbauMain")},
                                                {QStringLiteral("berat_wb_anlage_heizung_dhw.WPT"),
                                                 QStringLiteral("wb_heating_dhw")}};
@@ -122,8 +124,8 @@ TEST_F(ShippedTemplates, EveryKeyAndFieldResolves)
 {
     const QStringList files =
         QDir(kOriginals).entryList({QStringLiteral("*.wpt"), QStringLiteral("*.WPT")}, QDir::Files, QDir::Name);
-    for (const char *shipped : {"rep_ber_enev_nwg04.wpt", "berat1.wpt", "rep_prot_all01.wpt",
-                                "rep_prot_all_einzoner.wpt", "rep_huell_01.wpt", "berat_wb.wpt",
+    for (const char *shipped : {"rep_ber_enev_nwg04.wpt", "rep_ber_enev_wg_bedarf.wpt", "berat1.wpt",
+                                "rep_prot_all01.wpt", "rep_prot_all_einzoner.wpt", "rep_huell_01.wpt", "berat_wb.wpt",
                                 "berat_wb_variante.WPT", "berat_wb_anlage_heizung_dhw.WPT"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(shipped))) << shipped;
     for (const QString &row : kRowTemplates)

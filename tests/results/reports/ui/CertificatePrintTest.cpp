@@ -18,7 +18,9 @@
 #include "TQDEERenewals.h"
 #include "TQDEconomicEfficiency.h"
 #include "TQDObjectFactory.h"
+#include "TQDProjectGeneral.h"
 #include "TQDReportObjectFactory.h"
+#include "TQDVariant.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "TestOutput.h"
@@ -118,7 +120,8 @@ protected:
 
     // Prints the certificate with these options; the PDF's text (as laid out) or nothing without pdftotext.
     std::optional<QString> print(const QString &name, const QStringList &ticked,
-                                 const QMap<QString, QString> &edits = {})
+                                 const QMap<QString, QString> &edits = {},
+                                 void (ReportEntries::*entry)() = &ReportEntries::pPrintEnergyCertificate)
     {
         pdf = QDir(testOutputDir()).filePath(name);
         QFile::remove(pdf);
@@ -128,15 +131,21 @@ protected:
             return std::make_unique<TickingOptionForm>(ticked, edits);
         });
         ReportEntries entries(*factory, kProgramFolder, nullptr, 0);
-        entries.pPrintEnergyCertificate();
+        (entries.*entry)();
         EXPECT_TRUE(QFile::exists(pdf));
         return toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
-    QString par13(const QString &field)
+    QString par13(const QString &field) { return answer(QStringLiteral("par13"), field); }
+    // A field of the dwelling's provider for the variant with that key.
+    QString residential(const QString &field, const TQDVariant *variant)
     {
-        TKXDataProvider *main = factory->oGetDataProvider(QStringLiteral("par13"));
-        std::unique_ptr<TKXField> answer(main ? main->oGetField(field, 0, 0) : nullptr);
-        return answer ? answer->vValue.toString() : QString();
+        return answer(QStringLiteral("WohnbauMain"), field + QLatin1Char(';') + variant->GetaGUID());
+    }
+    QString answer(const QString &providerName, const QString &request)
+    {
+        TKXDataProvider *provider = factory->oGetDataProvider(providerName);
+        std::unique_ptr<TKXField> field(provider ? provider->oGetField(request, 0, 0) : nullptr);
+        return field ? field->vValue.toString() : QString();
     }
     // The printed lines, without the blanks around them.
     static QStringList lines(const QString &text)
@@ -292,6 +301,70 @@ TEST_F(CertificatePrint, ZoneTableHasOneRowPerZone)
         rows << match.next().captured(1);
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Büro"), QStringLiteral("Besprechung"), QStringLiteral("Flur"),
                                  QStringLiteral("Teeküche"), QStringLiteral("Archiv")}));
+}
+
+// A dwelling's demand certificate: the same form for residential buildings, over the variant the user works
+// on (the sample's current variant differs from its main one), with the print options' reason ticked.
+TEST_F(CertificatePrint, ResidentialCertificateFollowsTheFormWithTheCurrentVariantsFigures)
+{
+    sample.projectGeneral()->SeteProjectType(1);
+    ASSERT_TRUE(sample.context()->bIsResidentalProject());
+    const auto text = print(QStringLiteral("Energieausweis_WG.pdf"), {QStringLiteral("checkbox_vermietung")},
+                            {{QStringLiteral("edit_mainusage"), QStringLiteral("Mehrfamilienhaus")}},
+                            &ReportEntries::pPrintDemandCertificateWG);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QList<QPair<int, const char *>> pages = {{1, "ENERGIEAUSWEIS für Wohngebäude"},
+                                                   {2, "Berechneter Energiebedarf des Gebäudes"},
+                                                   {3, "Erfasster Energieverbrauch des Gebäudes"},
+                                                   {4, "Erläuterungen"},
+                                                   {5, "Modernisierungsempfehlungen"}};
+    EXPECT_TRUE(pagesBeginWith(pdf, pages));
+    const QStringList printed = lines(*text);
+    for (const char *heading : {"Gebäude", "Anlass der Ausstellung des Energieausweises", "Aussteller",
+                                "Anforderungen gemäß EnEV", "Endenergiebedarf", "Erneuerbare Energien",
+                                "Lüftungskonzept", "Empfehlungen zur kostengünstigen Modernisierung"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(heading))) << heading;
+    EXPECT_TRUE(text->contains(QRegularExpression(QStringLiteral("Gebäudetyp\\s+Mehrfamilienhaus"))));
+
+    // The current variant's figures, not the main one's; the requirements are the building's.
+    const TQDVariant *current = sample.current();
+    const QString primary = residential(QStringLiteral("Energiebedarf.aRealQp2"), current);
+    const QString requirement = residential(QStringLiteral("Energiebedarf.aRefPrimary"), current);
+    ASSERT_NE(primary, residential(QStringLiteral("Energiebedarf.aRealQp2"), sample.mainVariant()));
+    ASSERT_EQ(primary, par13(QStringLiteral("Energiebedarf.aRealQp2")));
+    ASSERT_EQ(requirement, par13(QStringLiteral("Energiebedarf.aRefPrimary")));
+    double primaryValue = 0, requirementValue = 0;
+    ASSERT_TRUE(NameValueCodec::bParseNumber(primary, primaryValue, NameValueCodec::NumberSyntax::Field));
+    ASSERT_TRUE(NameValueCodec::bParseNumber(requirement, requirementValue, NameValueCodec::NumberSyntax::Field));
+    ASSERT_GT(requirementValue, 0);
+    const QRegularExpression primaryRow(QStringLiteral("Primärenergiebedarf in kWh/\\(m²·a\\)\\s+%1\\s+%2\\s+\\[%3\\]")
+                                            .arg(QRegularExpression::escape(primary), QRegularExpression::escape(requirement),
+                                                 primaryValue <= requirementValue ? QStringLiteral("X") : QStringLiteral(" ")));
+    EXPECT_TRUE(text->contains(primaryRow)) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("Dieses Gebäude: %1 kWh/(m²·a)").arg(primary)));
+    const QString ht = residential(QStringLiteral("Energiebedarf.aHT"), current);
+    const QString htLimit = residential(QStringLiteral("Energiebedarf.aRefHT"), current);
+    EXPECT_NE(htLimit, QStringLiteral("0,00"));
+    EXPECT_TRUE(text->contains(QRegularExpression(QStringLiteral("\\(H'T\\) in W/\\(m²·K\\)\\s+%1\\s+%2\\s+\\[[X ]\\]")
+                                                      .arg(QRegularExpression::escape(ht), QRegularExpression::escape(htLimit)))));
+
+    // Final energy per carrier: the carrier, its heating share and its total in one row.
+    const QString carrier = residential(QStringLiteral("Energiebedarf.aEnS1"), current);
+    ASSERT_FALSE(carrier.isEmpty());
+    const QRegularExpression row(QStringLiteral("%1\\s+%2\\s.*%3$")
+                                     .arg(QRegularExpression::escape(carrier),
+                                          QRegularExpression::escape(residential(QStringLiteral("Energiebedarf.aEnS1_HeatingEnergy"), current)),
+                                          QRegularExpression::escape(residential(QStringLiteral("Energiebedarf.aEnS1_sum"), current))),
+                                 QRegularExpression::MultilineOption);
+    EXPECT_TRUE(text->contains(row)) << carrier.toStdString();
+
+    // The reasons of the form for dwellings, the ticked one marked; no recommendation is possible.
+    EXPECT_TRUE(printed.contains(QStringLiteral("[X] Vermietung / Verkauf")));
+    for (const char *other : {"Neubau", "Modernisierung (Änderung / Erweiterung)", "Sonstiges (freiwillig)"})
+        EXPECT_TRUE(printed.contains(QStringLiteral("[ ] ") + QString::fromUtf8(other))) << other;
+    EXPECT_FALSE(text->contains(QStringLiteral("Aushangpflicht")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("[X] nicht möglich")));
 }
 
 } // namespace
