@@ -163,11 +163,16 @@ bool TQDConstructionElement::bIsBasicElementType() const
 
 // ---- values inherited from the host -----------------------------------------------------------------------
 
-KXEnums::QDInclines TQDConstructionElement::GeteInclines() const
+bool TQDConstructionElement::bInheritsIncline() const
 {
     TQDConstructionElement *host = oGetHost();
-    if (host && !host->bIsOfType(Type::RoofLight) && !host->bIsOfType(Type::ShedRoofLight))
-        return host->GeteInclines();
+    return host && !host->bIsOfType(Type::RoofLight) && !host->bIsOfType(Type::ShedRoofLight);
+}
+
+KXEnums::QDInclines TQDConstructionElement::GeteInclines() const
+{
+    if (bInheritsIncline())
+        return oGetHost()->GeteInclines();
     return m_eInclines;
 }
 

@@ -140,6 +140,9 @@ public:
     KXEnums::QDOrientations GeteOrientation() const;
     void SeteOrientation(const KXEnums::QDOrientations &value);
     KXEnums::QDInclines GeteInclines() const;
+    // True when the inclination read is the host's (an element in a host that is no roof light): a value
+    // written then is kept but not shown.
+    bool bInheritsIncline() const;
     void SeteInclines(const KXEnums::QDInclines &value);
     KXEnums::QDAdjacentTo GeteAdjacentTo() const;
     // The element's own stored adjacency (a door's read value is its host's).

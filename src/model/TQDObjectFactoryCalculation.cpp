@@ -98,6 +98,8 @@ bool TQDObjectFactory::bCalculateCurrentVariant()
     try {
         CalculationSpan span(*this);
         calculated = bCalculateVariant(variant);
+        // The comparison of the variants shows this variant's new figures beside the others' last ones.
+        pCollectVariantYearResults();
         pRefreshResultViews();
     } catch (...) {
         if (variant)

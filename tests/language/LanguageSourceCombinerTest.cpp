@@ -58,7 +58,9 @@ TEST(LanguageSourceCombiner, LaterSourcesTakeTheFirstSourcesLanguageIdentifiers)
                                   "<EN><EnumValue>1</EnumValue><StringValue>English</StringValue><Ident>EN</Ident></EN>"
                                   "<FRA><EnumValue>2</EnumValue><StringValue>Francais</StringValue><Ident>FRA</Ident></FRA>"
                                   "</Languages><Enums><TQDX><DE><EnumValue>3</EnumValue><DE>Nord</DE><EN>north</EN>"
-                                  "<dChangeDate_DE>1</dChangeDate_DE></DE></TQDX></Enums></Travendix>",
+                                  "<dChangeDate_DE>1</dChangeDate_DE></DE></TQDX></Enums>"
+                                  "<GUI><TBAPage><Label_a>Name</Label_a><EN><Label_a>Name in English</Label_a></EN></TBAPage></GUI>"
+                                  "</Travendix>",
                                   "enums.xml"));
     const QString xml = QString::fromUtf8(combiner.combined());
     EXPECT_TRUE(xml.contains("<FRA><EnumValue>2</EnumValue>")) << xml.toStdString();
@@ -66,5 +68,8 @@ TEST(LanguageSourceCombiner, LaterSourcesTakeTheFirstSourcesLanguageIdentifiers)
     // Texts move to the first source's identifiers; an entry that only happens to carry such a name stays.
     EXPECT_TRUE(xml.contains("<TQDX><DE><EnumValue>3</EnumValue><DEU>Nord</DEU><ENG>north</ENG>"
                              "<dChangeDate_DEU>1</dChangeDate_DEU></DE></TQDX>"))
+        << xml.toStdString();
+    // A page's group of English captions is found under the English identifier.
+    EXPECT_TRUE(xml.contains("<TBAPage><Label_a>Name</Label_a><ENG><Label_a>Name in English</Label_a></ENG></TBAPage>"))
         << xml.toStdString();
 }

@@ -6,9 +6,14 @@
 #include "TFrameWelcome.h"
 #include "UserInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +25,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -40,6 +46,96 @@ void recordProblems(QtMsgType type, const QMessageLogContext &, const QString &m
     if (type != QtDebugMsg && type != QtInfoMsg)
         loggedProblems().append(message);
 }
+
+// The page captions of the built language database: per control name, the German and the English text of
+// every page section that names that control and translates it.
+struct GuiCaptions
+{
+    QMultiHash<QString, std::pair<QString, QString>> byControl;
+
+    static GuiCaptions read()
+    {
+        GuiCaptions captions;
+        QFile file(QStringLiteral(KX_BINARY_DIR "/language/Kaltrex18599.xml"));
+        if (!file.open(QIODevice::ReadOnly))
+            return captions;
+        QXmlStreamReader xml(&file);
+        QString english, germanIdent;
+        QStringList path;
+        QHash<QString, QString> german, translated;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                path.append(xml.name().toString());
+                // Languages/<ident>/EnumValue 1 names the English texts' element.
+                // A page section holds the German captions directly or in its German element, the English
+                // ones in the English element.
+                if (path.size() == 4 && path.at(1) == QLatin1String("Languages") && path.at(3) == QLatin1String("EnumValue")) {
+                    const QString number = xml.readElementText().trimmed();
+                    if (number == QLatin1String("0"))
+                        germanIdent = path.at(2);
+                    else if (number == QLatin1String("1"))
+                        english = path.at(2);
+                    path.removeLast();
+                } else if (path.size() == 4 && path.at(1) == QLatin1String("GUI") && path.at(3) != english
+                           && path.at(3) != germanIdent) {
+                    german.insert(path.at(3), xml.readElementText());
+                    path.removeLast();
+                } else if (path.size() == 5 && path.at(1) == QLatin1String("GUI")
+                           && (path.at(3) == english || path.at(3) == germanIdent)) {
+                    (path.at(3) == english ? translated : german).insert(path.at(4), xml.readElementText());
+                    path.removeLast();
+                }
+            } else if (xml.isEndElement()) {
+                if (path.size() == 3 && path.at(1) == QLatin1String("GUI")) {
+                    for (auto it = german.cbegin(); it != german.cend(); ++it)
+                        if (translated.contains(it.key()) && translated.value(it.key()) != it.value())
+                            captions.byControl.insert(it.key(), {it.value(), translated.value(it.key())});
+                    german.clear();
+                    translated.clear();
+                }
+                path.removeLast();
+            }
+        }
+        return captions;
+    }
+    // The controls below the root (the root too) that show a German caption where the database has the
+    // English one for that control.
+    QStringList germanLeft(QWidget *root) const
+    {
+        QStringList left;
+        auto check = [&](const QString &name, const QString &caption) {
+            if (name.isEmpty() || caption.isEmpty())
+                return;
+            bool german = false;
+            for (const auto &[de, en] : byControl.values(name)) {
+                if (caption == en)
+                    return;
+                german = german || caption == de;
+            }
+            if (german)
+                left.append(name + QLatin1Char('=') + caption);
+        };
+        QList<QObject *> objects = {root};
+        for (QObject *child : root->findChildren<QObject *>())
+            objects.append(child);
+        for (QObject *object : objects) {
+            const QString name = object->objectName();
+            if (auto *label = qobject_cast<QLabel *>(object))
+                check(name, label->text());
+            else if (auto *button = qobject_cast<QAbstractButton *>(object))
+                check(name, button->text());
+            else if (auto *group = qobject_cast<QGroupBox *>(object))
+                check(name, group->title());
+            else if (auto *action = qobject_cast<QAction *>(object))
+                check(name, action->text());
+            else if (auto *tabs = qobject_cast<QTabWidget *>(object))
+                for (int i = 0; i < tabs->count(); ++i)
+                    check(tabs->widget(i)->objectName(), tabs->tabText(i));
+        }
+        return left;
+    }
+};
 
 class AssembledProgram : public InstalledProgram
 {
@@ -528,3 +624,39 @@ TEST_F(AssembledProgram, ASaveThatCannotWriteSaysSoAndKeepsTheProgramAndTheChang
 }
 
 } // namespace
+
+TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLanguageHas)
+{
+    const GuiCaptions captions = GuiCaptions::read();
+    ASSERT_GT(captions.byControl.size(), 100);
+    start();
+    // English through the program's own switch, which takes effect at the next start.
+    auto *switcher = m_window->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Language"));
+    ASSERT_TRUE(switcher && switcher->menu());
+    QAction *english = nullptr;
+    for (QAction *item : switcher->menu()->actions())
+        if (item->text() == QLatin1String("English"))
+            english = item;
+    ASSERT_NE(english, nullptr);
+    english->trigger();
+    settle();
+    m_window->close();
+    m_window.reset();
+    start();
+    newProject();
+
+    QTreeWidget *view = tree();
+    ASSERT_NE(view, nullptr);
+    const QList<QTreeWidgetItem *> nodes = nodesOf(view);
+    ASSERT_GT(nodes.size(), 10);
+    for (QTreeWidgetItem *item : nodes) {
+        QWidget *page = pick(item);
+        ASSERT_NE(page, nullptr) << item->text(0).toStdString();
+        EXPECT_EQ(captions.germanLeft(page).join(QStringLiteral(" | ")).toStdString(), std::string())
+            << item->text(0).toStdString() << " (" << page->metaObject()->className() << ")";
+    }
+    // The docked views beside the pages.
+    for (QDockWidget *dock : m_window->findChildren<QDockWidget *>())
+        EXPECT_EQ(captions.germanLeft(dock).join(QStringLiteral(" | ")).toStdString(), std::string())
+            << dock->objectName().toStdString();
+}

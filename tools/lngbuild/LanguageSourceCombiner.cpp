@@ -88,6 +88,20 @@ void renameLanguageKeys(xmlNode *node, const QHash<QString, QString> &identifier
     }
 }
 
+// A page's captions of one language are a group named by the language ("EN" holding the English captions):
+// the group takes the new identifier too, as the language object reads the captions from the group of the
+// current language's identifier.
+void renameCaptionGroups(xmlNode *page, const QHash<QString, QString> &identifiers)
+{
+    for (xmlNode *child = page->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || isTextElement(child))
+            continue;
+        const auto renamed = identifiers.constFind(nodeName(child));
+        if (renamed != identifiers.constEnd())
+            xmlNodeSetName(child, reinterpret_cast<const xmlChar *>(renamed.value().toUtf8().constData()));
+    }
+}
+
 } // namespace
 
 struct LanguageSourceCombiner::Document
@@ -191,8 +205,11 @@ bool LanguageSourceCombiner::bAddText(const QByteArray &xml, const QString &sour
             }
             xmlNode *copy = xmlDocCopyNode(entry, m_doc->doc, 1);
             dropComments(copy);
-            if (renaming)
+            if (renaming) {
                 renameLanguageKeys(copy, identifiers);
+                if (nodeName(section) == QLatin1String("GUI"))
+                    renameCaptionGroups(copy, identifiers);
+            }
             xmlAddChild(target, copy);
         }
     }

@@ -278,7 +278,9 @@ void TFormGaubenassistent::pMarkType(QAction *item)
 {
     for (QAction *one : m_typeItems)
         one->setChecked(one == item);
-    m_typeButton->setText(item ? item->text() : QStringLiteral("Gaubentyp"));
+    m_typeButton->setText(item ? item->text()
+                               : PageHelpers::strCaption(oGetAdapter(), QStringLiteral("AdvToolBarButton_Gaubentyp"),
+                                                         QStringLiteral("Gaubentyp")));
 }
 
 void TFormGaubenassistent::pFillConstructions(int which)
@@ -376,13 +378,13 @@ void TFormGaubenassistent::done(int result)
 
 // ---- adapter -----------------------------------------------------------------------------------------------
 
-TBAGaubenAssistent::TBAGaubenAssistent(QObject *owner) : TKXBAFormObject(owner)
+TBAGaubenAssistent::TBAGaubenAssistent(QObject *owner) : TBAQDFormObject(owner)
 {
 }
 
 void TBAGaubenAssistent::pInit()
 {
-    TKXBAFormObject::pInit();
+    TBAQDFormObject::pInit();
     SetPageClass(pageClassOf<TFormGaubenassistent>());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TFormsModToolbox.h"
-#include "TKXBAFormObject.h"
+#include "TBAQDFormObject.h"
 
 #include <QPointer>
 
@@ -85,7 +85,7 @@ private:
 };
 
 // Adapter of the dormer dialog: holds the one dialog, which stays for the next showing when it is hidden.
-class TBAGaubenAssistent : public TKXBAFormObject
+class TBAGaubenAssistent : public TBAQDFormObject
 {
     Q_OBJECT
 public:

@@ -34,7 +34,9 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 QLabel *valueLabel(QGridLayout *grid, const QString &caption, const char *name, QWidget *parent)
 {
     const int row = grid->rowCount();
-    grid->addWidget(new QLabel(caption, parent), row, 0);
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QStringLiteral("Label_") + QLatin1String(name));
+    grid->addWidget(label, row, 0);
     auto *value = named<QLabel>(name, parent);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(value, row, 1);
@@ -73,7 +75,9 @@ TFrameQDLumoraMain::TFrameQDLumoraMain(QWidget *parent, TKXBAObject *adapter)
     auto *naming = named<QComboBox>("AdvComboBox_eSurfaceNameType", panel);
     naming->addItem(QStringLiteral("Flächen nach Himmelsrichtung"), 0);
     naming->addItem(QStringLiteral("Flächen nach Seitennamen"), 1);
-    grid->addWidget(new QLabel(QStringLiteral("Namensgebung für Flächen:"), panel), 0, 0);
+    auto *namingLabel = named<QLabel>("Label_AdvComboBox_eSurfaceNameType", panel);
+    namingLabel->setText(QStringLiteral("Namensgebung für Flächen:"));
+    grid->addWidget(namingLabel, 0, 0);
     grid->addWidget(naming, 0, 1);
     valueLabel(grid, QStringLiteral("gesamte Grundfläche [m²]:"), "AdvLabel_GesamteGrundflaeche", panel);
     valueLabel(grid, QStringLiteral("gesamte Nutzfläche A(N) [m²]:"), "AdvLabel_GesamteNutzflaeche", panel);
@@ -113,17 +117,20 @@ TVLProject *TFrameQDLumoraMain::oGetProject() const
     return wizard ? wizard->oGetProject() : nullptr;
 }
 
-QString TFrameQDLumoraMain::strStatus(const TVLProject *project)
+QString TFrameQDLumoraMain::strStatus(const TVLProject *project) const
 {
     if (!project)
         return {};
+    const auto text = [this](const char *name, const QString &german) {
+        return PageHelpers::strCaption(oGetAdapter(), QLatin1String(name), german);
+    };
     if (project->bRebuildAll())
-        return QStringLiteral("Projekt verändert");
+        return text("Text_StatusProjectChanged", QStringLiteral("Projekt verändert"));
     if (project->bIsTypeChanged())
-        return QStringLiteral("Anzahl Bauteile verändert");
+        return text("Text_StatusCountChanged", QStringLiteral("Anzahl Bauteile verändert"));
     if (project->bIsChanged())
-        return QStringLiteral("Flächen verändert");
-    return QStringLiteral("Flächen sind aktuell");
+        return text("Text_StatusAreasChanged", QStringLiteral("Flächen verändert"));
+    return text("Text_StatusCurrent", QStringLiteral("Flächen sind aktuell"));
 }
 
 void TFrameQDLumoraMain::pLoadFromObject()

@@ -35,7 +35,7 @@ public:
     PageBinder *oGetBinder() const { return m_binder; }
 
     // The state of the assistant's data, as the status line shows it.
-    static QString strStatus(const TVLProject *project);
+    QString strStatus(const TVLProject *project) const;
 
 private:
     void OnTransfer();

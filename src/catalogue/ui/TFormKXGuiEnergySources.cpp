@@ -445,13 +445,13 @@ void TFormKXGuiEnergySources::accept()
 
 void TKXBAEnergySources::pInit()
 {
-    TKXBAFormObject::pInit();
+    TBAQDFormObject::pInit();
     SetPageClass(pageClassOf<TFormKXGuiEnergySources>());
 }
 
 void TKXBAEnergySources::OnNotify(TKXObject *sender, quint8 code)
 {
-    TKXBAFormObject::OnNotify(sender, code);
+    TBAQDFormObject::OnNotify(sender, code);
     if (!sender || sender == oGetLanguage() || qobject_cast<TKXLanguageObject *>(sender))
         return;
     PageView *form = oGetForm();

@@ -2,7 +2,7 @@
 
 #include "PageBinder.h"
 #include "TFormsModToolbox.h"
-#include "TKXBAFormObject.h"
+#include "TBAQDFormObject.h"
 
 #include <QHash>
 #include <QVariant>
@@ -73,11 +73,11 @@ private:
 
 // The carrier list's adapter: one window, made when first shown and shown modally. While the window is
 // visible every notification except the language object's reloads it.
-class TKXBAEnergySources : public TKXBAFormObject
+class TKXBAEnergySources : public TBAQDFormObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit TKXBAEnergySources(QObject *owner = nullptr) : TKXBAFormObject(owner) {}
+    Q_INVOKABLE explicit TKXBAEnergySources(QObject *owner = nullptr) : TBAQDFormObject(owner) {}
     void OnNotify(TKXObject *sender, quint8 code) override;
 
 protected:

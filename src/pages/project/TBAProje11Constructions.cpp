@@ -11,11 +11,11 @@
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
-TBAProje11Constructions::TBAProje11Constructions(QObject *owner) : TKXBAFormObject(owner) {}
+TBAProje11Constructions::TBAProje11Constructions(QObject *owner) : TBAQDFormObject(owner) {}
 
 void TBAProje11Constructions::pInit()
 {
-    TKXBAFormObject::pInit();
+    TBAQDFormObject::pInit();
     SetPageClass(pageClassOf<TFormProje11Constructions>());
 }
 
@@ -26,7 +26,7 @@ QString TBAProje11Constructions::strGetGUIName() const
 
 void TBAProje11Constructions::OnNotify(TKXObject *sender, quint8 code)
 {
-    TKXBAFormObject::OnNotify(sender, code);
+    TBAQDFormObject::OnNotify(sender, code);
     // The language object of any project tells its change this way.
     if (sender && qstrcmp(sender->metaObject()->className(), "TQDLanguage") == 0 && oGetForm())
         pTranslate();

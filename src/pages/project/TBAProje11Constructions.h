@@ -1,13 +1,13 @@
 #pragma once
 
 #include "TFormsModToolbox.h"
-#include "TKXBAFormObject.h"
+#include "TBAQDFormObject.h"
 
 class QTableWidget;
 
 // Adapter of the project's collections of constructions, windows and sun protections: shows the window
 // "Konstruktionen" modally, made once; a change of the language translates it again.
-class TBAProje11Constructions : public TKXBAFormObject
+class TBAProje11Constructions : public TBAQDFormObject
 {
     Q_OBJECT
 public:

@@ -187,6 +187,8 @@ private:
     void pReloadInput(const char *name);
     void pRepaintSelected();
     void OnOpaqueWritten(QWidget *control);
+    // The inclination that follows a newly chosen orientation, for every orientation combo of the page.
+    void pCoupleInclineToOrientation(TQDConstructionElement *element);
     QWidget *newDetailTab(const char *name, const QString &caption);
     void buildDetailTabs();
     QTreeWidgetItem *pAddElementNode(QTreeWidgetItem *parent, TQDConstructionElement *element);

@@ -604,11 +604,7 @@ void TFrameZones41ConstructionElements::OnOpaqueWritten(QWidget *written)
     } else if (is("AdvComboBox_eAlpha")) {
         pReloadInput("AdvEdit_nAlpha");
     } else if (is("AdvComboBox_eOrientations")) {
-        // No direction means lying flat; a direction on a flat element stands it upright.
-        if (element->GeteOrientation() == KXEnums::QDOrientations::oNone)
-            element->SeteInclines(KXEnums::QDInclines::Horizontal);
-        else if (element->GeteInclines() == KXEnums::QDInclines::Horizontal)
-            element->SeteInclines(KXEnums::QDInclines::Vertical);
+        pCoupleInclineToOrientation(element);
         pReloadInput("AdvComboBox_eInclines");
         pRepaintSelected();
     } else if (is("AdvComboBox_eInclines")) {
@@ -630,4 +626,16 @@ void TFrameZones41ConstructionElements::OnOpaqueWritten(QWidget *written)
     }
     // What was written is in the element: nothing is left to save.
     pSetModified(false);
+}
+
+void TFrameZones41ConstructionElements::pCoupleInclineToOrientation(TQDConstructionElement *element)
+{
+    // No direction means lying flat; a direction on a flat element stands it upright. An element that lies
+    // with its host (a roof light on its roof) keeps the host's inclination: nothing to couple there.
+    if (!element || element->bInheritsIncline())
+        return;
+    if (element->GeteOrientation() == KXEnums::QDOrientations::oNone)
+        element->SeteInclines(KXEnums::QDInclines::Horizontal);
+    else if (element->GeteInclines() == KXEnums::QDInclines::Horizontal)
+        element->SeteInclines(KXEnums::QDInclines::Vertical);
 }

@@ -471,8 +471,12 @@ void TFrameZones41ConstructionElements::OnTransparentWritten(QWidget *written)
         pShowWindowTotal();
     } else if (name == QLatin1String("CheckBox_bUseWhichObstruction")) {
         CheckBox_bUseWhichObstructionClick();
+    } else if (name == QLatin1String("AdvComboBox_OrientationShed")) {
+        // The shed turns its parts and its window with it: their rows show the new directions too.
+        pCoupleInclineToOrientation(m_roofLight);
+        pRepaintRoofLight();
     } else if (bIsOneOf(name, {"AdvEdit_aNameTransparent", "AdvEdit_aNameLightingDomain", "AdvEdit_aNameRoofLight",
-                               "AdvEdit_nRoofArea", "AdvComboBox_OrientationShed"})) {
+                               "AdvEdit_nRoofArea"})) {
         pRepaintSelected();
     } else {
         for (const char *input : kRoofLightAreaInputs)

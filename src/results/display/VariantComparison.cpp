@@ -57,9 +57,14 @@ QList<Variant> variantsOf(const TQDVariants *variants)
         Variant v;
         v.name = variant->GetaName();
         if (TQDBuilding *building = variant->oGetBuilding()) {
-            const auto year = [building](const char *className) {
-                const TQDYearResult *result = building->oGetYearResultOfClass(className);
-                return result ? result->GetnYearSum().toDouble() : 0.0;
+            // The figures are those the variants collected for their comparison at the last calculation: the
+            // year result of this variant's building among them, nothing while it is not collected.
+            const auto year = [variants, building](const char *className) {
+                const TQDYearResult *own = building->oGetYearResultOfClass(className);
+                for (const TKXBusinessObject *collected : variants->comparison(className))
+                    if (own && collected == own)
+                        return own->GetnYearSum().toDouble();
+                return 0.0;
             };
             v.net = year("TQDNetEnergy");
             v.final = year("TQDFinalEnergy");

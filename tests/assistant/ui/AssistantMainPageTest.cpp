@@ -3,6 +3,7 @@
 #include "NameValueCodec.h"
 #include "PageAdapterRegistry.h"
 #include "ResidentialPages.h"
+#include "InMemoryLanguage.h"
 #include "TFrameQDLumoraMain.h"
 #include "TBAQDBasicFrameObject.h"
 #include "TQDBuilding.h"
@@ -268,6 +269,29 @@ TEST_F(AssistantMainPage, PartsOf500And250CubicMetresShow240AsUsableArea)
     ASSERT_EQ(project()->oGetBuildingPart(1)->GetnVolume(), TKXCurrency(250.0));
     EXPECT_EQ(text("AdvLabel_GesamtesBruttovolumen"), QStringLiteral("750,00"));
     EXPECT_EQ(text("AdvLabel_GesamteNutzflaeche"), QStringLiteral("240,00"));
+}
+
+// The program's language set to English before the project opens.
+class AssistantMainPageInEnglish : public AssistantMainPage
+{
+protected:
+    void SetUp() override
+    {
+        contextOptions.language = english.language;
+        AssistantMainPage::SetUp();
+    }
+    InMemoryLanguage english{QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 1};
+};
+
+TEST_F(AssistantMainPageInEnglish, CaptionsAndStatusAreEnglish)
+{
+    EXPECT_EQ(page->oGetPager()->tabText(0), QStringLiteral("Building geometry assistant"));
+    EXPECT_EQ(find<QGroupBox>("AdvGroupBox_GesamtesGebaeude")->title(), QStringLiteral("Whole building"));
+    EXPECT_EQ(find<QPushButton>("AdvButton_GebaeudeteilHinzufuegen")->text(), QStringLiteral("Add building part"));
+    EXPECT_EQ(text("Label_AdvLabel_GesamteNutzflaeche"), QStringLiteral("total usable area A(N) [m²]:"));
+    EXPECT_EQ(text("Label_AdvComboBox_eSurfaceNameType"), QStringLiteral("Naming of surfaces:"));
+    const QStringList english = {"Project changed", "Number of elements changed", "Areas changed", "Areas are up to date"};
+    EXPECT_TRUE(english.contains(status())) << status().toStdString();
 }
 
 } // namespace

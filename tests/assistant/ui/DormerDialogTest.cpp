@@ -1,5 +1,6 @@
 #include "DormerDialogFixture.h"
 
+#include "InMemoryLanguage.h"
 #include "KXPopupMenu.h"
 #include "NameValueCodec.h"
 #include "TEditFrame_Calculator.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -337,6 +339,35 @@ TEST_F(DormerDialog, ClosingWritesTheGridsOpenEdit)
     QCoreApplication::processEvents();
     // Rebuilt and shown again with the new width.
     EXPECT_EQ(text("AdvEdit_Gaubenwaende"), NameValueCodec::strFormatFixed(dormer->oGetDormer()->GetnGaubenwaende().raw()));
+}
+
+// The program's language set to English before the project opens, as at a start in English.
+class DormerDialogInEnglish : public DormerDialog
+{
+protected:
+    void SetUp() override
+    {
+        contextOptions.language = english.language;
+        DormerDialog::SetUp();
+    }
+    InMemoryLanguage english{QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 1};
+};
+
+TEST_F(DormerDialogInEnglish, CaptionsGroupsTabsAndTypeMenuAreEnglish)
+{
+    ASSERT_TRUE(show());
+    auto *pager = find<QTabWidget>("AdvOfficePager_Gaube");
+    EXPECT_EQ(pager->tabText(0), "Geometry");
+    EXPECT_EQ(pager->tabText(1), "Generated surfaces");
+    EXPECT_EQ(find<QGroupBox>("AdvGroupBox_Bauteilaufbauten")->title(), "Constructions and window area of the dormer");
+    EXPECT_EQ(find<QGroupBox>("AdvGroupBox_Gaubeneigenschaften")->title(), "Dormer properties");
+    EXPECT_EQ(find<QLabel>("Label_AdvEdit_Anzahl")->text(), "Number of identical dormers");
+    EXPECT_EQ(typeItem("mnItem_Schleppgaube")->text(), "Shed dormer");
+    // The type button names the dormer's type in the menu's words, or asks for one in English.
+    QStringList shown = {"Dormer type"};
+    for (const char *item : {"mnItem_Giebelgaube", "mnItem_Schleppgaube", "mnItem_Spitzgaube"})
+        shown.append(typeItem(item)->text());
+    EXPECT_TRUE(shown.contains(find<QToolButton>("AdvToolBarButton_Gaubentyp")->text()));
 }
 
 } // namespace

@@ -18,10 +18,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -527,6 +529,13 @@ TEST_F(EnergySourcesWindow, CaptionsFollowTheLanguageWithoutReloadingTheList)
         language.language->SetiLanguage(1);
         for (const Case &c : cases)
             EXPECT_EQ(control(c.control)->property("text").toString(), QString::fromUtf8(c.english)) << c.control;
+        // The window, its tabs and its groups too.
+        EXPECT_EQ(form->windowTitle(), "Energy sources");
+        auto *pages = form->findChild<QTabWidget *>("AdvPageControl_EnergySource");
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->tabText(0), "General");
+        EXPECT_EQ(pages->tabText(1), "Figures for the demand");
+        EXPECT_EQ(form->findChild<QGroupBox *>("AdvGroupBox_Content")->title(), "Energy content");
         // The list was not reloaded: the carrier and the text being typed stay.
         EXPECT_EQ(form->oGetSelectedEnergySource()->GetaName(), "Strom-Mix");
         EXPECT_EQ(edit("AdvEdit_aUnitI")->text(), "MWh");

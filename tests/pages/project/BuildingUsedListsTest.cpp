@@ -584,4 +584,11 @@ TEST_F(BuildingUsedLists, TheProjectConstructionsWindowOpensModallyWithItsEmptyG
     auto *adapter = qobject_cast<TBAProje11Constructions *>(constructions()->oGetAdapter());
     ASSERT_NE(adapter, nullptr);
     EXPECT_EQ(adapter->strGetGUIName(), "FormProje11Constructions");
+
+    // In English the window and its tab are captioned in English.
+    german.language->SetiLanguage(1);
+    TFormProje11Constructions *window = adapter->oGetWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Constructions");
+    EXPECT_EQ(window->findChild<QTabWidget *>("AdvOfficePager1")->tabText(0), "DIN elements");
 }

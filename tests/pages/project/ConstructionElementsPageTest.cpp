@@ -8,7 +8,9 @@
 #include "TQDEventhandling.h"
 #include "TQDLighteningDomain.h"
 #include "TQDVariant.h"
+#include "UserInput.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -281,6 +283,44 @@ TEST_F(ConstructionElementsPage, APartOfAShedRoofLightCannotBeDeletedAndTakesIts
     run("mnItemNewDomeRoofLight");
     EXPECT_EQ(tabsShown(), (QStringList{"AdvOfficePage_General_RoofLight", "AdvOfficePage_Construction_Domelight"}));
     EXPECT_TRUE(edit("AdvEdit_nRoofArea")->isEnabled());
+}
+
+TEST_F(ConstructionElementsPage, TheShedsOrientationTurnsItsPartsAndWindowAndKeepsTheRoofsIncline)
+{
+    ASSERT_NE(show(), nullptr);
+    TQDConstructionElement *roof = element(kRoofGuid);
+    roof->SeteInclines(KXEnums::QDInclines::Horizontal);
+    const KXEnums::QDOrientations roofOrientation = roof->GeteOrientation();
+    select(roof);
+    run("mnItemNewShedRoofLight");
+    auto *shed = qobject_cast<TQDConstructionElement *>(selected());
+    ASSERT_NE(shed, nullptr);
+    TQDConstructionElement *window = shed->oGetFlankedRoofLightWindow();
+    ASSERT_NE(window, nullptr);
+
+    auto *orientations = field<QComboBox>(QStringLiteral("AdvComboBox_OrientationShed"));
+    user::choose(orientations, int(KXEnums::QDOrientations::oSouthWest));
+    EXPECT_EQ(shed->GeteOrientation(), KXEnums::QDOrientations::oSouthWest);
+    // The window leg and its window face the shed's direction; their rows show it at once.
+    EXPECT_EQ(shed->childElements().last()->GeteOrientation(), KXEnums::QDOrientations::oSouthWest);
+    EXPECT_EQ(window->GeteOrientation(), KXEnums::QDOrientations::oSouthWest);
+    for (const TKXDBObject *turned : {static_cast<TKXDBObject *>(shed->childElements().last()), static_cast<TKXDBObject *>(window)})
+        EXPECT_EQ(page->oNodeOf(turned)->text(TFrameZones41ConstructionElements::OrientationColumn),
+                  page->VirtualStringTreeBauteileGetText(page->oNodeOf(turned), TFrameZones41ConstructionElements::OrientationColumn))
+            << turned->property("aName").toString().toStdString();
+    // A shed lies with its roof: a direction does not stand it upright, and the roof stays as it was.
+    EXPECT_EQ(shed->GeteInclines(), KXEnums::QDInclines::Horizontal);
+    EXPECT_EQ(roof->GeteInclines(), KXEnums::QDInclines::Horizontal);
+    EXPECT_EQ(roof->GeteOrientation(), roofOrientation);
+
+    // A free element still couples: a direction on a flat one stands it upright.
+    TQDConstructionElement *wall = element(kWallGuid);
+    select(wall);
+    wall->SeteInclines(KXEnums::QDInclines::Horizontal);
+    select(roof);
+    select(wall);
+    user::choose(field<QComboBox>(QStringLiteral("AdvComboBox_eOrientations")), int(KXEnums::QDOrientations::oSouth));
+    EXPECT_EQ(wall->GeteInclines(), KXEnums::QDInclines::Vertical);
 }
 
 TEST_F(ConstructionElementsPage, ColumnTextsFollowTheElementsTypeAndValues)

@@ -16,6 +16,7 @@
 #include "TQDVariants.h"
 #include "TQDXSLTContainer.h"
 #include "TXMLTree.h"
+#include "ResultViewFigures.h"
 #include "VariantComparison.h"
 #include "XmlDocument.h"
 #include "XsltTransform.h"
@@ -350,6 +351,29 @@ TEST(VariantComparisonBars, TheSampleVariantsInTheirOrder)
         EXPECT_DOUBLE_EQ(v.area, 520.0);
     }
     EXPECT_LT(variants[0].net, variants[1].net);
+}
+
+// The comparison pages read the figures the variants collected, not each building: a result the variants do
+// not list shows nothing, and a calculation of the current variant alone collects again.
+TEST(VariantComparisonBars, ShowWhatTheVariantsCollected)
+{
+    TQDVariants *variants = sample().variants();
+    sample().pCalculate();
+    const double primary = VariantComparison::variantsOf(variants).at(0).primary;
+    ASSERT_GT(primary, 0);
+    variants->pClearComparison("TQDPrimaryEnergy");
+    const QList<VariantComparison::Variant> cleared = VariantComparison::variantsOf(variants);
+    ASSERT_EQ(cleared.size(), 2);
+    EXPECT_EQ(cleared[0].primary, 0.0);
+    EXPECT_EQ(cleared[1].primary, 0.0);
+    EXPECT_GT(cleared[0].net, 0);
+    const QList<ResultViewFigures::VariantBars> bars = ResultViewFigures::variantBars(variants);
+    ASSERT_FALSE(bars.isEmpty());
+    EXPECT_EQ(bars.first().primary, 0.0);
+
+    sample().currentBuilding()->SetbCalculate(true);
+    sample().context()->bCalculateCurrentVariant();
+    EXPECT_DOUBLE_EQ(VariantComparison::variantsOf(variants).at(0).primary, primary);
 }
 
 // ---- EnEV verdicts -------------------------------------------------------------------------------------------

@@ -480,23 +480,23 @@ TFormVolumeCalculator::TFormVolumeCalculator(QWidget *parent, TKXBAObject *adapt
 {
 }
 
-TBAShapeCalculatorModal::TBAShapeCalculatorModal(QObject *owner) : TKXBAFormObject(owner)
+TBAShapeCalculatorModal::TBAShapeCalculatorModal(QObject *owner) : TBAQDFormObject(owner)
 {
 }
 
 void TBAShapeCalculatorModal::pInit()
 {
-    TKXBAFormObject::pInit();
+    TBAQDFormObject::pInit();
     SetPageClass(pageClassOf<TFormShapeCalculator>());
 }
 
-TBAVolumeCalculatorModal::TBAVolumeCalculatorModal(QObject *owner) : TKXBAFormObject(owner)
+TBAVolumeCalculatorModal::TBAVolumeCalculatorModal(QObject *owner) : TBAQDFormObject(owner)
 {
 }
 
 void TBAVolumeCalculatorModal::pInit()
 {
-    TKXBAFormObject::pInit();
+    TBAQDFormObject::pInit();
     SetPageClass(pageClassOf<TFormVolumeCalculator>());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TFormsModToolbox.h"
-#include "TKXBAFormObject.h"
+#include "TBAQDFormObject.h"
 
 #include <QPointer>
 
@@ -100,7 +100,7 @@ public:
     TFormVolumeCalculator(QWidget *parent, TKXBAObject *adapter);
 };
 
-class TBAShapeCalculatorModal : public TKXBAFormObject
+class TBAShapeCalculatorModal : public TBAQDFormObject
 {
     Q_OBJECT
 public:
@@ -110,7 +110,7 @@ protected:
     void pInit() override;
 };
 
-class TBAVolumeCalculatorModal : public TKXBAFormObject
+class TBAVolumeCalculatorModal : public TBAQDFormObject
 {
     Q_OBJECT
 public:

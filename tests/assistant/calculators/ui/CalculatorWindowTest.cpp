@@ -2,14 +2,19 @@
 
 #include "CalculatorList.h"
 #include "CalculatorWindows.h"
+#include "InMemoryLanguage.h"
 #include "RequiredChild.h"
 #include "TKXBAFormObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXCalculatorRows.h"
 #include "TQDConstructionElement.h"
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <functional>
 
@@ -352,6 +357,40 @@ TEST(CalculatorAdapters, TheWindowIsReusedUnlessFreedOnHide)
         calculator->SetbFreeOnHide(true);
         calculator->pHide();
         EXPECT_EQ(calculator->oGetForm(), nullptr);
+        TKXBAFormObject::installModalRunner(runner);
+        kxFree(factory);
+    }
+}
+
+// In English both windows show the English texts of the language database.
+TEST(CalculatorAdapters, InEnglishTheWindowsAreCaptionedInEnglish)
+{
+    registerCalculatorClasses(ClassRegistry::instance());
+    InMemoryLanguage english(QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 1);
+    struct Case
+    {
+        const QMetaObject *adapter;
+        const char *choice;
+    };
+    for (const Case &c : {Case{&TBAShapeCalculatorModal::staticMetaObject, "Choice of shape"},
+                          Case{&TBAVolumeCalculatorModal::staticMetaObject, "Choice of volume"}}) {
+        SCOPED_TRACE(c.choice);
+        QWidget owner;
+        auto *factory = kxCreate<TKXObjectFactory>(nullptr, nullptr, english.language);
+        factory->SetoDefaultPageControl(&owner);
+        const auto runner = TKXBAFormObject::installModalRunner([](PageView *) { return KXModalResult::Ok; });
+        auto *calculator = static_cast<TKXBAFormObject *>(factory->pCreateAdapter(c.adapter));
+        auto *list = factory->oCreate<TKXShapes>();
+        calculator->pShow(list);
+        ASSERT_NE(calculator->oGetForm(), nullptr);
+        auto *window = static_cast<QWidget *>(calculator->oGetForm()->pageObject());
+        EXPECT_EQ(window->windowTitle(), "Calculator");
+        EXPECT_EQ(window->findChild<QGroupBox *>("GroupBox_Berechnungsteil")->title(), "Calculation part (negative counts allowed)");
+        EXPECT_EQ(window->findChild<QLabel *>("Label_SpinEdit_Anzahl")->text(), "Count");
+        EXPECT_EQ(window->findChild<QLabel *>("Label_AdvComboBox_AuswahlForm")->text(), c.choice);
+        EXPECT_EQ(window->findChild<QAction *>("mnItem_FormHinzufuegen")->text(), "Add shape");
+        EXPECT_EQ(window->findChild<QToolButton *>("AdvToolBarButton_Insert")->text(), "Insert");
+        calculator->pHide();
         TKXBAFormObject::installModalRunner(runner);
         kxFree(factory);
     }
