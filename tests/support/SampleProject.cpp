@@ -6,6 +6,7 @@
 #include "ResultDisplayClasses.h"
 #include "StandardProfiles.h"
 #include "TKernelFactory.h"
+#include "ModelEntry.h"
 #include "TQDBuilding.h"
 #include "TQDCircuit.h"
 #include "TQDCircuitEmission.h"
@@ -32,6 +33,10 @@
 
 namespace {
 
+using modelentry::added;
+using modelentry::addCircuit;
+using modelentry::domainOf;
+
 using Type = KXEnums::QDConstructionType;
 
 template <class T> T *make(TQDObjectFactory *context, TKXDBObject *parent, const QString &name = QString())
@@ -42,29 +47,6 @@ template <class T> T *make(TQDObjectFactory *context, TKXDBObject *parent, const
     if (!name.isEmpty())
         object->SetaName(name);
     return object;
-}
-
-// What "new" adds to a list.
-TKXDBObject *added(TKXDBObject *list, TKXLanguageObject *language)
-{
-    if (!list)
-        return nullptr;
-    const qsizetype before = list->children().size();
-    list->OnAddChild(nullptr);
-    if (list->children().size() == before)
-        return nullptr;
-    auto *made = qobject_cast<TKXDataObject *>(list->children().last());
-    if (made && !made->oGetLanguage())
-        made->pSetLanguage(language);
-    return made;
-}
-
-TQDBasicCircuit *addCircuit(TQDCircuits *circuits, const char *className)
-{
-    for (const CircuitMenuItem &item : circuits->menuItems())
-        if (qstrcmp(item.circuitClass, className) == 0)
-            return qobject_cast<TQDBasicCircuit *>(circuits->AddCircuitOfClass(item.listClass, item.circuitClass));
-    return nullptr;
 }
 
 TQDConstructionElement *addElement(TQDBuilding *building, TQDZone *zone, Type type, double area, double u)
@@ -79,14 +61,6 @@ TQDConstructionElement *addElement(TQDBuilding *building, TQDZone *zone, Type ty
     element->SetnArea(TKXCurrency(area));
     element->SetnUWert(TKXCurrency(u));
     return element;
-}
-
-TQDLighteningDomain *domainOf(TQDZone *zone)
-{
-    for (TKXDBObject *child : zone->oGetConstructionElements()->children())
-        if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
-            return domain;
-    return nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TKXBPWindow.h"
+#include "ModelEntry.h"
 #include "TQDBuilding.h"
 #include "TQDCircuit.h"
 #include "TQDCircuitEmission.h"
@@ -27,6 +28,10 @@ namespace TutorialProject {
 
 namespace {
 
+using modelentry::added;
+using modelentry::addCircuit;
+using modelentry::domainOf;
+
 using Type = KXEnums::QDConstructionType;
 
 [[noreturn]] void fail(const char *what)
@@ -45,21 +50,6 @@ template <class T> T *childOf(TQDObjectFactory *context, TKXDBObject *parent)
     return made;
 }
 
-// What "new" adds to a list.
-TKXDBObject *added(TKXDBObject *list, TKXLanguageObject *language)
-{
-    if (!list)
-        return nullptr;
-    const qsizetype before = list->children().size();
-    list->OnAddChild(nullptr);
-    if (list->children().size() == before)
-        return nullptr;
-    auto *made = qobject_cast<TKXDataObject *>(list->children().last());
-    if (made && !made->oGetLanguage())
-        made->pSetLanguage(language);
-    return made;
-}
-
 TQDConstructionElement *addElement(TQDBuilding *building, TQDZone *zone, const QString &name, Type type, double area,
                                    double u)
 {
@@ -74,22 +64,6 @@ TQDConstructionElement *addElement(TQDBuilding *building, TQDZone *zone, const Q
     element->SetnArea(TKXCurrency(area));
     element->SetnUWert(TKXCurrency(u));
     return element;
-}
-
-TQDBasicCircuit *addCircuit(TQDCircuits *circuits, const char *className)
-{
-    for (const CircuitMenuItem &item : circuits->menuItems())
-        if (qstrcmp(item.circuitClass, className) == 0)
-            return qobject_cast<TQDBasicCircuit *>(circuits->AddCircuitOfClass(item.listClass, item.circuitClass));
-    return nullptr;
-}
-
-TQDLighteningDomain *domainOf(TQDZone *zone)
-{
-    for (TKXDBObject *child : zone->oGetConstructionElements()->children())
-        if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
-            return domain;
-    return nullptr;
 }
 
 TKXEnergySource *naturalGas(TQDObjectFactory *context, TQDBuilding *building)
