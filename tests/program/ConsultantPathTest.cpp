@@ -131,6 +131,15 @@ protected:
         EXPECT_EQ(next, steps.size()) << (next < steps.size() ? steps[next].first.toStdString() : std::string())
                                       << " was not shown";
     }
+    // A save button that is not enabled has nothing left to save: the page took the input on leaving.
+    static void saveIfPending(QWidget *page, const char *name)
+    {
+        auto *tool = page ? page->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+        ASSERT_NE(tool, nullptr) << name;
+        if (tool->isVisible() && tool->isEnabled())
+            tool->click();
+        settle();
+    }
     static void clickTool(QWidget *page, const char *name)
     {
         auto *tool = page ? page->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
@@ -388,18 +397,18 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     choose(page, "AdvComboBox_enumGenerationType", ordinal(KXEnums::QDGenerationType::Boiler));
     auto *sources = page->findChild<QMenu *>(QStringLiteral("mnItemEnergySourceFromDB"));
     ASSERT_NE(sources, nullptr);
-    clickTool(page, "SpeedButton_SelectEnergySource");
-    QStringList carriers = user::entries(sources);
-    for (QMenu *menu : page->findChildren<QMenu *>())
-        menu->hide();
-    const qsizetype gasEntry = carriers.indexOf(QRegularExpression(QStringLiteral("^Erdgas")));
+    // The "..." button opens its menu at once; the entry is run from the menu as it opens.
+    auto *select = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_SelectEnergySource"));
+    ASSERT_TRUE(select && select->isVisible() && select->isEnabled());
+    const QStringList carriers = user::entries(sources);
+    const qsizetype gasEntry = carriers.indexOf(QRegularExpression(QStringLiteral("Erdgas.*")));
     ASSERT_GE(gasEntry, 0) << carriers.join(" | ").toStdString();
     user::run(sources, carriers.at(gasEntry));
     settle();
     auto *carrier = page->findChild<QLabel *>(QStringLiteral("Label_aEnergySourceName"));
     ASSERT_NE(carrier, nullptr);
     EXPECT_TRUE(carrier->text().startsWith(QStringLiteral("Erdgas"))) << carrier->text().toStdString();
-    clickTool(page, "AdvToolBarButton_PostGenerator");
+    saveIfPending(page, "AdvToolBarButton_PostGenerator");
 
     runContextEntry(QStringLiteral("Kreise"), QStringLiteral("Neuer Verteilkreis Heizung"));
     page = pick(QStringLiteral("Heizkreis 1"));
@@ -407,13 +416,13 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     showTabOf(page, "AdvOfficePage1");
     clickTool(page, "AdvToolBarButton_InsertGU");
     chooseText(page, "AdvComboBox_GU", QStringLiteral("Heizungserzeuger 1"));
-    clickTool(page, "AdvToolBarButton_PostGU");
+    saveIfPending(page, "AdvToolBarButton_PostGU");
     showTab(page, QString::fromUtf8("Übergabe"));
     QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
     ASSERT_NE(emission, nullptr);
     clickTool(emission, "AdvToolBarButton_Insert");
     chooseText(page, "AdvComboBox_ZoneDemand", QString::fromUtf8("Büro"));
-    clickTool(emission, "AdvToolBarButton_Post");
+    saveIfPending(emission, "AdvToolBarButton_Post");
     save();
 
     // "Berechnen": the figures on the result page, the result box and the EnEV page agree.
