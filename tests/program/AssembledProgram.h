@@ -1,0 +1,342 @@
+// The assembled program as a user meets it: the program's own start-up objects and class list, the real
+// main window at a real size, pages reached through the real navigation tree and filled on visible widgets.
+#pragma once
+
+#include "../app/InstalledProgram.h"
+#include "ProgramClasses.h"
+#include "TFrameWelcome.h"
+#include "UserInput.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+// Every warning and error the program logs while a test runs.
+inline QStringList &loggedProblems()
+{
+    static QStringList problems;
+    return problems;
+}
+
+inline void recordProblems(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    fprintf(stderr, "%s\n", qPrintable(message));
+    // The offscreen platform cannot raise a popup menu or let it grab the keyboard: notes of the test's
+    // display, not of the program.
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        loggedProblems().append(message);
+}
+
+class AssembledProgram : public InstalledProgram
+{
+protected:
+    static void SetUpTestSuite() { registerProgramClasses(); }
+
+    void SetUp() override
+    {
+        InstalledProgram::SetUp();
+        loggedProblems().clear();
+        m_previousHandler = qInstallMessageHandler(recordProblems);
+    }
+    void TearDown() override
+    {
+        InstalledProgram::TearDown();
+        qInstallMessageHandler(m_previousHandler);
+    }
+
+    void start()
+    {
+        ASSERT_TRUE(createWindow(makeProgramHooks()));
+        m_window->resize(1600, 1000);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    void newProject()
+    {
+        m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject"))->click();
+        settle();
+        ASSERT_NE(project(), nullptr);
+    }
+
+    QDockWidget *navigationDock() const
+    {
+        return m_window->findChild<QDockWidget *>(QStringLiteral("AdvPanel_Navigation"));
+    }
+    // The navigation tree of the variant tab on show.
+    QTreeWidget *tree() const
+    {
+        for (QTreeWidget *view :
+             navigationDock()->findChildren<QTreeWidget *>(QStringLiteral("VirtualStringTreeNavigation")))
+            if (view->isVisible())
+                return view;
+        return nullptr;
+    }
+    QTabWidget *variantTabs() const { return navigationDock()->findChild<QTabWidget *>(); }
+    QWidget *workArea() const { return m_window->findChild<QWidget *>(QStringLiteral("AdvPanel_Main")); }
+    // The pages on show in the work area.
+    QList<QWidget *> shownPages() const
+    {
+        QList<QWidget *> pages;
+        for (QWidget *child : workArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->objectName() != QLatin1String("AdvPanelMainFrame"))
+                pages.append(child);
+        return pages;
+    }
+    static QList<QTreeWidgetItem *> nodesOf(QTreeWidget *view)
+    {
+        QList<QTreeWidgetItem *> nodes;
+        view->expandAll();
+        for (QTreeWidgetItemIterator it(view); *it; ++it)
+            nodes.append(*it);
+        return nodes;
+    }
+    QTreeWidgetItem *node(const QString &text) const
+    {
+        QTreeWidget *view = tree();
+        if (!view)
+            return nullptr;
+        for (QTreeWidgetItem *item : nodesOf(view))
+            if (item->text(0) == text)
+                return item;
+        return nullptr;
+    }
+    // A click on the node, as the user picks it; the page it shows.
+    QWidget *pick(QTreeWidgetItem *item)
+    {
+        QTreeWidget *view = item->treeWidget();
+        view->scrollToItem(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+        settle();
+        const QList<QWidget *> pages = shownPages();
+        return pages.size() == 1 ? pages.first() : nullptr;
+    }
+    QWidget *pick(const QString &text)
+    {
+        QTreeWidgetItem *item = node(text);
+        EXPECT_NE(item, nullptr) << text.toStdString();
+        return item ? pick(item) : nullptr;
+    }
+    // The right mouse button on the node, then the entry of that caption.
+    void runContextEntry(const QString &text, const QString &caption)
+    {
+        QTreeWidgetItem *item = node(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        pick(item);
+        QTreeWidget *view = item->treeWidget();
+        emit view->customContextMenuRequested(view->visualItemRect(item).center());
+        settle();
+        QMenu *menu = nullptr;
+        for (QMenu *shown : m_window->findChildren<QMenu *>(QStringLiteral("AdvPopupMenuTree")))
+            if (shown->isVisible())
+                menu = shown;
+        ASSERT_NE(menu, nullptr) << text.toStdString();
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == caption)
+                entry = action;
+        ASSERT_NE(entry, nullptr) << caption.toStdString() << " in " << user::entries(menu).join(" | ").toStdString();
+        menu->hide();
+        entry->trigger();
+        settle();
+    }
+    // The page's tool button, then the entry of its menu.
+    static void runPageCommand(QWidget *page, const char *button, const char *entry)
+    {
+        auto *tool = page->findChild<QToolButton *>(QLatin1String(button));
+        ASSERT_TRUE(tool && tool->isVisible()) << button;
+        tool->click();
+        settle();
+        QAction *item = page->findChild<QAction *>(QLatin1String(entry));
+        ASSERT_TRUE(item && item->isEnabled()) << entry;
+        for (QMenu *menu : page->findChildren<QMenu *>())
+            menu->hide();
+        item->trigger();
+        settle();
+    }
+    // A click on the page's tab of that caption.
+    static void showTab(QWidget *page, const QString &caption)
+    {
+        for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isVisible() && tabs->tabText(i) == caption) {
+                    QTabBar *bar = tabs->tabBar();
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    settle();
+                    return;
+                }
+        ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+    QLineEdit *field(QWidget *page, const char *name) const
+    {
+        auto *edit = page ? page->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+        EXPECT_TRUE(edit && edit->isVisible()) << name;
+        return edit;
+    }
+    void typeInto(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus(Qt::MouseFocusReason);
+        settle();
+        user::typeInto(edit, text);
+        settle();
+    }
+    void save()
+    {
+        QAction *speichern = command(QStringLiteral("acProjectSave"));
+        ASSERT_TRUE(speichern->isEnabled());
+        speichern->trigger();
+        settle();
+    }
+
+    // What is wrong with the page on show: not exactly one page, too small, or something on the way from
+    // the page to the window that does not draw.
+    std::string pageFault(const QString &text) const
+    {
+        const QList<QWidget *> pages = shownPages();
+        if (pages.size() != 1) {
+            QStringList names;
+            for (QWidget *page : pages)
+                names << QString::fromLatin1(page->metaObject()->className());
+            return QStringLiteral("%1: %2 pages on show (%3)").arg(text).arg(pages.size()).arg(names.join(", ")).toStdString();
+        }
+        QWidget *page = pages.first();
+        const QRect inArea = QRect(page->mapTo(workArea(), QPoint(0, 0)), page->size()).intersected(workArea()->rect());
+        if (inArea.width() < 200 || inArea.height() < 200)
+            return QStringLiteral("%1: page %2 is %3x%4 in the work area")
+                .arg(text, QString::fromLatin1(page->metaObject()->className()))
+                .arg(inArea.width())
+                .arg(inArea.height())
+                .toStdString();
+        for (QWidget *w = page; w; w = w->parentWidget())
+            if (!w->updatesEnabled())
+                return QStringLiteral("%1: %2 does not draw").arg(text, QString::fromLatin1(w->metaObject()->className())).toStdString();
+        // At the program's size the page's fields fit: its scroll boxes need no scroll bar.
+        for (QScrollArea *box : page->findChildren<QScrollArea *>())
+            if (box->isVisible() && (box->verticalScrollBar()->isVisible() || box->horizontalScrollBar()->isVisible()))
+                return QStringLiteral("%1: %2 is cut (%3x%4 of %5x%6)")
+                    .arg(text, box->objectName())
+                    .arg(box->viewport()->width())
+                    .arg(box->viewport()->height())
+                    .arg(box->widget() ? box->widget()->sizeHint().width() : 0)
+                    .arg(box->widget() ? box->widget()->sizeHint().height() : 0)
+                    .toStdString();
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->isVisible() && !w->updatesEnabled())
+                return QStringLiteral("%1: %2 inside the page does not draw")
+                    .arg(text, w->objectName())
+                    .toStdString();
+        return {};
+    }
+    // Picks every node of the tree on show and checks the page each shows.
+    void walkEveryNode()
+    {
+        QTreeWidget *view = tree();
+        ASSERT_NE(view, nullptr);
+        const QList<QTreeWidgetItem *> nodes = nodesOf(view);
+        ASSERT_GT(nodes.size(), 10);
+        for (QTreeWidgetItem *item : nodes) {
+            const QString text = item->text(0);
+            pick(item);
+            EXPECT_EQ(pageFault(text), std::string());
+            EXPECT_TRUE(loggedProblems().isEmpty()) << text.toStdString() << ": "
+                                                     << loggedProblems().join(" / ").toStdString();
+            loggedProblems().clear();
+        }
+    }
+    void expectTreeShown() const
+    {
+        QDockWidget *dock = navigationDock();
+        ASSERT_NE(dock, nullptr);
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_GE(dock->width(), 150);
+        EXPECT_GE(dock->height(), 300);
+        QTreeWidget *view = tree();
+        ASSERT_NE(view, nullptr);
+        EXPECT_GE(view->width(), 140);
+        EXPECT_GE(view->height(), 280);
+        ASSERT_GT(view->topLevelItemCount(), 0);
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualItemRect(view->topLevelItem(0)).center()));
+    }
+    // A project as a user builds it: saved under the name while new, then given two zones with an outside
+    // wall each, a heating unit and a heating circuit, and saved again.
+    void buildProject(const QString &file)
+    {
+        newProject();
+        m_dialogs.answerFile(file);
+        command(QStringLiteral("acProjectSaveAs"))->trigger();
+        settle();
+        ASSERT_TRUE(QFileInfo::exists(file));
+        const qint64 empty = QFileInfo(file).size();
+        runContextEntry(QStringLiteral("Zonen"), QStringLiteral("Neue Zone"));
+        QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+        ASSERT_EQ(zones->childCount(), 2);
+        for (int z = 0; z < 2; ++z) {
+            QTreeWidgetItem *zoneNode = zones->child(z);
+            QTreeWidgetItem *elements = nullptr;
+            for (int i = 0; i < zoneNode->childCount(); ++i)
+                if (zoneNode->child(i)->text(0) == QLatin1String("Bauteile"))
+                    elements = zoneNode->child(i);
+            ASSERT_NE(elements, nullptr);
+            QWidget *page = pick(elements);
+            ASSERT_NE(page, nullptr);
+            runPageCommand(page, "AdvToolBarButton_Insert", "mnItemNewElement");
+        }
+        EXPECT_EQ(elementsOf(0), 1);
+        EXPECT_EQ(elementsOf(1), 1);
+        runContextEntry(QStringLiteral("Erzeugung"), QStringLiteral("Neue Erzeugereinheit Heizung"));
+        runContextEntry(QStringLiteral("Kreise"), QStringLiteral("Neuer Verteilkreis Heizung"));
+        save();
+        EXPECT_GT(QFileInfo(file).size(), empty);
+    }
+    // The elements listed on the zone's elements page (a new element is named "Bauteil" and its number).
+    int elementsOf(int zone)
+    {
+        QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+        QTreeWidgetItem *zoneNode = zones ? zones->child(zone) : nullptr;
+        for (int i = 0; zoneNode && i < zoneNode->childCount(); ++i)
+            if (zoneNode->child(i)->text(0) == QLatin1String("Bauteile"))
+                if (QWidget *page = pick(zoneNode->child(i)))
+                    if (auto *list = page->findChild<QTreeWidget *>(QStringLiteral("VirtualStringTreeBauteile"))) {
+                        int count = 0;
+                        for (QTreeWidgetItemIterator it(list); *it; ++it)
+                            count += (*it)->text(0).startsWith(QLatin1String("Bauteil ")) ? 1 : 0;
+                        return count;
+                    }
+        return -1;
+    }
+    void reopen(const QString &file)
+    {
+        m_dialogs.answerFile(file);
+        command(QStringLiteral("acProjectLoad"))->trigger();
+        settle();
+        ASSERT_NE(project(), nullptr);
+    }
+
+    // The tree's name of the zone at that place below "Zonen".
+    QString zoneName(int index) const
+    {
+        QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+        return zones && index < zones->childCount() ? zones->child(index)->text(0) : QString();
+    }
+
+    QtMessageHandler m_previousHandler = nullptr;
+};

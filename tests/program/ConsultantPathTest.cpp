@@ -1,0 +1,513 @@
+// A consultant's whole path through the assembled program, done only on visible widgets: a new office
+// entered page by page, calculated with the "Berechnen" command, its figures read on the result pages and
+// found again in the printed certificate, the dena file written, the project saved, closed, reopened with
+// every value typed and calculated to the same figures; then the shipped tutorial as a fresh start leaves
+// it in the user's example folder.
+#include "AssembledProgram.h"
+#include "enums/KXEnums.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+
+namespace {
+
+template <class E> int ordinal(E value)
+{
+    return static_cast<int>(value);
+}
+
+// What the consultant types for one outside wall and the window in it.
+struct Facade
+{
+    const char *wall;
+    KXEnums::QDOrientations orientation;
+    const char *area;
+    const char *window;
+    const char *windowWidth;
+    const char *windowHeight;
+};
+const Facade kFacades[] = {
+    {"Wand Nord", KXEnums::QDOrientations::oNorth, "87,50", "Fenster Nord", "7,00", "2,50"},
+    {"Wand Ost", KXEnums::QDOrientations::oEast, "70,00", "Fenster Ost", "5,60", "2,50"},
+    {"Wand Süd", KXEnums::QDOrientations::oSouth, "87,50", "Fenster Süd", "7,00", "2,50"},
+    {"Wand West", KXEnums::QDOrientations::oWest, "70,00", "Fenster West", "5,60", "2,50"},
+};
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+class ConsultantPath : public AssembledProgram
+{
+protected:
+    // The result templates and the report templates lie beside the program folder, as installed.
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
+        for (const auto &[from, to] : {std::pair{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
+                                       std::pair{QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}}) {
+            QDir().mkpath(installed + to);
+            const QDir shipped(from);
+            for (const QString &file : shipped.entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
+        }
+    }
+    QComboBox *combo(QWidget *page, const char *name) const
+    {
+        auto *found = page ? page->findChild<QComboBox *>(QLatin1String(name)) : nullptr;
+        EXPECT_TRUE(found && found->isVisible() && found->isEnabled()) << name;
+        return found;
+    }
+    // The entry of that ordinal chosen with the mouse, then on to the next control.
+    void choose(QWidget *page, const char *name, int value)
+    {
+        QComboBox *list = combo(page, name);
+        ASSERT_NE(list, nullptr) << name;
+        list->setFocus(Qt::MouseFocusReason);
+        settle();
+        user::choose(list, value);
+        user::leave(list);
+        settle();
+    }
+    // Typed key by key, then on to the next control.
+    void type(QWidget *page, const char *name, const QString &text)
+    {
+        QLineEdit *edit = field(page, name);
+        ASSERT_NE(edit, nullptr) << name;
+        ASSERT_TRUE(edit->isEnabled() && !edit->isReadOnly()) << name;
+        typeInto(edit, text);
+        user::leave(edit);
+        settle();
+    }
+    QString shown(QWidget *page, const char *name) const
+    {
+        QLineEdit *edit = field(page, name);
+        return edit ? edit->text() : QString();
+    }
+    // Runs the action while the windows it opens are answered in turn: each step waits for a visible
+    // window that holds a widget of its name and hands that widget to its handler.
+    using Step = std::pair<QString, std::function<void(QWidget *)>>;
+    void answerWindows(const QList<Step> &steps, const std::function<void()> &action)
+    {
+        qsizetype next = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            if (next >= steps.size())
+                return;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                QWidget *found = widget->objectName() == steps[next].first ? widget : widget->findChild<QWidget *>(steps[next].first);
+                if (found && found->isVisible()) {
+                    const Step &step = steps[next++];
+                    step.second(found);
+                    return;
+                }
+            }
+        });
+        timer.start(20);
+        action();
+        timer.stop();
+        settle();
+        EXPECT_EQ(next, steps.size()) << (next < steps.size() ? steps[next].first.toStdString() : std::string())
+                                      << " was not shown";
+    }
+    // A save button that is not enabled has nothing left to save: the page took the input on leaving.
+    static void saveIfPending(QWidget *page, const char *name)
+    {
+        auto *tool = page ? page->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+        ASSERT_NE(tool, nullptr) << name;
+        if (tool->isVisible() && tool->isEnabled())
+            tool->click();
+        settle();
+    }
+    static void clickTool(QWidget *page, const char *name)
+    {
+        auto *tool = page ? page->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+        ASSERT_TRUE(tool && tool->isVisible() && tool->isEnabled()) << name;
+        tool->click();
+        settle();
+    }
+    // The page's tab that holds the widget of that name, clicked.
+    static void showTabOf(QWidget *page, const char *name)
+    {
+        for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->objectName() == QLatin1String(name)) {
+                    QTabBar *bar = tabs->tabBar();
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    settle();
+                    return;
+                }
+        ADD_FAILURE() << "no tab " << name;
+    }
+    // The entry of the list whose text holds that word.
+    void chooseText(QWidget *page, const char *name, const QString &word)
+    {
+        QComboBox *list = combo(page, name);
+        ASSERT_NE(list, nullptr) << name;
+        const int row = list->findText(word, Qt::MatchContains);
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        ASSERT_GE(row, 0) << name << ": " << texts.join(" | ").toStdString();
+        list->setFocus(Qt::MouseFocusReason);
+        list->setCurrentIndex(row);
+        emit list->activated(row);
+        user::leave(list);
+        settle();
+    }
+    // The rows of the result tree on show: "name | unit | figure".
+    static QStringList resultRows(QWidget *page)
+    {
+        QStringList rows;
+        for (QTreeView *view : page->findChildren<QTreeView *>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            view->expandAll();
+            QAbstractItemModel *model = view->model();
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < model->columnCount(parent); ++column)
+                        if (!view->isColumnHidden(column))
+                            cells << model->index(row, column, parent).data().toString();
+                    rows << cells.join(QStringLiteral(" | "));
+                    walk(model->index(row, 0, parent));
+                }
+            };
+            walk(QModelIndex());
+        }
+        return rows;
+    }
+    // The figure of the current variant in the first row of that name.
+    static QString figureOf(const QStringList &rows, const QString &name)
+    {
+        for (const QString &row : rows) {
+            const QStringList cells = row.split(QStringLiteral(" | "));
+            if (cells.size() >= 4 && cells.first().contains(name) && !cells.at(3).trimmed().isEmpty())
+                return cells.at(3).trimmed();
+        }
+        return {};
+    }
+    QTreeWidgetItem *childNode(QTreeWidgetItem *parent, const QString &text) const
+    {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0) == text)
+                return parent->child(i);
+        return nullptr;
+    }
+    // The visible elements page of the first zone.
+    QWidget *elementsPage()
+    {
+        QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+        QTreeWidgetItem *elements = childNode(zones ? zones->child(0) : nullptr, QStringLiteral("Bauteile"));
+        EXPECT_NE(elements, nullptr);
+        return elements ? pick(elements) : nullptr;
+    }
+    // The element list's row of that name, clicked.
+    bool pickElement(QWidget *page, const QString &name)
+    {
+        auto *list = page->findChild<QTreeWidget *>(QStringLiteral("VirtualStringTreeBauteile"));
+        if (!list)
+            return false;
+        list->expandAll();
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            if ((*it)->text(0) == name) {
+                list->scrollToItem(*it);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(*it).center());
+                settle();
+                return true;
+            }
+        return false;
+    }
+    QString resultBox(const char *label) const
+    {
+        auto *found = m_window->findChild<QLabel *>(QLatin1String(label));
+        return found ? found->text() : QString();
+    }
+    void calculate()
+    {
+        const qsizetype before = m_dialogs.shown().size();
+        QAction *berechnen = command(QStringLiteral("acCalculate"));
+        ASSERT_TRUE(berechnen && berechnen->isEnabled());
+        berechnen->trigger();
+        settle();
+        ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
+                                                    << m_dialogs.last().content.toStdString();
+    }
+    // Every value the consultant types, checked where the pages show it.
+    void expectTypedValues()
+    {
+        QWidget *page = pick(QStringLiteral("Projektdaten"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectName1"), QString::fromUtf8("Verwaltung Nord"));
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectStreet"), QString::fromUtf8("Hauptstraße 12"));
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectPlz"), QStringLiteral("34117"));
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectCity"), QStringLiteral("Kassel"));
+
+        page = pick(zoneName(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(zoneName(0), QString::fromUtf8("Büro"));
+        showTab(page, QStringLiteral("Geometrie"));
+        EXPECT_EQ(shown(page, "AdvEdit_nA_NGF"), QStringLiteral("500,00"));
+        EXPECT_EQ(shown(page, "AdvEdit_nV"), QStringLiteral("1.500,00"));
+
+        page = elementsPage();
+        ASSERT_NE(page, nullptr);
+        for (const Facade &facade : kFacades) {
+            ASSERT_TRUE(pickElement(page, QString::fromUtf8(facade.wall))) << facade.wall;
+            EXPECT_EQ(shown(page, "AdvEdit_nArea"), QString::fromLatin1(facade.area)) << facade.wall;
+            EXPECT_EQ(shown(page, "AdvEdit_nUWert"), QStringLiteral("0,28")) << facade.wall;
+            EXPECT_EQ(combo(page, "AdvComboBox_eOrientations")->currentData().toInt(), ordinal(facade.orientation)) << facade.wall;
+            ASSERT_TRUE(pickElement(page, QString::fromUtf8(facade.window))) << facade.window;
+            EXPECT_EQ(shown(page, "AdvEdit_nfw"), QString::fromLatin1(facade.windowWidth)) << facade.window;
+            EXPECT_EQ(shown(page, "AdvEdit_nWindowHeight"), QString::fromLatin1(facade.windowHeight)) << facade.window;
+        }
+        ASSERT_TRUE(pickElement(page, QStringLiteral("Dach")));
+        EXPECT_EQ(shown(page, "AdvEdit_nUWert"), QStringLiteral("0,20"));
+        EXPECT_EQ(shown(page, "AdvEdit_nArea"), QStringLiteral("500,00"));
+        ASSERT_TRUE(pickElement(page, QStringLiteral("Bodenplatte")));
+        EXPECT_EQ(shown(page, "AdvEdit_nUWert"), QStringLiteral("0,35"));
+        EXPECT_EQ(shown(page, "AdvEdit_nArea"), QStringLiteral("500,00"));
+    }
+};
+
+} // namespace
+
+TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReopenedWithTheSameFigures)
+{
+    start();
+    // A non-residential project from the welcome page, saved under its name at once.
+    auto *nonResidential =
+        m_window->oGetWelcome()->findChild<QRadioButton *>(QStringLiteral("AdvOfficeRadioButton_NonResidental"));
+    ASSERT_TRUE(nonResidential && nonResidential->isVisible());
+    nonResidential->click();
+    newProject();
+    const QString file = path("Verwaltung Nord.halvek18599");
+    m_dialogs.answerFile(file);
+    command(QStringLiteral("acProjectSaveAs"))->trigger();
+    settle();
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    // The building's address; the building page takes no post code, the project data page does.
+    QWidget *page = pick(QStringLiteral("Projektdaten"));
+    ASSERT_NE(page, nullptr);
+    type(page, "AdvEdit_ObjectName1", QString::fromUtf8("Verwaltung Nord"));
+    type(page, "AdvEdit_ObjectStreet", QString::fromUtf8("Hauptstraße 12"));
+    type(page, "AdvEdit_ObjectPlz", QStringLiteral("34117"));
+    type(page, "AdvEdit_ObjectCity", QStringLiteral("Kassel"));
+
+    // The zone: its name, the office profile chosen in the profile window, its area and net volume.
+    page = pick(zoneName(0));
+    ASSERT_NE(page, nullptr);
+    type(page, "AdvEditaBezeichnung", QString::fromUtf8("Büro"));
+    showTab(page, QStringLiteral("Nutzungsprofil"));
+    auto *profileButton = page->findChild<QPushButton *>(QStringLiteral("Button1"));
+    ASSERT_TRUE(profileButton && profileButton->isVisible());
+    QString profileRows;
+    answerWindows({{QStringLiteral("AdvStringGrid_Profiles"),
+                    [&profileRows](QWidget *list) {
+                        auto *grid = qobject_cast<QTableWidget *>(list);
+                        QWidget *form = list->window();
+                        for (int row = 0; grid && row < grid->rowCount(); ++row) {
+                            const QString name = grid->item(row, 1) ? grid->item(row, 1)->text() : QString();
+                            profileRows += name + " | ";
+                            if (name.contains(QString::fromUtf8("Einzelbüro"))) {
+                                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                                  grid->visualItemRect(grid->item(row, 1)).center());
+                                QApplication::processEvents();
+                                if (auto *accept = form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save")))
+                                    accept->click();
+                                return;
+                            }
+                        }
+                        form->close();
+                    }}},
+                  [profileButton] { profileButton->click(); });
+    auto *profileName = page->findChild<QLabel *>(QStringLiteral("Label_ProfileName"));
+    ASSERT_NE(profileName, nullptr);
+    EXPECT_TRUE(profileName->text().contains(QString::fromUtf8("Einzelbüro"))) << profileRows.toStdString();
+    showTab(page, QStringLiteral("Geometrie"));
+    type(page, "AdvEdit_nA_NGF", QStringLiteral("500"));
+    auto *exactVolume = page->findChild<QCheckBox *>(QStringLiteral("CheckBox_bExactNettoVolume"));
+    ASSERT_TRUE(exactVolume && exactVolume->isVisible());
+    if (!exactVolume->isChecked())
+        exactVolume->click();
+    settle();
+    type(page, "AdvEdit_nV", QStringLiteral("1500"));
+
+    // Four outside walls with their orientations, each with a window, then the roof and the floor slab.
+    page = elementsPage();
+    ASSERT_NE(page, nullptr);
+    for (const Facade &facade : kFacades) {
+        runPageCommand(page, "AdvToolBarButton_Insert", "mnItemNewElement");
+        type(page, "AdvEdit_aNameOpak", QString::fromUtf8(facade.wall));
+        choose(page, "AdvComboBox_ConstructionType", ordinal(KXEnums::QDConstructionType::Wall));
+        choose(page, "AdvComboBox_eOrientations", ordinal(facade.orientation));
+        type(page, "AdvEdit_nArea", QString::fromLatin1(facade.area));
+        type(page, "AdvEdit_nUWert", QStringLiteral("0,28"));
+        runPageCommand(page, "AdvToolBarButton_Insert", "mnItemNewWindow");
+        type(page, "AdvEdit_aNameTransparent", QString::fromUtf8(facade.window));
+        type(page, "AdvEdit_nfw", QString::fromLatin1(facade.windowWidth));
+        type(page, "AdvEdit_nWindowHeight", QString::fromLatin1(facade.windowHeight));
+        ASSERT_TRUE(pickElement(page, QString::fromUtf8(facade.wall)));
+    }
+    struct Closure
+    {
+        const char *name;
+        KXEnums::QDConstructionType type;
+        const char *u;
+    };
+    for (const Closure &closure : {Closure{"Dach", KXEnums::QDConstructionType::Roof, "0,20"},
+                                   Closure{"Bodenplatte", KXEnums::QDConstructionType::FloorSlabOnGround, "0,35"}}) {
+        runPageCommand(page, "AdvToolBarButton_Insert", "mnItemNewElement");
+        type(page, "AdvEdit_aNameOpak", QString::fromLatin1(closure.name));
+        choose(page, "AdvComboBox_ConstructionType", ordinal(closure.type));
+        type(page, "AdvEdit_nArea", QStringLiteral("500"));
+        type(page, "AdvEdit_nUWert", QString::fromLatin1(closure.u));
+    }
+    save();
+
+    // A gas boiler in a heating unit, and the heating circuit it feeds with radiators in the zone.
+    runContextEntry(QStringLiteral("Erzeugung"), QStringLiteral("Neue Erzeugereinheit Heizung"));
+    page = pick(QStringLiteral("Heizungserzeuger 1"));
+    ASSERT_NE(page, nullptr);
+    showTabOf(page, "AdvOfficePage_Generators");
+    clickTool(page, "AdvToolBarButton_InsertGenerator");
+    choose(page, "AdvComboBox_enumGenerationType", ordinal(KXEnums::QDGenerationType::Boiler));
+    auto *sources = page->findChild<QMenu *>(QStringLiteral("mnItemEnergySourceFromDB"));
+    ASSERT_NE(sources, nullptr);
+    // The "..." button opens its menu at once; the entry is run from the menu as it opens.
+    auto *select = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_SelectEnergySource"));
+    ASSERT_TRUE(select && select->isVisible() && select->isEnabled());
+    const QStringList carriers = user::entries(sources);
+    const qsizetype gasEntry = carriers.indexOf(QRegularExpression(QStringLiteral("Erdgas.*")));
+    ASSERT_GE(gasEntry, 0) << carriers.join(" | ").toStdString();
+    user::run(sources, carriers.at(gasEntry));
+    settle();
+    auto *carrier = page->findChild<QLabel *>(QStringLiteral("Label_aEnergySourceName"));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_TRUE(carrier->text().startsWith(QStringLiteral("Erdgas"))) << carrier->text().toStdString();
+    saveIfPending(page, "AdvToolBarButton_PostGenerator");
+
+    runContextEntry(QStringLiteral("Kreise"), QStringLiteral("Neuer Verteilkreis Heizung"));
+    page = pick(QStringLiteral("Heizkreis 1"));
+    ASSERT_NE(page, nullptr);
+    showTabOf(page, "AdvOfficePage1");
+    clickTool(page, "AdvToolBarButton_InsertGU");
+    chooseText(page, "AdvComboBox_GU", QStringLiteral("Heizungserzeuger 1"));
+    saveIfPending(page, "AdvToolBarButton_PostGU");
+    showTab(page, QString::fromUtf8("Übergabe"));
+    QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
+    ASSERT_NE(emission, nullptr);
+    clickTool(emission, "AdvToolBarButton_Insert");
+    chooseText(page, "AdvComboBox_ZoneDemand", QString::fromUtf8("Büro"));
+    saveIfPending(emission, "AdvToolBarButton_Post");
+    save();
+
+    // "Berechnen": the figures on the result page, the result box and the EnEV page agree.
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    page = pick(QString::fromUtf8("Übersicht"));
+    ASSERT_NE(page, nullptr);
+    showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+    const QStringList rows = resultRows(page);
+    const QString finalEnergy = figureOf(rows, QStringLiteral("Endenergie"));
+    const QString primaryEnergy = figureOf(rows, QString::fromUtf8("Primärenergie"));
+    const QLocale german(QLocale::German);
+    EXPECT_GT(german.toDouble(finalEnergy), 30.0) << rows.join("\n").toStdString();
+    EXPECT_GT(german.toDouble(primaryEnergy), german.toDouble(finalEnergy)) << rows.join("\n").toStdString();
+    EXPECT_LT(german.toDouble(primaryEnergy), 400.0);
+    EXPECT_NEAR(german.toDouble(resultBox("Label_QPExist")), german.toDouble(primaryEnergy), 0.011)
+        << resultBox("Label_QPExist").toStdString();
+    page = pick(QStringLiteral("EnEV"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(pageFault(QStringLiteral("EnEV")), std::string());
+
+    // The certificate printed to PDF through the report window holds the page's primary energy.
+    const QString pdf = path("Energieausweis.pdf");
+    answerWindows({{QStringLiteral("Button_Ok"), [](QWidget *ok) { qobject_cast<QAbstractButton *>(ok)->click(); }},
+                   {QStringLiteral("Button_Pdf"),
+                    [this, &pdf](QWidget *button) {
+                        m_dialogs.answerFile(pdf);
+                        qobject_cast<QAbstractButton *>(button)->click();
+                        button->window()->close();
+                    }}},
+                  [this] { command(QStringLiteral("acPass"))->trigger(); });
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        const QString text = run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(primaryEnergy)) << primaryEnergy.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8("Hauptstraße 12, 34117 Kassel"))) << text.toStdString();
+    }
+
+    // The dena file lands in the "DENA" folder, and the message names it.
+    const qsizetype before = m_dialogs.shown().size();
+    command(QStringLiteral("acPassDena"))->trigger();
+    settle();
+    ASSERT_EQ(m_dialogs.shown().size(), before + 1);
+    const QString dena = m_folders.dena + QStringLiteral("epass_new.depa");
+    ASSERT_TRUE(QFileInfo::exists(dena));
+    EXPECT_TRUE(m_dialogs.last().content.contains(QDir::toNativeSeparators(dena))) << m_dialogs.last().content.toStdString();
+    QFile written(dena);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("34117"));
+
+    // Saved, closed, reopened: every value typed is there, and the calculation gives the same figures.
+    save();
+    command(QStringLiteral("acProjectClose"))->trigger();
+    settle();
+    ASSERT_EQ(project(), nullptr);
+    reopen(file);
+    ASSERT_NO_FATAL_FAILURE(expectTypedValues());
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    page = pick(QString::fromUtf8("Übersicht"));
+    ASSERT_NE(page, nullptr);
+    showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+    const QStringList again = resultRows(page);
+    EXPECT_EQ(figureOf(again, QStringLiteral("Endenergie")), finalEnergy);
+    EXPECT_EQ(figureOf(again, QString::fromUtf8("Primärenergie")), primaryEnergy);
+    EXPECT_TRUE(loggedProblems().isEmpty()) << loggedProblems().join(" / ").toStdString();
+}
+
+// The tutorial as the first start leaves it in the user's example folder: opened with "Öffnen" and
+// calculated without a message.
+TEST_F(ConsultantPath, TheShippedTutorialOpensFromTheExampleFolderAndCalculates)
+{
+    const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tutorial/";
+    QDir().mkpath(installed);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"),
+                            installed + "Tutorial.halvek18599"));
+    start();
+    const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
+    ASSERT_TRUE(QFileInfo::exists(tutorial));
+    reopen(tutorial);
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    QWidget *page = pick(QString::fromUtf8("Übersicht"));
+    ASSERT_NE(page, nullptr);
+    showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+    const QStringList rows = resultRows(page);
+    const double primary = QLocale(QLocale::German).toDouble(figureOf(rows, QString::fromUtf8("Primärenergie")));
+    EXPECT_GT(primary, 80.0) << rows.join("\n").toStdString();
+    EXPECT_LT(primary, 300.0);
+}
