@@ -10,11 +10,27 @@ jobs=$(nproc)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &&
-       cmake --build "$build" -j "$jobs" >>"$log" 2>&1; }; then
-    grep -E 'error|Error|FAILED' -A3 "$log" | head -n 80 || tail -n 80 "$log"
-    echo "Build failed." >&2
+# What failed and why: the failed steps with the compiler's or tool's words after them.
+show_failure() {
+    grep -E '^FAILED: |: (fatal )?error|CMake Error|Error running' -A12 "$1" | head -n 120 || tail -n 80 "$1"
+}
+
+if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "Configuration failed." >&2
     exit 1
+fi
+if ! cmake --build "$build" -j "$jobs" >>"$log" 2>&1; then
+    # A step that failed for a passing reason on a loaded machine must not hide the rest: it is shown, and
+    # the build goes on once from where it stopped; a step that fails again fails the run.
+    echo "The build stopped; the failed step, then a second attempt:"
+    show_failure "$log"
+    : >"$log"
+    if ! cmake --build "$build" -j "$jobs" >>"$log" 2>&1; then
+        show_failure "$log"
+        echo "Build failed." >&2
+        exit 1
+    fi
 fi
 
 # Only the summary is printed when everything passes; the failures and their output otherwise. The
