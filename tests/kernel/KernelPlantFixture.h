@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModelEntry.h"
+
 #include "BuildingModel.h"
 #include "KernelElement.h"
 #include "KernelFixture.h"
@@ -63,19 +65,7 @@ protected:
     TQDGUACS *acsUnit() { return qobject_cast<TQDGUACS *>(units->oAddUnit("TQDGUsACS", "TQDGUACS")); }
 
     // What "new" adds to a list, bound to the program's language.
-    TKXDBObject *added(TKXDBObject *list)
-    {
-        if (!list)
-            return nullptr;
-        const qsizetype before = list->children().size();
-        list->OnAddChild(nullptr);
-        if (list->children().size() == before)
-            return nullptr;
-        auto *made = qobject_cast<TKXDataObject *>(list->children().last());
-        if (made && !made->oGetLanguage())
-            made->pSetLanguage(texts.language);
-        return made;
-    }
+    TKXDBObject *added(TKXDBObject *list) { return modelentry::added(list, texts.language); }
     TQDGeneratorHeat *generator(TQDBasicGU *unit, int type)
     {
         auto *made = qobject_cast<TQDGeneratorHeat *>(added(unit->oGetGenerators()));
