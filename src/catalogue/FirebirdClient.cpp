@@ -346,8 +346,23 @@ void pRestoreDatabase(const QString &backupFile, const QString &databaseName, co
         request.longString(isc_spb_dbname, database);
         request.integer(isc_spb_options, options);
         request.tag(isc_spb_verbose);
+        // A backup file that ends early is not an error to the engine: it asks its console for the next
+        // volume, commits what it has read and reports success. Only a restore that reached its closing
+        // step has read the whole file.
+        bool finished = false;
         runService(target, userName, password, request.bytes(),
-                   QStringLiteral("Die Wiederherstellung der Datenbank ist fehlgeschlagen."), progress);
+                   QStringLiteral("Die Wiederherstellung der Datenbank ist fehlgeschlagen."),
+                   [&progress, &finished](const QString &line) {
+                       if (line.contains(QLatin1String("finishing, closing, and going home")))
+                           finished = true;
+                       if (progress)
+                           progress(line);
+                   });
+        if (!finished)
+            throw EUIBError(QString::fromUtf8("Die Wiederherstellung der Datenbank ist fehlgeschlagen.\n"
+                                              "Die Sicherungsdatei %1 ist unvollständig.")
+                                .arg(QDir::toNativeSeparators(backupFile)),
+                            0, 0);
     };
 
     if (bIsServerName(databaseName)) {

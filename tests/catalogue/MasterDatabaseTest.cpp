@@ -526,6 +526,30 @@ TEST_P(MasterDatabaseFixture, BackupAndRestoreBringBackTheSavedState)
     EXPECT_TRUE(m_db->bGetConnected());
     EXPECT_GT(count(QStringLiteral("SELECT * FROM TQDContacts")), 0);
     EXPECT_FALSE(QFileInfo::exists(databaseFile() + QStringLiteral(".restore")));
+
+    // A real backup cut short (a copy broken off, a full stick) is refused as well: the engine restores what
+    // it can read and names the missing rest only on its console.
+    QFile whole(backup);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    const QString cut = m_folder.path(QStringLiteral("cut.fbk"));
+    QFile half(cut);
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write(bytes.left(bytes.size() / 2));
+    half.close();
+    NameValueList later{QStringLiteral("aGUID={CCCCCCCC-0000-0000-0000-000000000002}"), QStringLiteral("aName=Nach der Sicherung")};
+    m_db->pWriteValues(QStringLiteral("sp_SetContacts"), later);
+    ASSERT_EQ(count(newer, {QStringLiteral("Nach der Sicherung")}), 1);
+    try {
+        m_db->pRestore(cut);
+        ADD_FAILURE() << "a backup cut in half was restored";
+    } catch (const EUIBError &error) {
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8("unvollständig"))) << error.message().toStdString();
+    }
+    EXPECT_TRUE(m_db->bGetConnected());
+    EXPECT_EQ(count(newer, {QStringLiteral("Nach der Sicherung")}), 1);
+    EXPECT_FALSE(QFileInfo::exists(databaseFile() + QStringLiteral(".restore")));
 }
 
 TEST(MasterDatabaseStartupTest, ADatabaseThatCannotBeOpenedEndsWithTheAccessErrorDialog)
