@@ -21,8 +21,10 @@ const QString TQDConsumptionSurvey::kNoPostCode =
 const QString TQDConsumptionSurvey::kStationChosen = QStringLiteral("Wetterstation ausgewählt:");
 const QString TQDConsumptionSurvey::kNoStation =
     QStringLiteral("Für die Postleitzahl %1 ist keine Wetterstation mit Klimafaktoren hinterlegt; ohne Klimafaktor "
-                   "wird kein Heizenergieverbrauchskennwert berechnet. Sie können den Klimafaktor je "
-                   "Abrechnungszeitraum selbst eingeben.");
+                   "wird kein Heizenergieverbrauchskennwert berechnet. Bitte wählen Sie bei jedem Energieträger "
+                   "„Klimafaktor selbst eingeben“ und tragen Sie unter „Faktor zur Klimabereinigung“ den "
+                   "Klimafaktor des Deutschen Wetterdienstes für diese Postleitzahl und die zwölf Monate ab "
+                   "Abrechnungsbeginn ein (www.dwd.de/klimafaktoren).");
 
 TQDConsumptionSurvey::TQDConsumptionSurvey(QObject *owner) : TQDObject(owner) {}
 
