@@ -672,7 +672,7 @@ void TFrameConsumptionSurvey::pFillOnlineLists(const QString &document)
     }
     // The areas are the document's groups in its order, after the whole survey; the one view is the
     // survey's template, and its answers are shown as they were given.
-    cases->addItem(kAllOnlineGroups);
+    cases->addItem(PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_AllOnlineGroups"), kAllOnlineGroups));
     for (const SurveyGroup &group : std::as_const(m_onlineGroups))
         cases->addItem(group.name);
     const int index = cases->findText(chosen);
@@ -685,12 +685,14 @@ void TFrameConsumptionSurvey::pFillOnlineLists(const QString &document)
 void TFrameConsumptionSurvey::pShowOnlineGroup()
 {
     // The tree shows the chosen groups as the import reads them: groups by their names, answers by theirs.
-    const QString chosen = m_xml->oGetComboCase()->currentText();
+    QComboBox *cases = m_xml->oGetComboCase();
+    const bool all = cases->currentIndex() <= 0;
+    const QString chosen = cases->currentText();
     QString text;
     QXmlStreamWriter writer(&text);
     writer.writeStartElement(QStringLiteral("data"));
     for (const SurveyGroup &group : std::as_const(m_onlineGroups)) {
-        if (chosen != kAllOnlineGroups && group.name != chosen)
+        if (!all && group.name != chosen)
             continue;
         writer.writeStartElement(QStringLiteral("gruppe"));
         writer.writeAttribute(QStringLiteral("name"), group.name);
@@ -749,8 +751,9 @@ void TFrameConsumptionSurvey::pLoadClimateFactorHint()
     if (missing) {
         auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(carrier));
         const auto *data = context ? qobject_cast<const TQDProjectData *>(context->oGetProjectData()) : nullptr;
-        hint->setText(kNoClimateFactor.arg(carrier->GetdFrom().toString(QStringLiteral("MM.yyyy")),
-                                           data ? data->GetaObjectPostCode() : QString()));
+        const QString text = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_NoClimateFactor"), kNoClimateFactor);
+        hint->setText(text.arg(carrier->GetdFrom().toString(QStringLiteral("MM.yyyy")),
+                               data ? data->GetaObjectPostCode() : QString()));
     }
     hint->setVisible(missing);
 }
