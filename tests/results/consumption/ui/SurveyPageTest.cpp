@@ -212,6 +212,8 @@ TEST_F(SurveyPage, TheOnlineTabsHeaderListsTheSurveysGroupsAndShowsTheChosenOne)
     survey->pShow();
     EXPECT_EQ(cases->currentText(), QStringLiteral("abrechnungszeitraum1"));
     EXPECT_FALSE(shown().contains(QStringLiteral("gebaeude_ort"))) << shown().toStdString();
+    page->oGetPager()->setCurrentWidget(page->oGetTab("AdvOfficePage_Online"));
+    page->grab().save(testOutputDir() + QStringLiteral("/consumption-online-tab.png"));
 
     dialogs.answerFile(QString());
     EXPECT_FALSE(frame->pSaveToFile());
@@ -291,6 +293,13 @@ TEST_F(SurveyPage, APostCodeWithoutStationAsksForTheFactorAndCountsNoHeatingValu
     auto *hint = control<QLabel>("AdvLabelCarrier_NoClimateFactor");
     EXPECT_FALSE(hint->isHidden());
     EXPECT_EQ(hint->text(), TFrameConsumptionSurvey::kNoClimateFactor.arg(QStringLiteral("01.2003"), QStringLiteral("14467")));
+    auto *carrierTab = control<QWidget>("AdvOfficePage_Carriers");
+    for (QWidget *up = carrierTab->parentWidget(); up; up = up->parentWidget())
+        if (auto *details = qobject_cast<QTabWidget *>(up)) {
+            details->setCurrentWidget(carrierTab);
+            break;
+        }
+    page->grab().save(testOutputDir() + QStringLiteral("/consumption-no-climate-factor.png"));
 
     control<QCheckBox>("CheckBoxCarrier_p_bSetClimaticFactor")->click();
     typeInto("AdvEditCarrier_p_nClimateFactor", QStringLiteral("1,1"));
