@@ -95,8 +95,13 @@ SurveyFile SurveyFile::read(const QString &fileName, Encoding encoding, const QS
     if (bytes.trimmed().isEmpty())
         throw EKXException(QString::fromUtf8(kInvalidFile), place);
 
+    return parse(decode(bytes, encoding, place), place);
+}
+
+SurveyFile SurveyFile::parse(const QString &text, const QString &place)
+{
     SurveyFile survey;
-    survey.m_text = decode(bytes, encoding, place);
+    survey.m_text = text;
     if (survey.m_text.startsWith(QChar(0xFEFF)))
         survey.m_text.remove(0, 1);
     // The text goes to the parser as UTF-8, so the declaration has to say so.
@@ -106,8 +111,8 @@ SurveyFile SurveyFile::read(const QString &fileName, Encoding encoding, const QS
     try {
         document.parse(survey.m_text.toUtf8());
     } catch (const EKXException &error) {
-        // The user learns that the file is unusable; the parser's reason goes to the log.
-        qCWarning(lcSurveyFile) << fileName << error.message();
+        // The user learns that the text is unusable; the parser's reason goes to the log.
+        qCWarning(lcSurveyFile) << error.message();
         throw EKXException(QString::fromUtf8(kInvalidFile), place);
     }
     const xmlNode *data = document.root();

@@ -41,6 +41,8 @@ public:
     // Raises EKXException (with the place given) when the file cannot be read or exceeds kMaxFileSize,
     // and kInvalidFile's text when it is empty, not well-formed or has no document element "data".
     static SurveyFile read(const QString &fileName, Encoding encoding, const QString &place);
+    // The same checks on a text already decoded, such as the document a survey keeps from its import.
+    static SurveyFile parse(const QString &text, const QString &place);
 
     // The document's text as decoded, declared as UTF-8.
     const QString &text() const { return m_text; }

@@ -6,6 +6,7 @@
 #include "TFirebirdDatabase.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QHash>
 #include <QElapsedTimer>
@@ -484,6 +485,16 @@ void insertSampleProfiles(TKXDatabase *db)
         "fE_m, fh_Ne, aDescription) VALUES (NEXT VALUE FOR G_PROFILES, '{6F1A2B3C-0001-4A5B-8C9D-000000000002}', "
         "'{6F1A2B3C-0001-4A5B-8C9D-000000000002}', 'Schulungsraum (Beratung)', 'false', 'false', 'true', "
         "'WithTolerance', 8, 17, 200, 20, 26, 500, 0.8, 'Eigenes Beratungsprofil')"));
+}
+
+void insertSampleWeatherStation(TKXDatabase *db)
+{
+    db->pExecute(QStringLiteral("INSERT INTO TKXWeatherStation (iID, aName, aPLZFrom, aPLZTo) VALUES (?, ?, ?, ?)"),
+                 {901, QStringLiteral("Teststation"), QStringLiteral("14000"), QStringLiteral("16999")});
+    const QString period = QStringLiteral(
+        "INSERT INTO TKXWeatherPeriod (iID, iWeatherStation_ID, dDateFrom, dDateTo, nClimateFactor) VALUES (?, 901, ?, ?, ?)");
+    db->pExecute(period, {9001, QDate(2007, 1, 1), QDate(2007, 12, 31), 1.1});
+    db->pExecute(period, {9002, QDate(2007, 2, 1), QDate(2008, 1, 31), 0.9});
 }
 
 void insertSampleContacts(TKXDatabase *db)

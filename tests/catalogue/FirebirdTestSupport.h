@@ -144,3 +144,8 @@ void insertSampleProfiles(TKXDatabase *db);
 // The address book ships empty; tests that read contacts insert these two ("Planungsbüro Hansen" with
 // "Dipl.-Ing." "Jens" "Hansen" in Kiel, and "O'Neill Immobilien" with "Sean" "O'Neill" in Würzburg).
 void insertSampleContacts(TKXDatabase *db);
+
+// The master database ships without weather stations (no published climate factors at hand); tests that
+// read one insert this station of their own: "Teststation" for the post codes 14000 to 16999, with the
+// factors 1,1 for twelve months from 1 January 2007 and 0,9 from 1 February 2007.
+void insertSampleWeatherStation(TKXDatabase *db);

@@ -277,3 +277,53 @@ TEST_F(MasterCarriersFixture, UpdateIndexesTheTypeColumnsOfMaterialsAndConstruct
     m_db->pReadValues(QStringLiteral("SELECT aName FROM TKXBPMaterials WHERE iMaterialType_ID = ? AND iID = ?"), own, {2, 9001});
     EXPECT_EQ(own.value(QStringLiteral("ANAME")), QStringLiteral("Eigener Ziegel"));
 }
+
+// The figures of the consumption survey's rows: "NAME=value" texts of each row, joined by "|".
+static QStringList rowTexts(TFirebirdDatabase &db, const char *sql)
+{
+    NameValueList found;
+    db.pReadRecords(QString::fromLatin1(sql), found);
+    QStringList texts;
+    for (const NameValueList::Line &line : found.lines())
+        texts.append(line.list ? line.list->texts().join(QLatin1Char('|')) : line.text);
+    return texts;
+}
+
+// The weather stations and building types of the first version carried figures no published source confirms:
+// a fresh database has none of them, only the undetermined type that counts nowhere.
+TEST_F(MasterCarriersFixture, FreshDatabaseHasNoUnsourcedClimateFactorsOrComparisonValues)
+{
+    ASSERT_NE(open(FirebirdTestFolder::scriptFile()), nullptr);
+    EXPECT_TRUE(rowTexts(*m_db, "SELECT iID FROM TKXWeatherStation").isEmpty());
+    EXPECT_TRUE(rowTexts(*m_db, "SELECT iID FROM TKXWeatherPeriod").isEmpty());
+    EXPECT_EQ(rowTexts(*m_db, "SELECT aBuildingType, iBWZK_ID FROM vCOMPARATIveVALUE"),
+              QStringList{QStringLiteral("ABUILDINGTYPE=unbestimmt|IBWZK_ID=0")});
+}
+
+// The update takes exactly the shipped rows from an older database and keeps a station, a period and a
+// type the user added or changed.
+TEST_F(MasterCarriersFixture, UpdateRemovesTheUnsourcedStationsAndTypesAndKeepsTheUsersOwn)
+{
+    ASSERT_NE(openVersionBefore(12), nullptr);
+    ASSERT_EQ(rowTexts(*m_db, "SELECT iID FROM TKXWeatherStation").size(), 2);
+    ASSERT_EQ(rowTexts(*m_db, "SELECT iID FROM TKXWeatherPeriod").size(), 48);
+    m_db->pExecute(QStringLiteral("INSERT INTO TKXWeatherStation (iID, aName, aPLZFrom, aPLZTo) "
+                                  "VALUES (3, 'Eigene Station', '80000', '80999')"));
+    m_db->pExecute(QStringLiteral("INSERT INTO TKXWeatherPeriod (iID, iWeatherStation_ID, dDateFrom, dDateTo, "
+                                  "nClimateFactor) VALUES (49, 3, '2008-01-01', '2008-12-31', 1.05)"));
+    // A period the user added to a shipped station keeps that station.
+    m_db->pExecute(QStringLiteral("INSERT INTO TKXWeatherPeriod (iID, iWeatherStation_ID, dDateFrom, dDateTo, "
+                                  "nClimateFactor) VALUES (50, 2, '2009-01-01', '2009-12-31', 0.95)"));
+    m_db->pExecute(QStringLiteral("UPDATE TQDComparativeValue SET nRefValueHeating = 120 WHERE iID = 3"));
+
+    const SchemaUpdateResult result = m_db->pRunUpdateScripts(FirebirdTestFolder::scriptFile());
+    EXPECT_FALSE(result.bFailed()) << result.strError.toStdString();
+    EXPECT_GE(result.iVersion, 12);
+    EXPECT_EQ(rowTexts(*m_db, "SELECT iID, aName FROM TKXWeatherStation ORDER BY iID"),
+              (QStringList{QStringLiteral("IID=2|ANAME=Würzburg"), QStringLiteral("IID=3|ANAME=Eigene Station")}));
+    EXPECT_EQ(rowTexts(*m_db, "SELECT iID FROM TKXWeatherPeriod ORDER BY iID"),
+              (QStringList{QStringLiteral("IID=49"), QStringLiteral("IID=50")}));
+    EXPECT_EQ(rowTexts(*m_db, "SELECT iID, aBuildingType FROM vCOMPARATIveVALUE ORDER BY iID"),
+              (QStringList{QStringLiteral("IID=1|ABUILDINGTYPE=unbestimmt"),
+                           QStringLiteral("IID=3|ABUILDINGTYPE=Bürogebäude, temperiert und belüftet")}));
+}

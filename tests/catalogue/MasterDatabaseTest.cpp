@@ -160,6 +160,7 @@ TEST_P(MasterDatabaseFixture, AnOlderDatabaseGetsRowVersionsFromTheUpdateAndKeep
 TEST_P(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
 {
     insertSampleProfiles(m_db);
+    insertSampleWeatherStation(m_db);
     struct Case
     {
         const char *sql;
@@ -178,7 +179,7 @@ TEST_P(MasterDatabaseFixture, EveryCatalogueStatementRunsAndFindsSeedRows)
         {"Select * from QDConsumptionUpgradingadvice", {}},
         {"SELECT * FROM TKXEnergySource WHERE bDeleted='false'", {}},
         {"SELECT * FROM VWEATHERSTATION WHERE (VWEATHERSTATION.APLZFROM<=?) AND (VWEATHERSTATION.APLZTO>=?)",
-         {"97070", "97070"}},
+         {"14467", "14467"}},
         {"SELECT * FROM TKXBPCatalogMaterials JOIN TKXBPCatalogMaterialsName ON iID=iCatalogMaterials_ID "
          "WHERE iLanguage_ID=1031 ORDER BY iID",
          {}},
@@ -412,11 +413,12 @@ TEST_P(MasterDatabaseFixture, RowsCarryDecimalCommaDayNumbersAndBlobStreamsWhate
     EXPECT_TRUE(sawBlob);
 
     // A DATE column gives its day number; 1 January 2007 is day 39083.
+    insertSampleWeatherStation(m_db);
     NameValueList period;
     m_db->pReadValues(QStringLiteral("SELECT * FROM VWEATHERSTATION WHERE APLZFROM<=? AND APLZTO>=? ORDER BY DDATEFROM"),
                       period, {QStringLiteral("14467"), QStringLiteral("14467")});
     EXPECT_EQ(period.value(QStringLiteral("DDATEFROM")), QStringLiteral("39083"));
-    EXPECT_EQ(period.value(QStringLiteral("ANAME")), QStringLiteral("Potsdam"));
+    EXPECT_EQ(period.value(QStringLiteral("ANAME")), QStringLiteral("Teststation"));
 
     // A value text given with a stream replaces the stream's bytes.
     NameValueList replaced{QStringLiteral("aGUID={AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}"), QStringLiteral("mProject=neu")};

@@ -36,7 +36,9 @@ TQDConsumptionArea::TQDConsumptionArea(QObject *owner) : TQDObject(owner) {}
 
 qint32 TQDConsumptionArea::GetiBWZK_ID() const
 {
-    return m_type ? m_type->GetiBWZK_ID() : -1;
+    if (m_type)
+        return m_type->GetiBWZK_ID();
+    return m_storedBWZK > 0 ? m_storedBWZK : -1;
 }
 
 void TQDConsumptionArea::SetoBuildingType(QObject *type)

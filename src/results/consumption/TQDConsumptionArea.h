@@ -46,7 +46,9 @@ class TQDConsumptionArea : public TQDObject
     KX_PROPERTY_SETTER(TKXCurrency, nA_X)        // converts the area anew
     KX_PROPERTY_SETTER(TKXCurrency, nVacancy)    // recomputes the survey when set on the list
     KX_PROPERTY_READONLY(TKXCurrency, nRealA_NGF)
-    // Reads the linked type's number (-1 without a link); a written value is kept for relinking after reading.
+    // Reads the linked type's number; without a link the number read from the project (a type the master
+    // data no longer hold is named again on saving), else -1. A written value is kept for relinking after
+    // reading.
     Q_PROPERTY(qint32 iBWZK_ID READ GetiBWZK_ID WRITE SetiBWZK_ID)
     Q_PROPERTY(qint32 iBWZK_iID READ GetiBWZK_iID WRITE SetiBWZK_iID)
     // The linked building type (the list's own type on the area list); not stored.
@@ -63,6 +65,12 @@ public:
     TQDBuldingTypeBWZK *oGetBuildingType() const { return m_type.data(); }
 
     Q_INVOKABLE void pSetBuildingType(TQDBuldingTypeBWZK *type);
+    // The project names a building type the master data do not hold; the area counts nowhere until a type
+    // is linked.
+    bool bBuildingTypeMissing() const { return !m_type && m_storedBWZK > 0; }
+    // Whether the user was told of the missing type (once per open project).
+    bool bMissingTypeReported() const { return m_missingTypeReported; }
+    void pSetMissingTypeReported() { m_missingTypeReported = true; }
     TKXCurrency nGetAreaFactor() const;
     // Area list: the total net floor area and the comparison values weighted by area (non-residential).
     Q_INVOKABLE void pCalcComparisonValues();
@@ -75,6 +83,7 @@ private:
     QPointer<TQDBuldingTypeBWZK> m_type;
     qint32 m_storedBWZK = 0;
     qint32 m_iBWZK_iID = 0;
+    bool m_missingTypeReported = false;
 };
 
 class TQDConsumptionAreas : public TQDConsumptionArea

@@ -18,11 +18,16 @@
 const QString TQDConsumptionSurvey::kInvalidFile = QStringLiteral("Importierte Datei ungültig oder leer");
 const QString TQDConsumptionSurvey::kNoPostCode =
     QStringLiteral("Keine gültige PLZ beim Gebäude gefunden, Wetterstation konnte nicht zugewiesen werden");
+const QString TQDConsumptionSurvey::kMissingBuildingType =
+    QStringLiteral("Den Gebäudetyp der Kategorie %1, den die Gebäudefläche „%2“ nennt, enthalten die Stammdaten nicht; "
+                   "die Fläche zählt in keinem Vergleichswert, bis Sie ihr einen Gebäudetyp zuordnen.");
 const QString TQDConsumptionSurvey::kStationChosen = QStringLiteral("Wetterstation ausgewählt:");
 const QString TQDConsumptionSurvey::kNoStation =
     QStringLiteral("Für die Postleitzahl %1 ist keine Wetterstation mit Klimafaktoren hinterlegt; ohne Klimafaktor "
-                   "wird kein Heizenergieverbrauchskennwert berechnet. Sie können den Klimafaktor je "
-                   "Abrechnungszeitraum selbst eingeben.");
+                   "wird kein Heizenergieverbrauchskennwert berechnet. Bitte wählen Sie bei jedem Energieträger "
+                   "„Klimafaktor selbst eingeben“ und tragen Sie unter „Faktor zur Klimabereinigung“ den "
+                   "Klimafaktor des Deutschen Wetterdienstes für diese Postleitzahl und die zwölf Monate ab "
+                   "Abrechnungsbeginn ein (www.dwd.de/klimafaktoren).");
 
 TQDConsumptionSurvey::TQDConsumptionSurvey(QObject *owner) : TQDObject(owner) {}
 
@@ -124,11 +129,13 @@ void TQDConsumptionSurvey::pNameAfterClass()
         pStoreName(name);
 }
 
-void TQDConsumptionSurvey::pPostMessage(quint8 kind, const QString &text)
+bool TQDConsumptionSurvey::pPostMessage(quint8 kind, const QString &text)
 {
     ProjectContext *context = ProjectContext::of(this);
-    if (TQDVariant *variant = context ? context->oGetCurrentVariant() : nullptr)
+    TQDVariant *variant = context ? context->oGetCurrentVariant() : nullptr;
+    if (variant)
         variant->pAddEvent(kind, QString(), text, QString(), QString(), this);
+    return variant != nullptr;
 }
 
 void TQDConsumptionSurvey::pRecalculate()
@@ -153,6 +160,13 @@ void TQDConsumptionSurvey::pRecalculate()
     }
     if (TQDConsumptionsElectricity *electricity = oGetElectricity())
         electricity->pAverage();
+    // An area whose building type left the master data counts in no comparison value: the user hears so once.
+    if (TQDConsumptionAreas *areas = oGetAreas())
+        for (TKXDBObject *child : areas->children())
+            if (auto *area = qobject_cast<TQDConsumptionArea *>(child);
+                area && area->bBuildingTypeMissing() && !area->bMissingTypeReported()
+                && pPostMessage(1, kMissingBuildingType.arg(area->GetiBWZK_ID()).arg(area->GetaName())))
+                area->pSetMissingTypeReported();
 }
 
 void TQDConsumptionSurvey::pAssignWeatherStation(const QString &postCode)

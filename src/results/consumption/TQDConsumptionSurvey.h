@@ -63,6 +63,8 @@ public:
     static const QString kNoCalorificValue;
     static const QString kStationChosen;
     static const QString kNoStation;
+    // %1 the category number the area names, %2 the area's name.
+    static const QString kMissingBuildingType;
     // Largest survey file taken.
     static constexpr qint64 kMaxFileSize = SurveyFile::kMaxFileSize;
 
@@ -72,7 +74,8 @@ protected:
     void OnLanguageSet() override;
 
 private:
-    void pPostMessage(quint8 kind, const QString &text);
+    // False when no variant is current to take the message.
+    bool pPostMessage(quint8 kind, const QString &text);
     void pNameAfterClass();
     // A billing entry's quantity in the survey's unit, converted to kWh where its carrier counts in kWh.
     void pConvertSurveyQuantity(TQDConsumptionHeating *carrier, const QString &surveyText);

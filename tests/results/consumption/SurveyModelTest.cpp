@@ -356,6 +356,41 @@ TEST_F(SurveyModel, AreasRelinkTheirBuildingTypesAfterReopening)
     EXPECT_EQ(areas->oGetBuildingType()->GetnRefValueHeating(), TKXCurrency(100.0));
 }
 
+// A building type the master data no longer hold (the update removes types without a published source):
+// the area counts in no comparison value, the user is told once, and the project keeps naming the category,
+// so that the area links again once the type is back.
+TEST_F(SurveyModel, AnAreaWhoseBuildingTypeLeftTheMasterDataIsReportedAndKeepsItsCategory)
+{
+    TQDConsumptionAreas *areas = survey->oGetAreas();
+    areas->OnAddChild(nullptr);
+    auto *area = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
+    area->pSetBuildingType(survey->oGetBuildingTypes()->oFindByBWZK(901));
+    area->SetnA_X(TKXCurrency(100.0));
+    ASSERT_TRUE(context->pSaveAll());
+    master->pExecute(QStringLiteral("DELETE FROM TQDComparativeValue WHERE iID = ?"), {101});
+    reopen();
+
+    areas = survey->oGetAreas();
+    ASSERT_EQ(areas->children().size(), 1);
+    area = qobject_cast<TQDConsumptionArea *>(areas->children().at(0));
+    EXPECT_TRUE(area->bBuildingTypeMissing());
+    EXPECT_EQ(area->GetiBWZK_ID(), 901);
+    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency());
+    const QString text = TQDConsumptionSurvey::kMissingBuildingType.arg(901).arg(area->GetaName());
+    survey->pRecalculate();
+    survey->pRecalculate();
+    EXPECT_EQ(messages().filter(text).size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_TRUE(context->pSaveAll());
+    master->pExecute(QStringLiteral("INSERT INTO TQDComparativeValue (iID, aBuildingType, iBWZK_ID, nBGF, nHNF, nNF, nNGF, "
+                                    "nRefValueElectricity, nRefValueHeating) VALUES (104, 'A neu', 901, 1, 1, 1, 1, 25, 110)"));
+    reopen();
+    area = qobject_cast<TQDConsumptionArea *>(survey->oGetAreas()->children().at(0));
+    ASSERT_NE(area->oGetBuildingType(), nullptr);
+    EXPECT_EQ(area->oGetBuildingType()->GetaBuildingType(), QStringLiteral("A neu"));
+    EXPECT_EQ(survey->oGetAreas()->oGetBuildingType()->GetnRefValueHeating(), TKXCurrency(110.0));
+}
+
 TEST_F(SurveyModel, ChangesAndDeletionsOfCarriersReachTheSumsAndAverages)
 {
     setReferenceArea(100);

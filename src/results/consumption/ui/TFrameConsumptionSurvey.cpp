@@ -1,9 +1,11 @@
 #include "TFrameConsumptionSurvey.h"
 
+#include "EKXException.h"
 #include "NameValueCodec.h"
 #include "PageCommands.h"
 #include "PageHelpers.h"
 #include "ResultTreeFill.h"
+#include "SurveyFile.h"
 #include "TFrameXMLResults.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
@@ -15,6 +17,7 @@
 #include "TQDConsumptionSurvey.h"
 #include "TQDFormBuildingType.h"
 #include "TQDObjectFactory.h"
+#include "TQDProjectData.h"
 #include "TSkala.h"
 #include "TXMLTree.h"
 #include "XMLTreeView.h"
@@ -29,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -37,6 +41,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QXmlStreamWriter>
+
+Q_LOGGING_CATEGORY(lcSurveyPage, "kx.results.consumption.page")
 
 namespace {
 
@@ -201,6 +208,13 @@ struct TFrameConsumptionSurvey::Section
     std::function<TKXObject *()> object;
 };
 
+const QString TFrameConsumptionSurvey::kAllOnlineGroups = QStringLiteral("Alle Bereiche");
+const QString TFrameConsumptionSurvey::kNoClimateFactor = QStringLiteral(
+    "Für den Abrechnungsbeginn %1 ist kein Klimafaktor hinterlegt, der Heizenergieverbrauch wird daher nicht "
+    "bereinigt und zählt nicht. Bitte „Klimafaktor selbst eingeben“ wählen und den Klimafaktor des Deutschen "
+    "Wetterdienstes für die Postleitzahl %2 und die zwölf Monate ab diesem Monat eintragen "
+    "(www.dwd.de/klimafaktoren).");
+
 TBAConsumptionSurvey::TBAConsumptionSurvey(QObject *owner) : PageAdapterOf(owner) {}
 
 TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *adapter) : TFrameQDParent(parent, adapter)
@@ -215,6 +229,7 @@ TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *a
     auto *onlineLayout = new QVBoxLayout(online);
     m_xml = new TFrameXMLResults(online, nullptr);
     onlineLayout->addWidget(m_xml);
+    pOnUserChoice(m_xml->oGetComboCase(), [this] { pShowOnlineGroup(); });
     buildHeatingTab(newTab(pager, "AdvOfficePage_Heating", QStringLiteral("Verbrauchserfassung - Heizung/Wärme")));
     buildElectricityTab(newTab(pager, "AdvOfficePage_Electricity", QStringLiteral("Verbrauchserfassung - Strom")));
     buildAdviceTab(newTab(pager, "AdvOfficePage_Advice", QStringLiteral("Modernisierungsempfehlungen")));
@@ -488,6 +503,10 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     grid->addWidget(newCheck("CheckBoxCarrier_p_bSetClimaticFactor", QStringLiteral("Klimafaktor selbst eingeben")),
                     grid->rowCount(), 0, 1, 3);
     pAddLine(grid, QStringLiteral("Faktor zur Klimabereinigung"), newEdit("AdvEditCarrier_p_nClimateFactor"));
+    auto *missing = PageHelpers::named<QLabel>("AdvLabelCarrier_NoClimateFactor", nullptr);
+    missing->setWordWrap(true);
+    missing->hide();
+    grid->addWidget(missing, grid->rowCount(), 0, 1, 3);
 
     right->addWidget(newGroup("AdvGroupBox_DHW",
                               QStringLiteral("Berücksichtigung des witterungsunabhängigen Anteils (Trinkwarmwasser)"), grid));
@@ -627,10 +646,65 @@ void TFrameConsumptionSurvey::pPrepare()
 
     QWidget *online = oGetTab("AdvOfficePage_Online");
     const QString document = m_survey ? m_survey->GetaXML() : QString();
-    if (!document.isEmpty())
-        ResultTreeFill::pShowInTree(*m_xml->oGetTree(), document, QStringLiteral("Onlineerfassung"));
+    pFillOnlineLists(document);
     PageHelpers::pSetTabShown(pager, online, !document.isEmpty());
     pLoadFromObject();
+}
+
+void TFrameConsumptionSurvey::pFillOnlineLists(const QString &document)
+{
+    QComboBox *cases = m_xml->oGetComboCase();
+    const QString chosen = cases->currentText();
+    cases->clear();
+    m_xml->oGetComboView()->clear();
+    m_xml->oGetComboReference()->clear();
+    m_onlineGroups.clear();
+    if (document.isEmpty()) {
+        m_xml->oGetTree()->pClear();
+        return;
+    }
+    try {
+        m_onlineGroups = SurveyFile::parse(document, QStringLiteral("TFrameConsumptionSurvey.pFillOnlineLists")).groups();
+    } catch (const EKXException &error) {
+        // The import checked the document before keeping it, so this is a project edited by hand: the tab
+        // stays, with nothing to list.
+        qCWarning(lcSurveyPage) << "The stored online survey does not parse:" << error.message();
+    }
+    // The areas are the document's groups in its order, after the whole survey; the one view is the
+    // survey's template, and its answers are shown as they were given.
+    cases->addItem(PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_AllOnlineGroups"), kAllOnlineGroups));
+    for (const SurveyGroup &group : std::as_const(m_onlineGroups))
+        cases->addItem(group.name);
+    const int index = cases->findText(chosen);
+    cases->setCurrentIndex(index < 0 ? 0 : index);
+    m_xml->oGetComboView()->addItem(QStringLiteral("Onlineerfassung"));
+    m_xml->oGetComboReference()->addItem(QStringLiteral("Absolut"));
+    pShowOnlineGroup();
+}
+
+void TFrameConsumptionSurvey::pShowOnlineGroup()
+{
+    // The tree shows the chosen groups as the import reads them: groups by their names, answers by theirs.
+    QComboBox *cases = m_xml->oGetComboCase();
+    const bool all = cases->currentIndex() <= 0;
+    const QString chosen = cases->currentText();
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.writeStartElement(QStringLiteral("data"));
+    for (const SurveyGroup &group : std::as_const(m_onlineGroups)) {
+        if (!all && group.name != chosen)
+            continue;
+        writer.writeStartElement(QStringLiteral("gruppe"));
+        writer.writeAttribute(QStringLiteral("name"), group.name);
+        for (const SurveyItem &item : group.items) {
+            writer.writeEmptyElement(QStringLiteral("angabe"));
+            writer.writeAttribute(QStringLiteral("name"), item.name);
+            writer.writeAttribute(QStringLiteral("value"), item.value);
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    ResultTreeFill::pShowInTree(*m_xml->oGetTree(), text, QStringLiteral("Onlineerfassung"));
 }
 
 void TFrameConsumptionSurvey::pLoadFromObject()
@@ -654,13 +728,34 @@ void TFrameConsumptionSurvey::pLoadFromObject()
                              "CheckBoxCarrier_p_bTemporalPurge", "CheckBoxCarrier_p_bkWh"})
         control<QWidget>(name)->setEnabled(carrier != nullptr);
     control<QWidget>("AdvEditCarrier_p_nClimateFactor")->setEnabled(carrier && carrier->GetbSetClimaticFactor());
+    pLoadClimateFactorHint();
     if (carrier)
         pSelectComboText(control<QComboBox>("AdvComboBoxCarrier_EnergySource"), carrier->GetaEnergySourceName());
 
     TKXWeatherstation *station = m_survey ? m_survey->oGetWeatherStation() : nullptr;
-    control<QLineEdit>("AdvEdit_WeatherStation")->setText(station ? station->GetaName() : kNoStation);
+    // A post code no station serves leaves a station without periods: none is chosen.
+    control<QLineEdit>("AdvEdit_WeatherStation")->setText(station && station->bHasChildren() ? station->GetaName()
+                                                                                          : kNoStation);
     auto *residentialDHW = control<QComboBox>("AdvComboBoxWB_DHW");
     residentialDHW->setCurrentIndex(carrier ? residentialDHW->findData(consider) : -1);
+}
+
+void TFrameConsumptionSurvey::pLoadClimateFactorHint()
+{
+    // Without a factor the entry's heating value is 0: say which factor is missing and where it goes, rather
+    // than leave the user to wonder about the 0.
+    auto *hint = control<QLabel>("AdvLabelCarrier_NoClimateFactor");
+    auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
+    const bool missing = carrier && !carrier->GetbSetClimaticFactor() && carrier->GetdFrom().isValid()
+                         && carrier->GetnClimateFactor() == TKXCurrency();
+    if (missing) {
+        auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(carrier));
+        const auto *data = context ? qobject_cast<const TQDProjectData *>(context->oGetProjectData()) : nullptr;
+        const QString text = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_NoClimateFactor"), kNoClimateFactor);
+        hint->setText(text.arg(carrier->GetdFrom().toString(QStringLiteral("MM.yyyy")),
+                               data ? data->GetaObjectPostCode() : QString()));
+    }
+    hint->setVisible(missing);
 }
 
 void TFrameConsumptionSurvey::pLoadCarrierUnit()

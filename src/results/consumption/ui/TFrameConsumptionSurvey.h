@@ -2,6 +2,7 @@
 
 #include "PageAdapterOf.h"
 #include "PageBinder.h"
+#include "SurveyFile.h"
 #include "TFrameQDParent.h"
 #include "TQDConsumptionSurvey.h"
 
@@ -76,6 +77,12 @@ public:
     TSkala *oGetElectricityScale() const { return m_electricityScale; }
     QWidget *oGetTab(const char *name) const;
 
+    // Shown beside the climate factor of a carrier entry that has none: %1 the month the billing period
+    // starts with, %2 the building's post code.
+    static const QString kNoClimateFactor;
+    // The first area of the online survey tab: every group of the document.
+    static const QString kAllOnlineGroups;
+
     // Opens the building-type picker for the selected area entry, listing by category or by number.
     void pChooseBuildingType(bool byCategory);
 
@@ -110,6 +117,9 @@ private:
     void pSelect(QPointer<TKXObject> &slot, TKXObject *object);
     int iRowOf(QTableWidget *grid, const TKXObject *object) const;
     void pLoadCarrierUnit();
+    void pLoadClimateFactorHint();
+    void pFillOnlineLists(const QString &document);
+    void pShowOnlineGroup();
 
     // Actions.
     void pAddTo(Grid which, TKXObject *list, QPointer<TKXObject> &slot);
@@ -144,4 +154,5 @@ private:
     TSkala *m_heatingScale = nullptr;
     TSkala *m_electricityScale = nullptr;
     bool m_residential = false;
+    QList<SurveyGroup> m_onlineGroups;
 };

@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "TBADataSetConsumption.h"
 #include "TKXDENAReport.h"
+#include "TQDConsumptionArea.h"
 #include "TQDConsumptionLists.h"
 #include "TQDEnEVAusweis.h"
 #include "TQDReportObjectFactory.h"
@@ -62,6 +63,41 @@ TEST_F(ConsumptionDenaExport, ListsGoIntoTheirSectionsInTheExportFormat)
     EXPECT_TRUE(electricity.filter(QStringLiteral("VerbrauchStrom_Kennwert_")).isEmpty());
 
     QFile::copy(env.opened.first(), QDir(testOutputDir()).filePath(QStringLiteral("epass_verbrauch_nwg.depa")));
+}
+
+// The comparison values of the master database's building types, weighted by the areas that name them, are
+// the figures the certificate's data file compares the building with.
+TEST_F(ConsumptionDenaExport, ComparisonValuesOfTheMasterDataReachTheCertificate)
+{
+    fillTwoPeriods();
+    TQDBuldingTypeBWZKs *types = survey->oGetBuildingTypes();
+    ASSERT_NE(types, nullptr);
+    TQDConsumptionAreas *areas = survey->oGetAreas();
+    const std::pair<int, double> parts[] = {{901, 100.0}, {902, 300.0}};
+    for (const auto &[category, area] : parts) {
+        areas->OnAddChild(nullptr);
+        auto *entry = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
+        ASSERT_NE(entry, nullptr);
+        entry->pSetBuildingType(types->oFindByBWZK(category));
+        entry->SetnA_X(TKXCurrency(area));
+    }
+    survey->pRecalculate();
+
+    QTemporaryDir dir;
+    const QString programFolder = dir.path() + QStringLiteral("/bin/");
+    QDir().mkpath(programFolder);
+    QDir().mkpath(dir.path() + QStringLiteral("/originals"));
+    ASSERT_TRUE(QFile::copy(QDir::cleanPath(QStringLiteral(KX_SHIPPED_PROGRAM_DIR "/../originals/verbrauch_nwg.dena")),
+                            dir.path() + QStringLiteral("/originals/verbrauch_nwg.dena")));
+    DenaTestEnvironment env(dir.path() + QStringLiteral("/DENA"), QDate(2026, 3, 9));
+    auto *factory = kxCreate<TQDReportObjectFactory>(context);
+    ASSERT_TRUE(DenaExports::pExportDenaConsumptionNWG(*factory, programFolder));
+    kxFree(factory);
+    ASSERT_EQ(env.opened.size(), 1);
+    const IniFile data(env.opened.first(), IniFile::Format::Windows1252);
+    // Types A and B of the master database (heating 100 and 200, electricity 20 and 40) on 100 and 300 m².
+    EXPECT_EQ(data.strReadString("Energieverbrauch", "Vergleichswert_Heizung"), QStringLiteral("175,0"));
+    EXPECT_EQ(data.strReadString("Energieverbrauch", "Vergleichswert_Strom"), QStringLiteral("35,0"));
 }
 
 TEST_F(ConsumptionDenaExport, CertificateDataFileHasTheConsumptionSectionWhenItRestsOnConsumption)

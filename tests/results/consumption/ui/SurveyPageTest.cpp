@@ -172,6 +172,57 @@ TEST_F(SurveyPage, AnImportedDocumentShowsItsTreeOnTheOnlineTab)
     kxFree(templates);
 }
 
+// The header of the online tab lists the survey's own groups: all of them first, then each by its name; the
+// tree follows the chosen one, the choice stays while the group does, and the saved text is named after it.
+TEST_F(SurveyPage, TheOnlineTabsHeaderListsTheSurveysGroupsAndShowsTheChosenOne)
+{
+    auto *templates = kxCreate<TQDXSLTContainer>();
+    templates->SetTemplateFolder(QStringLiteral(KX_BINARY_DIR "/Tree"));
+    TQDXSLTContainer::SetProgramTemplates(templates);
+    survey->SetaXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><data>"
+                                   "<g name=\"gebaeudedaten\"><i name=\"gebaeude_ort\" value=\"10115 Berlin\"/></g>"
+                                   "<g name=\"kontaktdaten\"><i name=\"name\" value=\"Müller &amp; Söhne\"/></g>"
+                                   "<g><i name=\"ohne_gruppe\" value=\"x\"/></g>"
+                                   "<g name=\"abrechnungszeitraum1\"><i name=\"menge1\" value=\"1200\"/></g></data>"));
+    show();
+    TFrameXMLResults *frame = page->oGetXMLResults();
+    const auto texts = [](QComboBox *combo) {
+        QStringList list;
+        for (int i = 0; i < combo->count(); ++i)
+            list.append(combo->itemText(i));
+        return list;
+    };
+    EXPECT_EQ(texts(frame->oGetComboCase()), (QStringList{QStringLiteral("Alle Bereiche"), QStringLiteral("gebaeudedaten"),
+                                                          QStringLiteral("kontaktdaten"), QStringLiteral("abrechnungszeitraum1")}));
+    EXPECT_EQ(texts(frame->oGetComboView()), QStringList{QStringLiteral("Onlineerfassung")});
+    EXPECT_EQ(texts(frame->oGetComboReference()), QStringList{QStringLiteral("Absolut")});
+    const auto shown = [frame] { return frame->oGetTree()->strContentToText(QLatin1Char('\t')); };
+    for (const char *text : {"gebaeude_ort", "10115 Berlin", "Müller & Söhne", "menge1"})
+        EXPECT_TRUE(shown().contains(QString::fromUtf8(text))) << text << "\n" << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("ohne_gruppe"))) << shown().toStdString();
+
+    QComboBox *cases = frame->oGetComboCase();
+    cases->setCurrentIndex(3);
+    emit cases->activated(3);
+    EXPECT_TRUE(shown().contains(QStringLiteral("menge1"))) << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("gebaeude_ort"))) << shown().toStdString();
+
+    page->pLeave();
+    survey->pHide();
+    survey->pShow();
+    EXPECT_EQ(cases->currentText(), QStringLiteral("abrechnungszeitraum1"));
+    EXPECT_FALSE(shown().contains(QStringLiteral("gebaeude_ort"))) << shown().toStdString();
+    page->oGetPager()->setCurrentWidget(page->oGetTab("AdvOfficePage_Online"));
+    page->grab().save(testOutputDir() + QStringLiteral("/consumption-online-tab.png"));
+
+    dialogs.answerFile(QString());
+    EXPECT_FALSE(frame->pSaveToFile());
+    ASSERT_EQ(dialogs.fileDialogs().size(), 1);
+    EXPECT_EQ(dialogs.fileDialogs().at(0).proposedName, QStringLiteral("abrechnungszeitraum1_Onlineerfassung.txt"));
+    TQDXSLTContainer::SetProgramTemplates(nullptr);
+    kxFree(templates);
+}
+
 TEST_F(SurveyPage, HotWaterInputsFollowTheDetermination)
 {
     TQDConsumptionHeating *entry = addCarrier();
@@ -212,6 +263,50 @@ TEST_F(SurveyPage, HotWaterInputsFollowTheDetermination)
     EXPECT_FALSE(control<QWidget>("AdvEditCarrier_p_nClimateFactor")->isEnabled());
     control<QCheckBox>("CheckBoxCarrier_p_bSetClimaticFactor")->click();
     EXPECT_TRUE(control<QWidget>("AdvEditCarrier_p_nClimateFactor")->isEnabled());
+}
+
+// A post code no station serves (Potsdam's among them: the master data ship no climate factor without a
+// published one): the message says what to enter and where, the carrier entry counts no heating value and
+// says which factor is missing, and the factor entered by hand counts.
+TEST_F(SurveyPage, APostCodeWithoutStationAsksForTheFactorAndCountsNoHeatingValue)
+{
+    setReferenceArea(100);
+    TQDConsumptionHeating *entry = addCarrier();
+    entry->SetbkWh(true);
+    entry->SetnQuantityFuel(TKXCurrency(10000.0));
+    projectData()->SetaObjectPostCode(QStringLiteral("14467"));
+    show();
+    const QString posted = messages().join(QLatin1Char('\n'));
+    EXPECT_TRUE(posted.contains(TQDConsumptionSurvey::kNoStation.arg(QStringLiteral("14467")))) << posted.toStdString();
+    EXPECT_TRUE(TQDConsumptionSurvey::kNoStation.contains(QStringLiteral("„Klimafaktor selbst eingeben“")));
+    EXPECT_TRUE(TQDConsumptionSurvey::kNoStation.contains(QStringLiteral("„Faktor zur Klimabereinigung“")));
+    EXPECT_EQ(control<QLineEdit>("AdvEdit_WeatherStation")->text(), QStringLiteral("nicht gewählt!"));
+
+    page->oGetPager()->setCurrentWidget(page->oGetTab("AdvOfficePage_Heating"));
+    QTableWidget *periods = page->oGetGrid(TFrameConsumptionSurvey::Periods);
+    periods->setCurrentCell(-1, -1);
+    periods->setCurrentCell(0, 1);
+    ASSERT_EQ(page->oSelectedCarrier(), entry);
+    QTableWidget *carriers = page->oGetGrid(TFrameConsumptionSurvey::Carriers);
+    EXPECT_EQ(carriers->item(0, 6)->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ(entry->GetnCharacteristicHeating(), TKXCurrency());
+    auto *hint = control<QLabel>("AdvLabelCarrier_NoClimateFactor");
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_EQ(hint->text(), TFrameConsumptionSurvey::kNoClimateFactor.arg(QStringLiteral("01.2003"), QStringLiteral("14467")));
+    auto *carrierTab = control<QWidget>("AdvOfficePage_Carriers");
+    for (QWidget *up = carrierTab->parentWidget(); up; up = up->parentWidget())
+        if (auto *details = qobject_cast<QTabWidget *>(up)) {
+            details->setCurrentWidget(carrierTab);
+            break;
+        }
+    page->grab().save(testOutputDir() + QStringLiteral("/consumption-no-climate-factor.png"));
+
+    control<QCheckBox>("CheckBoxCarrier_p_bSetClimaticFactor")->click();
+    typeInto("AdvEditCarrier_p_nClimateFactor", QStringLiteral("1,1"));
+    EXPECT_EQ(entry->GetnClimateFactor(), TKXCurrency(1.1));
+    EXPECT_TRUE(hint->isHidden());
+    EXPECT_EQ(entry->GetnCharacteristicHeating(), TKXCurrency(110.0));
+    EXPECT_EQ(carriers->item(0, 6)->text(), QStringLiteral("1,1000"));
 }
 
 TEST_F(SurveyPage, YearListReachesCurrentYearsAndSetsTheCarrierDates)
