@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -324,9 +325,31 @@ void TFormmZuzAre::LoadDockLayout()
 
 void TFormmZuzAre::pApplyDockLayout()
 {
-    resizeDocks({m_navigation, m_rightDock}, {m_dock.navigation, m_dock.right}, Qt::Horizontal);
+    int right = m_dock.right;
+    m_autoRight = 0;
+    if (m_shownOnce) {
+        const int fitting = iRightWidthForTabs();
+        if (fitting > right) {
+            right = fitting;
+            m_autoRight = fitting;
+        }
+    }
+    resizeDocks({m_navigation, m_rightDock}, {m_dock.navigation, right}, Qt::Horizontal);
     if (m_dock.bottomVisible)
         resizeDocks({m_bottomDock}, {m_dock.bottom}, Qt::Vertical);
+}
+
+int TFormmZuzAre::iRightWidthForTabs() const
+{
+    if (!m_rightDock->isVisible())
+        return 0;
+    // The captions whole, with the area's own frame around the tab bar.
+    const int needed = m_rightPager->tabBar()->sizeHint().width() + m_rightDock->width() - m_rightPager->width();
+    // Only where the centre keeps at least the width it has in the smallest window with the preset areas:
+    // on a small screen the start page's texts need the room more than the tab captions do.
+    const DockLayout preset;
+    const int centreAtMinimum = MinimumWidth - preset.navigation - preset.right;
+    return width() - m_dock.navigation - needed >= centreAtMinimum ? needed : 0;
 }
 
 void TFormmZuzAre::SaveDockLayout()
@@ -334,7 +357,9 @@ void TFormmZuzAre::SaveDockLayout()
     // Before the first show the docks have no real size yet; the layout as read stands then.
     if (m_shownOnce) {
         m_dock.navigation = m_navigation->width();
-        if (m_rightDock->isVisible())
+        // A width fitted to the tabs at this start is the window's choice, not the user's: the next start,
+        // perhaps on a smaller screen, decides again.
+        if (m_rightDock->isVisible() && !(m_autoRight != 0 && m_rightDock->width() == m_autoRight))
             m_dock.right = m_rightDock->width();
         m_dock.bottom = m_bottomDock->isVisible() ? m_bottomDock->height() : kBottomHiddenHeight;
     } else if (!m_bottomVisible->isChecked()) {

@@ -204,6 +204,8 @@ private:
     void pApplyStyle(int style);
     void pApplyGeometry(const IniFile &ini);
     void pApplyDockLayout();
+    // The info area's width that shows its tab captions whole where the window has room for it, else 0.
+    int iRightWidthForTabs() const;
     void pSetRightVisible(bool visible);
     void pSetBottomVisible(bool visible);
     void pToggleMode();
@@ -250,6 +252,7 @@ private:
     QPointer<TFormQDGuiBasicSplash> m_splash;
     int m_style = 0;
     DockLayout m_dock;
+    int m_autoRight = 0;   // the info area's width fitted to its tabs at this start (0: none)
     bool m_shownOnce = false;
     bool m_closed = false;
     bool m_terminating = false;

@@ -2,6 +2,7 @@
 // Every component carries its name as objectName, which captions, info texts and tests find it by.
 #include "DisplayStyles.h"
 #include "TFormmZuzAre.h"
+#include "TabCaptions.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
@@ -380,6 +381,7 @@ void TFormmZuzAre::pBuildDocks()
         pager->setDocumentMode(true);
         for (const auto &[pageName, caption] : pages)
             pager->addTab(oNamedWidget(pageName, pager), caption);
+        elideTabCaptions(pager);
         dock->setWidget(pager);
         return pager;
     };

@@ -5,6 +5,7 @@
 #include "ProgramSettings.h"
 #include "TKXBAObject.h"
 #include "TQDProjects.h"
+#include "TabCaptions.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -133,6 +134,9 @@ TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullpt
         if (m_pager->widget(index) == m_projectsPage)
             AdvOfficePage_ProjectsShow();
     });
+    // At the smallest window the news take what the new-project column leaves: their captions may be
+    // shortened there.
+    elideTabCaptions(m_pager);
     row->addWidget(m_pager, 2);
 }
 

@@ -58,10 +58,10 @@ protected:
         qInstallMessageHandler(m_previousHandler);
     }
 
-    void start()
+    void start(QSize size = QSize(1600, 1000))
     {
         ASSERT_TRUE(createWindow(makeProgramHooks()));
-        m_window->resize(1600, 1000);
+        m_window->resize(size);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         settle();

@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
+#include "StartPageChecks.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFormmZuzAre.h"
 #include "TFrameWelcome.h"
@@ -438,13 +439,6 @@ TEST_F(MainWindow, StartPageTextsAreNotCutAtTheDefaultSize)
     QTreeWidgetItem *text = news->topLevelItem(0)->child(0);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(1), TFrameWelcome::kWelcomeText);
-    EXPECT_LE(news->header()->length(), news->viewport()->width());
-    const QRect shown = news->visualRect(news->indexFromItem(text, 1));
-    const QRect needed = QFontMetrics(text->font(1)).boundingRect(QRect(0, 0, shown.width() - 6, 1 << 20),
-                                                                  Qt::TextWordWrap, text->text(1));
-    EXPECT_GE(shown.height(), needed.height()) << shown.width();
-    EXPECT_TRUE(news->wordWrap());
-
     auto *recent = welcome->findChild<QTreeWidget *>(QStringLiteral("ListView_LastFiles"));
     ASSERT_NE(recent, nullptr);
     ASSERT_EQ(recent->topLevelItemCount(), 1);
@@ -452,12 +446,12 @@ TEST_F(MainWindow, StartPageTextsAreNotCutAtTheDefaultSize)
     EXPECT_EQ(item->text(0), QStringLiteral("Verwaltung Nord"));
     EXPECT_EQ(item->toolTip(1), deep);
     EXPECT_EQ(item->toolTip(0), deep);
-    EXPECT_EQ(recent->textElideMode(), Qt::ElideMiddle);
-    EXPECT_LE(recent->header()->length(), recent->viewport()->width());
-    // The project's name whole, with the item's margins on both sides.
-    const int margin = 2 * (recent->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, recent) + 1);
-    EXPECT_GE(recent->columnWidth(0), QFontMetrics(recent->font()).horizontalAdvance(item->text(0)) + margin);
-    EXPECT_FALSE(recent->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(startPageCuts(welcome).join(u'\n').toStdString(), "");
+    // The info area beside it: its captions whole or shortened with the whole text as tool tip.
+    EXPECT_EQ(cutTabs(window->findChild<QTabWidget *>(QStringLiteral("AdvOfficePager_RightDock")), false)
+                  .join(u'\n')
+                  .toStdString(),
+              "");
     window->close();
 }
 

@@ -7,8 +7,8 @@ class QImage;
 class QSize;
 
 // Draws a chart description with the chart component: bar series (stacked or side by side) for the
-// monthly and the yearly bars, a circular pie for the yearly sums. The chart component has no 3D bars, so
-// the bars stay flat whatever the frame's 3D toggle says.
+// monthly and the yearly bars, a circular pie for the yearly sums, all flat (the frame's 3D bars are drawn
+// by ResultBars3D).
 namespace ResultChartBuilder {
 
 // A new chart (the caller owns it) holding the description's series, axes and legend.

@@ -2,6 +2,7 @@
 
 #include "KernelChartMaxima.h"
 #include "MessageDialogs.h"
+#include "ResultBars3D.h"
 #include "ResultChartBuilder.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuildingContainer.h"
@@ -155,19 +156,19 @@ void TFrameResultCharts::pBuildControls()
     for (QToolButton *button : {m_kindBar, m_kindYearBar, m_kindPie, m_view3D, m_stacked, m_sideBySide, copy, save})
         tools->addWidget(button);
     tools->addStretch(1);
-    auto *stackHost = new QWidget(m_chartPanel);
-    auto *stack = new QStackedLayout(stackHost);
+    m_chartHost = new QWidget(m_chartPanel);
+    auto *stack = new QStackedLayout(m_chartHost);
     stack->setStackingMode(QStackedLayout::StackAll);
-    m_chartView = new QChartView(stackHost);
+    m_chartView = new QChartView(m_chartHost);
     m_chartView->setObjectName(QStringLiteral("Chart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_emptyText = new QLabel(kEmptyText, stackHost);
+    m_emptyText = new QLabel(kEmptyText, m_chartHost);
     m_emptyText->setObjectName(QStringLiteral("Label_EmptyChart"));
     m_emptyText->setWordWrap(true);
     m_emptyText->setAlignment(Qt::AlignCenter);
     stack->addWidget(m_chartView);
     stack->addWidget(m_emptyText);
-    chartLayout->addWidget(stackHost, 1);
+    chartLayout->addWidget(m_chartHost, 1);
 
     m_tablePanel = new QWidget(m_content);
     m_tablePanel->setObjectName(QStringLiteral("Panel_Table"));
@@ -206,8 +207,10 @@ void TFrameResultCharts::pBuildControls()
         });
     connect(m_stacked, &QToolButton::clicked, this, [this] { SeteMultiBar(TQDMultiBar::mbStacked); });
     connect(m_sideBySide, &QToolButton::clicked, this, [this] { SeteMultiBar(TQDMultiBar::mbSideBySide); });
-    // The chart component draws flat bars only: the toggle is kept, the chart stays as it is.
-    connect(m_view3D, &QToolButton::toggled, this, [this](bool on) { m_3d = on; });
+    connect(m_view3D, &QToolButton::toggled, this, [this](bool on) {
+        m_3d = on;
+        pShowChartKind();
+    });
     connect(copy, &QToolButton::clicked, this, [this] { pCopyChartToClipboard(); });
     connect(copyTable, &QToolButton::clicked, this, [this] { pCopyChartToClipboard(); });
     connect(save, &QToolButton::clicked, this, [this] { pSaveChartImage(); });
@@ -390,13 +393,49 @@ void TFrameResultCharts::pRedraw()
     chart->setAnimationOptions(QChart::NoAnimation);
     m_chartView->setChart(chart);
     delete old;
-    m_chartView->setVisible(m_chartVisible && !m_chart.bIsEmpty());
+    m_3dDrawn = false;
+    pShowChartKind();
 }
 
 void TFrameResultCharts::pSetChartVisible(bool visible)
 {
     m_chartVisible = visible;
-    m_chartView->setVisible(visible && !m_chart.bIsEmpty());
+    pShowChartKind();
+}
+
+bool TFrameResultCharts::bWants3D() const
+{
+    return bChartShown() && m_3d && ResultBars3D::bDrawsKind(m_chart.kind);
+}
+
+bool TFrameResultCharts::b3DShown() const
+{
+    return bWants3D() && m_bars3D && m_bars3D->bAvailable();
+}
+
+void TFrameResultCharts::pShowChartKind()
+{
+    if (bWants3D() && !m_bars3D) {
+        m_bars3D = new ResultBars3D(m_chartHost);
+        // Opaque over the explanation that lies behind every chart.
+        m_bars3D->setAutoFillBackground(true);
+        m_chartHost->layout()->addWidget(m_bars3D);
+        m_bars3D->raise();
+        if (!m_bars3D->bAvailable()) {
+            // No OpenGL on this display: the flat chart stands in, and the button says why.
+            m_view3D->setEnabled(false);
+            m_view3D->setToolTip(QStringLiteral("Die 3D-Ansicht ist nicht verfügbar."));
+        }
+    }
+    const bool in3D = b3DShown();
+    // The 3D bars are filled only when they are shown: hidden, they would draw for nothing.
+    if (in3D && !m_3dDrawn) {
+        m_bars3D->pShow(m_chart);
+        m_3dDrawn = true;
+    }
+    m_chartView->setVisible(bChartShown() && !in3D);
+    if (m_bars3D)
+        m_bars3D->setVisible(in3D);
 }
 
 bool TFrameResultCharts::bChartShown() const
@@ -475,7 +514,9 @@ void TFrameResultCharts::AdvComboBox_Param4Change()
 QImage TFrameResultCharts::imgChart() const
 {
     // As shown, but never smaller than a page's chart, so month names and legend keep their room.
-    const QSize size = m_chartView->size().expandedTo(QSize(600, 400));
+    const QSize size = m_chartHost->size().expandedTo(QSize(600, 400));
+    if (b3DShown())
+        return m_bars3D->image(size);
     return ResultChartBuilder::image(m_chart, size);
 }
 
@@ -532,7 +573,11 @@ bool TFrameResultCharts::bWriteChartImage(const QString &fileName)
     svg.setSize(image.size());
     svg.setViewBox(QRect(QPoint(0, 0), image.size()));
     svg.setTitle(m_chart.title);
-    {
+    if (b3DShown()) {
+        // A 3D picture has no lines to scale: it goes into the file as the picture shown.
+        QPainter painter(&svg);
+        painter.drawImage(QPoint(0, 0), image);
+    } else {
         QGraphicsScene scene;
         QChart *chart = ResultChartBuilder::build(m_chart);
         scene.addItem(chart);

@@ -13,14 +13,15 @@ class QComboBox;
 class QLabel;
 class QTableWidget;
 class QToolButton;
+class ResultBars3D;
 class TKXBusinessObject;
 class TKXLanguageObject;
 class TQDBuildingContainer;
 
 // The page part that shows one year result as a chart and as a table of twelve monthly values and the
 // year's sum: choice of energy kind ("Diagramm"), share ("Energieanteile"), reference ("Bezug") and scale
-// ("Skalierung"), three chart kinds, two bar layouts, and copy and file exports. Embedding pages tell it
-// which result to show; with a building it follows its own "Diagramm" and "Bezug" choices.
+// ("Skalierung"), three chart kinds, two bar layouts, bars in 3D, and copy and file exports. Embedding pages
+// tell it which result to show; with a building it follows its own "Diagramm" and "Bezug" choices.
 class TFrameResultCharts : public TFramesNorDesktop
 {
     Q_OBJECT
@@ -67,7 +68,12 @@ public:
     const ResultTableDescription &tableDescription() const { return m_table; }
     QChart *oGetChart() const;
     bool bChartShown() const;
+    // "3D-Ansicht" as the user set it.
     bool b3DView() const { return m_3d; }
+    // The chart drawn in 3D right now: ticked, a bar chart, and a display that can draw it.
+    bool b3DShown() const;
+    // The 3D bars, made the first time a chart is to be drawn in 3D (nil before).
+    ResultBars3D *o3DView() const { return m_bars3D; }
 
     QComboBox *oGetComboChart() const { return m_comboChart; }
     QComboBox *oGetComboShares() const { return m_comboShares; }
@@ -99,6 +105,9 @@ private:
     void pEnableChartKinds();
     void pCheckKind();
     void pSetChartVisible(bool visible);
+    // Shows the flat or the 3D chart, whichever the settings ask for and the display can draw.
+    void pShowChartKind();
+    bool bWants3D() const;
     void pLayoutPanels();
     void pShowPrintPreview();
     ResultChartSettings settings() const;
@@ -116,6 +125,7 @@ private:
     double m_fixedMonth = 0;
     double m_fixedYear = 0;
     bool m_3d = true;
+    bool m_3dDrawn = false;   // the 3D bars show the current description
     bool m_chartVisible = false;
     ResultChartDescription m_chart;
     ResultTableDescription m_table;
@@ -137,6 +147,8 @@ private:
     QWidget *m_chartPanel = nullptr;
     QWidget *m_tablePanel = nullptr;
     QChartView *m_chartView = nullptr;
+    ResultBars3D *m_bars3D = nullptr;
+    QWidget *m_chartHost = nullptr;
     QLabel *m_emptyText = nullptr;
     QTableWidget *m_grid = nullptr;
 };

@@ -1,4 +1,6 @@
+#include "ChartResults.h"
 #include "KernelChartMaxima.h"
+#include "ResultBars3D.h"
 #include "ScriptedDialogs.h"
 #include "TFrameResultCharts.h"
 #include "TQDBuildingContainer.h"
@@ -33,27 +35,12 @@ public:
     TKXCurrency volume = 0;
 };
 
-void fillMonths(TQDYearResult *result, const QList<double> &months)
-{
-    double sum = 0;
-    for (int i = 0; i < 12; ++i) {
-        result->SetByIndex(i, months.value(i));
-        sum += months.value(i);
-    }
-    result->SetnYearSum(sum);
-}
-
 class ResultChartsFrame : public ::testing::Test
 {
 protected:
     ResultChartsFrame() : frame(nullptr, nullptr)
     {
-        primary = TQDYearResult::Create<TQDPrimaryEnergy>(QStringLiteral("Primärenergie"), 0);
-        auto *summary = static_cast<TQDEnergySummary *>(primary);
-        fillMonths(summary->GetoHeating(), {500, 400, 300, 200, 100, 0, 0, 0, 100, 200, 300, 400});
-        fillMonths(summary->GetoLighting(), {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50});
-        fillMonths(summary->GetoCooling(), {0, 0, 0, 0, 0, 10, 20, 10, 0, 0, 0, 0});
-        primary->SetnYearSum(3200);
+        primary = newPrimaryResult();
         frame.resize(600, 400);
         frame.pPrepare();
         frame.SetPreview([this] { ++previews; });
@@ -229,13 +216,34 @@ TEST_F(ResultChartsFrame, ChartKindsAndLayoutsFollowWhatTheResultOffers)
     EXPECT_EQ(frame.GeteChartType(), TQDYearResult::ctBar);
     EXPECT_EQ(frame.GeteMultiBar(), TQDMultiBar::mbStacked);
     EXPECT_EQ(frame.oGetChart()->series().constFirst()->type(), QAbstractSeries::SeriesTypeStackedBar);
+    kxFree(balance);
+}
 
-    // "3D-Ansicht" stays a toggle; the chart component keeps the bars flat.
+// The 3D bars are drawn in their own program under a display with OpenGL; here, on the offscreen display,
+// the graph finds no context and the flat chart must stand in.
+TEST_F(ResultChartsFrame, WithoutOpenGLTheFlatChartStandsInForThe3DBars)
+{
     auto *view3D = frame.findChild<QToolButton *>(QStringLiteral("Button_3D"));
     EXPECT_TRUE(view3D->isChecked());
-    view3D->click();
-    EXPECT_FALSE(frame.b3DView());
-    kxFree(balance);
+    EXPECT_TRUE(frame.b3DView());
+    frame.pShowResult(primary);
+    ASSERT_NE(frame.o3DView(), nullptr) << "a ticked bar chart asks for the 3D bars";
+    if (frame.o3DView()->bAvailable())
+        GTEST_SKIP() << "this display gives the 3D graph an OpenGL context";
+    EXPECT_FALSE(frame.b3DShown());
+    EXPECT_TRUE(frame.bChartShown());
+    EXPECT_TRUE(frame.findChild<QWidget *>(QStringLiteral("Chart"))->isVisible());
+    EXPECT_FALSE(frame.o3DView()->isVisible());
+    EXPECT_FALSE(view3D->isEnabled());
+    EXPECT_EQ(view3D->toolTip(), QStringLiteral("Die 3D-Ansicht ist nicht verfügbar."));
+    // The copy is the flat chart, not an empty picture.
+    const QImage copy = frame.imgChart();
+    EXPECT_FALSE(copy.isNull());
+    EXPECT_GT(copy.width(), 0);
+    // Other results still draw flat.
+    frame.findChild<QToolButton *>(QStringLiteral("Button_YearBar"))->click();
+    EXPECT_TRUE(frame.findChild<QWidget *>(QStringLiteral("Chart"))->isVisible());
+    EXPECT_EQ(barValues().value(QStringLiteral("Heizung")), QList<double>({2500, 0, 0}));
 }
 
 TEST_F(ResultChartsFrame, NothingToShowHidesTheChartBehindItsExplanation)
