@@ -534,7 +534,11 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
         const QString text = run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(text.contains(qP)) << qP.toStdString() << "\n" << text.toStdString();
+        // Page 2 of the certificate: q_P against the reference building's, H'T, and the final energy per m².
+        const QString finalPerArea = german.toString(german.toDouble(finalEnergy) / area, 'f', 2);
+        for (const QString &figure : {qP, enevQpMax->text(), figureOf(rows, QStringLiteral("Spezifischer Transmissionswärmeverlust")),
+                                      finalPerArea})
+            EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8("Hauptstraße 12, 34117 Kassel"))) << text.toStdString();
     }
 
