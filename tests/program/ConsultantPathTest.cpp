@@ -373,6 +373,7 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
     page = pick(zoneName(0));
     ASSERT_NE(page, nullptr);
     type(page, "AdvEditaBezeichnung", QString::fromUtf8("Büro"));
+    // A new zone is not conditioned: heated by static systems, its radiators can serve it.
     choose(page, "AdvComboBox_enumConditioningByStaticSystems", ordinal(KXEnums::QDConditioning::Heated));
     showTab(page, QStringLiteral("Nutzungsprofil"));
     auto *profileButton = page->findChild<QPushButton *>(QStringLiteral("Button1"));
