@@ -55,7 +55,9 @@ void TFormmZuzAre::pCalculateCurrentVariant()
     if (TQDEventhandling *events = variant ? variant->oGetEventhandling() : nullptr)
         for (TQDEvent *event : events->events())
             if (event->GetiKind() == 2 || event->GetiKind() == 4)
-                missing << QStringLiteral("• ") + event->GetaHeader();
+                // The input checks of the rule table post their text without a header.
+                missing << QStringLiteral("• ")
+                               + (event->GetaHeader().isEmpty() ? event->GetaMessage() : event->GetaHeader());
     pShowInfoDialog(kTitle, QStringLiteral("Die Variante konnte nicht berechnet werden."),
                     (missing.isEmpty() ? QString() : missing.join(QLatin1Char('\n')) + QStringLiteral("\n\n"))
                         + QStringLiteral("Ein Doppelklick auf eine Meldung im Statusfenster öffnet die Seite, auf der "

@@ -4,6 +4,8 @@
 #include "TQDBuilding.h"
 #include "TQDEventhandling.h"
 #include "TQDRefBuilding.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
 #include "TutorialProject.h"
 
 #include "DesktopServices.h"
@@ -107,6 +109,24 @@ TEST_F(CalculationCommand, ACalculationThatCannotRunSaysWhatIsMissingAndShowsNoF
     EXPECT_EQ(m_dialogs.shown().size(), 1);
     EXPECT_NE(resultBox("Label_QPExist"), "–");
     EXPECT_FALSE(ResultTreeFill::strKernelBuildingXml(project()->oGetCurrentBuilding()).isEmpty());
+}
+
+// A check of the rule table posts its text without a header: the refusal lists that text, so the user
+// reads what to mend rather than an empty bullet.
+TEST_F(CalculationCommand, ARuleThatFailsIsListedByItsTextWhenItHasNoHeader)
+{
+    open();
+    TutorialProject::pBuild(project());
+    TQDZone *zone = project()->oGetCurrentBuilding()->oGetZones()->zones().first();
+    zone->SetnA_NGF(TKXCurrency());
+    command("acCalculate")->trigger();
+    ASSERT_EQ(m_dialogs.shown().size(), 1);
+    EXPECT_EQ(m_dialogs.last().instruction, kNotCalculated);
+    const QString content = m_dialogs.last().content;
+    EXPECT_TRUE(content.contains(QString::fromUtf8("• Die Nettogrundfläche der Zone Büro muss größer als 0 sein")))
+        << content.toStdString();
+    for (const QString &line : content.split(QLatin1Char('\n')))
+        EXPECT_NE(line.trimmed(), QStringLiteral("•")) << content.toStdString();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // every value typed and calculated to the same figures; then the shipped tutorial as a fresh start leaves
 // it in the user's example folder.
 #include "AssembledProgram.h"
+#include "QtPrinters.h"
 #include "enums/KXEnums.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -40,11 +42,16 @@ struct Facade
     const char *windowWidth;
     const char *windowHeight;
 };
+const QString kGlazingName = QString::fromUtf8("Wärmeschutzverglasung");
+const QString kGlazingText = QString::fromUtf8("Zweischeiben-Wärmeschutzverglasung (g = 0,67)");
+// The window's U-value from that glazing in the construction window's standard frame.
+const QString kGlazingU = QStringLiteral("1,80");
+
 const Facade kFacades[] = {
-    {"Wand Nord", KXEnums::QDOrientations::oNorth, "87,50", "Fenster Nord", "7,00", "2,50"},
-    {"Wand Ost", KXEnums::QDOrientations::oEast, "70,00", "Fenster Ost", "5,60", "2,50"},
-    {"Wand Süd", KXEnums::QDOrientations::oSouth, "87,50", "Fenster Süd", "7,00", "2,50"},
-    {"Wand West", KXEnums::QDOrientations::oWest, "70,00", "Fenster West", "5,60", "2,50"},
+    {"Wand Nord", KXEnums::QDOrientations::oNorth, "87,50", "Fenster Nord", "7,000", "2,500"},
+    {"Wand Ost", KXEnums::QDOrientations::oEast, "70,00", "Fenster Ost", "5,600", "2,500"},
+    {"Wand Süd", KXEnums::QDOrientations::oSouth, "87,50", "Fenster Süd", "7,000", "2,500"},
+    {"Wand West", KXEnums::QDOrientations::oWest, "70,00", "Fenster West", "5,600", "2,500"},
 };
 
 QString run(const QString &program, const QStringList &arguments)
@@ -199,12 +206,18 @@ protected:
         }
         return rows;
     }
-    // The figure of the current variant in the first row of that name.
-    static QString figureOf(const QStringList &rows, const QString &name)
+    // The figure of the current variant in the first row of that name, after the first row of the group
+    // when one is named.
+    static QString figureOf(const QStringList &rows, const QString &name, const QString &group = QString())
     {
+        bool inGroup = group.isEmpty();
         for (const QString &row : rows) {
             const QStringList cells = row.split(QStringLiteral(" | "));
-            if (cells.size() >= 4 && cells.first().contains(name) && !cells.at(3).trimmed().isEmpty())
+            if (!inGroup) {
+                inGroup = cells.first() == group;
+                continue;
+            }
+            if (cells.size() >= 4 && cells.first() == name && !cells.at(3).trimmed().isEmpty())
                 return cells.at(3).trimmed();
         }
         return {};
@@ -240,6 +253,43 @@ protected:
             }
         return false;
     }
+    // The window's glazing through "Aufbau:": the first window's made new in the construction window,
+    // named and given its glazing there; the others take it from the project's constructions in the menu.
+    void glaze(QWidget *page, bool makeNew)
+    {
+        auto *button = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_BPTransparentConstruction"));
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+        QMenu *menu = button->menu();
+        ASSERT_NE(menu, nullptr);
+        if (!makeNew) {
+            ASSERT_TRUE(user::entries(menu).contains(kGlazingName)) << user::entries(menu).join(" | ").toStdString();
+            user::run(menu, kGlazingName);
+            settle();
+            return;
+        }
+        answerWindows({{QStringLiteral("AdvComboBox_eGlazing"),
+                        [this](QWidget *list) {
+                            QWidget *form = list->window();
+                            auto *name = form->findChild<QLineEdit *>(QStringLiteral("AdvEdit_aName"));
+                            ASSERT_NE(name, nullptr);
+                            typeInto(name, kGlazingName);
+                            user::leave(name);
+                            auto *glazing = qobject_cast<QComboBox *>(list);
+                            user::chooseText(glazing, kGlazingText);
+                            auto *accept = form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"));
+                            ASSERT_TRUE(accept && accept->isEnabled());
+                            accept->click();
+                        }}},
+                      [menu] { user::run(menu, QString::fromUtf8("Neue transparente Konstruktion wählen")); });
+    }
+    void expectGlazed(QWidget *page, const char *window)
+    {
+        auto *link = page->findChild<QLabel *>(QStringLiteral("Label_BPTransparentConstruction"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->text(), kGlazingName) << window;
+        EXPECT_EQ(page->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGlazing"))->currentText(), kGlazingText) << window;
+        EXPECT_EQ(shown(page, "AdvEdit_nU_Transparent"), kGlazingU) << window;
+    }
     QString resultBox(const char *label) const
     {
         auto *found = m_window->findChild<QLabel *>(QLatin1String(label));
@@ -270,7 +320,8 @@ protected:
         EXPECT_EQ(zoneName(0), QString::fromUtf8("Büro"));
         showTab(page, QStringLiteral("Geometrie"));
         EXPECT_EQ(shown(page, "AdvEdit_nA_NGF"), QStringLiteral("500,00"));
-        EXPECT_EQ(shown(page, "AdvEdit_nV"), QStringLiteral("1.500,00"));
+        EXPECT_EQ(shown(page, "AdvEdit_nV_e"), QStringLiteral("1750,00"));
+        EXPECT_EQ(shown(page, "AdvEdit_nV"), QStringLiteral("1500,00"));
 
         page = elementsPage();
         ASSERT_NE(page, nullptr);
@@ -282,6 +333,7 @@ protected:
             ASSERT_TRUE(pickElement(page, QString::fromUtf8(facade.window))) << facade.window;
             EXPECT_EQ(shown(page, "AdvEdit_nfw"), QString::fromLatin1(facade.windowWidth)) << facade.window;
             EXPECT_EQ(shown(page, "AdvEdit_nWindowHeight"), QString::fromLatin1(facade.windowHeight)) << facade.window;
+            expectGlazed(page, facade.window);
         }
         ASSERT_TRUE(pickElement(page, QStringLiteral("Dach")));
         EXPECT_EQ(shown(page, "AdvEdit_nUWert"), QStringLiteral("0,20"));
@@ -294,7 +346,7 @@ protected:
 
 } // namespace
 
-TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReopenedWithTheSameFigures)
+TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReopenedWithTheSameFigures)
 {
     start();
     // A non-residential project from the welcome page, saved under its name at once.
@@ -321,6 +373,8 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     page = pick(zoneName(0));
     ASSERT_NE(page, nullptr);
     type(page, "AdvEditaBezeichnung", QString::fromUtf8("Büro"));
+    // A new zone is not conditioned: heated by static systems, its radiators can serve it.
+    choose(page, "AdvComboBox_enumConditioningByStaticSystems", ordinal(KXEnums::QDConditioning::Heated));
     showTab(page, QStringLiteral("Nutzungsprofil"));
     auto *profileButton = page->findChild<QPushButton *>(QStringLiteral("Button1"));
     ASSERT_TRUE(profileButton && profileButton->isVisible());
@@ -349,6 +403,7 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     EXPECT_TRUE(profileName->text().contains(QString::fromUtf8("Einzelbüro"))) << profileRows.toStdString();
     showTab(page, QStringLiteral("Geometrie"));
     type(page, "AdvEdit_nA_NGF", QStringLiteral("500"));
+    type(page, "AdvEdit_nV_e", QStringLiteral("1750"));
     auto *exactVolume = page->findChild<QCheckBox *>(QStringLiteral("CheckBox_bExactNettoVolume"));
     ASSERT_TRUE(exactVolume && exactVolume->isVisible());
     if (!exactVolume->isChecked())
@@ -370,6 +425,8 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
         type(page, "AdvEdit_aNameTransparent", QString::fromUtf8(facade.window));
         type(page, "AdvEdit_nfw", QString::fromLatin1(facade.windowWidth));
         type(page, "AdvEdit_nWindowHeight", QString::fromLatin1(facade.windowHeight));
+        ASSERT_NO_FATAL_FAILURE(glaze(page, &facade == kFacades));
+        ASSERT_NO_FATAL_FAILURE(expectGlazed(page, facade.window));
         ASSERT_TRUE(pickElement(page, QString::fromUtf8(facade.wall)));
     }
     struct Closure
@@ -423,6 +480,12 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     clickTool(emission, "AdvToolBarButton_Insert");
     chooseText(page, "AdvComboBox_ZoneDemand", QString::fromUtf8("Büro"));
     saveIfPending(emission, "AdvToolBarButton_Post");
+
+    // The reference building's heating supply area: the building's length and width.
+    page = pick(QString::fromUtf8("Referenzgebäude"));
+    ASSERT_NE(page, nullptr);
+    type(page, "AdvEdit_nL_Heating", QStringLiteral("25"));
+    type(page, "AdvEdit_nB_Heating", QStringLiteral("20"));
     save();
 
     // "Berechnen": the figures on the result page, the result box and the EnEV page agree.
@@ -431,17 +494,32 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     ASSERT_NE(page, nullptr);
     showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
     const QStringList rows = resultRows(page);
-    const QString finalEnergy = figureOf(rows, QStringLiteral("Endenergie"));
-    const QString primaryEnergy = figureOf(rows, QString::fromUtf8("Primärenergie"));
+    // The year's totals in kWh/a, and the primary energy per m² of net floor area that the EnEV judges.
+    const QString finalEnergy = figureOf(rows, QStringLiteral("Gesamt"), QStringLiteral("Endenergie"));
+    const QString primaryEnergy = figureOf(rows, QStringLiteral("Gesamt"), QString::fromUtf8("Primärenergie"));
+    const QString qP = figureOf(rows, QString::fromUtf8("Primärenergiebedarf Gebäude"));
     const QLocale german(QLocale::German);
-    EXPECT_GT(german.toDouble(finalEnergy), 30.0) << rows.join("\n").toStdString();
-    EXPECT_GT(german.toDouble(primaryEnergy), german.toDouble(finalEnergy)) << rows.join("\n").toStdString();
-    EXPECT_LT(german.toDouble(primaryEnergy), 400.0);
-    EXPECT_NEAR(german.toDouble(resultBox("Label_QPExist")), german.toDouble(primaryEnergy), 0.011)
-        << resultBox("Label_QPExist").toStdString();
+    const double area = 500.0;
+    std::printf("entered office: final energy %s kWh/a (%.2f kWh/(m²a)), primary energy %s kWh/a, q_P %s kWh/(m²a)\n",
+                qPrintable(finalEnergy), german.toDouble(finalEnergy) / area, qPrintable(primaryEnergy), qPrintable(qP));
+    // An office of this envelope heated by a gas boiler, without hot water and lighting entered.
+    EXPECT_GT(german.toDouble(finalEnergy) / area, 50.0) << rows.join("\n").toStdString();
+    EXPECT_LT(german.toDouble(finalEnergy) / area, 400.0);
+    EXPECT_GT(german.toDouble(qP), 50.0);
+    EXPECT_LT(german.toDouble(qP), 400.0);
+    EXPECT_NEAR(german.toDouble(primaryEnergy) / area, german.toDouble(qP), 0.006);
+    EXPECT_EQ(resultBox("Label_QPExist"), qP);
     page = pick(QStringLiteral("EnEV"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(pageFault(QStringLiteral("EnEV")), std::string());
+    // The EnEV page judges the same q_P against the reference building's.
+    QWidget *nonResidentialTab = page->findChild<QWidget *>(QStringLiteral("TabSheet_NonResidential"));
+    ASSERT_TRUE(nonResidentialTab && nonResidentialTab->isVisible());
+    auto *enevQp = nonResidentialTab->findChild<QLineEdit *>(QStringLiteral("Edit_QP"));
+    auto *enevQpMax = nonResidentialTab->findChild<QLineEdit *>(QStringLiteral("Edit_QPRequirement"));
+    ASSERT_TRUE(enevQp && enevQpMax);
+    EXPECT_EQ(enevQp->text(), qP);
+    EXPECT_EQ(enevQpMax->text(), figureOf(rows, QString::fromUtf8("Primärenergiebedarf Referenzgebäude")));
 
     // The certificate printed to PDF through the report window holds the page's primary energy.
     const QString pdf = path("Energieausweis.pdf");
@@ -457,7 +535,11 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
         const QString text = run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(text.contains(primaryEnergy)) << primaryEnergy.toStdString() << "\n" << text.toStdString();
+        // Page 2 of the certificate: q_P against the reference building's, H'T, and the final energy per m².
+        const QString finalPerArea = german.toString(german.toDouble(finalEnergy) / area, 'f', 2);
+        for (const QString &figure : {qP, enevQpMax->text(), figureOf(rows, QStringLiteral("Spezifischer Transmissionswärmeverlust")),
+                                      finalPerArea})
+            EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8("Hauptstraße 12, 34117 Kassel"))) << text.toStdString();
     }
 
@@ -485,8 +567,9 @@ TEST_F(ConsultantPath, DISABLED_AnOfficeEnteredOnThePagesIsCalculatedCertifiedSa
     ASSERT_NE(page, nullptr);
     showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
     const QStringList again = resultRows(page);
-    EXPECT_EQ(figureOf(again, QStringLiteral("Endenergie")), finalEnergy);
-    EXPECT_EQ(figureOf(again, QString::fromUtf8("Primärenergie")), primaryEnergy);
+    EXPECT_EQ(figureOf(again, QStringLiteral("Gesamt"), QStringLiteral("Endenergie")), finalEnergy);
+    EXPECT_EQ(figureOf(again, QStringLiteral("Gesamt"), QString::fromUtf8("Primärenergie")), primaryEnergy);
+    EXPECT_EQ(figureOf(again, QString::fromUtf8("Primärenergiebedarf Gebäude")), qP);
     EXPECT_TRUE(loggedProblems().isEmpty()) << loggedProblems().join(" / ").toStdString();
 }
 
@@ -507,7 +590,7 @@ TEST_F(ConsultantPath, TheShippedTutorialOpensFromTheExampleFolderAndCalculates)
     ASSERT_NE(page, nullptr);
     showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
     const QStringList rows = resultRows(page);
-    const double primary = QLocale(QLocale::German).toDouble(figureOf(rows, QString::fromUtf8("Primärenergie")));
+    const double primary = QLocale(QLocale::German).toDouble(figureOf(rows, QString::fromUtf8("Primärenergiebedarf Gebäude")));
     EXPECT_GT(primary, 80.0) << rows.join("\n").toStdString();
     EXPECT_LT(primary, 300.0);
 }

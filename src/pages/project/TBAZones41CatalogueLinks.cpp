@@ -10,6 +10,7 @@
 #include "TKXBPWindow.h"
 #include "TQDBuilding.h"
 #include "TQDConstructionElement.h"
+#include "enums/TKXEnumObject.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -183,7 +184,8 @@ void TFrameZones41ConstructionElements::pShowLinks()
             control<QLineEdit>(field)->setText(NameValueCodec::strFormatFixed(value.raw(), 2));
         };
         if (construction) {
-            PageHelpers::pFillComboFromEnum(glazing, element->oGetEnumeration("eGlazing"));
+            // The glazing is the construction's: the element keeps no enumeration of its own for it.
+            PageHelpers::pFillComboFromEnum(glazing, qobject_cast<const TKXEnumObject *>(construction->enumerations().value(0)));
             glazing->setCurrentIndex(glazing->findData(int(construction->GeteGlazing())));
             show("AdvEdit_nG_tot", construction->GetnG_tot());
             show("AdvEdit_nG_Perpendicular", construction->GetnG_Perpendicular());

@@ -98,7 +98,8 @@ protected:
     // The circuit is of exactly that class.
     bool bCircuitIs(const char *circuitClass) const;
     // The zones of the building the test lets through, as the zone list's entries.
-    void pFillZones(bool (*offered)(const TQDZone *zone));
+    // With no zone to offer, the empty list says which zones it lists: the user mends that on the zone page.
+    void pFillZones(bool (*offered)(const TQDZone *zone), const QString &noZone);
     // The kind's fields of an emission that is of its class (others show the general fields only).
     virtual void pAddKindBindings(std::vector<PageBinding> &table) const { Q_UNUSED(table) }
     virtual bool bIsKindEmission(const TQDCircuitEmission *emission) const { Q_UNUSED(emission) return false; }

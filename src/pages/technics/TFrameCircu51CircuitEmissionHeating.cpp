@@ -267,9 +267,11 @@ void TFrameCircu51CircuitEmissionHeating::pPrepare()
 void TFrameCircu51CircuitEmissionHeating::pFillZoneList()
 {
     if (bCircuitIs("TQDCircuitDHW"))
-        pFillZones([](const TQDZone *zone) { return zone->bHasDHWDemand(); });
+        pFillZones([](const TQDZone *zone) { return zone->bHasDHWDemand(); },
+                   QStringLiteral("Keine Zone mit Trinkwarmwasserbedarf"));
     else
-        pFillZones([](const TQDZone *zone) { return zone->bIsHeatedByStaticSystems(); });
+        pFillZones([](const TQDZone *zone) { return zone->bIsHeatedByStaticSystems(); },
+                   QStringLiteral("Keine Zone durch statische Systeme beheizt (Zone: Konditionierung)"));
 }
 
 void TFrameCircu51CircuitEmissionHeating::pFillTypeLists(TQDCircuitEmission *emission)

@@ -101,7 +101,8 @@ bool TFrameCircu51CircuitEmissionCooling::bIsKindEmission(const TQDCircuitEmissi
 
 void TFrameCircu51CircuitEmissionCooling::pFillZoneList()
 {
-    pFillZones([](const TQDZone *zone) { return zone->bIsCooledByStaticSystems(); });
+    pFillZones([](const TQDZone *zone) { return zone->bIsCooledByStaticSystems(); },
+               QStringLiteral("Keine Zone durch statische Systeme gekühlt (Zone: Konditionierung)"));
 }
 
 void TFrameCircu51CircuitEmissionCooling::pFillTypeLists(TQDCircuitEmission *emission)
@@ -275,7 +276,7 @@ bool TFrameCircu51CircuitEmissionAir::bIsKindEmission(const TQDCircuitEmission *
 
 void TFrameCircu51CircuitEmissionAir::pFillZoneList()
 {
-    pFillZones(m_fields.zoneOffered);
+    pFillZones(m_fields.zoneOffered, QString::fromUtf8(m_fields.noZone));
 }
 
 void TFrameCircu51CircuitEmissionAir::pShowEmission(TQDCircuitEmission *emission)
@@ -291,7 +292,8 @@ TFrameCircu51CircuitEmissionHeatAir::TFrameCircu51CircuitEmissionHeatAir(QWidget
                                       {"CheckBox_beta_vh_ce", "Standard Nutzungsgrad Übergabe Wärme", "beta_vh_ce",
                                        "AdvEdit_neta_vh_ce", "Nutzungsgrad Übergabe Wärme an den Raum ", "neta_vh_ce",
                                        &TQDCircuitEmissionHeatAir::staticMetaObject,
-                                       [](const TQDZone *zone) { return zone->bIsHeatedByAir(); }})
+                                       [](const TQDZone *zone) { return zone->bIsHeatedByAir(); },
+                                       "Keine Zone durch RLT-Systeme beheizt (Zone: Konditionierung)"})
 {
 }
 
@@ -300,7 +302,8 @@ TFrameCircu51CircuitEmissionColdAir::TFrameCircu51CircuitEmissionColdAir(QWidget
                                       {"CheckBox_beta_vc_ce", "Standard Nutzungsgrad Übergabe Kälte", "beta_vc_ce",
                                        "AdvEdit_neta_vc_ce", "Nutzungsgrad Übergabe Kälte an den Raum ", "neta_vc_ce",
                                        &TQDCircuitEmissionColdAir::staticMetaObject,
-                                       [](const TQDZone *zone) { return zone->bIsCooledByAir(); }})
+                                       [](const TQDZone *zone) { return zone->bIsCooledByAir(); },
+                                       "Keine Zone durch RLT-Systeme gekühlt (Zone: Konditionierung)"})
 {
 }
 

@@ -78,6 +78,7 @@ public:
         const char *value;
         const QMetaObject *emissionClass;
         bool (*zoneOffered)(const TQDZone *zone);
+        const char *noZone;
     };
 
     TFrameCircu51CircuitEmissionAir(QWidget *parent, TKXBAObject *adapter, const Fields &fields);

@@ -251,6 +251,27 @@ TEST_F(EmissionPage, HeatingEmissionsAreAddedSharedSavedReopenedAndDeleted)
     EXPECT_TRUE(edit("AdvEdit_aNameEmission")->text().isEmpty());
 }
 
+// A new zone is not heated until its conditioning says so: the heating circuit's empty zone list says
+// where that is set, and lists the zone once it is heated.
+TEST_F(EmissionPage, AnEmptyZoneListSaysWhichZonesItOffers)
+{
+    zoneA->SeteConditioningByStaticSystems(KXEnums::QDConditioning::Without);
+    TQDBasicCircuit *circuit = showNew("TQDCircuitHeat");
+    ASSERT_NE(page, nullptr);
+    action("Action_EmissionInsert")->trigger();
+    EXPECT_EQ(combo("AdvComboBox_ZoneDemand")->count(), 0);
+    EXPECT_EQ(combo("AdvComboBox_ZoneDemand")->placeholderText(),
+              QString::fromUtf8("Keine Zone durch statische Systeme beheizt (Zone: Konditionierung)"));
+    hideCircuitOf(emissions(circuit).at(0));
+
+    zoneA->SeteConditioningByStaticSystems(KXEnums::QDConditioning::Heated);
+    ASSERT_NE(show(circuit), nullptr);
+    EXPECT_EQ(items(combo("AdvComboBox_ZoneDemand")), QStringList{"A"});
+    EXPECT_TRUE(combo("AdvComboBox_ZoneDemand")->placeholderText().isEmpty());
+    chooseText(combo("AdvComboBox_ZoneDemand"), QStringLiteral("A"));
+    EXPECT_EQ(emissions(circuit).at(0)->GetaDemandZone(), zoneA->GetaGUID());
+}
+
 TEST_F(EmissionPage, AnEmissionOfARemovedZoneForgetsItWhenLoaded)
 {
     TQDBasicCircuit *circuit = newCircuit("TQDCircuitHeat", QStringLiteral("Heizkreis"));
