@@ -1,22 +1,23 @@
 #include "ReportTextBridge.h"
 
+#include "ReportContents.h"
 #include "ReportLayout.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextList>
 #include <QTextTable>
 #include <QHash>
 #include <QSet>
 #include <QUrl>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace ReportTextBridge {
+
+static_assert(BlockBorders == ReportLayout::kBordersProperty, "the page painting reads the borders the editor keeps");
 
 ReportRunFormat runFormatOf(const QTextCharFormat &format)
 {
@@ -129,8 +130,17 @@ QTextBlockFormat blockFormat(const ReportParagraph &paragraph, int depth, QTextD
     pPutAttributes(format, paragraph, depth);
     pMarkParagraph(format, text);
     format.setAlignment(paragraph.alignment);
+    ReportLayout::pSetNumber(format, paragraph.numberLevel, {}, paragraph.rightTabs);
     if (paragraph.newPageBefore)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // The pages show what the outputs print: a page break and a named paragraph that only holds its children
+    // take no room of their own.
+    const bool holder = paragraph.kind == ReportParagraph::Kind::Text && !paragraph.name.isEmpty()
+        && paragraph.inlines.isEmpty() && !paragraph.children.empty();
+    if (paragraph.kind == ReportParagraph::Kind::PageBreak || holder)
+        format.setLineHeight(0, QTextBlockFormat::ProportionalHeight);
+    if (paragraph.kind == ReportParagraph::Kind::PageBreak)
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
     return format;
 }
 
@@ -555,37 +565,26 @@ void pSetBrackets(QTextDocument &text, bool brackets)
 
 void pApplyNumbering(QTextDocument &text)
 {
-    constexpr int kLevels = 9;
-    constexpr double kIndentTwips = 360.0;
-    text.setIndentWidth(kIndentTwips / kTwipsPerPixel);
-    std::array<int, kLevels + 1> counters{};
-    QHash<QString, QTextList *> lists;
+    // A block split off a numbered paragraph by Enter is read back as a paragraph without level.
+    QList<QTextBlock> blocks;
+    QList<int> levels;
+    QSet<int> seen;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        const int level = block.blockFormat().intProperty(BlockNumberLevel);
-        if (level < 1 || level > kLevels) {
-            if (QTextList *list = block.textList())
-                list->remove(block);
+        const QTextBlockFormat format = block.blockFormat();
+        const int id = format.intProperty(BlockId);
+        const bool splitOff = id != 0 && seen.contains(id);
+        seen.insert(id);
+        blocks.append(block);
+        levels.append(splitOff ? 0 : format.intProperty(BlockNumberLevel));
+    }
+    const QStringList labels = ReportContents::numberLabels(levels);
+    for (qsizetype k = 0; k < blocks.size(); ++k) {
+        QTextBlockFormat format = blocks[k].blockFormat();
+        if (levels[k] == 0 && !format.hasProperty(ReportLayout::kNumberLabelProperty) && format.leftMargin() == 0)
             continue;
-        }
-        ++counters[level];
-        std::fill(counters.begin() + level + 1, counters.end(), 0);
-        QString prefix;
-        for (int higher = 1; higher < level; ++higher)
-            prefix += QString::number(counters[higher]) + QLatin1Char('.');
-        // The paragraphs of one level under the same higher numbers form one list, which counts them.
-        if (QTextList *list = block.textList())
-            list->remove(block);
-        const QString key = QString::number(level) + QLatin1Char(':') + prefix;
-        if (QTextList *list = lists.value(key)) {
-            list->add(block);
-            continue;
-        }
-        QTextListFormat format;
-        format.setStyle(QTextListFormat::ListDecimal);
-        format.setNumberPrefix(prefix);
-        format.setNumberSuffix(QStringLiteral("."));
-        format.setIndent(level);
-        lists.insert(key, QTextCursor(block).createList(format));
+        ReportLayout::pSetNumber(format, levels[k], labels[k], listValues(format.stringProperty(BlockTabs)));
+        if (format != blocks[k].blockFormat())
+            QTextCursor(blocks[k]).setBlockFormat(format);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ReportHeaderFooterDialog.h"
 #include "ReportLayout.h"
 #include "ReportPageDialog.h"
+#include "ReportPageView.h"
 #include "ReportTemplate.h"
 #include "ReportTextBridge.h"
 #include "RtfWriter.h"
@@ -135,7 +136,8 @@ TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDia
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(buildSidePanel());
-    m_editor = new QTextEdit(splitter);
+    m_pages = new ReportPageView(splitter);
+    m_editor = m_pages;
     m_editor->setObjectName(QStringLiteral("WPRichText"));
     m_editor->setAcceptRichText(false);
     m_editor->viewport()->installEventFilter(this);
@@ -154,7 +156,10 @@ TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDia
         QSignalBlocker blocker(m_thumbnails);
         m_thumbnails->setCurrentRow(iCursorPage() - 1);
     });
-    m_baseFont = m_editor->document()->defaultFont();
+    // The outputs' default font, so that empty lines are as high in the editor as on paper.
+    m_baseFont = QFont(ReportRunFormat().family);
+    m_baseFont.setPointSizeF(ReportRunFormat().pointSize);
+    m_editor->document()->setDefaultFont(m_baseFont);
 
     m_ownDocument = std::make_unique<ReportDocument>();
     m_document = m_ownDocument.get();
@@ -457,20 +462,25 @@ ReportWindow::Result TFormKXWPReportPreview::exec(ReportDocument &document, cons
 void TFormKXWPReportPreview::pFillEditor()
 {
     m_filling = true;
-    std::optional<ReportLayout> layout;
-    const PageText pageText = [this, &layout](const ReportTextObject &object) {
-        if (!layout)
-            layout.emplace(*m_document);
-        return layout->strPageField(object.source);
-    };
+    m_layout = std::make_unique<ReportLayout>(*m_document);
+    const PageText pageText = [this](const ReportTextObject &object) { return m_layout->strPageField(object.source); };
     pFillTextDocument(m_document->body(), *m_editor->document(), true, pageText);
     pApplyNumbering(*m_editor->document());
+    m_pages->pSetPages(m_document->page, m_layout.get());
     m_filling = false;
+}
+
+void TFormKXWPReportPreview::pRefreshPages()
+{
+    m_layout = std::make_unique<ReportLayout>(*m_document);
+    m_pages->pSetPages(m_document->page, m_layout.get());
 }
 
 void TFormKXWPReportPreview::pCommitToDocument()
 {
     pReadTextDocument(*m_editor->document(), *m_document);
+    // The pages know the paragraphs they were laid out from, which reading back has replaced.
+    pRefreshPages();
 }
 
 void TFormKXWPReportPreview::pOnContentsChange(int position, int removed, int added)
@@ -594,21 +604,12 @@ void TFormKXWPReportPreview::pZoomToPage(Qt::Orientation direction)
 
 int TFormKXWPReportPreview::iCursorPage() const
 {
-    // The editor shows the report without page breaks; its height is shared out evenly over the pages the
-    // report's layout has.
-    const int pages = std::max(1, m_thumbnails->count());
-    const double height = m_editor->document()->size().height();
-    if (height <= 0)
-        return 1;
-    const double y = m_editor->cursorRect().top() + m_editor->verticalScrollBar()->value();
-    return std::clamp(1 + int(y / height * pages), 1, pages);
+    return m_pages->pageAt(m_editor->cursorRect().center().y() + m_editor->verticalScrollBar()->value());
 }
 
 void TFormKXWPReportPreview::pScrollToPage(int page)
 {
-    const int pages = std::max(1, m_thumbnails->count());
-    const double height = m_editor->document()->size().height();
-    m_editor->verticalScrollBar()->setValue(int(height * (std::clamp(page, 1, pages) - 1) / pages));
+    m_pages->pShowPage(page);
 }
 
 void TFormKXWPReportPreview::pSelectChapter(const QString &name)
@@ -823,6 +824,7 @@ void TFormKXWPReportPreview::pEditHeaderFooter()
     if (TKXBAFormObject::iRunModalWindow(&dialog) != KXModalResult::Ok)
         return;
     dialog.pStore(*m_document);
+    pRefreshPages();
     pFillThumbnails();
 }
 
