@@ -13,6 +13,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -151,12 +154,7 @@ private:
                 if (!piece.image.isNull()) {
                     const QString url = QStringLiteral("image-%1").arg(++m_images);
                     m_document.addResource(QTextDocument::ImageResource, QUrl(url), piece.image);
-                    QTextImageFormat image;
-                    image.setName(url);
-                    const QSize size = piece.size.isEmpty() ? piece.image.size() : piece.size;
-                    image.setWidth(size.width());
-                    image.setHeight(size.height());
-                    m_cursor.insertImage(image, ReportLayout::imageFloat(piece.placement));
+                    m_cursor.insertImage(ReportLayout::imageFormat(piece, url), ReportLayout::imageFloat(piece.placement));
                 }
                 break;
             }
@@ -448,13 +446,83 @@ QTextFrameFormat::Position ReportLayout::imageFloat(ReportImagePlacement placeme
     case ReportImagePlacement::AsCharacter:
         return QTextFrameFormat::InFlow;
     case ReportImagePlacement::ParagraphAutoWrap:
-    case ReportImagePlacement::PageNoWrap:
         return QTextFrameFormat::FloatLeft;
     case ReportImagePlacement::ParagraphWrapBoth:
-    case ReportImagePlacement::PageWrapBoth:
         return QTextFrameFormat::FloatRight;
+    case ReportImagePlacement::PageNoWrap:
+    case ReportImagePlacement::PageWrapBoth:
+        return QTextFrameFormat::InFlow;
     }
     return QTextFrameFormat::InFlow;
+}
+
+QTextImageFormat ReportLayout::imageFormat(const ReportInline &picture, const QString &resource)
+{
+    QTextImageFormat format;
+    format.setName(resource);
+    const QSize size = picture.size.isEmpty() && !picture.image.isNull() ? picture.image.size() : picture.size;
+    if (picture.bAnchoredToPage()) {
+        format.setWidth(0);
+        format.setHeight(0);
+        format.setProperty(kPagePositionProperty, picture.pagePosition);
+        format.setProperty(kPictureSizeProperty, size);
+    } else {
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+    }
+    return format;
+}
+
+namespace {
+
+// The top of the line in which the character at the position stands, in document coordinates.
+double lineTop(const QTextDocument &text, const QTextBlock &block, int position, double *x = nullptr)
+{
+    const QRectF box = text.documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(position - block.position()) : QTextLine();
+    if (x)
+        *x = box.left() + (line.isValid() ? line.cursorToX(position - block.position()) : 0.0);
+    return box.top() + (line.isValid() ? line.y() : 0.0);
+}
+
+} // namespace
+
+bool ReportLayout::bPlaceOnPage(const QTextDocument &text, int position, QPoint *place)
+{
+    const QTextBlock block = text.findBlock(position);
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return false;
+    double x = 0;
+    double y = lineTop(text, block, position, &x);
+    const double height = text.pageSize().height();
+    if (height > 0)
+        y -= std::floor(y / height) * height;
+    *place = QPoint(qRound(x), qRound(y));
+    return true;
+}
+
+void ReportLayout::pDrawPagePictures(QPainter &painter, const QTextDocument &text, int page)
+{
+    const double height = text.pageSize().height();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat() || !format.hasProperty(kPagePositionProperty))
+                continue;
+            const double top = lineTop(text, block, it.fragment().position());
+            const int onPage = height > 0 ? int(std::floor(top / height)) + 1 : 1;
+            if (onPage != page)
+                continue;
+            const QImage picture =
+                text.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+            if (picture.isNull())
+                continue;
+            const QPointF corner = QPointF(0, height > 0 ? (page - 1) * height : 0.0)
+                + QPointF(format.property(kPagePositionProperty).toPoint());
+            painter.drawImage(QRectF(corner, QSizeF(format.property(kPictureSizeProperty).toSize())), picture);
+        }
+    }
 }
 
 QTextCharFormat ReportLayout::charFormat(const ReportRunFormat &run)
@@ -518,6 +586,8 @@ void ReportLayout::pDrawPage(QPainter &painter, const QTextDocument &body, int p
     painter.translate(0, -(page - 1) * pageSize.height());
     context.clip = QRectF(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height());
     painter.setClipRect(context.clip);
+    // Pictures anchored to the page lie under the text, which does not make room for them.
+    pDrawPagePictures(painter, body, page);
     body.documentLayout()->draw(&painter, context);
     pDrawParagraphDecorations(painter, body, context.clip);
     painter.restore();

@@ -13,6 +13,7 @@ class QPainter;
 class QPdfWriter;
 class QRectF;
 class QTextBlockFormat;
+class QTextImageFormat;
 class QTextDocument;
 
 // The report laid out on its pages: one text document for the body, paper-sized pages with the margins
@@ -31,6 +32,10 @@ public:
     // format's frame border brush) and the number its outline level shows.
     static constexpr int kBordersProperty = QTextFormat::UserProperty + 9;
     static constexpr int kNumberLabelProperty = QTextFormat::UserProperty + 30;
+    // A picture anchored to the page is out of the text's flow: in the text it is an empty mark that carries
+    // the picture's place on its page (a QPoint) and its size (a QSize).
+    static constexpr int kPagePositionProperty = QTextFormat::UserProperty + 31;
+    static constexpr int kPictureSizeProperty = QTextFormat::UserProperty + 32;
 
     explicit ReportLayout(const ReportDocument &document);
     ~ReportLayout();
@@ -72,9 +77,17 @@ public:
 
     // A run's character format as text documents take it.
     static QTextCharFormat charFormat(const ReportRunFormat &run);
-    // Text documents cannot anchor a picture to the page: anchored pictures float at the left (automatic
-    // wrapping, no wrapping) or at the right (text on both sides) of their paragraph.
+    // Pictures anchored to their paragraph float at its left (automatic wrapping) or at its right (text on both
+    // sides); the others stand in the line, those anchored to the page as an empty mark.
     static QTextFrameFormat::Position imageFloat(ReportImagePlacement placement);
+    // The format of a picture in the text: its size, or for one anchored to the page the empty mark.
+    static QTextImageFormat imageFormat(const ReportInline &picture, const QString &resource);
+    // The picture's place on its page as the text shows it now: where its mark stands. The text's page
+    // size tells the pages; false when the picture has no place yet (a text not laid out).
+    static bool bPlaceOnPage(const QTextDocument &text, int position, QPoint *place);
+    // Draws the pictures anchored to the page whose marks stand on that page (from 1); the painter's origin is
+    // the document's.
+    static void pDrawPagePictures(QPainter &painter, const QTextDocument &text, int page);
 
     // The text a text object shows in the output; page: the page it is drawn on (0: not known).
     QString strFieldText(const ReportTextObject &object, const QString &shown, int page) const;

@@ -129,6 +129,10 @@ void ReportPageView::paintEvent(QPaintEvent *event)
                                                       frame.page < pageCount() ? -kSheetGap / 2 : 0);
             desk.fillRect(sheet, Qt::white);
         }
+        // Pictures anchored to the page lie under the text, as on paper.
+        desk.translate(-scrollOffset());
+        for (const PageFrame &frame : frames)
+            ReportLayout::pDrawPagePictures(desk, *document(), frame.page);
     }
     QTextEdit::paintEvent(event);
 

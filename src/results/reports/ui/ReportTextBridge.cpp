@@ -175,10 +175,7 @@ void pInsertInlines(QTextCursor &cursor, const ReportParagraph &paragraph, bool 
             QTextDocument *text = cursor.document();
             const QString resource = QStringLiteral("kximage:%1").arg(nextFieldId(*text));
             text->addResource(QTextDocument::ImageResource, QUrl(resource), item.image);
-            QTextImageFormat image;
-            image.setName(resource);
-            image.setWidth(item.size.width());
-            image.setHeight(item.size.height());
+            QTextImageFormat image = ReportLayout::imageFormat(item, resource);
             image.setProperty(ImageName, item.imageName);
             image.setProperty(ImagePlacement, int(item.placement));
             cursor.insertImage(image, ReportLayout::imageFloat(item.placement));
@@ -275,6 +272,10 @@ void pReadInlines(const QTextBlock &block, ReportParagraph &paragraph, bool brac
                 item.image = block.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
                 item.size = QSize(qRound(image.width()), qRound(image.height()));
                 item.placement = ReportImagePlacement(image.intProperty(ImagePlacement));
+                if (image.hasProperty(ReportLayout::kPagePositionProperty)) {
+                    item.size = image.property(ReportLayout::kPictureSizeProperty).toSize();
+                    item.pagePosition = image.property(ReportLayout::kPagePositionProperty).toPoint();
+                }
                 paragraph.inlines.append(item);
             }
             lastField = 0;
@@ -614,6 +615,25 @@ bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement)
     QTextImageFormat format = image.charFormat().toImageFormat();
     format.setProperty(ImagePlacement, int(placement));
     format.clearProperty(QTextFormat::ObjectIndex);
+    // Anchored to the page the picture takes the place on its page where it stands now and keeps it; let go,
+    // it takes its size back.
+    ReportInline picture;
+    picture.placement = placement;
+    picture.size = format.hasProperty(ReportLayout::kPictureSizeProperty)
+        ? format.property(ReportLayout::kPictureSizeProperty).toSize()
+        : QSize(qRound(format.width()), qRound(format.height()));
+    if (format.hasProperty(ReportLayout::kPagePositionProperty))
+        picture.pagePosition = format.property(ReportLayout::kPagePositionProperty).toPoint();
+    else if (picture.bAnchoredToPage())
+        ReportLayout::bPlaceOnPage(*cursor.document(), image.selectionStart(), &picture.pagePosition);
+    const QTextImageFormat placed = ReportLayout::imageFormat(picture, format.name());
+    for (int property : {int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
+                         int(ReportLayout::kPagePositionProperty), int(ReportLayout::kPictureSizeProperty)}) {
+        if (placed.hasProperty(property))
+            format.setProperty(property, placed.property(property));
+        else
+            format.clearProperty(property);
+    }
     image.beginEditBlock();
     image.removeSelectedText();
     image.insertImage(format, ReportLayout::imageFloat(placement));

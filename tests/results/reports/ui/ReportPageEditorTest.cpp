@@ -5,6 +5,8 @@
 #include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "ReportPageView.h"
+#include "ReportTemplate.h"
+#include "ReportTextBridge.h"
 #include "ReportWindowSupport.h"
 #include "ScriptedDialogs.h"
 #include "TFormKXWPReportPreview.h"
@@ -13,6 +15,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -317,6 +321,129 @@ TEST(ReportPageEditor, ContentsAndOutlineNumbersAreTheSameInEditorPdfAndRtf)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\\n)\\s*3\\.1\\.\\s+Zonen\\s+4")).match(*pdfText).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("5\\.2\\.1\\.\\s+Annahmen")).match(*rtfText).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("5\\.2\\.1\\.\\s+Annahmen")).match(*pdfText).hasMatch());
+}
+
+} // namespace
+
+namespace {
+
+bool isPicture(QRgb pixel)
+{
+    return qBlue(pixel) > 150 && qRed(pixel) < 80 && qGreen(pixel) < 80;
+}
+
+// Where the pixels of the test's kind lie in the picture; an empty rectangle when there are none.
+QRect extentOf(const QImage &image, const std::function<bool(QRgb)> &test)
+{
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y)))
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+// A picture anchored to the page stands at its place on the page of its paragraph, in the editor and in the
+// PDF, whatever the text around it; one let go again stands in the line.
+TEST(ReportPageEditor, PictureAnchoredToThePageStandsAtItsPlaceOnItsPage)
+{
+    Session s;
+    ReportParagraph *appendix = s.document.findByName(QStringLiteral("Anhang"));
+    ASSERT_NE(appendix, nullptr);
+    ReportInline picture{ReportInline::Kind::Image, {}, {}, {}, QStringLiteral("Lageplan"), {}, {}};
+    picture.image = QImage(60, 40, QImage::Format_RGB32);
+    picture.image.fill(QColor(0, 0, 230));
+    picture.size = QSize(120, 80);
+    picture.placement = ReportImagePlacement::PageNoWrap;
+    picture.pagePosition = QPoint(500, 420);   // on the right, well below its paragraph at the page's top
+    appendix->children.back()->inlines.append(picture);
+    s.window.pShowDocument(s.document, {}, 0);
+
+    // In the editor: on the appendix's page, at its place.
+    s.window.pScrollToPage(6);
+    const ReportPageView::PageFrame frame = s.window.pageView()->visiblePages().front();
+    ASSERT_EQ(frame.page, 6);
+    const QRect shown = extentOf(s.grab(), isPicture);
+    const QRectF expected = QRectF(frame.sheet.topLeft() + QPointF(500, 420), QSizeF(120, 80));
+    ASSERT_LE(expected.bottom(), s.window.editor()->viewport()->height());
+    EXPECT_NEAR(shown.left(), expected.left(), 2);
+    EXPECT_NEAR(shown.top(), expected.top(), 2);
+    EXPECT_NEAR(shown.width(), 120, 2);
+    EXPECT_NEAR(shown.height(), 80, 2);
+
+    // In the PDF at 96 dpi: the same place on page 6 and nowhere else.
+    const QString pdf = s.exportPdf(QStringLiteral("page-editor-picture.pdf"));
+    QTemporaryDir folder;
+    for (int page : {5, 6}) {
+        const QString file = folder.filePath(QStringLiteral("page%1").arg(page));
+        if (!toolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, file}))
+            GTEST_SKIP() << "pdftoppm is not installed";
+        const QRect printed = extentOf(QImage(file + QStringLiteral(".png")), isPicture);
+        if (page == 5) {
+            EXPECT_TRUE(printed.isEmpty());
+            continue;
+        }
+        EXPECT_NEAR(printed.left(), 500, 2);
+        EXPECT_NEAR(printed.top(), 420, 2);
+        EXPECT_NEAR(printed.width(), 120, 2);
+        EXPECT_NEAR(printed.height(), 80, 2);
+    }
+
+    // Kept through the editor and the template, place and size; let go, it stands in its line again.
+    s.window.pCommitToDocument();
+    const ReportInline &kept = s.document.findByName(QStringLiteral("Anhang"))->children.back()->inlines.back();
+    EXPECT_EQ(kept.placement, ReportImagePlacement::PageNoWrap);
+    EXPECT_EQ(kept.pagePosition, QPoint(500, 420));
+    EXPECT_EQ(kept.size, QSize(120, 80));
+    ReportDocument again;
+    ASSERT_TRUE(ReportTemplate::bRead(ReportTemplate::write(s.document), again));
+    const ReportInline &read = again.findByName(QStringLiteral("Anhang"))->children.back()->inlines.back();
+    EXPECT_EQ(read.placement, ReportImagePlacement::PageNoWrap);
+    EXPECT_EQ(read.pagePosition, QPoint(500, 420));
+    QTextCursor at(s.window.editor()->document()->find(QStringLiteral("Letzte Zeile")));
+    at.movePosition(QTextCursor::EndOfBlock);
+    ASSERT_TRUE(ReportTextBridge::bPlaceImageAt(at, ReportImagePlacement::AsCharacter));
+    s.window.pCommitToDocument();
+    const ReportInline &inLine = s.document.findByName(QStringLiteral("Anhang"))->children.back()->inlines.back();
+    EXPECT_EQ(inLine.placement, ReportImagePlacement::AsCharacter);
+    EXPECT_EQ(inLine.size, QSize(120, 80));
+}
+
+// Anchoring a picture of the text to the page keeps it where it stood on its page.
+TEST(ReportPageEditor, PictureAnchoredFromTheMenuKeepsItsPlace)
+{
+    ReportDocument document;
+    for (int k = 0; k < 70; ++k)
+        addText(document.body(), QStringLiteral("Zeile %1").arg(k));
+    ReportInline picture{ReportInline::Kind::Image, {}, {}, {}, QStringLiteral("Foto"), {}, {}};
+    picture.image = QImage(30, 30, QImage::Format_RGB32);
+    picture.image.fill(QColor(0, 0, 230));
+    picture.size = QSize(30, 30);
+    document.body().children.back()->inlines.append(picture);
+    TFormKXWPReportPreview window;
+    window.resize(1100, 800);
+    window.show();
+    window.pShowDocument(document, {}, 0);
+    QTextEdit *editor = window.editor();
+    QTextCursor at(editor->document()->lastBlock());
+    at.movePosition(QTextCursor::EndOfBlock);
+    const QRectF before = editor->cursorRect(at);   // just after the picture, in the viewport
+    ASSERT_EQ(window.pageView()->pageAt(before.top() + editor->verticalScrollBar()->value()), 2);
+
+    std::unique_ptr<QMenu> menu(window.createEditorMenu(at));
+    menu->actions()[3]->trigger();   // "rel. to page - no wrappng"
+    window.pCommitToDocument();
+    const ReportInline &placed = document.body().children.back()->inlines.back();
+    ASSERT_EQ(placed.placement, ReportImagePlacement::PageNoWrap);
+    // Its place on the second page: the line's top, below the page's top margin.
+    const double margin = ReportLayout::units(document.page.topMm);
+    EXPECT_GE(placed.pagePosition.y(), margin - 1);
+    EXPECT_LT(placed.pagePosition.y(), ReportLayout::units(document.page.heightMm - document.page.bottomMm));
+    EXPECT_NEAR(placed.pagePosition.x(), ReportLayout::units(document.page.leftMm) + editor->fontMetrics().horizontalAdvance(QStringLiteral("Zeile 69")), 12);
+    const ReportLayout layout(document);
+    ASSERT_EQ(layout.pageCount(), 2);
 }
 
 } // namespace

@@ -752,7 +752,7 @@ TEST(ReportWindow, ImagePlacementMenuFloatsThePictureAndKeepsThePlacement)
         QTextFrameFormat::Position shown;
     };
     for (const Case &c : {Case{2, ReportImagePlacement::ParagraphWrapBoth, QTextFrameFormat::FloatRight},
-                          Case{3, ReportImagePlacement::PageNoWrap, QTextFrameFormat::FloatLeft},
+                          Case{3, ReportImagePlacement::PageNoWrap, QTextFrameFormat::InFlow},
                           Case{0, ReportImagePlacement::AsCharacter, QTextFrameFormat::InFlow}}) {
         std::unique_ptr<QMenu> menu(window.createEditorMenu(atPicture));
         ASSERT_EQ(menu->objectName(), QStringLiteral("Menu_ImagePlacement"));
