@@ -555,26 +555,33 @@ bool ReportLayout::bWritePdf(const QString &fileName, QString *error) const
     QPdfWriter writer(fileName);
     pSetUp(writer);
     writer.setCreator(QStringLiteral("Durvik Kaltrex 18599"));
+    if (bPaintPages(writer))
+        return true;
+    if (error)
+        *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
+    return false;
+}
+
+bool ReportLayout::bPrint(QPagedPaintDevice &printer) const
+{
+    printer.setPageSize(pageSizeOf(m_document.page));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return bPaintPages(printer);
+}
+
+bool ReportLayout::bPaintPages(QPagedPaintDevice &device) const
+{
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error)
-            *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
+    if (!painter.begin(&device))
         return false;
-    }
     const auto body = build(m_document.body(), 0, nullptr);
-    const double scale = kDpi / kUnitsPerInch;
-    painter.scale(scale, scale);
+    painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
     for (int page = 1; page <= body->pageCount(); ++page) {
         if (page > 1)
-            writer.newPage();
+            device.newPage();
         pDrawPage(painter, *body, page);
     }
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
-        return false;
-    }
-    return true;
+    return painter.end();
 }
 
 void ReportLayout::pDrawPage(QPainter &painter, const QTextDocument &body, int page) const

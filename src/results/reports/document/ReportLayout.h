@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTextFormat>
 
+class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 class QPdfWriter;
@@ -54,6 +55,8 @@ public:
 
     // Writes the PDF (A4, fonts embedded). False with a message when the file cannot be written.
     bool bWritePdf(const QString &fileName, QString *error = nullptr) const;
+    // Prints the pages as the PDF shows them on a printer set up for the whole sheet; false when it fails.
+    bool bPrint(QPagedPaintDevice &printer) const;
     // Pictures of the pages as the PDF shows them, each `width` pixels wide (white paper, RGB).
     QList<QImage> pageImages(int width) const;
 
@@ -98,6 +101,7 @@ private:
                                          QHash<const ReportParagraph *, int> *starts) const;
     void pLayOut();
     void pSetUp(QPdfWriter &writer) const;
+    bool bPaintPages(QPagedPaintDevice &device) const;
     // Draws one page (from 1) of the laid-out body with its header and footer; the painter's origin is the
     // page's top left corner, in units.
     void pDrawPage(QPainter &painter, const QTextDocument &body, int page) const;

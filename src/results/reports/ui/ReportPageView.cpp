@@ -93,7 +93,12 @@ QPointF ReportPageView::scrollOffset() const
 
 QList<ReportPageView::PageFrame> ReportPageView::visiblePages() const
 {
-    QList<PageFrame> frames;
+    return frames(true);
+}
+
+QList<ReportPageView::PageFrame> ReportPageView::frames(bool withTexts) const
+{
+    QList<PageFrame> result;
     const QPointF offset = scrollOffset();
     pApplyPages();
     const double height = pageHeight();
@@ -105,33 +110,33 @@ QList<ReportPageView::PageFrame> ReportPageView::visiblePages() const
         frame.page = page;
         const QPointF origin = QPointF(0, (page - 1) * height) - offset;
         frame.sheet = QRectF(origin, QSizeF(width, height));
-        if (m_layout) {
+        if (m_layout && withTexts) {
             frame.header = m_layout->headerRect(page).translated(origin);
             frame.headerText = m_layout->strHeaderText(page);
             frame.footer = m_layout->footerRect(page).translated(origin);
             frame.footerText = m_layout->strFooterText(page);
         }
-        frames.append(frame);
+        result.append(frame);
     }
-    return frames;
+    return result;
 }
 
 void ReportPageView::paintEvent(QPaintEvent *event)
 {
     pApplyPages();
-    const QList<PageFrame> frames = visiblePages();
+    const QList<PageFrame> shown = frames(false);
     {
         // The sheets under the text: paper on a grey desk, a gap where one page ends and the next begins.
         QPainter desk(viewport());
         desk.fillRect(event->rect(), QColor(0xA0, 0xA0, 0xA0));
-        for (const PageFrame &frame : frames) {
+        for (const PageFrame &frame : shown) {
             const QRectF sheet = frame.sheet.adjusted(0, frame.page > 1 ? kSheetGap / 2 : 0, 0,
                                                       frame.page < pageCount() ? -kSheetGap / 2 : 0);
             desk.fillRect(sheet, Qt::white);
         }
         // Pictures anchored to the page lie under the text, as on paper.
         desk.translate(-scrollOffset());
-        for (const PageFrame &frame : frames)
+        for (const PageFrame &frame : shown)
             ReportLayout::pDrawPagePictures(desk, *document(), frame.page);
     }
     QTextEdit::paintEvent(event);
@@ -144,7 +149,7 @@ void ReportPageView::paintEvent(QPaintEvent *event)
     painter.restore();
     if (!m_layout)
         return;
-    for (const PageFrame &frame : frames) {
+    for (const PageFrame &frame : shown) {
         painter.save();
         painter.translate(frame.sheet.topLeft());
         m_layout->pDrawHeaderFooter(painter, frame.page);

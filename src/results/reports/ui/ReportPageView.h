@@ -49,6 +49,8 @@ private:
     // document) and forgets the page height; whatever asks for the pages gives it back first.
     void pApplyPages() const;
     void pUpdateScrollRange();
+    // The visible pages, with the texts of header and footer or only where things stand.
+    QList<PageFrame> frames(bool withTexts) const;
     QPointF scrollOffset() const;
 
     ReportPageSetup m_setup;

@@ -1007,7 +1007,20 @@ void TFormKXWPReportPreview::pPrint()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_editor->document()->print(&printer);
+    pPrintTo(printer);
+}
+
+bool TFormKXWPReportPreview::pPrintTo(QPrinter &printer)
+{
+    // The printer prints the pages the editor shows, header, footer and all, as the PDF has them.
+    pCommitToDocument();
+    printer.setFullPage(true);
+    if (m_layout->bPrint(printer))
+        return true;
+    qCWarning(lcReportWindow) << "printing failed:" << printer.printerName();
+    pShowErrorDialog(QStringLiteral("Halvek18599"), QStringLiteral("Der Bericht konnte nicht gedruckt werden"),
+                     printer.printerName());
+    return false;
 }
 
 bool TFormKXWPReportPreview::bToggleCheckBoxAt(const QPoint &viewportPosition)

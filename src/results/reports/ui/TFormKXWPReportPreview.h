@@ -10,6 +10,7 @@
 #include <memory>
 
 class QMenu;
+class QPrinter;
 class QTextCursor;
 class QCheckBox;
 class QLineEdit;
@@ -66,6 +67,8 @@ public:
     void pExportPdf();
     void pExportRtf();
     void pPrint();
+    // Prints on the printer as chosen in the print dialog; false (after an error message) when it fails.
+    bool pPrintTo(QPrinter &printer);
     void pTakeOver();
     void pReset();
     void pLoadTemplate();

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -233,6 +234,27 @@ TEST(ReportPageEditor, ShowsThePagesWithTheirHeadersFootersAndBreaksThemAsThePdf
                                                                      QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")})
                                  .value_or(QString());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("Anhang\\s+6")).match(contents).hasMatch()) << contents.toStdString();
+}
+
+// "Drucken" prints the sheets the editor shows, headers, footers and frame included.
+TEST(ReportPageEditor, PrintsThePagesTheEditorShows)
+{
+    Session s;
+    const QString file = QDir(testOutputDir()).filePath(QStringLiteral("page-editor-print.pdf"));
+    QFile::remove(file);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    ASSERT_TRUE(s.window.pPrintTo(printer));
+    const int pages = pdfPages(file);
+    if (pages == 0)
+        GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_EQ(pages, s.window.pageView()->pageCount());
+    for (const auto &[page, header] : {std::pair{3, "Bericht - Einleitung"}, std::pair{6, "Bericht - Anhang"}}) {
+        const QString text = pdfPageText(file, page).value_or(QString());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(header))) << page << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(page))) << page << text.toStdString();
+    }
 }
 
 TEST(ReportPageEditor, FramedParagraphIsFramedInEditorPdfAndRtf)
