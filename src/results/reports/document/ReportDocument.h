@@ -58,7 +58,7 @@ struct ReportInline
     QSize size;                // Image: shown size in pixels at 96 dpi; Field: the size of a picture it holds
     ReportImagePlacement placement = ReportImagePlacement::AsCharacter;   // Image only
     // Image anchored to the page: its top left corner from the page's top left corner, in pixels at 96 dpi.
-    QPoint pagePosition;
+    QPoint pagePosition = QPoint();
     bool bAnchoredToPage() const
     {
         return placement == ReportImagePlacement::PageNoWrap || placement == ReportImagePlacement::PageWrapBoth;

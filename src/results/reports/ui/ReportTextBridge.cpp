@@ -452,6 +452,11 @@ QString strCheckBoxText(const ReportTextObject &object)
                                                                                    : QStringLiteral("☐");
 }
 
+bool bTakesNoRoom(const QTextBlockFormat &format)
+{
+    return format.lineHeightType() == QTextBlockFormat::ProportionalHeight && format.lineHeight() == 0;
+}
+
 bool bIsMergeField(const ReportTextObject &object)
 {
     return object.bIsMergeField();

@@ -89,6 +89,10 @@ QColor brushColour(const QTextFormat &format, int property);
 // takes.
 QTextCharFormat plainCharFormat(const QTextCursor &cursor);
 
+// True for the block of a page break or of a named paragraph that only holds its children: it takes no room
+// on the page, as in the outputs.
+bool bTakesNoRoom(const QTextBlockFormat &format);
+
 // Shows or hides the brackets of every merge field.
 void pSetBrackets(QTextDocument &text, bool brackets);
 

@@ -53,7 +53,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 Q_LOGGING_CATEGORY(lcReportWindow, "kx.reports.window")
 
@@ -491,8 +490,17 @@ void TFormKXWPReportPreview::pOnContentsChange(int position, int removed, int ad
     // Typing into a paragraph of its own (not a structure paragraph) lifts its protection.
     QTextBlock block = m_editor->document()->findBlock(position);
     QTextBlockFormat format = block.blockFormat();
+    bool changed = false;
     if (format.stringProperty(BlockName).isEmpty() && format.intProperty(BlockParProtected) != 0) {
         format.setProperty(BlockParProtected, 0);
+        changed = true;
+    }
+    // A structure paragraph that takes no room shows what is typed into it.
+    if (bTakesNoRoom(format) && block.length() > 1) {
+        format.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+        changed = true;
+    }
+    if (changed) {
         QTextCursor cursor(block);
         m_filling = true;
         cursor.setBlockFormat(format);
@@ -624,6 +632,9 @@ void TFormKXWPReportPreview::pSelectChapter(const QString &name)
     for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next())
         if (block.blockFormat().intProperty(BlockDepth) == 0
             && block.blockFormat().stringProperty(BlockName).compare(name, Qt::CaseInsensitive) == 0) {
+            // A chapter that only holds its sections begins where their first line is shown.
+            while (bTakesNoRoom(block.blockFormat()) && block.next().isValid())
+                block = block.next();
             QTextCursor cursor(block);
             m_editor->setTextCursor(cursor);
             m_editor->ensureCursorVisible();
@@ -1007,10 +1018,10 @@ void TFormKXWPReportPreview::pPrint()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    pPrintTo(printer);
+    bPrintTo(printer);
 }
 
-bool TFormKXWPReportPreview::pPrintTo(QPrinter &printer)
+bool TFormKXWPReportPreview::bPrintTo(QPrinter &printer)
 {
     // The printer prints the pages the editor shows, header, footer and all, as the PDF has them.
     pCommitToDocument();

@@ -68,7 +68,7 @@ public:
     void pExportRtf();
     void pPrint();
     // Prints on the printer as chosen in the print dialog; false (after an error message) when it fails.
-    bool pPrintTo(QPrinter &printer);
+    bool bPrintTo(QPrinter &printer);
     void pTakeOver();
     void pReset();
     void pLoadTemplate();

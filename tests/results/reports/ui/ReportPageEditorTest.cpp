@@ -245,7 +245,7 @@ TEST(ReportPageEditor, PrintsThePagesTheEditorShows)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    ASSERT_TRUE(s.window.pPrintTo(printer));
+    ASSERT_TRUE(s.window.bPrintTo(printer));
     const int pages = pdfPages(file);
     if (pages == 0)
         GTEST_SKIP() << "pdfinfo is not installed";
@@ -466,6 +466,50 @@ TEST(ReportPageEditor, PictureAnchoredFromTheMenuKeepsItsPlace)
     EXPECT_NEAR(placed.pagePosition.x(), ReportLayout::units(document.page.leftMm) + editor->fontMetrics().horizontalAdvance(QStringLiteral("Zeile 69")), 12);
     const ReportLayout layout(document);
     ASSERT_EQ(layout.pageCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A chapter that only holds its rows takes no room on the page, as in the PDF; choosing it puts the cursor on
+// its first row, and text typed into it shows.
+TEST(ReportPageEditor, ChapterThatOnlyHoldsItsRowsTakesNoRoom)
+{
+    ReportDocument document;
+    addText(document.body(), QStringLiteral("Titel"));
+    ReportParagraph *zones = addText(document.body(), {}, QStringLiteral("Zonen"));
+    ReportParagraph *rows = addText(*zones, {}, QStringLiteral("Zonen_detail"));
+    addText(*rows, QStringLiteral("Büro"), QStringLiteral("Büro"));
+    TFormKXWPReportPreview window;
+    window.resize(1100, 800);
+    window.show();
+    window.pShowDocument(document, {}, 0);
+    QTextEdit *editor = window.editor();
+    const auto top = [editor](const QString &text) {
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+            if (block.text() == text)
+                return editor->document()->documentLayout()->blockBoundingRect(block).top();
+        return -1.0;
+    };
+    const QTextBlock title = editor->document()->firstBlock();
+    const double lineHeight = editor->document()->documentLayout()->blockBoundingRect(title).height();
+    // The row follows the title at once, as on paper.
+    EXPECT_NEAR(top(QStringLiteral("Büro")) - top(QStringLiteral("Titel")), lineHeight, 0.5);
+    const ReportLayout layout(document);
+    EXPECT_EQ(layout.pageOf(QStringLiteral("Zonen")), 1);
+
+    window.pSelectChapter(QStringLiteral("Zonen"));
+    EXPECT_EQ(editor->textCursor().block().text(), QStringLiteral("Büro"));
+
+    QTextCursor holder(title.next());
+    ASSERT_TRUE(ReportTextBridge::bTakesNoRoom(holder.blockFormat()));
+    holder.insertText(QStringLiteral("Zonenübersicht"));
+    EXPECT_FALSE(ReportTextBridge::bTakesNoRoom(holder.blockFormat()));
+    // The section holding the row still takes none.
+    EXPECT_NEAR(top(QStringLiteral("Büro")) - top(QStringLiteral("Titel")), 2 * lineHeight, 1.5);
+    window.pCommitToDocument();
+    EXPECT_EQ(document.findByName(QStringLiteral("Zonen"))->plainText(), QStringLiteral("Zonenübersicht"));
 }
 
 } // namespace
