@@ -170,18 +170,7 @@ private:
             columns = qMax(columns, int(row.size()));
         if (columns == 0)
             return;
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setBorderCollapse(true);
-        format.setCellSpacing(0);
-        format.setCellPadding(formatPx(0.8));
-        QList<QTextLength> widths;
-        for (int k = 0; k < columns; ++k) {
-            const int twips = k < int(p.rows.front().size()) ? p.rows.front()[k]->cellWidth : 0;
-            widths.append(twips > 0 ? QTextLength(QTextLength::FixedLength, twipsToPx(twips))
-                                    : QTextLength(QTextLength::VariableLength, 0));
-        }
-        format.setColumnWidthConstraints(widths);
+        QTextTableFormat format = ReportLayout::tableFormat(p);
         if (m_breakBefore)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_breakBefore = false;
@@ -192,23 +181,7 @@ private:
                 const ReportParagraph &cellParagraph = *p.rows[r][c];
                 QTextTableCell cell = table->cellAt(r, c);
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-                const double line = formatPx(0.25);
-                // A cell's own border colour, else the table's, else black.
-                const QBrush black(cellParagraph.frameColour.isValid() ? cellParagraph.frameColour
-                                   : p.frameColour.isValid()           ? p.frameColour
-                                                                       : QColor(Qt::black));
-                const int flags = cellParagraph.borderFlags;
-                cellFormat.setLeftBorder(flags & BorderLeft ? line : 0);
-                cellFormat.setTopBorder(flags & BorderTop ? line : 0);
-                cellFormat.setRightBorder(flags & BorderRight ? line : 0);
-                cellFormat.setBottomBorder(flags & BorderBottom ? line : 0);
-                cellFormat.setBorderBrush(black);
-                cellFormat.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                if (cellParagraph.background.isValid())
-                    cellFormat.setBackground(cellParagraph.background);
+                ReportLayout::pFormatCell(cellFormat, cellParagraph, p);
                 cell.setFormat(cellFormat);
                 QTextCursor saved = m_cursor;
                 m_cursor = cell.firstCursorPosition();
@@ -454,6 +427,47 @@ QTextFrameFormat::Position ReportLayout::imageFloat(ReportImagePlacement placeme
         return QTextFrameFormat::InFlow;
     }
     return QTextFrameFormat::InFlow;
+}
+
+QTextTableFormat ReportLayout::tableFormat(const ReportParagraph &table)
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(formatPx(0.8));
+    size_t columns = 0;
+    for (const auto &row : table.rows)
+        columns = std::max(columns, row.size());
+    QList<QTextLength> widths;
+    for (size_t k = 0; k < columns; ++k) {
+        const int twips = !table.rows.empty() && k < table.rows.front().size() ? table.rows.front()[k]->cellWidth : 0;
+        widths.append(twips > 0 ? QTextLength(QTextLength::FixedLength, twipsToPx(twips))
+                                : QTextLength(QTextLength::VariableLength, 0));
+    }
+    format.setColumnWidthConstraints(widths);
+    return format;
+}
+
+void ReportLayout::pFormatCell(QTextTableCellFormat &format, const ReportParagraph &cell, const ReportParagraph &table)
+{
+    const double line = formatPx(0.25);
+    // A cell's own border colour, else the table's, else black.
+    const QBrush colour(cell.frameColour.isValid()    ? cell.frameColour
+                        : table.frameColour.isValid() ? table.frameColour
+                                                      : QColor(Qt::black));
+    const int flags = cell.borderFlags;
+    format.setLeftBorder(flags & BorderLeft ? line : 0);
+    format.setTopBorder(flags & BorderTop ? line : 0);
+    format.setRightBorder(flags & BorderRight ? line : 0);
+    format.setBottomBorder(flags & BorderBottom ? line : 0);
+    format.setBorderBrush(colour);
+    format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    if (cell.background.isValid())
+        format.setBackground(cell.background);
 }
 
 QTextImageFormat ReportLayout::imageFormat(const ReportInline &picture, const QString &resource)

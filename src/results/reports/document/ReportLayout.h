@@ -15,6 +15,8 @@ class QPdfWriter;
 class QRectF;
 class QTextBlockFormat;
 class QTextImageFormat;
+class QTextTableCellFormat;
+class QTextTableFormat;
 class QTextDocument;
 
 // The report laid out on its pages: one text document for the body, paper-sized pages with the margins
@@ -83,6 +85,9 @@ public:
     // Pictures anchored to their paragraph float at its left (automatic wrapping) or at its right (text on both
     // sides); the others stand in the line, those anchored to the page as an empty mark.
     static QTextFrameFormat::Position imageFloat(ReportImagePlacement placement);
+    // How a table and its cells are laid out: fixed column widths, the cells' own borders and shading.
+    static QTextTableFormat tableFormat(const ReportParagraph &table);
+    static void pFormatCell(QTextTableCellFormat &format, const ReportParagraph &cell, const ReportParagraph &table);
     // The format of a picture in the text: its size, or for one anchored to the page the empty mark.
     static QTextImageFormat imageFormat(const ReportInline &picture, const QString &resource);
     // The picture's place on its page as the text shows it now: where its mark stands. The text's page

@@ -195,11 +195,9 @@ void pFillTable(QTextCursor &cursor, const ReportParagraph &table, int depth, bo
         columns = std::max(columns, int(row.size()));
     if (table.rows.empty() || columns == 0)
         return;
-    QTextTableFormat format;
+    // Laid out as the outputs lay it out, so that its rows are as high as on paper.
+    QTextTableFormat format = ReportLayout::tableFormat(table);
     pPutAttributes(format, table, depth);
-    format.setCellPadding(2);
-    format.setBorder(table.borderFlags ? 1 : 0);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     if (table.newPageBefore)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     // Inserting a table takes the format of the block the cursor stands in; that block is the paragraph
@@ -210,7 +208,11 @@ void pFillTable(QTextCursor &cursor, const ReportParagraph &table, int depth, bo
     QTextCursor(cursor.document()->findBlockByNumber(beforeBlock)).setBlockFormat(before);
     for (int r = 0; r < int(table.rows.size()); ++r)
         for (int c = 0; c < int(table.rows[r].size()); ++c) {
-            QTextCursor cellCursor = textTable->cellAt(r, c).firstCursorPosition();
+            QTextTableCell cell = textTable->cellAt(r, c);
+            QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            ReportLayout::pFormatCell(cellFormat, *table.rows[r][c], table);
+            cell.setFormat(cellFormat);
+            QTextCursor cellCursor = cell.firstCursorPosition();
             bool first = true;
             pFillParagraph(cellCursor, *table.rows[r][c], 0, first, brackets, pageText);
         }

@@ -513,3 +513,60 @@ TEST(ReportPageEditor, ChapterThatOnlyHoldsItsRowsTakesNoRoom)
 }
 
 } // namespace
+
+namespace {
+
+// A long table of narrow columns whose texts wrap runs over pages; its rows and the text after it stand on
+// the same pages in editor and PDF.
+TEST(ReportPageEditor, LongTableBreaksAsInThePdf)
+{
+    ReportDocument document;
+    addText(document.body(), QStringLiteral("Bauteile"));
+    ReportParagraph *table = document.body().appendChild();
+    table->kind = ReportParagraph::Kind::Table;
+    for (int r = 1; r <= 90; ++r) {
+        std::vector<std::unique_ptr<ReportParagraph>> cells;
+        for (const QString &text : {QStringLiteral("Bauteil %1").arg(r),
+                                    QStringLiteral("Außenwand mit Wärmedämmverbundsystem, Zeile %1").arg(r),
+                                    QStringLiteral("0,28")}) {
+            auto cell = std::make_unique<ReportParagraph>();
+            cell->cellWidth = 2000;
+            cell->borderFlags = BorderAll;
+            cell->inlines.append({ReportInline::Kind::Text, text, {}, {}, {}, {}, {}});
+            table->appendCell(cells, std::move(cell));
+        }
+        table->rows.push_back(std::move(cells));
+    }
+    addText(document.body(), QStringLiteral("Nach der Tabelle"));
+    ScriptedDialogs dialogs;
+    TFormKXWPReportPreview::pSetFileOpener([](const QString &) {});
+    TFormKXWPReportPreview window;
+    window.resize(1100, 800);
+    window.show();
+    window.pShowDocument(document, {}, 0);
+    const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("page-editor-table.pdf"));
+    QFile::remove(pdf);
+    dialogs.answerFile(pdf);
+    click(window, "Button_Pdf");
+
+    ReportPageView *view = window.pageView();
+    ASSERT_GE(view->pageCount(), 3);
+    if (const int pages = pdfPages(pdf))
+        EXPECT_EQ(pages, view->pageCount());
+    const QTextDocument *text = window.editor()->document();
+    for (const QString &line : {QStringLiteral("Bauteil 30"), QStringLiteral("Bauteil 60"), QStringLiteral("Bauteil 90"),
+                                QStringLiteral("Nach der Tabelle")}) {
+        int page = 0;
+        for (QTextBlock block = text->begin(); block.isValid() && page == 0; block = block.next())
+            if (block.text() == line)
+                page = view->pageAt(text->documentLayout()->blockBoundingRect(block).top() + 1);
+        ASSERT_GT(page, 0) << line.toStdString();
+        const auto printed = pdfPageText(pdf, page);
+        if (!printed)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\\n)") + line + QStringLiteral("\\n")).match(*printed).hasMatch())
+            << line.toStdString() << " not on PDF page " << page;
+    }
+}
+
+} // namespace
