@@ -333,6 +333,10 @@ std::unique_ptr<QTextDocument> ReportLayout::build(const ReportParagraph &root, 
 {
     auto text = std::make_unique<QTextDocument>();
     text->setDefaultFont(QFont(ReportRunFormat().family, int(ReportRunFormat().pointSize)));
+    // The measuring pass (the one that records where paragraphs begin) also records the chapter objects.
+    // The text gets its layout only when it is complete: a layout present while tables are filled lays the
+    // whole table out again at every cell.
+    Builder(*text, *this, page, starts, starts ? &m_bodyChapterPositions : nullptr).paragraphs(root);
     const ReportPageSetup &setup = m_document.page;
     if (root.isRoot() && &root == &m_document.body()) {
         pSetUpPages(*text, setup);
@@ -342,8 +346,6 @@ std::unique_ptr<QTextDocument> ReportLayout::build(const ReportParagraph &root, 
         text->setDocumentMargin(0);
         text->setTextWidth(px(setup.widthMm - setup.leftMm - setup.rightMm));
     }
-    // The measuring pass (the one that records where paragraphs begin) also records the chapter objects.
-    Builder(*text, *this, page, starts, starts ? &m_bodyChapterPositions : nullptr).paragraphs(root);
     return text;
 }
 
