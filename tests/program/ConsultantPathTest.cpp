@@ -5,6 +5,7 @@
 // it in the user's example folder.
 #include "AssembledProgram.h"
 #include "QtPrinters.h"
+#include "ReportPageView.h"
 #include "enums/KXEnums.h"
 
 #include <QAbstractButton>
@@ -15,13 +16,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -305,6 +309,19 @@ protected:
         ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
                                                     << m_dialogs.last().content.toStdString();
     }
+    // The program started with the tutorial installed beside it, which the first start copies into the
+    // user's example folder, and the tutorial opened from there.
+    void openInstalledTutorial()
+    {
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tutorial/";
+        QDir().mkpath(installed);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"),
+                                installed + "Tutorial.halvek18599"));
+        start();
+        const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
+        ASSERT_TRUE(QFileInfo::exists(tutorial));
+        reopen(tutorial);
+    }
     // Every value the consultant types, checked where the pages show it.
     void expectTypedValues()
     {
@@ -577,14 +594,7 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
 // calculated without a message.
 TEST_F(ConsultantPath, TheShippedTutorialOpensFromTheExampleFolderAndCalculates)
 {
-    const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tutorial/";
-    QDir().mkpath(installed);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"),
-                            installed + "Tutorial.halvek18599"));
-    start();
-    const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
-    ASSERT_TRUE(QFileInfo::exists(tutorial));
-    reopen(tutorial);
+    ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
     ASSERT_NO_FATAL_FAILURE(calculate());
     QWidget *page = pick(QString::fromUtf8("Übersicht"));
     ASSERT_NE(page, nullptr);
@@ -593,4 +603,65 @@ TEST_F(ConsultantPath, TheShippedTutorialOpensFromTheExampleFolderAndCalculates)
     const double primary = QLocale(QLocale::German).toDouble(figureOf(rows, QString::fromUtf8("Primärenergiebedarf Gebäude")));
     EXPECT_GT(primary, 80.0) << rows.join("\n").toStdString();
     EXPECT_LT(primary, 300.0);
+}
+
+// The tutorial's certificate as the consultant opens it: the report window shows it on its pages, each with
+// the certificate's header and footer in place, as many as the PDF it writes has.
+TEST_F(ConsultantPath, TheTutorialsCertificateIsEditedOnThePagesItPrintsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
+    ASSERT_NO_FATAL_FAILURE(calculate());
+
+    const QString pdf = path("Tutorial-Energieausweis.pdf");
+    int pages = 0;
+    QStringList headers, footers;
+    bool headerInked = false;
+    answerWindows({{QStringLiteral("Button_Ok"), [](QWidget *ok) { qobject_cast<QAbstractButton *>(ok)->click(); }},
+                   {QStringLiteral("Button_Pdf"),
+                    [&](QWidget *button) {
+                        auto *view = button->window()->findChild<ReportPageView *>();
+                        if (view) {
+                            pages = view->pageCount();
+                            for (int page = 1; page <= pages; ++page) {
+                                view->pShowPage(page);
+                                const QList<ReportPageView::PageFrame> frames = view->visiblePages();
+                                const auto frame = std::find_if(frames.begin(), frames.end(),
+                                                                [page](const auto &f) { return f.page == page; });
+                                if (frame == frames.end())
+                                    continue;
+                                headers << frame->headerText;
+                                footers << frame->footerText;
+                                if (page == 1) {
+                                    const QImage shown = view->viewport()->grab().toImage();
+                                    const QRect box = frame->header.toAlignedRect().intersected(shown.rect());
+                                    for (int y = box.top(); y <= box.bottom() && !headerInked; ++y)
+                                        for (int x = box.left(); x <= box.right() && !headerInked; ++x)
+                                            headerInked = qGray(shown.pixel(x, y)) < 100;
+                                }
+                            }
+                        }
+                        m_dialogs.answerFile(pdf);
+                        qobject_cast<QAbstractButton *>(button)->click();
+                        button->window()->close();
+                    }}},
+                  [this] { command(QStringLiteral("acPass"))->trigger(); });
+    ASSERT_GE(pages, 2);
+    ASSERT_EQ(headers.size(), pages);
+    EXPECT_TRUE(headerInked) << "no header drawn on the first sheet";
+    for (int page = 1; page <= pages; ++page) {
+        EXPECT_TRUE(headers[page - 1].startsWith(QStringLiteral("ENERGIEAUSWEIS"))) << headers[page - 1].toStdString();
+        EXPECT_TRUE(footers[page - 1].startsWith(QStringLiteral("Durvik Kaltrex 18599 Version"))) << footers[page - 1].toStdString();
+    }
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        return;
+    EXPECT_TRUE(run(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    for (int page : {1, pages}) {
+        const QString text = run(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(headers[page - 1])) << page << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(footers[page - 1])) << page << "\n" << text.toStdString();
+    }
 }

@@ -1,5 +1,8 @@
 #include "ReportContents.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ReportContents {
 
 namespace {
@@ -55,6 +58,45 @@ void pFill(ReportParagraph &contents, const QList<Entry> &entries, const ReportR
         page.object = {QStringLiteral("page"), entry.name, QStringLiteral("page"), 0};
         line->inlines.append(page);
     }
+}
+
+QStringList numberLabels(const QList<int> &levels)
+{
+    std::array<int, kMaxNumberLevel + 1> counters{};
+    QStringList labels;
+    labels.reserve(levels.size());
+    for (const int level : levels) {
+        if (level < 1 || level > kMaxNumberLevel) {
+            labels.append(QString());
+            continue;
+        }
+        ++counters[level];
+        std::fill(counters.begin() + level + 1, counters.end(), 0);
+        QString label;
+        for (int k = 1; k <= level; ++k)
+            label += QString::number(counters[k]) + QLatin1Char('.');
+        labels.append(label);
+    }
+    return labels;
+}
+
+QHash<const ReportParagraph *, QString> numberLabels(const ReportParagraph &root)
+{
+    QList<const ReportParagraph *> paragraphs;
+    QList<int> levels;
+    for (const auto &child : root.children)
+        std::as_const(*child).walk([&](const ReportParagraph &paragraph) {
+            if (paragraph.kind != ReportParagraph::Kind::Text || paragraph.numberLevel == 0)
+                return;
+            paragraphs.append(&paragraph);
+            levels.append(paragraph.numberLevel);
+        });
+    const QStringList labels = numberLabels(levels);
+    QHash<const ReportParagraph *, QString> byParagraph;
+    for (qsizetype k = 0; k < paragraphs.size(); ++k)
+        if (!labels[k].isEmpty())
+            byParagraph.insert(paragraphs[k], labels[k]);
+    return byParagraph;
 }
 
 } // namespace ReportContents

@@ -2,8 +2,10 @@
 
 #include "ReportDocument.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The table of contents: one line per chapter with its number, its name, a right tab at 18 cm and a "page"
 // object that shows the page the chapter begins on once the document is laid out.
@@ -28,5 +30,17 @@ QList<Entry> outline(const ReportDocument &document);
 // Makes the paragraph the contents: the caption "Inhaltsverzeichnis" in the given format, an empty line,
 // then one child paragraph per entry (entries below kMaxLevel are left out); its children go first.
 void pFill(ReportParagraph &contents, const QList<Entry> &entries, const ReportRunFormat &format);
+
+// Outline numbering, the same in the editor, the PDF and the RTF: a paragraph of number level 1 to 9 shows
+// its decimal number after those of the higher levels, each followed by "." ("1.2.3."), and is indented by
+// its level times kNumberIndentTwips; other levels show none and leave the count alone.
+constexpr int kMaxNumberLevel = 9;
+constexpr int kNumberIndentTwips = 360;
+
+// The numbers of paragraphs with these levels, in document order.
+QStringList numberLabels(const QList<int> &levels);
+// The numbers of the paragraphs under root (body, header or footer) in document order: table cells before
+// the children, as the outputs show them; only numbered paragraphs are listed.
+QHash<const ReportParagraph *, QString> numberLabels(const ReportParagraph &root);
 
 } // namespace ReportContents

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,12 @@ struct ReportInline
     QImage image;              // Image: the picture, null when the placeholder is empty
     QSize size;                // Image: shown size in pixels at 96 dpi; Field: the size of a picture it holds
     ReportImagePlacement placement = ReportImagePlacement::AsCharacter;   // Image only
+    // Image anchored to the page: its top left corner from the page's top left corner, in pixels at 96 dpi.
+    QPoint pagePosition = QPoint();
+    bool bAnchoredToPage() const
+    {
+        return placement == ReportImagePlacement::PageNoWrap || placement == ReportImagePlacement::PageWrapBoth;
+    }
 };
 
 // The component's border flags: 1 left, 2 top, 4 right, 8 bottom.

@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include "ReportContents.h"
+
 #include <QTextLayout>
 
 #include <QAbstractTextDocumentLayout>
@@ -9,25 +11,39 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
+
+#include <cmath>
 
 namespace {
 
 double px(double mm)
 {
-    return mm * ReportLayout::kDpi / 25.4;
+    return ReportLayout::units(mm);
 }
 
-// Lengths inside the text document (margins, tabs, column widths, images) are given at 96 per inch; its
-// layout scales them to the device. Only the page size is in device units.
 double formatPx(double mm)
 {
-    return mm * 96.0 / 25.4;
+    return ReportLayout::units(mm);
 }
 
 double twipsToPx(int twips)
 {
-    return twips * 96.0 / 1440.0;
+    return twips * ReportLayout::kUnitsPerInch / 1440.0;
+}
+
+// The device every report text is laid out for: 96 per inch, whatever the screen or the output.
+QPaintDevice *layoutDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(ReportLayout::kUnitsPerInch / 0.0254));
+        image.setDotsPerMeterY(qRound(ReportLayout::kUnitsPerInch / 0.0254));
+        return image;
+    }();
+    return &device;
 }
 
 QPageSize pageSizeOf(const ReportPageSetup &page)
@@ -57,6 +73,7 @@ public:
 
     void paragraphs(const ReportParagraph &root)
     {
+        m_numbers = ReportContents::numberLabels(root);
         for (const auto &child : root.children)
             paragraph(*child);
     }
@@ -86,12 +103,14 @@ private:
     {
         QTextBlockFormat format;
         format.setAlignment(p.alignment);
-        QList<QTextOption::Tab> tabs;
-        for (int tab : p.rightTabs)
-            tabs.append(QTextOption::Tab(twipsToPx(tab), QTextOption::RightTab));   // from the text area's left edge
-        format.setTabPositions(tabs);
+        ReportLayout::pSetNumber(format, p.numberLevel, m_numbers.value(&p), p.rightTabs);
         if (p.background.isValid())
             format.setBackground(p.background);
+        if (p.borderFlags != 0 && p.container() && p.container()->kind != ReportParagraph::Kind::Table) {
+            format.setProperty(ReportLayout::kBordersProperty, p.borderFlags);
+            if (p.frameColour.isValid())
+                format.setProperty(QTextFormat::FrameBorderBrush, QBrush(p.frameColour));
+        }
         if (m_breakBefore)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_breakBefore = false;
@@ -119,9 +138,6 @@ private:
 
     void content(const ReportParagraph &p)
     {
-        // Contents lines are indented by their level with blanks: a left margin would move the right tab.
-        if (p.numberLevel > 1 && !p.inlines.isEmpty())
-            m_cursor.insertText(QString(4 * (p.numberLevel - 1), QChar(0xA0)), charFormat(p.inlines.front().format));
         for (const ReportInline &piece : p.inlines) {
             switch (piece.kind) {
             case ReportInline::Kind::Text:
@@ -138,12 +154,7 @@ private:
                 if (!piece.image.isNull()) {
                     const QString url = QStringLiteral("image-%1").arg(++m_images);
                     m_document.addResource(QTextDocument::ImageResource, QUrl(url), piece.image);
-                    QTextImageFormat image;
-                    image.setName(url);
-                    const QSize size = piece.size.isEmpty() ? piece.image.size() : piece.size;
-                    image.setWidth(size.width());
-                    image.setHeight(size.height());
-                    m_cursor.insertImage(image, ReportLayout::imageFloat(piece.placement));
+                    m_cursor.insertImage(ReportLayout::imageFormat(piece, url), ReportLayout::imageFloat(piece.placement));
                 }
                 break;
             }
@@ -159,18 +170,7 @@ private:
             columns = qMax(columns, int(row.size()));
         if (columns == 0)
             return;
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setBorderCollapse(true);
-        format.setCellSpacing(0);
-        format.setCellPadding(formatPx(0.8));
-        QList<QTextLength> widths;
-        for (int k = 0; k < columns; ++k) {
-            const int twips = k < int(p.rows.front().size()) ? p.rows.front()[k]->cellWidth : 0;
-            widths.append(twips > 0 ? QTextLength(QTextLength::FixedLength, twipsToPx(twips))
-                                    : QTextLength(QTextLength::VariableLength, 0));
-        }
-        format.setColumnWidthConstraints(widths);
+        QTextTableFormat format = ReportLayout::tableFormat(p);
         if (m_breakBefore)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_breakBefore = false;
@@ -181,23 +181,7 @@ private:
                 const ReportParagraph &cellParagraph = *p.rows[r][c];
                 QTextTableCell cell = table->cellAt(r, c);
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-                const double line = formatPx(0.25);
-                // A cell's own border colour, else the table's, else black.
-                const QBrush black(cellParagraph.frameColour.isValid() ? cellParagraph.frameColour
-                                   : p.frameColour.isValid()           ? p.frameColour
-                                                                       : QColor(Qt::black));
-                const int flags = cellParagraph.borderFlags;
-                cellFormat.setLeftBorder(flags & BorderLeft ? line : 0);
-                cellFormat.setTopBorder(flags & BorderTop ? line : 0);
-                cellFormat.setRightBorder(flags & BorderRight ? line : 0);
-                cellFormat.setBottomBorder(flags & BorderBottom ? line : 0);
-                cellFormat.setBorderBrush(black);
-                cellFormat.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                if (cellParagraph.background.isValid())
-                    cellFormat.setBackground(cellParagraph.background);
+                ReportLayout::pFormatCell(cellFormat, cellParagraph, p);
                 cell.setFormat(cellFormat);
                 QTextCursor saved = m_cursor;
                 m_cursor = cell.firstCursorPosition();
@@ -237,6 +221,7 @@ private:
     int m_images = 0;
     int m_chapterIndex = 0;
     QList<int> *m_chapterPositions;
+    QHash<const ReportParagraph *, QString> m_numbers;
 };
 
 } // namespace
@@ -248,22 +233,119 @@ ReportLayout::ReportLayout(const ReportDocument &document) : m_document(document
 
 ReportLayout::~ReportLayout() = default;
 
-std::unique_ptr<QTextDocument> ReportLayout::build(QPagedPaintDevice &device, const ReportParagraph &root, int page,
+void ReportLayout::pSetUpPages(QTextDocument &text, const ReportPageSetup &page)
+{
+    text.documentLayout()->setPaintDevice(layoutDevice());
+    text.setUseDesignMetrics(true);
+    text.setPageSize(QSizeF(px(page.widthMm), px(page.heightMm)));
+    QTextFrameFormat margins = text.rootFrame()->frameFormat();
+    margins.setLeftMargin(px(page.leftMm));
+    margins.setRightMargin(px(page.rightMm));
+    margins.setTopMargin(px(page.topMm));
+    margins.setBottomMargin(px(page.bottomMm));
+    margins.setPadding(0);
+    text.rootFrame()->setFrameFormat(margins);
+}
+
+void ReportLayout::pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs)
+{
+    const bool indented = level >= 1 && level <= ReportContents::kMaxNumberLevel;
+    const double indent = indented ? twipsToPx(level * ReportContents::kNumberIndentTwips) : 0.0;
+    format.setLeftMargin(indent);
+    // A line's tabs are measured from where its text begins, the report's from the text area's left edge.
+    QList<QTextOption::Tab> tabs;
+    for (int tab : rightTabs)
+        tabs.append(QTextOption::Tab(std::max(0.0, twipsToPx(tab) - indent), QTextOption::RightTab));
+    format.setTabPositions(tabs);
+    if (label.isEmpty())
+        format.clearProperty(kNumberLabelProperty);
+    else
+        format.setProperty(kNumberLabelProperty, label);
+}
+
+void ReportLayout::pDrawParagraphDecorations(QPainter &painter, const QTextDocument &text, const QRectF &clip)
+{
+    QAbstractTextDocumentLayout *layout = text.documentLayout();
+    const QTextFrameFormat root = text.rootFrame()->frameFormat();
+    const double textLeft = root.leftMargin();
+    const double textRight = text.pageSize().width() - root.rightMargin();
+    const double line = formatPx(0.25);
+    painter.save();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const int borders = format.intProperty(kBordersProperty);
+        const QString label = format.stringProperty(kNumberLabelProperty);
+        if (borders == 0 && label.isEmpty())
+            continue;
+        const QRectF box = layout->blockBoundingRect(block);
+        if (box.height() <= 0 || !box.intersects(clip))
+            continue;
+        // Cells draw their own borders; their paragraphs are laid out inside the table.
+        if (QTextCursor(block).currentTable())
+            continue;
+        if (borders != 0) {
+            const QBrush brush = format.brushProperty(QTextFormat::FrameBorderBrush);
+            const QColor colour = format.hasProperty(QTextFormat::FrameBorderBrush) && brush.style() != Qt::NoBrush
+                                      ? brush.color()
+                                      : QColor(Qt::black);
+            QPen pen(colour, line);
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            const double left = textLeft + format.leftMargin(), right = textRight - format.rightMargin();
+            const double top = box.top(), bottom = box.bottom();
+            if (borders & BorderLeft)
+                painter.drawLine(QPointF(left, top), QPointF(left, bottom));
+            if (borders & BorderTop)
+                painter.drawLine(QPointF(left, top), QPointF(right, top));
+            if (borders & BorderRight)
+                painter.drawLine(QPointF(right, top), QPointF(right, bottom));
+            if (borders & BorderBottom)
+                painter.drawLine(QPointF(left, bottom), QPointF(right, bottom));
+        }
+        if (!label.isEmpty() && block.layout() && block.layout()->lineCount() > 0) {
+            // The number stands before the first line, ending a blank's width short of the text, in the
+            // line's font laid out like the text, so that it prints at the text's size on every device.
+            const QTextLine first = block.layout()->lineAt(0);
+            QTextCharFormat charFormat = block.charFormat();
+            if (block.begin() != block.end())
+                charFormat = block.begin().fragment().charFormat();
+            QTextCharFormat numberFormat;
+            numberFormat.setFont(charFormat.font());
+            numberFormat.setForeground(charFormat.hasProperty(QTextFormat::ForegroundBrush) ? charFormat.foreground()
+                                                                                          : QBrush(Qt::black));
+            QTextDocument number;
+            number.documentLayout()->setPaintDevice(layoutDevice());
+            number.setUseDesignMetrics(true);
+            number.setDocumentMargin(0);
+            QTextCursor(&number).insertText(label + QLatin1Char(' '), numberFormat);
+            const double x = std::max(textLeft, textLeft + format.leftMargin() - number.idealWidth());
+            painter.save();
+            painter.translate(x, block.layout()->position().y() + first.y());
+            number.documentLayout()->draw(&painter, {});
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+std::unique_ptr<QTextDocument> ReportLayout::build(const ReportParagraph &root, int page,
                                                    QHash<const ReportParagraph *, int> *starts) const
 {
     auto text = std::make_unique<QTextDocument>();
-    text->documentLayout()->setPaintDevice(&device);
-    text->setDocumentMargin(0);
     text->setDefaultFont(QFont(ReportRunFormat().family, int(ReportRunFormat().pointSize)));
-    const ReportPageSetup &setup = m_document.page;
-    const double width = px(setup.widthMm - setup.leftMm - setup.rightMm);
-    const double height = px(setup.heightMm - setup.topMm - setup.bottomMm);
-    if (root.isRoot() && &root == &m_document.body())
-        text->setPageSize(QSizeF(width, height));
-    else
-        text->setTextWidth(width);
     // The measuring pass (the one that records where paragraphs begin) also records the chapter objects.
+    // The text gets its layout only when it is complete: a layout present while tables are filled lays the
+    // whole table out again at every cell.
     Builder(*text, *this, page, starts, starts ? &m_bodyChapterPositions : nullptr).paragraphs(root);
+    const ReportPageSetup &setup = m_document.page;
+    if (root.isRoot() && &root == &m_document.body()) {
+        pSetUpPages(*text, setup);
+    } else {
+        text->documentLayout()->setPaintDevice(layoutDevice());
+        text->setUseDesignMetrics(true);
+        text->setDocumentMargin(0);
+        text->setTextWidth(px(setup.widthMm - setup.leftMm - setup.rightMm));
+    }
     return text;
 }
 
@@ -276,14 +358,10 @@ void ReportLayout::pSetUp(QPdfWriter &writer) const
 
 void ReportLayout::pLayOut()
 {
-    QBuffer scratch;
-    scratch.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&scratch);
-    pSetUp(writer);
     QHash<const ReportParagraph *, int> starts;
     m_bodyChapterPositions.clear();
     m_bodyChapterPages.clear();
-    const auto text = build(writer, m_document.body(), 0, &starts);
+    const auto text = build(m_document.body(), 0, &starts);
     m_pageCount = text->pageCount();
     const double pageHeight = text->pageSize().height();
     QAbstractTextDocumentLayout *layout = text->documentLayout();
@@ -343,13 +421,124 @@ QTextFrameFormat::Position ReportLayout::imageFloat(ReportImagePlacement placeme
     case ReportImagePlacement::AsCharacter:
         return QTextFrameFormat::InFlow;
     case ReportImagePlacement::ParagraphAutoWrap:
-    case ReportImagePlacement::PageNoWrap:
         return QTextFrameFormat::FloatLeft;
     case ReportImagePlacement::ParagraphWrapBoth:
-    case ReportImagePlacement::PageWrapBoth:
         return QTextFrameFormat::FloatRight;
+    case ReportImagePlacement::PageNoWrap:
+    case ReportImagePlacement::PageWrapBoth:
+        return QTextFrameFormat::InFlow;
     }
     return QTextFrameFormat::InFlow;
+}
+
+QTextTableFormat ReportLayout::tableFormat(const ReportParagraph &table)
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(formatPx(0.8));
+    size_t columns = 0;
+    for (const auto &row : table.rows)
+        columns = std::max(columns, row.size());
+    QList<QTextLength> widths;
+    for (size_t k = 0; k < columns; ++k) {
+        const int twips = !table.rows.empty() && k < table.rows.front().size() ? table.rows.front()[k]->cellWidth : 0;
+        widths.append(twips > 0 ? QTextLength(QTextLength::FixedLength, twipsToPx(twips))
+                                : QTextLength(QTextLength::VariableLength, 0));
+    }
+    format.setColumnWidthConstraints(widths);
+    return format;
+}
+
+void ReportLayout::pFormatCell(QTextTableCellFormat &format, const ReportParagraph &cell, const ReportParagraph &table)
+{
+    const double line = formatPx(0.25);
+    // A cell's own border colour, else the table's, else black.
+    const QBrush colour(cell.frameColour.isValid()    ? cell.frameColour
+                        : table.frameColour.isValid() ? table.frameColour
+                                                      : QColor(Qt::black));
+    const int flags = cell.borderFlags;
+    format.setLeftBorder(flags & BorderLeft ? line : 0);
+    format.setTopBorder(flags & BorderTop ? line : 0);
+    format.setRightBorder(flags & BorderRight ? line : 0);
+    format.setBottomBorder(flags & BorderBottom ? line : 0);
+    format.setBorderBrush(colour);
+    format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    if (cell.background.isValid())
+        format.setBackground(cell.background);
+}
+
+QTextImageFormat ReportLayout::imageFormat(const ReportInline &picture, const QString &resource)
+{
+    QTextImageFormat format;
+    format.setName(resource);
+    const QSize size = picture.size.isEmpty() && !picture.image.isNull() ? picture.image.size() : picture.size;
+    if (picture.bAnchoredToPage()) {
+        format.setWidth(0);
+        format.setHeight(0);
+        format.setProperty(kPagePositionProperty, picture.pagePosition);
+        format.setProperty(kPictureSizeProperty, size);
+    } else {
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+    }
+    return format;
+}
+
+namespace {
+
+// The top of the line in which the character at the position stands, in document coordinates.
+double lineTop(const QTextDocument &text, const QTextBlock &block, int position, double *x = nullptr)
+{
+    const QRectF box = text.documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(position - block.position()) : QTextLine();
+    if (x)
+        *x = box.left() + (line.isValid() ? line.cursorToX(position - block.position()) : 0.0);
+    return box.top() + (line.isValid() ? line.y() : 0.0);
+}
+
+} // namespace
+
+bool ReportLayout::bPlaceOnPage(const QTextDocument &text, int position, QPoint *place)
+{
+    const QTextBlock block = text.findBlock(position);
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return false;
+    double x = 0;
+    double y = lineTop(text, block, position, &x);
+    const double height = text.pageSize().height();
+    if (height > 0)
+        y -= std::floor(y / height) * height;
+    *place = QPoint(qRound(x), qRound(y));
+    return true;
+}
+
+void ReportLayout::pDrawPagePictures(QPainter &painter, const QTextDocument &text, int page)
+{
+    const double height = text.pageSize().height();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat() || !format.hasProperty(kPagePositionProperty))
+                continue;
+            const double top = lineTop(text, block, it.fragment().position());
+            const int onPage = height > 0 ? int(std::floor(top / height)) + 1 : 1;
+            if (onPage != page)
+                continue;
+            const QImage picture =
+                text.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+            if (picture.isNull())
+                continue;
+            const QPointF corner = QPointF(0, height > 0 ? (page - 1) * height : 0.0)
+                + QPointF(format.property(kPagePositionProperty).toPoint());
+            painter.drawImage(QRectF(corner, QSizeF(format.property(kPictureSizeProperty).toSize())), picture);
+        }
+    }
 }
 
 QTextCharFormat ReportLayout::charFormat(const ReportRunFormat &run)
@@ -382,61 +571,101 @@ bool ReportLayout::bWritePdf(const QString &fileName, QString *error) const
     QPdfWriter writer(fileName);
     pSetUp(writer);
     writer.setCreator(QStringLiteral("Durvik Kaltrex 18599"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error)
-            *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
-        return false;
-    }
-    const auto body = build(writer, m_document.body(), 0, nullptr);
-    for (int page = 1; page <= body->pageCount(); ++page) {
-        if (page > 1)
-            writer.newPage();
-        pDrawPage(painter, writer, *body, page);
-    }
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
-        return false;
-    }
-    return true;
+    if (bPaintPages(writer))
+        return true;
+    if (error)
+        *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
+    return false;
 }
 
-void ReportLayout::pDrawPage(QPainter &painter, QPagedPaintDevice &device, const QTextDocument &body, int page) const
+bool ReportLayout::bPrint(QPagedPaintDevice &printer) const
 {
-    const ReportPageSetup &setup = m_document.page;
+    printer.setPageSize(pageSizeOf(m_document.page));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return bPaintPages(printer);
+}
+
+bool ReportLayout::bPaintPages(QPagedPaintDevice &device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const auto body = build(m_document.body(), 0, nullptr);
+    painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
+    for (int page = 1; page <= body->pageCount(); ++page) {
+        if (page > 1)
+            device.newPage();
+        pDrawPage(painter, *body, page);
+    }
+    return painter.end();
+}
+
+void ReportLayout::pDrawPage(QPainter &painter, const QTextDocument &body, int page) const
+{
     const QSizeF pageSize = body.pageSize();
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     painter.save();
-    painter.translate(px(setup.leftMm), px(setup.topMm) - (page - 1) * pageSize.height());
-    // Just short of the next page, whose first line begins at this page's bottom edge.
-    context.clip = QRectF(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height() - 1.0);
+    painter.translate(0, -(page - 1) * pageSize.height());
+    context.clip = QRectF(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height());
     painter.setClipRect(context.clip);
+    // Pictures anchored to the page lie under the text, which does not make room for them.
+    pDrawPagePictures(painter, body, page);
     body.documentLayout()->draw(&painter, context);
+    pDrawParagraphDecorations(painter, body, context.clip);
     painter.restore();
+    pDrawHeaderFooter(painter, page);
+}
 
-    const auto header = build(device, m_document.header(), page, nullptr);
-    const auto footer = build(device, m_document.footer(), page, nullptr);
+void ReportLayout::pDrawHeaderFooter(QPainter &painter, int page) const
+{
+    const ReportPageSetup &setup = m_document.page;
+    const auto header = build(m_document.header(), page, nullptr);
+    const auto footer = build(m_document.footer(), page, nullptr);
     QAbstractTextDocumentLayout::PaintContext plain;
     plain.palette.setColor(QPalette::Text, Qt::black);
     painter.save();
     painter.translate(px(setup.leftMm), px(setup.headerMm));
     header->documentLayout()->draw(&painter, plain);
+    pDrawParagraphDecorations(painter, *header, QRectF(QPointF(0, 0), header->size()));
     painter.restore();
     painter.save();
     painter.translate(px(setup.leftMm), px(setup.heightMm - setup.footerMm) - footer->size().height());
     footer->documentLayout()->draw(&painter, plain);
+    pDrawParagraphDecorations(painter, *footer, QRectF(QPointF(0, 0), footer->size()));
     painter.restore();
+}
+
+QString ReportLayout::strHeaderText(int page) const
+{
+    return build(m_document.header(), page, nullptr)->toPlainText();
+}
+
+QString ReportLayout::strFooterText(int page) const
+{
+    return build(m_document.footer(), page, nullptr)->toPlainText();
+}
+
+QRectF ReportLayout::headerRect(int page) const
+{
+    if (m_document.header().children.empty())
+        return {};
+    const ReportPageSetup &setup = m_document.page;
+    return QRectF(QPointF(px(setup.leftMm), px(setup.headerMm)), build(m_document.header(), page, nullptr)->size());
+}
+
+QRectF ReportLayout::footerRect(int page) const
+{
+    if (m_document.footer().children.empty())
+        return {};
+    const ReportPageSetup &setup = m_document.page;
+    const QSizeF size = build(m_document.footer(), page, nullptr)->size();
+    return QRectF(QPointF(px(setup.leftMm), px(setup.heightMm - setup.footerMm) - size.height()), size);
 }
 
 QList<QImage> ReportLayout::pageImages(int width) const
 {
-    QBuffer scratch;
-    scratch.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&scratch);
-    pSetUp(writer);
-    const auto body = build(writer, m_document.body(), 0, nullptr);
+    const auto body = build(m_document.body(), 0, nullptr);
     const double scale = width / px(m_document.page.widthMm);
     const QSize size(width, qRound(px(m_document.page.heightMm) * scale));
     QList<QImage> images;
@@ -446,7 +675,7 @@ QList<QImage> ReportLayout::pageImages(int width) const
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(scale, scale);
-        pDrawPage(painter, writer, *body, page);
+        pDrawPage(painter, *body, page);
         painter.end();
         images.append(image);
     }

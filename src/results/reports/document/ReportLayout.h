@@ -9,17 +9,36 @@
 #include <QTextFormat>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QPdfWriter;
+class QRectF;
+class QTextBlockFormat;
+class QTextImageFormat;
+class QTextTableCellFormat;
+class QTextTableFormat;
 class QTextDocument;
 
-// The report laid out on A4 pages: one text document for the body, broken into pages by a page loop of
-// our own that draws header and footer around each page and fills the "page" and "CHAPTER" objects.
-// The same layout serves the PDF and, for its page numbers, the RTF output.
+// The report laid out on its pages: one text document for the body, paper-sized pages with the margins
+// around the text, and header and footer drawn around each page with the "page" and "CHAPTER" objects filled.
+// The same layout serves the PDF, the thumbnails and, for its page numbers, the RTF output; the report
+// window's editor lays its document out on the same pages with the same metrics, so it breaks pages alike.
 class ReportLayout
 {
 public:
+    // The PDF's resolution; the text is laid out in units of 96 per inch and drawn scaled to it.
     static constexpr int kDpi = 300;
+    static constexpr double kUnitsPerInch = 96;
+    static double units(double mm) { return mm * kUnitsPerInch / 25.4; }
+
+    // Block properties that the page painting reads: the paragraph's border flags (its frame colour is the
+    // format's frame border brush) and the number its outline level shows.
+    static constexpr int kBordersProperty = QTextFormat::UserProperty + 9;
+    static constexpr int kNumberLabelProperty = QTextFormat::UserProperty + 30;
+    // A picture anchored to the page is out of the text's flow: in the text it is an empty mark that carries
+    // the picture's place on its page (a QPoint) and its size (a QSize).
+    static constexpr int kPagePositionProperty = QTextFormat::UserProperty + 31;
+    static constexpr int kPictureSizeProperty = QTextFormat::UserProperty + 32;
 
     explicit ReportLayout(const ReportDocument &document);
     ~ReportLayout();
@@ -38,27 +57,59 @@ public:
 
     // Writes the PDF (A4, fonts embedded). False with a message when the file cannot be written.
     bool bWritePdf(const QString &fileName, QString *error = nullptr) const;
+    // Prints the pages as the PDF shows them on a printer set up for the whole sheet; false when it fails.
+    bool bPrint(QPagedPaintDevice &printer) const;
     // Pictures of the pages as the PDF shows them, each `width` pixels wide (white paper, RGB).
     QList<QImage> pageImages(int width) const;
 
+    // Gives a text document the pages of the set-up: paper-sized pages with the margins around the text, laid
+    // out with the metrics of the outputs (design metrics at 96 units per inch, whatever the screen).
+    static void pSetUpPages(QTextDocument &text, const ReportPageSetup &page);
+    // The block format of a paragraph with an outline level: indented by its level and, with a number to
+    // show, carrying it for the painting; right tabs stay measured from the text area's left edge.
+    static void pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs);
+    // Draws what the text does not draw itself over the laid-out text: the paragraphs' borders and the
+    // outline numbers, of the blocks that meet the clip (document coordinates).
+    static void pDrawParagraphDecorations(QPainter &painter, const QTextDocument &text, const QRectF &clip);
+    // Header and footer of a page (from 1); the painter's origin is the page's top left corner, in units.
+    void pDrawHeaderFooter(QPainter &painter, int page) const;
+    // The texts header and footer show on a page (from 1) and where they stand on it, in units from the page's
+    // top left corner (empty rectangles for none).
+    QString strHeaderText(int page) const;
+    QString strFooterText(int page) const;
+    QRectF headerRect(int page) const;
+    QRectF footerRect(int page) const;
+
     // A run's character format as text documents take it.
     static QTextCharFormat charFormat(const ReportRunFormat &run);
-    // Text documents cannot anchor a picture to the page: anchored pictures float at the left (automatic
-    // wrapping, no wrapping) or at the right (text on both sides) of their paragraph.
+    // Pictures anchored to their paragraph float at its left (automatic wrapping) or at its right (text on both
+    // sides); the others stand in the line, those anchored to the page as an empty mark.
     static QTextFrameFormat::Position imageFloat(ReportImagePlacement placement);
+    // How a table and its cells are laid out: fixed column widths, the cells' own borders and shading.
+    static QTextTableFormat tableFormat(const ReportParagraph &table);
+    static void pFormatCell(QTextTableCellFormat &format, const ReportParagraph &cell, const ReportParagraph &table);
+    // The format of a picture in the text: its size, or for one anchored to the page the empty mark.
+    static QTextImageFormat imageFormat(const ReportInline &picture, const QString &resource);
+    // The picture's place on its page as the text shows it now: where its mark stands. The text's page
+    // size tells the pages; false when the picture has no place yet (a text not laid out).
+    static bool bPlaceOnPage(const QTextDocument &text, int position, QPoint *place);
+    // Draws the pictures anchored to the page whose marks stand on that page (from 1); the painter's origin is
+    // the document's.
+    static void pDrawPagePictures(QPainter &painter, const QTextDocument &text, int page);
 
     // The text a text object shows in the output; page: the page it is drawn on (0: not known).
     QString strFieldText(const ReportTextObject &object, const QString &shown, int page) const;
 
 private:
     // Builds the body for the device and records where the named paragraphs begin.
-    std::unique_ptr<QTextDocument> build(QPagedPaintDevice &device, const ReportParagraph &root, int page,
+    std::unique_ptr<QTextDocument> build(const ReportParagraph &root, int page,
                                          QHash<const ReportParagraph *, int> *starts) const;
     void pLayOut();
     void pSetUp(QPdfWriter &writer) const;
+    bool bPaintPages(QPagedPaintDevice &device) const;
     // Draws one page (from 1) of the laid-out body with its header and footer; the painter's origin is the
-    // page's top left corner in device units.
-    void pDrawPage(QPainter &painter, QPagedPaintDevice &device, const QTextDocument &body, int page) const;
+    // page's top left corner, in units.
+    void pDrawPage(QPainter &painter, const QTextDocument &body, int page) const;
 
     const ReportDocument &m_document;
     int m_pageCount = 0;

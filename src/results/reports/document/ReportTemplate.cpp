@@ -117,6 +117,8 @@ void readContent(xmlNode *node, ReportParagraph &paragraph, const ReportRunForma
             const int placement = intAttr(child, "placement");
             if (placement > 0 && placement <= int(ReportImagePlacement::PageWrapBoth))
                 image.placement = ReportImagePlacement(placement);
+            if (image.bAnchoredToPage())
+                image.pagePosition = QPoint(intAttr(child, "x"), intAttr(child, "y"));
             const QByteArray data = QByteArray::fromBase64(textOf(child).trimmed().toLatin1());
             if (!data.isEmpty())
                 image.image.loadFromData(data, "PNG");
@@ -345,6 +347,10 @@ void writeParagraph(QXmlStreamWriter &xml, const ReportParagraph &paragraph, con
             putInt("width", piece.size.width());
             putInt("height", piece.size.height());
             putInt("placement", int(piece.placement));
+            if (piece.bAnchoredToPage()) {
+                putInt("x", piece.pagePosition.x());
+                putInt("y", piece.pagePosition.y());
+            }
             if (!piece.image.isNull()) {
                 QByteArray png;
                 QBuffer buffer(&png);

@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "ReportContents.h"
 #include "ReportLayout.h"
 #include "RtfText.h"
 
@@ -129,8 +130,11 @@ private:
             out += "\\qr";
         else if (p.alignment & Qt::AlignHCenter)
             out += "\\qc";
-        if (p.numberLevel > 1)
-            out += "\\li" + QByteArray::number(twips(5) * (p.numberLevel - 1));
+        // The outline number hangs before the indented text, as the editor and the PDF show it.
+        if (m_numbers.contains(&p)) {
+            const int indent = p.numberLevel * ReportContents::kNumberIndentTwips;
+            out += "\\li" + QByteArray::number(indent) + "\\fi-" + QByteArray::number(indent);
+        }
         for (int tab : p.rightTabs)
             out += "\\tqr\\tx" + QByteArray::number(tab);
         if (p.background.isValid())
@@ -167,7 +171,7 @@ private:
             }
             out += '\n';
             for (const auto &cell : row) {
-                out += paragraphFormat(*cell, true) + "\\intbl " + content(*cell);
+                out += paragraphFormat(*cell, true) + "\\intbl " + number(*cell) + content(*cell);
                 for (const auto &child : cell->children)
                     out += "\\line " + content(*child);
                 out += "\\cell\n";
@@ -192,15 +196,25 @@ private:
             m_breakBefore = false;
             out += table(p);
         } else if (!p.inlines.isEmpty() || (p.children.empty() && p.name.isEmpty())) {
-            out += paragraphFormat(p) + content(p) + "\\par\n";
+            out += paragraphFormat(p) + number(p) + content(p) + "\\par\n";
         }
         for (const auto &child : p.children)
             out += paragraph(*child);
         return out;
     }
 
+    QByteArray number(const ReportParagraph &p)
+    {
+        const auto found = m_numbers.constFind(&p);
+        if (found == m_numbers.constEnd())
+            return {};
+        const ReportRunFormat format = p.inlines.isEmpty() ? ReportRunFormat() : p.inlines.front().format;
+        return run(format, *found) + "\\tab ";
+    }
+
     QByteArray section(const ReportParagraph &root)
     {
+        m_numbers = ReportContents::numberLabels(root);
         QByteArray out;
         for (const auto &child : root.children)
             out += paragraph(*child);
@@ -212,6 +226,7 @@ private:
     QStringList m_fonts;
     QList<QColor> m_colours;
     bool m_breakBefore = false;
+    QHash<const ReportParagraph *, QString> m_numbers;   // of the section being written
 };
 
 } // namespace

@@ -1,22 +1,23 @@
 #include "ReportTextBridge.h"
 
+#include "ReportContents.h"
 #include "ReportLayout.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextList>
 #include <QTextTable>
 #include <QHash>
 #include <QSet>
 #include <QUrl>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace ReportTextBridge {
+
+static_assert(BlockBorders == ReportLayout::kBordersProperty, "the page painting reads the borders the editor keeps");
 
 ReportRunFormat runFormatOf(const QTextCharFormat &format)
 {
@@ -129,8 +130,17 @@ QTextBlockFormat blockFormat(const ReportParagraph &paragraph, int depth, QTextD
     pPutAttributes(format, paragraph, depth);
     pMarkParagraph(format, text);
     format.setAlignment(paragraph.alignment);
+    ReportLayout::pSetNumber(format, paragraph.numberLevel, {}, paragraph.rightTabs);
     if (paragraph.newPageBefore)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // The pages show what the outputs print: a page break and a named paragraph that only holds its children
+    // take no room of their own.
+    const bool holder = paragraph.kind == ReportParagraph::Kind::Text && !paragraph.name.isEmpty()
+        && paragraph.inlines.isEmpty() && !paragraph.children.empty();
+    if (paragraph.kind == ReportParagraph::Kind::PageBreak || holder)
+        format.setLineHeight(0, QTextBlockFormat::ProportionalHeight);
+    if (paragraph.kind == ReportParagraph::Kind::PageBreak)
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
     return format;
 }
 
@@ -165,10 +175,7 @@ void pInsertInlines(QTextCursor &cursor, const ReportParagraph &paragraph, bool 
             QTextDocument *text = cursor.document();
             const QString resource = QStringLiteral("kximage:%1").arg(nextFieldId(*text));
             text->addResource(QTextDocument::ImageResource, QUrl(resource), item.image);
-            QTextImageFormat image;
-            image.setName(resource);
-            image.setWidth(item.size.width());
-            image.setHeight(item.size.height());
+            QTextImageFormat image = ReportLayout::imageFormat(item, resource);
             image.setProperty(ImageName, item.imageName);
             image.setProperty(ImagePlacement, int(item.placement));
             cursor.insertImage(image, ReportLayout::imageFloat(item.placement));
@@ -188,11 +195,9 @@ void pFillTable(QTextCursor &cursor, const ReportParagraph &table, int depth, bo
         columns = std::max(columns, int(row.size()));
     if (table.rows.empty() || columns == 0)
         return;
-    QTextTableFormat format;
+    // Laid out as the outputs lay it out, so that its rows are as high as on paper.
+    QTextTableFormat format = ReportLayout::tableFormat(table);
     pPutAttributes(format, table, depth);
-    format.setCellPadding(2);
-    format.setBorder(table.borderFlags ? 1 : 0);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     if (table.newPageBefore)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     // Inserting a table takes the format of the block the cursor stands in; that block is the paragraph
@@ -203,7 +208,11 @@ void pFillTable(QTextCursor &cursor, const ReportParagraph &table, int depth, bo
     QTextCursor(cursor.document()->findBlockByNumber(beforeBlock)).setBlockFormat(before);
     for (int r = 0; r < int(table.rows.size()); ++r)
         for (int c = 0; c < int(table.rows[r].size()); ++c) {
-            QTextCursor cellCursor = textTable->cellAt(r, c).firstCursorPosition();
+            QTextTableCell cell = textTable->cellAt(r, c);
+            QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            ReportLayout::pFormatCell(cellFormat, *table.rows[r][c], table);
+            cell.setFormat(cellFormat);
+            QTextCursor cellCursor = cell.firstCursorPosition();
             bool first = true;
             pFillParagraph(cellCursor, *table.rows[r][c], 0, first, brackets, pageText);
         }
@@ -265,6 +274,10 @@ void pReadInlines(const QTextBlock &block, ReportParagraph &paragraph, bool brac
                 item.image = block.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
                 item.size = QSize(qRound(image.width()), qRound(image.height()));
                 item.placement = ReportImagePlacement(image.intProperty(ImagePlacement));
+                if (image.hasProperty(ReportLayout::kPagePositionProperty)) {
+                    item.size = image.property(ReportLayout::kPictureSizeProperty).toSize();
+                    item.pagePosition = image.property(ReportLayout::kPagePositionProperty).toPoint();
+                }
                 paragraph.inlines.append(item);
             }
             lastField = 0;
@@ -441,6 +454,11 @@ QString strCheckBoxText(const ReportTextObject &object)
                                                                                    : QStringLiteral("☐");
 }
 
+bool bTakesNoRoom(const QTextBlockFormat &format)
+{
+    return format.lineHeightType() == QTextBlockFormat::ProportionalHeight && format.lineHeight() == 0;
+}
+
 bool bIsMergeField(const ReportTextObject &object)
 {
     return object.bIsMergeField();
@@ -555,37 +573,26 @@ void pSetBrackets(QTextDocument &text, bool brackets)
 
 void pApplyNumbering(QTextDocument &text)
 {
-    constexpr int kLevels = 9;
-    constexpr double kIndentTwips = 360.0;
-    text.setIndentWidth(kIndentTwips / kTwipsPerPixel);
-    std::array<int, kLevels + 1> counters{};
-    QHash<QString, QTextList *> lists;
+    // A block split off a numbered paragraph by Enter is read back as a paragraph without level.
+    QList<QTextBlock> blocks;
+    QList<int> levels;
+    QSet<int> seen;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        const int level = block.blockFormat().intProperty(BlockNumberLevel);
-        if (level < 1 || level > kLevels) {
-            if (QTextList *list = block.textList())
-                list->remove(block);
+        const QTextBlockFormat format = block.blockFormat();
+        const int id = format.intProperty(BlockId);
+        const bool splitOff = id != 0 && seen.contains(id);
+        seen.insert(id);
+        blocks.append(block);
+        levels.append(splitOff ? 0 : format.intProperty(BlockNumberLevel));
+    }
+    const QStringList labels = ReportContents::numberLabels(levels);
+    for (qsizetype k = 0; k < blocks.size(); ++k) {
+        QTextBlockFormat format = blocks[k].blockFormat();
+        if (levels[k] == 0 && !format.hasProperty(ReportLayout::kNumberLabelProperty) && format.leftMargin() == 0)
             continue;
-        }
-        ++counters[level];
-        std::fill(counters.begin() + level + 1, counters.end(), 0);
-        QString prefix;
-        for (int higher = 1; higher < level; ++higher)
-            prefix += QString::number(counters[higher]) + QLatin1Char('.');
-        // The paragraphs of one level under the same higher numbers form one list, which counts them.
-        if (QTextList *list = block.textList())
-            list->remove(block);
-        const QString key = QString::number(level) + QLatin1Char(':') + prefix;
-        if (QTextList *list = lists.value(key)) {
-            list->add(block);
-            continue;
-        }
-        QTextListFormat format;
-        format.setStyle(QTextListFormat::ListDecimal);
-        format.setNumberPrefix(prefix);
-        format.setNumberSuffix(QStringLiteral("."));
-        format.setIndent(level);
-        lists.insert(key, QTextCursor(block).createList(format));
+        ReportLayout::pSetNumber(format, levels[k], labels[k], listValues(format.stringProperty(BlockTabs)));
+        if (format != blocks[k].blockFormat())
+            QTextCursor(blocks[k]).setBlockFormat(format);
     }
 }
 
@@ -615,6 +622,25 @@ bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement)
     QTextImageFormat format = image.charFormat().toImageFormat();
     format.setProperty(ImagePlacement, int(placement));
     format.clearProperty(QTextFormat::ObjectIndex);
+    // Anchored to the page the picture takes the place on its page where it stands now and keeps it; let go,
+    // it takes its size back.
+    ReportInline picture;
+    picture.placement = placement;
+    picture.size = format.hasProperty(ReportLayout::kPictureSizeProperty)
+        ? format.property(ReportLayout::kPictureSizeProperty).toSize()
+        : QSize(qRound(format.width()), qRound(format.height()));
+    if (format.hasProperty(ReportLayout::kPagePositionProperty))
+        picture.pagePosition = format.property(ReportLayout::kPagePositionProperty).toPoint();
+    else if (picture.bAnchoredToPage())
+        ReportLayout::bPlaceOnPage(*cursor.document(), image.selectionStart(), &picture.pagePosition);
+    const QTextImageFormat placed = ReportLayout::imageFormat(picture, format.name());
+    for (int property : {int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
+                         int(ReportLayout::kPagePositionProperty), int(ReportLayout::kPictureSizeProperty)}) {
+        if (placed.hasProperty(property))
+            format.setProperty(property, placed.property(property));
+        else
+            format.clearProperty(property);
+    }
     image.beginEditBlock();
     image.removeSelectedText();
     image.insertImage(format, ReportLayout::imageFloat(placement));

@@ -89,11 +89,15 @@ QColor brushColour(const QTextFormat &format, int property);
 // takes.
 QTextCharFormat plainCharFormat(const QTextCursor &cursor);
 
+// True for the block of a page break or of a named paragraph that only holds its children: it takes no room
+// on the page, as in the outputs.
+bool bTakesNoRoom(const QTextBlockFormat &format);
+
 // Shows or hides the brackets of every merge field.
 void pSetBrackets(QTextDocument &text, bool brackets);
 
-// Numbers the outline: every paragraph with a number level from 1 to 9 shows its decimal number after
-// those of the higher levels, each followed by "." ("1.2.3."), indented by level × 360 twips.
+// Numbers the outline as the outputs do: every paragraph with a number level from 1 to 9 is indented by its
+// level and shows its number ("1.2.3."), which the editor's pages draw before it and which is never stored.
 void pApplyNumbering(QTextDocument &text);
 
 } // namespace ReportTextBridge

@@ -9,6 +9,7 @@
 #include "ReportHeaderFooterDialog.h"
 #include "ReportLayout.h"
 #include "ReportPageDialog.h"
+#include "ReportPageView.h"
 #include "ReportTemplate.h"
 #include "ReportTextBridge.h"
 #include "RtfWriter.h"
@@ -52,7 +53,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 Q_LOGGING_CATEGORY(lcReportWindow, "kx.reports.window")
 
@@ -135,7 +135,8 @@ TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDia
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(buildSidePanel());
-    m_editor = new QTextEdit(splitter);
+    m_pages = new ReportPageView(splitter);
+    m_editor = m_pages;
     m_editor->setObjectName(QStringLiteral("WPRichText"));
     m_editor->setAcceptRichText(false);
     m_editor->viewport()->installEventFilter(this);
@@ -154,7 +155,10 @@ TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDia
         QSignalBlocker blocker(m_thumbnails);
         m_thumbnails->setCurrentRow(iCursorPage() - 1);
     });
-    m_baseFont = m_editor->document()->defaultFont();
+    // The outputs' default font, so that empty lines are as high in the editor as on paper.
+    m_baseFont = QFont(ReportRunFormat().family);
+    m_baseFont.setPointSizeF(ReportRunFormat().pointSize);
+    m_editor->document()->setDefaultFont(m_baseFont);
 
     m_ownDocument = std::make_unique<ReportDocument>();
     m_document = m_ownDocument.get();
@@ -457,20 +461,25 @@ ReportWindow::Result TFormKXWPReportPreview::exec(ReportDocument &document, cons
 void TFormKXWPReportPreview::pFillEditor()
 {
     m_filling = true;
-    std::optional<ReportLayout> layout;
-    const PageText pageText = [this, &layout](const ReportTextObject &object) {
-        if (!layout)
-            layout.emplace(*m_document);
-        return layout->strPageField(object.source);
-    };
+    m_layout = std::make_unique<ReportLayout>(*m_document);
+    const PageText pageText = [this](const ReportTextObject &object) { return m_layout->strPageField(object.source); };
     pFillTextDocument(m_document->body(), *m_editor->document(), true, pageText);
     pApplyNumbering(*m_editor->document());
+    m_pages->pSetPages(m_document->page, m_layout.get());
     m_filling = false;
+}
+
+void TFormKXWPReportPreview::pRefreshPages()
+{
+    m_layout = std::make_unique<ReportLayout>(*m_document);
+    m_pages->pSetPages(m_document->page, m_layout.get());
 }
 
 void TFormKXWPReportPreview::pCommitToDocument()
 {
     pReadTextDocument(*m_editor->document(), *m_document);
+    // The pages know the paragraphs they were laid out from, which reading back has replaced.
+    pRefreshPages();
 }
 
 void TFormKXWPReportPreview::pOnContentsChange(int position, int removed, int added)
@@ -481,8 +490,17 @@ void TFormKXWPReportPreview::pOnContentsChange(int position, int removed, int ad
     // Typing into a paragraph of its own (not a structure paragraph) lifts its protection.
     QTextBlock block = m_editor->document()->findBlock(position);
     QTextBlockFormat format = block.blockFormat();
+    bool changed = false;
     if (format.stringProperty(BlockName).isEmpty() && format.intProperty(BlockParProtected) != 0) {
         format.setProperty(BlockParProtected, 0);
+        changed = true;
+    }
+    // A structure paragraph that takes no room shows what is typed into it.
+    if (bTakesNoRoom(format) && block.length() > 1) {
+        format.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+        changed = true;
+    }
+    if (changed) {
         QTextCursor cursor(block);
         m_filling = true;
         cursor.setBlockFormat(format);
@@ -594,21 +612,12 @@ void TFormKXWPReportPreview::pZoomToPage(Qt::Orientation direction)
 
 int TFormKXWPReportPreview::iCursorPage() const
 {
-    // The editor shows the report without page breaks; its height is shared out evenly over the pages the
-    // report's layout has.
-    const int pages = std::max(1, m_thumbnails->count());
-    const double height = m_editor->document()->size().height();
-    if (height <= 0)
-        return 1;
-    const double y = m_editor->cursorRect().top() + m_editor->verticalScrollBar()->value();
-    return std::clamp(1 + int(y / height * pages), 1, pages);
+    return m_pages->pageAt(m_editor->cursorRect().center().y() + m_editor->verticalScrollBar()->value());
 }
 
 void TFormKXWPReportPreview::pScrollToPage(int page)
 {
-    const int pages = std::max(1, m_thumbnails->count());
-    const double height = m_editor->document()->size().height();
-    m_editor->verticalScrollBar()->setValue(int(height * (std::clamp(page, 1, pages) - 1) / pages));
+    m_pages->pShowPage(page);
 }
 
 void TFormKXWPReportPreview::pSelectChapter(const QString &name)
@@ -623,6 +632,9 @@ void TFormKXWPReportPreview::pSelectChapter(const QString &name)
     for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next())
         if (block.blockFormat().intProperty(BlockDepth) == 0
             && block.blockFormat().stringProperty(BlockName).compare(name, Qt::CaseInsensitive) == 0) {
+            // A chapter that only holds its sections begins where their first line is shown.
+            while (bTakesNoRoom(block.blockFormat()) && block.next().isValid())
+                block = block.next();
             QTextCursor cursor(block);
             m_editor->setTextCursor(cursor);
             m_editor->ensureCursorVisible();
@@ -823,6 +835,7 @@ void TFormKXWPReportPreview::pEditHeaderFooter()
     if (TKXBAFormObject::iRunModalWindow(&dialog) != KXModalResult::Ok)
         return;
     dialog.pStore(*m_document);
+    pRefreshPages();
     pFillThumbnails();
 }
 
@@ -1005,7 +1018,20 @@ void TFormKXWPReportPreview::pPrint()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_editor->document()->print(&printer);
+    bPrintTo(printer);
+}
+
+bool TFormKXWPReportPreview::bPrintTo(QPrinter &printer)
+{
+    // The printer prints the pages the editor shows, header, footer and all, as the PDF has them.
+    pCommitToDocument();
+    printer.setFullPage(true);
+    if (m_layout->bPrint(printer))
+        return true;
+    qCWarning(lcReportWindow) << "printing failed:" << printer.printerName();
+    pShowErrorDialog(QStringLiteral("Halvek18599"), QStringLiteral("Der Bericht konnte nicht gedruckt werden"),
+                     printer.printerName());
+    return false;
 }
 
 bool TFormKXWPReportPreview::bToggleCheckBoxAt(const QPoint &viewportPosition)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QMenu;
+class QPrinter;
 class QTextCursor;
 class QCheckBox;
 class QLineEdit;
@@ -20,6 +21,8 @@ class QTextEdit;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+class ReportLayout;
+class ReportPageView;
 class TKXDataProvider;
 
 // The window every report is shown, edited, printed and exported in, and in which report templates are
@@ -52,6 +55,7 @@ public:
     void pBuildChapterList();
     void pRefreshChapters();
     QTextEdit *editor() const { return m_editor; }
+    ReportPageView *pageView() const { return m_pages; }
     // The editor's context menu at that place: the picture placements when a picture is there, else the
     // editor's own menu. The caller owns the menu.
     QMenu *createEditorMenu(const QTextCursor &at);
@@ -63,6 +67,8 @@ public:
     void pExportPdf();
     void pExportRtf();
     void pPrint();
+    // Prints on the printer as chosen in the print dialog; false (after an error message) when it fails.
+    bool bPrintTo(QPrinter &printer);
     void pTakeOver();
     void pReset();
     void pLoadTemplate();
@@ -115,6 +121,8 @@ private:
     QToolButton *addCommand(QWidget *group, const QString &name, const QString &caption,
                             const std::function<void()> &command);
     void pFillEditor();
+    // Lays the pages out again after header, footer or page set-up changed.
+    void pRefreshPages();
     // The chapter chosen in the list, with the editor's content committed first; nil when none.
     ReportParagraph *oFocusedChapter();
     void pReplaceDocument(std::unique_ptr<ReportDocument> document);
@@ -136,6 +144,9 @@ private:
     QWidget *m_dataPage = nullptr;
     QWidget *m_structurePage = nullptr;
     QTextEdit *m_editor = nullptr;
+    ReportPageView *m_pages = nullptr;   // the editor with its pages
+    // The report's pages as the PDF prints them: the headers, footers and page numbers the editor shows.
+    std::unique_ptr<ReportLayout> m_layout;
     QTabWidget *m_pager = nullptr;
     QListWidget *m_chapters = nullptr;
     QListWidget *m_thumbnails = nullptr;

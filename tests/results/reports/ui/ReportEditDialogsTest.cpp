@@ -271,7 +271,7 @@ TEST_F(EditDialogs, ParagraphSettingsReachTheParagraphAndALineSplitOffBecomesIts
     }
     // The outline level shows its number in the editor.
     const QTextBlock ende = editor().document()->find(QStringLiteral("Ende")).block();
-    ASSERT_NE(ende.textList(), nullptr);
+    EXPECT_FALSE(ende.blockFormat().stringProperty(ReportLayout::kNumberLabelProperty).isEmpty());
 }
 
 TEST_F(EditDialogs, BordersAndShadingOfParagraphsAndCellsReachTemplateAndRtf)

@@ -5,7 +5,9 @@
 #include "ReportChartDrawing.h"
 #include "ReportClasses.h"
 #include "ReportDocument.h"
+#include "ReportLayout.h"
 #include "ReportTemplate.h"
+#include "ReportPageView.h"
 #include "ReportTextBridge.h"
 #include "ReportWindowSupport.h"
 #include "SampleProject.h"
@@ -32,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextList>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
@@ -43,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -565,14 +567,13 @@ TEST(ReportWindow, OutlineLevelsShowHierarchicalNumbersAndKeepTheirLevels)
     TFormKXWPReportPreview window;
     window.pShowDocument(document, {}, 0);
     QTextDocument *text = window.editor()->document();
-    EXPECT_DOUBLE_EQ(text->indentWidth(), 360.0 / 15.0);
     QTextBlock block = text->begin();
     for (const Case &c : cases) {
         ASSERT_TRUE(block.isValid());
-        const QString shown = block.textList() ? block.textList()->itemText(block) : QString();
+        const QString shown = block.blockFormat().stringProperty(ReportLayout::kNumberLabelProperty);
         EXPECT_EQ(shown, QString::fromUtf8(c.number)) << "level " << c.level;
-        if (block.textList())
-            EXPECT_EQ(block.textList()->format().indent(), c.level);
+        // Indented by 360 twips a level, at 96 per inch.
+        EXPECT_DOUBLE_EQ(block.blockFormat().leftMargin(), shown.isEmpty() ? 0.0 : c.level * 360.0 / 15.0);
         block = block.next();
     }
     // The numbers are shown, never stored: the paragraphs come back with their levels and bare texts.
@@ -637,10 +638,11 @@ TEST(ReportWindow, ThumbnailsFollowTheCursorAndScrollOnClick)
     EXPECT_EQ(window.iCursorPage(), thumbnails->count());
     EXPECT_EQ(thumbnails->currentRow(), thumbnails->count() - 1);
 
-    // A click on the third page scrolls there; the cursor put at the top of the view is then on that page.
+    // A click on the third page scrolls to the top of its sheet; the cursor put at the top of the view is then
+    // on that page.
     emit thumbnails->itemClicked(thumbnails->item(2));
-    const double height = editor->document()->size().height();
-    EXPECT_EQ(editor->verticalScrollBar()->value(), int(height * 2 / thumbnails->count()));
+    EXPECT_EQ(window.pageView()->pageCount(), thumbnails->count());
+    EXPECT_EQ(editor->verticalScrollBar()->value(), int(std::ceil(window.pageView()->pageHeight() * 2)));
     editor->setTextCursor(editor->cursorForPosition(QPoint(5, 5)));
     EXPECT_EQ(thumbnails->currentRow(), 2);
     EXPECT_EQ(window.iCursorPage(), 3);
@@ -750,7 +752,7 @@ TEST(ReportWindow, ImagePlacementMenuFloatsThePictureAndKeepsThePlacement)
         QTextFrameFormat::Position shown;
     };
     for (const Case &c : {Case{2, ReportImagePlacement::ParagraphWrapBoth, QTextFrameFormat::FloatRight},
-                          Case{3, ReportImagePlacement::PageNoWrap, QTextFrameFormat::FloatLeft},
+                          Case{3, ReportImagePlacement::PageNoWrap, QTextFrameFormat::InFlow},
                           Case{0, ReportImagePlacement::AsCharacter, QTextFrameFormat::InFlow}}) {
         std::unique_ptr<QMenu> menu(window.createEditorMenu(atPicture));
         ASSERT_EQ(menu->objectName(), QStringLiteral("Menu_ImagePlacement"));

@@ -1,0 +1,158 @@
+#include "ReportPageView.h"
+
+#include "ReportLayout.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QTextFrame>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The gap drawn between two sheets, in pixels; it covers only the margins' edges.
+constexpr double kSheetGap = 6;
+
+} // namespace
+
+ReportPageView::ReportPageView(QWidget *parent) : QTextEdit(parent)
+{
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    pSetPages(m_setup, nullptr);
+}
+
+void ReportPageView::pSetPages(const ReportPageSetup &setup, const ReportLayout *layout)
+{
+    m_setup = setup;
+    m_layout = layout;
+    setLineWrapColumnOrWidth(qRound(ReportLayout::units(setup.widthMm)));
+    pApplyPages();
+    viewport()->update();
+}
+
+void ReportPageView::pApplyPages() const
+{
+    QTextDocument *text = document();
+    const QSizeF paper(ReportLayout::units(m_setup.widthMm), ReportLayout::units(m_setup.heightMm));
+    if (text->pageSize() == paper && text->rootFrame()->frameFormat().leftMargin() == ReportLayout::units(m_setup.leftMm))
+        return;
+    ReportLayout::pSetUpPages(*text, m_setup);
+    const_cast<ReportPageView *>(this)->pUpdateScrollRange();
+}
+
+void ReportPageView::pUpdateScrollRange()
+{
+    // The editor sizes its scroll range to the text laid out so far; the sheets reach to the last one's foot.
+    const QSizeF paper(ReportLayout::units(m_setup.widthMm), ReportLayout::units(m_setup.heightMm));
+    const double height = std::max(document()->documentLayout()->documentSize().height(), pageCount() * paper.height());
+    QScrollBar *vertical = verticalScrollBar();
+    vertical->setRange(0, std::max(0, qCeil(height) - viewport()->height()));
+    vertical->setPageStep(viewport()->height());
+    QScrollBar *horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, qCeil(paper.width()) - viewport()->width()));
+    horizontal->setPageStep(viewport()->width());
+}
+
+void ReportPageView::pShowPage(int page)
+{
+    pUpdateScrollRange();
+    verticalScrollBar()->setValue(qCeil(pageHeight() * (std::clamp(page, 1, pageCount()) - 1)));
+}
+
+void ReportPageView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    pApplyPages();
+}
+
+int ReportPageView::pageCount() const
+{
+    pApplyPages();
+    return std::max(1, document()->pageCount());
+}
+
+double ReportPageView::pageHeight() const
+{
+    return ReportLayout::units(m_setup.heightMm);
+}
+
+int ReportPageView::pageAt(double documentY) const
+{
+    return std::clamp(int(std::floor(documentY / pageHeight())) + 1, 1, pageCount());
+}
+
+QPointF ReportPageView::scrollOffset() const
+{
+    return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QList<ReportPageView::PageFrame> ReportPageView::visiblePages() const
+{
+    return frames(true);
+}
+
+QList<ReportPageView::PageFrame> ReportPageView::frames(bool withTexts) const
+{
+    QList<PageFrame> result;
+    const QPointF offset = scrollOffset();
+    pApplyPages();
+    const double height = pageHeight();
+    const double width = ReportLayout::units(m_setup.widthMm);
+    const int first = pageAt(offset.y());
+    const int last = pageAt(offset.y() + viewport()->height());
+    for (int page = first; page <= last; ++page) {
+        PageFrame frame;
+        frame.page = page;
+        const QPointF origin = QPointF(0, (page - 1) * height) - offset;
+        frame.sheet = QRectF(origin, QSizeF(width, height));
+        if (m_layout && withTexts) {
+            frame.header = m_layout->headerRect(page).translated(origin);
+            frame.headerText = m_layout->strHeaderText(page);
+            frame.footer = m_layout->footerRect(page).translated(origin);
+            frame.footerText = m_layout->strFooterText(page);
+        }
+        result.append(frame);
+    }
+    return result;
+}
+
+void ReportPageView::paintEvent(QPaintEvent *event)
+{
+    pApplyPages();
+    const QList<PageFrame> shown = frames(false);
+    {
+        // The sheets under the text: paper on a grey desk, a gap where one page ends and the next begins.
+        QPainter desk(viewport());
+        desk.fillRect(event->rect(), QColor(0xA0, 0xA0, 0xA0));
+        for (const PageFrame &frame : shown) {
+            const QRectF sheet = frame.sheet.adjusted(0, frame.page > 1 ? kSheetGap / 2 : 0, 0,
+                                                      frame.page < pageCount() ? -kSheetGap / 2 : 0);
+            desk.fillRect(sheet, Qt::white);
+        }
+        // Pictures anchored to the page lie under the text, as on paper.
+        desk.translate(-scrollOffset());
+        for (const PageFrame &frame : shown)
+            ReportLayout::pDrawPagePictures(desk, *document(), frame.page);
+    }
+    QTextEdit::paintEvent(event);
+
+    QPainter painter(viewport());
+    const QPointF offset = scrollOffset();
+    painter.save();
+    painter.translate(-offset);
+    ReportLayout::pDrawParagraphDecorations(painter, *document(), QRectF(event->rect()).translated(offset));
+    painter.restore();
+    if (!m_layout)
+        return;
+    for (const PageFrame &frame : shown) {
+        painter.save();
+        painter.translate(frame.sheet.topLeft());
+        m_layout->pDrawHeaderFooter(painter, frame.page);
+        painter.restore();
+    }
+}
