@@ -188,7 +188,7 @@ void TQDObjectFactory::pDone()
     }
     m_unresolved.clear();
     m_unresolvedIndex.clear();
-    m_registries.clear();
+    pClearRegistries();
     TKXObjectFactory::pDone();
     kxFree(m_masterData.data());
     m_kernelFactory = nullptr;
@@ -629,84 +629,6 @@ QString TQDObjectFactory::strGetKernelVersion() const
 
 // ---- registries --------------------------------------------------------------------------------------------
 
-GuidRegistry *TQDObjectFactory::registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create)
-{
-    if (!building)
-        return nullptr;
-    auto it = m_registries.find(building);
-    if (it == m_registries.end()) {
-        if (!create)
-            return nullptr;
-        it = m_registries.insert(building, {});
-    }
-    return &(*it)[kind];
-}
-
-GuidRegistry *TQDObjectFactory::oGetRegistryOf(const TKXBusinessObject *building, GuidRegistry::Kind kind) const
-{
-    return const_cast<TQDObjectFactory *>(this)->registryFor(building, kind, true);
-}
-
-GuidRegistry *TQDObjectFactory::oGetRegistry(GuidRegistry::Kind kind) const
-{
-    BuildingRole *building = oGetBuilding();
-    return building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
-}
-
-TKXBusinessObject *TQDObjectFactory::oFindByGUID(GuidRegistry::Kind kind, const QString &guid) const
-{
-    GuidRegistry *registry = oGetRegistry(kind);
-    return registry ? registry->oFind(guid) : nullptr;
-}
-
-void TQDObjectFactory::pGetZones(QList<TKXBusinessObject *> &list, bool all) const
-{
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Zones))
-        for (TKXBusinessObject *zone : registry->objects())
-            if (all || !zone->property("bIsUnconditioned").toBool())
-                list.append(zone);
-}
-
-void TQDObjectFactory::pGetCircuits(QList<TKXBusinessObject *> &list) const
-{
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Circuits))
-        list.append(registry->objects());
-}
-
-void TQDObjectFactory::pGetGUs(QList<TKXBusinessObject *> &list, const char *exactClass) const
-{
-    list.clear();
-    GuidRegistry *registry = oGetRegistry(GuidRegistry::GenerationUnits);
-    if (!registry)
-        return;
-    for (TKXBusinessObject *unit : registry->objects())
-        if (!exactClass || ModelClassNames::bIsExactly(unit, exactClass))
-            list.append(unit);
-}
-
-void TQDObjectFactory::pRegisterCombinedGenerator(TKXBusinessObject *generator)
-{
-    if (generator)
-        pRegister(GuidRegistry::CombinedGenerators, generator);
-}
-
-int TQDObjectFactory::iUnregisterCombinedGenerator(TKXBusinessObject *generator)
-{
-    GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators);
-    if (!registry)
-        return -1;
-    const int index = registry->iIndexOf(generator);
-    if (index >= 0)
-        registry->bRemove(generator);
-    return index;
-}
-
-void TQDObjectFactory::pUnregisterCombinedGeneratorByGUID(const QString &guid)
-{
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators))
-        registry->bRemoveGUID(guid);
-}
-
 namespace {
 
 // The building a zone belongs to (the nearest owner that is a building); nil outside a building.
@@ -732,80 +654,6 @@ void TQDObjectFactory::pUnregisterZone(TKXBusinessObject *zone)
         pUnregisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
 }
 
-void TQDObjectFactory::pUnregisterCircuit(TKXBusinessObject *circuit)
-{
-    pUnregister(GuidRegistry::Circuits, circuit);
-}
-
-void TQDObjectFactory::pUnregisterGU(TKXBusinessObject *unit)
-{
-    pUnregister(GuidRegistry::GenerationUnits, unit);
-    if (TQDBuilding *building = oGetCurrentBuilding())
-        building->pRemoveUnitFromCircuits(unit);
-}
-
-void TQDObjectFactory::pGetCombinedHeatingGenerators(QList<TKXBusinessObject *> &list) const
-{
-    GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators);
-    if (!registry)
-        return;
-    for (TKXBusinessObject *generator : registry->objects())
-        for (TKXDBObject *o = generator->oParent(); o; o = o->oParent())
-            if (ModelClassNames::bIsExactly(o, "TQDGUHeating")) {
-                list.append(generator);
-                break;
-            }
-}
-
-namespace {
-
-// The building's own dictionaries, through which its parts resolve their links; combined generators have none.
-bool containerKind(GuidRegistry::Kind kind, TQDBuildingContainer::GuidKind &containerKind)
-{
-    switch (kind) {
-    case GuidRegistry::Zones: containerKind = TQDBuildingContainer::GuidKind::Zone; return true;
-    case GuidRegistry::Domains: containerKind = TQDBuildingContainer::GuidKind::Domain; return true;
-    case GuidRegistry::Circuits: containerKind = TQDBuildingContainer::GuidKind::Circuit; return true;
-    case GuidRegistry::GenerationUnits: containerKind = TQDBuildingContainer::GuidKind::GenerationUnit; return true;
-    case GuidRegistry::Generators: containerKind = TQDBuildingContainer::GuidKind::Generator; return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
-void TQDObjectFactory::pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    pRegisterWith(oGetBuilding(), kind, object);
-}
-
-void TQDObjectFactory::pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    pUnregisterWith(oGetBuilding(), kind, object);
-}
-
-void TQDObjectFactory::pRegisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
-    if (!registry || !registry->bAdd(object->GetaGUID(), object))
-        return;
-    TQDBuildingContainer::GuidKind dictionary;
-    auto *container = qobject_cast<TQDBuildingContainer *>(building->oBuildingObject());
-    auto *domainObject = qobject_cast<TQDObject *>(object);
-    if (container && domainObject && containerKind(kind, dictionary))
-        container->pRegisterGUID(dictionary, object->GetaGUID(), domainObject);
-}
-
-void TQDObjectFactory::pUnregisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
-    if (!registry || !object || !registry->bRemove(object))
-        return;
-    TQDBuildingContainer::GuidKind dictionary;
-    if (auto *container = qobject_cast<TQDBuildingContainer *>(building->oBuildingObject()))
-        if (containerKind(kind, dictionary))
-            container->pUnregisterGUID(dictionary, object->GetaGUID());
-}
 
 // ---- links, messages, results --------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "TBAGener61HeatingGU.h"
+#include "ProjectGuidIndex.h"
 #include "UpdatesLock.h"
 
 #include "ClassRegistry.h"
@@ -11,7 +12,6 @@
 #include "TKXEnergySource.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesGeneration.h"
 
@@ -584,9 +584,9 @@ void TFrameGener61HeatingGU::pBaseInsert()
 void TFrameGener61HeatingGU::pInsertGenerator()
 {
     QList<TKXBusinessObject *> candidates;
-    auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
-    if (context && bIsDHWUnit())
-        context->pGetCombinedHeatingGenerators(candidates);
+    ProjectGuidIndex *index = ProjectGuidIndex::of(oGetUnit());
+    if (index && bIsDHWUnit())
+        index->pGetCombinedHeatingGenerators(candidates);
     if (candidates.isEmpty()) {
         pBaseInsert();
     } else {
@@ -605,11 +605,11 @@ void TFrameGener61HeatingGU::pInsertGenerator()
 void TFrameGener61HeatingGU::mnItemCombinedGeneratorClick(QObject *sender)
 {
     auto *item = qobject_cast<QAction *>(sender);
-    auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
-    if (!item || !context || !bIsDHWUnit())
+    ProjectGuidIndex *guids = ProjectGuidIndex::of(oGetUnit());
+    if (!item || !guids || !bIsDHWUnit())
         return;
     QList<TKXBusinessObject *> candidates;
-    context->pGetCombinedHeatingGenerators(candidates);
+    guids->pGetCombinedHeatingGenerators(candidates);
     const int index = item->data().toInt();
     if (index < 0 || index >= candidates.size()) {
         pBaseInsert();
@@ -626,7 +626,7 @@ void TFrameGener61HeatingGU::mnItemCombinedGeneratorClick(QObject *sender)
     generator->SetaName(candidate->GetaName());
     generator->pSave();
     candidate->pSave();
-    context->iUnregisterCombinedGenerator(candidate);
+    guids->iUnregisterCombinedGenerator(candidate);
     pFillGeneratorRow(generator, row);
     pSelectGeneratorRow(row);
     pGridClicked();

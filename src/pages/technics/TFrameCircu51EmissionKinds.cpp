@@ -5,9 +5,9 @@
 #include "PageBinder.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
+#include "ProjectGuidIndex.h"
 #include "TQDCircuit.h"
 #include "TQDCircuitEmission.h"
-#include "TQDObjectFactory.h"
 #include "TQDZone.h"
 #include "TechnicsPageHelpers.h"
 
@@ -181,9 +181,9 @@ void TFrameCircu51CircuitEmissionWaterForAC::pFillTypeLists(TQDCircuitEmission *
 {
     QList<TKXObject *> offered;
     const char *unitClass = bCircuitIs("TQDCircuitHeatWaterChiller") ? "TQDGUCooling" : "TQDGUACS";
-    if (auto *factory = emission ? qobject_cast<TQDObjectFactory *>(emission->oGetFactory()) : nullptr) {
+    if (ProjectGuidIndex *index = ProjectGuidIndex::of(emission)) {
         QList<TKXBusinessObject *> units;
-        factory->pGetGUs(units, unitClass);
+        index->pGetGUs(units, unitClass);
         for (TKXBusinessObject *unit : units)
             offered.append(unit);
     }

@@ -4,11 +4,13 @@
 #include "PageComponents.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
 #include "TFramesNorDesktop.h"
 #include "TKXBAObject.h"
 #include "TKXDBObject.h"
 #include "TKXEnergySource.h"
-#include "TQDObjectFactory.h"
+#include "TKXObjectFactory.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractButton>
@@ -427,9 +429,9 @@ namespace {
 QList<TKXObject *> zonesOf(TKXObjectFactory *context)
 {
     QList<TKXObject *> zones;
-    if (auto *project = qobject_cast<TQDObjectFactory *>(context)) {
+    if (auto *index = dynamic_cast<ProjectGuidIndex *>(context)) {
         QList<TKXBusinessObject *> found;
-        project->pGetZones(found, true);
+        index->pGetZones(found, true);
         for (TKXBusinessObject *zone : std::as_const(found))
             zones << zone;
     }
@@ -456,8 +458,8 @@ void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context)
 TKXEnergySource *oProjectCopyOfItem(const QAction *item, const TKXObject *object)
 {
     const auto *part = qobject_cast<const TKXBusinessObject *>(object);
-    auto *context = part ? qobject_cast<TQDObjectFactory *>(part->oGetFactory()) : nullptr;
-    return item && context ? context->oGetProjectEnergySource(item->data().toString()) : nullptr;
+    ProjectEnergySources *sources = ProjectEnergySources::of(part);
+    return item && sources ? sources->oGetProjectEnergySource(item->data().toString()) : nullptr;
 }
 
 } // namespace TechnicsPages
