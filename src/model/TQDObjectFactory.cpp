@@ -66,7 +66,7 @@ QObject *mainWindowOf(const ProjectContextOptions &options)
 TQDObjectFactory::TQDObjectFactory(ProjectContextOptions options, QObject *owner)
     : TKXObjectFactory(options.projectDatabase, mainWindowOf(options), options.language, owner),
       m_options(std::move(options)), m_programVersion(m_options.programVersion),
-      m_standardProfiles(std::make_unique<NoStandardProfiles>()), m_rules(std::make_unique<ConsistencyRuleSet>()),
+      m_standardProfiles(std::make_unique<NoStandardProfiles>()),
       m_formulaEvaluator(std::make_unique<FormulaEvaluator>())
 {
     // Project documents of every build spell their flags in these words; later readings rely on them.
@@ -110,7 +110,8 @@ void TQDObjectFactory::pSetUp()
             m_ownKernelFactory = m_options.makeKernelFactory(m_options.dataFolder, this);
             m_kernelFactory = m_ownKernelFactory.get();
         }
-        pReadConsistencyRules();
+        if (m_masterData)
+            pReadConsistencyRules(*m_masterData);
         if (m_options.resultViews)
             m_options.resultViews->pSetProject(this);
         m_setupFailed = false;
@@ -133,26 +134,6 @@ void TQDObjectFactory::pSetUpProfileAdministration()
     m_profileAdministration->pSetStandardProfiles(m_standardProfiles.get());
     if (m_masterData)
         m_profileAdministration->pSetDBInterface(m_masterData);
-}
-
-void TQDObjectFactory::pReadConsistencyRules()
-{
-    if (!m_masterData)
-        return;
-    // The rule table comes as the rows the master-data interface gives a rule set; read errors pass, as
-    // a project must not open without its rules.
-    std::unique_ptr<TKXConsistences, void (*)(TKXConsistences *)> rules(kxCreate<TKXConsistences>(),
-                                                                        [](TKXConsistences *r) { kxFree(r); });
-    m_masterData->pReadObject(rules.get());
-    *m_rules = rules->rules();
-    m_rulesLoaded = true;
-}
-
-void TQDObjectFactory::pSetConsistencyRules(const QList<NameValueList> &records)
-{
-    m_rules->clear();
-    m_rules->pLoadChildren(records);
-    m_rulesLoaded = true;
 }
 
 void TQDObjectFactory::pDone()
@@ -679,26 +660,6 @@ void TQDObjectFactory::pResolveLinks()
     for (const auto &entry : pending)
         if (entry && bIsDomainObject(entry.data()))
             static_cast<TQDObject *>(entry.data())->pResolveLinks();
-}
-
-bool TQDObjectFactory::bCheckConsistency(TKXDBObject *object)
-{
-    if (!m_rulesLoaded)
-        return true;
-    return m_rules->bCheckConsistency(object, [this](TKXDBObject *failing, int kind, const QString &message) {
-        pPostCheckMessage(failing, kind, message);
-    });
-}
-
-void TQDObjectFactory::pPostCheckMessage(TKXDBObject *object, int kind, const QString &message)
-{
-    for (TKXDBObject *node = object; node; node = node->oParent())
-        if (auto *variant = dynamic_cast<VariantRole *>(node)) {
-            variant->pAddEvent(kind, QString(), message);
-            return;
-        }
-    if (auto *domainObject = qobject_cast<TQDObject *>(object))
-        domainObject->pAddEvent(quint8(kind), QString(), message, QString(), domainObject);
 }
 
 TQDStatus *TQDObjectFactory::oGetStatus() const

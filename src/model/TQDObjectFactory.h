@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectConsistency.h"
 #include "ProjectContext.h"
 #include "ProjectEnergySources.h"
 #include "ProjectGuidIndex.h"
@@ -18,7 +19,6 @@
 #include <memory>
 
 class BuildingRole;
-class ConsistencyRuleSet;
 class FormulaEvaluator;
 class StandardProfileSource;
 class TQDInfoBox;
@@ -33,12 +33,13 @@ class VariantsRole;
 // receives every change of a model object (calculation flag, pending transfer, outdated result views) and
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
 // (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
-// (the GUID index of each building, the energy sources of the current one) are bases with headers of their
-// own, so a caller includes the service it uses.
+// (the GUID index of each building, the energy sources of the current one, the consistency rules) are bases
+// with headers of their own, so a caller includes the service it uses.
 class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectContext,
                          public ProjectGuidIndex,
-                         public ProjectEnergySources
+                         public ProjectEnergySources,
+                         public ProjectConsistency
 {
     Q_OBJECT
 public:
@@ -180,10 +181,9 @@ public:
     int iUnresolvedCount() const { return int(m_unresolved.size()); }
     void pResolveLinks();
 
-    // Consistency rules, messages, results.
-    bool bCheckConsistency(TKXDBObject *object);
-    // The rule table's rows (what the master database gives for its consistency-check table).
-    void pSetConsistencyRules(const QList<NameValueList> &records);
+    // Consistency rules (the service's check of any object beside the domain objects' one), messages,
+    // results.
+    using ProjectConsistency::bCheckConsistency;
     void pClearStatus();
     void pShowEvent(QObject *event);
     // The status view the context made for the project (nil when the program handed a message view over).
@@ -219,12 +219,8 @@ protected:
     void pDone() override;
     void pObjectCreated(TKXDataObject *object) override;
 
-    // Posts a message of a failed rule to the variant of the object.
-    virtual void pPostCheckMessage(TKXDBObject *object, int kind, const QString &message);
-
 private:
     void pSetUp();
-    void pReadConsistencyRules();
     void pSetUpProfileAdministration();
     void pRegisterCreated(TKXBusinessObject *object);
     // An integer property of the project general; the default without one or for a non-number.
@@ -258,11 +254,9 @@ private:
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
     std::unique_ptr<StandardProfileSource> m_standardProfiles;
-    std::unique_ptr<ConsistencyRuleSet> m_rules;
     std::unique_ptr<FormulaEvaluator> m_formulaEvaluator;
     QPointer<TQDDBInterfaceStammdaten> m_masterData;
     QPointer<TQDProfileAdministration> m_profileAdministration;
-    bool m_rulesLoaded = false;
     QPointer<TKXToolUnRedoObject> m_undo;
     QPointer<TKXBusinessObject> m_variants;
     QPointer<TKXBusinessObject> m_projectGeneral;
