@@ -5,7 +5,6 @@
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TQDGenerationUnit.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesCircuit.h"
 #include "enums/KXEnumClassesGeneration.h"

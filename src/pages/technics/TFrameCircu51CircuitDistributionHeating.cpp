@@ -7,7 +7,6 @@
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitPipe.h"
 #include "TQDCircuitPump.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesCircuit.h"
 #include "enums/KXEnumClassesGeneration.h"

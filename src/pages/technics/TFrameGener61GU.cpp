@@ -10,7 +10,6 @@
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 
 #include <QAction>

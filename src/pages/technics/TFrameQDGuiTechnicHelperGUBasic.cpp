@@ -2,7 +2,6 @@
 
 #include "PageHelpers.h"
 #include "TKXBusinessObject.h"
-#include "TQDObjectFactory.h"
 #include "TQDTechnicHelperGU.h"
 #include "TechnicHelperRules.h"
 #include "TechnicsPageHelpers.h"
