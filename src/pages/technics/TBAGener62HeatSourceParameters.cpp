@@ -35,8 +35,7 @@ int TechnicsPages::iAddParameterLines(QGridLayout *grid, int row, std::span<cons
 
 QComboBox *TechnicsPages::oAddComboLine(QGridLayout *grid, int row, const char *name, const char *caption)
 {
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
+    QComboBox *combo = newCombo(name);
     oAddFieldLine(grid, row, QString::fromUtf8(caption), combo);
     return combo;
 }
