@@ -1,5 +1,7 @@
 #include "FirebirdValues.h"
 
+#include "NameValueCodec.h"
+
 #include <QLocale>
 #include <QTimeZone>
 
@@ -16,9 +18,7 @@ QString strNumber(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");   // also for -0
-    QString text = QString::number(value, 'g', 15);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
 }
 
 QString strDecimal(const QString &pointText)

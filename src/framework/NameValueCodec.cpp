@@ -362,11 +362,18 @@ QString NameValueCodec::strFormatNotation(double value, Notation notation)
         return QLocale(QLocale::German).toString(value, 'f', 6);
     case Notation::Fixed3:
         return QLocale(QLocale::German).toString(value, 'f', 3);
+    case Notation::Shortest:
+        return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
     case Notation::General:
         break;
     }
     QString text = QString::number(value, 'g', 15);
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString NameValueCodec::strFormatDecimals(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString NameValueCodec::strFormatFloat(double value, FloatFormat format, int precision, int decimals)

@@ -39,9 +39,13 @@ public:
     static QString strFormatNumber(double value, int decimals = -1);
     // Notations of calculation protocols and reports, German whatever the process locale: Fixed6 and
     // Fixed3 with digit grouping and exactly six or three decimals ("1.234,567890"), General the shortest
-    // form with at most 15 significant digits and a decimal comma ("0,35").
-    enum class Notation : quint8 { Fixed6, Fixed3, General };
+    // form with at most 15 significant digits and a decimal comma ("0,35"), Shortest the shortest text that
+    // reads back as the same double, with a decimal comma.
+    enum class Notation : quint8 { Fixed6, Fixed3, General, Shortest };
     static QString strFormatNotation(double value, Notation notation);
+    // Exactly `decimals` decimals of the double as C writes them (no grouping, "-0,00" kept) with a decimal
+    // comma: the form the catalogue editors show.
+    static QString strFormatDecimals(double value, int decimals);
     // Report numbers, German whatever the process locale: the value rounded to `precision` significant
     // digits, then written with exactly `decimals` decimals and a decimal comma; Fixed without, Thousands
     // with digit grouping ("12345,00" and "12.345,00"). A value of more integer digits than the precision

@@ -1,6 +1,7 @@
 #include "TQDInfos.h"
 
 #include "ClassRegistry.h"
+#include "NameValueCodec.h"
 #include "TKXLanguageObject.h"
 #include "TKXTransResults.h"
 
@@ -25,7 +26,7 @@ QString TQDInfo::strDayNumber(const QDateTime &value)
     if (!value.isValid())
         return QStringLiteral("0");
     const double days = double(kDayZero.daysTo(value.date())) + value.time().msecsSinceStartOfDay() / kMsecsPerDay;
-    return QString::number(days, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatNotation(days, NameValueCodec::Notation::General);
 }
 
 QDateTime TQDInfo::dFromDayNumber(const QString &text, bool *ok)

@@ -4,12 +4,12 @@
 #include "ClassRegistry.h"
 #include "KernelElement.h"
 #include "KernelValues.h"
+#include "ProjectGuidIndex.h"
 #include "TKXEnergySource.h"
 #include "TKernelFactory.h"
 #include "TKernelObject.h"
 #include "TQDBuilding.h"
 #include "TQDObject.h"
-#include "TQDObjectFactory.h"
 
 namespace kerneltransfer {
 
@@ -137,9 +137,9 @@ TQDObject *oFindLinked(const TKXBusinessObject *from, const QString &guid, GuidR
     const auto *domain = qobject_cast<const TQDObject *>(from);
     if (!domain || guid.isEmpty())
         return nullptr;
-    auto *context = dynamic_cast<TQDObjectFactory *>(domain->oGetProjectContext());
+    auto *index = dynamic_cast<ProjectGuidIndex *>(domain->oGetProjectContext());
     const TKXBusinessObject *building = domain->oGetBuildingContainer();
-    GuidRegistry *registry = context && building ? context->oGetRegistryOf(building, kind) : nullptr;
+    GuidRegistry *registry = index && building ? index->oGetRegistryOf(building, kind) : nullptr;
     return registry ? qobject_cast<TQDObject *>(registry->oFind(guid)) : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BuildingModel.h"
 #include "Plant.h"
+#include "Serialiser.h"
 #include "ClassRegistry.h"
 #include "GuidRegistry.h"
 #include "KernelResultTargets.h"
@@ -9,6 +10,7 @@
 #include "KernelValues.h"
 #include "TKXEnergySource.h"
 #include "TKXLanguageObject.h"
+#include "TKernelZone.h"
 #include "TKXEnergySources.h"
 #include "TKernelFactory.h"
 #include "TQDBuilding.h"
@@ -364,6 +366,11 @@ void TKernelRefBuilding::pReadHTResults(TQDEnEVHTResults *target, const din18599
         setResult(u->GetoRoofLightExist(), row(MeanURow::RoofLight).existing);
         setResult(u->GetoRoofLightMax(), row(MeanURow::RoofLight).maximum);
     }
+}
+
+QString TKernelBuilding::strGetKernelBuildingXML() const
+{
+    return m_model ? kernelXmlText(din18599::Serialiser().toXml(*m_model)) : QString();
 }
 
 #include "moc_TKernelBuilding.cpp"

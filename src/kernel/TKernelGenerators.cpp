@@ -7,11 +7,11 @@
 #include "KernelValues.h"
 #include "Plant.h"
 #include "PlantInput.h"
+#include "ProjectEnergySources.h"
 #include "TKXEnergySource.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
-#include "TQDObjectFactory.h"
 #include "TQDStorage.h"
 
 using din18599::ElementKind;
@@ -634,8 +634,8 @@ void TKernelGeneratorCooling::pTransferData()
         return;
     namespace ck = din18599::chillerkey;
     // 1. The chiller's carrier, electricity without one.
-    auto *context = dynamic_cast<TQDObjectFactory *>(chiller->oGetProjectContext());
-    const TKXEnergySource *source = context ? context->oGetEnergySource(chiller->GetaEnergySource()) : nullptr;
+    auto *sources = dynamic_cast<ProjectEnergySources *>(chiller->oGetProjectContext());
+    const TKXEnergySource *source = sources ? sources->oGetEnergySource(chiller->GetaEnergySource()) : nullptr;
     g->setText(pk::carrier, source && !source->GetaKernelID().isEmpty() ? source->GetaKernelID().toStdString()
                                                                         : std::string(pk::defaultElectricCarrier));
     g->setInteger(pk::chillerKind, int(chiller->GeteCompressionChiller()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NameValueCodec.h"
 #include "TKXCurrency.h"
 
 #include <QLocale>
@@ -11,19 +12,19 @@ namespace SummaryFormat {
 // At most one decimal, none when it is 0 ("0.#"): 600 gives "600", 2.25 gives "2,3".
 inline QString strOneDecimal(double value)
 {
-    QString text = QString::number(value, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
+    QString text = NameValueCodec::strFormatDecimals(value, 1);
+    if (text.endsWith(QLatin1String(",0")))
         text.chop(2);
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
 }
 inline QString strOneDecimal(const TKXCurrency &value) { return strOneDecimal(value.toDouble()); }
 
 // The shortest text of the value with up to 15 significant digits.
 inline QString strGeneral(double value)
 {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
 }
 
 // Two decimals with thousands separators ("1.234,50").

@@ -66,7 +66,7 @@ QObject *mainWindowOf(const ProjectContextOptions &options)
 TQDObjectFactory::TQDObjectFactory(ProjectContextOptions options, QObject *owner)
     : TKXObjectFactory(options.projectDatabase, mainWindowOf(options), options.language, owner),
       m_options(std::move(options)), m_programVersion(m_options.programVersion),
-      m_standardProfiles(std::make_unique<NoStandardProfiles>()), m_rules(std::make_unique<ConsistencyRuleSet>()),
+      m_standardProfiles(std::make_unique<NoStandardProfiles>()),
       m_formulaEvaluator(std::make_unique<FormulaEvaluator>())
 {
     // Project documents of every build spell their flags in these words; later readings rely on them.
@@ -110,7 +110,8 @@ void TQDObjectFactory::pSetUp()
             m_ownKernelFactory = m_options.makeKernelFactory(m_options.dataFolder, this);
             m_kernelFactory = m_ownKernelFactory.get();
         }
-        pReadConsistencyRules();
+        if (m_masterData)
+            pReadConsistencyRules(*m_masterData);
         if (m_options.resultViews)
             m_options.resultViews->pSetProject(this);
         m_setupFailed = false;
@@ -133,26 +134,6 @@ void TQDObjectFactory::pSetUpProfileAdministration()
     m_profileAdministration->pSetStandardProfiles(m_standardProfiles.get());
     if (m_masterData)
         m_profileAdministration->pSetDBInterface(m_masterData);
-}
-
-void TQDObjectFactory::pReadConsistencyRules()
-{
-    if (!m_masterData)
-        return;
-    // The rule table comes as the rows the master-data interface gives a rule set; read errors pass, as
-    // a project must not open without its rules.
-    std::unique_ptr<TKXConsistences, void (*)(TKXConsistences *)> rules(kxCreate<TKXConsistences>(),
-                                                                        [](TKXConsistences *r) { kxFree(r); });
-    m_masterData->pReadObject(rules.get());
-    *m_rules = rules->rules();
-    m_rulesLoaded = true;
-}
-
-void TQDObjectFactory::pSetConsistencyRules(const QList<NameValueList> &records)
-{
-    m_rules->clear();
-    m_rules->pLoadChildren(records);
-    m_rulesLoaded = true;
 }
 
 void TQDObjectFactory::pDone()
@@ -188,7 +169,7 @@ void TQDObjectFactory::pDone()
     }
     m_unresolved.clear();
     m_unresolvedIndex.clear();
-    m_registries.clear();
+    pClearRegistries();
     TKXObjectFactory::pDone();
     kxFree(m_masterData.data());
     m_kernelFactory = nullptr;
@@ -629,84 +610,6 @@ QString TQDObjectFactory::strGetKernelVersion() const
 
 // ---- registries --------------------------------------------------------------------------------------------
 
-GuidRegistry *TQDObjectFactory::registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create)
-{
-    if (!building)
-        return nullptr;
-    auto it = m_registries.find(building);
-    if (it == m_registries.end()) {
-        if (!create)
-            return nullptr;
-        it = m_registries.insert(building, {});
-    }
-    return &(*it)[kind];
-}
-
-GuidRegistry *TQDObjectFactory::oGetRegistryOf(const TKXBusinessObject *building, GuidRegistry::Kind kind) const
-{
-    return const_cast<TQDObjectFactory *>(this)->registryFor(building, kind, true);
-}
-
-GuidRegistry *TQDObjectFactory::oGetRegistry(GuidRegistry::Kind kind) const
-{
-    BuildingRole *building = oGetBuilding();
-    return building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
-}
-
-TKXBusinessObject *TQDObjectFactory::oFindByGUID(GuidRegistry::Kind kind, const QString &guid) const
-{
-    GuidRegistry *registry = oGetRegistry(kind);
-    return registry ? registry->oFind(guid) : nullptr;
-}
-
-void TQDObjectFactory::pGetZones(QList<TKXBusinessObject *> &list, bool all) const
-{
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Zones))
-        for (TKXBusinessObject *zone : registry->objects())
-            if (all || !zone->property("bIsUnconditioned").toBool())
-                list.append(zone);
-}
-
-void TQDObjectFactory::pGetCircuits(QList<TKXBusinessObject *> &list) const
-{
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::Circuits))
-        list.append(registry->objects());
-}
-
-void TQDObjectFactory::pGetGUs(QList<TKXBusinessObject *> &list, const char *exactClass) const
-{
-    list.clear();
-    GuidRegistry *registry = oGetRegistry(GuidRegistry::GenerationUnits);
-    if (!registry)
-        return;
-    for (TKXBusinessObject *unit : registry->objects())
-        if (!exactClass || ModelClassNames::bIsExactly(unit, exactClass))
-            list.append(unit);
-}
-
-void TQDObjectFactory::pRegisterCombinedGenerator(TKXBusinessObject *generator)
-{
-    if (generator)
-        pRegister(GuidRegistry::CombinedGenerators, generator);
-}
-
-int TQDObjectFactory::iUnregisterCombinedGenerator(TKXBusinessObject *generator)
-{
-    GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators);
-    if (!registry)
-        return -1;
-    const int index = registry->iIndexOf(generator);
-    if (index >= 0)
-        registry->bRemove(generator);
-    return index;
-}
-
-void TQDObjectFactory::pUnregisterCombinedGeneratorByGUID(const QString &guid)
-{
-    if (GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators))
-        registry->bRemoveGUID(guid);
-}
-
 namespace {
 
 // The building a zone belongs to (the nearest owner that is a building); nil outside a building.
@@ -732,80 +635,6 @@ void TQDObjectFactory::pUnregisterZone(TKXBusinessObject *zone)
         pUnregisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
 }
 
-void TQDObjectFactory::pUnregisterCircuit(TKXBusinessObject *circuit)
-{
-    pUnregister(GuidRegistry::Circuits, circuit);
-}
-
-void TQDObjectFactory::pUnregisterGU(TKXBusinessObject *unit)
-{
-    pUnregister(GuidRegistry::GenerationUnits, unit);
-    if (TQDBuilding *building = oGetCurrentBuilding())
-        building->pRemoveUnitFromCircuits(unit);
-}
-
-void TQDObjectFactory::pGetCombinedHeatingGenerators(QList<TKXBusinessObject *> &list) const
-{
-    GuidRegistry *registry = oGetRegistry(GuidRegistry::CombinedGenerators);
-    if (!registry)
-        return;
-    for (TKXBusinessObject *generator : registry->objects())
-        for (TKXDBObject *o = generator->oParent(); o; o = o->oParent())
-            if (ModelClassNames::bIsExactly(o, "TQDGUHeating")) {
-                list.append(generator);
-                break;
-            }
-}
-
-namespace {
-
-// The building's own dictionaries, through which its parts resolve their links; combined generators have none.
-bool containerKind(GuidRegistry::Kind kind, TQDBuildingContainer::GuidKind &containerKind)
-{
-    switch (kind) {
-    case GuidRegistry::Zones: containerKind = TQDBuildingContainer::GuidKind::Zone; return true;
-    case GuidRegistry::Domains: containerKind = TQDBuildingContainer::GuidKind::Domain; return true;
-    case GuidRegistry::Circuits: containerKind = TQDBuildingContainer::GuidKind::Circuit; return true;
-    case GuidRegistry::GenerationUnits: containerKind = TQDBuildingContainer::GuidKind::GenerationUnit; return true;
-    case GuidRegistry::Generators: containerKind = TQDBuildingContainer::GuidKind::Generator; return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
-void TQDObjectFactory::pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    pRegisterWith(oGetBuilding(), kind, object);
-}
-
-void TQDObjectFactory::pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    pUnregisterWith(oGetBuilding(), kind, object);
-}
-
-void TQDObjectFactory::pRegisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
-    if (!registry || !registry->bAdd(object->GetaGUID(), object))
-        return;
-    TQDBuildingContainer::GuidKind dictionary;
-    auto *container = qobject_cast<TQDBuildingContainer *>(building->oBuildingObject());
-    auto *domainObject = qobject_cast<TQDObject *>(object);
-    if (container && domainObject && containerKind(kind, dictionary))
-        container->pRegisterGUID(dictionary, object->GetaGUID(), domainObject);
-}
-
-void TQDObjectFactory::pUnregisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object)
-{
-    GuidRegistry *registry = building ? oGetRegistryOf(building->oBuildingObject(), kind) : nullptr;
-    if (!registry || !object || !registry->bRemove(object))
-        return;
-    TQDBuildingContainer::GuidKind dictionary;
-    if (auto *container = qobject_cast<TQDBuildingContainer *>(building->oBuildingObject()))
-        if (containerKind(kind, dictionary))
-            container->pUnregisterGUID(dictionary, object->GetaGUID());
-}
 
 // ---- links, messages, results --------------------------------------------------------------------------
 
@@ -831,26 +660,6 @@ void TQDObjectFactory::pResolveLinks()
     for (const auto &entry : pending)
         if (entry && bIsDomainObject(entry.data()))
             static_cast<TQDObject *>(entry.data())->pResolveLinks();
-}
-
-bool TQDObjectFactory::bCheckConsistency(TKXDBObject *object)
-{
-    if (!m_rulesLoaded)
-        return true;
-    return m_rules->bCheckConsistency(object, [this](TKXDBObject *failing, int kind, const QString &message) {
-        pPostCheckMessage(failing, kind, message);
-    });
-}
-
-void TQDObjectFactory::pPostCheckMessage(TKXDBObject *object, int kind, const QString &message)
-{
-    for (TKXDBObject *node = object; node; node = node->oParent())
-        if (auto *variant = dynamic_cast<VariantRole *>(node)) {
-            variant->pAddEvent(kind, QString(), message);
-            return;
-        }
-    if (auto *domainObject = qobject_cast<TQDObject *>(object))
-        domainObject->pAddEvent(quint8(kind), QString(), message, QString(), domainObject);
 }
 
 TQDStatus *TQDObjectFactory::oGetStatus() const

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "GuidRegistry.h"
+#include "ProjectConsistency.h"
 #include "ProjectContext.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
 #include "ProjectServices.h"
-#include "TKXEnergySources.h"
 #include "TQDDBInterfaceStammdaten.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
@@ -18,7 +19,6 @@
 #include <memory>
 
 class BuildingRole;
-class ConsistencyRuleSet;
 class FormulaEvaluator;
 class StandardProfileSource;
 class TQDInfoBox;
@@ -32,8 +32,14 @@ class VariantsRole;
 // registries of each building, the objects whose links wait for resolution, the single project-wide objects,
 // receives every change of a model object (calculation flag, pending transfer, outdated result views) and
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
-// (ProjectContextOptions), so a project runs headless in tests and from the command line.
-class TQDObjectFactory : public TKXObjectFactory, public ProjectContext
+// (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
+// (the GUID index of each building, the energy sources of the current one, the consistency rules) are bases
+// with headers of their own, so a caller includes the service it uses.
+class TQDObjectFactory : public TKXObjectFactory,
+                         public ProjectContext,
+                         public ProjectGuidIndex,
+                         public ProjectEnergySources,
+                         public ProjectConsistency
 {
     Q_OBJECT
 public:
@@ -141,7 +147,7 @@ public:
     VariantsRole *oGetVariants() const;
     VariantRole *oGetCurrentVariantRole() const;
     // The building of the current variant; nil without variants or current variant.
-    BuildingRole *oGetBuilding() const;
+    BuildingRole *oGetBuilding() const override;
     TKXBusinessObject *oGetProjectGeneral() const { return m_projectGeneral.data(); }
     TKXBusinessObject *oGetProjectData() const { return m_projectData.data(); }
     TKXBusinessObject *oGetEconomicEfficiency() const { return m_economicEfficiency.data(); }
@@ -166,33 +172,18 @@ public:
     ProjectKernelFactory *oGetKernelFactory() const { return m_kernelFactory; }
     const StandardProfileSource &standardProfiles() const { return *m_standardProfiles; }
 
-    // Registries of the current building (empty ones without a building).
-    GuidRegistry *oGetRegistry(GuidRegistry::Kind kind) const;
-    GuidRegistry *oGetRegistryOf(const TKXBusinessObject *building, GuidRegistry::Kind kind) const;
-    TKXBusinessObject *oFindByGUID(GuidRegistry::Kind kind, const QString &guid) const;
-    void pGetZones(QList<TKXBusinessObject *> &list, bool all = true) const;
-    void pGetCircuits(QList<TKXBusinessObject *> &list) const;
-    void pGetGUs(QList<TKXBusinessObject *> &list, const char *exactClass = nullptr) const;
-    void pRegisterCombinedGenerator(TKXBusinessObject *generator);
-    // Appends every registered combined generator that lies in a heating unit (exactly TQDGUHeating).
-    void pGetCombinedHeatingGenerators(QList<TKXBusinessObject *> &list) const;
-    int iUnregisterCombinedGenerator(TKXBusinessObject *generator);
-    void pUnregisterCombinedGeneratorByGUID(const QString &guid);
+    // A zone joins (leaves) the GUID index of its own building.
     void pRegisterZone(TKXBusinessObject *zone) override;
     void pUnregisterZone(TKXBusinessObject *zone) override;
-    void pUnregisterCircuit(TKXBusinessObject *circuit);
-    // Takes the unit out of the registry; the current building's circuits then drop their links to it.
-    void pUnregisterGU(TKXBusinessObject *unit);
 
     // Links resolved after loading.
     void pAddUnresolvedObject(TKXBusinessObject *object) override;
     int iUnresolvedCount() const { return int(m_unresolved.size()); }
     void pResolveLinks();
 
-    // Consistency rules, messages, results.
-    bool bCheckConsistency(TKXDBObject *object);
-    // The rule table's rows (what the master database gives for its consistency-check table).
-    void pSetConsistencyRules(const QList<NameValueList> &records);
+    // Consistency rules (the service's check of any object beside the domain objects' one), messages,
+    // results.
+    using ProjectConsistency::bCheckConsistency;
     void pClearStatus();
     void pShowEvent(QObject *event);
     // The status view the context made for the project (nil when the program handed a message view over).
@@ -203,19 +194,6 @@ public:
     // The interface of the master database (nil without one); the context owns it.
     TQDDBInterfaceStammdaten *oGetMasterDataInterface() const { return m_masterData.data(); }
     TQDProfileAdministration *oGetProfileAdministration() const override { return m_profileAdministration.data(); }
-
-    // Energy sources of the current building, through its TKXEnergySources (nil or nothing without building
-    // or list). Lists are name and carrier pairs; calculation kinds 0 to 7 can match.
-    TKXEnergySources *oGetEnergySources() const;
-    void pGetEnergySources(TKXEnergySources::EntryList &list, int category, bool master,
-                           const QSet<int> &calculations) const;
-    void pGetMasterEnergySources(TKXEnergySources::EntryList &list, const QSet<int> &calculations) const;
-    TKXEnergySource *oGetEnergySource(const QString &guid) const;
-    TKXEnergySource *oGetEnergySourceByKernelID(const QString &kernelID) const;
-    QString strGetEnergySourceGUID(const QString &kernelID) const;
-    // The project's copy of the carrier with the GUID, made when the project has none; nil when no carrier
-    // has the GUID. The caller points its reference to the copy's aGUID, so the next call finds the copy.
-    TKXEnergySource *oGetProjectEnergySource(const QString &guid);
 
     // Calculation requests.
     bool bCalculateCurrentVariant();
@@ -241,28 +219,17 @@ protected:
     void pDone() override;
     void pObjectCreated(TKXDataObject *object) override;
 
-    // Posts a message of a failed rule to the variant of the object.
-    virtual void pPostCheckMessage(TKXDBObject *object, int kind, const QString &message);
-
 private:
     void pSetUp();
-    void pReadConsistencyRules();
     void pSetUpProfileAdministration();
     void pRegisterCreated(TKXBusinessObject *object);
     // An integer property of the project general; the default without one or for a non-number.
     int iGeneralValue(const char *propertyName, int defaultValue) const;
-    // Into the registry of the current building, and into the building's own dictionaries.
-    void pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object);
-    void pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object);
-    // The same for a given building (nil: nothing).
-    void pRegisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
-    void pUnregisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pApplyNewProjectKinds();
     // The message view handed over, else the context's own status view; nil for none.
     MessageView *oMessageView() const;
     void pRefreshResultViews();
     void pSetViewsOutdated(bool outdated);
-    GuidRegistry *registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create);
     // The upgrading offers of the economic efficiency (nil without them) and their entries per variant.
     TKXDBObject *oGetUpgradingOffers() const;
     void pAddUpgradingOffer(const QString &variantGUID);
@@ -287,11 +254,9 @@ private:
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
     std::unique_ptr<StandardProfileSource> m_standardProfiles;
-    std::unique_ptr<ConsistencyRuleSet> m_rules;
     std::unique_ptr<FormulaEvaluator> m_formulaEvaluator;
     QPointer<TQDDBInterfaceStammdaten> m_masterData;
     QPointer<TQDProfileAdministration> m_profileAdministration;
-    bool m_rulesLoaded = false;
     QPointer<TKXToolUnRedoObject> m_undo;
     QPointer<TKXBusinessObject> m_variants;
     QPointer<TKXBusinessObject> m_projectGeneral;
@@ -308,6 +273,4 @@ private:
     QList<QPointer<TKXBusinessObject>> m_navigationVariants;
     // The desktop hid the commands that projects of kinds 3 to 5 do not use.
     bool m_kindCommandsHidden = false;
-    // One set of registries per building, found by the building object.
-    QHash<const TKXBusinessObject *, std::array<GuidRegistry, GuidRegistry::KindCount>> m_registries;
 };

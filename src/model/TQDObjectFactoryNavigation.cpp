@@ -399,8 +399,8 @@ TKXBusinessObject *TQDObjectFactory::oNavigationTarget(TKXBusinessObject *object
         // The folder of the zone the element borders on; an element of no zone selects nothing.
         const QString guid = object->property("aAdjacentToZoneGUID").toString();
         for (const TKXDBObject *above = object->oParent(); above; above = above->oParent()) {
-            const auto registries = m_registries.constFind(qobject_cast<const TKXBusinessObject *>(above));
-            if (registries == m_registries.constEnd())
+            const auto *registries = oRegistriesOf(qobject_cast<const TKXBusinessObject *>(above));
+            if (!registries)
                 continue;
             TKXBusinessObject *zone = (*registries)[GuidRegistry::Zones].oFind(guid);
             return child(zone, "TQDConstructionElements");

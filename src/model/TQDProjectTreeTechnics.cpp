@@ -6,7 +6,6 @@
 
 #include "KernelCounterpart.h"
 #include "ModelClassNames.h"
-#include "TQDObjectFactory.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "EKXException.h"
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
+#include "NameValueCodec.h"
 #include "TKXBPWindow.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
@@ -123,7 +124,7 @@ QString TQDTransferProject::strTransparentConstructionName(const QString &glazin
     // The first word of the glazing's text; the numbers with the decimal comma, like every number shown.
     const QString word = glazingText.section(QLatin1Char(' '), 0, 0).trimmed();
     const auto number = [](double value) {
-        return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+        return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::Shortest);
     };
     return word + QStringLiteral(" U=") + number(uValue) + QStringLiteral(" g=") + number(gValue);
 }

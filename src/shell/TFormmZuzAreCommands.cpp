@@ -12,6 +12,7 @@
 #include "EKXException.h"
 #include "IniFile.h"
 #include "MessageDialogs.h"
+#include "NameValueCodec.h"
 #include "PageView.h"
 #include "TFrameQDInfobox.h"
 #include "TKXBusinessObject.h"
@@ -103,7 +104,7 @@ QString strNumber(std::optional<double> value)
 {
     if (!value)
         return QString();
-    return QString::number(*value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatNotation(*value, NameValueCodec::Notation::General);
 }
 
 std::optional<double> quotient(std::optional<double> dividend, std::optional<double> divisor)

@@ -32,10 +32,7 @@ QString strEnergy(const TKXCurrency &value)
 
 TFrameQDProjects::TFrameQDProjects(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
 {
-    setObjectName(QStringLiteral("TFrameQDProjects"));
-    // Shown inside its parent control, which lays it out.
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "TFrameQDProjects");
     QVBoxLayout *layout = oGetPanelLayout();
     auto *caption = new QLabel(QStringLiteral("Projekte"), oGetPanelMain());
     caption->setObjectName(QStringLiteral("Label_Caption"));

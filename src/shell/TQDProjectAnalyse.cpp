@@ -1,6 +1,7 @@
 #include "TQDProjectAnalyse.h"
 
 #include "MessageDialogs.h"
+#include "NameValueCodec.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
 #include "TQDConstructionElement.h"
@@ -64,7 +65,7 @@ TQDProjectAnalyse::TQDProjectAnalyse(TQDObjectFactory *context, const QString &r
 
 QString TQDProjectAnalyse::strNumber(double value)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::Shortest);
 }
 
 TQDBuilding *TQDProjectAnalyse::oBuilding() const

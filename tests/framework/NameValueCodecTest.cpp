@@ -390,6 +390,31 @@ TEST(NameValueCodec, ReportNumbersFollowTheirFormatPrecisionAndDecimals)
     QLocale::setDefault(before);
 }
 
+// The plain notations of pages, captions and catalogue editors: a decimal comma whatever the process
+// locale, never a grouping mark; the exact decimals keep C's rounding and sign of the double.
+TEST(NameValueCodec, PlainNumberNotationsWriteTheDecimalCommaWithoutGrouping)
+{
+    using N = NameValueCodec::Notation;
+    LocaleScope german(LocaleScope::German);
+    struct Case
+    {
+        QString text;
+        const char *expected;
+    } cases[] = {
+        {NameValueCodec::strFormatNotation(1234.5, N::General), "1234,5"},
+        {NameValueCodec::strFormatNotation(0.1 + 0.2, N::General), "0,3"},
+        {NameValueCodec::strFormatNotation(0.1 + 0.2, N::Shortest), "0,30000000000000004"},
+        {NameValueCodec::strFormatNotation(1e21, N::Shortest), "1e+21"},
+        {NameValueCodec::strFormatNotation(-2.5, N::Shortest), "-2,5"},
+        {NameValueCodec::strFormatDecimals(1234.5, 2), "1234,50"},
+        {NameValueCodec::strFormatDecimals(2.25, 1), "2,3"},
+        {NameValueCodec::strFormatDecimals(-0.001, 2), "-0,00"},
+        {NameValueCodec::strFormatDecimals(7, 0), "7"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.text, QString::fromUtf8(c.expected));
+}
+
 TEST(NameValueCodec, DatesAreReadInTheGermanShortForm)
 {
     struct Case

@@ -1,6 +1,8 @@
 #include "ProjectContextFixture.h"
 
 #include "NameValueCodec.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
 #include "StandardProfileSource.h"
 
 // ---- set-up ------------------------------------------------------------------------------------------------
@@ -122,6 +124,22 @@ TEST_F(ProjectContextFixture, RegistriesFindByGuidAndSortByClass)
     context->pRegisterCombinedGenerator(generator);
     EXPECT_EQ(context->oGetRegistry(GuidRegistry::CombinedGenerators)->iCount(), 1);
     EXPECT_EQ(context->iUnregisterCombinedGenerator(generator), 0);
+}
+
+// A caller that includes only a service finds it from any object of the project; outside a project there
+// is none.
+TEST_F(ProjectContextFixture, ServicesAreFoundFromTheObjectsOfTheProject)
+{
+    makeVariants();
+    auto *variant = makeVariant("V1", {});
+    auto *heating = make<fake::TQDGUHeating>(buildingOf(variant), "Heizung");
+
+    ProjectGuidIndex *index = ProjectGuidIndex::of(heating);
+    ASSERT_EQ(index, static_cast<ProjectGuidIndex *>(context));
+    EXPECT_EQ(index->oFindByGUID(GuidRegistry::GenerationUnits, heating->GetaGUID()), heating);
+    EXPECT_EQ(ProjectEnergySources::of(heating), static_cast<ProjectEnergySources *>(context));
+    EXPECT_EQ(ProjectGuidIndex::of(nullptr), nullptr);
+    EXPECT_EQ(ProjectEnergySources::of(nullptr), nullptr);
 }
 
 TEST_F(ProjectContextFixture, NoVariantMeansNoRegistryAndNoBuilding)

@@ -120,9 +120,7 @@ TFrameKXWBGuiGeometry::TFrameKXWBGuiGeometry(QWidget *parent, TKXBAObject *adapt
       m_painter(std::make_unique<tPicGrundriss>())
 {
     initResidentialPictures();
-    setObjectName(QStringLiteral("FrameKXWBGuiGeometry"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameKXWBGuiGeometry");
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Allgemein"));
     auto *firstLayout = new QVBoxLayout(oGetFirstTabContent());

@@ -215,9 +215,7 @@ TFrameLumoraAssistent::TFrameLumoraAssistent(QWidget *parent, TKXBAObject *adapt
       m_projectBinder(new PageBinder(this, &bSuppressEvents))
 {
     initLumoraPictures();
-    setObjectName(QStringLiteral("FrameLumoraAssistent"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameLumoraAssistent");
 
     // The tabs on the left, the view of the selected part on the right.
     QTabWidget *pager = oGetPager();

@@ -60,9 +60,7 @@ void TBALumoraMain::pRefresh()
 TFrameQDLumoraMain::TFrameQDLumoraMain(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameQDLumoraMain"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDLumoraMain");
     oGetPager()->setTabText(0, QStringLiteral("Assistent Gebäudegeometrie"));
     QWidget *content = oGetFirstTabContent();
     auto *outer = new QVBoxLayout(content);

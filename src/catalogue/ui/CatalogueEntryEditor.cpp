@@ -3,6 +3,7 @@
 #include "CatalogueNumbers.h"
 
 #include "MessageDialogs.h"
+#include "NameValueCodec.h"
 #include "TKXBPMaterial.h"
 #include "TKXBPWindow.h"
 #include "enums/KXEnumClassesEnvelope.h"
@@ -28,7 +29,7 @@ const QString kReadOnlyMessage = QStringLiteral("Dieses Objekt kann nicht bearbe
 // Two decimals with the decimal comma, whatever the locale.
 QString numberText(const TKXCurrency &value)
 {
-    return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatDecimals(value.toDouble(), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ConstructionDrawing.h"
 
+#include "NameValueCodec.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPMaterial.h"
 
@@ -22,7 +23,7 @@ constexpr int kOutsideMargin = 15;
 // General number format with the decimal comma.
 QString generalText(double value)
 {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ConstructionSourcePages.h"
 
 #include "ClassRegistry.h"
+#include "NameValueCodec.h"
 #include "PageClassOf.h"
 #include "TKXBPConstruction.h"
 #include "TKXDBInterface.h"
@@ -23,7 +24,7 @@ enum Column { ObjectColumn = 0, NameColumn = 1, UValueColumn = 2 };
 
 QString uValueText(const TKXCurrency &value)
 {
-    return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatDecimals(value.toDouble(), 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ConstructionDrawing.h"
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
+#include "NameValueCodec.h"
 #include "PageHelpers.h"
 #include "TFormsysProtokoll.h"
 #include "TKXBAFormObject.h"
@@ -69,7 +70,7 @@ constexpr Resistances kResistances[] = {
 // General number format with the decimal comma, whatever the locale.
 QString generalText(double value)
 {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
 }
 
 

@@ -67,7 +67,7 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent)
 
 QString TFormKXBPGuiMaterialsNew::strNumberText(double value)
 {
-    const QString text = QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString text = NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
     return text == QLatin1String("0") ? QStringLiteral("-") : text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
+#include "NameValueCodec.h"
 #include "TKXBAObject.h"
 #include "TKXBPRenewals.h"
 #include "TQDEERenewal.h"
@@ -52,7 +53,7 @@ QString sumText(const TKXCurrency &value)
 // The editor's numbers: two decimals with the decimal comma, no grouping, whatever the locale.
 QString numberText(const TKXCurrency &value)
 {
-    return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatDecimals(value.toDouble(), 2);
 }
 
 QAction *menuAction(const QMenu *menu, const QString &name) { return menu->findChild<QAction *>(name); }
@@ -163,10 +164,10 @@ QString TFormKXBPGuiRenewals::strNameText(const TQDEERenewal *entry)
     if (thickness != TKXCurrency()) {
         // "0.#": at most one decimal, none when it is 0.
         const double mm = std::round(thickness.toDouble() * 100.0) / 10.0;
-        QString number = QString::number(mm, 'f', 1);
-        if (number.endsWith(QLatin1String(".0")))
+        QString number = NameValueCodec::strFormatDecimals(mm, 1);
+        if (number.endsWith(QLatin1String(",0")))
             number.chop(2);
-        text += QStringLiteral(", d=") + number.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("mm");
+        text += QStringLiteral(", d=") + number + QStringLiteral("mm");
     }
     return text;
 }

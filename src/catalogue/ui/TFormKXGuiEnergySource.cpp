@@ -3,6 +3,7 @@
 #include "CatalogueNumbers.h"
 
 #include "EnergySourceFields.h"
+#include "NameValueCodec.h"
 #include "PageClassOf.h"
 #include "TKXCurrency.h"
 #include "TKXEnergySource.h"
@@ -58,7 +59,7 @@ const Row kDemand[] = {
 
 QString numberText(const TKXCurrency &value, int decimals)
 {
-    return QString::number(value.toDouble(), 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    return NameValueCodec::strFormatDecimals(value.toDouble(), decimals);
 }
 
 } // namespace

@@ -17,6 +17,14 @@ TKXObject *PageFrame::oGetBusinessObject() const
     return m_adapter ? m_adapter->oGetObject() : nullptr;
 }
 
+void PageFrame::pOpenInParent(QWidget *parent, const char *name)
+{
+    if (name)
+        setObjectName(QLatin1String(name));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(this);
+}
+
 QString PageFrame::strControlNameAt(int x, int y) const
 {
     return strNamedWidgetAt(this, x, y);

@@ -24,6 +24,11 @@ public:
     void pRepaint() override { update(); }
     QString strControlNameAt(int x, int y) const override;
 
+    // How every page's constructor opens: the page takes its component name (none: it keeps the one it has)
+    // and joins the layout of its parent control, which lays it out; without such a layout it stays where
+    // its owner puts it.
+    void pOpenInParent(QWidget *parent, const char *name = nullptr);
+
 private:
     TKXBAObject *m_adapter;
 };

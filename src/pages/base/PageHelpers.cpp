@@ -11,6 +11,7 @@
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -208,18 +209,77 @@ QComboBox *newCombo(const char *name)
     return combo;
 }
 
-void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit)
+QLabel *newLabel(const char *name, const QString &caption)
 {
-    const int row = grid->rowCount();
+    return oNamed(new QLabel(caption), name);
+}
+
+QGroupBox *newGroup(const char *name, const QString &caption)
+{
+    return oNamed(new QGroupBox(caption), name);
+}
+
+QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
+{
+    QGroupBox *group = newGroup(name, caption);
+    grid = new QGridLayout(group);
+    return group;
+}
+
+QToolButton *newCalculatorButton(const char *name)
+{
+    auto *button = oNamed(new QToolButton, name);
+    button->setText(QStringLiteral("…"));
+    return button;
+}
+
+QAction *oNewAction(QObject *page, const QString &name, const QString &caption, bool enabled)
+{
+    auto *action = new QAction(caption, page);
+    action->setObjectName(name);
+    action->setEnabled(enabled);
+    return action;
+}
+
+QTableWidget *oNewListGrid(const QString &name)
+{
+    auto *grid = new QTableWidget;
+    grid->setObjectName(name);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control, const QString &unit)
+{
+    QList<QWidget *> line;
     auto *label = new QLabel(caption);
     label->setObjectName(QStringLiteral("Label_") + control->objectName());
+    line << label << control;
     grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
     if (!unit.isEmpty()) {
         auto *unitLabel = new QLabel(unit);
         unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
+        line << unitLabel;
         grid->addWidget(unitLabel, row, 2);
     }
+    return line;
+}
+
+QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit)
+{
+    return oAddFieldLine(grid, grid->rowCount(), caption, control, unit);
+}
+
+QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &caption)
+{
+    QCheckBox *box = newCheck(name, caption);
+    grid->addWidget(box, grid->rowCount(), 0, 1, 3);
+    return box;
 }
 
 void pSetLineShown(QWidget *root, const char *control, bool shown)
@@ -228,6 +288,18 @@ void pSetLineShown(QWidget *root, const char *control, bool shown)
     for (const QString &each : {name, QStringLiteral("Label_") + name, QStringLiteral("Unit_") + name})
         if (auto *widget = root->findChild<QWidget *>(each))
             widget->setVisible(shown);
+}
+
+void pSetLineVisible(const QList<QWidget *> &line, bool visible)
+{
+    for (QWidget *widget : line)
+        widget->setVisible(visible);
+}
+
+void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)
+{
+    for (QWidget *widget : line)
+        widget->setEnabled(enabled);
 }
 
 QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText)

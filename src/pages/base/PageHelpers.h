@@ -4,9 +4,12 @@
 #include <initializer_list>
 #include <QStringList>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QObject;
 class QTabWidget;
@@ -63,12 +66,37 @@ template <class T> T *named(const char *name, QWidget *parent)
     control->setObjectName(QLatin1String(name));
     return control;
 }
-// One line of a group's grid: the caption (its label named "Label_" and the control's name, so that the
-// caption layer finds it), the control and, when given, the unit (its label named "Unit_" and the control's
-// name).
-void pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
+// The widget given its component name; answers the widget.
+template <class T> T *oNamed(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+QLabel *newLabel(const char *name, const QString &caption);
+// A group box with its caption; its controls go into the grid handed back.
+QGroupBox *newGroup(const char *name, const QString &caption);
+QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid);
+// The small button beside a field that opens its calculator.
+QToolButton *newCalculatorButton(const char *name);
+// An action of the page named by its component name.
+QAction *oNewAction(QObject *page, const QString &name, const QString &caption, bool enabled);
+// The grid of a page's list: whole rows selected one at a time, read-only, 18-pixel rows without a row header.
+QTableWidget *oNewListGrid(const QString &name);
+
+// One line of a group's grid in the given row: the caption (its label named "Label_" and the control's name,
+// so that the caption layer finds it), the control and, when given, the unit (its label named "Unit_" and
+// the control's name). Answers the line's widgets, caption first.
+QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control,
+                               const QString &unit = {});
+// The same line below the grid's last row.
+QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
+// A check box across a whole line below the grid's last row.
+QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &caption);
 // Shows or hides a line that pAddLine made: the control with its caption and unit.
 void pSetLineShown(QWidget *root, const char *control, bool shown);
+// Shows or hides, opens or closes every widget of a line.
+void pSetLineVisible(const QList<QWidget *> &line, bool visible);
+void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
 
 // The post code fields of the page take German post codes: five digits, or none at all. Any other text is
 // refused with that reason when the field is left; the stored post code stays.

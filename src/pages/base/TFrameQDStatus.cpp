@@ -4,7 +4,6 @@
 #include "PageClassOf.h"
 #include "ProjectServices.h"
 #include "TQDEventhandling.h"
-#include "TQDObjectFactory.h"
 
 #include <QAction>
 #include <QApplication>

@@ -181,9 +181,7 @@ TFrameProje10ProjectData::TFrameProje10ProjectData(QWidget *parent, TKXBAObject 
       m_architectBinder(new PageBinder(this, &bSuppressEvents)),
       m_processorBinder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameProje10ProjectData"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameProje10ProjectData");
 
     const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_ProjectDataPost"));
     m_post = save.action;

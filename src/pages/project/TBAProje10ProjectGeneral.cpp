@@ -12,9 +12,7 @@ TBAProje10ProjectGeneral::TBAProje10ProjectGeneral(QObject *owner) : PageAdapter
 TFrameProje10ProjectGeneral::TFrameProje10ProjectGeneral(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameProje10ProjectGeneral"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameProje10ProjectGeneral");
     oGetPager()->setTabText(0, QStringLiteral("Projektdaten"));
     auto *layout = new QVBoxLayout(oGetFirstTabContent());
     auto *text = new QLabel(QStringLiteral("Spezifizieren Sie hier generelle Projektinformationen und Verbrauchsdaten."));

@@ -34,6 +34,7 @@ namespace {
 using PageHelpers::newEdit;
 using PageHelpers::newCheck;
 using PageHelpers::newCombo;
+using PageHelpers::newLabel;
 
 PageClass &residentialPageHook()
 {
@@ -85,14 +86,6 @@ QLineEdit *newIntegerEdit(const char *name, int lowest)
     return edit;
 }
 
-QLabel *newLabel(const QString &caption, const char *name = nullptr)
-{
-    auto *label = new QLabel(caption);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
 {
     auto *group = new QGroupBox(caption);
@@ -122,11 +115,11 @@ QString labelName(const char *control, const char *prefix = "Label_")
 void addNamedLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
 {
     const QByteArray name = control->objectName().toLatin1();
-    QLabel *label = newLabel(caption);
+    QLabel *label = newLabel(nullptr, caption);
     label->setObjectName(labelName(name.constData()));
     QLabel *unitLabel = nullptr;
     if (!unit.isEmpty()) {
-        unitLabel = newLabel(unit);
+        unitLabel = newLabel(nullptr, unit);
         unitLabel->setObjectName(labelName(name.constData(), "LabelUnit_"));
     }
     addLine(grid, label, control, unitLabel);
@@ -222,9 +215,7 @@ void TBAProje20Condition::pCertificationModeChanged()
 TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameProje20Condition"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameProje20Condition");
 
     const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_BuildingPost"));
     m_post = save.action;
@@ -303,7 +294,7 @@ void TFrameProje20Condition::buildConditionTab(QWidget *tab)
     auto *parameters = new QToolButton;
     parameters->setObjectName(QStringLiteral("SpeedButton_ClimaticZoneParameters"));
     parameters->setText(QStringLiteral("…"));
-    addLine(grid, newLabel(QStringLiteral("Klimazone"), "Label_enumClimaticZone"), m_climaticZone, nullptr, parameters);
+    addLine(grid, newLabel("Label_enumClimaticZone", QStringLiteral("Klimazone")), m_climaticZone, nullptr, parameters);
     addNamedLine(grid, QStringLiteral("Primärenergiefaktoren bezogen auf"), newCombo("AdvComboBox_enumTypeOfPrimaryEnergyFactor"));
     layout->addWidget(climate);
 
@@ -311,7 +302,7 @@ void TFrameProje20Condition::buildConditionTab(QWidget *tab)
     grid->addWidget(newCheck("CheckBox_bApplyIfPossibleSimplifiedCalculationForNRBuilding",
                              QStringLiteral("Projekt nach dem vereinfachten Verfahren nach EnEV berechnen (Einzoner)")),
                     0, 0, 1, 3);
-    addLine(grid, newLabel(QStringLiteral("Gebäudetyp"), "Label_enumBuildingTypesForSimplifiedCalculation"),
+    addLine(grid, newLabel("Label_enumBuildingTypesForSimplifiedCalculation", QStringLiteral("Gebäudetyp")),
             newCombo("AdvComboBox_enumBuildingTypesForSimplifiedCalculation"));
     addNamedLine(grid, QStringLiteral("Anzahl Sitzplätze im Restaurant"),
                  newIntegerEdit("AdvEdit_iNumberOfSeatsForOffice_BuildingsWithRestaurant", 0), QStringLiteral("[-]"));
@@ -367,10 +358,10 @@ void TFrameProje20Condition::buildGroundTab(QWidget *tab)
     layout->addWidget(toolBar(tab, "AdvToolBarButton_PostUG", "AdvToolBarButton3"));
     QGridLayout *grid = nullptr;
     QGroupBox *ground = newGroup(QStringLiteral("Randbedingungen DIN EN ISO 13370"), grid);
-    QLabel *heading = newLabel(QStringLiteral("Randbedingungen des Gebäudes für die Berechnung der Wärmeübertragung über das "
+    QLabel *heading = newLabel("Label_GroundHeading",
+                               QStringLiteral("Randbedingungen des Gebäudes für die Berechnung der Wärmeübertragung über das "
                                               "Erdreich gemäß DIN EN ISO 13370. Bei der Berechnung ausschließlich mit "
-                                              "Temperaturkorrekturfaktoren sind hier keine Angaben notwendig"),
-                               "Label_GroundHeading");
+                                              "Temperaturkorrekturfaktoren sind hier keine Angaben notwendig"));
     heading->setWordWrap(true);
     grid->addWidget(heading, 0, 0, 1, 3);
     addNamedLine(grid, QStringLiteral("Wärmetechnische Eigenschaften Erdreich"), newCombo("AdvComboBox_enumGroundType"));

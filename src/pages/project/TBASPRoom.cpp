@@ -49,9 +49,7 @@ TBASPRoom::TBASPRoom(QObject *owner) : PageAdapterOf(owner) {}
 TFrameQDGuiSPRoom::TFrameQDGuiSPRoom(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameQDGuiSPRoom"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiSPRoom");
     oGetPager()->setTabText(0, QStringLiteral("Raum"));
     QWidget *content = oGetFirstTabContent();
     auto *grid = new QGridLayout(content);

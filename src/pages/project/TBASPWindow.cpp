@@ -59,9 +59,7 @@ TBASPWindow::TBASPWindow(QObject *owner) : PageAdapterOf(owner) {}
 TFrameQDGuiSPWindow::TFrameQDGuiSPWindow(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameQDGuiSPWindow"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiSPWindow");
     oGetPager()->setTabText(0, QStringLiteral("Fenster"));
     QWidget *content = oGetFirstTabContent();
     auto *grid = new QGridLayout(content);

@@ -63,9 +63,7 @@ TBASolarProtectionSystem::TBASolarProtectionSystem(QObject *owner) : PageAdapter
 TFrameQDGuiSolarProtectionSystem::TFrameQDGuiSolarProtectionSystem(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameQDGuiSolarProtectionSystem"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiSolarProtectionSystem");
 
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Sommerlicher Wärmeschutz"));

@@ -70,9 +70,7 @@ void TBAUsedTransparentConstructions::OnParentControlChanged()
 TFrameUsedTransparentConstructions::TFrameUsedTransparentConstructions(QWidget *parent, TKXBAObject *adapter)
     : TFramesNorDesktop(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameUsedTransparentConstructions"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameUsedTransparentConstructions");
 
     auto *panel = new QGroupBox(QStringLiteral("transparente Aufbauten"));
     panel->setObjectName(QStringLiteral("AdvPanel_TransparentConstructions"));

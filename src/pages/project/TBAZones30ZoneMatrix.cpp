@@ -89,9 +89,7 @@ TBAZones30ZoneMatrix::TBAZones30ZoneMatrix(QObject *owner) : PageAdapterOf(owner
 TFrameZones30ZoneMatrix::TFrameZones30ZoneMatrix(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_grid(new QTableWidget), m_hintTimer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("FrameZones30ZoneMatrix"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameZones30ZoneMatrix");
     oGetPager()->setTabText(0, QStringLiteral("Beziehung Zone -> Zone"));
 
     auto *layout = new QVBoxLayout(oGetFirstTabContent());

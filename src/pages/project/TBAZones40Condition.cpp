@@ -157,9 +157,7 @@ TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *ada
       m_profileBinder(new PageBinder(this, &bSuppressEvents)), m_partialUseBinder(new PageBinder(this, &bSuppressEvents)),
       m_demandBinder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameZones40Condition"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameZones40Condition");
 
     const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_ZonePost"));
     m_post = save.action;

@@ -17,6 +17,8 @@ namespace zonepage {
 using PageHelpers::newEdit;
 using PageHelpers::newCheck;
 using PageHelpers::newCombo;
+using PageHelpers::newCalculatorButton;
+using PageHelpers::newLabel;
 
 inline QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
 {
@@ -36,14 +38,6 @@ inline void addLine(QGridLayout *grid, const QString &caption, QWidget *control,
         grid->addWidget(new QLabel(unit), row, 2);
     if (button)
         grid->addWidget(button, row, 3);
-}
-
-inline QToolButton *newCalculatorButton(const char *name)
-{
-    auto *button = new QToolButton;
-    button->setObjectName(QLatin1String(name));
-    button->setText(QStringLiteral("…"));
-    return button;
 }
 
 inline void enable(QWidget *control, bool on)

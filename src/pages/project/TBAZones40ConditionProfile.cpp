@@ -89,13 +89,6 @@ const char *const kHeatSourceLabels[] = {"Label_HeatSourcesLow", "Label_HeatSour
 // The setpoint a low-heated zone with a standard profile is heated to.
 constexpr qint64 kLowHeatedSetpoint = 170000;
 
-QLabel *newLabel(const char *name, const QString &caption)
-{
-    auto *label = new QLabel(caption);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 void underline(QLabel *label, bool on)
 {
     if (!label)

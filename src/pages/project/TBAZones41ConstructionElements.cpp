@@ -223,9 +223,7 @@ void pRefreshConstructionElementsPage()
 TFrameZones41ConstructionElements::TFrameZones41ConstructionElements(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameZones41ConstructionElements"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameZones41ConstructionElements");
     g_page = this;
 
     m_insert = new QAction(QStringLiteral("Einfügen"), this);

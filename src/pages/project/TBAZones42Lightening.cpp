@@ -36,6 +36,7 @@ using PageHelpers::newCheck;
 using PageHelpers::newCombo;
 using PageHelpers::newEdit;
 using PageHelpers::pAddLine;
+using PageHelpers::newGroup;
 
 // The selected domain: numbers with two decimals. Area and share go through the domain's area rule.
 const PageBinding kDomainBindings[] = {
@@ -100,14 +101,6 @@ constexpr quint16 kParameterBased = 2;
 
 const char *const kSystemInputs[] = {"AdvEdit_aBezeichnungKunstlicht", "AdvComboBox_enumLightingType", "AdvComboBox_eLamp",
                                      "AdvEdit_np", "AdvComboBox_enumArtificialLightingCalculationMode"};
-
-QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
-{
-    auto *group = new QGroupBox(caption);
-    group->setObjectName(QLatin1String(name));
-    grid = new QGridLayout(group);
-    return group;
-}
 
 // A tab of the details' pager: its controls in a scroll box.
 QVBoxLayout *newDetailTab(QTabWidget *pager, const char *name, const QString &caption)
@@ -174,9 +167,7 @@ TFrameZones42Lightening::TFrameZones42Lightening(QWidget *parent, TKXBAObject *a
     : TFrameQDParent(parent, adapter), m_domainBinder(new PageBinder(this, &bSuppressEvents)),
       m_lightBinder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameZones42Lightening"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameZones42Lightening");
 
     oGetPager()->setTabText(0, QStringLiteral("Beleuchtungsbereiche"));
     QWidget *tab = oGetFirstTabContent();

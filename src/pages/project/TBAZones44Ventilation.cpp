@@ -34,6 +34,8 @@ using PageHelpers::pAddLine;
 using PageHelpers::newEdit;
 using PageHelpers::newCheck;
 using PageHelpers::newCombo;
+using PageHelpers::newGroup;
+using PageHelpers::newLabel;
 
 const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nTheta_zul_Feb", "DBAdvEdit_nTheta_zul_Mrz",
                                      "DBAdvEdit_nTheta_zul_Apr", "DBAdvEdit_nTheta_zul_Mai", "DBAdvEdit_nTheta_zul_Jun",
@@ -136,21 +138,6 @@ constexpr int kTimeAndUseControlled = 3;
 constexpr int kCounterFlowRecovery = 2;
 constexpr int kNoOutsideAir = 2;
 
-QLabel *newLabel(const QString &name, const QString &caption)
-{
-    auto *label = new QLabel(caption);
-    label->setObjectName(name);
-    return label;
-}
-
-QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
-{
-    auto *group = new QGroupBox(caption);
-    group->setObjectName(QLatin1String(name));
-    grid = new QGridLayout(group);
-    return group;
-}
-
 // A radio group: the group box carries the caption, its radio buttons are the items in order.
 QGroupBox *newRadioGroup(const char *name, const QString &caption, const QString &first, const QString &second)
 {
@@ -169,7 +156,8 @@ QGroupBox *newRadioGroup(const char *name, const QString &caption, const QString
 void addPair(QGridLayout *grid, const QString &labelName, const QString &caption, QWidget *supply, QWidget *extract)
 {
     const int row = grid->rowCount();
-    auto *label = newLabel(labelName, caption);
+    auto *label = new QLabel(caption);
+    label->setObjectName(labelName);
     label->setWordWrap(true);
     grid->addWidget(label, row, 0);
     grid->addWidget(supply, row, 1);
@@ -217,9 +205,7 @@ TBAZones44Ventilation::TBAZones44Ventilation(QObject *owner) : PageAdapterOf(own
 TFrameZones44Ventilation::TFrameZones44Ventilation(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameZones44Ventilation"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameZones44Ventilation");
 
     const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_VentilationPost"));
     m_post = save.action;
@@ -334,7 +320,7 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     layout->addWidget(recovery);
 
     QGroupBox *load = newGroup("AdvGroupBox_Utilisation", QStringLiteral("Anlagenauslastung"), grid);
-    grid->addWidget(newLabel(QStringLiteral("Label_DesignSupplyTemperature"),
+    grid->addWidget(newLabel("Label_DesignSupplyTemperature",
                              QStringLiteral("Zulufttemperatur im Auslegungsfall [°C]")),
                     0, 0, 1, 3);
     pAddLine(grid, QStringLiteral("Sommer"), newEdit("DBAdvEdit_ntheta_ZUL_So_Design"));
@@ -344,8 +330,8 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     QGroupBox *transport = newGroup("AdvGroupBox_AirTransport", QStringLiteral("Luftförderung"), grid);
     pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_eAirTransportMode"));
     const int head = grid->rowCount();
-    grid->addWidget(newLabel(QStringLiteral("Label_Supply"), QStringLiteral("Zuluft")), head, 1);
-    grid->addWidget(newLabel(QStringLiteral("Label_Extract"), QStringLiteral("Abluft")), head, 2);
+    grid->addWidget(newLabel("Label_Supply", QStringLiteral("Zuluft")), head, 1);
+    grid->addWidget(newLabel("Label_Extract", QStringLiteral("Abluft")), head, 2);
     addPair(grid, QStringLiteral("Label_Eta"),
             QStringLiteral("mittlerer Gesamtwirkungsgrad von Ventilator, Übertragungssystem, Motor und Drehzahlregelung [%]"),
             newEdit("DBAdvEdit_nEta_ZUL"), newEdit("DBAdvEdit_nEta_ABL"));

@@ -18,6 +18,9 @@
 
 namespace {
 
+using PageHelpers::named;
+using PageHelpers::oNamed;
+
 const PageBinding kBindings[] = {
     {"AdvEdit_aName", "aName"},
     {"AdvEdit_aName1", "aName1"},
@@ -34,20 +37,6 @@ const PageBinding kBindings[] = {
     {"AdvEdit_aEmail", "aEmail"},
     {"AdvEdit_aWeb", "aWeb"},
 };
-
-QLineEdit *edit(QWidget *parent, const char *name)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QLatin1String(name));
-    return line;
-}
-
-QGroupBox *group(QWidget *parent, const QString &caption, const char *name)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
 
 // A labelled row of one or more edits.
 void addRow(QFormLayout *form, const QString &label, std::initializer_list<QLineEdit *> edits)
@@ -74,31 +63,31 @@ TFormContact::TFormContact(QWidget *parent, TKXBAObject *adapter)
     oGetToolBar()->addWidget(m_post);
     connect(m_post, &QToolButton::clicked, this, &TFormContact::AdvToolBarButton_PostClick);
 
-    auto *general = group(panel, QStringLiteral("Allgemein"), "AdvGroupBox_General");
+    auto *general = oNamed(new QGroupBox(QStringLiteral("Allgemein"), panel), "AdvGroupBox_General");
     auto *generalForm = new QFormLayout(general);
-    addRow(generalForm, QStringLiteral("Name"), {edit(general, "AdvEdit_aName")});
+    addRow(generalForm, QStringLiteral("Name"), {named<QLineEdit>("AdvEdit_aName", general)});
     addRow(generalForm, QStringLiteral("Bezeichnung"),
-           {edit(general, "AdvEdit_aName1"), edit(general, "AdvEdit_aName2"), edit(general, "AdvEdit_aName3")});
+           {named<QLineEdit>("AdvEdit_aName1", general), named<QLineEdit>("AdvEdit_aName2", general), named<QLineEdit>("AdvEdit_aName3", general)});
 
-    auto *address = group(panel, QStringLiteral("Anschrift"), "AdvGroupBox_Adress");
+    auto *address = oNamed(new QGroupBox(QStringLiteral("Anschrift"), panel), "AdvGroupBox_Adress");
     auto *addressForm = new QFormLayout(address);
-    addRow(addressForm, QStringLiteral("Straße und Hausnummer"), {edit(address, "AdvEdit_aStreet")});
-    addRow(addressForm, QStringLiteral("PLZ / Ort"), {edit(address, "AdvEdit_aPostCode"), edit(address, "AdvEdit_aCity")});
+    addRow(addressForm, QStringLiteral("Straße und Hausnummer"), {named<QLineEdit>("AdvEdit_aStreet", address)});
+    addRow(addressForm, QStringLiteral("PLZ / Ort"), {named<QLineEdit>("AdvEdit_aPostCode", address), named<QLineEdit>("AdvEdit_aCity", address)});
 
-    auto *phone = group(panel, QStringLiteral("Tel / Fax"), "AdvGroupBox_Phone");
+    auto *phone = oNamed(new QGroupBox(QStringLiteral("Tel / Fax"), panel), "AdvGroupBox_Phone");
     auto *phoneForm = new QFormLayout(phone);
-    addRow(phoneForm, QStringLiteral("Telefon geschäftlich"), {edit(phone, "AdvEdit_aTelOffice")});
-    addRow(phoneForm, QStringLiteral("Fax geschäftlich"), {edit(phone, "AdvEdit_aFaxOffice")});
-    addRow(phoneForm, QStringLiteral("Telefon privat"), {edit(phone, "AdvEdit_aTelPrivate")});
-    addRow(phoneForm, QStringLiteral("Fax privat"), {edit(phone, "AdvEdit_aFaxPrivate")});
-    addRow(phoneForm, QStringLiteral("Mobil"), {edit(phone, "AdvEdit_aMobile")});
+    addRow(phoneForm, QStringLiteral("Telefon geschäftlich"), {named<QLineEdit>("AdvEdit_aTelOffice", phone)});
+    addRow(phoneForm, QStringLiteral("Fax geschäftlich"), {named<QLineEdit>("AdvEdit_aFaxOffice", phone)});
+    addRow(phoneForm, QStringLiteral("Telefon privat"), {named<QLineEdit>("AdvEdit_aTelPrivate", phone)});
+    addRow(phoneForm, QStringLiteral("Fax privat"), {named<QLineEdit>("AdvEdit_aFaxPrivate", phone)});
+    addRow(phoneForm, QStringLiteral("Mobil"), {named<QLineEdit>("AdvEdit_aMobile", phone)});
 
-    auto *internet = group(panel, QStringLiteral("Internet"), "AdvGroupBox_Internet");
+    auto *internet = oNamed(new QGroupBox(QStringLiteral("Internet"), panel), "AdvGroupBox_Internet");
     auto *internetForm = new QFormLayout(internet);
-    addRow(internetForm, QStringLiteral("Email"), {edit(internet, "AdvEdit_aEmail")});
-    addRow(internetForm, QStringLiteral("Webseite"), {edit(internet, "AdvEdit_aWeb")});
+    addRow(internetForm, QStringLiteral("Email"), {named<QLineEdit>("AdvEdit_aEmail", internet)});
+    addRow(internetForm, QStringLiteral("Webseite"), {named<QLineEdit>("AdvEdit_aWeb", internet)});
 
-    auto *information = group(panel, QStringLiteral("Information"), "AdvGroupBox_Information");
+    auto *information = oNamed(new QGroupBox(QStringLiteral("Information"), panel), "AdvGroupBox_Information");
     auto *informationLayout = new QVBoxLayout(information);
     m_description = new QPlainTextEdit(information);
     m_description->setObjectName(QStringLiteral("Memo_aDescription"));

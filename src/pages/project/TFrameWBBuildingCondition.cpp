@@ -38,6 +38,8 @@ namespace {
 using PageHelpers::newEdit;
 using PageHelpers::newCheck;
 using PageHelpers::newCombo;
+using PageHelpers::newCalculatorButton;
+using PageHelpers::newGroup;
 
 // The building container: its name, type, years and who collected the data.
 const PageBinding kBuildingBindings[] = {
@@ -138,22 +140,6 @@ QComboBox *newFlagCombo(const char *name, const QString &yes, const QString &no)
     return combo;
 }
 
-QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
-{
-    auto *group = new QGroupBox(caption);
-    group->setObjectName(QLatin1String(name));
-    grid = new QGridLayout(group);
-    return group;
-}
-
-QToolButton *newCalculatorButton(const char *name)
-{
-    auto *button = new QToolButton;
-    button->setObjectName(QLatin1String(name));
-    button->setText(QStringLiteral("…"));
-    return button;
-}
-
 // One line of a group: caption, control, unit, a button. The labels are named after the control with the
 // prefix "LabelWB_" (the other building page has labels of the same properties with other captions).
 void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
@@ -205,9 +191,7 @@ TFrameWBBuildingCondition::TFrameWBBuildingCondition(QWidget *parent, TKXBAObjec
     : TFrameQDParent(parent, adapter), m_buildingBinder(new PageBinder(this, &bSuppressEvents)),
       m_zoneBinder(new PageBinder(this, &bSuppressEvents)), m_profileBinder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameWBBuildingCondition"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameWBBuildingCondition");
 
     const PageCommands::SaveCommand save = PageCommands::oNewSaveCommand(this, QStringLiteral("Action_ZonePost"));
     m_post = save.action;

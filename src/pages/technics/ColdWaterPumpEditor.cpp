@@ -160,32 +160,16 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-QLineEdit *newEdit(const char *name)
+QLineEdit *newNumberEdit(const char *name)
 {
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
+    QLineEdit *edit = newEdit(name);
     edit->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(false);
-    return combo;
 }
 
 void addLine(QGridLayout *grid, const char *caption, QWidget *control, const char *unit = nullptr)
 {
     oAddFieldLine(grid, grid->rowCount(), text(caption), control, unit ? text(unit) : QString());
-}
-
-void addBox(QGridLayout *grid, const char *name, const char *caption)
-{
-    auto *box = new QCheckBox(text(caption));
-    box->setObjectName(QLatin1String(name));
-    grid->addWidget(box, grid->rowCount(), 0, 1, 3);
 }
 
 QGridLayout *addGroup(QWidget *host, const char *name, const char *caption)
@@ -203,41 +187,41 @@ ColdWaterPumpEditor::ColdWaterPumpEditor(TFramesNorDesktop *page, QGridLayout *g
     : QObject(page), m_page(page)
 {
     addLine(general, "Betriebsweise der Pumpe", newCombo("AdvComboBox_enumOperationModePumps"));
-    addBox(general, "CheckBox_bHydraulicBalance", "Hydraulischer Abgleich");
-    addBox(general, "CheckBox_bHydraulicDecoupling", "Hydraulische Entkopplung");
-    addBox(general, "CheckBox_bPumpControled", "geregelte Pumpe");
+    pAddBoxLine(general, "CheckBox_bHydraulicBalance", text("Hydraulischer Abgleich"));
+    pAddBoxLine(general, "CheckBox_bHydraulicDecoupling", text("Hydraulische Entkopplung"));
+    pAddBoxLine(general, "CheckBox_bPumpControled", text("geregelte Pumpe"));
     page->findChild<QCheckBox *>(QStringLiteral("CheckBox_bPumpControled"))->setText(controlledCaption);
-    addBox(general, "CheckBox_bElectronicAdaption", "elektronisch adaptierte Pumpe");
-    addBox(general, "CheckBox_bOverflowValue", "Überströmventile vorhanden");
-    addLine(general, "Überströmung", newEdit("AdvEdit_nRatioVdot_Z"), "[-]");
+    pAddBoxLine(general, "CheckBox_bElectronicAdaption", text("elektronisch adaptierte Pumpe"));
+    pAddBoxLine(general, "CheckBox_bOverflowValue", text("Überströmventile vorhanden"));
+    addLine(general, "Überströmung", newNumberEdit("AdvEdit_nRatioVdot_Z"), "[-]");
 
     QGridLayout *coolant = addGroup(host, "GroupBox_PumpCoolant", "Kälteträger");
-    addLine(coolant, "Spezifische Wärmekapazität des Kälteträgers", newEdit("AdvEdit_nc_cl"), "[kJ/kgK]");
-    addLine(coolant, "Viskosität des Kälteträgers", newEdit("AdvEdit_nny_cl"), "[mm/s²]");
-    addLine(coolant, "Dichte des Kälteträgers", newEdit("AdvEdit_nrho_cl"), "[kg/m³]");
+    addLine(coolant, "Spezifische Wärmekapazität des Kälteträgers", newNumberEdit("AdvEdit_nc_cl"), "[kJ/kgK]");
+    addLine(coolant, "Viskosität des Kälteträgers", newNumberEdit("AdvEdit_nny_cl"), "[mm/s²]");
+    addLine(coolant, "Dichte des Kälteträgers", newNumberEdit("AdvEdit_nrho_cl"), "[kg/m³]");
 
     QGridLayout *values = addGroup(host, "GroupBox_PumpValues", "Kennwerte");
-    addBox(values, "CheckBox_bP_Pump", "Standard Aufnahmeleistung im Auslegungspunkt");
-    addLine(values, "elektr. Aufnahmeleistung im Auslegungspunkt", newEdit("AdvEdit_nP_Pump"), "[W]");
-    addBox(values, "CheckBox_bL_max", "Standard maximale Rohrleitungslänge");
-    addLine(values, "maximale Rohrleitungslänge", newEdit("AdvEdit_nL_max"), "[m]");
-    addLine(values, "Entfernung Kältemaschine Übergabekomponenten", newEdit("AdvEdit_nDistance"), "[m]");
-    addBox(values, "CheckBox_bR", "Standard Druckgefälle Rohrleitungen");
-    addLine(values, "mittleres spez. Druckgefälle in Rohrleitungen", newEdit("AdvEdit_nR"), "[kPa/m]");
-    addBox(values, "CheckBox_bZ", "Standard Anteil Einzelwiderstände");
-    addLine(values, "Anteil Einzelwiderstände am Rohrreibungsverl.", newEdit("AdvEdit_nz"), "[kPa/m]");
+    pAddBoxLine(values, "CheckBox_bP_Pump", text("Standard Aufnahmeleistung im Auslegungspunkt"));
+    addLine(values, "elektr. Aufnahmeleistung im Auslegungspunkt", newNumberEdit("AdvEdit_nP_Pump"), "[W]");
+    pAddBoxLine(values, "CheckBox_bL_max", text("Standard maximale Rohrleitungslänge"));
+    addLine(values, "maximale Rohrleitungslänge", newNumberEdit("AdvEdit_nL_max"), "[m]");
+    addLine(values, "Entfernung Kältemaschine Übergabekomponenten", newNumberEdit("AdvEdit_nDistance"), "[m]");
+    pAddBoxLine(values, "CheckBox_bR", text("Standard Druckgefälle Rohrleitungen"));
+    addLine(values, "mittleres spez. Druckgefälle in Rohrleitungen", newNumberEdit("AdvEdit_nR"), "[kPa/m]");
+    pAddBoxLine(values, "CheckBox_bZ", text("Standard Anteil Einzelwiderstände"));
+    addLine(values, "Anteil Einzelwiderstände am Rohrreibungsverl.", newNumberEdit("AdvEdit_nz"), "[kPa/m]");
     for (const Pressure &p : kPressures) {
-        addBox(values, p.box, p.boxCaption);
-        addLine(values, p.editCaption, newEdit(p.edit), "[kPa]");
+        pAddBoxLine(values, p.box, text(p.boxCaption));
+        addLine(values, p.editCaption, newNumberEdit(p.edit), "[kPa]");
         addLine(values, p.kindCaption, newCombo(p.kind));
     }
 
     QGridLayout *geometry = addGroup(host, "GroupBox_PumpGeometry", "Geometrie");
-    addBox(geometry, "CheckBox_bAdoptGeometry", "Geometrieangaben aus Kreis");
-    addLine(geometry, "Länge", newEdit("AdvEdit_nL"), "[m]");
-    addLine(geometry, "Breite", newEdit("AdvEdit_nB"), "[m]");
-    addLine(geometry, "Geschosshöhe", newEdit("AdvEdit_nh_G"), "[m]");
-    addLine(geometry, "Geschosse", newEdit("AdvEdit_in_G"), "[-]");
+    pAddBoxLine(geometry, "CheckBox_bAdoptGeometry", text("Geometrieangaben aus Kreis"));
+    addLine(geometry, "Länge", newNumberEdit("AdvEdit_nL"), "[m]");
+    addLine(geometry, "Breite", newNumberEdit("AdvEdit_nB"), "[m]");
+    addLine(geometry, "Geschosshöhe", newNumberEdit("AdvEdit_nh_G"), "[m]");
+    addLine(geometry, "Geschosse", newNumberEdit("AdvEdit_in_G"), "[-]");
 
     m_pairs = new StandardPairs(page, kPairs);
 }

@@ -5,10 +5,10 @@
 #include "PageCommands.h"
 #include "PageComponents.h"
 #include "PageHelpers.h"
+#include "ProjectGuidIndex.h"
 #include "TKXObjectFactory.h"
 #include "TQDBuildingPart.h"
 #include "TQDCircuit.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 
 #include <QAction>
@@ -377,9 +377,9 @@ void TFrameCircu51CircuitData::pFillUnits()
     const char *unitClass = circuit ? strUnitClass(circuit) : nullptr;
     QList<TKXObject *> offered;
     if (unitClass)
-        if (auto *factory = qobject_cast<TQDObjectFactory *>(circuit->oGetFactory())) {
+        if (ProjectGuidIndex *index = ProjectGuidIndex::of(circuit)) {
             QList<TKXBusinessObject *> units;
-            factory->pGetGUs(units, unitClass);
+            index->pGetGUs(units, unitClass);
             for (TKXBusinessObject *unit : units)
                 offered.append(unit);
         }

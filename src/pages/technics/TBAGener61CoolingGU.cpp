@@ -5,11 +5,11 @@
 #include "PageBinder.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
+#include "ProjectEnergySources.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesGeneration.h"
 
@@ -351,8 +351,8 @@ void TFrameGener61CoolingGU::pShowGenerator()
     const QScopedValueRollback quiet(bSuppressEvents, true);
     pFillChillerKinds();
     pChillerKindRule();
-    auto *context = qobject_cast<TQDObjectFactory *>(chiller->oGetFactory());
-    TKXEnergySources *sources = context ? context->oGetEnergySources() : nullptr;
+    ProjectEnergySources *project = ProjectEnergySources::of(chiller);
+    TKXEnergySources *sources = project ? project->oGetEnergySources() : nullptr;
     TKXEnergySource *source = sources ? sources->oGetEnergySourceByGUID(chiller->GetaEnergySource()) : nullptr;
     oGetEnergySourceLabel()->setText(source ? source->GetaName() : QString());
     pFillCompressors();

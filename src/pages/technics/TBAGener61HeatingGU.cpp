@@ -1,4 +1,5 @@
 #include "TBAGener61HeatingGU.h"
+#include "ProjectGuidIndex.h"
 #include "UpdatesLock.h"
 
 #include "ClassRegistry.h"
@@ -11,7 +12,6 @@
 #include "TKXEnergySource.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesGeneration.h"
 
@@ -54,20 +54,11 @@ QLabel *newLabel(const QString &name, const QString &caption)
     return label;
 }
 
-QComboBox *newCombo(const char *name)
+// The page's fields start closed; loading opens those the unit uses.
+template <class T> T *closed(T *field)
 {
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEnabled(false);
-    return combo;
-}
-
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    edit->setEnabled(false);
-    return edit;
+    field->setEnabled(false);
+    return field;
 }
 
 bool bReadInteger(const QLineEdit *edit, qint32 &value)
@@ -157,10 +148,10 @@ TFrameGener61HeatingGU::TFrameGener61HeatingGU(QWidget *parent, TKXBAObject *ada
     oGetUnitNameLabel()->setText(QStringLiteral("Bezeichnung Wärmeerzeugungseinheit"));
 
     auto *grid = qobject_cast<QGridLayout *>(oGetGeneralDetails()->layout());
-    m_type = newCombo("AdvComboBox_enumGenerationType");
+    m_type = closed(newCombo("AdvComboBox_enumGenerationType"));
     grid->addWidget(newLabel(QStringLiteral("Label_enumGenerationType"), QStringLiteral("Art Wärmeerzeugung allgemein")), 2, 0);
     grid->addWidget(m_type, 2, 1);
-    m_age = newEdit("AdvEdit_dGeneratorAge");
+    m_age = closed(newEdit("AdvEdit_dGeneratorAge"));
     m_age->setValidator(new QIntValidator(0, 9999, m_age));
     grid->addWidget(newLabel(QStringLiteral("Label_dGeneratorAge"), QStringLiteral("Baujahr Erzeuger")), 3, 0);
     grid->addWidget(m_age, 3, 1);
@@ -182,16 +173,16 @@ TFrameGener61HeatingGU::TFrameGener61HeatingGU(QWidget *parent, TKXBAObject *ada
     auto *ambientGroup = new QGroupBox(QStringLiteral("Umgebung Zone"));
     ambientGroup->setObjectName(QStringLiteral("GroupBox_Ambient"));
     auto *ambientGrid = new QGridLayout(ambientGroup);
-    m_ambient = newCombo("AdvComboBox_enumAmbientType");
+    m_ambient = closed(newCombo("AdvComboBox_enumAmbientType"));
     ambientGrid->addWidget(newLabel(QStringLiteral("Label_enumAmbientType"), QStringLiteral("Umgebung Aufstellort")), 0, 0);
     ambientGrid->addWidget(m_ambient, 0, 1);
-    m_annual = newEdit("AdvEdit_nthetaUserDefinedAnual");
+    m_annual = closed(newEdit("AdvEdit_nthetaUserDefinedAnual"));
     m_annualLabel = newLabel(QStringLiteral("Label_nthetaUserDefinedAnual"), QStringLiteral("Umgebungstemperatur (Jahreswert)"));
     m_annualUnit = newLabel(QStringLiteral("Unit_nthetaUserDefinedAnual"), QStringLiteral("[°C]"));
     ambientGrid->addWidget(m_annualLabel, 1, 0);
     ambientGrid->addWidget(m_annual, 1, 1);
     ambientGrid->addWidget(m_annualUnit, 1, 2);
-    m_zone = newCombo("AdvComboBox_GeneratorZone");
+    m_zone = closed(newCombo("AdvComboBox_GeneratorZone"));
     m_zoneLabel = newLabel(QStringLiteral("Label_GeneratorZone"), QStringLiteral("Auswahl Zone"));
     ambientGrid->addWidget(m_zoneLabel, 2, 0);
     ambientGrid->addWidget(m_zone, 2, 1);
@@ -593,9 +584,9 @@ void TFrameGener61HeatingGU::pBaseInsert()
 void TFrameGener61HeatingGU::pInsertGenerator()
 {
     QList<TKXBusinessObject *> candidates;
-    auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
-    if (context && bIsDHWUnit())
-        context->pGetCombinedHeatingGenerators(candidates);
+    ProjectGuidIndex *index = ProjectGuidIndex::of(oGetUnit());
+    if (index && bIsDHWUnit())
+        index->pGetCombinedHeatingGenerators(candidates);
     if (candidates.isEmpty()) {
         pBaseInsert();
     } else {
@@ -614,11 +605,11 @@ void TFrameGener61HeatingGU::pInsertGenerator()
 void TFrameGener61HeatingGU::mnItemCombinedGeneratorClick(QObject *sender)
 {
     auto *item = qobject_cast<QAction *>(sender);
-    auto *context = qobject_cast<TQDObjectFactory *>(oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
-    if (!item || !context || !bIsDHWUnit())
+    ProjectGuidIndex *guids = ProjectGuidIndex::of(oGetUnit());
+    if (!item || !guids || !bIsDHWUnit())
         return;
     QList<TKXBusinessObject *> candidates;
-    context->pGetCombinedHeatingGenerators(candidates);
+    guids->pGetCombinedHeatingGenerators(candidates);
     const int index = item->data().toInt();
     if (index < 0 || index >= candidates.size()) {
         pBaseInsert();
@@ -635,7 +626,7 @@ void TFrameGener61HeatingGU::mnItemCombinedGeneratorClick(QObject *sender)
     generator->SetaName(candidate->GetaName());
     generator->pSave();
     candidate->pSave();
-    context->iUnregisterCombinedGenerator(candidate);
+    guids->iUnregisterCombinedGenerator(candidate);
     pFillGeneratorRow(generator, row);
     pSelectGeneratorRow(row);
     pGridClicked();

@@ -5,7 +5,6 @@
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TQDGenerationUnit.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesCircuit.h"
 #include "enums/KXEnumClassesGeneration.h"
@@ -44,11 +43,6 @@ const PageBinding kUnitBindings[] = {
 
 // The control types each kind of water humidifier offers.
 const QList<int> kControlsOfWaterType[] = {{0, 1}, {0, 1, 2, 3}, {3}};
-
-QGroupBox *newGroup(const char *name, const QString &caption)
-{
-    return oNamed(new QGroupBox(caption), name);
-}
 
 QString strNameInList(const TKXEnergySources::EntryList &list, const TKXEnergySource *source)
 {

@@ -87,12 +87,6 @@ const PairLine kPairLines[] = {
     {"CheckBox_bo_bP_aux_pl", "Standard Leistungsaufnahme Teillast", "AdvEdit_bo_nP_aux_pl", "elektr. Leistungsaufnahme Teillast", "[kW]", true},
 };
 
-template <class T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 TBAGener62BoilerParameter::TBAGener62BoilerParameter(QObject *owner) : ParameterAdapterOf(owner) {}
@@ -102,37 +96,37 @@ TFrameGener62BoilerParameter::TFrameGener62BoilerParameter(QWidget *parent, TKXB
 {
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
     int row = 0;
-    m_kind = named(new QComboBox, "AdvComboBox_bo_enumBoilerType");
+    m_kind = oNamed(new QComboBox, "AdvComboBox_bo_enumBoilerType");
     oAddFieldLine(general, row++, QStringLiteral("Art Kessel (nach gewähltem Energieträger)"), m_kind);
-    m_subKind = named(new QComboBox, "AdvComboBox_bo_enumBoilerTypeAdditional");
-    m_subKindLabel = named(new QLabel, "Label_BoilerTypeAdditional");
+    m_subKind = oNamed(new QComboBox, "AdvComboBox_bo_enumBoilerTypeAdditional");
+    m_subKindLabel = oNamed(new QLabel, "Label_BoilerTypeAdditional");
     general->addWidget(m_subKindLabel, row, 0);
     general->addWidget(m_subKind, row++, 1);
-    m_burner = named(new QComboBox, "AdvComboBox_bo_enumBoilerTypeSpecific");
+    m_burner = oNamed(new QComboBox, "AdvComboBox_bo_enumBoilerTypeSpecific");
     oAddFieldLine(general, row++, QStringLiteral("Art"), m_burner);
-    m_heatingOnlyLines += oAddFieldLine(general, row++, QStringLiteral("Vorlauftemperatur"), named(new QLineEdit, "AdvEdit_bo_ntheta_VA"));
-    m_heatingOnlyLines += oAddFieldLine(general, row++, QStringLiteral("Rücklauftemperatur"), named(new QLineEdit, "AdvEdit_bo_ntheta_RA"));
-    m_principle = named(new QComboBox, "AdvComboBox_bo_enumMultiProcessPrinciple");
+    m_heatingOnlyLines += oAddFieldLine(general, row++, QStringLiteral("Vorlauftemperatur"), oNamed(new QLineEdit, "AdvEdit_bo_ntheta_VA"));
+    m_heatingOnlyLines += oAddFieldLine(general, row++, QStringLiteral("Rücklauftemperatur"), oNamed(new QLineEdit, "AdvEdit_bo_ntheta_RA"));
+    m_principle = oNamed(new QComboBox, "AdvComboBox_bo_enumMultiProcessPrinciple");
     m_principleLabel = qobject_cast<QLabel *>(
         oAddFieldLine(general, row++, QStringLiteral("Betriebsweise kombinierte Erzeuger"), m_principle).first());
     // The boiler reads the operating mode of its unit: a choice here would be dropped, so the list only
     // shows it.
     m_principle->setEnabled(false);
-    m_blender = named(new QCheckBox(QStringLiteral("Konstanttemperaturkessel mit Mischer")), "CheckBox_bConstantTemperaturBoilerWithBlender");
+    m_blender = oNamed(new QCheckBox(QStringLiteral("Konstanttemperaturkessel mit Mischer")), "CheckBox_bConstantTemperaturBoilerWithBlender");
     general->addWidget(m_blender, row++, 0, 1, 3);
-    general->addWidget(named(new QCheckBox(QStringLiteral("Elektrische Kesselregelung vorhanden")), "CheckBox_bo_bElectronicBoilerControl"),
+    general->addWidget(oNamed(new QCheckBox(QStringLiteral("Elektrische Kesselregelung vorhanden")), "CheckBox_bo_bElectronicBoilerControl"),
                        row++, 0, 1, 3);
-    general->addWidget(named(new QCheckBox(QStringLiteral("Kesselwirkungsgrad aus Abgasverlusten")), "CheckBox_bo_bq_A"), row++, 0, 1, 3);
-    oAddFieldLine(general, row++, QStringLiteral("Messwert Abgasverlust"), named(new QLineEdit, "AdvEdit_bo_nq_A"), QStringLiteral("[-]"));
-    m_pumpManagement = named(new QComboBox, "AdvComboBox_enmuPumpManagement");
+    general->addWidget(oNamed(new QCheckBox(QStringLiteral("Kesselwirkungsgrad aus Abgasverlusten")), "CheckBox_bo_bq_A"), row++, 0, 1, 3);
+    oAddFieldLine(general, row++, QStringLiteral("Messwert Abgasverlust"), oNamed(new QLineEdit, "AdvEdit_bo_nq_A"), QStringLiteral("[-]"));
+    m_pumpManagement = oNamed(new QComboBox, "AdvComboBox_enmuPumpManagement");
     oAddFieldLine(general, row++, QStringLiteral("Pumpenmanagement"), m_pumpManagement);
 
     QGridLayout *bounds = oAddGroup("GroupBox_Bounds", QStringLiteral(" Randbedingungen "));
     row = 0;
     for (const PairLine &line : kPairLines) {
-        auto *box = named(new QCheckBox(QString::fromUtf8(line.boxCaption)), line.box);
+        auto *box = oNamed(new QCheckBox(QString::fromUtf8(line.boxCaption)), line.box);
         bounds->addWidget(box, row++, 0, 1, 3);
-        QList<QWidget *> widgets = oAddFieldLine(bounds, row++, QString::fromUtf8(line.caption), named(new QLineEdit, line.edit),
+        QList<QWidget *> widgets = oAddFieldLine(bounds, row++, QString::fromUtf8(line.caption), oNamed(new QLineEdit, line.edit),
                                                  QString::fromUtf8(line.unit));
         if (line.heatingOnly)
             m_heatingOnlyLines += widgets << box;

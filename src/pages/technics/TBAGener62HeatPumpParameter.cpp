@@ -89,17 +89,6 @@ const char *const kEnablingBoxes[] = {
     "CheckBox_bHeatExchangerBeforeHeatPump", "CheckBox_bEta_WUET", "CheckBox_bGroundAirHeatExchange",
 };
 
-template <class T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLineEdit *newEdit(const char *name)
-{
-    return named(new QLineEdit, name);
-}
-
 // A fixed list of numbers: its entry equal to the stored number written plainly ("10" for 10.0); none
 // when the list does not hold it.
 void pSelectNumber(QComboBox *combo, const TKXCurrency &value)
@@ -114,8 +103,8 @@ TBAGener62HeatPumpParameter::TBAGener62HeatPumpParameter(QObject *owner) : Param
 TFrameGener62HeatPumpParameter::TFrameGener62HeatPumpParameter(QWidget *parent, TKXBAObject *adapter)
     : TFrameGener62Parameter(parent, adapter)
 {
-    const auto box = [](const char *name, const char *caption) { return named(new QCheckBox(QString::fromUtf8(caption)), name); };
-    const auto combo = [](const char *name) { return named(new QComboBox, name); };
+    const auto box = [](const char *name, const char *caption) { return oNamed(new QCheckBox(QString::fromUtf8(caption)), name); };
+    const auto combo = [](const char *name) { return oNamed(new QComboBox, name); };
 
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
     int row = 0;
@@ -200,11 +189,11 @@ TFrameGener62HeatPumpParameter::TFrameGener62HeatPumpParameter(QWidget *parent, 
     m_annual = newEdit("AdvEdit_nthetaUserDefinedAnual");
     m_annualLine = oAddFieldLine(air, row++, QStringLiteral("Umgebungstemperatur (Jahreswert)"), m_annual, degrees);
     // The zones as a drop-down list of check boxes.
-    m_zoneButton = named(new QToolButton, "CheckListEdit_ZoneSelection");
+    m_zoneButton = oNamed(new QToolButton, "CheckListEdit_ZoneSelection");
     m_zoneButton->setPopupMode(QToolButton::InstantPopup);
     m_zoneButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *zoneMenu = new QMenu(m_zoneButton);
-    m_zones = named(new QListWidget, "CheckListEdit_ZoneSelection_Items");
+    m_zones = oNamed(new QListWidget, "CheckListEdit_ZoneSelection_Items");
     auto *zoneItems = new QWidgetAction(zoneMenu);
     zoneItems->setDefaultWidget(m_zones);
     zoneMenu->addAction(zoneItems);

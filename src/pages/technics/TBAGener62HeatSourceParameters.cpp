@@ -35,8 +35,7 @@ int TechnicsPages::iAddParameterLines(QGridLayout *grid, int row, std::span<cons
 
 QComboBox *TechnicsPages::oAddComboLine(QGridLayout *grid, int row, const char *name, const char *caption)
 {
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
+    QComboBox *combo = newCombo(name);
     oAddFieldLine(grid, row, QString::fromUtf8(caption), combo);
     return combo;
 }
@@ -51,12 +50,6 @@ StandardPairs *TechnicsPages::oWatchStandardPairs(QWidget *page, std::span<const
 }
 
 namespace {
-
-template <class T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // ---- solar -----------------------------------------------------------------------------------------------
 
@@ -395,8 +388,8 @@ TFrameGener62DistrictHeatingParameter::TFrameGener62DistrictHeatingParameter(QWi
     m_principle = oAddComboLine(general, 0, "AdvComboBox_eMultiProcessPrinciple_District", "Betriebsweise kombinierte Erzeugung");
     m_station = oAddComboLine(general, 1, "AdvComboBox_eStationType", "Art Fernwärme-Hausstation");
     m_insulation = oAddComboLine(general, 2, "AdvComboBox_eInsulationLevel", "Dämmklasse Sekundär-/Primärseite");
-    auto *supply = named(new QLineEdit, "AdvEdit_ntheta_VA");
-    auto *back = named(new QLineEdit, "AdvEdit_ntheta_RA");
+    auto *supply = oNamed(new QLineEdit, "AdvEdit_ntheta_VA");
+    auto *back = oNamed(new QLineEdit, "AdvEdit_ntheta_RA");
     m_temperatureLines = oAddFieldLine(general, 3, QStringLiteral("Vorlauftemperatur"), supply, QStringLiteral("[°C]"));
     m_temperatureLines += oAddFieldLine(general, 4, QStringLiteral("Rücklauftemperatur"), back, QStringLiteral("[°C]"));
     iAddParameterLines(general, 5, kDistrictPower);

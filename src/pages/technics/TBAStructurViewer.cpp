@@ -58,9 +58,7 @@ TFrameQDGuiStructurViewer::TFrameQDGuiStructurViewer(QWidget *parent, TKXBAObjec
     : TFrameQDParent(parent, adapter), m_scene(new StructureDiagramScene(m_diagram, this)),
       m_view(new StructureDiagramView)
 {
-    setObjectName(QStringLiteral("FrameQDGuiStructurViewer"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiStructurViewer");
     oGetPager()->setTabText(0, QStringLiteral("Verknüpfung der Anlagetechnik"));
 
     auto *layout = new QVBoxLayout(oGetFirstTabContent());

@@ -7,7 +7,6 @@
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitPipe.h"
 #include "TQDCircuitPump.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesCircuit.h"
 #include "enums/KXEnumClassesGeneration.h"
@@ -77,41 +76,6 @@ const char *const kPumpEdits[] = {"AdvEdit_nRatioVdot_z", "AdvEdit_nMassflowrate
                                   "AdvEdit_nB_pump",      "AdvEdit_nh_g_Pump",          "AdvEdit_in_G_Pump"};
 const char *const kPumpGeometryEdits[] = {"AdvEdit_nL_pump", "AdvEdit_nB_pump", "AdvEdit_nh_g_Pump", "AdvEdit_in_G_Pump"};
 
-QWidget *newControl(QWidget *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QComboBox *newCombo(const char *name)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(false);
-    return combo;
-}
-
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-// A line of a group at its next row: caption, control and unit; answers the widgets of the line.
-QList<QWidget *> addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    return oAddFieldLine(grid, grid->rowCount(), caption, control, unit);
-}
-
-QCheckBox *addBox(QGridLayout *grid, const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    grid->addWidget(box, grid->rowCount(), 0, 1, 3);
-    return box;
-}
-
 QGroupBox *newGroup(QWidget *tab, const char *name, const QString &caption)
 {
     auto *group = new QGroupBox(caption);
@@ -144,49 +108,49 @@ TFrameCircu51CircuitDistributionHeating::TFrameCircu51CircuitDistributionHeating
 {
     // "Allgemein": the distribution's kind below its name.
     QGridLayout *general = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_DistributionGeneral")));
-    m_networkLine = addLine(general, QStringLiteral("Art des Rohrnetzes"), newCombo("AdvComboBox_enumNetworktype"));
-    m_dhwLines = addLine(general, QStringLiteral("Art der Trinkwarmwasser - Verteilung"),
+    m_networkLine = pAddLine(general, QStringLiteral("Art des Rohrnetzes"), newCombo("AdvComboBox_enumNetworktype"));
+    m_dhwLines = pAddLine(general, QStringLiteral("Art der Trinkwarmwasser - Verteilung"),
                          newCombo("AdvComboBox_enumDistributionType"));
-    m_dhwLines += addLine(general, QStringLiteral("Art der Zirkulation"), newCombo("AdvComboBox_enumCirculation"));
-    m_dhwLines += addLine(general, QStringLiteral("System Trinkwassererwärmer"), newCombo("AdvComboBox_enumDHWSystemType"));
-    m_runningTime << addBox(general, "CheckBox_bZ", QStringLiteral("Standard Laufzeit Zirkulationspumpe"));
-    m_runningTime += addLine(general, QStringLiteral("Laufzeit Zirkulationspumpe"), newEdit("AdvEdit_nz"),
+    m_dhwLines += pAddLine(general, QStringLiteral("Art der Zirkulation"), newCombo("AdvComboBox_enumCirculation"));
+    m_dhwLines += pAddLine(general, QStringLiteral("System Trinkwassererwärmer"), newCombo("AdvComboBox_enumDHWSystemType"));
+    m_runningTime << pAddBoxLine(general, "CheckBox_bZ", QStringLiteral("Standard Laufzeit Zirkulationspumpe"));
+    m_runningTime += pAddLine(general, QStringLiteral("Laufzeit Zirkulationspumpe"), newEdit("AdvEdit_nz"),
                              QStringLiteral("[h/d]"));
     m_dhwLines += m_runningTime;
 
     // "Rohrabschnitte": four groups below the list.
     QWidget *pipes = oGetTab(Level::Pipe);
     QGridLayout *pipeGeneral = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_PipeGeneral")));
-    addLine(pipeGeneral, QStringLiteral("Rohrnetzbereich"), newCombo("AdvComboBox_enumPipeType"));
-    addLine(pipeGeneral, QStringLiteral("Leitungsführung"), newCombo("AdvComboBox_enumPositionType"));
-    m_decentralKind = addLine(pipeGeneral, QStringLiteral("Art der dezentralen Verteilung"),
+    pAddLine(pipeGeneral, QStringLiteral("Rohrnetzbereich"), newCombo("AdvComboBox_enumPipeType"));
+    pAddLine(pipeGeneral, QStringLiteral("Leitungsführung"), newCombo("AdvComboBox_enumPositionType"));
+    m_decentralKind = pAddLine(pipeGeneral, QStringLiteral("Art der dezentralen Verteilung"),
                               newCombo("AdvComboBox_enumDHWDecentralType"));
-    addLine(pipeGeneral, QStringLiteral("Baualterklasse/ Dämmung Rohrleitungen"), newCombo("AdvComboBox_enumPipeIsolation"));
-    m_dhwLines << addBox(pipeGeneral, "CheckBox_bSharedInstallation", QStringLiteral("Übergabe in angrenzenden Räumen"));
-    m_decentralDevices << addBox(pipeGeneral, "CheckBox_bn_Decentral", QStringLiteral("Standard Geräteanzahl"));
-    m_decentralDevices += addLine(pipeGeneral, QStringLiteral("Anzahl Geräte"), newEdit("AdvEdit_in_Decentral"),
+    pAddLine(pipeGeneral, QStringLiteral("Baualterklasse/ Dämmung Rohrleitungen"), newCombo("AdvComboBox_enumPipeIsolation"));
+    m_dhwLines << pAddBoxLine(pipeGeneral, "CheckBox_bSharedInstallation", QStringLiteral("Übergabe in angrenzenden Räumen"));
+    m_decentralDevices << pAddBoxLine(pipeGeneral, "CheckBox_bn_Decentral", QStringLiteral("Standard Geräteanzahl"));
+    m_decentralDevices += pAddLine(pipeGeneral, QStringLiteral("Anzahl Geräte"), newEdit("AdvEdit_in_Decentral"),
                                   QStringLiteral("[-]"));
 
     QGridLayout *bounds = gridOf(newGroup(pipes, "GroupBox_PipeBoundaries", QStringLiteral("Randbedingungen")));
-    addLine(bounds, QStringLiteral("U-Wert längenbezogen"), newEdit("AdvEdit_nU"), QStringLiteral("[W/(mK)]"));
-    addBox(bounds, "CheckBox_bU", QStringLiteral("Standard U-Wert"));
-    addLine(bounds, QStringLiteral("Länge Rohrabschnitt"), newEdit("AdvEdit_nL_pipe"), QStringLiteral("[m]"));
-    addBox(bounds, "CheckBox_bL", QStringLiteral("Standard Leitungslänge"));
+    pAddLine(bounds, QStringLiteral("U-Wert längenbezogen"), newEdit("AdvEdit_nU"), QStringLiteral("[W/(mK)]"));
+    pAddBoxLine(bounds, "CheckBox_bU", QStringLiteral("Standard U-Wert"));
+    pAddLine(bounds, QStringLiteral("Länge Rohrabschnitt"), newEdit("AdvEdit_nL_pipe"), QStringLiteral("[m]"));
+    pAddBoxLine(bounds, "CheckBox_bL", QStringLiteral("Standard Leitungslänge"));
 
     QGridLayout *ambient = gridOf(newGroup(pipes, "GroupBox_PipeAmbient", QStringLiteral("Umgebung")));
-    addLine(ambient, QStringLiteral("Umgebung Lage Rohrabschnitt"), newCombo("AdvComboBox_enumAmbientType"));
-    m_annualLine = addLine(ambient, QStringLiteral("Jahreswert"), newEdit("AdvEdit_nthetaUserDefinedAnual"),
+    pAddLine(ambient, QStringLiteral("Umgebung Lage Rohrabschnitt"), newCombo("AdvComboBox_enumAmbientType"));
+    m_annualLine = pAddLine(ambient, QStringLiteral("Jahreswert"), newEdit("AdvEdit_nthetaUserDefinedAnual"),
                            QStringLiteral("[°C]"));
     m_zones = new QListWidget;
-    newControl(m_zones, "CheckListBox_ZoneSelection");
-    m_zoneLine = addLine(ambient, QStringLiteral("Zonenauswahl Umgebung"), m_zones);
+    oNamed(m_zones, "CheckListBox_ZoneSelection");
+    m_zoneLine = pAddLine(ambient, QStringLiteral("Zonenauswahl Umgebung"), m_zones);
 
     QGridLayout *geometry = gridOf(newGroup(pipes, "GroupBox_PipeGeometry", QStringLiteral("Geometrie")));
-    addBox(geometry, "CheckBox_bAdoptGeometry", QStringLiteral("Geometrieangaben aus Kreis"));
-    addLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
-    addLine(geometry, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
-    addLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
-    addLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    pAddBoxLine(geometry, "CheckBox_bAdoptGeometry", QStringLiteral("Geometrieangaben aus Kreis"));
+    pAddLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
+    pAddLine(geometry, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
+    pAddLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    pAddLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
 
     pBuildPumpTab();
 
@@ -238,46 +202,46 @@ void TFrameCircu51CircuitDistributionHeating::pBuildPumpTab()
 {
     QWidget *tab = oGetTab(Level::Pump);
     QGridLayout *general = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_PumpGeneral")));
-    m_pumpControlDHW = addLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_PumpControlDHW"));
-    m_pumpControl = addLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_enumPumpControl"));
-    m_pumpHeatingLines << addBox(general, "CheckBox_bOverflowValve", QStringLiteral("Überströmventil vorhanden"));
-    m_pumpHeatingLines += addLine(general, QStringLiteral("Überströmung"), newEdit("AdvEdit_nRatioVdot_z"),
+    m_pumpControlDHW = pAddLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_PumpControlDHW"));
+    m_pumpControl = pAddLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_enumPumpControl"));
+    m_pumpHeatingLines << pAddBoxLine(general, "CheckBox_bOverflowValve", QStringLiteral("Überströmventil vorhanden"));
+    m_pumpHeatingLines += pAddLine(general, QStringLiteral("Überströmung"), newEdit("AdvEdit_nRatioVdot_z"),
                                   QStringLiteral("[-]"));
-    m_massFlowRatio = addLine(general, QStringLiteral("anteiliger Körpermassenstrom Einrohrnetz"),
+    m_massFlowRatio = pAddLine(general, QStringLiteral("anteiliger Körpermassenstrom Einrohrnetz"),
                               newEdit("AdvEdit_nMassflowrateratio"), QStringLiteral("[-]"));
-    m_pumpHeatingLines << addBox(general, "CheckBox_bHydraulicBalance", QStringLiteral("hydraulischer Abgleich"));
-    m_pumpHeatingLines << addBox(general, "CheckBox_bIntermittendOperation",
+    m_pumpHeatingLines << pAddBoxLine(general, "CheckBox_bHydraulicBalance", QStringLiteral("hydraulischer Abgleich"));
+    m_pumpHeatingLines << pAddBoxLine(general, "CheckBox_bIntermittendOperation",
                                  QStringLiteral("intermittierende Betriebsweise"));
-    m_waterContent << addBox(general, "CheckBox_bWaterContentLess150ml", QStringLiteral("Wasserinhalt kleiner als 150ml"));
-    m_standardSizingLines = addLine(general, QStringLiteral("Auslegung Heizungspumpe"),
+    m_waterContent << pAddBoxLine(general, "CheckBox_bWaterContentLess150ml", QStringLiteral("Wasserinhalt kleiner als 150ml"));
+    m_standardSizingLines = pAddLine(general, QStringLiteral("Auslegung Heizungspumpe"),
                                     newCombo("AdvComboBox_enumDimensioningPump"));
 
     QGridLayout *figures = gridOf(newGroup(tab, "GroupBox_PumpParameter", QStringLiteral("Kennwerte")));
-    addLine(figures, QStringLiteral("Dimensionierung Heizungspumpe"), newEdit("AdvEdit_np_pump"), QStringLiteral("[W]"));
-    addBox(figures, "CheckBox_bP_Pump", QStringLiteral("Standard Dimensionierung Pumpe"));
-    m_generatorPressure = addLine(figures, QStringLiteral("Differenzdruck Wärmeerzeuger"), newEdit("AdvEdit_ndelta_p_we"),
+    pAddLine(figures, QStringLiteral("Dimensionierung Heizungspumpe"), newEdit("AdvEdit_np_pump"), QStringLiteral("[W]"));
+    pAddBoxLine(figures, "CheckBox_bP_Pump", QStringLiteral("Standard Dimensionierung Pumpe"));
+    m_generatorPressure = pAddLine(figures, QStringLiteral("Differenzdruck Wärmeerzeuger"), newEdit("AdvEdit_ndelta_p_we"),
                                   QStringLiteral("[kPa]"));
-    m_generatorPressure << addBox(figures, "CheckBox_bdelta_p_WE", QStringLiteral("Standard Differenzdruck WE"));
-    m_pumpDHWLines = addLine(figures, QStringLiteral("Auslegungstemperaturspreizung Zirkulationskreis"),
+    m_generatorPressure << pAddBoxLine(figures, "CheckBox_bdelta_p_WE", QStringLiteral("Standard Differenzdruck WE"));
+    m_pumpDHWLines = pAddLine(figures, QStringLiteral("Auslegungstemperaturspreizung Zirkulationskreis"),
                              newEdit("AdvEdit_ndeltatheta_z"), QStringLiteral("[kPa]"));
-    m_pumpDHWLines << addBox(figures, "CheckBox_bdeltatheta_z", QStringLiteral("Standard Temperaturspreizung"));
-    m_pumpDHWLines += addLine(figures, QStringLiteral("Druckdifferenz Trinkwassererwärmer"),
+    m_pumpDHWLines << pAddBoxLine(figures, "CheckBox_bdeltatheta_z", QStringLiteral("Standard Temperaturspreizung"));
+    m_pumpDHWLines += pAddLine(figures, QStringLiteral("Druckdifferenz Trinkwassererwärmer"),
                               newEdit("AdvEdit_ndelta_p_app"), QStringLiteral("[kPa]"));
-    m_pumpDHWLines << addBox(figures, "CheckBox_bdelta_p_App", QStringLiteral("Standard Druckdifferenz"));
-    m_standardSizingLines += addLine(figures, QStringLiteral("maximale Rohrleitungslänge"), newEdit("AdvEdit_nl_max"),
+    m_pumpDHWLines << pAddBoxLine(figures, "CheckBox_bdelta_p_App", QStringLiteral("Standard Druckdifferenz"));
+    m_standardSizingLines += pAddLine(figures, QStringLiteral("maximale Rohrleitungslänge"), newEdit("AdvEdit_nl_max"),
                                      QStringLiteral("[m]"));
-    m_standardSizingLines << addBox(figures, "CheckBox_bL_max", QStringLiteral("Standard maximale Rohrlänge"));
-    addLine(figures, QStringLiteral("Korrekturfaktor Absenkung/Abschaltung Pumpe"), newEdit("AdvEdit_nf_p_a"),
+    m_standardSizingLines << pAddBoxLine(figures, "CheckBox_bL_max", QStringLiteral("Standard maximale Rohrlänge"));
+    pAddLine(figures, QStringLiteral("Korrekturfaktor Absenkung/Abschaltung Pumpe"), newEdit("AdvEdit_nf_p_a"),
             QStringLiteral("[-]"));
-    addBox(figures, "CheckBox_bf_P_A", QStringLiteral("Standard Korrekturfaktor Absenkung"));
+    pAddBoxLine(figures, "CheckBox_bf_P_A", QStringLiteral("Standard Korrekturfaktor Absenkung"));
 
     QGridLayout *geometry = gridOf(newGroup(tab, "GroupBox_PumpGeometry", QStringLiteral("Geometrie")));
-    m_pumpGeometry << addBox(geometry, "CheckBox_bAdoptGeometryPump", QStringLiteral("Geometrieangaben aus Kreis"));
-    m_pumpGeometry += addLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL_pump"), QStringLiteral("[m]"));
-    m_pumpGeometry += addLine(geometry, QStringLiteral("Breite "), newEdit("AdvEdit_nB_pump"), QStringLiteral("[m]"));
-    m_pumpGeometry += addLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_g_Pump"), QStringLiteral("[m]"));
+    m_pumpGeometry << pAddBoxLine(geometry, "CheckBox_bAdoptGeometryPump", QStringLiteral("Geometrieangaben aus Kreis"));
+    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL_pump"), QStringLiteral("[m]"));
+    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Breite "), newEdit("AdvEdit_nB_pump"), QStringLiteral("[m]"));
+    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_g_Pump"), QStringLiteral("[m]"));
     // The storeys' unit stays where it is whatever the geometry shows.
-    m_pumpGeometry += addLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G_Pump"));
+    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G_Pump"));
     auto *storeysUnit = new QLabel(QStringLiteral("[-]"));
     storeysUnit->setObjectName(QStringLiteral("Unit_AdvEdit_in_G_Pump"));
     geometry->addWidget(storeysUnit, geometry->rowCount() - 1, 2);

@@ -6,9 +6,9 @@
 #include "PageCommands.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
+#include "ProjectGuidIndex.h"
 #include "TQDCircuit.h"
 #include "TQDCircuitEmission.h"
-#include "TQDObjectFactory.h"
 #include "TQDZone.h"
 #include "TechnicsPageHelpers.h"
 
@@ -177,9 +177,9 @@ void TFrameCircu51CircuitEmission::pFillZones(bool (*offered)(const TQDZone *zon
 {
     QList<TKXObject *> zones;
     auto *list = qobject_cast<TKXBusinessObject *>(oGetBusinessObject());
-    if (auto *factory = list ? qobject_cast<TQDObjectFactory *>(list->oGetFactory()) : nullptr) {
+    if (ProjectGuidIndex *index = ProjectGuidIndex::of(list)) {
         QList<TKXBusinessObject *> all;
-        factory->pGetZones(all, true);
+        index->pGetZones(all, true);
         for (TKXBusinessObject *object : all)
             if (auto *zone = qobject_cast<TQDZone *>(object); zone && offered(zone))
                 zones.append(zone);

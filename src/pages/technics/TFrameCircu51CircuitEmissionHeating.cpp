@@ -49,21 +49,6 @@ const StandardPair kHallPairs[] = {
     {"CheckBox_bP_h_ce_aux", {"AdvEdit_np_h_ce_aux"}},
 };
 
-QCheckBox *newBox(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
-{
-    auto *group = new QGroupBox(caption);
-    group->setObjectName(QLatin1String(name));
-    grid = new QGridLayout(group);
-    return group;
-}
-
 template <class T> void fillAll(QComboBox *combo, QObject *page, OwnedEnumerations &texts, KXEnumTextSource *language)
 {
     texts.pCreate<T>(page, language);
@@ -140,17 +125,17 @@ void TFrameCircu51CircuitEmissionHeating::buildParameterTab(QWidget *tab)
     oAddFieldLine(grid, row++, QStringLiteral("Anzahl Antriebe elektronische Regelung"), PageHelpers::newEdit("AdvEdit_iNumControls"));
     oAddFieldLine(grid, row++, QStringLiteral("Art Stellantrieb elektronische Regelung"),
                   PageHelpers::newCombo("AdvComboBox_enumactuatorType"));
-    grid->addWidget(newBox("CheckBox_bP_C", QStringLiteral("Standard Leistung Regelung")), row++, 0, 1, 3);
+    grid->addWidget(newCheck("CheckBox_bP_C", QStringLiteral("Standard Leistung Regelung")), row++, 0, 1, 3);
     oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme Regelung"), PageHelpers::newEdit("AdvEdit_np_c"),
                   QStringLiteral("[W]"));
     oAddFieldLine(grid, row++, QStringLiteral("Anzahl Ventilatoren/ Gebläse"), PageHelpers::newEdit("AdvEdit_iNumFans"));
     oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn. Lufterhitzer"), PageHelpers::newEdit("AdvEdit_nqdot_lh"),
                   QStringLiteral("[kW]"));
-    grid->addWidget(newBox("CheckBox_bP_V", QStringLiteral("Standard Leistung Ventilator/Gebl.")), row++, 0, 1, 3);
+    grid->addWidget(newCheck("CheckBox_bP_V", QStringLiteral("Standard Leistung Ventilator/Gebl.")), row++, 0, 1, 3);
     oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn.Ventilator/Gebläse"), PageHelpers::newEdit("AdvEdit_np_v"),
                   QStringLiteral("[W]"));
     oAddFieldLine(grid, row++, QStringLiteral("Anzahl zusätzlicher Pumpen"), PageHelpers::newEdit("AdvEdit_iNumpumps"));
-    grid->addWidget(newBox("CheckBox_bP_P", QStringLiteral("Standard Leistung zus. Pumpen")), row++, 0, 1, 3);
+    grid->addWidget(newCheck("CheckBox_bP_P", QStringLiteral("Standard Leistung zus. Pumpen")), row++, 0, 1, 3);
     oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme zus. Pumpen"), PageHelpers::newEdit("AdvEdit_np_p"),
                   QStringLiteral("[W]"));
     oAddFieldLine(grid, row++, QStringLiteral("Regelgröße"), PageHelpers::newCombo("AdvComboBox_enumControlVariable"));
@@ -165,8 +150,8 @@ void TFrameCircu51CircuitEmissionHeating::buildHallTab(QWidget *tab)
     layout->addWidget(newGroup("GroupBox_HallGeneral", QStringLiteral("Allgemein"), grid));
     int row = 0;
     oAddFieldLine(grid, row++, QStringLiteral("Art der Hallenheizung"), PageHelpers::newCombo("AdvComboBox_enumHallEmissionType"));
-    grid->addWidget(newBox("CheckBox_bHeatingDirect", QStringLiteral("direktes System")), row++, 0, 1, 3);
-    grid->addWidget(newBox("CheckBox_bPowerless50kw", QStringLiteral("Leistung bis 50 kW")), row++, 0, 1, 3);
+    grid->addWidget(newCheck("CheckBox_bHeatingDirect", QStringLiteral("direktes System")), row++, 0, 1, 3);
+    grid->addWidget(newCheck("CheckBox_bPowerless50kw", QStringLiteral("Leistung bis 50 kW")), row++, 0, 1, 3);
     oAddFieldLine(grid, row++, QStringLiteral("Raumhöhe"), PageHelpers::newEdit("AdvEdit_nRoomHeight"), QStringLiteral("[m]"));
     m_hallControlType = PageHelpers::newCombo("AdvComboBox_eControlTypeHallHeating");
     oAddFieldLine(grid, row++, QStringLiteral("Art der Regelung"), m_hallControlType);
@@ -179,10 +164,10 @@ void TFrameCircu51CircuitEmissionHeating::buildHallTab(QWidget *tab)
     oAddFieldLine(grid, row++, QStringLiteral("Art der Fußbodenheizung"), PageHelpers::newCombo("AdvComboBox_enumFloorHeatingType"));
 
     layout->addWidget(newGroup("GroupBox_HallBounds", QStringLiteral("Randbedingungen"), grid));
-    grid->addWidget(newBox("CheckBox_bP_h_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 0, 0, 1, 3);
+    grid->addWidget(newCheck("CheckBox_bP_h_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 0, 0, 1, 3);
     oAddFieldLine(grid, 1, QStringLiteral("Nennleistungsaufnahme des Geräts Erzeugung"), PageHelpers::newEdit("AdvEdit_np_h_aux"),
                   QStringLiteral("[W]"));
-    grid->addWidget(newBox("CheckBox_bP_h_ce_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 2, 0, 1, 3);
+    grid->addWidget(newCheck("CheckBox_bP_h_ce_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 2, 0, 1, 3);
     oAddFieldLine(grid, 3, QStringLiteral("Nennleistungsaufnahme des Geräts Übergabe"), PageHelpers::newEdit("AdvEdit_np_h_ce_aux"),
                   QStringLiteral("[W]"));
     layout->addStretch();

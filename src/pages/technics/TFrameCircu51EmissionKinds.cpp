@@ -5,9 +5,9 @@
 #include "PageBinder.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
+#include "ProjectGuidIndex.h"
 #include "TQDCircuit.h"
 #include "TQDCircuitEmission.h"
-#include "TQDObjectFactory.h"
 #include "TQDZone.h"
 #include "TechnicsPageHelpers.h"
 
@@ -29,20 +29,6 @@ enum Column { TargetColumn = 2, ShareColumn = 3 };
 
 const StandardPair kCoolingPair[] = {{"CheckBox_bn_c_ce_aux", {"AdvEdit_n_c_ce_aux"}}};
 
-QCheckBox *newBox(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QGroupBox *newGroup(const char *name, const QString &caption)
-{
-    auto *group = new QGroupBox(caption);
-    group->setObjectName(QLatin1String(name));
-    return group;
-}
-
 } // namespace
 
 // ---- cooling ---------------------------------------------------------------------------------------------
@@ -59,17 +45,17 @@ TFrameCircu51CircuitEmissionCooling::TFrameCircu51CircuitEmissionCooling(QWidget
 
     QGroupBox *group = newGroup("GroupBox_Parameter", QStringLiteral("Kennwerte"));
     auto *grid = new QGridLayout(group);
-    QCheckBox *factorBox = newBox("CheckBox_bn_c_ce_aux", QStringLiteral("Standard Faktor Energiebedarf Übergabe"));
+    QCheckBox *factorBox = newCheck("CheckBox_bn_c_ce_aux", QStringLiteral("Standard Faktor Energiebedarf Übergabe"));
     grid->addWidget(factorBox, 0, 0, 1, 3);
     QLineEdit *factor = PageHelpers::newEdit("AdvEdit_n_c_ce_aux");
     oAddFieldLine(grid, 1, QStringLiteral("Faktor Energiebedarf Übergabe"), factor, QStringLiteral("[-]"));
     // The efficiencies of the emission belong to other circuits' emissions: this page keeps them hidden.
-    QCheckBox *heatBox = newBox("CheckBox_beta_h_ce", QStringLiteral("Standard Nutzungsgrad Übergabe Wärme"));
+    QCheckBox *heatBox = newCheck("CheckBox_beta_h_ce", QStringLiteral("Standard Nutzungsgrad Übergabe Wärme"));
     grid->addWidget(heatBox, 2, 0, 1, 3);
     m_efficiencyLines << heatBox
                       << oAddFieldLine(grid, 3, QStringLiteral("Nutzungsgrad Übergabe Wärme"), PageHelpers::newEdit("AdvEdit_neta_h_ce"),
                                        QStringLiteral("[-]"));
-    QCheckBox *coldBox = newBox("CheckBox_beta_c_ce", QStringLiteral("Standard für Nutzungsgrad Übergabe Kälte"));
+    QCheckBox *coldBox = newCheck("CheckBox_beta_c_ce", QStringLiteral("Standard für Nutzungsgrad Übergabe Kälte"));
     grid->addWidget(coldBox, 4, 0, 1, 3);
     m_efficiencyLines << coldBox
                       << oAddFieldLine(grid, 5, QStringLiteral("Nutzungsgrad Übergabe Kälte"), PageHelpers::newEdit("AdvEdit_neta_c_ce"),
@@ -196,9 +182,9 @@ void TFrameCircu51CircuitEmissionWaterForAC::pFillTypeLists(TQDCircuitEmission *
 {
     QList<TKXObject *> offered;
     const char *unitClass = bCircuitIs("TQDCircuitHeatWaterChiller") ? "TQDGUCooling" : "TQDGUACS";
-    if (auto *factory = emission ? qobject_cast<TQDObjectFactory *>(emission->oGetFactory()) : nullptr) {
+    if (ProjectGuidIndex *index = ProjectGuidIndex::of(emission)) {
         QList<TKXBusinessObject *> units;
-        factory->pGetGUs(units, unitClass);
+        index->pGetGUs(units, unitClass);
         for (TKXBusinessObject *unit : units)
             offered.append(unit);
     }
@@ -248,7 +234,7 @@ TFrameCircu51CircuitEmissionAir::TFrameCircu51CircuitEmissionAir(QWidget *parent
     pSetLineVisible(m_typeLine, false);
     QGroupBox *group = newGroup("GroupBox_Parameter", QStringLiteral("Kennwerte"));
     auto *grid = new QGridLayout(group);
-    m_box = newBox(fields.box, QString::fromUtf8(fields.boxCaption));
+    m_box = newCheck(fields.box, QString::fromUtf8(fields.boxCaption));
     grid->addWidget(m_box, 0, 0, 1, 3);
     m_edit = PageHelpers::newEdit(fields.edit);
     oAddFieldLine(grid, 1, QString::fromUtf8(fields.editCaption), m_edit, QStringLiteral("[-]"));

@@ -10,7 +10,6 @@
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
-#include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 
 #include <QAction>
@@ -46,13 +45,6 @@ const StandardPair kGeometryPair[] = {
     {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
 };
 
-QLineEdit *newEdit(const char *name)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 QLabel *newLabel(const QString &name, const QString &caption)
 {
     auto *label = new QLabel(caption);
@@ -66,11 +58,6 @@ void addLine(QGridLayout *grid, int row, QLabel *label, QWidget *control, const 
     grid->addWidget(control, row, 1);
     if (!unit.isEmpty())
         grid->addWidget(newLabel(QStringLiteral("Unit_") + control->objectName(), unit), row, 2);
-}
-
-void addLine(QGridLayout *grid, int row, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    addLine(grid, row, newLabel(QStringLiteral("Label_") + control->objectName(), caption), control, unit);
 }
 
 } // namespace
@@ -131,10 +118,10 @@ void TFrameGener61GU::buildUnitTab(QWidget *tab)
     auto *adopt = new QCheckBox(QStringLiteral("Geometrieeingaben aus Gebäude"));
     adopt->setObjectName(QStringLiteral("CheckBox_bAdoptBuildingGeometry"));
     geometryGrid->addWidget(adopt, 0, 0, 1, 3);
-    addLine(geometryGrid, 1, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
-    addLine(geometryGrid, 2, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
-    addLine(geometryGrid, 3, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
-    addLine(geometryGrid, 4, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    oAddFieldLine(geometryGrid, 1, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
+    oAddFieldLine(geometryGrid, 2, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
+    oAddFieldLine(geometryGrid, 3, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    oAddFieldLine(geometryGrid, 4, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
     layout->addWidget(geometry);
     layout->addStretch();
 
@@ -195,7 +182,7 @@ void TFrameGener61GU::buildGeneratorTab(QWidget *tab)
     auto *grid = new QGridLayout(technics);
     m_generatorName = newEdit("AdvEdit_aBezeichnungErzeuger");
     m_generatorName->setEnabled(false);
-    addLine(grid, 0, QStringLiteral("Bezeichnung Erzeuger"), m_generatorName);
+    oAddFieldLine(grid, 0, QStringLiteral("Bezeichnung Erzeuger"), m_generatorName);
     grid->addWidget(newLabel(QStringLiteral("Label_enumEnergySource"), QStringLiteral("Energieträger")), 1, 0);
     m_energySourceName = newLabel(QStringLiteral("Label_aEnergySourceName"), QString());
     grid->addWidget(m_energySourceName, 1, 1);

@@ -1,10 +1,10 @@
 #include "TFrameQDGuiTechnicHelperGUACS.h"
 
 #include "PageBinder.h"
+#include "ProjectContext.h"
 #include "TKXEnergySource.h"
 #include "TKXWBKernelProfile.h"
 #include "TQDBuilding.h"
-#include "TQDObjectFactory.h"
 #include "TQDTechnicHelperGU.h"
 #include "TQDZone.h"
 #include "TechnicsPageHelpers.h"
@@ -119,7 +119,7 @@ void TFrameQDGuiTechnicHelperGUACS::pPrepare()
 void TFrameQDGuiTechnicHelperGUACS::pFillGenerations()
 {
     TQDTechnicHelperGUACS *unit = oGetUnit();
-    auto *context = qobject_cast<TQDObjectFactory *>(unit->oGetFactory());
+    ProjectContext *context = ProjectContext::of(unit);
     TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
     TQDZone *residential = building ? building->oGetResidentialZone() : nullptr;
     TKXWBKernelProfile *profile = residential ? residential->oGetResidentialProfile() : nullptr;

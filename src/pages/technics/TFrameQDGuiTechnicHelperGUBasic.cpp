@@ -2,7 +2,6 @@
 
 #include "PageHelpers.h"
 #include "TKXBusinessObject.h"
-#include "TQDObjectFactory.h"
 #include "TQDTechnicHelperGU.h"
 #include "TechnicHelperRules.h"
 #include "TechnicsPageHelpers.h"
@@ -24,8 +23,7 @@ using namespace TechnicsPages;
 TFrameQDGuiTechnicHelperGUBasic::TFrameQDGuiTechnicHelperGUBasic(QWidget *parent, TKXBAObject *adapter)
     : TFramesNorDesktop(parent, adapter)
 {
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent);
     m_pager = new QTabWidget(oGetPanelMain());
     m_pager->setObjectName(QStringLiteral("AdvOfficePager_TechnicHelper"));
     oGetPanelLayout()->addWidget(m_pager);

@@ -130,9 +130,7 @@ Qt::ItemFlags CoverageMatrixModel::flags(const QModelIndex &index) const
 
 TFrameTechn50Technics::TFrameTechn50Technics(QWidget *parent, TKXBAObject *adapter) : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameTechn50Technics"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameTechn50Technics");
     QTabWidget *pager = oGetPager();
     pager->setTabText(0, QStringLiteral("Erzeugungseinheit - Kreis"));
     addGrid(oGetFirstTabContent(), "AdvPanel_CircuitGu", QStringLiteral("Kreis-Erzeugereinheiten-Matrix"), kUnitGrid);

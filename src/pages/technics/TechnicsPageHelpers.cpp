@@ -4,11 +4,13 @@
 #include "PageComponents.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
 #include "TFramesNorDesktop.h"
 #include "TKXBAObject.h"
 #include "TKXDBObject.h"
 #include "TKXEnergySource.h"
-#include "TQDObjectFactory.h"
+#include "TKXObjectFactory.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractButton>
@@ -397,7 +399,6 @@ QString strCheckedObjectGuids(const QListWidget *list)
 
 // ---- captions --------------------------------------------------------------------------------------------
 
-
 // ---- energy-source menus ---------------------------------------------------------------------------------
 
 void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler)
@@ -416,31 +417,6 @@ void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list,
 
 // ---- field lines -----------------------------------------------------------------------------------------
 
-QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control, const QString &unit)
-{
-    QList<QWidget *> line;
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + control->objectName());
-    line << label << control;
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty()) {
-        auto *unitLabel = new QLabel(unit);
-        unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
-        line << unitLabel;
-        grid->addWidget(unitLabel, row, 2);
-    }
-    return line;
-}
-
-QAction *oNewAction(QObject *page, const QString &name, const QString &caption, bool enabled)
-{
-    auto *action = new QAction(caption, page);
-    action->setObjectName(name);
-    action->setEnabled(enabled);
-    return action;
-}
-
 QString strPagerStyle(quint8 style)
 {
     static const char *const names[] = {"psOffice2007Obsidian", "psOffice2007Luna", "psOffice2007Silver",
@@ -449,37 +425,13 @@ QString strPagerStyle(quint8 style)
     return style < std::size(names) ? QString::fromLatin1(names[style]) : QString();
 }
 
-void pSetLineVisible(const QList<QWidget *> &line, bool visible)
-{
-    for (QWidget *widget : line)
-        widget->setVisible(visible);
-}
-
-void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)
-{
-    for (QWidget *widget : line)
-        widget->setEnabled(enabled);
-}
-
-QTableWidget *oNewListGrid(const QString &name)
-{
-    auto *grid = new QTableWidget;
-    grid->setObjectName(name);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->setDefaultSectionSize(18);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-
 namespace {
 QList<TKXObject *> zonesOf(TKXObjectFactory *context)
 {
     QList<TKXObject *> zones;
-    if (auto *project = qobject_cast<TQDObjectFactory *>(context)) {
+    if (auto *index = dynamic_cast<ProjectGuidIndex *>(context)) {
         QList<TKXBusinessObject *> found;
-        project->pGetZones(found, true);
+        index->pGetZones(found, true);
         for (TKXBusinessObject *zone : std::as_const(found))
             zones << zone;
     }
@@ -506,8 +458,8 @@ void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context)
 TKXEnergySource *oProjectCopyOfItem(const QAction *item, const TKXObject *object)
 {
     const auto *part = qobject_cast<const TKXBusinessObject *>(object);
-    auto *context = part ? qobject_cast<TQDObjectFactory *>(part->oGetFactory()) : nullptr;
-    return item && context ? context->oGetProjectEnergySource(item->data().toString()) : nullptr;
+    ProjectEnergySources *sources = ProjectEnergySources::of(part);
+    return item && sources ? sources->oGetProjectEnergySource(item->data().toString()) : nullptr;
 }
 
 } // namespace TechnicsPages

@@ -4,6 +4,7 @@
 // lists of chosen entries, a list of child objects with its details and commands, pages hosted in a tab of
 // another page, the ambient-temperature rule and the info text of the control entered.
 
+#include "PageHelpers.h"
 #include "TKXEnergySources.h"
 
 #include <QList>
@@ -33,6 +34,9 @@ class TKXObject;
 class TKXObjectFactory;
 
 namespace TechnicsPages {
+
+// The pages of the technical systems build their lines with the helpers every page uses.
+using namespace PageHelpers;
 
 // A standard value beside its edits: while the box is ticked the object uses its standard value, so the
 // edits are closed; a kind box (byKind) opens its edits while it is ticked instead.
@@ -166,32 +170,14 @@ QString strCheckedObjectGuids(const QListWidget *list);
 // The menu's items become one per energy source of the list (entries without a source are skipped): caption
 // its name, data its GUID; a click runs the handler with the item. Nothing without a menu or a handler.
 void pFillEnergySourceMenu(QMenu *menu, const TKXEnergySources::EntryList &list, const std::function<void(QAction *)> &handler);
-// A line of a group: the caption (label "Label_" + the control's name), the control and its unit (label
-// "Unit_" + the control's name) in a row of the group's grid; answers the line's widgets, caption first.
-QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &caption, QWidget *control,
-                               const QString &unit = {});
-// An action of the page named by its component name.
-QAction *oNewAction(QObject *page, const QString &name, const QString &caption, bool enabled);
 // The pager styles by number, as the tabbed pages name them; empty for an unknown number.
 QString strPagerStyle(quint8 style);
-// Shows or hides, opens or closes every widget of a line.
-void pSetLineVisible(const QList<QWidget *> &line, bool visible);
-void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
-// The grid of a page's list: whole rows selected one at a time, read-only, 18-pixel rows without a row header.
-QTableWidget *oNewListGrid(const QString &name);
 // Every zone of the building the object belongs to, unconditioned ones too; empty without a building.
 QList<TKXObject *> oBuildingZones(const TKXObject *object);
 
 // Every zone of the context's current building as list entries (text: the name, data: the zone), the
 // first selected; an empty list without a context.
 void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context);
-
-// The widget given its component name; answers the widget.
-template <class T> T *oNamed(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The project's copy of the master-data energy source an item of the menu "Energieträger aus Datenbank"
 // stands for (made on first use), in the object's project; nil without an item, object or project.

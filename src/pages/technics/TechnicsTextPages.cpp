@@ -27,9 +27,7 @@ const QString kUnitsHowTo = QStringLiteral(
 void pFillTextPage(TFramesNorFrameDesktopPageControl *page, QWidget *parent, const char *name, const QString &tab,
                    const QStringList &texts)
 {
-    page->setObjectName(QLatin1String(name));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(page);
+    page->pOpenInParent(parent, name);
     page->oGetPager()->setTabText(0, tab);
     auto *layout = new QVBoxLayout(page->oGetFirstTabContent());
     int number = 0;

@@ -1,10 +1,7 @@
 #include "ResultTreeFill.h"
 
-#include "BuildingModel.h"
 #include "ProjectContext.h"
-#include "Serialiser.h"
 #include "TKernelBuilding.h"
-#include "TKernelZone.h"
 #include "TQDBuildingContainer.h"
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
@@ -50,8 +47,7 @@ QString strKernelBuildingXml(const TQDBuildingContainer *building)
         if (!context->bHasValidResults(building->oGetBuilding()))
             return QString();
     const auto *kernel = building ? dynamic_cast<const TKernelBuilding *>(building->oGetKernelObject()) : nullptr;
-    const din18599::BuildingModel *model = kernel ? kernel->oGetModel() : nullptr;
-    return model ? kernelXmlText(din18599::Serialiser().toXml(*model)) : QString();
+    return kernel ? kernel->strGetKernelBuildingXML() : QString();
 }
 
 TQDVariant *oMainVariant(const TQDObject *shown)

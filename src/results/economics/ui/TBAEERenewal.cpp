@@ -57,9 +57,7 @@ TBAEERenewal::TBAEERenewal(QObject *owner) : EmbeddedPageAdapterOf(owner) {}
 TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameQDGuiEERenewal"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiEERenewal");
     oGetPager()->setTabText(0, QStringLiteral("Modernisierungsmaßnahme"));
     QWidget *content = oGetFirstTabContent();
     m_grid = new QGridLayout(content);

@@ -1,5 +1,6 @@
 #include "TBAEERenewals.h"
 
+#include "NameValueCodec.h"
 #include "PopupMenuExec.h"
 #include "TKXBAObject.h"
 #include "TQDEconomicEfficiency.h"
@@ -45,10 +46,10 @@ QString caption(const TQDEERenewal *renewal)
 {
     QString text = renewal->GetaName();
     if (const double cm = renewal->GetnCoverThickness().toDouble(); cm != 0) {
-        QString mm = QString::number(cm * 10, 'f', 1);
-        if (mm.endsWith(QLatin1String(".0")))
+        QString mm = NameValueCodec::strFormatDecimals(cm * 10, 1);
+        if (mm.endsWith(QLatin1String(",0")))
             mm.chop(2);
-        text += QStringLiteral(", d=") + mm.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("mm");
+        text += QStringLiteral(", d=") + mm + QStringLiteral("mm");
     }
     return text;
 }
@@ -69,9 +70,7 @@ TBAEERenewals::TBAEERenewals(QObject *owner) : PageAdapterOf(owner) {}
 
 TFrameQDGuiEERenewals::TFrameQDGuiEERenewals(QWidget *parent, TKXBAObject *adapter) : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameQDGuiEERenewals"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiEERenewals");
     oGetPager()->setTabText(0, QStringLiteral("Modernisierungsmaßnahmen"));
     QWidget *content = oGetFirstTabContent();
     auto *layout = new QVBoxLayout(content);

@@ -49,9 +49,7 @@ TBAEEResultAmortization::TBAEEResultAmortization(QObject *owner) : EmbeddedPageA
 TFrameQDGuiEEResultAmortization::TFrameQDGuiEEResultAmortization(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameQDGuiEEResultAmortization"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiEEResultAmortization");
     oGetPager()->setTabText(0, QStringLiteral("Amortisation"));
     QWidget *content = oGetFirstTabContent();
     auto *layout = new QVBoxLayout(content);

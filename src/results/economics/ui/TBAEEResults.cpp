@@ -10,9 +10,7 @@ TBAEEResults::TBAEEResults(QObject *owner) : EmbeddedPageAdapterOf(owner) {}
 
 TFrameQDGuiEEResults::TFrameQDGuiEEResults(QWidget *parent, TKXBAObject *adapter) : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameQDGuiEEResults"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiEEResults");
     oGetPager()->setTabText(0, QStringLiteral("Amortisation"));
     auto *layout = new QVBoxLayout(oGetFirstTabContent());
     layout->setContentsMargins(0, 0, 0, 0);

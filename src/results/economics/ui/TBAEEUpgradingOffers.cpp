@@ -50,9 +50,7 @@ TBAEEUpgradingOffers::TBAEEUpgradingOffers(QObject *owner) : PageAdapterOf(owner
 TFrameQDGuiEEUpgradingOffers::TFrameQDGuiEEUpgradingOffers(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter)
 {
-    setObjectName(QStringLiteral("FrameQDGuiEEUpgradingOffers"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiEEUpgradingOffers");
     oGetPager()->setTabText(0, QStringLiteral("Modernisierungsvarianten"));
     auto *layout = new QVBoxLayout(oGetFirstTabContent());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,9 +91,7 @@ TBAEEUpgradingOffer::TBAEEUpgradingOffer(QObject *owner) : EmbeddedPageAdapterOf
 TFrameQDGuiEEUpgradingOffer::TFrameQDGuiEEUpgradingOffer(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameQDGuiEEUpgradingOffer"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiEEUpgradingOffer");
     oGetPager()->setTabText(0, QStringLiteral("Modernisierungsvariante"));
     QWidget *content = oGetFirstTabContent();
     auto *layout = new QVBoxLayout(content);

@@ -31,9 +31,7 @@ TBAEconomicEfficiency::TBAEconomicEfficiency(QObject *owner) : PageAdapterOf(own
 TFrameQDGuiEconomicEfficiency::TFrameQDGuiEconomicEfficiency(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
-    setObjectName(QStringLiteral("FrameQDGuiEconomicEfficiency"));
-    if (parent && parent->layout())
-        parent->layout()->addWidget(this);
+    pOpenInParent(parent, "FrameQDGuiEconomicEfficiency");
     oGetPager()->setTabText(0, QStringLiteral("Wirtschaftlichkeit"));
     QWidget *content = oGetFirstTabContent();
     auto *layout = new QVBoxLayout(content);

@@ -1,49 +1,57 @@
-// The project context's look-ups of the energy sources of the current building.
+#include "ProjectEnergySources.h"
 
 #include "TKXEnergySource.h"
-#include "TKXEnergySources.h"
 #include "TQDObjectFactory.h"
 #include "VariantRoles.h"
 
-TKXEnergySources *TQDObjectFactory::oGetEnergySources() const
+ProjectEnergySources *ProjectEnergySources::of(const TKXBusinessObject *object)
+{
+    TKXObjectFactory *factory = object ? object->oGetFactory() : nullptr;
+    if (auto *context = qobject_cast<TQDObjectFactory *>(factory))
+        return context;
+    return dynamic_cast<ProjectEnergySources *>(factory);
+}
+
+TKXEnergySources *ProjectEnergySources::oGetEnergySources() const
 {
     BuildingRole *building = oGetBuilding();
     TKXBusinessObject *object = building ? building->oBuildingObject() : nullptr;
     return object ? object->oGetChildOfClass<TKXEnergySources>(true) : nullptr;
 }
 
-void TQDObjectFactory::pGetEnergySources(TKXEnergySources::EntryList &list, int category, bool master,
-                                         const QSet<int> &calculations) const
+void ProjectEnergySources::pGetEnergySources(TKXEnergySources::EntryList &list, int category, bool master,
+                                             const QSet<int> &calculations) const
 {
     if (TKXEnergySources *sources = oGetEnergySources())
         sources->pGetEnergySourcesFiltered(list, category, calculations, master);
 }
 
-void TQDObjectFactory::pGetMasterEnergySources(TKXEnergySources::EntryList &list, const QSet<int> &calculations) const
+void ProjectEnergySources::pGetMasterEnergySources(TKXEnergySources::EntryList &list,
+                                                   const QSet<int> &calculations) const
 {
     if (TKXEnergySources *sources = oGetEnergySources())
         sources->pGetEnergySourcesByCalculation(list, calculations, true);
 }
 
-TKXEnergySource *TQDObjectFactory::oGetEnergySource(const QString &guid) const
+TKXEnergySource *ProjectEnergySources::oGetEnergySource(const QString &guid) const
 {
     TKXEnergySources *sources = oGetEnergySources();
     return sources ? sources->oGetEnergySourceByGUID(guid) : nullptr;
 }
 
-TKXEnergySource *TQDObjectFactory::oGetEnergySourceByKernelID(const QString &kernelID) const
+TKXEnergySource *ProjectEnergySources::oGetEnergySourceByKernelID(const QString &kernelID) const
 {
     TKXEnergySources *sources = oGetEnergySources();
     return sources ? sources->oGetEnergySourceByKernelID(kernelID) : nullptr;
 }
 
-QString TQDObjectFactory::strGetEnergySourceGUID(const QString &kernelID) const
+QString ProjectEnergySources::strGetEnergySourceGUID(const QString &kernelID) const
 {
     TKXEnergySource *source = oGetEnergySourceByKernelID(kernelID);
     return source ? source->GetaGUID() : QString();
 }
 
-TKXEnergySource *TQDObjectFactory::oGetProjectEnergySource(const QString &guid)
+TKXEnergySource *ProjectEnergySources::oGetProjectEnergySource(const QString &guid)
 {
     TKXEnergySources *sources = oGetEnergySources();
     if (!sources)
