@@ -1,4 +1,5 @@
 #include "PageHelpers.h"
+#include "ControlTexts.h"
 #include "PageBinder.h"
 #include <QRegularExpression>
 #include <QValidator>
@@ -232,13 +233,16 @@ void pSetLineShown(QWidget *root, const char *control, bool shown)
 
 QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText)
 {
-    if (!adapter)
-        return ownText;
-    const QString prefix = name + QLatin1Char('=');
-    for (const QString &line : adapter->captions())
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
-    return ownText;
+    return adapter ? ControlTexts::strCaption(adapter->captions(), name, ownText) : ownText;
+}
+
+QString strGroupName(const QString &caption)
+{
+    QString name = QStringLiteral("GroupBox_");
+    for (const QChar c : caption)
+        if (c.isLetterOrNumber())
+            name.append(c);
+    return name;
 }
 
 bool bSetBoxOrTabCaption(QObject *control, const QString &text)

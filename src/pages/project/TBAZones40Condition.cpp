@@ -304,7 +304,7 @@ void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
 void TFrameZones40Condition::buildGroundTab(QWidget *tab)
 {
     LowerClosureTab::pBuild(tab, toolBar(tab, QString(), QStringLiteral("AdvToolBarButton3")),
-                            {.addLine = addLine, .perimeterBoxes = true});
+                            {.addLine = addLine, .perimeterBoxes = true, .namedGroups = true});
 }
 
 void TFrameZones40Condition::connectSaveState()

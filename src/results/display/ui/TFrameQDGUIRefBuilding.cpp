@@ -91,6 +91,7 @@ TFrameQDGUIRefBuilding::TFrameQDGUIRefBuilding(QWidget *parent, TKXBAObject *ada
     connect(m_binder, &PageBinder::written, this, [this] { m_post->setEnabled(false); });
 
     // The EnEV verdicts judged on the reference building; the tab is kept hidden.
+    m_enev.texts = adapter;
     TFrameDozav15ResultsGeneralEnEV::pBuildTab(m_tabs, m_enev, QStringLiteral("TabSheet_EnEV"),
                                                QStringLiteral("Ergebnisse nach EnEV"), false);
     connect(m_enev.summerChecked, &QCheckBox::toggled, this, [this](bool checked) {
@@ -178,7 +179,7 @@ void TFrameQDGUIRefBuilding::pFillEnEV()
     const EnEVVerdicts::NonResidential figures = EnEVVerdicts::figuresOf(building);
     const EnEVVerdicts::NonResidentialVerdicts verdicts = EnEVVerdicts::judgeWithReference(figures);
     TFrameDozav15ResultsGeneralEnEV::pShowNonResidential(m_enev, figures, verdicts, figures.qpRequirement,
-                                                         EnEVVerdicts::strOverallWithReference(verdicts.met));
+                                                         TFrameDozav15ResultsGeneralEnEV::strOverallWithReference(m_enev, verdicts.met));
     // The scale and the requirement field show the requirement the reference building sets.
     if (building) {
         m_enev.scale->SetValue(figures.qpExist);
