@@ -57,15 +57,18 @@ void TQDLanguage::pFillCaptions(QStringList &list, const QObject *object)
                 captions.append(lines.at(i).text);
         }
     };
-    for (const QMetaObject *meta : std::as_const(classes)) {
-        const QString path = kGUI + QString::fromLatin1(meta->className());
-        NameValueList plain;
-        dbInterface->bReadValues(path, plain);
-        merge(plain);
-        NameValueList own;
-        if (!ident.isEmpty())
-            dbInterface->bReadValues(path + QLatin1Char(',') + ident, own);
-        merge(own);
+    // The plain captions of the whole family first, then its captions of the current language: a text in that
+    // language wins over a plain one whichever class of the family holds it.
+    QStringList paths;
+    for (const QMetaObject *meta : std::as_const(classes))
+        paths.append(kGUI + QString::fromLatin1(meta->className()));
+    if (!ident.isEmpty())
+        for (const QMetaObject *meta : std::as_const(classes))
+            paths.append(kGUI + QString::fromLatin1(meta->className()) + QLatin1Char(',') + ident);
+    for (const QString &path : std::as_const(paths)) {
+        NameValueList lines;
+        dbInterface->bReadValues(path, lines);
+        merge(lines);
     }
     list = captions.texts();
 }
