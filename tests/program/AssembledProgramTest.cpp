@@ -379,6 +379,42 @@ TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLa
                 menu->hide();
             }
     }
+    // A generator of every kind in the heating unit, each with its kind's parameter page.
+    QWidget *unit = pick(QStringLiteral("Heating generation unit 1"));
+    ASSERT_NE(unit, nullptr);
+    showTab(unit, QStringLiteral("Generators"));
+    auto *insert = unit->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_InsertGenerator"));
+    ASSERT_TRUE(insert && insert->isVisible() && insert->isEnabled());
+    insert->click();
+    settle();
+    auto *kinds = unit->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGenerationType"));
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_GT(kinds->count(), 5);
+    for (int row = 0; row < kinds->count(); ++row) {
+        kinds->setFocus(Qt::MouseFocusReason);
+        kinds->setCurrentIndex(row);
+        emit kinds->activated(row);
+        user::leave(kinds);
+        settle();
+        // Saved, the generator shows the kind's parameters on their own tab.
+        auto *post = unit->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_PostGenerator"));
+        if (post && post->isVisible() && post->isEnabled())
+            post->click();
+        settle();
+        const auto showDetail = [&](const char *name) {
+            for (QTabWidget *tabs : unit->findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->objectName() == QLatin1String(name) && tabs->isTabVisible(i)) {
+                        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                        settle();
+                    }
+        };
+        showDetail("AdvOfficePageParameters");
+        EXPECT_EQ(captions.germanLeft(unit).join(QStringLiteral(" | ")).toStdString(), std::string())
+            << "generator kind " << kinds->itemText(row).toStdString();
+        showDetail("AdvOfficePageGeneral");
+    }
+
     // The docked views beside the pages.
     for (QDockWidget *dock : m_window->findChildren<QDockWidget *>())
         EXPECT_EQ(captions.germanLeft(dock).join(QStringLiteral(" | ")).toStdString(), std::string())

@@ -236,6 +236,13 @@ QString strCaption(const TKXObject *adapter, const QString &name, const QString 
     return adapter ? ControlTexts::strCaption(adapter->captions(), name, ownText) : ownText;
 }
 
+QStringList strMonthCaptions(const TKXObject *adapter)
+{
+    const QString german = QStringLiteral("Jan|Feb|Mrz|Apr|Mai|Jun|Jul|Aug|Sep|Okt|Nov|Dez");
+    const QStringList names = strCaption(adapter, QStringLiteral("Text_Months"), german).split(QLatin1Char('|'));
+    return names.size() == 12 ? names : german.split(QLatin1Char('|'));
+}
+
 QString strGroupName(const QString &caption)
 {
     QString name = QStringLiteral("GroupBox_");

@@ -84,5 +84,8 @@ QString strGroupName(const QString &caption);
 // A text the page sets itself, in the adapter's current language: the caption stored under the name in the
 // adapter's language section, else the page's own (German) text.
 QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText);
+// The twelve short month names of a page's month row in the current language: the adapter's caption line
+// "Text_Months" ("|" between the names); the German ones without it.
+QStringList strMonthCaptions(const TKXObject *adapter);
 
 } // namespace PageHelpers

@@ -3,6 +3,7 @@
 #include "IterationGrid.h"
 #include "IterationGridTable.h"
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "ProjectContext.h"
 #include "ResultTreeFill.h"
 #include "TFrameResultCharts.h"
@@ -65,7 +66,7 @@ TFrameQDGUIRefBuilding::TFrameQDGUIRefBuilding(QWidget *parent, TKXBAObject *ada
         auto *box = new QGroupBox(caption, m_sizesTab);
         box->setObjectName(QStringLiteral("GroupBox_") + suffix);
         auto *form = new QFormLayout(box);
-        const auto edit = [this, box, form](const QString &label, const QString &name, bool integer) {
+        const auto edit = [this, box, form, suffix](const QString &label, const QString &name, bool integer) {
             auto *field = new QLineEdit(box);
             field->setObjectName(name);
             field->setAlignment(Qt::AlignRight);
@@ -77,7 +78,9 @@ TFrameQDGUIRefBuilding::TFrameQDGUIRefBuilding(QWidget *parent, TKXBAObject *ada
                 if (!bSuppressEvents && !m_binder->bLoading())
                     m_post->setEnabled(true);
             });
-            form->addRow(label, field);
+            // Both groups have these lines: each takes its caption here rather than by name.
+            form->addRow(PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_") + name.chopped(suffix.size()), label),
+                         field);
         };
         edit(QStringLiteral("Länge [m]"), QStringLiteral("AdvEdit_nL_") + suffix, false);
         edit(QStringLiteral("Breite [m]"), QStringLiteral("AdvEdit_nB_") + suffix, false);
