@@ -1,6 +1,7 @@
 #include "ProgramObjects.h"
 
 #include "LanguageDatabase.h"
+#include "CaptionLines.h"
 #include "MasterDatabaseStartup.h"
 #include "KernelClasses.h"
 #include "CatalogueAdapters.h"
@@ -97,6 +98,11 @@ MainWindowHooks makeProgramHooks()
             throw StartUpStepReported();
         }
         context.languageIndex = LanguageDatabase::iLanguageIndex(context.languageCode);
+        if (auto *window = qobject_cast<QWidget *>(context.mainWindow)) {
+            QStringList captions;
+            objects->language->oLanguage()->pFillCaptions(captions, window);
+            CaptionLines::pApply(window, captions);
+        }
     };
     hooks.language.free = [objects] { objects->language.reset(); };
 

@@ -1,5 +1,6 @@
 #include "TKXBAObject.h"
 
+#include "ControlTexts.h"
 #include "LanguageLink.h"
 #include "PageComponents.h"
 
@@ -65,6 +66,11 @@ void TKXBAObject::pSetControlCaption(QObject *control, const QString &text)
     if (!control)
         return;
     const char *className = control->metaObject()->className();
+    // A submenu shows its title as its item's caption.
+    if (qstrcmp(className, "QMenu") == 0) {
+        control->setProperty("title", text);
+        return;
+    }
     for (const char *name : captionClasses)
         if (qstrcmp(className, name) == 0) {
             control->setProperty("text", text);
@@ -189,10 +195,15 @@ void TKXBAObject::pTranslate()
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        const QString name = line.left(eq);
+        const QString name = ControlTexts::strComponent(line.left(eq));
         QObject *control = root->objectName() == name ? root : PageComponents::oFind(root, name);
-        if (control)
+        if (!control)
+            continue;
+        const QString part = ControlTexts::strPart(line.left(eq));
+        if (part.isEmpty())
             pSetControlCaption(control, line.mid(eq + 1));
+        else
+            ControlTexts::bApplyPart(control, part, line.mid(eq + 1));
     }
 }
 

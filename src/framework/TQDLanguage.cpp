@@ -41,19 +41,34 @@ void TQDLanguage::pFillCaptions(QStringList &list, const QObject *object)
     auto *dbInterface = qobject_cast<TKXLngDBInterface *>(oDBInterface());
     if (!object || !dbInterface)
         return;
-    const QString path = kGUI + QString::fromLatin1(object->metaObject()->className());
-    NameValueList captions;
-    dbInterface->bReadValues(path, captions);
+    // The texts of the base classes first: adapters of one family share a page and its captions, which the
+    // family's base class holds once; a class's own texts replace its bases' for the same component.
+    QList<const QMetaObject *> classes;
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass())
+        classes.prepend(meta);
     const QString ident = strGetLanguageName();
-    NameValueList own;
+    NameValueList captions;
+    const auto merge = [&captions](const NameValueList &lines) {
+        for (int i = 0; i < lines.count(); ++i) {
+            const int index = captions.indexOfName(lines.name(i));
+            if (index >= 0)
+                captions[index].text = lines.at(i).text;
+            else
+                captions.append(lines.at(i).text);
+        }
+    };
+    // The plain captions of the whole family first, then its captions of the current language: a text in that
+    // language wins over a plain one whichever class of the family holds it.
+    QStringList paths;
+    for (const QMetaObject *meta : std::as_const(classes))
+        paths.append(kGUI + QString::fromLatin1(meta->className()));
     if (!ident.isEmpty())
-        dbInterface->bReadValues(path + QLatin1Char(',') + ident, own);
-    for (int i = 0; i < own.count(); ++i) {
-        const int index = captions.indexOfName(own.name(i));
-        if (index >= 0)
-            captions[index].text = own.at(i).text;
-        else
-            captions.append(own.at(i).text);
+        for (const QMetaObject *meta : std::as_const(classes))
+            paths.append(kGUI + QString::fromLatin1(meta->className()) + QLatin1Char(',') + ident);
+    for (const QString &path : std::as_const(paths)) {
+        NameValueList lines;
+        dbInterface->bReadValues(path, lines);
+        merge(lines);
     }
     list = captions.texts();
 }

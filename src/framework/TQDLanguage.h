@@ -18,9 +18,10 @@ public:
     explicit TQDLanguage(TKXDBInterface *dbInterface, QObject *owner = nullptr);
     ~TQDLanguage() override;
 
-    // The captions stored below "GUI," + the object's class name. Captions of the current language, stored
-    // below the class's element in an element named by the language's identifier, replace those of the
-    // same component; the plain ones serve every language that has none of its own.
+    // The captions stored below "GUI," + the object's class name, after those of its base classes. Captions
+    // of the current language, stored below the class's element in an element named by the language's
+    // identifier, replace those of the same component; the plain ones serve every language that has none of
+    // its own. A class's captions replace its bases' for the same component.
     void pFillCaptions(QStringList &list, const QObject *object) override;
     void pGetCaptions(QStringList &list, const QObject *adapter) { pFillCaptions(list, adapter); }
 

@@ -1,4 +1,5 @@
 #include "TFormmZuzAre.h"
+#include "CaptionLines.h"
 
 #include "EKXException.h"
 
@@ -400,7 +401,8 @@ void TFormmZuzAre::pSetModeButton(bool certificate)
 {
     // Consulting mode has no certificate: both certificate reports are off while it is on.
     m_mode->setData(certificate ? 13 : 14);
-    m_mode->setText(certificate ? QStringLiteral("Nachweis") : QStringLiteral("Beratung"));
+    m_mode->setText(certificate ? CaptionLines::strText(this, QStringLiteral("Text_ModeCertificate"), QStringLiteral("Nachweis"))
+                                : CaptionLines::strText(this, QStringLiteral("Text_ModeConsulting"), QStringLiteral("Beratung")));
     for (const QString &name : {QStringLiteral("acPass"), QStringLiteral("acPassDena")})
         if (QAction *a = command(name))
             a->setEnabled(certificate);

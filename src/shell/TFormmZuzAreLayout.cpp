@@ -187,7 +187,9 @@ void TFormmZuzAre::pBuildRibbon()
     general->addMenu(editors);
     for (QAction *item : editors->actions())
         if (item->text() == QStringLiteral("Berichte bearbeiten")) {
-            connect(item, &QAction::triggered, this, [this, item] { pRunReportCommand(item->text()); });
+            item->setObjectName(QStringLiteral("mnItemEditReports"));
+            // The command is the first language's caption, which the item no longer shows in another one.
+            connect(item, &QAction::triggered, this, [this, command = item->text()] { pRunReportCommand(command); });
             m_projectCommands.append(item);
         }
     general->addAction(QStringLiteral("Zonenergebnisse als Tabelle"))->setVisible(false);
@@ -209,11 +211,13 @@ void TFormmZuzAre::pBuildRibbon()
     }
     connect(m_bottomVisible, &QAction::triggered, this, &TFormmZuzAre::pSetBottomVisible);
     connect(m_rightVisible, &QAction::triggered, this, &TFormmZuzAre::pSetRightVisible);
-    m_projectCommands.append(oAddDropDown(toolboxes, QStringLiteral("Ansicht"), view, {}, QStyle::SP_DesktopIcon));
+    m_projectCommands.append(oAddDropDown(toolboxes, QStringLiteral("Ansicht"), view,
+                                          QStringLiteral("AdvToolBarMenuButton_View"), QStyle::SP_DesktopIcon));
 
     QToolBar *consumptionPrint = oAddToolBar(project, QStringLiteral("Ausdruck"), QStringLiteral("AdvToolBar_ConsumptionPrint"));
     m_projectCommands.append(oAddDropDown(consumptionPrint, QStringLiteral("Berichte"),
-                 oMenu(QStringLiteral("Berichte"), this, {QStringLiteral("EnEV-Verbrauchsausweis ")}), {},
+                 oMenu(QStringLiteral("Berichte"), this, {QStringLiteral("EnEV-Verbrauchsausweis ")}),
+                 QStringLiteral("AdvToolBarButton_ConsumptionReports"),
                  QStyle::SP_FileDialogContentsView));
     m_hiddenAtShow.append(consumptionPrint);
     m_hiddenAtClose.append(consumptionPrint);
@@ -268,7 +272,8 @@ void TFormmZuzAre::pBuildRibbon()
 
     QToolBar *import = oAddToolBar(project, QStringLiteral("Onlineimport"), QStringLiteral("AdvToolBar_Import"));
     oAddDropDown(import, QStringLiteral("Einlesen"),
-                 oMenu(QStringLiteral("Einlesen"), this, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}), {},
+                 oMenu(QStringLiteral("Einlesen"), this, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}),
+                 QStringLiteral("AdvToolBarMenuButton_Import"),
                  QStyle::SP_ArrowDown);
     m_hiddenAtShow.append(import);
     m_hiddenAtClose.append(import);
@@ -278,18 +283,18 @@ void TFormmZuzAre::pBuildRibbon()
     const QList<QPair<QString, QString>> reportItems = {
         {QStringLiteral("Beratungsbericht"), QStringLiteral("acConsulting")},
         {QStringLiteral("Eingabeprotokoll"), QStringLiteral("asProto")},
-        {QStringLiteral("Hüllflächenliste"), QString()},
+        {QStringLiteral("Hüllflächenliste"), QStringLiteral("mnItemEnvelopeList")},
         {QStringLiteral("Energieausweis (Quelto)"), QStringLiteral("acPass")},
         {QStringLiteral("Bedarfsausweis (dena)"), QStringLiteral("acPassDena")},
         {QStringLiteral("Verbrauchsausweis (dena)"), QString()}};
     for (const auto &[caption, name] : reportItems)
         reports->addAction(caption)->setObjectName(name);
     reports->addMenu(oMenu(QStringLiteral("Erfassungsbögen"), reports, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}));
-    reports->addAction(QStringLiteral("Report"));
+    reports->addAction(QStringLiteral("Report"))->setObjectName(QStringLiteral("mnItemReport"));
     reports->addAction(QStringLiteral("EnEV"));
     for (QAction *item : reports->actions())
         if (kReportCommands.contains(item->text()))
-            connect(item, &QAction::triggered, this, [this, item] { pRunReportCommand(item->text()); });
+            connect(item, &QAction::triggered, this, [this, command = item->text()] { pRunReportCommand(command); });
     m_projectCommands.append(oAddDropDown(print, QStringLiteral("Berichte"), reports,
                                           QStringLiteral("AdvToolBarButton_Reports"), QStyle::SP_FileDialogContentsView));
 
@@ -357,7 +362,7 @@ void TFormmZuzAre::pBuildRibbon()
     QToolBar *language = oAddToolBar(settings, QStringLiteral("Sprache"), QStringLiteral("AdvToolBar_language"));
     auto *choice = new QMenu(QStringLiteral("Auswahl"), this);
     choice->addActions(m_languageGroup->actions());
-    oAddDropDown(language, QStringLiteral("Auswahl"), choice);
+    oAddDropDown(language, QStringLiteral("Auswahl"), choice, QStringLiteral("AdvToolBarMenuButton_LanguageChoice"));
     m_hiddenAtShow.append(language);
     static_cast<QHBoxLayout *>(settings->layout())->addStretch();
 

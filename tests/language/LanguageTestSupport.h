@@ -112,3 +112,9 @@ class CaptionedPage : public QObject
 {
     Q_OBJECT
 };
+
+// A page of one family: its class's captions beside those of the family's base.
+class CaptionedSubPage : public CaptionedPage
+{
+    Q_OBJECT
+};

@@ -118,6 +118,22 @@ TEST(TQDLanguage, CaptionsByClassWithTheCurrentLanguagesOwn)
     EXPECT_TRUE(captions.isEmpty());
 }
 
+TEST(TQDLanguage, ACaptionOfTheClassReplacesItsBaseClassesOneForTheSameComponent)
+{
+    LanguageFixture f;
+    CaptionedSubPage page;
+    QStringList captions;
+    f.language->pFillCaptions(captions, &page);
+    EXPECT_EQ(captions, (QStringList{"Label_Area=Grundfläche", "Button_Ok=Übernehmen", "Label_Own=Eigen"}));
+
+    // In English the class's own English text wins over the base's, and the base's English one over the
+    // class's plain one; plain texts serve where the family has no English one.
+    f.language->SetiLanguage(1);
+    f.language->pFillCaptions(captions, &page);
+    EXPECT_EQ(captions,
+              (QStringList{"Label_Area=Area", "Button_Ok=Übernehmen", "Label_Own=Eigen", "Label_New=New one"}));
+}
+
 TEST(TQDLanguage, ResultTranslationsByGroupAndEntry)
 {
     LanguageFixture f;

@@ -4,6 +4,8 @@
 #include "AssembledProgram.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
@@ -85,6 +88,15 @@ struct GuiCaptions
             if (german)
                 left.append(name + QLatin1Char('=') + caption);
         };
+        // A list's entries and a grid's headers: each one against the same place of the stored texts.
+        auto checkEach = [&](const QString &name, const QStringList &shown) {
+            for (const auto &[de, en] : byControl.values(name)) {
+                const QStringList german = de.split(QLatin1Char('|')), english = en.split(QLatin1Char('|'));
+                for (int i = 0; i < shown.size() && i < german.size() && i < english.size(); ++i)
+                    if (!shown.at(i).isEmpty() && shown.at(i) == german.at(i) && german.at(i) != english.at(i))
+                        left.append(name + QLatin1Char('=') + shown.at(i));
+            }
+        };
         QList<QObject *> objects = {root};
         for (QObject *child : root->findChildren<QObject *>())
             objects.append(child);
@@ -98,9 +110,29 @@ struct GuiCaptions
                 check(name, group->title());
             else if (auto *action = qobject_cast<QAction *>(object))
                 check(name, action->text());
+            else if (auto *menu = qobject_cast<QMenu *>(object))
+                check(name, menu->title());
+            else if (auto *bar = qobject_cast<QToolBar *>(object))
+                check(name, bar->windowTitle());
+            else if (auto *dock = qobject_cast<QDockWidget *>(object))
+                check(name, dock->windowTitle());
             else if (auto *tabs = qobject_cast<QTabWidget *>(object))
                 for (int i = 0; i < tabs->count(); ++i)
                     check(tabs->widget(i)->objectName(), tabs->tabText(i));
+            else if (auto *combo = qobject_cast<QComboBox *>(object)) {
+                QStringList entries;
+                for (int i = 0; i < combo->count(); ++i)
+                    entries.append(combo->itemText(i));
+                checkEach(name + QLatin1String(".Items"), entries);
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(object); view && view->model()) {
+                QStringList headers;
+                for (int i = 0; i < view->model()->columnCount(); ++i)
+                    headers.append(view->model()->headerData(i, Qt::Horizontal).toString());
+                checkEach(name + QLatin1String(".Columns"), headers);
+            }
+            const QVariant hint = object->property("toolTip");
+            if (hint.isValid())
+                check(name + QLatin1String(".Hint"), hint.toString());
         }
         return left;
     }
@@ -311,18 +343,78 @@ TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLa
     m_window->close();
     m_window.reset();
     start();
+    // The ribbon with its commands and the menus of its drop-down buttons.
+    EXPECT_EQ(captions.germanLeft(m_window->menuWidget()).join(QStringLiteral(" | ")).toStdString(), std::string());
+    for (QMenu *menu : m_window->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(captions.germanLeft(menu).join(QStringLiteral(" | ")).toStdString(), std::string())
+            << menu->objectName().toStdString();
+    EXPECT_EQ(command(QStringLiteral("acProjectSave"))->text(), QStringLiteral("Save"));
     newProject();
+
+    // Units and circuits of every kind, added through the tree's English context menus, so that their pages
+    // are walked too.
+    for (const char *entry : {"New heating generation unit", "New DHW generation unit", "New cooling generation unit",
+                              "New air-handling unit"})
+        runContextEntry(QStringLiteral("Generation"), QLatin1String(entry));
+    for (const char *entry : {"New heating circuit", "New domestic hot water circuit", "New cooling circuit",
+                              "New cold air circuit", "New warm air circuit"})
+        runContextEntry(QStringLiteral("Circuits"), QLatin1String(entry));
 
     QTreeWidget *view = tree();
     ASSERT_NE(view, nullptr);
     const QList<QTreeWidgetItem *> nodes = nodesOf(view);
-    ASSERT_GT(nodes.size(), 10);
+    ASSERT_GT(nodes.size(), 20);
     for (QTreeWidgetItem *item : nodes) {
         QWidget *page = pick(item);
         ASSERT_NE(page, nullptr) << item->text(0).toStdString();
         EXPECT_EQ(captions.germanLeft(page).join(QStringLiteral(" | ")).toStdString(), std::string())
             << item->text(0).toStdString() << " (" << page->metaObject()->className() << ")";
+        // The node's context menu.
+        emit view->customContextMenuRequested(view->visualItemRect(item).center());
+        settle();
+        for (QMenu *menu : m_window->findChildren<QMenu *>(QStringLiteral("AdvPopupMenuTree")))
+            if (menu->isVisible()) {
+                EXPECT_EQ(captions.germanLeft(menu).join(QStringLiteral(" | ")).toStdString(), std::string())
+                    << "context menu of " << item->text(0).toStdString();
+                menu->hide();
+            }
     }
+    // A generator of every kind in the heating unit, each with its kind's parameter page.
+    QWidget *unit = pick(QStringLiteral("Heating generation unit 1"));
+    ASSERT_NE(unit, nullptr);
+    showTab(unit, QStringLiteral("Generators"));
+    auto *insert = unit->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_InsertGenerator"));
+    ASSERT_TRUE(insert && insert->isVisible() && insert->isEnabled());
+    insert->click();
+    settle();
+    auto *kinds = unit->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGenerationType"));
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_GT(kinds->count(), 5);
+    for (int row = 0; row < kinds->count(); ++row) {
+        kinds->setFocus(Qt::MouseFocusReason);
+        kinds->setCurrentIndex(row);
+        emit kinds->activated(row);
+        user::leave(kinds);
+        settle();
+        // Saved, the generator shows the kind's parameters on their own tab.
+        auto *post = unit->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_PostGenerator"));
+        if (post && post->isVisible() && post->isEnabled())
+            post->click();
+        settle();
+        const auto showDetail = [&](const char *name) {
+            for (QTabWidget *tabs : unit->findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->objectName() == QLatin1String(name) && tabs->isTabVisible(i)) {
+                        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                        settle();
+                    }
+        };
+        showDetail("AdvOfficePageParameters");
+        EXPECT_EQ(captions.germanLeft(unit).join(QStringLiteral(" | ")).toStdString(), std::string())
+            << "generator kind " << kinds->itemText(row).toStdString();
+        showDetail("AdvOfficePageGeneral");
+    }
+
     // The docked views beside the pages.
     for (QDockWidget *dock : m_window->findChildren<QDockWidget *>())
         EXPECT_EQ(captions.germanLeft(dock).join(QStringLiteral(" | ")).toStdString(), std::string())

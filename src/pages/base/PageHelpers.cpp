@@ -1,4 +1,5 @@
 #include "PageHelpers.h"
+#include "ControlTexts.h"
 #include "PageBinder.h"
 #include <QRegularExpression>
 #include <QValidator>
@@ -304,13 +305,23 @@ void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)
 
 QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText)
 {
-    if (!adapter)
-        return ownText;
-    const QString prefix = name + QLatin1Char('=');
-    for (const QString &line : adapter->captions())
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
-    return ownText;
+    return adapter ? ControlTexts::strCaption(adapter->captions(), name, ownText) : ownText;
+}
+
+QStringList strMonthCaptions(const TKXObject *adapter)
+{
+    const QString german = QStringLiteral("Jan|Feb|Mrz|Apr|Mai|Jun|Jul|Aug|Sep|Okt|Nov|Dez");
+    const QStringList names = strCaption(adapter, QStringLiteral("Text_Months"), german).split(QLatin1Char('|'));
+    return names.size() == 12 ? names : german.split(QLatin1Char('|'));
+}
+
+QString strGroupName(const QString &caption)
+{
+    QString name = QStringLiteral("GroupBox_");
+    for (const QChar c : caption)
+        if (c.isLetterOrNumber())
+            name.append(c);
+    return name;
 }
 
 bool bSetBoxOrTabCaption(QObject *control, const QString &text)

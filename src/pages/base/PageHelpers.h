@@ -105,9 +105,15 @@ void pSetPostCodeInput(QWidget *root, std::initializer_list<const char *> names)
 // The caption of a check box, radio button, group box or pager tab from the language; false for other
 // controls (the adapter's general rule sets those).
 bool bSetBoxOrTabCaption(QObject *control, const QString &text);
+// The name of a group box that has none of its own: "GroupBox_" and its caption's letters and digits, so the
+// language finds it ("GroupBox_Konditionierung").
+QString strGroupName(const QString &caption);
 
 // A text the page sets itself, in the adapter's current language: the caption stored under the name in the
 // adapter's language section, else the page's own (German) text.
 QString strCaption(const TKXObject *adapter, const QString &name, const QString &ownText);
+// The twelve short month names of a page's month row in the current language: the adapter's caption line
+// "Text_Months" ("|" between the names); the German ones without it.
+QStringList strMonthCaptions(const TKXObject *adapter);
 
 } // namespace PageHelpers

@@ -70,6 +70,7 @@ PageListTab oBuildListTab(TFramesNorFrameDesktopPageControl *page, QWidget *tab,
                                                 names.menuButton, menu));
 
     auto *panel = new QGroupBox(names.caption);
+    panel->setObjectName(QStringLiteral("AdvGroupBox_") + category);
     auto *panelLayout = new QVBoxLayout(panel);
     parts.grid = new QTableWidget(panel);
     parts.grid->setObjectName(QStringLiteral("AdvStringGrid_") + category);

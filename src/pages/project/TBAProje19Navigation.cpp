@@ -4,6 +4,7 @@
 #include "DisplayText.h"
 #include "EKXException.h"
 #include "KXPopupMenu.h"
+#include "PageHelpers.h"
 #include "TBAVariants.h"
 #include "UpdatesLock.h"
 #include "TKXBusinessObject.h"
@@ -547,10 +548,12 @@ QMenu *TFrameProje19Navigation::VirtualStringTreeNavigationGetPopupMenu(QTreeWid
             m_popup->addSeparator()->setObjectName(entry.name);
             continue;
         }
-        QAction *action = m_popup->addAction(entry.caption);
+        // The objects name their entries in the program's first language; the tree's captions hold the others.
+        const QString hint = PageHelpers::strCaption(oGetAdapter(), entry.name + QLatin1String(".Hint"), entry.hint);
+        QAction *action = m_popup->addAction(PageHelpers::strCaption(oGetAdapter(), entry.name, entry.caption));
         action->setObjectName(entry.name);
-        action->setStatusTip(entry.hint);
-        action->setToolTip(entry.hint);
+        action->setStatusTip(hint);
+        action->setToolTip(hint);
         action->setEnabled(bool(entry.handler));
         if (entry.handler)
             connect(action, &QAction::triggered, this, entry.handler);

@@ -89,6 +89,7 @@ QLineEdit *newIntegerEdit(const char *name, int lowest)
 QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
 {
     auto *group = new QGroupBox(caption);
+    group->setObjectName(PageHelpers::strGroupName(caption));
     grid = new QGridLayout(group);
     return group;
 }
@@ -224,7 +225,9 @@ TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *ada
     connect(m_post, &QAction::triggered, this, &TFrameProje20Condition::pPost);
 
     QTabWidget *pager = oGetPager();
-    pager->setTabText(0, QStringLiteral("Randbedingungen Gebäude"));
+    // The residential page shares the first tab's name with its own caption; this page's caption has a line of its own.
+    pager->setTabText(0, PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_FirstTab"),
+                                                 QStringLiteral("Randbedingungen Gebäude")));
     buildConditionTab(oGetFirstTabContent());
     auto *geometry = new QWidget;
     geometry->setObjectName(QStringLiteral("AdvOfficePage_Geometry"));

@@ -116,7 +116,8 @@ TFrameQDGuiSolarProtectionSystem::TFrameQDGuiSolarProtectionSystem(QWidget *pare
 
     auto *hints = new QTabWidget(first);
     hints->setObjectName(QStringLiteral("AdvOfficePager_Hint"));
-    auto *hint = new QLabel(QString::fromUtf8(kHint));
+    // The label is the tab's page: its caption line names the tab, its text has a line of its own.
+    auto *hint = new QLabel(PageHelpers::strCaption(adapter, QStringLiteral("Text_Hint"), QString::fromUtf8(kHint)));
     hint->setObjectName(QStringLiteral("Label_Hint"));
     hint->setWordWrap(true);
     hints->addTab(hint, QStringLiteral("Hinweis"));

@@ -39,8 +39,6 @@ const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nThe
                                      "DBAdvEdit_nTheta_zul_Apr", "DBAdvEdit_nTheta_zul_Mai", "DBAdvEdit_nTheta_zul_Jun",
                                      "DBAdvEdit_nTheta_zul_Jul", "DBAdvEdit_nTheta_zul_Aug", "DBAdvEdit_nTheta_zul_Sep",
                                      "DBAdvEdit_nTheta_zul_Okt", "DBAdvEdit_nTheta_zul_Nov", "DBAdvEdit_nTheta_zul_Dez"};
-const char *const kMonthCaptions[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
-                                        "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
 
 // The table of the page: control, property, decimals.
 const PageBinding kBindings[] = {
@@ -268,8 +266,9 @@ void TFrameZones40Condition::buildConditionTab(QWidget *tab)
     grid->addWidget(newCheck("CheckBox_bIndividualHolidays", QStringLiteral("Eingabe individueller Ferienzeiten [d/mth]")),
                     grid->rowCount(), 0, 1, 3);
     auto *months = new QGridLayout;
+    const QStringList monthCaptions = PageHelpers::strMonthCaptions(oGetAdapter());
     for (int m = 0; m < 12; ++m) {
-        months->addWidget(new QLabel(QLatin1String(kMonthCaptions[m])), 0, m);
+        months->addWidget(new QLabel(monthCaptions.at(m)), 0, m);
         months->addWidget(newEdit(kMonthEdits[m]), 1, m);
     }
     grid->addLayout(months, grid->rowCount(), 0, 1, 4);
@@ -302,7 +301,7 @@ void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
 void TFrameZones40Condition::buildGroundTab(QWidget *tab)
 {
     LowerClosureTab::pBuild(tab, toolBar(tab, QString(), QStringLiteral("AdvToolBarButton3")),
-                            {.addLine = addLine, .perimeterBoxes = true});
+                            {.addLine = addLine, .perimeterBoxes = true, .namedGroups = true});
 }
 
 void TFrameZones40Condition::connectSaveState()

@@ -23,19 +23,26 @@ using PageHelpers::newLabel;
 inline QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
 {
     auto *group = new QGroupBox(caption);
+    group->setObjectName(PageHelpers::strGroupName(caption));
     grid = new QGridLayout(group);
     return group;
 }
 
-// One line of a group: caption, control, unit (and a calculator button).
+// One line of a group: caption, control, unit (and a calculator button). The caption and the unit are named
+// after the control ("Label_" and "Unit_" before its name), so the language finds them.
 inline void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
              QWidget *button = nullptr)
 {
     const int row = grid->rowCount();
-    grid->addWidget(new QLabel(caption), row, 0);
+    auto *label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label_") + control->objectName());
+    grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
+    if (!unit.isEmpty()) {
+        auto *unitLabel = new QLabel(unit);
+        unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
+        grid->addWidget(unitLabel, row, 2);
+    }
     if (button)
         grid->addWidget(button, row, 3);
 }

@@ -139,9 +139,11 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
     connect(m_demands.remove, &QAction::triggered, this, &TFrameZones40Condition::pDeleteDHWDemand);
 
     auto *general = new QWidget;
+    general->setObjectName(QStringLiteral("AdvOfficePage_DHWDemandGeneral"));
     auto *generalLayout = new QVBoxLayout(general);
     QGridLayout *grid = nullptr;
     QGroupBox *group = newGroup(QStringLiteral("Allgemein"), grid);
+    group->setObjectName(QStringLiteral("GroupBox_DHWDemandGeneral"));
     addLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aDHWDemandName"));
     addLine(grid, QStringLiteral("Richtwert Warmwasserbedarf"), newCombo("AdvComboBox_enumApproxDHWDemand"));
     addLine(grid, QStringLiteral("Bedarf bezogen auf"), newCombo("AdvComboBox_enumDemandBasedOn"));
@@ -157,8 +159,9 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
                     grid->rowCount(), 0, 1, 3);
     addLine(grid, QStringLiteral("Bedarfsdeckung in anderer Zone"), newCombo("AdvComboBox_DHWDemandIsCoveredInZone"));
     row = grid->rowCount();
-    grid->addWidget(new QLabel(QStringLiteral("Trinkwarmwasserbedarf anderer Zonen, der in dieser Zone gedeckt wird")),
-                    row, 0, 1, 3);
+    auto *coveredCaption = new QLabel(QStringLiteral("Trinkwarmwasserbedarf anderer Zonen, der in dieser Zone gedeckt wird"));
+    coveredCaption->setObjectName(QStringLiteral("Label_ListBox1"));
+    grid->addWidget(coveredCaption, row, 0, 1, 3);
     auto *covered = new QListWidget;
     covered->setObjectName(QStringLiteral("ListBox1"));
     grid->addWidget(covered, row + 1, 0, 1, 3);

@@ -63,9 +63,11 @@ void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
     connect(m_partialUses.remove, &QAction::triggered, this, &TFrameZones40Condition::pDeletePartialUse);
 
     auto *general = new QWidget;
+    general->setObjectName(QStringLiteral("AdvOfficePage_PartialUseGeneral"));
     auto *generalLayout = new QVBoxLayout(general);
     QGridLayout *grid = nullptr;
     QGroupBox *names = newGroup(QStringLiteral("Allgemein"), grid);
+    names->setObjectName(QStringLiteral("GroupBox_PartialUseGeneral"));
     addLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aPartialUseName"));
     auto *choose = new QPushButton(QStringLiteral("Profilauswahl"));
     choose->setObjectName(QStringLiteral("Button2"));

@@ -143,21 +143,22 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
                     grid->rowCount(), 0, 1, 3);
     layout->addWidget(settings);
 
-    // A line of one or two values: caption, the edits, the unit.
+    // A line of one or two values: caption, the edits, the unit; caption and unit named after the first edit.
     const auto valueLine = [](QGridLayout *g, const QString &caption, std::initializer_list<const char *> edits,
                               const QString &unit) {
         const int row = g->rowCount();
-        g->addWidget(new QLabel(caption), row, 0);
+        const QString first = QLatin1String(*edits.begin());
+        g->addWidget(newLabel(qPrintable(QStringLiteral("Label_") + first), caption), row, 0);
         int column = 1;
         for (const char *name : edits)
             g->addWidget(newEdit(name), row, column++);
         if (!unit.isEmpty())
-            g->addWidget(new QLabel(unit), row, 3);
+            g->addWidget(newLabel(qPrintable(QStringLiteral("Unit_") + first), unit), row, 3);
     };
 
     QGroupBox *times = newGroup(QStringLiteral("Nutzungszeiten"), grid);
-    grid->addWidget(new QLabel(QStringLiteral("von")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("bis")), 0, 2);
+    grid->addWidget(newLabel("Label_From", QStringLiteral("von")), 0, 1);
+    grid->addWidget(newLabel("Label_To", QStringLiteral("bis")), 0, 2);
     valueLine(grid, QStringLiteral("tägliche Nutzungszeit"), {"AdvEdit_tnzv", "AdvEdit_tnzb"}, QStringLiteral("Uhr"));
     valueLine(grid, QStringLiteral("jährliche Nutzungstage"), {"AdvEdit_jnt"}, QStringLiteral("d/a"));
     valueLine(grid, QStringLiteral("jährliche Nutzungsstunden zur Tagzeit"), {"AdvEdit_jnst"}, QStringLiteral("h/a"));
@@ -181,12 +182,13 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
     int row = grid->rowCount();
     grid->addWidget(newLabel("Label_PerPerson", QStringLiteral("personenbezogen")), row, 0);
     grid->addWidget(newEdit("AdvEdit_avp"), row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("m³/(Stunde und Person)")), row, 3);
+    grid->addWidget(newLabel("Unit_AdvEdit_avp", QStringLiteral("m³/(Stunde und Person)")), row, 3);
     row = grid->rowCount();
     grid->addWidget(newLabel("Label_PerArea", QStringLiteral("flächenbezogen")), row, 0);
     grid->addWidget(newEdit("AdvEdit_avf"), row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("m³/(h*m²)")), row, 3);
-    grid->addWidget(new QLabel(QStringLiteral("mechanischer Außenluftvolumenstrom (Praxis)")), grid->rowCount(), 0, 1, 4);
+    grid->addWidget(newLabel("Unit_AdvEdit_avf", QStringLiteral("m³/(h*m²)")), row, 3);
+    grid->addWidget(newLabel("Label_MechanicalAirFlow", QStringLiteral("mechanischer Außenluftvolumenstrom (Praxis)")),
+                    grid->rowCount(), 0, 1, 4);
     valueLine(grid, QStringLiteral("Luftwechsel"), {"AdvEdit_avlv", "AdvEdit_avlb"}, QStringLiteral("1/h"));
     valueLine(grid, QStringLiteral("Luftwechsel nur Luft"), {"AdvEdit_avfv", "AdvEdit_avfb"}, QStringLiteral("1/h"));
     layout->addWidget(air);
@@ -204,22 +206,22 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
     grid->addWidget(newLabel(kOccupancyLabels[0], QStringLiteral("gering")), 0, 1);
     grid->addWidget(newLabel(kOccupancyLabels[1], QStringLiteral("mittel")), 0, 2);
     grid->addWidget(newLabel(kOccupancyLabels[2], QStringLiteral("hoch")), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("maximale Belegungsdichte")), 1, 0);
+    grid->addWidget(newLabel("Label_MaxOccupancyDensity", QStringLiteral("maximale Belegungsdichte")), 1, 0);
     grid->addWidget(newEdit("AdvEdit_pbg"), 1, 1);
     grid->addWidget(newEdit("AdvEdit_pbm"), 1, 2);
     grid->addWidget(newEdit("AdvEdit_pbh"), 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("m² je Person")), 1, 4);
+    grid->addWidget(newLabel("Unit_AdvEdit_pbg", QStringLiteral("m² je Person")), 1, 4);
     layout->addWidget(occupancy);
 
     QGroupBox *sources = newGroup(QStringLiteral("Interne Wärmequellen"), grid);
-    grid->addWidget(new QLabel(QStringLiteral("Vollnutzungs-\nstunden (h/d)")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("max. spezifische Leistung [W/m²]")), 0, 2, 1, 3);
+    grid->addWidget(newLabel("Label_FullUseHours", QStringLiteral("Vollnutzungs-\nstunden (h/d)")), 0, 1);
+    grid->addWidget(newLabel("Label_MaxSpecificPower", QStringLiteral("max. spezifische Leistung [W/m²]")), 0, 2, 1, 3);
     grid->addWidget(newLabel(kHeatSourceLabels[0], QStringLiteral("tief")), 1, 2);
     grid->addWidget(newLabel(kHeatSourceLabels[1], QStringLiteral("mittel")), 1, 3);
     grid->addWidget(newLabel(kHeatSourceLabels[2], QStringLiteral("hoch")), 1, 4);
     const auto sourceLine = [grid](const QString &caption, std::initializer_list<const char *> edits) {
         const int r = grid->rowCount();
-        grid->addWidget(new QLabel(caption), r, 0);
+        grid->addWidget(newLabel(qPrintable(QStringLiteral("Label_") + QLatin1String(*edits.begin())), caption), r, 0);
         int column = 1;
         for (const char *name : edits)
             grid->addWidget(newEdit(name), r, column++);
@@ -228,7 +230,7 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
     sourceLine(QStringLiteral("Arbeitshilfen (50 / 100 / 150 W je Person)"),
                {"AdvEdit_iwah1", "AdvEdit_iwah2", "AdvEdit_iwah3", "AdvEdit_iwah4"});
     row = grid->rowCount();
-    grid->addWidget(new QLabel(QStringLiteral("Wärmezufuhr je Tag  Wh/(m²*d)")), row, 0, 1, 2);
+    grid->addWidget(newLabel("Label_DailyHeatInput", QStringLiteral("Wärmezufuhr je Tag  Wh/(m²*d)")), row, 0, 1, 2);
     for (int k = 0; k < 3; ++k) {
         QLineEdit *input = newEdit(kDailyHeatInputs[k]);
         input->setEnabled(false);

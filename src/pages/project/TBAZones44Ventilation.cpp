@@ -41,8 +41,6 @@ const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nThe
                                      "DBAdvEdit_nTheta_zul_Apr", "DBAdvEdit_nTheta_zul_Mai", "DBAdvEdit_nTheta_zul_Jun",
                                      "DBAdvEdit_nTheta_zul_Jul", "DBAdvEdit_nTheta_zul_Aug", "DBAdvEdit_nTheta_zul_Sep",
                                      "DBAdvEdit_nTheta_zul_Okt", "DBAdvEdit_nTheta_zul_Nov", "DBAdvEdit_nTheta_zul_Dez"};
-const char *const kMonthCaptions[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
-                                        "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
 
 // The table of the page: control, property, decimals. Numbers show two decimals.
 const PageBinding kBindings[] = {
@@ -307,8 +305,9 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     pAddLine(grid, QStringLiteral("verfügbare Daten"), newCombo("AdvComboBox_enumYearMonth_ThetaZul"));
     pAddLine(grid, QStringLiteral("Jahreswert"), newEdit("DBAdvEdit_ntheta_ZUL_setpoint"), QStringLiteral("[°C]"));
     auto *months = new QGridLayout;
+    const QStringList monthCaptions = PageHelpers::strMonthCaptions(oGetAdapter());
     for (int m = 0; m < 12; ++m) {
-        months->addWidget(new QLabel(QLatin1String(kMonthCaptions[m])), 0, m);
+        months->addWidget(new QLabel(monthCaptions.at(m)), 0, m);
         months->addWidget(newEdit(kMonthEdits[m]), 1, m);
     }
     grid->addLayout(months, grid->rowCount(), 0, 1, 3);
@@ -345,8 +344,9 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     layout->addWidget(transport);
 
     QGroupBox *flows = newGroup("AdvGroupBox_VolumeFlows", QStringLiteral("Luftvolumenströme"), grid);
-    const QString known = QString::fromUtf8(kKnown);
-    const QString unknown = QString::fromUtf8(kUnknown);
+    // The choices several radio groups share take their texts here rather than by name.
+    const QString known = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_Known"), QString::fromUtf8(kKnown));
+    const QString unknown = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_Unknown"), QString::fromUtf8(kUnknown));
     grid->addWidget(newRadioGroup("DBAdvOfficeRadioGroup_bVdot_ac_Design", QStringLiteral("Auslegungsvolumenstrom [m³/h]"),
                                   known, unknown),
                     grid->rowCount(), 0, 1, 3);
@@ -360,7 +360,10 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     pAddLine(grid, QString(), newEdit("DBAdvEdit_nVdot_mech_min_design"));
     grid->addWidget(newRadioGroup("DBAdvOfficeRadioGroup_MechZulDesign",
                                   QStringLiteral("Anlagen, die nur teilweise den notwendigen Außenluftvolumenstrom decken"),
-                                  QStringLiteral("Standardwert gemäß Teil 10"), QStringLiteral("eigene Eingabe")),
+                                  PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_StandardValue"),
+                                                          QStringLiteral("Standardwert gemäß Teil 10")),
+                                  PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_OwnEntry"),
+                                                          QStringLiteral("eigene Eingabe"))),
                     grid->rowCount(), 0, 1, 3);
     addPair(grid, QStringLiteral("Label_nN_mech_ZUL_design"), QString(), newEdit("DBAdvEdit_nN_mech_ZUL_design"),
             newCombo("AdvComboBox_eMech_Zul_Design"));

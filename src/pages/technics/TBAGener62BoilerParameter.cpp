@@ -1,6 +1,7 @@
 #include "TBAGener62BoilerParameter.h"
 
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
@@ -260,7 +261,8 @@ void TFrameGener62BoilerParameter::pBoilerTypeRule()
         if (m_subKind->currentIndex() < 0)
             m_subKind->setCurrentIndex(0);
         pWriteSubType();
-        m_subKindLabel->setText(QStringLiteral("Art ") + m_kind->currentText());
+        m_subKindLabel->setText(PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_KindOf"), QStringLiteral("Art %1"))
+                                    .arg(m_kind->currentText()));
     } else {
         m_subKind->setCurrentIndex(-1);
         m_subKindLabel->clear();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -55,6 +56,26 @@ TEST_F(Translation, OnlyTheLanguageObjectRetranslatesThePage)
     language.language->SetiLanguage(1);
     EXPECT_EQ(page->label->text(), "Zone name");
     EXPECT_EQ(page->button->text(), "Übernehmen");   // no English caption: the plain one serves
+}
+
+TEST_F(Translation, HintsAndListEntriesFollowTheLanguageAndLeaveTheRestAsItIs)
+{
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tool->toolTip(), "Raum hinzufügen");
+    EXPECT_EQ(page->combo->itemText(0), "Büro");
+    page->combo->setCurrentIndex(1);
+
+    language.language->SetiLanguage(1);
+    EXPECT_EQ(page->tool->toolTip(), "Add room");
+    EXPECT_EQ(page->button->toolTip(), "Takes the name over");
+    // The entries are renamed in place: the list keeps its length and the chosen entry.
+    EXPECT_EQ(page->combo->count(), 2);
+    EXPECT_EQ(page->combo->itemText(0), "Office");
+    EXPECT_EQ(page->combo->currentIndex(), 1);
+    EXPECT_EQ(page->combo->currentText(), "Storage");
+    // A part no control has changes nothing.
+    EXPECT_EQ(page->label->text(), "Zone name");
+    EXPECT_EQ(page->label->toolTip(), "");
 }
 
 } // namespace

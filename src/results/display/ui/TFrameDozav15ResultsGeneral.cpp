@@ -1,5 +1,7 @@
 #include "TFrameDozav15ResultsGeneral.h"
 
+#include "PageHelpers.h"
+
 #include "ProjectContext.h"
 #include "ResultPageTools.h"
 #include "ResultTreeFill.h"
@@ -85,8 +87,9 @@ TFrameDozav15ResultsGeneral::TFrameDozav15ResultsGeneral(QWidget *parent, TKXBAO
     // First tab: the residential overview.
     overviewTab(m_residentialTab, m_residential, m_residentialChoice);
     TXMLTree *residential = m_residential->oGetTree();
-    residential->SetColumns({QStringLiteral("Bezeichner"), QStringLiteral("Formelzeichen"), QStringLiteral("Einheit"),
-                             QStringLiteral("Aktive Variante")});
+    residential->SetColumns(strColumns(QStringLiteral("Text_ResidentialColumns"),
+                                       {QStringLiteral("Bezeichner"), QStringLiteral("Formelzeichen"),
+                                        QStringLiteral("Einheit"), QStringLiteral("Aktive Variante")}));
     XMLTreeView *residentialView = m_residential->oGetTreeView();
     residentialView->header()->setMinimumSectionSize(60);
     residentialView->header()->resizeSection(0, 200);
@@ -106,8 +109,9 @@ TFrameDozav15ResultsGeneral::TFrameDozav15ResultsGeneral(QWidget *parent, TKXBAO
     // DIN V 18599: the current variant beside the main variant.
     overviewTab(m_dinTab, m_din, m_dinChoice);
     TXMLTree *din = m_din->oGetTree();
-    din->SetColumns({QStringLiteral("Bezeichner"), QStringLiteral("Formelzeichen"), QStringLiteral("Einheit"),
-                     QStringLiteral("Aktive Variante"), QStringLiteral("Istzustand")});
+    din->SetColumns(strColumns(QStringLiteral("Text_DINColumns"),
+                               {QStringLiteral("Bezeichner"), QStringLiteral("Formelzeichen"), QStringLiteral("Einheit"),
+                                QStringLiteral("Aktive Variante"), QStringLiteral("Istzustand")}));
     din->SetAutoExpand(TXMLTree::aeFullExpand);
     XMLTreeView *dinView = m_din->oGetTreeView();
     dinView->header()->setMinimumSectionSize(60);
@@ -181,21 +185,31 @@ QWidget *TFrameDozav15ResultsGeneral::addTab(const QString &name, const QString 
     return tab;
 }
 
+QStringList TFrameDozav15ResultsGeneral::strColumns(const QString &key, const QStringList &german) const
+{
+    const QStringList texts = PageHelpers::strCaption(oGetAdapter(), key, german.join(QLatin1Char('|'))).split(QLatin1Char('|'));
+    return texts.size() == german.size() ? texts : german;
+}
+
 QWidget *TFrameDozav15ResultsGeneral::overviewTab(QWidget *tab, TFrameXMLResultsGeneral *&frame, QComboBox *&choice)
 {
     auto *layout = new QVBoxLayout(tab);
     auto *bar = new QHBoxLayout();
-    bar->addWidget(new QLabel(QStringLiteral("Übersicht wählen:"), tab));
+    // Both overview tabs have these controls: each takes its texts here, not by its name.
+    const auto text = [this](const char *key, const QString &german) {
+        return PageHelpers::strCaption(oGetAdapter(), QLatin1String(key), german);
+    };
+    bar->addWidget(new QLabel(text("Text_ChooseOverview", QStringLiteral("Übersicht wählen:")), tab));
     choice = new QComboBox(tab);
     choice->setObjectName(QStringLiteral("ComboBox_Overview"));
-    choice->addItems({kAbsolute, kPerArea});
+    choice->addItems({text("Text_OverviewAbsolute", kAbsolute), text("Text_OverviewPerArea", kPerArea)});
     bar->addWidget(choice);
     auto *copy = new QToolButton(tab);
     copy->setObjectName(QStringLiteral("Button_Copy"));
-    copy->setText(QStringLiteral("Kopieren"));
+    copy->setText(text("Text_Copy", QStringLiteral("Kopieren")));
     auto *save = new QToolButton(tab);
     save->setObjectName(QStringLiteral("Button_Save"));
-    save->setText(QStringLiteral("Speichern"));
+    save->setText(text("Text_Save", QStringLiteral("Speichern")));
     bar->addWidget(copy);
     bar->addWidget(save);
     bar->addStretch(1);

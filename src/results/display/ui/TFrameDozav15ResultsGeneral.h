@@ -69,6 +69,9 @@ public:
 
 private:
     QWidget *addTab(const QString &name, const QString &caption);
+    // The column captions of an overview in the current language: the caption line of that key, its columns
+    // between "|"; the German ones when the line is missing or counts other columns.
+    QStringList strColumns(const QString &key, const QStringList &german) const;
     QWidget *overviewTab(QWidget *tab, TFrameXMLResultsGeneral *&frame, QComboBox *&choice);
     TQDBuilding *oGetBuilding() const;
     bool bResidential() const;

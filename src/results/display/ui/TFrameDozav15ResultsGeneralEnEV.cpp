@@ -1,5 +1,6 @@
 #include "TFrameDozav15ResultsGeneralEnEV.h"
 
+#include "PageHelpers.h"
 #include "ProjectContext.h"
 #include "ResultNumberText.h"
 #include "ResultTreeFill.h"
@@ -88,6 +89,7 @@ TFrameDozav15ResultsGeneralEnEV::~TFrameDozav15ResultsGeneralEnEV()
 
 void TFrameDozav15ResultsGeneralEnEV::buildTab(Tab &tab, const QString &name, const QString &caption, bool residential)
 {
+    tab.texts = oGetAdapter();
     pBuildTab(m_tabs, tab, name, caption, residential);
     connect(tab.summerChecked, &QCheckBox::toggled, this, [this](bool checked) {
         if (!bSuppressEvents)
@@ -103,7 +105,16 @@ void TFrameDozav15ResultsGeneralEnEV::pBuildTab(QTabWidget *tabs, Tab &tab, cons
     tabs->addTab(tab.page, caption);
     auto *grid = new QGridLayout(tab.page);
     int row = 0;
-    const auto label = [&](const QString &text, int r, int c) { grid->addWidget(new QLabel(text, tab.page), r, c); };
+    // Labels that both tabs and every row show alike share a name, so each takes its text here rather than
+    // from the translation of the page by name, which reaches the first of a name only.
+    const auto text = [&](const char *key, const QString &german) {
+        return PageHelpers::strCaption(tab.texts, QLatin1String(key), german);
+    };
+    const auto label = [&](const char *key, const QString &german, int r, int c) {
+        auto *caption = new QLabel(text(key, german), tab.page);
+        caption->setObjectName(QLatin1String(key));
+        grid->addWidget(caption, r, c);
+    };
     const auto verdict = [&](QLabel *&text, QLabel *&image, const QString &base, int r) {
         image = new QLabel(tab.page);
         image->setObjectName(QStringLiteral("Image_") + base);
@@ -114,51 +125,52 @@ void TFrameDozav15ResultsGeneralEnEV::pBuildTab(QTabWidget *tabs, Tab &tab, cons
         grid->addWidget(text, r, 5);
     };
 
-    label(QStringLiteral("Primärenergiebedarf qP [kWh/(m²a)]"), row++, 0);
-    label(QStringLiteral("Gebäude (EnEV):"), row, 0);
+    label("Label_QPCaption", QStringLiteral("Primärenergiebedarf qP [kWh/(m²a)]"), row++, 0);
+    label("Label_Building", QStringLiteral("Gebäude (EnEV):"), row, 0);
     tab.qp = field(tab.page, QStringLiteral("Edit_QP"));
     grid->addWidget(tab.qp, row, 1);
-    label(QStringLiteral("EnEV-Anforderungswert:"), row, 2);
+    label("Label_Requirement", QStringLiteral("EnEV-Anforderungswert:"), row, 2);
     tab.qpRequirement = field(tab.page, QStringLiteral("Edit_QPRequirement"));
     grid->addWidget(tab.qpRequirement, row, 3);
     verdict(tab.qpVerdict, tab.qpImage, QStringLiteral("QP"), row++);
 
-    label(residential ? QStringLiteral("Spezifischer Transmissionswärmeverlust H'T [W/(m²K)]")
-                      : QStringLiteral("H'T der Zonen mit 19 °C und mehr [W/(m²K)]"),
-          row++, 0);
-    label(QStringLiteral("Gebäude (EnEV):"), row, 0);
+    if (residential)
+        label("Label_HTCaption", QStringLiteral("Spezifischer Transmissionswärmeverlust H'T [W/(m²K)]"), row++, 0);
+    else
+        label("Label_HTFrom19Caption", QStringLiteral("H'T der Zonen mit 19 °C und mehr [W/(m²K)]"), row++, 0);
+    label("Label_Building", QStringLiteral("Gebäude (EnEV):"), row, 0);
     tab.htFrom19 = field(tab.page, QStringLiteral("Edit_HTFrom19"));
     grid->addWidget(tab.htFrom19, row, 1);
-    label(QStringLiteral("EnEV-Anforderungswert:"), row, 2);
+    label("Label_Requirement", QStringLiteral("EnEV-Anforderungswert:"), row, 2);
     tab.htRequirementFrom19 = field(tab.page, QStringLiteral("Edit_HTRequirementFrom19"));
     grid->addWidget(tab.htRequirementFrom19, row, 3);
     verdict(tab.htFrom19Verdict, tab.htFrom19Image, QStringLiteral("HTFrom19"), row++);
-    label(QStringLiteral("A/Ve [1/m]:"), row, 0);
+    label("Label_AVe", QStringLiteral("A/Ve [1/m]:"), row, 0);
     tab.aveFrom19 = field(tab.page, QStringLiteral("Edit_AVeFrom19"));
     grid->addWidget(tab.aveFrom19, row, 1);
-    label(QStringLiteral("Fensterflächenanteil:"), row, 2);
+    label("Label_WindowShare", QStringLiteral("Fensterflächenanteil:"), row, 2);
     tab.faFrom19 = field(tab.page, QStringLiteral("Edit_FaFrom19"));
     grid->addWidget(tab.faFrom19, row++, 3);
 
     if (!residential) {
-        label(QStringLiteral("H'T der Zonen unter 19 °C [W/(m²K)]"), row++, 0);
-        label(QStringLiteral("Gebäude (EnEV):"), row, 0);
+        label("Label_HTBelow19Caption", QStringLiteral("H'T der Zonen unter 19 °C [W/(m²K)]"), row++, 0);
+        label("Label_Building", QStringLiteral("Gebäude (EnEV):"), row, 0);
         tab.htBelow19 = field(tab.page, QStringLiteral("Edit_HTBelow19"));
         grid->addWidget(tab.htBelow19, row, 1);
-        label(QStringLiteral("EnEV-Anforderungswert:"), row, 2);
+        label("Label_Requirement", QStringLiteral("EnEV-Anforderungswert:"), row, 2);
         tab.htRequirementBelow19 = field(tab.page, QStringLiteral("Edit_HTRequirementBelow19"));
         grid->addWidget(tab.htRequirementBelow19, row, 3);
         verdict(tab.htBelow19Verdict, tab.htBelow19Image, QStringLiteral("HTBelow19"), row++);
-        label(QStringLiteral("A/Ve [1/m]:"), row, 0);
+        label("Label_AVe", QStringLiteral("A/Ve [1/m]:"), row, 0);
         tab.aveBelow19 = field(tab.page, QStringLiteral("Edit_AVeBelow19"));
         grid->addWidget(tab.aveBelow19, row++, 1);
     }
 
-    tab.summerText = new QLabel(kSummerText, tab.page);
+    tab.summerText = new QLabel(text("Label_SummerText", kSummerText), tab.page);
     tab.summerText->setObjectName(QStringLiteral("Label_SummerText"));
     tab.summerText->setWordWrap(true);
     grid->addWidget(tab.summerText, row, 0, 1, 3);
-    tab.summerChecked = new QCheckBox(QStringLiteral("geprüft"), tab.page);
+    tab.summerChecked = new QCheckBox(text("CheckBox_Summer", QStringLiteral("geprüft")), tab.page);
     tab.summerChecked->setObjectName(QStringLiteral("CheckBox_Summer"));
     grid->addWidget(tab.summerChecked, row, 3);
     verdict(tab.summerVerdict, tab.summerImage, QStringLiteral("Summer"), row++);
@@ -170,15 +182,28 @@ void TFrameDozav15ResultsGeneralEnEV::pBuildTab(QTabWidget *tabs, Tab &tab, cons
     tab.overall->setFont(bold);
     grid->addWidget(tab.overall, row++, 0, 1, 6);
 
-    auto *scaleCaption = new QLabel(residential ? QStringLiteral("Bandtacho Primärenergie")
-                                                : QStringLiteral("Bandtacho Primärenergie nach EnEV Berechnung"),
-                                    tab.page);
-    grid->addWidget(scaleCaption, row++, 0, 1, 6);
+    if (residential)
+        label("Label_ScaleResidential", QStringLiteral("Bandtacho Primärenergie"), row++, 0);
+    else
+        label("Label_ScaleNonResidential", QStringLiteral("Bandtacho Primärenergie nach EnEV Berechnung"), row++, 0);
     tab.scale = new TSkala(tab.page);
     tab.scale->setObjectName(QStringLiteral("Skala"));
     tab.scale->setMinimumSize(500, 110);
     grid->addWidget(tab.scale, row++, 0, 1, 6);
     grid->setRowStretch(row, 1);
+}
+
+QString TFrameDozav15ResultsGeneralEnEV::strOverall(const Tab &tab, bool met, bool residential)
+{
+    const char *key = residential ? (met ? "Text_OverallResidentialMet" : "Text_OverallResidentialNotMet")
+                                  : (met ? "Text_OverallNonResidentialMet" : "Text_OverallNonResidentialNotMet");
+    return PageHelpers::strCaption(tab.texts, QLatin1String(key), EnEVVerdicts::strOverall(met, residential));
+}
+
+QString TFrameDozav15ResultsGeneralEnEV::strOverallWithReference(const Tab &tab, bool met)
+{
+    return PageHelpers::strCaption(tab.texts, QLatin1String(met ? "Text_OverallMet" : "Text_OverallNotMet"),
+                                   EnEVVerdicts::strOverallWithReference(met));
 }
 
 TQDBuilding *TFrameDozav15ResultsGeneralEnEV::oGetBuilding() const
@@ -187,9 +212,12 @@ TQDBuilding *TFrameDozav15ResultsGeneralEnEV::oGetBuilding() const
     return object ? object->oGetBuilding() : nullptr;
 }
 
-void TFrameDozav15ResultsGeneralEnEV::pShowVerdict(QLabel *label, QLabel *image, Verdict verdict)
+void TFrameDozav15ResultsGeneralEnEV::pShowVerdict(QLabel *label, QLabel *image, Verdict verdict,
+                                                   const TKXObject *texts)
 {
-    label->setText(EnEVVerdicts::strText(verdict));
+    const char *key = verdict == Verdict::Met ? "Text_Met" : verdict == Verdict::NotMet ? "Text_NotMet" : nullptr;
+    label->setText(key ? PageHelpers::strCaption(texts, QLatin1String(key), EnEVVerdicts::strText(verdict))
+                       : EnEVVerdicts::strText(verdict));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, verdict == Verdict::None ? QColor(Qt::black) : EnEVVerdicts::colour(verdict));
     label->setPalette(palette);
@@ -248,7 +276,7 @@ void TFrameDozav15ResultsGeneralEnEV::pFillDetail(TQDBuilding *building)
                 if (auto *result = qobject_cast<TKXBusinessObject *>(child))
                     list.append(result);
     if (!m_detailTree) {
-        m_detailTree = TFrameQDResultTree::oCreateOnTab(m_detailTab, &list);
+        m_detailTree = TFrameQDResultTree::oCreateOnTab(m_detailTab, &list, oGetAdapter());
         m_detailTree->oGetComboOverview()->setEnabled(false);
     } else {
         m_detailTree->pFill(list);
@@ -262,7 +290,7 @@ void TFrameDozav15ResultsGeneralEnEV::pFillNonResidential(TQDBuilding *building)
         ResultTreeFill::pCalculateCurrentVariant(building);
     const EnEVVerdicts::NonResidentialVerdicts verdicts = EnEVVerdicts::judge(figures);
     pShowNonResidential(m_nonResidential, figures, verdicts, figures.qpNewBuilding,
-                        EnEVVerdicts::strOverall(verdicts.met, false));
+                        strOverall(m_nonResidential, verdicts.met, false));
 }
 
 void TFrameDozav15ResultsGeneralEnEV::pShowNonResidential(Tab &tab, const EnEVVerdicts::NonResidential &figures,
@@ -285,10 +313,10 @@ void TFrameDozav15ResultsGeneralEnEV::pShowNonResidential(Tab &tab, const EnEVVe
     showNumber(tab.aveBelow19, figures.aveBelow19, 4);
     showNumber(tab.faFrom19, figures.faFrom19, 4);
 
-    pShowVerdict(tab.qpVerdict, tab.qpImage, verdicts.qp);
-    pShowVerdict(tab.htFrom19Verdict, tab.htFrom19Image, verdicts.htFrom19);
-    pShowVerdict(tab.htBelow19Verdict, tab.htBelow19Image, verdicts.htBelow19);
-    pShowVerdict(tab.summerVerdict, tab.summerImage, verdicts.summer);
+    pShowVerdict(tab.qpVerdict, tab.qpImage, verdicts.qp, tab.texts);
+    pShowVerdict(tab.htFrom19Verdict, tab.htFrom19Image, verdicts.htFrom19, tab.texts);
+    pShowVerdict(tab.htBelow19Verdict, tab.htBelow19Image, verdicts.htBelow19, tab.texts);
+    pShowVerdict(tab.summerVerdict, tab.summerImage, verdicts.summer, tab.texts);
     for (QWidget *control : {static_cast<QWidget *>(tab.summerText), static_cast<QWidget *>(tab.summerChecked),
                              static_cast<QWidget *>(tab.summerVerdict), static_cast<QWidget *>(tab.summerImage)})
         control->setVisible(verdicts.summerVisible);

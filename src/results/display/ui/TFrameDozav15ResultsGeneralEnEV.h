@@ -49,6 +49,8 @@ public:
         QLabel *summerVerdict = nullptr, *summerImage = nullptr;
         QLabel *overall = nullptr;
         TSkala *scale = nullptr;
+        // The adapter whose captions give the tab's texts in the current language; set before the tab is built.
+        const TKXObject *texts = nullptr;
     };
 
     QTabWidget *oGetTabs() const { return m_tabs; }
@@ -58,7 +60,11 @@ public:
     TFrameQDResultTree *oGetDetailTree() const { return m_detailTree; }
 
     // Shows a verdict in a label and its image.
-    static void pShowVerdict(QLabel *label, QLabel *image, EnEVVerdicts::Verdict verdict);
+    static void pShowVerdict(QLabel *label, QLabel *image, EnEVVerdicts::Verdict verdict,
+                             const TKXObject *texts = nullptr);
+    // The overall verdict's sentence in the language of the tab's texts.
+    static QString strOverall(const Tab &tab, bool met, bool residential);
+    static QString strOverallWithReference(const Tab &tab, bool met);
     // Adds a tab with the controls of one kind of building to the tabs (the reference building's page
     // shows the non-residential one as well).
     static void pBuildTab(QTabWidget *tabs, Tab &tab, const QString &name, const QString &caption, bool residential);

@@ -3,6 +3,7 @@
 #include "IterationGrid.h"
 #include "IterationGridTable.h"
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "ProjectContext.h"
 #include "ResultTreeFill.h"
 #include "TFrameResultCharts.h"
@@ -65,7 +66,7 @@ TFrameQDGUIRefBuilding::TFrameQDGUIRefBuilding(QWidget *parent, TKXBAObject *ada
         auto *box = new QGroupBox(caption, m_sizesTab);
         box->setObjectName(QStringLiteral("GroupBox_") + suffix);
         auto *form = new QFormLayout(box);
-        const auto edit = [this, box, form](const QString &label, const QString &name, bool integer) {
+        const auto edit = [this, box, form, suffix](const QString &label, const QString &name, bool integer) {
             auto *field = new QLineEdit(box);
             field->setObjectName(name);
             field->setAlignment(Qt::AlignRight);
@@ -77,7 +78,9 @@ TFrameQDGUIRefBuilding::TFrameQDGUIRefBuilding(QWidget *parent, TKXBAObject *ada
                 if (!bSuppressEvents && !m_binder->bLoading())
                     m_post->setEnabled(true);
             });
-            form->addRow(label, field);
+            // Both groups have these lines: each takes its caption here rather than by name.
+            form->addRow(PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_") + name.chopped(suffix.size()), label),
+                         field);
         };
         edit(QStringLiteral("Länge [m]"), QStringLiteral("AdvEdit_nL_") + suffix, false);
         edit(QStringLiteral("Breite [m]"), QStringLiteral("AdvEdit_nB_") + suffix, false);
@@ -91,6 +94,7 @@ TFrameQDGUIRefBuilding::TFrameQDGUIRefBuilding(QWidget *parent, TKXBAObject *ada
     connect(m_binder, &PageBinder::written, this, [this] { m_post->setEnabled(false); });
 
     // The EnEV verdicts judged on the reference building; the tab is kept hidden.
+    m_enev.texts = adapter;
     TFrameDozav15ResultsGeneralEnEV::pBuildTab(m_tabs, m_enev, QStringLiteral("TabSheet_EnEV"),
                                                QStringLiteral("Ergebnisse nach EnEV"), false);
     connect(m_enev.summerChecked, &QCheckBox::toggled, this, [this](bool checked) {
@@ -178,7 +182,7 @@ void TFrameQDGUIRefBuilding::pFillEnEV()
     const EnEVVerdicts::NonResidential figures = EnEVVerdicts::figuresOf(building);
     const EnEVVerdicts::NonResidentialVerdicts verdicts = EnEVVerdicts::judgeWithReference(figures);
     TFrameDozav15ResultsGeneralEnEV::pShowNonResidential(m_enev, figures, verdicts, figures.qpRequirement,
-                                                         EnEVVerdicts::strOverallWithReference(verdicts.met));
+                                                         TFrameDozav15ResultsGeneralEnEV::strOverallWithReference(m_enev, verdicts.met));
     // The scale and the requirement field show the requirement the reference building sets.
     if (building) {
         m_enev.scale->SetValue(figures.qpExist);

@@ -1,5 +1,6 @@
 #include "TFrameQDResultInspector.h"
 
+#include "PageHelpers.h"
 #include "ProjectContext.h"
 #include "ResultTreeFill.h"
 #include "ResultViewFigures.h"
@@ -38,12 +39,15 @@ QLabel *valueLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-// "Ist-Wert:" and "EnEV-Wert:" with their value labels in one row of the grid.
-void addValuePair(QGridLayout *grid, QWidget *parent, int row, const QString &existName, const QString &requiredName)
+// "Ist-Wert:" and "EnEV-Wert:" (in the language of the texts given) with their value labels in one row of the grid.
+void addValuePair(QGridLayout *grid, QWidget *parent, int row, const QString &existName, const QString &requiredName,
+                  const TKXObject *texts)
 {
-    grid->addWidget(new QLabel(QStringLiteral("Ist-Wert:"), parent), row, 1);
+    grid->addWidget(new QLabel(PageHelpers::strCaption(texts, QStringLiteral("Text_Exist"), QStringLiteral("Ist-Wert:")),
+                               parent), row, 1);
     grid->addWidget(valueLabel(parent, existName), row, 2);
-    grid->addWidget(new QLabel(QStringLiteral("EnEV-Wert:"), parent), row, 3);
+    grid->addWidget(new QLabel(PageHelpers::strCaption(texts, QStringLiteral("Text_Requirement"),
+                                                       QStringLiteral("EnEV-Wert:")), parent), row, 3);
     grid->addWidget(valueLabel(parent, requiredName), row, 4);
 }
 
@@ -55,6 +59,10 @@ TFrameQDResultInspector::TFrameQDResultInspector(QWidget *parent, TKXBAObject *a
     : TFramesNorDesktop(parent, adapter)
 {
     setObjectName(QStringLiteral("FrameQDResultInspector"));
+    // Labels that show more than once take their texts here rather than by name.
+    const auto text = [adapter](const char *key, const QString &german) {
+        return PageHelpers::strCaption(adapter, QLatin1String(key), german);
+    };
     auto *row = new QHBoxLayout();
     oGetPanelLayout()->addLayout(row, 1);
     m_pages = new QStackedWidget(oGetPanelMain());
@@ -74,20 +82,26 @@ TFrameQDResultInspector::TFrameQDResultInspector(QWidget *parent, TKXBAObject *a
     auto *grid = new QGridLayout(m_nonResidential);
     m_scale = new TSkala(m_nonResidential);
     m_scale->setObjectName(QStringLiteral("Skala"));
-    m_scale->SetaLabel(QString::fromUtf8("Primärenergiebedarf[kWh/m²a]"));
+    m_scale->SetaLabel(text("Text_ScaleCaption", QString::fromUtf8("Primärenergiebedarf[kWh/m²a]")));
     m_scale->setMinimumSize(300, 90);
     grid->addWidget(m_scale, 0, 0, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Berechnungsmodus:"), m_nonResidential), 0, 1);
+    grid->addWidget(new QLabel(text("Text_Mode", QStringLiteral("Berechnungsmodus:")), m_nonResidential), 0, 1);
     grid->addWidget(valueLabel(m_nonResidential, QStringLiteral("Label_Mode")), 0, 2);
-    grid->addWidget(new QLabel(QString::fromUtf8("Primärenergiebedarf [kWh/m²a]"), m_nonResidential), 1, 1, 1, 4);
-    addValuePair(grid, m_nonResidential, 2, QStringLiteral("Label_QPExist"), QStringLiteral("Label_QPRequirement"));
+    grid->addWidget(new QLabel(text("Text_PrimaryEnergy", QString::fromUtf8("Primärenergiebedarf [kWh/m²a]")),
+                               m_nonResidential), 1, 1, 1, 4);
+    addValuePair(grid, m_nonResidential, 2, QStringLiteral("Label_QPExist"), QStringLiteral("Label_QPRequirement"),
+                 adapter);
     auto *envelope = new QGroupBox(QString::fromUtf8("Energetische Qualität der Gebäudehülle[W/(m²K)]"), m_nonResidential);
     envelope->setObjectName(QStringLiteral("GroupBox_Envelope"));
     auto *envelopeGrid = new QGridLayout(envelope);
-    envelopeGrid->addWidget(new QLabel(QString::fromUtf8("Gebäudezonen über 19°C"), envelope), 0, 0);
-    addValuePair(envelopeGrid, envelope, 0, QStringLiteral("Label_HTFrom19"), QStringLiteral("Label_HTRequirementFrom19"));
-    envelopeGrid->addWidget(new QLabel(QString::fromUtf8("Gebäudezonen unter 19°C"), envelope), 1, 0);
-    addValuePair(envelopeGrid, envelope, 1, QStringLiteral("Label_HTBelow19"), QStringLiteral("Label_HTRequirementBelow19"));
+    envelopeGrid->addWidget(new QLabel(text("Text_ZonesFrom19", QString::fromUtf8("Gebäudezonen über 19°C")), envelope),
+                            0, 0);
+    addValuePair(envelopeGrid, envelope, 0, QStringLiteral("Label_HTFrom19"), QStringLiteral("Label_HTRequirementFrom19"),
+                 adapter);
+    envelopeGrid->addWidget(new QLabel(text("Text_ZonesBelow19", QString::fromUtf8("Gebäudezonen unter 19°C")), envelope),
+                            1, 0);
+    addValuePair(envelopeGrid, envelope, 1, QStringLiteral("Label_HTBelow19"), QStringLiteral("Label_HTRequirementBelow19"),
+                 adapter);
     grid->addWidget(envelope, 3, 1, 2, 4);
 
     // Dwellings.
@@ -97,14 +111,16 @@ TFrameQDResultInspector::TFrameQDResultInspector(QWidget *parent, TKXBAObject *a
     auto *residentialGrid = new QGridLayout(m_residential);
     m_residentialScale = new TSkala(m_residential);
     m_residentialScale->setObjectName(QStringLiteral("SkalaWohnbau"));
-    m_residentialScale->SetaLabel(QString::fromUtf8("Primärenergiebedarf[kWh/m²a]"));
+    m_residentialScale->SetaLabel(text("Text_ScaleCaption", QString::fromUtf8("Primärenergiebedarf[kWh/m²a]")));
     m_residentialScale->setMinimumSize(300, 90);
     residentialGrid->addWidget(m_residentialScale, 0, 0, 3, 1);
-    residentialGrid->addWidget(new QLabel(QStringLiteral("Berechnungsmodus:"), m_residential), 0, 1);
+    residentialGrid->addWidget(new QLabel(text("Text_Mode", QStringLiteral("Berechnungsmodus:")), m_residential), 0, 1);
     residentialGrid->addWidget(valueLabel(m_residential, QStringLiteral("Label_ModeResidential")), 0, 2);
-    residentialGrid->addWidget(new QLabel(QString::fromUtf8("Heizwärmebedarf [kWh/m²a]:"), m_residential), 1, 1);
+    residentialGrid->addWidget(new QLabel(text("Text_HeatDemand", QString::fromUtf8("Heizwärmebedarf [kWh/m²a]:")),
+                                          m_residential), 1, 1);
     residentialGrid->addWidget(valueLabel(m_residential, QStringLiteral("Label_HeatDemand")), 1, 2);
-    residentialGrid->addWidget(new QLabel(QStringLiteral("Endenergie [kWh/m²a]:"), m_residential), 2, 1);
+    residentialGrid->addWidget(new QLabel(text("Text_FinalEnergy", QStringLiteral("Endenergie [kWh/m²a]:")), m_residential),
+                               2, 1);
     residentialGrid->addWidget(valueLabel(m_residential, QStringLiteral("Label_FinalEnergy")), 2, 2);
 }
 
@@ -135,7 +151,10 @@ void TFrameQDResultInspector::pLoadFromObject()
     if (!building)
         return;
     TQDVariant *variant = context->oGetCurrentVariant();
-    const QString mode = ResultViewFigures::strMode(variant && variant->GetbCertificationMode());
+    const bool certificate = variant && variant->GetbCertificationMode();
+    const QString mode = PageHelpers::strCaption(oGetAdapter(), certificate ? QStringLiteral("Text_ModeCertificate")
+                                                                            : QStringLiteral("Text_ModeConsulting"),
+                                                 ResultViewFigures::strMode(certificate));
     oGetLabel(QStringLiteral("Label_Mode"))->setText(mode);
     oGetLabel(QStringLiteral("Label_ModeResidential"))->setText(mode);
     if (bResidential()) {

@@ -1,7 +1,9 @@
 #include "TFrameQDResultTree.h"
 
+#include "CaptionLines.h"
 #include "MessageDialogs.h"
 #include "ResultTreeCells.h"
+#include "TKXBAObject.h"
 #include "TKXResult.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@ TFrameQDResultTree::TFrameQDResultTree(QWidget *parent, TKXBAObject *adapter) : 
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(4, 4, 4, 4);
     auto *label = new QLabel(QStringLiteral("Übersicht wählen:"), header);
+    label->setObjectName(QStringLiteral("Label_Overview"));
     m_overview = new QComboBox(header);
     m_overview->setObjectName(QStringLiteral("ComboBox_Overview"));
     m_overview->addItems({QStringLiteral("Ergebnisübersicht mit Absolutwerten"),
@@ -64,6 +67,8 @@ TFrameQDResultTree::TFrameQDResultTree(QWidget *parent, TKXBAObject *adapter) : 
     oGetPanelLayout()->addWidget(header);
     oGetPanelLayout()->addWidget(m_tree, 1);
 
+    if (adapter)
+        CaptionLines::pApplyOwn(this, adapter->oGetLanguage());
     connect(m_overview, &QComboBox::currentIndexChanged, this, [this] {
         if (!bSuppressEvents)
             pRefreshTexts();

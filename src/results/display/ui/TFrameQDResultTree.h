@@ -19,11 +19,12 @@ public:
 
     // A new frame placed on a tab page and filled from the list; none without page or list.
     template <class Frame = TFrameQDResultTree>
-    static Frame *oCreateOnTab(QWidget *tabPage, const QList<TKXBusinessObject *> *list)
+    // The adapter of the hosting page gives the frame its texts.
+    static Frame *oCreateOnTab(QWidget *tabPage, const QList<TKXBusinessObject *> *list, TKXBAObject *adapter = nullptr)
     {
         if (!tabPage || !list)
             return nullptr;
-        auto *frame = new Frame(tabPage, nullptr);
+        auto *frame = new Frame(tabPage, adapter);
         frame->pPlaceOnPage(tabPage);
         frame->pFill(*list);
         return frame;

@@ -1,9 +1,11 @@
 #include "TFrameResultCharts.h"
 
+#include "CaptionLines.h"
 #include "KernelChartMaxima.h"
 #include "MessageDialogs.h"
 #include "ResultBars3D.h"
 #include "ResultChartBuilder.h"
+#include "TKXBAObject.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuildingContainer.h"
 #include "TQDEnergyResults.h"
@@ -54,6 +56,7 @@ QComboBox *newCombo(QWidget *parent, QHBoxLayout *row, const char *name, const Q
                     const QStringList &items)
 {
     auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String("Label_") + QLatin1String(name));
     auto *combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
     combo->addItems(items);
@@ -93,6 +96,8 @@ TFrameResultCharts::TFrameResultCharts(QWidget *parent, TKXBAObject *adapter) : 
     m_monthNames = kDefaultMonths;
     m_preview = [this] { pShowPrintPreview(); };
     pBuildControls();
+    if (adapter)
+        pSetLanguage(adapter->oGetLanguage());
 }
 
 TFrameResultCharts::~TFrameResultCharts()
@@ -257,6 +262,8 @@ void TFrameResultCharts::pSetLanguage(TKXLanguageObject *language)
     m_monthNames = kDefaultMonths;
     if (!language)
         return;
+    // The frame's buttons, captions and hints. Its lists keep their entries: the charts read them as given.
+    CaptionLines::pApplyOwn(this, language);
     TQDMonths *months = kxCreate<TQDMonths>();
     months->pSetLanguage(language);
     for (int i = 0; i < 12; ++i) {
@@ -375,7 +382,10 @@ void TFrameResultCharts::pRedraw()
 
     // The table keeps its header; the rows are rebuilt.
     m_grid->setRowCount(0);
-    m_grid->setHorizontalHeaderLabels(m_table.header);
+    QStringList header = m_table.header;
+    if (!header.isEmpty())
+        header.last() = CaptionLines::strText(this, QStringLiteral("Text_YearSum"), header.last());
+    m_grid->setHorizontalHeaderLabels(header);
     m_grid->setRowCount(int(m_table.rows.size()));
     for (int row = 0; row < m_table.rows.size(); ++row) {
         const QStringList &cells = m_table.rows[row];

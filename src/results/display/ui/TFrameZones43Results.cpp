@@ -1,9 +1,11 @@
 #include "TFrameZones43Results.h"
 
+#include "CaptionLines.h"
 #include "NameValueCodec.h"
 #include "ResultTreeFill.h"
 #include "TFrameQDResultTree.h"
 #include "TFrameResultCharts.h"
+#include "TKXBAObject.h"
 #include "TFrameXMLResults.h"
 #include "TQDEnergyResults.h"
 #include "TQDSummaryResults.h"
@@ -152,6 +154,8 @@ TFrameZones43Results::TFrameZones43Results(QWidget *parent, TKXBAObject *adapter
 
     QWidget *details = newTab(m_tabs, "TabSheet_Details", QStringLiteral("Detailergebnisse"));
     m_xml = new TFrameXMLResults(details, nullptr);
+    if (TKXBAObject *adapter = oGetAdapter())
+        CaptionLines::pApplyOwn(m_xml, adapter->oGetLanguage());
     details->layout()->addWidget(m_xml);
     m_xml->oGetComboReference()->addItems({ZoneResultViews::kAbsolute, ZoneResultViews::kPerArea});
     XMLTreeView *view = m_xml->oGetTreeView();
@@ -277,14 +281,14 @@ void TFrameZones43Results::pFillTreeFrames()
             if (TQDZoneResultP3 *p3 = results->GetoP3Results())
                 ventilation = p3->displayGroups();
     if (!m_enev) {
-        m_enev = TFrameQDResultTree::oCreateOnTab<TFrameQDResultTree_ZoneEnEV>(m_enevTab, &enev);
+        m_enev = TFrameQDResultTree::oCreateOnTab<TFrameQDResultTree_ZoneEnEV>(m_enevTab, &enev, oGetAdapter());
         m_enev->pSetStyle(iGetStyle());
         m_enev->oGetComboOverview()->setEnabled(false);
     } else {
         m_enev->pFill(enev);
     }
     if (!m_ventilation) {
-        m_ventilation = TFrameQDResultTree::oCreateOnTab(m_ventilationTab, &ventilation);
+        m_ventilation = TFrameQDResultTree::oCreateOnTab(m_ventilationTab, &ventilation, oGetAdapter());
         m_ventilation->pSetStyle(iGetStyle());
         m_ventilation->oGetComboOverview()->setEnabled(false);
     } else {
