@@ -1,6 +1,7 @@
 #include "TBAGener61HeatingGU.h"
 #include "UpdatesLock.h"
 
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "LanguageLink.h"
 #include "NameValueCodec.h"
@@ -14,6 +15,7 @@
 #include "TQDObjectFactory.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesGeneration.h"
+#include "TQDStorage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,7 +138,7 @@ void TBAGener61HeatingGU::OnNotify(TKXObject *sender, quint8 code)
         || ClassRegistry::bIsExactly(sender, "TQDStorage"))
         return;
     // The storages' list rebuilds the page only when a storage came or went.
-    if (ClassRegistry::bIsExactly(sender, "TQDStorages")) {
+    if (bIsExactlyA<TQDStorages>(sender)) {
         if (page->bStorageRowsDiffer(qobject_cast<TKXDBObject *>(sender)))
             page->pLoadFromObject();
         return;
