@@ -69,9 +69,9 @@ namespace {
 using S = NodePathRule::Scope;
 using M = NodePathRule::Match;
 using E = NodePathRule::Extra;
-} // namespace
 
-void registerModelClasses(ClassRegistry &registry)
+// The project: variants, project data and contacts, messages.
+void registerProjectClasses(ClassRegistry &registry)
 {
     registry.addFacts<TQDObject>({.role = KXRole::DomainObject});
     registry.add<TQDVariant>({.path = {S::Late, "Variants,Variant<n>"}, .role = KXRole::Variant});
@@ -97,6 +97,12 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDEventhandling>({.path = {S::Unstored}});
     registry.add<TQDEvent>({.path = {S::Unstored}});
     registry.add<TQDStatus>({.path = {S::Unstored}, .adapter = "TBAFrameStatus"});
+}
+
+// Buildings and zones with their profiles, parts, construction elements and lighting; the constructions the
+// project uses and the results.
+void registerBuildingClasses(ClassRegistry &registry)
+{
     // The bases: their objects are buildings, zones' parts, ... of the classes derived from them.
     registry.add<TQDBuildingContainer>({.path = {S::Unstored}});
     registry.add<TQDBuilding>({.path = {S::Late, "V"}});
@@ -156,6 +162,11 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
     registerResultClasses(registry);
+}
+
+// The catalogue objects and energy carriers a project keeps.
+void registerCatalogueObjectClasses(ClassRegistry &registry)
+{
     // The catalogue objects a project keeps: below their owner, the material only below a placed layer.
     registry.add<TKXBPMaterial>(
         {.path = {S::NonDomain, "P,Material", M::Exact, false, E::NeedsParentPath}, .adapter = "TKXBPBAMaterial"});
@@ -167,6 +178,11 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TKXBPTransparentConstruction>({.path = {S::NonDomain, "P,TransparentConstruction<n>"}});
     registry.add<TKXEnergySource>({.path = {S::Any, "P,EnergySource<n>", M::Exact, true, E::NeedsParent}, .adapter = "TKXBAEnergySource"});
     registry.add<TKXEnergySources>({.path = {S::Late, "V,Database,EnergySources"}, .adapter = "TKXBAEnergySources"});
+}
+
+// Generation units with their lists, the table method's plant entry, generators and storages.
+void registerGenerationClasses(ClassRegistry &registry)
+{
     // Generation units with their lists, generators, generator parameters and storages.
     registry.add<TQDGenerationUnits>({.path = {S::WithVariant, "V,Technics,GenerationUnits"}, .adapter = "TBATechn50GeneratorUnits"});
     registry.add<TQDBasicGUs>({.path = {S::Unstored}, .adapter = "TBAGener60CircuitGUMatrix"});
@@ -212,6 +228,12 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDGeneratorTypeHallHeatingDecentral>({.adapter = "TBAGener62HallHeatingDecentralParameter"});
     registry.add<TQDStorages>({.path = {S::WithVariant, "P,Storages", M::Descendants, true}});
     registry.add<TQDStorage>({.path = {S::WithVariant, "P,Storage<n>", M::Exact, true}});
+}
+
+// Technics: the root, the structure diagram, summer heat protection, the circuits and their links, the
+// project tree.
+void registerTechnicsClasses(ClassRegistry &registry)
+{
     // Technics: the root, the circuit containers and lists, the circuits and their link lists.
     registry.add<TQDTechnic>({.path = {S::WithVariant, "V,Technics"}, .adapter = "TBATechn50Technics"});
     // The structure diagram reads the building's zones and technics; it has nothing of its own to store.
@@ -258,6 +280,11 @@ void registerModelClasses(ClassRegistry &registry)
     TKXBPConstruction::layerLoader() = [](TKXBPConstruction *construction) {
         TQDProjectTree::pReloadConstructionLayers(construction);
     };
+}
+
+// A circuit's distributions, pipes, pumps and emissions.
+void registerCircuitPartClasses(ClassRegistry &registry)
+{
     // A circuit's distributions with their pipes and pumps, and its emissions. The lists choose the pages of
     // their circuit's kind; the kinds below a family base take the base's row.
     registry.add<TQDCircuitDistributions>({.path = {S::WithVariant, "P,Distributions", M::Exact, true}});
@@ -295,6 +322,18 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDCircuitEmissionHeatWaterForAC>();
     registry.add<TQDCircuitEmissionColdWaterForAC>();
     registry.add<TQDCircuitEmissionHeatWaterForChiller>();
+}
+
+} // namespace
+
+void registerModelClasses(ClassRegistry &registry)
+{
+    registerProjectClasses(registry);
+    registerBuildingClasses(registry);
+    registerCatalogueObjectClasses(registry);
+    registerGenerationClasses(registry);
+    registerTechnicsClasses(registry);
+    registerCircuitPartClasses(registry);
     // A new project document is laid out by the rows above.
     TXMLProjectDB18599::pSetSkeletonWriter(&writeProjectSkeleton);
 }
