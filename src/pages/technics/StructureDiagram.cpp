@@ -231,7 +231,7 @@ void StructureDiagram::pAddZones(const TQDStructurViewer *viewer)
     if (!zones)
         return;
     for (TKXDBObject *child : zones->children()) {
-        if (!ClassRegistry::bIsExactly(child, "TQDZone"))
+        if (!bIsExactlyA<TQDZone>(child))
             continue;
         auto *zone = static_cast<TQDZone *>(child);
         const int node = addModelNode(zone, ZonesRoot, DiagramColour::black, false);

@@ -134,8 +134,8 @@ void TBAGener61HeatingGU::OnNotify(TKXObject *sender, quint8 code)
         return;
     TFrameGener61HeatingGU *page = oGetHeatingPage();
     // A change of the heat generator itself comes from this page's own inputs.
-    if (!page || page->isHidden() || ClassRegistry::bIsExactly(sender, "TQDGeneratorHeat")
-        || ClassRegistry::bIsExactly(sender, "TQDStorage"))
+    if (!page || page->isHidden() || bIsExactlyA<TQDGeneratorHeat>(sender)
+        || bIsExactlyA<TQDStorage>(sender))
         return;
     // The storages' list rebuilds the page only when a storage came or went.
     if (bIsExactlyA<TQDStorages>(sender)) {
@@ -241,7 +241,7 @@ TQDGeneratorHeat *TFrameGener61HeatingGU::oSelectedHeatGenerator() const
 
 bool TFrameGener61HeatingGU::bIsDHWUnit() const
 {
-    return ClassRegistry::bIsExactly(oGetUnit(), "TQDGUDHW");
+    return bIsExactlyA<TQDGUDHW>(oGetUnit());
 }
 
 void TFrameGener61HeatingGU::pPrepare()
