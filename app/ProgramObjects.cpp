@@ -75,13 +75,9 @@ struct ProgramObjects
     std::unique_ptr<TDataModule_QDReport> summaryReport;
 };
 
-} // namespace
-
-MainWindowHooks makeProgramHooks()
+// The start-up steps before the window shows: error reporter, language, undo stacks, master database.
+void addStartUpHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects> &objects)
 {
-    auto objects = std::make_shared<ProgramObjects>();
-    MainWindowHooks hooks;
-
     // The first object made: every exception that no code handles is reported from here on.
     hooks.errorReporter.create = [objects](ProgramContext &context) {
         objects->errorReporter = kxCreate<TKXExceptionHandling>(context.mainWindow, context.folders.user);
@@ -123,7 +119,11 @@ MainWindowHooks makeProgramHooks()
         kxFree(objects->masterDatabase);
         objects->masterDatabase = nullptr;
     };
+}
 
+// The result display: templates, docked views and the certificate's folder.
+void addResultDisplayHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects> &objects)
+{
     // The result views find their templates in the folder "Tree" beside the program folder.
     hooks.resultTemplates.create = [objects](ProgramContext &context) {
         registerResultDisplayClasses(ClassRegistry::instance());
@@ -159,7 +159,11 @@ MainWindowHooks makeProgramHooks()
         kxFree(objects->resultTemplates);
         objects->resultTemplates = nullptr;
     };
+}
 
+// The catalogue factory on the master database and the calculation kernel.
+void addCatalogueAndKernelHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects> &objects)
+{
     // From here on the main window's catalogue commands and the pages make their temporary catalogue
     // factories on the master database (oMakeCatalogueFactory).
     hooks.catalogueFactory.create = [objects](ProgramContext &context) {
@@ -195,6 +199,11 @@ MainWindowHooks makeProgramHooks()
         kxFree(objects->kernelFactory);
         objects->kernelFactory = nullptr;
     };
+}
+
+// What each opened project is given: the program's services, undo stacks, report factory and project list.
+void addProjectHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects> &objects)
+{
     // Every opened project works with the program's objects: master database, language, kernel, catalogues.
     hooks.projectServices = [objects](ProjectContextOptions &options) {
         // Older project files are brought up to this program's version as they open.
@@ -223,6 +232,11 @@ MainWindowHooks makeProgramHooks()
         g_reportFactory = objects->reportFactory;
     };
     hooks.projectList = [objects] { return qobject_cast<TQDProjects *>(objects->projectList); };
+}
+
+// Backup and restore of the master database, the kernel's version.
+void addMasterDatabaseServiceHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects> &objects)
+{
     // The engine's services with the user and password of the server settings; the connection is on again
     // afterwards, also when the service failed (a reconnection failure then goes with the service's own).
     const auto runService = [objects](const std::function<void(TFirebirdDatabase &)> &service) {
@@ -249,6 +263,11 @@ MainWindowHooks makeProgramHooks()
     hooks.kernelVersion = [objects] {
         return objects->kernelFactory ? objects->kernelFactory->strGetKernelVersion() : QString();
     };
+}
+
+// The consumption survey's recalculation, the dena exports and the report commands.
+void addReportHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects> &objects)
+{
     // An opened project's consumption survey recomputes itself (its weather station and characteristic values).
     hooks.recalculateConsumptionSurvey = [](QObject *projectGeneral) {
         const auto *general = qobject_cast<const TKXDBObject *>(projectGeneral);
@@ -314,6 +333,20 @@ MainWindowHooks makeProgramHooks()
             entries.pEditReportTemplates();
         }
     };
+}
+
+} // namespace
+
+MainWindowHooks makeProgramHooks()
+{
+    auto objects = std::make_shared<ProgramObjects>();
+    MainWindowHooks hooks;
+    addStartUpHooks(hooks, objects);
+    addResultDisplayHooks(hooks, objects);
+    addCatalogueAndKernelHooks(hooks, objects);
+    addProjectHooks(hooks, objects);
+    addMasterDatabaseServiceHooks(hooks, objects);
+    addReportHooks(hooks, objects);
     return hooks;
 }
 

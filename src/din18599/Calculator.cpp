@@ -209,6 +209,111 @@ void fillTransmissionResult(TransmissionResult &t, double transfer, double area,
     t.areaToVolume = t.grossVolume > 0 ? t.areas.sum / t.grossVolume : 0.0;
 }
 
+// Unconditioned zones first: their temperature is the other side for neighbours that take them in
+// detail; a neighbour that could not be balanced counts at the outdoor temperature.
+void passUnconditionedTemperatures(std::vector<ZoneRun> &runs, const ClimateRegion &climate)
+{
+    std::map<std::string, std::array<double, 12>, std::less<>> unconditioned;
+    for (ZoneRun &run : runs)
+        if (!run.input.heated && !run.input.cooled) {
+            fillUnconditionedTemperature(run, climate, runs);
+            unconditioned[run.zone->id()] = run.zone->results().enev.unconditionedTemperature;
+        }
+    for (ZoneRun &run : runs)
+        for (InterZoneTransfer &z : run.input.interZone)
+            if (!z.unconditionedZone.empty()) {
+                const auto it = unconditioned.find(z.unconditionedZone);
+                z.monthlyTemperature = it != unconditioned.end() ? it->second : climate.outdoorTemperature;
+            }
+}
+
+// The system gains of the plant (Q_I,h and Q_I,w in heated space) feed back into the zone balances;
+// the passes stop once the building's needs no longer change. Without plant chains the gains are
+// zero and the second pass confirms the first.
+void iterateBalances(BuildingModel &building, std::vector<ZoneRun> &runs, const ClimateRegion &climate, PlantCalculation &plant)
+{
+    BuildingIterationResult &record = building.iterations();
+    record.clear();
+    double previousHeating = 0, previousCooling = 0;
+    for (int pass = 1; pass <= Calculator::kMaxIterations; ++pass) {
+        double heating = 0, cooling = 0;
+        for (ZoneRun &run : runs) {
+            ZoneResults &r = run.zone->results();
+            computeZoneBalance(run.input, climate, r.heatingBalance, r.coolingBalance);
+            heating += r.heatingBalance.year;
+            cooling += r.coolingBalance.year;
+        }
+        record.heatingNeed.push_back(heating);
+        record.coolingNeed.push_back(cooling);
+        record.heatingNeedStepwise.push_back(heating - previousHeating);
+        record.coolingNeedStepwise.push_back(cooling - previousCooling);
+        record.iterations = static_cast<std::int16_t>(pass);
+        const bool settled = pass > 1 &&
+                             std::abs(heating - previousHeating) <= Calculator::kIterationTolerance * std::max(1.0, std::abs(heating)) &&
+                             std::abs(cooling - previousCooling) <= Calculator::kIterationTolerance * std::max(1.0, std::abs(cooling));
+        previousHeating = heating;
+        previousCooling = cooling;
+        if (settled)
+            break;
+        const std::vector<std::array<double, 12>> gains = plant.run(plantInput(runs, climate), false);
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            runs[i].input.systemGains = gains[i];
+    }
+}
+
+// A zone's net energy, its EnEV flags and design load, and its part of the building's sums; a conditioned
+// zone's transmission also goes to the H'T group of its set-point.
+void addZoneResults(BuildingModel &building, ZoneRun &run, const ClimateRegion &climate)
+{
+    Zone &zone = *run.zone;
+    BuildingEnevResult &enev = building.enev();
+    fillNetEnergy(zone, run);
+    ZoneResults &r = zone.results();
+    EnergyResult &net = building.netEnergy();
+    addMonthly(net.total, r.net.total);
+    for (auto part : {&UseResults::heating, &UseResults::dhw, &UseResults::lighting, &UseResults::ventilation, &UseResults::cooling})
+        addMonthly(net.uses.*part, r.net.uses.*part);
+    for (auto part : {&EnergyFractions::heatingRoom, &EnergyFractions::heatingCoil, &EnergyFractions::coolingRoom,
+                      &EnergyFractions::coolingCoil, &EnergyFractions::coolingHumidification, &EnergyFractions::dhw,
+                      &EnergyFractions::lighting, &EnergyFractions::ventilationAux})
+        addMonthly(net.fractions.*part, r.net.fractions.*part);
+    r.enev.januaryUnheatedTemperature = climate.outdoorTemperature[0];
+    if (!run.input.heated && !run.input.cooled) {
+        r.enev.januaryUnheatedTemperature = r.enev.unconditionedTemperature[0];
+    }
+    r.enev.consideredHeating = run.input.heated ? 1 : 0;
+    r.enev.consideredCooling = run.input.cooled ? 1 : 0;
+    r.enev.consideredCoolingAir = run.input.cooledByAir ? 1 : 0;
+    r.enev.consideredLighting = r.net.uses.lighting.year > 0.0 ? 1 : 0;
+    r.enev.consideredDhw = r.net.uses.dhw.year > 0.0 ? 1 : 0;
+    r.enev.consideredVentilation = r.airHandling.hasResults ? 1 : 0;
+    r.airHandling.maxHeatingLoad = designHeatingLoad(run, r, climate);
+    enev.areas.sum += r.enev.areas.sum;
+    enev.areas.outside += r.enev.areas.outside;
+    enev.areas.unheated += r.enev.areas.unheated;
+    enev.areas.ground += r.enev.areas.ground;
+    enev.grossVolume += zone.grossVolume();
+    enev.netFloorArea += zone.netFloorArea();
+    // Only conditioned zones belong to the thermal envelope whose H'T is limited.
+    if (!run.input.heated && !run.input.cooled)
+        return;
+    TransmissionResult &group = run.input.heatingSetPoint >= 19.0 && !run.input.lowHeated ? enev.from19 : enev.below19;
+    fillTransmissionResult(group, r.enev.detail.sum, r.enev.areas.sum, zone.grossVolume(), zone.netFloorArea());
+    const enev::FacadeAreas facade = enev::facadeAreas(zone);
+    group.windowArea += facade.windows;
+    group.opaqueOutsideArea += facade.facade;
+    group.areas.outside += r.enev.areas.outside;
+    group.areas.unheated += r.enev.areas.unheated;
+    group.areas.ground += r.enev.areas.ground;
+    group.detail.outside += r.enev.detail.outside;
+    group.detail.unheatedWithFx += r.enev.detail.unheatedWithFx;
+    group.detail.groundWithFx += r.enev.detail.groundWithFx;
+    for (std::size_t row = 0; row < group.meanU.size(); ++row) {
+        group.meanU[row].area += r.enev.meanU[row].area;
+        group.meanU[row].weightedUA += r.enev.meanU[row].weightedUA;
+    }
+}
+
 } // namespace
 
 // The zones' DHW need; reports each demand that the EnEV's threshold leaves out.
@@ -300,21 +405,7 @@ void Calculator::calculate(BuildingModel &building)
         runs.push_back(std::move(run));
     }
 
-    // Unconditioned zones first: their temperature is the other side for neighbours that take them in
-    // detail; a neighbour that could not be balanced counts at the outdoor temperature.
-    std::map<std::string, std::array<double, 12>, std::less<>> unconditioned;
-    for (ZoneRun &run : runs)
-        if (!run.input.heated && !run.input.cooled) {
-            fillUnconditionedTemperature(run, *climate, runs);
-            unconditioned[run.zone->id()] = run.zone->results().enev.unconditionedTemperature;
-        }
-    for (ZoneRun &run : runs)
-        for (InterZoneTransfer &z : run.input.interZone)
-            if (!z.unconditionedZone.empty()) {
-                const auto it = unconditioned.find(z.unconditionedZone);
-                z.monthlyTemperature = it != unconditioned.end() ? it->second : climate->outdoorTemperature;
-            }
-
+    passUnconditionedTemperatures(runs, *climate);
     fillDhwReferences(building);
     calculateDhwNeed(runs, building, [this](const KernelElement &demand) {
         post(EventKind::Warning, "P8-DHW-THRESHOLD", demand.id(), demand.name(), "Trinkwarmwasser unter der Schwelle",
@@ -322,89 +413,14 @@ void Calculator::calculate(BuildingModel &building)
                  "\" liegt unter 0,2 kWh je Person und Tag; nach EnEV wird er nicht bilanziert.");
     });
 
-    // The system gains of the plant (Q_I,h and Q_I,w in heated space) feed back into the zone balances;
-    // the passes stop once the building's needs no longer change. Without plant chains the gains are
-    // zero and the second pass confirms the first.
     PlantCalculation plant(building, m_data, *climate, [this](const PlantNote &n) {
         post(n.error ? EventKind::Error : EventKind::Warning, n.code, n.elementId, n.objectName, n.header, n.message);
     });
-    BuildingIterationResult &record = building.iterations();
-    record.clear();
-    double previousHeating = 0, previousCooling = 0;
-    for (int pass = 1; pass <= kMaxIterations; ++pass) {
-        double heating = 0, cooling = 0;
-        for (ZoneRun &run : runs) {
-            ZoneResults &r = run.zone->results();
-            computeZoneBalance(run.input, *climate, r.heatingBalance, r.coolingBalance);
-            heating += r.heatingBalance.year;
-            cooling += r.coolingBalance.year;
-        }
-        record.heatingNeed.push_back(heating);
-        record.coolingNeed.push_back(cooling);
-        record.heatingNeedStepwise.push_back(heating - previousHeating);
-        record.coolingNeedStepwise.push_back(cooling - previousCooling);
-        record.iterations = static_cast<std::int16_t>(pass);
-        const bool settled = pass > 1 &&
-                             std::abs(heating - previousHeating) <= kIterationTolerance * std::max(1.0, std::abs(heating)) &&
-                             std::abs(cooling - previousCooling) <= kIterationTolerance * std::max(1.0, std::abs(cooling));
-        previousHeating = heating;
-        previousCooling = cooling;
-        if (settled)
-            break;
-        const std::vector<std::array<double, 12>> gains = plant.run(plantInput(runs, *climate), false);
-        for (std::size_t i = 0; i < runs.size(); ++i)
-            runs[i].input.systemGains = gains[i];
-    }
+    iterateBalances(building, runs, *climate, plant);
 
     BuildingEnevResult &enev = building.enev();
-    for (ZoneRun &run : runs) {
-        Zone &zone = *run.zone;
-        fillNetEnergy(zone, run);
-        ZoneResults &r = zone.results();
-        EnergyResult &net = building.netEnergy();
-        addMonthly(net.total, r.net.total);
-        for (auto part : {&UseResults::heating, &UseResults::dhw, &UseResults::lighting, &UseResults::ventilation, &UseResults::cooling})
-            addMonthly(net.uses.*part, r.net.uses.*part);
-        for (auto part : {&EnergyFractions::heatingRoom, &EnergyFractions::heatingCoil, &EnergyFractions::coolingRoom,
-                          &EnergyFractions::coolingCoil, &EnergyFractions::coolingHumidification, &EnergyFractions::dhw,
-                          &EnergyFractions::lighting, &EnergyFractions::ventilationAux})
-            addMonthly(net.fractions.*part, r.net.fractions.*part);
-        r.enev.januaryUnheatedTemperature = climate->outdoorTemperature[0];
-        if (!run.input.heated && !run.input.cooled) {
-            r.enev.januaryUnheatedTemperature = r.enev.unconditionedTemperature[0];
-        }
-        r.enev.consideredHeating = run.input.heated ? 1 : 0;
-        r.enev.consideredCooling = run.input.cooled ? 1 : 0;
-        r.enev.consideredCoolingAir = run.input.cooledByAir ? 1 : 0;
-        r.enev.consideredLighting = r.net.uses.lighting.year > 0.0 ? 1 : 0;
-        r.enev.consideredDhw = r.net.uses.dhw.year > 0.0 ? 1 : 0;
-        r.enev.consideredVentilation = r.airHandling.hasResults ? 1 : 0;
-        r.airHandling.maxHeatingLoad = designHeatingLoad(run, r, *climate);
-        enev.areas.sum += r.enev.areas.sum;
-        enev.areas.outside += r.enev.areas.outside;
-        enev.areas.unheated += r.enev.areas.unheated;
-        enev.areas.ground += r.enev.areas.ground;
-        enev.grossVolume += zone.grossVolume();
-        enev.netFloorArea += zone.netFloorArea();
-        // Only conditioned zones belong to the thermal envelope whose H'T is limited.
-        if (!run.input.heated && !run.input.cooled)
-            continue;
-        TransmissionResult &group = run.input.heatingSetPoint >= 19.0 && !run.input.lowHeated ? enev.from19 : enev.below19;
-        fillTransmissionResult(group, r.enev.detail.sum, r.enev.areas.sum, zone.grossVolume(), zone.netFloorArea());
-        const enev::FacadeAreas facade = enev::facadeAreas(zone);
-        group.windowArea += facade.windows;
-        group.opaqueOutsideArea += facade.facade;
-        group.areas.outside += r.enev.areas.outside;
-        group.areas.unheated += r.enev.areas.unheated;
-        group.areas.ground += r.enev.areas.ground;
-        group.detail.outside += r.enev.detail.outside;
-        group.detail.unheatedWithFx += r.enev.detail.unheatedWithFx;
-        group.detail.groundWithFx += r.enev.detail.groundWithFx;
-        for (std::size_t row = 0; row < group.meanU.size(); ++row) {
-            group.meanU[row].area += r.enev.meanU[row].area;
-            group.meanU[row].weightedUA += r.enev.meanU[row].weightedUA;
-        }
-    }
+    for (ZoneRun &run : runs)
+        addZoneResults(building, run, *climate);
     enev::finishTransmission(enev.from19, false);
     enev::finishTransmission(enev.below19, true);
 

@@ -124,6 +124,8 @@ struct CircuitFlow
     Months s{}, g{}, auxG{}, f{}, chpElectricity{};
 };
 
+class CarrierFactorTable;
+
 struct Defaults
 {
     const NumericTable &t;
@@ -174,6 +176,54 @@ struct PlantCalculation::Impl
     void airUnitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones);
     // Generation of one unit for the circuits it serves.
     void unitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones);
+
+    // The parts of a unit's generation. The circuits a unit serves, with the fraction of each.
+    using Served = std::vector<std::pair<CircuitFlow *, double>>;
+    // One month of a unit: its load, the hours it runs and the load's mean temperature.
+    struct UnitMonth
+    {
+        const Served &served;
+        std::size_t m = 0;
+        double load = 0, hours = 0, temperature = 0, designLoad = 0;
+        bool cooling = false, dhwUnit = false;
+    };
+    struct StorageMonth
+    {
+        double loss = 0, gains = 0;
+    };
+    struct GeneratorOutput
+    {
+        double fin = 0, aux = 0, loss = 0, chp = 0;
+        std::string carrier;   // empty: the generator has no energy carrier
+    };
+    struct GenerationTotals
+    {
+        double loss = 0, aux = 0, finalTotal = 0, chp = 0;
+        CarrierMap carriers;
+    };
+    // The absorption chillers of a unit and their heat input by zone.
+    struct Absorption
+    {
+        std::map<std::size_t, Months> heat;
+        std::vector<const KernelElement *> absorbers;
+    };
+    Served servedBy(const KernelElement &unit, std::vector<CircuitFlow> &circuits) const;
+    std::vector<KernelElement *> unitGenerators(KernelElement &unit, double &shareSum);
+    StorageMonth storageMonth(KernelElement &unit, const UnitMonth &month, double days);
+    double solarYield(KernelElement &unit, std::size_t m, double days);
+    GeneratorOutput generatorMonth(KernelElement &generator, double out, const UnitMonth &month, Absorption &absorption);
+    void bookUnitMonth(PlantResults &results, const UnitMonth &month, const StorageMonth &storage, const GenerationTotals &totals);
+    void injectAbsorptionHeat(const KernelElement &unit, const Served &served, std::vector<CircuitFlow> &circuits,
+                              const Absorption &absorption);
+
+    // The parts of a run: the circuits, the chains of circuits and units, and then, in the final run, the
+    // zones' and the building's energy, the notes of what is missing and the circuits' own blocks.
+    std::vector<CircuitFlow> circuitsOfBuilding();
+    void runChains(std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones);
+    double zoneEnergy(std::size_t zi, const PlantZoneInput &z, const std::vector<CircuitFlow> &circuits, CarrierFactorTable &factorsOf);
+    void noteUnknownCarriers(const EnergyResult &buildingFinal, CarrierFactorTable &factorsOf);
+    void noteUnsuppliedCircuits(const std::vector<CircuitFlow> &circuits);
+    void circuitBlocks(const std::vector<CircuitFlow> &circuits, CarrierFactorTable &factorsOf);
 };
 
 namespace {
@@ -456,25 +506,87 @@ void addCarrier(CarrierMap &map, const std::string &carrier, std::size_t m, doub
 // they yield first, the other generators share the rest by their shares.
 void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones)
 {
+    const Served served = servedBy(unit, circuits);
+    if (served.empty())
+        return;
+    const ClimateRegion &climate = self.m_climate;
+    UnitMonth month{served};
+    month.cooling = isCooling(served.front().first->need);
+    month.dhwUnit = unit.kind() == ElementKind::DhwUnit;
+    for (auto &[c, f] : served)
+        month.designLoad += f * c->designLoad;
+
+    double shareSum = 0;
+    const std::vector<KernelElement *> generators = unitGenerators(unit, shareSum);
+
+    PlantResults &results = self.m_building.plantResultsFor(unit.id());
+    Absorption absorption;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double days = zones.empty() ? climate.days[m] : zones.front().days[m];
+        month.m = m;
+        month.load = 0;
+        month.hours = 0;
+        double temperature = 0;
+        for (auto &[c, f] : served) {
+            month.load += f * c->outg[m];
+            month.hours = std::max(month.hours, c->hours[m] > 0 ? days * 24.0 : 0.0);
+            temperature += f * c->outg[m] * c->meanTemperature[m];
+        }
+        month.temperature = month.load > 0 ? temperature / month.load : def("heatedAmbient");
+        if (month.load <= 0)
+            continue;
+        const StorageMonth storage = storageMonth(unit, month, days);
+        double demand = month.load + storage.loss;
+        const double solar = std::min(solarYield(unit, m, days), demand);
+        demand -= solar;
+        GenerationTotals totals;
+        for (KernelElement *g : generators) {
+            const double out = demand * std::max(0.0, g->number(plantkey::share, 1.0)) / std::max(1e-9, shareSum);
+            if (month.designLoad > 0 && g->kind() != ElementKind::Boiler && g->kind() != ElementKind::BiomassBoiler &&
+                g->kind() != ElementKind::DecentralHeater && g->kind() != ElementKind::HallHeater && g->kind() != ElementKind::LinkedToHeating)
+                param(*g, plantkey::nominalPower, month.designLoad); // the design load served answers the pair
+            if (out <= 0)
+                continue;
+            const GeneratorOutput o = generatorMonth(*g, out, month, absorption);
+            // A generator without a carrier is left out of the energy, not out of the CHP electricity.
+            totals.chp += o.chp;
+            if (o.carrier.empty()) {
+                if (std::find(missingCarrier.begin(), missingCarrier.end(), g) == missingCarrier.end())
+                    missingCarrier.push_back(g);
+                continue;
+            }
+            totals.loss += o.loss;
+            totals.aux += o.aux;
+            totals.finalTotal += o.fin;
+            addCarrier(totals.carriers, o.carrier, m, o.fin, 0);
+        }
+        // the cooling unit's pumps (primary circuit and re-cooling)
+        for (const auto &child : unit.children())
+            if (isPump(child->kind()))
+                totals.aux += std::max(0.0, param(*child, plantkey::pumpPower, def("pumpPower"))) * month.hours / 1000.0;
+        addCarrier(totals.carriers, electric, m, 0, totals.aux);
+        bookUnitMonth(results, month, storage, totals);
+    }
+    if (!absorption.absorbers.empty())
+        injectAbsorptionHeat(unit, served, circuits, absorption);
+}
+
+PlantCalculation::Impl::Served PlantCalculation::Impl::servedBy(const KernelElement &unit, std::vector<CircuitFlow> &circuits) const
+{
+    Served served;
     const auto linksIt = self.m_building.supplyLinks().find(unit.id());
     if (linksIt == self.m_building.supplyLinks().end())
-        return;
-    std::vector<std::pair<CircuitFlow *, double>> served;
+        return served;
     for (const SupplyLink &l : linksIt->second)
         for (CircuitFlow &c : circuits)
             if (c.circuit->id() == l.circuitId && l.fraction > 0)
                 served.emplace_back(&c, l.fraction);
-    if (served.empty())
-        return;
-    const ClimateRegion &climate = self.m_climate;
-    const bool cooling = isCooling(served.front().first->need);
-    const bool dhwUnit = unit.kind() == ElementKind::DhwUnit;
-    double designLoad = 0;
-    for (auto &[c, f] : served)
-        designLoad += f * c->designLoad;
+    return served;
+}
 
+std::vector<KernelElement *> PlantCalculation::Impl::unitGenerators(KernelElement &unit, double &shareSum)
+{
     std::vector<KernelElement *> generators;
-    double shareSum = 0;
     for (const auto &child : unit.children()) {
         if (!isGenerator(child->kind()))
             continue;
@@ -493,227 +605,231 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
     if (generators.empty())
         note(true, "P5-GENERATOR", unit, "Erzeugung ohne Erzeuger",
              "Die Erzeugungseinheit \"" + unit.name() + "\" hat keinen Erzeuger; ihre Endenergie bleibt null.");
+    return generators;
+}
 
-    PlantResults &results = self.m_building.plantResultsFor(unit.id());
-    std::map<std::size_t, Months> absorptionHeat; // heat input of the absorption chillers by zone
-    std::vector<const KernelElement *> absorbers;
-    for (std::size_t m = 0; m < 12; ++m) {
-        const int mi = static_cast<int>(m);
-        const double days = zones.empty() ? climate.days[m] : zones.front().days[m];
-        double load = 0, hours = 0, temperature = 0;
-        for (auto &[c, f] : served) {
-            load += f * c->outg[m];
-            hours = std::max(hours, c->hours[m] > 0 ? days * 24.0 : 0.0);
-            temperature += f * c->outg[m] * c->meanTemperature[m];
-        }
-        temperature = load > 0 ? temperature / load : def("heatedAmbient");
-        if (load <= 0)
-            continue;
-        // storage
-        double storageLoss = 0, storageGains = 0;
-        for (KernelElement *s : unit.childrenOfKind(ElementKind::Storage)) {
-            const double volume = param(*s, plantkey::volume, def("storageVolume"));
-            const double qbs = std::max(0.0, param(*s, plantkey::standbyLoss, def("qbsA") + def("qbsB") * std::pow(std::max(0.0, volume), def("qbsC"))));
-            const double ua = std::max(0.0, param(*s, plantkey::storageUA, 0.0));
-            param(*s, plantkey::solarVolume, 0.0); // read back by the transfer; the solar split is not modelled
-            const double theta = s->number(plantkey::storageTemperature, dhwUnit ? def("dhwTemperature") : temperature);
-            const int ambient = s->integer(plantkey::ambientType);
-            const double thetaAmbient = ambientTemperature(ambient, climate.outdoorTemperature[m], def);
-            const double loss = std::max(0.0, qbs > 0 ? (theta - thetaAmbient) / 45.0 * qbs * days : ua * (theta - thetaAmbient) * 24.0 * days / 1000.0);
-            storageLoss += loss;
-            if (ambient == 0)
-                storageGains += loss;
-        }
-        double demand = load + storageLoss;
-        // solar yield: Q_sol = A_c · max(0, η_0 · IAM_50 · G_op − k_1 · ΔT − k_2 · ΔT²) · t_op with
-        // t_op = collector hours a day · d, G_op = G · 24 h / collector hours, ΔT = θ_coll − θ_e
-        double solar = 0;
-        for (KernelElement *sc : unit.childrenOfKind(ElementKind::SolarCollector)) {
-            const double area = std::max(0.0, param(*sc, plantkey::collectorArea, 0.0));
-            const double eta0 = param(*sc, plantkey::eta0, def("eta0"));
-            const double k1 = param(*sc, plantkey::k1, def("k1"));
-            const double k2 = param(*sc, plantkey::k2, def("k2"));
-            const double iam = param(*sc, plantkey::iam50, def("iam50"));
-            const double hoursSun = def("collectorHours");
-            const double g = climate.irradiance(mi, sc->number(plantkey::collectorAzimuth, 180.0), sc->number(plantkey::collectorTilt, 45.0)) * 24.0 / std::max(1.0, hoursSun);
-            const double dt = def("collectorTemperature") - climate.outdoorTemperature[m];
-            solar += area * std::max(0.0, eta0 * iam * g - k1 * dt - k2 * dt * dt) * hoursSun * days / 1000.0;
-        }
-        solar = std::min(solar, demand);
-        demand -= solar;
-        double loss = 0, aux = 0, finalTotal = 0, chp = 0;
-        CarrierMap unitCarriers;
-        for (KernelElement *g : generators) {
-            const double out = demand * std::max(0.0, g->number(plantkey::share, 1.0)) / std::max(1e-9, shareSum);
-            if (designLoad > 0 && g->kind() != ElementKind::Boiler && g->kind() != ElementKind::BiomassBoiler &&
-                g->kind() != ElementKind::DecentralHeater && g->kind() != ElementKind::HallHeater && g->kind() != ElementKind::LinkedToHeating)
-                param(*g, plantkey::nominalPower, designLoad); // the design load served answers the pair
-            if (out <= 0)
-                continue;
-            double fin = 0, gaux = 0, gloss = 0;
-            std::string carrier;
-            switch (g->kind()) {
-            case ElementKind::Boiler:
-            case ElementKind::BiomassBoiler:
-            case ElementKind::DecentralHeater:
-            case ElementKind::HallHeater:
-            case ElementKind::LinkedToHeating: {
-                const GenerationMonth b = boilerMonth(*g, self.m_data.table("plant-boiler"), out, hours, temperature,
-                                                      ambientTemperature(g->integer(plantkey::ambientType), climate.outdoorTemperature[m], def), designLoad);
-                gloss = b.loss;
-                gaux = b.aux;
-                fin = out + gloss;
-                carrier = carrierOf(*g, false);
-                break;
-            }
-            case ElementKind::HeatPump: {
-                const NumericTable &hp = self.m_data.table("plant-heatpump");
-                const double source = g->integer(plantkey::sourceKind, 1);
-                const double c1 = param(*g, plantkey::cop1, hp.at(source, "cop1", 3.0));
-                const double c2 = param(*g, plantkey::cop2, hp.at(source, "cop2", c1));
-                const double c3 = param(*g, plantkey::cop3, hp.at(source, "cop3", c2));
-                double cop = c1;
-                if (source == 0) { // outdoor air: linear between the classes' source temperatures
-                    const double te = climate.outdoorTemperature[m];
-                    const double t1 = hp.at(0, "t1", -7), t2 = hp.at(0, "t2", 2), t3 = hp.at(0, "t3", 7);
-                    cop = te <= t1 ? c1 : te <= t2 ? c1 + (te - t1) / (t2 - t1) * (c2 - c1) : te <= t3 ? c2 + (te - t2) / (t3 - t2) * (c3 - c2) : c3;
-                }
-                const double backup = std::clamp(g->number(plantkey::backupShare), 0.0, 1.0);
-                fin = out * (1.0 - backup) / std::max(0.1, cop) + out * backup;
-                gloss = fin - out; // negative: heat taken from the source
-                carrier = carrierOf(*g, true);
-                break;
-            }
-            case ElementKind::CombinedHeatPower: {
-                const double etaTh = param(*g, plantkey::etaThermal, def("chpEtaThermal"));
-                const double sigma = param(*g, plantkey::powerToHeat, def("chpPowerToHeat"));
-                fin = out / std::max(0.05, etaTh);
-                gloss = fin - out;
-                chp += sigma * out;
-                carrier = carrierOf(*g, false);
-                break;
-            }
-            case ElementKind::Chiller: {
-                if (g->integer(chillerkey::chiller) == 1) {
-                    // Absorption (DIN V 18599-7): heat input Q_h = Q_c,outg / ζ from the chiller's heating-water
-                    // circuit, electricity of the solution pump and controls e_aux · Q_c,outg.
-                    const double zeta = std::max(0.05, param(*g, plantkey::heatRatio, air("heatRatio")));
-                    gaux = std::max(0.0, param(*g, plantkey::absorptionAux, air("absorptionAux"))) * out;
-                    const double heat = out / zeta;
-                    for (auto &[c, f] : served) {
-                        if (c->b[m] <= 0)
-                            continue;
-                        const double part = f * c->outg[m] / load;
-                        for (const auto &[zi, zoneServed] : c->zoneNeed)
-                            absorptionHeat[zi][m] += heat * part * zoneServed[m] / c->b[m];
-                    }
-                    if (std::find(absorbers.begin(), absorbers.end(), g) == absorbers.end())
-                        absorbers.push_back(g);
-                    carrier = carrierOf(*g, true);
-                    break;
-                }
-                const NumericTable &ch = self.m_data.table("plant-chiller");
-                const double kind = g->integer(plantkey::chillerKind);
-                const double eer = param(*g, plantkey::eer, ch.at(kind, "eer", 3.0));
-                const double plv = param(*g, plantkey::partLoadFactor, ch.at(kind, "plv", 1.0));
-                // The EER holds for 6 °C cold water; each circuit's part of the load is made at its generation
-                // temperature, the EER rising linearly to the table's ratio EER_14 / EER_6 at 14 °C.
-                const double tableEer = ch.at(kind, "eer", 3.0);
-                const double ratio14 = tableEer > 0 ? ch.at(kind, "eer14", tableEer) / tableEer : 1.0;
-                double perOutput = 0;
-                for (auto &[c, f] : served) {
-                    const double theta = std::clamp(c->circuit->number(plantkey::generationTemperature, 6.0), 6.0, 14.0);
-                    const double e = eer * (1.0 + (ratio14 - 1.0) * (theta - 6.0) / 8.0);
-                    perOutput += f * c->outg[m] / load / std::max(0.1, e * plv);
-                }
-                fin = out * perOutput;
-                carrier = carrierOf(*g, true);
-                break;
-            }
-            default: { // district heating, electric heaters, heated storages
-                const bool electricKind = g->kind() == ElementKind::ElectricHeater || g->kind() == ElementKind::ElectricDhwHeater ||
-                                          g->kind() == ElementKind::HeatedStorage;
-                const double eta = param(*g, plantkey::efficiency, electricKind ? def("electricEfficiency") : def("districtEfficiency"));
-                fin = out / std::max(0.05, eta);
-                gloss = fin - out;
-                carrier = carrierOf(*g, electricKind);
-            }
-            }
-            if (carrier.empty()) {
-                if (std::find(missingCarrier.begin(), missingCarrier.end(), g) == missingCarrier.end())
-                    missingCarrier.push_back(g);
-                continue;
-            }
-            loss += gloss;
-            aux += gaux;
-            finalTotal += fin;
-            addCarrier(unitCarriers, carrier, m, fin, 0);
-        }
-        // the cooling unit's pumps (primary circuit and re-cooling)
-        for (const auto &child : unit.children())
-            if (isPump(child->kind()))
-                aux += std::max(0.0, param(*child, plantkey::pumpPower, def("pumpPower"))) * hours / 1000.0;
-        addCarrier(unitCarriers, electric, m, 0, aux);
+// The unit's storages in one month: their loss, and the part of it that stays in the heated building.
+PlantCalculation::Impl::StorageMonth PlantCalculation::Impl::storageMonth(KernelElement &unit, const UnitMonth &month, double days)
+{
+    const ClimateRegion &climate = self.m_climate;
+    const std::size_t m = month.m;
+    const double temperature = month.temperature;
+    const bool dhwUnit = month.dhwUnit;
+    StorageMonth storage;
+    for (KernelElement *s : unit.childrenOfKind(ElementKind::Storage)) {
+        const double volume = param(*s, plantkey::volume, def("storageVolume"));
+        const double qbs = std::max(0.0, param(*s, plantkey::standbyLoss, def("qbsA") + def("qbsB") * std::pow(std::max(0.0, volume), def("qbsC"))));
+        const double ua = std::max(0.0, param(*s, plantkey::storageUA, 0.0));
+        param(*s, plantkey::solarVolume, 0.0); // read back by the transfer; the solar split is not modelled
+        const double theta = s->number(plantkey::storageTemperature, dhwUnit ? def("dhwTemperature") : temperature);
+        const int ambient = s->integer(plantkey::ambientType);
+        const double thetaAmbient = ambientTemperature(ambient, climate.outdoorTemperature[m], def);
+        const double loss = std::max(0.0, qbs > 0 ? (theta - thetaAmbient) / 45.0 * qbs * days : ua * (theta - thetaAmbient) * 24.0 * days / 1000.0);
+        storage.loss += loss;
+        if (ambient == 0)
+            storage.gains += loss;
+    }
+    return storage;
+}
 
-        // The unit's results, and its energy attributed to the circuits by their part of the load.
-        for (auto &[c, f] : served) {
-            const double part = f * c->outg[m] / load;
-            for (const auto &[id, cm] : unitCarriers)
-                addCarrier(c->final, id, m, part * cm.main[m], part * cm.aux[m]);
-            c->s[m] += part * storageLoss;
-            c->g[m] += part * loss;
-            c->auxG[m] += part * aux;
-            c->f[m] += part * finalTotal;
-            c->chpElectricity[m] += part * chp;
-            c->gainsHeated[m] += part * storageGains;
-            SupplyEnergyParts &p = c->need == Need::CoilHeating ? results.heating.airHandling : results.heating.room;
-            if (!cooling && !dhwUnit) {
-                p.b += f * c->b[m];
-                p.ce += f * c->ce[m];
-                p.d += f * c->d[m];
-                p.s += part * storageLoss;
-                p.outg += part * (load + storageLoss);
-                p.g += part * loss;
-                p.f += part * finalTotal;
-                p.chpBonus += part * chp;
-                p.value += part * finalTotal;
-                AuxiliaryEnergyParts &a = c->need == Need::CoilHeating ? results.heating.auxAirHandling : results.heating.auxRoom;
-                a.g += part * aux;
-                a.value += part * aux;
-            }
+// solar yield: Q_sol = A_c · max(0, η_0 · IAM_50 · G_op − k_1 · ΔT − k_2 · ΔT²) · t_op with
+// t_op = collector hours a day · d, G_op = G · 24 h / collector hours, ΔT = θ_coll − θ_e
+double PlantCalculation::Impl::solarYield(KernelElement &unit, std::size_t m, double days)
+{
+    const ClimateRegion &climate = self.m_climate;
+    const int mi = static_cast<int>(m);
+    double solar = 0;
+    for (KernelElement *sc : unit.childrenOfKind(ElementKind::SolarCollector)) {
+        const double area = std::max(0.0, param(*sc, plantkey::collectorArea, 0.0));
+        const double eta0 = param(*sc, plantkey::eta0, def("eta0"));
+        const double k1 = param(*sc, plantkey::k1, def("k1"));
+        const double k2 = param(*sc, plantkey::k2, def("k2"));
+        const double iam = param(*sc, plantkey::iam50, def("iam50"));
+        const double hoursSun = def("collectorHours");
+        const double g = climate.irradiance(mi, sc->number(plantkey::collectorAzimuth, 180.0), sc->number(plantkey::collectorTilt, 45.0)) * 24.0 / std::max(1.0, hoursSun);
+        const double dt = def("collectorTemperature") - climate.outdoorTemperature[m];
+        solar += area * std::max(0.0, eta0 * iam * g - k1 * dt - k2 * dt * dt) * hoursSun * days / 1000.0;
+    }
+    return solar;
+}
+
+// What one generator takes to make its output in one month, by its kind.
+PlantCalculation::Impl::GeneratorOutput PlantCalculation::Impl::generatorMonth(KernelElement &generator, double out, const UnitMonth &month,
+                                                                                 Absorption &absorption)
+{
+    const ClimateRegion &climate = self.m_climate;
+    KernelElement *g = &generator;
+    const std::size_t m = month.m;
+    const double hours = month.hours;
+    const double temperature = month.temperature;
+    const double designLoad = month.designLoad;
+    const double load = month.load;
+    const Served &served = month.served;
+    GeneratorOutput o;
+    double &fin = o.fin, &gaux = o.aux, &gloss = o.loss, &chp = o.chp;
+    std::string &carrier = o.carrier;
+    switch (g->kind()) {
+    case ElementKind::Boiler:
+    case ElementKind::BiomassBoiler:
+    case ElementKind::DecentralHeater:
+    case ElementKind::HallHeater:
+    case ElementKind::LinkedToHeating: {
+        const GenerationMonth b = boilerMonth(*g, self.m_data.table("plant-boiler"), out, hours, temperature,
+                                              ambientTemperature(g->integer(plantkey::ambientType), climate.outdoorTemperature[m], def), designLoad);
+        gloss = b.loss;
+        gaux = b.aux;
+        fin = out + gloss;
+        carrier = carrierOf(*g, false);
+        break;
+    }
+    case ElementKind::HeatPump: {
+        const NumericTable &hp = self.m_data.table("plant-heatpump");
+        const double source = g->integer(plantkey::sourceKind, 1);
+        const double c1 = param(*g, plantkey::cop1, hp.at(source, "cop1", 3.0));
+        const double c2 = param(*g, plantkey::cop2, hp.at(source, "cop2", c1));
+        const double c3 = param(*g, plantkey::cop3, hp.at(source, "cop3", c2));
+        double cop = c1;
+        if (source == 0) { // outdoor air: linear between the classes' source temperatures
+            const double te = climate.outdoorTemperature[m];
+            const double t1 = hp.at(0, "t1", -7), t2 = hp.at(0, "t2", 2), t3 = hp.at(0, "t3", 7);
+            cop = te <= t1 ? c1 : te <= t2 ? c1 + (te - t1) / (t2 - t1) * (c2 - c1) : te <= t3 ? c2 + (te - t2) / (t3 - t2) * (c3 - c2) : c3;
         }
-        if (dhwUnit) {
-            results.dhw.value += load + storageLoss;
-            results.dhw.energy += finalTotal;
-            results.dhw.auxiliary += aux;
-            results.dhw.systemGains += storageGains;
-        } else if (cooling) {
-            results.cooling.months.add(mi, finalTotal + aux);
-            results.cooling.annual += finalTotal + aux;
-            results.cooling.parts[0] += load;
-            results.cooling.parts[1] += finalTotal;
-            results.cooling.parts[2] += aux;
-        } else {
-            results.heating.annual += finalTotal;
-            results.heating.systemGains += storageGains;
+        const double backup = std::clamp(g->number(plantkey::backupShare), 0.0, 1.0);
+        fin = out * (1.0 - backup) / std::max(0.1, cop) + out * backup;
+        gloss = fin - out; // negative: heat taken from the source
+        carrier = carrierOf(*g, true);
+        break;
+    }
+    case ElementKind::CombinedHeatPower: {
+        const double etaTh = param(*g, plantkey::etaThermal, def("chpEtaThermal"));
+        const double sigma = param(*g, plantkey::powerToHeat, def("chpPowerToHeat"));
+        fin = out / std::max(0.05, etaTh);
+        gloss = fin - out;
+        chp += sigma * out;
+        carrier = carrierOf(*g, false);
+        break;
+    }
+    case ElementKind::Chiller: {
+        if (g->integer(chillerkey::chiller) == 1) {
+            // Absorption (DIN V 18599-7): heat input Q_h = Q_c,outg / ζ from the chiller's heating-water
+            // circuit, electricity of the solution pump and controls e_aux · Q_c,outg.
+            const double zeta = std::max(0.05, param(*g, plantkey::heatRatio, air("heatRatio")));
+            gaux = std::max(0.0, param(*g, plantkey::absorptionAux, air("absorptionAux"))) * out;
+            const double heat = out / zeta;
+            for (auto &[c, f] : served) {
+                if (c->b[m] <= 0)
+                    continue;
+                const double part = f * c->outg[m] / load;
+                for (const auto &[zi, zoneServed] : c->zoneNeed)
+                    absorption.heat[zi][m] += heat * part * zoneServed[m] / c->b[m];
+            }
+            if (std::find(absorption.absorbers.begin(), absorption.absorbers.end(), g) == absorption.absorbers.end())
+                absorption.absorbers.push_back(g);
+            carrier = carrierOf(*g, true);
+            break;
+        }
+        const NumericTable &ch = self.m_data.table("plant-chiller");
+        const double kind = g->integer(plantkey::chillerKind);
+        const double eer = param(*g, plantkey::eer, ch.at(kind, "eer", 3.0));
+        const double plv = param(*g, plantkey::partLoadFactor, ch.at(kind, "plv", 1.0));
+        // The EER holds for 6 °C cold water; each circuit's part of the load is made at its generation
+        // temperature, the EER rising linearly to the table's ratio EER_14 / EER_6 at 14 °C.
+        const double tableEer = ch.at(kind, "eer", 3.0);
+        const double ratio14 = tableEer > 0 ? ch.at(kind, "eer14", tableEer) / tableEer : 1.0;
+        double perOutput = 0;
+        for (auto &[c, f] : served) {
+            const double theta = std::clamp(c->circuit->number(plantkey::generationTemperature, 6.0), 6.0, 14.0);
+            const double e = eer * (1.0 + (ratio14 - 1.0) * (theta - 6.0) / 8.0);
+            perOutput += f * c->outg[m] / load / std::max(0.1, e * plv);
+        }
+        fin = out * perOutput;
+        carrier = carrierOf(*g, true);
+        break;
+    }
+    default: { // district heating, electric heaters, heated storages
+        const bool electricKind = g->kind() == ElementKind::ElectricHeater || g->kind() == ElementKind::ElectricDhwHeater ||
+                                  g->kind() == ElementKind::HeatedStorage;
+        const double eta = param(*g, plantkey::efficiency, electricKind ? def("electricEfficiency") : def("districtEfficiency"));
+        fin = out / std::max(0.05, eta);
+        gloss = fin - out;
+        carrier = carrierOf(*g, electricKind);
+    }
+    }
+    return o;
+}
+
+// The unit's results of one month, and its energy attributed to the circuits by their part of the load.
+void PlantCalculation::Impl::bookUnitMonth(PlantResults &results, const UnitMonth &month, const StorageMonth &storage,
+                                           const GenerationTotals &totals)
+{
+    const std::size_t m = month.m;
+    const int mi = static_cast<int>(m);
+    const double load = month.load;
+    const double storageLoss = storage.loss, storageGains = storage.gains;
+    const double loss = totals.loss, aux = totals.aux, finalTotal = totals.finalTotal, chp = totals.chp;
+    const CarrierMap &unitCarriers = totals.carriers;
+    const bool cooling = month.cooling, dhwUnit = month.dhwUnit;
+    for (auto &[c, f] : month.served) {
+        const double part = f * c->outg[m] / load;
+        for (const auto &[id, cm] : unitCarriers)
+            addCarrier(c->final, id, m, part * cm.main[m], part * cm.aux[m]);
+        c->s[m] += part * storageLoss;
+        c->g[m] += part * loss;
+        c->auxG[m] += part * aux;
+        c->f[m] += part * finalTotal;
+        c->chpElectricity[m] += part * chp;
+        c->gainsHeated[m] += part * storageGains;
+        SupplyEnergyParts &p = c->need == Need::CoilHeating ? results.heating.airHandling : results.heating.room;
+        if (!cooling && !dhwUnit) {
+            p.b += f * c->b[m];
+            p.ce += f * c->ce[m];
+            p.d += f * c->d[m];
+            p.s += part * storageLoss;
+            p.outg += part * (load + storageLoss);
+            p.g += part * loss;
+            p.f += part * finalTotal;
+            p.chpBonus += part * chp;
+            p.value += part * finalTotal;
+            AuxiliaryEnergyParts &a = c->need == Need::CoilHeating ? results.heating.auxAirHandling : results.heating.auxRoom;
+            a.g += part * aux;
+            a.value += part * aux;
         }
     }
-    if (!absorbers.empty()) {
-        std::vector<std::pair<std::size_t, Months>> perZone(absorptionHeat.begin(), absorptionHeat.end());
-        // The heat counts with the cold it makes: the coils' when the unit makes only theirs.
-        bool coilsOnly = true;
-        for (auto &[c, f] : served)
-            coilsOnly &= c->need == Need::CoilCooling;
-        for (CircuitFlow &c : circuits)
-            for (const UnitEmission &e : c.unitEmissions)
-                if (c.need == Need::ChillerHeat && e.unit == unit.id())
-                    c.forCoils = coilsOnly;
-        if (!inject(unit.id(), Need::ChillerHeat, circuits, perZone))
-            for (const KernelElement *g : absorbers)
-                note(true, "P7-ABSORPTION", *g, "Absorptionskältemaschine ohne Heizwasser",
-                     "Die Absorptionskältemaschine \"" + g->name() +
-                         "\" wird von keinem Heizwasserkreis für Kältemaschinen versorgt; ihre Antriebswärme fehlt.");
+    if (dhwUnit) {
+        results.dhw.value += load + storageLoss;
+        results.dhw.energy += finalTotal;
+        results.dhw.auxiliary += aux;
+        results.dhw.systemGains += storageGains;
+    } else if (cooling) {
+        results.cooling.months.add(mi, finalTotal + aux);
+        results.cooling.annual += finalTotal + aux;
+        results.cooling.parts[0] += load;
+        results.cooling.parts[1] += finalTotal;
+        results.cooling.parts[2] += aux;
+    } else {
+        results.heating.annual += finalTotal;
+        results.heating.systemGains += storageGains;
     }
+}
+
+// The absorption chillers' heat input goes to the heating-water circuits for chillers that name the unit.
+void PlantCalculation::Impl::injectAbsorptionHeat(const KernelElement &unit, const Served &served, std::vector<CircuitFlow> &circuits,
+                                                  const Absorption &absorption)
+{
+    std::vector<std::pair<std::size_t, Months>> perZone(absorption.heat.begin(), absorption.heat.end());
+    // The heat counts with the cold it makes: the coils' when the unit makes only theirs.
+    bool coilsOnly = true;
+    for (auto &[c, f] : served)
+        coilsOnly &= c->need == Need::CoilCooling;
+    for (CircuitFlow &c : circuits)
+        for (const UnitEmission &e : c.unitEmissions)
+            if (c.need == Need::ChillerHeat && e.unit == unit.id())
+                c.forCoils = coilsOnly;
+    if (!inject(unit.id(), Need::ChillerHeat, circuits, perZone))
+        for (const KernelElement *g : absorption.absorbers)
+            note(true, "P7-ABSORPTION", *g, "Absorptionskältemaschine ohne Heizwasser",
+                 "Die Absorptionskältemaschine \"" + g->name() +
+                     "\" wird von keinem Heizwasserkreis für Kältemaschinen versorgt; ihre Antriebswärme fehlt.");
 }
 
 // The air-handling unit serves the zones of the circuits linked to it (by the link fraction).
@@ -937,22 +1053,51 @@ double yearOf(const Months &a)
     return s;
 }
 
+
+// Carriers: H_s/H_i and f_p by the factor kind (0 non-renewable, 1 total, 2 entered), looked up once each.
+class CarrierFactorTable
+{
+public:
+    CarrierFactorTable(const BuildingModel &building, const std::string &electric, const Defaults &air)
+        : m_building(building), m_electric(electric), m_air(air)
+    {
+    }
+    const CarrierFactors &operator()(const std::string &id)
+    {
+        auto it = m_factors.find(id);
+        if (it != m_factors.end())
+            return it->second;
+        CarrierFactors f;
+        if (const KernelElement *c = m_building.carrier(id)) {
+            f.hsHi = c->number("hsHiRatio", 1.0) > 0 ? c->number("hsHiRatio", 1.0) : 1.0;
+            const int kind = c->has(plantkey::factorKind) ? c->integer(plantkey::factorKind)
+                                                          : m_building.integer(buildingkey::primaryEnergyFactorKind);
+            f.fp = kind == 1 ? c->number("fpTotal") : kind == 2 ? c->number(plantkey::fpEntered) : c->number("fpNonRenewable");
+        } else if (id == m_electric) {
+            // Electricity the project has not created counts with the standard factor of the kernel's EnEV edition.
+            f.fp = m_air("electricityFp");
+        }
+        return m_factors.emplace(id, f).first->second;
+    }
+
+private:
+    const BuildingModel &m_building;
+    const std::string &m_electric;
+    const Defaults &m_air;
+    std::map<std::string, CarrierFactors, std::less<>> m_factors;
+};
+
 } // namespace
 
-std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<PlantZoneInput> &zones, bool final)
+// The circuits of the building; one of a kind the kernel does not know is reported and left out.
+std::vector<CircuitFlow> PlantCalculation::Impl::circuitsOfBuilding()
 {
-    const std::string electricId = m_building.text(plantkey::electricCarrier);
-    Impl impl{*this, Defaults{m_data.table("plant-defaults")}, Defaults{m_data.table("plant-air")},
-              electricId.empty() ? std::string(plantkey::defaultElectricCarrier) : electricId, {}, final, {}, {}};
-    impl.airServed.assign(zones.size(), {false, false, false});
-    m_building.clearPlantResults();
-
     std::vector<CircuitFlow> circuits;
-    for (const auto &child : m_building.children())
+    for (const auto &child : self.m_building.children())
         if (isCircuit(child->kind())) {
             if (needOf(child->kind()) == Need::None) {
-                impl.note(true, "P5-CIRCUIT", *child, "Kreis nicht berechenbar",
-                          "Der Kreis \"" + child->name() + "\" ist von einer Art, die der Rechenkern nicht kennt; sein Bedarf fehlt.");
+                note(true, "P5-CIRCUIT", *child, "Kreis nicht berechenbar",
+                     "Der Kreis \"" + child->name() + "\" ist von einer Art, die der Rechenkern nicht kennt; sein Bedarf fehlt.");
                 continue;
             }
             CircuitFlow c;
@@ -960,167 +1105,141 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
             c.need = needOf(child->kind());
             circuits.push_back(std::move(c));
         }
+    return circuits;
+}
+
+void PlantCalculation::Impl::runChains(std::vector<CircuitFlow> &circuits, const std::vector<PlantZoneInput> &zones)
+{
     // The chains in the order their needs arise: the zones' circuits, the air-handling units and the water
     // circuits of their coils, the cooling units and the heating water of their absorption chillers, and the
     // heating and hot-water units last.
     for (CircuitFlow &c : circuits) {
-        impl.emissionStage(c, zones);
+        emissionStage(c, zones);
         if (!isFedByUnit(c.need))
-            impl.distributionStage(c, zones);
+            distributionStage(c, zones);
     }
     const auto units = [&](auto accepts, auto chain) {
-        for (const auto &child : m_building.children())
+        for (const auto &child : self.m_building.children())
             if (isGenerationUnit(child->kind()) && accepts(child->kind()))
                 chain(*child);
     };
     units([](ElementKind k) { return k == ElementKind::AirConditioningUnit; },
-          [&](KernelElement &u) { impl.airUnitChain(u, circuits, zones); });
+          [&](KernelElement &u) { airUnitChain(u, circuits, zones); });
     for (CircuitFlow &c : circuits)
         if (c.need == Need::CoilHeating || c.need == Need::CoilCooling)
-            impl.distributionStage(c, zones);
-    units([](ElementKind k) { return k == ElementKind::CoolingUnit; }, [&](KernelElement &u) { impl.unitChain(u, circuits, zones); });
+            distributionStage(c, zones);
+    units([](ElementKind k) { return k == ElementKind::CoolingUnit; }, [&](KernelElement &u) { unitChain(u, circuits, zones); });
     for (CircuitFlow &c : circuits)
         if (c.need == Need::ChillerHeat)
-            impl.distributionStage(c, zones);
+            distributionStage(c, zones);
     units([](ElementKind k) { return k != ElementKind::CoolingUnit && k != ElementKind::AirConditioningUnit; },
-          [&](KernelElement &u) { impl.unitChain(u, circuits, zones); });
+          [&](KernelElement &u) { unitChain(u, circuits, zones); });
+}
 
-    // System gains of the heat and hot-water chains in heated space, to the zones by their part of the need.
-    std::vector<std::array<double, 12>> gains(zones.size());
-    for (const CircuitFlow &c : circuits)
-        for (const auto &[zi, served] : c.zoneNeed)
-            for (std::size_t m = 0; m < 12; ++m)
-                if (c.b[m] > 0)
-                    gains[zi][m] += 1000.0 * c.gainsHeated[m] * served[m] / c.b[m];
-    if (!final)
-        return gains;
-
-    // Carriers: H_s/H_i and f_p by the factor kind (0 non-renewable, 1 total, 2 entered).
-    std::map<std::string, CarrierFactors, std::less<>> factors;
-    const int buildingKind = m_building.integer(buildingkey::primaryEnergyFactorKind);
-    const auto factorsOf = [&](const std::string &id) -> const CarrierFactors & {
-        auto it = factors.find(id);
-        if (it != factors.end())
-            return it->second;
-        CarrierFactors f;
-        if (const KernelElement *c = m_building.carrier(id)) {
-            f.hsHi = c->number("hsHiRatio", 1.0) > 0 ? c->number("hsHiRatio", 1.0) : 1.0;
-            const int kind = c->has(plantkey::factorKind) ? c->integer(plantkey::factorKind) : buildingKind;
-            f.fp = kind == 1 ? c->number("fpTotal") : kind == 2 ? c->number(plantkey::fpEntered) : c->number("fpNonRenewable");
-        } else if (id == impl.electric) {
-            // Electricity the project has not created counts with the standard factor of the kernel's EnEV edition.
-            f.fp = impl.air("electricityFp");
-        }
-        return factors.emplace(id, f).first->second;
-    };
-
-    for (const KernelElement *g : impl.missingCarrier)
-        impl.note(true, "P5-CARRIER", *g, "Erzeuger ohne Energieträger",
-                  "Der Erzeuger \"" + g->name() + "\" hat keinen Energieträger; seine Endenergie fehlt.");
-
-    EnergyResult &buildingFinal = m_building.finalEnergy();
-    EnergyResult &buildingPrimary = m_building.primaryEnergy();
-    double chpCredit = 0;
-    for (std::size_t zi = 0; zi < zones.size(); ++zi) {
-        const PlantZoneInput &z = zones[zi];
-        ZoneResults &r = z.zone->results();
-        r.final.clear();
-        r.primary.clear();
-        bool heatingServed = false, coolingServed = false;
-        double zoneChp = 0;
-        const auto flows = {&circuits, &impl.ownParts};
-        for (const std::vector<CircuitFlow> *list : flows)
-          for (const CircuitFlow &c : *list)
-            for (const auto &[index, served] : c.zoneNeed) {
-                if (index != zi)
+// One zone's final and primary energy from the circuits and units' own parts that serve it, its lighting
+// and fans, with the notes of what serves it not; answers the zone's CHP credit.
+double PlantCalculation::Impl::zoneEnergy(std::size_t zi, const PlantZoneInput &z, const std::vector<CircuitFlow> &circuits,
+                                          CarrierFactorTable &factorsOf)
+{
+    ZoneResults &r = z.zone->results();
+    r.final.clear();
+    r.primary.clear();
+    bool heatingServed = false, coolingServed = false;
+    double zoneChp = 0;
+    const std::initializer_list<const std::vector<CircuitFlow> *> flows = {&circuits, &ownParts};
+    for (const std::vector<CircuitFlow> *list : flows)
+      for (const CircuitFlow &c : *list)
+        for (const auto &[index, served] : c.zoneNeed) {
+            if (index != zi)
+                continue;
+            heatingServed |= c.need == Need::RoomHeating || c.need == Need::AirHeating;
+            coolingServed |= c.need == Need::RoomCooling || c.need == Need::AirCooling;
+            const auto [mainFraction, auxFraction] = fractionsOf(c.forCoils ? Need::CoilCooling : c.need);
+            for (int m = 0; m < 12; ++m) {
+                const auto mi = static_cast<std::size_t>(m);
+                if (c.b[mi] <= 0)
                     continue;
-                heatingServed |= c.need == Need::RoomHeating || c.need == Need::AirHeating;
-                coolingServed |= c.need == Need::RoomCooling || c.need == Need::AirCooling;
-                const auto [mainFraction, auxFraction] = fractionsOf(c.forCoils ? Need::CoilCooling : c.need);
-                for (int m = 0; m < 12; ++m) {
-                    const auto mi = static_cast<std::size_t>(m);
-                    if (c.b[mi] <= 0)
-                        continue;
-                    const double part = served[mi] / c.b[mi];
-                    for (const auto &[id, cm] : c.final) {
-                        const CarrierFactors &f = factorsOf(id);
-                        addEnergy(r.final, r.primary, id, f, m, useOf(c.need), mainFraction, part * cm.main[mi]);
-                        addEnergy(r.final, r.primary, id, f, m, useOf(c.need), auxFraction, part * cm.aux[mi]);
-                    }
-                    addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, useOf(c.need), auxFraction,
-                              part * (c.auxCe[mi] + c.auxD[mi]));
-                    zoneChp += part * c.chpElectricity[mi];
+                const double part = served[mi] / c.b[mi];
+                for (const auto &[id, cm] : c.final) {
+                    const CarrierFactors &f = factorsOf(id);
+                    addEnergy(r.final, r.primary, id, f, m, useOf(c.need), mainFraction, part * cm.main[mi]);
+                    addEnergy(r.final, r.primary, id, f, m, useOf(c.need), auxFraction, part * cm.aux[mi]);
                 }
+                addEnergy(r.final, r.primary, electric, factorsOf(electric), m, useOf(c.need), auxFraction,
+                          part * (c.auxCe[mi] + c.auxD[mi]));
+                zoneChp += part * c.chpElectricity[mi];
             }
-        for (int m = 0; m < 12; ++m) {
-            const auto mi = static_cast<std::size_t>(m);
-            addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, &UseResults::lighting, &EnergyFractions::lighting, z.lighting[mi]);
-            addEnergy(r.final, r.primary, impl.electric, factorsOf(impl.electric), m, &UseResults::ventilation, &EnergyFractions::ventilationAux, z.fans[mi]);
         }
-        if (!circuits.empty() && z.heated && yearOf(z.heating) > 0 && !heatingServed)
-            impl.note(true, "P5-EMISSION", *z.zone, "Beheizte Zone ohne Übergabe",
-                      "Die beheizte Zone \"" + z.zone->name() + "\" wird von keiner Heizungsübergabe versorgt.");
-        if (!circuits.empty() && z.cooled && yearOf(z.cooling) > 0 && !coolingServed)
-            impl.note(true, "P7-EMISSION", *z.zone, "Gekühlte Zone ohne Übergabe",
-                      "Die gekühlte Zone \"" + z.zone->name() + "\" wird von keiner Kälteübergabe versorgt.");
-        // The air handling's coils and steam need a plant as well once the building has one.
-        const std::array<std::pair<const Months *, const char *>, 3> airNeeds = {
-            {{&z.coilHeating, "Heizregister"}, {&z.coilCooling, "Kühlregister"}, {&z.steam, "Dampfbefeuchtung"}}};
-        for (std::size_t k = 0; k < airNeeds.size(); ++k)
-            if (!circuits.empty() && yearOf(*airNeeds[k].first) > 0 && !impl.airServed[zi][k])
-                impl.note(true, "P3-PLANT", *z.zone, "Luftbehandlung ohne Versorgung",
-                          std::string("Für die Zone \"") + z.zone->name() + "\" versorgt keine Anlage das " + airNeeds[k].second +
-                              "; seine Endenergie fehlt.");
-        // Primary energy per use in kWh/a; the CHP electricity is credited at the electricity's f_p.
-        PrimaryEnergyByUse &p = r.enev.primary;
-        p.heating = r.primary.uses.heating.year;
-        p.dhw = r.primary.uses.dhw.year;
-        p.lighting = r.primary.uses.lighting.year;
-        p.ventilation = r.primary.uses.ventilation.year;
-        p.cooling = r.primary.uses.cooling.year;
-        p.chpBonus = zoneChp * factorsOf(impl.electric).fp;
-        p.total = r.primary.total.year - p.chpBonus;
-        chpCredit += zoneChp * factorsOf(impl.electric).fp;
-        addResult(buildingFinal, r.final);
-        addResult(buildingPrimary, r.primary);
+    for (int m = 0; m < 12; ++m) {
+        const auto mi = static_cast<std::size_t>(m);
+        addEnergy(r.final, r.primary, electric, factorsOf(electric), m, &UseResults::lighting, &EnergyFractions::lighting, z.lighting[mi]);
+        addEnergy(r.final, r.primary, electric, factorsOf(electric), m, &UseResults::ventilation, &EnergyFractions::ventilationAux, z.fans[mi]);
     }
-    PrimaryEnergyByUse &existing = m_building.enev().existing;
-    existing.heating = buildingPrimary.uses.heating.year;
-    existing.dhw = buildingPrimary.uses.dhw.year;
-    existing.lighting = buildingPrimary.uses.lighting.year;
-    existing.ventilation = buildingPrimary.uses.ventilation.year;
-    existing.cooling = buildingPrimary.uses.cooling.year;
-    existing.chpBonus = chpCredit;
-    existing.total = buildingPrimary.total.year - existing.chpBonus;
+    if (!circuits.empty() && z.heated && yearOf(z.heating) > 0 && !heatingServed)
+        note(true, "P5-EMISSION", *z.zone, "Beheizte Zone ohne Übergabe",
+             "Die beheizte Zone \"" + z.zone->name() + "\" wird von keiner Heizungsübergabe versorgt.");
+    if (!circuits.empty() && z.cooled && yearOf(z.cooling) > 0 && !coolingServed)
+        note(true, "P7-EMISSION", *z.zone, "Gekühlte Zone ohne Übergabe",
+             "Die gekühlte Zone \"" + z.zone->name() + "\" wird von keiner Kälteübergabe versorgt.");
+    // The air handling's coils and steam need a plant as well once the building has one.
+    const std::array<std::pair<const Months *, const char *>, 3> airNeeds = {
+        {{&z.coilHeating, "Heizregister"}, {&z.coilCooling, "Kühlregister"}, {&z.steam, "Dampfbefeuchtung"}}};
+    for (std::size_t k = 0; k < airNeeds.size(); ++k)
+        if (!circuits.empty() && yearOf(*airNeeds[k].first) > 0 && !airServed[zi][k])
+            note(true, "P3-PLANT", *z.zone, "Luftbehandlung ohne Versorgung",
+                 std::string("Für die Zone \"") + z.zone->name() + "\" versorgt keine Anlage das " + airNeeds[k].second +
+                     "; seine Endenergie fehlt.");
+    // Primary energy per use in kWh/a; the CHP electricity is credited at the electricity's f_p.
+    PrimaryEnergyByUse &p = r.enev.primary;
+    p.heating = r.primary.uses.heating.year;
+    p.dhw = r.primary.uses.dhw.year;
+    p.lighting = r.primary.uses.lighting.year;
+    p.ventilation = r.primary.uses.ventilation.year;
+    p.cooling = r.primary.uses.cooling.year;
+    p.chpBonus = zoneChp * factorsOf(electric).fp;
+    p.total = r.primary.total.year - p.chpBonus;
+        addResult(self.m_building.finalEnergy(), r.final);
+    addResult(self.m_building.primaryEnergy(), r.primary);
+    return zoneChp * factorsOf(electric).fp;
+}
 
+// A carrier the building's energy names that the project has not created.
+void PlantCalculation::Impl::noteUnknownCarriers(const EnergyResult &buildingFinal, CarrierFactorTable &factorsOf)
+{
     for (const CarrierEnergy &c : buildingFinal.carriers)
-        if (m_building.carrier(c.energySourceId)) {
+        if (self.m_building.carrier(c.energySourceId)) {
             continue;
-        } else if (c.energySourceId == impl.electric) {
-            impl.note(false, "P1-CARRIER", m_building, "Strom ohne Energieträger",
-                      "Der Energieträger Strom \"" + c.energySourceId + "\" ist nicht angelegt; er zählt mit dem Standardwert f_p = " +
-                          factorText(factorsOf(c.energySourceId).fp) + " der EnEV 2009.");
+        } else if (c.energySourceId == electric) {
+            note(false, "P1-CARRIER", self.m_building, "Strom ohne Energieträger",
+                 "Der Energieträger Strom \"" + c.energySourceId + "\" ist nicht angelegt; er zählt mit dem Standardwert f_p = " +
+                     factorText(factorsOf(c.energySourceId).fp) + " der EnEV 2009.");
         } else {
-            impl.note(true, "P1-CARRIER", m_building, "Energieträger unbekannt",
-                      "Der Energieträger \"" + c.energySourceId + "\" ist nicht angelegt; seine Primärenergie fehlt.");
+            note(true, "P1-CARRIER", self.m_building, "Energieträger unbekannt",
+                 "Der Energieträger \"" + c.energySourceId + "\" ist nicht angelegt; seine Primärenergie fehlt.");
         }
+}
 
-    // A circuit with need that no unit supplies has no final energy.
+// A circuit with need that no unit supplies has no final energy.
+void PlantCalculation::Impl::noteUnsuppliedCircuits(const std::vector<CircuitFlow> &circuits)
+{
     for (const CircuitFlow &c : circuits) {
         bool supplied = false;
-        for (const auto &[unit, links] : m_building.supplyLinks())
+        for (const auto &[unit, links] : self.m_building.supplyLinks())
             for (const SupplyLink &l : links)
-                supplied |= l.circuitId == c.circuit->id() && l.fraction > 0 && m_building.find(unit);
+                supplied |= l.circuitId == c.circuit->id() && l.fraction > 0 && self.m_building.find(unit);
         if (!supplied && yearOf(c.outg) > 0)
-            impl.note(false, "P5-UNIT", *c.circuit, "Kreis ohne Erzeugung",
-                      "Der Kreis \"" + c.circuit->name() + "\" wird von keiner Erzeugungseinheit versorgt; seine Endenergie fehlt.");
+            note(false, "P5-UNIT", *c.circuit, "Kreis ohne Erzeugung",
+                 "Der Kreis \"" + c.circuit->name() + "\" wird von keiner Erzeugungseinheit versorgt; seine Endenergie fehlt.");
     }
+}
 
-    // The circuits' own blocks.
+// The circuits' own blocks.
+void PlantCalculation::Impl::circuitBlocks(const std::vector<CircuitFlow> &circuits, CarrierFactorTable &factorsOf)
+{
     for (const CircuitFlow &c : circuits) {
         if (c.ownPart)
             continue;
-        PlantResults &pr = m_building.plantResultsFor(c.circuit->id());
+        PlantResults &pr = self.m_building.plantResultsFor(c.circuit->id());
         if (c.need == Need::Dhw) {
             pr.dhw.value = yearOf(c.b) + yearOf(c.ce) + yearOf(c.d);
             pr.dhw.energy = yearOf(c.f);
@@ -1160,6 +1279,51 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
             }
         }
     }
+}
+
+std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<PlantZoneInput> &zones, bool final)
+{
+    const std::string electricId = m_building.text(plantkey::electricCarrier);
+    Impl impl{*this, Defaults{m_data.table("plant-defaults")}, Defaults{m_data.table("plant-air")},
+              electricId.empty() ? std::string(plantkey::defaultElectricCarrier) : electricId, {}, final, {}, {}};
+    impl.airServed.assign(zones.size(), {false, false, false});
+    m_building.clearPlantResults();
+
+    std::vector<CircuitFlow> circuits = impl.circuitsOfBuilding();
+    impl.runChains(circuits, zones);
+
+    // System gains of the heat and hot-water chains in heated space, to the zones by their part of the need.
+    std::vector<std::array<double, 12>> gains(zones.size());
+    for (const CircuitFlow &c : circuits)
+        for (const auto &[zi, served] : c.zoneNeed)
+            for (std::size_t m = 0; m < 12; ++m)
+                if (c.b[m] > 0)
+                    gains[zi][m] += 1000.0 * c.gainsHeated[m] * served[m] / c.b[m];
+    if (!final)
+        return gains;
+
+    CarrierFactorTable factorsOf{m_building, impl.electric, impl.air};
+    for (const KernelElement *g : impl.missingCarrier)
+        impl.note(true, "P5-CARRIER", *g, "Erzeuger ohne Energieträger",
+                  "Der Erzeuger \"" + g->name() + "\" hat keinen Energieträger; seine Endenergie fehlt.");
+
+    EnergyResult &buildingFinal = m_building.finalEnergy();
+    EnergyResult &buildingPrimary = m_building.primaryEnergy();
+    double chpCredit = 0;
+    for (std::size_t zi = 0; zi < zones.size(); ++zi)
+        chpCredit += impl.zoneEnergy(zi, zones[zi], circuits, factorsOf);
+    PrimaryEnergyByUse &existing = m_building.enev().existing;
+    existing.heating = buildingPrimary.uses.heating.year;
+    existing.dhw = buildingPrimary.uses.dhw.year;
+    existing.lighting = buildingPrimary.uses.lighting.year;
+    existing.ventilation = buildingPrimary.uses.ventilation.year;
+    existing.cooling = buildingPrimary.uses.cooling.year;
+    existing.chpBonus = chpCredit;
+    existing.total = buildingPrimary.total.year - existing.chpBonus;
+
+    impl.noteUnknownCarriers(buildingFinal, factorsOf);
+    impl.noteUnsuppliedCircuits(circuits);
+    impl.circuitBlocks(circuits, factorsOf);
     return gains;
 }
 

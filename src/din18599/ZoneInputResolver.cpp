@@ -176,6 +176,67 @@ void addMeanU(MeanUValues &values, const OpaqueElement &element, const std::vect
     }
 }
 
+// The sun's and the sky's share of an element facing outside: its windows' apertures and its opaque
+// surface; walls add to the façade that f_a looks at.
+void addOutsideSurfaces(ZoneBalanceInput &in, const OpaqueElement &element, const std::vector<Window *> &windows, double area,
+                        double u, double areaWindows, double &windowArea, double &opaqueWallArea)
+{
+    const double azimuth = element.orientation();
+    const double tilt = element.inclination();
+    // An element facing down (a floor above outside air) sees neither the sun nor the sky, whatever
+    // azimuth it carries.
+    if (tilt > 90.0)
+        return;
+    // f_a looks at the walls: their windows over the walls with their windows (roof lights stay out).
+    if (tilt > 45.0) {
+        windowArea += areaWindows;
+        opaqueWallArea += area;
+    }
+    for (const Window *w : windows) {
+        const double collecting = w->frameFactor() * w->area() * w->shadingFactor() * balance::soilingFactor;
+        const double withoutProtection = balance::nonPerpendicularFactor * w->gPerpendicular();
+        // A movable sun protection is drawn only when cooling matters: fully under automatic control,
+        // half of the time under manual control; the heating balance sees the bare glazing.
+        const int control = w->integer(windowkey::shadingControl, 0);
+        const double gTotal = w->number(windowkey::gTotal);
+        const double activation = gTotal > 0.0 ? (control >= 2 ? 1.0 : control == 1 ? 0.5 : 0.0) : 0.0;
+        const double withProtection = activation * gTotal + (1.0 - activation) * withoutProtection;
+        in.apertures.push_back({collecting * withoutProtection, collecting * withProtection, azimuth, tilt, {}});
+    }
+    if (u > 0.0 && area > 0.0) {
+        const double emissivity = element.number(elementkey::emissivity, standard::emissivity);
+        const double formFactor = tilt < 45.0 ? 1.0 : 0.5;
+        in.opaque.push_back({balance::externalSurfaceResistance * u * area,
+                             element.number(elementkey::absorptance, standard::absorptance),
+                             formFactor * 5.0 * emissivity * balance::skyTemperatureDifference, azimuth, tilt});
+    }
+}
+
+// The ground after DIN EN ISO 13370 as a whole, or no ground values when the elements take it in.
+void resolveGround(Zone &zone, ZoneBalanceInput &in, const KernelElement &site, const ClimateRegion &climate,
+                   double zoneThermalBridge, bool iso13370)
+{
+    ZoneResults &results = zone.results();
+    TransmissionDetail &detail = results.enev.detail;
+    if (iso13370) {
+        const GroundTransfer ground = calculateGround(zone, site, climate, zoneThermalBridge);
+        in.groundTransfer = ground.steady;
+        in.groundTemperature = ground.temperature;
+        results.transmission.ground += ground.steady;
+        detail.sum += ground.steady;
+        detail.groundWithFx += ground.steady;
+        KernelElement &data = zone.ground();
+        data.setNumber(groundkey::steadyCoefficient, ground.steady);
+        data.setNumber(groundkey::periodicCoefficient, ground.periodic);
+        for (int m = 0; m < 12; ++m)
+            data.setMonthly(groundkey::heatFlow, m,
+                            ground.steady * (in.heatingSetPoint - ground.temperature[static_cast<std::size_t>(m)]));
+    } else {
+        for (std::string_view key : {groundkey::steadyCoefficient, groundkey::periodicCoefficient, groundkey::heatFlow})
+            zone.ground().erase(key);
+    }
+}
+
 } // namespace
 
 void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double zoneThermalBridge)
@@ -303,53 +364,9 @@ void ZoneInputResolver::resolveEnvelope(Zone &zone, ZoneBalanceInput &in, double
 
         if (adjacency != Adjacency::Outside)
             continue;
-        const double azimuth = element->orientation();
-        const double tilt = element->inclination();
-        // An element facing down (a floor above outside air) sees neither the sun nor the sky, whatever
-        // azimuth it carries.
-        if (tilt > 90.0)
-            continue;
-        // f_a looks at the walls: their windows over the walls with their windows (roof lights stay out).
-        if (tilt > 45.0) {
-            windowArea += areaWindows;
-            opaqueWallArea += area;
-        }
-        for (const Window *w : windows) {
-            const double collecting = w->frameFactor() * w->area() * w->shadingFactor() * balance::soilingFactor;
-            const double withoutProtection = balance::nonPerpendicularFactor * w->gPerpendicular();
-            // A movable sun protection is drawn only when cooling matters: fully under automatic control,
-            // half of the time under manual control; the heating balance sees the bare glazing.
-            const int control = w->integer(windowkey::shadingControl, 0);
-            const double gTotal = w->number(windowkey::gTotal);
-            const double activation = gTotal > 0.0 ? (control >= 2 ? 1.0 : control == 1 ? 0.5 : 0.0) : 0.0;
-            const double withProtection = activation * gTotal + (1.0 - activation) * withoutProtection;
-            in.apertures.push_back({collecting * withoutProtection, collecting * withProtection, azimuth, tilt, {}});
-        }
-        if (u > 0.0 && area > 0.0) {
-            const double emissivity = element->number(elementkey::emissivity, standard::emissivity);
-            const double formFactor = tilt < 45.0 ? 1.0 : 0.5;
-            in.opaque.push_back({balance::externalSurfaceResistance * u * area,
-                                 element->number(elementkey::absorptance, standard::absorptance),
-                                 formFactor * 5.0 * emissivity * balance::skyTemperatureDifference, azimuth, tilt});
-        }
+        addOutsideSurfaces(in, *element, windows, area, u, areaWindows, windowArea, opaqueWallArea);
     }
-    if (iso13370) {
-        const GroundTransfer ground = calculateGround(zone, m_building.site(), m_climate, zoneThermalBridge);
-        in.groundTransfer = ground.steady;
-        in.groundTemperature = ground.temperature;
-        results.transmission.ground += ground.steady;
-        detail.sum += ground.steady;
-        detail.groundWithFx += ground.steady;
-        KernelElement &data = zone.ground();
-        data.setNumber(groundkey::steadyCoefficient, ground.steady);
-        data.setNumber(groundkey::periodicCoefficient, ground.periodic);
-        for (int m = 0; m < 12; ++m)
-            data.setMonthly(groundkey::heatFlow, m,
-                            ground.steady * (in.heatingSetPoint - ground.temperature[static_cast<std::size_t>(m)]));
-    } else {
-        for (std::string_view key : {groundkey::steadyCoefficient, groundkey::periodicCoefficient, groundkey::heatFlow})
-            zone.ground().erase(key);
-    }
+    resolveGround(zone, in, m_building.site(), m_climate, zoneThermalBridge, iso13370);
     zone.setNumber(zonekey::envelopeArea, areas.sum);
     results.enev.facadeArea = windowArea + opaqueWallArea;
     results.enev.windowArea = windowArea;

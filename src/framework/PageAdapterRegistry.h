@@ -35,13 +35,10 @@ public:
 
     const QList<const QMetaObject *> &classes() const { return m_classes; }
     bool contains(const QString &className) const;
-    // The adapter class names that model objects use (knownAdapterClassNames) without a registered class.
+    // The adapter class names that registered classes name (ClassFacts::adapter) without a registered class.
     QStringList missingKnownClasses() const;
 
 private:
     QList<const QMetaObject *> m_classes;
     QList<HostedAdapter> m_hosted;
 };
-
-// The adapter class names that model objects refer to; the pages register classes of these names.
-const QStringList &knownAdapterClassNames();

@@ -30,7 +30,7 @@ bool bIsObjectReadOnly(const QObject *object);
 bool bClassInList(const QObject *object, const QStringList &classNames);
 // The display text of an enumeration object's current value.
 QString strEnumObjectText(const TKXEnumObject *enumeration);
-// The class names of a filter text: names each enclosed in double quotes ("\"TQDZone\",\"TQDRoom\"").
+// The class names of a filter text: names each enclosed in double quotes ("Zone","Room" gives Zone and Room).
 QStringList classFilterOf(const QString &filter);
 
 } // namespace PropertyValueText

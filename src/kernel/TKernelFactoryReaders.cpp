@@ -1,7 +1,7 @@
 // The result services of the kernel factory: captions, lines for display and the readers that copy the
 // kernel's results into the model's result objects.
 #include "BuildingModel.h"
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "KernelChartMaxima.h"
 #include "KernelFloatArray.h"
 #include "KernelResults.h"
@@ -12,6 +12,7 @@
 #include "TQDLanguage.h"
 #include "TQDObjectFactory.h"
 #include "enums/KXEnumClassesBuilding.h"
+#include "TQDZone.h"
 
 #include <QLocale>
 
@@ -44,7 +45,7 @@ KernelFloatArray monthsArray(const din18599::MonthlyValues &values)
 const TKXDBObject *zoneOf(const TKXDBObject *result)
 {
     for (const TKXDBObject *o = result; o; o = o->oParent())
-        if (ClassRegistry::bIsExactly(o, "TQDZone"))
+        if (bIsExactlyA<TQDZone>(o))
             return o;
     return nullptr;
 }

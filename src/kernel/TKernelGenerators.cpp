@@ -199,6 +199,230 @@ void TKernelGeneratorHeat::pTransferData()
         pTransferTypeValues(iGenerationType());
 }
 
+namespace {
+
+// The values of one kind of heat generator for its kernel element g and its component c (when it has one),
+// read from the generator and its parameter object p.
+struct HeatGeneratorTransfer
+{
+    TKernelGeneratorHeat &self;
+    KernelElement &g;
+    KernelElement *c;
+    TQDGeneratorHeat &generator;
+    const QObject &p;
+    bool dhw;
+};
+
+// Boiler: kind and sub-kind, the pairs the part-load method reads, temperatures and ambient.
+void transferBoiler(const HeatGeneratorTransfer &t, int type)
+{
+    auto &[self, g, c, generator, p, dhw] = t;
+    const int boilerType = plantvalues::ordinalOf(p, "eBoilerType");
+    g.setInteger(pk::boilerType, boilerType);
+    c->setInteger(pk::boilerType, boilerType);
+    const char *subType = boilerType == 2 || boilerType == 3 ? "eStandardLowTemperatureBoiler"
+                          : boilerType == 4                  ? "eConsideringBoiler"
+                          : boilerType == 5                  ? "eBiomassBoiler"
+                          : boilerType == 6 || boilerType == 7 ? "eCirculatoryWaterHeater"
+                                                               : nullptr;
+    if (subType)
+        put(*c, din18599::boilerkey::subType, p, subType);
+    if (boilerType == 4)
+        put(*c, din18599::boilerkey::burnerType, p, "eCondensingBurnerType");
+    if (boilerType == 5)
+        put(*c, din18599::boilerkey::biomassBurnerType, p, "eBiomassBurnerType");
+    c->setInteger(gk::age, generator.GetiGeneratorAge());
+    put(*c, p,
+        {{din18599::boilerkey::electricControl, "bElectricBoilerControl"},
+         {din18599::boilerkey::alternativeQA, "bq_A_alternative"}});
+    c->setNumber(din18599::boilerkey::qA, p.property("bq_A_alternative").toBool()
+                                              ? kernelvalue::toKernel(p.property("nq_A").value<TKXCurrency>())
+                                              : 0.0f);
+    put(g, p,
+        {{din18599::boilerkey::constantTemperatureWithBlender, "bConstrantTemperatureBoilerWithBlender_Boiler"},
+         {gk::supplyTemperature, "nTheta_VA"},
+         {gk::returnTemperature, "nTheta_RA"},
+         {gk::multiProcessPrinciple, "eMultiProcessPrinciple"},
+         {din18599::boilerkey::pumpManagement, "ePumpManagement"}});
+    if (plantvalues::ordinalOf(p, "eMultiProcessPrinciple") == 0)
+        g.setInteger(gk::sequence, generator.GetiMultiGeneratorSequence());
+    putPairs(g, p,
+             {{pk::nominalPower, "bQdotN", "nQdotN"},
+              {pk::standby70, "bQ_B70", "nQ_B70"},
+              {pk::eta100, "bEta_k_100", "nEta_k_100"},
+              {pk::test100, "bTheta_g_test_100", "nTheta_g_test_100"},
+              {pk::etaPartLoad, "bEta_k_pl", "nEta_k_pl"},
+              {pk::testPartLoad, "bTheta_g_test_pl", "nTheta_g_test_pl"},
+              {pk::betaPartLoad, "bBeta_k_pl", "nBeta_k_pl"},
+              {pk::auxFull, "bP_Aux_100", "nP_Aux_100"},
+              {pk::auxPartLoad, "bP_Aux_pl", "nP_Aux_pl"},
+              {pk::auxStandby, "bP_Aux_SB", "nP_Aux_SB"}});
+    sendAmbient(self, g, generator);
+    // A DHW generator that has taken this boiler shows its values: it follows the change.
+    if (type == 12) {
+        const TQDObject *taker = kerneltransfer::oFindLinked(&generator, generator.strLinkedDHWGenerator(),
+                                                             GuidRegistry::Generators);
+        if (taker && taker->oGetKernelObject() && taker->oGetKernelObject() != &self)
+            taker->oGetKernelObject()->pTransferData();
+    }
+}
+
+// District heating: the station and its temperatures.
+void transferDistrictHeating(const HeatGeneratorTransfer &t)
+{
+    auto &[self, g, c, generator, p, dhw] = t;
+    put(g, p,
+        {{gk::multiProcessPrinciple, "eMultiProcessPrinciple"},
+         {din18599::districtkey::controlInsideStation, "bControllInsideStation"},
+         {gk::supplyTemperature, "nTheta_VA"},
+         {gk::returnTemperature, "nTheta_RA"}});
+    putPairs(g, p, {{pk::nominalPower, "bQdotN", "nQdotN"}});
+    if (c)
+        put(*c, p,
+            {{din18599::districtkey::stationType, "eStationType"},
+             {din18599::districtkey::insulationLevel, "eInsulationLevel"}});
+    sendAmbient(self, g, generator);
+}
+
+// Heat pump: operation, storages, the characteristic values of its class, its source's ambient.
+void transferHeatPump(const HeatGeneratorTransfer &t)
+{
+    auto &[self, g, c, generator, p, dhw] = t;
+    namespace hk = din18599::heatpumpkey;
+    put(g, p,
+        {{hk::bivalentHeating, "bBivalentOperationHeating"},
+         {hk::bivalentDhw, "bBivalentOperationDHW"},
+         {hk::integratedStorageHeating, "bIntegratedStorageHeating"},
+         {hk::integratedStorageDhw, "bIntegratedStorageDHW"},
+         {hk::thetaT, "nTheta_t"},
+         {hk::heatingStorageExternalData, "bQ_h_s_ExternalData"},
+         {hk::dhwStorageExternalData, "bQ_w_s_ExternalData"},
+         {hk::heatingGenerationExternalData, "bQ_h_g_WP_ExternalData"},
+         {hk::dhwGenerationExternalData, "bQ_w_g_WP_ExternalData"},
+         {hk::heatingGenerationLoss, "nQ_h_g_WP"},
+         {hk::dhwGenerationLoss, "nQ_w_g_WP"},
+         {hk::waterContent, "nWaterContent"},
+         {hk::heatDistributionType, "eTypeHeatDistribution"},
+         {hk::floorHeatingCharacteristic, "eFloorHeatingCharacteristic"},
+         {hk::pipeDistance, "nDistancePipes"},
+         {hk::sinkInlet, "nTheta_si_in"},
+         {hk::sinkOutlet, "nTheta_si_out"},
+         {gk::supplyTemperature, "nTheta_VA"},
+         {gk::returnTemperature, "nTheta_RA"},
+         {hk::airSourceOutside, "bAirSourceIsOutsideTemperature"},
+         {hk::heatExchangerBefore, "bHeatExchangerBeforeHeatPump"},
+         {hk::groundAirHeatExchange, "bGroundAirHeatExchange"},
+         {hk::backupMode, "eBackupHeatingMode"},
+         {hk::thetaLowTemperatureCutOut, "nTheta_ltc"},
+         {hk::thetaBivalencePoint, "nTheta_bp"},
+         {hk::integratedBackupHeating, "bIntegratedBackupSystemHeating"},
+         {hk::integratedBackupDhw, "bIntegratedBackupSystemDHW"},
+         {hk::combinedOperation, "eCombinedOperation"},
+         {hk::collectorType, "eCollectorType"}});
+    putPairs(g, p,
+             {{hk::heatingStorageLoss, "bQ_h_s", "nQ_h_s"},
+              {hk::dhwStorageLoss, "bQ_w_s", "nQ_w_s"},
+              {hk::etaHeatExchanger, "bEta_WUET", "nEta_WUET"},
+              {pk::eta0, "bEta_0", "nEta_0"},
+              {pk::k1, "bK_1", "nK_1"},
+              {pk::k2, "bK_2", "nK_2"},
+              {pk::iam50, "bIAM_50", "nIAM_50"},
+              {din18599::solarkey::heatCapacity, "bC", "nC"}});
+    put(g, din18599::solarkey::auxiliaryFromStandard, p, "bQ_w_g_aux");
+    // The characteristic values of the operating class: entered values count while the kernel's data per
+    // bin are not asked for.
+    const bool perBin = p.property("bDataPerBin").toBool();
+    for (const plantvalues::PairRow &row : {plantvalues::PairRow{pk::cop1, "", "nCOP_i"},
+                                            plantvalues::PairRow{hk::sourceTemperature, "", "nTheta_source_i"},
+                                            plantvalues::PairRow{hk::sinkTemperature, "", "nTheta_sink_i"},
+                                            plantvalues::PairRow{hk::relativePower, "", "nPhi_g_rel_i"},
+                                            plantvalues::PairRow{hk::copDhw, "", "nCOP_w_t_i"},
+                                            plantvalues::PairRow{hk::electricPower, "", "nP_es_i"}})
+        g.setStandardPair(row.key, perBin, kernelvalue::toKernel(p.property(row.value).value<TKXCurrency>()));
+    // The ambient of the air source: the zones it lies in, or the zone the air comes from.
+    const QStringList zones = p.property("aAmbientZones").toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QString airZone = TQDObject::strGUIDToElementID(p.property("aAirSourceZoneGUID").toString());
+    kerneltransfer::setAmbient(self, g, plantvalues::ordinalOf(p, "eAmbientType"), zones.isEmpty() ? nullptr : &zones, airZone,
+               TKXCurrency(double(plantvalues::ordinalOf(p, "nTheta_i_Annual"))));
+    if (dhw)
+        if (const TQDObject *unit = kerneltransfer::oFindOwner(&generator, "TQDGUDHW"))
+            g.setText(gk::linkedUnit, unit->strGetElementID().toStdString());
+    if (c) {
+        c->setInteger(gk::age, generator.GetiGeneratorAge());
+        put(*c, p,
+            {{hk::outputRelative, "bOutputCapacityIsRelative"},
+             {hk::primaryPressureDrop, "nDeltap_prim"},
+             {hk::secondaryPressureDrop, "nDeltap_sek"},
+             {hk::primaryFlow, "nVdot_prim"},
+             {hk::secondaryFlow, "nVdot_sek"},
+             {hk::upperTemperature, "nTheta_upper_hp"},
+             {hk::drive, "eHeatPumpDrive"},
+             {hk::heatPumpType, "eHeatPumpType"},
+             {hk::absorptionType, "eAbsorptionHeatPumpType"},
+             {hk::dataPerBin, "bDataPerBin"}});
+        putPairs(*c, p,
+                 {{hk::primaryAux, "bPhi_prim_aux", "nPhi_prim_aux"},
+                  {hk::secondaryAux, "bPhi_sek_aux", "nPhi_sek_aux"},
+                  {hk::deltaThetaM, "bDeltaTheta_M", "nDeltaTheta_M"},
+                  {hk::motorPower, "bP_rd_mot", "nP_rd_mot"}});
+    }
+}
+
+// Combined heat and power.
+void transferCombinedHeatPower(const HeatGeneratorTransfer &t)
+{
+    auto &[self, g, c, generator, p, dhw] = t;
+    namespace ck = din18599::chpkey;
+    put(g, p,
+        {{ck::electricityInP1, "bAccountElectricalEnergyCHPInP1"},
+         {ck::calculateLoading, "bCalculateLoadingLevelCHP"},
+         {ck::capacityInsteadOfUtilisation, "bCapacityInsteadOfUtilisationLevel"},
+         {ck::etaChp, "nEta_CHP"},
+         {ck::annualHeat, "nQ_h_f_CHP_a"},
+         {ck::networkToStation, "bConsiderNetworkToTransferStation"}});
+    putPairs(g, p, {{pk::etaThermal, "bBeta", "nBeta"}, {pk::powerToHeat, "bC", "nC"}});
+    if (dhw)
+        if (const TQDObject *unit = kerneltransfer::oFindOwner(&generator, "TQDGUDHW"))
+            g.setText(gk::linkedUnit, unit->strGetElementID().toStdString());
+}
+
+// Solar collectors: their geometry and the storage they charge.
+void transferSolar(const HeatGeneratorTransfer &t)
+{
+    auto &[self, g, c, generator, p, dhw] = t;
+    namespace sk = din18599::solarkey;
+    put(g, p,
+        {{sk::size, "eSolarSize"}, {sk::storageType, "eStorageType"}, {sk::pumpPower, "nP_P_sol"},
+         {sk::pumpHours, "nt_P_sol"}, {sk::auxiliaryFromStandard, "bQ_w_g_aux"}, {sk::collectorType, "eCollectorType"}});
+    g.setFlag(sk::waterFlowSeparation, generator.GetbWaterFlowSeparation());
+    putPairs(g, p,
+             {{pk::collectorAzimuth, "bOrientation", "nOrientation"},
+              {pk::collectorTilt, "bSlope", "nSlope"},
+              {pk::collectorArea, "bA_c", "nA_c"},
+              {pk::eta0, "bEta_0", "nEta_0"},
+              {pk::k1, "bk_1", "nk_1"},
+              {pk::k2, "bk_2", "nk_2"},
+              {pk::iam50, "bIAM_50", "nIAM_50"},
+              {sk::heatCapacity, "bc", "nc"}});
+    const bool adopt = p.property("bAdoptGeometry").toBool();
+    kerneltransfer::setGeometry(g, adopt, p.property("nB").value<TKXCurrency>(), p.property("nL").value<TKXCurrency>(),
+                                p.property("nh_G").value<TKXCurrency>(), p.property("in_G").toInt());
+    const auto *unit = qobject_cast<const TQDBasicGU *>(kerneltransfer::oFindOwner(&generator, "TQDBasicGU", true));
+    const QString storage = firstStorageID(unit);
+    if (dhw) {
+        if (!storage.isEmpty())
+            g.setText(gk::linkedStorageDhw, storage.toStdString());
+        if (unit)
+            g.setText(gk::linkedUnit, unit->strGetElementID().toStdString());
+    } else if (!storage.isEmpty()) {
+        g.setText(gk::linkedStorage, storage.toStdString());
+    }
+    if (c)
+        c->setInteger(gk::age, generator.GetiGeneratorAge());
+}
+
+} // namespace
+
 void TKernelGeneratorHeat::pTransferTypeValues(int type)
 {
     KernelElement *g = oGetKernelElement();
@@ -212,191 +436,17 @@ void TKernelGeneratorHeat::pTransferTypeValues(int type)
     const bool dhw = bInDHWUnit();
     kerneltransfer::setEnergyCarrier(*g, pk::carrier, generator->GetoEnergySource());
 
-    if ((type == 0 || (type == 12 && !dhw)) && c) {
-        // Boiler: kind and sub-kind, the pairs the part-load method reads, temperatures and ambient.
-        const int boilerType = plantvalues::ordinalOf(p, "eBoilerType");
-        g->setInteger(pk::boilerType, boilerType);
-        c->setInteger(pk::boilerType, boilerType);
-        const char *subType = boilerType == 2 || boilerType == 3 ? "eStandardLowTemperatureBoiler"
-                              : boilerType == 4                  ? "eConsideringBoiler"
-                              : boilerType == 5                  ? "eBiomassBoiler"
-                              : boilerType == 6 || boilerType == 7 ? "eCirculatoryWaterHeater"
-                                                                   : nullptr;
-        if (subType)
-            put(*c, din18599::boilerkey::subType, p, subType);
-        if (boilerType == 4)
-            put(*c, din18599::boilerkey::burnerType, p, "eCondensingBurnerType");
-        if (boilerType == 5)
-            put(*c, din18599::boilerkey::biomassBurnerType, p, "eBiomassBurnerType");
-        c->setInteger(gk::age, generator->GetiGeneratorAge());
-        put(*c, p,
-            {{din18599::boilerkey::electricControl, "bElectricBoilerControl"},
-             {din18599::boilerkey::alternativeQA, "bq_A_alternative"}});
-        c->setNumber(din18599::boilerkey::qA, p.property("bq_A_alternative").toBool()
-                                                  ? kernelvalue::toKernel(p.property("nq_A").value<TKXCurrency>())
-                                                  : 0.0f);
-        put(*g, p,
-            {{din18599::boilerkey::constantTemperatureWithBlender, "bConstrantTemperatureBoilerWithBlender_Boiler"},
-             {gk::supplyTemperature, "nTheta_VA"},
-             {gk::returnTemperature, "nTheta_RA"},
-             {gk::multiProcessPrinciple, "eMultiProcessPrinciple"},
-             {din18599::boilerkey::pumpManagement, "ePumpManagement"}});
-        if (plantvalues::ordinalOf(p, "eMultiProcessPrinciple") == 0)
-            g->setInteger(gk::sequence, generator->GetiMultiGeneratorSequence());
-        putPairs(*g, p,
-                 {{pk::nominalPower, "bQdotN", "nQdotN"},
-                  {pk::standby70, "bQ_B70", "nQ_B70"},
-                  {pk::eta100, "bEta_k_100", "nEta_k_100"},
-                  {pk::test100, "bTheta_g_test_100", "nTheta_g_test_100"},
-                  {pk::etaPartLoad, "bEta_k_pl", "nEta_k_pl"},
-                  {pk::testPartLoad, "bTheta_g_test_pl", "nTheta_g_test_pl"},
-                  {pk::betaPartLoad, "bBeta_k_pl", "nBeta_k_pl"},
-                  {pk::auxFull, "bP_Aux_100", "nP_Aux_100"},
-                  {pk::auxPartLoad, "bP_Aux_pl", "nP_Aux_pl"},
-                  {pk::auxStandby, "bP_Aux_SB", "nP_Aux_SB"}});
-        sendAmbient(*this, *g, *generator);
-        // A DHW generator that has taken this boiler shows its values: it follows the change.
-        if (type == 12) {
-            const TQDObject *taker = kerneltransfer::oFindLinked(generator, generator->strLinkedDHWGenerator(),
-                                                                 GuidRegistry::Generators);
-            if (taker && taker->oGetKernelObject() && taker->oGetKernelObject() != this)
-                taker->oGetKernelObject()->pTransferData();
-        }
-    } else if (type == 1) {
-        put(*g, p,
-            {{gk::multiProcessPrinciple, "eMultiProcessPrinciple"},
-             {din18599::districtkey::controlInsideStation, "bControllInsideStation"},
-             {gk::supplyTemperature, "nTheta_VA"},
-             {gk::returnTemperature, "nTheta_RA"}});
-        putPairs(*g, p, {{pk::nominalPower, "bQdotN", "nQdotN"}});
-        if (c)
-            put(*c, p,
-                {{din18599::districtkey::stationType, "eStationType"},
-                 {din18599::districtkey::insulationLevel, "eInsulationLevel"}});
-        sendAmbient(*this, *g, *generator);
-    } else if (type == 5 || type == 15) {
-        namespace hk = din18599::heatpumpkey;
-        put(*g, p,
-            {{hk::bivalentHeating, "bBivalentOperationHeating"},
-             {hk::bivalentDhw, "bBivalentOperationDHW"},
-             {hk::integratedStorageHeating, "bIntegratedStorageHeating"},
-             {hk::integratedStorageDhw, "bIntegratedStorageDHW"},
-             {hk::thetaT, "nTheta_t"},
-             {hk::heatingStorageExternalData, "bQ_h_s_ExternalData"},
-             {hk::dhwStorageExternalData, "bQ_w_s_ExternalData"},
-             {hk::heatingGenerationExternalData, "bQ_h_g_WP_ExternalData"},
-             {hk::dhwGenerationExternalData, "bQ_w_g_WP_ExternalData"},
-             {hk::heatingGenerationLoss, "nQ_h_g_WP"},
-             {hk::dhwGenerationLoss, "nQ_w_g_WP"},
-             {hk::waterContent, "nWaterContent"},
-             {hk::heatDistributionType, "eTypeHeatDistribution"},
-             {hk::floorHeatingCharacteristic, "eFloorHeatingCharacteristic"},
-             {hk::pipeDistance, "nDistancePipes"},
-             {hk::sinkInlet, "nTheta_si_in"},
-             {hk::sinkOutlet, "nTheta_si_out"},
-             {gk::supplyTemperature, "nTheta_VA"},
-             {gk::returnTemperature, "nTheta_RA"},
-             {hk::airSourceOutside, "bAirSourceIsOutsideTemperature"},
-             {hk::heatExchangerBefore, "bHeatExchangerBeforeHeatPump"},
-             {hk::groundAirHeatExchange, "bGroundAirHeatExchange"},
-             {hk::backupMode, "eBackupHeatingMode"},
-             {hk::thetaLowTemperatureCutOut, "nTheta_ltc"},
-             {hk::thetaBivalencePoint, "nTheta_bp"},
-             {hk::integratedBackupHeating, "bIntegratedBackupSystemHeating"},
-             {hk::integratedBackupDhw, "bIntegratedBackupSystemDHW"},
-             {hk::combinedOperation, "eCombinedOperation"},
-             {hk::collectorType, "eCollectorType"}});
-        putPairs(*g, p,
-                 {{hk::heatingStorageLoss, "bQ_h_s", "nQ_h_s"},
-                  {hk::dhwStorageLoss, "bQ_w_s", "nQ_w_s"},
-                  {hk::etaHeatExchanger, "bEta_WUET", "nEta_WUET"},
-                  {pk::eta0, "bEta_0", "nEta_0"},
-                  {pk::k1, "bK_1", "nK_1"},
-                  {pk::k2, "bK_2", "nK_2"},
-                  {pk::iam50, "bIAM_50", "nIAM_50"},
-                  {din18599::solarkey::heatCapacity, "bC", "nC"}});
-        put(*g, din18599::solarkey::auxiliaryFromStandard, p, "bQ_w_g_aux");
-        // The characteristic values of the operating class: entered values count while the kernel's data per
-        // bin are not asked for.
-        const bool perBin = p.property("bDataPerBin").toBool();
-        for (const plantvalues::PairRow &row : {plantvalues::PairRow{pk::cop1, "", "nCOP_i"},
-                                                plantvalues::PairRow{hk::sourceTemperature, "", "nTheta_source_i"},
-                                                plantvalues::PairRow{hk::sinkTemperature, "", "nTheta_sink_i"},
-                                                plantvalues::PairRow{hk::relativePower, "", "nPhi_g_rel_i"},
-                                                plantvalues::PairRow{hk::copDhw, "", "nCOP_w_t_i"},
-                                                plantvalues::PairRow{hk::electricPower, "", "nP_es_i"}})
-            g->setStandardPair(row.key, perBin, kernelvalue::toKernel(p.property(row.value).value<TKXCurrency>()));
-        // The ambient of the air source: the zones it lies in, or the zone the air comes from.
-        const QStringList zones = p.property("aAmbientZones").toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        const QString airZone = TQDObject::strGUIDToElementID(p.property("aAirSourceZoneGUID").toString());
-        kerneltransfer::setAmbient(*this, *g, plantvalues::ordinalOf(p, "eAmbientType"), zones.isEmpty() ? nullptr : &zones, airZone,
-                   TKXCurrency(double(plantvalues::ordinalOf(p, "nTheta_i_Annual"))));
-        if (dhw)
-            if (const TQDObject *unit = kerneltransfer::oFindOwner(generator, "TQDGUDHW"))
-                g->setText(gk::linkedUnit, unit->strGetElementID().toStdString());
-        if (c) {
-            c->setInteger(gk::age, generator->GetiGeneratorAge());
-            put(*c, p,
-                {{hk::outputRelative, "bOutputCapacityIsRelative"},
-                 {hk::primaryPressureDrop, "nDeltap_prim"},
-                 {hk::secondaryPressureDrop, "nDeltap_sek"},
-                 {hk::primaryFlow, "nVdot_prim"},
-                 {hk::secondaryFlow, "nVdot_sek"},
-                 {hk::upperTemperature, "nTheta_upper_hp"},
-                 {hk::drive, "eHeatPumpDrive"},
-                 {hk::heatPumpType, "eHeatPumpType"},
-                 {hk::absorptionType, "eAbsorptionHeatPumpType"},
-                 {hk::dataPerBin, "bDataPerBin"}});
-            putPairs(*c, p,
-                     {{hk::primaryAux, "bPhi_prim_aux", "nPhi_prim_aux"},
-                      {hk::secondaryAux, "bPhi_sek_aux", "nPhi_sek_aux"},
-                      {hk::deltaThetaM, "bDeltaTheta_M", "nDeltaTheta_M"},
-                      {hk::motorPower, "bP_rd_mot", "nP_rd_mot"}});
-        }
-    } else if (type == 6 || type == 16) {
-        namespace ck = din18599::chpkey;
-        put(*g, p,
-            {{ck::electricityInP1, "bAccountElectricalEnergyCHPInP1"},
-             {ck::calculateLoading, "bCalculateLoadingLevelCHP"},
-             {ck::capacityInsteadOfUtilisation, "bCapacityInsteadOfUtilisationLevel"},
-             {ck::etaChp, "nEta_CHP"},
-             {ck::annualHeat, "nQ_h_f_CHP_a"},
-             {ck::networkToStation, "bConsiderNetworkToTransferStation"}});
-        putPairs(*g, p, {{pk::etaThermal, "bBeta", "nBeta"}, {pk::powerToHeat, "bC", "nC"}});
-        if (dhw)
-            if (const TQDObject *unit = kerneltransfer::oFindOwner(generator, "TQDGUDHW"))
-                g->setText(gk::linkedUnit, unit->strGetElementID().toStdString());
-    } else if (type == 7 || type == 13) {
-        namespace sk = din18599::solarkey;
-        put(*g, p,
-            {{sk::size, "eSolarSize"}, {sk::storageType, "eStorageType"}, {sk::pumpPower, "nP_P_sol"},
-             {sk::pumpHours, "nt_P_sol"}, {sk::auxiliaryFromStandard, "bQ_w_g_aux"}, {sk::collectorType, "eCollectorType"}});
-        g->setFlag(sk::waterFlowSeparation, generator->GetbWaterFlowSeparation());
-        putPairs(*g, p,
-                 {{pk::collectorAzimuth, "bOrientation", "nOrientation"},
-                  {pk::collectorTilt, "bSlope", "nSlope"},
-                  {pk::collectorArea, "bA_c", "nA_c"},
-                  {pk::eta0, "bEta_0", "nEta_0"},
-                  {pk::k1, "bk_1", "nk_1"},
-                  {pk::k2, "bk_2", "nk_2"},
-                  {pk::iam50, "bIAM_50", "nIAM_50"},
-                  {sk::heatCapacity, "bc", "nc"}});
-        const bool adopt = p.property("bAdoptGeometry").toBool();
-        kerneltransfer::setGeometry(*g, adopt, p.property("nB").value<TKXCurrency>(), p.property("nL").value<TKXCurrency>(),
-                                    p.property("nh_G").value<TKXCurrency>(), p.property("in_G").toInt());
-        const auto *unit = qobject_cast<const TQDBasicGU *>(kerneltransfer::oFindOwner(generator, "TQDBasicGU", true));
-        const QString storage = firstStorageID(unit);
-        if (dhw) {
-            if (!storage.isEmpty())
-                g->setText(gk::linkedStorageDhw, storage.toStdString());
-            if (unit)
-                g->setText(gk::linkedUnit, unit->strGetElementID().toStdString());
-        } else if (!storage.isEmpty()) {
-            g->setText(gk::linkedStorage, storage.toStdString());
-        }
-        if (c)
-            c->setInteger(gk::age, generator->GetiGeneratorAge());
-    }
+    const HeatGeneratorTransfer transfer{*this, *g, c, *generator, p, dhw};
+    if ((type == 0 || (type == 12 && !dhw)) && c)
+        transferBoiler(transfer, type);
+    else if (type == 1)
+        transferDistrictHeating(transfer);
+    else if (type == 5 || type == 15)
+        transferHeatPump(transfer);
+    else if (type == 6 || type == 16)
+        transferCombinedHeatPower(transfer);
+    else if (type == 7 || type == 13)
+        transferSolar(transfer);
 }
 
 void TKernelGeneratorHeat::pReadKernelValues()

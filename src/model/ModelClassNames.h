@@ -13,8 +13,7 @@ inline constexpr const char *LinkedGenerator = "linkedGenerator";   // a circuit
 // The model classes of later issues that the project context treats specially, by name: they live in
 // libraries above this one (results, catalogues, the assistant) or do not exist yet, so the context matches
 // their names along the class chain instead of linking them. A class that exists says its role with its
-// registration instead (the zone, the lighting domain and the reference building by the rows the model
-// registers by name, ModelNodePaths.cpp).
+// registration instead.
 namespace ModelClassNames {
 inline constexpr const char *ProjectGeneral = "TQDProjectGeneral";
 inline constexpr const char *ProjectData = "TQDProjectData";

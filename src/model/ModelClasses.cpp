@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "ModelClassNames.h"
+#include "ProjectSkeleton.h"
 #include "ResultClasses.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
@@ -57,6 +58,7 @@
 #include "TQDKernelProfile.h"
 #include "TQDDHWDemand.h"
 #include "TQDPartialUse.h"
+#include "TXMLProjectDB18599.h"
 #include "TQDProfileAdministration.h"
 #include "TQDProfileList.h"
 #include "TQDZone.h"
@@ -67,27 +69,27 @@ namespace {
 using S = NodePathRule::Scope;
 using M = NodePathRule::Match;
 using E = NodePathRule::Extra;
-} // namespace
 
-void registerModelClasses(ClassRegistry &registry)
+// The project: variants, project data and contacts, messages.
+void registerProjectClasses(ClassRegistry &registry)
 {
     registry.addFacts<TQDObject>({.role = KXRole::DomainObject});
     registry.add<TQDVariant>({.path = {S::Late, "Variants,Variant<n>"}, .role = KXRole::Variant});
     registry.add<TQDVariants>({.path = {S::Always, "Variants"}, .adapter = "TBAVariants"});
-    // Project general, project data and the contacts take their rows from the table of rows by name.
-    registry.add<TQDProjectGeneral>({.adapter = "TBAProje10ProjectGeneral"});
-    registry.add<TQDProjectData>({.adapter = "TBAProje10ProjectData"});
+    registry.add<TQDProjectGeneral>({.path = {S::Always, "Administration,ProjectDataName"}, .adapter = "TBAProje10ProjectGeneral"});
+    registry.add<TQDProjectData>(
+        {.path = {S::Always, "ProjectData,ObjectData"}, .adapter = "TBAProje10ProjectData", .role = KXRole::ProjectData});
     // A project record lives in the master database, an address-book contact in the address book: neither has
-    // a place of its own in the project document (the project's contacts take their rows by name).
+    // a place of its own in the project document (the project's contacts have theirs).
     registry.add<TQDProject>({.path = {S::Unstored}});
     registry.add<TQDProjects>({.path = {S::Unstored}, .adapter = "TBAProjects"});
     registry.add<TQDContact>({.path = {S::Unstored}, .adapter = "TBAContact"});
-    registry.add<TQDArchitect>();
-    registry.add<TQDOwner>();
-    registry.add<TQDProcessor>();
-    // The address book lives in the master database; renewal measures are placed by their node-path row.
+    registry.add<TQDArchitect>({.path = {S::Always, "ProjectData,Architect"}});
+    registry.add<TQDOwner>({.path = {S::Always, "ProjectData,Owner"}});
+    registry.add<TQDProcessor>({.path = {S::Always, "ProjectData,Processors"}});
+    // The address book lives in the master database.
     registry.add<TQDContacts>({.path = {S::Unstored}, .adapter = "TBAContacts"});
-    registry.add<TQDEERenewal>();
+    registry.add<TQDEERenewal>({.path = {S::Any, "P,ChildElements,EERenewal<n>"}});
     registry.add<TStructContact>();
     registry.add<TStructAdress>();
     registry.add<TStructCommunication>();
@@ -95,6 +97,12 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDEventhandling>({.path = {S::Unstored}});
     registry.add<TQDEvent>({.path = {S::Unstored}});
     registry.add<TQDStatus>({.path = {S::Unstored}, .adapter = "TBAFrameStatus"});
+}
+
+// Buildings and zones with their profiles, parts, construction elements and lighting; the constructions the
+// project uses and the results.
+void registerBuildingClasses(ClassRegistry &registry)
+{
     // The bases: their objects are buildings, zones' parts, ... of the classes derived from them.
     registry.add<TQDBuildingContainer>({.path = {S::Unstored}});
     registry.add<TQDBuilding>({.path = {S::Late, "V"}});
@@ -103,8 +111,7 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDZone>({.path = {S::WithVariant, "V,Zones,Zone<n>,Condition"}, .adapter = "TBAZones40Condition",
                            .role = KXRole::Zone});
     registry.add<TQDKernelProfile>({.path = {S::Any, "P,Profile<n>", M::Exact, true}});
-    // Its row by name gives the place below the zone.
-    registry.add<TKXWBKernelProfile>();
+    registry.add<TKXWBKernelProfile>({.path = {S::Late, "P,Residental"}});
     // The standard list and the administration live with the project context; the standard profiles come
     // from the kernel's data and the own lists of the administration from the master database.
     registry.add<TQDProfileList>({.path = {S::Unstored}});
@@ -117,8 +124,7 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDDHWDemands>({.path = {S::Late, "P,DHWDemands", M::Descendants, true}});
     registry.add<TQDDHWDemand>({.path = {S::Late, "P,DHWDemand<n>", M::Descendants, true}});
     registry.add<TQDZonePart>({.path = {S::Unstored}, .role = KXRole::ZonePart});
-    // Its row by name gives the place below the zone.
-    registry.add<TQDVentilation>({.adapter = "TBAZones44Ventilation"});
+    registry.add<TQDVentilation>({.path = {S::ZonePart, "Z,Ventilation"}, .adapter = "TBAZones44Ventilation"});
     registry.add<TQDZoneResults>({.path = {S::ZonePart, "Z,Results"}, .adapter = "TBAZones43Results"});
     registry.add<TQDLinkedGenerator>(
         {.path = {S::NonDomain, "P,LinkedGu<n>", M::Exact, true}, .role = ModelRoles::LinkedGenerator});
@@ -143,8 +149,9 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDMonthlyValues>({.path = {S::Unstored}});
     // Calculated from the building, never stored.
     registry.add<TQDRefBuilding>({.path = {S::Unstored}, .adapter = "TBARefBuilding", .role = KXRole::ReferenceBuilding});
-    registry.add<TQDConstructionsDB>({.adapter = "TBAProje11Constructions"});
-    registry.add<TQDTransparentConstructionsDB>({.adapter = "TBAUsedTransparentConstructions"});
+    registry.add<TQDConstructionsDB>({.path = {S::Late, "V,Database,Constructions"}, .adapter = "TBAProje11Constructions"});
+    registry.add<TQDTransparentConstructionsDB>(
+        {.path = {S::Late, "V,Database,TransparentConstructions"}, .adapter = "TBAUsedTransparentConstructions"});
     registry.add<TQDWindowsDB>({.path = {S::Late, "V,Database,Windows"}, .adapter = "TBAProje11Constructions"});
     registry.add<TQDSunProtectionsDB>({.path = {S::Late, "V,Database,SunProtections"}, .adapter = "TBAProje11Constructions"});
     // Read from the master database for the building's choice, never stored in the project.
@@ -155,15 +162,27 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDObjectResult>();
     registry.add<TQDYearResult>();
     registerResultClasses(registry);
-    registry.add<TKXBPMaterial>({.adapter = "TKXBPBAMaterial"});
+}
+
+// The catalogue objects and energy carriers a project keeps.
+void registerCatalogueObjectClasses(ClassRegistry &registry)
+{
+    // The catalogue objects a project keeps: below their owner, the material only below a placed layer.
+    registry.add<TKXBPMaterial>(
+        {.path = {S::NonDomain, "P,Material", M::Exact, false, E::NeedsParentPath}, .adapter = "TKXBPBAMaterial"});
     registry.add<TKXBPBasicObjectInstance>();
-    registry.add<TKXBPConstructionLayer>();
-    registry.add<TKXBPConstruction>({.adapter = "TKXBPBAConstruction"});
-    registry.add<TKXBPWindow>({.adapter = "TKXBPBAWindow"});
-    registry.add<TKXBPSunProtection>({.adapter = "TKXBPBASunProtection"});
-    registry.add<TKXBPTransparentConstruction>();
-    registry.add<TKXEnergySource>({.adapter = "TKXBAEnergySource"});
+    registry.add<TKXBPConstructionLayer>({.path = {S::NonDomain, "P,Layers,Layer<n>"}});
+    registry.add<TKXBPConstruction>({.path = {S::NonDomain, "P,Construction<n>"}, .adapter = "TKXBPBAConstruction"});
+    registry.add<TKXBPWindow>({.path = {S::NonDomain, "P,Window<n>"}, .adapter = "TKXBPBAWindow"});
+    registry.add<TKXBPSunProtection>({.path = {S::NonDomain, "P,SunProtection<n>"}, .adapter = "TKXBPBASunProtection"});
+    registry.add<TKXBPTransparentConstruction>({.path = {S::NonDomain, "P,TransparentConstruction<n>"}});
+    registry.add<TKXEnergySource>({.path = {S::Any, "P,EnergySource<n>", M::Exact, true, E::NeedsParent}, .adapter = "TKXBAEnergySource"});
     registry.add<TKXEnergySources>({.path = {S::Late, "V,Database,EnergySources"}, .adapter = "TKXBAEnergySources"});
+}
+
+// Generation units with their lists, the table method's plant entry, generators and storages.
+void registerGenerationClasses(ClassRegistry &registry)
+{
     // Generation units with their lists, generators, generator parameters and storages.
     registry.add<TQDGenerationUnits>({.path = {S::WithVariant, "V,Technics,GenerationUnits"}, .adapter = "TBATechn50GeneratorUnits"});
     registry.add<TQDBasicGUs>({.path = {S::Unstored}, .adapter = "TBAGener60CircuitGUMatrix"});
@@ -209,6 +228,12 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDGeneratorTypeHallHeatingDecentral>({.adapter = "TBAGener62HallHeatingDecentralParameter"});
     registry.add<TQDStorages>({.path = {S::WithVariant, "P,Storages", M::Descendants, true}});
     registry.add<TQDStorage>({.path = {S::WithVariant, "P,Storage<n>", M::Exact, true}});
+}
+
+// Technics: the root, the structure diagram, summer heat protection, the circuits and their links, the
+// project tree.
+void registerTechnicsClasses(ClassRegistry &registry)
+{
     // Technics: the root, the circuit containers and lists, the circuits and their link lists.
     registry.add<TQDTechnic>({.path = {S::WithVariant, "V,Technics"}, .adapter = "TBATechn50Technics"});
     // The structure diagram reads the building's zones and technics; it has nothing of its own to store.
@@ -255,6 +280,11 @@ void registerModelClasses(ClassRegistry &registry)
     TKXBPConstruction::layerLoader() = [](TKXBPConstruction *construction) {
         TQDProjectTree::pReloadConstructionLayers(construction);
     };
+}
+
+// A circuit's distributions, pipes, pumps and emissions.
+void registerCircuitPartClasses(ClassRegistry &registry)
+{
     // A circuit's distributions with their pipes and pumps, and its emissions. The lists choose the pages of
     // their circuit's kind; the kinds below a family base take the base's row.
     registry.add<TQDCircuitDistributions>({.path = {S::WithVariant, "P,Distributions", M::Exact, true}});
@@ -292,5 +322,18 @@ void registerModelClasses(ClassRegistry &registry)
     registry.add<TQDCircuitEmissionHeatWaterForAC>();
     registry.add<TQDCircuitEmissionColdWaterForAC>();
     registry.add<TQDCircuitEmissionHeatWaterForChiller>();
-    registerModelNodePaths(registry);
+}
+
+} // namespace
+
+void registerModelClasses(ClassRegistry &registry)
+{
+    registerProjectClasses(registry);
+    registerBuildingClasses(registry);
+    registerCatalogueObjectClasses(registry);
+    registerGenerationClasses(registry);
+    registerTechnicsClasses(registry);
+    registerCircuitPartClasses(registry);
+    // A new project document is laid out by the rows above.
+    TXMLProjectDB18599::pSetSkeletonWriter(&writeProjectSkeleton);
 }

@@ -10,6 +10,8 @@
 
 #include "ModelClassNames.h"
 #include "VariantRoles.h"
+#include "TQDConstructionElement.h"
+#include "ClassIdentity.h"
 
 #include <initializer_list>
 
@@ -395,7 +397,7 @@ void TQDObjectFactory::pAddListToNavigation(TKXBusinessObject *list, int variant
 
 TKXBusinessObject *TQDObjectFactory::oNavigationTarget(TKXBusinessObject *object) const
 {
-    if (bIsExactly(object, "TQDConstructionElement")) {
+    if (bIsExactlyA<TQDConstructionElement>(object)) {
         // The folder of the zone the element borders on; an element of no zone selects nothing.
         const QString guid = object->property("aAdjacentToZoneGUID").toString();
         for (const TKXDBObject *above = object->oParent(); above; above = above->oParent()) {

@@ -1,5 +1,6 @@
 #include "TQDProjectTree.h"
 
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "EKXException.h"
 #include "ModelClassNames.h"
@@ -13,6 +14,8 @@
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 #include "TXMLProjectDB18599.h"
+#include "TQDConstructionElement.h"
+#include "TQDLighteningDomain.h"
 
 #include <QSet>
 
@@ -686,7 +689,7 @@ void TQDProjectTree::pLoadConstructionElement(TKXDBObject *parent, const QString
     const QString elementsPath = path + QStringLiteral(",Elements");
     for (const QString &name : strChildNames(elementsPath))
         pLoadConstructionElement(element, elementsPath + QLatin1Char(',') + name);
-    if (bIsExactly(element, "TQDConstructionElement"))
+    if (bIsExactlyA<TQDConstructionElement>(element))
         pLoadCalculator(element, "TKXShapes", "TKXShape", path + QStringLiteral(",KXShapes"),
                         path + QStringLiteral(",HFShapes"));
 }
@@ -724,7 +727,7 @@ void TQDProjectTree::pLoadZone(TKXDBObject *zones, const QString &zonePath)
         // The domains belong to the construction elements and are listed by the lighting as well.
         if (TKXBusinessObject *lightening = oCreate("TQDLightening", QString(), zone); lightening && holder)
             for (TKXDBObject *domain : QList<TKXDBObject *>(holder->children()))
-                if (bIsExactly(domain, "TQDLighteningDomain"))
+                if (bIsExactlyA<TQDLighteningDomain>(domain))
                     lightening->pAddChild(domain);
     }
     if (bIsExactly(zone, "TQDZone")) {

@@ -1,6 +1,7 @@
 #include "TQDZone.h"
 
 #include "CalculatorList.h"
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "KernelCounterpart.h"
 #include "ProjectContext.h"
@@ -19,6 +20,7 @@
 #include "TQDVariant.h"
 #include "TQDZoneResult.h"
 #include "TQDZones.h"
+#include "TQDLighteningDomain.h"
 
 #include <QLocale>
 #include <QMetaEnum>
@@ -314,7 +316,7 @@ void TQDZone::SeteUnconditionedZoneType(const KXEnums::QDUnconditionedZoneType &
     if (value == KXEnums::QDUnconditionedZoneType::Basement)
         if (TKXDBObject *elements = oGetConstructionElements())
             for (TKXDBObject *domain : elements->children())
-                if (ClassRegistry::bIsExactly(domain, "TQDLighteningDomain"))
+                if (bIsExactlyA<TQDLighteningDomain>(domain))
                     domain->setProperty("bCalcLighteningUnconditionedZone", false);
     pChanged();
 }
@@ -461,7 +463,7 @@ void TQDZone::pProfileChanged()
                 if (auto *object = qobject_cast<TQDObject *>(domain))
                     object->pTransferToKernel(0);
                 for (TKXDBObject *child : domain->children())
-                    if (ClassRegistry::bIsExactly(child, "TQDLight"))
+                    if (bIsExactlyA<TQDLight>(child))
                         if (auto *light = qobject_cast<TQDObject *>(child))
                             light->pTransferToKernel(0);
             }

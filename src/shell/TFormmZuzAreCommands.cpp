@@ -7,7 +7,7 @@
 
 #include "AssistantProject.h"
 #include "CatalogueFactory.h"
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "DesktopServices.h"
 #include "EKXException.h"
 #include "IniFile.h"
@@ -22,6 +22,7 @@
 #include "TQDVariants.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+#include "TKXEnergySources.h"
 
 #include <QAction>
 #include <QDir>
@@ -338,7 +339,7 @@ void TFormmZuzAre::pShowEnergySources()
     if (!building)
         return;
     for (TKXDBObject *child : building->children())
-        if (ClassRegistry::bIsExactly(child, "TKXEnergySources")) {
+        if (bIsExactlyA<TKXEnergySources>(child)) {
             if (auto *list = qobject_cast<TKXBusinessObject *>(child))
                 list->pShow();
             return;

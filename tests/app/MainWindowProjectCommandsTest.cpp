@@ -5,6 +5,7 @@
 #include "NullCatalogueFactory.h"
 #include "InstalledProgram.h"
 #include "AssistantProject.h"
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "KernelCounterpart.h"
 #include "ModelClasses.h"
@@ -23,6 +24,7 @@
 #include "TQDVariants.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+#include "TKXEnergySources.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +236,7 @@ TEST_F(ProjectCommands, EnergySourcesOfABuildingWithoutTheirListDoNothing)
     ASSERT_NE(building, nullptr);
     const QList<TKXDBObject *> children = building->children();
     for (TKXDBObject *child : children)
-        if (ClassRegistry::bIsExactly(child, "TKXEnergySources"))
+        if (bIsExactlyA<TKXEnergySources>(child))
             building->pRemoveChild(child);
     for (const char *name : {"mnItemEnergySources", "mnItemDatabaseEnergySources"})
         item(name)->trigger();

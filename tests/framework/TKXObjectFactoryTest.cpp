@@ -277,9 +277,7 @@ TEST_F(Factory, RegistryGivesOneAdapterPerRegisteredClass)
     factory->pCreateAdapters(registry);
     EXPECT_EQ(factory->adapters().size(), 3);
     EXPECT_NE(factory->oGetAdapter(&TestToolAdapter::staticMetaObject), nullptr);
-    EXPECT_TRUE(registry.missingKnownClasses().contains("TBAZones40Condition"));
-    QStringList names = knownAdapterClassNames();
-    EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_FALSE(registry.missingKnownClasses().contains("TestToolAdapter"));
 }
 
 TEST_F(Factory, FreeingFreesEveryObjectAndAdapterEvenWhenOneFails)

@@ -1,3 +1,4 @@
+#include "ClassRegistry.h"
 #include "ModelFixtures.h"
 #include "ModelStandIns.h"
 #include "PathStandIns.h"
@@ -132,6 +133,9 @@ TEST_F(NodePaths, ParentPathsComeFirstAndAnEmptyOneStopsStarredRules)
     EXPECT_EQ(pathOf(orphanShapes), "");
     auto *material = make<paths::TKXBPMaterial>(nullptr, 1);
     EXPECT_EQ(pathOf(material), "");
+    // The stand-in registers as the consumption survey's heating period, whose row builds plainly on its parent.
+    ClassRegistry::instance().add<TQDConsumptionHeating>(
+        {.path = {NodePathRule::Scope::Always, "P,Childs,ConsumptionHeating<n>"}});
     auto *survey = make<TQDObject>(nullptr, 1);
     auto *heating = make<TQDConsumptionHeating>(survey, 4);
     EXPECT_EQ(pathOf(heating), ",Childs,ConsumptionHeating4");

@@ -4,9 +4,10 @@
 #include "TQDBuildingContainer.h"
 #include "TQDObject.h"
 
-// Stand-ins for classes of later issues, named like them: their node paths come from the rows the model
-// registers by name, as the objects of those classes will get theirs. The namespace keeps them apart from
-// the real classes and the other stand-ins; a class in a namespace answers to its unqualified name.
+// Stand-ins for classes of other libraries, named like them: they take the node paths registered under
+// their names, and a stand-in whose class the test programs do not register registers as it with its row.
+// The namespace keeps them apart from the real classes and the other stand-ins; a class in a namespace
+// answers to its unqualified name.
 #define PATH_CLASS(Name, Base)                                                        \
     class Name : public Base                                                          \
     {                                                                                 \

@@ -11,6 +11,7 @@
 #include "TQDVariants.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+#include "ClassIdentity.h"
 
 using namespace treetest;
 
@@ -200,7 +201,7 @@ TEST_F(ProjectTreeTest, AZonesVolumeRowsAreReadWhereTheyAreStoredAndAtTheOldName
         for (TKXDataObject *list : opened.objectsOf("TKXVolumes")) {
             auto *stored = static_cast<TKXDBObject *>(list);
             ASSERT_NE(stored->oParent(), nullptr);
-            EXPECT_TRUE(ClassRegistry::bIsExactly(stored->oParent(), "TQDZone"));
+            EXPECT_TRUE(bIsExactlyA<TQDZone>(stored->oParent()));
             EXPECT_EQ(stored->oParent()->iIndexOfChild(stored), -1);
         }
         saved = opened.save();

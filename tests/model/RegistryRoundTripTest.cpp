@@ -83,7 +83,7 @@ void loadLines(TKXObject *object, const NameValueList &lines)
 
 // The info texts keep lines of their own: the text and its date under the current language's name
 // (TQDInfo), one record per control (TQDInfos). Their own tests cover them (tests/language). A climatic zone
-// keeps the named row lists the master database delivers and nothing else (tests/catalogue/masterdata).
+// keeps the named row lists the master database delivers and nothing else (tests/masterdata).
 const QStringList kOwnLineFormat = {QStringLiteral("TQDInfo"), QStringLiteral("TQDInfos"),
                                     QStringLiteral("TQDKernelClimaticZone")};
 

@@ -1,12 +1,13 @@
 #include "TUTHXMLInterface.h"
 
-#include "ModelClassNames.h"
 #include "NameValueList.h"
 #include "TKXXMLDataBase.h"
 #include "TQDBuilding.h"
 #include "TQDContact.h"
 #include "TQDObjectFactory.h"
 #include "TQDProjectData.h"
+#include "TQDTechnicHelper.h"
+#include "ClassIdentity.h"
 
 #include <QMetaMethod>
 
@@ -77,7 +78,7 @@ void TUTHXMLInterface::pTransferGenerators(TQDObjectFactory *context)
         return;
     QObject *helper = nullptr;
     for (TKXDBObject *child : building->children())
-        if (ModelClassNames::bIsExactly(child, "TQDTechnicHelper")) {
+        if (bIsExactlyA<TQDTechnicHelper>(child)) {
             helper = child;
             break;
         }

@@ -26,9 +26,9 @@ void registerAssistantModelClasses(ClassRegistry &registry)
     registry.add<TVLConstruction>({.path = {S::Late, "P,Childs,Construction<n>"}});
     registry.add<TVLGaubenContainer>({.path = {S::Late, "P,Gauben"}});
     registry.add<TVLGaubenModel>({.path = {S::Late, "P,Childs,Gaube<n>"}, .adapter = "TBAGaubenAssistent"});
-    registry.add<TVLSurfaceContainer>();
-    registry.add<TVLSurface>();
-    registry.add<TVLSubSurface>();
+    registry.add<TVLSurfaceContainer>({.path = {S::Late, "P,Surfaces"}});
+    registry.add<TVLSurface>({.path = {S::Late, "P,Childs,Surface<n>"}});
+    registry.add<TVLSubSurface>({.path = {S::Late, "P,Surfaces,Childs,Surface<n>"}});
     // Levels are derived from the constructor on every rebuild and never stored.
     const ClassFacts unstored{.path = {S::Unstored}};
     registry.add<TVLVolumeBody>(unstored);

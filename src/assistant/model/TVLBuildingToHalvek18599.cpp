@@ -198,6 +198,117 @@ void pCopyCalculatorRows(TKXShapes *rows, TQDConstructionElement *element)
     own->pSave();
 }
 
+// The elements the assistant made in the list leave it, the project document and the building.
+void removeAssistantElements(TQDElementList *list, TQDBuilding *building)
+{
+    for (int i = list->iCount() - 1; i >= 0; --i) {
+        TQDConstructionElement *old = list->oGetElement(i);
+        if (old && old->GetbIsElementMadeByAssi()) {
+            list->pRemoveElement(old);
+            old->pDelete();
+            // Deleting drops the stored node only: the element also leaves the building.
+            if (TQDConstructionElementsDB *all = TQDConstructionElementsDB::oOf(building))
+                all->pRemoveChild(old);
+            old->deleteLater();
+        }
+    }
+}
+
+// Where a surface's openings go: the names' prefix, the part and building, the element list with its zone
+// and domain, and the surface's orientation and inclination.
+struct OpeningPlace
+{
+    const QString &prefix;
+    TVLBuildingPart *part;
+    TQDBuilding *building;
+    TQDElementList *list;
+    const TQDObject *zone;
+    const TQDObject *domain;
+    qint32 orientation;
+    qint32 inclination;
+};
+
+// A surface's openings: windows and doors as children of its element, shutter boxes and heater niches as
+// elements of their own beside it that reduce its area.
+void createOpenings(TVLSurface *surface, TQDConstructionElement *element, const OpeningPlace &place)
+{
+    const auto &[prefix, part, building, list, zone, domain, orientation, inclination] = place;
+    for (TVLSurface *opening : surface->openings()) {
+        TVLConstruction *openingConstruction = opening->oGetConstruction();
+        if (!openingConstruction)
+            continue;
+        const QString link = opening->GetaConstructionElementBackLink();
+        const QString openingName = prefix + opening->GetaName();
+        const TKXCurrency area = opening->GetnWallArea();
+        switch (openingConstruction->GeteConstructionGroupType()) {
+        case AssistantGroup::Window: {
+            TQDConstructionElement *window = oChildByLink(element, link, [element] { return element->oAddWindow(); });
+            if (!window)
+                break;
+            window->SetbLoading(true);
+            window->SeteOrientation(KXEnums::QDOrientations(orientation));
+            window->SeteInclines(KXEnums::QDInclines(inclination));
+            window->SetbIsElementMadeByAssi(true);
+            opening->SetaConstructionElementBackLink(window->GetaGUID());
+            window->SetaName(openingName);
+            window->SetnArea(area);
+            window->Setnfw(area);
+            window->SetaBPTransparentConstructionGUID(strProjectGUID(openingConstruction, part, building, true));
+            if (TKXShapes *rows = opening->oGetShapes())
+                pCopyCalculatorRows(rows, window);
+            window->SetnOrigin_y(TKXCurrency(0.8));
+            window->SetnOrigin_fh(TKXCurrency(1.8));
+            window->SetbLoading(false);
+            window->pSave();
+            break;
+        }
+        case AssistantGroup::ExternalDoor: {
+            TQDConstructionElement *door = oChildByLink(element, link, [element] { return element->oAddDoor(); });
+            if (!door)
+                break;
+            door->SetbLoading(true);
+            door->SetbIsElementMadeByAssi(true);
+            opening->SetaConstructionElementBackLink(door->GetaGUID());
+            door->SetaName(openingName);
+            door->SetaConstructionGUID(strProjectGUID(openingConstruction, part, building, false));
+            door->SetnUWert(openingConstruction->GetnUTotal());
+            door->SetnArea(area);
+            door->SetbLoading(false);
+            door->pSave();
+            break;
+        }
+        case AssistantGroup::RollerShutterBox:
+        case AssistantGroup::ExternalWall: {
+            // Shutter boxes and heater niches are elements of their own beside the wall they reduce. A niche
+            // stays without construction link: a linked construction's U would win over its twice the U.
+            const bool niche = openingConstruction->GeteConstructionGroupType() == AssistantGroup::ExternalWall;
+            TQDConstructionElement *beside = oElementByLink(building, list, link);
+            if (!beside)
+                break;
+            if (!list->bContainsGUID(beside->GetaGUID()))
+                list->pAddElement(beside);
+            beside->SetbLoading(true);
+            pSetType(beside, 0);
+            pSetAdjacency(beside, zone, domain);
+            beside->SetbIsElementMadeByAssi(true);
+            opening->SetaConstructionElementBackLink(beside->GetaGUID());
+            beside->SetnUWert(niche ? openingConstruction->GetnUTotal() * 2 : openingConstruction->GetnUTotal());
+            beside->SetaConstructionGUID(niche ? QString() : strProjectGUID(openingConstruction, part, building, false));
+            beside->SetaName(openingName);
+            beside->SetnArea(area);
+            beside->SeteOrientation(KXEnums::QDOrientations(orientation));
+            beside->SetbLoading(false);
+            beside->pSave();
+            element->SetnArea(element->GetnArea() - area);
+            element->pSave();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
 } // namespace
 
 QString TVLBuildingToHalvek18599::strNamePrefix(const TVLBuildingPart *part)
@@ -321,19 +432,8 @@ void TVLBuildingToHalvek18599::CreateConstructionElements(TQDObject *object, TQD
     if (!list)
         return;
 
-    if (firstPart) {
-        for (int i = list->iCount() - 1; i >= 0; --i) {
-            TQDConstructionElement *old = list->oGetElement(i);
-            if (old && old->GetbIsElementMadeByAssi()) {
-                list->pRemoveElement(old);
-                old->pDelete();
-                // Deleting drops the stored node only: the element also leaves the building.
-                if (TQDConstructionElementsDB *all = TQDConstructionElementsDB::oOf(building))
-                    all->pRemoveChild(old);
-                old->deleteLater();
-            }
-        }
-    }
+    if (firstPart)
+        removeAssistantElements(list, building);
 
     const bool heatedBasement = part->GeteBasementConditionType() == 2 && part->GetnBasement() > TKXCurrency();
     for (TVLSurface *surface : surfaces->surfaces()) {
@@ -402,80 +502,7 @@ void TVLBuildingToHalvek18599::CreateConstructionElements(TQDObject *object, TQD
             element->SetnArea(element->GetnArea() - dormer->nGetRoofCutOut());
             CreateConstructionElements(dormer, building, false);
         }
-        for (TVLSurface *opening : surface->openings()) {
-            TVLConstruction *openingConstruction = opening->oGetConstruction();
-            if (!openingConstruction)
-                continue;
-            const QString link = opening->GetaConstructionElementBackLink();
-            const QString openingName = prefix + opening->GetaName();
-            const TKXCurrency area = opening->GetnWallArea();
-            switch (openingConstruction->GeteConstructionGroupType()) {
-            case AssistantGroup::Window: {
-                TQDConstructionElement *window = oChildByLink(element, link, [element] { return element->oAddWindow(); });
-                if (!window)
-                    break;
-                window->SetbLoading(true);
-                window->SeteOrientation(KXEnums::QDOrientations(orientation));
-                window->SeteInclines(KXEnums::QDInclines(inclination));
-                window->SetbIsElementMadeByAssi(true);
-                opening->SetaConstructionElementBackLink(window->GetaGUID());
-                window->SetaName(openingName);
-                window->SetnArea(area);
-                window->Setnfw(area);
-                window->SetaBPTransparentConstructionGUID(strProjectGUID(openingConstruction, part, building, true));
-                if (TKXShapes *rows = opening->oGetShapes())
-                    pCopyCalculatorRows(rows, window);
-                window->SetnOrigin_y(TKXCurrency(0.8));
-                window->SetnOrigin_fh(TKXCurrency(1.8));
-                window->SetbLoading(false);
-                window->pSave();
-                break;
-            }
-            case AssistantGroup::ExternalDoor: {
-                TQDConstructionElement *door = oChildByLink(element, link, [element] { return element->oAddDoor(); });
-                if (!door)
-                    break;
-                door->SetbLoading(true);
-                door->SetbIsElementMadeByAssi(true);
-                opening->SetaConstructionElementBackLink(door->GetaGUID());
-                door->SetaName(openingName);
-                door->SetaConstructionGUID(strProjectGUID(openingConstruction, part, building, false));
-                door->SetnUWert(openingConstruction->GetnUTotal());
-                door->SetnArea(area);
-                door->SetbLoading(false);
-                door->pSave();
-                break;
-            }
-            case AssistantGroup::RollerShutterBox:
-            case AssistantGroup::ExternalWall: {
-                // Shutter boxes and heater niches are elements of their own beside the wall they reduce. A niche
-                // stays without construction link: a linked construction's U would win over its twice the U.
-                const bool niche = openingConstruction->GeteConstructionGroupType() == AssistantGroup::ExternalWall;
-                TQDConstructionElement *beside = oElementByLink(building, list, link);
-                if (!beside)
-                    break;
-                if (!list->bContainsGUID(beside->GetaGUID()))
-                    list->pAddElement(beside);
-                beside->SetbLoading(true);
-                pSetType(beside, 0);
-                pSetAdjacency(beside, zone, domain);
-                beside->SetbIsElementMadeByAssi(true);
-                opening->SetaConstructionElementBackLink(beside->GetaGUID());
-                beside->SetnUWert(niche ? openingConstruction->GetnUTotal() * 2 : openingConstruction->GetnUTotal());
-                beside->SetaConstructionGUID(niche ? QString() : strProjectGUID(openingConstruction, part, building, false));
-                beside->SetaName(openingName);
-                beside->SetnArea(area);
-                beside->SeteOrientation(KXEnums::QDOrientations(orientation));
-                beside->SetbLoading(false);
-                beside->pSave();
-                element->SetnArea(element->GetnArea() - area);
-                element->pSave();
-                break;
-            }
-            default:
-                break;
-            }
-        }
+        createOpenings(surface, element, {prefix, part, building, list, zone, domain, orientation, inclination});
     }
     list->pSave();
 }

@@ -1,11 +1,13 @@
 #include "ConstructionSourcePages.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "NameValueCodec.h"
 #include "PageClassOf.h"
 #include "TKXBPConstruction.h"
 #include "TKXDBInterface.h"
 #include "TKXObjectFactory.h"
+#include "TKXBPConstructionSources.h"
+#include "CatalogueAdapters.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -218,7 +220,7 @@ void TFrameKXBPGuiConstructionBasic::GridClick()
     if (bSuppressEvents)
         return;
     TKXObject *entry = oSelectedObject();
-    if (entry && ClassRegistry::bIsExactly(entry, "TKXBPListConstruction") && oGetAdapter())
+    if (entry && bIsExactlyA<TKXBPListConstruction>(entry) && oGetAdapter())
         oGetAdapter()->pEditItem(entry);
     pUpdateDelete();
 }
@@ -275,7 +277,7 @@ void TKXBPBAConstructionList::pEditItem(TKXObject *item)
     if (!parentAdapter)
         return;
     for (TKXBAObject *sibling : parentAdapter->childAdapters())
-        if (ClassRegistry::bIsExactly(sibling, "TKXBPBAConstruction")) {
+        if (bIsExactlyA<TKXBPBAConstruction>(sibling)) {
             construction->pSetAdapter(sibling);
             break;
         }

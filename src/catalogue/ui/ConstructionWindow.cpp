@@ -96,6 +96,15 @@ TKXBPConstructionLayer *topLevelOf(TKXBPConstructionLayer *layer)
     return parentLayer ? parentLayer : layer;
 }
 
+// A line of a layer's group: caption, field and unit, the labels named after the field.
+void addLayerRow(QGroupBox *box, QGridLayout *grid, const QString &caption, const QString &unit, QWidget *field)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(label(caption, QStringLiteral("Label_") + field->objectName(), box), row, 0);
+    grid->addWidget(field, row, 1);
+    grid->addWidget(label(unit, QStringLiteral("Label_") + field->objectName() + QStringLiteral("Unit"), box), row, 2);
+}
+
 } // namespace
 
 QLineEdit *TFormKXBPGuiConstruction::oEdit(const QString &name, QWidget *parent)
@@ -115,7 +124,15 @@ TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject 
     m_readOnlyLabel = label(QString(), QStringLiteral("Label_ReadOnly"), oGetToolBar());
     oGetToolBar()->addWidget(m_readOnlyLabel);
 
-    // --- "Allgemein"
+    pBuildGeneralPage();
+    pBuildLayersPage();
+    pBuildTemperaturePage();
+    pConnectFields();
+    resize(900, 700);
+}
+
+void TFormKXBPGuiConstruction::pBuildGeneralPage()
+{
     auto *general = new QWidget;
     general->setObjectName(QStringLiteral("TabSheet_General"));
     auto *generalLayout = new QVBoxLayout(general);
@@ -178,13 +195,34 @@ TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject 
     addRow(QStringLiteral("Beschreibung"), QString(), m_description, QStringLiteral("aDescription"));
     generalLayout->addWidget(physics);
     m_pages->addTab(general, QStringLiteral("Allgemein"));
+}
 
-    // --- "Schichtaufbau"
+void TFormKXBPGuiConstruction::pBuildLayersPage()
+{
     auto *layersPage = new QWidget;
     layersPage->setObjectName(QStringLiteral("TabSheet_Layers"));
     auto *layersLayout = new QVBoxLayout(layersPage);
     layersLayout->addWidget(label(QStringLiteral("Schichtaufbau von Innen nach Außen"), QStringLiteral("Label_Layers"), layersPage));
 
+    pBuildLayerMenu();
+    layersLayout->addWidget(oBuildLayerTools(layersPage));
+    m_grid = new QTableWidget(layersPage);
+    m_grid->setObjectName(QStringLiteral("AdvStringGrid_Layers"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_layerMenu->popup(m_grid->viewport()->mapToGlobal(at)); });
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &TFormKXBPGuiConstruction::GridClick);
+    layersLayout->addWidget(m_grid, 1);
+
+    layersLayout->addLayout(oBuildLayerDetails(layersPage));
+    m_pages->addTab(layersPage, QStringLiteral("Schichtaufbau"));
+}
+
+void TFormKXBPGuiConstruction::pBuildLayerMenu()
+{
     m_layerMenu = new QMenu(this);
     m_layerMenu->setObjectName(QStringLiteral("PopupMenu_Layers"));
     {
@@ -215,7 +253,10 @@ TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject 
         }
     }
     connect(m_layerMenu, &QMenu::aboutToShow, this, &TFormKXBPGuiConstruction::pUpdateLayerMenu);
+}
 
+QToolBar *TFormKXBPGuiConstruction::oBuildLayerTools(QWidget *layersPage)
+{
     auto *layerTools = new QToolBar(layersPage);
     layerTools->setObjectName(QStringLiteral("AdvToolBar_Layers"));
     auto *insertMenu = new QMenu(this);
@@ -243,29 +284,15 @@ TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject 
     m_postLayer = layerTools->addAction(QStringLiteral("Eingabe übernehmen"));
     m_postLayer->setObjectName(QStringLiteral("AdvToolBarButton_PostLayer"));
     connect(m_postLayer, &QAction::triggered, this, &TFormKXBPGuiConstruction::AdvToolBarButton_PostLayerClick);
-    layersLayout->addWidget(layerTools);
+    return layerTools;
+}
 
-    m_grid = new QTableWidget(layersPage);
-    m_grid->setObjectName(QStringLiteral("AdvStringGrid_Layers"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_layerMenu->popup(m_grid->viewport()->mapToGlobal(at)); });
-    connect(m_grid, &QTableWidget::currentCellChanged, this, &TFormKXBPGuiConstruction::GridClick);
-    layersLayout->addWidget(m_grid, 1);
-
+QHBoxLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
+{
     auto *details = new QHBoxLayout;
     auto *layerGeneral = new QGroupBox(QStringLiteral("Allgemein"), layersPage);
     layerGeneral->setObjectName(QStringLiteral("AdvGroupBox_Layer"));
     auto *layerGrid = new QGridLayout(layerGeneral);
-    auto addLayerRow = [](QGroupBox *box, QGridLayout *grid, const QString &caption, const QString &unit, QWidget *field) {
-        const int row = grid->rowCount();
-        grid->addWidget(label(caption, QStringLiteral("Label_") + field->objectName(), box), row, 0);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(label(unit, QStringLiteral("Label_") + field->objectName() + QStringLiteral("Unit"), box), row, 2);
-    };
     m_layerName = oEdit(QStringLiteral("AdvEdit_LayerName"), layerGeneral);
     m_thickness = oEdit(QStringLiteral("AdvEdit_Thickness"), layerGeneral);
     m_layerUValue = oEdit(QStringLiteral("AdvEdit_LayerUValue"), layerGeneral);
@@ -326,10 +353,11 @@ TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject 
     for (QLineEdit *edit : {m_lambda, m_my1, m_my2, m_rho, m_r})
         edit->setReadOnly(true);
     details->addWidget(layerPhysics);
-    layersLayout->addLayout(details);
-    m_pages->addTab(layersPage, QStringLiteral("Schichtaufbau"));
+    return details;
+}
 
-    // --- "Temperaturverlauf"
+void TFormKXBPGuiConstruction::pBuildTemperaturePage()
+{
     auto *temperaturePage = new QWidget;
     temperaturePage->setObjectName(QStringLiteral("TabSheet_Temperatures"));
     auto *temperatureLayout = new QVBoxLayout(temperaturePage);
@@ -348,7 +376,10 @@ TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject 
         else if (index == 2)
             pDrawTemperatures();
     });
+}
 
+void TFormKXBPGuiConstruction::pConnectFields()
+{
     // Leaving a field writes it and commits the commands; typing into one switches them to editing.
     for (QLineEdit *edit : {m_name, m_uValue, m_surfaceMass, m_rsi, m_rse, m_layerName, m_thickness, m_width}) {
         connect(edit, &QLineEdit::textEdited, this, &TFormKXBPGuiConstruction::pChanged);
@@ -359,7 +390,6 @@ TFormKXBPGuiConstruction::TFormKXBPGuiConstruction(QWidget *parent, TKXBAObject 
         pChanged();
         pWriteField(m_orientation);
     });
-    resize(900, 700);
 }
 
 TKXBPConstruction *TFormKXBPGuiConstruction::oConstruction() const

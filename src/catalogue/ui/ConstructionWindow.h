@@ -6,11 +6,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
+class QToolBar;
 class QToolButton;
 class TKXBPConstruction;
 class TKXBPConstructionLayer;
@@ -62,6 +64,14 @@ protected:
 
 private:
     QLineEdit *oEdit(const QString &name, QWidget *parent);
+    // The window's three pages, built in tab order, and the fields' edit signals.
+    void pBuildGeneralPage();
+    void pBuildLayersPage();
+    void pBuildLayerMenu();
+    QToolBar *oBuildLayerTools(QWidget *layersPage);
+    QHBoxLayout *oBuildLayerDetails(QWidget *layersPage);
+    void pBuildTemperaturePage();
+    void pConnectFields();
     void pSetColumns();
     void pAddRow(TKXBPConstructionLayer *layer);
     void pFillLayerRow(int row, const TKXBPConstructionLayer *layer);

@@ -1,6 +1,6 @@
 #include "TFormQDProfileAdministration.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "NameValueCodec.h"
 #include "TKXBAObject.h"
 #include "TQDKernelProfile.h"
@@ -354,7 +354,7 @@ void TFormQDProfileAdministration::pBuildEditors()
 TQDProfileAdministration *TFormQDProfileAdministration::oGetAdministration() const
 {
     TKXObject *object = oGetBusinessObject();
-    return object && ClassRegistry::bIsExactly(object, "TQDProfileAdministration")
+    return object && bIsExactlyA<TQDProfileAdministration>(object)
                ? static_cast<TQDProfileAdministration *>(object)
                : nullptr;
 }

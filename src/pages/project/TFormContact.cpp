@@ -2,7 +2,7 @@
 
 #include "PageHelpers.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "TKXBAObject.h"
 #include "TQDContact.h"
 
@@ -102,7 +102,7 @@ TQDContact *TFormContact::oGetContact() const
 {
     TKXObject *object = oGetBusinessObject();
     // Exactly the address book's class: the project's own contacts are edited on their pages.
-    return object && ClassRegistry::bIsExactly(object, "TQDContact") ? static_cast<TQDContact *>(object) : nullptr;
+    return object && bIsExactlyA<TQDContact>(object) ? static_cast<TQDContact *>(object) : nullptr;
 }
 
 void TFormContact::pLoadFromObject()

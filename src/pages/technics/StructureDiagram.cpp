@@ -1,5 +1,6 @@
 #include "StructureDiagram.h"
 
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "TQDCircuit.h"
 #include "TQDCircuitEmission.h"
@@ -230,7 +231,7 @@ void StructureDiagram::pAddZones(const TQDStructurViewer *viewer)
     if (!zones)
         return;
     for (TKXDBObject *child : zones->children()) {
-        if (!ClassRegistry::bIsExactly(child, "TQDZone"))
+        if (!bIsExactlyA<TQDZone>(child))
             continue;
         auto *zone = static_cast<TQDZone *>(child);
         const int node = addModelNode(zone, ZonesRoot, DiagramColour::black, false);
@@ -296,7 +297,7 @@ void StructureDiagram::pAddCircuitNode(TQDBasicCircuit *circuit, int root, const
     };
     if (const auto *links = circuit->oGetChildOfClass<TQDLinkedGUs>(true))
         for (TKXDBObject *child : links->children()) {
-            if (!ClassRegistry::bIsExactly(child, "TQDLinkedGenerator"))
+            if (!bIsExactlyA<TQDLinkedGenerator>(child))
                 continue;
             const int unit = unitNode(static_cast<TQDLinkedGenerator *>(child)->GetaLinkedGuid());
             if (unit < 0)

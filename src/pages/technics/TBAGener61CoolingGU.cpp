@@ -1,6 +1,6 @@
 #include "TBAGener61CoolingGU.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "LanguageLink.h"
 #include "PageBinder.h"
 #include "PageHelpers.h"
@@ -100,7 +100,7 @@ void TBAGener61CoolingGU::OnNotify(TKXObject *sender, quint8 code)
         return;
     TFrameGener61CoolingGU *page = oGetCoolingPage();
     // The chiller and the unit change through this page's own inputs, whose rules keep the page in step.
-    if (!page || page->isHidden() || ClassRegistry::bIsExactly(sender, "TQDGeneratorCooling") || sender == oGetObject())
+    if (!page || page->isHidden() || bIsExactlyA<TQDGeneratorCooling>(sender) || sender == oGetObject())
         return;
     TFrameGener61GU::pRefreshOnNotify(page, sender);
 }

@@ -2,6 +2,7 @@
 #include "ProjectGuidIndex.h"
 #include "UpdatesLock.h"
 
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "LanguageLink.h"
 #include "NameValueCodec.h"
@@ -14,6 +15,7 @@
 #include "TQDGenerator.h"
 #include "TechnicsPageHelpers.h"
 #include "enums/KXEnumClassesGeneration.h"
+#include "TQDStorage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,11 +125,11 @@ void TBAGener61HeatingGU::OnNotify(TKXObject *sender, quint8 code)
         return;
     TFrameGener61HeatingGU *page = oGetHeatingPage();
     // A change of the heat generator itself comes from this page's own inputs.
-    if (!page || page->isHidden() || ClassRegistry::bIsExactly(sender, "TQDGeneratorHeat")
-        || ClassRegistry::bIsExactly(sender, "TQDStorage"))
+    if (!page || page->isHidden() || bIsExactlyA<TQDGeneratorHeat>(sender)
+        || bIsExactlyA<TQDStorage>(sender))
         return;
     // The storages' list rebuilds the page only when a storage came or went.
-    if (ClassRegistry::bIsExactly(sender, "TQDStorages")) {
+    if (bIsExactlyA<TQDStorages>(sender)) {
         if (page->bStorageRowsDiffer(qobject_cast<TKXDBObject *>(sender)))
             page->pLoadFromObject();
         return;
@@ -230,7 +232,7 @@ TQDGeneratorHeat *TFrameGener61HeatingGU::oSelectedHeatGenerator() const
 
 bool TFrameGener61HeatingGU::bIsDHWUnit() const
 {
-    return ClassRegistry::bIsExactly(oGetUnit(), "TQDGUDHW");
+    return bIsExactlyA<TQDGUDHW>(oGetUnit());
 }
 
 void TFrameGener61HeatingGU::pPrepare()

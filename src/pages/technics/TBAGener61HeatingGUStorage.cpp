@@ -2,7 +2,7 @@
 
 #include "TBAGener61HeatingGU.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "NameValueCodec.h"
 #include "PageHelpers.h"
 #include "PageBinder.h"
@@ -103,7 +103,7 @@ TKXDBObject *storageListOf(TKXDBObject *unit)
 {
     if (unit)
         for (TKXDBObject *child : unit->children())
-            if (ClassRegistry::bIsExactly(child, "TQDStorages"))
+            if (bIsExactlyA<TQDStorages>(child))
                 return child;
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "TFrameGener61GU.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "PageBinder.h"
 #include "PageCommands.h"
 #include "PageHelpers.h"
@@ -273,7 +273,7 @@ void TFrameGener61GU::pLoadFromObject()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         if (TQDBasicGU *unit = oGetUnit())
             for (TKXDBObject *child : unit->children()) {
-                if (!ClassRegistry::bIsExactly(child, "TQDGenerators"))
+                if (!bIsExactlyA<TQDGenerators>(child))
                     continue;
                 if (TKXBAObject *adapter = oGetAdapter())
                     child->pAddObserver(adapter);
@@ -391,7 +391,7 @@ void TFrameGener61GU::pInsertGenerator()
     if (!unit)
         return;
     for (TKXDBObject *child : unit->children())
-        if (ClassRegistry::bIsExactly(child, "TQDGenerators")) {
+        if (bIsExactlyA<TQDGenerators>(child)) {
             child->OnAddChild(this);
             // The adapter rebuilds the shown page on the list's notice; a page not shown catches up here.
             if (m_grid->rowCount() != child->children().size())
@@ -475,7 +475,7 @@ void TFrameGener61GU::pRefreshOnNotify(TFrameGener61GU *page, TKXObject *sender)
 {
     if (!page || !sender)
         return;
-    if (ClassRegistry::bIsExactly(sender, "TQDGenerators")) {
+    if (bIsExactlyA<TQDGenerators>(sender)) {
         if (page->iGeneratorRows() != qobject_cast<TKXDBObject *>(sender)->children().size())
             page->pLoadFromObject();
         return;

@@ -13,18 +13,22 @@ void registerConsumptionClasses(ClassRegistry &registry)
     // The survey's places in the project document are the model's rows by class name; the classes read
     // from the master data are never stored.
     using S = NodePathRule::Scope;
-    registry.add<TQDConsumptionSurvey>({.adapter = "TBAConsumptionSurvey"});
-    registry.add<TQDConsumptionAreas>();
-    registry.add<TQDConsumptionArea>();
-    registry.add<TQDConsumptionPersHeating>();
-    registry.add<TQDConsumptionPerHeating>();
-    registry.add<TQDConsumptionHeating>();
-    registry.add<TQDConsumptionsElectricity>();
-    registry.add<TQDConsumptionElectricity>();
+    registry.add<TQDConsumptionSurvey>({.path = {S::Always, "ConsumptionSurvey"}, .adapter = "TBAConsumptionSurvey"});
+    registry.add<TQDConsumptionAreas>({.path = {S::Always, "ConsumptionSurvey,ConsumptionAreas"}});
+    registry.add<TQDConsumptionArea>({.path = {S::Always, "ConsumptionSurvey,ConsumptionAreas,Childs,ConsumptionArea<n>"}});
+    registry.add<TQDConsumptionPersHeating>({.path = {S::Always, "ConsumptionSurvey,ConsumptionsHeating"}});
+    registry.add<TQDConsumptionPerHeating>(
+        {.path = {S::Always, "ConsumptionSurvey,ConsumptionsHeating,Childs,ConsumptionHeating<n>"}});
+    registry.add<TQDConsumptionHeating>({.path = {S::Always, "P,Childs,ConsumptionHeating<n>"}});
+    registry.add<TQDConsumptionsElectricity>({.path = {S::Always, "ConsumptionSurvey,ConsumptionsElectricity"}});
+    registry.add<TQDConsumptionElectricity>(
+        {.path = {S::Always, "ConsumptionSurvey,ConsumptionsElectricity,Childs,ConsumptionElectricity<n>"}});
     registry.add<TQDConsumptionSpecialZones>({.path = {S::Always, "ConsumptionSurvey,ConsumptionSpecialZones"}});
-    registry.add<TQDConsumptionSpecialZone>();
-    registry.add<TQDConsumptionUpgradingAdvices>();
-    registry.add<TQDConsumptionUpgradingAdvice>();
+    registry.add<TQDConsumptionSpecialZone>(
+        {.path = {S::Always, "ConsumptionSurvey,ConsumptionSpecialZones,Childs,ConsumptionSpecialZone<n>"}});
+    registry.add<TQDConsumptionUpgradingAdvices>({.path = {S::Always, "ConsumptionSurvey,ConsumptionUpgradingAdvices"}});
+    registry.add<TQDConsumptionUpgradingAdvice>(
+        {.path = {S::Always, "ConsumptionSurvey,ConsumptionUpgradingAdvices,Childs,ConsumptionUpgradingAdvice<n>"}});
     registry.add<TQDBuldingTypeBWZK>({.path = {S::Always, "ConsumptionSurvey,ConsumptionAreas,BuildingType"}});
     registry.add<TQDBuldingTypeBWZKs>({.path = {S::Unstored}});
     registry.add<TKXWeatherstation>({.path = {S::Unstored}});

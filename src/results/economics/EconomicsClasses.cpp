@@ -18,8 +18,7 @@ void registerEconomicsClasses(ClassRegistry &registry)
         {.path = {S::Always, "EconomicEfficiency,EERenewals"}, .adapter = "TBAEERenewals", .role = {}});
     registry.add<TQDEEUpgradingOffers>(
         {.path = {S::Always, "EconomicEfficiency,EEUpgradingOffers"}, .adapter = "TBAEEUpgradingOffers", .role = {}});
-    // An offer's place below its list is a row of the model's node paths.
-    registry.add<TQDEEUpgradingOffer>({.path = {}, .adapter = "TBAEEUpgradingOffer", .role = {}});
+    registry.add<TQDEEUpgradingOffer>({.path = {S::Any, "P,ChildElements,EEUpgradingOffer<n>"}, .adapter = "TBAEEUpgradingOffer"});
     // Carriers, results and amortisation rows are rebuilt whenever they are needed: nothing is stored.
     registry.add<TQDEEEnergySource>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TQDEEResults>({.path = {S::Unstored}, .adapter = "TBAEEResults", .role = {}});

@@ -131,33 +131,7 @@ bool TBADataSetEnergyReq::pFill()
     // The first three energy carriers. A dwelling is supplied as a whole: its carriers are the building's,
     // per square metre of the building, though the other values are read through its zone.
     const bool dwelling = m_zone && m_zone == m_residentialZone;
-    const auto *carriers =
-        qobject_cast<TQDEnergySourcesResult *>(yearResultOf(dwelling ? building : holder, "TQDEnergySourcesResult"));
-    double carrierFactor = factor;
-    if (dwelling && perArea) {
-        const double buildingArea = nBuildingArea();
-        carrierFactor = buildingArea != 0 ? 1.0 / buildingArea : 0.0;
-    }
-    const QList<TKXDBObject *> sources = carriers ? carriers->children() : QList<TKXDBObject *>();
-    for (int i = 1; i <= 3; ++i) {
-        const auto *source = i <= sources.size() ? qobject_cast<TQDEnergySummary *>(sources[i - 1]) : nullptr;
-        const QByteArray prefix = "aEnS" + QByteArray::number(i);
-        const double sum = source ? source->GetnYearSum().toDouble() * carrierFactor : 0.0;
-        set(prefix, source ? source->GetaName() : QString());
-        set(prefix + "_sum", fixed(sum, 3));
-        set(prefix + "_sum_div_An", envelope != 0 ? fixed(sum / envelope, 3) : QStringLiteral("NaN"));
-        set(prefix + "_sum_div_Ve", volume != 0 ? fixed(sum / volume, 3) : QStringLiteral("NaN"));
-        for (int use = 0; use < 5; ++use) {
-            QString text;
-            try {
-                if (source)
-                    text = fixed(useSum(source, use) * carrierFactor, 3);
-            } catch (const std::exception &) {
-                text.clear();   // a carrier without that use leaves it empty
-            }
-            set(prefix + '_' + kUses[use] + "Energy", text);
-        }
-    }
+    pFillCarriers(dwelling ? building : holder, dwelling && perArea, factor, envelope, volume);
     if (volume == 0 || area == 0)
         SetaQp2(QStringLiteral("NaN"));
     else
@@ -234,7 +208,52 @@ bool TBADataSetEnergyReq::pFill()
         pMakeTabels();
     }
 
-    // The primary energy of the variants: the main one and those at the positions 1 to 5.
+    pFillVariantPrimaries(building);
+
+    pClearObjects();
+    if (m_zone) {
+        pAddObject(m_zone->oGetProfile());
+        pAddObject(m_zone);
+    }
+    pAddObject(building);
+    return true;
+}
+
+// The first three energy carriers of the holder with their sums by use, per square metre of the building
+// when asked (a dwelling's carriers are the building's), else by the factor.
+void TBADataSetEnergyReq::pFillCarriers(TQDObject *carrierHolder, bool perBuildingArea, double factor, double envelope, double volume)
+{
+    const auto *carriers = qobject_cast<TQDEnergySourcesResult *>(yearResultOf(carrierHolder, "TQDEnergySourcesResult"));
+    double carrierFactor = factor;
+    if (perBuildingArea) {
+        const double buildingArea = nBuildingArea();
+        carrierFactor = buildingArea != 0 ? 1.0 / buildingArea : 0.0;
+    }
+    const QList<TKXDBObject *> sources = carriers ? carriers->children() : QList<TKXDBObject *>();
+    for (int i = 1; i <= 3; ++i) {
+        const auto *source = i <= sources.size() ? qobject_cast<TQDEnergySummary *>(sources[i - 1]) : nullptr;
+        const QByteArray prefix = "aEnS" + QByteArray::number(i);
+        const double sum = source ? source->GetnYearSum().toDouble() * carrierFactor : 0.0;
+        set(prefix, source ? source->GetaName() : QString());
+        set(prefix + "_sum", fixed(sum, 3));
+        set(prefix + "_sum_div_An", envelope != 0 ? fixed(sum / envelope, 3) : QStringLiteral("NaN"));
+        set(prefix + "_sum_div_Ve", volume != 0 ? fixed(sum / volume, 3) : QStringLiteral("NaN"));
+        for (int use = 0; use < 5; ++use) {
+            QString text;
+            try {
+                if (source)
+                    text = fixed(useSum(source, use) * carrierFactor, 3);
+            } catch (const std::exception &) {
+                text.clear();   // a carrier without that use leaves it empty
+            }
+            set(prefix + '_' + kUses[use] + "Energy", text);
+        }
+    }
+}
+
+// The primary energy of the variants: the main one and those at the positions 1 to 5.
+void TBADataSetEnergyReq::pFillVariantPrimaries(TQDBuildingContainer *building)
+{
     const QList<const char *> variantNames = {"aPrimary_Variant1", "aPrimary_Variant2", "aPrimary_Variant3",
                                               "aPrimary_Variant4", "aPrimary_Variant5"};
     SetaPrimary_HVariant(QString());
@@ -260,14 +279,6 @@ bool TBADataSetEnergyReq::pFill()
             ++position;
         }
     }
-
-    pClearObjects();
-    if (m_zone) {
-        pAddObject(m_zone->oGetProfile());
-        pAddObject(m_zone);
-    }
-    pAddObject(building);
-    return true;
 }
 
 namespace {

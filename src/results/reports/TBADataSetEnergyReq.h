@@ -137,6 +137,8 @@ public:
 
 private:
     void set(const QByteArray &name, const QString &value);
+    void pFillCarriers(TQDObject *carrierHolder, bool perBuildingArea, double factor, double envelope, double volume);
+    void pFillVariantPrimaries(TQDBuildingContainer *building);
     ProjectContext *m_context = nullptr;
     QPointer<TQDBuildingContainer> m_building;
     QPointer<TQDZone> m_zone;

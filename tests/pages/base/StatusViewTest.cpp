@@ -1,6 +1,7 @@
 // The status view of an open project: the messages of the current variant in the "Status" dock page of a
 // desktop of the test's own, with the real project context, the real message lists and a recording
 // navigation.
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "ModelClasses.h"
 #include "PageAdapterRegistry.h"
@@ -17,6 +18,7 @@
 #include "TQDVariants.h"
 #include "TQDZone.h"
 #include "VariantRoles.h"
+#include "TQDBuildingPart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -304,7 +306,7 @@ TEST_F(StatusView, ADoubleClickSelectsTheNodeOfTheMessagesObject)
     wall->setProperty("aAdjacentToZoneGUID", zone->GetaGUID());
     TKXBusinessObject *folder = nullptr;
     for (TKXDBObject *child : zone->children())
-        if (ClassRegistry::bIsExactly(child, "TQDConstructionElements"))
+        if (bIsExactlyA<TQDConstructionElements>(child))
             folder = qobject_cast<TKXBusinessObject *>(child);
     ASSERT_NE(folder, nullptr);
 

@@ -1,7 +1,7 @@
 #include "CalculatorWindows.h"
 
 #include "CalculatorList.h"
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "NameValueCodec.h"
 #include "PageAdapterRegistry.h"
 #include "PageClassOf.h"
@@ -129,7 +129,7 @@ const CalculatorKind &volumeKind()
         &formulaErrorOf<TKXVolume>,
         [](TKXBusinessObject *list, TKXCurrency total) {
             TKXDBObject *owner = list->oParent();
-            if (!owner || !ClassRegistry::bIsExactly(owner, "TQDZone"))
+            if (!owner || !bIsExactlyA<TQDZone>(owner))
                 return;
             auto *zone = static_cast<TQDZone *>(owner);
             if (zone->bIsGrossVolumeCalculator(list))

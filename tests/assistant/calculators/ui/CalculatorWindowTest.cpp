@@ -8,6 +8,7 @@
 #include "TKXObjectFactory.h"
 #include "TKXCalculatorRows.h"
 #include "TQDConstructionElement.h"
+#include "ClassIdentity.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -90,7 +91,7 @@ protected:
     {
         for (TKXDataObject *object : context->objects())
             if (auto *found = qobject_cast<TQDConstructionElement *>(object);
-                found && ClassRegistry::bIsExactly(found, "TQDConstructionElement") &&
+                found && bIsExactlyA<TQDConstructionElement>(found) &&
                 (guid.isEmpty() || found->GetaGUID() == guid))
                 return found;
         return nullptr;

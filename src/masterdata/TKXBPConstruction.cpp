@@ -1,11 +1,13 @@
 #include "TKXBPConstruction.h"
 
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "EKXException.h"
 #include "TKXBPDBInterface.h"
 #include "TKXBPMaterial.h"
 #include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
+#include "TQDDBInterface.h"
 
 const QString TKXBPConstruction::kNoLayerChild =
     QStringLiteral("It's supposed that only the ConstructionLayer can be as children of Construction");
@@ -199,7 +201,7 @@ void TKXBPConstruction::pAddChildFromList(const NameValueList &lines)
 void TKXBPConstruction::pLoadByGUID(const QString &guid)
 {
     TKXDBInterface *dbInterface = oDBInterface();
-    if (!dbInterface || !ClassRegistry::bIsExactly(dbInterface, "TKXBPDBInterface"))
+    if (!dbInterface || !bIsExactlyA<TKXBPDBInterface>(dbInterface))
         return;
     const bool wasLoading = bLoading();
     SetbLoading(true);
@@ -251,7 +253,7 @@ void TKXBPConstruction::pBeforeWrite(bool &rewrite)
 {
     TKXBPBasicObject::pBeforeWrite(rewrite);
     bAdoptParent();
-    if (TKXDBInterface *dbInterface = oDBInterface(); dbInterface && ClassRegistry::bIsExactly(dbInterface, "TQDDBInterface"))
+    if (TKXDBInterface *dbInterface = oDBInterface(); dbInterface && bIsExactlyA<TQDDBInterface>(dbInterface))
         rewrite = true;
     pReplaceForeignLayers();
 }
@@ -293,7 +295,7 @@ void TKXBPConstruction::pAfterShow()
     if (!bAdoptParent() || GetiID() == -1)
         return;
     pLoad();
-    if (ClassRegistry::bIsExactly(oDBInterface(), "TQDDBInterface") && layerLoader())
+    if (bIsExactlyA<TQDDBInterface>(oDBInterface()) && layerLoader())
         layerLoader()(this);
 }
 

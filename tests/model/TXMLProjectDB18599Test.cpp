@@ -1,7 +1,9 @@
+#include "ClassRegistry.h"
+#include "ModelClasses.h"
 #include "TQDProjectContainer.h"
 #include "TXMLProjectDB18599.h"
 #include "TEncryption.h"
-#include "TestFiles.h"
+#include "../framework/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,12 @@ const NodeValue kSkeleton[] = {
     {"V,Technics,GenerationUnits,ACS,iID", "0"},
 };
 
+// The skeleton is laid out by the model's classes: their registration hands it to the document.
+void registerSkeletonClasses()
+{
+    registerModelClasses(ClassRegistry::instance());
+}
+
 QString expand(const char *path)
 {
     QString p = QString::fromLatin1(path);
@@ -96,6 +104,7 @@ QString expand(const char *path)
 
 TEST(TXMLProjectDB18599, NewDocumentHoldsTheSkeletonAtItsNodePaths)
 {
+    registerSkeletonClasses();
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     auto *db = kxCreate<TXMLProjectDB18599>(nullptr, 4, bracketed, &stream);
@@ -149,6 +158,7 @@ TEST(TXMLProjectDB18599, ZipFromAnotherToolOpensAsAProject)
 
 TEST(TXMLProjectDB18599, SavedProjectOpensAgainAndItsArchivePassesTheTools)
 {
+    registerSkeletonClasses();
     QTemporaryDir dir;
     const QString fileName = dir.path() + "/Neubau.qve";
     auto *container = kxCreate<TQDProjectContainer>(fileName, kPassword, true);

@@ -1,11 +1,12 @@
 #include "TKXBPWindow.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "EKXException.h"
 #include "enums/KXEnumClassesEnvelope.h"
 #include "TKXDBInterface.h"
 #include "TKXLanguageObject.h"
 #include "enums/TQDGlazingValues.h"
+#include "TQDDBInterface.h"
 
 TKXBPWindow::TKXBPWindow(QObject *owner) : TKXBPBasicObjectInstance(owner) {}
 
@@ -214,7 +215,7 @@ void TKXBPTransparentConstruction::pBeforeWrite(bool &rewrite)
 {
     TKXBPBasicObjectInstance::pBeforeWrite(rewrite);
     bAdoptParent();
-    if (ClassRegistry::bIsExactly(oDBInterface(), "TQDDBInterface"))
+    if (bIsExactlyA<TQDDBInterface>(oDBInterface()))
         rewrite = true;
 }
 

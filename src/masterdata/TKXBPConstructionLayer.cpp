@@ -1,10 +1,11 @@
 #include "TKXBPConstruction.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "EKXException.h"
 #include "TKXBPMaterial.h"
 #include "TKXDBInterface.h"
 #include "TKXLanguageObject.h"
+#include "TQDDBInterface.h"
 
 const QString TKXBPConstructionLayer::kNoLayerChild =
     QStringLiteral("It's supposed that only the sub-ConstructionLayer can be as children of ConstructionLayer");
@@ -169,7 +170,7 @@ void TKXBPConstructionLayer::pAfterWrite(bool rewrite)
 {
     TKXBPBasicObject::pAfterWrite(rewrite);
     TKXDBInterface *dbInterface = oDBInterface();
-    const bool inProject = dbInterface && ClassRegistry::bIsExactly(dbInterface, "TQDDBInterface");
+    const bool inProject = dbInterface && bIsExactlyA<TQDDBInterface>(dbInterface);
     // An unset material (no number, no name) is nothing to keep.
     const bool materialSet = m_material && (m_material->GetiID() > 0 || !m_material->GetaName().isEmpty());
     if (materialSet && (inProject || !m_material->GetbReadOnly()))

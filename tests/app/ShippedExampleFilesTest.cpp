@@ -1,0 +1,116 @@
+// A project file stays what the program writes: the tutorial entered afresh and saved gives, entry by
+// entry, the same archive content as the project file kept in the test data (written by this test with
+// KX_WRITE_SAVED_PROJECT naming a folder). The file itself is enciphered with a fresh salt on every save, so
+// the deciphered archive is compared; inside it only what a save cannot repeat is made even: the GUIDs each
+// new object draws (renumbered in their order of appearance), the moments of creation and change, and the
+// building and generator ages a new object takes from the year it is made in.
+#include "InstalledProgram.h"
+#include "TutorialProject.h"
+
+#include "MemoryZip.h"
+#include "ProgramSecrets.h"
+#include "TQDProjectContainer.h"
+
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kSavedTutorial = QStringLiteral(KX_TEST_DATA_DIR "/projects/Tutorial.halvek18599");
+
+// Entry name -> content of a plain project archive.
+QMap<QString, QByteArray> entriesOf(const QByteArray &image)
+{
+    MemoryZip zip;
+    zip.open(image);
+    QMap<QString, QByteArray> entries;
+    for (const QString &name : zip.names())
+        entries.insert(name, zip.read(name, TKXBasicProjectContainer::kMaxEntrySize));
+    zip.discard();
+    return entries;
+}
+
+// The same of a project file, deciphered.
+QMap<QString, QByteArray> entriesOf(const QString &file)
+{
+    auto *container = kxCreate<TQDProjectContainer>(file, ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles), false);
+    const QByteArray image = container->baArchiveImage();
+    kxFree(container);
+    return entriesOf(image);
+}
+
+// The year of the document's creation (its day number counts from 30 December 1899); 0 without one.
+int yearWritten(const QString &text)
+{
+    static const QRegularExpression created(QStringLiteral("<dDateCreated>(-?\\d+)"));
+    const QRegularExpressionMatch match = created.match(text);
+    return match.hasMatch() ? QDate(1899, 12, 30).addDays(match.captured(1).toLongLong()).year() : 0;
+}
+
+// GUIDs by their order of appearance, moments and the ages of the year written to one mark each; every
+// other byte stays.
+QByteArray evened(const QByteArray &content)
+{
+    static const QRegularExpression guid(
+        QStringLiteral("\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}"));
+    static const QRegularExpression moment(QStringLiteral("<(dDate\\w*)>[^<]*</\\1>"));
+    QString text = QString::fromUtf8(content);
+    const int year = yearWritten(text);
+    QHash<QString, QString> numbers;
+    QString out;
+    qsizetype last = 0;
+    for (auto it = guid.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString found = match.captured().toUpper();
+        if (!numbers.contains(found))
+            numbers.insert(found, QStringLiteral("{GUID-%1}").arg(numbers.size() + 1));
+        out += text.mid(last, match.capturedStart() - last) + numbers.value(found);
+        last = match.capturedEnd();
+    }
+    out += text.mid(last);
+    out.replace(moment, QStringLiteral("<\\1><moment></\\1>"));
+    if (year > 0)
+        out.replace(QRegularExpression(QStringLiteral("<(iBuildingAge|iGeneratorAge|iGUAge)>%1</\\1>").arg(year)),
+                    QStringLiteral("<\\1><year written></\\1>"));
+    return out.toUtf8();
+}
+
+class ShippedExampleFiles : public InstalledProgram
+{
+};
+
+} // namespace
+
+TEST_F(ShippedExampleFiles, TheTutorialSavedAfreshHasTheContentOfTheKeptProjectFile)
+{
+    ASSERT_TRUE(createWindow(makeProgramHooks()));
+    m_window->pOpenProject(QString(), 4, nullptr, 2, 1);
+    ASSERT_NE(project(), nullptr);
+    TutorialProject::pBuild(project());
+    const QString fresh = path("Tutorial.halvek18599");
+    m_dialogs.answerFile(fresh);
+    ASSERT_TRUE(m_window->pSaveProjectAs());
+    // The open project holds its file; its container keeps the archive as it was written.
+    ASSERT_NE(m_window->oGetContainer(), nullptr);
+    EXPECT_EQ(m_window->oGetContainer()->strFileName(), fresh);
+    const QMap<QString, QByteArray> written = entriesOf(m_window->oGetContainer()->baArchiveImage());
+    ASSERT_TRUE(written.contains(TQDProjectContainer::kProjectEntry));
+    // The document is read with a time of its own: the ages it holds are those of the year it was made in.
+    EXPECT_EQ(yearWritten(QString::fromUtf8(written.value(TQDProjectContainer::kProjectEntry))), QDate::currentDate().year());
+
+    const QString target = qEnvironmentVariable("KX_WRITE_SAVED_PROJECT");
+    if (!target.isEmpty()) {
+        QFile::remove(target + "/Tutorial.halvek18599");
+        ASSERT_TRUE(QFile::copy(fresh, target + "/Tutorial.halvek18599"));
+    }
+
+    const QMap<QString, QByteArray> kept = entriesOf(kSavedTutorial);
+    EXPECT_EQ(kept.keys(), written.keys());
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        const QByteArray mine = evened(it.value());
+        const QByteArray theirs = evened(kept.value(it.key()));
+        EXPECT_TRUE(mine == theirs) << "entry " << it.key().toStdString() << " differs; written:\n" << mine.toStdString();
+    }
+}
