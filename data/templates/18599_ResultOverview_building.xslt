@@ -6,6 +6,9 @@
                 xmlns:k="urn:kaltrex:din18599:model:1" exclude-result-prefixes="k">
   <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
 
+  <!-- The carriers the project created, by the identifier the results name them with. -->
+  <xsl:key name="carrier" match="k:element[@kind='EnergyCarrier']" use="@id"/>
+
   <!-- A number as the tree reads it: decimal point, no grouping, 0 for anything that is no number. -->
   <xsl:template name="number">
     <xsl:param name="value"/>
@@ -67,7 +70,16 @@
     <xsl:if test="$withCarriers">
       <Energietraeger caption="Energieträger">
         <xsl:for-each select="$energy/k:carrier">
-          <Traeger elementtype="SingleValue" caption="{@energySourceId}" symbol="{$symbol}" unit="kWh/a">
+          <!-- The carrier's name as the user gave it; a carrier the project never created keeps the
+               kernel's identifier, so that its row still says what it is. -->
+          <xsl:variable name="name" select="key('carrier', @energySourceId)/@name"/>
+          <Traeger elementtype="SingleValue" symbol="{$symbol}" unit="kWh/a">
+            <xsl:attribute name="caption">
+              <xsl:choose>
+                <xsl:when test="string($name) != ''"><xsl:value-of select="$name"/></xsl:when>
+                <xsl:otherwise><xsl:value-of select="@energySourceId"/></xsl:otherwise>
+              </xsl:choose>
+            </xsl:attribute>
             <xsl:call-template name="number">
               <xsl:with-param name="value" select="k:monthly[@name='total']/@year"/>
             </xsl:call-template>

@@ -1014,6 +1014,9 @@ void addEnergy(EnergyResult &final, EnergyResult &primary, const std::string &ca
     primary.total.add(m, p);
     (primary.uses.*use).add(m, p);
     (primary.fractions.*fraction).add(m, p);
+    CarrierEnergy &pc = carrierEntry(primary, carrier);
+    pc.total.add(m, p);
+    (pc.uses.*use).add(m, p);
 }
 
 void addResult(EnergyResult &sum, const EnergyResult &part)

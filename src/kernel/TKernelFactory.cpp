@@ -10,6 +10,7 @@
 #include "TEventHandler.h"
 #include "TKernelBuilding.h"
 #include "TKernelObject.h"
+#include "TKernelZone.h"
 #include "TQDBuilding.h"
 #include "TQDLanguage.h"
 #include "TQDObjectFactory.h"
@@ -18,6 +19,8 @@
 #include "enums/KXEnumClassesBuilding.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 const QString TKernelFactory::kNoKernel = QStringLiteral("Es wurde kein Rechenkern gefunden.");
 const QString TKernelFactory::kWrongVersion = QStringLiteral("Es wurde ein Rechenkern mit der falschen Version gefunden.");
@@ -269,9 +272,13 @@ void TKernelFactory::CalculateBuilding(TKXBusinessObject *buildingObject)
     m_calculator->finish(*model);
     m_runRecord.append(QStringLiteral("finish"));
 
-    // 8. Every transfer object of the building's variant reads, in the order it was made.
+    // 8. Every transfer object of the building's variant reads, in the order it was made, the zones first:
+    // a zone empties its transmission lists, which its construction elements then fill, and the elements'
+    // transfer objects may well be older than their zone's (as in a project read from a file).
     TQDVariant *variant = building->oGetVariant();
-    const QList<TKXCalcObject *> objects = kernelObjects();
+    QList<TKXCalcObject *> objects = kernelObjects();
+    std::stable_partition(objects.begin(), objects.end(),
+                          [](TKXCalcObject *object) { return qobject_cast<TKernelZone *>(object) != nullptr; });
     for (TKXCalcObject *calcObject : objects) {
         auto *kernelObject = qobject_cast<TKernelObject *>(calcObject);
         if (!kernelObject || qobject_cast<TKernelRefBuilding *>(kernelObject) || !kernelObjects().contains(calcObject))

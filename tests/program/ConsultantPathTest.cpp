@@ -4,16 +4,28 @@
 // every value typed and calculated to the same figures; then the shipped tutorial as a fresh start leaves
 // it in the user's example folder.
 #include "AssembledProgram.h"
+#include "BandScale.h"
 #include "QtPrinters.h"
 #include "ReportPageView.h"
+#include "ResultViewFigures.h"
+#include "TFrameQDErgebnisDiagramm.h"
+#include "TKXEnergySource.h"
+#include "TKXEnergySources.h"
+#include "TSkala.h"
+#include "XMLTreeView.h"
 #include "enums/KXEnums.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QImage>
@@ -322,6 +334,19 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(tutorial));
         reopen(tutorial);
     }
+    // The installed tutorial opened and calculated, its overview page on the DIN V 18599 tab: the page and
+    // its rows.
+    QWidget *calculatedTutorialOverview(QStringList &rows)
+    {
+        openInstalledTutorial();
+        calculate();
+        QWidget *page = pick(QString::fromUtf8("Übersicht"));
+        if (page) {
+            showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+            rows = resultRows(page);
+        }
+        return page;
+    }
     // Every value the consultant types, checked where the pages show it.
     void expectTypedValues()
     {
@@ -594,12 +619,10 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
 // calculated without a message.
 TEST_F(ConsultantPath, TheShippedTutorialOpensFromTheExampleFolderAndCalculates)
 {
-    ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
-    ASSERT_NO_FATAL_FAILURE(calculate());
-    QWidget *page = pick(QString::fromUtf8("Übersicht"));
+    QStringList rows;
+    QWidget *page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(page = calculatedTutorialOverview(rows));
     ASSERT_NE(page, nullptr);
-    showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
-    const QStringList rows = resultRows(page);
     const double primary = QLocale(QLocale::German).toDouble(figureOf(rows, QString::fromUtf8("Primärenergiebedarf Gebäude")));
     EXPECT_GT(primary, 80.0) << rows.join("\n").toStdString();
     EXPECT_LT(primary, 300.0);
@@ -663,5 +686,138 @@ TEST_F(ConsultantPath, TheTutorialsCertificateIsEditedOnThePagesItPrintsOn)
                                              QString::number(page), pdf, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(headers[page - 1])) << page << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(footers[page - 1])) << page << "\n" << text.toStdString();
+    }
+}
+
+// The tutorial's overview names each carrier as the project does, under final and primary energy alike, each
+// group adding up to its total; its names, symbols and units fit their columns.
+TEST_F(ConsultantPath, TheTutorialsOverviewNamesItsCarriersAndShowsEveryRowWhole)
+{
+    QStringList rows;
+    QWidget *page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(page = calculatedTutorialOverview(rows));
+    ASSERT_NE(page, nullptr);
+    TKXEnergySources *sources = project()->oGetEnergySources();
+    QStringList carriers;
+    for (const char *id : {"id_Electrical", "id_NaturalGas"}) {
+        TKXEnergySource *source = sources->oGetEnergySourceByKernelID(QLatin1String(id));
+        ASSERT_NE(source, nullptr) << id;
+        carriers << source->GetaName();
+    }
+    const QLocale german(QLocale::German);
+    // The building's rows come first; the zones' repeat them.
+    for (const QString &symbol : {QStringLiteral("Q_f"), QStringLiteral("Q_p")}) {
+        SCOPED_TRACE(symbol.toStdString());
+        double total = -1, sum = 0;
+        QStringList names;
+        for (const QString &row : rows) {
+            const QStringList cells = row.split(QStringLiteral(" | "));
+            if (cells.first() == QString::fromUtf8("Anzahl der Iterationen"))
+                break;
+            if (cells.size() < 4 || cells.at(1) != symbol)
+                continue;
+            if (cells.first() == QLatin1String("Gesamt")) {
+                total = german.toDouble(cells.at(3));
+            } else {
+                names << cells.first();
+                sum += german.toDouble(cells.at(3));
+            }
+        }
+        EXPECT_EQ(names, carriers) << rows.join("\n").toStdString();
+        EXPECT_GT(total, 0);
+        EXPECT_NEAR(sum, total, 0.02);
+    }
+
+    XMLTreeView *view = nullptr;
+    for (XMLTreeView *shown : page->findChildren<XMLTreeView *>())
+        if (shown->isVisible())
+            view = shown;
+    ASSERT_NE(view, nullptr);
+    // The widest cell of a column, indentation and row fonts included, as the view measures it.
+    const auto widest = [view](int column) { return static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column); };
+    EXPECT_GT(widest(0), 200) << "the longest name needs more than the column's first width";
+    for (int column = 0; column <= 2; ++column)
+        EXPECT_GE(view->header()->sectionSize(column), widest(column)) << column;
+    EXPECT_LE(view->header()->length(), view->viewport()->width()) << "the page has the room";
+}
+
+// The EnEV page's band scale writes its figures with the decimal comma, all of them inside the control:
+// a comma cut off at the bottom edge read as a point, and the "Neubau" text was cut in half.
+TEST_F(ConsultantPath, TheTutorialsEnEVScaleShowsEveryTextWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    QWidget *page = pick(QStringLiteral("EnEV"));
+    ASSERT_NE(page, nullptr);
+    TSkala *scale = nullptr;
+    for (TSkala *shown : page->findChildren<TSkala *>())
+        if (shown->isVisible())
+            scale = shown;
+    ASSERT_NE(scale, nullptr);
+    ASSERT_GT(scale->GetRefValue(), 100.0);
+    const QLocale german(QLocale::German);
+    const QString unit = scale->GetaUnit().isEmpty() ? QString() : QLatin1Char(' ') + scale->GetaUnit();
+    const QFontMetrics metrics(scale->GetFont_Skala());
+    const BandScaleLayout layout = BandScale::layout(scale->settings(), scale->size(), metrics);
+    QStringList texts;
+    for (const QList<BandScaleText> &group : {layout.valueTexts, layout.refTexts})
+        for (const BandScaleText &text : group) {
+            texts << text.text.trimmed();
+            if (text.text.isEmpty())
+                continue;
+            const QRect box(text.at, QSize(metrics.horizontalAdvance(text.text), metrics.height()));
+            EXPECT_TRUE(scale->rect().contains(box)) << text.text.toStdString() << " at " << box.y() << "+"
+                                                      << box.height() << " in " << scale->height();
+        }
+    EXPECT_TRUE(texts.contains((german.toString(scale->GetValue(), 'f', 1) + unit).trimmed())) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains((QStringLiteral("Neubau ") + german.toString(scale->GetRefValue(), 'f', 1) + unit).trimmed()))
+        << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains((german.toString(1.4 * scale->GetRefValue(), 'f', 1) + unit).trimmed()))
+        << texts.join(" | ").toStdString();
+}
+
+// The info area's "Ergebnisdiagramme" after "Berechnen": every bar of both charts carries its whole label,
+// inside the narrow dock and clear of the others, and the transmission chart holds the construction kinds'
+// shares of the tutorial's envelope.
+TEST_F(ConsultantPath, TheTutorialsRequirementDiagramLabelsEveryBarAndShowsTheTransmissionShares)
+{
+    ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    showTab(m_window->findChild<QDockWidget *>(QStringLiteral("AdvPanel_RightDock")), QStringLiteral("Ergebnisdiagramme"));
+    auto *diagram = m_window->findChild<TFrameQDErgebnisDiagramm *>();
+    ASSERT_TRUE(diagram && diagram->isVisible());
+
+    const QList<ResultViewFigures::Bar> &shares = diagram->transmissionBars();
+    QStringList kinds;
+    double sum = 0;
+    for (const ResultViewFigures::Bar &bar : shares) {
+        kinds << bar.label;
+        sum += bar.value;
+        EXPECT_GT(bar.value, 0) << bar.label.toStdString();
+    }
+    EXPECT_TRUE(kinds.contains(QString::fromUtf8("Außenwand")) && kinds.contains(QStringLiteral("Dach"))) << kinds.join(" | ").toStdString();
+    EXPECT_NEAR(sum, 100.0, 0.01);
+
+    for (QChartView *view : diagram->findChildren<QChartView *>()) {
+        SCOPED_TRACE(view->chart()->title().toStdString());
+        const QList<ResultViewFigures::Bar> &bars =
+            view->chart() == diagram->oGetOverviewChart() ? diagram->overviewBars() : shares;
+        ASSERT_FALSE(bars.isEmpty());
+        auto *series = qobject_cast<QAbstractBarSeries *>(view->chart()->series().value(0));
+        ASSERT_NE(series, nullptr);
+        EXPECT_EQ(series->count(), bars.size());
+        QStringList labels;
+        QList<QRectF> boxes;
+        for (QGraphicsItem *item : view->chart()->childItems())
+            if (auto *label = dynamic_cast<QGraphicsSimpleTextItem *>(item); label && label->isVisible()) {
+                labels << label->text();
+                const QRectF box = label->sceneBoundingRect();
+                EXPECT_TRUE(QRectF(view->rect()).contains(box)) << label->text().toStdString();
+                for (const QRectF &other : boxes)
+                    EXPECT_FALSE(other.intersects(box)) << label->text().toStdString();
+                boxes << box;
+            }
+        for (const ResultViewFigures::Bar &bar : bars)
+            EXPECT_TRUE(labels.contains(bar.label)) << bar.label.toStdString() << " in " << labels.join(" | ").toStdString();
     }
 }

@@ -72,6 +72,24 @@ QString BandScale::strNumber(double value)
     return ResultNumberText::strGrouped(value, 1);
 }
 
+int BandScale::iArrowHeightForTexts(const QFontMetrics &metrics)
+{
+    // "Neubau ..." starts at H + h - ArrowHeight + 1 and is h high.
+    return 2 * metrics.height() + 1;
+}
+
+int BandScale::iNeededHeight(const BandScaleSettings &settings, const QFontMetrics &metrics)
+{
+    const int h = metrics.height();
+    const int ah = settings.arrowHeight;
+    // The value text ends at 15 + 2h; the reference texts begin at H - ArrowHeight - 5.
+    const int texts = ah + 2 * h + 20;
+    // Each band runs between its arrows' ends (ArrowHeight + 10 from the edge) and H / 20 off the middle,
+    // so it keeps 0.45 H - ArrowHeight - 10; one more pixel for the rounding of H / 2 and H / 20.
+    const int bands = int(std::ceil((ah + 10 + h) / 0.45)) + 1;
+    return std::max(texts, bands);
+}
+
 BandScaleLayout BandScale::layout(const BandScaleSettings &settings, QSize size, const QFontMetrics &metrics)
 {
     BandScaleLayout result;

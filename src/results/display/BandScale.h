@@ -80,4 +80,11 @@ void paintGradient(QPainter &painter, int width, int top, int bottom, const QLis
 // A number with thousands separators and one decimal, decimal comma ("5.000,0").
 QString strNumber(double value);
 
+// The smallest arrow height at which the texts beside the reference arrows stay inside the control: they
+// are placed from the arrows' top down, and the lowest of them ("Neubau ...") starts a line below it.
+int iArrowHeightForTexts(const QFontMetrics &metrics);
+// The control height at which the value texts at the top, the reference texts at the bottom and both bands
+// between them fit without overlapping (each band at least a text line high).
+int iNeededHeight(const BandScaleSettings &settings, const QFontMetrics &metrics);
+
 } // namespace BandScale

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QSize kSize(600, 160);
@@ -170,6 +172,48 @@ TEST(BandScale, BandsRunFromGreenThroughYellowToRedAndNeedTwoColours)
             ADD_FAILURE() << "a gradient of " << colours.size() << " colours was drawn";
         } catch (const EKXException &error) {
             EXPECT_TRUE(error.message().startsWith(QStringLiteral("Es müssen mindestens zwei Farben angegeben werden.")));
+        }
+    }
+}
+
+// At the arrow height and the control height the scale asks for, every text stands inside the control (a
+// comma clipped at the bottom edge reads as a point), the value texts stay above the reference texts and
+// each band keeps at least a text line; one pixel less arrow height cuts the lowest reference text.
+TEST(BandScale, TheNeededSizeKeepsEveryTextInsideAndTheBandsOpen)
+{
+    struct Mode { const char *name; bool residential; bool consumption; };
+    const Mode modes[] = {{"EnEV", false, false}, {"residential", true, false}, {"consumption", false, true}};
+    for (int pixels : {9, 12, 16, 22}) {
+        for (const Mode &mode : modes) {
+            SCOPED_TRACE(testing::Message() << pixels << " px, " << mode.name);
+            BandScaleSettings settings = settingsFor(170.29, 159.36, mode.residential, mode.consumption);
+            settings.font.setPixelSize(pixels);
+            const QFontMetrics metrics(settings.font);
+            const int h = metrics.height();
+            settings.arrowHeight = BandScale::iArrowHeightForTexts(metrics);
+            const QSize size(600, BandScale::iNeededHeight(settings, metrics));
+            const BandScaleLayout layout = BandScale::layout(settings, size, metrics);
+            ASSERT_FALSE(layout.refTexts.isEmpty());
+            int valueBottom = 0;
+            for (const BandScaleText &text : layout.valueTexts) {
+                EXPECT_GE(text.at.y(), 0) << text.text.toStdString();
+                valueBottom = std::max(valueBottom, text.at.y() + h);
+            }
+            for (const BandScaleText &text : layout.refTexts) {
+                EXPECT_LE(text.at.y() + h, size.height()) << text.text.toStdString();
+                EXPECT_GE(text.at.y(), valueBottom) << text.text.toStdString();
+            }
+            const int middle = qRound(size.height() / 2.0);
+            const int f = qRound(size.height() / 20.0);
+            EXPECT_GE(middle - f - (settings.arrowHeight + 10), h);
+            EXPECT_GE(size.height() - settings.arrowHeight - 10 - (middle + f), h);
+
+            settings.arrowHeight -= 1;
+            int lowest = 0;
+            for (const BandScaleText &text : BandScale::layout(settings, size, metrics).refTexts)
+                lowest = std::max(lowest, text.at.y() + h);
+            if (!mode.residential && !mode.consumption)
+                EXPECT_GT(lowest, size.height());
         }
     }
 }

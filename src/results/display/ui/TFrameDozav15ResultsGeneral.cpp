@@ -115,9 +115,10 @@ TFrameDozav15ResultsGeneral::TFrameDozav15ResultsGeneral(QWidget *parent, TKXBAO
     din->SetAutoExpand(TXMLTree::aeFullExpand);
     XMLTreeView *dinView = m_din->oGetTreeView();
     dinView->header()->setMinimumSectionSize(60);
-    dinView->header()->resizeSection(0, 200);
-    dinView->header()->resizeSection(1, 90);
-    dinView->header()->resizeSection(2, 60);
+    // Names, symbols and units as wide as the shown rows need: the page has the room.
+    dinView->SetFittedColumn(0, 200);
+    dinView->SetFittedColumn(1, 90);
+    dinView->SetFittedColumn(2, 60);
     dinView->header()->resizeSection(3, 120);
     dinView->header()->resizeSection(4, 120);
     dinView->SetColumnAlignment(3, Qt::AlignRight);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,7 +189,9 @@ void TFrameDozav15ResultsGeneralEnEV::pBuildTab(QTabWidget *tabs, Tab &tab, cons
         label("Label_ScaleNonResidential", QStringLiteral("Bandtacho Primärenergie nach EnEV Berechnung"), row++, 0);
     tab.scale = new TSkala(tab.page);
     tab.scale->setObjectName(QStringLiteral("Skala"));
-    tab.scale->setMinimumSize(500, 110);
+    // Arrows long enough for the two lines of text beside them, and the height those texts need.
+    tab.scale->SetArrowHeight(BandScale::iArrowHeightForTexts(QFontMetrics(tab.scale->GetFont_Skala())));
+    tab.scale->setMinimumSize(500, tab.scale->iGetNeededHeight());
     grid->addWidget(tab.scale, row++, 0, 1, 6);
     grid->setRowStretch(row, 1);
 }

@@ -13,7 +13,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QLinearGradient>
-#include <QStackedBarSeries>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
+#include <QHorizontalStackedBarSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -30,6 +33,8 @@ QChartView *newChartView(QWidget *parent, const QString &name, const QString &ti
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(180);
+    // The dock is narrow: the chart's own margins leave the bars and their labels the width.
+    chart->setMargins(QMargins(4, 4, 4, 4));
     return view;
 }
 
@@ -39,6 +44,33 @@ QColor defaultColour(int index)
     static const QColor colours[] = {QColor(32, 159, 223), QColor(153, 202, 83), QColor(246, 166, 37),
                                      QColor(109, 95, 213), QColor(191, 89, 62)};
     return colours[index % 5];
+}
+
+// The data key that marks a bar's label among the chart's items (one the chart's own items do not use); its
+// value is the bar's row.
+constexpr int kBarLabelKey = 0x6b78;
+constexpr const char *kPlacesLabels = "kxPlacesBarLabels";
+constexpr qreal kBarWidth = 0.45;
+
+// Puts each bar's label on the plot's left edge in the gap above its bar, cut with "..." only where even
+// the chart's width is too small for it.
+void placeBarLabels(QChart *chart)
+{
+    const QRectF plot = chart->plotArea();
+    auto *series = qobject_cast<QAbstractBarSeries *>(chart->series().value(0));
+    if (!series || series->count() == 0)
+        return;
+    const qreal band = plot.height() / series->count();
+    for (QGraphicsItem *item : chart->childItems()) {
+        auto *label = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        if (!label || !label->data(kBarLabelKey).isValid())
+            continue;
+        const int row = label->data(kBarLabelKey).toInt();
+        const QFontMetricsF metrics(label->font());
+        label->setText(metrics.elidedText(label->toolTip(), Qt::ElideRight, chart->size().width() - plot.left() - 6));
+        const qreal barTop = chart->mapToPosition(QPointF(0, row), series).y() - band * kBarWidth / 2;
+        label->setPos(plot.left() + 2, barTop - metrics.height() - 1);
+    }
 }
 
 QBrush gradientOf(const QColor &colour)
@@ -69,17 +101,29 @@ TFrameQDErgebnisDiagramm::TFrameQDErgebnisDiagramm(QWidget *parent, TKXBAObject 
 void TFrameQDErgebnisDiagramm::pDrawBars(QChart *chart, const QList<ResultViewFigures::Bar> &bars)
 {
     chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
+    // A removed axis is the caller's to free; left alive, its labels stayed on the chart.
+    for (QAbstractAxis *axis : chart->axes()) {
         chart->removeAxis(axis);
-    // A bar set has one colour: each bar is a set of its own with its value in its own column.
-    auto *series = new QStackedBarSeries();
+        delete axis;
+    }
+    for (QGraphicsItem *item : chart->childItems())
+        if (item->data(kBarLabelKey).isValid())
+            delete item;
+    // The bars lie across the chart, each with its label in the gap above it: in the narrow dock the names
+    // (up to "H'T (Raumsolltemp.>=19°C)") have the chart's whole width, where labels under upright bars got
+    // a quarter of it and were cut to "...". A bar set has one colour: each bar is a set of its own with its
+    // value in its own row.
+    auto *series = new QHorizontalStackedBarSeries();
+    series->setBarWidth(kBarWidth);
     QStringList categories;
     for (const ResultViewFigures::Bar &bar : bars)
         categories.append(bar.label);
+    // Rows count from the bottom: the first bar goes into the top row.
+    const auto rowOf = [&bars](int bar) { return int(bars.size()) - 1 - bar; };
     for (int i = 0; i < bars.size(); ++i) {
         auto *set = new QBarSet(bars[i].label);
-        for (int column = 0; column < bars.size(); ++column)
-            *set << (column == i ? bars[i].value : 0.0);
+        for (int row = 0; row < bars.size(); ++row)
+            *set << (row == rowOf(i) ? bars[i].value : 0.0);
         const QColor colour = bars[i].colour.isValid() ? bars[i].colour : defaultColour(i);
         set->setColor(colour);
         set->setBrush(gradientOf(colour));
@@ -87,14 +131,36 @@ void TFrameQDErgebnisDiagramm::pDrawBars(QChart *chart, const QList<ResultViewFi
         series->append(set);
     }
     chart->addSeries(series);
-    auto *axisX = new QBarCategoryAxis();
-    axisX->append(categories);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    series->attachAxis(axisX);
-    auto *axisY = new QValueAxis();
-    axisY->setMin(0);
+    // The rows' axis only places the bars; the labels stand above them.
+    auto *axisY = new QBarCategoryAxis();
+    for (int row = 0; row < bars.size(); ++row)
+        axisY->append(categories.at(rowOf(row)));
+    axisY->setVisible(false);
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
+    auto *axisX = new QValueAxis();
+    axisX->setMin(0);
+    axisX->setLabelFormat(QStringLiteral("%.0f"));
+    axisX->setTickCount(4);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    series->attachAxis(axisX);
+    // Round ticks; a chart of nothing but zeros has no range to round.
+    if (axisX->max() > axisX->min())
+        axisX->applyNiceNumbers();
+    chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    chart->setLocalizeNumbers(true);
+
+    for (int i = 0; i < bars.size(); ++i) {
+        auto *label = new QGraphicsSimpleTextItem(chart);
+        label->setData(kBarLabelKey, rowOf(i));
+        label->setFont(axisY->labelsFont());
+        label->setToolTip(bars[i].label);
+    }
+    if (!chart->property(kPlacesLabels).toBool()) {
+        chart->setProperty(kPlacesLabels, true);
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { placeBarLabels(chart); });
+    }
+    placeBarLabels(chart);
 }
 
 void TFrameQDErgebnisDiagramm::pPrepare()

@@ -35,8 +35,8 @@ public:
     QChart *oGetOverviewChart() const { return m_overviewChart; }
     QChart *oGetTransmissionChart() const { return m_transmissionChart; }
 
-    // Draws the bars into a chart: one series of gradient bars, each bar in its colour (invalid: the
-    // series' default), its label under it, no legend.
+    // Draws the bars into a chart: one series of gradient bars across the chart, the first on top, each in
+    // its colour (invalid: the series' default) with its label above it, no legend.
     static void pDrawBars(QChart *chart, const QList<ResultViewFigures::Bar> &bars);
 
 private:

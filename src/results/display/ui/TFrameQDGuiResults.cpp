@@ -49,9 +49,10 @@ TFrameQDGuiResults::TFrameQDGuiResults(QWidget *parent, TKXBAObject *adapter) : 
     m_view->SetColumnAlignment(3, Qt::AlignRight);
     QHeaderView *header = m_view->header();
     header->setMinimumSectionSize(60);
-    header->resizeSection(0, 200);
-    header->resizeSection(1, 90);
-    header->resizeSection(2, 60);
+    // Names, symbols and units as wide as the shown rows need.
+    m_view->SetFittedColumn(0, 200);
+    m_view->SetFittedColumn(1, 90);
+    m_view->SetFittedColumn(2, 60);
     header->resizeSection(3, 120);
     layout->addWidget(m_view, 1);
     oGetPanelLayout()->addWidget(m_tabs, 1);

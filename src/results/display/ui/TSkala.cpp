@@ -36,6 +36,11 @@ void TSkala::SetbShowValues(bool value)
     update();
 }
 
+int TSkala::iGetNeededHeight() const
+{
+    return BandScale::iNeededHeight(m_settings, QFontMetrics(m_settings.font));
+}
+
 void TSkala::pBuildPicture()
 {
     const BandScaleLayout geometry = BandScale::layout(m_settings, size(), QFontMetrics(m_settings.font));

@@ -48,6 +48,9 @@ public:
     const QPicture &GetoEMF() const { return m_picture; }
     const BandScaleSettings &settings() const { return m_settings; }
 
+    // The height at which all texts and both bands of the picture fit (see BandScale::iNeededHeight).
+    int iGetNeededHeight() const;
+
     // Builds the picture for the current size without showing it (what a paint does first).
     void pBuildPicture();
 

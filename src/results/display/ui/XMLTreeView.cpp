@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // Cell alignment per column and the grid lines of the tree's grid mode.
@@ -87,6 +89,19 @@ Qt::Alignment XMLTreeView::columnAlignment(int column) const
     return m_alignments.value(column, Qt::Alignment());
 }
 
+void XMLTreeView::SetFittedColumn(int column, int minimumWidth)
+{
+    m_fittedColumns.insert(column, minimumWidth);
+    header()->resizeSection(column, minimumWidth);
+}
+
+void XMLTreeView::fitColumns()
+{
+    // Measured over the expanded rows (indentation and row fonts included), so only after the expansion.
+    for (auto it = m_fittedColumns.cbegin(); it != m_fittedColumns.cend(); ++it)
+        header()->resizeSection(it.key(), std::max(it.value(), sizeHintForColumn(it.key())));
+}
+
 void XMLTreeView::applyExpansion(const QModelIndex &parent)
 {
     const int rows = m_tree->rowCount(parent);
@@ -104,6 +119,7 @@ void XMLTreeView::applyModelState()
     m_applying = true;
     setUpdatesEnabled(false);
     applyExpansion(QModelIndex());
+    fitColumns();
     const QModelIndex focused = m_tree->focusedIndex();
     const QModelIndex top = m_tree->topIndex();
     if (focused.isValid())

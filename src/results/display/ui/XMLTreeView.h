@@ -16,6 +16,9 @@ public:
     TXMLTree *tree() const { return m_tree; }
     void SetColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
+    // A column that is widened to its contents whenever a document is loaded, never below that width
+    // (which it gets at once).
+    void SetFittedColumn(int column, int minimumWidth);
 
     // Selects every row, puts the whole content on the clipboard as text (";"-separated), HTML and RTF,
     // and clears the selection again.
@@ -29,8 +32,10 @@ protected:
 private:
     void applyModelState();
     void applyExpansion(const QModelIndex &parent);
+    void fitColumns();
 
     TXMLTree *m_tree;
     QHash<int, Qt::Alignment> m_alignments;
+    QHash<int, int> m_fittedColumns; // column -> its smallest width
     bool m_applying = false;
 };

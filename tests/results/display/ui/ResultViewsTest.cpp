@@ -310,7 +310,8 @@ TEST_F(DockedViews, TheRequirementDiagramShowsPercentagesOfTheRequirements)
     auto *series = qobject_cast<QAbstractBarSeries *>(page->oGetOverviewChart()->series().value(0));
     ASSERT_NE(series, nullptr);
     ASSERT_EQ(series->count(), 4);
-    EXPECT_EQ(series->barSets()[1]->at(1), 100.0);
+    // Each bar is a set of its own, with its value in its row; the rows count from the bottom.
+    EXPECT_EQ(series->barSets()[1]->at(series->count() - 2), 100.0);
     ASSERT_NE(series->barSets()[1]->brush().gradient(), nullptr) << "gradient bars";
     EXPECT_EQ(series->barSets()[1]->brush().gradient()->stops().last().second, QColor(255, 51, 0));
     grab(page, QStringLiteral("requirement-diagram.png"));
