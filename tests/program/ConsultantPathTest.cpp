@@ -615,6 +615,78 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
     EXPECT_TRUE(loggedProblems().isEmpty()) << loggedProblems().join(" / ").toStdString();
 }
 
+// A window's new transparent construction taken as the window offers it: "Übernehmen" is open without a
+// change, links the construction with its default glazing to the window, and the link is saved with the
+// project.
+TEST_F(ConsultantPath, ANewTransparentConstructionTakenUnchangedIsLinkedToTheWindow)
+{
+    start();
+    newProject();
+    const QString file = path("Fenster.halvek18599");
+    m_dialogs.answerFile(file);
+    command(QStringLiteral("acProjectSaveAs"))->trigger();
+    settle();
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    QWidget *page = elementsPage();
+    ASSERT_NE(page, nullptr);
+    runPageCommand(page, "AdvToolBarButton_Insert", "mnItemNewElement");
+    type(page, "AdvEdit_aNameOpak", QString::fromUtf8("Wand Süd"));
+    choose(page, "AdvComboBox_ConstructionType", ordinal(KXEnums::QDConstructionType::Wall));
+    type(page, "AdvEdit_nArea", QStringLiteral("40"));
+    runPageCommand(page, "AdvToolBarButton_Insert", "mnItemNewWindow");
+    type(page, "AdvEdit_aNameTransparent", QString::fromUtf8("Fenster Süd"));
+    auto *link = page->findChild<QLabel *>(QStringLiteral("Label_BPTransparentConstruction"));
+    ASSERT_NE(link, nullptr);
+    ASSERT_EQ(link->text(), QStringLiteral("-"));
+
+    auto *button = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_BPTransparentConstruction"));
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+    QMenu *menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+    QString offeredGlazing, offeredU;
+    bool accepted = false;
+    answerWindows({{QStringLiteral("AdvComboBox_eGlazing"),
+                    [&](QWidget *list) {
+                        QWidget *form = list->window();
+                        offeredGlazing = qobject_cast<QComboBox *>(list)->currentText();
+                        offeredU = form->findChild<QLineEdit *>(QStringLiteral("AdvEdit_nUValue"))->text();
+                        auto *accept = form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"));
+                        if (!accept || !accept->isVisible() || !accept->isEnabled()) {
+                            ADD_FAILURE() << "\"Übernehmen\" cannot take the construction as it is";
+                            form->close();
+                            return;
+                        }
+                        accept->click();
+                        accepted = !form->isVisible();
+                    }}},
+                  [menu] { user::run(menu, QString::fromUtf8("Neue transparente Konstruktion wählen")); });
+    ASSERT_TRUE(accepted);
+    ASSERT_FALSE(offeredGlazing.isEmpty());
+    const QLocale german(QLocale::German);
+    // The window shows the construction it took: linked, with its glazing and its U-value.
+    const auto expectLinked = [&] {
+        EXPECT_NE(link->text(), QStringLiteral("-"));
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_EQ(page->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGlazing"))->currentText(), offeredGlazing);
+        EXPECT_GT(german.toDouble(shown(page, "AdvEdit_nU_Transparent")), 0.0);
+        EXPECT_NEAR(german.toDouble(shown(page, "AdvEdit_nU_Transparent")), german.toDouble(offeredU), 0.005);
+    };
+    expectLinked();
+
+    save();
+    command(QStringLiteral("acProjectClose"))->trigger();
+    settle();
+    reopen(file);
+    page = elementsPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pickElement(page, QString::fromUtf8("Fenster Süd")));
+    link = page->findChild<QLabel *>(QStringLiteral("Label_BPTransparentConstruction"));
+    ASSERT_NE(link, nullptr);
+    expectLinked();
+    EXPECT_TRUE(loggedProblems().isEmpty()) << loggedProblems().join(" / ").toStdString();
+}
+
 // The tutorial as the first start leaves it in the user's example folder: opened with "Öffnen" and
 // calculated without a message.
 TEST_F(ConsultantPath, TheShippedTutorialOpensFromTheExampleFolderAndCalculates)

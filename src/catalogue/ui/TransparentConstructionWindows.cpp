@@ -223,7 +223,9 @@ void TFormKXBPGuiTransparentConstruction::pLoadFromObject()
         m_name->setText(construction->GetaName());
     }
     m_post->setEnabled(false);
-    pSetSaveEnabled(false);
+    // A construction taken as it is, the new one's defaults among them, is a choice too: "Übernehmen" saves
+    // it and its element keeps it linked.
+    pSetSaveEnabled(construction != nullptr);
     m_loading = false;
     pEnableEntered();
     pEnableSunProtection();

@@ -94,7 +94,7 @@ protected:
 } // namespace
 
 // Opening shows the page "Transparenter Aufbau" with the frame values in the German format and the stored
-// frame value chosen, none where the value is not offered.
+// frame value chosen, none where the value is not offered; "Übernehmen" is open from the start.
 TEST_F(TransparentConstructionEditor, FrameChoiceOffersTheTableValuesAndSelectsTheStoredOne)
 {
     struct Case
@@ -114,7 +114,8 @@ TEST_F(TransparentConstructionEditor, FrameChoiceOffersTheTableValuesAndSelectsT
                 offered.append(frame->itemText(i));
             EXPECT_EQ(offered.join(QLatin1Char(' ')), "1,0 1,4 1,8 2,2 2,6 3,0 3,4 3,8 7,0");
             EXPECT_EQ(frame->currentText(), QString::fromUtf8(c.shown)) << c.frame;
-            EXPECT_FALSE(save(editor)->isEnabled());
+            // Taken unchanged it can be saved as it is.
+            EXPECT_TRUE(save(editor)->isEnabled());
         });
         // Opening wrote nothing.
         EXPECT_EQ(construction->GetnUR(), TKXCurrency(c.frame));

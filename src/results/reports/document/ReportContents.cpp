@@ -62,7 +62,11 @@ void pFill(ReportParagraph &contents, const QList<Entry> &entries, const ReportR
 
 QStringList numberLabels(const QList<int> &levels)
 {
-    std::array<int, kMaxNumberLevel + 1> counters{};
+    // A paragraph counts one step below the nearest paragraph before it of a higher level, not at its own
+    // level: the rows of a generated "_detail" section lie two levels below their chapter, and counting the
+    // unused level between would number them "2.0.1.".
+    std::array<int, kMaxNumberLevel + 1> counters{};   // by depth in the outline
+    QList<int> open;                                    // levels of the paragraphs the next one may lie under
     QStringList labels;
     labels.reserve(levels.size());
     for (const int level : levels) {
@@ -70,10 +74,14 @@ QStringList numberLabels(const QList<int> &levels)
             labels.append(QString());
             continue;
         }
-        ++counters[level];
-        std::fill(counters.begin() + level + 1, counters.end(), 0);
+        while (!open.isEmpty() && open.last() >= level)
+            open.removeLast();
+        open.append(level);
+        const auto depth = open.size();
+        ++counters[depth];
+        std::fill(counters.begin() + depth + 1, counters.end(), 0);
         QString label;
-        for (int k = 1; k <= level; ++k)
+        for (qsizetype k = 1; k <= depth; ++k)
             label += QString::number(counters[k]) + QLatin1Char('.');
         labels.append(label);
     }

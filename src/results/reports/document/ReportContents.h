@@ -33,7 +33,8 @@ void pFill(ReportParagraph &contents, const QList<Entry> &entries, const ReportR
 
 // Outline numbering, the same in the editor, the PDF and the RTF: a paragraph of number level 1 to 9 shows
 // its decimal number after those of the higher levels, each followed by "." ("1.2.3."), and is indented by
-// its level times kNumberIndentTwips; other levels show none and leave the count alone.
+// its level times kNumberIndentTwips; other levels show none and leave the count alone. A level that no
+// paragraph uses shows no number of its own: a level 3 right under a level 1 is numbered "1.1.".
 constexpr int kMaxNumberLevel = 9;
 constexpr int kNumberIndentTwips = 360;
 

@@ -400,8 +400,8 @@ QString ReportLayout::strPageField(const QString &chapter) const
 
 QString ReportLayout::strChapterOnPage(int page) const
 {
-    // The chapter that began last on or before the page: a page in the middle of a long chapter belongs to
-    // it, not to the chapter that follows it.
+    // The first chapter that begins on the page names it, also when others begin on it after that one; a
+    // page in the middle of a long chapter belongs to it, not to the chapter that follows it.
     QString chapter;
     for (const auto &paragraph : m_document.body().children) {
         if (paragraph->name.isEmpty())
@@ -411,6 +411,8 @@ QString ReportLayout::strChapterOnPage(int page) const
             break;
         if (start > 0 || chapter.isEmpty())
             chapter = paragraph->name;
+        if (start == page)
+            break;
     }
     return chapter;
 }

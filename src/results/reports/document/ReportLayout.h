@@ -49,8 +49,8 @@ public:
     int pageOf(const QString &name) const;
     // What a "page" object shows: the page right-aligned in three characters, "error" for a missing chapter.
     QString strPageField(const QString &chapter) const;
-    // What a "CHAPTER" object on that page shows: the last named top-level paragraph that begins on or
-    // before the page.
+    // What a "CHAPTER" object on that page shows: the first named top-level paragraph that begins on the
+    // page, or else the last one that begins before it.
     QString strChapterOnPage(int page) const;
     // The page (from 1) of the body's n-th "CHAPTER" object; 0 before the body is measured.
     int bodyChapterPage(int index) const;

@@ -1,5 +1,6 @@
 // Merge fields, check boxes, sub-documents and the table of contents of a finished report.
 #include "FakeProviders.h"
+#include "ReportContents.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,33 @@ TEST(ReportOptions, CancelledOptionsMakeNoReport)
     EXPECT_EQ(report.pCreateWPReport(0), ReportWindow::Result::Cancel);
     EXPECT_EQ(steps.join(QLatin1Char(',')).toStdString(), "load false,show");
     EXPECT_EQ(checkBox(report.document(), QStringLiteral("checkVielleicht"))->object.params, QStringLiteral("true"));
+}
+
+// The outline numbers of paragraphs by their levels: a level that no paragraph between uses shows no "0";
+// the rows of a generated section lie two levels below their chapter.
+TEST(ReportContents, NumbersCountOnlyTheLevelsInUse)
+{
+    struct Case
+    {
+        QList<int> levels;
+        const char *labels;   // the numbers, blank-separated; "-" for a paragraph without number
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 2, 1, 2}, "1. 1.1. 1.1.1. 1.2. 2. 2.1."},   // the plain outline
+        {{1, 3, 3, 1, 3}, "1. 1.1. 1.2. 2. 2.1."},                // rows of a "_detail" section under chapters
+        {{1, 1, 3, 3, 2}, "1. 2. 2.1. 2.2. 2.3."},                // a heading after the rows counts on with them
+        {{1, 2, 5, 3, 5, 1}, "1. 1.1. 1.1.1. 1.1.2. 1.1.2.1. 2."},
+        {{1, 9, 9}, "1. 1.1. 1.2."},
+        {{2, 2, 1, 2}, "1. 2. 3. 3.1."},                          // a document that begins below the top level
+        {{1, 0, 3, 10, 3, -1, 1}, "1. - 1.1. - 1.2. - 2."},       // unnumbered levels leave the count alone
+    };
+    for (const Case &c : cases) {
+        QStringList shown = ReportContents::numberLabels(c.levels);
+        for (QString &label : shown)
+            if (label.isEmpty())
+                label = QStringLiteral("-");
+        EXPECT_EQ(shown.join(QLatin1Char(' ')).toStdString(), c.labels);
+    }
 }
 
 TEST(ReportContents, TwoChaptersGiveAnEmptyListAndDeepLevelsAreLeftOut)

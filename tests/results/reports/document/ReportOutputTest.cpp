@@ -2,6 +2,7 @@
 // format and the RTF table reader.
 #include "FakeProviders.h"
 
+#include "ReportContents.h"
 #include "ReportLayout.h"
 #include "ReportTemplate.h"
 #include "RtfReader.h"
@@ -100,6 +101,25 @@ TEST_F(ReportOutput, PageObjectsNameThePageOfTheirChapter)
     EXPECT_EQ(layout->strChapterOnPage(2), QStringLiteral("Inhalt"));
 }
 
+// The header's "CHAPTER" names the first chapter that begins on its page: "Allgemein" on page 3, though
+// "Zonen" to "Bauteile" begin on it as well, and "Tabellen" before "Varianten" on page 4.
+TEST_F(ReportOutput, HeaderNamesTheChapterThePageBeginsWith)
+{
+    ASSERT_TRUE(pdfWritten);
+    const char *expected[] = {"Titel", "Inhalt", "Allgemein", "Tabellen"};
+    ASSERT_EQ(layout->pageCount(), int(std::size(expected)));
+    EXPECT_EQ(layout->pageOf(QStringLiteral("Bauteile")), 3);
+    EXPECT_EQ(layout->pageOf(QStringLiteral("Varianten")), 4);
+    for (int page = 1; page <= layout->pageCount(); ++page) {
+        const QString header = QStringLiteral("Kapitel: ") + QString::fromLatin1(expected[page - 1]);
+        EXPECT_EQ(layout->strHeaderText(page), header);
+        const auto text = pdfPageText(pdf, page);
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_TRUE(text->startsWith(header + QLatin1Char('\n'))) << page << "\n" << text->toStdString();
+    }
+}
+
 TEST_F(ReportOutput, TableTextPrintsRowByRow)
 {
     ASSERT_TRUE(pdfWritten);
@@ -125,6 +145,41 @@ TEST_F(ReportOutput, RtfShowsTheSameTexts)
     const QByteArray bytes = file.readAll();
     for (const char *word : {"\\pngblip", "\\header", "\\footer", "\\clbrdrb", "\\pagebb", "\\paperw11906"})
         EXPECT_TRUE(bytes.contains(word)) << word;
+}
+
+// The zone rows of the chapter "Zonen" lie in its generated section, two levels below it: the contents
+// number them right under the chapter ("2.1."), never with a "0" for the section, in PDF and RTF alike.
+TEST_F(ReportOutput, ContentsNumberGeneratedRowsRightUnderTheirChapter)
+{
+    ASSERT_TRUE(pdfWritten && rtfWritten);
+    const ReportParagraph *contents = report->document().findByName(QStringLiteral("Inhalt"));
+    ASSERT_NE(contents, nullptr);
+    const auto labels = ReportContents::numberLabels(report->document().body());
+    QHash<QString, QString> byName;
+    for (const auto &line : contents->children)
+        if (!line->inlines.isEmpty())
+            byName.insert(line->inlines.front().text, labels.value(line.get()));
+    const QString chapter = byName.value(QStringLiteral("Zonen"));
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.$")).match(chapter).hasMatch()) << chapter.toStdString();
+    EXPECT_EQ(byName.value(QStringLiteral("Buero")), chapter + QStringLiteral("1."));
+    EXPECT_EQ(byName.value(QStringLiteral("Flur")), chapter + QStringLiteral("2."));
+
+    // A line that begins with a number with a "0" level in it, "2.0.1." as the section once gave.
+    const QRegularExpression zero(QStringLiteral("^\\s*(\\d+\\.)*0\\.(\\d+\\.)*\\s"), QRegularExpression::MultilineOption);
+    const auto pdfText = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdfText)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const auto rtfText = toolOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf});
+    if (!rtfText)
+        GTEST_SKIP() << "unrtf is not installed";
+    for (const QString &text : {*pdfText, *rtfText}) {
+        for (const char *zone : {"Buero", "Flur"}) {
+            const QString line = QRegularExpression::escape(byName.value(QString::fromLatin1(zone))) + QStringLiteral("\\s+")
+                + QString::fromLatin1(zone) + QStringLiteral("\\s+\\d+");
+            EXPECT_TRUE(QRegularExpression(line).match(text).hasMatch()) << zone << "\n" << text.toStdString();
+        }
+        EXPECT_FALSE(zero.match(text).hasMatch()) << zero.match(text).captured().toStdString();
+    }
 }
 
 TEST(ReportTemplateFormat, WrittenTemplateReadsBackTheSameAndBadInputIsRefused)

@@ -317,9 +317,20 @@ TEST(ReportPageEditor, ContentsAndOutlineNumbersAreTheSameInEditorPdfAndRtf)
         heading->inlines.append({ReportInline::Kind::Text, QString::fromUtf8(text), {}, {}, {}, {}, {}});
         results->insertChild(at++, std::move(heading));
     }
+    // The appendix with a generated section of two rows, listed in the contents two levels below it.
+    ReportParagraph *appendix = s.document.findByName(QStringLiteral("Anhang"));
+    ASSERT_NE(appendix, nullptr);
+    ReportParagraph *section = appendix->appendChild();
+    section->name = QStringLiteral("Anhang_detail");
+    for (const char *row : {"Erdgeschoss", "Obergeschoss"})
+        addText(*section, QString::fromLatin1(row), QString::fromLatin1(row));
+    ReportParagraph *contents = s.document.findByName(QStringLiteral("Inhalt"));
+    const ReportRunFormat caption = contents->inlines.front().format;
+    ReportContents::pFill(*contents, ReportContents::outline(s.document), caption);
     s.window.pShowDocument(s.document, {}, 0);
-    // The contents' lines (Inhalt, Einleitung, Ergebnisse, Zonen, Anhang) and the headings count on one outline.
-    const QStringList expected = {"1.", "2.", "3.", "3.1.", "4.", "5.", "5.1.", "5.2.", "5.2.1."};
+    // The contents' lines (Inhalt, Einleitung, Ergebnisse, Zonen, Anhang and its rows) and the headings count
+    // on one outline.
+    const QStringList expected = {"1.", "2.", "3.", "3.1.", "4.", "4.1.", "4.2.", "5.", "5.1.", "5.2.", "5.2.1."};
     QStringList editor;
     const QTextDocument *text = s.window.editor()->document();
     for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
@@ -343,6 +354,8 @@ TEST(ReportPageEditor, ContentsAndOutlineNumbersAreTheSameInEditorPdfAndRtf)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\\n)\\s*3\\.1\\.\\s+Zonen\\s+4")).match(*pdfText).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("5\\.2\\.1\\.\\s+Annahmen")).match(*rtfText).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("5\\.2\\.1\\.\\s+Annahmen")).match(*pdfText).hasMatch());
+    for (const QString &text : {*pdfText, *rtfText})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("4\\.2\\.\\s+Obergeschoss\\s+6")).match(text).hasMatch()) << text.toStdString();
 }
 
 } // namespace

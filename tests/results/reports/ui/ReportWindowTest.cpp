@@ -560,7 +560,7 @@ TEST(ReportWindow, OutlineLevelsShowHierarchicalNumbersAndKeepTheirLevels)
         const char *number;   // the marker shown before the text; empty for none
     };
     const Case cases[] = {{1, "1."}, {2, "1.1."}, {2, "1.2."}, {3, "1.2.1."}, {0, ""},
-                          {9, "1.2.1.0.0.0.0.0.1."}, {1, "2."}, {10, ""}, {2, "2.1."}};
+                          {9, "1.2.1.1."}, {1, "2."}, {10, ""}, {2, "2.1."}};
     ReportDocument document;
     for (const Case &c : cases)
         addText(document.body(), QStringLiteral("Abschnitt"))->numberLevel = c.level;
