@@ -98,7 +98,8 @@ private:
     QWidget *newTab(QTabWidget *pager, const char *name, const QString &caption);
     QTableWidget *newGrid(const char *name, Grid which);
     QWidget *newGridBox(const QString &caption, const QString &category, QTableWidget *grid);
-    QAction *newAction(const QString &caption, const QString &category, void (TFrameConsumptionSurvey::*handler)());
+    QAction *newAction(const char *name, const QString &caption, const QString &category,
+                       void (TFrameConsumptionSurvey::*handler)());
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     void OnRowChanged(Grid which);
