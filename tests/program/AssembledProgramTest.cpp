@@ -139,9 +139,11 @@ struct GuiCaptions
                     check(tabs->widget(i)->objectName(), tabs->tabText(i));
             else if (auto *combo = qobject_cast<QComboBox *>(object)) {
                 QStringList entries;
+                // The charts' shares after "all" are the result objects' own names, which the results name.
+                const bool shares = name == QLatin1String("AdvComboBox_Param2");
                 for (int i = 0; i < combo->count(); ++i) {
                     entries.append(combo->itemText(i));
-                    if (runTimeTexts.contains(combo->itemText(i)))
+                    if ((!shares || i == 0) && runTimeTexts.contains(combo->itemText(i)))
                         left.append(name + QLatin1Char('=') + combo->itemText(i));
                 }
                 checkEach(name + QLatin1String(".Items"), entries);

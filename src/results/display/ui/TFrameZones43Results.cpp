@@ -78,6 +78,26 @@ void pHideWithLabel(QComboBox *combo)
             label->hide();
 }
 
+// The lists of cases and views: each entry keeps the name the views are looked up by as its data and shows the
+// language's name for it (`names`: "|" between them, in the order of `german`); a name that is not among
+// them, as a lighting domain's, is shown as it is.
+void pFillKeyed(QComboBox *combo, const QStringList &entries, const QStringList &german, const QString &names)
+{
+    const QStringList shown = names.split(QLatin1Char('|'));
+    combo->clear();
+    for (const QString &entry : entries) {
+        const qsizetype place = german.indexOf(entry);
+        combo->addItem(place >= 0 && shown.size() == german.size() ? shown.at(place) : entry, entry);
+    }
+}
+
+// The chosen entry's name; an entry put in without one is its text.
+QString strKey(const QComboBox *combo)
+{
+    const QVariant key = combo->currentData();
+    return key.isValid() ? key.toString() : combo->currentText();
+}
+
 // Selects the entry of a text; false when the list has none.
 bool bSelectText(QComboBox *combo, const QString &text)
 {
@@ -321,13 +341,15 @@ void TFrameZones43Results::pLoadFromObject()
     QComboBox *caseList = m_xml->oGetComboCase();
     QComboBox *referenceList = m_xml->oGetComboReference();
     if (caseList->count() > 0) {
-        m_chosenCase = caseList->currentText();
-        m_chosenView = m_xml->oGetComboView()->currentText();
+        m_chosenCase = strKey(caseList);
+        m_chosenView = strKey(m_xml->oGetComboView());
         m_chosenReference = referenceList->currentIndex();
     }
     const QStringList cases = ZoneResultViews::cases(m_zone);
-    caseList->clear();
-    caseList->addItems(cases);
+    pFillKeyed(caseList, cases,
+               {ZoneResultViews::kHeating, ZoneResultViews::kCooling, ZoneResultViews::kLighting,
+                ZoneResultViews::kAirHandling, ZoneResultViews::kResidential},
+               PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_CaseEntries"), QString()));
     caseList->setCurrentIndex(int(cases.indexOf(ZoneResultViews::strReselect(cases, m_chosenCase))));
     referenceList->setCurrentIndex(m_chosenReference >= 0 && m_chosenReference < referenceList->count() ? m_chosenReference : 0);
     pCaseChanged();
@@ -338,11 +360,13 @@ void TFrameZones43Results::pLoadFromObject()
 void TFrameZones43Results::pCaseChanged()
 {
     QComboBox *viewList = m_xml->oGetComboView();
-    const QString previous = m_chosenView.isEmpty() ? viewList->currentText() : m_chosenView;
+    const QString previous = m_chosenView.isEmpty() ? strKey(viewList) : m_chosenView;
     m_chosenView.clear();
-    const QStringList views = ZoneResultViews::views(m_zone, m_xml->oGetComboCase()->currentText());
-    viewList->clear();
-    viewList->addItems(views);
+    const QStringList views = ZoneResultViews::views(m_zone, strKey(m_xml->oGetComboCase()));
+    using namespace ZoneResultViews;
+    pFillKeyed(viewList, views,
+               {kMonthly, kDaily, kPlant, kUnheated, kBalancingTemperature, kAirHeating, kAirCooling, kAirSteam, kOverview},
+               PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_ViewEntries"), QString()));
     // A case chosen by the user starts at its first view; a reloaded page keeps the view it showed.
     const QString view = bSuppressEvents ? ZoneResultViews::strReselect(views, previous) : views.value(0);
     viewList->setCurrentIndex(int(views.indexOf(view)));
@@ -351,8 +375,8 @@ void TFrameZones43Results::pCaseChanged()
 
 void TFrameZones43Results::pViewChanged()
 {
-    const QString caseText = m_xml->oGetComboCase()->currentText();
-    const QString view = m_xml->oGetComboView()->currentText();
+    const QString caseText = strKey(m_xml->oGetComboCase());
+    const QString view = strKey(m_xml->oGetComboView());
     const int index = m_xml->oGetComboView()->currentIndex();
     TXMLTree *tree = m_xml->oGetTree();
     const std::optional<QString> output = ResultTreeFill::oTransform(
