@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
+#include <QDialog>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -67,7 +69,9 @@ struct GuiCaptions
                     for (auto it = german.cbegin(); it != german.cend(); ++it)
                         if (translated.contains(it.key()) && translated.value(it.key()) != it.value()) {
                             captions.byControl.insert(it.key(), {it.value(), translated.value(it.key())});
-                            if (!it.key().startsWith(QLatin1String("Text_")))
+                            // Column headers are not shown as texts of their own (and name words that data
+                            // names share, as "Strom").
+                            if (!it.key().startsWith(QLatin1String("Text_")) || it.key().endsWith(QLatin1String("Columns")))
                                 continue;
                             const QStringList de = it.value().split(QLatin1Char('|'));
                             const QStringList en = translated.value(it.key()).split(QLatin1Char('|'));
@@ -481,6 +485,23 @@ TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLa
     ASSERT_NE(periods, nullptr);
     EXPECT_EQ(periods->horizontalHeaderItem(1)->text(), QStringLiteral("Billing period"));
     EXPECT_EQ(survey->findChild<QLineEdit *>(QStringLiteral("AdvEdit_WeatherStation"))->text(), QStringLiteral("not chosen!"));
+    // The building-type window of the area's menu, listed by category.
+    QString typeWindow, typeHeader, typeLeft;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        typeWindow = form->windowTitle();
+        if (auto *grid = form->findChild<QTableWidget *>(QStringLiteral("Haupttypen")))
+            typeHeader = grid->horizontalHeaderItem(1)->text();
+        typeLeft = captions.germanLeft(form).join(QStringLiteral(" | "));
+        form->reject();
+    });
+    survey->findChild<QAction *>(QStringLiteral("Action_TypeByCategory"))->trigger();
+    settle();
+    EXPECT_EQ(typeWindow, QStringLiteral("Building types"));
+    EXPECT_EQ(typeHeader, QStringLiteral("Category"));
+    EXPECT_EQ(typeLeft.toStdString(), std::string());
 
     // The docked views beside the pages.
     for (QDockWidget *dock : m_window->findChildren<QDockWidget *>())

@@ -1,5 +1,7 @@
 #include "TFrameConsumptionSurvey.h"
 
+#include "CaptionLines.h"
+#include "ControlTexts.h"
 #include "EKXException.h"
 #include "NameValueCodec.h"
 #include "PageCommands.h"
@@ -1260,6 +1262,21 @@ void TFrameConsumptionSurvey::pDeleteAdvice()
     pDeleteFrom(Advices, m_advice);
 }
 
+// The picker has no adapter of its own: it takes the page's language, its title and the headers of the list it
+// shows included.
+void TFrameConsumptionSurvey::pTranslateBuildingTypeWindow(TQDFormBuildingType &form, bool byCategory)
+{
+    TKXBAObject *adapter = oGetAdapter();
+    if (!adapter)
+        return;
+    CaptionLines::pApplyOwn(&form, adapter->oGetLanguage());
+    form.setWindowTitle(CaptionLines::strText(&form, QStringLiteral("Text_Title"), form.windowTitle()));
+    const QString headers = CaptionLines::strText(
+        &form, byCategory ? QStringLiteral("Text_CategoryColumns") : QStringLiteral("Text_NumberColumns"), QString());
+    if (!headers.isEmpty())
+        ControlTexts::bApplyPart(form.oGetGrid(), QStringLiteral("Columns"), headers);
+}
+
 void TFrameConsumptionSurvey::pChooseBuildingType(bool byCategory)
 {
     auto *area = qobject_cast<TQDConsumptionArea *>(m_area.data());
@@ -1270,6 +1287,7 @@ void TFrameConsumptionSurvey::pChooseBuildingType(bool byCategory)
         form.pSetStyle(iGetStyle());
         form.pSetByCategory(byCategory);
         form.pSetBuildingTypes(m_survey->oGetBuildingTypes());
+        pTranslateBuildingTypeWindow(form, byCategory);
         // Only an accepted choice links the type: closing the window keeps the area's type.
         if (form.iShowModal() == 1 && form.oGetSelected())
             area->pSetBuildingType(form.oGetSelected());

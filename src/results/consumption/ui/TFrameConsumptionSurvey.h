@@ -28,6 +28,7 @@ class TQDConsumptionSpecialZone;
 class TQDConsumptionSurvey;
 class TQDConsumptionUpgradingAdvice;
 class TQDConsumptionsElectricity;
+class TQDFormBuildingType;
 class TSkala;
 
 // Adapter of the consumption survey page; the program has one page for it.
@@ -85,6 +86,7 @@ public:
 
     // Opens the building-type picker for the selected area entry, listing by category or by number.
     void pChooseBuildingType(bool byCategory);
+    void pTranslateBuildingTypeWindow(TQDFormBuildingType &form, bool byCategory);
 
 private:
     struct Section;
