@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+#include <QDialog>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +27,9 @@ namespace {
 struct GuiCaptions
 {
     QMultiHash<QString, std::pair<QString, QString>> byControl;
+    // The texts pages set while they run (lines that name no component): German text to English text, each
+    // list entry on its own.
+    QHash<QString, QString> runTimeTexts;
 
     static GuiCaptions read()
     {
@@ -61,8 +67,18 @@ struct GuiCaptions
             } else if (xml.isEndElement()) {
                 if (path.size() == 3 && path.at(1) == QLatin1String("GUI")) {
                     for (auto it = german.cbegin(); it != german.cend(); ++it)
-                        if (translated.contains(it.key()) && translated.value(it.key()) != it.value())
+                        if (translated.contains(it.key()) && translated.value(it.key()) != it.value()) {
                             captions.byControl.insert(it.key(), {it.value(), translated.value(it.key())});
+                            // Column headers are not shown as texts of their own (and name words that data
+                            // names share, as "Strom").
+                            if (!it.key().startsWith(QLatin1String("Text_")) || it.key().endsWith(QLatin1String("Columns")))
+                                continue;
+                            const QStringList de = it.value().split(QLatin1Char('|'));
+                            const QStringList en = translated.value(it.key()).split(QLatin1Char('|'));
+                            for (int i = 0; i < de.size() && i < en.size(); ++i)
+                                if (de.at(i).trimmed() != en.at(i).trimmed())
+                                    captions.runTimeTexts.insert(de.at(i), en.at(i));
+                        }
                     german.clear();
                     translated.clear();
                 }
@@ -77,7 +93,13 @@ struct GuiCaptions
     {
         QStringList left;
         auto check = [&](const QString &name, const QString &caption) {
-            if (name.isEmpty() || caption.isEmpty())
+            if (caption.isEmpty())
+                return;
+            if (runTimeTexts.contains(caption)) {
+                left.append(name + QLatin1Char('=') + caption);
+                return;
+            }
+            if (name.isEmpty())
                 return;
             bool german = false;
             for (const auto &[de, en] : byControl.values(name)) {
@@ -121,9 +143,15 @@ struct GuiCaptions
                     check(tabs->widget(i)->objectName(), tabs->tabText(i));
             else if (auto *combo = qobject_cast<QComboBox *>(object)) {
                 QStringList entries;
-                for (int i = 0; i < combo->count(); ++i)
+                // The charts' shares after "all" are the result objects' own names, which the results name.
+                const bool shares = name == QLatin1String("AdvComboBox_Param2");
+                for (int i = 0; i < combo->count(); ++i) {
                     entries.append(combo->itemText(i));
+                    if ((!shares || i == 0) && runTimeTexts.contains(combo->itemText(i)))
+                        left.append(name + QLatin1Char('=') + combo->itemText(i));
+                }
                 checkEach(name + QLatin1String(".Items"), entries);
+                check(name, combo->placeholderText());
             } else if (auto *view = qobject_cast<QAbstractItemView *>(object); view && view->model()) {
                 QStringList headers;
                 for (int i = 0; i < view->model()->columnCount(); ++i)
@@ -364,11 +392,28 @@ TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLa
     ASSERT_NE(view, nullptr);
     const QList<QTreeWidgetItem *> nodes = nodesOf(view);
     ASSERT_GT(nodes.size(), 20);
+    QTreeWidgetItem *surveyNode = nullptr;
+    int charts = 0;
     for (QTreeWidgetItem *item : nodes) {
         QWidget *page = pick(item);
         ASSERT_NE(page, nullptr) << item->text(0).toStdString();
         EXPECT_EQ(captions.germanLeft(page).join(QStringLiteral(" | ")).toStdString(), std::string())
             << item->text(0).toStdString() << " (" << page->metaObject()->className() << ")";
+        if (page->findChild<QTableWidget *>(QStringLiteral("AdvStringGrid_Periods")))
+            surveyNode = item;
+        // The result charts some tabs hold, once their tab is shown.
+        for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && tabs->isTabEnabled(i)) {
+                    tabs->setCurrentIndex(i);
+                    settle();
+                }
+        for (QWidget *chart : page->findChildren<QWidget *>())
+            if (chart->objectName().startsWith(QLatin1String("FrameResultCharts"))) {
+                ++charts;
+                EXPECT_EQ(captions.germanLeft(chart).join(QStringLiteral(" | ")).toStdString(), std::string())
+                    << "charts of " << item->text(0).toStdString();
+            }
         // The node's context menu.
         emit view->customContextMenuRequested(view->visualItemRect(item).center());
         settle();
@@ -414,6 +459,49 @@ TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLa
             << "generator kind " << kinds->itemText(row).toStdString();
         showDetail("AdvOfficePageGeneral");
     }
+
+    EXPECT_GT(charts, 0);
+
+    // The consumption survey with an entry in each of its lists, each tab shown.
+    ASSERT_NE(surveyNode, nullptr);
+    QWidget *survey = pick(surveyNode);
+    ASSERT_NE(survey, nullptr);
+    for (const char *entry : {"Action_AreaInsert", "Action_SpecialZoneInsert", "Action_PeriodInsert",
+                              "Action_CarrierInsert", "Action_ElectricityInsert", "Action_AdviceInsert"}) {
+        auto *action = survey->findChild<QAction *>(QLatin1String(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        EXPECT_TRUE(action->isEnabled()) << entry;
+        action->trigger();
+        settle();
+    }
+    for (QTabWidget *tabs : survey->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i)) {
+                tabs->setCurrentIndex(i);
+                settle();
+            }
+    EXPECT_EQ(captions.germanLeft(survey).join(QStringLiteral(" | ")).toStdString(), std::string());
+    auto *periods = survey->findChild<QTableWidget *>(QStringLiteral("AdvStringGrid_Periods"));
+    ASSERT_NE(periods, nullptr);
+    EXPECT_EQ(periods->horizontalHeaderItem(1)->text(), QStringLiteral("Billing period"));
+    EXPECT_EQ(survey->findChild<QLineEdit *>(QStringLiteral("AdvEdit_WeatherStation"))->text(), QStringLiteral("not chosen!"));
+    // The building-type window of the area's menu, listed by category.
+    QString typeWindow, typeHeader, typeLeft;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        typeWindow = form->windowTitle();
+        if (auto *grid = form->findChild<QTableWidget *>(QStringLiteral("Haupttypen")))
+            typeHeader = grid->horizontalHeaderItem(1)->text();
+        typeLeft = captions.germanLeft(form).join(QStringLiteral(" | "));
+        form->reject();
+    });
+    survey->findChild<QAction *>(QStringLiteral("Action_TypeByCategory"))->trigger();
+    settle();
+    EXPECT_EQ(typeWindow, QStringLiteral("Building types"));
+    EXPECT_EQ(typeHeader, QStringLiteral("Category"));
+    EXPECT_EQ(typeLeft.toStdString(), std::string());
 
     // The docked views beside the pages.
     for (QDockWidget *dock : m_window->findChildren<QDockWidget *>())

@@ -1,5 +1,6 @@
 #include "TFramesNorDesktop.h"
 
+#include "ControlTexts.h"
 #include "PageHelpers.h"
 #include "TKXBAObject.h"
 
@@ -76,6 +77,14 @@ void TFramesNorDesktop::pAdjustComboDropWidth(QComboBox *combo)
 void TFramesNorDesktop::pSetGridColumns(QTableWidget *grid, const QStringList &list)
 {
     PageHelpers::pGridColumnsFromList(grid, list);
+    // The headers in the page's language: a grid is given its columns again whenever it is filled, after the
+    // page's captions were applied.
+    if (grid) {
+        const QString key = grid->objectName() + QStringLiteral(".Columns");
+        const QString headers = PageHelpers::strCaption(oGetAdapter(), key, QString());
+        if (!headers.isEmpty())
+            ControlTexts::bApplyPart(grid, ControlTexts::strPart(key), headers);
+    }
 }
 
 void TFramesNorDesktop::pAddGridObject(QTableWidget *grid, TKXObject *object)

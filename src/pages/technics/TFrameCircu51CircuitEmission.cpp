@@ -173,7 +173,8 @@ bool TFrameCircu51CircuitEmission::bCircuitIs(const char *circuitClass) const
     return circuit && ClassRegistry::bIsExactly(circuit, circuitClass);
 }
 
-void TFrameCircu51CircuitEmission::pFillZones(bool (*offered)(const TQDZone *zone), const QString &noZone)
+void TFrameCircu51CircuitEmission::pFillZones(bool (*offered)(const TQDZone *zone), const QString &noZone,
+                                              const QString &key)
 {
     QList<TKXObject *> zones;
     auto *list = qobject_cast<TKXBusinessObject *>(oGetBusinessObject());
@@ -186,7 +187,7 @@ void TFrameCircu51CircuitEmission::pFillZones(bool (*offered)(const TQDZone *zon
     }
     const QScopedValueRollback quiet(bSuppressEvents, true);
     pFillObjectCombo(m_zone, zones);
-    m_zone->setPlaceholderText(zones.isEmpty() ? noZone : QString());
+    m_zone->setPlaceholderText(zones.isEmpty() ? PageHelpers::strCaption(oGetAdapter(), key, noZone) : QString());
 }
 
 void TFrameCircu51CircuitEmission::pPrepare()

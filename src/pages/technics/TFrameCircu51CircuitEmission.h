@@ -99,7 +99,9 @@ protected:
     bool bCircuitIs(const char *circuitClass) const;
     // The zones of the building the test lets through, as the zone list's entries.
     // With no zone to offer, the empty list says which zones it lists: the user mends that on the zone page.
-    void pFillZones(bool (*offered)(const TQDZone *zone), const QString &noZone);
+    // The text is the caption line of the key in the page's language, the German one without it.
+    void pFillZones(bool (*offered)(const TQDZone *zone), const QString &noZone,
+                    const QString &key = QStringLiteral("Text_NoZone"));
     // The kind's fields of an emission that is of its class (others show the general fields only).
     virtual void pAddKindBindings(std::vector<PageBinding> &table) const { Q_UNUSED(table) }
     virtual bool bIsKindEmission(const TQDCircuitEmission *emission) const { Q_UNUSED(emission) return false; }

@@ -253,7 +253,7 @@ void TFrameCircu51CircuitEmissionHeating::pFillZoneList()
 {
     if (bCircuitIs("TQDCircuitDHW"))
         pFillZones([](const TQDZone *zone) { return zone->bHasDHWDemand(); },
-                   QStringLiteral("Keine Zone mit Trinkwarmwasserbedarf"));
+                   QStringLiteral("Keine Zone mit Trinkwarmwasserbedarf"), QStringLiteral("Text_NoZoneDHW"));
     else
         pFillZones([](const TQDZone *zone) { return zone->bIsHeatedByStaticSystems(); },
                    QStringLiteral("Keine Zone durch statische Systeme beheizt (Zone: Konditionierung)"));

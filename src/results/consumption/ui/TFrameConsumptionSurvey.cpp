@@ -1,5 +1,7 @@
 #include "TFrameConsumptionSurvey.h"
 
+#include "CaptionLines.h"
+#include "ControlTexts.h"
 #include "EKXException.h"
 #include "NameValueCodec.h"
 #include "PageCommands.h"
@@ -147,15 +149,23 @@ constexpr int kObjectColumnWidth = 25;
 
 const QString kNoStation = QStringLiteral("nicht gewählt!");
 const QString kNoCarrier = QStringLiteral("Unbestimmt");
+const QString kOnlineView = QStringLiteral("Onlineerfassung");
+const QString kThisBuilding = QStringLiteral("dieses Gebäude");
+const QString kForHeating = QStringLiteral("für Heizung und Warmwasser");
+const QString kForElectricity = QStringLiteral("für Strom");
 const QString kFootnote = QStringLiteral(
     "* veröffentlicht im Bundesanzeiger / Internet durch das Bundesministerium für Verkehr, Bau und "
     "Stadtentwicklung und das Bundesministerium für Wirtschaft und Technologie.");
 
-template <std::size_t N> void fillChoices(QComboBox *combo, const Choice (&choices)[N])
+// The entries carry their values; the language's texts ("|" between them) stand in for the German ones when it
+// has one for each.
+template <std::size_t N> void fillChoices(QComboBox *combo, const Choice (&choices)[N], const QString &texts = {})
 {
+    const QStringList translated = texts.split(QLatin1Char('|'));
     combo->clear();
-    for (const Choice &choice : choices)
-        combo->addItem(QString::fromUtf8(choice.text), choice.value);
+    for (std::size_t i = 0; i < N; ++i)
+        combo->addItem(translated.size() == qsizetype(N) ? translated.at(qsizetype(i)) : QString::fromUtf8(choices[i].text),
+                       choices[i].value);
 }
 
 // Header and width of each column after the object's own column.
@@ -299,10 +309,11 @@ QWidget *TFrameConsumptionSurvey::oGetTab(const char *name) const
     return findChild<QWidget *>(QLatin1String(name));
 }
 
-QAction *TFrameConsumptionSurvey::newAction(const QString &caption, const QString &category,
+QAction *TFrameConsumptionSurvey::newAction(const char *name, const QString &caption, const QString &category,
                                             void (TFrameConsumptionSurvey::*handler)())
 {
     auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
     action->setProperty("category", category);
     connect(action, &QAction::triggered, this, handler);
     m_actions.append(action);
@@ -344,13 +355,15 @@ QWidget *TFrameConsumptionSurvey::newGridBox(const QString &caption, const QStri
 
 void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
 {
-    newAction(QStringLiteral("Gebäudefläche hinzufügen"), QStringLiteral("Area"), &TFrameConsumptionSurvey::pAddArea);
-    QAction *saveArea = newAction(QStringLiteral("Gebäudefläche speichern"), QStringLiteral("Area"),
+    newAction("Action_AreaInsert", QStringLiteral("Gebäudefläche hinzufügen"), QStringLiteral("Area"),
+              &TFrameConsumptionSurvey::pAddArea);
+    QAction *saveArea = newAction("Action_AreaPost", QStringLiteral("Gebäudefläche speichern"), QStringLiteral("Area"),
                                   &TFrameConsumptionSurvey::pSaveArea);
-    newAction(QStringLiteral("Gebäudefläche löschen"), QStringLiteral("Area"), &TFrameConsumptionSurvey::pDeleteArea);
-    newAction(QStringLiteral("Sonderzone hinzufügen"), QStringLiteral("SpecialZone"),
+    newAction("Action_AreaDelete", QStringLiteral("Gebäudefläche löschen"), QStringLiteral("Area"),
+              &TFrameConsumptionSurvey::pDeleteArea);
+    newAction("Action_SpecialZoneInsert", QStringLiteral("Sonderzone hinzufügen"), QStringLiteral("SpecialZone"),
               &TFrameConsumptionSurvey::pAddSpecialZone);
-    newAction(QStringLiteral("Sonderzone löschen"), QStringLiteral("SpecialZone"),
+    newAction("Action_SpecialZoneDelete", QStringLiteral("Sonderzone löschen"), QStringLiteral("SpecialZone"),
               &TFrameConsumptionSurvey::pDeleteSpecialZone);
 
     auto *layout = new QVBoxLayout(tab);
@@ -364,7 +377,7 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
     details->addTab(general, QStringLiteral("Allgemein"));
     auto *generalLayout = new QHBoxLayout(general);
     QGridLayout *grid = nullptr;
-    generalLayout->addWidget(newGroup("AdvGroupBox_Area", QStringLiteral("Flächenangaben für Gebäudeteil"), grid));
+    generalLayout->addWidget(newGroup("AdvGroupBox_AreaDetails", QStringLiteral("Flächenangaben für Gebäudeteil"), grid));
     pAddLine(grid, QStringLiteral("Bezeichnung Gebäudeteil"), newEdit("AdvEditArea_p_aName"));
     QComboBox *scale = newCombo("AdvComboBoxArea_p_eAreaScale");
     fillChoices(scale, kAreaScales);
@@ -375,10 +388,12 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
     typeButton->setText(QStringLiteral("…"));
     m_typeMenu = new QMenu(this);
     m_typeMenu->setObjectName(QStringLiteral("AdvPopupMenu_BuildingType"));
-    connect(m_typeMenu->addAction(QStringLiteral("Nach BWZK zugeordnet")), &QAction::triggered, this,
-            [this] { pChooseBuildingType(false); });
-    connect(m_typeMenu->addAction(QStringLiteral("Nach Kategorie")), &QAction::triggered, this,
-            [this] { pChooseBuildingType(true); });
+    QAction *byBWZK = m_typeMenu->addAction(QStringLiteral("Nach BWZK zugeordnet"));
+    byBWZK->setObjectName(QStringLiteral("Action_TypeByBWZK"));
+    connect(byBWZK, &QAction::triggered, this, [this] { pChooseBuildingType(false); });
+    QAction *byCategory = m_typeMenu->addAction(QStringLiteral("Nach Kategorie"));
+    byCategory->setObjectName(QStringLiteral("Action_TypeByCategory"));
+    connect(byCategory, &QAction::triggered, this, [this] { pChooseBuildingType(true); });
     typeButton->setMenu(m_typeMenu);
     typeButton->setPopupMode(QToolButton::InstantPopup);
     grid->addWidget(typeButton, grid->rowCount() - 1, 3);
@@ -406,7 +421,7 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
         PageHelpers::oAddToolButton(bar, "AdvToolBarButton_PostSpecialZone", QStringLiteral("Speichern"))
             ->setDefaultAction(saveArea);
     zonesLayout->addWidget(zoneBox, 1);
-    zonesLayout->addWidget(newGroup("AdvGroupBox_SpecialZone", QStringLiteral("Sonderzone"), grid));
+    zonesLayout->addWidget(newGroup("AdvGroupBox_SpecialZoneDetails", QStringLiteral("Sonderzone"), grid));
     pAddLine(grid, QStringLiteral("Bezeichnung Sonderzone"), newEdit("AdvEditZone_p_aName"));
 }
 
@@ -449,13 +464,13 @@ void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
 
 void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
 {
-    newAction(QStringLiteral("Abrechnungszeitraum hinzufügen"), QStringLiteral("Period"),
+    newAction("Action_PeriodInsert", QStringLiteral("Abrechnungszeitraum hinzufügen"), QStringLiteral("Period"),
               &TFrameConsumptionSurvey::pAddPeriod);
-    newAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Period"),
+    newAction("Action_PeriodDelete", QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Period"),
               &TFrameConsumptionSurvey::pDeletePeriod);
-    newAction(QStringLiteral("Neuer Abrechnungszeitraum"), QStringLiteral("Carrier"),
+    newAction("Action_CarrierInsert", QStringLiteral("Neuer Abrechnungszeitraum"), QStringLiteral("Carrier"),
               &TFrameConsumptionSurvey::pAddCarrier);
-    newAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Carrier"),
+    newAction("Action_CarrierDelete", QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Carrier"),
               &TFrameConsumptionSurvey::pDeleteCarrier);
 
     auto *layout = new QVBoxLayout(tab);
@@ -469,7 +484,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     details->addTab(general, QStringLiteral("Allgemein"));
     auto *generalLayout = new QVBoxLayout(general);
     QGridLayout *grid = nullptr;
-    generalLayout->addWidget(newGroup("AdvGroupBox_Period", QStringLiteral("Abrechnungszeitraum"), grid));
+    generalLayout->addWidget(newGroup("AdvGroupBox_PeriodDetails", QStringLiteral("Abrechnungszeitraum"), grid));
     pAddLine(grid, QStringLiteral("Bezeichnung Abrechnungszeitraum"), newEdit("AdvEditPeriod_p_aName"));
     QComboBox *year = newCombo("AdvComboBoxPeriod_p_iYear");
     // Up to the year after this one, so that the current billing year can be chosen.
@@ -489,7 +504,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
                               2);
     auto *right = new QVBoxLayout;
     carriersLayout->addLayout(right, 1);
-    right->addWidget(newGroup("AdvGroupBox_Carrier", QStringLiteral("Abrechnungsdetails"), grid));
+    right->addWidget(newGroup("AdvGroupBox_CarrierDetails", QStringLiteral("Abrechnungsdetails"), grid));
     pAddLine(grid, QStringLiteral("Energieträger"), newCombo("AdvComboBoxCarrier_EnergySource"));
     pAddLine(grid, QStringLiteral("Mengenangabe Energieträger"), newEdit("AdvEditCarrier_p_nQuantityFuel"));
     auto *unit = PageHelpers::named<QLabel>("AdvLabelCarrier_Unit", nullptr);
@@ -522,9 +537,9 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
 
 void TFrameConsumptionSurvey::buildElectricityTab(QWidget *tab)
 {
-    newAction(QStringLiteral("Abrechnungszeitraum hinzufügen"), QStringLiteral("Electricity"),
-              &TFrameConsumptionSurvey::pAddBill);
-    newAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Electricity"),
+    newAction("Action_ElectricityInsert", QStringLiteral("Abrechnungszeitraum hinzufügen"),
+              QStringLiteral("Electricity"), &TFrameConsumptionSurvey::pAddBill);
+    newAction("Action_ElectricityDelete", QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Electricity"),
               &TFrameConsumptionSurvey::pDeleteBill);
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(newGridBox(QStringLiteral("Abrechnungszeiträume mit Verbrauchsdaten für Strom"),
@@ -551,16 +566,16 @@ void TFrameConsumptionSurvey::buildElectricityTab(QWidget *tab)
 
 void TFrameConsumptionSurvey::buildAdviceTab(QWidget *tab)
 {
-    newAction(QStringLiteral("Modernisierungsvorschlag hinzufügen"), QStringLiteral("Advice"),
+    newAction("Action_AdviceInsert", QStringLiteral("Modernisierungsvorschlag hinzufügen"), QStringLiteral("Advice"),
               &TFrameConsumptionSurvey::pAddAdvice);
-    newAction(QStringLiteral("Modernisierungsvorschlag löschen"), QStringLiteral("Advice"),
+    newAction("Action_AdviceDelete", QStringLiteral("Modernisierungsvorschlag löschen"), QStringLiteral("Advice"),
               &TFrameConsumptionSurvey::pDeleteAdvice);
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(newGridBox(QStringLiteral("Modernisierungsempfehlungen"), QStringLiteral("Advice"),
                                  newGrid("AdvStringGrid_Advices", Advices)),
                       1);
     QGridLayout *grid = nullptr;
-    layout->addWidget(newGroup("AdvGroupBox_Advice",
+    layout->addWidget(newGroup("AdvGroupBox_AdviceDetails",
                                QStringLiteral("Modernisierungsvorschlag auf Grundlage der z.B. online erfassten Daten"), grid),
                       1);
     QComboBox *part = newCombo("AdvComboBoxAdvice_p_aUpgradingPart");
@@ -581,7 +596,7 @@ void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
         skala->SetbIsWohnbau(false);
         skala->SetbShowValues(false);
         skala->SetaUnit(QStringLiteral("kWh/m²a "));
-        skala->SetaLabel(QStringLiteral("dieses Gebäude"));
+        skala->SetaLabel(kThisBuilding);
         skala->SetaRefLabel(refLabel);
         skala->SetArrowHeight(35);
         skala->SetInitialRange(0, 110);
@@ -590,8 +605,8 @@ void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
         layout->addWidget(skala);
         return skala;
     };
-    m_heatingScale = scale("Bandtacho Heizenergieverbrauchskennwert", QStringLiteral("für Heizung und Warmwasser"));
-    m_electricityScale = scale("Bandtacho Stromverbrauchskennwert", QStringLiteral("für Strom"));
+    m_heatingScale = scale("Bandtacho Heizenergieverbrauchskennwert", kForHeating);
+    m_electricityScale = scale("Bandtacho Stromverbrauchskennwert", kForElectricity);
     auto *footnote = PageHelpers::named<QLabel>("Label_Footnote", tab);
     footnote->setText(kFootnote);
     footnote->setWordWrap(true);
@@ -613,6 +628,13 @@ void TFrameConsumptionSurvey::pPrepare()
     PageHelpers::pSetTabShown(pager, oGetTab("AdvOfficePage_Electricity"), !m_residential);
     pager->setCurrentWidget(m_residential ? oGetTab("AdvOfficePage_Residential") : oGetFirstTab());
     m_electricityScale->setVisible(!m_residential);
+    const auto text = [this](const char *key, const QString &german) {
+        return PageHelpers::strCaption(oGetAdapter(), QLatin1String(key), german);
+    };
+    for (TSkala *scale : {m_heatingScale, m_electricityScale})
+        scale->SetaLabel(text("Text_ThisBuilding", kThisBuilding));
+    m_heatingScale->SetaRefLabel(text("Text_ForHeating", kForHeating));
+    m_electricityScale->SetaRefLabel(text("Text_ForElectricity", kForElectricity));
     control<QLabel>("Label_Footnote")->setVisible(!m_residential);
 
     m_area = nullptr;
@@ -677,8 +699,9 @@ void TFrameConsumptionSurvey::pFillOnlineLists(const QString &document)
         cases->addItem(group.name);
     const int index = cases->findText(chosen);
     cases->setCurrentIndex(index < 0 ? 0 : index);
-    m_xml->oGetComboView()->addItem(QStringLiteral("Onlineerfassung"));
-    m_xml->oGetComboReference()->addItem(QStringLiteral("Absolut"));
+    m_xml->oGetComboView()->addItem(PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_OnlineView"), kOnlineView));
+    m_xml->oGetComboReference()->addItem(PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_Absolute"),
+                                                                 QStringLiteral("Absolut")));
     pShowOnlineGroup();
 }
 
@@ -704,7 +727,8 @@ void TFrameConsumptionSurvey::pShowOnlineGroup()
         writer.writeEndElement();
     }
     writer.writeEndElement();
-    ResultTreeFill::pShowInTree(*m_xml->oGetTree(), text, QStringLiteral("Onlineerfassung"));
+    ResultTreeFill::pShowInTree(*m_xml->oGetTree(), text,
+                                PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_OnlineView"), kOnlineView));
 }
 
 void TFrameConsumptionSurvey::pLoadFromObject()
@@ -734,8 +758,10 @@ void TFrameConsumptionSurvey::pLoadFromObject()
 
     TKXWeatherstation *station = m_survey ? m_survey->oGetWeatherStation() : nullptr;
     // A post code no station serves leaves a station without periods: none is chosen.
-    control<QLineEdit>("AdvEdit_WeatherStation")->setText(station && station->bHasChildren() ? station->GetaName()
-                                                                                          : kNoStation);
+    control<QLineEdit>("AdvEdit_WeatherStation")
+        ->setText(station && station->bHasChildren()
+                      ? station->GetaName()
+                      : PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_NoStation"), kNoStation));
     auto *residentialDHW = control<QComboBox>("AdvComboBoxWB_DHW");
     residentialDHW->setCurrentIndex(carrier ? residentialDHW->findData(consider) : -1);
 }
@@ -805,9 +831,9 @@ void TFrameConsumptionSurvey::pFillDHWChoices()
 {
     auto *combo = control<QComboBox>("AdvComboBoxCarrier_p_eDHWConsider");
     if (m_residential)
-        fillChoices(combo, kResidentialDHW);
+        fillChoices(combo, kResidentialDHW, PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_ResidentialDHW"), {}));
     else
-        fillChoices(combo, kOtherDHW);
+        fillChoices(combo, kOtherDHW, PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_OtherDHW"), {}));
 }
 
 // Grids.
@@ -851,7 +877,8 @@ void TFrameConsumptionSurvey::pUpdateGridRow(QTableWidget *grid, int row)
                  number(period->GetnCharacteristicDHW()), number(period->GetnCharacteristic())};
     } else if (grid == m_grids[Carriers]) {
         auto *entry = qobject_cast<TQDConsumptionHeating *>(object);
-        const QString name = entry->GetoEnergySource() ? entry->GetaEnergySourceName() : kNoCarrier;
+        const QString name = entry->GetoEnergySource() ? entry->GetaEnergySourceName()
+                                                       : PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_NoCarrier"), kNoCarrier);
         cells = {name,
                  date(entry->GetdFrom()),
                  date(entry->GetdTo()),
@@ -903,10 +930,12 @@ int TFrameConsumptionSurvey::iRowOf(QTableWidget *grid, const TKXObject *object)
 
 void TFrameConsumptionSurvey::pSetPeriodActions(bool periods, bool carrierAdd, bool carrierDelete)
 {
-    oGetAction(QStringLiteral("Abrechnungszeitraum hinzufügen"), QStringLiteral("Period"))->setEnabled(true);
-    oGetAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Period"))->setEnabled(periods);
-    oGetAction(QStringLiteral("Neuer Abrechnungszeitraum"), QStringLiteral("Carrier"))->setEnabled(carrierAdd);
-    oGetAction(QStringLiteral("Abrechnungszeitraum löschen"), QStringLiteral("Carrier"))->setEnabled(carrierDelete);
+    // By name: the captions are the language's.
+    const auto named = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
+    named("Action_PeriodInsert")->setEnabled(true);
+    named("Action_PeriodDelete")->setEnabled(periods);
+    named("Action_CarrierInsert")->setEnabled(carrierAdd);
+    named("Action_CarrierDelete")->setEnabled(carrierDelete);
 }
 
 // The previously selected object saves itself before another takes its place.
@@ -1233,6 +1262,21 @@ void TFrameConsumptionSurvey::pDeleteAdvice()
     pDeleteFrom(Advices, m_advice);
 }
 
+// The picker has no adapter of its own: it takes the page's language, its title and the headers of the list it
+// shows included.
+void TFrameConsumptionSurvey::pTranslateBuildingTypeWindow(TQDFormBuildingType &form, bool byCategory)
+{
+    TKXBAObject *adapter = oGetAdapter();
+    if (!adapter)
+        return;
+    CaptionLines::pApplyOwn(&form, adapter->oGetLanguage());
+    form.setWindowTitle(CaptionLines::strText(&form, QStringLiteral("Text_Title"), form.windowTitle()));
+    const QString headers = CaptionLines::strText(
+        &form, byCategory ? QStringLiteral("Text_CategoryColumns") : QStringLiteral("Text_NumberColumns"), QString());
+    if (!headers.isEmpty())
+        ControlTexts::bApplyPart(form.oGetGrid(), QStringLiteral("Columns"), headers);
+}
+
 void TFrameConsumptionSurvey::pChooseBuildingType(bool byCategory)
 {
     auto *area = qobject_cast<TQDConsumptionArea *>(m_area.data());
@@ -1243,6 +1287,7 @@ void TFrameConsumptionSurvey::pChooseBuildingType(bool byCategory)
         form.pSetStyle(iGetStyle());
         form.pSetByCategory(byCategory);
         form.pSetBuildingTypes(m_survey->oGetBuildingTypes());
+        pTranslateBuildingTypeWindow(form, byCategory);
         // Only an accepted choice links the type: closing the window keeps the area's type.
         if (form.iShowModal() == 1 && form.oGetSelected())
             area->pSetBuildingType(form.oGetSelected());

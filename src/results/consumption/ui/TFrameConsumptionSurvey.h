@@ -28,6 +28,7 @@ class TQDConsumptionSpecialZone;
 class TQDConsumptionSurvey;
 class TQDConsumptionUpgradingAdvice;
 class TQDConsumptionsElectricity;
+class TQDFormBuildingType;
 class TSkala;
 
 // Adapter of the consumption survey page; the program has one page for it.
@@ -85,6 +86,7 @@ public:
 
     // Opens the building-type picker for the selected area entry, listing by category or by number.
     void pChooseBuildingType(bool byCategory);
+    void pTranslateBuildingTypeWindow(TQDFormBuildingType &form, bool byCategory);
 
 private:
     struct Section;
@@ -98,7 +100,8 @@ private:
     QWidget *newTab(QTabWidget *pager, const char *name, const QString &caption);
     QTableWidget *newGrid(const char *name, Grid which);
     QWidget *newGridBox(const QString &caption, const QString &category, QTableWidget *grid);
-    QAction *newAction(const QString &caption, const QString &category, void (TFrameConsumptionSurvey::*handler)());
+    QAction *newAction(const char *name, const QString &caption, const QString &category,
+                       void (TFrameConsumptionSurvey::*handler)());
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     void OnRowChanged(Grid which);

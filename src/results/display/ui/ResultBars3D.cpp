@@ -32,12 +32,12 @@ struct BarRow
 };
 
 // The rows of bars a description draws in 3D and the labels of their columns.
-void rowsOf(const ResultChartDescription &description, QList<BarRow> &rows, QStringList &columns)
+void rowsOf(const ResultChartDescription &description, const QString &yearSum, QList<BarRow> &rows, QStringList &columns)
 {
     if (description.kind == TQDYearResult::ctYearBar) {
         if (description.series.isEmpty())
             return;
-        columns << QStringLiteral("Jahressumme");
+        columns << yearSum;
         for (const ResultChartPoint &point : description.series.constFirst().points)
             rows.append({point.label, point.colour, {point.value}});
         return;
@@ -163,7 +163,7 @@ void ResultBars3D::pShow(const ResultChartDescription &description)
     QList<BarRow> rows;
     QStringList columns;
     if (bDrawsKind(description.kind))
-        rowsOf(description, rows, columns);
+        rowsOf(description, m_yearSum, rows, columns);
     // A series without a colour of its own takes the theme's colour of its place.
     const QList<QColor> themeColours = m_graph ? m_graph->activeTheme()->baseColors() : QList<QColor>{Qt::gray};
     for (int i = 0; i < rows.size(); ++i)

@@ -28,6 +28,8 @@ public:
     // Whether charts of this kind are drawn in 3D at all.
     static bool bDrawsKind(TQDYearResult::ChartType kind);
 
+    // The label of the one column of yearly bars, in the language of the chart that shows them.
+    void pSetYearSumText(const QString &text) { m_yearSum = text; }
     // Draws the description's series anew (nothing when the view is not available).
     void pShow(const ResultChartDescription &description);
 
@@ -43,4 +45,5 @@ private:
     Q3DBars *m_graph = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_legend = nullptr;
+    QString m_yearSum = QStringLiteral("Jahressumme");
 };

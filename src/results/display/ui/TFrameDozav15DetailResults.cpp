@@ -55,13 +55,17 @@ TFrameDozav15DetailResults::TFrameDozav15DetailResults(QWidget *parent, TKXBAObj
     // Variant comparison.
     auto *comparisonLayout = new QVBoxLayout(m_comparisonTab);
     auto *bar = new QHBoxLayout();
-    bar->addWidget(new QLabel(QStringLiteral("Diagramm"), m_comparisonTab));
+    auto *energyLabel = new QLabel(QStringLiteral("Diagramm"), m_comparisonTab);
+    energyLabel->setObjectName(QStringLiteral("Label_ComboBox_Energy"));
+    bar->addWidget(energyLabel);
     m_energy = new QComboBox(m_comparisonTab);
     m_energy->setObjectName(QStringLiteral("ComboBox_Energy"));
     m_energy->addItems({QStringLiteral("Nutzenergie"), QStringLiteral("Endenergie "), QStringLiteral("Primärenergie")});
     m_energy->setCurrentIndex(2);
     bar->addWidget(m_energy);
-    bar->addWidget(new QLabel(QStringLiteral("Bezug"), m_comparisonTab));
+    auto *basisLabel = new QLabel(QStringLiteral("Bezug"), m_comparisonTab);
+    basisLabel->setObjectName(QStringLiteral("Label_ComboBox_Basis"));
+    bar->addWidget(basisLabel);
     m_basis = new QComboBox(m_comparisonTab);
     m_basis->setObjectName(QStringLiteral("ComboBox_Basis"));
     m_basis->addItems({QStringLiteral("Absolut"), QStringLiteral("Fläche"), QStringLiteral("Volumen")});

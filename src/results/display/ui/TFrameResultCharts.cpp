@@ -52,6 +52,7 @@ QToolButton *newButton(QWidget *parent, const char *name, const QString &text, b
     return button;
 }
 
+// Each entry carries its place in the list, by which the charts read it and the language names it.
 QComboBox *newCombo(QWidget *parent, QHBoxLayout *row, const char *name, const QString &caption,
                     const QStringList &items)
 {
@@ -59,24 +60,38 @@ QComboBox *newCombo(QWidget *parent, QHBoxLayout *row, const char *name, const Q
     label->setObjectName(QLatin1String("Label_") + QLatin1String(name));
     auto *combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
-    combo->addItems(items);
+    for (int i = 0; i < items.size(); ++i)
+        combo->addItem(items.at(i), i);
     label->setBuddy(combo);
     row->addWidget(label);
     row->addWidget(combo);
     return combo;
 }
 
-const QMetaObject *chartKindClass(const QString &text)
+// By the entry's place in the chart list (net, final, primary energy, energy carriers).
+const QMetaObject *chartKindClass(const QVariant &entry)
 {
-    if (text == QStringLiteral("Nutzenergie"))
-        return &TQDNetEnergy::staticMetaObject;
-    if (text == QStringLiteral("Endenergie "))
-        return &TQDFinalEnergy::staticMetaObject;
-    if (text == QStringLiteral("Primärenergie"))
-        return &TQDPrimaryEnergy::staticMetaObject;
-    if (text == QStringLiteral("Energieträger"))
-        return &TQDEnergySourcesResult::staticMetaObject;
-    return nullptr;
+    if (!entry.isValid())
+        return nullptr;
+    switch (entry.toInt()) {
+    case 0: return &TQDNetEnergy::staticMetaObject;
+    case 1: return &TQDFinalEnergy::staticMetaObject;
+    case 2: return &TQDPrimaryEnergy::staticMetaObject;
+    case 3: return &TQDEnergySourcesResult::staticMetaObject;
+    default: return nullptr;
+    }
+}
+
+// The entries a list was built with take the language's texts ("|" between them, in list order); entries a
+// page put in later carry no place and keep their text.
+void pNameEntries(QComboBox *combo, const QString &texts)
+{
+    const QStringList names = texts.split(QLatin1Char('|'));
+    for (int i = 0; i < combo->count(); ++i) {
+        const QVariant place = combo->itemData(i);
+        if (place.isValid() && place.toInt() >= 0 && place.toInt() < names.size() && !names.at(place.toInt()).isEmpty())
+            combo->setItemText(i, names.at(place.toInt()));
+    }
 }
 
 } // namespace
@@ -123,7 +138,7 @@ void TFrameResultCharts::pBuildControls()
     m_comboChart = newCombo(header, choices, "AdvComboBox_Param1", QStringLiteral("Diagramm"),
                             {QStringLiteral("Nutzenergie"), QStringLiteral("Endenergie "),
                              QStringLiteral("Primärenergie"), QStringLiteral("Energieträger")});
-    m_comboChart->setCurrentText(QStringLiteral("Primärenergie"));
+    m_comboChart->setCurrentIndex(2);
     m_comboShares = newCombo(header, choices, "AdvComboBox_Param2", QStringLiteral("Energieanteile"), {});
     m_comboReference = newCombo(header, choices, "AdvComboBox_Param3", QStringLiteral("Bezug"),
                                 {QStringLiteral("Absolut"), QStringLiteral("Fläche"), QStringLiteral("Volumen")});
@@ -262,8 +277,12 @@ void TFrameResultCharts::pSetLanguage(TKXLanguageObject *language)
     m_monthNames = kDefaultMonths;
     if (!language)
         return;
-    // The frame's buttons, captions and hints. Its lists keep their entries: the charts read them as given.
+    // The frame's buttons, captions and hints, and the names of its lists' own entries.
     CaptionLines::pApplyOwn(this, language);
+    const std::pair<QComboBox *, const char *> lists[] = {
+        {m_comboChart, "Text_ChartEntries"}, {m_comboReference, "Text_ReferenceEntries"}, {m_comboScale, "Text_ScaleEntries"}};
+    for (const auto &[combo, key] : lists)
+        pNameEntries(combo, CaptionLines::strText(this, QLatin1String(key), QString()));
     TQDMonths *months = kxCreate<TQDMonths>();
     months->pSetLanguage(language);
     for (int i = 0; i < 12; ++i) {
@@ -313,7 +332,7 @@ void TFrameResultCharts::pFillShares(TQDYearResult *result)
     const QString previous = m_comboShares->currentText();
     m_comboShares->clear();
     m_shareResults.clear();
-    m_comboShares->addItem(QStringLiteral("Alle"));
+    m_comboShares->addItem(CaptionLines::strText(this, QStringLiteral("Text_AllShares"), QStringLiteral("Alle")));
     m_shareResults.append(result);
     for (TKXDBObject *child : result->children()) {
         auto *share = qobject_cast<TQDYearResult *>(child);
@@ -427,6 +446,7 @@ void TFrameResultCharts::pShowChartKind()
 {
     if (bWants3D() && !m_bars3D) {
         m_bars3D = new ResultBars3D(m_chartHost);
+        m_bars3D->pSetYearSumText(CaptionLines::strText(this, QStringLiteral("Text_YearSum"), QStringLiteral("Jahressumme")));
         // Opaque over the explanation that lies behind every chart.
         m_bars3D->setAutoFillBackground(true);
         m_chartHost->layout()->addWidget(m_bars3D);
@@ -434,7 +454,8 @@ void TFrameResultCharts::pShowChartKind()
         if (!m_bars3D->bAvailable()) {
             // No OpenGL on this display: the flat chart stands in, and the button says why.
             m_view3D->setEnabled(false);
-            m_view3D->setToolTip(QStringLiteral("Die 3D-Ansicht ist nicht verfügbar."));
+            m_view3D->setToolTip(CaptionLines::strText(this, QStringLiteral("Text_3DUnavailable"),
+                                                       QStringLiteral("Die 3D-Ansicht ist nicht verfügbar.")));
         }
     }
     const bool in3D = b3DShown();
@@ -465,7 +486,7 @@ void TFrameResultCharts::AdvComboBox_Param1Change(TKXBusinessObject *owner)
     auto *object = qobject_cast<TQDObject *>(owner);
     if (!object)
         return;
-    const QMetaObject *meta = chartKindClass(m_comboChart->currentText());
+    const QMetaObject *meta = chartKindClass(m_comboChart->currentData());
     if (!meta)
         return;
     TQDObjectResults *list = object->oGetObjectResults();

@@ -2,6 +2,7 @@
 
 #include "CaptionLines.h"
 #include "NameValueCodec.h"
+#include "PageHelpers.h"
 #include "ResultTreeFill.h"
 #include "TFrameQDResultTree.h"
 #include "TFrameResultCharts.h"
@@ -77,6 +78,26 @@ void pHideWithLabel(QComboBox *combo)
             label->hide();
 }
 
+// The lists of cases and views: each entry keeps the name the views are looked up by as its data and shows the
+// language's name for it (`names`: "|" between them, in the order of `german`); a name that is not among
+// them, as a lighting domain's, is shown as it is.
+void pFillKeyed(QComboBox *combo, const QStringList &entries, const QStringList &german, const QString &names)
+{
+    const QStringList shown = names.split(QLatin1Char('|'));
+    combo->clear();
+    for (const QString &entry : entries) {
+        const qsizetype place = german.indexOf(entry);
+        combo->addItem(place >= 0 && shown.size() == german.size() ? shown.at(place) : entry, entry);
+    }
+}
+
+// The chosen entry's name; an entry put in without one is its text.
+QString strKey(const QComboBox *combo)
+{
+    const QVariant key = combo->currentData();
+    return key.isValid() ? key.toString() : combo->currentText();
+}
+
 // Selects the entry of a text; false when the list has none.
 bool bSelectText(QComboBox *combo, const QString &text)
 {
@@ -111,19 +132,17 @@ void pFillGrid(QTableWidget *grid, const TQDHTResultContainer *container, const 
     }
 }
 
-const QMetaObject *partsClass(const QString &text)
+// By the entry's place in the list of partial results.
+const QMetaObject *partsClass(int index)
 {
-    if (text == QStringLiteral("Transmission"))
-        return &TQDTransmissionResult::staticMetaObject;
-    if (text == QStringLiteral("Nutzung Heizung"))
-        return &TQDP2NetEnergyResultHeating_nutz::staticMetaObject;
-    if (text == QStringLiteral("Nutzung Kühlung"))
-        return &TQDP2NetEnergyResultCooling_nutz::staticMetaObject;
-    if (text == QStringLiteral("Nichtnutzung Heizung"))
-        return &TQDP2NetEnergyResultHeating_we::staticMetaObject;
-    if (text == QStringLiteral("Nichtnutzung Kühlung"))
-        return &TQDP2NetEnergyResultCooling_we::staticMetaObject;
-    return nullptr;
+    switch (index) {
+    case 0: return &TQDTransmissionResult::staticMetaObject;
+    case 1: return &TQDP2NetEnergyResultHeating_nutz::staticMetaObject;
+    case 2: return &TQDP2NetEnergyResultCooling_nutz::staticMetaObject;
+    case 3: return &TQDP2NetEnergyResultHeating_we::staticMetaObject;
+    case 4: return &TQDP2NetEnergyResultCooling_we::staticMetaObject;
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -183,7 +202,8 @@ TFrameZones43Results::TFrameZones43Results(QWidget *parent, TKXBAObject *adapter
     // "Fläche": the tree's texts per m² of the shown zone's net floor area; the document stays as it is.
     TXMLTree *tree = m_xml->oGetTree();
     tree->SetOnGetCellText([this](_xmlNode *node, int column, QString &text) {
-        if (m_xml->oGetComboReference()->currentText() != ZoneResultViews::kPerArea)
+        // By place: the second entry is per area, whatever the language calls it.
+        if (m_xml->oGetComboReference()->currentIndex() != 1)
             return;
         const TQDZone *zone = ZoneResultViews::oCurrentZone();
         if (!zone)
@@ -234,6 +254,13 @@ void TFrameZones43Results::pPrepare()
         frame->pPrepare();
         frame->pSetLanguage(shown ? shown->oGetLanguage() : nullptr);
     }
+    // The partial results in the page's language; they are read by their place in the list.
+    QComboBox *partList = m_parts->oGetComboChart();
+    const QStringList partNames =
+        PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_NetEnergyPartEntries"), QString()).split(QLatin1Char('|'));
+    if (partNames.size() == partList->count())
+        for (int i = 0; i < partNames.size(); ++i)
+            partList->setItemText(i, partNames.at(i));
     m_parts->SetaUnit(QStringLiteral("[kWh/mth]"));
     m_factor = 1;
     m_unit = QStringLiteral("[kWh/mth]");
@@ -252,19 +279,19 @@ void TFrameZones43Results::pPrepare()
 void TFrameZones43Results::pRestoreChartSelections()
 {
     // Each step with its change handling; the first that fails ends the restoring.
-    if (!bSelectText(m_energy->oGetComboChart(), m_energyChart.isEmpty() ? QStringLiteral("Primärenergie") : m_energyChart)
-        && !bSelectText(m_energy->oGetComboChart(), QStringLiteral("Primärenergie")))
-        return;
+    // The defaults by place, whatever the language names them: primary energy, absolute, net heating.
+    if (!bSelectText(m_energy->oGetComboChart(), m_energyChart))
+        m_energy->oGetComboChart()->setCurrentIndex(2);
     pEnergyChartChanged();
-    if (!bSelectText(m_energy->oGetComboReference(), m_energyReference.isEmpty() ? QStringLiteral("Absolut") : m_energyReference))
-        return;
+    if (!bSelectText(m_energy->oGetComboReference(), m_energyReference))
+        m_energy->oGetComboReference()->setCurrentIndex(0);
     pEnergyReferenceChanged();
     QComboBox *shares = m_energy->oGetComboShares();
     if (shares->count() == 0 || (!bSelectText(shares, m_energyShare) && (shares->setCurrentIndex(0), false)))
         return;
     m_energy->AdvComboBox_Param2Change();
-    if (!bSelectText(m_parts->oGetComboChart(), m_partsChart.isEmpty() ? QStringLiteral("Nutzung Heizung") : m_partsChart))
-        return;
+    if (!bSelectText(m_parts->oGetComboChart(), m_partsChart))
+        m_parts->oGetComboChart()->setCurrentIndex(1);
     pPartsChartChanged();
     QComboBox *partShares = m_parts->oGetComboShares();
     if (partShares->count() == 0 || (!bSelectText(partShares, m_partsShare) && (partShares->setCurrentIndex(0), false)))
@@ -314,13 +341,15 @@ void TFrameZones43Results::pLoadFromObject()
     QComboBox *caseList = m_xml->oGetComboCase();
     QComboBox *referenceList = m_xml->oGetComboReference();
     if (caseList->count() > 0) {
-        m_chosenCase = caseList->currentText();
-        m_chosenView = m_xml->oGetComboView()->currentText();
+        m_chosenCase = strKey(caseList);
+        m_chosenView = strKey(m_xml->oGetComboView());
         m_chosenReference = referenceList->currentIndex();
     }
     const QStringList cases = ZoneResultViews::cases(m_zone);
-    caseList->clear();
-    caseList->addItems(cases);
+    pFillKeyed(caseList, cases,
+               {ZoneResultViews::kHeating, ZoneResultViews::kCooling, ZoneResultViews::kLighting,
+                ZoneResultViews::kAirHandling, ZoneResultViews::kResidential},
+               PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_CaseEntries"), QString()));
     caseList->setCurrentIndex(int(cases.indexOf(ZoneResultViews::strReselect(cases, m_chosenCase))));
     referenceList->setCurrentIndex(m_chosenReference >= 0 && m_chosenReference < referenceList->count() ? m_chosenReference : 0);
     pCaseChanged();
@@ -331,11 +360,13 @@ void TFrameZones43Results::pLoadFromObject()
 void TFrameZones43Results::pCaseChanged()
 {
     QComboBox *viewList = m_xml->oGetComboView();
-    const QString previous = m_chosenView.isEmpty() ? viewList->currentText() : m_chosenView;
+    const QString previous = m_chosenView.isEmpty() ? strKey(viewList) : m_chosenView;
     m_chosenView.clear();
-    const QStringList views = ZoneResultViews::views(m_zone, m_xml->oGetComboCase()->currentText());
-    viewList->clear();
-    viewList->addItems(views);
+    const QStringList views = ZoneResultViews::views(m_zone, strKey(m_xml->oGetComboCase()));
+    using namespace ZoneResultViews;
+    pFillKeyed(viewList, views,
+               {kMonthly, kDaily, kPlant, kUnheated, kBalancingTemperature, kAirHeating, kAirCooling, kAirSteam, kOverview},
+               PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_ViewEntries"), QString()));
     // A case chosen by the user starts at its first view; a reloaded page keeps the view it showed.
     const QString view = bSuppressEvents ? ZoneResultViews::strReselect(views, previous) : views.value(0);
     viewList->setCurrentIndex(int(views.indexOf(view)));
@@ -344,8 +375,8 @@ void TFrameZones43Results::pCaseChanged()
 
 void TFrameZones43Results::pViewChanged()
 {
-    const QString caseText = m_xml->oGetComboCase()->currentText();
-    const QString view = m_xml->oGetComboView()->currentText();
+    const QString caseText = strKey(m_xml->oGetComboCase());
+    const QString view = strKey(m_xml->oGetComboView());
     const int index = m_xml->oGetComboView()->currentIndex();
     TXMLTree *tree = m_xml->oGetTree();
     const std::optional<QString> output = ResultTreeFill::oTransform(
@@ -383,17 +414,18 @@ void TFrameZones43Results::pEnergyReferenceChanged()
 {
     if (!m_zone)
         return;
-    const QString reference = m_energy->oGetComboReference()->currentText();
-    if (reference == QStringLiteral("Absolut")) {
+    // By place: absolute, per area, per volume.
+    const int reference = m_energy->oGetComboReference()->currentIndex();
+    if (reference == 0) {
         m_factor = 1;
         m_unit = QStringLiteral("[kWh/mth]");
-    } else if (reference == QStringLiteral("Fläche")) {
+    } else if (reference == 1) {
         const double area = m_zone->GetnA_NGF().toDouble();
         if (area != 0) {
             m_factor = 1 / area;
             m_unit = QStringLiteral("[kWh/m²mth]");
         }
-    } else if (reference == QStringLiteral("Volumen")) {
+    } else if (reference == 2) {
         const double volume = m_zone->GetnV_e().toDouble();
         if (volume != 0) {
             m_factor = 1 / volume;
@@ -406,7 +438,7 @@ void TFrameZones43Results::pEnergyReferenceChanged()
 
 void TFrameZones43Results::pPartsChartChanged()
 {
-    const QMetaObject *meta = partsClass(m_parts->oGetComboChart()->currentText());
+    const QMetaObject *meta = partsClass(m_parts->oGetComboChart()->currentIndex());
     TQDObjectResults *holder = m_zone ? m_zone->oGetObjectResults() : nullptr;
     auto *p2 = holder ? holder->oGetChildOfClass<TQDP2Results>(true) : nullptr;
     if (!p2 || !meta)
