@@ -22,6 +22,19 @@ namespace {
 
 using ConsumptionDenaExport = ConsumptionReport;
 
+// A program folder in dir with the shipped mapping file beside it, where the export looks for it; empty when
+// the mapping cannot be copied.
+QString programFolderWithTheMapping(const QTemporaryDir &dir)
+{
+    const QString programFolder = dir.path() + QStringLiteral("/bin/");
+    QDir().mkpath(programFolder);
+    QDir().mkpath(dir.path() + QStringLiteral("/originals"));
+    if (!QFile::copy(QDir::cleanPath(QStringLiteral(KX_SHIPPED_PROGRAM_DIR "/../originals/verbrauch_nwg.dena")),
+                     dir.path() + QStringLiteral("/originals/verbrauch_nwg.dena")))
+        return QString();
+    return programFolder;
+}
+
 TEST_F(ConsumptionDenaExport, ListsGoIntoTheirSectionsInTheExportFormat)
 {
     fillTwoPeriods();
@@ -31,11 +44,8 @@ TEST_F(ConsumptionDenaExport, ListsGoIntoTheirSectionsInTheExportFormat)
     projectData()->SetaObjectStreet(QStringLiteral("Kühlweg 3"));
 
     QTemporaryDir dir;
-    const QString programFolder = dir.path() + QStringLiteral("/bin/");
-    QDir().mkpath(programFolder);
-    QDir().mkpath(dir.path() + QStringLiteral("/originals"));
-    ASSERT_TRUE(QFile::copy(QDir::cleanPath(QStringLiteral(KX_SHIPPED_PROGRAM_DIR "/../originals/verbrauch_nwg.dena")),
-                            dir.path() + QStringLiteral("/originals/verbrauch_nwg.dena")));
+    const QString programFolder = programFolderWithTheMapping(dir);
+    ASSERT_FALSE(programFolder.isEmpty());
     DenaTestEnvironment env(dir.path() + QStringLiteral("/DENA"), QDate(2026, 3, 9));
     auto *factory = kxCreate<TQDReportObjectFactory>(context);
     ASSERT_TRUE(DenaExports::pExportDenaConsumptionNWG(*factory, programFolder));
@@ -84,11 +94,8 @@ TEST_F(ConsumptionDenaExport, ComparisonValuesOfTheMasterDataReachTheCertificate
     survey->pRecalculate();
 
     QTemporaryDir dir;
-    const QString programFolder = dir.path() + QStringLiteral("/bin/");
-    QDir().mkpath(programFolder);
-    QDir().mkpath(dir.path() + QStringLiteral("/originals"));
-    ASSERT_TRUE(QFile::copy(QDir::cleanPath(QStringLiteral(KX_SHIPPED_PROGRAM_DIR "/../originals/verbrauch_nwg.dena")),
-                            dir.path() + QStringLiteral("/originals/verbrauch_nwg.dena")));
+    const QString programFolder = programFolderWithTheMapping(dir);
+    ASSERT_FALSE(programFolder.isEmpty());
     DenaTestEnvironment env(dir.path() + QStringLiteral("/DENA"), QDate(2026, 3, 9));
     auto *factory = kxCreate<TQDReportObjectFactory>(context);
     ASSERT_TRUE(DenaExports::pExportDenaConsumptionNWG(*factory, programFolder));
