@@ -2,10 +2,23 @@
 
 #include <QObject>
 
+// A test's stand-in for a class counts as exactly that class once it is registered as it; the program
+// registers none. Kept out of line so that the registry of stand-ins stays out of every caller's header.
+bool bStandsInFor(const QMetaObject *standIn, const QMetaObject *real);
+void registerStandIn(const QMetaObject *standIn, const QMetaObject *real);
+
 // Class tests by type, for classes the caller links: an object is exactly of class T when its class is T
-// itself, not a class derived from it (qobject_cast answers for those too).
+// itself (or a stand-in registered as T), not a class derived from it (qobject_cast answers for those too).
 template <class T>
 bool bIsExactlyA(const QObject *object)
 {
-    return object && object->metaObject() == &T::staticMetaObject;
+    return object
+           && (object->metaObject() == &T::staticMetaObject || bStandsInFor(object->metaObject(), &T::staticMetaObject));
+}
+
+// Registers the test class StandIn as exactly the class Real (see bIsExactlyA).
+template <class StandIn, class Real>
+void registerStandIn()
+{
+    registerStandIn(&StandIn::staticMetaObject, &Real::staticMetaObject);
 }

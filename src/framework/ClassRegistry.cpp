@@ -1,5 +1,6 @@
 #include "ClassRegistry.h"
 #include "ClassFactsGeneration.h"
+#include "ClassIdentity.h"
 #include "NameTable.h"
 #include "TQDDesktopObjects.h"
 
@@ -382,6 +383,44 @@ QString ClassRegistry::strShortClassName(const QMetaObject *meta)
 bool ClassRegistry::bIsExactly(const QObject *object, const char *className)
 {
     return object && className && qstrcmp(shortName(object->metaObject()), className) == 0;
+}
+
+namespace {
+
+// The stand-ins tests registered as real classes. The program registers none, so the test of an object
+// that is not of the class asked for costs it one load of the flag.
+std::atomic<bool> anyStandIns{false};
+
+std::unordered_map<const QMetaObject *, const QMetaObject *> &standIns()
+{
+    static std::unordered_map<const QMetaObject *, const QMetaObject *> map;
+    return map;
+}
+
+QMutex &standInsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+void registerStandIn(const QMetaObject *standIn, const QMetaObject *real)
+{
+    if (!standIn || !real)
+        return;
+    QMutexLocker lock(&standInsMutex());
+    standIns()[standIn] = real;
+    anyStandIns.store(true, std::memory_order_release);
+}
+
+bool bStandsInFor(const QMetaObject *standIn, const QMetaObject *real)
+{
+    if (!anyStandIns.load(std::memory_order_acquire))
+        return false;
+    QMutexLocker lock(&standInsMutex());
+    const auto found = standIns().find(standIn);
+    return found != standIns().end() && found->second == real;
 }
 
 bool ClassRegistry::bInheritsName(const QObject *object, const char *className)

@@ -1,7 +1,6 @@
 #include "TKXBPConstruction.h"
 
 #include "ClassIdentity.h"
-#include "ClassRegistry.h"
 #include "EKXException.h"
 #include "TKXBPDBInterface.h"
 #include "TKXBPMaterial.h"
@@ -54,12 +53,9 @@ KX_CONSTRUCTION_SETTER(QString, aGUID_DB)
 
 TKXCurrency TKXBPConstruction::GetnUsedArea() const
 {
-    for (TKXDBObject *above = oParent(); above; above = above->oParent()) {
-        if (!ClassRegistry::bIsExactly(above, "TQDConstructionsDB"))
-            continue;
-        const auto *usage = dynamic_cast<const ConstructionUsage *>(above);
-        return usage ? usage->nUsedArea(this) : TKXCurrency();
-    }
+    for (TKXDBObject *above = oParent(); above; above = above->oParent())
+        if (const auto *usage = dynamic_cast<const ConstructionUsage *>(above))
+            return usage->nUsedArea(this);
     return TKXCurrency();
 }
 

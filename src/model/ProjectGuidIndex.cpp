@@ -1,9 +1,11 @@
 #include "ProjectGuidIndex.h"
 
+#include "ClassIdentity.h"
 #include "ModelClassNames.h"
 #include "TKXBusinessObject.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
+#include "TQDGenerationUnit.h"
 #include "TQDObjectFactory.h"
 #include "VariantRoles.h"
 
@@ -113,7 +115,7 @@ void ProjectGuidIndex::pGetCombinedHeatingGenerators(QList<TKXBusinessObject *> 
         return;
     for (TKXBusinessObject *generator : registry->objects())
         for (TKXDBObject *o = generator->oParent(); o; o = o->oParent())
-            if (ModelClassNames::bIsExactly(o, "TQDGUHeating")) {
+            if (bIsExactlyA<TQDGUHeating>(o)) {
                 list.append(generator);
                 break;
             }

@@ -1,9 +1,10 @@
 #include "TQDCircuitEmission.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "KernelCounterpart.h"
 #include "TKXLanguageObject.h"
 #include "TQDCircuit.h"
+#include "TQDGenerationUnit.h"
 #include "TQDZone.h"
 
 namespace {
@@ -308,7 +309,7 @@ int TQDCircuitEmissionCold::iGetCoolingSystem() const
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         auto *link = qobject_cast<TKXLinkedObject *>(entries.at(i));
         TKXBusinessObject *unit = link ? link->GetoLink() : nullptr;
-        if (unit && ClassRegistry::bIsExactly(unit, "TQDGUCooling"))
+        if (bIsExactlyA<TQDGUCooling>(unit))
             return unit->property("eCoolingSystem").toInt();
     }
     return -1;

@@ -1,10 +1,12 @@
 #include "TQDEventhandling.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 
 #include "ProjectContext.h"
 #include "TKXObjectFactory.h"
 #include "TQDVariant.h"
+#include "TQDVentilation.h"
+#include "TQDZone.h"
 
 TQDEvent::TQDEvent(QObject *owner) : TQDObject(owner) {}
 
@@ -148,9 +150,9 @@ TQDObject *TQDEventhandling::oFindKernelObject(TQDVariant *variant, const QStrin
                 if (auto *domainObject = qobject_cast<TQDObject *>(object);
                     domainObject && !domainObject->oGetVariant() && domainObject->strGetElementID() == elementID)
                     found = domainObject;
-    if (found && code.contains(QLatin1String("P3")) && ClassRegistry::bIsExactly(found, "TQDZone"))
+    if (found && code.contains(QLatin1String("P3")) && bIsExactlyA<TQDZone>(found))
         for (TKXDBObject *child : found->children())
-            if (ClassRegistry::bIsExactly(child, "TQDVentilation"))
+            if (bIsExactlyA<TQDVentilation>(child))
                 return qobject_cast<TQDObject *>(child);
     return found;
 }

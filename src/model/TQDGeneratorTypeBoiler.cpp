@@ -1,6 +1,6 @@
 #include "TQDGeneratorParameters.h"
 
-#include "ModelClassNames.h"
+#include "ClassIdentity.h"
 #include "SummaryFormat.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
@@ -152,7 +152,7 @@ bool TQDGeneratorTypeBoiler::bIsDHWOnlyGenerator() const
         return false;
     bool inDHW = false;
     for (TKXDBObject *o = generator->oParent(); o; o = o->oParent())
-        inDHW = inDHW || ModelClassNames::bIsExactly(o, "TQDGUDHW");
+        inDHW = inDHW || bIsExactlyA<TQDGUDHW>(o);
     return inDHW && !generator->GetbHeatingAndDHW();
 }
 

@@ -1,7 +1,8 @@
 #include "TQDGeneratorParameters.h"
 
-#include "ModelClassNames.h"
+#include "ClassIdentity.h"
 #include "ProjectContext.h"
+#include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 
 // The heat pump's parameters. The class is declared with the other parameter classes.
@@ -68,7 +69,7 @@ TQDAmbientType *TQDGeneratorTypeHeatPump::GetoAmbientType() const
 bool TQDGeneratorTypeHeatPump::bInDHWUnit() const
 {
     for (TKXDBObject *o = oParent(); o; o = o->oParent())
-        if (ModelClassNames::bIsExactly(o, "TQDGUDHW"))
+        if (bIsExactlyA<TQDGUDHW>(o))
             return true;
     return false;
 }

@@ -5,6 +5,7 @@
 #include "EKXException.h"
 
 #include "ClassFactsGeneration.h"
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "ConsistencyRuleSet.h"
 #include "FormulaEvaluator.h"
@@ -363,8 +364,8 @@ quint32 registrationFlags(const TKXBusinessObject *object)
         {bInherits(object, BasicCircuit), InheritsBasicCircuit},
         {bInherits(object, BasicGU), InheritsBasicGU},
         {NodePathRules::bIs(object, KXRole::Zone), IsZone},
-        {bIsExactly(object, "TQDZone"), IsExactlyZone},
-        {bIsExactly(object, "TQDBuilding"), IsExactlyBuilding},
+        {bIsExactlyA<TQDZone>(object), IsExactlyZone},
+        {bIsExactlyA<TQDBuilding>(object), IsExactlyBuilding},
         {NodePathRules::bIs(object, KXRole::ReferenceBuilding), IsReferenceBuilding},
         {bInherits(object, "TQDGeneratorTypeBasic"), InheritsGeneratorType},
         {NodePathRules::bIs(object, ModelRoles::LinkedGenerator), IsLinkedGenerator},

@@ -3,15 +3,17 @@
 // only show what they are given, so all of this runs headless.
 //
 // Classes of the libraries above the model (results, economic efficiency, assistant, technic helper, summer
-// heat protection, structure viewer, consumption survey) are matched by name: their nodes appear as soon
-// as their classes register and their objects exist.
+// heat protection, structure viewer) are matched by name, the consumption survey and the offers by the role
+// their registration gives them: their nodes appear as soon as their classes register and their objects exist.
 
 #include "TQDObjectFactory.h"
 
 #include "ModelClassNames.h"
 #include "VariantRoles.h"
 #include "TQDConstructionElement.h"
+#include "TQDZone.h"
 #include "ClassIdentity.h"
+#include "NodePathRules.h"
 
 #include <initializer_list>
 
@@ -227,7 +229,7 @@ void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
         add(m_projectGeneral);
         add(m_projectData);
         for (TKXDataObject *object : objects())
-            if (bIsExactly(object, "TQDConsumptionSurvey")) {
+            if (NodePathRules::bIs(object, ModelRoles::ConsumptionSurvey)) {
                 add(qobject_cast<TKXBusinessObject *>(object));
                 break;
             }
@@ -265,7 +267,7 @@ void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
         TKXBusinessObject *firstZone = nullptr;
         if (zones)
             for (TKXDBObject *candidate : zones->children())
-                if (bIsExactly(candidate, "TQDZone")) {
+                if (bIsExactlyA<TQDZone>(candidate)) {
                     firstZone = qobject_cast<TKXBusinessObject *>(candidate);
                     break;
                 }
@@ -322,7 +324,7 @@ void TQDObjectFactory::pAddZonesToNavigation(TKXBusinessObject *zones, int varia
         pAddToNavigation(zones, nullptr, variantIndex);
     for (TKXDBObject *candidate : QList<TKXDBObject *>(zones->children())) {
         auto *zone = qobject_cast<TKXBusinessObject *>(candidate);
-        if (!zone || !bIsExactly(zone, "TQDZone"))
+        if (!zone || !bIsExactlyA<TQDZone>(zone))
             continue;
         pAddToNavigation(zone, nullptr, variantIndex);
         pAddToNavigation(child(zone, "TQDConstructionElements"), nullptr, variantIndex);
@@ -377,7 +379,7 @@ void TQDObjectFactory::pAddEconomicEfficiencyToNavigation(int variantIndex)
         pAddToNavigation(offers, nullptr, variantIndex);
         // Offered one by one; the single offers have no node of their own (their class is not navigable).
         for (TKXDBObject *offer : QList<TKXDBObject *>(offers->children()))
-            if (bIsExactly(offer, "TQDEEUpgradingOffer"))
+            if (NodePathRules::bIs(offer, ModelRoles::UpgradingOffer))
                 pAddToNavigation(qobject_cast<TKXBusinessObject *>(offer), nullptr, variantIndex);
     }
     pAddToNavigation(child(efficiency, "TQDEERenewals"), nullptr, variantIndex);

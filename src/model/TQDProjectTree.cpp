@@ -16,6 +16,8 @@
 #include "TXMLProjectDB18599.h"
 #include "TQDConstructionElement.h"
 #include "TQDLighteningDomain.h"
+#include "TQDZone.h"
+#include "NodePathRules.h"
 
 #include <QSet>
 
@@ -730,7 +732,7 @@ void TQDProjectTree::pLoadZone(TKXDBObject *zones, const QString &zonePath)
                 if (bIsExactlyA<TQDLighteningDomain>(domain))
                     lightening->pAddChild(domain);
     }
-    if (bIsExactly(zone, "TQDZone")) {
+    if (bIsExactlyA<TQDZone>(zone)) {
         pLoadCalculator(zone, "TKXShapes", "TKXShape", condition + QStringLiteral(",KXShapes"),
                         condition + QStringLiteral(",HFShapes"));
         pLoadCalculator(zone, "TKXVolumes", "TKXVolume", condition + QStringLiteral(",KXBruttoVolumes"),
@@ -864,7 +866,7 @@ void TQDProjectTree::pLoadEconomicChildren(TKXBusinessObject *list, const QStrin
         TKXBusinessObject *child = oCreate(childClass, childPath, list);
         if (!child)
             continue;
-        if (bIsExactly(child, "TQDEEUpgradingOffer")) {
+        if (NodePathRules::bIs(child, ModelRoles::UpgradingOffer)) {
             // Every "Renewal…" value of the offer's node names a renewal of the offer.
             NameValueList values;
             if (TKXDBInterface *dbInterface = oDBInterface())

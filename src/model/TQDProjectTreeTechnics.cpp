@@ -4,8 +4,10 @@
 
 #include "TQDProjectTree.h"
 
+#include "ClassIdentity.h"
 #include "KernelCounterpart.h"
 #include "ModelClassNames.h"
+#include "TQDGenerationUnit.h"
 
 namespace {
 
@@ -228,8 +230,8 @@ void TQDProjectTree::pLoadGUList(TKXBusinessObject *container, const QString &li
 void TQDProjectTree::pLoadGU(TKXBusinessObject *unit)
 {
     const QString unitPath = unit->strDBPath();
-    const bool heating = bIsExactly(unit, "TQDGUHeating") || bIsExactly(unit, "TQDGUDHW");
-    const bool cooling = bIsExactly(unit, "TQDGUCooling");
+    const bool heating = bIsExactlyA<TQDGUHeating>(unit) || bIsExactlyA<TQDGUDHW>(unit);
+    const bool cooling = bIsExactlyA<TQDGUCooling>(unit);
     const QString generatorsPath = unitPath + QStringLiteral(",Generators");
     if (TKXBusinessObject *generators = oReadChildList(unit, "TQDGenerators", generatorsPath)) {
         const char *generatorClass = heating ? "TQDGeneratorHeat" : cooling ? "TQDGeneratorCooling" : nullptr;

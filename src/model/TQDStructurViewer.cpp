@@ -1,6 +1,6 @@
 #include "TQDStructurViewer.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "LanguageLink.h"
 #include "TQDGenerationUnit.h"
 #include "TQDTechnic.h"
@@ -40,8 +40,8 @@ void TQDStructurViewer::pBeforeShow()
     m_zones.clear();
     if (TQDZones *list = oGetZones())
         for (TKXDBObject *child : list->children())
-            if (ClassRegistry::bIsExactly(child, "TQDZone"))
-                m_zones.append(static_cast<TQDZone *>(child));
+            if (auto *zone = qobject_cast<TQDZone *>(child); zone && bIsExactlyA<TQDZone>(zone))
+                m_zones.append(zone);
 }
 
 QList<TQDZone *> TQDStructurViewer::zones() const

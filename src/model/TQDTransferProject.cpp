@@ -1,6 +1,6 @@
 #include "TQDTransferProject.h"
 
-#include "ClassRegistry.h"
+#include "ClassIdentity.h"
 #include "EKXException.h"
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
@@ -205,7 +205,7 @@ QList<TQDConstructionElement *> TQDTransferProject::topLevelElements(TQDBuilding
 void TQDTransferProject::pConvertCombinedGenerators()
 {
     for (TQDBasicGU *unit : registered<TQDBasicGU>(m_context, oCurrentBuilding(), GuidRegistry::GenerationUnits)) {
-        if (!bIsExactly(unit, "TQDGUHeating"))
+        if (!bIsExactlyA<TQDGUHeating>(unit))
             continue;
         for (TQDGeneratorHeat *generator : childrenOf<TQDGeneratorHeat>(unit->oGetGenerators())) {
             if (!generator->GetbHeatingAndDHW())
@@ -291,7 +291,7 @@ void TQDTransferProject::pSetGeneratorEnergySources()
 {
     for (TQDBuilding *building : buildings())
         for (TQDBasicGU *unit : registered<TQDBasicGU>(m_context, building, GuidRegistry::GenerationUnits)) {
-            if (!bIsExactly(unit, "TQDGUDHW") && !bIsExactly(unit, "TQDGUHeating"))
+            if (!bIsExactlyA<TQDGUDHW>(unit) && !bIsExactlyA<TQDGUHeating>(unit))
                 continue;
             for (TQDGeneratorHeat *generator : childrenOf<TQDGeneratorHeat>(unit->oGetGenerators()))
                 // The setter keeps the project's copy of the carrier.
@@ -365,8 +365,8 @@ void TQDTransferProject::pCopyGeneratorEnergySources()
 {
     for (TQDBuilding *building : buildings())
         for (TQDBasicGU *unit : registered<TQDBasicGU>(m_context, building, GuidRegistry::GenerationUnits)) {
-            const bool heat = bIsExactly(unit, "TQDGUHeating") || bIsExactly(unit, "TQDGUDHW");
-            const bool cooling = bIsExactly(unit, "TQDGUCooling");
+            const bool heat = bIsExactlyA<TQDGUHeating>(unit) || bIsExactlyA<TQDGUDHW>(unit);
+            const bool cooling = bIsExactlyA<TQDGUCooling>(unit);
             for (TKXDBObject *child : unit->oGetGenerators() ? unit->oGetGenerators()->children() : QList<TKXDBObject *>()) {
                 if (auto *generator = qobject_cast<TQDGeneratorHeat *>(child); generator && heat) {
                     const QString guid = generator->GetaEnergySourceID();
@@ -386,7 +386,7 @@ void TQDTransferProject::pListPipeAmbientZones()
 {
     for (TQDBuilding *building : buildings())
         for (TQDBasicCircuit *circuit : registered<TQDBasicCircuit>(m_context, building, GuidRegistry::Circuits)) {
-            if (!bIsExactly(circuit, "TQDCircuitHeat"))
+            if (!bIsExactlyA<TQDCircuitHeat>(circuit))
                 continue;
             auto *distributions = circuit->oGetChildOfClass<TQDCircuitDistributions>(true);
             TKXDBObject *first = distributions ? distributions->oGetChild(0) : nullptr;

@@ -1,5 +1,6 @@
 #include "TQDVariant.h"
 
+#include "AssistantProject.h"
 #include "ClassRegistry.h"
 #include "ProjectContext.h"
 #include "TQDBuilding.h"
@@ -98,7 +99,7 @@ TQDBuilding *TQDVariant::oGetBuilding() const
 TKXBusinessObject *TQDVariant::oGetAssistantProject() const
 {
     for (TKXDBObject *child : children())
-        if (ClassRegistry::bIsExactly(child, "TVLProjectWizard"))
+        if (dynamic_cast<AssistantProject *>(child))
             return qobject_cast<TKXBusinessObject *>(child);
     return nullptr;
 }

@@ -1,3 +1,4 @@
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "TKXCurrency.h"
 #include "TKXObject.h"
@@ -148,6 +149,40 @@ TEST(FixedPoint, RoundTripAndArithmetic)
     EXPECT_EQ((a * 0.5).raw(), 61728);
     EXPECT_EQ((TKXCurrency(1) / 3.0).raw(), 3333);
     EXPECT_LT(TKXCurrency(1), TKXCurrency(2));
+}
+
+// A test's stand-in registered as a class counts as exactly that class and no other; an object of a
+// derived class or of a stand-in nobody registered does not.
+class StandInForBase : public TKXObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit StandInForBase(QObject *owner = nullptr) : TKXObject(owner) {}
+};
+
+class UnregisteredStandIn : public TKXObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit UnregisteredStandIn(QObject *owner = nullptr) : TKXObject(owner) {}
+};
+
+TEST(ClassIdentity, ExactlyAClassMeansTheClassItselfOrAStandInRegisteredAsIt)
+{
+    registerStandIn<StandInForBase, TestBase>();
+    TestBase base;
+    TestDerived derived;
+    StandInForBase standIn;
+    UnregisteredStandIn unregistered;
+
+    EXPECT_TRUE(bIsExactlyA<TestBase>(&base));
+    EXPECT_FALSE(bIsExactlyA<TestBase>(&derived));
+    EXPECT_TRUE(bIsExactlyA<TestDerived>(&derived));
+    EXPECT_TRUE(bIsExactlyA<TestBase>(&standIn));
+    EXPECT_FALSE(bIsExactlyA<TestDerived>(&standIn));
+    EXPECT_TRUE(bIsExactlyA<StandInForBase>(&standIn));
+    EXPECT_FALSE(bIsExactlyA<TestBase>(&unregistered));
+    EXPECT_FALSE(bIsExactlyA<TestBase>(nullptr));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
 // Stand-ins for the model classes and services around the project context. They carry the model's class
-// names inside the namespace "fake", which the context matches by their unqualified names, and write what
-// happens to them into one shared log, so tests can check the order of a calculation.
+// names inside the namespace "fake", which the registry matches by their unqualified names (so they take the
+// classes' node paths and roles), register as the classes the context tells by type (registerStandIns), and
+// write what happens to them into one shared log, so tests can check the order of a calculation.
 
 #include "TQDBuildingContainer.h"
 #include "ProjectServices.h"
@@ -20,6 +21,8 @@
 namespace fake {
 
 QStringList &log();
+// The stand-ins below that the context tells by their exact class count as the model's classes.
+void registerStandIns();
 
 // The domain base with hooks for the tests.
 class TQDObject : public ::TQDObject

@@ -17,6 +17,7 @@ protected:
         fake::log().clear();
         // The node paths and roles come with the model's registration; a test run on its own needs it too.
         registerModelClasses(ClassRegistry::instance());
+        fake::registerStandIns();
         context = kxCreate<TQDObjectFactory>(options());
         ASSERT_FALSE(context->bSetupFailed());
     }

@@ -126,6 +126,21 @@ TEST_F(ProjectContextFixture, RegistriesFindByGuidAndSortByClass)
     EXPECT_EQ(context->iUnregisterCombinedGenerator(generator), 0);
 }
 
+// Of the combined generators only those below a heating unit heat the building.
+TEST_F(ProjectContextFixture, CombinedHeatingGeneratorsAreThoseBelowAHeatingUnit)
+{
+    makeVariants();
+    auto *building = buildingOf(makeVariant("V1", {}));
+    auto *boiler = make<fake::TQDGeneratorHeat>(make<fake::TQDGUHeating>(building, "Heizung"), "Kessel");
+    auto *elsewhere = make<fake::TQDGeneratorHeat>(make<fake::TQDGUCooling>(building, "Kälte"), "Fremd");
+    context->pRegisterCombinedGenerator(elsewhere);
+    context->pRegisterCombinedGenerator(boiler);
+
+    QList<TKXBusinessObject *> heating;
+    context->pGetCombinedHeatingGenerators(heating);
+    EXPECT_EQ(heating, QList<TKXBusinessObject *>({boiler}));
+}
+
 // A caller that includes only a service finds it from any object of the project; outside a project there
 // is none.
 TEST_F(ProjectContextFixture, ServicesAreFoundFromTheObjectsOfTheProject)

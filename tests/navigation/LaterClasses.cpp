@@ -1,6 +1,7 @@
 #include "LaterClasses.h"
 
 #include "ClassRegistry.h"
+#include "ModelClassNames.h"
 #include "TQDObject.h"
 
 // Declared in an unnamed namespace: the class names stay the plain names the registry and the navigation
@@ -65,10 +66,10 @@ public:
 };
 
 template <class T>
-void addUnlessRegistered(ClassRegistry &registry)
+void addUnlessRegistered(ClassRegistry &registry, ClassFacts facts = {})
 {
     if (!registry.contains(QString::fromLatin1(T::staticMetaObject.className())))
-        registry.add<T>();
+        registry.add<T>(std::move(facts));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void addUnlessRegistered(ClassRegistry &registry)
 void registerLaterClasses()
 {
     ClassRegistry &registry = ClassRegistry::instance();
-    addUnlessRegistered<TQDConsumptionSurvey>(registry);
+    addUnlessRegistered<TQDConsumptionSurvey>(registry, {.role = ModelRoles::ConsumptionSurvey});
     addUnlessRegistered<TQDStructurViewer>(registry);
     addUnlessRegistered<TQDSolarProtectionSystem>(registry);
     addUnlessRegistered<TQDDetailResults>(registry);
@@ -93,7 +94,7 @@ void registerLaterClasses()
     addUnlessRegistered<TQDEconomicEfficiency>(registry);
     addUnlessRegistered<TQDEERenewals>(registry);
     addUnlessRegistered<TQDEEUpgradingOffers>(registry);
-    addUnlessRegistered<TQDEEUpgradingOffer>(registry);
+    addUnlessRegistered<TQDEEUpgradingOffer>(registry, {.role = ModelRoles::UpgradingOffer});
     addUnlessRegistered<TQDEEResults>(registry);
     addUnlessRegistered<TVLProjectWizard>(registry);
     addUnlessRegistered<TVLProject>(registry);

@@ -1,6 +1,7 @@
 #include "ConsumptionClasses.h"
 
 #include "ClassRegistry.h"
+#include "ModelClassNames.h"
 #include "TKXWeatherstation.h"
 #include "TQDConsumptionArea.h"
 #include "TQDConsumptionElectricity.h"
@@ -13,7 +14,8 @@ void registerConsumptionClasses(ClassRegistry &registry)
     // The survey's places in the project document are the model's rows by class name; the classes read
     // from the master data are never stored.
     using S = NodePathRule::Scope;
-    registry.add<TQDConsumptionSurvey>({.path = {S::Always, "ConsumptionSurvey"}, .adapter = "TBAConsumptionSurvey"});
+    registry.add<TQDConsumptionSurvey>({.path = {S::Always, "ConsumptionSurvey"}, .adapter = "TBAConsumptionSurvey",
+                                        .role = ModelRoles::ConsumptionSurvey});
     registry.add<TQDConsumptionAreas>({.path = {S::Always, "ConsumptionSurvey,ConsumptionAreas"}});
     registry.add<TQDConsumptionArea>({.path = {S::Always, "ConsumptionSurvey,ConsumptionAreas,Childs,ConsumptionArea<n>"}});
     registry.add<TQDConsumptionPersHeating>({.path = {S::Always, "ConsumptionSurvey,ConsumptionsHeating"}});

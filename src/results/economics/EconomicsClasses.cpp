@@ -1,6 +1,7 @@
 #include "EconomicsClasses.h"
 
 #include "ClassRegistry.h"
+#include "ModelClassNames.h"
 #include "NodePathRules.h"
 #include "TQDEconomicEfficiency.h"
 #include "TQDEEEnergySource.h"
@@ -18,7 +19,8 @@ void registerEconomicsClasses(ClassRegistry &registry)
         {.path = {S::Always, "EconomicEfficiency,EERenewals"}, .adapter = "TBAEERenewals", .role = {}});
     registry.add<TQDEEUpgradingOffers>(
         {.path = {S::Always, "EconomicEfficiency,EEUpgradingOffers"}, .adapter = "TBAEEUpgradingOffers", .role = {}});
-    registry.add<TQDEEUpgradingOffer>({.path = {S::Any, "P,ChildElements,EEUpgradingOffer<n>"}, .adapter = "TBAEEUpgradingOffer"});
+    registry.add<TQDEEUpgradingOffer>({.path = {S::Any, "P,ChildElements,EEUpgradingOffer<n>"}, .adapter = "TBAEEUpgradingOffer",
+                                       .role = ModelRoles::UpgradingOffer});
     // Carriers, results and amortisation rows are rebuilt whenever they are needed: nothing is stored.
     registry.add<TQDEEEnergySource>({.path = {S::Unstored}, .adapter = {}, .role = {}});
     registry.add<TQDEEResults>({.path = {S::Unstored}, .adapter = "TBAEEResults", .role = {}});
