@@ -1,21 +1,14 @@
 #include "ProjectContext.h"
 
+#include "ProjectServiceOf.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
-#include "TQDObjectFactory.h"
 #include "TQDProfileAdministration.h"
 
 ProjectContext *ProjectContext::of(const TKXBusinessObject *object)
 {
-    if (!object)
-        return nullptr;
-    TKXObjectFactory *factory = object->oGetFactory();
-    // Asked for every value an object takes: the program's own context is found by its meta-object, far
-    // cheaper than the cross-cast, which the other factories (stand-ins) still take.
-    if (auto *context = qobject_cast<TQDObjectFactory *>(factory))
-        return context;
-    return dynamic_cast<ProjectContext *>(factory);
+    return projectServiceOf<ProjectContext>(object);
 }
 
 TQDKernelProfile *ProjectContext::oFindProfile(const QString &key) const

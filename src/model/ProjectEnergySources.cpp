@@ -1,15 +1,12 @@
 #include "ProjectEnergySources.h"
 
+#include "ProjectServiceOf.h"
 #include "TKXEnergySource.h"
-#include "TQDObjectFactory.h"
 #include "VariantRoles.h"
 
 ProjectEnergySources *ProjectEnergySources::of(const TKXBusinessObject *object)
 {
-    TKXObjectFactory *factory = object ? object->oGetFactory() : nullptr;
-    if (auto *context = qobject_cast<TQDObjectFactory *>(factory))
-        return context;
-    return dynamic_cast<ProjectEnergySources *>(factory);
+    return projectServiceOf<ProjectEnergySources>(object);
 }
 
 TKXEnergySources *ProjectEnergySources::oGetEnergySources() const

@@ -2,19 +2,16 @@
 
 #include "ClassIdentity.h"
 #include "ModelClassNames.h"
+#include "ProjectServiceOf.h"
 #include "TKXBusinessObject.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
 #include "TQDGenerationUnit.h"
-#include "TQDObjectFactory.h"
 #include "VariantRoles.h"
 
 ProjectGuidIndex *ProjectGuidIndex::of(const TKXBusinessObject *object)
 {
-    TKXObjectFactory *factory = object ? object->oGetFactory() : nullptr;
-    if (auto *context = qobject_cast<TQDObjectFactory *>(factory))
-        return context;
-    return dynamic_cast<ProjectGuidIndex *>(factory);
+    return projectServiceOf<ProjectGuidIndex>(object);
 }
 
 GuidRegistry *ProjectGuidIndex::registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create)

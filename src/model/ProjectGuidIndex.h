@@ -36,6 +36,8 @@ public:
     void pUnregisterCircuit(TKXBusinessObject *circuit);
     // Takes the unit out of the registry; the current building's circuits then drop their links to it.
     void pUnregisterGU(TKXBusinessObject *unit);
+    // The building's registries when it has any, without making them; nil otherwise.
+    const std::array<GuidRegistry, GuidRegistry::KindCount> *oRegistriesOf(const TKXBusinessObject *building) const;
 
 protected:
     virtual ~ProjectGuidIndex() = default;
@@ -48,8 +50,6 @@ protected:
     // The same for a given building (nil: nothing).
     void pRegisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pUnregisterWith(BuildingRole *building, GuidRegistry::Kind kind, TKXBusinessObject *object);
-    // The building's registries when it has any, without making them; nil otherwise.
-    const std::array<GuidRegistry, GuidRegistry::KindCount> *oRegistriesOf(const TKXBusinessObject *building) const;
     void pClearRegistries() { m_registries.clear(); }
 
 private:

@@ -209,10 +209,11 @@ void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
         if (m_infoBox)
             m_infoBox->pShow();
     }
-    if (!m_options.messageView && !m_status) {
-        m_status = oCreate<TQDStatus>();
-        if (m_status)
-            m_status->pShow();
+    if (!m_options.messageView && !oGetStatus()) {
+        TQDStatus *status = oCreate<TQDStatus>();
+        pSetStatus(status);
+        if (status)
+            status->pShow();
     }
     pReadTree(readTree);
     // Older builds are brought up to date before the project is stamped with the running build.
@@ -307,10 +308,8 @@ void TQDObjectFactory::pObjectCreated(TKXDataObject *object)
                     break;
                 }
         }
-        if (m_options.navigation && business) {
-            m_navigationVariants.append(business);
-            m_options.navigation->pAddVariantNavigation(business);
-        }
+        if (m_options.navigation && business)
+            pAddVariantNavigation(business);
     }
     TKXObjectFactory::pObjectCreated(object);
     if (business)
@@ -532,6 +531,11 @@ void TQDObjectFactory::pShowEvent(TQDEvent *event)
     pShowEvent(static_cast<QObject *>(event));
 }
 
+void TQDObjectFactory::pSelectNavigationNode(TQDObject *object)
+{
+    pSelectNavigationNode(static_cast<TKXBusinessObject *>(object));
+}
+
 void TQDObjectFactory::pShowInfo(TQDInfo *info)
 {
     if (m_options.infoBox)
@@ -661,32 +665,6 @@ void TQDObjectFactory::pResolveLinks()
     for (const auto &entry : pending)
         if (entry && bIsDomainObject(entry.data()))
             static_cast<TQDObject *>(entry.data())->pResolveLinks();
-}
-
-TQDStatus *TQDObjectFactory::oGetStatus() const
-{
-    return m_status.data();
-}
-
-MessageView *TQDObjectFactory::oMessageView() const
-{
-    if (m_options.messageView)
-        return m_options.messageView;
-    return m_status.data();
-}
-
-void TQDObjectFactory::pClearStatus()
-{
-    if (MessageView *view = oMessageView())
-        view->pClearEvents();
-}
-
-void TQDObjectFactory::pShowEvent(QObject *event)
-{
-    if (!event || m_calculating)
-        return;
-    if (MessageView *view = oMessageView())
-        view->pShowEvent(event);
 }
 
 void TQDObjectFactory::pRegisterResultObject(TKXBusinessObject *object)

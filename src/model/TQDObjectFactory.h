@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ProjectCalculation.h"
 #include "ProjectConsistency.h"
 #include "ProjectContext.h"
 #include "ProjectEnergySources.h"
 #include "ProjectGuidIndex.h"
+#include "ProjectNavigator.h"
 #include "ProjectServices.h"
+#include "ProjectStatus.h"
 #include "TQDDBInterfaceStammdaten.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
@@ -33,13 +36,17 @@ class VariantsRole;
 // receives every change of a model object (calculation flag, pending transfer, outdated result views) and
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
 // (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
-// (the GUID index of each building, the energy sources of the current one, the consistency rules) are bases
-// with headers of their own, so a caller includes the service it uses.
+// (the GUID index of each building, the energy sources of the current one, the consistency rules, the
+// navigation trees, the calculation requests, the messages) are bases with headers of their own, so a caller
+// includes the service it uses.
 class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectContext,
                          public ProjectGuidIndex,
                          public ProjectEnergySources,
-                         public ProjectConsistency
+                         public ProjectConsistency,
+                         public ProjectNavigator,
+                         public ProjectCalculation,
+                         public ProjectStatus
 {
     Q_OBJECT
 public:
@@ -48,7 +55,7 @@ public:
     ~TQDObjectFactory() override;
 
     bool bSetupFailed() const { return m_setupFailed; }
-    const ProjectContextOptions &options() const { return m_options; }
+    const ProjectContextOptions &options() const override { return m_options; }
     const FormulaEvaluator *oGetFormulaEvaluator() const override { return m_formulaEvaluator.get(); }
 
     // The program version (four numbers separated by dots), handed on to the project general.
@@ -104,37 +111,8 @@ public:
     void pSelectNavigationNode(TQDObject *object) override;
     void pShowInfo(TQDInfo *info) override;
 
-    // The navigation trees of the variants: which objects get a node, under which parent, in which order.
-    // A variant's index is its place among the variants; -1 stands for the object's own variant.
-    // Offers the object to the variant's tree; only objects of the navigable classes get a node, and
-    // nothing happens without a tree or when the object belongs to no variant and none is named.
-    void pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *parent = nullptr, int variantIndex = -1,
-                          bool flag = true);
-    // Fills the tree of every variant anew, in variant order.
-    void pBuildNavigation();
-    // Fills the tree of the variant (nil: the current one) anew, by project kind.
-    void pBuildVariantNavigation(TKXBusinessObject *variant = nullptr);
-    // Each zone of the list with its parts; the list's own node only with the folder.
-    void pAddZonesToNavigation(TKXBusinessObject *zones, int variantIndex, bool withFolder);
-    // The building's technics: generation units and circuits by their lists.
-    void pAddTechnicsToNavigation(TKXBusinessObject *variant, int variantIndex);
-    // The technic helper, each of its lists and the list's entries.
-    void pAddTechnicHelperToNavigation(TKXBusinessObject *helper, int variantIndex);
-    // The project's economic efficiency with its offers, renewals and results.
-    void pAddEconomicEfficiencyToNavigation(int variantIndex);
-    // The list and each of its entries; nothing for a list without entries.
-    void pAddListToNavigation(TKXBusinessObject *list, int variantIndex);
-    // Selects the object's node in the current variant's tree; objects without a node of their own select
-    // the node of the object they belong to (a construction element its zone's folder, a generator its
-    // unit, a pipe its circuit, ...).
-    void pSelectNavigationNode(TKXBusinessObject *object);
-    // The node of the results and of the reference building of the current variant.
-    void pSelectResults();
-    void pSelectRefBuilding();
-    // Context help at a point of the page of the current variant's focused node.
-    void pShowNavigationInfoAt(int x, int y);
-    // The place of the object's own variant among the variants; -1 for an object of no variant.
-    int iVariantIndexOf(const TKXDBObject *object) const;
+    // The navigation trees of the variants (ProjectNavigator), beside the domain objects' selection.
+    using ProjectNavigator::pSelectNavigationNode;
 
     bool bRestoreObject(TKXUndoRecord *record) override;
     // Creates the kernel counterpart of a completed object; objects below the reference building get none
@@ -144,32 +122,25 @@ public:
     void SetiStyle(quint8 style);
 
     // Project-wide objects and look-ups.
-    VariantsRole *oGetVariants() const;
-    VariantRole *oGetCurrentVariantRole() const;
+    VariantsRole *oGetVariants() const override;
+    VariantRole *oGetCurrentVariantRole() const override;
     // The building of the current variant; nil without variants or current variant.
     BuildingRole *oGetBuilding() const override;
-    TKXBusinessObject *oGetProjectGeneral() const { return m_projectGeneral.data(); }
-    TKXBusinessObject *oGetProjectData() const { return m_projectData.data(); }
-    TKXBusinessObject *oGetEconomicEfficiency() const { return m_economicEfficiency.data(); }
+    TKXBusinessObject *oGetProjectGeneral() const override { return m_projectGeneral.data(); }
+    TKXBusinessObject *oGetProjectData() const override { return m_projectData.data(); }
+    TKXBusinessObject *oGetEconomicEfficiency() const override { return m_economicEfficiency.data(); }
     TKXBusinessObject *oGetCertificateData() const { return m_certificateData.data(); }
     // Shows the page of the project's certificate data; nothing without it.
     void pShowEnEVDialog();
-    // Calculates the current variant when its calculation is due and answers whether its results may be
-    // printed: always for a residential project, otherwise when the kernel's calculation ran to its end,
-    // now or before. A failing calculation answers false (its messages are in the variant's list).
-    bool bCalculateCurrentResults();
     // The building constructor of the modelling assistant (made at set-up, freed with the context); nil
     // when the program does not register it.
     TKXBusinessObject *oGetBuildingConstructor() const { return m_buildingConstructor.data(); }
-    int GeteProjectType(int defaultValue = 0) const;
-    int GeteAssistentType(int defaultValue = 0) const;
-    bool bIsResidentalProject() const;
-    bool bIsKernelCalculated(bool defaultValue = false) const;
-    // Whether the building's last calculation ran to its end; false before its first one and after one
-    // that failed (its results are then none to show, whatever the result objects still hold).
-    bool bHasValidResults(const QObject *building) const;
+    int GeteProjectType(int defaultValue = 0) const override;
+    int GeteAssistentType(int defaultValue = 0) const override;
+    bool bIsResidentalProject() const override;
+    bool bIsKernelCalculated(bool defaultValue = false) const override;
     QString strGetKernelVersion() const;
-    ProjectKernelFactory *oGetKernelFactory() const { return m_kernelFactory; }
+    ProjectKernelFactory *oGetKernelFactory() const override { return m_kernelFactory; }
     const StandardProfileSource &standardProfiles() const { return *m_standardProfiles; }
 
     // A zone joins (leaves) the GUID index of its own building.
@@ -181,13 +152,9 @@ public:
     int iUnresolvedCount() const { return int(m_unresolved.size()); }
     void pResolveLinks();
 
-    // Consistency rules (the service's check of any object beside the domain objects' one), messages,
-    // results.
+    // Consistency rules and messages (the services' calls beside the domain objects' ones), results.
     using ProjectConsistency::bCheckConsistency;
-    void pClearStatus();
-    void pShowEvent(QObject *event);
-    // The status view the context made for the project (nil when the program handed a message view over).
-    TQDStatus *oGetStatus() const;
+    using ProjectStatus::pShowEvent;
     void pRegisterResultObject(TKXBusinessObject *object);
     void pExportKernelModel(const QString &fileName);
 
@@ -195,29 +162,15 @@ public:
     TQDDBInterfaceStammdaten *oGetMasterDataInterface() const { return m_masterData.data(); }
     TQDProfileAdministration *oGetProfileAdministration() const override { return m_profileAdministration.data(); }
 
-    // Calculation requests.
-    bool bCalculateCurrentVariant();
-    bool bCalculateVariant(VariantRole *variant);
-    void pCalculateAllVariants();
-    void pClearResults(VariantRole *variant);
-    void pCollectVariantYearResults();
-    void pBeginCalculation() { m_calculating = true; }
-    void pEndCalculation() { m_calculating = false; }
-    bool bCalculating() const { return m_calculating; }
-
-    // The classes whose year results the variant comparison collects, in order.
-    static const char *const kYearResultClasses[3];
-    // The information posted when a dwelling is asked to be calculated.
-    static const QString kDwellingNotCalculatedHeader;
-    static const QString kDwellingNotCalculatedMessage;
-    // The information shown when a certificate is asked for without printable results.
-    static const QString kResultsInvalidInstruction;
-    static const QString kResultsInvalidContent;
-
 protected:
     void pInit() override;
     void pDone() override;
     void pObjectCreated(TKXDataObject *object) override;
+    // The services' view of the context.
+    ProjectEnergySources &energySources() override { return *this; }
+    QList<TKXDataObject *> projectObjects() const override { return objects(); }
+    const ProjectGuidIndex &guidIndex() const override { return *this; }
+    bool bHoldMessages() const override { return bCalculating(); }
 
 private:
     void pSetUp();
@@ -226,28 +179,15 @@ private:
     // An integer property of the project general; the default without one or for a non-number.
     int iGeneralValue(const char *propertyName, int defaultValue) const;
     void pApplyNewProjectKinds();
-    // The message view handed over, else the context's own status view; nil for none.
-    MessageView *oMessageView() const;
-    void pRefreshResultViews();
-    void pSetViewsOutdated(bool outdated);
     // The upgrading offers of the economic efficiency (nil without them) and their entries per variant.
     TKXDBObject *oGetUpgradingOffers() const;
     void pAddUpgradingOffer(const QString &variantGUID);
     void pRemoveUpgradingOffer(const QString &variantGUID);
-    // The variant at the index among the variants when its tree exists; nil otherwise.
-    TKXBusinessObject *oNavigationVariant(int variantIndex) const;
-    // The object a selection of the object selects: itself, its owner's node, or nil for none.
-    TKXBusinessObject *oNavigationTarget(TKXBusinessObject *object) const;
-    // The first object of exactly the class that belongs to the current variant, else the first of none.
-    TKXBusinessObject *oFirstOfClassForCurrentVariant(const char *className) const;
 
     ProjectContextOptions m_options;
     bool m_buildingTree = false;
-    bool m_calculating = false;
     bool m_setupFailed = true;
     QString m_programVersion;
-    // The buildings whose last calculation ran to its end.
-    QList<QPointer<QObject>> m_validResults;
     QList<int> m_upgradeSteps;
     VariantChangedHandler m_onVariantChanged;
     QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
@@ -264,13 +204,8 @@ private:
     QPointer<TKXBusinessObject> m_economicEfficiency;
     QPointer<TKXBusinessObject> m_certificateData;
     QPointer<TKXBusinessObject> m_buildingConstructor;
-    QPointer<TQDStatus> m_status;
     QPointer<TQDInfoBox> m_infoBox;
     QList<QPointer<TKXBusinessObject>> m_unresolved;
     // Place of each object in m_unresolved, so that adding one is a keyed look-up.
     QHash<const TKXBusinessObject *, qsizetype> m_unresolvedIndex;
-    // The variants whose tree exists, in order of creation.
-    QList<QPointer<TKXBusinessObject>> m_navigationVariants;
-    // The desktop hid the commands that projects of kinds 3 to 5 do not use.
-    bool m_kindCommandsHidden = false;
 };

@@ -84,10 +84,8 @@ bool TQDObjectFactory::pDeleteVariant()
     bool deleted = false;
     variant->pDeleteConfirmed(nullptr, deleted);
     if (deleted) {
-        if (navigation) {
-            m_navigationVariants.removeAll(variant);
-            navigation->pRemoveVariantNavigation(variant);
-        }
+        if (navigation)
+            pRemoveVariantNavigation(variant);
         pRemoveUpgradingOffer(guid);
     } else if (navigation) {
         navigation->pShowFocusedPage(variant, true);

@@ -193,6 +193,16 @@ private:
     // Layout of the window (TFormmZuzAreLayout.cpp).
     void pBuildLayout();
     void pBuildRibbon();
+    // A page of the ribbon, its groups in a row.
+    QWidget *oAddRibbonPage(const QString &caption);
+    void pBuildProjectRibbonPage(QWidget *project);
+    // The project group with its general menu; answers its file commands (new, close, save, save as, save
+    // to the database).
+    QList<QObject *> oAddProjectGroup(QWidget *project);
+    void pAddViewAndHelpGroups(QWidget *project);
+    void pAddVariantAndCalculationGroups(QWidget *project);
+    void pAddImportAndReportGroups(QWidget *project);
+    void pBuildSettingsRibbonPage(QWidget *settings);
     void pBuildDocks();
     QToolBar *oAddToolBar(QWidget *page, const QString &caption, const QString &name = {});
     // icon: a QStyle standard pixmap, or -1 for none.

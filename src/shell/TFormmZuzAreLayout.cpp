@@ -124,17 +124,35 @@ void TFormmZuzAre::pBuildRibbon()
     m_ribbon = new QTabWidget(this);
     m_ribbon->setObjectName(QStringLiteral("AdvToolBarPager1"));
     m_ribbon->setDocumentMode(true);
-    auto newPage = [this](const QString &caption) {
-        QWidget *page = oNamedWidget(QStringLiteral("AdvPage_") + caption, m_ribbon);
-        auto *row = new QHBoxLayout(page);
-        row->setContentsMargins(2, 2, 2, 2);
-        row->setSpacing(6);
-        m_ribbon->addTab(page, caption);
-        return page;
-    };
+    pBuildProjectRibbonPage(oAddRibbonPage(QStringLiteral("Projekt")));
+    pBuildSettingsRibbonPage(oAddRibbonPage(QStringLiteral("Einstellung")));
+    m_ribbon->setFixedHeight(m_ribbon->sizeHint().height());
+    setMenuWidget(m_ribbon);
+}
 
-    // Page "Projekt".
-    QWidget *project = newPage(QStringLiteral("Projekt"));
+QWidget *TFormmZuzAre::oAddRibbonPage(const QString &caption)
+{
+    QWidget *page = oNamedWidget(QStringLiteral("AdvPage_") + caption, m_ribbon);
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(6);
+    m_ribbon->addTab(page, caption);
+    return page;
+}
+
+void TFormmZuzAre::pBuildProjectRibbonPage(QWidget *project)
+{
+    const QList<QObject *> fileCommands = oAddProjectGroup(project);
+    pAddViewAndHelpGroups(project);
+    pAddVariantAndCalculationGroups(project);
+    pAddImportAndReportGroups(project);
+    static_cast<QHBoxLayout *>(project->layout())->addStretch();
+    // The file commands join the project commands last, after those of the other groups.
+    m_projectCommands << fileCommands;
+}
+
+QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
+{
     QToolBar *projectBar = oAddToolBar(project, QStringLiteral("Projekt"));
     QAction *newButton = oAddCommand(projectBar, QStringLiteral("Neu"), QStringLiteral("AdvToolBarButton_New"), QStyle::SP_FileIcon);
     connect(newButton, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
@@ -198,7 +216,11 @@ void TFormmZuzAre::pBuildRibbon()
     quit->setObjectName(QStringLiteral("mnItemExit"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     oAddDropDown(projectBar, QStringLiteral("Allgemein"), general, QStringLiteral("AdvToolBarMenuButton_General"), QStyle::SP_FileDialogDetailedView);
+    return {newButton, close, m_save, saveAs, saveToDB};
+}
 
+void TFormmZuzAre::pAddViewAndHelpGroups(QWidget *project)
+{
     QToolBar *toolboxes = oAddToolBar(project, QStringLiteral("Toolboxen"));
     auto *view = new QMenu(QStringLiteral("Ansicht"), this);
     m_bottomVisible = view->addAction(QStringLiteral("Infobereich unten sichtbar"));
@@ -235,7 +257,10 @@ void TFormmZuzAre::pBuildRibbon()
     helpMenu->addAction(QStringLiteral("Über..."))->setObjectName(QStringLiteral("mnItemAbout"));
     oAddDropDown(help, QStringLiteral("Hilfe"), helpMenu, QStringLiteral("AdvToolBarButton_Help"), QStyle::SP_DialogHelpButton);
     oAddCommand(help, QStringLiteral("Kontext"), QStringLiteral("acKontextHelp"), QStyle::SP_MessageBoxQuestion);
+}
 
+void TFormmZuzAre::pAddVariantAndCalculationGroups(QWidget *project)
+{
     QToolBar *variants = oAddToolBar(project, QStringLiteral("Varianten"));
     auto *variantMenu = new QMenu(QStringLiteral("Varianten"), this);
     const QList<QPair<QString, QString>> variantItems = {
@@ -269,7 +294,10 @@ void TFormmZuzAre::pBuildRibbon()
     calculate->setToolTip(QStringLiteral("Aktuelle Variante berechnen (F9)"));
     connect(calculate, &QAction::triggered, this, &TFormmZuzAre::pCalculateCurrentVariant);
     m_projectCommands.append(calculate);
+}
 
+void TFormmZuzAre::pAddImportAndReportGroups(QWidget *project)
+{
     QToolBar *import = oAddToolBar(project, QStringLiteral("Onlineimport"), QStringLiteral("AdvToolBar_Import"));
     oAddDropDown(import, QStringLiteral("Einlesen"),
                  oMenu(QStringLiteral("Einlesen"), this, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}),
@@ -301,11 +329,10 @@ void TFormmZuzAre::pBuildRibbon()
     QToolBar *geo = m_geoBar = oAddToolBar(project, QStringLiteral("Geometrieassistent"));
     oAddCommand(geo, QStringLiteral("Übernehmen"), {}, QStyle::SP_ArrowDown);
     oAddCommand(geo, QStringLiteral("Sperren"), {}, QStyle::SP_BrowserStop)->setCheckable(true);
-    static_cast<QHBoxLayout *>(project->layout())->addStretch();
-    m_projectCommands << newButton << close << m_save << saveAs << saveToDB;
+}
 
-    // Page "Einstellung".
-    QWidget *settings = newPage(QStringLiteral("Einstellung"));
+void TFormmZuzAre::pBuildSettingsRibbonPage(QWidget *settings)
+{
     QToolBar *physics = oAddToolBar(settings, QStringLiteral("Bauphysik"));
     QMenu *catalogues = oMenu(QStringLiteral("Datenbank"), this,
                               {QStringLiteral("Baustoffe"), QStringLiteral("Aufbauten"), QStringLiteral("Energieträger"),
@@ -365,9 +392,6 @@ void TFormmZuzAre::pBuildRibbon()
     oAddDropDown(language, QStringLiteral("Auswahl"), choice, QStringLiteral("AdvToolBarMenuButton_LanguageChoice"));
     m_hiddenAtShow.append(language);
     static_cast<QHBoxLayout *>(settings->layout())->addStretch();
-
-    m_ribbon->setFixedHeight(m_ribbon->sizeHint().height());
-    setMenuWidget(m_ribbon);
 }
 
 void TFormmZuzAre::pBuildDocks()

@@ -1,13 +1,12 @@
 #include "TBAEEResultAmortization.h"
 
-#include "ProjectContext.h"
+#include "ProjectCalculation.h"
 #include "TKXFieldPropertyColumn.h"
 #include "TKXPropertyTree.h"
 #include "TQDEconomicEfficiency.h"
 #include "TQDEEResults.h"
 #include "TQDEEUpgradingOffer.h"
 #include "TQDEEUpgradingOffers.h"
-#include "TQDObjectFactory.h"
 
 #include <QChart>
 #include <QChartView>
@@ -113,8 +112,8 @@ void TFrameQDGuiEEResultAmortization::pFillLists()
     if (!offers)
         return;
     m_listsFilled = true;
-    if (auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(amortisation)))
-        context->pCalculateAllVariants();
+    if (ProjectCalculation *calculation = ProjectCalculation::of(amortisation))
+        calculation->pCalculateAllVariants();
     TQDEEUpgradingOffer *main = amortisation->oGetMainVariantOffer();
     const TQDEEUpgradingOffer *current = offers->oGetCurrentVariantOffer();
     m_offers->clear();

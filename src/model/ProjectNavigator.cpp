@@ -1,12 +1,12 @@
-// The navigation trees of the variants: which objects of a variant get a node, under which parent node and
-// in which order, by project kind; which node an object selects. The trees themselves (ProjectNavigation)
-// only show what they are given, so all of this runs headless.
-//
 // Classes of the libraries above the model (results, economic efficiency, assistant, technic helper, summer
 // heat protection, structure viewer) are matched by name, the consumption survey and the offers by the role
 // their registration gives them: their nodes appear as soon as their classes register and their objects exist.
 
-#include "TQDObjectFactory.h"
+#include "ProjectNavigator.h"
+
+#include "ProjectGuidIndex.h"
+#include "ProjectServices.h"
+#include "ProjectServiceOf.h"
 
 #include "ModelClassNames.h"
 #include "VariantRoles.h"
@@ -136,7 +136,24 @@ void collect(const TKXDBObject *parent, const char *className, QList<TKXBusiness
 
 } // namespace
 
-int TQDObjectFactory::iVariantIndexOf(const TKXDBObject *object) const
+ProjectNavigator *ProjectNavigator::of(const TKXBusinessObject *object)
+{
+    return projectServiceOf<ProjectNavigator>(object);
+}
+
+void ProjectNavigator::pAddVariantNavigation(TKXBusinessObject *variant)
+{
+    m_navigationVariants.append(variant);
+    options().navigation->pAddVariantNavigation(variant);
+}
+
+void ProjectNavigator::pRemoveVariantNavigation(TKXBusinessObject *variant)
+{
+    m_navigationVariants.removeAll(variant);
+    options().navigation->pRemoveVariantNavigation(variant);
+}
+
+int ProjectNavigator::iVariantIndexOf(const TKXDBObject *object) const
 {
     VariantsRole *variants = oGetVariants();
     if (!variants || !object)
@@ -151,10 +168,10 @@ int TQDObjectFactory::iVariantIndexOf(const TKXDBObject *object) const
     return -1;
 }
 
-TKXBusinessObject *TQDObjectFactory::oNavigationVariant(int variantIndex) const
+TKXBusinessObject *ProjectNavigator::oNavigationVariant(int variantIndex) const
 {
     VariantsRole *variants = oGetVariants();
-    if (!m_options.navigation || !variants || variantIndex < 0 || variantIndex >= variants->iVariantCount())
+    if (!options().navigation || !variants || variantIndex < 0 || variantIndex >= variants->iVariantCount())
         return nullptr;
     VariantRole *role = variants->oVariantAt(variantIndex);
     TKXBusinessObject *variant = role ? role->oVariantObject() : nullptr;
@@ -164,19 +181,19 @@ TKXBusinessObject *TQDObjectFactory::oNavigationVariant(int variantIndex) const
     return nullptr;
 }
 
-void TQDObjectFactory::pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *parent, int variantIndex,
+void ProjectNavigator::pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *parent, int variantIndex,
                                         bool flag)
 {
-    if (!object || !m_options.navigation || m_navigationVariants.isEmpty())
+    if (!object || !options().navigation || m_navigationVariants.isEmpty())
         return;
     const int index = variantIndex == -1 ? iVariantIndexOf(object) : variantIndex;
     TKXBusinessObject *variant = oNavigationVariant(index);
     if (!variant || !bIsNavigable(object))
         return;
-    m_options.navigation->pAddNavigationNode(variant, object, parent, flag);
+    options().navigation->pAddNavigationNode(variant, object, parent, flag);
 }
 
-void TQDObjectFactory::pBuildNavigation()
+void ProjectNavigator::pBuildNavigation()
 {
     VariantsRole *variants = oGetVariants();
     if (!variants)
@@ -191,7 +208,7 @@ void TQDObjectFactory::pBuildNavigation()
             pBuildVariantNavigation(variant);
 }
 
-void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
+void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
 {
     VariantsRole *variants = oGetVariants();
     if (!variants)
@@ -207,12 +224,12 @@ void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
     TKXBusinessObject *variant = oNavigationVariant(index);
     if (!variant)
         return;
-    m_options.navigation->pClearNavigation(variant);
+    options().navigation->pClearNavigation(variant);
 
     const int kind = GeteProjectType(0);
-    if (kind >= 3 && kind <= 5 && m_options.desktop && !m_kindCommandsHidden) {
+    if (kind >= 3 && kind <= 5 && options().desktop && !m_kindCommandsHidden) {
         m_kindCommandsHidden = true;
-        m_options.desktop->pHideImportAndReportCommands();
+        options().desktop->pHideImportAndReportCommands();
     }
 
     TKXBusinessObject *building = child(variant, "TQDBuilding");
@@ -226,9 +243,9 @@ void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
     };
 
     const auto commonHead = [&] {
-        add(m_projectGeneral);
-        add(m_projectData);
-        for (TKXDataObject *object : objects())
+        add(oGetProjectGeneral());
+        add(oGetProjectData());
+        for (TKXDataObject *object : projectObjects())
             if (NodePathRules::bIs(object, ModelRoles::ConsumptionSurvey)) {
                 add(qobject_cast<TKXBusinessObject *>(object));
                 break;
@@ -310,13 +327,13 @@ void TQDObjectFactory::pBuildVariantNavigation(TKXBusinessObject *variantObject)
     default:
         break;
     }
-    if (m_options.resultViews) {
-        m_options.resultViews->pRefreshResultInspector();
-        m_options.resultViews->pRefreshResultDiagram();
+    if (options().resultViews) {
+        options().resultViews->pRefreshResultInspector();
+        options().resultViews->pRefreshResultDiagram();
     }
 }
 
-void TQDObjectFactory::pAddZonesToNavigation(TKXBusinessObject *zones, int variantIndex, bool withFolder)
+void ProjectNavigator::pAddZonesToNavigation(TKXBusinessObject *zones, int variantIndex, bool withFolder)
 {
     if (!zones)
         return;
@@ -337,7 +354,7 @@ void TQDObjectFactory::pAddZonesToNavigation(TKXBusinessObject *zones, int varia
     }
 }
 
-void TQDObjectFactory::pAddTechnicsToNavigation(TKXBusinessObject *variant, int variantIndex)
+void ProjectNavigator::pAddTechnicsToNavigation(TKXBusinessObject *variant, int variantIndex)
 {
     TKXBusinessObject *technic = child(child(variant, "TQDBuilding"), "TQDTechnic");
     if (!technic)
@@ -357,7 +374,7 @@ void TQDObjectFactory::pAddTechnicsToNavigation(TKXBusinessObject *variant, int 
         pAddListToNavigation(child(technicCircuits, list), variantIndex);
 }
 
-void TQDObjectFactory::pAddTechnicHelperToNavigation(TKXBusinessObject *helper, int variantIndex)
+void ProjectNavigator::pAddTechnicHelperToNavigation(TKXBusinessObject *helper, int variantIndex)
 {
     if (!helper)
         return;
@@ -369,9 +386,9 @@ void TQDObjectFactory::pAddTechnicHelperToNavigation(TKXBusinessObject *helper, 
     }
 }
 
-void TQDObjectFactory::pAddEconomicEfficiencyToNavigation(int variantIndex)
+void ProjectNavigator::pAddEconomicEfficiencyToNavigation(int variantIndex)
 {
-    TKXBusinessObject *efficiency = m_economicEfficiency.data();
+    TKXBusinessObject *efficiency = oGetEconomicEfficiency();
     if (!efficiency)
         return;
     pAddToNavigation(efficiency, nullptr, variantIndex);
@@ -386,7 +403,7 @@ void TQDObjectFactory::pAddEconomicEfficiencyToNavigation(int variantIndex)
     pAddToNavigation(child(efficiency, "TQDEEResults"), nullptr, variantIndex);
 }
 
-void TQDObjectFactory::pAddListToNavigation(TKXBusinessObject *list, int variantIndex)
+void ProjectNavigator::pAddListToNavigation(TKXBusinessObject *list, int variantIndex)
 {
     if (!list || list->children().isEmpty())
         return;
@@ -397,13 +414,13 @@ void TQDObjectFactory::pAddListToNavigation(TKXBusinessObject *list, int variant
 
 // ---- selection ----------------------------------------------------------------------------------------------
 
-TKXBusinessObject *TQDObjectFactory::oNavigationTarget(TKXBusinessObject *object) const
+TKXBusinessObject *ProjectNavigator::oNavigationTarget(TKXBusinessObject *object) const
 {
     if (bIsExactlyA<TQDConstructionElement>(object)) {
         // The folder of the zone the element borders on; an element of no zone selects nothing.
         const QString guid = object->property("aAdjacentToZoneGUID").toString();
         for (const TKXDBObject *above = object->oParent(); above; above = above->oParent()) {
-            const auto *registries = oRegistriesOf(qobject_cast<const TKXBusinessObject *>(above));
+            const auto *registries = guidIndex().oRegistriesOf(qobject_cast<const TKXBusinessObject *>(above));
             if (!registries)
                 continue;
             TKXBusinessObject *zone = (*registries)[GuidRegistry::Zones].oFind(guid);
@@ -429,7 +446,7 @@ TKXBusinessObject *TQDObjectFactory::oNavigationTarget(TKXBusinessObject *object
     return object;
 }
 
-void TQDObjectFactory::pSelectNavigationNode(TKXBusinessObject *object)
+void ProjectNavigator::pSelectNavigationNode(TKXBusinessObject *object)
 {
     if (!object)
         return;
@@ -438,20 +455,15 @@ void TQDObjectFactory::pSelectNavigationNode(TKXBusinessObject *object)
     if (!variant)
         return;
     if (TKXBusinessObject *target = oNavigationTarget(object))
-        m_options.navigation->pSelectNavigationNode(variant, target);
+        options().navigation->pSelectNavigationNode(variant, target);
 }
 
-void TQDObjectFactory::pSelectNavigationNode(TQDObject *object)
-{
-    pSelectNavigationNode(static_cast<TKXBusinessObject *>(object));
-}
-
-TKXBusinessObject *TQDObjectFactory::oFirstOfClassForCurrentVariant(const char *className) const
+TKXBusinessObject *ProjectNavigator::oFirstOfClassForCurrentVariant(const char *className) const
 {
     VariantsRole *variants = oGetVariants();
     const int current = variants ? variants->iGetCurrentIndex() : -1;
     TKXBusinessObject *ofNoVariant = nullptr;
-    for (TKXDataObject *object : objects()) {
+    for (TKXDataObject *object : projectObjects()) {
         if (!bIsExactly(object, className))
             continue;
         auto *business = qobject_cast<TKXBusinessObject *>(object);
@@ -466,19 +478,19 @@ TKXBusinessObject *TQDObjectFactory::oFirstOfClassForCurrentVariant(const char *
     return ofNoVariant;
 }
 
-void TQDObjectFactory::pSelectResults()
+void ProjectNavigator::pSelectResults()
 {
     pSelectNavigationNode(oFirstOfClassForCurrentVariant("TQDResults"));
 }
 
-void TQDObjectFactory::pSelectRefBuilding()
+void ProjectNavigator::pSelectRefBuilding()
 {
     pSelectNavigationNode(oFirstOfClassForCurrentVariant("TQDRefBuilding"));
 }
 
-void TQDObjectFactory::pShowNavigationInfoAt(int x, int y)
+void ProjectNavigator::pShowNavigationInfoAt(int x, int y)
 {
     VariantsRole *variants = oGetVariants();
     if (TKXBusinessObject *variant = variants ? oNavigationVariant(variants->iGetCurrentIndex()) : nullptr)
-        m_options.navigation->pShowInfoAt(variant, x, y);
+        options().navigation->pShowInfoAt(variant, x, y);
 }

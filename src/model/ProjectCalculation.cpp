@@ -1,6 +1,8 @@
-// The calculation requests of the project context: the current variant, one variant, all variants.
-#include "TQDObjectFactory.h"
+#include "ProjectCalculation.h"
 
+#include "ProjectEnergySources.h"
+#include "ProjectServiceOf.h"
+#include "ProjectServices.h"
 #include "TKXBusinessObject.h"
 #include "TQDBuildingContainer.h"
 #include "TWBKernelFactory.h"
@@ -9,14 +11,14 @@
 #include <algorithm>
 #include <exception>
 
-const char *const TQDObjectFactory::kYearResultClasses[3] = {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"};
-const QString TQDObjectFactory::kDwellingNotCalculatedHeader = QStringLiteral("Keine Berechnung");
-const QString TQDObjectFactory::kDwellingNotCalculatedMessage =
+const char *const ProjectCalculation::kYearResultClasses[3] = {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"};
+const QString ProjectCalculation::kDwellingNotCalculatedHeader = QStringLiteral("Keine Berechnung");
+const QString ProjectCalculation::kDwellingNotCalculatedMessage =
     QStringLiteral("Wohngebäude werden mit diesem Rechenkern nicht berechnet. Die angezeigten Ergebnisse "
                    "stammen aus einer früheren Berechnung.");
-const QString TQDObjectFactory::kResultsInvalidInstruction =
+const QString ProjectCalculation::kResultsInvalidInstruction =
     QStringLiteral("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden.");
-const QString TQDObjectFactory::kResultsInvalidContent =
+const QString ProjectCalculation::kResultsInvalidContent =
     QStringLiteral("Der Energieausweis kann nur ausgedruckt werden, wenn die Berechnung erfolgreich war. Bitte prüfen "
                    "Sie das Statusfenster für weitere Informationen.");
 
@@ -26,7 +28,7 @@ namespace {
 class CalculationSpan
 {
 public:
-    explicit CalculationSpan(TQDObjectFactory &context) : m_context(context), m_was(context.bCalculating())
+    explicit CalculationSpan(ProjectCalculation &context) : m_context(context), m_was(context.bCalculating())
     {
         m_context.pBeginCalculation();
     }
@@ -37,13 +39,18 @@ public:
     }
 
 private:
-    TQDObjectFactory &m_context;
+    ProjectCalculation &m_context;
     bool m_was;
 };
 
 } // namespace
 
-void TQDObjectFactory::pClearResults(VariantRole *variant)
+ProjectCalculation *ProjectCalculation::of(const TKXBusinessObject *object)
+{
+    return projectServiceOf<ProjectCalculation>(object);
+}
+
+void ProjectCalculation::pClearResults(VariantRole *variant)
 {
     if (!variant)
         return;
@@ -51,7 +58,7 @@ void TQDObjectFactory::pClearResults(VariantRole *variant)
         building->pClearResults();
 }
 
-bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
+bool ProjectCalculation::bCalculateVariant(VariantRole *variant)
 {
     BuildingRole *building = variant ? variant->oGetBuildingRole() : nullptr;
     if (!building || !building->bCalculate())
@@ -69,29 +76,31 @@ bool TQDObjectFactory::bCalculateVariant(VariantRole *variant)
         TWBKernelFactory::pFillCarrierResults(qobject_cast<TQDBuildingContainer *>(building->oBuildingObject()));
         return false;
     }
-    if (!m_kernelFactory)
+    ProjectKernelFactory *kernelFactory = oGetKernelFactory();
+    if (!kernelFactory)
         return false;
     // Lighting, fans and pumps run on electricity whether or not a generator names it: the project carries
     // the master data's electricity, or the kernel would count their primary energy with f_p = 0.
-    const QString electricity = strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
+    ProjectEnergySources &sources = energySources();
+    const QString electricity = sources.strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
     if (!electricity.isEmpty())
-        oGetProjectEnergySource(electricity);
+        sources.oGetProjectEnergySource(electricity);
     pClearResults(variant);
-    m_kernelFactory->CalculateBuilding(building->oBuildingObject());
+    kernelFactory->CalculateBuilding(building->oBuildingObject());
     building->pReadKernelResults();
     m_validResults.append(key);
     pSetViewsOutdated(false);
     // A run whose kernel reported an error shows its results but does not count as a success.
-    return m_kernelFactory->bLastRunValid();
+    return kernelFactory->bLastRunValid();
 }
 
-bool TQDObjectFactory::bHasValidResults(const QObject *building) const
+bool ProjectCalculation::bHasValidResults(const QObject *building) const
 {
     return building && std::any_of(m_validResults.cbegin(), m_validResults.cend(),
                                    [building](const QPointer<QObject> &held) { return held == building; });
 }
 
-bool TQDObjectFactory::bCalculateCurrentVariant()
+bool ProjectCalculation::bCalculateCurrentVariant()
 {
     VariantRole *variant = oGetCurrentVariantRole();
     bool calculated = false;
@@ -111,7 +120,7 @@ bool TQDObjectFactory::bCalculateCurrentVariant()
     return calculated;
 }
 
-bool TQDObjectFactory::bCalculateCurrentResults()
+bool ProjectCalculation::bCalculateCurrentResults()
 {
     BuildingRole *building = oGetBuilding();
     const bool due = building && building->bCalculate();
@@ -127,10 +136,11 @@ bool TQDObjectFactory::bCalculateCurrentResults()
     // Only a calculation that ran to its end clears the building's flag, so a building that was not due
     // holds such results, valid unless that run reported an error; the kernel's own flag would still say
     // yes after a later run that failed.
-    return building && (due ? ran : bIsKernelCalculated() && (!m_kernelFactory || m_kernelFactory->bLastRunValid()));
+    ProjectKernelFactory *kernelFactory = oGetKernelFactory();
+    return building && (due ? ran : bIsKernelCalculated() && (!kernelFactory || kernelFactory->bLastRunValid()));
 }
 
-void TQDObjectFactory::pCalculateAllVariants()
+void ProjectCalculation::pCalculateAllVariants()
 {
     VariantsRole *variants = oGetVariants();
     if (!variants)
@@ -158,7 +168,7 @@ void TQDObjectFactory::pCalculateAllVariants()
     pRefreshResultViews();
 }
 
-void TQDObjectFactory::pCollectVariantYearResults()
+void ProjectCalculation::pCollectVariantYearResults()
 {
     VariantsRole *variants = oGetVariants();
     if (!variants)
@@ -174,16 +184,17 @@ void TQDObjectFactory::pCollectVariantYearResults()
     }
 }
 
-void TQDObjectFactory::pRefreshResultViews()
+void ProjectCalculation::pRefreshResultViews()
 {
-    if (!m_options.resultViews)
+    ResultViews *views = options().resultViews;
+    if (!views)
         return;
-    m_options.resultViews->pRefreshResultInspector();
-    m_options.resultViews->pRefreshVariantResults();
-    m_options.resultViews->pRefreshResultDiagram();
+    views->pRefreshResultInspector();
+    views->pRefreshVariantResults();
+    views->pRefreshResultDiagram();
 }
 
-void TQDObjectFactory::pSetViewsOutdated(bool outdated)
+void ProjectCalculation::pSetViewsOutdated(bool outdated)
 {
     // The variants hand the flag to the result inspector and the variant results.
     if (VariantsRole *variants = oGetVariants())

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class BuildingRole;
+class ProjectEnergySources;
+class ProjectKernelFactory;
+class QObject;
+class TKXBusinessObject;
+class VariantRole;
+class VariantsRole;
+struct ProjectContextOptions;
+
+// The calculation requests of the open project: the current variant, one variant, all variants; which
+// buildings hold the results of a calculation that ran to its end; the year results the variant
+// comparison collects. A service of the project context.
+class ProjectCalculation
+{
+public:
+    // The service of the object's project; nil for an object outside an open project.
+    static ProjectCalculation *of(const TKXBusinessObject *object);
+
+    bool bCalculateCurrentVariant();
+    bool bCalculateVariant(VariantRole *variant);
+    void pCalculateAllVariants();
+    void pClearResults(VariantRole *variant);
+    void pCollectVariantYearResults();
+    // Calculates the current variant when its calculation is due and answers whether its results may be
+    // printed: always for a residential project, otherwise when the kernel's calculation ran to its end,
+    // now or before. A failing calculation answers false (its messages are in the variant's list).
+    bool bCalculateCurrentResults();
+    // Whether the building's last calculation ran to its end; false before its first one and after one
+    // that failed (its results are then none to show, whatever the result objects still hold).
+    bool bHasValidResults(const QObject *building) const;
+    void pBeginCalculation() { m_calculating = true; }
+    void pEndCalculation() { m_calculating = false; }
+    bool bCalculating() const { return m_calculating; }
+
+    // The classes whose year results the variant comparison collects, in order.
+    static const char *const kYearResultClasses[3];
+    // The information posted when a dwelling is asked to be calculated.
+    static const QString kDwellingNotCalculatedHeader;
+    static const QString kDwellingNotCalculatedMessage;
+    // The information shown when a certificate is asked for without printable results.
+    static const QString kResultsInvalidInstruction;
+    static const QString kResultsInvalidContent;
+
+protected:
+    virtual ~ProjectCalculation() = default;
+
+    // What the requests need of the project context.
+    virtual const ProjectContextOptions &options() const = 0;
+    virtual ProjectKernelFactory *oGetKernelFactory() const = 0;
+    virtual ProjectEnergySources &energySources() = 0;
+    virtual VariantsRole *oGetVariants() const = 0;
+    virtual VariantRole *oGetCurrentVariantRole() const = 0;
+    virtual BuildingRole *oGetBuilding() const = 0;
+    virtual int GeteProjectType(int defaultValue = 0) const = 0;
+    virtual bool bIsResidentalProject() const = 0;
+    virtual bool bIsKernelCalculated(bool defaultValue = false) const = 0;
+
+    void pRefreshResultViews();
+    void pSetViewsOutdated(bool outdated);
+
+private:
+    bool m_calculating = false;
+    // The buildings whose last calculation ran to its end.
+    QList<QPointer<QObject>> m_validResults;
+};
