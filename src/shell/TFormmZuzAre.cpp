@@ -7,6 +7,7 @@
 #include "DisplayStyles.h"
 #include "FileOperations.h"
 #include "IniFile.h"
+#include "MasterDatabaseCommands.h"
 #include "MessageDialogs.h"
 #include "PageBinder.h"
 #include "ShowMessage.h"
@@ -51,6 +52,7 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     setObjectName(QStringLiteral("TFormmZuzAre"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_context.folders = folders;
+    m_databaseCommands = new MasterDatabaseCommands(m_hooks.masterDatabaseBackup, m_context.folders, m_dialogFolder, this);
     m_context.mainWindow = this;
     m_context.languageCode = QStringLiteral("DE");
     setMinimumSize(MinimumWidth, MinimumHeight);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class IniFile;
+class MasterDatabaseCommands;
 class PageView;
 class QActionGroup;
 class QDockWidget;
@@ -130,9 +131,6 @@ public:
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
     bool bCreateProjectFromCommandLine(const QString &argument);
-    // "Datenbank sichern" and "Datenbank wieder herstellen"; true when the service completed.
-    bool pBackupMasterDatabase();
-    bool pRestoreMasterDatabase();
 
     // The open project; nil without one.
     TQDObjectFactory *oGetObjectFactory() const { return m_factory; }
@@ -317,4 +315,5 @@ private:
     // The name last chosen in the save dialog for the open project; forgotten when it closes.
     QString m_saveDialogFile;
     TmSysTas *m_keys = nullptr;
+    MasterDatabaseCommands *m_databaseCommands = nullptr;
 };

@@ -1,9 +1,7 @@
-// The main window's commands around data that comes from outside the open project: a new project built from
-// a data file named on the command line ("-CREATE:"), and the backup and restore of the master database.
+// The main window's command that builds a new project from a data file named on the command line ("-CREATE:").
 #include "TFormmZuzAre.h"
 #include "ShellHelpers.h"
 
-#include "DesktopServices.h"
 #include "EKXException.h"
 #include "MessageDialogs.h"
 #include "ProgramSecrets.h"
@@ -16,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 namespace {
@@ -24,8 +21,6 @@ namespace {
 const QString kTitle = QStringLiteral("Kaltrex18599");
 const QString kCreatePrefix = QStringLiteral("-CREATE:");
 const QString kDataRoot = QStringLiteral("Solvana_AT");
-const QString kBackupFilter = QStringLiteral("Datenbankbackup (*.fbk)|*.fbk");
-const QString kBackupLog = QStringLiteral("Datenbanksicherung.log");
 // The kinds of project file the save dialog offers; a data file may name no other.
 const QStringList kProjectSuffixes = {QStringLiteral("halvek18599"), QStringLiteral("qve"), QStringLiteral("qvvp")};
 
@@ -79,34 +74,6 @@ QString strProjectTarget(const QString &named, const QString &dataFile, const QS
         return QString();
     }
     return target;
-}
-
-// Writes the log lines; the folder is made when missing. False when the file could not be written.
-bool bWriteLog(const QString &fileName, const QStringList &lines)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    for (const QString &line : lines) {
-        file.write(line.toUtf8());
-        file.write("\n");
-    }
-    return file.commit();
-}
-
-QString strBackupDialog(FileDialogRequest::Mode mode, const QString &title, const QString &folder)
-{
-    FileDialogRequest request;
-    request.mode = mode;
-    request.title = title;
-    request.filter = kBackupFilter;
-    request.defaultSuffix = QStringLiteral(".fbk");
-    request.initialFolder = folder;
-    QString file = strShowFileDialog(request);
-    if (mode == FileDialogRequest::Mode::Save && !file.isEmpty() && QFileInfo(file).suffix().isEmpty())
-        file += request.defaultSuffix;
-    return file;
 }
 
 } // namespace
@@ -186,75 +153,5 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
     m_projectFolder = QFileInfo(target).absolutePath();
     m_save->setEnabled(false);
     UpdateProjectCaption();
-    return true;
-}
-
-// ---- master database -----------------------------------------------------------------------------------
-
-bool TFormmZuzAre::pBackupMasterDatabase()
-{
-    const MasterDatabaseBackup &service = m_hooks.masterDatabaseBackup;
-    const QString file = strBackupDialog(FileDialogRequest::Mode::Save, QStringLiteral("Datenbank sichern"), m_dialogFolder);
-    if (file.isEmpty() || !service.available || !service.available() || !service.backup)
-        return false;
-
-    QStringList log;
-    QString failure;
-    {
-        const WaitCursor wait;
-        try {
-            service.backup(file, [&log](const QString &line) { log.append(line); });
-        } catch (const std::exception &error) {
-            failure = strMessageOf(error);
-            log.append(failure);
-        }
-    }
-    if (!failure.isEmpty())
-        pShowInfoDialog(QStringLiteral("Fehler bei der Sicherung"),
-                        QStringLiteral("Bei der Sicherung der Datenbank ist ein Fehler aufgetreten:"), failure);
-    const QString logFile = QDir(folders().defaultProject).filePath(kBackupLog);
-    if (!bWriteLog(logFile, log))
-        pShowErrorDialog(kTitle, QStringLiteral("Das Protokoll konnte nicht geschrieben werden"), logFile);
-    if (!failure.isEmpty())
-        return false;
-    pShowInfoDialog(QStringLiteral("Sicherung abgeschlossen"),
-                    QStringLiteral("Die Sicherung der Datenbank ist abgeschlossen. Bitte kopieren Sie die "
-                                   "Backupdatei an einen sicheren Ort!"),
-                    QString());
-    DesktopServices::bOpenFolder(QFileInfo(file).absolutePath());
-    return true;
-}
-
-bool TFormmZuzAre::pRestoreMasterDatabase()
-{
-    const MasterDatabaseBackup &service = m_hooks.masterDatabaseBackup;
-    const QString file = strBackupDialog(FileDialogRequest::Mode::Open, QStringLiteral("Datenbank wieder herstellen"),
-                                         m_dialogFolder);
-    if (file.isEmpty() || !service.available || !service.available() || !service.restore)
-        return false;
-
-    QStringList log;
-    QString failure;
-    {
-        const WaitCursor wait;
-        try {
-            // The restore is built beside the database and takes its place only when complete, so a failure
-            // leaves the old database as it was, connected again.
-            service.restore(file, [&log](const QString &line) { log.append(line); });
-        } catch (const std::exception &error) {
-            failure = strMessageOf(error);
-            log.append(failure);
-        }
-    }
-    if (!failure.isEmpty())
-        pShowInfoDialog(QStringLiteral("Fehler bei der Wiederherstellung"),
-                        QStringLiteral("Bei der Wiederherstellung der Datenbank ist ein Fehler aufgetreten:"), failure);
-    const QString logFile = file + QStringLiteral(".log");
-    if (!bWriteLog(logFile, log))
-        pShowErrorDialog(kTitle, QStringLiteral("Das Protokoll konnte nicht geschrieben werden"), logFile);
-    if (!failure.isEmpty())
-        return false;
-    pShowInfoDialog(QStringLiteral("Wiederherstellung abgeschlossen"),
-                    QStringLiteral("Die Datenbank wurde wieder hergestellt"), QString());
     return true;
 }

@@ -1,6 +1,7 @@
 // The window's layout: the ribbon with its commands, the page area, the dock areas and the status bar.
 // Every component carries its name as objectName, which captions, info texts and tests find it by.
 #include "DisplayStyles.h"
+#include "MasterDatabaseCommands.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
 
@@ -345,7 +346,7 @@ void TFormmZuzAre::pBuildSettingsRibbonPage(QWidget *settings)
             const bool backup = item->text() == QStringLiteral("Datenbank sichern");
             item->setObjectName(backup ? QStringLiteral("mnItemBackup") : QStringLiteral("mnItemRestore"));
             connect(item, &QAction::triggered, this,
-                    [this, backup] { backup ? pBackupMasterDatabase() : pRestoreMasterDatabase(); });
+                    [this, backup] { backup ? m_databaseCommands->bBackup() : m_databaseCommands->bRestore(); });
             m_noProjectCommands.append(item);
         } else {
             m_projectCommands.append(item);
