@@ -10,6 +10,7 @@
 #include "MasterDatabaseCommands.h"
 #include "MessageDialogs.h"
 #include "PageBinder.h"
+#include "ProjectReportCommands.h"
 #include "ShowMessage.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFrameWelcome.h"
@@ -53,11 +54,13 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_context.folders = folders;
     m_databaseCommands = new MasterDatabaseCommands(m_hooks.masterDatabaseBackup, m_context.folders, m_dialogFolder, this);
+    m_reportCommands = new ProjectReportCommands(m_hooks.reportCommand, m_factory, m_container, this);
     m_context.mainWindow = this;
     m_context.languageCode = QStringLiteral("DE");
     setMinimumSize(MinimumWidth, MinimumHeight);
     setWindowTitle(kCaption);
     pBuildLayout();
+    m_reportCommands->pSetMessageArea(m_bottomDock, m_bottomPager);
     connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
     pConnectCommands();
     // Typing into a page field is a change the user can save at once, before the field is left.

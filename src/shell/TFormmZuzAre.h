@@ -12,6 +12,7 @@
 class IniFile;
 class MasterDatabaseCommands;
 class PageView;
+class ProjectReportCommands;
 class QActionGroup;
 class QDockWidget;
 class QLabel;
@@ -123,11 +124,6 @@ public:
     void pDeleteVariant();
     void pSetMainVariant();
     void pChangeProjectTypeToMultiZone();
-    // A report command of the open project through the program's report hook (TFormmZuzAreReports.cpp).
-    void pRunReportCommand(const QString &command);
-    // "Berechnen": calculates the current variant, brings its messages to the front and, when the
-    // calculation succeeded, shows its overall results; otherwise says which inputs are missing.
-    void pCalculateCurrentVariant();
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
     bool bCreateProjectFromCommandLine(const QString &argument);
@@ -316,4 +312,5 @@ private:
     QString m_saveDialogFile;
     TmSysTas *m_keys = nullptr;
     MasterDatabaseCommands *m_databaseCommands = nullptr;
+    ProjectReportCommands *m_reportCommands = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "ProgramSettings.h"
+#include "ProjectReportCommands.h"
 #include "TQDObjectFactory.h"
 
 #include <QAction>
@@ -105,7 +106,7 @@ void TFormmZuzAre::pExportDenaDemand()
     // A dwelling's demand certificate has no print of the program's own elsewhere: it is printed here, and
     // the data file follows as for every project.
     if (m_factory->bIsResidentalProject())
-        pRunReportCommand(kDemandCertificateCommand);
+        m_reportCommands->pRunReportCommand(kDemandCertificateCommand);
     pRunDenaExport(DenaExport::DemandCertificate, m_factory->bIsResidentalProject());
 }
 

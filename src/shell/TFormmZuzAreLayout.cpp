@@ -2,6 +2,7 @@
 // Every component carries its name as objectName, which captions, info texts and tests find it by.
 #include "DisplayStyles.h"
 #include "MasterDatabaseCommands.h"
+#include "ProjectReportCommands.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
 
@@ -208,7 +209,8 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
         if (item->text() == QStringLiteral("Berichte bearbeiten")) {
             item->setObjectName(QStringLiteral("mnItemEditReports"));
             // The command is the first language's caption, which the item no longer shows in another one.
-            connect(item, &QAction::triggered, this, [this, command = item->text()] { pRunReportCommand(command); });
+            connect(item, &QAction::triggered, this,
+                    [this, command = item->text()] { m_reportCommands->pRunReportCommand(command); });
             m_projectCommands.append(item);
         }
     general->addAction(QStringLiteral("Zonenergebnisse als Tabelle"))->setVisible(false);
@@ -293,7 +295,7 @@ void TFormmZuzAre::pAddVariantAndCalculationGroups(QWidget *project)
                                      QStyle::SP_MediaPlay);
     calculate->setShortcut(QKeySequence(Qt::Key_F9));
     calculate->setToolTip(QStringLiteral("Aktuelle Variante berechnen (F9)"));
-    connect(calculate, &QAction::triggered, this, &TFormmZuzAre::pCalculateCurrentVariant);
+    connect(calculate, &QAction::triggered, m_reportCommands, &ProjectReportCommands::pCalculateCurrentVariant);
     m_projectCommands.append(calculate);
 }
 
@@ -323,7 +325,8 @@ void TFormmZuzAre::pAddImportAndReportGroups(QWidget *project)
     reports->addAction(QStringLiteral("EnEV"));
     for (QAction *item : reports->actions())
         if (kReportCommands.contains(item->text()))
-            connect(item, &QAction::triggered, this, [this, command = item->text()] { pRunReportCommand(command); });
+            connect(item, &QAction::triggered, this,
+                    [this, command = item->text()] { m_reportCommands->pRunReportCommand(command); });
     m_projectCommands.append(oAddDropDown(print, QStringLiteral("Berichte"), reports,
                                           QStringLiteral("AdvToolBarButton_Reports"), QStyle::SP_FileDialogContentsView));
 

@@ -1,6 +1,4 @@
-// The main window's calculation and report commands: the calculation runs on the open project; the
-// reports are handed with it to the program's report hook.
-#include "TFormmZuzAre.h"
+#include "ProjectReportCommands.h"
 
 #include "MessageDialogs.h"
 #include "ShellHelpers.h"
@@ -31,7 +29,19 @@ TQDObject *descendantOfClass(TKXDBObject *object, const char *className)
 
 } // namespace
 
-void TFormmZuzAre::pCalculateCurrentVariant()
+ProjectReportCommands::ProjectReportCommands(const ReportHook &reportCommand, TQDObjectFactory *const &factory,
+                                             TQDProjectContainer *const &container, QWidget *window)
+    : QObject(window), m_reportCommand(reportCommand), m_factory(factory), m_container(container), m_window(window)
+{
+}
+
+void ProjectReportCommands::pSetMessageArea(QDockWidget *dock, QTabWidget *pager)
+{
+    m_messageDock = dock;
+    m_messagePager = pager;
+}
+
+void ProjectReportCommands::pCalculateCurrentVariant()
 {
     if (!m_factory)
         return;
@@ -39,10 +49,10 @@ void TFormmZuzAre::pCalculateCurrentVariant()
     const bool calculated = m_factory->bCalculateCurrentResults();
     QApplication::restoreOverrideCursor();
     // The messages of the run are what the user reads first, whatever the outcome.
-    if (m_bottomDock && m_bottomPager) {
-        m_bottomDock->show();
-        if (auto *status = m_bottomPager->findChild<QWidget *>(QStringLiteral("AdvOfficePage_Status")))
-            m_bottomPager->setCurrentWidget(status);
+    if (m_messageDock && m_messagePager) {
+        m_messageDock->show();
+        if (auto *status = m_messagePager->findChild<QWidget *>(QStringLiteral("AdvOfficePage_Status")))
+            m_messagePager->setCurrentWidget(status);
     }
     TQDVariants *variants = m_factory->oGetVariantsObject();
     TQDVariant *variant = variants ? variants->oGetCurrentVariant() : nullptr;
@@ -64,9 +74,9 @@ void TFormmZuzAre::pCalculateCurrentVariant()
                                          "die Eingabe fehlt."));
 }
 
-void TFormmZuzAre::pRunReportCommand(const QString &command)
+void ProjectReportCommands::pRunReportCommand(const QString &command)
 {
-    if (!m_hooks.reportCommand || !m_container)
+    if (!m_reportCommand || !m_container)
         return;
     // Reports that show results are never made from a calculation that failed or never ran: they would
     // print zeros as if they were figures. The input protocol is what helps find the cause, so it is made.
@@ -83,9 +93,11 @@ void TFormmZuzAre::pRunReportCommand(const QString &command)
         return;
     }
     try {
-        m_hooks.reportCommand(command, m_container);
+        m_reportCommand(command, m_container);
     } catch (const std::exception &error) {
-        pShowErrorDialog(windowTitle(), QStringLiteral("Der Bericht \"%1\" konnte nicht erstellt werden").arg(command),
+        pShowErrorDialog(m_window->windowTitle(), QStringLiteral("Der Bericht \"%1\" konnte nicht erstellt werden").arg(command),
                          strMessageOf(error));
     }
 }
+
+#include "moc_ProjectReportCommands.cpp"
