@@ -1,7 +1,6 @@
 #include "AirHandling.h"
-#include "KernelTestSupport.h"
-#include "Plant.h"
 #include "PlantInput.h"
+#include "PlantTestBox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +13,9 @@ constexpr std::array<double, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31
 const std::string kEl(pk::defaultElectricCarrier);
 
 // The office box with gas, electricity and district heat, and helpers for the air-side plant.
-struct AirBox
+struct AirBox : kxtest::PlantBox
 {
-    BuildingModel building{"B"};
-    Zone *zone = nullptr;
-    explicit AirBox(int conditioning = 1)
-    {
-        zone = kxtest::OfficeBox::build(building);
-        zone->setInteger(zonekey::staticConditioning, conditioning);
-        building.createCarrier("gas", "Erdgas", 1, 1.1, 1.1, 1.11);
-        building.createCarrier(kEl, "Strom", 2, 2.8, 2.6, 1.0);
-        building.createCarrier("district", "Fernwärme", 3, 1.3, 1.3, 1.0);
-    }
-    // An emission of the circuit serving the box by the share; neutral partial efficiencies.
-    KernelElement *emission(KernelElement &circuit, ElementKind kind, const std::string &id, double share = 1.0)
-    {
-        KernelElement *e = circuit.createChild(kind, id);
-        for (auto key : {pk::etaStratification, pk::etaControl, pk::etaEmbedding})
-            e->setStandardPair(key, false, 1.0);
-        if (share > 0)
-            building.setEmissionZoneShare(id, zone->id(), share);
-        return e;
-    }
+    explicit AirBox(int conditioning = 1) : PlantBox(conditioning, true) {}
     // A heating unit with one generator of the kind at η 1 (electric heater or district heat).
     KernelElement *heatingUnit(const std::string &id, ElementKind kind, const std::string &carrier = {})
     {

@@ -1,6 +1,5 @@
 #include "AirHandling.h"
-#include "KernelTestSupport.h"
-#include "Plant.h"
+#include "PlantTestBox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +13,9 @@ namespace {
 constexpr std::array<double, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 const std::string kEl(pk::defaultElectricCarrier);
 
-struct Box
+struct Box : kxtest::PlantBox
 {
-    BuildingModel building{"B"};
-    Zone *zone = nullptr;
-    explicit Box(int conditioning = 1)
-    {
-        zone = kxtest::OfficeBox::build(building);
-        zone->setInteger(zonekey::staticConditioning, conditioning);
-        building.createCarrier("gas", "Erdgas", 1, 1.1, 1.1, 1.11);
-        building.createCarrier(kEl, "Strom", 2, 2.8, 2.6, 1.0);
-    }
-    KernelElement *emission(KernelElement &circuit, ElementKind kind, const std::string &id)
-    {
-        KernelElement *e = circuit.createChild(kind, id);
-        for (auto key : {pk::etaStratification, pk::etaControl, pk::etaEmbedding})
-            e->setStandardPair(key, false, 1.0);
-        building.setEmissionZoneShare(id, zone->id(), 1.0);
-        return e;
-    }
+    using PlantBox::PlantBox;
     // A heating circuit C1 fed by unit U1 holding one generator of the kind.
     KernelElement *heating(ElementKind kind)
     {

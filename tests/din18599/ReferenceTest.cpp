@@ -75,6 +75,18 @@ struct Runner
     }
 };
 
+// A second office box Z2 in the building, heated to 15 °C by a copy of the office profile.
+Zone *addCoolZone(Runner &run, PlantedBox &box)
+{
+    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
+    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
+    cool->setNumber(profilekey::heatingSetPoint, 15.0);
+    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
+    low->setProfileId("p15");
+    low->setInteger(zonekey::staticConditioning, 1);
+    return low;
+}
+
 } // namespace
 
 TEST(ReferenceBuilding, EnvelopeTakesTheReferenceValuesOfTheZonesSetPointClass)
@@ -82,12 +94,7 @@ TEST(ReferenceBuilding, EnvelopeTakesTheReferenceValuesOfTheZonesSetPointClass)
     Runner run;
     PlantedBox box;
     // A second zone on its own profile at 15 °C, with the same envelope.
-    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
-    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
-    cool->setNumber(profilekey::heatingSetPoint, 15.0);
-    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
-    low->setProfileId("p15");
-    low->setInteger(zonekey::staticConditioning, 1);
+    Zone *low = addCoolZone(run, box);
     // A glazed wall between the zones and a floor above outside air (a flat lower boundary).
     OpaqueElement *inner = low->createElement("Z2-inner", "Innenwand");
     inner->setAdjacency(AdjacencyCode::ZoneToZoneWall, "Z2", "Z1");
@@ -240,12 +247,7 @@ TEST(ReferenceBuilding, SolarControlGlazingKeepsItsLowerGAndLightTransmission)
 {
     Runner run;
     PlantedBox box;
-    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
-    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
-    cool->setNumber(profilekey::heatingSetPoint, 15.0);
-    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
-    low->setProfileId("p15");
-    low->setInteger(zonekey::staticConditioning, 1);
+    Zone *low = addCoolZone(run, box);
     // key: -1 not given (the glazing's g⊥ decides), 0 / 1 as an integer, 2 the flag set
     struct Case { const char *element; double g; int key; double u, gRef, tau; };
     const Case cases[] = {
@@ -285,12 +287,7 @@ TEST(ReferenceBuilding, DoorsCurtainWallsAndGlassRoofsTakeTheirRows)
 {
     Runner run;
     PlantedBox box;
-    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
-    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
-    cool->setNumber(profilekey::heatingSetPoint, 15.0);
-    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
-    low->setProfileId("p15");
-    low->setInteger(zonekey::staticConditioning, 1);
+    Zone *low = addCoolZone(run, box);
     for (Zone *zone : {box.zone, low}) {
         const std::string z = zone->id();
         const auto door = [&](const std::string &id, AdjacencyCode adjacency, const std::string &other = {}) {
@@ -649,12 +646,7 @@ TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
     // 1.90); Z2 (15 °C) windows at 2.9 (above 2.80) and the same curtain wall (within 3.00).
     Runner run;
     PlantedBox box;
-    UsageProfile *cool = box.building.createProfile("p15", "Lager 15 °C");
-    cool->copyValuesFrom(*run.k.calculator.profile("u01"));
-    cool->setNumber(profilekey::heatingSetPoint, 15.0);
-    Zone *low = kxtest::OfficeBox::build(box.building, "Z2");
-    low->setProfileId("p15");
-    low->setInteger(zonekey::staticConditioning, 1);
+    Zone *low = addCoolZone(run, box);
     for (Zone *zone : {box.zone, low}) {
         const std::string z = zone->id();
         zone->element(z + "-wall-E")->setNetArea(20.0);

@@ -3,7 +3,7 @@
 #include "NameValueCodec.h"
 #include "PageAdapterRegistry.h"
 #include "ResidentialPages.h"
-#include "InMemoryLanguage.h"
+#include "InEnglish.h"
 #include "TFrameQDLumoraMain.h"
 #include "TBAQDBasicFrameObject.h"
 #include "TQDBuilding.h"
@@ -271,17 +271,7 @@ TEST_F(AssistantMainPage, PartsOf500And250CubicMetresShow240AsUsableArea)
     EXPECT_EQ(text("AdvLabel_GesamteNutzflaeche"), QStringLiteral("240,00"));
 }
 
-// The program's language set to English before the project opens.
-class AssistantMainPageInEnglish : public AssistantMainPage
-{
-protected:
-    void SetUp() override
-    {
-        contextOptions.language = english.language;
-        AssistantMainPage::SetUp();
-    }
-    InMemoryLanguage english{QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 1};
-};
+using AssistantMainPageInEnglish = InEnglish<AssistantMainPage>;
 
 TEST_F(AssistantMainPageInEnglish, CaptionsAndStatusAreEnglish)
 {

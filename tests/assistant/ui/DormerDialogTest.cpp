@@ -1,6 +1,6 @@
 #include "DormerDialogFixture.h"
 
-#include "InMemoryLanguage.h"
+#include "InEnglish.h"
 #include "KXPopupMenu.h"
 #include "NameValueCodec.h"
 #include "TEditFrame_Calculator.h"
@@ -341,17 +341,7 @@ TEST_F(DormerDialog, ClosingWritesTheGridsOpenEdit)
     EXPECT_EQ(text("AdvEdit_Gaubenwaende"), NameValueCodec::strFormatFixed(dormer->oGetDormer()->GetnGaubenwaende().raw()));
 }
 
-// The program's language set to English before the project opens, as at a start in English.
-class DormerDialogInEnglish : public DormerDialog
-{
-protected:
-    void SetUp() override
-    {
-        contextOptions.language = english.language;
-        DormerDialog::SetUp();
-    }
-    InMemoryLanguage english{QStringLiteral(KX_SOURCE_DATA_DIR "/language/Kaltrex18599.xml"), 1};
-};
+using DormerDialogInEnglish = InEnglish<DormerDialog>;
 
 TEST_F(DormerDialogInEnglish, CaptionsGroupsTabsAndTypeMenuAreEnglish)
 {
