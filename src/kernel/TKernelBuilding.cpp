@@ -2,7 +2,6 @@
 
 #include "BuildingModel.h"
 #include "Plant.h"
-#include "Serialiser.h"
 #include "ClassRegistry.h"
 #include "GuidRegistry.h"
 #include "KernelResultTargets.h"
@@ -366,11 +365,6 @@ void TKernelRefBuilding::pReadHTResults(TQDEnEVHTResults *target, const din18599
         setResult(u->GetoRoofLightExist(), row(MeanURow::RoofLight).existing);
         setResult(u->GetoRoofLightMax(), row(MeanURow::RoofLight).maximum);
     }
-}
-
-QString TKernelBuilding::strGetKernelBuildingXML() const
-{
-    return m_model ? kernelXmlText(din18599::Serialiser().toXml(*m_model)) : QString();
 }
 
 #include "moc_TKernelBuilding.cpp"

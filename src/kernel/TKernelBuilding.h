@@ -37,12 +37,6 @@ public:
     // The announcement alone; the building calls it after one of its circuits dropped a unit.
     void pTransferGenerationUnits();
 
-    // The building model with its results as the kernel's serialiser writes it: the text the result trees'
-    // templates read. Results leave the kernel only through the transfer objects: as the typed result
-    // objects they fill (reports, summaries) and as this text and its zone counterparts (the result trees),
-    // so a new quantity is added in the kernel, where its transfer object reads it, and in its display row.
-    QString strGetKernelBuildingXML() const;
-
     // Year values of the building model's results.
     TKXCurrency nGetPrimaryEnergy() const;
     TKXCurrency nGetFinalEnergy() const;

@@ -8,7 +8,6 @@
 #include "KernelResultTargets.h"
 #include "KernelValues.h"
 #include "ProjectContext.h"
-#include "Serialiser.h"
 #include "TKXResult.h"
 #include "TKernelFactory.h"
 #include "TQDEnEVResult.h"
@@ -39,15 +38,6 @@ void setCurrency(KernelElement &element, std::string_view key, TKXCurrency value
 }
 
 } // namespace
-
-QString kernelXmlText(const std::string &xml)
-{
-    QString text = QString::fromStdString(xml);
-    // The serialiser writes no byte-order mark; one that is there is not part of the text.
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
 
 TKernelZone::TKernelZone(TKXBusinessObject *modelObject, QObject *owner) : TKernelObject(modelObject, owner) {}
 
@@ -457,32 +447,6 @@ void TKernelZone::pGetPairValues(const TQDObject *other, TKXCurrency &supplyFlow
     exhaustFlow = fromKernel(pair.exhaustFlow);
     sharedElements = pair.sharedElements;
     coveredDhw = pair.coveredDhw;
-}
-
-QString TKernelZone::strGetKernelZoneXML() const
-{
-    const din18599::Zone *kernel = oGetKernelZone();
-    return kernel ? kernelXmlText(din18599::Serialiser().toXml(*kernel)) : QString();
-}
-
-QString TKernelZone::strGetZoneResultXML() const
-{
-    const din18599::Zone *kernel = oGetKernelZone();
-    return kernel ? kernelXmlText(din18599::Serialiser().zoneBalancesXml(*kernel)) : QString();
-}
-
-QString TKernelZone::strGetP3ResultXML() const
-{
-    const din18599::Zone *kernel = oGetKernelZone();
-    return kernel ? kernelXmlText(din18599::Serialiser().zoneAirHandlingXml(*kernel)) : QString();
-}
-
-QString TKernelZone::strGetCollectionItemXML(int index) const
-{
-    const din18599::Zone *kernel = oGetKernelZone();
-    if (!kernel || index < 0 || std::size_t(index) >= kernel->children().size())
-        return QString();
-    return kernelXmlText(din18599::Serialiser().toXml(*kernel->children()[std::size_t(index)]));
 }
 
 #include "moc_TKernelZone.cpp"

@@ -18,7 +18,7 @@ struct ZoneResults;
 // A zone's transfer object: makes the zone element in the building model, pushes the zone's geometry,
 // conditioning, operation, profile reference, holidays and ground data, and reads the zone's energy, balance,
 // EnEV and air-handling results back after a run. It also answers the zone's read-outs (energy year values,
-// the related zones and pairs, the XML of its element).
+// the related zones and pairs).
 class TKernelZone : public TKernelObject, public ZoneKernelReadOuts
 {
     Q_OBJECT
@@ -47,13 +47,6 @@ public:
     // The building model's entry for the pair (other object, this zone); all 0 without one.
     void pGetPairValues(const TQDObject *other, TKXCurrency &supplyFlow, TKXCurrency &exhaustFlow,
                         qint32 &sharedElements, qint32 &coveredDhw) const override;
-    // XML of the zone element, of one of its children; empty when there is none.
-    QString strGetKernelZoneXML() const override;
-    QString strGetCollectionItemXML(int index) const override;
-    // XML of the zone's part-2 results (both balances and the transmission) and of its part-3 results (air
-    // handling); empty before a run and, for the air handling, for a zone without mechanical ventilation.
-    QString strGetZoneResultXML() const override;
-    QString strGetP3ResultXML() const override;
 
     // The air-handling results into the zone's P3 result object.
     static void pReadP3Results(TQDZoneResultP3 *target, const din18599::AirHandlingResult &kernel);
@@ -68,6 +61,3 @@ private:
     std::string m_zoneId;
     bool m_removed = false; // taken out of the kernel: a later transfer must not bring it back
 };
-
-// The XML text of the serialiser without a leading byte-order mark (only when there is one).
-QString kernelXmlText(const std::string &xml);

@@ -29,9 +29,8 @@ public:
 class TKXCurrency;
 class TQDObject;
 
-// What a zone's counterpart answers after a run: its year values, the pair values the building model keeps
-// for another object and this zone, and the XML of its kernel element. A zone whose counterpart does not
-// answer these reads 0 and empty texts.
+// What a zone's counterpart answers after a run: its year values and the pair values the building model keeps
+// for another object and this zone. A zone whose counterpart does not answer these reads 0.
 class ZoneKernelReadOuts
 {
 public:
@@ -43,9 +42,4 @@ public:
                                 qint32 &sharedElements, qint32 &coveredDhw) const = 0;
     // The elements the last run related to the zone, as "identifier=value" lines; none by default.
     virtual void pReadResultArray(QStringList &lines) const { Q_UNUSED(lines) }
-    virtual QString strGetKernelZoneXML() const = 0;
-    virtual QString strGetCollectionItemXML(int index) const = 0;
-    // XML of the zone's part-2 results (energy balances) and part-3 results (air handling).
-    virtual QString strGetZoneResultXML() const { return QString(); }
-    virtual QString strGetP3ResultXML() const { return QString(); }
 };

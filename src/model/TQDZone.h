@@ -256,8 +256,6 @@ public:
     // One "identifier=value" line per element the counterpart relates to this zone (other zones, shared
     // elements, covered hot-water demands); the list is left as it is without a counterpart.
     void pGetRelatedZones(QStringList &lines) const;
-    // The XML of the counterpart (kind 0) or of one item of its collection (kind 4); empty otherwise.
-    QString strGetResultXML(int kind, int index) const;
 
     // The residential profile (made once the zone has its factory; nil before).
     TKXWBKernelProfile *oGetResidentialProfile() const { return m_residentialProfile; }

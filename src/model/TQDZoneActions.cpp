@@ -122,18 +122,3 @@ void TQDZone::pGetRelatedZones(QStringList &lines) const
     if (const ZoneKernelReadOuts *kernel = readOutsOf(this))
         kernel->pReadResultArray(lines);
 }
-
-QString TQDZone::strGetResultXML(int kind, int index) const
-{
-    const ZoneKernelReadOuts *kernel = readOutsOf(this);
-    if (!kernel)
-        return QString();
-    switch (kind) {
-    case 0: return kernel->strGetKernelZoneXML();
-    case 2: return kernel->strGetZoneResultXML();
-    case 3: return kernel->strGetP3ResultXML();
-    case 4: return kernel->strGetCollectionItemXML(index);
-    // 5 asks for the residential kernel building's results, which this program never has.
-    default: return QString();
-    }
-}

@@ -9,7 +9,7 @@
 #include "TutorialProject.h"
 
 #include "DesktopServices.h"
-#include "ResultTreeFill.h"
+#include "KernelResultReader.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -101,14 +101,14 @@ TEST_F(CalculationCommand, ACalculationThatCannotRunSaysWhatIsMissingAndShowsNoF
     for (const char *label : {"Label_QPExist", "Label_QPRequirement", "Label_HTFrom19", "Label_HTRequirementFrom19"})
         EXPECT_EQ(resultBox(label), "–") << label;
     // The result pages' trees get nothing to show either.
-    EXPECT_TRUE(ResultTreeFill::strKernelBuildingXml(project()->oGetCurrentBuilding()).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strBuildingXml(project()->oGetCurrentBuilding()).isEmpty());
 
     // Entered again, the next run succeeds and the figures come back.
     reference->SetnL_Heating(TKXCurrency(TutorialProject::kLength));
     command("acCalculate")->trigger();
     EXPECT_EQ(m_dialogs.shown().size(), 1);
     EXPECT_NE(resultBox("Label_QPExist"), "–");
-    EXPECT_FALSE(ResultTreeFill::strKernelBuildingXml(project()->oGetCurrentBuilding()).isEmpty());
+    EXPECT_FALSE(KernelResultReader::strBuildingXml(project()->oGetCurrentBuilding()).isEmpty());
 }
 
 // A check of the rule table posts its text without a header: the refusal lists that text, so the user

@@ -108,8 +108,6 @@ struct ZoneValues : KernelCounterpart, ZoneKernelReadOuts
     TKXCurrency nGetNetEnergy() const override { return TKXCurrency(b); }
     TKXCurrency nGetPrimaryEnergy() const override { return TKXCurrency(c); }
     void pGetPairValues(const TQDObject *, TKXCurrency &, TKXCurrency &, qint32 &, qint32 &) const override {}
-    QString strGetKernelZoneXML() const override { return {}; }
-    QString strGetCollectionItemXML(int) const override { return {}; }
     double a, b, c;
 };
 

@@ -3,11 +3,13 @@
 #include "Calculator.h"
 #include "GroundIso13370.h"
 #include "KernelFixture.h"
+#include "KernelResultReader.h"
 #include "KernelValues.h"
 #include "TKernelBuilding.h"
 #include "TKernelZone.h"
 #include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
+#include "TQDLighteningDomain.h"
 #include "TQDZoneResult.h"
 #include "TKXResult.h"
 #include "TQDMonthlyValues.h"
@@ -117,16 +119,20 @@ TEST_F(KernelZone, AOneZoneProjectCalculatesThroughTheBridgeAndReadsItsResultsBa
 TEST_F(KernelZone, TheZoneReadsItsResultXmlFromTheCounterpart)
 {
     // Before a run there are no balances to write.
-    EXPECT_TRUE(zone->strGetResultXML(2, 0).isEmpty());
+    using Text = KernelResultReader::ZoneText;
+    EXPECT_TRUE(KernelResultReader::strZoneXml(zone, Text::Balances).isEmpty());
     factory->CalculateBuilding(building);
     struct Case
     {
-        int kind;
+        const char *text;
+        QString xml;
         const char *root;
     };
-    for (const Case &c : {Case{0, "element"}, Case{2, "zoneBalances"}, Case{4, "element"}}) {
-        SCOPED_TRACE(c.kind);
-        const QString xml = zone->strGetResultXML(c.kind, 0);
+    for (const Case &c : {Case{"element", KernelResultReader::strZoneXml(zone, Text::Element), "element"},
+                          Case{"balances", KernelResultReader::strZoneXml(zone, Text::Balances), "zoneBalances"},
+                          Case{"child 0", KernelResultReader::strZoneChildXml(zone, 0), "element"}}) {
+        SCOPED_TRACE(c.text);
+        const QString &xml = c.xml;
         QXmlStreamReader reader(xml);
         QStringList roots;
         while (reader.readNextStartElement()) {
@@ -139,15 +145,15 @@ TEST_F(KernelZone, TheZoneReadsItsResultXmlFromTheCounterpart)
         EXPECT_EQ(roots[0], QStringLiteral("model"));
         EXPECT_EQ(roots[1], QLatin1String(c.root));
     }
-    const QString balances = zone->strGetResultXML(2, 0);
+    const QString balances = KernelResultReader::strZoneXml(zone, Text::Balances);
     EXPECT_TRUE(balances.contains(QStringLiteral("zone=\"%1\"").arg(zone->strGetElementID())));
     EXPECT_TRUE(balances.contains(QStringLiteral("kind=\"heating\"")));
     EXPECT_TRUE(balances.contains(QStringLiteral("kind=\"cooling\"")));
     // A zone without mechanical ventilation has no air-handling results.
     EXPECT_FALSE(kernel()->results().airHandling.hasResults);
-    EXPECT_TRUE(zone->strGetResultXML(3, 0).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strZoneXml(zone, Text::AirHandling).isEmpty());
     kernel()->results().airHandling.hasResults = true;
-    EXPECT_TRUE(zone->strGetResultXML(3, 0).contains(QStringLiteral("<zoneAirHandling")));
+    EXPECT_TRUE(KernelResultReader::strZoneXml(zone, Text::AirHandling).contains(QStringLiteral("<zoneAirHandling")));
 }
 
 TEST_F(KernelZone, AirHandlingOfBothDayTypesAndTheWindowShareReachTheZoneResults)
@@ -293,17 +299,17 @@ TEST_F(KernelZone, ReadOutsAnswerEmptyWhereTheKernelHasNothing)
     TKernelZone *transferZone = kernelZone();
     ASSERT_NE(transferZone, nullptr);
     const int count = int(kernel()->children().size());
-    EXPECT_FALSE(transferZone->strGetCollectionItemXML(count - 1).isEmpty());
-    EXPECT_TRUE(transferZone->strGetCollectionItemXML(count).isEmpty());
-    EXPECT_TRUE(transferZone->strGetKernelZoneXML().startsWith(QLatin1Char('<')));
+    EXPECT_FALSE(KernelResultReader::strZoneChildXml(zone, count - 1).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strZoneChildXml(zone, count).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strZoneXml(zone, KernelResultReader::ZoneText::Element).startsWith(QLatin1Char('<')));
     TKXCurrency supply, exhaust;
     qint32 shared = -1, covered = -1;
     transferZone->pGetPairValues(building, supply, exhaust, shared, covered);
     EXPECT_EQ(supply, TKXCurrency());
     EXPECT_EQ(shared, 0);
     EXPECT_EQ(covered, 0);
-    EXPECT_EQ(kernelXmlText("\xEF\xBB\xBF<a/>"), "<a/>");
-    EXPECT_EQ(kernelXmlText("<a/>"), "<a/>");
+    EXPECT_EQ(KernelResultReader::strXmlText("\xEF\xBB\xBF<a/>"), "<a/>");
+    EXPECT_EQ(KernelResultReader::strXmlText("<a/>"), "<a/>");
 }
 
 TEST_F(KernelZone, ARemovedZoneLeavesTheKernel)
@@ -315,6 +321,41 @@ TEST_F(KernelZone, ARemovedZoneLeavesTheKernel)
     EXPECT_TRUE(model()->zones().empty());
     EXPECT_FALSE(transferZone->bCanCalculate());
     EXPECT_EQ(transferZone->nGetNetEnergy(), TKXCurrency());
+}
+
+// The lighting views count the zone element's lighting domains, not its children: other kinds stand among
+// them. A zone out of the kernel has no texts, however the view asks.
+TEST_F(KernelZone, TheResultReaderCountsLightingDomainsByKindAndReadsNothingOfARemovedZone)
+{
+    make<TQDLighteningDomain>(zone->oGetConstructionElements(), QStringLiteral("Flur"));
+    transfer();
+    for (TKXDBObject *child : zone->oGetConstructionElements()->children())
+        if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
+            domain->pTransferToKernel(0);
+    std::vector<int> domainAt;
+    bool otherBefore = false;
+    for (std::size_t i = 0; i < kernel()->children().size(); ++i) {
+        if (kernel()->children()[i]->kind() == din18599::ElementKind::LightingDomain)
+            domainAt.push_back(int(i));
+        else
+            otherBefore = otherBefore || domainAt.size() < 2;
+    }
+    ASSERT_EQ(domainAt.size(), 2u);
+    ASSERT_TRUE(otherBefore) << "no other child before the second domain: the case shows nothing";
+    for (std::size_t k = 0; k < domainAt.size(); ++k)
+        EXPECT_EQ(KernelResultReader::strLightingDomainXml(zone, int(k)),
+                  KernelResultReader::strZoneChildXml(zone, domainAt[k]))
+            << k;
+    EXPECT_TRUE(KernelResultReader::strLightingDomainXml(zone, 2).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strLightingDomainXml(zone, -1).isEmpty());
+
+    kernelZone()->pRemoveFromKernel();
+    using Text = KernelResultReader::ZoneText;
+    for (Text text : {Text::Element, Text::Balances, Text::AirHandling})
+        EXPECT_TRUE(KernelResultReader::strZoneXml(zone, text).isEmpty()) << int(text);
+    EXPECT_TRUE(KernelResultReader::strZoneChildXml(zone, 0).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strLightingDomainXml(zone, 0).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strZoneXml(nullptr, Text::Element).isEmpty());
 }
 
 TEST_F(KernelZone, AUseIsConsideredWhenTheKernelSaysSoOrTheZoneHasNoPrimaryEnergyForIt)

@@ -35,8 +35,6 @@ struct ZoneKernel : FakeKernel, ZoneKernelReadOuts
         coveredDhw = 1;
     }
     void pReadResultArray(QStringList &lines) const override { lines << QStringLiteral("idAB=12.5"); }
-    QString strGetKernelZoneXML() const override { return QStringLiteral("<Zone/>"); }
-    QString strGetCollectionItemXML(int index) const override { return QStringLiteral("<Item%1/>").arg(index); }
     mutable const TQDObject *pairAskedFor = nullptr;
 };
 
@@ -129,7 +127,6 @@ TEST_F(ZoneReadOutsTest, KernelReadOutsComeFromTheCounterpartAndAreEmptyWithoutO
         EXPECT_EQ(zone->nGetKernelValue1(), TKXCurrency());
         EXPECT_EQ(zone->nGetKernelValue2(), TKXCurrency());
         EXPECT_EQ(zone->nGetKernelValue3(), TKXCurrency());
-        EXPECT_TRUE(zone->strGetResultXML(0, 0).isEmpty());
         zone->pGetKernelValues(zone, supply, exhaust, shared, covered);
         EXPECT_EQ(supply, TKXCurrency(9.0));
         EXPECT_EQ(shared, 9);
@@ -153,14 +150,6 @@ TEST_F(ZoneReadOutsTest, KernelReadOutsComeFromTheCounterpartAndAreEmptyWithoutO
     QStringList related;
     zone->pGetRelatedZones(related);
     EXPECT_EQ(related, QStringList{QStringLiteral("idAB=12.5")});
-    struct Case
-    {
-        int kind;
-        int index;
-        QString xml;
-    };
-    for (const Case &c : {Case{0, 0, "<Zone/>"}, Case{4, 3, "<Item3/>"}, Case{5, 0, ""}, Case{2, 0, ""}, Case{3, 0, ""}})
-        EXPECT_EQ(zone->strGetResultXML(c.kind, c.index), c.xml) << c.kind;
     zone->pSetKernelObject(nullptr);
 }
 

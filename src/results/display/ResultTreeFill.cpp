@@ -1,9 +1,7 @@
 #include "ResultTreeFill.h"
 
+#include "KernelResultReader.h"
 #include "ProjectContext.h"
-#include "TKernelBuilding.h"
-#include "TQDBuildingContainer.h"
-#include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
@@ -37,17 +35,6 @@ void pCalculateAllVariants(const TQDObject *shown)
 {
     if (TQDObjectFactory *context = contextOf(shown))
         context->pCalculateAllVariants();
-}
-
-QString strKernelBuildingXml(const TQDBuildingContainer *building)
-{
-    // After a calculation that did not run to its end the kernel's model still holds zeros or the figures
-    // of an earlier input: there is nothing to show.
-    if (const TQDObjectFactory *context = contextOf(building))
-        if (!context->bHasValidResults(building->oGetBuilding()))
-            return QString();
-    const auto *kernel = building ? dynamic_cast<const TKernelBuilding *>(building->oGetKernelObject()) : nullptr;
-    return kernel ? kernel->strGetKernelBuildingXML() : QString();
 }
 
 TQDVariant *oMainVariant(const TQDObject *shown)
@@ -101,7 +88,8 @@ void pShowInTree(TXMLTree &tree, const QString &kernelXml, const QString &templa
 void pFillResultTree(TXMLTree &tree, const TQDObject *shown, const QString &templateName, TQDXSLTContainer *templates)
 {
     pCalculateCurrentVariant(shown);
-    pShowInTree(tree, strKernelBuildingXml(shown ? shown->oGetBuildingContainer() : nullptr), templateName, templates);
+    pShowInTree(tree, KernelResultReader::strBuildingXml(shown ? shown->oGetBuildingContainer() : nullptr),
+                templateName, templates);
 }
 
 } // namespace ResultTreeFill

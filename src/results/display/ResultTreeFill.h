@@ -4,15 +4,14 @@
 
 #include <optional>
 
-class TQDBuildingContainer;
 class TQDObject;
 class TQDVariant;
 class TQDXSLTContainer;
 class TXMLTree;
 
-// How every tree-shaped result view is filled: the kernel's building of the shown object, serialised,
-// run through a result template, handed to the tree. Templates come from the given container, or from the
-// program's one when none is given.
+// How every tree-shaped result view is filled: the kernel's text of the shown object's building (read
+// through KernelResultReader), run through a result template, handed to the tree. Templates come from the
+// given container, or from the program's one when none is given.
 namespace ResultTreeFill {
 
 // Asks the object's project context to calculate the current variant (it runs only when the building
@@ -21,9 +20,6 @@ void pCalculateCurrentVariant(const TQDObject *shown);
 // The same for every variant of the project, the current one restored afterwards.
 void pCalculateAllVariants(const TQDObject *shown);
 
-// The kernel building of a building container, written by the kernel's serialiser; empty when the
-// building has no kernel counterpart.
-QString strKernelBuildingXml(const TQDBuildingContainer *building);
 // The main variant of the object's project (the one the variants name as such); nil when none.
 TQDVariant *oMainVariant(const TQDObject *shown);
 
@@ -42,8 +38,8 @@ QString strTransform(const QString &kernelXml, const QString &templateName, TQDX
 void pShowInTree(TXMLTree &tree, const QString &kernelXml, const QString &templateName,
                  TQDXSLTContainer *templates = nullptr);
 
-// The whole fill: calculate the current variant, serialise the building of the shown object, transform,
-// show (or clear).
+// The whole fill: calculate the current variant, read the kernel's text of the shown object's building,
+// transform, show (or clear).
 void pFillResultTree(TXMLTree &tree, const TQDObject *shown, const QString &templateName,
                      TQDXSLTContainer *templates = nullptr);
 

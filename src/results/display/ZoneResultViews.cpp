@@ -1,12 +1,12 @@
 #include "ZoneResultViews.h"
 
+#include "KernelResultReader.h"
 #include "NameValueCodec.h"
 #include "TQDLighteningDomain.h"
 #include "TQDZone.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QXmlStreamReader>
 
 
 namespace ZoneResultViews {
@@ -17,37 +17,6 @@ QPointer<TQDZone> &currentZone()
 {
     static QPointer<TQDZone> zone;
     return zone;
-}
-
-// The zone's kernel read-outs by kind: the zone element, its balances, its air handling, one child element.
-enum ReadOut { ZoneElement = 0, Balances = 2, AirHandling = 3, ChildElement = 4 };
-
-// The kind of the first element of a serialised kernel element (the document element is the model).
-QString rootKind(const QString &xml)
-{
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QStringLiteral("element"))
-            return reader.attributes().value(QStringLiteral("kind")).toString();
-    }
-    return QString();
-}
-
-// The n-th lighting domain among the children of the zone's kernel element.
-QString lightingDomainXml(const TQDZone *zone, int index)
-{
-    if (index < 0)
-        return QString();
-    int found = 0;
-    for (int child = 0;; ++child) {
-        const QString xml = zone->strGetResultXML(ChildElement, child);
-        if (xml.isEmpty())
-            return QString();
-        if (rootKind(xml) != QStringLiteral("LightingDomain"))
-            continue;
-        if (found++ == index)
-            return xml;
-    }
 }
 
 bool isUnit(const QString &text)
@@ -162,15 +131,13 @@ QString strKernelXml(const TQDZone *zone, const QString &caseText, const QString
         // The residential kernel answers this view; no zone has one, so its text is always empty.
         return QStringLiteral("<");
     }
-    if (!zone)
-        return QString();
     if (caseText == kLighting)
-        return lightingDomainXml(zone, viewIndex);
+        return KernelResultReader::strLightingDomainXml(zone, viewIndex);
     if (caseText == kAirHandling)
-        return zone->strGetResultXML(AirHandling, 0);
+        return KernelResultReader::strZoneXml(zone, KernelResultReader::ZoneText::AirHandling);
     if (view == kBalancingTemperature)
-        return zone->strGetResultXML(Balances, 0);
-    return zone->strGetResultXML(ZoneElement, 0);
+        return KernelResultReader::strZoneXml(zone, KernelResultReader::ZoneText::Balances);
+    return KernelResultReader::strZoneXml(zone, KernelResultReader::ZoneText::Element);
 }
 
 QString strPerArea(const QString &text, int column, const QString &unitAnnual, const QString &unitMonthly, double area)

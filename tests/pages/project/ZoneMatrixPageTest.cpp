@@ -46,8 +46,6 @@ struct RelationKernel : KernelCounterpart, ZoneKernelReadOuts
         sharedElements = values.shared;
         coveredDhw = values.covered;
     }
-    QString strGetKernelZoneXML() const override { return {}; }
-    QString strGetCollectionItemXML(int) const override { return {}; }
 
     QStringList related;
     QHash<const TQDObject *, PairValues> pairs;

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "EnEVVerdicts.h"
 #include "IterationGrid.h"
+#include "KernelResultReader.h"
 #include "ResultTreeFill.h"
 #include "SampleProject.h"
 #include "ProjectServices.h"
@@ -164,7 +165,7 @@ TEST(ResultNodes, TheOverallResultsShowThemselvesBySelectingTheirOverview)
 
 TEST_F(ShippedOverview, TheProgramsTransformOfTheSampleEqualsTheReferenceProcessors)
 {
-    const QString xml = ResultTreeFill::strKernelBuildingXml(sample().currentBuilding());
+    const QString xml = KernelResultReader::strBuildingXml(sample().currentBuilding());
     ASSERT_FALSE(xml.isEmpty());
     writeFile(QStringLiteral("kernel-building.xml"), xml.toUtf8());
     const QString display = ResultTreeFill::strTransform(xml, kOverview, templates);
@@ -218,16 +219,16 @@ TEST_F(ShippedOverview, EveryRowWithAUnitHoldsANumberAndTheBuildingComesBeforeIt
 TEST_F(ShippedOverview, NoTextOrNoTemplateClearsTheTree)
 {
     TXMLTree tree;
-    ResultTreeFill::pShowInTree(tree, ResultTreeFill::strKernelBuildingXml(sample().currentBuilding()), kOverview,
+    ResultTreeFill::pShowInTree(tree, KernelResultReader::strBuildingXml(sample().currentBuilding()), kOverview,
                                 templates);
     ASSERT_TRUE(tree.bHasDocument());
     ResultTreeFill::pShowInTree(tree, QString(), kOverview, templates);
     EXPECT_FALSE(tree.bHasDocument());
-    ResultTreeFill::pShowInTree(tree, ResultTreeFill::strKernelBuildingXml(sample().currentBuilding()), kOverview,
+    ResultTreeFill::pShowInTree(tree, KernelResultReader::strBuildingXml(sample().currentBuilding()), kOverview,
                                 templates);
     ASSERT_TRUE(tree.bHasDocument());
     // A building without kernel counterpart serialises to nothing.
-    EXPECT_TRUE(ResultTreeFill::strKernelBuildingXml(nullptr).isEmpty());
+    EXPECT_TRUE(KernelResultReader::strBuildingXml(nullptr).isEmpty());
 }
 
 TEST_F(ShippedOverview, TheMainVariantStandsBesideTheCurrentOneMatchedByPath)
@@ -235,10 +236,10 @@ TEST_F(ShippedOverview, TheMainVariantStandsBesideTheCurrentOneMatchedByPath)
     ASSERT_EQ(ResultTreeFill::oMainVariant(sample().currentBuilding()), sample().mainVariant());
     TXMLTree tree;
     setOverviewColumns(tree);
-    tree.SetXml(ResultTreeFill::strTransform(ResultTreeFill::strKernelBuildingXml(sample().currentBuilding()),
+    tree.SetXml(ResultTreeFill::strTransform(KernelResultReader::strBuildingXml(sample().currentBuilding()),
                                              kOverview, templates));
     tree.SetXml_Compare1(ResultTreeFill::strTransform(
-        ResultTreeFill::strKernelBuildingXml(sample().mainBuilding()), kOverview, templates));
+        KernelResultReader::strBuildingXml(sample().mainBuilding()), kOverview, templates));
     tree.pFullExpand();
     // The renovated walls and windows lower the heating need: the two columns differ there.
     const QModelIndex heating =

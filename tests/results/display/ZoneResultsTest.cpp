@@ -1,8 +1,8 @@
 // The detailed results of a zone: the cases and views a zone offers, the templates and kernel texts of the
 // views, the per-area reading of the tree and the thirteen zone templates on the sample project's zones.
+#include "KernelResultReader.h"
 #include "SampleProject.h"
 #include "Serialiser.h"
-#include "TKernelZone.h"
 #include "TQDLighteningDomain.h"
 #include "TQDXSLTContainer.h"
 #include "TQDZone.h"
@@ -117,7 +117,7 @@ QString airHandlingDocument()
     air.usageDayValues["heatingCoil"] = coil;
     air.nonUsageDayValues["heatingCoil"] = coil;
     air.supplyTemperature.year /= 12;
-    return kernelXmlText(din18599::Serialiser().zoneAirHandlingXml(zone));
+    return KernelResultReader::strXmlText(din18599::Serialiser().zoneAirHandlingXml(zone));
 }
 
 struct MonthRow
@@ -424,7 +424,7 @@ TEST_F(ShippedZoneTemplates, NamesOutsideLatin1ReachTheTreeWhole)
     // The kernel's whole text is read: nothing is narrowed to a code page and no first character is lost.
     const QString name = QStringLiteral("Łódź – Büro ✓");
     din18599::Zone zone("zone-name", name.toStdString());
-    const QString xml = kernelXmlText(din18599::Serialiser().toXml(zone));
+    const QString xml = KernelResultReader::strXmlText(din18599::Serialiser().toXml(zone));
     ASSERT_TRUE(xml.startsWith(QLatin1Char('<')));
     const std::optional<QString> display = ResultTreeFill::oTransform(xml, QStringLiteral("18599_Zone_NetEnergy_Heating"), templates);
     ASSERT_TRUE(display.has_value());

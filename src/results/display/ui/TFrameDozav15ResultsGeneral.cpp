@@ -1,5 +1,6 @@
 #include "TFrameDozav15ResultsGeneral.h"
 
+#include "KernelResultReader.h"
 #include "PageHelpers.h"
 
 #include "ProjectContext.h"
@@ -299,9 +300,9 @@ void TFrameDozav15ResultsGeneral::pShowDINTab()
     ResultTreeFill::pCalculateCurrentVariant(object);
     TQDVariant *main = ResultTreeFill::oMainVariant(object);
     const QString current =
-        ResultTreeFill::strTransform(ResultTreeFill::strKernelBuildingXml(oGetBuilding()), kOverviewTemplate);
+        ResultTreeFill::strTransform(KernelResultReader::strBuildingXml(oGetBuilding()), kOverviewTemplate);
     const QString compared = main ? ResultTreeFill::strTransform(
-                                        ResultTreeFill::strKernelBuildingXml(main->oGetBuilding()), kOverviewTemplate)
+                                        KernelResultReader::strBuildingXml(main->oGetBuilding()), kOverviewTemplate)
                                   : QString();
     if (current.isEmpty()) {
         tree->pClear();
