@@ -2,6 +2,7 @@
 #include "ClassRegistry.h"
 #include "ScriptedDialogs.h"
 #include "SceneRenderer.h"
+#include "TestOutput.h"
 #include "TKXObjectFactory.h"
 #include "TPanelBCViewerD3D.h"
 #include "TQDBCBuildingContainer.h"
@@ -9,7 +10,6 @@
 #include "Trackball.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -97,15 +97,6 @@ protected:
         EXPECT_GT(blackPixels(image), 100);
     }
 
-    void save(const QImage &image, const char *name)
-    {
-        const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        EXPECT_TRUE(image.save(QDir(dir).filePath(QString::fromLatin1(name))));
-    }
-
     TKXObjectFactory *factory = nullptr;
     TQDBCBuildingContainer *part = nullptr;
     Trackball camera;
@@ -134,7 +125,7 @@ TEST_F(ViewerTest, TheRendererDrawsThePartIntoAFramebuffer)
     }
     context.doneCurrent();
     checkPicture(image, scene);
-    save(image, "view-default-part.png");
+    keepPicture(image, QStringLiteral("view-default-part.png"));
     // The light the shader computes at the model's centre, 7 away from the spot and in its inner cone: the
     // roof's ambient colour times 15/255 + 1 / (0.1 + 0.7), clamped.
     const QVector3D orange = SceneRenderer::shade(SceneMaterial::Roof, QVector3D());

@@ -1,13 +1,13 @@
 #include "ChartResults.h"
 #include "ResultBars3D.h"
 #include "ScriptedDialogs.h"
+#include "TestOutput.h"
 #include "TFrameResultCharts.h"
 
 #include <Q3DBars>
 #include <QApplication>
 #include <QBar3DSeries>
 #include <QChart>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,16 +60,6 @@ QImage screenShot(QWindow *window, QColor bars)
             shot = window->screen()->grabWindow(window->winId()).toImage();
     } while ((shot.isNull() || pixelsNear(shot, bars) < 100) && clock.elapsed() < 5000);
     return shot;
-}
-
-// Keeps a picture for a look by eye when KX_TEST_OUTPUT_DIR names a folder.
-void keep(const QImage &image, const char *name)
-{
-    const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(QDir(dir).filePath(QString::fromLatin1(name))));
 }
 
 QList<double> valuesOf(const ResultChartSeries &series)
@@ -170,14 +160,14 @@ TEST_F(ResultCharts3D, TickedTheBarsAreDrawnIn3DAndFlatAgainWhenUnticked)
     const QColor heating = chart.series[0].colour;
     const QImage shot = screenShot(frame.o3DView()->graphWindow(), heating);
     ASSERT_FALSE(shot.isNull());
-    keep(shot, "chart-3d-screen.png");
+    keepPicture(shot, QStringLiteral("chart-3d-screen.png"));
     EXPECT_GT(pixelsNear(shot, heating), 100);
     EXPECT_GT(pixelsNear(shot, Qt::white, 10), shot.width() * shot.height() / 10) << "the white background";
 
     // The copy to the clipboard is the 3D picture with its title.
     const QImage copy = frame.imgChart();
     ASSERT_FALSE(copy.isNull());
-    keep(copy, "chart-3d-copy.png");
+    keepPicture(copy, QStringLiteral("chart-3d-copy.png"));
     EXPECT_GT(pixelsNear(copy, heating), 100);
     // So are the written pictures: the bitmap, and the picture inside the SVG file.
     QTemporaryDir dir;
