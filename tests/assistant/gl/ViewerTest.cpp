@@ -2,6 +2,7 @@
 #include "ClassRegistry.h"
 #include "ScriptedDialogs.h"
 #include "SceneRenderer.h"
+#include "SkipWithoutGl.h"
 #include "TestOutput.h"
 #include "TKXObjectFactory.h"
 #include "TPanelBCViewerD3D.h"
@@ -23,11 +24,6 @@
 #include <memory>
 
 namespace {
-
-bool glRequired()
-{
-    return qgetenv("KX_REQUIRE_GL") == "1";
-}
 
 bool isOrange(QColor c)
 {
@@ -51,13 +47,6 @@ int blackPixels(const QImage &image)
 }
 
 } // namespace
-
-#define SKIP_WITHOUT_GL(why)                                                                                \
-    do {                                                                                                    \
-        if (glRequired())                                                                                   \
-            FAIL() << "OpenGL is required: " << (why);                                                      \
-        GTEST_SKIP() << (why);                                                                              \
-    } while (false)
 
 // The assistant's default part (an 8 × 8 rectangle, one storey of 3 m, a gable roof 1 m high, no basement)
 // seen from above in a 200 × 200 picture.

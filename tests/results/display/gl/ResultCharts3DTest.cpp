@@ -1,6 +1,7 @@
 #include "ChartResults.h"
 #include "ResultBars3D.h"
 #include "ScriptedDialogs.h"
+#include "SkipWithoutGl.h"
 #include "TestOutput.h"
 #include "TFrameResultCharts.h"
 
@@ -22,18 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool glRequired()
-{
-    return qgetenv("KX_REQUIRE_GL") == "1";
-}
-
-#define SKIP_WITHOUT_GL(why)                                                                                \
-    do {                                                                                                    \
-        if (glRequired())                                                                                   \
-            FAIL() << "OpenGL is required: " << (why);                                                      \
-        GTEST_SKIP() << (why);                                                                              \
-    } while (false)
 
 // Pixels of a picture in a colour near `colour` (the graph lights and shades its bars).
 int pixelsNear(const QImage &image, QColor colour, int tolerance = 60)
