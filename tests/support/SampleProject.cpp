@@ -51,15 +51,9 @@ template <class T> T *make(TQDObjectFactory *context, TKXDBObject *parent, const
 
 TQDConstructionElement *addElement(TQDBuilding *building, TQDZone *zone, Type type, double area, double u)
 {
-    auto *element = TQDConstructionElementsDB::oAddConstructionElement(building, nullptr);
+    auto *element = modelentry::addElement(building, zone, type, area, u);
     if (!element)
         throw std::runtime_error("sample project: cannot add an element");
-    element->SeteConstructionType(type);
-    element->SetaAdjacentToZoneGUID(zone->GetaGUID());
-    if (type != Type::FloorSlabOnGround)
-        element->SeteAdjacentTo(KXEnums::QDAdjacentTo::OutsideAir);
-    element->SetnArea(TKXCurrency(area));
-    element->SetnUWert(TKXCurrency(u));
     return element;
 }
 
@@ -151,10 +145,7 @@ TQDVariant *SampleProject::addVariant(const QString &name, double wallU, double 
         if (!zone)
             throw std::runtime_error("sample project: cannot add a zone");
         zone->SetaName(QString::fromUtf8(row.name));
-        zone->SetnA_NGF(TKXCurrency(row.area));
-        zone->SetnV(TKXCurrency(row.area * row.height));
-        zone->SetnV_e(TKXCurrency(row.area * (row.height + 0.5)));
-        zone->SeteConditioningByStaticSystems(KXEnums::QDConditioning::Heated);
+        modelentry::setHeatedZoneSize(zone, row.area, row.height);
         TQDConstructionElement *wall = addElement(building, zone, Type::Wall, row.wall, wallU);
         TQDConstructionElement *window = wall->oAddWindow();
         window->SetnArea(TKXCurrency(row.window));
@@ -165,8 +156,7 @@ TQDVariant *SampleProject::addVariant(const QString &name, double wallU, double 
             domain->oGetFirstList()->pAddElement(wall);
             domain->oGetFirstList()->pAddElement(window);
             // Lamps of 10 W/m² as entered.
-            TQDLight *lights = domain->oGetLight();
-            if (auto *light = lights ? lights->oGetChildOfClass<TQDLighteningArtificialLight>(true) : nullptr) {
+            if (TQDLighteningArtificialLight *light = modelentry::artificialLightOf(domain)) {
                 light->SeteArtificialLightingMode(0);
                 light->SetnP(TKXCurrency(10.0));
             }
@@ -176,16 +166,10 @@ TQDVariant *SampleProject::addVariant(const QString &name, double wallU, double 
     // The carriers of the building: natural gas for the boiler, electricity for the DHW heater.
     auto *sources = make<TKXEnergySources>(m_context, building);
     const auto carrier = [&](const char *name, const char *kernelId, double fpTotal, double fpNonRenewable, double hsHi) {
-        auto *source = make<TKXEnergySource>(m_context, sources, QString::fromUtf8(name));
-        source->SetaKernelIDConst(QString::fromLatin1(kernelId));
-        source->SetnF_p_Total(TKXCurrency(fpTotal));
-        source->SetnF_p_notRenewable(TKXCurrency(fpNonRenewable));
-        source->SetnF_p(TKXCurrency(fpNonRenewable));
-        source->SetnF_HS_HI(TKXCurrency(hsHi));
-        // A source made in its list gets no kernel counterpart by itself (the condition is checked before
-        // the list holds it), so it is announced once it stands there.
-        if (!source->oGetKernelObject())
-            m_context->pCreateKernelObject(source);
+        TKXEnergySource *source = modelentry::addCarrier(m_context, sources, QString::fromUtf8(name), kernelId, fpTotal,
+                                                         fpNonRenewable, hsHi);
+        if (!source)
+            throw std::runtime_error("sample project: cannot make a carrier");
         return source;
     };
     TKXEnergySource *gas = carrier("Erdgas H", "id_NaturalGas", 1.1, 1.1, 1.11);
@@ -196,24 +180,18 @@ TQDVariant *SampleProject::addVariant(const QString &name, double wallU, double 
     auto *circuits = make<TQDCircuits>(m_context, technic);
     make<TQDCircuitsTechnic>(m_context, technic);
     const auto link = [&](TQDBasicCircuit *circuit, TQDBasicGU *unit) {
-        auto *made = make<TQDLinkedGenerator>(m_context, circuit->oGetChildOfClass<TQDLinkedGUs>(true));
-        made->SetaLinkedGuid(unit->GetaGUID());
-        made->SetnRate(TKXCurrency(100.0));
+        if (!modelentry::linkUnit(m_context, circuit, unit))
+            throw std::runtime_error("sample project: cannot link a circuit");
     };
     const auto emission = [&](TQDBasicCircuit *circuit) {
-        for (TQDZone *zone : zones->zones()) {
-            auto *made = qobject_cast<TQDCircuitEmission *>(added(circuit->oGetChildList("TQDCircuitEmissions"), m_texts.language));
-            if (!made)
+        for (TQDZone *zone : zones->zones())
+            if (!modelentry::addEmission(circuit, zone, m_texts.language))
                 throw std::runtime_error("sample project: cannot add an emission");
-            made->SetaDemandZone(zone->GetaGUID());
-            made->SetnContribution(TKXCurrency(100.0));
-        }
     };
     const auto generator = [&](TQDBasicGU *unit, int type) {
-        auto *made = qobject_cast<TQDGeneratorHeat *>(added(unit->oGetGenerators(), m_texts.language));
+        TQDGeneratorHeat *made = modelentry::addGenerator(unit, KXEnums::QDGenerationType(type), m_texts.language);
         if (!made)
             throw std::runtime_error("sample project: cannot add a generator");
-        made->SeteGenerationType(KXEnums::QDGenerationType(type));
         return made;
     };
 

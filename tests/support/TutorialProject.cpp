@@ -53,16 +53,9 @@ template <class T> T *childOf(TQDObjectFactory *context, TKXDBObject *parent)
 TQDConstructionElement *addElement(TQDBuilding *building, TQDZone *zone, const QString &name, Type type, double area,
                                    double u)
 {
-    auto *element = TQDConstructionElementsDB::oAddConstructionElement(building, nullptr);
+    auto *element = modelentry::addElement(building, zone, type, area, u, name);
     if (!element)
         fail("an element");
-    element->SetaName(name);
-    element->SeteConstructionType(type);
-    element->SetaAdjacentToZoneGUID(zone->GetaGUID());
-    if (type != Type::FloorSlabOnGround)
-        element->SeteAdjacentTo(KXEnums::QDAdjacentTo::OutsideAir);
-    element->SetnArea(TKXCurrency(area));
-    element->SetnUWert(TKXCurrency(u));
     return element;
 }
 
@@ -73,17 +66,10 @@ TKXEnergySource *naturalGas(TQDObjectFactory *context, TQDBuilding *building)
         if (auto *source = qobject_cast<TKXEnergySource *>(child))
             if (source->GetaKernelIDConst() == QLatin1String("id_NaturalGas"))
                 return source;
-    auto *gas = context->oCreate<TKXEnergySource>(QString(), sources);
+    TKXEnergySource *gas =
+        modelentry::addCarrier(context, sources, QStringLiteral("Erdgas H"), "id_NaturalGas", 1.1, 1.1, 1.11);
     if (!gas)
         fail("the gas carrier");
-    gas->SetaName(QStringLiteral("Erdgas H"));
-    gas->SetaKernelIDConst(QStringLiteral("id_NaturalGas"));
-    gas->SetnF_p_Total(TKXCurrency(1.1));
-    gas->SetnF_p_notRenewable(TKXCurrency(1.1));
-    gas->SetnF_p(TKXCurrency(1.1));
-    gas->SetnF_HS_HI(TKXCurrency(1.11));
-    if (!gas->oGetKernelObject())
-        context->pCreateKernelObject(gas);
     return gas;
 }
 
@@ -113,10 +99,7 @@ void pBuild(TQDObjectFactory *context)
         fail("the zone");
     zone->SetaName(QString::fromUtf8("Büro"));
     zone->SetaProfileID(QStringLiteral("u01_Single_Office"));
-    zone->SetnA_NGF(TKXCurrency(kZoneArea));
-    zone->SetnV(TKXCurrency(kZoneArea * kStoreyHeight));
-    zone->SetnV_e(TKXCurrency(kZoneArea * (kStoreyHeight + 0.5)));
-    zone->SeteConditioningByStaticSystems(KXEnums::QDConditioning::Heated);
+    modelentry::setHeatedZoneSize(zone, kZoneArea, kStoreyHeight);
 
     // A fifth of each facade is glazed.
     struct Facade
@@ -161,8 +144,7 @@ void pBuild(TQDObjectFactory *context)
     addElement(building, zone, QStringLiteral("Bodenplatte"), Type::FloorSlabOnGround, kZoneArea, kFloorU);
 
     // The installed power, 10 W/m², as the lighting page's calculation mode "installierte Leistung" takes it.
-    TQDLight *lights = domain ? domain->oGetLight() : nullptr;
-    if (auto *light = lights ? lights->oGetChildOfClass<TQDLighteningArtificialLight>(true) : nullptr) {
+    if (TQDLighteningArtificialLight *light = modelentry::artificialLightOf(domain)) {
         light->SeteArtificialCalculationMode(1);
         light->SetnP(TKXCurrency(10.0));
     }
@@ -177,10 +159,9 @@ void pBuild(TQDObjectFactory *context)
     if (!heating)
         fail("the heating unit");
     heating->SetaName(QStringLiteral("Heizung"));
-    auto *boiler = qobject_cast<TQDGeneratorHeat *>(added(heating->oGetGenerators(), language));
+    TQDGeneratorHeat *boiler = modelentry::addGenerator(heating, KXEnums::QDGenerationType::Boiler, language);
     if (!boiler)
         fail("the boiler");
-    boiler->SeteGenerationType(KXEnums::QDGenerationType::Boiler);
     boiler->SetaEnergySourceID(gas->GetaGUID());
     if (auto *parameters = qobject_cast<TQDGeneratorTypeBoiler *>(boiler->oGetParameters()))
         parameters->SeteBoilerType(KXEnums::QDBoilerType::Condensing);
@@ -188,17 +169,11 @@ void pBuild(TQDObjectFactory *context)
     if (!circuit)
         fail("the heating circuit");
     circuit->SetaName(QStringLiteral("Heizkreis"));
-    auto *linked = context->oCreate<TQDLinkedGenerator>(QString(), circuit->oGetChildOfClass<TQDLinkedGUs>(true));
-    if (!linked)
+    if (!modelentry::linkUnit(context, circuit, heating))
         fail("the circuit's generator");
-    linked->SetaLinkedGuid(heating->GetaGUID());
-    linked->SetnRate(TKXCurrency(100.0));
     added(circuit->oGetChildList("TQDCircuitDistributions"), language);
-    auto *radiators = qobject_cast<TQDCircuitEmission *>(added(circuit->oGetChildList("TQDCircuitEmissions"), language));
-    if (!radiators)
+    if (!modelentry::addEmission(circuit, zone, language))
         fail("the radiators");
-    radiators->SetaDemandZone(zone->GetaGUID());
-    radiators->SetnContribution(TKXCurrency(100.0));
 
     // The reference building's networks span the whole floor.
     if (TQDRefBuilding *reference = building->oGetRefBuilding()) {

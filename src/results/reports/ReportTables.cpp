@@ -8,6 +8,21 @@
 
 namespace ReportTables {
 
+Row row(const char *caption, const char *property, int width, int digits)
+{
+    return {QString::fromUtf8(caption), QString::fromLatin1(property), digits, width};
+}
+
+Row heading(const char *caption, int width)
+{
+    return {QString::fromUtf8(caption), QString(), 2, width};
+}
+
+Column column(const char *caption, const char *property, int width, bool right)
+{
+    return {QString::fromUtf8(caption), QString::fromLatin1(property), 2, width, right};
+}
+
 QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, const QList<Row> &rows)
 {
     PropertyTreeModel table;

@@ -20,6 +20,12 @@ struct Row
     int width = 100;
 };
 
+// A row as the data sets write their tables: the caption as the source spells it (UTF-8), the property's
+// name, the row's width and decimals.
+Row row(const char *caption, const char *property, int width, int digits = 2);
+// A section heading: a row with a caption and no property.
+Row heading(const char *caption, int width);
+
 // A caption column and a right-aligned value column of the given widths (pixels), one row per entry.
 QString strPropertyTable(TKXDBObject *object, int captionWidth, int valueWidth, const QList<Row> &rows);
 
@@ -33,6 +39,10 @@ struct Column
     int width = 100;
     bool right = false;   // right-aligned
 };
+
+// A column as the data sets write their tables: the caption as the source spells it (UTF-8), the children's
+// property (nil for a column left blank), the width and whether the values are right-aligned; two decimals.
+Column column(const char *caption, const char *property, int width, bool right = false);
 
 // Which objects a list table shows: the container itself as the first row, children down to that many
 // levels below each row, only objects of the quoted class names (all when empty).

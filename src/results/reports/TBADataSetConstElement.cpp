@@ -92,14 +92,14 @@ void TBADataSetConstElementsDB::pSetBuilding(TQDBuildingContainer *building)
 bool TBADataSetConstElementsDB::pFill()
 {
     FoTables.clear();
-    using ReportTables::Column;
-    const QList<Column> columns{
-        {QStringLiteral("Name"), QStringLiteral("aName"), 2, 200},
-        {QStringLiteral("Typ"), QStringLiteral("oConstructionType"), 2, 110},
-        {QStringLiteral("Orientierung"), QStringLiteral("oOrientation"), 2, 80},
-        {QStringLiteral("U-Wert [W/Km²]"), QStringLiteral("nUWert"), 2, 80, true},
-        {QStringLiteral("Fx[-]"), QStringLiteral("nFx"), 2, 80, true},
-        {QStringLiteral("Fläche[m²]"), QStringLiteral("nAreaNetto"), 2, 80, true}};
+    using ReportTables::column;
+    const QList<ReportTables::Column> columns{
+        column("Name", "aName", 200),
+        column("Typ", "oConstructionType", 110),
+        column("Orientierung", "oOrientation", 80),
+        column("U-Wert [W/Km²]", "nUWert", 80, true),
+        column("Fx[-]", "nFx", 80, true),
+        column("Fläche[m²]", "nAreaNetto", 80, true)};
     FoTables.appendNameValue(QStringLiteral("TabelleConstructionElements"),
                              ReportTables::strListTable(m_elements, columns, {.childLevels = 4}));
     return true;

@@ -324,13 +324,14 @@ void TBADataSetEnergyReq::pMakeTabels()
     TQDWBEnergySourceResultContainer *container = carrierResultsOf(m_building);
     if (!container)
         return;
+    using ReportTables::column;
     const QList<ReportTables::Column> columns = {
-        {QStringLiteral("Name"), QStringLiteral("aName"), 2, 130},
-        {QStringLiteral("Heizung [kWh/a]"), QStringLiteral("nHeating"), 2, 100},
-        {QStringLiteral("Warmwasser [kWh/a]"), QStringLiteral("nDHW"), 2, 100},
-        {QStringLiteral("Hilfsenergie [kWh/a]"), QStringLiteral("nAux"), 2, 100},
-        {QStringLiteral("Summe [kWh/a]"), QStringLiteral("nResultSum"), 2, 100},
-        {QStringLiteral("Preis[€]"), QString(), 2, 100},
+        column("Name", "aName", 130),
+        column("Heizung [kWh/a]", "nHeating", 100),
+        column("Warmwasser [kWh/a]", "nDHW", 100),
+        column("Hilfsenergie [kWh/a]", "nAux", 100),
+        column("Summe [kWh/a]", "nResultSum", 100),
+        column("Preis[€]", nullptr, 100),
     };
     FoTables.appendNameValue(QStringLiteral("TabelleEnergietraeger"), ReportTables::strListTable(container, columns));
 }

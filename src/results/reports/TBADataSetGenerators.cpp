@@ -60,7 +60,7 @@ TBADataSetGeneratorHeat::TBADataSetGeneratorHeat(QObject *owner) : ObjectDataSet
 QList<ReportTables::Row> TBADataSetGeneratorHeat::oHeatPumpRows(const QObject *heatPump)
 {
     const auto row = [](const char *caption, const char *property) {
-        return ReportTables::Row{QString::fromUtf8(caption), QString::fromLatin1(property), 2, 190};
+        return ReportTables::row(caption, property, 190);
     };
     QList<ReportTables::Row> rows{row("Vorlauftemperatur[C°]:", "nTheta_VA"), row(" Rücklauftemperatur[C°]", "nTheta_RA"),
                                   row("Antrieb der Wärmepumpe:", "oHeatPumpDrive"),

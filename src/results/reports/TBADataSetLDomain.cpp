@@ -14,7 +14,7 @@ constexpr int kRowWidth = 190;
 
 Row row(const char *caption, const char *property, int width = kRowWidth)
 {
-    return {QString::fromUtf8(caption), QString::fromLatin1(property), 2, width};
+    return ReportTables::row(caption, property, width);
 }
 
 } // namespace

@@ -9,9 +9,10 @@ using Table = TBADataSetTechnics18599::Table;
 
 namespace {
 
+// Short for the long lists of the grids below.
 Column col(const char *caption, const char *properties, int width, bool right = false)
 {
-    return {QString::fromUtf8(caption), QString::fromLatin1(properties), 2, width, right};
+    return ReportTables::column(caption, properties, width, right);
 }
 
 Grid grid(const char *classes, QList<Column> columns)

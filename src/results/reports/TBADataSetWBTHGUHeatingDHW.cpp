@@ -6,15 +6,17 @@ using ReportTables::Row;
 
 namespace {
 
+constexpr int kRowWidth = 120;
+
 Row row(const char *caption, const char *property)
 {
-    return {QString::fromUtf8(caption), QString::fromLatin1(property), 2, 120};
+    return ReportTables::row(caption, property, kRowWidth);
 }
 
 // The table's heading leads it as a row of its own.
 Row heading(const char *caption)
 {
-    return {QString::fromUtf8(caption), QString(), 2, 120};
+    return ReportTables::heading(caption, kRowWidth);
 }
 
 } // namespace

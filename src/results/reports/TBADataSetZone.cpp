@@ -21,12 +21,12 @@ constexpr int kHeadingWidth = 150;
 
 Row heading(const char *caption)
 {
-    return {QString::fromUtf8(caption), QString(), 2, kHeadingWidth};
+    return ReportTables::heading(caption, kHeadingWidth);
 }
 
 Row row(const char *caption, const char *property, int digits = 2)
 {
-    return {QString::fromUtf8(caption), QString::fromLatin1(property), digits, kRowWidth};
+    return ReportTables::row(caption, property, kRowWidth, digits);
 }
 
 bool flag(const QObject *object, const char *property)

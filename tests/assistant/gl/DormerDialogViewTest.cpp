@@ -1,6 +1,7 @@
 #include "DormerDialogFixture.h"
 
 #include "ScriptedDialogs.h"
+#include "SkipWithoutGl.h"
 #include "TPanelBCViewerD3D.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,8 @@ TEST_F(DormerDialogView, TheDialogsViewAndThePagesViewKeepTheirOwnBoxes)
     EXPECT_EQ(view->parentWidget(), find<QWidget>("AdvPanel_View"));
     EXPECT_FALSE(view->rotationEnabled());
     EXPECT_TRUE(page.rotationEnabled());
-    if (!view->hasOpenGL() || !page.hasOpenGL()) {
-        if (qgetenv("KX_REQUIRE_GL") == "1")
-            FAIL() << "OpenGL is required: the views found none";
-        GTEST_SKIP() << "the views found no OpenGL";
-    }
+    if (!view->hasOpenGL() || !page.hasOpenGL())
+        SKIP_WITHOUT_GL("the views found no OpenGL");
 
     // The dormer is far smaller than the building: its box gives another scale and centre.
     EXPECT_NE(view->scene().scale, building.scale);

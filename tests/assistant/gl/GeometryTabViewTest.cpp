@@ -1,6 +1,7 @@
 #include "AssistantFixture.h"
 
 #include "LumoraGeometryTab.h"
+#include "SkipWithoutGl.h"
 #include "TKXPropertyTree.h"
 #include "TPanelBCViewerD3D.h"
 
@@ -38,11 +39,8 @@ class GeometryTabView : public AssistantFixture
 TEST_F(GeometryTabView, SelectingSideBInTheGroundPlanTreeHighlightsWallB)
 {
     TPanelBCViewerD3D view;
-    if (!view.hasOpenGL()) {
-        if (qgetenv("KX_REQUIRE_GL") == "1")
-            FAIL() << "OpenGL is required: the view found no OpenGL";
-        GTEST_SKIP() << "the view found no OpenGL";
-    }
+    if (!view.hasOpenGL())
+        SKIP_WITHOUT_GL("the view found no OpenGL");
     view.resize(300, 300);
     view.show();
     TVLBuildingPart *part = mainPart();

@@ -2,6 +2,8 @@
 #include "ClassRegistry.h"
 #include "ScriptedDialogs.h"
 #include "SceneRenderer.h"
+#include "SkipWithoutGl.h"
+#include "TestOutput.h"
 #include "TKXObjectFactory.h"
 #include "TPanelBCViewerD3D.h"
 #include "TQDBCBuildingContainer.h"
@@ -9,7 +11,6 @@
 #include "Trackball.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -23,11 +24,6 @@
 #include <memory>
 
 namespace {
-
-bool glRequired()
-{
-    return qgetenv("KX_REQUIRE_GL") == "1";
-}
 
 bool isOrange(QColor c)
 {
@@ -51,13 +47,6 @@ int blackPixels(const QImage &image)
 }
 
 } // namespace
-
-#define SKIP_WITHOUT_GL(why)                                                                                \
-    do {                                                                                                    \
-        if (glRequired())                                                                                   \
-            FAIL() << "OpenGL is required: " << (why);                                                      \
-        GTEST_SKIP() << (why);                                                                              \
-    } while (false)
 
 // The assistant's default part (an 8 × 8 rectangle, one storey of 3 m, a gable roof 1 m high, no basement)
 // seen from above in a 200 × 200 picture.
@@ -97,15 +86,6 @@ protected:
         EXPECT_GT(blackPixels(image), 100);
     }
 
-    void save(const QImage &image, const char *name)
-    {
-        const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        EXPECT_TRUE(image.save(QDir(dir).filePath(QString::fromLatin1(name))));
-    }
-
     TKXObjectFactory *factory = nullptr;
     TQDBCBuildingContainer *part = nullptr;
     Trackball camera;
@@ -134,7 +114,7 @@ TEST_F(ViewerTest, TheRendererDrawsThePartIntoAFramebuffer)
     }
     context.doneCurrent();
     checkPicture(image, scene);
-    save(image, "view-default-part.png");
+    keepPicture(image, QStringLiteral("view-default-part.png"));
     // The light the shader computes at the model's centre, 7 away from the spot and in its inner cone: the
     // roof's ambient colour times 15/255 + 1 / (0.1 + 0.7), clamped.
     const QVector3D orange = SceneRenderer::shade(SceneMaterial::Roof, QVector3D());

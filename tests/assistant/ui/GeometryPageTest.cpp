@@ -1,5 +1,6 @@
 #include "ClassRegistry.h"
 #include "InMemoryLanguage.h"
+#include "KeptSvg.h"
 #include "ModelClasses.h"
 #include "ResidentialClasses.h"
 #include "TFrameKXWBGuiGeometry.h"
@@ -18,14 +19,9 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QProcess>
 #include <QSpinBox>
-#include <QStandardPaths>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -359,21 +355,7 @@ TEST_F(GeometryPage, TheSketchFollowsTheGroundPlanAndIsWrittenAsSvg)
     EXPECT_NEAR(painter->side(9), walls.at(0)->GetnLength().toDouble(), 1e-9);
 
     picture("HousePlan", 1)->click();
-    const QByteArray outDir = qgetenv("KX_TEST_OUTPUT_DIR");
-    if (outDir.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(outDir));
-    const QString file = QDir(QString::fromLocal8Bit(outDir)).filePath("sketch-residential.svg");
-    {
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(QSize(220, 220));
-        svg.setViewBox(QRect(0, 0, 220, 220));
-        QPainter painterOnFile(&svg);
-        painterOnFile.drawPicture(0, 0, page->sketch());
-    }
-    if (!QStandardPaths::findExecutable("xmllint").isEmpty())
-        EXPECT_EQ(QProcess::execute("xmllint", {"--noout", "--nonet", file}), 0);
+    keepSvg(page->sketch(), 220, QStringLiteral("sketch-residential.svg"));
 }
 
 TEST_F(GeometryPage, ThePlaceholdersShowTheirEmptyPages)

@@ -1,15 +1,12 @@
 #include "../geometry/GeometryFixture.h"
+#include "KeptSvg.h"
 #include "TQDBCBuildingContainer.h"
 #include "tPicGrundriss.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -234,20 +231,7 @@ TEST_F(AssistantSketch, TheDefaultLFormAtItsRealPlaces)
     EXPECT_LT(labels.at(5).anchor.x(), box.left());     // F west
     EXPECT_TRUE(labels.at(5).vertical);
 
-    const QByteArray outDir = qgetenv("KX_TEST_OUTPUT_DIR");
-    if (!outDir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(outDir));
-        const QString file = QDir(QString::fromLocal8Bit(outDir)).filePath(QStringLiteral("sketch-l-form.svg"));
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(QSize(200, 200));
-        svg.setViewBox(QRect(0, 0, 200, 200));
-        QPainter painter(&svg);
-        painter.drawPicture(0, 0, picture);
-        painter.end();
-        if (!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-            EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"), file}), 0);
-    }
+    keepSvg(picture, 200, QStringLiteral("sketch-l-form.svg"));
 }
 
 struct TurnCase

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "SampleProject.h"
 #include "ScriptedDialogs.h"
+#include "TestOutput.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVAusweis.h"
 #include "TQDEnergyResults.h"
@@ -148,11 +149,7 @@ TEST_F(DenaDataFileTest, TheWrittenFileReadsBackWithAnIndependentReaderInTheList
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
 
-    if (const QString out = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !out.isEmpty()) {
-        QDir().mkpath(out);
-        QFile::remove(out + "/dena.depa");
-        QFile::copy(path(), out + "/dena.depa");
-    }
+    keepCopy(path(), QStringLiteral("dena.depa"));
 }
 
 TEST_F(DenaDataFileTest, APhotoThatIsNoJpegIsNotWrittenAndAnOldOneDoesNotSurvive)

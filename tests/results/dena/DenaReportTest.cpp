@@ -7,6 +7,7 @@
 #include "ReportClasses.h"
 #include "SampleProject.h"
 #include "ScriptedDialogs.h"
+#include "TestOutput.h"
 #include "TKXDENAReport.h"
 #include "TKXDataProvider.h"
 #include "TKXField.h"
@@ -108,10 +109,7 @@ TEST_F(DenaReport, TheDemandExportWritesTheDataFileFromTheShippedMapping)
     EXPECT_EQ(factory->iGetProviderCount(), 0);   // the cache is left empty
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
-    if (const QString out = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !out.isEmpty() && QDir().mkpath(out)) {
-        QFile::remove(out + "/epass_new.depa");
-        QFile::copy(path, out + "/epass_new.depa");
-    }
+    keepCopy(path, QStringLiteral("epass_new.depa"));
 }
 
 // A dwelling's demand certificate: the residential mapping over the current variant's instance of the

@@ -7,6 +7,7 @@
 #include "ResultTreeFill.h"
 #include "SampleProject.h"
 #include "ProjectServices.h"
+#include "TestOutput.h"
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
@@ -27,7 +28,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -36,20 +36,9 @@ namespace {
 
 const QString kOverview = QStringLiteral("18599_ResultOverview_building");
 
-QString outputDir()
-{
-    const QString wanted = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-    if (!wanted.isEmpty()) {
-        QDir().mkpath(wanted);
-        return wanted;
-    }
-    static QTemporaryDir temporary;
-    return temporary.path();
-}
-
 void writeFile(const QString &name, const QByteArray &bytes)
 {
-    QFile file(QDir(outputDir()).filePath(name));
+    QFile file(QDir(testOutputDir()).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
@@ -178,7 +167,7 @@ TEST_F(ShippedOverview, TheProgramsTransformOfTheSampleEqualsTheReferenceProcess
     QProcess process;
     process.start(xsltproc, {QStringLiteral("--nonet"), QStringLiteral(KX_SOURCE_DATA_DIR "/templates/") + kOverview +
                                                            QStringLiteral(".xslt"),
-                             QDir(outputDir()).filePath(QStringLiteral("kernel-building.xml"))});
+                             QDir(testOutputDir()).filePath(QStringLiteral("kernel-building.xml"))});
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(display.toUtf8(), process.readAllStandardOutput());

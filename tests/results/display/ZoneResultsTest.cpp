@@ -3,6 +3,7 @@
 #include "KernelResultReader.h"
 #include "SampleProject.h"
 #include "Serialiser.h"
+#include "TestOutput.h"
 #include "TQDLighteningDomain.h"
 #include "TQDXSLTContainer.h"
 #include "TQDZone.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -23,17 +23,6 @@
 using namespace ZoneResultViews;
 
 namespace {
-
-QString outputDir()
-{
-    const QString wanted = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-    if (!wanted.isEmpty()) {
-        QDir().mkpath(wanted);
-        return wanted;
-    }
-    static QTemporaryDir temporary;
-    return temporary.path();
-}
 
 SampleProject &sample()
 {
@@ -379,7 +368,7 @@ TEST_F(ShippedZoneTemplates, EveryTemplateGivesThroughTheProgramWhatXsltprocGive
         const QString name = QString::fromUtf8(c.templateName);
         SCOPED_TRACE(c.templateName);
         ASSERT_FALSE(c.input.isEmpty());
-        const QString inputFile = QDir(outputDir()).filePath(name + QStringLiteral("-input.xml"));
+        const QString inputFile = QDir(testOutputDir()).filePath(name + QStringLiteral("-input.xml"));
         {
             QFile file(inputFile);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -389,7 +378,7 @@ TEST_F(ShippedZoneTemplates, EveryTemplateGivesThroughTheProgramWhatXsltprocGive
         ASSERT_TRUE(display.has_value());
         ASSERT_FALSE(display->isEmpty());
         {
-            QFile file(QDir(outputDir()).filePath(name + QStringLiteral("-display.xml")));
+            QFile file(QDir(testOutputDir()).filePath(name + QStringLiteral("-display.xml")));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(display->toUtf8());
         }

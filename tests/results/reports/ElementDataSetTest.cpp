@@ -5,6 +5,7 @@
 #include "SampleProject.h"
 #include "TBADataSetConstElement.h"
 #include "TBADataSetLDomain.h"
+#include "TestOutput.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPWindow.h"
 #include "TKXField.h"
@@ -15,8 +16,6 @@
 #include "TQDObjectFactory.h"
 #include "TQDZone.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -168,12 +167,7 @@ TEST_F(ElementDataSets, LightingDomainTableJoinsDomainAndArtificialLight)
     EXPECT_FALSE(set.GetaLightingType1().isEmpty());
     const QString table = tableOf(set, QStringLiteral("Tabelle_LD"));
     EXPECT_TRUE(table.startsWith(QStringLiteral("{\\rtf1")));
-    if (const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(dir);
-        QFile out(QDir(dir).filePath(QStringLiteral("Tabelle_LD.rtf")));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(table.toLatin1());
-    }
+    keepFile(QStringLiteral("Tabelle_LD.rtf"), table.toLatin1());
     if (const auto text = rtfAsText(table)) {
         EXPECT_TRUE(text->contains(QStringLiteral("Bezeichnung:")));
         EXPECT_TRUE(text->contains(QStringLiteral("Bezeichung:")));

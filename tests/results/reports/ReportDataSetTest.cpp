@@ -7,6 +7,7 @@
 #include "RtfText.h"
 #include "SampleProject.h"
 #include "TBADataSetObjekt.h"
+#include "TestOutput.h"
 #include "TKXField.h"
 #include "TQDBuilding.h"
 #include "TQDGenerator.h"
@@ -17,9 +18,7 @@
 #include "enums/TKXEnumObject.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -225,12 +224,7 @@ TEST_F(ObjectDataSet, TheFieldListNamesEveryFieldUnderTheDataSetAndLeavesOutTheE
     // A plain list answers by name alone.
     EXPECT_EQ(value(QStringLiteral("nVerbrauch")), QStringLiteral("17"));
 
-    if (const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(dir);
-        QFile out(QDir(dir).filePath(QStringLiteral("fieldlist-object.txt")));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(list.join(QLatin1Char('\n')).toUtf8() + '\n');
-    }
+    keepFile(QStringLiteral("fieldlist-object.txt"), list.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 TEST_F(ObjectDataSet, TheProjectPhotoIsAPictureAndTablesComeFirst)
@@ -343,12 +337,7 @@ TEST_F(ObjectDataSet, APropertyTableIsWrittenAsRtfAtAFixedResolution)
                               "12345 Neustadt an der Weide"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 
-    if (const QString out = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !out.isEmpty()) {
-        QDir().mkpath(out);
-        QFile copy(QDir(out).filePath(QStringLiteral("table-sample.rtf")));
-        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        copy.write(rtf.toLatin1());
-    }
+    keepFile(QStringLiteral("table-sample.rtf"), rtf.toLatin1());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "RtfText.h"
 #include "SampleProject.h"
 #include "TBADataSetTechnics18599.h"
+#include "TestOutput.h"
 #include "TKXField.h"
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
@@ -10,8 +11,6 @@
 #include "TQDTechnicHelperGUHeatingDHW.h"
 #include "TBADataSetWBTHGUHeatingDHW.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -64,12 +63,7 @@ TEST_F(TechnicSum, HeatingTableHoldsTheUnitsThenFourGridsPerCircuit)
     for (const QString &name : kTables)
         EXPECT_FALSE(name != QStringLiteral("Tabelle_TK") && tableOf(set, name).isEmpty()) << name.toStdString();
 
-    if (const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(dir);
-        QFile out(QDir(dir).filePath(QStringLiteral("Tabelle_GU_heating.rtf")));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(table.toLatin1());
-    }
+    keepFile(QStringLiteral("Tabelle_GU_heating.rtf"), table.toLatin1());
     const auto text = rtfAsText(table);
     if (!text)
         GTEST_SKIP() << "unrtf is not installed";

@@ -4,14 +4,13 @@
 #include "RtfText.h"
 #include "SampleProject.h"
 #include "TBADataSetZone.h"
+#include "TestOutput.h"
 #include "TKXField.h"
 #include "TQDBuilding.h"
 #include "TQDDHWDemand.h"
 #include "TQDVentilation.h"
 #include "TQDZone.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -33,17 +32,6 @@ QString fieldText(const TKXBADataSet &set, const QString &name, bool *valid = nu
     if (valid)
         *valid = field->bValid;
     return field->bIsTable ? field->aText : field->vValue.toString();
-}
-
-void keepForInspection(const QString &fileName, const QString &rtf)
-{
-    const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QFile out(QDir(dir).filePath(fileName));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(rtf.toLatin1());
 }
 
 class ZoneDataSet : public ::testing::Test
@@ -185,7 +173,7 @@ TEST_F(ZoneDataSet, FillsTextsAndTablesAndPrintsThemAsRtf)
     const QString table = fieldText(set, QStringLiteral("Tabelle_Ventilation"));
     EXPECT_TRUE(table.startsWith(QStringLiteral("{\\rtf1")));
     EXPECT_TRUE(table.endsWith(QStringLiteral("}}")));
-    keepForInspection(QStringLiteral("Tabelle_Ventilation.rtf"), table);
+    keepFile(QStringLiteral("Tabelle_Ventilation.rtf"), table.toLatin1());
     if (const auto text = rtfAsText(table)) {
         for (const char *shown : {"Fensterlüftung", "Mechanische Lüftung", "Zuluft - Leistung Ventilator p_sfp"})
             EXPECT_TRUE(text->contains(QString::fromUtf8(shown))) << shown << "\n" << text->toStdString();

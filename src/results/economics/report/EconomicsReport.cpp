@@ -20,6 +20,7 @@
 namespace {
 
 using ReportTables::Column;
+using ReportTables::column;
 
 // A list table over the given objects; the objects are only read.
 QString listTable(const QList<TKXDBObject *> &objects, const QList<Column> &columns)
@@ -56,9 +57,8 @@ bool TBADataSetEconomics::pFill()
     FoTables.clear();
     TQDEconomicEfficiency *efficiency = EconomicsReport::oEfficiencyOf(m_context);
     TQDEERenewals *renewals = efficiency ? efficiency->oGetRenewals() : nullptr;
-    const QList<Column> renewalColumns{{QStringLiteral("Name"), QStringLiteral("aName"), 2, 150},
-                                       {QStringLiteral("Bauteil/Anlage"), QStringLiteral("oEEUpgradingArea"), 2, 150},
-                                       {QStringLiteral("Beschreibung"), QStringLiteral("aDescription"), 2, 330}};
+    const QList<Column> renewalColumns{column("Name", "aName", 150), column("Bauteil/Anlage", "oEEUpgradingArea", 150),
+                                       column("Beschreibung", "aDescription", 330)};
     FoTables.appendNameValue(QStringLiteral("TabelleRenewals"),
                              ReportTables::strListTable(renewals, renewalColumns, {.childLevels = 4}));
 
@@ -69,11 +69,9 @@ bool TBADataSetEconomics::pFill()
     if (offer)
         for (TQDEERenewal *renewal : offer->chosenRenewals())
             measures.append(renewal);
-    const QList<Column> measureColumns{
-        {QStringLiteral("Name"), QStringLiteral("aName"), 2, 300},
-        {QStringLiteral("Bauteil/Anlage"), QStringLiteral("oEEUpgradingArea"), 2, 150},
-        {QStringLiteral("Lebensdauer [Jahre]"), QStringLiteral("iCalcServiceLife"), 2, 95, true},
-        {QStringLiteral("Kosten[€]"), QStringLiteral("nSum"), 2, 85, true}};
+    const QList<Column> measureColumns{column("Name", "aName", 300), column("Bauteil/Anlage", "oEEUpgradingArea", 150),
+                                       column("Lebensdauer [Jahre]", "iCalcServiceLife", 95, true),
+                                       column("Kosten[€]", "nSum", 85, true)};
     FoTables.appendNameValue(QStringLiteral("TabelleRenewalsVariant"), listTable(measures, measureColumns));
 
     QList<TKXDBObject *> rows;
@@ -81,11 +79,10 @@ bool TBADataSetEconomics::pFill()
     if (offer && amortisation && amortisation->bCalculateForVariant(m_variant->GetaGUID()))
         for (TQDEEAmortizationRow *row : amortisation->rows())
             rows.append(row);
-    const QList<Column> rowColumns{
-        {QStringLiteral("Jahr"), QStringLiteral("iYear"), 2, 90},
-        {QStringLiteral("Energeikosteneinsparung [€]"), QStringLiteral("nSavingEnergyCost"), 2, 180, true},
-        {QStringLiteral("Investitionskosten [€]"), QStringLiteral("nInvestCost"), 2, 180, true},
-        {QStringLiteral("Amortisation [€]"), QStringLiteral("nAmortization"), 2, 180, true}};
+    const QList<Column> rowColumns{column("Jahr", "iYear", 90),
+                                   column("Energeikosteneinsparung [€]", "nSavingEnergyCost", 180, true),
+                                   column("Investitionskosten [€]", "nInvestCost", 180, true),
+                                   column("Amortisation [€]", "nAmortization", 180, true)};
     FoTables.appendNameValue(QStringLiteral("TabelleAmortisation"), listTable(rows, rowColumns));
     return true;
 }
@@ -117,9 +114,9 @@ bool TBADataSetRecommendations::pFill()
     };
     if (renewals)
         collect(renewals);
-    const QList<Column> columns{{QStringLiteral("Bau- oder Anlagenteile"), QStringLiteral("oEEUpgradingArea"), 2, 170},
-                                {QStringLiteral("Maßnahme"), QStringLiteral("aName"), 2, 200},
-                                {QStringLiteral("Maßnahmenbeschreibung"), QStringLiteral("aDescription"), 2, 260}};
+    const QList<Column> columns{column("Bau- oder Anlagenteile", "oEEUpgradingArea", 170),
+                                column("Maßnahme", "aName", 200),
+                                column("Maßnahmenbeschreibung", "aDescription", 260)};
     FoTables.appendNameValue(QStringLiteral("TabelleEmpfehlungen"), listTable(measures, columns));
     SetiAnzahl(qint32(measures.size()));
     SetaMoeglich(measures.isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja"));

@@ -1,13 +1,14 @@
 #include "ChartResults.h"
 #include "ResultBars3D.h"
 #include "ScriptedDialogs.h"
+#include "SkipWithoutGl.h"
+#include "TestOutput.h"
 #include "TFrameResultCharts.h"
 
 #include <Q3DBars>
 #include <QApplication>
 #include <QBar3DSeries>
 #include <QChart>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,18 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool glRequired()
-{
-    return qgetenv("KX_REQUIRE_GL") == "1";
-}
-
-#define SKIP_WITHOUT_GL(why)                                                                                \
-    do {                                                                                                    \
-        if (glRequired())                                                                                   \
-            FAIL() << "OpenGL is required: " << (why);                                                      \
-        GTEST_SKIP() << (why);                                                                              \
-    } while (false)
 
 // Pixels of a picture in a colour near `colour` (the graph lights and shades its bars).
 int pixelsNear(const QImage &image, QColor colour, int tolerance = 60)
@@ -60,16 +49,6 @@ QImage screenShot(QWindow *window, QColor bars)
             shot = window->screen()->grabWindow(window->winId()).toImage();
     } while ((shot.isNull() || pixelsNear(shot, bars) < 100) && clock.elapsed() < 5000);
     return shot;
-}
-
-// Keeps a picture for a look by eye when KX_TEST_OUTPUT_DIR names a folder.
-void keep(const QImage &image, const char *name)
-{
-    const QString dir = qEnvironmentVariable("KX_TEST_OUTPUT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(QDir(dir).filePath(QString::fromLatin1(name))));
 }
 
 QList<double> valuesOf(const ResultChartSeries &series)
@@ -170,14 +149,14 @@ TEST_F(ResultCharts3D, TickedTheBarsAreDrawnIn3DAndFlatAgainWhenUnticked)
     const QColor heating = chart.series[0].colour;
     const QImage shot = screenShot(frame.o3DView()->graphWindow(), heating);
     ASSERT_FALSE(shot.isNull());
-    keep(shot, "chart-3d-screen.png");
+    keepPicture(shot, QStringLiteral("chart-3d-screen.png"));
     EXPECT_GT(pixelsNear(shot, heating), 100);
     EXPECT_GT(pixelsNear(shot, Qt::white, 10), shot.width() * shot.height() / 10) << "the white background";
 
     // The copy to the clipboard is the 3D picture with its title.
     const QImage copy = frame.imgChart();
     ASSERT_FALSE(copy.isNull());
-    keep(copy, "chart-3d-copy.png");
+    keepPicture(copy, QStringLiteral("chart-3d-copy.png"));
     EXPECT_GT(pixelsNear(copy, heating), 100);
     // So are the written pictures: the bitmap, and the picture inside the SVG file.
     QTemporaryDir dir;

@@ -89,10 +89,11 @@ Bound &bound()
 
 void grab(QWidget *widget, const QString &fileName)
 {
-    if (qEnvironmentVariableIsEmpty("KX_TEST_OUTPUT_DIR"))
+    const QString path = keptFilePath(fileName);
+    if (path.isEmpty())
         return;
     widget->resize(widget->size().expandedTo(QSize(700, 420)));
-    widget->grab().save(QDir(testOutputDir()).filePath(fileName));
+    widget->grab().save(path);
 }
 
 // Types the text into a field as the user would (the old text selected), then leaves the field.
