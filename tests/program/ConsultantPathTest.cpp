@@ -893,3 +893,37 @@ TEST_F(ConsultantPath, TheTutorialsRequirementDiagramLabelsEveryBarAndShowsTheTr
             EXPECT_TRUE(labels.contains(bar.label)) << bar.label.toStdString() << " in " << labels.join(" | ").toStdString();
     }
 }
+
+// The zone's result tabs after "Berechnen": each tab's monthly table fills its width with readable columns,
+// also on the tabs that were hidden while the page filled them (their columns were a few pixels wide).
+TEST_F(ConsultantPath, TheTutorialsZoneResultTablesShowEveryMonthOnEveryTab)
+{
+    ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    QWidget *page = pick(QStringLiteral("Zonenergebnisse"));
+    ASSERT_NE(page, nullptr);
+    QStringList captions;
+    for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
+        if (tabs->isVisible())
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+    int tables = 0;
+    for (const QString &caption : captions) {
+        SCOPED_TRACE(caption.toStdString());
+        showTab(page, caption);
+        for (QTableWidget *grid : page->findChildren<QTableWidget *>(QStringLiteral("Grid_Results"))) {
+            if (!grid->isVisible() || grid->rowCount() == 0)
+                continue;
+            ++tables;
+            int sum = 0;
+            for (int column = 0; column < grid->columnCount(); ++column)
+                sum += grid->columnWidth(column);
+            EXPECT_GE(sum, grid->viewport()->width() - 20) << "the columns fill the table";
+            EXPECT_LE(sum, grid->viewport()->width() + 5);
+            for (int month = 2; month <= 13; ++month)
+                EXPECT_GE(grid->columnWidth(month), grid->fontMetrics().horizontalAdvance(QStringLiteral("10000,00")))
+                    << grid->horizontalHeaderItem(month)->text().toStdString();
+        }
+    }
+    EXPECT_GE(tables, 2) << captions.join(" | ").toStdString();
+}

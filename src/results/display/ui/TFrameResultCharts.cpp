@@ -209,6 +209,7 @@ void TFrameResultCharts::pBuildControls()
     // Column 0 is a 10-pixel margin column: narrower than the style's least section size.
     m_grid->horizontalHeader()->setMinimumSectionSize(5);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->viewport()->installEventFilter(this);
     tableLayout->addWidget(m_grid, 1);
     pSetChartVisible(false);
 
@@ -665,6 +666,10 @@ bool TFrameResultCharts::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_content && event->type() == QEvent::Resize)
         pLayoutPanels();
+    // A page filled while hidden lays its grid out before the grid has its size: the columns follow the
+    // grid's width whenever it changes.
+    else if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        pFitTableColumns();
     return TFramesNorDesktop::eventFilter(watched, event);
 }
 
@@ -681,8 +686,13 @@ void TFrameResultCharts::pLayoutPanels()
     m_tablePanel->setGeometry(table);
     if (table.isEmpty())
         return;
-    // The grid's inner width is the table width: the columns then fill it without a scroll bar.
     m_tablePanel->layout()->activate();
+    pFitTableColumns();
+}
+
+void TFrameResultCharts::pFitTableColumns()
+{
+    // The grid's inner width is the table width: the columns then fill it without a scroll bar.
     const QList<int> widths = ResultCharts::tableColumnWidths(m_grid->viewport()->width() + 5);
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, std::max(0, widths[column]));

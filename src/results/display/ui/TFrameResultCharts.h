@@ -109,6 +109,7 @@ private:
     void pShowChartKind();
     bool bWants3D() const;
     void pLayoutPanels();
+    void pFitTableColumns();
     void pShowPrintPreview();
     ResultChartSettings settings() const;
 
