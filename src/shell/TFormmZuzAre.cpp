@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "MasterDatabaseCommands.h"
 #include "MessageDialogs.h"
+#include "OnlineImportCommands.h"
 #include "PageBinder.h"
 #include "ProjectReportCommands.h"
 #include "ShowMessage.h"
@@ -55,6 +56,8 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     m_context.folders = folders;
     m_databaseCommands = new MasterDatabaseCommands(m_hooks.masterDatabaseBackup, m_context.folders, m_dialogFolder, this);
     m_reportCommands = new ProjectReportCommands(m_hooks.reportCommand, m_factory, m_container, this);
+    m_onlineImport = new OnlineImportCommands(
+        m_factory, [this] { pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2); }, this);
     m_context.mainWindow = this;
     m_context.languageCode = QStringLiteral("DE");
     setMinimumSize(MinimumWidth, MinimumHeight);

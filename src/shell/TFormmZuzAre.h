@@ -11,6 +11,7 @@
 
 class IniFile;
 class MasterDatabaseCommands;
+class OnlineImportCommands;
 class PageView;
 class ProjectReportCommands;
 class QActionGroup;
@@ -168,9 +169,6 @@ public:
     void pRunProjectAnalysis(ProjectAnalysis analysis);
     // The key navigation of the input pages; nil before creation and after close.
     TmSysTas *oGetKeyNavigation() const { return m_keys; }
-    // "Einlesen": an online survey file into the open project (or a new one); demand reads the building
-    // survey into the modelling assistant, otherwise the consumption survey takes it.
-    void pOnlineImport(bool demand);
 
 signals:
     // The window has been shown for the first time: forwarded arguments may now be processed.
@@ -313,4 +311,5 @@ private:
     TmSysTas *m_keys = nullptr;
     MasterDatabaseCommands *m_databaseCommands = nullptr;
     ProjectReportCommands *m_reportCommands = nullptr;
+    OnlineImportCommands *m_onlineImport = nullptr;
 };

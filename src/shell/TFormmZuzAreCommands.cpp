@@ -13,6 +13,7 @@
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "OnlineImportCommands.h"
 #include "PageView.h"
 #include "TFrameQDInfobox.h"
 #include "TKXBusinessObject.h"
@@ -195,7 +196,7 @@ void TFormmZuzAre::pConnectCommands()
             for (QAction *item : menu->actions()) {
                 const bool demand = item->text() == QStringLiteral("Bedarf");
                 item->setObjectName(demand ? QStringLiteral("mnItemOnlineDemand") : QStringLiteral("mnItemOnlineConsumption"));
-                connect(item, &QAction::triggered, this, [this, demand] { pOnlineImport(demand); });
+                connect(item, &QAction::triggered, this, [this, demand] { m_onlineImport->pImport(demand); });
             }
     m_keyboardState = [] { return QGuiApplication::queryKeyboardModifiers(); };
 
