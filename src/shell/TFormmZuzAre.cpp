@@ -13,6 +13,7 @@
 #include "PageBinder.h"
 #include "ProjectReportCommands.h"
 #include "ShowMessage.h"
+#include "SupportToolCommands.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFrameWelcome.h"
 #include "TmSysTas.h"
@@ -64,6 +65,7 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     setWindowTitle(kCaption);
     pBuildLayout();
     m_reportCommands->pSetMessageArea(m_bottomDock, m_bottomPager);
+    m_supportTools = new SupportToolCommands(m_factory, m_keys, m_panelMain, this);
     connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
     pConnectCommands();
     // Typing into a page field is a change the user can save at once, before the field is left.

@@ -22,6 +22,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class SupportToolCommands;
 class TFormQDGuiBasicSplash;
 class TFrameWelcome;
 class TmSysTas;
@@ -158,12 +159,6 @@ public:
     // Ctrl+M: the zone values of the current building as a ";"-separated text file.
     void pWriteZoneTable();
 
-    // The support tools (TFormmZuzAreSupport.cpp). "Kontext": the help cursor until the next left click,
-    // whose point on the shown page gets the page control's info text; nothing without a project.
-    void pStartContextHelp();
-    void pShowContextInfoAt(const QPoint &globalPosition);
-    // "ObjectModelViewer": the viewer on the current building, its results and the variants, in turn.
-    void pShowObjectModelViewer();
     // One analysis of "Projektanalysen" on the open project (TQDProjectAnalyse).
     enum class ProjectAnalysis { ElementLists, ElementAssignment, DeleteGhostElements, EnvelopeAnalysis, Orientations };
     void pRunProjectAnalysis(ProjectAnalysis analysis);
@@ -312,4 +307,5 @@ private:
     MasterDatabaseCommands *m_databaseCommands = nullptr;
     ProjectReportCommands *m_reportCommands = nullptr;
     OnlineImportCommands *m_onlineImport = nullptr;
+    SupportToolCommands *m_supportTools = nullptr;
 };

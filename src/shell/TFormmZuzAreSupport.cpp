@@ -1,19 +1,14 @@
-// The main window's support tools: the context help of "Kontext", the object model viewer and the
-// project analyses of "Allgemein" > "Support".
+// The main window's support tools, wired to their items: the context help of "Kontext", the object model
+// viewer and the project analyses of "Allgemein" > "Support".
 #include "TFormmZuzAre.h"
 #include "ShellHelpers.h"
 
 #include "MessageDialogs.h"
-#include "TObjectModelViewer_Form.h"
-#include "TQDBuilding.h"
+#include "SupportToolCommands.h"
 #include "TQDObjectFactory.h"
-#include "TQDObjectResults.h"
 #include "TQDProjectAnalyse.h"
-#include "TQDVariants.h"
-#include "TmSysTas.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 
 namespace {
@@ -42,7 +37,7 @@ void TFormmZuzAre::pConnectSupportCommands()
     auto *support = findChild<QMenu *>(QStringLiteral("mnSupport"));
     auto *analyses = findChild<QMenu *>(QStringLiteral("mnProjectAnalyses"));
     if (QAction *viewer = oNameItem(support, QStringLiteral("ObjectModelViewer"), QStringLiteral("mnItemObjectModelViewer")))
-        connect(viewer, &QAction::triggered, this, &TFormmZuzAre::pShowObjectModelViewer);
+        connect(viewer, &QAction::triggered, m_supportTools, &SupportToolCommands::pShowObjectModelViewer);
     const struct
     {
         const char *caption;
@@ -59,48 +54,7 @@ void TFormmZuzAre::pConnectSupportCommands()
         if (QAction *action = oNameItem(analyses, QString::fromUtf8(item.caption), QLatin1String(item.name)))
             connect(action, &QAction::triggered, this, [this, analysis = item.analysis] { pRunProjectAnalysis(analysis); });
     if (QAction *context = command(QStringLiteral("acKontextHelp")))
-        connect(context, &QAction::triggered, this, &TFormmZuzAre::pStartContextHelp);
-}
-
-void TFormmZuzAre::pStartContextHelp()
-{
-    if (!m_factory || !m_keys || m_keys->bAwaitingContextClick())
-        return;
-    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-    m_keys->pAwaitContextClick([this](const QPoint &globalPosition) { pShowContextInfoAt(globalPosition); });
-}
-
-void TFormmZuzAre::pShowContextInfoAt(const QPoint &globalPosition)
-{
-    if (!m_factory || !m_panelMain->isVisible())
-        return;
-    const QPoint inArea = m_panelMain->mapFromGlobal(globalPosition);
-    if (!m_panelMain->rect().contains(inArea))
-        return;
-    // The page is the child of the page area under the click; the empty frame behind the pages is none.
-    QWidget *page = m_panelMain->childAt(inArea);
-    while (page && page->parentWidget() != m_panelMain)
-        page = page->parentWidget();
-    if (!page || page->objectName() == QLatin1String("AdvPanelMainFrame"))
-        return;
-    const QPoint onPage = page->mapFromGlobal(globalPosition);
-    m_factory->pShowNavigationInfoAt(onPage.x(), onPage.y());
-}
-
-void TFormmZuzAre::pShowObjectModelViewer()
-{
-    TQDBuilding *building = m_factory ? m_factory->oGetCurrentBuilding() : nullptr;
-    if (!building)
-        return;
-    TObjectModelViewer_Form viewer(this);
-    // Each root in turn; closing the window shows the next one.
-    const QList<TKXDBObject *> roots = {building, building->oGetObjectResults(), m_factory->oGetVariantsObject()};
-    for (TKXDBObject *root : roots) {
-        if (!root)
-            continue;
-        viewer.SetRoot(root);
-        viewer.exec();
-    }
+        connect(context, &QAction::triggered, m_supportTools, &SupportToolCommands::pStartContextHelp);
 }
 
 void TFormmZuzAre::pRunProjectAnalysis(ProjectAnalysis analysis)
