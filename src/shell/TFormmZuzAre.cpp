@@ -11,6 +11,7 @@
 #include "MessageDialogs.h"
 #include "OnlineImportCommands.h"
 #include "PageBinder.h"
+#include "ProjectAnalysisCommands.h"
 #include "ProjectReportCommands.h"
 #include "ShowMessage.h"
 #include "SupportToolCommands.h"
@@ -57,6 +58,7 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     m_context.folders = folders;
     m_databaseCommands = new MasterDatabaseCommands(m_hooks.masterDatabaseBackup, m_context.folders, m_dialogFolder, this);
     m_reportCommands = new ProjectReportCommands(m_hooks.reportCommand, m_factory, m_container, this);
+    m_analyses = new ProjectAnalysisCommands(m_factory, m_projectFolder, this);
     m_onlineImport = new OnlineImportCommands(
         m_factory, [this] { pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2); }, this);
     m_context.mainWindow = this;

@@ -13,6 +13,7 @@ class IniFile;
 class MasterDatabaseCommands;
 class OnlineImportCommands;
 class PageView;
+class ProjectAnalysisCommands;
 class ProjectReportCommands;
 class QActionGroup;
 class QDockWidget;
@@ -125,7 +126,6 @@ public:
     void pRenameVariant();
     void pDeleteVariant();
     void pSetMainVariant();
-    void pChangeProjectTypeToMultiZone();
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
     bool bCreateProjectFromCommandLine(const QString &argument);
@@ -159,9 +159,6 @@ public:
     // Ctrl+M: the zone values of the current building as a ";"-separated text file.
     void pWriteZoneTable();
 
-    // One analysis of "Projektanalysen" on the open project (TQDProjectAnalyse).
-    enum class ProjectAnalysis { ElementLists, ElementAssignment, DeleteGhostElements, EnvelopeAnalysis, Orientations };
-    void pRunProjectAnalysis(ProjectAnalysis analysis);
     // The key navigation of the input pages; nil before creation and after close.
     TmSysTas *oGetKeyNavigation() const { return m_keys; }
 
@@ -228,7 +225,6 @@ private:
     void pOpenDocument(const QString &relativePath, int messageKind);
     void pShowCatalogue(int catalogue);
     void pShowEnergySources();
-    void pShowProjectVersion();
     void pSetInfoBoxEditable();
     void pShowAssistant();
     void pTransferAssistant();
@@ -308,4 +304,5 @@ private:
     ProjectReportCommands *m_reportCommands = nullptr;
     OnlineImportCommands *m_onlineImport = nullptr;
     SupportToolCommands *m_supportTools = nullptr;
+    ProjectAnalysisCommands *m_analyses = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "NameValueCodec.h"
 #include "OnlineImportCommands.h"
 #include "PageView.h"
+#include "ProjectAnalysisCommands.h"
 #include "TFrameQDInfobox.h"
 #include "TKXBusinessObject.h"
 #include "TQDBuilding.h"
@@ -240,7 +241,7 @@ void TFormmZuzAre::pConnectCommands()
 
     if (auto *general = findChild<QMenu *>(QStringLiteral("mnGeneral")))
         connect(general, &QMenu::aboutToShow, this, &TFormmZuzAre::pUpdateSupportMenus);
-    on("mnItemProjectVersion", [this] { pShowProjectVersion(); });
+    on("mnItemProjectVersion", [this] { m_analyses->pShowProjectVersion(); });
     on("mnItemInfoboxEditable", [this] { pSetInfoBoxEditable(); });
     on("mnItemLumoraAssistent", [this] { pShowAssistant(); });
     if (QAction *assistant = command(QStringLiteral("mnItemLumoraAssistent")))
@@ -345,17 +346,6 @@ void TFormmZuzAre::pShowEnergySources()
                 list->pShow();
             return;
         }
-}
-
-void TFormmZuzAre::pShowProjectVersion()
-{
-    TKXBusinessObject *general = m_factory ? m_factory->oGetProjectGeneral() : nullptr;
-    if (!general)
-        return;
-    pShowInfoDialog(QStringLiteral("Projektversion"),
-                    QStringLiteral("Die Projektdatei wurde zuletzt mit dieser Programmversion bearbeitet: ") +
-                        general->property("aBuildVersion").toString(),
-                    QString());
 }
 
 void TFormmZuzAre::pSetInfoBoxEditable()

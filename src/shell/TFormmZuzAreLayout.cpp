@@ -2,6 +2,7 @@
 // Every component carries its name as objectName, which captions, info texts and tests find it by.
 #include "DisplayStyles.h"
 #include "MasterDatabaseCommands.h"
+#include "ProjectAnalysisCommands.h"
 #include "ProjectReportCommands.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
@@ -199,7 +200,7 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
                              QStringLiteral("Orientierung der Bauteile ändern"), QStringLiteral("Version der Projektdatei")});
     QAction *toMultiZone = analyses->addAction(QStringLiteral("Projekttyp Einzoner zu Mehrzoner ändern"));
     toMultiZone->setObjectName(QStringLiteral("mnItemProjectTypeToMultiZone"));
-    connect(toMultiZone, &QAction::triggered, this, &TFormmZuzAre::pChangeProjectTypeToMultiZone);
+    connect(toMultiZone, &QAction::triggered, m_analyses, &ProjectAnalysisCommands::pChangeProjectTypeToMultiZone);
     support->addMenu(analyses);
     QMenu *editors = oMenu(QStringLiteral("Editoren"), general,
                            {QStringLiteral("Infobox editierbar"), QStringLiteral("Berichte bearbeiten"),

@@ -623,10 +623,3 @@ void TFormmZuzAre::pSetMainVariant()
     variants->pSetMainVariant();
     m_mainVariant->setChecked(true);
 }
-
-void TFormmZuzAre::pChangeProjectTypeToMultiZone()
-{
-    TKXBusinessObject *general = m_factory ? m_factory->oGetProjectGeneral() : nullptr;
-    if (general && general->property("eProjectType").toInt() == 5)
-        general->setProperty("eProjectType", 4);
-}

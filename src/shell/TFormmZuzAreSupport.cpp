@@ -1,19 +1,14 @@
 // The main window's support tools, wired to their items: the context help of "Kontext", the object model
 // viewer and the project analyses of "Allgemein" > "Support".
 #include "TFormmZuzAre.h"
-#include "ShellHelpers.h"
 
-#include "MessageDialogs.h"
+#include "ProjectAnalysisCommands.h"
 #include "SupportToolCommands.h"
-#include "TQDObjectFactory.h"
-#include "TQDProjectAnalyse.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
-
-const QString kTitle = QStringLiteral("Kaltrex18599");
 
 // The item of the menu with that caption, named when it has no name yet.
 QAction *oNameItem(QMenu *menu, const QString &caption, const QString &name)
@@ -38,50 +33,22 @@ void TFormmZuzAre::pConnectSupportCommands()
     auto *analyses = findChild<QMenu *>(QStringLiteral("mnProjectAnalyses"));
     if (QAction *viewer = oNameItem(support, QStringLiteral("ObjectModelViewer"), QStringLiteral("mnItemObjectModelViewer")))
         connect(viewer, &QAction::triggered, m_supportTools, &SupportToolCommands::pShowObjectModelViewer);
+    using Analysis = ProjectAnalysisCommands::Analysis;
     const struct
     {
         const char *caption;
         const char *name;
-        ProjectAnalysis analysis;
+        Analysis analysis;
     } items[] = {
-        {"Bauteillisten", "mnItemElementLists", ProjectAnalysis::ElementLists},
-        {"Bauteilzuweisung (Geister-Bauteile)", "mnItemElementAssignment", ProjectAnalysis::ElementAssignment},
-        {"Geisterbauteile löschen", "mnItemDeleteGhostElements", ProjectAnalysis::DeleteGhostElements},
-        {"Hüllflächenanalyse", "mnItemEnvelopeAnalysis", ProjectAnalysis::EnvelopeAnalysis},
-        {"Orientierung der Bauteile ändern", "mnItemRenumberOrientations", ProjectAnalysis::Orientations},
+        {"Bauteillisten", "mnItemElementLists", Analysis::ElementLists},
+        {"Bauteilzuweisung (Geister-Bauteile)", "mnItemElementAssignment", Analysis::ElementAssignment},
+        {"Geisterbauteile löschen", "mnItemDeleteGhostElements", Analysis::DeleteGhostElements},
+        {"Hüllflächenanalyse", "mnItemEnvelopeAnalysis", Analysis::EnvelopeAnalysis},
+        {"Orientierung der Bauteile ändern", "mnItemRenumberOrientations", Analysis::Orientations},
     };
     for (const auto &item : items)
         if (QAction *action = oNameItem(analyses, QString::fromUtf8(item.caption), QLatin1String(item.name)))
-            connect(action, &QAction::triggered, this, [this, analysis = item.analysis] { pRunProjectAnalysis(analysis); });
+            connect(action, &QAction::triggered, this, [this, analysis = item.analysis] { m_analyses->pRun(analysis); });
     if (QAction *context = command(QStringLiteral("acKontextHelp")))
         connect(context, &QAction::triggered, m_supportTools, &SupportToolCommands::pStartContextHelp);
-}
-
-void TFormmZuzAre::pRunProjectAnalysis(ProjectAnalysis analysis)
-{
-    if (!m_factory)
-        return;
-    TQDProjectAnalyse analyse(m_factory, m_projectFolder);
-    try {
-        switch (analysis) {
-        case ProjectAnalysis::ElementLists:
-            analyse.pListZoneEnvelopes();
-            break;
-        case ProjectAnalysis::ElementAssignment:
-            analyse.pCheckElementAssignment(false);
-            break;
-        case ProjectAnalysis::DeleteGhostElements:
-            analyse.pDeleteGhostElements();
-            break;
-        case ProjectAnalysis::EnvelopeAnalysis:
-            analyse.pListElementsByType();
-            break;
-        case ProjectAnalysis::Orientations:
-            analyse.RenumberOrientations();
-            break;
-        }
-    } catch (const std::exception &error) {
-        pShowErrorDialog(kTitle, QStringLiteral("Die Projektanalyse konnte nicht abgeschlossen werden"),
-                         strMessageOf(error));
-    }
 }
