@@ -1,5 +1,6 @@
 #include "TFormmZuzAre.h"
 #include "CaptionLines.h"
+#include "EnergyCertificateCommands.h"
 
 #include "EKXException.h"
 
@@ -58,6 +59,8 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     m_context.folders = folders;
     m_databaseCommands = new MasterDatabaseCommands(m_hooks.masterDatabaseBackup, m_context.folders, m_dialogFolder, this);
     m_reportCommands = new ProjectReportCommands(m_hooks.reportCommand, m_factory, m_container, this);
+    m_certificateCommands =
+        new EnergyCertificateCommands(m_hooks.denaExport, m_context.folders, m_factory, m_reportCommands, this);
     m_analyses = new ProjectAnalysisCommands(m_factory, m_projectFolder, this);
     m_onlineImport = new OnlineImportCommands(
         m_factory, [this] { pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2); }, this);

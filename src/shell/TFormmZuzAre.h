@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class EnergyCertificateCommands;
 class IniFile;
 class MasterDatabaseCommands;
 class OnlineImportCommands;
@@ -233,10 +234,6 @@ private:
     void pConnectSupportCommands();
     // TFormmZuzAreCertificate.cpp.
     void pConnectCertificateCommands();
-    void pExportDenaDemand();
-    void pExportDenaConsumption();
-    bool bDenaModulePresent() const;
-    void pRunDenaExport(DenaExport kind, bool residential);
 
     MainWindowHooks m_hooks;
     ProgramContext m_context;
@@ -305,4 +302,5 @@ private:
     OnlineImportCommands *m_onlineImport = nullptr;
     SupportToolCommands *m_supportTools = nullptr;
     ProjectAnalysisCommands *m_analyses = nullptr;
+    EnergyCertificateCommands *m_certificateCommands = nullptr;
 };
