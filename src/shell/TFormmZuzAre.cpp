@@ -21,6 +21,7 @@
 #include "TmSysTas.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
+#include "VariantCommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -61,6 +62,8 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     m_reportCommands = new ProjectReportCommands(m_hooks.reportCommand, m_factory, m_container, this);
     m_certificateCommands =
         new EnergyCertificateCommands(m_hooks.denaExport, m_context.folders, m_factory, m_reportCommands, this);
+    m_variantCommands = new VariantCommands(m_factory, m_variantDelete, m_mainVariant, this);
+    connect(m_variantCommands, &VariantCommands::currentVariantChanged, this, [this] { OnVariantChanged(oCurrentVariant()); });
     m_analyses = new ProjectAnalysisCommands(m_factory, m_projectFolder, this);
     m_onlineImport = new OnlineImportCommands(
         m_factory, [this] { pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2); }, this);

@@ -32,6 +32,7 @@ class TQDProjectContainer;
 class TQDProjects;
 class TQDVariant;
 class TXMLProjectDB18599;
+class VariantCommands;
 
 // The program's only main window and the owner of every program-wide object. bCreate sets them up in a
 // fixed order; closing saves the settings and frees them in a fixed order, the kernel factory last.
@@ -123,10 +124,6 @@ public:
     // "Projekt schließen" and "Neu": false when the user cancelled.
     bool pCloseProject();
     void pOpenProjectFromDialog();
-    void pNewVariant();
-    void pRenameVariant();
-    void pDeleteVariant();
-    void pSetMainVariant();
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
     bool bCreateProjectFromCommandLine(const QString &argument);
@@ -303,4 +300,5 @@ private:
     SupportToolCommands *m_supportTools = nullptr;
     ProjectAnalysisCommands *m_analyses = nullptr;
     EnergyCertificateCommands *m_certificateCommands = nullptr;
+    VariantCommands *m_variantCommands = nullptr;
 };

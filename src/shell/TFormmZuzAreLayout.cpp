@@ -6,6 +6,7 @@
 #include "ProjectReportCommands.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
+#include "VariantCommands.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
@@ -274,13 +275,13 @@ void TFormmZuzAre::pAddVariantAndCalculationGroups(QWidget *project)
         {QStringLiteral("Hauptvariante"), QStringLiteral("mnItemMainVariant")}};
     for (const auto &[caption, name] : variantItems)
         variantMenu->addAction(caption)->setObjectName(name);
-    connect(command(QStringLiteral("mnItemVariantNew")), &QAction::triggered, this, &TFormmZuzAre::pNewVariant);
-    connect(command(QStringLiteral("mnItemVariantRename")), &QAction::triggered, this, &TFormmZuzAre::pRenameVariant);
+    connect(command(QStringLiteral("mnItemVariantNew")), &QAction::triggered, m_variantCommands, &VariantCommands::pNew);
+    connect(command(QStringLiteral("mnItemVariantRename")), &QAction::triggered, m_variantCommands, &VariantCommands::pRename);
     m_variantDelete = command(QStringLiteral("mnItemVariantDelete"));
-    connect(m_variantDelete, &QAction::triggered, this, &TFormmZuzAre::pDeleteVariant);
+    connect(m_variantDelete, &QAction::triggered, m_variantCommands, &VariantCommands::pDelete);
     m_mainVariant = command(QStringLiteral("mnItemMainVariant"));
     m_mainVariant->setCheckable(true);
-    connect(m_mainVariant, &QAction::triggered, this, &TFormmZuzAre::pSetMainVariant);
+    connect(m_mainVariant, &QAction::triggered, m_variantCommands, &VariantCommands::pSetMain);
     m_projectCommands.append(oAddDropDown(variants, QStringLiteral("Varianten"), variantMenu,
                                           QStringLiteral("AdvToolBarMenuButton_Variants"), QStyle::SP_FileDialogListView));
 

@@ -1,5 +1,5 @@
 // The project life cycle of the main window: opening, saving, closing, the caption, the recent files, the
-// start page and the variant commands.
+// start page and the state of the current variant.
 #include "TFormmZuzAre.h"
 #include "ShellHelpers.h"
 
@@ -20,6 +20,7 @@
 #include "TQDVariants.h"
 #include "TKXLanguageObject.h"
 #include "TXMLProjectDB18599.h"
+#include "VariantCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,8 +152,7 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
                 m_factory->SetoUndo(m_hooks.projectUndo());
             OnVariantChanged(oCurrentVariant());
             m_geoBar->parentWidget()->setVisible(m_factory->GeteAssistentType(0) == 2);
-            TQDVariants *variants = m_factory->oGetVariantsObject();
-            m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
+            m_variantCommands->pUpdateDeleteItem();
             const bool residential = m_factory->bIsResidentalProject();
             for (const QString &name : {QStringLiteral("asProto"), QStringLiteral("acPass")})
                 if (QAction *item = command(name))
@@ -563,63 +563,4 @@ void TFormmZuzAre::OnVariantChanged(TQDVariant *variant)
     pUpdateGeoAssistantButtons();
     TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
     m_mainVariant->setChecked(variants && variant->GetaGUID() == variants->GetaMainVariant());
-}
-
-void TFormmZuzAre::pNewVariant()
-{
-    if (!m_factory)
-        return;
-    m_factory->pSaveAll();
-    pLockUpdate(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString failure;
-    try {
-        m_factory->pNewVariant(&TQDProjectTree::pReadVariantContents);
-    } catch (const std::exception &error) {
-        failure = strMessageOf(error);
-    }
-    TQDVariants *variants = m_factory->oGetVariantsObject();
-    m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
-    OnVariantChanged(oCurrentVariant());
-    pLockUpdate(false);
-    QApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        pShowErrorDialog(kTitle, QStringLiteral("Die Variante konnte nicht angelegt werden"), failure);
-}
-
-void TFormmZuzAre::pRenameVariant()
-{
-    TQDVariant *variant = oCurrentVariant();
-    if (!variant)
-        return;
-    QString name = variant->GetaName();
-    if (!bShowInputQuery(QStringLiteral("Variante umbenennen"),
-                         QStringLiteral("Geben Sie hier den Namen für die Variante ein!"), name))
-        return;
-    variant->SetaName(name);
-    if (TQDVariants *variants = m_factory->oGetVariantsObject())
-        variants->pRenameVariantPage(variant);
-}
-
-void TFormmZuzAre::pDeleteVariant()
-{
-    if (!m_factory)
-        return;
-    pLockUpdate(true);
-    m_factory->pDeleteVariant();
-    pLockUpdate(false);
-    TQDVariants *variants = m_factory->oGetVariantsObject();
-    m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
-    OnVariantChanged(oCurrentVariant());
-}
-
-void TFormmZuzAre::pSetMainVariant()
-{
-    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
-    if (!variants) {
-        m_mainVariant->setChecked(false);
-        return;
-    }
-    variants->pSetMainVariant();
-    m_mainVariant->setChecked(true);
 }
