@@ -13,6 +13,7 @@
 #include "OnlineImportCommands.h"
 #include "PageBinder.h"
 #include "ProjectAnalysisCommands.h"
+#include "ProjectFileCommands.h"
 #include "ProjectReportCommands.h"
 #include "ShowMessage.h"
 #include "SupportToolCommands.h"
@@ -62,6 +63,9 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     m_reportCommands = new ProjectReportCommands(m_hooks.reportCommand, m_factory, m_container, this);
     m_certificateCommands =
         new EnergyCertificateCommands(m_hooks.denaExport, m_context.folders, m_factory, m_reportCommands, this);
+    m_fileCommands = new ProjectFileCommands({m_hooks.saveProject, m_hooks.projectList}, m_factory, m_container, m_save,
+                                             m_panelMain, m_projectFolder, m_dialogFolder, this);
+    connect(m_fileCommands, &ProjectFileCommands::saveEnded, this, &TFormmZuzAre::UpdateProjectCaption);
     m_variantCommands = new VariantCommands(m_factory, m_variantDelete, m_mainVariant, this);
     connect(m_variantCommands, &VariantCommands::currentVariantChanged, this, [this] { OnVariantChanged(oCurrentVariant()); });
     m_analyses = new ProjectAnalysisCommands(m_factory, m_projectFolder, this);

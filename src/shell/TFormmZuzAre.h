@@ -14,6 +14,7 @@ class IniFile;
 class MasterDatabaseCommands;
 class OnlineImportCommands;
 class PageView;
+class ProjectFileCommands;
 class ProjectAnalysisCommands;
 class ProjectReportCommands;
 class QActionGroup;
@@ -111,16 +112,11 @@ public:
     void OnWelcomeOpenProject(QObject *sender, const QString &fileName);
     void OnVariantChanged(TQDVariant *variant);
     void pUpdateGeoAssistantButtons() override;
-    // The commands; each answers whether the project file was written.
+    // "Speichern" and "Speichern als"; each answers whether the project file was written.
     bool pSaveProject();
     bool pSaveProjectAs();
-    bool pSaveWithoutCrypt();
-    // "Speichern in DB": the open project as a new record of the project list in the master database;
-    // answers whether the record was written.
-    bool pSaveToDB();
     // The list of stored projects; nil when the program has none.
     TQDProjects *oGetProjectList() const;
-    void pSaveAsXml();
     // "Projekt schließen" and "Neu": false when the user cancelled.
     bool pCloseProject();
     void pOpenProjectFromDialog();
@@ -212,10 +208,6 @@ private:
     void pSetModeButton(bool certificate);
     void pShowWorkingArea(bool show);
     void pFreeProjectObjects();
-    // Writes the container; a failure is shown and answers false.
-    bool bWriteContainer(bool withoutPlainCopy);
-    // The project-file dialog of the window (open or save).
-    QString strProjectFileDialog(bool save);
     TQDVariant *oCurrentVariant() const;
     // TFormmZuzAreCommands.cpp.
     void pConnectCommands();
@@ -291,8 +283,6 @@ private:
     ProjectKernelFactory *m_kernelFactory = nullptr;
     TFrameWelcome *m_welcome = nullptr;
     QString m_dialogFolder;
-    // The name last chosen in the save dialog for the open project; forgotten when it closes.
-    QString m_saveDialogFile;
     TmSysTas *m_keys = nullptr;
     MasterDatabaseCommands *m_databaseCommands = nullptr;
     ProjectReportCommands *m_reportCommands = nullptr;
@@ -301,4 +291,5 @@ private:
     ProjectAnalysisCommands *m_analyses = nullptr;
     EnergyCertificateCommands *m_certificateCommands = nullptr;
     VariantCommands *m_variantCommands = nullptr;
+    ProjectFileCommands *m_fileCommands = nullptr;
 };

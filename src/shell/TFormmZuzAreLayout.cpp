@@ -3,6 +3,7 @@
 #include "DisplayStyles.h"
 #include "MasterDatabaseCommands.h"
 #include "ProjectAnalysisCommands.h"
+#include "ProjectFileCommands.h"
 #include "ProjectReportCommands.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
@@ -165,7 +166,7 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     m_save->setEnabled(false);
     open->setShortcut(QKeySequence::Open);
     m_save->setShortcut(QKeySequence::Save);
-    connect(m_save, &QAction::triggered, this, &TFormmZuzAre::pSaveProject);
+    connect(m_save, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSave);
     connect(open, &QAction::triggered, this, &TFormmZuzAre::pOpenProjectFromDialog);
 
     auto *general = new QMenu(QStringLiteral("Allgemein"), this);
@@ -180,20 +181,20 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     general->addAction(m_save);
     QAction *saveAs = general->addAction(QStringLiteral("Speichern als"));
     saveAs->setObjectName(QStringLiteral("acProjectSaveAs"));
-    connect(saveAs, &QAction::triggered, this, &TFormmZuzAre::pSaveProjectAs);
+    connect(saveAs, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveAs);
     QAction *saveToDB = general->addAction(QStringLiteral("Speichern in DB"));
     saveToDB->setObjectName(QStringLiteral("mnItemSaveToDB"));
-    connect(saveToDB, &QAction::triggered, this, &TFormmZuzAre::pSaveToDB);
+    connect(saveToDB, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveToDB);
     QAction *close = general->addAction(QStringLiteral("Projekt schließen"));
     close->setObjectName(QStringLiteral("acProjectClose"));
     connect(close, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
     QMenu *support = general->addMenu(QStringLiteral("Support"));
     QAction *saveXml = support->addAction(QStringLiteral("Speichern als XML"));
     saveXml->setObjectName(QStringLiteral("mnItemSaveAsXML"));
-    connect(saveXml, &QAction::triggered, this, &TFormmZuzAre::pSaveAsXml);
+    connect(saveXml, &QAction::triggered, m_fileCommands, &ProjectFileCommands::pSaveAsXml);
     QAction *savePlain = support->addAction(QStringLiteral("Speichern o. Crypt"));
     savePlain->setObjectName(QStringLiteral("mnItemSaveWithoutCrypt"));
-    connect(savePlain, &QAction::triggered, this, &TFormmZuzAre::pSaveWithoutCrypt);
+    connect(savePlain, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveWithoutCrypt);
     support->addAction(QStringLiteral("ObjectModelViewer"));
     QMenu *analyses = oMenu(QStringLiteral("Projektanalysen"), support,
                             {QStringLiteral("Bauteillisten"), QStringLiteral("Bauteilzuweisung (Geister-Bauteile)"),
