@@ -220,8 +220,8 @@ private:
     void pTransferAssistant();
     void pToggleAssistantLock();
     void pUpdateSupportMenus();
+    // The command groups below wired to their items (TFormmZuzAreSupport.cpp, TFormmZuzAreCertificate.cpp).
     void pConnectSupportCommands();
-    // TFormmZuzAreCertificate.cpp.
     void pConnectCertificateCommands();
 
     MainWindowHooks m_hooks;
@@ -284,6 +284,8 @@ private:
     TFrameWelcome *m_welcome = nullptr;
     QString m_dialogFolder;
     TmSysTas *m_keys = nullptr;
+    // The command groups, made with the window; each reads the open project from the members above when
+    // one of its commands runs.
     MasterDatabaseCommands *m_databaseCommands = nullptr;
     ProjectReportCommands *m_reportCommands = nullptr;
     OnlineImportCommands *m_onlineImport = nullptr;
