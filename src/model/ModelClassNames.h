@@ -8,9 +8,11 @@ class QObject;
 // registration (ClassFacts::role).
 namespace ModelRoles {
 inline constexpr const char *LinkedGenerator = "linkedGenerator";   // a circuit's link to a generation unit
-// Classes of the libraries above the model that the project context finds among the project's objects.
+// Classes of the libraries above the model that the project context and the main window find among the
+// project's objects.
 inline constexpr const char *ConsumptionSurvey = "consumptionSurvey";   // offered right after the project data
 inline constexpr const char *UpgradingOffer = "upgradingOffer";         // an offer of the economic efficiency
+inline constexpr const char *ResultsOverview = "resultsOverview";       // shown once a calculation succeeded
 } // namespace ModelRoles
 
 // The model classes of later issues that the project context treats specially, by name: they live in

@@ -1,6 +1,8 @@
 #include "ProjectReportCommands.h"
 
 #include "MessageDialogs.h"
+#include "ModelClassNames.h"
+#include "NodePathRules.h"
 #include "ShellHelpers.h"
 #include "TQDEventhandling.h"
 #include "TQDObjectFactory.h"
@@ -15,13 +17,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("Kaltrex18599");
 
-// The first node of that class below the object (depth first), nil when there is none.
-TQDObject *descendantOfClass(TKXDBObject *object, const char *className)
+// The first node of that role below the object (depth first), nil when there is none.
+TQDObject *descendantWithRole(TKXDBObject *object, const char *role)
 {
     for (TKXDBObject *child : object ? object->children() : QList<TKXDBObject *>()) {
-        if (qstrcmp(child->metaObject()->className(), className) == 0)
+        if (NodePathRules::bIs(child, role))
             return qobject_cast<TQDObject *>(child);
-        if (TQDObject *found = descendantOfClass(child, className))
+        if (TQDObject *found = descendantWithRole(child, role))
             return found;
     }
     return nullptr;
@@ -57,7 +59,7 @@ void ProjectReportCommands::pCalculateCurrentVariant()
     TQDVariants *variants = m_factory->oGetVariantsObject();
     TQDVariant *variant = variants ? variants->oGetCurrentVariant() : nullptr;
     if (calculated) {
-        if (TQDObject *overview = descendantOfClass(variant, "TQDResultsGeneralOverview"))
+        if (TQDObject *overview = descendantWithRole(variant, ModelRoles::ResultsOverview))
             m_factory->pSelectNavigationNode(overview);
         return;
     }

@@ -1,5 +1,6 @@
 #include "TFormmZuzAre.h"
 #include "CaptionLines.h"
+#include "EnergyCertificateCommands.h"
 
 #include "EKXException.h"
 
@@ -9,14 +10,19 @@
 #include "IniFile.h"
 #include "MasterDatabaseCommands.h"
 #include "MessageDialogs.h"
+#include "OnlineImportCommands.h"
 #include "PageBinder.h"
+#include "ProjectAnalysisCommands.h"
+#include "ProjectFileCommands.h"
 #include "ProjectReportCommands.h"
 #include "ShowMessage.h"
+#include "SupportToolCommands.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFrameWelcome.h"
 #include "TmSysTas.h"
 #include "TQDObjectFactory.h"
 #include "TQDVariant.h"
+#include "VariantCommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -55,12 +61,23 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     m_context.folders = folders;
     m_databaseCommands = new MasterDatabaseCommands(m_hooks.masterDatabaseBackup, m_context.folders, m_dialogFolder, this);
     m_reportCommands = new ProjectReportCommands(m_hooks.reportCommand, m_factory, m_container, this);
+    m_certificateCommands =
+        new EnergyCertificateCommands(m_hooks.denaExport, m_context.folders, m_factory, m_reportCommands, this);
+    m_fileCommands = new ProjectFileCommands({m_hooks.saveProject, m_hooks.projectList}, m_factory, m_container, m_save,
+                                             m_panelMain, m_projectFolder, m_dialogFolder, this);
+    connect(m_fileCommands, &ProjectFileCommands::saveEnded, this, &TFormmZuzAre::UpdateProjectCaption);
+    m_variantCommands = new VariantCommands(m_factory, m_variantDelete, m_mainVariant, this);
+    connect(m_variantCommands, &VariantCommands::currentVariantChanged, this, [this] { OnVariantChanged(oCurrentVariant()); });
+    m_analyses = new ProjectAnalysisCommands(m_factory, m_projectFolder, this);
+    m_onlineImport = new OnlineImportCommands(
+        m_factory, [this] { pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2); }, this);
     m_context.mainWindow = this;
     m_context.languageCode = QStringLiteral("DE");
     setMinimumSize(MinimumWidth, MinimumHeight);
     setWindowTitle(kCaption);
     pBuildLayout();
     m_reportCommands->pSetMessageArea(m_bottomDock, m_bottomPager);
+    m_supportTools = new SupportToolCommands(m_factory, m_keys, m_panelMain, this);
     connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
     pConnectCommands();
     // Typing into a page field is a change the user can save at once, before the field is left.

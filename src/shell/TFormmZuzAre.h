@@ -9,9 +9,13 @@
 
 #include <memory>
 
+class EnergyCertificateCommands;
 class IniFile;
 class MasterDatabaseCommands;
+class OnlineImportCommands;
 class PageView;
+class ProjectFileCommands;
+class ProjectAnalysisCommands;
 class ProjectReportCommands;
 class QActionGroup;
 class QDockWidget;
@@ -21,6 +25,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class SupportToolCommands;
 class TFormQDGuiBasicSplash;
 class TFrameWelcome;
 class TmSysTas;
@@ -28,6 +33,7 @@ class TQDProjectContainer;
 class TQDProjects;
 class TQDVariant;
 class TXMLProjectDB18599;
+class VariantCommands;
 
 // The program's only main window and the owner of every program-wide object. bCreate sets them up in a
 // fixed order; closing saves the settings and frees them in a fixed order, the kernel factory last.
@@ -106,24 +112,14 @@ public:
     void OnWelcomeOpenProject(QObject *sender, const QString &fileName);
     void OnVariantChanged(TQDVariant *variant);
     void pUpdateGeoAssistantButtons() override;
-    // The commands; each answers whether the project file was written.
+    // "Speichern" and "Speichern als"; each answers whether the project file was written.
     bool pSaveProject();
     bool pSaveProjectAs();
-    bool pSaveWithoutCrypt();
-    // "Speichern in DB": the open project as a new record of the project list in the master database;
-    // answers whether the record was written.
-    bool pSaveToDB();
     // The list of stored projects; nil when the program has none.
     TQDProjects *oGetProjectList() const;
-    void pSaveAsXml();
     // "Projekt schließen" and "Neu": false when the user cancelled.
     bool pCloseProject();
     void pOpenProjectFromDialog();
-    void pNewVariant();
-    void pRenameVariant();
-    void pDeleteVariant();
-    void pSetMainVariant();
-    void pChangeProjectTypeToMultiZone();
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
     bool bCreateProjectFromCommandLine(const QString &argument);
@@ -157,20 +153,8 @@ public:
     // Ctrl+M: the zone values of the current building as a ";"-separated text file.
     void pWriteZoneTable();
 
-    // The support tools (TFormmZuzAreSupport.cpp). "Kontext": the help cursor until the next left click,
-    // whose point on the shown page gets the page control's info text; nothing without a project.
-    void pStartContextHelp();
-    void pShowContextInfoAt(const QPoint &globalPosition);
-    // "ObjectModelViewer": the viewer on the current building, its results and the variants, in turn.
-    void pShowObjectModelViewer();
-    // One analysis of "Projektanalysen" on the open project (TQDProjectAnalyse).
-    enum class ProjectAnalysis { ElementLists, ElementAssignment, DeleteGhostElements, EnvelopeAnalysis, Orientations };
-    void pRunProjectAnalysis(ProjectAnalysis analysis);
     // The key navigation of the input pages; nil before creation and after close.
     TmSysTas *oGetKeyNavigation() const { return m_keys; }
-    // "Einlesen": an online survey file into the open project (or a new one); demand reads the building
-    // survey into the modelling assistant, otherwise the consumption survey takes it.
-    void pOnlineImport(bool demand);
 
 signals:
     // The window has been shown for the first time: forwarded arguments may now be processed.
@@ -224,10 +208,6 @@ private:
     void pSetModeButton(bool certificate);
     void pShowWorkingArea(bool show);
     void pFreeProjectObjects();
-    // Writes the container; a failure is shown and answers false.
-    bool bWriteContainer(bool withoutPlainCopy);
-    // The project-file dialog of the window (open or save).
-    QString strProjectFileDialog(bool save);
     TQDVariant *oCurrentVariant() const;
     // TFormmZuzAreCommands.cpp.
     void pConnectCommands();
@@ -235,19 +215,14 @@ private:
     void pOpenDocument(const QString &relativePath, int messageKind);
     void pShowCatalogue(int catalogue);
     void pShowEnergySources();
-    void pShowProjectVersion();
     void pSetInfoBoxEditable();
     void pShowAssistant();
     void pTransferAssistant();
     void pToggleAssistantLock();
     void pUpdateSupportMenus();
+    // The command groups below wired to their items (TFormmZuzAreSupport.cpp, TFormmZuzAreCertificate.cpp).
     void pConnectSupportCommands();
-    // TFormmZuzAreCertificate.cpp.
     void pConnectCertificateCommands();
-    void pExportDenaDemand();
-    void pExportDenaConsumption();
-    bool bDenaModulePresent() const;
-    void pRunDenaExport(DenaExport kind, bool residential);
 
     MainWindowHooks m_hooks;
     ProgramContext m_context;
@@ -308,9 +283,15 @@ private:
     ProjectKernelFactory *m_kernelFactory = nullptr;
     TFrameWelcome *m_welcome = nullptr;
     QString m_dialogFolder;
-    // The name last chosen in the save dialog for the open project; forgotten when it closes.
-    QString m_saveDialogFile;
     TmSysTas *m_keys = nullptr;
+    // The command groups, made with the window; each reads the open project from the members above when
+    // one of its commands runs.
     MasterDatabaseCommands *m_databaseCommands = nullptr;
     ProjectReportCommands *m_reportCommands = nullptr;
+    OnlineImportCommands *m_onlineImport = nullptr;
+    SupportToolCommands *m_supportTools = nullptr;
+    ProjectAnalysisCommands *m_analyses = nullptr;
+    EnergyCertificateCommands *m_certificateCommands = nullptr;
+    VariantCommands *m_variantCommands = nullptr;
+    ProjectFileCommands *m_fileCommands = nullptr;
 };

@@ -13,7 +13,9 @@
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "OnlineImportCommands.h"
 #include "PageView.h"
+#include "ProjectAnalysisCommands.h"
 #include "TFrameQDInfobox.h"
 #include "TKXBusinessObject.h"
 #include "TQDBuilding.h"
@@ -195,7 +197,7 @@ void TFormmZuzAre::pConnectCommands()
             for (QAction *item : menu->actions()) {
                 const bool demand = item->text() == QStringLiteral("Bedarf");
                 item->setObjectName(demand ? QStringLiteral("mnItemOnlineDemand") : QStringLiteral("mnItemOnlineConsumption"));
-                connect(item, &QAction::triggered, this, [this, demand] { pOnlineImport(demand); });
+                connect(item, &QAction::triggered, this, [this, demand] { m_onlineImport->pImport(demand); });
             }
     m_keyboardState = [] { return QGuiApplication::queryKeyboardModifiers(); };
 
@@ -239,7 +241,7 @@ void TFormmZuzAre::pConnectCommands()
 
     if (auto *general = findChild<QMenu *>(QStringLiteral("mnGeneral")))
         connect(general, &QMenu::aboutToShow, this, &TFormmZuzAre::pUpdateSupportMenus);
-    on("mnItemProjectVersion", [this] { pShowProjectVersion(); });
+    on("mnItemProjectVersion", [this] { m_analyses->pShowProjectVersion(); });
     on("mnItemInfoboxEditable", [this] { pSetInfoBoxEditable(); });
     on("mnItemLumoraAssistent", [this] { pShowAssistant(); });
     if (QAction *assistant = command(QStringLiteral("mnItemLumoraAssistent")))
@@ -344,17 +346,6 @@ void TFormmZuzAre::pShowEnergySources()
                 list->pShow();
             return;
         }
-}
-
-void TFormmZuzAre::pShowProjectVersion()
-{
-    TKXBusinessObject *general = m_factory ? m_factory->oGetProjectGeneral() : nullptr;
-    if (!general)
-        return;
-    pShowInfoDialog(QStringLiteral("Projektversion"),
-                    QStringLiteral("Die Projektdatei wurde zuletzt mit dieser Programmversion bearbeitet: ") +
-                        general->property("aBuildVersion").toString(),
-                    QString());
 }
 
 void TFormmZuzAre::pSetInfoBoxEditable()

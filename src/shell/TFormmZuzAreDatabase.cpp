@@ -5,6 +5,7 @@
 #include "EKXException.h"
 #include "MessageDialogs.h"
 #include "ProgramSecrets.h"
+#include "ProjectFileCommands.h"
 #include "TQDObjectFactory.h"
 #include "TQDProjectContainer.h"
 #include "TUTHXMLInterface.h"
@@ -126,7 +127,7 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
         // Without a target file the project goes into the master database, as "Speichern" does for any
         // project without a file. Where it cannot be stored there it stays open, marked as changed, and the
         // user is told (a refused write has said why already).
-        if (oGetProjectList() && pSaveToDB()) {
+        if (oGetProjectList() && m_fileCommands->bSaveToDB()) {
             m_save->setEnabled(false);
             UpdateProjectCaption();
             return true;

@@ -2,9 +2,12 @@
 // Every component carries its name as objectName, which captions, info texts and tests find it by.
 #include "DisplayStyles.h"
 #include "MasterDatabaseCommands.h"
+#include "ProjectAnalysisCommands.h"
+#include "ProjectFileCommands.h"
 #include "ProjectReportCommands.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
+#include "VariantCommands.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
@@ -163,7 +166,7 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     m_save->setEnabled(false);
     open->setShortcut(QKeySequence::Open);
     m_save->setShortcut(QKeySequence::Save);
-    connect(m_save, &QAction::triggered, this, &TFormmZuzAre::pSaveProject);
+    connect(m_save, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSave);
     connect(open, &QAction::triggered, this, &TFormmZuzAre::pOpenProjectFromDialog);
 
     auto *general = new QMenu(QStringLiteral("Allgemein"), this);
@@ -178,20 +181,20 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     general->addAction(m_save);
     QAction *saveAs = general->addAction(QStringLiteral("Speichern als"));
     saveAs->setObjectName(QStringLiteral("acProjectSaveAs"));
-    connect(saveAs, &QAction::triggered, this, &TFormmZuzAre::pSaveProjectAs);
+    connect(saveAs, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveAs);
     QAction *saveToDB = general->addAction(QStringLiteral("Speichern in DB"));
     saveToDB->setObjectName(QStringLiteral("mnItemSaveToDB"));
-    connect(saveToDB, &QAction::triggered, this, &TFormmZuzAre::pSaveToDB);
+    connect(saveToDB, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveToDB);
     QAction *close = general->addAction(QStringLiteral("Projekt schließen"));
     close->setObjectName(QStringLiteral("acProjectClose"));
     connect(close, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
     QMenu *support = general->addMenu(QStringLiteral("Support"));
     QAction *saveXml = support->addAction(QStringLiteral("Speichern als XML"));
     saveXml->setObjectName(QStringLiteral("mnItemSaveAsXML"));
-    connect(saveXml, &QAction::triggered, this, &TFormmZuzAre::pSaveAsXml);
+    connect(saveXml, &QAction::triggered, m_fileCommands, &ProjectFileCommands::pSaveAsXml);
     QAction *savePlain = support->addAction(QStringLiteral("Speichern o. Crypt"));
     savePlain->setObjectName(QStringLiteral("mnItemSaveWithoutCrypt"));
-    connect(savePlain, &QAction::triggered, this, &TFormmZuzAre::pSaveWithoutCrypt);
+    connect(savePlain, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveWithoutCrypt);
     support->addAction(QStringLiteral("ObjectModelViewer"));
     QMenu *analyses = oMenu(QStringLiteral("Projektanalysen"), support,
                             {QStringLiteral("Bauteillisten"), QStringLiteral("Bauteilzuweisung (Geister-Bauteile)"),
@@ -199,7 +202,7 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
                              QStringLiteral("Orientierung der Bauteile ändern"), QStringLiteral("Version der Projektdatei")});
     QAction *toMultiZone = analyses->addAction(QStringLiteral("Projekttyp Einzoner zu Mehrzoner ändern"));
     toMultiZone->setObjectName(QStringLiteral("mnItemProjectTypeToMultiZone"));
-    connect(toMultiZone, &QAction::triggered, this, &TFormmZuzAre::pChangeProjectTypeToMultiZone);
+    connect(toMultiZone, &QAction::triggered, m_analyses, &ProjectAnalysisCommands::pChangeProjectTypeToMultiZone);
     support->addMenu(analyses);
     QMenu *editors = oMenu(QStringLiteral("Editoren"), general,
                            {QStringLiteral("Infobox editierbar"), QStringLiteral("Berichte bearbeiten"),
@@ -273,13 +276,13 @@ void TFormmZuzAre::pAddVariantAndCalculationGroups(QWidget *project)
         {QStringLiteral("Hauptvariante"), QStringLiteral("mnItemMainVariant")}};
     for (const auto &[caption, name] : variantItems)
         variantMenu->addAction(caption)->setObjectName(name);
-    connect(command(QStringLiteral("mnItemVariantNew")), &QAction::triggered, this, &TFormmZuzAre::pNewVariant);
-    connect(command(QStringLiteral("mnItemVariantRename")), &QAction::triggered, this, &TFormmZuzAre::pRenameVariant);
+    connect(command(QStringLiteral("mnItemVariantNew")), &QAction::triggered, m_variantCommands, &VariantCommands::pNew);
+    connect(command(QStringLiteral("mnItemVariantRename")), &QAction::triggered, m_variantCommands, &VariantCommands::pRename);
     m_variantDelete = command(QStringLiteral("mnItemVariantDelete"));
-    connect(m_variantDelete, &QAction::triggered, this, &TFormmZuzAre::pDeleteVariant);
+    connect(m_variantDelete, &QAction::triggered, m_variantCommands, &VariantCommands::pDelete);
     m_mainVariant = command(QStringLiteral("mnItemMainVariant"));
     m_mainVariant->setCheckable(true);
-    connect(m_mainVariant, &QAction::triggered, this, &TFormmZuzAre::pSetMainVariant);
+    connect(m_mainVariant, &QAction::triggered, m_variantCommands, &VariantCommands::pSetMain);
     m_projectCommands.append(oAddDropDown(variants, QStringLiteral("Varianten"), variantMenu,
                                           QStringLiteral("AdvToolBarMenuButton_Variants"), QStyle::SP_FileDialogListView));
 

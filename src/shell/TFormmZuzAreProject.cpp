@@ -1,18 +1,17 @@
 // The project life cycle of the main window: opening, saving, closing, the caption, the recent files, the
-// start page and the variant commands.
+// start page and the state of the current variant.
 #include "TFormmZuzAre.h"
 #include "ShellHelpers.h"
 
-#include "EKXException.h"
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "PageAdapterRegistry.h"
+#include "ProjectFileCommands.h"
 #include "ProgramSecrets.h"
 #include "TFrameWelcome.h"
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TQDObjectFactory.h"
-#include "TQDProject.h"
 #include "TQDProjectContainer.h"
 #include "TQDProjects.h"
 #include "TQDProjectTree.h"
@@ -20,6 +19,7 @@
 #include "TQDVariants.h"
 #include "TKXLanguageObject.h"
 #include "TXMLProjectDB18599.h"
+#include "VariantCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,13 +37,6 @@ namespace {
 const QString kTitle = QStringLiteral("Kaltrex18599");
 const QString kCaption = QStringLiteral("Durvik Kaltrex 18599");
 const QString kTempName = QStringLiteral("TempProject.halvek18599");
-const QString kOpenFilter = QStringLiteral(
-    "Alle Projekte|*.qve;*.halvek18599;*.qvvp|Quelto:Solvana Projekte (*.qve)|*.qve|Halvek18599 Projekte "
-    "(*.halvek18599)|*.halvek18599|Quelto:Verbrauch Projekte (*.qvvp)|*.qvvp");
-const QString kSaveFilter = QStringLiteral(
-    "Quelto:Solvana Projekte (*.qve)|*.qve|Halvek18599 Projekte (*.halvek18599)|*.halvek18599|Quelto:Verbrauch "
-    "Projekte (*.qvvp)|*.qvvp");
-const QString kDefaultSuffix = QStringLiteral(".halvek18599");
 
 // A file the user cannot write counts as read-only, whether or not it carries the read-only mark.
 bool bIsReadOnly(const QString &fileName)
@@ -151,8 +144,7 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
                 m_factory->SetoUndo(m_hooks.projectUndo());
             OnVariantChanged(oCurrentVariant());
             m_geoBar->parentWidget()->setVisible(m_factory->GeteAssistentType(0) == 2);
-            TQDVariants *variants = m_factory->oGetVariantsObject();
-            m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
+            m_variantCommands->pUpdateDeleteItem();
             const bool residential = m_factory->bIsResidentalProject();
             for (const QString &name : {QStringLiteral("asProto"), QStringLiteral("acPass")})
                 if (QAction *item = command(name))
@@ -208,7 +200,7 @@ void TFormmZuzAre::CloseProjectData()
 {
     if (m_factory)
         SaveDockLayout();
-    m_saveDialogFile.clear();
+    m_fileCommands->pForgetChosenFile();
     // Each object goes whatever the one before did.
     const auto step = [](const char *what, const std::function<void()> &free) {
         try {
@@ -324,7 +316,7 @@ void TFormmZuzAre::pOpenProjectFromDialog()
 {
     if (m_save->isEnabled() && !QuerySaveChanges(true))
         return;
-    const QString file = strProjectFileDialog(false);
+    const QString file = m_fileCommands->strFileDialog(false);
     if (file.isEmpty())
         return;
     pOpenProject(file, 0, nullptr, 0, 0);
@@ -368,183 +360,19 @@ void TFormmZuzAre::UpdateProjectCaption()
 
 // ---- saving ---------------------------------------------------------------------------------------------
 
-QString TFormmZuzAre::strProjectFileDialog(bool save)
-{
-    FileDialogRequest request;
-    request.mode = save ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
-    request.title = save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
-    request.filter = save ? kSaveFilter : kOpenFilter;
-    request.filterIndex = 2;
-    request.defaultSuffix = kDefaultSuffix;
-    request.initialFolder = m_dialogFolder;
-    QString file = strShowFileDialog(request);
-    if (save && !file.isEmpty() && QFileInfo(file).suffix().isEmpty())
-        file += kDefaultSuffix;
-    if (save && !file.isEmpty())
-        m_saveDialogFile = file;
-    return file;
-}
-
-bool TFormmZuzAre::bWriteContainer(bool withoutPlainCopy)
-{
-    try {
-        m_container->pSaveProjectContainer(withoutPlainCopy);
-        return true;
-    } catch (const std::exception &error) {
-        pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"), strMessageOf(error));
-        return false;
-    }
-}
-
 bool TFormmZuzAre::pSaveProject()
 {
-    if (m_hooks.saveProject) {
-        m_hooks.saveProject();
-        return true;
-    }
-    if (!m_factory || !m_container)
-        return false;
-    bool written = false;
-    {
-        const WaitCursor wait;
-        // The focused control of the page finishes its input when it loses the focus.
-        if (QWidget *frame = m_panelMain->findChild<QWidget *>(QStringLiteral("AdvPanelMainFrame"))) {
-            frame->setFocusPolicy(Qt::StrongFocus);
-            frame->setFocus(Qt::OtherFocusReason);
-            if (QWidget *focused = QApplication::focusWidget(); focused && focused != frame)
-                focused->clearFocus();
-        }
-        if (!m_factory->pSaveAll()) {
-            pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
-                             QStringLiteral("Das Projektdokument konnte nicht geschrieben werden."));
-        } else if (m_container->strFileName().isEmpty()) {
-            // A project opened from a stored record (or made without a file) goes into the master database.
-            written = pSaveToDB();
-        } else if (QFileInfo(m_container->strFileName()).fileName() != kTempName) {
-            written = bWriteContainer(true);
-        } else {
-            const QString file = strProjectFileDialog(true);
-            if (!file.isEmpty()) {
-                try {
-                    // pSaveAs writes once; a second write would put this state over the backup of a file replaced.
-                    m_container->pSaveAs(file);
-                    m_projectFolder = QFileInfo(file).absolutePath();
-                    written = true;
-                } catch (const std::exception &error) {
-                    pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
-                                     strMessageOf(error));
-                }
-            }
-        }
-    }
-    // Only a written file ends the unsaved state.
-    if (written)
-        m_save->setEnabled(false);
-    UpdateProjectCaption();
-    return written;
+    return m_fileCommands->bSave();
 }
 
 bool TFormmZuzAre::pSaveProjectAs()
 {
-    if (!m_factory || !m_container)
-        return false;
-    bool written = false;
-    const QString file = strProjectFileDialog(true);
-    if (!file.isEmpty()) {
-        const WaitCursor wait;
-        if (m_factory->pSaveAll()) {
-            try {
-                // One write: a second would copy this state over the backup of the file it replaced.
-                m_container->pSaveAs(file);
-                m_projectFolder = QFileInfo(file).absolutePath();
-                written = true;
-            } catch (const std::exception &error) {
-                pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht gespeichert werden"),
-                                 strMessageOf(error));
-            }
-        }
-    }
-    UpdateProjectCaption();
-    if (written)
-        m_save->setEnabled(false);
-    return written;
-}
-
-bool TFormmZuzAre::pSaveWithoutCrypt()
-{
-    if (!m_factory || !m_container)
-        return false;
-    // The save command first; a project that got no file has nothing to write beside.
-    pSaveProject();
-    if (m_container->strFileName().isEmpty() || QFileInfo(m_container->strFileName()).fileName() == kTempName)
-        return false;
-    return bWriteContainer(false);
+    return m_fileCommands->bSaveAs();
 }
 
 TQDProjects *TFormmZuzAre::oGetProjectList() const
 {
     return m_hooks.projectList ? m_hooks.projectList() : nullptr;
-}
-
-bool TFormmZuzAre::pSaveToDB()
-{
-    TQDProjects *list = oGetProjectList();
-    if (!list || !m_factory || !m_container)
-        return false;
-    const WaitCursor wait;
-    // Made loading: nothing of it is written until it has been filled.
-    TQDProject *record = list->oCreateProject();
-    if (!record)
-        return false;
-    bool written = false;
-    try {
-        if (!m_factory->pSaveAll())
-            throw EKXException(QStringLiteral("Das Projektdokument konnte nicht geschrieben werden."),
-                               QStringLiteral("TFormmZuzAre::pSaveToDB"));
-        // A project the user saved to a file keeps that file up to date as well.
-        if (!m_saveDialogFile.isEmpty()) {
-            m_container->pSaveAs(m_saveDialogFile);
-            m_projectFolder = QFileInfo(m_saveDialogFile).absolutePath();
-        }
-        record->pFillFromProject(m_factory);
-        m_container->pSaveToProject(record);
-        record->SetbLoading(false);
-        record->pSave();
-        if (!record->strWriteError().isEmpty())
-            throw EKXException(record->strWriteError(), QStringLiteral("TFormmZuzAre::pSaveToDB"));
-        written = true;
-    } catch (const std::exception &error) {
-        pShowErrorDialog(kTitle, QStringLiteral("Das Projekt konnte nicht in der Datenbank gespeichert werden"),
-                         strMessageOf(error));
-    }
-    record->SetbLoading(false);
-    // A record that did not reach the database is no entry of the list.
-    if (!written)
-        kxFree(record);
-    else
-        m_save->setEnabled(false);
-    return written;
-}
-
-void TFormmZuzAre::pSaveAsXml()
-{
-    if (!m_factory)
-        return;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.title = QStringLiteral("Speichern als XML");
-    request.filter = QStringLiteral("Rechenkernmodell (*.xml)|*.xml");
-    request.initialFolder = m_dialogFolder;
-    const QString file = strShowFileDialog(request);
-    if (file.isEmpty())
-        return;
-    try {
-        // The context names the files: the chosen name + ".Kernel" + ".xml", ".soap", "RefBuilding.xml".
-        m_factory->pExportKernelModel(file);
-    } catch (const std::exception &error) {
-        pShowErrorDialog(kTitle, QStringLiteral("Das Rechenkernmodell konnte nicht geschrieben werden"),
-                         strMessageOf(error));
-    }
 }
 
 // ---- variants -------------------------------------------------------------------------------------------
@@ -563,70 +391,4 @@ void TFormmZuzAre::OnVariantChanged(TQDVariant *variant)
     pUpdateGeoAssistantButtons();
     TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
     m_mainVariant->setChecked(variants && variant->GetaGUID() == variants->GetaMainVariant());
-}
-
-void TFormmZuzAre::pNewVariant()
-{
-    if (!m_factory)
-        return;
-    m_factory->pSaveAll();
-    pLockUpdate(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString failure;
-    try {
-        m_factory->pNewVariant(&TQDProjectTree::pReadVariantContents);
-    } catch (const std::exception &error) {
-        failure = strMessageOf(error);
-    }
-    TQDVariants *variants = m_factory->oGetVariantsObject();
-    m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
-    OnVariantChanged(oCurrentVariant());
-    pLockUpdate(false);
-    QApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        pShowErrorDialog(kTitle, QStringLiteral("Die Variante konnte nicht angelegt werden"), failure);
-}
-
-void TFormmZuzAre::pRenameVariant()
-{
-    TQDVariant *variant = oCurrentVariant();
-    if (!variant)
-        return;
-    QString name = variant->GetaName();
-    if (!bShowInputQuery(QStringLiteral("Variante umbenennen"),
-                         QStringLiteral("Geben Sie hier den Namen für die Variante ein!"), name))
-        return;
-    variant->SetaName(name);
-    if (TQDVariants *variants = m_factory->oGetVariantsObject())
-        variants->pRenameVariantPage(variant);
-}
-
-void TFormmZuzAre::pDeleteVariant()
-{
-    if (!m_factory)
-        return;
-    pLockUpdate(true);
-    m_factory->pDeleteVariant();
-    pLockUpdate(false);
-    TQDVariants *variants = m_factory->oGetVariantsObject();
-    m_variantDelete->setEnabled(variants && variants->iVariantCount() > 1);
-    OnVariantChanged(oCurrentVariant());
-}
-
-void TFormmZuzAre::pSetMainVariant()
-{
-    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
-    if (!variants) {
-        m_mainVariant->setChecked(false);
-        return;
-    }
-    variants->pSetMainVariant();
-    m_mainVariant->setChecked(true);
-}
-
-void TFormmZuzAre::pChangeProjectTypeToMultiZone()
-{
-    TKXBusinessObject *general = m_factory ? m_factory->oGetProjectGeneral() : nullptr;
-    if (general && general->property("eProjectType").toInt() == 5)
-        general->setProperty("eProjectType", 4);
 }

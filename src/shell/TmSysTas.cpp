@@ -1,5 +1,7 @@
 #include "TmSysTas.h"
 
+#include "TKXPropertyTree.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -68,10 +70,10 @@ bool TmSysTas::bIsInPropertyGrid(const QWidget *control)
 {
     if (!control)
         return false;
-    if (control->inherits("TKXPropertyTree") || control->objectName() == kInTree)
+    if (qobject_cast<const TKXPropertyTree *>(control) || control->objectName() == kInTree)
         return true;
     const QWidget *parent = control->parentWidget();
-    return parent && (parent->objectName() == kInTree || parent->inherits("TKXPropertyTree"));
+    return parent && (parent->objectName() == kInTree || qobject_cast<const TKXPropertyTree *>(parent));
 }
 
 bool TmSysTas::bIsNavigable(const QWidget *control)

@@ -1,6 +1,7 @@
 #include "ResultDisplayClasses.h"
 
 #include "ClassRegistry.h"
+#include "ModelClassNames.h"
 #include "NodePathRules.h"
 #include "TQDResultNodes.h"
 #include "TQDResultViewNodes.h"
@@ -15,7 +16,8 @@ void registerResultDisplayClasses(ClassRegistry &registry)
     registry.add<TQDDetailResults>({.path = {S::Unstored}, .adapter = "TBADozav15DetailResults", .role = {}});
     registry.add<TQDBuildingResults>({.path = {S::Unstored}, .adapter = "TBAQDResults", .role = {}});
     registry.add<TQDResultsGeneral>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneral", .role = {}});
-    registry.add<TQDResultsGeneralOverview>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneral", .role = {}});
+    registry.add<TQDResultsGeneralOverview>(
+        {.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneral", .role = ModelRoles::ResultsOverview});
     registry.add<TQDResultsGeneralEnEV>({.path = {S::Unstored}, .adapter = "TBADozav15ResultsGeneralEnEV", .role = {}});
     registry.add<TQDResults>({.path = {S::Unstored}, .adapter = "TBADozav15Results", .role = {}});
     // The reference building's results and the docked result views store nothing either.

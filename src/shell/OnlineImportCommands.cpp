@@ -1,10 +1,11 @@
-// The online import commands of the main window: consumption and demand survey files.
+#include "OnlineImportCommands.h"
 
-#include "TFormmZuzAre.h"
 #include "ShellHelpers.h"
 
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
+#include "ModelClassNames.h"
+#include "NodePathRules.h"
 #include "TQDObjectFactory.h"
 
 #include <QScopeGuard>
@@ -13,18 +14,24 @@ namespace {
 
 const QString kTitle = QStringLiteral("Kaltrex18599");
 
-// The project general's child of exactly the class; nil when none.
-TKXDBObject *oChildNamed(TKXBusinessObject *parent, const char *className)
+// The consumption survey among the project general's children; nil when none.
+TKXDBObject *oConsumptionSurveyOf(TKXBusinessObject *general)
 {
-    for (TKXDBObject *child : parent ? parent->children() : QList<TKXDBObject *>())
-        if (ClassRegistry::bIsExactly(child, className))
+    for (TKXDBObject *child : general ? general->children() : QList<TKXDBObject *>())
+        if (NodePathRules::bIs(child, ModelRoles::ConsumptionSurvey))
             return child;
     return nullptr;
 }
 
 } // namespace
 
-void TFormmZuzAre::pOnlineImport(bool demand)
+OnlineImportCommands::OnlineImportCommands(TQDObjectFactory *const &factory, OpenProject openSurveyProject,
+                                           QObject *parent)
+    : QObject(parent), m_factory(factory), m_openSurveyProject(std::move(openSurveyProject))
+{
+}
+
+void OnlineImportCommands::pImport(bool demand)
 {
     if (m_factory) {
         const int answer = iShowQuestionDialog(kTitle, QStringLiteral("Onlineverbrauchserfassung in Projekt einlesen?"),
@@ -35,7 +42,8 @@ void TFormmZuzAre::pOnlineImport(bool demand)
             return;
         }
     } else {
-        pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2);
+        if (m_openSurveyProject)
+            m_openSurveyProject();
         if (!m_factory)
             return;
     }
@@ -59,7 +67,7 @@ void TFormmZuzAre::pOnlineImport(bool demand)
             QObject *importer = meta ? m_factory->oCreateObject(meta, QString(), nullptr) : nullptr;
             if (importer)
                 QMetaObject::invokeMethod(importer, "ImportSurveyFile", Qt::DirectConnection, Q_ARG(QString, file));
-        } else if (QObject *survey = oChildNamed(m_factory->oGetProjectGeneral(), "TQDConsumptionSurvey")) {
+        } else if (QObject *survey = oConsumptionSurveyOf(m_factory->oGetProjectGeneral())) {
             bool imported = false;
             QMetaObject::invokeMethod(survey, "pImportSurveyFile", Qt::DirectConnection, Q_RETURN_ARG(bool, imported),
                                       Q_ARG(QString, file));
@@ -68,3 +76,5 @@ void TFormmZuzAre::pOnlineImport(bool demand)
         pShowErrorDialog(kTitle, QStringLiteral("Die Onlineerfassung konnte nicht eingelesen werden"), strMessageOf(error));
     }
 }
+
+#include "moc_OnlineImportCommands.cpp"
