@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjectCalculation.h"
+#include "ProjectCatalogues.h"
 #include "ProjectConsistency.h"
 #include "ProjectContext.h"
 #include "ProjectEnergySources.h"
@@ -37,7 +38,7 @@ class VariantsRole;
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
 // (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
 // (the GUID index of each building, the energy sources of the current one, the consistency rules, the
-// navigation trees, the calculation requests, the messages) are bases with headers of their own, so a caller
+// navigation trees, the calculation requests, the messages, the master data) are bases with headers of their own, so a caller
 // includes the service it uses.
 class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectContext,
@@ -46,7 +47,8 @@ class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectConsistency,
                          public ProjectNavigator,
                          public ProjectCalculation,
-                         public ProjectStatus
+                         public ProjectStatus,
+                         public ProjectCatalogues
 {
     Q_OBJECT
 public:
@@ -56,7 +58,10 @@ public:
 
     bool bSetupFailed() const { return m_setupFailed; }
     const ProjectContextOptions &options() const override { return m_options; }
-    const FormulaEvaluator *oGetFormulaEvaluator() const override { return m_formulaEvaluator.get(); }
+    const FormulaEvaluator *oGetFormulaEvaluator() const override
+    {
+        return ProjectCatalogues::oGetFormulaEvaluator();
+    }
 
     // The program version (four numbers separated by dots), handed on to the project general.
     void SetaProgramVersion(const QString &version);
@@ -141,7 +146,6 @@ public:
     bool bIsKernelCalculated(bool defaultValue = false) const override;
     QString strGetKernelVersion() const;
     ProjectKernelFactory *oGetKernelFactory() const override { return m_kernelFactory; }
-    const StandardProfileSource &standardProfiles() const { return *m_standardProfiles; }
 
     // A zone joins (leaves) the GUID index of its own building.
     void pRegisterZone(TKXBusinessObject *zone) override;
@@ -158,9 +162,11 @@ public:
     void pRegisterResultObject(TKXBusinessObject *object);
     void pExportKernelModel(const QString &fileName);
 
-    // The interface of the master database (nil without one); the context owns it.
-    TQDDBInterfaceStammdaten *oGetMasterDataInterface() const { return m_masterData.data(); }
-    TQDProfileAdministration *oGetProfileAdministration() const override { return m_profileAdministration.data(); }
+    // The usage profiles of the master data (ProjectCatalogues), as the domain objects ask for them.
+    TQDProfileAdministration *oGetProfileAdministration() const override
+    {
+        return ProjectCatalogues::oGetProfileAdministration();
+    }
 
 protected:
     void pInit() override;
@@ -171,10 +177,10 @@ protected:
     QList<TKXDataObject *> projectObjects() const override { return objects(); }
     const ProjectGuidIndex &guidIndex() const override { return *this; }
     bool bHoldMessages() const override { return bCalculating(); }
+    TQDObjectFactory *catalogueContext() override { return this; }
 
 private:
     void pSetUp();
-    void pSetUpProfileAdministration();
     void pRegisterCreated(TKXBusinessObject *object);
     // An integer property of the project general; the default without one or for a non-number.
     int iGeneralValue(const char *propertyName, int defaultValue) const;
@@ -193,10 +199,6 @@ private:
     QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
-    std::unique_ptr<StandardProfileSource> m_standardProfiles;
-    std::unique_ptr<FormulaEvaluator> m_formulaEvaluator;
-    QPointer<TQDDBInterfaceStammdaten> m_masterData;
-    QPointer<TQDProfileAdministration> m_profileAdministration;
     QPointer<TKXToolUnRedoObject> m_undo;
     QPointer<TKXBusinessObject> m_variants;
     QPointer<TKXBusinessObject> m_projectGeneral;
