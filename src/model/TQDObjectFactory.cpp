@@ -356,11 +356,9 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         object->pSave();
     }
     if (asRole<VariantsRole>(object))
-        m_variants = object;
-    if (auto *variants = qobject_cast<TQDVariants *>(object)) {
-        variants->SetOnVariantChanged(m_onVariantChanged);
-        variants->pShow();
-    }
+        pSetVariantsObject(object);
+    if (auto *variants = qobject_cast<TQDVariants *>(object))
+        pShowVariants(variants);
     if (flags & IsProjectGeneral) {
         m_projectGeneral = object;
         if (auto *general = qobject_cast<TQDProjectGeneral *>(object))
@@ -518,7 +516,7 @@ VariantsRole *TQDObjectFactory::oGetVariants() const
     // afresh.
     thread_local QPointer<QObject> castObject;
     thread_local VariantsRole *castRole = nullptr;
-    QObject *variants = m_variants.data();
+    QObject *variants = oVariantsNode();
     if (!variants)
         return nullptr;
     if (castObject.data() != variants) {
@@ -632,22 +630,6 @@ void TQDObjectFactory::pResolveLinks()
     for (const auto &entry : pending)
         if (entry && bIsDomainObject(entry.data()))
             static_cast<TQDObject *>(entry.data())->pResolveLinks();
-}
-
-void TQDObjectFactory::pRegisterResultObject(TKXBusinessObject *object)
-{
-    if (!object)
-        return;
-    if (VariantRole *variant = oGetCurrentVariantRole())
-        variant->pAddResultObject(object);
-    if (m_options.resultViews)
-        m_options.resultViews->pRefreshResultInspector();
-}
-
-void TQDObjectFactory::pExportKernelModel(const QString &fileName)
-{
-    if (m_kernelFactory)
-        m_kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
 }
 
 void TQDObjectFactory::pShowEnEVDialog()

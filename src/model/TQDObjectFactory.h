@@ -9,6 +9,7 @@
 #include "ProjectNavigator.h"
 #include "ProjectServices.h"
 #include "ProjectStatus.h"
+#include "ProjectVariants.h"
 #include "TQDDBInterfaceStammdaten.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
@@ -38,7 +39,7 @@ class VariantsRole;
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
 // (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
 // (the GUID index of each building, the energy sources of the current one, the consistency rules, the
-// navigation trees, the calculation requests, the messages, the master data) are bases with headers of their own, so a caller
+// navigation trees, the calculation requests, the messages, the master data, the variants) are bases with headers of their own, so a caller
 // includes the service it uses.
 class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectContext,
@@ -48,7 +49,8 @@ class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectNavigator,
                          public ProjectCalculation,
                          public ProjectStatus,
-                         public ProjectCatalogues
+                         public ProjectCatalogues,
+                         public ProjectVariants
 {
     Q_OBJECT
 public:
@@ -78,21 +80,9 @@ public:
     // The upgrade steps the last load ran, in their order (empty when none ran).
     const QList<int> &upgradeSteps() const { return m_upgradeSteps; }
     // Runs a reader (a new variant's copied node) with the building flag set, cleared again on error.
-    void pReadTree(const TreeReader &readTree);
+    void pReadTree(const TreeReader &readTree) override;
     // Saves every variant, the project data, then the project document; false when the document failed.
     bool pSaveAll();
-
-    // The main window's handler, called with each variant that becomes current.
-    void SetOnVariantChanged(VariantChangedHandler handler);
-    // Reads a new variant's contents from its copied node (the variant and its element name "Variant<n>").
-    using VariantReader = std::function<void(TQDObjectFactory &context, TQDVariant *variant, const QString &elementName)>;
-    // A copy of the current variant, read through the reader from the copied node; it becomes current.
-    // Nil without a current variant.
-    TQDVariant *pNewVariant(const VariantReader &readContents);
-    // Deletes the current variant once the user confirms; the only variant of a project is kept (a project
-    // without variants would reopen without its project data). True when it was deleted.
-    bool pDeleteVariant();
-    TQDVariants *oGetVariantsObject() const;
 
     // Every adapter gets its own info-text collection when it joins the context.
     void pAddAdapter(TKXBAObject *adapter) override;
@@ -154,13 +144,11 @@ public:
     // Links resolved after loading.
     void pAddUnresolvedObject(TKXBusinessObject *object) override;
     int iUnresolvedCount() const { return int(m_unresolved.size()); }
-    void pResolveLinks();
+    void pResolveLinks() override;
 
-    // Consistency rules and messages (the services' calls beside the domain objects' ones), results.
+    // Consistency rules and messages (the services' calls beside the domain objects' ones).
     using ProjectConsistency::bCheckConsistency;
     using ProjectStatus::pShowEvent;
-    void pRegisterResultObject(TKXBusinessObject *object);
-    void pExportKernelModel(const QString &fileName);
 
     // The usage profiles of the master data (ProjectCatalogues), as the domain objects ask for them.
     TQDProfileAdministration *oGetProfileAdministration() const override
@@ -178,6 +166,7 @@ protected:
     const ProjectGuidIndex &guidIndex() const override { return *this; }
     bool bHoldMessages() const override { return bCalculating(); }
     TQDObjectFactory *catalogueContext() override { return this; }
+    ProjectNavigator &navigator() override { return *this; }
 
 private:
     void pSetUp();
@@ -185,22 +174,16 @@ private:
     // An integer property of the project general; the default without one or for a non-number.
     int iGeneralValue(const char *propertyName, int defaultValue) const;
     void pApplyNewProjectKinds();
-    // The upgrading offers of the economic efficiency (nil without them) and their entries per variant.
-    TKXDBObject *oGetUpgradingOffers() const;
-    void pAddUpgradingOffer(const QString &variantGUID);
-    void pRemoveUpgradingOffer(const QString &variantGUID);
 
     ProjectContextOptions m_options;
     bool m_buildingTree = false;
     bool m_setupFailed = true;
     QString m_programVersion;
     QList<int> m_upgradeSteps;
-    VariantChangedHandler m_onVariantChanged;
     QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
     QPointer<TKXToolUnRedoObject> m_undo;
-    QPointer<TKXBusinessObject> m_variants;
     QPointer<TKXBusinessObject> m_projectGeneral;
     QPointer<TKXBusinessObject> m_projectData;
     QPointer<TKXBusinessObject> m_economicEfficiency;
