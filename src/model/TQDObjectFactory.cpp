@@ -21,6 +21,7 @@
 #include "TQDDesktopObjects.h"
 #include "TQDStatus.h"
 #include "TQDVariant.h"
+#include "TQDVariants.h"
 #include "TQDObjectResults.h"
 #include "TQDZone.h"
 #include "TQDZones.h"

@@ -10,12 +10,10 @@
 #include "ProjectServices.h"
 #include "ProjectStatus.h"
 #include "ProjectVariants.h"
-#include "TQDDBInterfaceStammdaten.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXUndo.h"
 #include "TQDInfos.h"
-#include "TQDVariants.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -25,10 +23,9 @@
 
 class BuildingRole;
 class FormulaEvaluator;
-class StandardProfileSource;
 class TQDInfoBox;
+class TQDProfileAdministration;
 class TQDStatus;
-#include "TQDProfileAdministration.h"
 class VariantRole;
 class VariantsRole;
 

@@ -4,6 +4,7 @@
 #include "ProjectCatalogues.h"
 #include "ProjectContext.h"
 #include "TKXLanguageObject.h"
+#include "TQDDBInterfaceStammdaten.h"
 #include "TKXWeatherstation.h"
 #include "TQDBuilding.h"
 #include "TQDConsumptionArea.h"
