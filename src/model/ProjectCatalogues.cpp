@@ -28,7 +28,8 @@ ProjectCatalogues *ProjectCatalogues::of(const TKXBusinessObject *object)
 }
 
 ProjectCatalogues::ProjectCatalogues()
-    : m_standardProfiles(std::make_unique<NoStandardProfiles>()), m_formulaEvaluator(std::make_unique<FormulaEvaluator>())
+    : m_standardProfiles(std::make_unique<NoStandardProfiles>()),
+      m_formulaEvaluator(std::make_unique<FormulaEvaluator>())
 {
 }
 

@@ -36,8 +36,8 @@ class VariantsRole;
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
 // (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
 // (the GUID index of each building, the energy sources of the current one, the consistency rules, the
-// navigation trees, the calculation requests, the messages, the master data, the variants) are bases with headers of their own, so a caller
-// includes the service it uses.
+// navigation trees, the calculation requests, the messages, the master data, the variants) are bases with
+// headers of their own, so a caller includes the service it uses.
 class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectContext,
                          public ProjectGuidIndex,

@@ -286,8 +286,9 @@ void TQDTechnicHelperGUACS::pGetEnergySourcesForGeneratorType(int generatorType,
 {
     if (generatorType > 9)
         return;
-    TQDTechnicHelper::pAppendSources(ProjectEnergySources::of(this), TQDTechnicHelperGUHeatingDHW::categoriesForGeneratorType(generatorType),
-                                     list, master);
+    TQDTechnicHelper::pAppendSources(ProjectEnergySources::of(this),
+                                     TQDTechnicHelperGUHeatingDHW::categoriesForGeneratorType(generatorType), list,
+                                     master);
 }
 
 #include "moc_TQDTechnicHelperGU.cpp"
