@@ -184,6 +184,22 @@ void ProjectCalculation::pCollectVariantYearResults()
     }
 }
 
+void ProjectCalculation::pRegisterResultObject(TKXBusinessObject *object)
+{
+    if (!object)
+        return;
+    if (VariantRole *variant = oGetCurrentVariantRole())
+        variant->pAddResultObject(object);
+    if (options().resultViews)
+        options().resultViews->pRefreshResultInspector();
+}
+
+void ProjectCalculation::pExportKernelModel(const QString &fileName)
+{
+    if (ProjectKernelFactory *kernelFactory = oGetKernelFactory())
+        kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
+}
+
 void ProjectCalculation::pRefreshResultViews()
 {
     ResultViews *views = options().resultViews;

@@ -37,6 +37,10 @@ public:
     void pBeginCalculation() { m_calculating = true; }
     void pEndCalculation() { m_calculating = false; }
     bool bCalculating() const { return m_calculating; }
+    // Adds the object to the current variant's result objects and refreshes the result inspector.
+    void pRegisterResultObject(TKXBusinessObject *object);
+    // Writes the kernel's model of the project beside the file (its name with ".Kernel").
+    void pExportKernelModel(const QString &fileName);
 
     // The classes whose year results the variant comparison collects, in order.
     static const char *const kYearResultClasses[3];

@@ -49,6 +49,8 @@ public:
     void pShowNavigationInfoAt(int x, int y);
     // The place of the object's own variant among the variants; -1 for an object of no variant.
     int iVariantIndexOf(const TKXDBObject *object) const;
+    // A deleted variant loses its tree.
+    void pRemoveVariantNavigation(TKXBusinessObject *variant);
 
 protected:
     virtual ~ProjectNavigator() = default;
@@ -65,9 +67,8 @@ protected:
     virtual QList<TKXDataObject *> projectObjects() const = 0;
     virtual const ProjectGuidIndex &guidIndex() const = 0;
 
-    // A new variant gets its tree; a deleted one loses it.
+    // A new variant gets its tree.
     void pAddVariantNavigation(TKXBusinessObject *variant);
-    void pRemoveVariantNavigation(TKXBusinessObject *variant);
 
 private:
     // The variant at the index among the variants when its tree exists; nil otherwise.

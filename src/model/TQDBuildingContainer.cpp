@@ -1,12 +1,14 @@
 #include "TQDBuildingContainer.h"
 
+#include "ProjectCatalogues.h"
 #include "TKXLanguageObject.h"
+#include "TKXObjectFactory.h"
 #include "TQDBuildingResult.h"
+#include "TQDDBInterfaceStammdaten.h"
 #include "TQDEnergyResults.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 #include "TQDKernelClimaticZones.h"
-#include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
 #include "enums/KXEnumClassesEnvelope.h"
@@ -128,8 +130,8 @@ void TQDBuildingContainer::OnFactorySet()
         return;
     m_climaticZones = kxCreate<TQDKernelClimaticZones>(this);
     // Only a project context has master data; elsewhere the list stays empty.
-    if (auto *context = qobject_cast<TQDObjectFactory *>(oGetFactory()))
-        m_climaticZones->pLoadFrom(context->oGetMasterDataInterface());
+    if (ProjectCatalogues *catalogues = ProjectCatalogues::of(this))
+        m_climaticZones->pLoadFrom(catalogues->oGetMasterDataInterface());
 }
 
 void TQDBuildingContainer::pEditClimaticZone()
@@ -147,8 +149,8 @@ void TQDBuildingContainer::pEditClimaticZone()
     if (!zone->oGetAdapter())
         return;
     // Only a project context has master data; elsewhere the page shows an empty zone.
-    if (auto *context = qobject_cast<TQDObjectFactory *>(factory))
-        zone->pLoadFrom(context->oGetMasterDataInterface());
+    if (ProjectCatalogues *catalogues = ProjectCatalogues::of(this))
+        zone->pLoadFrom(catalogues->oGetMasterDataInterface());
     zone->pShow();
 }
 

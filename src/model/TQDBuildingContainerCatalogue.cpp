@@ -8,7 +8,7 @@
 #include "CatalogueFactory.h"
 #include "TQDConstructionElementsDB.h"
 #include "TQDConstructionsDB.h"
-#include "TQDObjectFactory.h"
+#include "ProjectCatalogues.h"
 
 #include <memory>
 
@@ -178,10 +178,8 @@ namespace {
 
 std::unique_ptr<CatalogueFactory> makeCatalogueFactory(const TQDBuildingContainer *building)
 {
-    auto *context = qobject_cast<TQDObjectFactory *>(building->oGetFactory());
-    if (!context || !context->options().makeCatalogueFactory)
-        return nullptr;
-    return context->options().makeCatalogueFactory(context);
+    ProjectCatalogues *catalogues = ProjectCatalogues::of(building);
+    return catalogues ? catalogues->oMakeCatalogueFactory() : nullptr;
 }
 
 // A new project entry of the chosen window or sun protection, filled from it. It keeps the catalogue

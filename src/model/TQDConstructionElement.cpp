@@ -10,7 +10,8 @@
 #include "TQDConstructionElementsDB.h"
 #include "TQDLighteningDomain.h"
 #include "TQDKernelProfile.h"
-#include "TQDObjectFactory.h"
+#include "ProjectContext.h"
+#include "TKXObjectFactory.h"
 #include "TQDZone.h"
 #include "enums/KXEnumClassesEnvelope.h"
 #include "enums/KXEnumClassesLighting.h"
@@ -385,8 +386,8 @@ void TQDConstructionElement::SetaOtherAdjacentToZoneGUID(const QString &value)
     m_aOtherAdjacentToZoneGUID = value;
     // A zone read later than the element: the element is linked again once the project is complete.
     if (!value.isEmpty() && !oGetZoneByGUID(value))
-        if (auto *factory = dynamic_cast<TQDObjectFactory *>(oGetProjectContext()))
-            factory->pAddUnresolvedObject(this);
+        if (ProjectContext *context = oGetProjectContext())
+            context->pAddUnresolvedObject(this);
     pChanged();
 }
 

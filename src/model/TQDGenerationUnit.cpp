@@ -9,6 +9,8 @@
 #include "KernelCounterpart.h"
 #include "ModelClassNames.h"
 #include "ProjectContext.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
 #include "SummaryFormat.h"
 #include "TKXBAObject.h"
 #include "TKXObjectFactory.h"
@@ -16,7 +18,6 @@
 #include "TQDCircuit.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
-#include "TQDObjectFactory.h"
 #include "TQDStorage.h"
 #include "TQDVariant.h"
 #include "TQDVentilation.h"
@@ -31,11 +32,6 @@ namespace {
 bool isExactly(const QObject *object, const char *className)
 {
     return object && ModelClassNames::bIsExactly(object, className);
-}
-
-TQDObjectFactory *contextOf(const TKXBusinessObject *object)
-{
-    return qobject_cast<TQDObjectFactory *>(object->oGetFactory());
 }
 
 TQDBuilding *currentBuilding(const TKXBusinessObject *object)
@@ -348,9 +344,9 @@ bool TQDBasicGU::bConfirmDelete(bool &confirmed)
     const bool result = TQDBuildingPart::bConfirmDelete(confirmed);
     if (!confirmed)
         return result;
-    if (TQDObjectFactory *context = contextOf(this)) {
+    if (ProjectGuidIndex *index = ProjectGuidIndex::of(this)) {
         // The registry's removal lets the building drop the circuits' links to the unit.
-        context->pUnregisterGU(this);
+        index->pUnregisterGU(this);
     } else if (TQDBuilding *building = oGetBuilding()) {
         building->pUnregisterGUID(TQDBuildingContainer::GuidKind::GenerationUnit, GetaGUID());
         building->pRemoveUnitFromCircuits(this);
@@ -525,14 +521,14 @@ void TQDGUDHW::pInit()
 
 void TQDGUDHW::pListHeatingUnits(QList<TKXBusinessObject *> &list) const
 {
-    if (TQDObjectFactory *context = contextOf(this))
-        context->pGetCombinedHeatingGenerators(list);
+    if (const ProjectGuidIndex *index = ProjectGuidIndex::of(this))
+        index->pGetCombinedHeatingGenerators(list);
 }
 
 int TQDGUDHW::iUnregisterCombinedGenerator(TKXBusinessObject *generator) const
 {
-    TQDObjectFactory *context = contextOf(this);
-    return context ? context->iUnregisterCombinedGenerator(generator) : -1;
+    ProjectGuidIndex *index = ProjectGuidIndex::of(this);
+    return index ? index->iUnregisterCombinedGenerator(generator) : -1;
 }
 
 // --- cooling unit -----------------------------------------------------------------------------------------
@@ -679,8 +675,8 @@ bool TQDGUACS::bNeedsHumidifier(bool steam) const
 {
     bool result = false;
     QList<TKXBusinessObject *> circuits;
-    if (TQDObjectFactory *context = contextOf(this)) {
-        context->pGetCircuits(circuits);
+    if (const ProjectGuidIndex *index = ProjectGuidIndex::of(this)) {
+        index->pGetCircuits(circuits);
     } else if (TQDBuilding *building = currentBuilding(this)) {
         for (TQDObject *circuit : building->objectsOf(TQDBuildingContainer::GuidKind::Circuit))
             circuits.append(circuit);
@@ -716,17 +712,17 @@ bool TQDGUACS::bNeedsWaterHumidifier() const
 
 TKXEnergySource *TQDGUACS::oGetSteamMoistenerEnergySource() const
 {
-    TQDObjectFactory *context = contextOf(this);
-    return context && !m_aEnergySource_SteamMoistener.isEmpty()
-               ? context->oGetEnergySource(m_aEnergySource_SteamMoistener)
+    const ProjectEnergySources *sources = ProjectEnergySources::of(this);
+    return sources && !m_aEnergySource_SteamMoistener.isEmpty()
+               ? sources->oGetEnergySource(m_aEnergySource_SteamMoistener)
                : nullptr;
 }
 
 void TQDGUACS::pFillSteamEnergySourceLists(TKXEnergySources::EntryList *master,
                                            TKXEnergySources::EntryList *project) const
 {
-    TQDObjectFactory *context = contextOf(this);
-    if (!master || !project || !context)
+    const ProjectEnergySources *sources = ProjectEnergySources::of(this);
+    if (!master || !project || !sources)
         return;
     QList<int> categories;
     switch (int(m_eSteamGeneration)) {
@@ -738,8 +734,8 @@ void TQDGUACS::pFillSteamEnergySourceLists(TKXEnergySources::EntryList *master,
     default: break;
     }
     for (int category : categories) {
-        context->pGetEnergySources(*master, category, true, {0, 2});
-        context->pGetEnergySources(*project, category, false, {0, 2});
+        sources->pGetEnergySources(*master, category, true, {0, 2});
+        sources->pGetEnergySources(*project, category, false, {0, 2});
     }
 }
 
@@ -768,8 +764,8 @@ void TQDGUACS::pSetDefaultSteamEnergySource()
     case 4: kernelID = "id_CoGen_Fossil"; break;
     default: return;
     }
-    TQDObjectFactory *context = contextOf(this);
-    SetaEnergySource_SteamMoistener(context ? context->strGetEnergySourceGUID(QString::fromLatin1(kernelID))
+    const ProjectEnergySources *sources = ProjectEnergySources::of(this);
+    SetaEnergySource_SteamMoistener(sources ? sources->strGetEnergySourceGUID(QString::fromLatin1(kernelID))
                                             : QString());
 }
 
@@ -777,9 +773,9 @@ void TQDGUACS::SetaEnergySource_SteamMoistener(const QString &value)
 {
     QString guid = value;
     // The unit keeps the project's copy of a carrier, so the project keeps its factors.
-    TQDObjectFactory *context = contextOf(this);
-    if (context && !guid.isEmpty() && !bReading() && !bLoading() && !context->bBuildingTree())
-        if (TKXEnergySource *copy = context->oGetProjectEnergySource(guid))
+    ProjectEnergySources *sources = ProjectEnergySources::of(this);
+    if (sources && !guid.isEmpty() && !bReading() && !bLoading() && !ProjectContext::of(this)->bBuildingTree())
+        if (TKXEnergySource *copy = sources->oGetProjectEnergySource(guid))
             guid = copy->GetaGUID();
     pSetValue(m_aEnergySource_SteamMoistener, guid);
 }

@@ -1,19 +1,15 @@
 #include "TQDObjectFactory.h"
 
-#include "TQDProfileAdministration.h"
-
 #include "EKXException.h"
 
 #include "ClassFactsGeneration.h"
 #include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "ConsistencyRuleSet.h"
-#include "FormulaEvaluator.h"
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
 #include "NodePathRules.h"
-#include "StandardProfileSource.h"
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TKXConsistences.h"
@@ -25,6 +21,7 @@
 #include "TQDDesktopObjects.h"
 #include "TQDStatus.h"
 #include "TQDVariant.h"
+#include "TQDVariants.h"
 #include "TQDObjectResults.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
@@ -39,15 +36,6 @@
 #include <unordered_map>
 
 namespace {
-
-// A context given no standard profiles finds none.
-class NoStandardProfiles : public StandardProfileSource
-{
-public:
-    QStringList keys() const override { return {}; }
-    bool bContains(const QString &) const override { return false; }
-    NameValueList values(const QString &) const override { return {}; }
-};
 
 const QString kSetupTitle = QStringLiteral("Halvek18599");
 const QString kKernelNotInstalled = QStringLiteral("Der Rechenkern wurde nicht korrekt installiert!");
@@ -66,9 +54,7 @@ QObject *mainWindowOf(const ProjectContextOptions &options)
 
 TQDObjectFactory::TQDObjectFactory(ProjectContextOptions options, QObject *owner)
     : TKXObjectFactory(options.projectDatabase, mainWindowOf(options), options.language, owner),
-      m_options(std::move(options)), m_programVersion(m_options.programVersion),
-      m_standardProfiles(std::make_unique<NoStandardProfiles>()),
-      m_formulaEvaluator(std::make_unique<FormulaEvaluator>())
+      m_options(std::move(options)), m_programVersion(m_options.programVersion)
 {
     // Project documents of every build spell their flags in these words; later readings rely on them.
     NameValueCodec::addBooleanTexts({QStringLiteral("true"), QStringLiteral("wahr"), QStringLiteral("Wahr")},
@@ -94,16 +80,10 @@ void TQDObjectFactory::pSetUp()
     try {
         if (m_options.projectDatabase)
             SetoDBInterface(kxCreate<TQDDBInterface>(m_options.projectDatabase, this));
-        if (m_options.masterDatabase)
-            m_masterData = kxCreate<TQDDBInterfaceStammdaten>(m_options.masterDatabase, this);
+        pOpenMasterData(this);
         if (m_options.desktop)
             m_options.desktop->pRegisterAdapters(this);
-        // The standard usage profiles come with the kernel library's data; the loader raises when a folder
-        // was named but does not hold them.
-        if (!m_options.dataFolder.isEmpty() && m_options.loadStandardProfiles)
-            if (auto profiles = m_options.loadStandardProfiles(m_options.dataFolder))
-                m_standardProfiles = std::move(profiles);
-        pSetUpProfileAdministration();
+        pSetUpProfiles(*this);
         if (m_options.kernelFactory) {
             m_kernelFactory = m_options.kernelFactory;
             m_kernelFactory->pSetProject(this);
@@ -111,8 +91,8 @@ void TQDObjectFactory::pSetUp()
             m_ownKernelFactory = m_options.makeKernelFactory(m_options.dataFolder, this);
             m_kernelFactory = m_ownKernelFactory.get();
         }
-        if (m_masterData)
-            pReadConsistencyRules(*m_masterData);
+        if (TQDDBInterfaceStammdaten *masterData = oGetMasterDataInterface())
+            pReadConsistencyRules(*masterData);
         if (m_options.resultViews)
             m_options.resultViews->pSetProject(this);
         m_setupFailed = false;
@@ -123,18 +103,6 @@ void TQDObjectFactory::pSetUp()
         m_setupFailed = true;
         pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kSetupErrorText.arg(QString::fromUtf8(error.what())));
     }
-}
-
-void TQDObjectFactory::pSetUpProfileAdministration()
-{
-    // The standard profiles come from the kernel library's data, the own ones from the master database.
-    m_profileAdministration = qobject_cast<TQDProfileAdministration *>(
-        oCreateObject(&TQDProfileAdministration::staticMetaObject, QString(), nullptr));
-    if (!m_profileAdministration)
-        return;
-    m_profileAdministration->pSetStandardProfiles(m_standardProfiles.get());
-    if (m_masterData)
-        m_profileAdministration->pSetDBInterface(m_masterData);
 }
 
 void TQDObjectFactory::pDone()
@@ -172,7 +140,7 @@ void TQDObjectFactory::pDone()
     m_unresolvedIndex.clear();
     pClearRegistries();
     TKXObjectFactory::pDone();
-    kxFree(m_masterData.data());
+    pCloseMasterData();
     m_kernelFactory = nullptr;
     m_ownKernelFactory.reset();
 }
@@ -389,11 +357,9 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         object->pSave();
     }
     if (asRole<VariantsRole>(object))
-        m_variants = object;
-    if (auto *variants = qobject_cast<TQDVariants *>(object)) {
-        variants->SetOnVariantChanged(m_onVariantChanged);
-        variants->pShow();
-    }
+        pSetVariantsObject(object);
+    if (auto *variants = qobject_cast<TQDVariants *>(object))
+        pShowVariants(variants);
     if (flags & IsProjectGeneral) {
         m_projectGeneral = object;
         if (auto *general = qobject_cast<TQDProjectGeneral *>(object))
@@ -551,7 +517,7 @@ VariantsRole *TQDObjectFactory::oGetVariants() const
     // afresh.
     thread_local QPointer<QObject> castObject;
     thread_local VariantsRole *castRole = nullptr;
-    QObject *variants = m_variants.data();
+    QObject *variants = oVariantsNode();
     if (!variants)
         return nullptr;
     if (castObject.data() != variants) {
@@ -665,22 +631,6 @@ void TQDObjectFactory::pResolveLinks()
     for (const auto &entry : pending)
         if (entry && bIsDomainObject(entry.data()))
             static_cast<TQDObject *>(entry.data())->pResolveLinks();
-}
-
-void TQDObjectFactory::pRegisterResultObject(TKXBusinessObject *object)
-{
-    if (!object)
-        return;
-    if (VariantRole *variant = oGetCurrentVariantRole())
-        variant->pAddResultObject(object);
-    if (m_options.resultViews)
-        m_options.resultViews->pRefreshResultInspector();
-}
-
-void TQDObjectFactory::pExportKernelModel(const QString &fileName)
-{
-    if (m_kernelFactory)
-        m_kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
 }
 
 void TQDObjectFactory::pShowEnEVDialog()

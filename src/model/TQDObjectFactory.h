@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjectCalculation.h"
+#include "ProjectCatalogues.h"
 #include "ProjectConsistency.h"
 #include "ProjectContext.h"
 #include "ProjectEnergySources.h"
@@ -8,12 +9,11 @@
 #include "ProjectNavigator.h"
 #include "ProjectServices.h"
 #include "ProjectStatus.h"
-#include "TQDDBInterfaceStammdaten.h"
+#include "ProjectVariants.h"
 #include "TKXBusinessObject.h"
 #include "TKXObjectFactory.h"
 #include "TKXUndo.h"
 #include "TQDInfos.h"
-#include "TQDVariants.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -23,10 +23,9 @@
 
 class BuildingRole;
 class FormulaEvaluator;
-class StandardProfileSource;
 class TQDInfoBox;
+class TQDProfileAdministration;
 class TQDStatus;
-#include "TQDProfileAdministration.h"
 class VariantRole;
 class VariantsRole;
 
@@ -37,8 +36,8 @@ class VariantsRole;
 // runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
 // (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
 // (the GUID index of each building, the energy sources of the current one, the consistency rules, the
-// navigation trees, the calculation requests, the messages) are bases with headers of their own, so a caller
-// includes the service it uses.
+// navigation trees, the calculation requests, the messages, the master data, the variants) are bases with
+// headers of their own, so a caller includes the service it uses.
 class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectContext,
                          public ProjectGuidIndex,
@@ -46,7 +45,9 @@ class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectConsistency,
                          public ProjectNavigator,
                          public ProjectCalculation,
-                         public ProjectStatus
+                         public ProjectStatus,
+                         public ProjectCatalogues,
+                         public ProjectVariants
 {
     Q_OBJECT
 public:
@@ -56,7 +57,10 @@ public:
 
     bool bSetupFailed() const { return m_setupFailed; }
     const ProjectContextOptions &options() const override { return m_options; }
-    const FormulaEvaluator *oGetFormulaEvaluator() const override { return m_formulaEvaluator.get(); }
+    const FormulaEvaluator *oGetFormulaEvaluator() const override
+    {
+        return ProjectCatalogues::oGetFormulaEvaluator();
+    }
 
     // The program version (four numbers separated by dots), handed on to the project general.
     void SetaProgramVersion(const QString &version);
@@ -73,21 +77,9 @@ public:
     // The upgrade steps the last load ran, in their order (empty when none ran).
     const QList<int> &upgradeSteps() const { return m_upgradeSteps; }
     // Runs a reader (a new variant's copied node) with the building flag set, cleared again on error.
-    void pReadTree(const TreeReader &readTree);
+    void pReadTree(const TreeReader &readTree) override;
     // Saves every variant, the project data, then the project document; false when the document failed.
     bool pSaveAll();
-
-    // The main window's handler, called with each variant that becomes current.
-    void SetOnVariantChanged(VariantChangedHandler handler);
-    // Reads a new variant's contents from its copied node (the variant and its element name "Variant<n>").
-    using VariantReader = std::function<void(TQDObjectFactory &context, TQDVariant *variant, const QString &elementName)>;
-    // A copy of the current variant, read through the reader from the copied node; it becomes current.
-    // Nil without a current variant.
-    TQDVariant *pNewVariant(const VariantReader &readContents);
-    // Deletes the current variant once the user confirms; the only variant of a project is kept (a project
-    // without variants would reopen without its project data). True when it was deleted.
-    bool pDeleteVariant();
-    TQDVariants *oGetVariantsObject() const;
 
     // Every adapter gets its own info-text collection when it joins the context.
     void pAddAdapter(TKXBAObject *adapter) override;
@@ -141,7 +133,6 @@ public:
     bool bIsKernelCalculated(bool defaultValue = false) const override;
     QString strGetKernelVersion() const;
     ProjectKernelFactory *oGetKernelFactory() const override { return m_kernelFactory; }
-    const StandardProfileSource &standardProfiles() const { return *m_standardProfiles; }
 
     // A zone joins (leaves) the GUID index of its own building.
     void pRegisterZone(TKXBusinessObject *zone) override;
@@ -150,17 +141,17 @@ public:
     // Links resolved after loading.
     void pAddUnresolvedObject(TKXBusinessObject *object) override;
     int iUnresolvedCount() const { return int(m_unresolved.size()); }
-    void pResolveLinks();
+    void pResolveLinks() override;
 
-    // Consistency rules and messages (the services' calls beside the domain objects' ones), results.
+    // Consistency rules and messages (the services' calls beside the domain objects' ones).
     using ProjectConsistency::bCheckConsistency;
     using ProjectStatus::pShowEvent;
-    void pRegisterResultObject(TKXBusinessObject *object);
-    void pExportKernelModel(const QString &fileName);
 
-    // The interface of the master database (nil without one); the context owns it.
-    TQDDBInterfaceStammdaten *oGetMasterDataInterface() const { return m_masterData.data(); }
-    TQDProfileAdministration *oGetProfileAdministration() const override { return m_profileAdministration.data(); }
+    // The usage profiles of the master data (ProjectCatalogues), as the domain objects ask for them.
+    TQDProfileAdministration *oGetProfileAdministration() const override
+    {
+        return ProjectCatalogues::oGetProfileAdministration();
+    }
 
 protected:
     void pInit() override;
@@ -171,34 +162,25 @@ protected:
     QList<TKXDataObject *> projectObjects() const override { return objects(); }
     const ProjectGuidIndex &guidIndex() const override { return *this; }
     bool bHoldMessages() const override { return bCalculating(); }
+    TQDObjectFactory *catalogueContext() override { return this; }
+    ProjectNavigator &navigator() override { return *this; }
 
 private:
     void pSetUp();
-    void pSetUpProfileAdministration();
     void pRegisterCreated(TKXBusinessObject *object);
     // An integer property of the project general; the default without one or for a non-number.
     int iGeneralValue(const char *propertyName, int defaultValue) const;
     void pApplyNewProjectKinds();
-    // The upgrading offers of the economic efficiency (nil without them) and their entries per variant.
-    TKXDBObject *oGetUpgradingOffers() const;
-    void pAddUpgradingOffer(const QString &variantGUID);
-    void pRemoveUpgradingOffer(const QString &variantGUID);
 
     ProjectContextOptions m_options;
     bool m_buildingTree = false;
     bool m_setupFailed = true;
     QString m_programVersion;
     QList<int> m_upgradeSteps;
-    VariantChangedHandler m_onVariantChanged;
     QHash<const TKXBAObject *, QPointer<TQDInfos>> m_adapterInfos;
     ProjectKernelFactory *m_kernelFactory = nullptr;
     std::unique_ptr<ProjectKernelFactory> m_ownKernelFactory;
-    std::unique_ptr<StandardProfileSource> m_standardProfiles;
-    std::unique_ptr<FormulaEvaluator> m_formulaEvaluator;
-    QPointer<TQDDBInterfaceStammdaten> m_masterData;
-    QPointer<TQDProfileAdministration> m_profileAdministration;
     QPointer<TKXToolUnRedoObject> m_undo;
-    QPointer<TKXBusinessObject> m_variants;
     QPointer<TKXBusinessObject> m_projectGeneral;
     QPointer<TKXBusinessObject> m_projectData;
     QPointer<TKXBusinessObject> m_economicEfficiency;

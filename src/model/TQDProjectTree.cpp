@@ -9,6 +9,7 @@
 #include "TKXDBInterface.h"
 #include "TKXEnergySources.h"
 #include "TQDObjectFactory.h"
+#include "TQDDBInterfaceStammdaten.h"
 #include "TQDKernelProfile.h"
 #include "TQDProfileList.h"
 #include "TQDVariant.h"

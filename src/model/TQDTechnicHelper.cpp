@@ -5,7 +5,9 @@
 #include "ProjectContext.h"
 #include "TKXEnergySource.h"
 #include "TKXLanguageObject.h"
-#include "TQDObjectFactory.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
+#include "TKXObjectFactory.h"
 #include "TQDTechnicHelperGU.h"
 #include "TQDTechnicHelperGUHeatingDHW.h"
 #include "TQDVariant.h"
@@ -15,11 +17,6 @@
 #include <QMetaEnum>
 
 namespace {
-
-TQDObjectFactory *contextOf(const TKXBusinessObject *object)
-{
-    return qobject_cast<TQDObjectFactory *>(object->oGetFactory());
-}
 
 const QSet<int> kCalculationKinds = {0, 2};
 
@@ -101,12 +98,12 @@ void TQDTechnicHelper::OnFactorySet()
     TQDObject::OnFactorySet();
     // The start value, before stored values are read: the project gets its copy of the carrier, but making
     // or opening a building is no change of it.
-    const QString guid = strDefaultEnergySource(contextOf(this), m_eGeneratorType, false);
+    const QString guid = strDefaultEnergySource(ProjectEnergySources::of(this), m_eGeneratorType, false);
     if (guid.isEmpty() || guid == m_aEnergySourceID)
         return;
     m_aEnergySourceID = guid;
-    if (TQDObjectFactory *context = contextOf(this))
-        context->oGetProjectEnergySource(guid);
+    if (ProjectEnergySources *project = ProjectEnergySources::of(this))
+        project->oGetProjectEnergySource(guid);
 }
 
 TQDTHInstallationType *TQDTechnicHelper::oInstallationTypes() const
@@ -135,8 +132,8 @@ void TQDTechnicHelper::SetaEnergySourceID(const QString &value)
     if (m_aEnergySourceID == value)
         return;
     m_aEnergySourceID = value;
-    if (TQDObjectFactory *context = contextOf(this))
-        context->oGetProjectEnergySource(value);
+    if (ProjectEnergySources *project = ProjectEnergySources::of(this))
+        project->oGetProjectEnergySource(value);
     pChanged();
 }
 
@@ -194,35 +191,35 @@ QList<int> TQDTechnicHelper::categoriesForGeneratorType(int generatorType)
     }
 }
 
-TQDObject *TQDTechnicHelper::oZoneByGUID(const TQDObjectFactory *context, const QString &guid)
+TQDObject *TQDTechnicHelper::oZoneByGUID(const ProjectGuidIndex *index, const QString &guid)
 {
-    if (!context || guid.isEmpty())
+    if (!index || guid.isEmpty())
         return nullptr;
     QList<TKXBusinessObject *> zones;
-    context->pGetZones(zones, true);
+    index->pGetZones(zones, true);
     for (TKXBusinessObject *zone : zones)
         if (zone->GetaGUID() == guid)
             return qobject_cast<TQDObject *>(zone);
     return nullptr;
 }
 
-void TQDTechnicHelper::pAppendSources(const TQDObjectFactory *context, const QList<int> &categories,
+void TQDTechnicHelper::pAppendSources(const ProjectEnergySources *sources, const QList<int> &categories,
                                       TKXEnergySources::EntryList *list, bool master)
 {
-    if (!context || !list)
+    if (!sources || !list)
         return;
     for (int category : categories)
-        context->pGetEnergySources(*list, category, master, kCalculationKinds);
+        sources->pGetEnergySources(*list, category, master, kCalculationKinds);
 }
 
-QString TQDTechnicHelper::strDefaultEnergySource(const TQDObjectFactory *context, int generatorType, bool withType11)
+QString TQDTechnicHelper::strDefaultEnergySource(const ProjectEnergySources *sources, int generatorType, bool withType11)
 {
     const int category = iDefaultCategory(generatorType, withType11);
-    if (category < 0 || !context)
+    if (category < 0 || !sources)
         return QString();
     TKXEnergySources::EntryList list;
-    pAppendSources(context, {category}, &list, true);
-    pAppendSources(context, {category}, &list, false);
+    pAppendSources(sources, {category}, &list, true);
+    pAppendSources(sources, {category}, &list, false);
     if (generatorType == 8 && list.size() > 1)
         list.removeFirst();
     for (const TKXEnergySources::Entry &entry : list)
@@ -233,21 +230,21 @@ QString TQDTechnicHelper::strDefaultEnergySource(const TQDObjectFactory *context
 
 void TQDTechnicHelper::pSetDefaultEnergySource()
 {
-    const QString guid = strDefaultEnergySource(contextOf(this), m_eGeneratorType, false);
+    const QString guid = strDefaultEnergySource(ProjectEnergySources::of(this), m_eGeneratorType, false);
     if (!guid.isEmpty())
         SetaEnergySourceID(guid);
 }
 
 TKXEnergySource *TQDTechnicHelper::oGetEnergySource() const
 {
-    TQDObjectFactory *context = contextOf(this);
-    return context && !m_aEnergySourceID.isEmpty() ? context->oGetEnergySource(m_aEnergySourceID) : nullptr;
+    ProjectEnergySources *project = ProjectEnergySources::of(this);
+    return project && !m_aEnergySourceID.isEmpty() ? project->oGetEnergySource(m_aEnergySourceID) : nullptr;
 }
 
 void TQDTechnicHelper::pGetEnergySourcesForGeneratorType(int generatorType, TKXEnergySources::EntryList *list,
                                                          bool master) const
 {
-    pAppendSources(contextOf(this), categoriesForGeneratorType(generatorType), list, master);
+    pAppendSources(ProjectEnergySources::of(this), categoriesForGeneratorType(generatorType), list, master);
 }
 
 TKXBusinessObject *TQDTechnicHelper::oAddUnit(const QMetaObject *listClass, const QMetaObject *unitClass)
@@ -330,9 +327,9 @@ void TQDTechnicHelper::pImportGenerationUnits(const QList<NameValueList> &record
 void TQDTechnicHelper::pImportGenerationUnits(const NameValueList &records)
 {
     TKXBusinessObject *zone = nullptr;
-    if (TQDObjectFactory *context = contextOf(this)) {
+    if (ProjectGuidIndex *index = ProjectGuidIndex::of(this)) {
         QList<TKXBusinessObject *> zones;
-        context->pGetZones(zones, true);
+        index->pGetZones(zones, true);
         zone = zones.value(0);
     }
     // The installations share the demand equally: an entry without a record makes none and takes no share.
@@ -371,9 +368,9 @@ TKXBusinessObject *TQDTechnicHelper::pImportRecord(const NameValueList &record, 
                                      .arg(unit->GetaName());
             pAddEvent(2, text, text, QString(), unit);
             unit->SetaEnergySourceID(unit->strGetDefaultEnergySource(unit->GeteGeneratorType()));
-        } else if (TQDObjectFactory *context = contextOf(this)) {
+        } else if (ProjectEnergySources *project = ProjectEnergySources::of(this)) {
             const QString ident = kernelIdentOf(energySource);
-            if (TKXEnergySource *source = ident.isEmpty() ? nullptr : context->oGetEnergySourceByKernelID(ident))
+            if (TKXEnergySource *source = ident.isEmpty() ? nullptr : project->oGetEnergySourceByKernelID(ident))
                 unit->SetaEnergySourceID(source->GetaGUID());
         }
 

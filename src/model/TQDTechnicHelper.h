@@ -10,7 +10,8 @@
 #include <QList>
 
 class TKXEnergySource;
-class TQDObjectFactory;
+class ProjectEnergySources;
+class ProjectGuidIndex;
 
 // The simplified entry of a dwelling's building services by the table method: below each building one
 // root, below it one list per kind of unit (combined heating/hot-water installations, heating, hot-water,
@@ -64,12 +65,12 @@ public:
     static int iDefaultCategory(int generatorType, bool withType11);
     // The GUID of the default energy source of a generator type: first the master entries of its category,
     // then the project's; type 8 skips the first of several. Empty when there is none.
-    static QString strDefaultEnergySource(const TQDObjectFactory *context, int generatorType, bool withType11);
+    static QString strDefaultEnergySource(const ProjectEnergySources *sources, int generatorType, bool withType11);
     // Appends the sources of the categories in order (calculation kinds 0 and 2).
-    static void pAppendSources(const TQDObjectFactory *context, const QList<int> &categories,
+    static void pAppendSources(const ProjectEnergySources *sources, const QList<int> &categories,
                                TKXEnergySources::EntryList *list, bool master);
     // The zone of the current building with this GUID; null for none or an empty GUID.
-    static TQDObject *oZoneByGUID(const TQDObjectFactory *context, const QString &guid);
+    static TQDObject *oZoneByGUID(const ProjectGuidIndex *index, const QString &guid);
 
 protected:
     void pInit() override;

@@ -4,18 +4,15 @@
 #include "TKXEnergySource.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuildingContainer.h"
-#include "TQDObjectFactory.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
+#include "TKXObjectFactory.h"
 #include "TQDTechnicHelper.h"
 #include "TQDTechnicHelperGUHeatingDHW.h"
 #include "enums/KXEnumClassesCircuit.h"
 #include "enums/KXEnumClassesGeneration.h"
 
 namespace {
-
-TQDObjectFactory *contextOf(const TKXBusinessObject *object)
-{
-    return qobject_cast<TQDObjectFactory *>(object->oGetFactory());
-}
 
 TKXEnergySources *energySourcesOf(const TQDBuildingPart *part)
 {
@@ -66,16 +63,16 @@ void TQDTechnicHelperGUBasic::SetaEnergySourceGUID(const QString &value)
 
 TKXEnergySource *TQDTechnicHelperGUBasic::oGetEnergySource()
 {
-    TQDObjectFactory *context = contextOf(this);
-    if (!context)
+    ProjectEnergySources *project = ProjectEnergySources::of(this);
+    if (!project)
         return nullptr;
     if (!m_aEnergySourceGUID.isEmpty())
-        return context->oGetEnergySource(m_aEnergySourceGUID);
+        return project->oGetEnergySource(m_aEnergySourceGUID);
     TKXEnergySources *sources = energySourcesOf(this);
     TKXEnergySource *gas = sources ? sources->oGetEnergySourceByKernelID(QStringLiteral("id_NaturalGas")) : nullptr;
     if (!gas)
         return nullptr;
-    TKXEnergySource *copy = context->oGetProjectEnergySource(gas->GetaGUID());
+    TKXEnergySource *copy = project->oGetProjectEnergySource(gas->GetaGUID());
     // Remembered without a change report: reading a unit does not change the project.
     if (copy)
         m_aEnergySourceGUID = copy->GetaGUID();
@@ -84,18 +81,18 @@ TKXEnergySource *TQDTechnicHelperGUBasic::oGetEnergySource()
 
 TQDObject *TQDTechnicHelperGUBasic::oGetZone() const
 {
-    return TQDTechnicHelper::oZoneByGUID(contextOf(this), m_aZoneGUID);
+    return TQDTechnicHelper::oZoneByGUID(ProjectGuidIndex::of(this), m_aZoneGUID);
 }
 
 void TQDTechnicHelperGUBasic::pEnsureProjectEnergySource(const QString &guid)
 {
-    TQDObjectFactory *context = contextOf(this);
+    ProjectEnergySources *project = ProjectEnergySources::of(this);
     TKXEnergySources *sources = energySourcesOf(this);
-    if (!context || !sources)
+    if (!project || !sources)
         return;
     TKXEnergySource *source = sources->oGetEnergySourceByGUID(guid);
     if (source && !sources->projectList().contains(source))
-        context->oGetProjectEnergySource(guid);
+        project->oGetProjectEnergySource(guid);
 }
 
 QList<int> TQDTechnicHelperGUBasic::categoriesForGenerator(int generator)
@@ -127,7 +124,7 @@ QList<int> TQDTechnicHelperGUBasic::categoriesForGenerator(int generator)
 void TQDTechnicHelperGUBasic::pGetEnergySourcesForGenerator(int generator, TKXEnergySources::EntryList *list,
                                                             bool master) const
 {
-    TQDTechnicHelper::pAppendSources(contextOf(this), categoriesForGenerator(generator), list, master);
+    TQDTechnicHelper::pAppendSources(ProjectEnergySources::of(this), categoriesForGenerator(generator), list, master);
 }
 
 bool TQDTechnicHelperGUBasic::bIsEnergySourceAllowed(const QString &guid, int generator) const
@@ -193,8 +190,8 @@ void TQDTechnicHelperGUHeating::SetaPeakEnergySourceGUID(const QString &value)
 
 TKXEnergySource *TQDTechnicHelperGUHeating::oGetPeakEnergySource() const
 {
-    TQDObjectFactory *context = contextOf(this);
-    return context && !m_aPeakEnergySourceGUID.isEmpty() ? context->oGetEnergySource(m_aPeakEnergySourceGUID) : nullptr;
+    ProjectEnergySources *project = ProjectEnergySources::of(this);
+    return project && !m_aPeakEnergySourceGUID.isEmpty() ? project->oGetEnergySource(m_aPeakEnergySourceGUID) : nullptr;
 }
 
 bool TQDTechnicHelperGUHeating::bCanServeDHW()
@@ -289,8 +286,9 @@ void TQDTechnicHelperGUACS::pGetEnergySourcesForGeneratorType(int generatorType,
 {
     if (generatorType > 9)
         return;
-    TQDTechnicHelper::pAppendSources(contextOf(this), TQDTechnicHelperGUHeatingDHW::categoriesForGeneratorType(generatorType),
-                                     list, master);
+    TQDTechnicHelper::pAppendSources(ProjectEnergySources::of(this),
+                                     TQDTechnicHelperGUHeatingDHW::categoriesForGeneratorType(generatorType), list,
+                                     master);
 }
 
 #include "moc_TQDTechnicHelperGU.cpp"

@@ -2,15 +2,12 @@
 
 #include "TKXEnergySource.h"
 #include "TKXLanguageObject.h"
-#include "TQDObjectFactory.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
+#include "TKXObjectFactory.h"
 #include "TQDTechnicHelper.h"
 
 namespace {
-
-TQDObjectFactory *contextOf(const TKXBusinessObject *object)
-{
-    return qobject_cast<TQDObjectFactory *>(object->oGetFactory());
-}
 
 const QString kHeatPumpTemperature = QStringLiteral(
     "Eine Wärmepumpe kann im Tabellenverfahren nur bei einer Systemtemperatur von 55/35 oder 35/28 berechnet werden.");
@@ -174,8 +171,8 @@ void TQDTechnicHelperGUHeatingDHW::SetaEnergySourceID(const QString &value)
     if (m_aEnergySourceID == value)
         return;
     m_aEnergySourceID = value;
-    if (TQDObjectFactory *context = contextOf(this); context && !value.isEmpty())
-        context->oGetProjectEnergySource(value);
+    if (ProjectEnergySources *project = ProjectEnergySources::of(this); project && !value.isEmpty())
+        project->oGetProjectEnergySource(value);
     pChanged();
 }
 
@@ -201,25 +198,25 @@ TKXCurrency TQDTechnicHelperGUHeatingDHW::GetnEmissionFaktorDHWSum() const
 
 TKXEnergySource *TQDTechnicHelperGUHeatingDHW::oGetEnergySource() const
 {
-    TQDObjectFactory *context = contextOf(this);
-    return context && !m_aEnergySourceID.isEmpty() ? context->oGetEnergySource(m_aEnergySourceID) : nullptr;
+    ProjectEnergySources *project = ProjectEnergySources::of(this);
+    return project && !m_aEnergySourceID.isEmpty() ? project->oGetEnergySource(m_aEnergySourceID) : nullptr;
 }
 
 TKXEnergySource *TQDTechnicHelperGUHeatingDHW::oGetAdditionalEnergySource() const
 {
-    TQDObjectFactory *context = contextOf(this);
-    return context && !m_aAdditionalEnergySourceID.isEmpty() ? context->oGetEnergySource(m_aAdditionalEnergySourceID)
+    ProjectEnergySources *project = ProjectEnergySources::of(this);
+    return project && !m_aAdditionalEnergySourceID.isEmpty() ? project->oGetEnergySource(m_aAdditionalEnergySourceID)
                                                              : nullptr;
 }
 
 TQDObject *TQDTechnicHelperGUHeatingDHW::oGetZone() const
 {
-    return TQDTechnicHelper::oZoneByGUID(contextOf(this), m_aZoneGUID);
+    return TQDTechnicHelper::oZoneByGUID(ProjectGuidIndex::of(this), m_aZoneGUID);
 }
 
 QString TQDTechnicHelperGUHeatingDHW::strGetDefaultEnergySource(int generatorType) const
 {
-    return TQDTechnicHelper::strDefaultEnergySource(contextOf(this), generatorType, true);
+    return TQDTechnicHelper::strDefaultEnergySource(ProjectEnergySources::of(this), generatorType, true);
 }
 
 QList<int> TQDTechnicHelperGUHeatingDHW::categoriesForGeneratorType(int generatorType)
@@ -254,7 +251,7 @@ void TQDTechnicHelperGUHeatingDHW::pGetEnergySourcesForGeneratorType(int generat
                                                                      TKXEnergySources::EntryList *list,
                                                                      bool master) const
 {
-    TQDTechnicHelper::pAppendSources(contextOf(this), categoriesForGeneratorType(generatorType), list, master);
+    TQDTechnicHelper::pAppendSources(ProjectEnergySources::of(this), categoriesForGeneratorType(generatorType), list, master);
 }
 
 void TQDTechnicHelperGUHeatingDHW::pGetAdditionalGeneratorTypes(QStringList &list) const

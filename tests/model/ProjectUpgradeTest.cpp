@@ -8,6 +8,7 @@
 #include "TQDProjectGeneral.h"
 #include "TQDTransferProject.h"
 #include "TQDVariant.h"
+#include "TQDVariants.h"
 
 using treetest::Project;
 

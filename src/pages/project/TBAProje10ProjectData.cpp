@@ -8,10 +8,9 @@
 #include "PageHelpers.h"
 #include "PageCommands.h"
 #include "ProgramFolders.h"
-#include "ProjectServices.h"
+#include "ProjectCatalogues.h"
 #include "TKXLanguageObject.h"
 #include "TQDContact.h"
-#include "TQDObjectFactory.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
 #include "enums/KXEnumClassesLighting.h"
@@ -359,11 +358,10 @@ void TFrameProje10ProjectData::pShowAddresses(TQDContact *contact)
         return;
     // What is typed so far belongs to the contact before the address book may overwrite it.
     pLeave();
-    auto *context = qobject_cast<TQDObjectFactory *>(data->oGetFactory());
-    if (context && context->options().makeCatalogueFactory) {
+    if (ProjectCatalogues *catalogues = ProjectCatalogues::of(data)) {
         try {
             // Made for this one call; the pointer frees it also when the address book raises.
-            const std::unique_ptr<CatalogueFactory> catalogue = context->options().makeCatalogueFactory(context);
+            const std::unique_ptr<CatalogueFactory> catalogue = catalogues->oMakeCatalogueFactory();
             if (catalogue)
                 catalogue->pShowContacts(contact);
         } catch (const std::exception &error) {

@@ -10,6 +10,8 @@
 #include "NameValueCodec.h"
 #include "PageBinder.h"
 #include "PageHelpers.h"
+#include "ProjectCatalogues.h"
+#include "ProjectContext.h"
 #include "ProjectConstructionDelete.h"
 #include "TKXBAObject.h"
 #include "TKXBPConstruction.h"
@@ -18,7 +20,6 @@
 #include "TQDBuilding.h"
 #include "TQDConstructionsDB.h"
 #include "TQDKernelProfile.h"
-#include "TQDObjectFactory.h"
 #include "TQDProfileAdministration.h"
 #include "enums/KXEnumClassesBuilding.h"
 #include "enums/KXEnumClassesLighting.h"
@@ -123,10 +124,8 @@ QComboBox *addChoice(QGridLayout *grid, const char *name, const QString &caption
 // A catalogue factory for one command, freed when the command ends, also on an error.
 std::unique_ptr<CatalogueFactory> makeCatalogue(const TQDBuilding *building)
 {
-    auto *context = building ? qobject_cast<TQDObjectFactory *>(building->oGetFactory()) : nullptr;
-    if (!context || !context->options().makeCatalogueFactory)
-        return nullptr;
-    return context->options().makeCatalogueFactory(context);
+    ProjectCatalogues *catalogues = building ? ProjectCatalogues::of(building) : nullptr;
+    return catalogues ? catalogues->oMakeCatalogueFactory() : nullptr;
 }
 
 // The catalogue entry the project construction was taken from: the one it remembers, else its own GUID.

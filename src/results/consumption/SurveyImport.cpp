@@ -6,6 +6,7 @@
 #include "TKXWeatherstation.h"
 #include "NameValueCodec.h"
 #include "ProjectContext.h"
+#include "ProjectEnergySources.h"
 #include "TKXEnergySources.h"
 #include "TQDConsumptionArea.h"
 #include "TQDConsumptionHeating.h"
@@ -245,14 +246,14 @@ void TQDConsumptionSurvey::pConvertSurveyQuantity(TQDConsumptionHeating *carrier
 
 TKXEnergySource *TQDConsumptionSurvey::oMapSurveyEnergySource(const QString &surveyText) const
 {
-    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
-    if (!context)
+    const ProjectEnergySources *project = ProjectEnergySources::of(this);
+    if (!project)
         return nullptr;
     for (const CarrierName &row : kCarriers) {
         if (surveyText != QString::fromUtf8(row.survey))
             continue;
         TKXEnergySources::EntryList list;
-        context->pGetMasterEnergySources(list, {1, 2});
+        project->pGetMasterEnergySources(list, {1, 2});
         const QString master = QString::fromUtf8(row.master);
         for (const TKXEnergySources::Entry &entry : list)
             if (entry.name.compare(master, Qt::CaseInsensitive) == 0)

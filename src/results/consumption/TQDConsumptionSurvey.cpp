@@ -1,8 +1,10 @@
 #include "TQDConsumptionSurvey.h"
 
 #include "enums/KXEnumClassesLighting.h"
+#include "ProjectCatalogues.h"
 #include "ProjectContext.h"
 #include "TKXLanguageObject.h"
+#include "TQDDBInterfaceStammdaten.h"
 #include "TKXWeatherstation.h"
 #include "TQDBuilding.h"
 #include "TQDConsumptionArea.h"
@@ -63,11 +65,11 @@ TQDConsumptionsElectricity *TQDConsumptionSurvey::oGetElectricity() const
 TQDBuldingTypeBWZKs *TQDConsumptionSurvey::oGetBuildingTypes()
 {
     if (!m_buildingTypes) {
-        auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
-        if (!context)
+        ProjectCatalogues *catalogues = ProjectCatalogues::of(this);
+        if (!catalogues)
             return nullptr;
         m_buildingTypes = kxCreate<TQDBuldingTypeBWZKs>(this);
-        m_buildingTypes->SetoDBInterface(context->oGetMasterDataInterface());
+        m_buildingTypes->SetoDBInterface(catalogues->oGetMasterDataInterface());
         m_buildingTypes->pLoad();
     }
     return m_buildingTypes.data();
@@ -173,8 +175,8 @@ void TQDConsumptionSurvey::pAssignWeatherStation(const QString &postCode)
 {
     if (!m_station) {
         m_station = kxCreate<TKXWeatherstation>(this);
-        if (auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this)))
-            m_station->SetoDBInterface(context->oGetMasterDataInterface());
+        if (ProjectCatalogues *catalogues = ProjectCatalogues::of(this))
+            m_station->SetoDBInterface(catalogues->oGetMasterDataInterface());
     }
     if (m_station->GetaPLZ() == postCode)
         return;

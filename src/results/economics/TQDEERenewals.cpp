@@ -1,13 +1,12 @@
 #include "TQDEERenewals.h"
 
 #include "CatalogueFactory.h"
-#include "ProjectServices.h"
+#include "ProjectCatalogues.h"
 #include "TKXObjectFactory.h"
 #include "TQDEconomicEfficiency.h"
 #include "TQDEERenewal.h"
 #include "TQDEEUpgradingOffer.h"
 #include "TQDEEUpgradingOffers.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 
@@ -75,11 +74,11 @@ TQDEERenewal *TQDEERenewals::oCopyRenewal(const TQDEERenewal *source, TQDEERenew
 
 TQDEERenewal *TQDEERenewals::pImportFromCatalogue()
 {
-    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
-    if (!context || !context->options().makeCatalogueFactory)
+    ProjectCatalogues *catalogues = ProjectCatalogues::of(this);
+    if (!catalogues)
         return nullptr;
     // The catalogue factory owns the picked entry: it is copied before the factory goes.
-    const std::unique_ptr<CatalogueFactory> catalogue = context->options().makeCatalogueFactory(context);
+    const std::unique_ptr<CatalogueFactory> catalogue = catalogues->oMakeCatalogueFactory();
     if (!catalogue)
         return nullptr;
     const auto *picked = qobject_cast<const TQDEERenewal *>(catalogue->oSelectRenewal());

@@ -1,10 +1,10 @@
 #include "TQDEEResults.h"
 
+#include "ProjectVariants.h"
 #include "TKXObjectFactory.h"
 #include "TQDEconomicEfficiency.h"
 #include "TQDEEUpgradingOffer.h"
 #include "TQDEEUpgradingOffers.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariants.h"
 
 #include <cmath>
@@ -72,8 +72,8 @@ TQDEEUpgradingOffers *TQDEEResultAmortization::oGetUpgradingOffers() const
 TQDEEUpgradingOffer *TQDEEResultAmortization::oGetMainVariantOffer() const
 {
     TQDEEUpgradingOffers *offers = oGetUpgradingOffers();
-    const auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
-    const TQDVariants *variants = context ? context->oGetVariantsObject() : nullptr;
+    const ProjectVariants *project = ProjectVariants::of(this);
+    const TQDVariants *variants = project ? project->oGetVariantsObject() : nullptr;
     if (!offers || !variants)
         return nullptr;
     const QString mainVariant = variants->GetaMainVariant();

@@ -3,6 +3,8 @@
 #include "ClassRegistry.h"
 #include "NameValueList.h"
 #include "ProjectContext.h"
+#include "ProjectEnergySources.h"
+#include "ProjectVariants.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TQDBuilding.h"
@@ -10,7 +12,6 @@
 #include "TQDEEEnergySource.h"
 #include "TQDEERenewals.h"
 #include "TQDEnergyResults.h"
-#include "TQDObjectFactory.h"
 #include "TQDSummaryResults.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
@@ -18,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-TQDObjectFactory *contextOf(const TKXBusinessObject *object)
-{
-    return dynamic_cast<TQDObjectFactory *>(ProjectContext::of(object));
-}
 
 // Total + addition, rounded to the fixed-point unit.
 TKXCurrency added(TKXCurrency total, double addition)
@@ -72,8 +68,8 @@ void TQDEEUpgradingOffer::OnFactorySet()
 
 TQDVariant *TQDEEUpgradingOffer::oGetVariant() const
 {
-    const TQDObjectFactory *context = contextOf(this);
-    const TQDVariants *variants = context ? context->oGetVariantsObject() : nullptr;
+    const ProjectVariants *project = ProjectVariants::of(this);
+    const TQDVariants *variants = project ? project->oGetVariantsObject() : nullptr;
     if (!variants || m_aHalvekVariantGUID.isEmpty())
         return nullptr;
     for (int i = 0; i < variants->iVariantCount(); ++i)
@@ -90,8 +86,8 @@ QString TQDEEUpgradingOffer::GetaName() const
 
 bool TQDEEUpgradingOffer::bBelongsToMainVariant() const
 {
-    const TQDObjectFactory *context = contextOf(this);
-    const TQDVariants *variants = context ? context->oGetVariantsObject() : nullptr;
+    const ProjectVariants *project = ProjectVariants::of(this);
+    const TQDVariants *variants = project ? project->oGetVariantsObject() : nullptr;
     return variants && !m_aHalvekVariantGUID.isEmpty() && variants->GetaMainVariant() == m_aHalvekVariantGUID;
 }
 
@@ -274,8 +270,8 @@ void TQDEEUpgradingOffer::pFillEnergySources()
     const auto *carriers = qobject_cast<TQDEnergySourcesResult *>(building->oGetYearResult("TQDEnergySourcesResult"));
     if (!carriers)
         return;
-    const TQDObjectFactory *context = contextOf(this);
-    const TKXEnergySources *sources = context ? context->oGetEnergySources() : nullptr;
+    const ProjectEnergySources *project = ProjectEnergySources::of(this);
+    const TKXEnergySources *sources = project ? project->oGetEnergySources() : nullptr;
     for (TKXDBObject *child : carriers->children()) {
         const auto *result = qobject_cast<TQDEnergySourceResult *>(child);
         if (!result)

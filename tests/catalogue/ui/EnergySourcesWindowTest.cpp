@@ -13,6 +13,7 @@
 #include "TFormKXGuiEnergySources.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
+#include "TQDDBInterfaceStammdaten.h"
 #include "TQDObjectFactory.h"
 
 #include <QApplication>

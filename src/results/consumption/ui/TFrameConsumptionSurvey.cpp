@@ -6,6 +6,7 @@
 #include "NameValueCodec.h"
 #include "PageCommands.h"
 #include "PageHelpers.h"
+#include "ProjectEnergySources.h"
 #include "ResultTreeFill.h"
 #include "SurveyFile.h"
 #include "TFrameXMLResults.h"
@@ -813,12 +814,12 @@ void TFrameConsumptionSurvey::pSetReadOnly(bool readOnly)
 void TFrameConsumptionSurvey::pFillEnergySources()
 {
     auto *combo = control<QComboBox>("AdvComboBoxCarrier_EnergySource");
-    auto *context = m_survey ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(m_survey)) : nullptr;
+    ProjectEnergySources *project = m_survey ? ProjectEnergySources::of(m_survey) : nullptr;
     QStringList names;
     QList<QObject *> sources;
-    if (context) {
+    if (project) {
         TKXEnergySources::EntryList list;
-        context->pGetMasterEnergySources(list, {1, 2});
+        project->pGetMasterEnergySources(list, {1, 2});
         for (const TKXEnergySources::Entry &entry : list) {
             names.append(entry.name);
             sources.append(entry.source);

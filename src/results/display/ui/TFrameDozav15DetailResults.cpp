@@ -5,7 +5,7 @@
 #include "ResultTreeFill.h"
 #include "TFrameResultCharts.h"
 #include "TQDBuilding.h"
-#include "TQDObjectFactory.h"
+#include "ProjectVariants.h"
 #include "TQDVariants.h"
 #include "VariantComparison.h"
 
@@ -131,11 +131,11 @@ void TFrameDozav15DetailResults::pFillComparison()
     for (QAbstractAxis *axis : m_chart->axes())
         m_chart->removeAxis(axis);
     auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
-    auto *context = object ? dynamic_cast<TQDObjectFactory *>(object->oGetProjectContext()) : nullptr;
+    ProjectVariants *project = object ? ProjectVariants::of(object) : nullptr;
     const auto energy = VariantComparison::Energy(m_energy->currentIndex());
     const auto basis = VariantComparison::Basis(m_basis->currentIndex());
     const VariantComparison::Chart chart = VariantComparison::make(
-        VariantComparison::variantsOf(context ? context->oGetVariantsObject() : nullptr), energy, basis);
+        VariantComparison::variantsOf(project ? project->oGetVariantsObject() : nullptr), energy, basis);
     auto *series = new QStackedBarSeries();
     series->setName(chart.seriesName);
     // One bar per variant: each bar is a set of its own with one value in the variant's own column.

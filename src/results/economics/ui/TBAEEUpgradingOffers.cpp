@@ -3,14 +3,15 @@
 #include "PageBinder.h"
 #include "PageHelpers.h"
 #include "PopupMenuExec.h"
+#include "ProjectCalculation.h"
 #include "ProjectContext.h"
+#include "ProjectVariants.h"
 #include "TKXEnergySource.h"
 #include "TKXFieldPropertyColumn.h"
 #include "TKXPropertyTree.h"
 #include "TQDEEEnergySource.h"
 #include "TQDEEUpgradingOffer.h"
 #include "TQDEEUpgradingOffers.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 
@@ -35,11 +36,6 @@ const PageBinding kBindings[] = {
     {"AdvEdit_nAllowanceSum", "nAllowanceSum", 2},
     {"Memo_aAllowanceDescription", "aAllowanceDescription"},
 };
-
-TQDObjectFactory *contextOf(const TKXBusinessObject *object)
-{
-    return object ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(object)) : nullptr;
-}
 
 } // namespace
 
@@ -142,13 +138,15 @@ TQDEEUpgradingOffer *TFrameQDGuiEEUpgradingOffer::oGetOffer() const
 
 void TFrameQDGuiEEUpgradingOffer::pFillVariants()
 {
-    TQDObjectFactory *context = contextOf(oGetOffer());
-    if (!context)
+    const TQDEEUpgradingOffer *offer = oGetOffer();
+    ProjectCalculation *calculation = offer ? ProjectCalculation::of(offer) : nullptr;
+    ProjectVariants *projectVariants = offer ? ProjectVariants::of(offer) : nullptr;
+    if (!calculation || !projectVariants)
         return;
     m_variantsFilled = true;
-    context->pCalculateAllVariants();
+    calculation->pCalculateAllVariants();
     m_variants->clear();
-    if (const TQDVariants *variants = context->oGetVariantsObject())
+    if (const TQDVariants *variants = projectVariants->oGetVariantsObject())
         for (int i = 0; i < variants->iVariantCount(); ++i)
             if (const TQDVariant *variant = variants->oGetVariant(i))
                 m_variants->addItem(variant->GetaName(), variant->GetaGUID());

@@ -1,10 +1,12 @@
-// The variant commands of the project context: a new variant as a copy of the current one, and deletion.
-
-#include "TQDObjectFactory.h"
+#include "ProjectVariants.h"
 
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
+#include "ProjectNavigator.h"
+#include "ProjectServiceOf.h"
+#include "ProjectServices.h"
+#include "TKXObjectFactory.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 
@@ -20,19 +22,40 @@ constexpr const char *kOfferVariantGUID = "aHalvekVariantGUID";
 
 } // namespace
 
-TQDVariants *TQDObjectFactory::oGetVariantsObject() const
+ProjectVariants *ProjectVariants::of(const TKXBusinessObject *object)
+{
+    return projectServiceOf<ProjectVariants>(object);
+}
+
+TQDVariants *ProjectVariants::oGetVariantsObject() const
 {
     return qobject_cast<TQDVariants *>(m_variants.data());
 }
 
-void TQDObjectFactory::SetOnVariantChanged(VariantChangedHandler handler)
+TKXBusinessObject *ProjectVariants::oVariantsNode() const
+{
+    return m_variants.data();
+}
+
+void ProjectVariants::pSetVariantsObject(TKXBusinessObject *variants)
+{
+    m_variants = variants;
+}
+
+void ProjectVariants::pShowVariants(TQDVariants *variants)
+{
+    variants->SetOnVariantChanged(m_onVariantChanged);
+    variants->pShow();
+}
+
+void ProjectVariants::SetOnVariantChanged(std::function<void(TQDVariant *variant)> handler)
 {
     m_onVariantChanged = std::move(handler);
     if (TQDVariants *variants = oGetVariantsObject())
         variants->SetOnVariantChanged(m_onVariantChanged);
 }
 
-TQDVariant *TQDObjectFactory::pNewVariant(const VariantReader &readContents)
+TQDVariant *ProjectVariants::pNewVariant(const VariantReader &readContents)
 {
     TQDVariants *variants = oGetVariantsObject();
     TQDVariant *old = variants ? variants->oGetCurrentVariant() : nullptr;
@@ -42,7 +65,7 @@ TQDVariant *TQDObjectFactory::pNewVariant(const VariantReader &readContents)
     // Variant1 of the oldest documents was numbered without the counter: the copy must not take its number.
     if (variants->GetiMaxChildID() == 0)
         variants->SetiMaxChildID(1);
-    auto *created = oCreate<TQDVariant>(QString(), variants);
+    auto *created = oGetObjectFactory()->oCreate<TQDVariant>(QString(), variants);
     if (!created)
         return nullptr;
     const QString guid = created->GetaGUID();
@@ -63,11 +86,11 @@ TQDVariant *TQDObjectFactory::pNewVariant(const VariantReader &readContents)
     }
     created->SetaGUID(guid);
     pResolveLinks();
-    pBuildNavigation();
+    navigator().pBuildNavigation();
     return created;
 }
 
-bool TQDObjectFactory::pDeleteVariant()
+bool ProjectVariants::pDeleteVariant()
 {
     TQDVariants *variants = oGetVariantsObject();
     TQDVariant *variant = variants ? variants->oGetCurrentVariant() : nullptr;
@@ -77,7 +100,7 @@ bool TQDObjectFactory::pDeleteVariant()
         pShowInfoDialog(kDeleteVariantTitle, kLastVariantInstruction, kLastVariantContent);
         return false;
     }
-    ProjectNavigation *navigation = m_options.navigation;
+    ProjectNavigation *navigation = options().navigation;
     if (navigation)
         navigation->pShowFocusedPage(variant, false);
     const QString guid = variant->GetaGUID();
@@ -85,37 +108,38 @@ bool TQDObjectFactory::pDeleteVariant()
     variant->pDeleteConfirmed(nullptr, deleted);
     if (deleted) {
         if (navigation)
-            pRemoveVariantNavigation(variant);
+            navigator().pRemoveVariantNavigation(variant);
         pRemoveUpgradingOffer(guid);
     } else if (navigation) {
         navigation->pShowFocusedPage(variant, true);
     }
-    pBuildNavigation();
+    navigator().pBuildNavigation();
     return deleted;
 }
 
 // The economic efficiency belongs to the results library; its offers are found by class name.
-TKXDBObject *TQDObjectFactory::oGetUpgradingOffers() const
+TKXDBObject *ProjectVariants::oGetUpgradingOffers() const
 {
-    if (!m_economicEfficiency)
+    TKXBusinessObject *efficiency = oGetEconomicEfficiency();
+    if (!efficiency)
         return nullptr;
-    for (TKXDBObject *child : m_economicEfficiency->children())
+    for (TKXDBObject *child : efficiency->children())
         if (ModelClassNames::bIsExactly(child, kUpgradingOffers))
             return child;
     return nullptr;
 }
 
-void TQDObjectFactory::pAddUpgradingOffer(const QString &variantGUID)
+void ProjectVariants::pAddUpgradingOffer(const QString &variantGUID)
 {
     TKXDBObject *offers = oGetUpgradingOffers();
     const QMetaObject *offerClass = ClassRegistry::instance().find(QLatin1String(kUpgradingOffer));
     if (!offers || !offerClass)
         return;
-    if (TKXDataObject *offer = const_cast<TQDObjectFactory *>(this)->oCreateObject(offerClass, QString(), offers))
+    if (TKXDataObject *offer = oGetObjectFactory()->oCreateObject(offerClass, QString(), offers))
         offer->setProperty(kOfferVariantGUID, variantGUID);
 }
 
-void TQDObjectFactory::pRemoveUpgradingOffer(const QString &variantGUID)
+void ProjectVariants::pRemoveUpgradingOffer(const QString &variantGUID)
 {
     TKXDBObject *offers = oGetUpgradingOffers();
     if (!offers)
