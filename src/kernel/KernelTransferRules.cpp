@@ -137,7 +137,7 @@ TQDObject *oFindLinked(const TKXBusinessObject *from, const QString &guid, GuidR
     const auto *domain = qobject_cast<const TQDObject *>(from);
     if (!domain || guid.isEmpty())
         return nullptr;
-    auto *index = dynamic_cast<ProjectGuidIndex *>(domain->oGetProjectContext());
+    ProjectGuidIndex *index = ProjectGuidIndex::of(domain);
     const TKXBusinessObject *building = domain->oGetBuildingContainer();
     GuidRegistry *registry = index && building ? index->oGetRegistryOf(building, kind) : nullptr;
     return registry ? qobject_cast<TQDObject *>(registry->oFind(guid)) : nullptr;

@@ -47,6 +47,11 @@ TKernelFactory *TKernelFactory::Create(const QString &dataFolder, TQDObjectFacto
     return factory;
 }
 
+TQDObjectFactory *TKernelFactory::oGetProject() const
+{
+    return m_context.data();
+}
+
 bool TKernelFactory::bIsAcceptedVersion(const QString &versionText)
 {
     return versionText.contains(QLatin1String("2.1.11"));

@@ -5,7 +5,6 @@
 #include "ProjectServices.h"
 #include "TKXCalcObject.h"
 #include "TKXCurrency.h"
-#include "TQDObjectFactory.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -24,6 +23,7 @@ class TEventHandler;
 class TKernelBuilding;
 class TKernelObject;
 class TQDMonths;
+class TQDObjectFactory;
 
 namespace din18599 {
 class BuildingModel;
@@ -98,7 +98,7 @@ public:
     // model object may still hold it until then).
     void pRemoveKernelObject(TKXCalcObject *object);
 
-    TQDObjectFactory *oGetProject() const { return m_context.data(); }
+    TQDObjectFactory *oGetProject() const;
     TQDMonths *oGetMonths() const { return m_months; }
     din18599::Calculator *oGetCalculator() const { return m_calculator.get(); }
     din18599::BuildingModel *oGetRefBuildingModel() const { return m_refBuildingModel; }

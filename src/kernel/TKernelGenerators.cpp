@@ -684,7 +684,7 @@ void TKernelGeneratorCooling::pTransferData()
         return;
     namespace ck = din18599::chillerkey;
     // 1. The chiller's carrier, electricity without one.
-    auto *sources = dynamic_cast<ProjectEnergySources *>(chiller->oGetProjectContext());
+    ProjectEnergySources *sources = ProjectEnergySources::of(chiller);
     const TKXEnergySource *source = sources ? sources->oGetEnergySource(chiller->GetaEnergySource()) : nullptr;
     g->setText(pk::carrier, source && !source->GetaKernelID().isEmpty() ? source->GetaKernelID().toStdString()
                                                                         : std::string(pk::defaultElectricCarrier));

@@ -200,6 +200,11 @@ void ProjectCalculation::pExportKernelModel(const QString &fileName)
         kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
 }
 
+ResultViews *ProjectCalculation::oGetResultViews() const
+{
+    return options().resultViews;
+}
+
 void ProjectCalculation::pRefreshResultViews()
 {
     ResultViews *views = options().resultViews;

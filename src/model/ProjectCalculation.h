@@ -8,6 +8,7 @@ class BuildingRole;
 class ProjectEnergySources;
 class ProjectKernelFactory;
 class QObject;
+class ResultViews;
 class TKXBusinessObject;
 class VariantRole;
 class VariantsRole;
@@ -41,6 +42,8 @@ public:
     void pRegisterResultObject(TKXBusinessObject *object);
     // Writes the kernel's model of the project beside the file (its name with ".Kernel").
     void pExportKernelModel(const QString &fileName);
+    // The docked result views the program handed over; nil when the project runs without them.
+    ResultViews *oGetResultViews() const;
 
     // The classes whose year results the variant comparison collects, in order.
     static const char *const kYearResultClasses[3];

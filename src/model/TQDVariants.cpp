@@ -1,19 +1,20 @@
 #include "TQDVariants.h"
 
 #include "ClassRegistry.h"
+#include "ProjectCalculation.h"
+#include "ProjectServices.h"
 #include "TKXBAObject.h"
 #include "TKXLanguageObject.h"
 #include "TQDEnergyResults.h"
 #include "TQDObjectResults.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 
 namespace {
 
 ResultViews *resultViewsOf(const TKXBusinessObject *object)
 {
-    auto *context = qobject_cast<TQDObjectFactory *>(object->oGetFactory());
-    return context ? context->options().resultViews : nullptr;
+    const ProjectCalculation *calculation = ProjectCalculation::of(object);
+    return calculation ? calculation->oGetResultViews() : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "ProgramSettings.h"
+#include "ProjectCalculation.h"
 #include "ProjectReportCommands.h"
 #include "TQDObjectFactory.h"
 
@@ -63,7 +64,8 @@ void EnergyCertificateCommands::pExportDenaDemand()
     if (!m_factory)
         return;
     if (!m_factory->bCalculateCurrentResults()) {
-        pShowInfoDialog(kTitle, TQDObjectFactory::kResultsInvalidInstruction, TQDObjectFactory::kResultsInvalidContent);
+        pShowInfoDialog(kTitle, ProjectCalculation::kResultsInvalidInstruction,
+                        ProjectCalculation::kResultsInvalidContent);
         return;
     }
     // A dwelling's demand certificate has no print of the program's own elsewhere: it is printed here, and

@@ -3,6 +3,7 @@
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
 #include "NodePathRules.h"
+#include "ProjectCalculation.h"
 #include "ShellHelpers.h"
 #include "TQDEventhandling.h"
 #include "TQDObjectFactory.h"
@@ -85,9 +86,9 @@ void ProjectReportCommands::pRunReportCommand(const QString &command)
     static const QStringList showingResults = {QStringLiteral("Beratungsbericht"),
                                                QStringLiteral("Energieausweis (Quelto)"), QStringLiteral("Report")};
     if (m_factory && showingResults.contains(command) && !m_factory->bCalculateCurrentResults()) {
-        pShowInfoDialog(kTitle, TQDObjectFactory::kResultsInvalidInstruction,
+        pShowInfoDialog(kTitle, ProjectCalculation::kResultsInvalidInstruction,
                         command == QStringLiteral("Energieausweis (Quelto)")
-                            ? TQDObjectFactory::kResultsInvalidContent
+                            ? ProjectCalculation::kResultsInvalidContent
                             : QStringLiteral("Der Bericht \"%1\" kann nur erstellt werden, wenn die Berechnung "
                                              "erfolgreich war. Bitte prüfen Sie das Statusfenster für weitere "
                                              "Informationen.")

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "ProjectCalculation.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVAusweis.h"
 #include "TQDEnergyResults.h"
@@ -220,8 +221,8 @@ void DenaDataFile::pInstallConsumptionWriter(ConsumptionWriter writer)
 
 void DenaDataFile::pShowCalculationFailed()
 {
-    pShowInfoDialog(QStringLiteral("Kaltrex18599"), TQDObjectFactory::kResultsInvalidInstruction,
-                    TQDObjectFactory::kResultsInvalidContent);
+    pShowInfoDialog(QStringLiteral("Kaltrex18599"), ProjectCalculation::kResultsInvalidInstruction,
+                    ProjectCalculation::kResultsInvalidContent);
 }
 
 void DenaDataFile::pExport(TQDEnEVAusweis *certificate)

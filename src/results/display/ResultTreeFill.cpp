@@ -1,8 +1,9 @@
 #include "ResultTreeFill.h"
 
 #include "KernelResultReader.h"
-#include "ProjectContext.h"
-#include "TQDObjectFactory.h"
+#include "ProjectCalculation.h"
+#include "ProjectVariants.h"
+#include "TQDObject.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 #include "TQDXSLTContainer.h"
@@ -16,31 +17,22 @@ Q_LOGGING_CATEGORY(lcResultFill, "kx.results.fill")
 
 namespace ResultTreeFill {
 
-namespace {
-
-TQDObjectFactory *contextOf(const TQDObject *shown)
-{
-    return shown ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(shown)) : nullptr;
-}
-
-} // namespace
-
 void pCalculateCurrentVariant(const TQDObject *shown)
 {
-    if (TQDObjectFactory *context = contextOf(shown))
-        context->bCalculateCurrentVariant();
+    if (ProjectCalculation *calculation = ProjectCalculation::of(shown))
+        calculation->bCalculateCurrentVariant();
 }
 
 void pCalculateAllVariants(const TQDObject *shown)
 {
-    if (TQDObjectFactory *context = contextOf(shown))
-        context->pCalculateAllVariants();
+    if (ProjectCalculation *calculation = ProjectCalculation::of(shown))
+        calculation->pCalculateAllVariants();
 }
 
 TQDVariant *oMainVariant(const TQDObject *shown)
 {
-    TQDObjectFactory *context = contextOf(shown);
-    TQDVariants *variants = context ? context->oGetVariantsObject() : nullptr;
+    const ProjectVariants *project = ProjectVariants::of(shown);
+    TQDVariants *variants = project ? project->oGetVariantsObject() : nullptr;
     if (!variants)
         return nullptr;
     return qobject_cast<TQDVariant *>(variants->oGetChildByGUID(variants->GetaMainVariant()));
