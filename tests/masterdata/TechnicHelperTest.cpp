@@ -7,6 +7,7 @@
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "TechnicHelperRules.h"
+#include "SkeletonDocument.h"
 
 #include <QLocale>
 
@@ -681,16 +682,6 @@ TEST_F(TechnicHelperFixture, ImportedInstallationsServeTheFirstZone)
 // --- saved and reopened ---------------------------------------------------------------------------------------------
 
 namespace {
-
-QByteArray skeletonDocument()
-{
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    auto *skeleton = kxCreate<TXMLProjectDB18599>(nullptr, 4, [](const QString &name) { return name; }, &stream);
-    skeleton->pSave();
-    skeleton->Free();
-    return stream.data();
-}
 
 NameValueList storedValues(TKXDBObject *object)
 {

@@ -12,20 +12,11 @@
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "ClassIdentity.h"
+#include "SkeletonDocument.h"
 
 using namespace treetest;
 
 namespace {
-
-QByteArray skeletonDocument()
-{
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    auto *skeleton = kxCreate<TXMLProjectDB18599>(nullptr, 4, [](const QString &name) { return name; }, &stream);
-    skeleton->pSave();
-    skeleton->Free();
-    return stream.data();
-}
 
 // The value that changes with every opening: the project data's date.
 const QStringList kLeftOut = {QStringLiteral("dDateLastChanged")};

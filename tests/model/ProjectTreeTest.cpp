@@ -11,6 +11,7 @@
 #include "TQDProfileList.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
+#include "SkeletonDocument.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -560,12 +561,7 @@ TEST_F(ProjectTreeTest, ChildNamesLeaveOutIdentityValuesTheListsOwnValuesAndTheP
 
 TEST_F(ProjectTreeTest, ANewProjectFromTheSkeletonOpensSavesAndReopensWithItsVariantZoneAndTechnics)
 {
-    QBuffer skeletonStream;
-    skeletonStream.open(QIODevice::ReadWrite);
-    auto *skeleton = kxCreate<TXMLProjectDB18599>(nullptr, 4, [](const QString &name) { return name; }, &skeletonStream);
-    skeleton->pSave();
-    const QByteArray fresh = skeletonStream.data();
-    skeleton->Free();
+    const QByteArray fresh = skeletonDocument();
 
     const auto check = [](Project &opened) {
         TQDVariants *variants = opened.context()->oGetVariantsObject();

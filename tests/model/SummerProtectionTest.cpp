@@ -8,20 +8,11 @@
 #include "TQDSPWindow.h"
 #include "TQDSolarProtectionSystem.h"
 #include "TQDVariant.h"
+#include "SkeletonDocument.h"
 
 using namespace treetest;
 
 namespace {
-
-QByteArray newProjectDocument()
-{
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    auto *skeleton = kxCreate<TXMLProjectDB18599>(nullptr, 4, [](const QString &name) { return name; }, &stream);
-    skeleton->pSave();
-    skeleton->Free();
-    return stream.data();
-}
 
 TKXCurrency c(double value)
 {
@@ -116,7 +107,7 @@ protected:
     void SetUp() override
     {
         ProjectTreeTest::SetUp();
-        project = std::make_unique<Project>(newProjectDocument(), options());
+        project = std::make_unique<Project>(skeletonDocument(), options());
         building = project->context()->oGetCurrentBuilding();
         ASSERT_NE(building, nullptr);
         system = building->oGetChildOfClass<TQDSolarProtectionSystem>(true);

@@ -8,6 +8,7 @@
 #include "TQDZone.h"
 #include "TQDZoneResults.h"
 #include "TQDZones.h"
+#include "SkeletonDocument.h"
 
 // A deleted zone through the real project tree and document: it leaves the project's zone registry and
 // the document, and an undone deletion registers it again and writes it back, so saving and reopening
@@ -16,16 +17,6 @@
 using namespace treetest;
 
 namespace {
-
-QByteArray emptyProject()
-{
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    auto *skeleton = kxCreate<TXMLProjectDB18599>(nullptr, 4, [](const QString &name) { return name; }, &stream);
-    skeleton->pSave();
-    skeleton->Free();
-    return stream.data();
-}
 
 TQDZone *zoneNamed(const Project &project, const QString &name)
 {
@@ -49,7 +40,7 @@ protected:
     // A project with a second zone "Lager" that has a floor area, a DHW demand and a ventilation value.
     QByteArray projectWithStore()
     {
-        Project built(emptyProject());
+        Project built(skeletonDocument());
         TQDBuilding *building = built.context()->oGetCurrentBuilding();
         EXPECT_NE(building, nullptr);
         if (!building)

@@ -13,22 +13,13 @@
 #include "TUTHXMLInterface.h"
 #include "TXMLDataBase.h"
 #include "TXMLProjectDB18599.h"
+#include "SkeletonDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 
 namespace {
-
-QByteArray skeletonDocument()
-{
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    auto *skeleton = kxCreate<TXMLProjectDB18599>(nullptr, 4, [](const QString &name) { return name; }, &stream);
-    skeleton->pSave();
-    skeleton->Free();
-    return stream.data();
-}
 
 class DataFileTransfer : public ::testing::Test
 {
