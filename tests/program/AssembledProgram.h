@@ -5,6 +5,7 @@
 #include "../app/InstalledProgram.h"
 #include "ProgramClasses.h"
 #include "TFrameWelcome.h"
+#include "OnScreen.h"
 #include "UserInput.h"
 
 #include <QApplication>
@@ -197,6 +198,22 @@ protected:
         edit->setFocus(Qt::MouseFocusReason);
         settle();
         user::typeInto(edit, text);
+        settle();
+    }
+    // The command's button on the ribbon pressed with the mouse, its ribbon page picked first; a command the
+    // ribbon does not show (a menu entry) fails.
+    void press(const QString &name)
+    {
+        QAction *action = command(name);
+        ASSERT_NE(action, nullptr);
+        QToolButton *button = onscreen::buttonOf(action);
+        ASSERT_NE(button, nullptr) << name.toStdString() << " has no button on the ribbon";
+        auto *ribbon = m_window->findChild<QTabWidget *>(QStringLiteral("AdvToolBarPager1"));
+        ASSERT_NE(ribbon, nullptr);
+        for (int i = 0; i < ribbon->count(); ++i)
+            if (ribbon->widget(i)->isAncestorOf(button) && ribbon->currentIndex() != i)
+                ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(ribbon, ribbon->tabText(i)));
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(button));
         settle();
     }
     void save()

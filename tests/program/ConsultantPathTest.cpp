@@ -314,10 +314,7 @@ protected:
     void calculate()
     {
         const qsizetype before = m_dialogs.shown().size();
-        QAction *berechnen = command(QStringLiteral("acCalculate"));
-        ASSERT_TRUE(berechnen && berechnen->isEnabled());
-        berechnen->trigger();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
         ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
                                                     << m_dialogs.last().content.toStdString();
     }
