@@ -168,6 +168,8 @@ public:
     TKXCurrency GetnP() const;
     void SetnP(const TKXCurrency &value) { pSetValue(m_nP, value); }
     TQDLighteningDomain *oGetDomain() const;
+    // The lighting method a calculation mode leaves: its own, or the one given when the mode offers it.
+    static quint16 lightingModeFor(quint16 calculationMode, quint16 lightingMode);
     // The unpublished enumeration objects: room index (eRoomIndex) and ballast (eLampReadingBallastType).
     TKXEnumObject *oGetEnumeration(const char *property) const { return m_enumerations.find(this, nullptr, property); }
 
