@@ -126,34 +126,6 @@ protected:
         QLineEdit *edit = field(page, name);
         return edit ? edit->text() : QString();
     }
-    // Runs the action while the windows it opens are answered in turn: each step waits for a visible
-    // window that holds a widget of its name and hands that widget to its handler.
-    using Step = std::pair<QString, std::function<void(QWidget *)>>;
-    void answerWindows(const QList<Step> &steps, const std::function<void()> &action)
-    {
-        qsizetype next = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-            if (next >= steps.size())
-                return;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (!widget->isVisible())
-                    continue;
-                QWidget *found = widget->objectName() == steps[next].first ? widget : widget->findChild<QWidget *>(steps[next].first);
-                if (found && found->isVisible()) {
-                    const Step &step = steps[next++];
-                    step.second(found);
-                    return;
-                }
-            }
-        });
-        timer.start(20);
-        action();
-        timer.stop();
-        settle();
-        EXPECT_EQ(next, steps.size()) << (next < steps.size() ? steps[next].first.toStdString() : std::string())
-                                      << " was not shown";
-    }
     // A save button that is not enabled has nothing left to save: the page took the input on leaving.
     static void saveIfPending(QWidget *page, const char *name)
     {
