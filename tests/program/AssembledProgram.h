@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -41,6 +42,15 @@ inline void recordProblems(QtMsgType type, const QMessageLogContext &, const QSt
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         loggedProblems().append(message);
+}
+
+// What an outside tool (pdftotext, an INI reader) writes for the arguments, its errors included.
+inline QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 class AssembledProgram : public InstalledProgram

@@ -111,14 +111,6 @@ const SurveyCase kPelletsInKg{
     {"40,00", "42,50", "45,00"},
     "144,3", "10,0", "154,3", "42,5"};
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
 // The figure with one decimal as the certificate and the dena file print it ("130,4").
 QString oneDecimal(const char *twoDecimals)
 {
@@ -191,6 +183,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(control<QToolButton>(button), entry));
     }
     QTableWidget *grid(const char *name) const { return control<QTableWidget>(name); }
+    // Every header of the grid whole, and the name column wide enough for a name.
+    static void expectColumnsReadable(const QTableWidget *grid)
+    {
+        const QFontMetrics header(grid->horizontalHeader()->font());
+        for (int column = 1; column < grid->columnCount(); ++column) {
+            const QString caption = grid->horizontalHeaderItem(column)->text();
+            EXPECT_GE(grid->columnWidth(column), header.horizontalAdvance(caption)) << caption.toStdString();
+        }
+        EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(QStringLiteral("Abrechnungszeitraum 3")))
+            << grid->objectName().toStdString();
+    }
     static QStringList row(const QTableWidget *grid, int r)
     {
         QStringList cells;
@@ -278,6 +281,7 @@ protected:
         EXPECT_EQ(text("AdvEditAreas_p_nRealA_NGF"), QString::fromLatin1(c.area));
         QTableWidget *areas = grid("AdvStringGrid_Areas");
         ASSERT_EQ(areas->rowCount(), c.areas.size());
+        expectColumnsReadable(areas);
         for (int r = 0; r < areas->rowCount(); ++r) {
             const QString typed = QString::fromLatin1(c.areas[r]) + QStringLiteral(",00");
             EXPECT_EQ(row(areas, r), (QStringList{QStringLiteral("Gebäudefläche %1").arg(r + 1), QStringLiteral("unbestimmt"),
@@ -287,6 +291,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(showTab(QStringLiteral("Verbrauchserfassung - Heizung/Wärme")));
         QTableWidget *periods = grid("AdvStringGrid_Periods");
         ASSERT_EQ(periods->rowCount(), c.bills.size());
+        expectColumnsReadable(periods);
         // The highlighted period is the one the details show, with its carrier.
         const int highlighted = periods->currentRow();
         ASSERT_GE(highlighted, 0);
@@ -301,6 +306,7 @@ protected:
             EXPECT_EQ(control<QComboBox>("AdvComboBoxPeriod_p_iYear")->currentText(), QString::fromLatin1(c.bills[r].year));
             QTableWidget *carriers = grid("AdvStringGrid_Carriers");
             ASSERT_EQ(carriers->rowCount(), 1);
+            expectColumnsReadable(carriers);
             const QString year = QString::fromLatin1(c.bills[r].year);
             EXPECT_EQ(row(carriers, 0),
                       (QStringList{QString::fromUtf8(c.carrier), "01.01." + year, "31.12." + year, e.energy, e.hotWater,
@@ -315,6 +321,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(showTab(QStringLiteral("Verbrauchserfassung - Strom")));
         QTableWidget *bills = grid("AdvStringGrid_Bills");
         ASSERT_EQ(bills->rowCount(), c.electricity.size());
+        expectColumnsReadable(bills);
         for (int r = 0; r < bills->rowCount(); ++r)
             EXPECT_EQ(bills->item(r, 5)->text(), QString::fromLatin1(c.electricityValues[r])) << r;
 
@@ -334,8 +341,14 @@ protected:
                 BandScale::layout(scale->settings(), scale->size(), QFontMetrics(scale->GetFont_Skala()));
             EXPECT_TRUE(layout.valueArrow) << name;
             QStringList texts;
-            for (const BandScaleText &shown : layout.valueTexts)
+            const QFontMetrics metrics(scale->GetFont_Skala());
+            for (const BandScaleText &shown : layout.valueTexts) {
                 texts << shown.text;
+                // Beside the arrow, not under it.
+                const int right = shown.at.x() + metrics.horizontalAdvance(shown.text);
+                EXPECT_TRUE(shown.at.x() > layout.valueX + layout.halfWidth || right < layout.valueX - layout.halfWidth)
+                    << shown.text.toStdString();
+            }
             EXPECT_TRUE(texts.join(QLatin1Char(' ')).contains(QString::fromLatin1(value))) << name << ": "
                                                                                            << texts.join(" | ").toStdString();
         }
@@ -355,7 +368,7 @@ protected:
                       [this] { pressMenuEntry("AdvToolBarButton_Reports", QStringLiteral("Energieausweis (Quelto)")); });
         EXPECT_TRUE(QFileInfo::exists(pdf));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        return pdftotext.isEmpty() ? QString() : run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        return pdftotext.isEmpty() ? QString() : runTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
 
     // The dena consumption file as the print program's INI reader lists it: "[section]" and "key=value" lines.
@@ -368,7 +381,7 @@ protected:
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (python.isEmpty())
             return {};
-        return run(python, {QStringLiteral(KX_DENA_READER), dena}).split(QLatin1Char('\n'));
+        return runTool(python, {QStringLiteral(KX_DENA_READER), dena}).split(QLatin1Char('\n'));
     }
 
     // "Öffnen" on the ribbon, the file chosen in the file dialog.

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -861,6 +862,20 @@ void TFrameConsumptionSurvey::pDefineGridColumns(QTableWidget *grid)
     else if (grid == m_grids[Advices])
         list = columns({{"Bau-/Anlagenteil", 200}, {"Maßnahmenbeschreibung", 0}});
     pSetGridColumns(grid, list);
+    // The pixel widths fit the fonts they were chosen for: no header is cut here, and a column that takes the
+    // remaining width keeps room for a name as long as the longest the page gives where the others leave none
+    // (the grid scrolls instead).
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    const QFontMetrics cells(grid->font());
+    const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) + 6;
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem *item = grid->horizontalHeaderItem(column);
+        int needed = header.horizontalAdvance(item ? item->text() : QString()) + margins;
+        if (list.value(column + 1).endsWith(QLatin1String("=0")))
+            needed = std::max(needed, cells.horizontalAdvance(QStringLiteral("Abrechnungszeitraum 10")) + margins);
+        if (grid->columnWidth(column) < needed)
+            grid->setColumnWidth(column, needed);
+    }
 }
 
 void TFrameConsumptionSurvey::pUpdateGridRow(QTableWidget *grid, int row)
