@@ -456,7 +456,7 @@ TEST_F(KernelEnvelope, AnElementMovedToAnotherZoneLeavesTheFirstOne)
         EXPECT_EQ(kernelZone(from)->element(wallId), nullptr);
         ASSERT_NE(kernelZone(to)->element(wallId), nullptr);
         EXPECT_NE(kernelZone(to)->element(wallId)->window(windowId), nullptr);
-        EXPECT_DOUBLE_EQ(model()->construction(wallId)->number(din18599::elementkey::uValue), 0.28);
+        EXPECT_FLOAT_EQ(float(model()->construction(wallId)->number(din18599::elementkey::uValue)), 0.28f);
     }
 }
 

@@ -147,7 +147,8 @@ TEST_F(RegisteredClasses, ANewObjectIsWhatItsOwnLinesMakeOfItWhenReadBack)
         if (!ClassRegistry::inheritsFrom(meta, &TKXDBObject::staticMetaObject)
             && !ClassRegistry::inheritsFrom(meta, &TKXStructObject::staticMetaObject))
             continue;
-        if (meta->constructorCount() == 0 || kOwnLineFormat.contains(name))
+        // A message of a calculation run is no input of the next one.
+        if (meta->constructorCount() == 0 || kOwnLineFormat.contains(name) || name == QLatin1String("TQDEvent"))
             continue;
         Owned fresh(registry.create(name));
         ASSERT_TRUE(fresh) << "the registry cannot create " << name.toStdString();
@@ -155,7 +156,13 @@ TEST_F(RegisteredClasses, ANewObjectIsWhatItsOwnLinesMakeOfItWhenReadBack)
         ASSERT_TRUE(saveLines(fresh.get(), lines));
         Owned read(registry.create(name));
         ASSERT_TRUE(read);
+        // As a project file is read: the object knows it is being loaded.
+        auto *persistent = qobject_cast<TKXDBObject *>(read.get());
+        if (persistent)
+            persistent->SetbLoading(true);
         loadLines(read.get(), lines);
+        if (persistent)
+            persistent->SetbLoading(false);
         NameValueList again;
         ASSERT_TRUE(saveLines(read.get(), again));
         EXPECT_EQ(again.texts().join(QLatin1Char('\n')).toStdString(), lines.texts().join(QLatin1Char('\n')).toStdString());

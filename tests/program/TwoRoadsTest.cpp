@@ -3,11 +3,11 @@
 // the same project saved, closed, reopened and calculated again, and a step that changes the input changes
 // the figures at once.
 #include "AssembledProgram.h"
+#include "TQDLighteningDomain.h"
+#include "TQDZone.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QLocale>
@@ -243,15 +243,51 @@ protected:
         reopen(m_file);
         return calculated();
     }
-    // The two roads to the figures of the step: "Berechnen" at once, and the project reopened.
-    Figures expectBothRoadsAlike(const QString &step)
+    // What a step does to the figures.
+    enum class Effect { Changes, Keeps };
+    // One step of the consultant: its edit on the pages, then "Berechnen" at once, and the same project
+    // saved, closed, reopened and calculated. The figures of both roads are the same, and they are not the
+    // figures of before the step unless the step keeps them.
+    void step(const QString &name, Effect effect, const std::function<void()> &edit)
     {
-        SCOPED_TRACE(step.toStdString());
+        SCOPED_TRACE(name.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_NO_FATAL_FAILURE(edit());
         const Figures atOnce = calculated();
+        ASSERT_FALSE(atOnce.rows.isEmpty());
+        if (!m_figures.rows.isEmpty()) {
+            if (effect == Effect::Changes)
+                EXPECT_FALSE(atOnce == m_figures) << "the figures of before the step are shown";
+            else
+                EXPECT_TRUE(atOnce == m_figures) << atOnce.differences(m_figures);
+        }
         const Figures reopened = reopenedAndCalculated();
-        EXPECT_FALSE(atOnce.rows.isEmpty());
-        EXPECT_TRUE(atOnce == reopened) << atOnce.differences(reopened);
-        return reopened;
+        EXPECT_TRUE(atOnce == reopened) << "at once, then reopened:\n" << atOnce.differences(reopened);
+        m_figures = reopened;
+        std::printf("%s: %lld ms, q_P %s\n", qPrintable(name), timer.elapsed(), qPrintable(reopened.of(QStringLiteral("Primärenergiebedarf Gebäude"))));
+    }
+    // The zone's figure of that use in its row of the group ("Endenergie", "Nutzenergie", ...).
+    double zoneFigure(const QString &zone, const QString &group, const QString &use) const
+    {
+        bool inZone = false, inGroup = false;
+        for (const QString &row : m_figures.rows) {
+            const QStringList cells = row.split(QStringLiteral(" | "));
+            if (cells.size() < 4)
+                continue;
+            if (cells.at(1).isEmpty() && cells.at(3).isEmpty()) {
+                if (cells.first() == zone)
+                    inZone = true;
+                else if (inZone && cells.first() == group)
+                    inGroup = true;
+                else if (inGroup)
+                    return 0.0;
+                continue;
+            }
+            if (inGroup && cells.first() == use)
+                return QLocale(QLocale::German).toDouble(cells.at(3));
+        }
+        return -1.0;
     }
 
     // ---- the office -----------------------------------------------------------------------------------------
@@ -360,11 +396,12 @@ protected:
         if (button && button->isVisible() && button->isEnabled())
             ASSERT_NO_FATAL_FAILURE(onscreen::click(button)) << name;
     }
-    // A heating unit with a gas boiler, as "Neue Erzeugereinheit Heizung" makes it; its node's caption.
-    QString addHeatingUnit()
+    // A unit of that menu entry ("Neue Erzeugereinheit Heizung") with a generator of the kind on the carrier
+    // of the master data; its node's caption.
+    QString addUnit(const QString &entry, const QString &kind, const QString &carrier)
     {
         const QStringList before = nodeTexts();
-        contextEntry(QStringLiteral("Erzeugung"), QStringLiteral("Neue Erzeugereinheit Heizung"));
+        contextEntry(QStringLiteral("Erzeugung"), entry);
         const QString unit = newNode(before);
         QWidget *page = pick(unit);
         EXPECT_NE(page, nullptr);
@@ -372,19 +409,19 @@ protected:
             return unit;
         tabOf(page, QStringLiteral("Erzeuger"));
         clickOn(page, "AdvToolBarButton_InsertGenerator");
-        choose(page, "AdvComboBox_enumGenerationType", QStringLiteral("Heizkessel"));
+        choose(page, "AdvComboBox_enumGenerationType", kind);
         QWidget *select = control(page, "SpeedButton_SelectEnergySource");
         EXPECT_NE(select, nullptr);
         if (select)
-            onscreen::pickFromMenuOf(select, QString::fromUtf8("Energieträger aus Datenbank/Erdgas H"));
+            onscreen::pickFromMenuOf(select, QString::fromUtf8("Energieträger aus Datenbank/") + carrier);
         saveIfPending(page, "AdvToolBarButton_PostGenerator");
         return unit;
     }
-    // A heating circuit fed by the unit; its node's caption.
-    QString addHeatingCircuit(const QString &unit)
+    // A circuit of that menu entry ("Neuer Verteilkreis Heizung") fed by the unit; its node's caption.
+    QString addCircuit(const QString &entry, const QString &unit)
     {
         const QStringList before = nodeTexts();
-        contextEntry(QStringLiteral("Kreise"), QStringLiteral("Neuer Verteilkreis Heizung"));
+        contextEntry(QStringLiteral("Kreise"), entry);
         const QString circuit = newNode(before);
         QWidget *page = pick(circuit);
         EXPECT_NE(page, nullptr);
@@ -443,8 +480,9 @@ protected:
                                            QStringLiteral("0,2")));
         ASSERT_NO_FATAL_FAILURE(addElement(page, QStringLiteral("Bodenplatte"), QStringLiteral("Bodenplatte gegen Erdreich"),
                                            QString(), QStringLiteral("500"), QStringLiteral("0,35")));
-        const QString unit = addHeatingUnit();
-        const QString circuit = addHeatingCircuit(unit);
+        const QString unit = addUnit(QStringLiteral("Neue Erzeugereinheit Heizung"), QStringLiteral("Heizkessel"),
+                                     QStringLiteral("Erdgas H"));
+        const QString circuit = addCircuit(QStringLiteral("Neuer Verteilkreis Heizung"), unit);
         ASSERT_NO_FATAL_FAILURE(addEmission(circuit, QString::fromUtf8("Büro")));
         // The reference building's heating network spans the building's length and width.
         page = pick(QString::fromUtf8("Referenzgebäude"));
@@ -454,17 +492,154 @@ protected:
     }
 
     QString m_file;
+    Figures m_figures;
 };
 
 } // namespace
 
-TEST_F(TwoRoads, AnOfficeEnteredOnThePagesGivesTheFiguresOfItsReopenedFile)
+// Each step made in one run gives the figures of the same project reopened, and changes the figures at once.
+TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
 {
     QElapsedTimer timer;
     timer.start();
-    ASSERT_NO_FATAL_FAILURE(enterOffice());
-    std::printf("build-up: %lld ms\n", timer.elapsed());
-    const Figures figures = expectBothRoadsAlike(QStringLiteral("office"));
-    std::printf("%s\n", qPrintable(figures.rows.join("\n")));
+    const QString office = QString::fromUtf8("Büro");
+    const QString meeting = QStringLiteral("Besprechung");
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("office with its zone, elements, window, light, boiler and circuit"),
+                                 Effect::Changes, [&] { enterOffice(); }));
+    // The light the new project brought lights the office.
+    EXPECT_GT(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Beleuchtung")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a second zone"), Effect::Changes, [&] {
+        const QStringList before = nodeTexts();
+        contextEntry(QStringLiteral("Zonen"), QStringLiteral("Neue Zone"));
+        enterZone(newNode(before), meeting, QString::fromUtf8("Einzelbüro"), QStringLiteral("200"));
+        addEmission(QStringLiteral("Heizkreis 1"), meeting);
+    }));
+    // Its light, made with the zone in this run, lights it.
+    EXPECT_GT(zoneFigure(meeting, QStringLiteral("Endenergie"), QStringLiteral("Beleuchtung")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a lighting area with halogen lamps"), Effect::Changes, [&] {
+        QWidget *page = zonePart(meeting, QStringLiteral("Beleuchtung"));
+        ASSERT_NE(page, nullptr);
+        fill(page, "AdvEdit_nAreaLightingDomain", QStringLiteral("120"));
+        clickOn(page, "AdvToolBarButton_DomainInsert");
+        fill(page, "AdvEdit_aBezeichnungArbeitszone", QStringLiteral("Flur"));
+        fill(page, "AdvEdit_nAreaLightingDomain", QStringLiteral("80"));
+        tabOf(page, QStringLiteral("Kunstlicht"));
+        choose(page, "AdvComboBox_eLamp", QString::fromUtf8("Halogenglühlampe"));
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the lamp type"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Beleuchtung"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Kunstlicht"));
+        choose(page, "AdvComboBox_eLamp", QStringLiteral("Kompaktleuchtstofflampe, EVG"));
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("an air handling unit"), Effect::Changes, [&] {
+        contextEntry(QStringLiteral("Erzeugung"), QStringLiteral("Neue Erzeugereinheit RLT"));
+        QWidget *page = pick(meeting);
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Randbedingungen Zone"));
+        choose(page, "AdvComboBox_enumAirConditioning", QStringLiteral("RLT-Anlage ohne thermische Konditionierung"));
+        // Air taken out only: no coil that a plant would have to supply.
+        page = zonePart(meeting, QString::fromUtf8("Lüftung"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QString::fromUtf8("Mechanische Lüftung"));
+        choose(page, "AdvComboBox_enumVentilationType", QStringLiteral("reine Abluftanlage"));
+    }));
+    EXPECT_GT(zoneFigure(meeting, QStringLiteral("Endenergie"), QString::fromUtf8("Lüftung")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("hot water"), Effect::Changes, [&] {
+        QWidget *page = pick(office);
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Warmwasserbedarf"));
+        clickOn(page, "AdvToolBarButton_InsertDHWDemand");
+        choose(page, "AdvComboBox_enumApproxDHWDemand", QString::fromUtf8("Bürogebäude"));
+        choose(page, "AdvComboBox_enumDemandBasedOn", QString::fromUtf8("bezogen auf die Nettogrundfläche"));
+        fill(page, "AdvEdit_nDemandMultiplier", QStringLiteral("500"));
+        saveIfPending(page, "AdvToolBarButton_PostDHWDemand");
+        const QString unit = addUnit(QStringLiteral("Neue Erzeugereinheit Trinkwarmwasser"),
+                                     QStringLiteral("elektrischer Durchlauferhitzer"), QStringLiteral("Strom-Mix"));
+        addEmission(addCircuit(QStringLiteral("Neuer Verteilkreis Trinkwarmwasser"), unit), office);
+        // The reference building's hot water network spans the office.
+        page = pick(QString::fromUtf8("Referenzgebäude"));
+        ASSERT_NE(page, nullptr);
+        fill(page, "AdvEdit_nL_DHW", QStringLiteral("25"));
+        fill(page, "AdvEdit_nB_DHW", QStringLiteral("20"));
+    }));
+    EXPECT_GT(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Trinkwarmwasser")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the radiators moved to the other zone and back"), Effect::Keeps, [&] {
+        for (const QString &zone : {meeting, office}) {
+            QWidget *page = pick(QStringLiteral("Heizkreis 1"));
+            ASSERT_NE(page, nullptr);
+            tabOf(page, QString::fromUtf8("Übergabe"));
+            auto *grid = control<QTableWidget>(page, "AdvStringGridUebergabe");
+            ASSERT_NE(grid, nullptr);
+            ASSERT_GE(grid->rowCount(), 1);
+            ASSERT_NO_FATAL_FAILURE(onscreen::click(grid->viewport(), Qt::LeftButton, grid->visualItemRect(grid->item(0, 1)).center()));
+            choose(page, "AdvComboBox_ZoneDemand", zone);
+            saveIfPending(control(page, "AdvPanel_Emission"), "AdvToolBarButton_Post");
+        }
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the usage profile"), Effect::Changes, [&] {
+        QWidget *page = pick(meeting);
+        ASSERT_NE(page, nullptr);
+        chooseProfile(page, QStringLiteral("Gruppenbüro"));
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a U-value"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        pickElement(page, QStringLiteral("Wand Süd"));
+        fill(page, "AdvEdit_nUWert", QStringLiteral("0,5"));
+    }));
+
+    // The mode switched while the overview is on show: the overview does not go on showing the other mode's
+    // figures, it shows those "Berechnen" gives.
+    const auto switchMode = [&] {
+        QWidget *page = pick(QString::fromUtf8("Übersicht"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+        const QStringList before = treeRows(page);
+        press(QStringLiteral("AdvToolBarButton_Mode"));
+        const QStringList switched = treeRows(page);
+        EXPECT_NE(switched, before);
+        press(QStringLiteral("acCalculate"));
+        EXPECT_EQ(treeRows(page), switched);
+    };
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("\"Beratung\""), Effect::Changes, switchMode));
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("\"Nachweis\" again"), Effect::Changes, switchMode));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("an element deleted"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        pickElement(page, QStringLiteral("Dach"));
+        m_dialogs.answer(KXModalResult::Yes);
+        clickOn(page, "AdvToolBarButton_Delete");
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a zone deleted"), Effect::Changes, [&] {
+        QWidget *page = pick(QStringLiteral("Heizkreis 1"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QString::fromUtf8("Übergabe"));
+        auto *grid = control<QTableWidget>(page, "AdvStringGridUebergabe");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), 2);
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(grid->viewport(), Qt::LeftButton, grid->visualItemRect(grid->item(1, 1)).center()));
+        m_dialogs.answer(KXModalResult::Yes);
+        clickOn(control(page, "AdvPanel_Emission"), "AdvToolBarButton_delete");
+        m_dialogs.answer(KXModalResult::Yes);
+        contextEntry(meeting, QStringLiteral("Zone löschen"));
+        EXPECT_EQ(node(meeting), nullptr);
+    }));
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a circuit deleted"), Effect::Changes, [&] {
+        m_dialogs.answer(KXModalResult::Yes);
+        contextEntry(QStringLiteral("Trinkwarmwasserkreis 1"), QStringLiteral("Kreis löschen"));
+        EXPECT_EQ(node(QStringLiteral("Trinkwarmwasserkreis 1")), nullptr);
+    }));
+    EXPECT_EQ(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Trinkwarmwasser")), 0.0);
     std::printf("total: %lld ms\n", timer.elapsed());
 }
