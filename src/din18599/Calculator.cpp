@@ -133,6 +133,7 @@ std::vector<PlantZoneInput> plantInput(const std::vector<ZoneRun> &runs, const C
         z.heated = run.input.heated;
         z.cooled = run.input.cooled;
         z.designHeatingLoad = designHeatingLoad(run, r, climate);
+        z.heatingPeriod = heatingPeriodShare(r.heatingBalance);
         for (std::size_t m = 0; m < 12; ++m) {
             const int mi = static_cast<int>(m);
             z.days[m] = run.input.usageDays[m] + run.input.nonUsageDays[m];

@@ -29,7 +29,7 @@ inline constexpr std::string_view area = "area";                               /
 inline constexpr std::string_view roomHeight = "roomHeight";                   // h_R, m
 inline constexpr std::string_view presenceControl = "presenceControl";         // 0 manual, 1, 2 detectors
 inline constexpr std::string_view daylightControl = "daylightControl";         // 0 manual, 1 switched, 2 dimmed
-inline constexpr std::string_view constantLightControl = "constantLightControl"; // 1: F_C = (1 + WF) / 2
+inline constexpr std::string_view constantLightControl = "constantLightControl"; // 1: F_C = (1 + WF) / 2, WF below
 // Room index: 0 (or not set) from the profile, 1 from the domain's geometry, other values entered.
 inline constexpr std::string_view roomIndexMode = "roomIndexMode";
 inline constexpr int roomIndexFromProfile = 0, roomIndexByGeometry = 1, roomIndexEntered = 2;
@@ -80,6 +80,13 @@ struct ZoneLighting
 // The EnEV factor on the energy of the tabular method by standard profile number: 1.12 in profiles 14, 15
 // and 22 (maintenance factor 0.6), else 0.84 (0.8).
 double tabularMethodFactor(int profileNumber);
+
+// The maintenance factor the EnEV fixes by standard profile number: 0.6 in profiles 14, 15 and 22, else 0.8.
+double enevMaintenanceFactor(int profileNumber);
+
+// The maintenance factor a light counts with: for the certificate always the EnEV's; in consulting mode the
+// light's own where its method takes one (the efficiency method) and it gives one, else the EnEV's.
+double countedMaintenanceFactor(const KernelElement *light, int profileNumber, bool certification);
 
 // Calculates every lighting domain of the zone after DIN V 18599-4 and writes the domain results.
 // usageDays are the zone's days of use per month; report receives a domain without area.

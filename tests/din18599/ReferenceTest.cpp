@@ -641,7 +641,8 @@ TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
 {
     // Both zones of the box: walls 28, 20 (east, less a 6 m² curtain wall), 22, 26 m² at 0.28; roof 90 m² at
     // 0.20 beside a 10 m² glass roof; the floor on the ground 100 m² at 0.35 counts half; a wall to an unheated
-    // room 10 m² at 0.6 counts half, a ceiling to an unheated attic 10 m² at 0.3 counts whole; the door, the wall
+    // room 10 m² at 0.6 counts half, and so does a ceiling to an unheated attic 10 m² at 0.3 (the EnEV 2009 text
+    // of Anlage 2 Nr. 2.3 weighs every element towards unheated rooms by 0.5, attics included, whichever code the ceiling is sent with); the door, the wall
     // between the zones and its window stay out. Z1 (21 °C) has windows at 1.3 and a curtain wall at 2.0 (above
     // 1.90); Z2 (15 °C) windows at 2.9 (above 2.80) and the same curtain wall (within 3.00).
     Runner run;
@@ -665,6 +666,9 @@ TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
         element("-unheated", AdjacencyCode::UnheatedSpace, FxKind::ToUnheatedRoom, 10.0, 0.6);
         element("-attic", AdjacencyCode::UnheatedSpace, FxKind::CeilingToUnheatedAttic, 10.0, 0.3)
             ->setInclination(Incline::Horizontal);
+        // The same attic ceiling as the model sends it: the outside-air code with the attic's F_x kind.
+        element("-attic-fx", AdjacencyCode::OutsideAir, FxKind::CeilingToUnheatedAttic, 5.0, 0.4)
+            ->setInclination(Incline::Horizontal);
         element("-inner", AdjacencyCode::ZoneToZoneWall, FxKind::Plain, 10.0, 1.5)
             ->createWindow(ElementKind::Window, z + "-inner-window")->setArea(2.0);
         OpaqueElement *door = zone->createDoor(z + "-door", "Tür");
@@ -684,8 +688,9 @@ TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
         box.building.window(std::string("Z2-window-") + side)->setUValue(2.9);
     run.k.calculator.calculate(box.building);
 
-    const double opaqueArea = 96.0 + 90.0 + 100.0 + 10.0 + 10.0;
-    const double opaque = (96.0 * 0.28 + 90.0 * 0.20 + 0.5 * 100.0 * 0.35 + 0.5 * 10.0 * 0.6 + 10.0 * 0.3) / opaqueArea;
+    const double opaqueArea = 96.0 + 90.0 + 100.0 + 10.0 + 10.0 + 5.0;
+    const double opaque =
+        (96.0 * 0.28 + 90.0 * 0.20 + 0.5 * 100.0 * 0.35 + 0.5 * 10.0 * 0.6 + 0.5 * 10.0 * 0.3 + 0.5 * 5.0 * 0.4) / opaqueArea;
     struct Row { MeanURow row; double area, existing, maximum; bool met; };
     struct Group { const TransmissionResult *result; std::vector<Row> rows; };
     const Group groups[] = {
