@@ -395,11 +395,19 @@ void Calculator::calculate(BuildingModel &building)
             continue;
         // The lighting's electric energy ends up as heat in the zone on its days of use.
         run.lighting = calculateLighting(building, *zone, *findProfile(zone->profileId()), m_data, run.input.usageDays,
-                                         [this](const KernelElement &domain) {
-                                             post(EventKind::Warning, "P4-DOMAIN", domain.id(), domain.name(),
-                                                  "Beleuchtungsbereich ohne Fläche",
-                                                  "Der Beleuchtungsbereich \"" + domain.name() +
-                                                      "\" hat keine Fläche; er wird nicht berechnet.");
+                                         [this](const KernelElement &domain, LightingLack lack) {
+                                             if (lack == LightingLack::Area)
+                                                 post(EventKind::Warning, "P4-DOMAIN", domain.id(), domain.name(),
+                                                      "Beleuchtungsbereich ohne Fläche",
+                                                      "Der Beleuchtungsbereich \"" + domain.name() +
+                                                          "\" hat keine Fläche; er wird nicht berechnet.");
+                                             else
+                                                 post(EventKind::Warning, "P4-POWER", domain.id(), domain.name(),
+                                                      "Beleuchtungsbereich ohne Leistung",
+                                                      "Der Beleuchtungsbereich \"" + domain.name() +
+                                                          "\" hat keine installierte Leistung; seine Beleuchtung "
+                                                          "zählt mit 0 kWh. Geben Sie die Leistung ein oder wählen "
+                                                          "Sie ein Berechnungsverfahren der DIN V 18599.");
                                          });
         for (std::size_t m = 0; m < 12; ++m)
             run.input.lightingGains[m] = 1000.0 * run.lighting.energy[m];

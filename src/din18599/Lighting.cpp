@@ -111,7 +111,7 @@ double specificPower(const KernelElement *light, const KernelData &data, double 
     if (!light)
         return profile.number(profilekey::lightingPowerPerArea);
     const int lightingType = std::clamp(light->integer(artificiallightkey::lightingType, 0), 0, 2);
-    const double lamp = light->integer(artificiallightkey::lamp, 0);
+    const double lamp = light->integer(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     switch (light->integer(artificiallightkey::mode, 0)) {
     case 1: {
         // Tabular method: p_j = p_j,lx E_m k_A k_L k_R.
@@ -162,7 +162,7 @@ double countedMaintenanceFactor(const KernelElement *light, int profileNumber, b
 
 ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const UsageProfile &profile,
                                const KernelData &data, const std::array<double, 12> &usageDays,
-                               const std::function<void(const KernelElement &domain)> &reportNoArea)
+                               const std::function<void(const KernelElement &domain, LightingLack lack)> &report)
 {
     ZoneLighting result;
     const double profileDays = profile.useDaysPerYear();
@@ -174,8 +174,8 @@ ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const 
             domain->erase(key);
         const double area = domain->number(lightingkey::area);
         if (!(area > 0.0)) {
-            if (reportNoArea)
-                reportNoArea(*domain);
+            if (report)
+                report(*domain, LightingLack::Area);
             continue;
         }
         const auto value = [&](std::string_view key, std::string_view profileKey) {
@@ -196,6 +196,9 @@ ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const 
         const int profileNumber = standardProfileNumber(zone.profileId());
         const double maintenance = countedMaintenanceFactor(light, profileNumber, certification);
         const double pj = specificPower(light, data, illuminance, taskFactor, roomIndex, maintenance, profile);
+        // A domain with area but no power (an entered power left at 0) would silently light nothing.
+        if (!(pj > 0.0) && report)
+            report(*domain, LightingLack::Power);
 
         const Daylight day = daylight(zone, *domain, area, referenceHeight);
         const int daylightControl = std::clamp(domain->integer(lightingkey::daylightControl, 0), 0, 2);

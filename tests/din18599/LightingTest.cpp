@@ -125,7 +125,7 @@ TEST(Lighting, PublishedTwoPersonOfficeByTheTabularMethodWithTheEnevFactor)
     KernelElement *light = building.createArtificialLight("A1", "Leuchten");
     light->setInteger(artificiallightkey::mode, 1);
     light->setInteger(artificiallightkey::lightingType, 1);
-    light->setInteger(artificiallightkey::lamp, 0);
+    light->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     KernelElement *domain = zone->createLightingDomain("L1", "Büro");
     domain->setNumber(lightingkey::area, 17.28);
     domain->setText(lightingkey::artificialLight, "A1");
@@ -345,15 +345,36 @@ TEST(Lighting, HeatOfTheLightingEntersTheZoneBalance)
     EXPECT_DOUBLE_EQ(with.zone("Z1")->results().net.uses.lighting.year, 0.0);
 }
 
-TEST(Lighting, DomainWithoutAreaIsReported)
+TEST(Lighting, DomainWithoutAreaOrPowerIsReported)
 {
-    kxtest::RecordingCalculator k;
-    BuildingModel building("B");
-    kxtest::OfficeBox::build(building)->createLightingDomain("L1", "Leer");
-    k.calculator.calculate(building);
-    int reported = 0;
-    for (const auto &[kind, m] : k.events)
-        reported += m.code == "P4-DOMAIN" && m.elementId == "L1" ? 1 : 0;
-    EXPECT_EQ(reported, 1);
-    EXPECT_DOUBLE_EQ(building.zone("Z1")->results().net.uses.lighting.year, 0.0);
+    // Without area the domain is not calculated; with area but an entered power of 0 its lighting counts 0,
+    // which the user is told instead of finding an office without lighting among the results.
+    struct Case { double area; int mode; double power; const char *code; };
+    const Case cases[] = {{0.0, 1, 0.0, "P4-DOMAIN"}, {50.0, 0, 0.0, "P4-POWER"}, {50.0, 3, 0.0, "P4-POWER"},
+                          {50.0, 0, 8.0, nullptr}, {50.0, 1, 0.0, nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.area) + " mode " + std::to_string(c.mode) + " " + std::to_string(c.power));
+        kxtest::RecordingCalculator k;
+        BuildingModel building("B");
+        KernelElement *domain = kxtest::OfficeBox::build(building)->createLightingDomain("L1", "Leer");
+        domain->setNumber(lightingkey::area, c.area);
+        KernelElement *light = building.createArtificialLight("A1", "Leuchten");
+        light->setInteger(artificiallightkey::mode, c.mode);
+        light->setNumber(c.mode == 3 ? artificiallightkey::powerCounted : artificiallightkey::power, c.power);
+        domain->setText(lightingkey::artificialLight, "A1");
+        k.calculator.calculate(building);
+        int domainCodes = 0, powerCodes = 0;
+        for (const auto &[kind, m] : k.events) {
+            EXPECT_TRUE(m.elementId != "L1" || kind == EventKind::Warning);
+            domainCodes += m.code == "P4-DOMAIN" && m.elementId == "L1" ? 1 : 0;
+            powerCodes += m.code == "P4-POWER" && m.elementId == "L1" ? 1 : 0;
+        }
+        EXPECT_EQ(domainCodes, c.code && std::string(c.code) == "P4-DOMAIN" ? 1 : 0);
+        EXPECT_EQ(powerCodes, c.code && std::string(c.code) == "P4-POWER" ? 1 : 0);
+        const double lighting = building.zone("Z1")->results().net.uses.lighting.year;
+        if (c.code)
+            EXPECT_DOUBLE_EQ(lighting, 0.0);
+        else
+            EXPECT_GT(lighting, 0.0);
+    }
 }

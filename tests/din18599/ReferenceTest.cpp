@@ -55,7 +55,7 @@ struct PlantedBox
         demand->setNumber(dhwkey::demandPerArea, 30.0);
         KernelElement *light = building.createArtificialLight("AL", "Halogen");
         light->setInteger(artificiallightkey::mode, 1);
-        light->setInteger(artificiallightkey::lamp, 3);
+        light->setInteger(artificiallightkey::lamp, lampkind::halogen);
         light->setInteger(artificiallightkey::lightingType, 1);
         KernelElement *domain = zone->createLightingDomain("L1", "Büro");
         domain->setNumber(lightingkey::area, 100.0);
@@ -164,7 +164,7 @@ TEST(ReferenceBuilding, EnvelopeTakesTheReferenceValuesOfTheZonesSetPointClass)
     const KernelElement *domain = reference->zone("Z1")->child("L1");
     const KernelElement *light = reference->artificialLight(domain->text(lightingkey::artificialLight));
     ASSERT_NE(light, nullptr);
-    EXPECT_EQ(light->integer(artificiallightkey::lamp), 0);
+    EXPECT_EQ(light->integer(artificiallightkey::lamp), lampkind::fluorescentElectronic);
     EXPECT_EQ(light->integer(artificiallightkey::lightingType), 1);
     EXPECT_EQ(domain->integer(lightingkey::presenceControl), 0);
     EXPECT_EQ(domain->integer(lightingkey::constantLightControl), 1);
@@ -751,7 +751,7 @@ TEST(SimplifiedProcedure, OfficeTypeTakesProfileOneAndRaisesBothFiguresByTenPerc
     PlantedBox plain("u01");
     PlantedBox simple("u08"); // the type's profile replaces the zone's
     for (PlantedBox *box : {&plain, &simple})
-        box->building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box->building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     simple.zone->usage().removeChild("D1");
     plain.zone->usage().removeChild("D1"); // the office type has no hot-water need
     simple.building.options().setFlag(optionkey::simplified, true);
@@ -776,7 +776,7 @@ TEST(SimplifiedProcedure, TypeNeedsAdditionsAndUnmetConditions)
 {
     Runner run;
     PlantedBox school;
-    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     KernelElement &o = school.building.options();
     o.setFlag(optionkey::simplified, true);
     o.setInteger(optionkey::simplifiedBuildingType, 3);
@@ -796,7 +796,7 @@ TEST(SimplifiedProcedure, TypeNeedsAdditionsAndUnmetConditions)
 
     // A cooled zone, a cooled service area outside an office, a second zone and halogen lamps in more than
     // 10 % of the floor area break the conditions.
-    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 3);
+    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::halogen);
     school.zone->setInteger(zonekey::staticConditioning, 3);
     o.setNumber(optionkey::serviceArea, 20.0);
     kxtest::OfficeBox::build(school.building, "Z2")->setInteger(zonekey::staticConditioning, 1);
@@ -844,7 +844,7 @@ TEST(SimplifiedProcedure, MainUseAndCirculationTakeMoreThanTwoThirds)
     };
     for (const Case &c : cases) {
         PlantedBox box;
-        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
         box.building.options().setFlag(optionkey::simplified, true);
         box.building.options().setInteger(optionkey::simplifiedBuildingType, c.type);
         int n = 0;
@@ -874,7 +874,7 @@ TEST(SimplifiedProcedure, HeatingAndHotWaterTheSameWayForAllRooms)
     };
     for (const Case &c : cases) {
         PlantedBox box;
-        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
         box.building.options().setFlag(optionkey::simplified, true);
         BuildingModel &b = box.building;
         const std::string change = c.change;
@@ -908,11 +908,11 @@ TEST(SimplifiedProcedure, HeatingAndHotWaterTheSameWayForAllRooms)
 
 TEST(SimplifiedProcedure, IndirectLightingCountsWithHalogenAndIncandescentLamps)
 {
-    // Lamp kinds 3 (halogen) and 4 (incandescent) and lighting type 2 (indirect) count; 11 of 100 m² break the
+    // Lamp kinds 1 (halogen) and 0 (incandescent) and lighting type 2 (indirect) count; 11 of 100 m² break the
     // 10 % limit, 10 do not.
     struct Case { int lamp, lightingType; double area; bool met; };
-    const Case cases[] = {{0, 1, 100.0, true}, {3, 1, 11.0, false}, {4, 0, 11.0, false}, {0, 2, 11.0, false},
-                          {0, 2, 10.0, true},  {5, 1, 100.0, true}, {6, 0, 100.0, true}};
+    const Case cases[] = {{3, 1, 100.0, true}, {1, 1, 11.0, false}, {0, 0, 11.0, false}, {3, 2, 11.0, false},
+                          {3, 2, 10.0, true},  {5, 1, 100.0, true}, {6, 0, 100.0, true}, {8, 0, 100.0, true}};
     for (const Case &c : cases) {
         PlantedBox box;
         box.building.options().setFlag(optionkey::simplified, true);

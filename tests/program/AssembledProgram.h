@@ -9,7 +9,9 @@
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +59,19 @@ protected:
     {
         InstalledProgram::TearDown();
         qInstallMessageHandler(m_previousHandler);
+    }
+
+    // The result templates and the report templates beside the program folder, as installed.
+    void installTemplates()
+    {
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
+        for (const auto &[from, to] : {std::pair{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
+                                       std::pair{QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}}) {
+            QDir().mkpath(installed + to);
+            const QDir shipped(from);
+            for (const QString &file : shipped.entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
+        }
     }
 
     void start(QSize size = QSize(1600, 1000))
