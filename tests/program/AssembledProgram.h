@@ -72,17 +72,22 @@ protected:
         qInstallMessageHandler(m_previousHandler);
     }
 
-    // The result templates and the report templates beside the program folder, as installed.
-    void installTemplates()
+    // Folders of the build or the sources copied beside the program folder under their names, as installed.
+    void installBesideProgram(std::initializer_list<std::pair<QString, QString>> folders)
     {
         const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
-        for (const auto &[from, to] : {std::pair{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
-                                       std::pair{QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}}) {
+        for (const auto &[from, to] : folders) {
             QDir().mkpath(installed + to);
             const QDir shipped(from);
             for (const QString &file : shipped.entryList(QDir::Files))
                 ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
         }
+    }
+    // The result templates and the report templates beside the program folder.
+    void installTemplates()
+    {
+        installBesideProgram({{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
+                              {QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}});
     }
 
     void start(QSize size = QSize(1600, 1000))
