@@ -292,14 +292,15 @@ protected:
 
     // ---- the office -----------------------------------------------------------------------------------------
 
-    void newOffice()
+    void newOffice(const QString &name = QString::fromUtf8("Büro"))
     {
-        start();
+        if (!m_window)
+            start();
         auto *nonResidential =
             m_window->oGetWelcome()->findChild<QRadioButton *>(QStringLiteral("AdvOfficeRadioButton_NonResidental"));
         ASSERT_NO_FATAL_FAILURE(onscreen::click(nonResidential));
         newProject();
-        m_file = path("Büro.halvek18599");
+        m_file = path(name + ".halvek18599");
         m_dialogs.answerFile(m_file);
         command(QStringLiteral("acProjectSaveAs"))->trigger();
         settle();
@@ -465,27 +466,53 @@ protected:
     }
 
     // The office the steps edit: a zone of 500 m² with its light as the new project brings it, a south wall
-    // with a window, a roof and a floor slab, heated by a gas boiler through radiators.
-    void enterOffice()
+    // with a window, a roof and a floor slab, heated by a gas boiler through radiators. In the other order
+    // the reference building's sizes come first, then the heating, the zone, the elements from the floor
+    // up, the window last, and the radiators once the zone has its name.
+    void enterOffice(bool otherOrder = false)
     {
-        ASSERT_NO_FATAL_FAILURE(newOffice());
+        ASSERT_NO_FATAL_FAILURE(newOffice(otherOrder ? QStringLiteral("Büro anders") : QString::fromUtf8("Büro")));
+        if (otherOrder)
+            ASSERT_NO_FATAL_FAILURE(enterReferenceSizes());
+        QString circuit;
+        if (otherOrder)
+            circuit = addCircuit(QStringLiteral("Neuer Verteilkreis Heizung"), addBoiler());
         ASSERT_NO_FATAL_FAILURE(enterZone(QStringLiteral("Zone 1"), QString::fromUtf8("Büro"), QString::fromUtf8("Einzelbüro"),
                                           QStringLiteral("500")));
         QWidget *page = zonePart(QString::fromUtf8("Büro"), QStringLiteral("Bauteile"));
         ASSERT_NE(page, nullptr);
-        ASSERT_NO_FATAL_FAILURE(addElement(page, QStringLiteral("Wand Süd"), QString::fromUtf8("Außenwand"),
-                                           QString::fromUtf8("Süd"), QStringLiteral("87,5"), QStringLiteral("0,28")));
-        ASSERT_NO_FATAL_FAILURE(addWindow(page, QString::fromUtf8("Fenster Süd"), QStringLiteral("7"), QStringLiteral("2,5")));
-        ASSERT_NO_FATAL_FAILURE(addElement(page, QStringLiteral("Dach"), QStringLiteral("Dach"), QString(), QStringLiteral("500"),
-                                           QStringLiteral("0,2")));
-        ASSERT_NO_FATAL_FAILURE(addElement(page, QStringLiteral("Bodenplatte"), QStringLiteral("Bodenplatte gegen Erdreich"),
-                                           QString(), QStringLiteral("500"), QStringLiteral("0,35")));
-        const QString unit = addUnit(QStringLiteral("Neue Erzeugereinheit Heizung"), QStringLiteral("Heizkessel"),
-                                     QStringLiteral("Erdgas H"));
-        const QString circuit = addCircuit(QStringLiteral("Neuer Verteilkreis Heizung"), unit);
+        const std::function<void()> elements[] = {
+            [&] {
+                addElement(page, QStringLiteral("Wand Süd"), QString::fromUtf8("Außenwand"), QString::fromUtf8("Süd"),
+                           QStringLiteral("87,5"), QStringLiteral("0,28"));
+            },
+            [&] {
+                // Into the wall picked in the list.
+                pickElement(page, QStringLiteral("Wand Süd"));
+                addWindow(page, QString::fromUtf8("Fenster Süd"), QStringLiteral("7"), QStringLiteral("2,5"));
+            },
+            [&] { addElement(page, QStringLiteral("Dach"), QStringLiteral("Dach"), QString(), QStringLiteral("500"), QStringLiteral("0,2")); },
+            [&] {
+                addElement(page, QStringLiteral("Bodenplatte"), QStringLiteral("Bodenplatte gegen Erdreich"), QString(),
+                           QStringLiteral("500"), QStringLiteral("0,35"));
+            }};
+        const int order[2][4] = {{0, 1, 2, 3}, {3, 2, 0, 1}};
+        for (int i : order[otherOrder ? 1 : 0])
+            ASSERT_NO_FATAL_FAILURE(elements[i]());
+        if (!otherOrder)
+            circuit = addCircuit(QStringLiteral("Neuer Verteilkreis Heizung"), addBoiler());
         ASSERT_NO_FATAL_FAILURE(addEmission(circuit, QString::fromUtf8("Büro")));
-        // The reference building's heating network spans the building's length and width.
-        page = pick(QString::fromUtf8("Referenzgebäude"));
+        if (!otherOrder)
+            ASSERT_NO_FATAL_FAILURE(enterReferenceSizes());
+    }
+    QString addBoiler()
+    {
+        return addUnit(QStringLiteral("Neue Erzeugereinheit Heizung"), QStringLiteral("Heizkessel"), QStringLiteral("Erdgas H"));
+    }
+    // The reference building's heating network spans the building's length and width.
+    void enterReferenceSizes()
+    {
+        QWidget *page = pick(QString::fromUtf8("Referenzgebäude"));
         ASSERT_NE(page, nullptr);
         fill(page, "AdvEdit_nL_Heating", QStringLiteral("25"));
         fill(page, "AdvEdit_nB_Heating", QStringLiteral("20"));
@@ -642,4 +669,17 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
     }));
     EXPECT_EQ(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Trinkwarmwasser")), 0.0);
     std::printf("total: %lld ms\n", timer.elapsed());
+}
+
+// The same office entered in another order gives the same figures, at once and after a reopen.
+TEST_F(TwoRoads, TheOfficeEnteredInAnotherOrderGivesTheSameFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the office"), Effect::Changes, [&] { enterOffice(); }));
+    const Figures first = m_figures;
+    ASSERT_NO_FATAL_FAILURE(command(QStringLiteral("acProjectClose"))->trigger());
+    settle();
+    m_figures = Figures();
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the office in another order"), Effect::Changes, [&] { enterOffice(true); }));
+    EXPECT_TRUE(m_figures == first) << m_figures.differences(first);
+    EXPECT_GT(zoneFigure(QString::fromUtf8("Büro"), QStringLiteral("Endenergie"), QStringLiteral("Beleuchtung")), 0.0);
 }
