@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -118,6 +119,24 @@ protected:
         return exact.contains(caption) ||
                std::any_of(words.cbegin(), words.cend(), [&](const QString &word) { return text.contains(word); });
     }
+    // The entry picked from the button's menu where the menu, as it opens now, offers it enabled: an entry
+    // picked before may have changed what the menu offers.
+    static void pickIfOffered(QAbstractButton *button, const QString &entry)
+    {
+        ASSERT_NO_FATAL_FAILURE(onscreen::expectReachable(button));
+        onscreen::whenShown([](QWidget *w) { return qobject_cast<QMenu *>(w) != nullptr; },
+                            [&](QWidget *shown) {
+                                auto *menu = static_cast<QMenu *>(shown);
+                                for (QAction *action : menu->actions())
+                                    if (QString(action->text()).remove(QLatin1Char('&')) == entry && action->isVisible() &&
+                                        action->isEnabled()) {
+                                        onscreen::pickEntry(menu, entry);
+                                        return;
+                                    }
+                                menu->close();
+                            },
+                            [&] { onscreen::pressAt(button, button->rect().center()); }, "a menu");
+    }
     // Presses every button under the root with the mouse and, where a button opens a menu, picks every entry
     // of it in turn; each window that opens is checked (on each of its tabs), its own buttons pressed as well,
     // and left again.
@@ -145,7 +164,7 @@ protected:
             m_windows << onscreen::windowsOpenedBy([&] { onscreen::click(button); }, look(caption), &entries);
             for (const QString &entry : entries)
                 if (!spared(entry) && button && button->isVisible() && button->isEnabled() && root->isVisible())
-                    m_windows << onscreen::windowsOpenedBy([&] { onscreen::pickFromMenuOf(button, entry); },
+                    m_windows << onscreen::windowsOpenedBy([&] { pickIfOffered(button, entry); },
                                                            look(caption + "/" + entry));
         }
     }

@@ -55,10 +55,20 @@ public:
 
 namespace onscreen {
 
+// Lets every layout that a change of size hints asked for be done: each level of nested layouts asks the one
+// above it in a posted request of its own, so a deep page needs more rounds than a few passes of the event
+// loop give it. A user sees the page only after all of them.
+inline void settleLayouts()
+{
+    for (int round = 0; round < 16; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 inline void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    settleLayouts();
 }
 
 inline QString nameOf(const QWidget *w)
@@ -592,6 +602,7 @@ inline std::string tooShort(QAbstractItemView *list, int rows = 5)
 // it), and each caption cut without its tool tip. Widgets on tabs not on show are not looked at.
 inline QStringList layoutFaults(QWidget *root)
 {
+    settleLayouts();
     QStringList faults;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
