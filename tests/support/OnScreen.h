@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,41 @@ inline void doubleClick(QWidget *w, QPoint at = QPoint(-1, -1))
     settle();
 }
 
+// A click on the row of that index in a list, tree or grid, scrolled into view first as a user scrolls to it.
+inline void clickRow(QAbstractItemView *view, const QModelIndex &index, Qt::MouseButton button = Qt::LeftButton)
+{
+    ASSERT_NE(view, nullptr) << "no view";
+    ASSERT_TRUE(index.isValid()) << nameOf(view).toStdString() << ": no such row";
+    ASSERT_NO_FATAL_FAILURE(expectReachable(view->viewport()));
+    view->scrollTo(index);
+    settle();
+    const QRect place = view->visualRect(index);
+    ASSERT_TRUE(view->viewport()->rect().contains(place.center()))
+        << nameOf(view).toStdString() << ": the row is not in view";
+    pressAt(view->viewport(), place.center(), button);
+    settle();
+}
+
+// The model index of a tree widget's node (the widget keeps its own look-up to itself).
+inline QModelIndex indexOf(const QTreeWidgetItem *item)
+{
+    if (!item || !item->treeWidget())
+        return {};
+    const QTreeWidgetItem *parent = item->parent();
+    auto *own = const_cast<QTreeWidgetItem *>(item);
+    const int row = parent ? parent->indexOfChild(own) : item->treeWidget()->indexOfTopLevelItem(own);
+    return item->treeWidget()->model()->index(row, 0, parent ? indexOf(parent) : QModelIndex());
+}
+
+// A click on the node of a tree widget, its branch opened and the node scrolled into view first.
+inline void clickRow(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+{
+    ASSERT_TRUE(item && item->treeWidget()) << "no node";
+    for (QTreeWidgetItem *above = item->parent(); above; above = above->parent())
+        above->setExpanded(true);
+    clickRow(item->treeWidget(), indexOf(item), button);
+}
+
 // Key events go where the keyboard goes: to the widget that holds the focus.
 inline QWidget *focused()
 {
@@ -175,7 +211,13 @@ inline void type(const QString &text)
     if (qobject_cast<QLineEdit *>(target) || qobject_cast<QAbstractSpinBox *>(target) ||
         (target->parentWidget() && qobject_cast<QAbstractSpinBox *>(target->parentWidget())))
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(target, text);
+    // A letter beyond ASCII (an umlaut, ß) comes as the key a German keyboard sends: its text, no key code.
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     settle();
 }
 
