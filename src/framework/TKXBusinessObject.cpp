@@ -215,6 +215,9 @@ void TKXBusinessObject::OnChildRemoved(TKXDBObject *child)
 {
     TKXDataObject::OnChildRemoved(child);
     pSave();
+    // A child that leaves is no value change of its own: the pages listing it are told here.
+    if (TKXObjectFactory *factory = oGetFactory())
+        factory->pLetViewsFollow();
 }
 
 #include "moc_TKXBusinessObject.cpp"
