@@ -10,7 +10,9 @@
 #include "TKXDBInterface.h"
 #include "TKXDatabase.h"
 
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include <unordered_map>
 
@@ -253,6 +255,24 @@ void TKXObjectFactory::pCreateAdapters(const PageAdapterRegistry &registry, QObj
         if (auto *control = host->property(row.hostProperty.constData()).value<QObject *>())
             adapter->pSetParentControl(control);
     }
+}
+
+void TKXObjectFactory::pLetViewsFollow()
+{
+    if (m_viewsFollowPending)
+        return;
+    m_viewsFollowPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_viewsFollowPending = false;
+        // An adapter may go while another page follows (a page that rebuilds frees a nested one).
+        QList<QPointer<TKXBAObject>> shown;
+        for (TKXBAObject *adapter : std::as_const(m_adapters))
+            if (adapter && adapter->bActive())
+                shown.append(adapter);
+        for (const QPointer<TKXBAObject> &adapter : std::as_const(shown))
+            if (adapter && adapter->bActive())
+                adapter->pFollowModel();
+    });
 }
 
 void TKXObjectFactory::pAddAdapter(TKXBAObject *adapter)

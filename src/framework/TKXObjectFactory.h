@@ -66,6 +66,10 @@ public:
     virtual bool bRestoreObject(TKXUndoRecord *record);
     // Model objects call it when their data changed; the project context overrides it.
     virtual void OnObjectModified(TKXObject *object) {}
+    // The model changed: once the event that changed it is done (however many values it changed), every
+    // adapter that shows a page lets the page follow, so that its lists, grids and captions show what the
+    // model holds whoever changed it.
+    void pLetViewsFollow();
     // True while the project context builds its object tree from the document: nothing saves then.
     virtual bool bBuildingTree() const { return false; }
 
@@ -87,4 +91,5 @@ private:
     QPointer<QObject> m_defaultPageControl;
     TKXLanguageObject *m_language = nullptr;
     bool m_readOnly = false;
+    bool m_viewsFollowPending = false;
 };

@@ -421,6 +421,7 @@ void TQDObjectFactory::OnObjectModified(TKXObject *object)
         if (BuildingRole *building = oGetBuilding())
             building->pMarkChanged(qobject_cast<TKXDBObject *>(object));
     pSetViewsOutdated(true);
+    pLetViewsFollow();
 }
 
 bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)

@@ -168,6 +168,33 @@ protected:
         EXPECT_NE(item, nullptr) << text.toStdString();
         return item ? pick(item) : nullptr;
     }
+    // The node clicked with the mouse where it stands in the tree; the page it shows.
+    QWidget *openNode(QTreeWidgetItem *item)
+    {
+        EXPECT_NE(item, nullptr);
+        if (!item)
+            return nullptr;
+        onscreen::clickRow(item);
+        const QList<QWidget *> pages = shownPages();
+        return pages.size() == 1 ? pages.first() : nullptr;
+    }
+    QWidget *openNode(const QString &text)
+    {
+        QTreeWidgetItem *item = node(text);
+        EXPECT_NE(item, nullptr) << text.toStdString();
+        return item ? openNode(item) : nullptr;
+    }
+    // The right mouse button on the node, then the entry of that caption in the menu that opens there.
+    void pickFromNodeMenu(QTreeWidgetItem *item, const QString &caption)
+    {
+        ASSERT_TRUE(item && item->treeWidget());
+        QTreeWidget *view = item->treeWidget();
+        view->scrollToItem(item);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(
+            onscreen::pickFromMenuOf(view->viewport(), caption, Qt::RightButton, view->visualItemRect(item).center()));
+        settle();
+    }
     // The right mouse button on the node, then the entry of that caption.
     void runContextEntry(const QString &text, const QString &caption)
     {

@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,41 @@ inline void doubleClick(QWidget *w, QPoint at = QPoint(-1, -1))
     ASSERT_NO_FATAL_FAILURE(expectReachable(w));
     pressAt(w, at.x() < 0 ? w->rect().center() : at, Qt::LeftButton, true);
     settle();
+}
+
+// A click on the row of that index in a list, tree or grid, scrolled into view first as a user scrolls to it.
+inline void clickRow(QAbstractItemView *view, const QModelIndex &index, Qt::MouseButton button = Qt::LeftButton)
+{
+    ASSERT_NE(view, nullptr) << "no view";
+    ASSERT_TRUE(index.isValid()) << nameOf(view).toStdString() << ": no such row";
+    ASSERT_NO_FATAL_FAILURE(expectReachable(view->viewport()));
+    view->scrollTo(index);
+    settle();
+    const QRect place = view->visualRect(index);
+    ASSERT_TRUE(view->viewport()->rect().contains(place.center()))
+        << nameOf(view).toStdString() << ": the row is not in view";
+    pressAt(view->viewport(), place.center(), button);
+    settle();
+}
+
+// The model index of a tree widget's node (the widget keeps its own look-up to itself).
+inline QModelIndex indexOf(const QTreeWidgetItem *item)
+{
+    if (!item || !item->treeWidget())
+        return {};
+    const QTreeWidgetItem *parent = item->parent();
+    auto *own = const_cast<QTreeWidgetItem *>(item);
+    const int row = parent ? parent->indexOfChild(own) : item->treeWidget()->indexOfTopLevelItem(own);
+    return item->treeWidget()->model()->index(row, 0, parent ? indexOf(parent) : QModelIndex());
+}
+
+// A click on the node of a tree widget, its branch opened and the node scrolled into view first.
+inline void clickRow(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+{
+    ASSERT_TRUE(item && item->treeWidget()) << "no node";
+    for (QTreeWidgetItem *above = item->parent(); above; above = above->parent())
+        above->setExpanded(true);
+    clickRow(item->treeWidget(), indexOf(item), button);
 }
 
 // A click on a check box's or radio button's box, where a hand ticks it: a button laid out wider than its box

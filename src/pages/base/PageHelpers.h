@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <QStringList>
 
+#include <functional>
+
 class QAbstractItemView;
 class QAction;
 class QCheckBox;
@@ -55,6 +57,13 @@ void pAddGridObject(QTableWidget *grid, TKXObject *object);
 TKXObject *oGetGridObject(const QTableWidget *grid, int row = -1);
 // Detaches the observer from every row's object, then leaves only the header row.
 void pClearGridObjects(QTableWidget *grid, TKXObject *observer);
+// How a page writes a row of a grid that lists objects: the name and the page's own columns. The page's
+// pFollowModel rewrites every row through it, so that the grid shows what the model holds after any edit,
+// wherever it was made. A second filler replaces the first.
+using RowFiller = std::function<void(int row, TKXObject *object)>;
+void pSetRowFiller(QTableWidget *grid, RowFiller filler);
+// Rewrites every row of the grids inside the widget that have a row filler.
+void pFollowRows(QWidget *root);
 // Disabled edits get the same light grey on every style.
 void pApplyDisabledEditColour(QWidget *root);
 // Selection and header colours of the grids, horizontal lines in $DFDFDF.

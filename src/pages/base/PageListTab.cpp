@@ -20,7 +20,10 @@ namespace {
 class ExitFilter : public QObject
 {
 public:
-    ExitFilter(QObject *parent, std::function<void()> onExit) : QObject(parent), m_onExit(std::move(onExit)) {}
+    ExitFilter(QObject *parent, std::function<void()> onExit) : QObject(parent), m_onExit(std::move(onExit))
+    {
+        setObjectName(QStringLiteral("FieldExitWatch"));
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -97,4 +100,10 @@ PageListTab oBuildListTab(TFramesNorFrameDesktopPageControl *page, QWidget *tab,
 void pOnFieldExit(QWidget *field, std::function<void()> onExit)
 {
     field->installEventFilter(new ExitFilter(field, std::move(onExit)));
+}
+
+void pStopFieldExits(QWidget *page)
+{
+    if (page)
+        qDeleteAll(page->findChildren<QObject *>(QStringLiteral("FieldExitWatch")));
 }

@@ -2,6 +2,7 @@
 
 #include "ControlTexts.h"
 #include "PageHelpers.h"
+#include "PageListTab.h"
 #include "TKXBAObject.h"
 
 #include <QComboBox>
@@ -38,6 +39,8 @@ TFramesNorDesktop::TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter, Room
 TFramesNorDesktop::~TFramesNorDesktop()
 {
     pBeforeDestroy();
+    // The fields go after this: the one with the focus must not call into the parts already gone.
+    pStopFieldExits(this);
 }
 
 void TFramesNorDesktop::pSetStyle(quint8 styleNumber)
@@ -86,6 +89,12 @@ void TFramesNorDesktop::pOnUserChoice(QComboBox *combo, std::function<void()> ha
 void TFramesNorDesktop::pAdjustComboDropWidth(QComboBox *combo)
 {
     PageHelpers::pAdjustComboDropWidth(combo);
+}
+
+void TFramesNorDesktop::pFollowModel()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    PageHelpers::pFollowRows(this);
 }
 
 void TFramesNorDesktop::pSetGridColumns(QTableWidget *grid, const QStringList &list)

@@ -28,6 +28,8 @@ public:
 
     void pSetStyle(quint8 styleNumber) override;
     quint8 iGetStyle() const { return m_style; }
+    // Every grid with a row filler (PageHelpers::pSetRowFiller) rewrites its rows from their objects.
+    void pFollowModel() override;
 
     // The nearest enclosing page; nil when there is none.
     TFramesNorDesktop *oGetParentDesktop() const;

@@ -621,6 +621,13 @@ void TFrameZones41ConstructionElements::pPaintNode(QTreeWidgetItem *node)
     node->setIcon(NameColumn, image >= 0 ? nodeImages().at(image) : QIcon());
 }
 
+void TFrameZones41ConstructionElements::pFollowModel()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        pPaintNode(*it);
+}
+
 void TFrameZones41ConstructionElements::VirtualStringTreeBauteileResize(int width)
 {
     const bool narrow = width <= 600;
