@@ -9,6 +9,7 @@
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -293,15 +294,20 @@ protected:
         ASSERT_GT(view->topLevelItemCount(), 0);
         EXPECT_TRUE(view->viewport()->rect().contains(view->visualItemRect(view->topLevelItem(0)).center()));
     }
-    // A project as a user builds it: saved under the name while new, then given two zones with an outside
-    // wall each, a heating unit and a heating circuit, and saved again.
-    void buildProject(const QString &file)
+    // A new project saved under the name through "Speichern unter".
+    void saveNewProjectAs(const QString &file)
     {
-        newProject();
+        ASSERT_NO_FATAL_FAILURE(newProject());
         m_dialogs.answerFile(file);
         command(QStringLiteral("acProjectSaveAs"))->trigger();
         settle();
         ASSERT_TRUE(QFileInfo::exists(file));
+    }
+    // A project as a user builds it: saved under the name while new, then given two zones with an outside
+    // wall each, a heating unit and a heating circuit, and saved again.
+    void buildProject(const QString &file)
+    {
+        ASSERT_NO_FATAL_FAILURE(saveNewProjectAs(file));
         const qint64 empty = QFileInfo(file).size();
         runContextEntry(QStringLiteral("Zonen"), QStringLiteral("Neue Zone"));
         QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
@@ -346,6 +352,40 @@ protected:
         command(QStringLiteral("acProjectLoad"))->trigger();
         settle();
         ASSERT_NE(project(), nullptr);
+    }
+
+    // The result templates and the report templates beside the program folder, as installed.
+    void installTemplates()
+    {
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
+        for (const auto &[from, to] : {std::pair{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
+                                       std::pair{QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}}) {
+            QDir().mkpath(installed + to);
+            const QDir shipped(from);
+            for (const QString &file : shipped.entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
+        }
+    }
+    // The program started with the tutorial installed beside it, which the first start copies into the
+    // user's example folder, and the tutorial opened from there.
+    void openInstalledTutorial()
+    {
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tutorial/";
+        QDir().mkpath(installed);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"),
+                                installed + "Tutorial.halvek18599"));
+        start();
+        const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
+        ASSERT_TRUE(QFileInfo::exists(tutorial));
+        reopen(tutorial);
+    }
+    // "Berechnen" on the ribbon, without a message.
+    void calculate()
+    {
+        const qsizetype before = m_dialogs.shown().size();
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
+        ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
+                                                    << m_dialogs.last().content.toStdString();
     }
 
     // The tree's name of the zone at that place below "Zonen".
