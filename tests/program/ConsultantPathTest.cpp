@@ -70,14 +70,6 @@ const Facade kFacades[] = {
     {"Wand West", KXEnums::QDOrientations::oWest, "70,00", "Fenster West", "5,600", "2,500"},
 };
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
 class ConsultantPath : public AssembledProgram
 {
 protected:
@@ -118,34 +110,6 @@ protected:
     {
         QLineEdit *edit = field(page, name);
         return edit ? edit->text() : QString();
-    }
-    // Runs the action while the windows it opens are answered in turn: each step waits for a visible
-    // window that holds a widget of its name and hands that widget to its handler.
-    using Step = std::pair<QString, std::function<void(QWidget *)>>;
-    void answerWindows(const QList<Step> &steps, const std::function<void()> &action)
-    {
-        qsizetype next = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-            if (next >= steps.size())
-                return;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (!widget->isVisible())
-                    continue;
-                QWidget *found = widget->objectName() == steps[next].first ? widget : widget->findChild<QWidget *>(steps[next].first);
-                if (found && found->isVisible()) {
-                    const Step &step = steps[next++];
-                    step.second(found);
-                    return;
-                }
-            }
-        });
-        timer.start(20);
-        action();
-        timer.stop();
-        settle();
-        EXPECT_EQ(next, steps.size()) << (next < steps.size() ? steps[next].first.toStdString() : std::string())
-                                      << " was not shown";
     }
     // A save button that is not enabled has nothing left to save: the page took the input on leaving.
     static void saveIfPending(QWidget *page, const char *name)
@@ -546,7 +510,7 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
-        const QString text = run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = runTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         // Page 2 of the certificate: q_P against the reference building's, H'T, and the final energy per m².
         const QString finalPerArea = german.toString(german.toDouble(finalEnergy) / area, 'f', 2);
         for (const QString &figure : {qP, enevQpMax->text(), figureOf(rows, QStringLiteral("Spezifischer Transmissionswärmeverlust")),
@@ -721,10 +685,10 @@ TEST_F(ConsultantPath, TheTutorialsCertificateIsEditedOnThePagesItPrintsOn)
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdfinfo.isEmpty())
         return;
-    EXPECT_TRUE(run(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    EXPECT_TRUE(runTool(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     for (int page : {1, pages}) {
-        const QString text = run(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+        const QString text = runTool(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                              QString::number(page), pdf, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(headers[page - 1])) << page << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(footers[page - 1])) << page << "\n" << text.toStdString();

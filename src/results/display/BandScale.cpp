@@ -122,7 +122,9 @@ BandScaleLayout BandScale::layout(const BandScaleSettings &settings, QSize size,
         const double shown = std::min(settings.value, double(result.maximum));
         result.valueArrow = true;
         result.valueX = iScaleX(result, scaleWidth, shown);
-        const int left = shown <= result.maximum / 2.0 ? result.valueX + 5 : result.valueX - result.halfWidth - 100;
+        // 5 pixels right of the arrow's right edge: from its axis the arrow's head would cover the first letters.
+        const int left = shown <= result.maximum / 2.0 ? result.valueX + result.halfWidth + 5
+                                                      : result.valueX - result.halfWidth - 100;
         result.valueTexts.append({settings.label, QPoint(left, 10)});
         result.valueTexts.append({strNumber(settings.value) + QLatin1Char(' ') + settings.unit, QPoint(left, 15 + h)});
     }

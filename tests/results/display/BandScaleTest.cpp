@@ -90,7 +90,8 @@ TEST(BandScale, TheValueArrowStopsAtTheEndAndItsTextShowsTheRealValue)
         }
         EXPECT_EQ(layout.valueX, c.x);
         EXPECT_EQ(texts(layout.valueTexts), QStringList({QStringLiteral("Primärenergie"), QString::fromUtf8(c.text)}));
-        const int expectedLeft = c.rightOfArrow ? c.x + 5 : c.x - layout.halfWidth - 100;
+        // Clear of the arrow: 5 pixels right of its right edge, or 100 pixels left of its left edge.
+        const int expectedLeft = c.rightOfArrow ? c.x + layout.halfWidth + 5 : c.x - layout.halfWidth - 100;
         EXPECT_EQ(layout.valueTexts[0].at, QPoint(expectedLeft, 10));
         EXPECT_EQ(layout.valueTexts[1].at.x(), expectedLeft);
     }
