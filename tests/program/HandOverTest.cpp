@@ -68,6 +68,8 @@ protected:
         command(QStringLiteral("acProjectClose"))->trigger();
         settle();
         EXPECT_EQ(project(), nullptr);
+        // The second save left a backup; without it a save from now on shows as a new one.
+        QFile::remove(file + ".bak");
         return file;
     }
 

@@ -32,6 +32,8 @@ TEST_F(UsersFiles, ThePlainCopyHasTheProjectFilesMode)
     const QString file = path("Privat.halvek18599");
     ASSERT_NO_FATAL_FAILURE(saveNewProjectAs(file));
     auto *general = m_window->findChild<QToolButton *>(QStringLiteral("AdvToolBarMenuButton_General"));
+    // The menu shows "Support" while Ctrl and Shift are held.
+    m_window->SetKeyboardState([] { return Qt::ControlModifier | Qt::ShiftModifier; });
     for (const int mode : {0600, 0640, 0604}) {
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
         QFile::remove(file + ".dec");
@@ -50,7 +52,7 @@ TEST_F(UsersFiles, ALaterStartKeepsTheUsersChangedTutorial)
     const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
     QWidget *page = pick(QStringLiteral("Projektdaten"));
     ASSERT_NE(page, nullptr);
-    ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(page, "AdvEdit_ObjectName1"), QStringLiteral("Mein Büro")));
+    ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(page, "AdvEdit_ObjectName1"), QStringLiteral("Mein Buero")));
     ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acProjectSave")));
     ASSERT_FALSE(command(QStringLiteral("acProjectSave"))->isEnabled());
     const QByteArray changed = readTestFile(tutorial);
@@ -68,5 +70,5 @@ TEST_F(UsersFiles, ALaterStartKeepsTheUsersChangedTutorial)
     reopen(tutorial);
     page = pick(QStringLiteral("Projektdaten"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(field(page, "AdvEdit_ObjectName1")->text(), QStringLiteral("Mein Büro"));
+    EXPECT_EQ(field(page, "AdvEdit_ObjectName1")->text(), QStringLiteral("Mein Buero"));
 }

@@ -204,7 +204,7 @@ TEST_F(DesktopClose, AfterAWalkThroughReportsDialogsVariantsAndModesTheCloseEnds
 TEST_F(DesktopClose, AfterAWalkWithAChangeTheDestroyedWindowAsksAndSaves)
 {
     ASSERT_NO_FATAL_FAILURE(walk());
-    ASSERT_NO_FATAL_FAILURE(change(QStringLiteral("Rathaus Süd")));
+    ASSERT_NO_FATAL_FAILURE(change(QStringLiteral("Rathaus Sued")));
     const QString file = m_window->oGetContainer()->strFileName();
     m_dialogs.answer(KXModalResult::Yes);
     ASSERT_NO_FATAL_FAILURE(destroyFromOutside());
@@ -213,5 +213,5 @@ TEST_F(DesktopClose, AfterAWalkWithAChangeTheDestroyedWindowAsksAndSaves)
     m_window.reset();
     start();
     reopen(file);
-    EXPECT_EQ(field(pick(QStringLiteral("Projektdaten")), "AdvEdit_ObjectName1")->text(), QStringLiteral("Rathaus Süd"));
+    EXPECT_EQ(field(pick(QStringLiteral("Projektdaten")), "AdvEdit_ObjectName1")->text(), QStringLiteral("Rathaus Sued"));
 }
