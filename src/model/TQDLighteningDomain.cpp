@@ -1,7 +1,9 @@
 #include "TQDLighteningDomain.h"
 
 #include "ClassRegistry.h"
+#include "ProjectCatalogues.h"
 #include "ProjectContext.h"
+#include "StandardProfileSource.h"
 #include "TKXLanguageObject.h"
 #include "TQDConstructionElement.h"
 #include "TQDConstructionElementDirs.h"
@@ -508,6 +510,14 @@ void TQDLighteningArtificialLight::SeteArtificialCalculationMode(const quint16 &
     default: break;
     }
     pChanged();
+}
+
+void TQDLighteningArtificialLight::pTakeLampEfficacy()
+{
+    const ProjectCatalogues *catalogues = ProjectCatalogues::of(this);
+    const double efficacy = catalogues ? catalogues->standardProfiles().nLampEfficacy(m_eLamp) : 0.0;
+    if (efficacy > 0.0)
+        SetnEtaS(TKXCurrency(efficacy));
 }
 
 TKXCurrency TQDLighteningArtificialLight::Getnk_R() const

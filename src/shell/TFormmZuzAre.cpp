@@ -494,7 +494,7 @@ bool TFormmZuzAre::bSaveEnabled() const
 bool TFormmZuzAre::QuerySaveChanges(bool withCancel)
 {
     const int answer = iShowQuestionDialog(
-        kTitle, QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem Schließen speichern?"),
+        kTitle, QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?"),
         QStringLiteral("Wenn Sie die Änderungen nicht speichern, gehen diese verloren. Um die Änderungen zu "
                        "speichern, klicken Sie auf \"Ja\"."),
         withCancel ? KXButtons::YesNoCancel : KXButtons::YesNo);

@@ -290,7 +290,7 @@ TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetIsStoredI
     QByteArray next = dataFile("y.halvek18599");
     next.replace("Sanierung Schulstraße", "Nächster Auftrag");
     create(path("data/next.xml"), next);
-    EXPECT_TRUE(m_dialogs.bShown("Es sind Änderungen vorhanden. Wollen Sie diese vor dem Schließen speichern?"));
+    EXPECT_TRUE(m_dialogs.bShown("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?"));
     EXPECT_EQ(projectData()->GetaProjectName(), "Sanierung Schulstraße, geändert");
     EXPECT_FALSE(QFileInfo::exists(path("data/y.halvek18599")));
 

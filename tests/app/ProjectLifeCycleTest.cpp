@@ -48,7 +48,7 @@
 namespace {
 
 const QString kReadOnly = QStringLiteral("Die Projektdatei die Sie öffnen wollen ist mit einem Schreibschutz versehen.");
-const QString kUnsaved = QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem Schließen speichern?");
+const QString kUnsaved = QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?");
 const QString kMissing = QStringLiteral("Die Datei ist nicht mehr vorhanden");
 
 bool bToolRuns(const QString &program, const QStringList &arguments, QString *output = nullptr)

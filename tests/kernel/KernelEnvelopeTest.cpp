@@ -185,10 +185,12 @@ TEST_F(KernelEnvelope, AZoneWithoutAirConditioningGetsTheFirstStepsAndTypeZeroOn
     // The kernel ventilates it by its windows.
     EXPECT_EQ(mechanicalVentilation(*kernel), mechanicalkind::none);
 
-    // The outside-air flow of the run reaches the ventilation's read-only value.
+    // The outside-air flow of the run reaches the ventilation's read-only value per m² of net floor area, the
+    // unit the ventilation page shows it in.
     factory->CalculateBuilding(building);
     EXPECT_GT(ventilation->GetnVDot_a(), TKXCurrency());
-    EXPECT_EQ(ventilation->GetnVDot_a(), kernelvalue::fromKernel(kernel->usage().number(usagekey::outdoorAirFlow)));
+    EXPECT_EQ(ventilation->GetnVDot_a(),
+              kernelvalue::fromKernel(kernel->usage().number(usagekey::outdoorAirFlow) / kernel->netFloorArea()));
     // Without a zone element there is none.
     auto *loose = make<TQDVentilation>(building);
     auto *looseTransfer = dynamic_cast<TKernelVentilation *>(loose->oGetKernelObject());

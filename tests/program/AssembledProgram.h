@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +70,24 @@ protected:
     {
         InstalledProgram::TearDown();
         qInstallMessageHandler(m_previousHandler);
+    }
+
+    // Folders of the build or the sources copied beside the program folder under their names, as installed.
+    void installBesideProgram(std::initializer_list<std::pair<QString, QString>> folders)
+    {
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
+        for (const auto &[from, to] : folders) {
+            QDir().mkpath(installed + to);
+            const QDir shipped(from);
+            for (const QString &file : shipped.entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
+        }
+    }
+    // The result templates and the report templates beside the program folder.
+    void installTemplates()
+    {
+        installBesideProgram({{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
+                              {QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}});
     }
 
     void start(QSize size = QSize(1600, 1000))
@@ -407,26 +426,11 @@ protected:
         ASSERT_NE(project(), nullptr);
     }
 
-    // The result templates and the report templates beside the program folder, as installed.
-    void installTemplates()
-    {
-        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
-        for (const auto &[from, to] : {std::pair{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
-                                       std::pair{QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}}) {
-            QDir().mkpath(installed + to);
-            const QDir shipped(from);
-            for (const QString &file : shipped.entryList(QDir::Files))
-                ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
-        }
-    }
     // The program started with the tutorial installed beside it, which the first start copies into the
     // user's example folder, and the tutorial opened from there.
     void openInstalledTutorial()
     {
-        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tutorial/";
-        QDir().mkpath(installed);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"),
-                                installed + "Tutorial.halvek18599"));
+        ASSERT_NO_FATAL_FAILURE(installBesideProgram({{QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial"), QStringLiteral("Tutorial")}}));
         start();
         const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
         ASSERT_TRUE(QFileInfo::exists(tutorial));

@@ -73,11 +73,10 @@ const Facade kFacades[] = {
 class ConsultantPath : public AssembledProgram
 {
 protected:
-    // The result templates and the report templates lie beside the program folder, as installed.
     void SetUp() override
     {
         AssembledProgram::SetUp();
-        installTemplates();
+        ASSERT_NO_FATAL_FAILURE(installTemplates());
     }
     QComboBox *combo(QWidget *page, const char *name) const
     {

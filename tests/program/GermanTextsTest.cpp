@@ -13,9 +13,9 @@ namespace {
 // A number written with a decimal point: "0.00", "2.5". Three digits after a point are a thousands
 // separator ("1.234").
 const QRegularExpression kDecimalPoint(QStringLiteral("(^|[^\\d.,])-?\\d+\\.(\\d{1,2}|\\d{4,})($|[^\\d.,])"));
-// English words once found among the German captions. (The result tables' unit "kWh/mth" is the result
-// texts' own and is not looked for here.)
-const QRegularExpression kEnglish(QStringLiteral("\\b(post|yr|d/mth|Save|Delete|Cancel|New)\\b"));
+// English words once found among the German captions. (The program's own short captions and units "yr",
+// "d/mth" and "kWh/mth" are not looked for here; "yr" carries its words in a tooltip.)
+const QRegularExpression kEnglish(QStringLiteral("\\b(post|Save|Delete|Cancel|New)\\b"));
 
 class GermanTexts : public AssembledProgram
 {

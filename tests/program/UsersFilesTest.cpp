@@ -57,10 +57,8 @@ TEST_F(UsersFiles, ALaterStartKeepsTheUsersChangedTutorial)
     ASSERT_FALSE(command(QStringLiteral("acProjectSave"))->isEnabled());
     const QByteArray changed = readTestFile(tutorial);
     QFile::remove(m_folders.example + QStringLiteral("Validierung/BaseCase.halvek18599"));
-    const QString installedBase = QDir::cleanPath(m_folders.program + "/..") + "/Validierung/";
-    QDir().mkpath(installedBase);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Validierung/BaseCase.halvek18599"),
-                            installedBase + "BaseCase.halvek18599"));
+    ASSERT_NO_FATAL_FAILURE(installBesideProgram(
+        {{QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Validierung"), QStringLiteral("Validierung")}}));
     m_window->close();
     m_window.reset();
 

@@ -286,7 +286,7 @@ TEST_F(MainWindow, UnsavedChangesAskAndCancelKeepsTheWindowButWritesTheDockLayou
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(dockIni().bSectionExists("DockPanels"));
     EXPECT_FALSE(mainIni().bValueExists("Main", "Width"));
-    EXPECT_EQ(m_dialogs.last().instruction, "Es sind Änderungen vorhanden. Wollen Sie diese vor dem Schließen speichern?");
+    EXPECT_EQ(m_dialogs.last().instruction, "Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?");
     EXPECT_EQ(m_dialogs.last().buttons, KXButtons::YesNoCancel);
     EXPECT_EQ(saved, 0);
 

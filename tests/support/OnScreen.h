@@ -12,13 +12,16 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -150,6 +153,20 @@ inline void doubleClick(QWidget *w, QPoint at = QPoint(-1, -1))
     ASSERT_NO_FATAL_FAILURE(expectReachable(w));
     pressAt(w, at.x() < 0 ? w->rect().center() : at, Qt::LeftButton, true);
     settle();
+}
+
+// A click on a check box's or radio button's box, where a hand ticks it: a button laid out wider than its box
+// and caption takes no click on the empty rest of its width.
+inline void tick(QAbstractButton *button)
+{
+    ASSERT_NE(button, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement box =
+        qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    const QRect indicator = button->style()->subElementRect(box, &option, button);
+    ASSERT_NO_FATAL_FAILURE(click(button, Qt::LeftButton, indicator.center()));
 }
 
 // Key events go where the keyboard goes: to the widget that holds the focus.

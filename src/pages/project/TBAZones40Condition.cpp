@@ -263,7 +263,7 @@ void TFrameZones40Condition::buildConditionTab(QWidget *tab)
             newCombo("AdvComboBox_enumOperationModeHeatingOperatingTimes"));
     addLine(grid, QStringLiteral("Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)"),
             newCombo("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"));
-    grid->addWidget(newCheck("CheckBox_bIndividualHolidays", QStringLiteral("Eingabe individueller Ferienzeiten [d/Monat]")),
+    grid->addWidget(newCheck("CheckBox_bIndividualHolidays", QStringLiteral("Eingabe individueller Ferienzeiten [d/mth]")),
                     grid->rowCount(), 0, 1, 3);
     auto *months = new QGridLayout;
     const QStringList monthCaptions = PageHelpers::strMonthCaptions(oGetAdapter());
