@@ -142,7 +142,12 @@ QString strParserFault(const xmlError *error)
     case XML_ERR_NOT_WELL_BALANCED: fault = QStringLiteral("ein Element wird nicht geschlossen"); break;
     case XML_ERR_LT_REQUIRED:
     case XML_ERR_GT_REQUIRED: fault = QStringLiteral("ein Element ist nicht vollständig (\"<\" oder \">\" fehlt)"); break;
-    case XML_ERR_NAME_REQUIRED: fault = QStringLiteral("ein Name fehlt oder beginnt mit einem unzulässigen Zeichen"); break;
+    case XML_ERR_NAME_REQUIRED:
+        // The parser wanted the name of an entity behind an "&" that stands alone in the text.
+        fault = error->message && QByteArray(error->message).contains("EntityRef")
+                    ? QStringLiteral("ein \"&\" steht ohne Namen im Text (schreiben Sie \"&amp;\")")
+                    : QStringLiteral("ein Name fehlt oder beginnt mit einem unzulässigen Zeichen");
+        break;
     case XML_ERR_UNDECLARED_ENTITY: fault = QStringLiteral("ein \"&\" steht ohne bekannten Namen im Text (schreiben Sie \"&amp;\")"); break;
     case XML_ERR_LT_IN_ATTRIBUTE: fault = QStringLiteral("ein \"<\" steht in einem Attributwert (schreiben Sie \"&lt;\")"); break;
     case XML_ERR_ATTRIBUTE_NOT_STARTED:

@@ -35,6 +35,16 @@ bool xdotool(const QStringList &arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+// The program's message loop ends once its last window is closed (the test runs none, so the signal of that
+// moment does not come): no window of the program is on the screen any more.
+bool bNoWindowLeft()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            return false;
+    return true;
+}
+
 class DesktopClose : public AssembledProgram
 {
 protected:
@@ -75,13 +85,6 @@ protected:
         if (!s_windowManager || s_windowManager->state() != QProcess::Running)
             GTEST_SKIP() << "needs openbox and xdotool";
         installTemplates();
-        m_ended = false;
-        m_lastClosed = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [this] { m_ended = true; });
-    }
-    void TearDown() override
-    {
-        QObject::disconnect(m_lastClosed);
-        AssembledProgram::TearDown();
     }
 
     // The window on the screen, framed by the window manager.
@@ -103,9 +106,7 @@ protected:
     // The program has ended: its last window closed, nothing of it left on the screen, the project freed.
     void expectEnded()
     {
-        ASSERT_TRUE(waitFor([this] { return m_ended; })) << "the program goes on without a window";
-        for (QWidget *window : QApplication::topLevelWidgets())
-            EXPECT_FALSE(window->isVisible()) << window->metaObject()->className() << " " << window->objectName().toStdString();
+        ASSERT_TRUE(waitFor([] { return bNoWindowLeft(); })) << "the program goes on without a window";
         EXPECT_EQ(project(), nullptr);
     }
 
@@ -145,8 +146,6 @@ protected:
     }
 
     static QProcess *s_windowManager;
-    bool m_ended = false;
-    QMetaObject::Connection m_lastClosed;
 };
 
 QProcess *DesktopClose::s_windowManager = nullptr;
@@ -177,7 +176,7 @@ TEST_F(DesktopClose, AWindowDestroyedWithChangesAsksAndComesBackWhenTheUserGoesO
     ASSERT_TRUE(waitFor([this] { return m_dialogs.bShown(kUnsaved); })) << "no question about the changes";
     ASSERT_TRUE(waitFor([&] { return m_window->winId() != destroyed && m_window->windowHandle()->isExposed(); }))
         << "the window did not come back";
-    EXPECT_FALSE(m_ended);
+    EXPECT_FALSE(bNoWindowLeft());
     EXPECT_NE(project(), nullptr);
     EXPECT_TRUE(command(QStringLiteral("acProjectSave"))->isEnabled());
 
