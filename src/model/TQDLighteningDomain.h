@@ -169,6 +169,8 @@ public:
     TKXCurrency GetnP() const;
     void SetnP(const TKXCurrency &value) { pSetValue(m_nP, value); }
     TQDLighteningDomain *oGetDomain() const;
+    // The lighting method a calculation mode leaves: its own, or the one given when the mode offers it.
+    static quint16 lightingModeFor(quint16 calculationMode, quint16 lightingMode);
     // Takes the luminous efficacy the kernel counts the light's lamp with (nothing outside a project or for a
     // lamp the kernel does not know): a change of lamp brings its efficacy.
     void pTakeLampEfficacy();

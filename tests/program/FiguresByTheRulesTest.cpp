@@ -1,6 +1,6 @@
 // Figures a new user gets from the assembled program, entered by hand on visible widgets: a new office with
-// only its zone's size and one outside wall, calculated with "Berechnen": the lamps of its lighting page and
-// the installed power each gives, and the warnings on implausible input, which leave the calculation running;
+// only its zone's size and one outside wall, calculated with "Berechnen"; the lamps of its lighting page and
+// the installed power each gives; the warnings on implausible input, which leave the calculation running;
 // and a project begun in the simplified procedure on the start page.
 #include "AssembledProgram.h"
 #include "OnScreen.h"
@@ -143,6 +143,22 @@ double number(const QString &text)
 }
 
 } // namespace
+
+// A new office with nothing but its zone's size and an outside wall: the lighting its page starts with
+// counts, so the zone has lighting energy and its page shows the installed power the kernel worked out.
+TEST_F(FiguresByTheRules, ANewOfficeWithOnlyItsSizeAndEnvelopeHasLighting)
+{
+    ASSERT_NO_FATAL_FAILURE(begin("AdvOfficeRadioButton_NonResidental"));
+    ASSERT_NO_FATAL_FAILURE(enterZoneSize());
+    ASSERT_NO_FATAL_FAILURE(enterWall(QStringLiteral("0,28")));
+    ASSERT_TRUE(calculate()) << lastDialog().toStdString();
+    TQDBuilding *made = building();
+    ASSERT_NE(made, nullptr);
+    EXPECT_GT(number(installedPower()), 1.0) << statusLines().join(" / ").toStdString();
+    EXPECT_GT(made->nGetQPExist().toDouble(), 0.0);
+    const QStringList lines = statusLines();
+    EXPECT_FALSE(lines.join(QLatin1Char(' ')).contains(QStringLiteral("keine Fläche"))) << lines.join(" / ").toStdString();
+}
 
 // The lamps of the lighting page by the tabular method: the installed power falls from incandescent lamps to
 // rod fluorescent lamps with electronic ballast (the lamp factors 5 : 4 : 1,15 : 1), and each lamp brings the

@@ -128,6 +128,11 @@ inline void expectReachable(QWidget *w)
 inline void pressAt(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButton, bool twice = false)
 {
     QWidget *window = w->window();
+    // A click into a window activates it, as the window manager does; the offscreen platform gives the
+    // activation back to no window when a modal one closes. A window behind an open modal one stays as it is.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!window->isActiveWindow() && !QApplication::activePopupWidget() && (!modal || modal == window))
+        QApplication::setActiveWindow(window);
     QWindow *handle = window->windowHandle();
     const QPoint point = w->mapTo(window, at);
     if (!handle) {
@@ -204,7 +209,15 @@ inline void type(const QString &text)
     if (qobject_cast<QLineEdit *>(target) || qobject_cast<QAbstractSpinBox *>(target) ||
         (target->parentWidget() && qobject_cast<QAbstractSpinBox *>(target->parentWidget())))
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(target, text);
+    // A key of the ASCII range by its key code; any other (an umlaut, "²") as the text its key types.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, char(c.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     settle();
 }
 
@@ -337,7 +350,12 @@ inline void pickFromMenuOf(QWidget *button, const QString &caption, Qt::MouseBut
     if (at.x() < 0)
         at = menuPlaceOf(button);
     whenShown([](QWidget *w) { return qobject_cast<QMenu *>(w) != nullptr; },
-              [&](QWidget *menu) { pickEntry(static_cast<QMenu *>(menu), caption); },
+              [&](QWidget *menu) {
+                  pickEntry(static_cast<QMenu *>(menu), caption);
+                  // A menu left open by a failed pick would hold the test in its loop.
+                  for (QWidget *open = QApplication::activePopupWidget(); open; open = QApplication::activePopupWidget())
+                      open->close();
+              },
               [&] {
                   pressAt(button, at, mouse);
                   settle();
