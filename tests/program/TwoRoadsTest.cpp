@@ -688,6 +688,13 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
         fill(page, "AdvEdit_nUWert", QStringLiteral("0,5"));
     }));
 
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("an element copied"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        pickElement(page, QStringLiteral("Dach"));
+        menuOf(page, "AdvToolBarButton_Insert", QStringLiteral("Bauteil kopieren"));
+    }));
+
     // The mode switched while the overview is on show: the overview does not go on showing the other mode's
     // figures, it shows those "Berechnen" gives.
     const auto switchMode = [&] {
