@@ -5,6 +5,12 @@
 
 #include <cstdlib>
 
+// Beside IniFile, where the list comparison looks for it.
+bool operator==(const IniFile::Entry &a, const IniFile::Entry &b)
+{
+    return a.key == b.key && a.value == b.value;
+}
+
 namespace {
 
 // Sections and their entries as read.
@@ -14,11 +20,6 @@ QList<QPair<QString, QList<IniFile::Entry>>> contentOf(const IniFile &ini)
     for (const QString &section : ini.sections())
         content.append({section, ini.sectionEntries(section)});
     return content;
-}
-
-bool operator==(const IniFile::Entry &a, const IniFile::Entry &b)
-{
-    return a.key == b.key && a.value == b.value;
 }
 
 } // namespace
