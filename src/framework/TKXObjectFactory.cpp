@@ -133,6 +133,7 @@ TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QS
         return nullptr;
     TKXDataObject *object = nullptr;
     bool attached = false;
+    m_creationFailure.clear();
     try {
         QObject *made = newInstance(meta, this);
         object = qobject_cast<TKXDataObject *>(made);
@@ -164,6 +165,14 @@ TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QS
         }
         pObjectCreated(object);
     } catch (...) {
+        const QString failure = logSwallowedError("TKXObjectFactory::oCreateObject");
+        try {
+            throw;
+        } catch (const std::exception &error) {
+            m_creationFailure = strUserText(error);
+        } catch (...) {
+            m_creationFailure = failure;
+        }
         // A half-made object must not stay in the tree, where it would be saved with the others; the
         // factory still owns it and frees it at the end.
         if (attached && object && parent) {

@@ -23,7 +23,10 @@ public:
                               TKXLanguageObject *language = nullptr, QObject *owner = nullptr);
 
     // Constructs, binds, loads, attaches, names and completes an object; nil on any failure, never raises.
+    // The failure's text (for the user) is kept until the next creation: a reader that must not lose an
+    // object of a stored project raises it.
     TKXDataObject *oCreateObject(const QMetaObject *meta, const QString &path, TKXDBObject *parent);
+    const QString &strLastCreationFailure() const { return m_creationFailure; }
     template <class T> T *oCreate(const QString &path = QString(), TKXDBObject *parent = nullptr)
     {
         return qobject_cast<T *>(oCreateObject(&T::staticMetaObject, path, parent));
@@ -92,4 +95,5 @@ private:
     TKXLanguageObject *m_language = nullptr;
     bool m_readOnly = false;
     bool m_viewsFollowPending = false;
+    QString m_creationFailure;
 };

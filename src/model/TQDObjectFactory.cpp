@@ -98,10 +98,10 @@ void TQDObjectFactory::pSetUp()
         m_setupFailed = false;
     } catch (const KernelStartError &error) {
         m_setupFailed = true;
-        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kKernelNotInstalledText.arg(QString::fromUtf8(error.what())));
+        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kKernelNotInstalledText.arg(strUserText(error)));
     } catch (const std::exception &error) {
         m_setupFailed = true;
-        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kSetupErrorText.arg(QString::fromUtf8(error.what())));
+        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kSetupErrorText.arg(strUserText(error)));
     }
 }
 

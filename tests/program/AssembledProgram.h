@@ -394,15 +394,20 @@ protected:
         ASSERT_GT(view->topLevelItemCount(), 0);
         EXPECT_TRUE(view->viewport()->rect().contains(view->visualItemRect(view->topLevelItem(0)).center()));
     }
-    // A project as a user builds it: saved under the name while new, then given two zones with an outside
-    // wall each, a heating unit and a heating circuit, and saved again.
-    void buildProject(const QString &file)
+    // A new project saved under the name through "Speichern unter".
+    void saveNewProjectAs(const QString &file)
     {
-        newProject();
+        ASSERT_NO_FATAL_FAILURE(newProject());
         m_dialogs.answerFile(file);
         command(QStringLiteral("acProjectSaveAs"))->trigger();
         settle();
         ASSERT_TRUE(QFileInfo::exists(file));
+    }
+    // A project as a user builds it: saved under the name while new, then given two zones with an outside
+    // wall each, a heating unit and a heating circuit, and saved again.
+    void buildProject(const QString &file)
+    {
+        ASSERT_NO_FATAL_FAILURE(saveNewProjectAs(file));
         const qint64 empty = QFileInfo(file).size();
         runContextEntry(QStringLiteral("Zonen"), QStringLiteral("Neue Zone"));
         QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
@@ -447,6 +452,25 @@ protected:
         command(QStringLiteral("acProjectLoad"))->trigger();
         settle();
         ASSERT_NE(project(), nullptr);
+    }
+
+    // The program started with the tutorial installed beside it, which the first start copies into the
+    // user's example folder, and the tutorial opened from there.
+    void openInstalledTutorial()
+    {
+        ASSERT_NO_FATAL_FAILURE(installBesideProgram({{QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial"), QStringLiteral("Tutorial")}}));
+        start();
+        const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
+        ASSERT_TRUE(QFileInfo::exists(tutorial));
+        reopen(tutorial);
+    }
+    // "Berechnen" on the ribbon, without a message.
+    void calculate()
+    {
+        const qsizetype before = m_dialogs.shown().size();
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
+        ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
+                                                    << m_dialogs.last().content.toStdString();
     }
 
     // The tree's name of the zone at that place below "Zonen".

@@ -271,26 +271,6 @@ protected:
         auto *found = m_window->findChild<QLabel *>(QLatin1String(label));
         return found ? found->text() : QString();
     }
-    void calculate()
-    {
-        const qsizetype before = m_dialogs.shown().size();
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
-        ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
-                                                    << m_dialogs.last().content.toStdString();
-    }
-    // The program started with the tutorial installed beside it, which the first start copies into the
-    // user's example folder, and the tutorial opened from there.
-    void openInstalledTutorial()
-    {
-        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tutorial/";
-        QDir().mkpath(installed);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"),
-                                installed + "Tutorial.halvek18599"));
-        start();
-        const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
-        ASSERT_TRUE(QFileInfo::exists(tutorial));
-        reopen(tutorial);
-    }
     // The installed tutorial opened and calculated, its overview page on the DIN V 18599 tab: the page and
     // its rows.
     QWidget *calculatedTutorialOverview(QStringList &rows)

@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -418,11 +419,31 @@ inline void pickEntry(QMenu *menu, const QString &caption)
     ADD_FAILURE() << "no entry " << caption.toStdString() << " in " << offered.join(QLatin1String(" | ")).toStdString();
 }
 
-// A click on the button, then the entry of that caption in the menu it opens.
+// Where a hand opens the button's menu: on the arrow of a button that runs a command of its own when clicked
+// beside it, anywhere on one that only opens its menu.
+inline QPoint menuPlaceOf(QWidget *button)
+{
+    auto *tool = qobject_cast<QToolButton *>(button);
+    if (!tool || tool->popupMode() != QToolButton::MenuButtonPopup)
+        return button->rect().center();
+    QStyleOptionToolButton option;
+    option.initFrom(tool);
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    option.toolButtonStyle = tool->toolButtonStyle();
+    option.text = tool->text();
+    option.icon = tool->icon();
+    option.iconSize = tool->iconSize();
+    return tool->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, tool).center();
+}
+
+// A click on the button (on its arrow, where it has one), then the entry of that caption in the menu it opens.
 inline void pickFromMenuOf(QWidget *button, const QString &caption, Qt::MouseButton mouse = Qt::LeftButton,
                            QPoint at = QPoint(-1, -1))
 {
     ASSERT_NO_FATAL_FAILURE(expectReachable(button));
+    if (at.x() < 0)
+        at = menuPlaceOf(button);
     whenShown([](QWidget *w) { return qobject_cast<QMenu *>(w) != nullptr; },
               [&](QWidget *menu) {
                   pickEntry(static_cast<QMenu *>(menu), caption);
@@ -431,7 +452,7 @@ inline void pickFromMenuOf(QWidget *button, const QString &caption, Qt::MouseBut
                       open->close();
               },
               [&] {
-                  pressAt(button, at.x() < 0 ? button->rect().center() : at, mouse);
+                  pressAt(button, at, mouse);
                   settle();
               },
               "a menu");

@@ -143,7 +143,7 @@ bool bDiffersFromCatalogue(const TQDBuilding *building, TKXBPConstruction *entry
 
 void reportFailure(const KXError &error)
 {
-    pShowErrorDialog(kDialogTitle, QStringLiteral("Der Katalog konnte nicht gelesen werden."), error.message());
+    pShowErrorDialog(kDialogTitle, QStringLiteral("Der Katalog konnte nicht gelesen werden."), error.text());
 }
 
 } // namespace
