@@ -175,7 +175,14 @@ inline void type(const QString &text)
     if (qobject_cast<QLineEdit *>(target) || qobject_cast<QAbstractSpinBox *>(target) ||
         (target->parentWidget() && qobject_cast<QAbstractSpinBox *>(target->parentWidget())))
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(target, text);
+    // A character beyond ASCII ("ä") has no key code of its own: its key carries it as text, as a keyboard
+    // layout that has the letter sends it.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     settle();
 }
 

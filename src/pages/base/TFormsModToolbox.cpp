@@ -29,7 +29,9 @@ TFormsModToolbox::TFormsModToolbox(QWidget *parent, TKXBAObject *adapter) : TFor
     m_toolBar->setObjectName(QStringLiteral("AdvToolBarProject"));
     pageLayout->addWidget(m_toolBar);
     ribbon->addTab(page, QStringLiteral("Projekt"));
-    ribbon->setMaximumHeight(ribbon->sizeHint().height());
+    // The ribbon keeps the height its buttons need, also those that the windows add after this: a height
+    // taken now, from an empty tool bar, would cut them.
+    ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto *save = new QToolButton(m_toolBar);
     save->setObjectName(QStringLiteral("AdvToolBarButton_Save"));

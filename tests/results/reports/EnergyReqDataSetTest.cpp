@@ -99,7 +99,7 @@ TEST_F(EnergyReqDataSet, TheFirstThreeCarriersGiveNamesAndSumsAndAMissingOneIsEm
               NameValueCodec::strFormatFloat(gas->GetnYearSum().toDouble() / 1000, NameValueCodec::FloatFormat::Fixed, 12, 3));
     EXPECT_FALSE(field(*set, "aEnS2").isEmpty());
     EXPECT_EQ(field(*set, "aEnS3"), "");
-    EXPECT_EQ(field(*set, "aEnS3_sum"), "0,000");
+    EXPECT_EQ(field(*set, "aEnS3_sum"), "");   // no stray 0 in the certificate's empty row
     EXPECT_EQ(field(*set, "aEnS3_HeatingEnergy"), "");
 }
 

@@ -1,5 +1,6 @@
 #include "TFrameResultInspectorVariants.h"
 
+#include "ResultChartBuilder.h"
 #include "ProjectContext.h"
 #include "ResultTreeFill.h"
 #include "TFrameQDResultInspector.h"
@@ -29,6 +30,7 @@ TFrameResultInspectorVariants::TFrameResultInspectorVariants(QWidget *parent, TK
     oGetPanelLayout()->addLayout(row, 1);
     m_chart = new QChart();
     m_chart->setTitle(QStringLiteral("Variantenvergleich"));
+    ResultChartBuilder::pUseGermanNumbers(m_chart);
     m_view = new QChartView(m_chart, oGetPanelMain());
     m_view->setObjectName(QStringLiteral("Chart_Variants"));
     m_view->setRenderHint(QPainter::Antialiasing);
