@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -40,6 +42,15 @@ inline void recordProblems(QtMsgType type, const QMessageLogContext &, const QSt
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         loggedProblems().append(message);
+}
+
+// What an outside tool (pdftotext, an INI reader) writes for the arguments, its errors included.
+inline QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 class AssembledProgram : public InstalledProgram
@@ -208,13 +219,58 @@ protected:
         ASSERT_NE(action, nullptr);
         QToolButton *button = onscreen::buttonOf(action);
         ASSERT_NE(button, nullptr) << name.toStdString() << " has no button on the ribbon";
+        ASSERT_NO_FATAL_FAILURE(showRibbonPageOf(button));
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(button));
+        settle();
+    }
+    // The entry of that caption in the menu of the ribbon's drop-down button of that name, its ribbon page
+    // picked first.
+    void pressMenuEntry(const char *buttonName, const QString &caption)
+    {
+        auto *button = m_window->findChild<QToolButton *>(QLatin1String(buttonName));
+        ASSERT_NE(button, nullptr) << buttonName;
+        ASSERT_NO_FATAL_FAILURE(showRibbonPageOf(button));
+        ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(button, caption));
+        settle();
+    }
+    void showRibbonPageOf(QWidget *button)
+    {
         auto *ribbon = m_window->findChild<QTabWidget *>(QStringLiteral("AdvToolBarPager1"));
         ASSERT_NE(ribbon, nullptr);
         for (int i = 0; i < ribbon->count(); ++i)
             if (ribbon->widget(i)->isAncestorOf(button) && ribbon->currentIndex() != i)
                 ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(ribbon, ribbon->tabText(i)));
-        ASSERT_NO_FATAL_FAILURE(onscreen::click(button));
+    }
+    // Runs the action while the windows it opens are answered in turn: each step waits for a visible
+    // window that holds a widget of its name and hands that widget to its handler.
+    using Step = std::pair<QString, std::function<void(QWidget *)>>;
+    void answerWindows(const QList<Step> &steps, const std::function<void()> &action)
+    {
+        qsizetype next = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            if (next >= steps.size())
+                return;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                QWidget *found = widget->objectName() == steps[next].first ? widget : widget->findChild<QWidget *>(steps[next].first);
+                if (found && found->isVisible()) {
+                    const Step &step = steps[next++];
+                    step.second(found);
+                    // A step that failed leaves its window to the test's end: it is closed, so the run goes on.
+                    if (::testing::Test::HasFatalFailure() && found->window()->isVisible())
+                        found->window()->close();
+                    return;
+                }
+            }
+        });
+        timer.start(20);
+        action();
+        timer.stop();
         settle();
+        EXPECT_EQ(next, steps.size()) << (next < steps.size() ? steps[next].first.toStdString() : std::string())
+                                      << " was not shown";
     }
     void save()
     {

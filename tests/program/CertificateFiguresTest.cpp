@@ -189,7 +189,7 @@ TEST_P(CertificateFigures, ThePagesTheCertificateAndBothDenaFilesSayTheSameAndTh
     const QString pdf = path(QStringLiteral("Energieausweis.pdf"));
     ASSERT_NO_FATAL_FAILURE(printReport(QStringLiteral("Energieausweis (Quelto)"), pdf,
                                         [this](QWidget *options) { expectPrintOptions(options); }));
-    const QString text = run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = runTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     const QStringList lines = linesOf(text);
 
     // The mapping file's export of the print program.
@@ -243,7 +243,7 @@ TEST_P(CertificateFigures, ThePagesTheCertificateAndBothDenaFilesSayTheSameAndTh
     ASSERT_NO_FATAL_FAILURE(calculate());
     ASSERT_NO_FATAL_FAILURE(printReport(QStringLiteral("Energieausweis (Quelto)"), path(QStringLiteral("wieder.pdf")),
                                         [this](QWidget *options) { expectPrintOptions(options); }));
-    const QString again = run(pdftotext, {QStringLiteral("-layout"), path(QStringLiteral("wieder.pdf")), QStringLiteral("-")});
+    const QString again = runTool(pdftotext, {QStringLiteral("-layout"), path(QStringLiteral("wieder.pdf")), QStringLiteral("-")});
     EXPECT_TRUE(linesOf(again).contains(QStringLiteral("Gültig bis: ") + QString::fromLatin1(p.validUntil)));
     EXPECT_TRUE(loggedProblems().isEmpty()) << loggedProblems().join(" / ").toStdString();
 }

@@ -174,7 +174,7 @@ print(json.dumps({s: dict(ini.items(s)) for s in ini.sections()}))
 )");
         IniFileRead read;
         read.name = QFileInfo(file).fileName();
-        const QJsonObject sections = QJsonDocument::fromJson(run(python, {QStringLiteral("-c"), script, file}).toUtf8()).object();
+        const QJsonObject sections = QJsonDocument::fromJson(runTool(python, {QStringLiteral("-c"), script, file}).toUtf8()).object();
         EXPECT_FALSE(sections.isEmpty()) << file.toStdString() << " is no INI file the reader takes";
         for (auto section = sections.begin(); section != sections.end(); ++section) {
             const QJsonObject keys = section.value().toObject();

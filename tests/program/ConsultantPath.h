@@ -68,14 +68,6 @@ const Facade kFacades[] = {
     {"Wand West", KXEnums::QDOrientations::oWest, "70,00", "Fenster West", "5,600", "2,500"},
 };
 
-inline QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
 class ConsultantPath : public AssembledProgram
 {
 protected:
@@ -125,37 +117,6 @@ protected:
     {
         QLineEdit *edit = field(page, name);
         return edit ? edit->text() : QString();
-    }
-    // Runs the action while the windows it opens are answered in turn: each step waits for a visible
-    // window that holds a widget of its name and hands that widget to its handler.
-    using Step = std::pair<QString, std::function<void(QWidget *)>>;
-    void answerWindows(const QList<Step> &steps, const std::function<void()> &action)
-    {
-        qsizetype next = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-            if (next >= steps.size())
-                return;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (!widget->isVisible())
-                    continue;
-                QWidget *found = widget->objectName() == steps[next].first ? widget : widget->findChild<QWidget *>(steps[next].first);
-                if (found && found->isVisible()) {
-                    const Step &step = steps[next++];
-                    step.second(found);
-                    // A step that failed leaves its window to the test's end: it is closed, so the run goes on.
-                    if (::testing::Test::HasFatalFailure() && found->window()->isVisible())
-                        found->window()->close();
-                    return;
-                }
-            }
-        });
-        timer.start(20);
-        action();
-        timer.stop();
-        settle();
-        EXPECT_EQ(next, steps.size()) << (next < steps.size() ? steps[next].first.toStdString() : std::string())
-                                      << " was not shown";
     }
     // A save button that is not enabled has nothing left to save: the page took the input on leaving.
     static void saveIfPending(QWidget *page, const char *name)

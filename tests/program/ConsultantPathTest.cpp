@@ -5,6 +5,7 @@
 // it in the user's example folder.
 #include "ConsultantPath.h"
 
+
 TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReopenedWithTheSameFigures)
 {
     start();
@@ -193,7 +194,7 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
-        const QString text = run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = runTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         // Page 2 of the certificate: q_P against the reference building's, H'T, and the final energy per m².
         const QString finalPerArea = german.toString(german.toDouble(finalEnergy) / area, 'f', 2);
         for (const QString &figure : {qP, enevQpMax->text(), figureOf(rows, QStringLiteral("Spezifischer Transmissionswärmeverlust")),
@@ -368,10 +369,10 @@ TEST_F(ConsultantPath, TheTutorialsCertificateIsEditedOnThePagesItPrintsOn)
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdfinfo.isEmpty())
         return;
-    EXPECT_TRUE(run(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    EXPECT_TRUE(runTool(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     for (int page : {1, pages}) {
-        const QString text = run(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+        const QString text = runTool(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                              QString::number(page), pdf, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(headers[page - 1])) << page << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(footers[page - 1])) << page << "\n" << text.toStdString();

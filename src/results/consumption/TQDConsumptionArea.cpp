@@ -129,16 +129,21 @@ void TQDConsumptionArea::pAfterRead()
         if (types && !m_type)
             m_type = types->oFindByBWZK(m_storedBWZK);
     } else {
-        // A private type that converts nothing and counts nowhere.
-        auto *type = kxCreate<TQDBuldingTypeBWZK>(this);
-        type->SetnNGF(TKXCurrency(1.0));
-        type->SetnBGF(TKXCurrency(1.0));
-        type->SetnHNF(TKXCurrency(1.0));
-        type->SetnNF(TKXCurrency(1.0));
-        type->SetaBuildingType(QStringLiteral("unbestimmt"));
-        m_type = type;
+        pLinkUndeterminedType();
     }
     m_nA_NGF = TKXCurrency(nGetAreaFactor().toDouble() * m_nA_X.toDouble());
+}
+
+void TQDConsumptionArea::pLinkUndeterminedType()
+{
+    // A private type that converts nothing and has no comparison values.
+    auto *type = kxCreate<TQDBuldingTypeBWZK>(this);
+    type->SetnNGF(TKXCurrency(1.0));
+    type->SetnBGF(TKXCurrency(1.0));
+    type->SetnHNF(TKXCurrency(1.0));
+    type->SetnNF(TKXCurrency(1.0));
+    type->SetaBuildingType(QStringLiteral("unbestimmt"));
+    m_type = type;
 }
 
 void TQDConsumptionArea::pCalcComparisonValues()
@@ -149,28 +154,36 @@ void TQDConsumptionArea::pCalcComparisonValues()
         return;
     SetnA_NGF(TKXCurrency());
     double heating = 0, electricity = 0;
-    TKXCurrency total;
+    // Every area is part of the building's net floor area, the reference of the characteristic values, also
+    // one whose building type is undetermined or no longer in the master data: the master data ship no
+    // category with comparison values, and an area left out would leave every value of the survey at 0.
+    // Only typed areas weight the comparison values and name the building type.
+    TKXCurrency total, typed;
     const TQDConsumptionArea *main = nullptr;
     QStringList names;
     for (TKXDBObject *child : children()) {
         const auto *entry = qobject_cast<const TQDConsumptionArea *>(child);
-        const TQDBuldingTypeBWZK *type = entry ? entry->oGetBuildingType() : nullptr;
+        if (!entry)
+            continue;
+        total += entry->GetnA_NGF();
+        const TQDBuldingTypeBWZK *type = entry->oGetBuildingType();
         if (!type || type->GetiBWZK_ID() == 0)
             continue;
         if (!main || entry->GetnA_NGF() > main->GetnA_NGF())
             main = entry;
-        total += entry->GetnA_NGF();
+        typed += entry->GetnA_NGF();
         electricity = TKXCurrency(electricity + type->GetnRefValueElectricity().toDouble() * entry->GetnA_NGF().toDouble()).toDouble();
         heating = TKXCurrency(heating + type->GetnRefValueHeating().toDouble() * entry->GetnA_NGF().toDouble()).toDouble();
         names.append(type->GetaBuildingType());
     }
     SetnA_NGF(total);
-    if (total == TKXCurrency() || !m_type)
+    if (typed == TKXCurrency() || !m_type || !main)
         return;
-    m_type->SetnRefValueHeating(TKXCurrency(heating / total.toDouble()));
-    m_type->SetnRefValueElectricity(TKXCurrency(electricity / total.toDouble()));
-    // The misspelling is the text users know from their certificates.
-    m_type->SetaBuildingType(children().size() < 2
+    m_type->SetnRefValueHeating(TKXCurrency(heating / typed.toDouble()));
+    m_type->SetnRefValueElectricity(TKXCurrency(electricity / typed.toDouble()));
+    // One typed area names the building by its type, several by all of theirs. The misspelling is the text
+    // users know from their certificates.
+    m_type->SetaBuildingType(names.size() < 2
                                  ? main->oGetBuildingType()->GetaBuildingType()
                                  : QStringLiteral("fächengewichtet (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
 }
@@ -180,5 +193,8 @@ TQDConsumptionAreas::TQDConsumptionAreas(QObject *owner) : TQDConsumptionArea(ow
 void TQDConsumptionAreas::OnAddChild(QObject *sender)
 {
     TQDConsumptionArea::OnAddChild(sender);
-    oAddNamedChild(this, &TQDConsumptionArea::staticMetaObject, QStringLiteral("Gebäudefläche"));
+    // A new area reads as it will after the project is reopened: of the undetermined type.
+    if (auto *area = qobject_cast<TQDConsumptionArea *>(
+            oAddNamedChild(this, &TQDConsumptionArea::staticMetaObject, QStringLiteral("Gebäudefläche"))))
+        area->pLinkUndeterminedType();
 }

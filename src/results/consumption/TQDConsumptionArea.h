@@ -65,8 +65,8 @@ public:
     TQDBuldingTypeBWZK *oGetBuildingType() const { return m_type.data(); }
 
     Q_INVOKABLE void pSetBuildingType(TQDBuldingTypeBWZK *type);
-    // The project names a building type the master data do not hold; the area counts nowhere until a type
-    // is linked.
+    // The project names a building type the master data do not hold; the area counts in no comparison value
+    // until a type is linked.
     bool bBuildingTypeMissing() const { return !m_type && m_storedBWZK > 0; }
     // Whether the user was told of the missing type (once per open project).
     bool bMissingTypeReported() const { return m_missingTypeReported; }
@@ -74,6 +74,8 @@ public:
     TKXCurrency nGetAreaFactor() const;
     // Area list: the total net floor area and the comparison values weighted by area (non-residential).
     Q_INVOKABLE void pCalcComparisonValues();
+    // Links a private type "unbestimmt" that converts nothing and has no comparison values.
+    void pLinkUndeterminedType();
 
 protected:
     void pAfterRead() override;

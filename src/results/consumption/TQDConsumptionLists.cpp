@@ -1,12 +1,11 @@
 #include "TQDConsumptionLists.h"
 
-TKXBusinessObject *oAddNamedChild(TKXBusinessObject *list, const QMetaObject *meta, const QString &prefix)
+TKXBusinessObject *oAddNamedChild(TKXBusinessObject *list, const QMetaObject *meta, const QString &caption)
 {
     TKXBusinessObject *child = list->oCreateChild(meta);
-    if (child) {
-        child->pSetDefaultName();
-        child->SetaName(prefix + child->GetaName());
-    }
+    // The caption stands in for the class's default caption: the default name's "Objekt" would follow it.
+    if (child)
+        child->SetaName(caption.trimmed() + QLatin1Char(' ') + QString::number(child->GetiID()));
     list->pSave();
     return child;
 }

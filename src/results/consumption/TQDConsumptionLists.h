@@ -40,5 +40,6 @@ public:
     void OnAddChild(QObject *sender) override;
 };
 
-// Adds a child of the class below the list with the default name behind the prefix, and saves the list.
-TKXBusinessObject *oAddNamedChild(TKXBusinessObject *list, const QMetaObject *meta, const QString &prefix);
+// Adds a child of the class below the list, named by the caption and its number ("Gebäudefläche 1"), and
+// saves the list.
+TKXBusinessObject *oAddNamedChild(TKXBusinessObject *list, const QMetaObject *meta, const QString &caption);

@@ -16,7 +16,7 @@ using ResultNumberText::iRoundEven;
 namespace {
 
 constexpr int kMargin = 20;   // the scale area is the client area narrowed by this on each side
-constexpr int kTextGap = 3;   // between the value arrow's head and its texts
+constexpr int kTextGap = 5;   // between the value arrow's head and its texts
 
 int iScaleX(const BandScaleLayout &layout, int scaleWidth, double value)
 {

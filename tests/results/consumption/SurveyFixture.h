@@ -108,8 +108,7 @@ protected:
         auto *period = qobject_cast<TQDConsumptionPerHeating *>(heating->oGetLastChild());
         return period ? qobject_cast<TQDConsumptionHeating *>(period->oGetLastChild()) : nullptr;
     }
-    // A reference area of the given net floor area (one area without building type counts nowhere, so
-    // the area list's own conversion is used).
+    // A reference area of the given net floor area, through the area list's own conversion.
     void setReferenceArea(double area)
     {
         TQDConsumptionAreas *areas = survey->oGetAreas();

@@ -38,8 +38,8 @@ TEST_F(SurveyModel, NewChildrenGetTheirNamesYearsAndPlaceholderCarrier)
     ASSERT_NE(first, nullptr);
     auto *period = qobject_cast<TQDConsumptionPerHeating *>(first->oParent());
     EXPECT_EQ(period->GetiYear(), 2003);
-    EXPECT_TRUE(period->GetaName().startsWith(QStringLiteral("Abrechnungszeitraum "))) << period->GetaName().toStdString();
-    EXPECT_TRUE(first->GetaName().startsWith(QStringLiteral("Energieträger ")));
+    EXPECT_EQ(period->GetaName(), QStringLiteral("Abrechnungszeitraum %1").arg(period->GetiID()));
+    EXPECT_EQ(first->GetaName(), QStringLiteral("Energieträger 1"));
     ASSERT_NE(first->GetoEnergySource(), nullptr);
     EXPECT_EQ(first->GetoEnergySource()->GetaName(), QStringLiteral("offen"));
     EXPECT_EQ(first->GetoEnergySource()->GetnHi(), TKXCurrency(1.0));
@@ -205,7 +205,9 @@ TEST_F(SurveyModel, AreasWeightTheComparisonValuesOfTheirBuildingTypes)
     TQDConsumptionAreas *areas = survey->oGetAreas();
     areas->OnAddChild(nullptr);
     auto *first = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
-    EXPECT_TRUE(first->GetaName().startsWith(QStringLiteral("Gebäudefläche")));
+    EXPECT_EQ(first->GetaName(), QStringLiteral("Gebäudefläche 1"));
+    ASSERT_NE(first->oGetBuildingType(), nullptr);   // a new area is of the undetermined type, as after reopening
+    EXPECT_EQ(first->oGetBuildingType()->GetaBuildingType(), QStringLiteral("unbestimmt"));
     first->pSetBuildingType(a);
     first->SetnA_X(TKXCurrency(100.0));
     TQDBuldingTypeBWZK *listType = areas->oGetBuildingType();
@@ -218,10 +220,11 @@ TEST_F(SurveyModel, AreasWeightTheComparisonValuesOfTheirBuildingTypes)
     second->pSetBuildingType(b);
     second->SetnA_X(TKXCurrency(300.0));
     areas->OnAddChild(nullptr);
-    auto *uncounted = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
-    uncounted->pSetBuildingType(none);
-    uncounted->SetnA_X(TKXCurrency(1000.0));
-    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency(400.0));
+    // An area of a type without category is part of the building's area but weights no comparison value.
+    auto *untyped = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
+    untyped->pSetBuildingType(none);
+    untyped->SetnA_X(TKXCurrency(1000.0));
+    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency(1400.0));
     EXPECT_EQ(listType->GetaBuildingType(), QStringLiteral("fächengewichtet (A, B)"));
     EXPECT_EQ(listType->GetnRefValueHeating(), TKXCurrency(175.0));
     EXPECT_EQ(listType->GetnRefValueElectricity(), TKXCurrency(35.0));
@@ -335,8 +338,8 @@ TEST_F(SurveyModel, AreasRelinkTheirBuildingTypesAfterReopening)
     first->SetnA_X(TKXCurrency(100.0));
     areas->OnAddChild(nullptr);
     auto *second = qobject_cast<TQDConsumptionArea *>(areas->oGetLastChild());
-    second->SetnA_X(TKXCurrency(50.0));   // no type: counts nowhere
-    ASSERT_EQ(areas->GetnA_NGF(), TKXCurrency(80.0));
+    second->SetnA_X(TKXCurrency(50.0));   // no type: counts in the area, in no comparison value
+    ASSERT_EQ(areas->GetnA_NGF(), TKXCurrency(130.0));
     ASSERT_TRUE(context->pSaveAll());
     reopen();
 
@@ -346,12 +349,12 @@ TEST_F(SurveyModel, AreasRelinkTheirBuildingTypesAfterReopening)
     second = qobject_cast<TQDConsumptionArea *>(areas->children().at(1));
     EXPECT_EQ(first->GetiBWZK_ID(), 901);
     EXPECT_EQ(first->GetnA_NGF(), TKXCurrency(80.0));
-    // Without a stored type an area gets a private one that converts nothing and counts nowhere.
+    // Without a stored type an area gets a private one that converts nothing and has no comparison values.
     ASSERT_NE(second->oGetBuildingType(), nullptr);
     EXPECT_EQ(second->oGetBuildingType()->GetaBuildingType(), QStringLiteral("unbestimmt"));
     EXPECT_EQ(second->GetiBWZK_ID(), 0);
     // The list's totals are derived again when the project opens.
-    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency(80.0));
+    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency(130.0));
     ASSERT_NE(areas->oGetBuildingType(), nullptr);
     EXPECT_EQ(areas->oGetBuildingType()->GetnRefValueHeating(), TKXCurrency(100.0));
 }
@@ -375,7 +378,7 @@ TEST_F(SurveyModel, AnAreaWhoseBuildingTypeLeftTheMasterDataIsReportedAndKeepsIt
     area = qobject_cast<TQDConsumptionArea *>(areas->children().at(0));
     EXPECT_TRUE(area->bBuildingTypeMissing());
     EXPECT_EQ(area->GetiBWZK_ID(), 901);
-    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency());
+    EXPECT_EQ(areas->GetnA_NGF(), TKXCurrency(100.0));
     const QString text = TQDConsumptionSurvey::kMissingBuildingType.arg(901).arg(area->GetaName());
     survey->pRecalculate();
     survey->pRecalculate();

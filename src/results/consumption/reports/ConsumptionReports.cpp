@@ -64,6 +64,15 @@ TQDConsumptionSurvey *consumptionSurveyOf(const TQDObjectFactory *context)
     return nullptr;
 }
 
+bool bHoldsBills(const TQDConsumptionSurvey *survey)
+{
+    if (!survey)
+        return false;
+    const TQDConsumptionPersHeating *heating = survey->oGetHeating();
+    const TQDConsumptionsElectricity *electricity = survey->oGetElectricity();
+    return (heating && heating->bHasChildren()) || (electricity && electricity->bHasChildren());
+}
+
 void registerConsumptionReports(ClassRegistry &registry)
 {
     using S = NodePathRule::Scope;
@@ -77,6 +86,16 @@ void registerConsumptionReports(ClassRegistry &registry)
         oAddDataSet(*provider->oGetInstance(0), consumptionSurveyOf(factory.oContext()), false);
         return provider;
     });
+    // Chapters of a certificate that are there only with bills, or only without: a provider without
+    // instance leaves its chapter out.
+    for (const bool withBills : {true, false})
+        Factory::pRegisterProvider(withBills ? QStringLiteral("consumption") : QStringLiteral("noconsumption"),
+                                   [withBills](Factory &factory, const QString &) {
+                                       auto provider = std::make_unique<TKXDataProvider>();
+                                       if (bHoldsBills(consumptionSurveyOf(factory.oContext())) != withBills)
+                                           provider->pClearInstances();
+                                       return provider;
+                                   });
     Factory::pAddInstanceContribution(pContribute);
     DenaExports::pInstallConsumptionHooks(
         {[](Factory &factory) { oMakeExportConsumptionDataSet(factory); },

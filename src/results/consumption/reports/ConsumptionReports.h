@@ -12,11 +12,14 @@ class TQDReportObjectFactory;
 
 // Registers the consumption data set and adds the survey to the report factory: the provider "Verbrauch",
 // the data set and both scales in "par13", the data set and the heating scale in the main variant's
-// instance of "WohnbauMain". Safe to call more than once.
+// instance of "WohnbauMain"; the chapters "consumption" and "noconsumption", one of which a certificate
+// holds, as the survey holds bills or not. Safe to call more than once.
 void registerConsumptionReports(ClassRegistry &registry);
 
 // The project's consumption survey (none without project).
 TQDConsumptionSurvey *consumptionSurveyOf(const TQDObjectFactory *context);
+// Whether the survey holds a heating billing period or an electricity bill.
+bool bHoldsBills(const TQDConsumptionSurvey *survey);
 
 // A new data set over the project's survey for a data-file export (export formats, not filled), kept by the
 // report factory as its consumption data set in place of the previous one.

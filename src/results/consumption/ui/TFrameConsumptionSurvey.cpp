@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -178,9 +179,10 @@ QStringList columns(std::initializer_list<std::pair<const char *, int>> list)
     return lines;
 }
 
+// Grid figures with the two decimals of the page's fields.
 QString number(const TKXCurrency &value)
 {
-    return NameValueCodec::strFormatFixed(value.raw(), 4);
+    return NameValueCodec::strFormatFixed(value.raw(), 2);
 }
 
 QString date(const QDate &value)
@@ -499,7 +501,9 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
 
     auto *carriers = PageHelpers::named<QWidget>("AdvOfficePage_Carriers", nullptr);
     details->addTab(carriers, QStringLiteral("Abrechnung nach Energieträgern"));
-    auto *carriersLayout = new QHBoxLayout(carriers);
+    auto *carriersColumns = new QVBoxLayout(carriers);
+    auto *carriersLayout = new QHBoxLayout;
+    carriersColumns->addLayout(carriersLayout, 1);
     carriersLayout->addWidget(newGridBox(QStringLiteral("Energieträger"), QStringLiteral("Carrier"),
                                          newGrid("AdvStringGrid_Carriers", Carriers)),
                               2);
@@ -519,10 +523,12 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     grid->addWidget(newCheck("CheckBoxCarrier_p_bSetClimaticFactor", QStringLiteral("Klimafaktor selbst eingeben")),
                     grid->rowCount(), 0, 1, 3);
     pAddLine(grid, QStringLiteral("Faktor zur Klimabereinigung"), newEdit("AdvEditCarrier_p_nClimateFactor"));
+    // The hint is a few sentences long: under both columns it has the tab's width, where the details' column
+    // would break its words and cut its last lines.
     auto *missing = PageHelpers::named<QLabel>("AdvLabelCarrier_NoClimateFactor", nullptr);
     missing->setWordWrap(true);
     missing->hide();
-    grid->addWidget(missing, grid->rowCount(), 0, 1, 3);
+    carriersColumns->addWidget(missing);
 
     right->addWidget(newGroup("AdvGroupBox_DHW",
                               QStringLiteral("Berücksichtigung des witterungsunabhängigen Anteils (Trinkwarmwasser)"), grid));
@@ -648,6 +654,8 @@ void TFrameConsumptionSurvey::pPrepare()
         pDefineGridColumns(grid);
         pApplyGridStyle(grid);
     }
+    pClearGridObjects(m_grids[Carriers]);
+    pDefineGridColumns(m_grids[Carriers]);
     if (m_survey) {
         pFillGrid(m_grids[Areas], m_survey->oGetAreas());
         if (m_grids[Areas]->rowCount() > 0) {
@@ -662,8 +670,6 @@ void TFrameConsumptionSurvey::pPrepare()
         m_advice = oGetGridObject(m_grids[Advices]);
         m_zone = oGetGridObject(m_grids[SpecialZones]);
     }
-    pClearGridObjects(m_grids[Carriers]);
-    pDefineGridColumns(m_grids[Carriers]);
     pFillEnergySources();
     pFillDHWChoices();
 
@@ -856,6 +862,20 @@ void TFrameConsumptionSurvey::pDefineGridColumns(QTableWidget *grid)
     else if (grid == m_grids[Advices])
         list = columns({{"Bau-/Anlagenteil", 200}, {"Maßnahmenbeschreibung", 0}});
     pSetGridColumns(grid, list);
+    // The pixel widths fit the fonts they were chosen for: no header is cut here, and a column that takes the
+    // remaining width keeps room for a name as long as the longest the page gives where the others leave none
+    // (the grid scrolls instead).
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    const QFontMetrics cells(grid->font());
+    const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) + 6;
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem *item = grid->horizontalHeaderItem(column);
+        int needed = header.horizontalAdvance(item ? item->text() : QString()) + margins;
+        if (list.value(column + 1).endsWith(QLatin1String("=0")))
+            needed = std::max(needed, cells.horizontalAdvance(QStringLiteral("Abrechnungszeitraum 10")) + margins);
+        if (grid->columnWidth(column) < needed)
+            grid->setColumnWidth(column, needed);
+    }
 }
 
 void TFrameConsumptionSurvey::pUpdateGridRow(QTableWidget *grid, int row)
@@ -917,8 +937,22 @@ void TFrameConsumptionSurvey::pFillGrid(QTableWidget *grid, TKXObject *list)
     }
     const bool carriers = m_grids[Carriers]->rowCount() > 0;
     pSetPeriodActions(true, true, carriers);
-    if (grid == m_grids[Carriers] && grid->rowCount() == 1)
-        pSelect(m_carrier, oGetGridObject(grid, 0));
+    // The row the filling leaves current (the last) is the selected one: the highlighted row and the details
+    // beside it show the same object, also right after the page is opened.
+    if (QPointer<TKXObject> *slot = oSlotOf(grid)) {
+        pSelect(*slot, oGetGridObject(grid));
+        if (grid == m_grids[Periods])
+            pFillGrid(m_grids[Carriers], m_period.data());
+    }
+}
+
+QPointer<TKXObject> *TFrameConsumptionSurvey::oSlotOf(const QTableWidget *grid)
+{
+    QPointer<TKXObject> *selection[GridCount] = {&m_area, &m_period, &m_carrier, &m_bill, &m_zone, &m_advice};
+    for (int which = 0; which < GridCount; ++which)
+        if (m_grids[which] == grid)
+            return selection[which];
+    return nullptr;
 }
 
 int TFrameConsumptionSurvey::iRowOf(QTableWidget *grid, const TKXObject *object) const
@@ -1189,9 +1223,14 @@ void TFrameConsumptionSurvey::pDeletePeriod()
     if (grid->rowCount() == 0) {
         pSetPeriodActions(false, false, false);
     } else {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(grid->rowCount() - 1, 0);
-        pUpdateGridRow(grid, -1);
+        {
+            const QScopedValueRollback quiet(bSuppressEvents, true);
+            grid->setCurrentCell(grid->rowCount() - 1, 0);
+            pUpdateGridRow(grid, -1);
+        }
+        // The highlighted period is the one whose details and carriers show.
+        m_period = oGetGridObject(grid);
+        pFillGrid(m_grids[Carriers], m_period.data());
     }
     pLoadFromObject();
 }

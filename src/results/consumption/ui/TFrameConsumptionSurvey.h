@@ -118,6 +118,8 @@ private:
     void pRefreshPeriodRows();
     void pSetPeriodActions(bool periods, bool carrierAdd, bool carrierDelete);
     void pSelect(QPointer<TKXObject> &slot, TKXObject *object);
+    // Where the page keeps the object selected in the grid.
+    QPointer<TKXObject> *oSlotOf(const QTableWidget *grid);
     int iRowOf(QTableWidget *grid, const TKXObject *object) const;
     void pLoadCarrierUnit();
     void pLoadClimateFactorHint();

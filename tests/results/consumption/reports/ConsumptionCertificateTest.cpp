@@ -101,4 +101,39 @@ TEST_F(ConsumptionCertificate, PdfListsTheBillingPeriodsAndAdvices)
     EXPECT_EQ(layout.pageCount(), 5);
 }
 
+// The non-residential certificate rests on the calculated demand; the consumption it records is voluntary.
+// Its consumption page gives the survey's figures when the survey holds bills, and says that none are given
+// otherwise: one of the two chapters is there, never both.
+TEST_F(ConsumptionCertificate, TheNonResidentialCertificateGivesTheSurveyOnlyWhenItHoldsBills)
+{
+    for (const bool bills : {false, true}) {
+        SCOPED_TRACE(bills);
+        if (bills)
+            fillTwoPeriods();
+        auto *factory = kxCreate<TQDReportObjectFactory>(context);
+        factory->pClearProviders();
+        factory->oDefaultProvider = factory->oGetDataProvider(QStringLiteral("par13"));
+        FactoryDataSource source(*factory);
+        TKXWPReport report(nullptr);
+        report.aTemplateName = QStringLiteral("rep_ber_enev_nwg04.wpt");
+        report.aProgramFolder = QStringLiteral(KX_SHIPPED_PROGRAM_DIR);
+        report.oFactory = &source;
+        report.pCreateWPReport(0);
+        const ReportParagraph *given = report.document().findByName(QStringLiteral("Verbrauchsangaben"));
+        const ReportParagraph *none = report.document().findByName(QStringLiteral("KeineVerbrauchsangaben"));
+        ASSERT_TRUE(given && none);
+        EXPECT_EQ(given->isEmpty(), !bills);
+        EXPECT_EQ(none->plainText().contains(QStringLiteral("freiwillig und nicht gemacht")), !bills);
+        if (bills) {
+            QString text;
+            report.document().body().walk([&](ReportParagraph &paragraph) { text += paragraph.plainText() + QLatin1Char('\n'); });
+            // The first carrier's line: 10000 kWh on 100 m² with the factor 1,20.
+            for (const QString &piece : {QStringLiteral("Heizenergieverbrauchskennwert"), QStringLiteral("10000"),
+                                         QStringLiteral("1,20"), QStringLiteral("120,0"), QStringLiteral("Träger 4")})
+                EXPECT_TRUE(text.contains(piece)) << piece.toStdString() << "\n" << text.toStdString();
+        }
+        kxFree(factory);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The shipped data-file mapping files of the consumption certificates against the real data layer: every
-// request names a field of the export's consumption data set, and every list is one the export knows.
+// request names a field of the export's consumption data set or one its default provider answers, and every list
+// is one the export knows.
 #include "ConsumptionReportFixture.h"
 
 #include "TBADataSetConsumption.h"
@@ -92,9 +93,14 @@ TEST_F(ConsumptionMapping, EveryRequestIsAnsweredAndEveryListKnown)
             const QString request = line.value.section(QStringLiteral("<f>"), 0, 0);
             if (fixedKeys.contains(line.key) || literal.match(request).hasMatch())
                 continue;
-            std::unique_ptr<TKXField> answer(set->oGetField(request));
-            EXPECT_TRUE(bNamesAField(*set, request) && answer->bValid) << c.file << " [" << line.section.toStdString() << "] "
-                                                  << line.key.toStdString() << "=" << line.value.toStdString();
+            // What the survey does not hold (the building's construction years), the default provider
+            // answers, as the export asks it after the consumption data set.
+            const bool ofTheSurvey = bNamesAField(*set, request);
+            std::unique_ptr<TKXField> answer(ofTheSurvey ? set->oGetField(request)
+                                                         : factory->oDefaultProvider->oGetField(request + QLatin1Char(';'), 600, 400));
+            EXPECT_TRUE(answer && answer->bValid && (ofTheSurvey || !answer->vValue.toString().isEmpty()))
+                << c.file << " [" << line.section.toStdString() << "] " << line.key.toStdString() << "="
+                << line.value.toStdString();
         }
         EXPECT_EQ(lists, c.lists) << c.file;
         kxFree(factory);

@@ -288,7 +288,7 @@ TEST_F(SurveyPage, APostCodeWithoutStationAsksForTheFactorAndCountsNoHeatingValu
     periods->setCurrentCell(0, 1);
     ASSERT_EQ(page->oSelectedCarrier(), entry);
     QTableWidget *carriers = page->oGetGrid(TFrameConsumptionSurvey::Carriers);
-    EXPECT_EQ(carriers->item(0, 6)->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ(carriers->item(0, 6)->text(), QStringLiteral("0,00"));
     EXPECT_EQ(entry->GetnCharacteristicHeating(), TKXCurrency());
     auto *hint = control<QLabel>("AdvLabelCarrier_NoClimateFactor");
     EXPECT_FALSE(hint->isHidden());
@@ -306,7 +306,7 @@ TEST_F(SurveyPage, APostCodeWithoutStationAsksForTheFactorAndCountsNoHeatingValu
     EXPECT_EQ(entry->GetnClimateFactor(), TKXCurrency(1.1));
     EXPECT_TRUE(hint->isHidden());
     EXPECT_EQ(entry->GetnCharacteristicHeating(), TKXCurrency(110.0));
-    EXPECT_EQ(carriers->item(0, 6)->text(), QStringLiteral("1,1000"));
+    EXPECT_EQ(carriers->item(0, 6)->text(), QStringLiteral("1,10"));
 }
 
 TEST_F(SurveyPage, YearListReachesCurrentYearsAndSetsTheCarrierDates)
@@ -421,8 +421,8 @@ TEST_F(SurveyPage, AnAreaTypedInUpdatesItsRowAndTheTotals)
     const TKXCurrency total = list->GetnA_NGF();
     typeInto("AdvEditArea_p_nA_X", QStringLiteral("150"));
     EXPECT_EQ(area->GetnA_X(), TKXCurrency(150.0));
-    EXPECT_EQ(areas->item(areas->rowCount() - 1, 3)->text(), QStringLiteral("150,0000"));
-    EXPECT_EQ(areas->item(areas->rowCount() - 1, 4)->text(), QStringLiteral("150,0000"));
+    EXPECT_EQ(areas->item(areas->rowCount() - 1, 3)->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(areas->item(areas->rowCount() - 1, 4)->text(), QStringLiteral("150,00"));
     EXPECT_EQ(list->GetnA_NGF(), total + TKXCurrency(150.0));
     EXPECT_EQ(control<QLineEdit>("AdvEditAreas_p_nA_NGF")->text(),
               NameValueCodec::strFormatFixed(list->GetnA_NGF().raw(), 2));

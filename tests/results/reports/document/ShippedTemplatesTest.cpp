@@ -1,6 +1,7 @@
 // Every shipped report template, its settings file and every provider key and merge field in it, resolved
 // on the sample project.
 #include "ClassRegistry.h"
+#include "ConsumptionReports.h"
 #include "EconomicsReport.h"
 #include "ReportClasses.h"
 #include "ReportTemplate.h"
@@ -62,6 +63,8 @@ protected:
         registerReportClasses(ClassRegistry::instance());
         // The consulting report for dwellings shows the economic evaluation, which the program adds.
         registerEconomicsReportPieces(ClassRegistry::instance());
+        // The energy certificate's consumption page asks for the consumption survey, which the program adds.
+        registerConsumptionReports(ClassRegistry::instance());
         sample.pCalculate();
         factory = kxCreate<TQDReportObjectFactory>(sample.context());
         zone = factory->oGetDataProvider(QStringLiteral("zones"))->strGetInstanceKey(0);
@@ -139,7 +142,8 @@ TEST_F(ShippedTemplates, EveryKeyAndFieldResolves)
             const QString subTemplate = value.section(QLatin1Char(';'), 0, 0);
             const QString key = value.section(QLatin1Char(';'), 1);
             ASSERT_FALSE(key.isEmpty());
-            EXPECT_TRUE(files.contains(subTemplate)) << subTemplate.toStdString();
+            // A chapter without a sub-template keeps its own text, or loses it when its provider has nothing.
+            EXPECT_TRUE(subTemplate.isEmpty() || files.contains(subTemplate)) << subTemplate.toStdString();
             EXPECT_NE(provider(key), nullptr) << key.toStdString();
             const QStringList targets = subTemplate == kRowTemplates.first() ? kRowTemplates : QStringList{subTemplate};
             for (const QString &target : targets)
@@ -153,9 +157,10 @@ TEST_F(ShippedTemplates, EveryKeyAndFieldResolves)
         ReportDocument document;
         QString error;
         ASSERT_TRUE(ReportTemplate::bReadFile(path, document, &error)) << error.toStdString();
-        // The consumption certificate's lines exist only with billing periods, which the sample has none of;
-        // the consumption tests render it over a survey.
-        if (name == QLatin1String("rep_ber_enev_wg2.wpt"))
+        // The consumption certificate's lines, and those of the energy certificate's consumption page, exist
+        // only with billing periods, which the sample has none of; the consumption tests render them over a
+        // survey.
+        if (name == QLatin1String("rep_ber_enev_wg2.wpt") || name == QLatin1String("rep_ber_enev_nwg04_verbrauch.wpt"))
             continue;
         const QString own = providerOfSubTemplate.value(name, kMainProviders.value(name, QStringLiteral("par13")));
         int fields = 0;
