@@ -114,7 +114,8 @@ protected:
                                     edit && QString::fromUtf8(p.typed[k]) != edit->text())
                                     ASSERT_NO_FATAL_FAILURE(onscreen::fill(edit, QString::fromUtf8(p.typed[k])));
                             auto *valid = form->findChild<QDateEdit *>(QStringLiteral("DBDateTimePicker_dGueltig"));
-                            ASSERT_NO_FATAL_FAILURE(onscreen::fill(valid, QString::fromLatin1(p.validUntil)));
+                            ASSERT_NO_FATAL_FAILURE(typeDate(valid, QString::fromLatin1(p.validUntil)));
+                            ASSERT_EQ(valid->text(), QString::fromLatin1(p.validUntil));
                             ASSERT_NO_FATAL_FAILURE(onscreen::click(form->findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Dena"))));
                             ASSERT_NO_FATAL_FAILURE(onscreen::click(form->findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save"))));
                             EXPECT_FALSE(form->isVisible()) << "\"Übernehmen\" closes the dialog";
@@ -209,18 +210,19 @@ TEST_P(CertificateFigures, ThePagesTheCertificateAndBothDenaFilesSayTheSameAndTh
                 << file.name.toStdString() << " " << option.key;
     }
     EXPECT_TRUE(lines.contains(QStringLiteral("Gültig bis: ") + QString::fromLatin1(p.validUntil))) << text.toStdString();
+    // Each statement as typed, or where none was typed the building's own figure, the same in all three.
     for (int k = 0; k < int(std::size(kStatements)); ++k) {
-        const QString value = printed(k);
-        if (!p.printed[k])
-            continue;   // the building's own figure, whatever it is: the files below must only agree
-        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("%1\\s+%2\\s").arg(QString::fromUtf8(kStatements[k].row),
-                                                                                       QRegularExpression::escape(value)))))
-            << kStatements[k].row << ": " << value.toStdString() << "\n" << text.toStdString();
+        const QString value = p.printed[k] ? printed(k) : files[0].value("Allgemeine_Angaben", kStatements[k].key);
+        const QString row = QString::fromUtf8(kStatements[k].row);
+        if (value.isEmpty())
+            EXPECT_TRUE(lines.contains(row)) << kStatements[k].row;
+        else
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("%1\\s+%2\\s").arg(row, QRegularExpression::escape(value)))))
+                << kStatements[k].row << ": " << value.toStdString() << "\n" << text.toStdString();
         for (const IniFileRead &file : files)
             EXPECT_EQ(file.value("Allgemeine_Angaben", kStatements[k].key), value) << file.name.toStdString() << " " << kStatements[k].key;
     }
-    for (const char *key : {"Baujahr_Waermeerzeuger", "Hauptnutzung", "GueltigBis"})
-        EXPECT_EQ(files[0].value("Allgemeine_Angaben", key), files[1].value("Allgemeine_Angaben", key)) << key;
+    EXPECT_EQ(files[0].value("Allgemeine_Angaben", "GueltigBis"), files[1].value("Allgemeine_Angaben", "GueltigBis"));
     EXPECT_EQ(files[0].value("Allgemeine_Angaben", "GueltigBis"), QString::fromLatin1(p.validUntil));
     for (const IniFileRead &file : files) {
         EXPECT_EQ(file.value("Allgemeine_Angaben", "NachEnergiebedarf"), QStringLiteral("1")) << file.name.toStdString();

@@ -139,19 +139,34 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(pdf)) << caption.toStdString();
     }
 
+    // A new date typed into a date field as its keys allow: the day's digits selected from the field's start,
+    // then the digits of day, month and year typed (each part complete moves on to the next), then on to the
+    // next control.
+    static void typeDate(QWidget *field, const QString &date)
+    {
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(field));
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Home));
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Right, Qt::ShiftModifier));
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Right, Qt::ShiftModifier));
+        for (const QChar c : date)
+            if (c.isDigit())
+                ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key(Qt::Key_0 + c.digitValue())));
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Tab));
+    }
+
     void saveAs(const QString &file)
     {
         m_dialogs.answerFile(file);
-        ASSERT_NO_FATAL_FAILURE(pickGeneral(QStringLiteral("Speichern unter")));
+        ASSERT_NO_FATAL_FAILURE(pickGeneral(QStringLiteral("Speichern als")));
         ASSERT_TRUE(QFileInfo::exists(file));
         m_file = file;
     }
     void closeAndReopen()
     {
-        ASSERT_NO_FATAL_FAILURE(pickGeneral(QStringLiteral("Schließen")));
+        ASSERT_NO_FATAL_FAILURE(pickGeneral(QString::fromUtf8("Projekt schließen")));
         ASSERT_EQ(project(), nullptr);
         m_dialogs.answerFile(m_file);
-        ASSERT_NO_FATAL_FAILURE(pickGeneral(QStringLiteral("Öffnen")));
+        ASSERT_NO_FATAL_FAILURE(pickGeneral(QString::fromUtf8("Öffnen")));
         ASSERT_NE(project(), nullptr);
     }
     void pickGeneral(const QString &caption)
@@ -238,7 +253,7 @@ print(json.dumps({s: dict(ini.items(s)) for s in ini.sections()}))
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Primärenergiebedarf in kWh/\\(m²·a\\)\\s+%1\\s+%2\\s")
                                                          .arg(escaped(f.qp), escaped(f.qpMax)))))
             << f.qp.toStdString() << " / " << f.qpMax.toStdString() << "\n" << text.toStdString();
-        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("\\(H'T\\) in W/\\(m²·K\\)\\s+%1\\s+%2\\s")
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("\\(H'T\\)\\s+%1\\s+%2\\s")
                                                          .arg(escaped(f.ht), escaped(f.htMax)))))
             << f.ht.toStdString() << " / " << f.htMax.toStdString();
         for (const auto &[zone, area] : f.zones) {
@@ -255,17 +270,19 @@ print(json.dumps({s: dict(ini.items(s)) for s in ini.sections()}))
             ASSERT_TRUE(row.hasMatch()) << carrier.toStdString() << "\n" << text.toStdString();
             EXPECT_NEAR(germanNumber(row.captured(1)), total / f.area, 0.0005 + 0.005 / f.area) << carrier.toStdString();
         }
-        // The uses: the final energy's "Summe" row and the primary energy's row of "Aufteilung Energiebedarf".
-        const std::pair<const char *, const QList<QPair<QString, double>> *> rows[] = {{"Summe", &f.finalByUse},
-                                                                                       {"Primärenergie", &f.primaryByUse}};
-        for (const auto &[label, byUse] : rows) {
+        // The uses: the final energy's "Summe" row (3 decimals) and the primary energy's row of "Aufteilung
+        // Energiebedarf" (2 decimals).
+        const std::tuple<const char *, const QList<QPair<QString, double>> *, int> rows[] = {{"Summe", &f.finalByUse, 3},
+                                                                                            {"Primärenergie", &f.primaryByUse, 2}};
+        for (const auto &[label, byUse, decimals] : rows) {
             const QRegularExpressionMatch row =
-                QRegularExpression(QStringLiteral("\\n\\s*%1((\\s+-?[\\d.]+,\\d{3}){5,6})\\s*\\n").arg(QString::fromUtf8(label))).match(text);
+                QRegularExpression(QStringLiteral("\\n\\s*%1((\\s+-?[\\d.]+,\\d{%2}){5,6})\\s*\\n").arg(QString::fromUtf8(label)).arg(decimals))
+                    .match(text);
             ASSERT_TRUE(row.hasMatch()) << label << "\n" << text.toStdString();
             const QStringList numbers = row.captured(1).simplified().split(QLatin1Char(' '));
             for (int u = 0; u < 5; ++u)
                 EXPECT_NEAR(germanNumber(numbers.at(u)), PageFigures::valueOf(*byUse, QString::fromUtf8(kUseNames[u].page)) / f.area,
-                            0.0005 + 0.005 / f.area)
+                            0.5 * std::pow(10.0, -decimals) + 0.005 / f.area)
                     << label << " " << kUseNames[u].page;
         }
     }

@@ -12,12 +12,16 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -125,11 +129,27 @@ inline void pressAt(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButt
         QTest::mouseDClick(handle, button, {}, point);
 }
 
-// A mouse click at the control's centre (or at a point of it), once a user could reach it there.
+// Where a user clicks the control: a check box or radio button on its box and caption (the rest of a wide
+// row does not toggle it), anything else at its centre.
+inline QPoint clickPoint(QWidget *w)
+{
+    auto *box = qobject_cast<QAbstractButton *>(w);
+    const bool check = qobject_cast<QCheckBox *>(w) != nullptr;
+    if (!box || (!check && !qobject_cast<QRadioButton *>(w)))
+        return w->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(w);
+    option.text = box->text();
+    option.icon = box->icon();
+    option.iconSize = box->iconSize();
+    return w->style()->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option, w).center();
+}
+
+// A mouse click where a user clicks the control (or at a point of it), once a user could reach it there.
 inline void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1))
 {
     ASSERT_NO_FATAL_FAILURE(expectReachable(w));
-    pressAt(w, at.x() < 0 ? w->rect().center() : at, button);
+    pressAt(w, at.x() < 0 ? clickPoint(w) : at, button);
     settle();
 }
 
@@ -268,6 +288,8 @@ inline void pickEntry(QMenu *menu, const QString &caption)
         settle();
         return;
     }
+    // The menu goes, as a user closes it finding nothing: an open menu would hold the test forever.
+    menu->close();
     ADD_FAILURE() << "no entry " << caption.toStdString() << " in " << offered.join(QLatin1String(" | ")).toStdString();
 }
 

@@ -209,6 +209,11 @@ void pAddAirHandledZone(TQDObjectFactory *context)
     if (!window)
         fail("the meeting room's window");
     window->SetaName(QStringLiteral("Fenster Besprechung"));
+    // The office's glazing.
+    auto *glazings = building->oGetChildOfClass<TQDTransparentConstructionsDB>(true);
+    for (TKXDBObject *child : glazings ? glazings->children() : QList<TKXDBObject *>())
+        if (auto *glazing = qobject_cast<TKXBPTransparentConstruction *>(child))
+            window->SetaBPTransparentConstructionGUID(glazing->GetaGUID());
     window->SetnArea(TKXCurrency(wallArea / 4));
     window->SetnUWert(TKXCurrency(kWindowU));
     addElement(building, zone, QStringLiteral("Dach Besprechung"), Type::Roof, kMeetingArea, kRoofU);
@@ -240,8 +245,21 @@ void pAddAirHandledZone(TQDObjectFactory *context)
     if (!duct)
         fail("the warm-air circuit");
     duct->SetaName(QStringLiteral("Zuluft Besprechung"));
-    if (!modelentry::linkUnit(context, duct, air) || !modelentry::addEmission(duct, zone, language))
-        fail("the warm-air circuit's unit and zone");
+    if (!modelentry::linkUnit(context, duct, air) || !added(duct->oGetChildList("TQDCircuitDistributions"), language)
+        || !modelentry::addEmission(duct, zone, language))
+        fail("the warm-air circuit's unit, ducts and zone");
+    // The unit's heating coil takes its heat from the boiler through a heating-water circuit.
+    auto *boiler = units->oGetChildOfClass<TQDGUsHeating>(true);
+    auto *heatingUnit = boiler ? boiler->oGetChildOfClass<TQDGUHeating>(true) : nullptr;
+    TQDBasicCircuit *coilWater = addCircuit(technic->oGetChildOfClass<TQDCircuitsTechnic>(true), "TQDCircuitHeatWaterAC");
+    if (!heatingUnit || !coilWater || !modelentry::linkUnit(context, coilWater, heatingUnit))
+        fail("the heating coil's water circuit");
+    coilWater->SetaName(QStringLiteral("Heizwasser Lüftungsanlage"));
+    auto *coil = qobject_cast<TQDCircuitEmissionWaterForAC *>(added(coilWater->oGetChildList("TQDCircuitEmissions"), language));
+    if (!coil)
+        fail("the heating coil");
+    coil->SetaDemandACS(air->GetaGUID());
+    coil->SetnContribution(TKXCurrency(100.0));
 
     // The office's heating circuit feeds the meeting room's radiators too.
     auto *heatingCircuits = circuits->oGetChildOfClass<TQDCircuitsHeat>(true);
