@@ -22,6 +22,12 @@ QString strConstant(TKXLanguageObject *language, const QString &name)
     return language ? language->strGetConstant(name) : QString();
 }
 
+QString strConstantOr(TKXLanguageObject *language, const QString &name, const QString &fallback)
+{
+    const QString text = strConstant(language, name);
+    return text.isEmpty() ? fallback : text;
+}
+
 void pRebind(TKXLanguageObject *from, TKXLanguageObject *to, TKXObject *observer)
 {
     if (from == to || !observer)

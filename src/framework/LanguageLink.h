@@ -16,6 +16,8 @@ TKXObject *asObject(TKXLanguageObject *language);
 void fillCaptions(TKXLanguageObject *language, QStringList &captions, TKXObject *object);
 // The text of a named constant in the current language; empty when there is none.
 QString strConstant(TKXLanguageObject *language, const QString &name);
+// The same, or the given text (the program's first language) when there is none.
+QString strConstantOr(TKXLanguageObject *language, const QString &name, const QString &fallback);
 
 // Moves an observer from one language object to another; errors of either step are ignored.
 void pRebind(TKXLanguageObject *from, TKXLanguageObject *to, TKXObject *observer);

@@ -4,6 +4,7 @@
 #include "TKXConsistences.h"
 #include "TQDDBInterfaceStammdaten.h"
 #include "TQDObject.h"
+#include "TQDVariant.h"
 #include "VariantRoles.h"
 
 ProjectConsistency::ProjectConsistency() : m_rules(std::make_unique<ConsistencyRuleSet>()) {}
@@ -37,11 +38,18 @@ void ProjectConsistency::pReadConsistencyRules(TQDDBInterfaceStammdaten &masterD
 
 void ProjectConsistency::pPostCheckMessage(TKXDBObject *object, int kind, const QString &message)
 {
+    // The failing object is the message's subject: a double click on the message shows its page. Without
+    // it only the kernel's messages led anywhere, so the same complaint opened its page in one run and
+    // never in the next.
+    auto *subject = qobject_cast<TQDObject *>(object);
     for (TKXDBObject *node = object; node; node = node->oParent())
         if (auto *variant = dynamic_cast<VariantRole *>(node)) {
-            variant->pAddEvent(kind, QString(), message);
+            if (TQDVariant *own = variant->oAsVariant())
+                own->pAddEvent(quint8(kind), QString(), message, QString(), QString(), subject);
+            else
+                variant->pAddEvent(kind, QString(), message);
             return;
         }
-    if (auto *domainObject = qobject_cast<TQDObject *>(object))
-        domainObject->pAddEvent(quint8(kind), QString(), message, QString(), domainObject);
+    if (subject)
+        subject->pAddEvent(quint8(kind), QString(), message, QString(), subject);
 }

@@ -3,6 +3,7 @@
 #include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "EKXException.h"
+#include "LanguageLink.h"
 #include "ModelClassNames.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPMaterial.h"
@@ -791,9 +792,12 @@ void TQDProjectTree::pLoadLighteningDomains(TKXBusinessObject *holder)
 void TQDProjectTree::pLoadResults(TKXBusinessObject *building)
 {
     if (TKXBusinessObject *details = oCreate("TQDDetailResults", QString(), building)) {
-        details->SetaName(QStringLiteral("Ergebnisse"));
+        // Named in the language in use, as every other node of the tree.
+        details->SetaName(LanguageLink::strConstantOr(details->oGetLanguage(), QStringLiteral("TQDDetailResults"),
+                                                      QStringLiteral("Ergebnisse")));
         if (TKXBusinessObject *overview = oCreate("TQDBuildingResults", QString(), details))
-            overview->SetaName(QStringLiteral("Ergebnisübersicht"));
+            overview->SetaName(LanguageLink::strConstantOr(overview->oGetLanguage(), QStringLiteral("BuildingResultsOverview"),
+                                                           QStringLiteral("Ergebnisübersicht")));
     }
 }
 

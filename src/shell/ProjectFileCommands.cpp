@@ -43,7 +43,10 @@ QString ProjectFileCommands::strFileDialog(bool save)
     request.mode = save ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
     request.title = save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
     request.filter = save ? kSaveFilter : kOpenFilter;
-    request.filterIndex = 2;
+    // Both dialogs open on the program's own projects, "Halvek18599 Projekte": the second filter of the save
+    // dialog, the third of the open dialog. Counted in the open dialog's list, 2 would show only the other
+    // program's *.qve files and hide every project this program wrote.
+    request.filterIndex = save ? 2 : 3;
     request.defaultSuffix = kDefaultSuffix;
     request.initialFolder = m_dialogFolder;
     QString file = strShowFileDialog(request);
@@ -183,6 +186,15 @@ bool ProjectFileCommands::bSaveToDB()
     else
         m_saveItem->setEnabled(false);
     return written;
+}
+
+void ProjectFileCommands::pSaveToDBCommand()
+{
+    // A record in the database shows nowhere near the project: without a word the user cannot tell that
+    // anything was stored. A failure has said so already.
+    if (bSaveToDB())
+        pShowInfoDialog(kTitle, QStringLiteral("Das Projekt wurde in der Datenbank gespeichert."),
+                        QStringLiteral("Sie finden es auf der Startseite unter \"Projekte\"."));
 }
 
 void ProjectFileCommands::pSaveAsXml()

@@ -38,6 +38,8 @@ public:
     bool bSaveWithoutCrypt();
     // The open project as a new record of the project list in the master database.
     bool bSaveToDB();
+    // "Speichern in DB": as above, and the user is told where the project went.
+    void pSaveToDBCommand();
     void pSaveAsXml();
     // The project-file dialog (open or save); a name chosen for saving is remembered for the open project.
     QString strFileDialog(bool save);

@@ -1,5 +1,6 @@
 #include "TFormmZuzAre.h"
 #include "CaptionLines.h"
+#include "DesktopConventions.h"
 #include "EnergyCertificateCommands.h"
 
 #include "EKXException.h"
@@ -236,8 +237,12 @@ bool TFormmZuzAre::bCreate()
             return false;
         }
     }
-    if (QAction *item = m_languageGroup->actions().value(m_context.languageIndex))
+    if (QAction *item = m_languageGroup->actions().value(m_context.languageIndex)) {
         item->setChecked(true);
+        // The button names the language in use, as it reads "deutsch" in German.
+        if (auto *button = findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Language")))
+            button->setText(item->text().toLower());
+    }
     pCreateStep(m_hooks.undoStacks, m_created.undoStacks);
     pRefreshSplash();
     QDir().mkpath(f.database);
@@ -257,6 +262,9 @@ bool TFormmZuzAre::bCreate()
     // The form-like keys of the input pages, until the window closes.
     m_keys = new TmSysTas(this);
     m_keys->pInstall();
+    // The wheel and the look of display fields, for every window of the program.
+    m_conventions = new DesktopConventions(this);
+    m_conventions->pInstall();
     LoadDockLayout();
     return !m_terminating;
 }
@@ -475,8 +483,8 @@ bool TFormmZuzAre::QuerySaveChanges(bool withCancel)
 {
     const int answer = iShowQuestionDialog(
         kTitle, QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?"),
-        QStringLiteral("Wenn Sie die Änderungen nicht speichern gehen diese verloren. Um die Änderungen zu "
-                       "speichern klicken Sie auf \"Ja\""),
+        QStringLiteral("Wenn Sie die Änderungen nicht speichern, gehen diese verloren. Um die Änderungen zu "
+                       "speichern, klicken Sie auf \"Ja\"."),
         withCancel ? KXButtons::YesNoCancel : KXButtons::YesNo);
     // A save that wrote nothing (its dialog cancelled, the file not writable) keeps the changes: that
     // counts as Cancel, so the caller does not go on to lose them.
@@ -678,6 +686,8 @@ void TFormmZuzAre::pCloseProgram(bool writeSettings)
     pFreeStep(m_hooks.resultTemplates, m_created.resultTemplates);
     delete m_keys;
     m_keys = nullptr;
+    delete m_conventions;
+    m_conventions = nullptr;
     pFreeStep(m_hooks.errorReporter, m_created.errorReporter);
     delete m_welcome;
     m_welcome = nullptr;

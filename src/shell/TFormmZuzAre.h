@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class DesktopConventions;
 class EnergyCertificateCommands;
 class IniFile;
 class MasterDatabaseCommands;
@@ -119,6 +120,8 @@ public:
     TQDProjects *oGetProjectList() const;
     // "Projekt schließen" and "Neu": false when the user cancelled.
     bool pCloseProject();
+    // Ctrl+N: an open project is closed for the start page; on the start page the new project is made.
+    void pNewProjectByKey();
     void pOpenProjectFromDialog();
     // "-CREATE:" on the command line: a new project from the data file, saved under the file it names
     // (TFormmZuzAreDatabase.cpp). True when the argument asked for it.
@@ -212,7 +215,7 @@ private:
     // TFormmZuzAreCommands.cpp.
     void pConnectCommands();
     void pNameCommandItems();
-    void pOpenDocument(const QString &relativePath, int messageKind);
+    void pOpenDocument(const QString &relativePath);
     void pShowCatalogue(int catalogue);
     void pShowEnergySources();
     void pSetInfoBoxEditable();
@@ -284,6 +287,7 @@ private:
     TFrameWelcome *m_welcome = nullptr;
     QString m_dialogFolder;
     TmSysTas *m_keys = nullptr;
+    DesktopConventions *m_conventions = nullptr;
     // The command groups, made with the window; each reads the open project from the members above when
     // one of its commands runs.
     MasterDatabaseCommands *m_databaseCommands = nullptr;

@@ -10,7 +10,6 @@
 #include "ClassIdentity.h"
 #include "DesktopServices.h"
 #include "EKXException.h"
-#include "IniFile.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "OnlineImportCommands.h"
@@ -43,12 +42,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Kaltrex18599");
-const QString kReaderDownloadKey = QStringLiteral("ReaderDownload");
-const QString kReaderDownloadDefault = QStringLiteral("https://get.adobe.com/de/reader/");
-
-// How a document that cannot be opened is reported.
-enum DocumentMessage { NoMessage, PlainMessage, MessageWithNumber };
-
 // What the desktop answered for a document, in the numbers the program has always reported: above 32 the
 // document was opened; 2 the file is missing; 31 no program opened it.
 constexpr int kOpened = 42;
@@ -211,23 +204,22 @@ void TFormmZuzAre::pConnectCommands()
     {
         const char *item;
         const char *path;
-        DocumentMessage message;
     };
     static constexpr Document documents[] = {
-        {"mnItemHelpNonResidential", "../Tutorial/Tutorial.pdf", MessageWithNumber},
-        {"HilfeAnleitung1", "../Tutorial/Tutorial.pdf", MessageWithNumber},
-        {"mnItemHelpResidential", "../Tutorial/TutorialQueltoSolvanaProfessional.pdf", MessageWithNumber},
-        {"mnItemSurveyConsumption", "../Dokumente/ErfassungsbogenVerbrauch.pdf", PlainMessage},
-        {"mnItemSurveyDemand", "../Dokumente/ErfassungsbogenBedarf.pdf", PlainMessage},
-        {"BMVBS", "../Anleitung/Verbrauch.pdf", NoMessage},
-        {"mnItemValidation", "../Validierung/Dokumentation Validierung.pdf", NoMessage}};
+        {"mnItemHelpNonResidential", "../Tutorial/Tutorial.pdf"},
+        {"HilfeAnleitung1", "../Tutorial/Tutorial.pdf"},
+        {"mnItemHelpResidential", "../Tutorial/TutorialQueltoSolvanaProfessional.pdf"},
+        {"mnItemSurveyConsumption", "../Dokumente/ErfassungsbogenVerbrauch.pdf"},
+        {"mnItemSurveyDemand", "../Dokumente/ErfassungsbogenBedarf.pdf"},
+        {"BMVBS", "../Anleitung/Verbrauch.pdf"},
+        {"mnItemValidation", "../Validierung/Dokumentation Validierung.pdf"}};
     for (const Document &document : documents)
-        on(document.item, [this, document] { pOpenDocument(QLatin1String(document.path), document.message); });
+        on(document.item, [this, document] { pOpenDocument(QLatin1String(document.path)); });
     // The "Hilfe" button itself opens the tutorial; its arrow drops the menu down.
     if (auto *helpButton = findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Help"))) {
         helpButton->setPopupMode(QToolButton::MenuButtonPopup);
         connect(helpButton, &QToolButton::clicked, this,
-                [this] { pOpenDocument(QStringLiteral("../Tutorial/Tutorial.pdf"), MessageWithNumber); });
+                [this] { pOpenDocument(QStringLiteral("../Tutorial/Tutorial.pdf")); });
     }
 
     on("mnItemMaterials", [this] { pShowCatalogue(Materials); });
@@ -277,7 +269,7 @@ void TFormmZuzAre::pUpdateSupportMenus()
         assistant->setEnabled(bool(assistantPageMaker()));
 }
 
-void TFormmZuzAre::pOpenDocument(const QString &relativePath, int messageKind)
+void TFormmZuzAre::pOpenDocument(const QString &relativePath)
 {
     const QString path = QDir::cleanPath(folders().program + relativePath);
     // A missing file is not a missing reader: the user is told which file the installation lacks.
@@ -286,18 +278,16 @@ void TFormmZuzAre::pOpenDocument(const QString &relativePath, int messageKind)
                         QStringLiteral("Das Dokument wurde nicht gefunden."), QDir::toNativeSeparators(path));
         return;
     }
-    const int result = iOpenThroughDesktop(path);
-    if (result > 32 || messageKind == NoMessage)
+    if (iOpenThroughDesktop(path) > 32)
         return;
-    const QString address = IniFile(folders().mainSettingsFile())
-                                .strReadString(QLatin1String(KXSettings::Programm), kReaderDownloadKey,
-                                               kReaderDownloadDefault);
-    QString content = QStringLiteral("Diesen erhalten Sie kostenlos auf ") + address;
-    if (messageKind == MessageWithNumber)
-        content += QStringLiteral("\nFehlernummer: ") + QString::number(result);
+    // Every document, also those once left without a word: a click that opens nothing must say why. The
+    // desktop's own number means nothing to the user; the document's name and place let them open it
+    // with a program of their own.
     pShowInfoDialog(QStringLiteral("Fehler beim Aufrufen eines Dokumentes"),
-                    QStringLiteral("Es kann daran liegen, dass Sie den Adobe AcrobatReader nicht installiert haben"),
-                    content);
+                    QStringLiteral("Das Dokument \"%1\" konnte nicht geöffnet werden.").arg(QFileInfo(path).fileName()),
+                    QStringLiteral("Auf diesem Rechner ist kein Programm eingerichtet, das PDF-Dateien öffnet. Bitte "
+                                   "installieren Sie einen PDF-Betrachter. Das Dokument liegt unter:\n%1")
+                        .arg(QDir::toNativeSeparators(path)));
 }
 
 void TFormmZuzAre::pShowCatalogue(int catalogue)

@@ -166,6 +166,15 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     m_save->setEnabled(false);
     open->setShortcut(QKeySequence::Open);
     m_save->setShortcut(QKeySequence::Save);
+    // Ctrl+N leads to a new project: from an open one to the start page, on the start page it makes the
+    // project of the kind chosen there.
+    auto *newShortcut = new QAction(QStringLiteral("Neues Projekt"), this);
+    newShortcut->setObjectName(QStringLiteral("acNewProject"));
+    newShortcut->setShortcut(QKeySequence::New);
+    addAction(newShortcut);
+    connect(newShortcut, &QAction::triggered, this, &TFormmZuzAre::pNewProjectByKey);
+    newButton->setToolTip(QStringLiteral("Projekt schließen und ein neues anlegen (%1)")
+                              .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
     connect(m_save, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSave);
     connect(open, &QAction::triggered, this, &TFormmZuzAre::pOpenProjectFromDialog);
 
@@ -184,7 +193,7 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     connect(saveAs, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveAs);
     QAction *saveToDB = general->addAction(QStringLiteral("Speichern in DB"));
     saveToDB->setObjectName(QStringLiteral("mnItemSaveToDB"));
-    connect(saveToDB, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSaveToDB);
+    connect(saveToDB, &QAction::triggered, m_fileCommands, &ProjectFileCommands::pSaveToDBCommand);
     QAction *close = general->addAction(QStringLiteral("Projekt schließen"));
     close->setObjectName(QStringLiteral("acProjectClose"));
     connect(close, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
@@ -220,6 +229,9 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     general->addSeparator();
     QAction *quit = general->addAction(QStringLiteral("Beenden"));
     quit->setObjectName(QStringLiteral("mnItemExit"));
+    // The menu is closed while the keys are pressed: the window itself carries the shortcut.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     oAddDropDown(projectBar, QStringLiteral("Allgemein"), general, QStringLiteral("AdvToolBarMenuButton_General"), QStyle::SP_FileDialogDetailedView);
     return {newButton, close, m_save, saveAs, saveToDB};
@@ -253,6 +265,8 @@ void TFormmZuzAre::pAddViewAndHelpGroups(QWidget *project)
     QToolBar *help = oAddToolBar(project, QStringLiteral("Hilfe"));
     auto *helpMenu = new QMenu(QStringLiteral("Hilfe"), this);
     m_helpNonResidential = helpMenu->addAction(QStringLiteral("Hilfe (Tutorial) Nichtwohnbau"));
+    m_helpNonResidential->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(m_helpNonResidential);
     m_helpResidential = helpMenu->addAction(QStringLiteral("Hilfe (Tutorial) Wohnbau"));
     m_hiddenItemsAtShow.append(helpMenu->addAction(QStringLiteral("Anleitung Quelto:Verbrauch")));
     m_hiddenItemsAtShow.constLast()->setObjectName(QStringLiteral("HilfeAnleitung1"));

@@ -1,6 +1,8 @@
 // The project life cycle of the main window: opening, saving, closing, the caption, the recent files, the
 // start page and the state of the current variant.
 #include "TFormmZuzAre.h"
+
+#include "CaptionLines.h"
 #include "ShellHelpers.h"
 
 #include "IniFile.h"
@@ -282,6 +284,16 @@ bool TFormmZuzAre::pCloseProject()
     return true;
 }
 
+void TFormmZuzAre::pNewProjectByKey()
+{
+    if (m_factory) {
+        pCloseProject();
+        return;
+    }
+    if (m_welcome && m_welcome->isVisible())
+        m_welcome->Button_NewProjectClick();
+}
+
 void TFormmZuzAre::ShowWelcome()
 {
     if (!m_welcome) {
@@ -293,6 +305,8 @@ void TFormmZuzAre::ShowWelcome()
             OnWelcomeNewProject(sender, kind, zones, assistant);
         });
         m_welcome->pSetStyle(quint8(m_style));
+        // Made after the language was read: it takes the window's captions of its components.
+        CaptionLines::pApplyKept(this, m_welcome);
     }
     m_welcome->SetProjectList(oGetProjectList());
     EnableProjectCommands(false);

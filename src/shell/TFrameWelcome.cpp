@@ -1,5 +1,6 @@
 #include "TFrameWelcome.h"
 
+#include "CaptionLines.h"
 #include "IniFile.h"
 #include "NewsFeed.h"
 #include "ProgramSettings.h"
@@ -37,27 +38,31 @@ TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullpt
     auto *column = new QVBoxLayout(left);
     row->addWidget(left, 1);
 
+    // Every text of the page is a named component, so the main window's captions give it its language.
     auto addButton = [&](const QString &name, const QString &caption, const QString &label) {
         auto *line = new QHBoxLayout;
         auto *button = new QPushButton(caption, left);
         button->setObjectName(name);
         line->addWidget(button);
-        line->addWidget(new QLabel(label, left), 1);
+        auto *text = new QLabel(label, left);
+        text->setObjectName(QString(name).replace(QLatin1String("Button_"), QLatin1String("Label_")));
+        line->addWidget(text, 1);
         column->addLayout(line);
         return button;
     };
     m_newProject = addButton(QStringLiteral("Button_NewProject"), QStringLiteral("Projekt anlegen"),
                              QStringLiteral("Neues Projekt anlegen"));
 
-    auto addGroup = [&](const QString &caption) {
+    auto addGroup = [&](const QString &caption, const QString &name) {
         auto *group = new QGroupBox(caption, left);
+        group->setObjectName(name);
         new QVBoxLayout(group);
         // Each group's buttons exclude only each other.
         new QButtonGroup(group);
         column->addWidget(group);
         return group;
     };
-    QGroupBox *kinds = addGroup(QStringLiteral("Art des Projektes"));
+    QGroupBox *kinds = addGroup(QStringLiteral("Art des Projektes"), QStringLiteral("GroupBox_ProjectKind"));
     m_nonResidential = oRadio(kinds, QStringLiteral("AdvOfficeRadioButton_NonResidental"),
                               QStringLiteral("Nichtwohngebäude (DIN V 18599)"));
     m_smallNonResidential = oRadio(kinds, QStringLiteral("AdvOfficeRadioButton_SmallNonResidental"),
@@ -66,12 +71,12 @@ TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullpt
                            QStringLiteral("Wohngebäude (DIN 4108/4701)"));
     m_nonResidentialEasy = oRadio(kinds, QStringLiteral("AdvOfficeRadioButton_NonResidentalEasyEnEV"),
                                   QStringLiteral("Nichtwohngebäude (DIN V 18599) vereinfacht nach EnEV"));
-    QGroupBox *zones = addGroup(QStringLiteral("Nutzungszonen"));
+    QGroupBox *zones = addGroup(QStringLiteral("Nutzungszonen"), QStringLiteral("GroupBox_ZoneCount"));
     m_oneZone = oRadio(zones, QStringLiteral("AdvOfficeRadioButton_ZoneCountOneZone"),
                        QStringLiteral("Gebäude mit einer Nutzungszone"));
     m_manyZones = oRadio(zones, QStringLiteral("AdvOfficeRadioButton_ZoneCountManyZones"),
                          QStringLiteral("Gebäude mit mehreren Nutzungszonen"));
-    QGroupBox *assistant = addGroup(QStringLiteral("Erfassungshilfen"));
+    QGroupBox *assistant = addGroup(QStringLiteral("Erfassungshilfen"), QStringLiteral("GroupBox_Assistant"));
     m_withAssistant = oRadio(assistant, QStringLiteral("AdvOfficeRadioButton_WithAssistant"),
                              QStringLiteral("Erfassung mit Assistent"));
     m_noAssistant = oRadio(assistant, QStringLiteral("AdvOfficeRadioButton_NoAssistant"),
@@ -284,7 +289,8 @@ void TFrameWelcome::pShowWelcomeItem()
     auto *item = new QTreeWidgetItem(m_news);
     item->setText(1, QString());
     item->setIcon(1, style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    pAddTextNode(item, kWelcomeText);
+    // In the language of the page's captions (a text the page sets itself, named "Text_Welcome").
+    pAddTextNode(item, CaptionLines::strText(this, QStringLiteral("Text_Welcome"), kWelcomeText));
     item->setExpanded(true);
     m_news->setCurrentItem(item);
 }

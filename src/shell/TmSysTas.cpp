@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 namespace {
@@ -123,9 +124,15 @@ bool TmSysTas::bKeyPress(QWidget *control, QKeyEvent *key)
     default:
         break;
     }
+    // Escape gives up the context help that waits for its click, and with it the help cursor.
+    if (key->key() == Qt::Key_Escape && m_contextClick) {
+        m_contextClick = nullptr;
+        QApplication::restoreOverrideCursor();
+        return true;
+    }
     // Each key reaches the filter for the focus widget, again for every parent it goes on to and for the
     // window itself: only the delivery to the focus widget counts.
-    if (control != QApplication::focusWidget())
+    if (control != QApplication::focusWidget() || m_delivering)
         return false;
     // The key event says which modifiers are down at this moment; the flags could still be set from a key
     // let go while another program had the focus.
@@ -134,6 +141,9 @@ bool TmSysTas::bKeyPress(QWidget *control, QKeyEvent *key)
     const bool inGrid = bIsInPropertyGrid(control);
     if (modifiers != Qt::NoModifier || (!inGrid && !bIsNavigable(control)))
         return false;
+    const bool arrow = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
+    if (arrow && !inGrid && bMovedInItsGroup(control, key))
+        return true;
     if (bIsEnter(key->key()) || key->key() == Qt::Key_Down) {
         if (inGrid) {
             // In the grid Enter goes on as Down: the grid moves to the next row.
@@ -164,6 +174,20 @@ bool TmSysTas::bKeyPress(QWidget *control, QKeyEvent *key)
         return true;
     }
     return false;
+}
+
+bool TmSysTas::bMovedInItsGroup(QWidget *control, const QKeyEvent *key)
+{
+    // The arrows choose among the radio buttons of one group, which the Tab key passes by (it stops at the
+    // chosen one only); at either end of the group they move on to the next field as everywhere.
+    auto *radio = qobject_cast<QRadioButton *>(control);
+    if (!radio)
+        return false;
+    QKeyEvent own(key->type(), key->key(), key->modifiers(), key->text());
+    m_delivering = true;
+    QCoreApplication::sendEvent(radio, &own);
+    m_delivering = false;
+    return !radio->hasFocus();
 }
 
 void TmSysTas::pKeyRelease(const QKeyEvent *key)

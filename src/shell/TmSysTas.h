@@ -46,11 +46,13 @@ protected:
 private:
     bool bKeyPress(QWidget *control, QKeyEvent *key);
     void pKeyRelease(const QKeyEvent *key);
+    bool bMovedInItsGroup(QWidget *control, const QKeyEvent *key);
     static void pMoveFocus(QWidget *control, bool forward);
 
     bool m_shift = false;
     bool m_ctrl = false;
     bool m_alt = false;
     bool m_installed = false;
+    bool m_delivering = false;
     ClickHandler m_contextClick;
 };

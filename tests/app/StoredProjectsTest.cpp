@@ -67,6 +67,8 @@ protected:
         project()->oGetProjectData()->setProperty("aObjectPostCode", QStringLiteral("10115"));
         command("mnItemSaveToDB")->trigger();
         EXPECT_FALSE(command("acProjectSave")->isEnabled());
+        // The user is told that the project went into the database, and where to find it.
+        EXPECT_TRUE(m_dialogs.bShown(QStringLiteral("Das Projekt wurde in der Datenbank gespeichert.")));
         command("mnItemNew")->trigger();
         ASSERT_EQ(project(), nullptr);
     }

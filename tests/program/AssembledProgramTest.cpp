@@ -377,6 +377,12 @@ TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLa
         EXPECT_EQ(captions.germanLeft(menu).join(QStringLiteral(" | ")).toStdString(), std::string())
             << menu->objectName().toStdString();
     EXPECT_EQ(command(QStringLiteral("acProjectSave"))->text(), QStringLiteral("Save"));
+    // The start page speaks English too, and the language button names the language in use.
+    EXPECT_EQ(captions.germanLeft(m_window->oGetWelcome()).join(QStringLiteral(" | ")).toStdString(), std::string());
+    EXPECT_EQ(m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject"))->text(),
+              QStringLiteral("Create project"));
+    EXPECT_EQ(m_window->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Language"))->text(),
+              QStringLiteral("english"));
     newProject();
 
     // Units and circuits of every kind, added through the tree's English context menus, so that their pages
@@ -392,6 +398,32 @@ TEST_F(AssembledProgram, InEnglishEveryPageOfTheTreeShowsTheEnglishCaptionsTheLa
     ASSERT_NE(view, nullptr);
     const QList<QTreeWidgetItem *> nodes = nodesOf(view);
     ASSERT_GT(nodes.size(), 20);
+    // The tree speaks one language: no node keeps the German name of its kind.
+    QStringList germanNames;
+    {
+        QFile base(QStringLiteral(KX_SOURCE_DATA_DIR "/language/base.xml"));
+        ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&base);
+        QString german;
+        bool constants = false;   // the names of the kinds, in the section of constants
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (xml.name() == QLatin1String("Constants"))
+                constants = token == QXmlStreamReader::StartElement;
+            else if (constants && token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("DEU"))
+                german = xml.readElementText();
+            else if (constants && token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("ENG")
+                     && xml.readElementText() != german)
+                germanNames << german.trimmed();
+        }
+    }
+    ASSERT_GT(germanNames.size(), 50);
+    for (QTreeWidgetItem *item : nodes) {
+        const QString kind = item->text(0).section(QLatin1Char(' '), 0, -2).isEmpty()
+                                 ? item->text(0)
+                                 : item->text(0).section(QLatin1Char(' '), 0, -2);   // "Zone 1" is a "Zone"
+        EXPECT_FALSE(germanNames.contains(item->text(0)) || germanNames.contains(kind)) << item->text(0).toStdString();
+    }
     QTreeWidgetItem *surveyNode = nullptr;
     int charts = 0;
     for (QTreeWidgetItem *item : nodes) {

@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -108,6 +111,52 @@ TEST_F(KeyNavigation, KeysMoveBetweenFieldsWhereTheControlHasNoUseForThem)
     // The controls that kept their keys used them.
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+// The arrows choose among the radio buttons of a group, which the Tab key passes by; at the group's ends
+// they move on to the neighbouring fields as everywhere.
+TEST_F(KeyNavigation, TheArrowsChooseWithinARadioGroupAndLeaveItAtItsEnds)
+{
+    auto *group = new QGroupBox(window.get());
+    auto *rows = new QVBoxLayout(group);
+    auto *choices = new QButtonGroup(group);
+    QRadioButton *radios[3];
+    for (int i = 0; i < 3; ++i) {
+        radios[i] = new QRadioButton(QStringLiteral("Wahl %1").arg(i), group);
+        rows->addWidget(radios[i]);
+        choices->addButton(radios[i]);
+    }
+    radios[1]->setEnabled(false);   // a disabled choice is passed over
+    radios[0]->setChecked(true);
+    window->layout()->addWidget(group);
+    QApplication::processEvents();
+
+    ASSERT_EQ(focusOn(radios[0]), radios[0]);
+    QTest::keyClick(radios[0], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), radios[2]);
+    EXPECT_TRUE(radios[2]->isChecked());
+    QTest::keyClick(radios[2], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), radios[0]);
+    EXPECT_TRUE(radios[0]->isChecked());
+    QTest::keyClick(radios[0], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    EXPECT_TRUE(radios[0]->isChecked());
+}
+
+// The context help waits for a click; Escape gives it up and the help cursor goes, and the next click is
+// the control's own again.
+TEST_F(KeyNavigation, EscapeGivesUpTheContextHelpThatWaitsForItsClick)
+{
+    int answered = 0;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    keys.pAwaitContextClick([&](const QPoint &) { ++answered; });
+    ASSERT_EQ(focusOn(first), first);
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_FALSE(keys.bAwaitingContextClick());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(KeyNavigation, EnterInAMemoBreaksTheLineAndEnterOnAButtonPressesIt)

@@ -2,7 +2,6 @@
 // menus, and the project commands doing nothing while no project is open.
 #include "CatalogueFactory.h"
 #include "DesktopServices.h"
-#include "IniFile.h"
 #include "ScriptedDialogs.h"
 #include "TFormmZuzAre.h"
 
@@ -13,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -86,31 +86,24 @@ protected:
 
 const QString kDocumentTitle = QStringLiteral("Fehler beim Aufrufen eines Dokumentes");
 
-TEST_F(MainWindowCommands, DocumentsOpenBelowTheProgramFolderAndReportFailuresAsTheirTableSays)
+TEST_F(MainWindowCommands, DocumentsOpenBelowTheProgramFolderAndEveryFailureNamesTheDocument)
 {
-    {
-        IniFile ini(m_folders.mainSettingsFile());
-        ini.pWriteString("Programm", "ReaderDownload", "https://reader.example.org/");
-        ASSERT_TRUE(ini.bUpdateFile());
-    }
     window();
     const QString root = m_dir.path() + "/";
-    enum Message { None, Plain, Numbered };
     struct Case
     {
         const char *item;
         QString file;
-        Message message;
     };
     const Case cases[] = {
-        {"AdvToolBarButton_Help", root + "Tutorial/Tutorial.pdf", Numbered},   // the button's own click
-        {"mnItemHelpNonResidential", root + "Tutorial/Tutorial.pdf", Numbered},
-        {"HilfeAnleitung1", root + "Tutorial/Tutorial.pdf", Numbered},
-        {"mnItemHelpResidential", root + "Tutorial/TutorialQueltoSolvanaProfessional.pdf", Numbered},
-        {"mnItemSurveyConsumption", root + "Dokumente/ErfassungsbogenVerbrauch.pdf", Plain},
-        {"mnItemSurveyDemand", root + "Dokumente/ErfassungsbogenBedarf.pdf", Plain},
-        {"BMVBS", root + "Anleitung/Verbrauch.pdf", None},
-        {"mnItemValidation", root + "Validierung/Dokumentation Validierung.pdf", None},
+        {"AdvToolBarButton_Help", root + "Tutorial/Tutorial.pdf"},   // the button's own click
+        {"mnItemHelpNonResidential", root + "Tutorial/Tutorial.pdf"},
+        {"HilfeAnleitung1", root + "Tutorial/Tutorial.pdf"},
+        {"mnItemHelpResidential", root + "Tutorial/TutorialQueltoSolvanaProfessional.pdf"},
+        {"mnItemSurveyConsumption", root + "Dokumente/ErfassungsbogenVerbrauch.pdf"},
+        {"mnItemSurveyDemand", root + "Dokumente/ErfassungsbogenBedarf.pdf"},
+        {"BMVBS", root + "Anleitung/Verbrauch.pdf"},
+        {"mnItemValidation", root + "Validierung/Dokumentation Validierung.pdf"},
     };
     const auto run = [this](const char *name) {
         if (auto *button = m_window->findChild<QToolButton *>(QLatin1String(name)))
@@ -118,19 +111,17 @@ TEST_F(MainWindowCommands, DocumentsOpenBelowTheProgramFolderAndReportFailuresAs
         else
             item(name)->trigger();
     };
-    const auto expectMessage = [this](const Case &c, int number, qsizetype before) {
-        if (c.message == None) {
-            EXPECT_EQ(m_dialogs.shown().size(), before) << c.item;
-            return;
-        }
+    // No program for PDF files: the message names the document and where it lies, and says what is
+    // missing, with no number of the desktop's and no reader of another system.
+    const auto expectMessage = [this](const Case &c, qsizetype before) {
         ASSERT_EQ(m_dialogs.shown().size(), before + 1) << c.item;
         const DialogRequest &shown = m_dialogs.last();
         EXPECT_EQ(shown.title, kDocumentTitle);
-        EXPECT_EQ(shown.instruction, "Es kann daran liegen, dass Sie den Adobe AcrobatReader nicht installiert haben");
-        QString content = "Diesen erhalten Sie kostenlos auf https://reader.example.org/";
-        if (c.message == Numbered)
-            content += "\nFehlernummer: " + QString::number(number);
-        EXPECT_EQ(shown.content, content) << c.item;
+        EXPECT_EQ(shown.instruction, QStringLiteral("Das Dokument \"%1\" konnte nicht geöffnet werden.").arg(QFileInfo(c.file).fileName()))
+            << c.item;
+        EXPECT_TRUE(shown.content.contains("kein Programm eingerichtet, das PDF-Dateien öffnet")) << c.item;
+        EXPECT_TRUE(shown.content.endsWith(QDir::toNativeSeparators(QDir::cleanPath(c.file)))) << c.item;
+        EXPECT_FALSE(shown.content.contains("Fehlernummer")) << c.item;
     };
 
     for (const Case &c : cases) {
@@ -149,7 +140,7 @@ TEST_F(MainWindowCommands, DocumentsOpenBelowTheProgramFolderAndReportFailuresAs
         m_openerSucceeds = false;
         before = m_dialogs.shown().size();
         run(c.item);
-        expectMessage(c, 31, before);
+        expectMessage(c, before);
 
         // Opened: nothing to say.
         m_openerSucceeds = true;

@@ -35,6 +35,16 @@
 #include <functional>
 #include <string>
 
+// The desktop's door for input, through which Qt's own test functions deliver mouse and keys. Its header is
+// not installed with the public ones; the one entry the wheel needs is declared as Qt exports it.
+class QWindowSystemInterface
+{
+public:
+    static bool handleWheelEvent(QWindow *window, const QPointF &local, const QPointF &global, QPoint pixelDelta,
+                                 QPoint angleDelta, Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
+};
+
 namespace onscreen {
 
 inline void settle()
@@ -252,6 +262,24 @@ inline void whenShown(const std::function<bool(QWidget *)> &isIt, const std::fun
     timer.stop();
     settle();
     EXPECT_TRUE(done) << what << " was not shown";
+}
+
+// Turns of the mouse wheel with the pointer over the control (positive: away from the user, which scrolls
+// up), delivered to its window as the desktop delivers them: Qt decides which widget takes each turn, gives
+// the focus where a control takes it by the wheel and hands a turn nobody takes on to the parents. The
+// control need only be shown: the wheel reaches what the eye sees, whatever its size.
+inline void wheel(QWidget *w, int notches)
+{
+    ASSERT_NE(w, nullptr) << "no control";
+    ASSERT_TRUE(w->isVisible()) << nameOf(w).toStdString() << " is hidden";
+    QWidget *window = w->window();
+    QWindow *handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr) << "the window is not shown";
+    const QPoint local = w->mapTo(window, w->rect().center());
+    QWindowSystemInterface::handleWheelEvent(handle, QPointF(local), QPointF(window->mapToGlobal(local)), QPoint(),
+                                             QPoint(0, 120 * notches), Qt::NoModifier, Qt::NoScrollPhase,
+                                             Qt::MouseEventNotSynthesized);
+    settle();
 }
 
 // The entry of that caption picked with the mouse in an open menu (submenus by "Parent/Child").

@@ -117,6 +117,9 @@ TFrameLumoraAssistent::ViewMaker &viewMaker()
     return maker;
 }
 
+// The narrowest the view beside the tabs may be made: the building stays recognisable.
+constexpr int kViewMinimumWidth = 240;
+
 // The program's one view. It outlives the pages that show it: a page that goes hands it back unparented.
 QPointer<TPanelBCViewerD3D> &sharedView()
 {
@@ -228,6 +231,9 @@ TFrameLumoraAssistent::TFrameLumoraAssistent(QWidget *parent, TKXBAObject *adapt
     splitter->addWidget(m_viewPanel);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    // The view can be made narrow, never dragged shut: a closed view looks like a page without one.
+    m_viewPanel->setMinimumWidth(kViewMinimumWidth);
+    splitter->setChildrenCollapsible(false);
     oGetPanelLayout()->addWidget(splitter);
 
     pager->setTabText(0, QStringLiteral("Gebäude"));
@@ -459,10 +465,12 @@ void TFrameLumoraAssistent::pPrepare()
         const ViewMaker &maker = viewMaker();
         view = maker ? maker(m_viewPanel) : new TPanelBCViewerD3D(m_viewPanel);
     }
-    if (view && view->parentWidget() != m_viewPanel) {
+    // Into the panel's layout also when it was made right there: outside it the view kept the 100 x 30
+    // pixels of a new widget and the panel beside the tabs had nothing to show.
+    if (view && view->parentWidget() != m_viewPanel)
         view->setParent(m_viewPanel);
+    if (view && m_viewPanel->layout()->indexOf(view) < 0)
         m_viewPanel->layout()->addWidget(view);
-    }
     if (view)
         view->show();
     m_view = view;

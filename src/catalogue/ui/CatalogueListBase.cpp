@@ -1,6 +1,7 @@
 #include "CatalogueListBase.h"
 
 #include "KXPopupMenu.h"
+#include "ToolBarMenus.h"
 #include "TKXDBObject.h"
 
 #include <QAction>
@@ -89,10 +90,7 @@ void CatalogueListBase::pAddToolBar(QBoxLayout *layout, const QString &name)
     m_insert = tools->addAction(QStringLiteral("Neu"));
     m_insert->setObjectName(QStringLiteral("AdvToolBarButton_Insert"));
     connect(m_insert, &QAction::triggered, this, &CatalogueListBase::AdvToolBarButton_InsertClick);
-    QAction *menu = tools->addAction(QStringLiteral("Menü"));
-    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
-    if (m_menu)
-        menu->setMenu(m_menu);
+    ToolBarMenus::oAddMenuAction(tools, "AdvToolBarButton_Menu", QStringLiteral("Menü"), m_menu);
     m_delete = tools->addAction(QStringLiteral("Löschen"));
     m_delete->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
     m_delete->setEnabled(false);

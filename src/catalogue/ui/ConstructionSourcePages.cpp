@@ -3,6 +3,7 @@
 #include "ClassIdentity.h"
 #include "NameValueCodec.h"
 #include "PageClassOf.h"
+#include "ToolBarMenus.h"
 #include "TKXBPConstruction.h"
 #include "TKXDBInterface.h"
 #include "TKXObjectFactory.h"
@@ -60,9 +61,7 @@ TFrameKXBPGuiConstructionBasic::TFrameKXBPGuiConstructionBasic(QWidget *parent, 
     remove->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
     connect(remove, &QAction::triggered, this, &TFrameKXBPGuiConstructionBasic::mnDeleteClick);
     connect(m_delete, &QAction::changed, remove, [this, remove] { remove->setEnabled(m_delete->isEnabled()); });
-    QAction *menu = tools->addAction(QStringLiteral("Menü"));
-    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
-    menu->setMenu(m_menu);
+    ToolBarMenus::oAddMenuAction(tools, "AdvToolBarButton_Menu", QStringLiteral("Menü"), m_menu);
     oGetPanelLayout()->addWidget(tools);
 
     m_grid = new QTableWidget(0, 3, panel);

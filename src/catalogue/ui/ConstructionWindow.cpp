@@ -8,6 +8,7 @@
 #include "NameValueCodec.h"
 #include "PageHelpers.h"
 #include "TFormsysProtokoll.h"
+#include "ToolBarMenus.h"
 #include "TKXBAFormObject.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPFactory.h"
@@ -148,6 +149,8 @@ void TFormKXBPGuiConstruction::pBuildGeneralPage()
     generalMenuButton->setObjectName(QStringLiteral("AdvToolBarButton_ConstructionMenu"));
     generalMenuButton->setText(QStringLiteral("Menü"));
     generalMenuButton->setPopupMode(QToolButton::InstantPopup);
+    // The window's own commands, "Übernehmen" and "Schließen": a menu button that opened nothing.
+    generalMenuButton->setMenu(findChild<QMenu *>(QStringLiteral("AdvPopupMenu_General")));
     generalTools->addWidget(generalMenuButton);
     generalLayout->addWidget(generalTools);
 
@@ -259,19 +262,9 @@ QToolBar *TFormKXBPGuiConstruction::oBuildLayerTools(QWidget *layersPage)
 {
     auto *layerTools = new QToolBar(layersPage);
     layerTools->setObjectName(QStringLiteral("AdvToolBar_Layers"));
-    auto *insertMenu = new QMenu(this);
-    insertMenu->setObjectName(QStringLiteral("PopupMenu_Insert"));
-    connect(menuItem(insertMenu, QStringLiteral("mnInsertLayer"), QStringLiteral("Schicht hinzufügen")), &QAction::triggered, this,
-            &TFormKXBPGuiConstruction::mnAddLayerClick);
-    connect(menuItem(insertMenu, QStringLiteral("mnInsertMaterial"), QStringLiteral("neuen Baustoff zur aktiven Schicht hinzufügen")),
-            &QAction::triggered, this, &TFormKXBPGuiConstruction::mnAddMaterialClick);
-    m_insert = layerTools->addAction(QStringLiteral("Neu"));
-    m_insert->setObjectName(QStringLiteral("AdvToolBarButton_Insert"));
-    m_insert->setMenu(insertMenu);
-    connect(m_insert, &QAction::triggered, this, [this] { m_insert->menu()->popup(mapToGlobal(QPoint(0, 0))); });
-    QAction *menu = layerTools->addAction(QStringLiteral("Menü"));
-    menu->setObjectName(QStringLiteral("AdvToolBarButton_Menu"));
-    menu->setMenu(m_layerMenu);
+    // Both open the layer menu below them, its add entries first.
+    m_insert = ToolBarMenus::oAddMenuAction(layerTools, "AdvToolBarButton_Insert", QStringLiteral("Neu"), m_layerMenu);
+    ToolBarMenus::oAddMenuAction(layerTools, "AdvToolBarButton_Menu", QStringLiteral("Menü"), m_layerMenu);
     m_delete = layerTools->addAction(QStringLiteral("Löschen"));
     m_delete->setObjectName(QStringLiteral("AdvToolBarButton_Delete"));
     connect(m_delete, &QAction::triggered, this, &TFormKXBPGuiConstruction::AdvToolBarButton_DeleteClick);

@@ -181,8 +181,23 @@ TKXBPMaterial *TFormKXBPGuiMaterialsNew::oAcceptedMaterial() const { return qobj
 
 void TFormKXBPGuiMaterialsNew::pUpdateInsert()
 {
+    // A new material needs its group below a type and a catalogue that may be written; while one is
+    // missing the command is disabled, and says which (a disabled button that names nothing is refused
+    // again and again).
     const TKXBPCatalog *catalog = oSelectedCatalog();
-    m_insert->setEnabled(m_subTypes->currentItem() && catalog && !catalog->GetbReadOnly());
+    QStringList missing;
+    if (!m_types->currentItem())
+        missing << QStringLiteral("einen Baustofftyp");
+    if (!m_subTypes->currentItem())
+        missing << QStringLiteral("eine Untergruppe des Baustofftyps");
+    if (!catalog)
+        missing << QStringLiteral("einen Katalog");
+    else if (catalog->GetbReadOnly())
+        missing << QStringLiteral("einen Katalog, der nicht schreibgeschützt ist");
+    m_insert->setEnabled(missing.isEmpty());
+    m_insert->setToolTip(missing.isEmpty() ? QStringLiteral("Neuen Baustoff anlegen")
+                                           : QStringLiteral("Zum Anlegen bitte zuerst %1 wählen.")
+                                                 .arg(missing.join(QStringLiteral(", "))));
 }
 
 // Also after every change of the focused material.

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -245,7 +246,12 @@ void TFormKXBPGuiRenewals::pNewEntry(bool inPackage, bool group)
 void TFormKXBPGuiRenewals::AdvToolBarButton_InsertClick()
 {
     pUpdateMenu();
-    m_menu->popup(mapToGlobal(QPoint(0, 0)));
+    // Below the button, where the eye is, not in the window's corner.
+    QWidget *button = nullptr;
+    for (QObject *user : m_insert->associatedObjects())
+        if (auto *bar = qobject_cast<QToolBar *>(user))
+            button = bar->widgetForAction(m_insert);
+    m_menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
 }
 
 void TFormKXBPGuiRenewals::AdvToolBarButton_DeleteClick()

@@ -128,8 +128,8 @@ TFormKXGuiEnergySources::TFormKXGuiEnergySources(QWidget *parent, TKXBAObject *a
                                      QStyle::SP_TrashIcon);
     QToolButton *post = toolButton(bar, "AdvToolBarButton_EnergySourcePost", QStringLiteral("Speichern"),
                                    QStyle::SP_DialogSaveButton);
-    // The menu button has nothing to offer yet.
-    toolButton(bar, "AdvToolBarButton_EnergySourcePopUp", QStringLiteral("Menü"), QStyle::SP_ToolBarVerticalExtensionButton);
+    // The list's popup button of old had no function: a "Menü" that opens nothing is left out rather than
+    // shown to be clicked in vain.
     connect(insert, &QToolButton::clicked, this, &TFormKXGuiEnergySources::AdvToolBarButton_InsertClick);
     connect(remove, &QToolButton::clicked, this, &TFormKXGuiEnergySources::AdvToolBarButton_DeleteClick);
     connect(post, &QToolButton::clicked, this, &TFormKXGuiEnergySources::AdvToolBarButton_PostClick);

@@ -231,13 +231,30 @@ void TFormKXBPGuiTransparentConstruction::pLoadFromObject()
     pEnableSunProtection();
 }
 
-// The U field and both g fields are open exactly while the U-value is entered.
+// The U field is open exactly while the U-value is entered; the g fields while either box is ticked, as
+// the construction then reads the entered g-values: a field whose value counts can be typed into.
 void TFormKXBPGuiTransparentConstruction::pEnableEntered()
 {
-    const bool entered = m_uEntered->isChecked();
-    m_uValue->setEnabled(entered);
-    m_gTotal->setEnabled(entered);
-    m_gPerpendicular->setEnabled(entered);
+    m_uValue->setEnabled(m_uEntered->isChecked());
+    const bool gEntered = m_uEntered->isChecked() || m_gEntered->isChecked();
+    m_gTotal->setEnabled(gEntered);
+    m_gPerpendicular->setEnabled(gEntered);
+}
+
+// Ticking a box turns the looked-up values in view into entered ones: the entry starts from them instead of
+// from 0. Values the user entered before (kept while the box was clear) come back as they were.
+void TFormKXBPGuiTransparentConstruction::pStartEntryFrom(const TKXCurrency &u, const TKXCurrency &gTotal,
+                                                          const TKXCurrency &gPerpendicular, bool withU)
+{
+    TKXBPTransparentConstruction *construction = oConstruction();
+    if (!construction)
+        return;
+    if (withU && construction->GetnUValue().raw() == 0)
+        construction->SetnUValue(u);
+    if (construction->GetnG_tot().raw() == 0)
+        construction->SetnG_tot(gTotal);
+    if (construction->GetnG_Perpendicular().raw() == 0)
+        construction->SetnG_Perpendicular(gPerpendicular);
 }
 
 void TFormKXBPGuiTransparentConstruction::pEnableSunProtection()
@@ -366,7 +383,15 @@ void TFormKXBPGuiTransparentConstruction::CheckBoxUValueExit()
     if (m_loading || !construction)
         return;
     pWriteEditedFields();
-    construction->SetbUValueUserDefined(m_uEntered->isChecked());
+    const bool entered = m_uEntered->isChecked();
+    const bool wasEntered = construction->GetbUValueUserDefined();
+    // The values in view; g-values already entered through the other box are among them as they are.
+    const TKXCurrency u = construction->GetnUValue();
+    const TKXCurrency gTotal = construction->GetnG_tot();
+    const TKXCurrency gPerpendicular = construction->GetnG_Perpendicular();
+    construction->SetbUValueUserDefined(entered);
+    if (entered && !wasEntered)
+        pStartEntryFrom(u, gTotal, gPerpendicular, true);
     pRefreshValues();
 }
 
@@ -376,10 +401,14 @@ void TFormKXBPGuiTransparentConstruction::CheckBoxGValueClick()
     if (m_loading || !construction)
         return;
     const bool entered = m_gEntered->isChecked();
-    m_gTotal->setEnabled(entered);
-    m_gPerpendicular->setEnabled(entered);
+    const bool wasEntered = construction->bGValuesEntered();
+    const TKXCurrency gTotal = construction->GetnG_tot();
+    const TKXCurrency gPerpendicular = construction->GetnG_Perpendicular();
     pSetSaveEnabled(true);
     construction->SetbGValueUserDefined(entered);
+    if (entered && !wasEntered)
+        pStartEntryFrom({}, gTotal, gPerpendicular, false);
+    pEnableEntered();
     m_gTotal->setText(numberText(construction->GetnG_tot()));
     m_gPerpendicular->setText(numberText(construction->GetnG_Perpendicular()));
     m_gValue->setText(numberText(construction->GetnG_Perpendicular()));

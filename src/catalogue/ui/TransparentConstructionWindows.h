@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TFormsModToolbox.h"
+#include "TKXCurrency.h"
 
 #include <QSet>
 
@@ -50,6 +51,7 @@ private:
     void pRefreshValues();
     void pRefreshFactor();
     void pEnableEntered();
+    void pStartEntryFrom(const TKXCurrency &u, const TKXCurrency &gTotal, const TKXCurrency &gPerpendicular, bool withU);
     void pEnableSunProtection();
     void pSelectChoices();
     void pSetSaveEnabled(bool enabled);

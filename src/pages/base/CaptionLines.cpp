@@ -79,6 +79,15 @@ void pApplyOwn(QWidget *widget, TKXLanguageObject *language)
     pApply(widget, captions);
 }
 
+void pApplyKept(const QWidget *from, QWidget *to)
+{
+    if (!from || !to)
+        return;
+    const QStringList lines = from->property(kCaptionsProperty).toStringList();
+    if (!lines.isEmpty())
+        pApply(to, lines);
+}
+
 QString strText(const QObject *root, const QString &name, const QString &ownText)
 {
     if (!root)

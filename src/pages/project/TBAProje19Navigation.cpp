@@ -20,7 +20,6 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTreeWidget>
@@ -96,14 +95,6 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (!m_page->VirtualStringTreeNavigationKeyDown(event->key())) {
-            event->accept();
-            return;
-        }
-        QTreeWidget::keyPressEvent(event);
-    }
     void dragEnterEvent(QDragEnterEvent *event) override { judge(event); }
     void dragMoveEvent(QDragMoveEvent *event) override { judge(event); }
     void dropEvent(QDropEvent *event) override
@@ -559,22 +550,6 @@ QMenu *TFrameProje19Navigation::VirtualStringTreeNavigationGetPopupMenu(QTreeWid
             connect(action, &QAction::triggered, this, entry.handler);
     }
     return m_popup;
-}
-
-bool TFrameProje19Navigation::VirtualStringTreeNavigationKeyDown(int key) const
-{
-    // The keyboard never moves the selection: paging and the arrows are swallowed, Home and End pass.
-    switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return false;
-    default:
-        return true;
-    }
 }
 
 bool TFrameProje19Navigation::VirtualStringTreeNavigationDragOver(QObject *source, QTreeWidgetItem *target,

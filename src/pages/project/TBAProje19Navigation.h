@@ -82,8 +82,6 @@ public:
     QString VirtualStringTreeNavigationGetText(const QTreeWidgetItem *node) const;
     // Nil when the node has no object (the parent's menu is asked then).
     QMenu *VirtualStringTreeNavigationGetPopupMenu(QTreeWidgetItem *node);
-    // True when the key goes on to the tree.
-    bool VirtualStringTreeNavigationKeyDown(int key) const;
     // source: the tree the drag came from (nil for another application); buttons and modifiers of the drag.
     bool VirtualStringTreeNavigationDragOver(QObject *source, QTreeWidgetItem *target, Qt::MouseButtons buttons,
                                              Qt::KeyboardModifiers modifiers);

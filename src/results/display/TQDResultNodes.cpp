@@ -1,5 +1,6 @@
 #include "TQDResultNodes.h"
 
+#include "LanguageLink.h"
 #include "ProjectContext.h"
 
 TQDDetailResults::TQDDetailResults(QObject *owner) : TQDObject(owner) {}
@@ -32,7 +33,7 @@ void TQDResultsGeneralOverview::pInit()
 void TQDResultsGeneralOverview::pAfterCreate()
 {
     TQDObject::pAfterCreate();
-    SetaName(QString::fromUtf8("Übersicht"));
+    SetaName(LanguageLink::strConstantOr(oGetLanguage(), QStringLiteral("TQDResultsGeneralOverview"), QString::fromUtf8("Übersicht")));
 }
 
 TQDResultsGeneralEnEV::TQDResultsGeneralEnEV(QObject *owner) : TQDObject(owner) {}
@@ -47,7 +48,7 @@ void TQDResultsGeneralEnEV::pInit()
 void TQDResultsGeneralEnEV::pAfterCreate()
 {
     TQDObject::pAfterCreate();
-    SetaName(QStringLiteral("EnEV"));
+    SetaName(LanguageLink::strConstantOr(oGetLanguage(), QStringLiteral("TQDResultsGeneralEnEV"), QStringLiteral("EnEV")));
 }
 
 TQDResultsGeneral::TQDResultsGeneral(QObject *owner) : TQDObject(owner) {}
@@ -61,7 +62,7 @@ void TQDResultsGeneral::pInit()
 void TQDResultsGeneral::pAfterCreate()
 {
     TQDObject::pAfterCreate();
-    SetaName(QStringLiteral("Gesamtergebnis"));
+    SetaName(LanguageLink::strConstantOr(oGetLanguage(), QStringLiteral("TQDResultsGeneral"), QStringLiteral("Gesamtergebnis")));
     if (!oGetEnEV())
         oCreateChild<TQDResultsGeneralEnEV>();
     if (!oGetOverview())

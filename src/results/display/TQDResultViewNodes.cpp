@@ -1,5 +1,6 @@
 #include "TQDResultViewNodes.h"
 
+#include "LanguageLink.h"
 #include "PageView.h"
 #include "ProjectContext.h"
 #include "TKXBAObject.h"
@@ -36,7 +37,7 @@ void TQDResultsRefBuilding::pInit()
 void TQDResultsRefBuilding::pAfterCreate()
 {
     TQDObject::pAfterCreate();
-    SetaName(QStringLiteral("Ergebnisse"));
+    SetaName(LanguageLink::strConstantOr(oGetLanguage(), QStringLiteral("TQDResultsRefBuilding"), QStringLiteral("Ergebnisse")));
 }
 
 TQDResultDiagram::TQDResultDiagram(QObject *owner) : TQDObject(owner) {}

@@ -5,6 +5,7 @@
 #include "PageAdapterRegistry.h"
 #include "ResidentialPages.h"
 #include "TFrameLumoraAssistent.h"
+#include "TPanelBCViewerD3D.h"
 #include "TKXPropertyTree.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingConstructor.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -325,3 +327,41 @@ TEST_F(AssistantPageOnDesktop, LeavingThePageRefreshesTheMainWindowsAssistantBut
 }
 
 } // namespace
+
+// The page made with a real three-dimensional view. The view is the program's one: it goes with the test.
+class AssistantPageWithView : public AssistantPage
+{
+protected:
+    void SetUp() override
+    {
+        AssistantFixture::SetUp();
+        TFrameLumoraAssistent::SetViewMaker([](QWidget *panel) { return new TPanelBCViewerD3D(panel); });
+        showMainPart();
+    }
+    void TearDown() override
+    {
+        if (page)
+            delete page->oGetView();
+        AssistantPage::TearDown();
+    }
+};
+
+// The three-dimensional view fills the panel beside the tabs, which has a useful width and cannot be dragged
+// shut. (Without OpenGL the view says so in its place, at the same size.)
+TEST_F(AssistantPageWithView, TheViewFillsItsPanelBesideTheTabs)
+{
+    TPanelBCViewerD3D *view = page->oGetView();
+    ASSERT_NE(view, nullptr);
+    auto *panel = page->findChild<QWidget *>(QStringLiteral("AdvPanel_View"));
+    auto *splitter = page->findChild<QSplitter *>(QStringLiteral("Splitter_View"));
+    ASSERT_TRUE(panel && splitter);
+    QApplication::processEvents();
+    EXPECT_EQ(view->parentWidget(), panel);
+    EXPECT_EQ(view->geometry(), panel->rect()) << "the view does not fill its panel";
+    EXPECT_GE(panel->width(), 200);
+    // Pushed shut, the panel keeps its width.
+    splitter->setSizes({splitter->width(), 0});
+    QApplication::processEvents();
+    EXPECT_GE(panel->width(), 200);
+    EXPECT_EQ(view->geometry(), panel->rect());
+}

@@ -4,6 +4,8 @@
 #include "ConstructionWindow.h"
 #include "MasterDataFixture.h"
 #include "MaterialWindows.h"
+#include "OnScreen.h"
+#include "UserInput.h"
 #include "TFormsysProtokoll.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPFactory.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -246,6 +249,47 @@ TEST_F(ConstructionEditor, ReadOnlyConstructionDisablesEditingAndStillShowsThePr
         EXPECT_TRUE(item(editor, "mnProtocol")->isEnabled());
         item(editor, "mnProtocol")->trigger();
         EXPECT_FALSE(protocolText.isEmpty());
+        return KXModalResult::Cancel;
+    };
+    catalogue->pEditConstruction(construction);
+}
+
+// The tool buttons that carry a menu open it at a click, as their captions promise: "Neu" and "Menü" over the
+// layers, "Menü" on the general page. Each is pressed where it is shown and an entry picked from its menu.
+TEST_F(ConstructionEditor, TheMenuButtonsOpenTheirMenusAtAClick)
+{
+    TKXBPConstruction *construction = stored();
+    layer(construction, 9101, 20);
+    onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        onscreen::settle();
+        const auto button = [editor](const char *name) -> QWidget * {
+            for (QToolBar *bar : editor->findChildren<QToolBar *>())
+                for (QAction *action : bar->actions())
+                    if (action->objectName() == QLatin1String(name))
+                        return bar->widgetForAction(action);
+            return editor->findChild<QToolButton *>(QLatin1String(name));
+        };
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
+        pickName = QStringLiteral("Dämmung");
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(button("AdvToolBarButton_Insert"), QStringLiteral("Schicht hinzufügen")));
+        EXPECT_EQ(picks, 1) << "\"Neu\" added no layer";
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(button("AdvToolBarButton_Menu"), QStringLiteral("Berechnungsprotokoll")));
+        EXPECT_FALSE(protocolText.isEmpty()) << "\"Menü\" opened no menu";
+
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Allgemein")));
+        QWidget *general = button("AdvToolBarButton_ConstructionMenu");
+        EXPECT_NE(general, nullptr);
+        if (!general)
+            return KXModalResult::Cancel;
+        onscreen::whenShown([](QWidget *w) { return qobject_cast<QMenu *>(w) != nullptr; },
+                            [](QWidget *menu) {
+                                EXPECT_TRUE(user::entries(static_cast<QMenu *>(menu)).contains(QStringLiteral("Schließen")));
+                                menu->close();
+                            },
+                            [general] { onscreen::pressAt(general, general->rect().center()); }, "the general page's menu");
+        editor->hide();
         return KXModalResult::Cancel;
     };
     catalogue->pEditConstruction(construction);

@@ -58,14 +58,18 @@ TEST_F(MaterialWindows, InsertNeedsASubTypeAndAWritableCatalogueAndSavesWithTheF
             const char *subType;
             const char *catalog;
             bool enabled;
+            const char *hint;   // what the disabled command names as missing
         };
-        const Case cases[] = {{"Mauerwerk", "", "Alle", false},
-                              {"Alle", "", "Alle", false},
-                              {"Mauerwerk", "Kalksandstein", "Alle", true},
-                              {"Mauerwerk", "Kalksandstein", "Standardwerte", false}};
+        const Case cases[] = {{"Mauerwerk", "", "Alle", false, "eine Untergruppe des Baustofftyps"},
+                              {"Alle", "", "Alle", false, "eine Untergruppe des Baustofftyps"},
+                              {"Mauerwerk", "Kalksandstein", "Alle", true, "Neuen Baustoff anlegen"},
+                              {"Mauerwerk", "Kalksandstein", "Standardwerte", false,
+                               "einen Katalog, der nicht schreibgeschützt ist"}};
         for (const Case &c : cases) {
             filter(window, QString::fromUtf8(c.type), QString::fromUtf8(c.subType), QString::fromUtf8(c.catalog));
             EXPECT_EQ(insert->isEnabled(), c.enabled) << c.type << " " << c.subType << " " << c.catalog;
+            // A disabled "Neu" says what to pick first.
+            EXPECT_TRUE(insert->toolTip().contains(QString::fromUtf8(c.hint))) << insert->toolTip().toStdString();
         }
         // The command does nothing while disabled, whatever calls it.
         const int before = window->tree()->topLevelItemCount();

@@ -1,6 +1,7 @@
 #include "CatalogueAdapters.h"
 #include "ClassRegistry.h"
 #include "MasterDataFixture.h"
+#include "OnScreen.h"
 #include "ProgramLanguage.h"
 #include "TKXBPConstructions.h"
 #include "TKXBPFactory.h"
@@ -56,6 +57,13 @@ protected:
         };
         catalogue->pEditTransparentConstruction(construction);
         EXPECT_TRUE(shown);
+    }
+    // The editor shown and active, to be worked by the hand of OnScreen.h.
+    static void showOnScreen(QWidget *editor)
+    {
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        onscreen::settle();
     }
     static QComboBox *combo(QWidget *editor, const char *name) { return editor->findChild<QComboBox *>(QLatin1String(name)); }
     static QLineEdit *field(QWidget *editor, const char *name) { return editor->findChild<QLineEdit *>(QLatin1String(name)); }
@@ -206,6 +214,57 @@ TEST_F(TransparentConstructionEditor, EnteredUValueCountsWhileTheCheckBoxIsTicke
             EXPECT_FALSE(edit->isEnabled());
         EXPECT_EQ(construction->GetnUValue(), TKXCurrency(5.1));
         EXPECT_EQ(field(editor, "AdvEdit_nUValue")->text(), "5,1");
+    });
+}
+
+// Ticking a box of entered values starts the entry from the values in view, not from 0; a value typed
+// before comes back when the box is ticked again. The g box alone opens the g fields, and what is typed
+// there stays. Clicks and keys go to the shown window.
+TEST_F(TransparentConstructionEditor, TickingABoxStartsTheEntryFromTheValuesInViewAndKeepsWhatWasTyped)
+{
+    construction->SeteGlazing(0);
+    construction->SetnUR(TKXCurrency(3.8));
+    edit([&](TFormKXBPGuiTransparentConstruction *editor) {
+        showOnScreen(editor);
+        auto *uEntered = editor->findChild<QCheckBox *>(QStringLiteral("CheckBox_bUValueUserDefined"));
+        const QString u = field(editor, "AdvEdit_nUValue")->text();
+        const QString gTotal = field(editor, "AdvEdit_nG_tot")->text();
+        const QString gPerpendicular = field(editor, "AdvEdit_nG_Perpendicular")->text();
+        ASSERT_EQ(u, QStringLiteral("5,1"));
+        ASSERT_NE(gTotal, QStringLiteral("0"));
+
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(uEntered));
+        EXPECT_EQ(field(editor, "AdvEdit_nUValue")->text(), u);
+        EXPECT_EQ(field(editor, "AdvEdit_nG_tot")->text(), gTotal);
+        EXPECT_EQ(field(editor, "AdvEdit_nG_Perpendicular")->text(), gPerpendicular);
+        EXPECT_EQ(construction->GetnUValue(), TKXCurrency(5.1));
+
+        ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(editor, "AdvEdit_nUValue"), QStringLiteral("1,3")));
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(uEntered));   // the looked-up value is shown again
+        EXPECT_EQ(field(editor, "AdvEdit_nUValue")->text(), u);
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(uEntered));   // and the typed one comes back
+        EXPECT_EQ(field(editor, "AdvEdit_nUValue")->text(), QStringLiteral("1,3"));
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(uEntered));
+        editor->hide();
+    });
+
+    construction->SetbUValueUserDefined(false);
+    construction->SetbGValueUserDefined(false);
+    construction->SetnG_tot(TKXCurrency());
+    construction->SetnG_Perpendicular(TKXCurrency());
+    edit([&](TFormKXBPGuiTransparentConstruction *editor) {
+        showOnScreen(editor);
+        auto *gEntered = editor->findChild<QCheckBox *>(QStringLiteral("CheckBox_bGValueUserDefined"));
+        const QString gTotal = field(editor, "AdvEdit_nG_tot")->text();
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(gEntered));
+        EXPECT_EQ(field(editor, "AdvEdit_nG_tot")->text(), gTotal);
+        ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(editor, "AdvEdit_nG_tot"), QStringLiteral("0,42")));
+        ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(editor, "AdvEdit_nG_Perpendicular"), QStringLiteral("0,55")));
+        EXPECT_EQ(field(editor, "AdvEdit_nG_tot")->text(), QStringLiteral("0,42"));
+        EXPECT_EQ(field(editor, "AdvEdit_gValue")->text(), QStringLiteral("0,55"));
+        EXPECT_EQ(construction->GetnG_tot(), TKXCurrency(0.42));
+        EXPECT_EQ(construction->GetnG_Perpendicular(), TKXCurrency(0.55));
+        editor->hide();
     });
 }
 

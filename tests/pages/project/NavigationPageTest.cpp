@@ -185,22 +185,6 @@ TEST_F(NavigationPage, AnotherCurrentVariantShowsTheFocusedPageOfItsOwnTree)
     EXPECT_TRUE(zonePageShows(other));
 }
 
-TEST_F(NavigationPage, TheKeyboardNeverMovesTheSelection)
-{
-    TQDZone *first = zone(0, 0);
-    click(0, first);
-    QTreeWidgetItem *focused = view(0)->currentItem();
-    for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(view(0), &press);
-        EXPECT_EQ(view(0)->currentItem(), focused) << key;
-    }
-    TFrameProje19Navigation *page = tree(0)->oGetTree();
-    EXPECT_TRUE(page->VirtualStringTreeNavigationKeyDown(Qt::Key_Home));
-    EXPECT_TRUE(page->VirtualStringTreeNavigationKeyDown(Qt::Key_End));
-    EXPECT_TRUE(page->VirtualStringTreeNavigationKeyDown(Qt::Key_F2));
-}
-
 TEST_F(NavigationPage, TheNodesObjectFillsThePopupMenuAndANodeWithoutObjectHasNone)
 {
     TFrameProje19Navigation *page = tree(0)->oGetTree();

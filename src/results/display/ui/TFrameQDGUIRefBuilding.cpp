@@ -57,7 +57,7 @@ TFrameQDGUIRefBuilding::TFrameQDGUIRefBuilding(QWidget *parent, TKXBAObject *ada
     auto *bar = new QHBoxLayout();
     m_post = new QToolButton(m_sizesTab);
     m_post->setObjectName(QStringLiteral("AdvToolBarButton_Post"));
-    m_post->setText(QStringLiteral("post"));
+    m_post->setText(QStringLiteral("Eingabe übernehmen"));
     m_post->setEnabled(false);
     bar->addWidget(m_post);
     bar->addStretch(1);

@@ -164,6 +164,8 @@ void TFrameResultCharts::pBuildControls()
     chartLayout->addLayout(tools);
     m_kindBar = newButton(m_chartPanel, "Button_Bar", QStringLiteral("Balkendiagramm (monatl.)"), true);
     m_kindYearBar = newButton(m_chartPanel, "Button_YearBar", QStringLiteral("yr"), true);
+    // The short caption is the button's own; the tooltip says it in words.
+    m_kindYearBar->setToolTip(QStringLiteral("Balkendiagramm (jährl.)"));
     m_kindPie = newButton(m_chartPanel, "Button_Pie", QStringLiteral("Tortendiagramm (jährl.)"), true);
     m_view3D = newButton(m_chartPanel, "Button_3D", QStringLiteral("3D-Ansicht"), true);
     m_stacked = newButton(m_chartPanel, "Button_Stacked", QStringLiteral("gestapelt"), true);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+class QWidget;
+
+// Desktop conventions kept for every window of the program from one place, so that no page has to
+// remember them:
+// - the mouse wheel changes a drop-down, spin box or slider only while that control has the keyboard focus;
+//   over any other the wheel scrolls the form that holds it, as a user scrolling a long page expects (a turn
+//   of the wheel on the way down must not pick another heat recovery);
+// - a field that only shows a value is drawn on the window's colour, so that it does not look like a field
+//   that waits for typing;
+// - the context menu key and Shift+F10 open the context menu of the control that has the focus, for a list
+//   or tree at its current entry, whatever the platform makes of these keys.
+// Installed on the application as an event filter; removed when it is freed.
+class DesktopConventions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DesktopConventions(QObject *owner = nullptr);
+    ~DesktopConventions() override;
+
+    // Installs the filter and the drawing of display fields (once for the application).
+    void pInstall();
+    void pRemove();
+
+    // A control whose value the wheel turns: drop-downs, spin boxes and sliders (not scroll bars).
+    static bool bTurnsWithWheel(const QWidget *control);
+    // The context menu key, or Shift+F10.
+    static bool bAsksForContextMenu(const QKeyEvent *key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pOpenContextMenu(QWidget *control);
+
+    bool m_installed = false;
+    bool m_opening = false;
+};

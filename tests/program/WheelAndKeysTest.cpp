@@ -1,0 +1,251 @@
+// The program worked with the mouse wheel and the keyboard where a user does so: the wheel scrolls a form
+// past its drop-downs, the project tree and the start page answer the keys, the usual shortcuts run their
+// commands, and "Öffnen" shows and takes the program's own projects. Every key and turn goes to the window
+// as the desktop delivers it.
+#include "AssembledProgram.h"
+#include "DesktopServices.h"
+#include "MessageBoxDialogs.h"
+
+#include <QFileDialog>
+#include <QRadioButton>
+#include <QScrollArea>
+
+namespace {
+
+class WheelAndKeys : public AssembledProgram
+{
+protected:
+    // A click on the node where the user sees it.
+    void clickNode(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_NE(item, nullptr);
+        QTreeWidget *view = item->treeWidget();
+        view->scrollToItem(item);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(view->viewport(), button, view->visualItemRect(item).center()));
+    }
+    // The drop-down on the page on show that the wheel meets first while the page is scrolled: one inside a
+    // scroll area that has room to scroll down, shown whole in its view.
+    QComboBox *dropDownInScrollingForm(QScrollArea *&area) const
+    {
+        for (QWidget *page : shownPages())
+            for (QScrollArea *box : page->findChildren<QScrollArea *>()) {
+                QScrollBar *bar = box->verticalScrollBar();
+                if (!box->isVisible() || bar->maximum() <= bar->value())
+                    continue;
+                for (QComboBox *combo : box->widget()->findChildren<QComboBox *>()) {
+                    const QRect inView(combo->mapTo(box->viewport(), QPoint(0, 0)), combo->size());
+                    if (combo->isVisible() && combo->isEnabled() && combo->count() > 1
+                        && box->viewport()->rect().contains(inView)) {
+                        area = box;
+                        return combo;
+                    }
+                }
+            }
+        return nullptr;
+    }
+    QMenu *shownTreeMenu() const
+    {
+        for (QMenu *menu : m_window->findChildren<QMenu *>(QStringLiteral("AdvPopupMenuTree")))
+            if (menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+};
+
+// Scrolling a long page with the wheel passes over its drop-downs: the form scrolls and no value changes.
+// Only a drop-down that has the focus turns with the wheel.
+TEST_F(WheelAndKeys, TheWheelScrollsTheFormPastAnUnfocusedDropDownAndTurnsOnlyTheFocusedOne)
+{
+    start(QSize(1280, 800));
+    newProject();
+    QScrollArea *area = nullptr;
+    QComboBox *combo = nullptr;
+    // The first page of the tree whose form scrolls and holds a drop-down.
+    for (QTreeWidgetItem *item : nodesOf(tree())) {
+        ASSERT_NO_FATAL_FAILURE(clickNode(item));
+        if ((combo = dropDownInScrollingForm(area)))
+            break;
+    }
+    ASSERT_NE(combo, nullptr) << "no page of a new project scrolls over a drop-down at 1280 x 800";
+    const QString value = combo->currentText();
+    const int scrolled = area->verticalScrollBar()->value();
+    ASSERT_FALSE(combo->hasFocus());
+
+    ASSERT_NO_FATAL_FAILURE(onscreen::wheel(combo, -1));
+    EXPECT_EQ(combo->currentText().toStdString(), value.toStdString()) << onscreen::nameOf(combo).toStdString();
+    EXPECT_GT(area->verticalScrollBar()->value(), scrolled) << "the form did not scroll";
+    EXPECT_FALSE(combo->hasFocus()) << "the wheel took the focus";
+
+    // With the focus, the wheel is the drop-down's.
+    ASSERT_NO_FATAL_FAILURE(onscreen::click(combo));
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Escape));   // its list closes, the focus stays
+    ASSERT_TRUE(combo->hasFocus());
+    const int index = combo->currentIndex();
+    ASSERT_NO_FATAL_FAILURE(onscreen::wheel(combo, index + 1 < combo->count() ? -1 : 1));
+    EXPECT_NE(combo->currentIndex(), index);
+}
+
+// The project tree moves with the arrow keys, each node showing its page, and opens the context menu of
+// the node in focus by Shift+F10 and the menu key; its entries work from there.
+TEST_F(WheelAndKeys, TheTreeMovesWithTheArrowsAndOpensTheNodesMenuByKey)
+{
+    start();
+    newProject();
+    QTreeWidget *view = tree();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickNode(node(QStringLiteral("Projektdaten"))));
+    QTreeWidgetItem *first = view->currentItem();
+    ASSERT_EQ(first->text(0), QStringLiteral("Projektdaten"));
+    QWidget *firstPage = shownPages().value(0);
+
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Down));
+    QTreeWidgetItem *next = view->currentItem();
+    EXPECT_NE(next, first);
+    EXPECT_EQ(pageFault(next->text(0)), std::string());
+    EXPECT_NE(shownPages().value(0), firstPage) << "the page did not follow the node";
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Up));
+    EXPECT_EQ(view->currentItem(), first);
+    EXPECT_EQ(shownPages().value(0), firstPage);
+
+    // "Zonen" reached by keys alone, its menu by Shift+F10, a new zone picked from it.
+    QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+    ASSERT_NE(zones, nullptr);
+    for (int step = 0; step < 20 && view->currentItem() != zones; ++step)
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Down));
+    ASSERT_EQ(view->currentItem(), zones);
+    const int zonesBefore = zones->childCount();
+    onscreen::whenShown([](QWidget *w) { return w->objectName() == QLatin1String("AdvPopupMenuTree"); },
+                        [](QWidget *menu) { onscreen::pickEntry(static_cast<QMenu *>(menu), QStringLiteral("Neue Zone")); },
+                        [] { onscreen::key(Qt::Key_F10, Qt::ShiftModifier); }, "the menu of \"Zonen\" by Shift+F10");
+    EXPECT_EQ(node(QStringLiteral("Zonen"))->childCount(), zonesBefore + 1);
+
+    // The menu key opens the menu of the node in focus, once; Escape closes it.
+    ASSERT_NO_FATAL_FAILURE(clickNode(node(QStringLiteral("Zonen"))));
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Menu));
+    QMenu *menu = shownTreeMenu();
+    ASSERT_NE(menu, nullptr) << "the menu key opened no menu";
+    EXPECT_TRUE(user::entries(menu).contains(QStringLiteral("Neue Zone"))) << user::entries(menu).join(" | ").toStdString();
+    menu->close();
+    settle();
+}
+
+// The start page by keyboard alone: the arrows choose among the kinds of project, which the Tab key passes
+// by, and the keys make the project of the kind chosen.
+TEST_F(WheelAndKeys, EveryStartPageChoiceIsReachedByKeys)
+{
+    start();
+    TFrameWelcome *welcome = m_window->oGetWelcome();
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    auto *general = welcome->findChild<QRadioButton *>(QStringLiteral("AdvOfficeRadioButton_NonResidental"));
+    auto *simplified = welcome->findChild<QRadioButton *>(QStringLiteral("AdvOfficeRadioButton_NonResidentalEasyEnEV"));
+    auto *create = welcome->findChild<QPushButton *>(QStringLiteral("Button_NewProject"));
+    ASSERT_TRUE(general && simplified && create);
+    ASSERT_TRUE(general->isChecked());
+
+    for (int step = 0; step < 40 && QApplication::focusWidget() != general; ++step)
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Tab));
+    ASSERT_EQ(QApplication::focusWidget(), general) << "Tab never reaches the kind of project";
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Down));
+    EXPECT_TRUE(simplified->isChecked()) << "Down did not choose \"vereinfacht nach EnEV\"";
+    EXPECT_EQ(QApplication::focusWidget(), simplified);
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Up));
+    EXPECT_TRUE(general->isChecked());
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Down));
+    ASSERT_TRUE(simplified->isChecked());
+
+    // Back to "Projekt anlegen", pressed with Enter.
+    for (int step = 0; step < 40 && QApplication::focusWidget() != create; ++step)
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Backtab, Qt::ShiftModifier));
+    ASSERT_EQ(QApplication::focusWidget(), create);
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Return));
+    ASSERT_NE(project(), nullptr);
+    EXPECT_EQ(project()->GeteProjectType(), 5);
+}
+
+// The usual shortcuts where the program has the command: Ctrl+S saves, Ctrl+N leads from the project to the
+// start page and there makes a new one, F1 opens the tutorial, Ctrl+O opens the program's own project
+// through the file dialog, showing it and taking a typed name, and Ctrl+Q ends the program.
+TEST_F(WheelAndKeys, TheUsualShortcutsRunTheirCommands)
+{
+    QStringList opened;
+    const DesktopServices::Opener previous = DesktopServices::installOpener([&opened](const QString &target) {
+        opened << target;
+        return true;
+    });
+    const QString tutorial = QDir::cleanPath(m_folders.program + QStringLiteral("/../Tutorial/Tutorial.pdf"));
+    QDir().mkpath(QFileInfo(tutorial).path());
+    QFile pdf(tutorial);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF");
+    pdf.close();
+
+    start();
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_N, Qt::ControlModifier));
+    ASSERT_NE(project(), nullptr) << "Ctrl+N on the start page made no project";
+    // A change to save: the project's name typed on its page.
+    QWidget *page = pick(QStringLiteral("Projektdaten"));
+    ASSERT_NE(page, nullptr);
+    QLineEdit *name = nullptr;
+    for (QLineEdit *field : page->findChildren<QLineEdit *>())
+        if (!name && field->isVisible() && field->isEnabled() && !field->isReadOnly())
+            name = field;
+    ASSERT_NO_FATAL_FAILURE(onscreen::fill(name, QStringLiteral("Tastenprojekt")));
+    const QString file = path(QStringLiteral("Tasten.halvek18599"));
+    m_dialogs.answerFile(file);
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(QFileInfo::exists(file)) << "Ctrl+S wrote no file";
+
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_F1));
+    EXPECT_EQ(opened.size(), 1) << "F1 opened no help";
+    EXPECT_TRUE(opened.value(0).endsWith(QStringLiteral("Tutorial.pdf"))) << opened.join(" | ").toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_N, Qt::ControlModifier));
+    EXPECT_EQ(project(), nullptr) << "Ctrl+N did not lead back to the start page";
+    EXPECT_TRUE(m_window->oGetWelcome()->isVisible());
+
+    // "Öffnen" with the real file dialog: it shows the program's projects, and a typed name opens one.
+    MessageBoxDialogs desktop(m_window.get());
+    DialogService *scripted = DialogService::install(&desktop);
+    QString filter;
+    QString folder;
+    bool listed = false;
+    onscreen::whenShown([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+                        [&](QWidget *w) {
+                            auto *dialog = static_cast<QFileDialog *>(w);
+                            filter = dialog->selectedNameFilter();
+                            folder = dialog->directory().path();
+                            // The folder is read in the background.
+                            for (int wait = 0; wait < 40 && !listed; ++wait) {
+                                QTest::qWait(50);
+                                for (QAbstractItemView *list : dialog->findChildren<QAbstractItemView *>())
+                                    if (list->isVisible() && list->model())
+                                        listed = listed || !list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                                                 Qt::DisplayRole, QFileInfo(file).fileName(),
+                                                                                 1, Qt::MatchExactly).isEmpty();
+                            }
+                            onscreen::type(QFileInfo(file).completeBaseName());
+                            onscreen::key(Qt::Key_Return);
+                            if (dialog->isVisible()) {
+                                ADD_FAILURE() << "the typed name did not open the project";
+                                dialog->reject();
+                            }
+                        },
+                        [] { onscreen::key(Qt::Key_O, Qt::ControlModifier); }, "the open dialog");
+    DialogService::install(scripted);
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Halvek18599 Projekte"))) << filter.toStdString();
+    EXPECT_TRUE(listed) << "the dialog does not list the project the program wrote in " << folder.toStdString();
+    ASSERT_NE(project(), nullptr);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Durvik Kaltrex 18599 - ") + QFileInfo(file).fileName());
+
+    // A desktop hands the keyboard back to the main window when the dialog closes; the offscreen one does not.
+    QApplication::setActiveWindow(m_window.get());
+    settle();
+    ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Q, Qt::ControlModifier));
+    EXPECT_FALSE(m_window->isVisible()) << "Ctrl+Q did not end the program";
+    if (!m_window->isVisible())
+        m_window.reset();
+    DesktopServices::installOpener(previous);
+}
+
+} // namespace
