@@ -199,6 +199,21 @@ bool BuildingModel::removeComponent(std::string_view id)
     return removeOfKind(id, isComponent, ElementRegister::Component);
 }
 
+void BuildingModel::clearEmissionZoneShares(std::string_view emissionId)
+{
+    KernelElement *emission = find(emissionId);
+    if (!emission || !isEmission(emission->kind()))
+        return;
+    std::vector<std::string> shares;
+    for (const auto &[key, value] : emission->values())
+        if (key.starts_with("zoneShare."))
+            shares.push_back(key);
+    for (const std::string &key : shares)
+        emission->erase(key);
+    for (Zone *z : zones())
+        z->removeServingElement(emission->id());
+}
+
 bool BuildingModel::setEmissionZoneShare(std::string_view emissionId, std::string_view zoneId, double fraction)
 {
     KernelElement *emission = find(emissionId);

@@ -123,6 +123,8 @@ public:
     bool removeComponent(std::string_view id);
     // The share of an emission component that serves a zone.
     bool setEmissionZoneShare(std::string_view emissionId, std::string_view zoneId, double fraction);
+    // The emission serves no zone: its shares go, and it leaves the serving elements of every zone.
+    void clearEmissionZoneShares(std::string_view emissionId);
 
     void announceUnit(const std::string &unitId);
     void link(const std::string &unitId, const std::string &circuitId, double fraction);

@@ -133,6 +133,7 @@ std::vector<PlantZoneInput> plantInput(const std::vector<ZoneRun> &runs, const C
         z.heated = run.input.heated;
         z.cooled = run.input.cooled;
         z.designHeatingLoad = designHeatingLoad(run, r, climate);
+        z.heatingPeriod = heatingPeriodShare(r.heatingBalance);
         for (std::size_t m = 0; m < 12; ++m) {
             const int mi = static_cast<int>(m);
             z.days[m] = run.input.usageDays[m] + run.input.nonUsageDays[m];
@@ -394,11 +395,19 @@ void Calculator::calculate(BuildingModel &building)
             continue;
         // The lighting's electric energy ends up as heat in the zone on its days of use.
         run.lighting = calculateLighting(building, *zone, *findProfile(zone->profileId()), m_data, run.input.usageDays,
-                                         [this](const KernelElement &domain) {
-                                             post(EventKind::Warning, "P4-DOMAIN", domain.id(), domain.name(),
-                                                  "Beleuchtungsbereich ohne Fläche",
-                                                  "Der Beleuchtungsbereich \"" + domain.name() +
-                                                      "\" hat keine Fläche; er wird nicht berechnet.");
+                                         [this](const KernelElement &domain, LightingLack lack) {
+                                             if (lack == LightingLack::Area)
+                                                 post(EventKind::Warning, "P4-DOMAIN", domain.id(), domain.name(),
+                                                      "Beleuchtungsbereich ohne Fläche",
+                                                      "Der Beleuchtungsbereich \"" + domain.name() +
+                                                          "\" hat keine Fläche; er wird nicht berechnet.");
+                                             else
+                                                 post(EventKind::Warning, "P4-POWER", domain.id(), domain.name(),
+                                                      "Beleuchtungsbereich ohne Leistung",
+                                                      "Der Beleuchtungsbereich \"" + domain.name() +
+                                                          "\" hat keine installierte Leistung; seine Beleuchtung "
+                                                          "zählt mit 0 kWh. Geben Sie die Leistung ein oder wählen "
+                                                          "Sie ein Berechnungsverfahren der DIN V 18599.");
                                          });
         for (std::size_t m = 0; m < 12; ++m)
             run.input.lightingGains[m] = 1000.0 * run.lighting.energy[m];

@@ -279,9 +279,10 @@ std::vector<Condition> unmetSimplifiedConditions(const BuildingModel &building)
                              "Ventilatorleistung von 1,5 (Zuluft) bzw. 1,0 kW/(m³/s) (Abluft)."});
         for (const KernelElement *domain : z->childrenOfKind(ElementKind::LightingDomain)) {
             const KernelElement *light = building.artificialLight(domain->text(lightingkey::artificialLight));
-            const int lamp = light ? light->integer(artificiallightkey::lamp, 0) : 0;
+            const int lamp = light ? light->integer(artificiallightkey::lamp, lampkind::fluorescentElectronic)
+                                   : lampkind::fluorescentElectronic;
             const int lightingType = light ? light->integer(artificiallightkey::lightingType, 0) : 0;
-            if (lamp == 3 || lamp == 4 || lightingType == 2) // halogen or incandescent lamps, indirect lighting
+            if (lamp == lampkind::incandescent || lamp == lampkind::halogen || lightingType == 2) // or indirect lighting
                 glowing += domain->number(lightingkey::area);
         }
     }

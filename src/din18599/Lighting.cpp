@@ -106,12 +106,12 @@ double roomIndexOf(const KernelElement &domain, const UsageProfile &profile, dou
 
 // Installed specific power p_j in W/m² by the artificial light's method.
 double specificPower(const KernelElement *light, const KernelData &data, double illuminance, double taskFactor,
-                     double roomIndex, const UsageProfile &profile)
+                     double roomIndex, double maintenanceFactor, const UsageProfile &profile)
 {
     if (!light)
         return profile.number(profilekey::lightingPowerPerArea);
     const int lightingType = std::clamp(light->integer(artificiallightkey::lightingType, 0), 0, 2);
-    const double lamp = light->integer(artificiallightkey::lamp, 0);
+    const double lamp = light->integer(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     switch (light->integer(artificiallightkey::mode, 0)) {
     case 1: {
         // Tabular method: p_j = p_j,lx E_m k_A k_L k_R.
@@ -124,7 +124,7 @@ double specificPower(const KernelElement *light, const KernelData &data, double 
         // Efficiency method: p_j = k_A E_m / (WF eta_S eta_LB eta_R).
         static constexpr std::string_view utilisation[3] = {"utilisationDirect", "utilisationDirectIndirect",
                                                             "utilisationIndirect"};
-        const double wf = light->number(artificiallightkey::maintenanceFactor, 0.67);
+        const double wf = maintenanceFactor;
         double efficacy = light->number(artificiallightkey::efficacy);
         if (efficacy <= 0.0)
             efficacy = data.table("lighting-lamps").at(lamp, "efficacy", 80.0);
@@ -147,20 +147,35 @@ double tabularMethodFactor(int profileNumber)
     return profileNumber == 14 || profileNumber == 15 || profileNumber == 22 ? 1.12 : 0.84;
 }
 
+double enevMaintenanceFactor(int profileNumber)
+{
+    return profileNumber == 14 || profileNumber == 15 || profileNumber == 22 ? 0.6 : 0.8;
+}
+
+double countedMaintenanceFactor(const KernelElement *light, int profileNumber, bool certification)
+{
+    const double entered = light ? light->number(artificiallightkey::maintenanceFactor) : 0.0;
+    if (!certification && light && light->integer(artificiallightkey::mode, 0) == 2 && entered > 0.0)
+        return entered;
+    return enevMaintenanceFactor(profileNumber);
+}
+
 ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const UsageProfile &profile,
                                const KernelData &data, const std::array<double, 12> &usageDays,
-                               const std::function<void(const KernelElement &domain)> &reportNoArea)
+                               const std::function<void(const KernelElement &domain, LightingLack lack)> &report)
 {
     ZoneLighting result;
     const double profileDays = profile.useDaysPerYear();
+    // The certificate counts with the EnEV's boundary conditions; consulting may take the light's own values.
+    const bool certification = zone.usage().flag(usagekey::certificationMode);
     for (KernelElement *domain : zone.childrenOfKind(ElementKind::LightingDomain)) {
         for (std::string_view key : {lightingkey::installedPower, lightingkey::specificPower, lightingkey::resultDaylitArea,
                                      lightingkey::resultRoomIndex, lightingkey::energy, lightingkey::energyYear})
             domain->erase(key);
         const double area = domain->number(lightingkey::area);
         if (!(area > 0.0)) {
-            if (reportNoArea)
-                reportNoArea(*domain);
+            if (report)
+                report(*domain, LightingLack::Area);
             continue;
         }
         const auto value = [&](std::string_view key, std::string_view profileKey) {
@@ -178,7 +193,12 @@ ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const 
 
         const double roomIndex = roomIndexOf(*domain, profile, referenceHeight);
         const KernelElement *light = building.artificialLight(domain->text(lightingkey::artificialLight));
-        const double pj = specificPower(light, data, illuminance, taskFactor, roomIndex, profile);
+        const int profileNumber = standardProfileNumber(zone.profileId());
+        const double maintenance = countedMaintenanceFactor(light, profileNumber, certification);
+        const double pj = specificPower(light, data, illuminance, taskFactor, roomIndex, maintenance, profile);
+        // A domain with area but no power (an entered power left at 0) would silently light nothing.
+        if (!(pj > 0.0) && report)
+            report(*domain, LightingLack::Power);
 
         const Daylight day = daylight(zone, *domain, area, referenceHeight);
         const int daylightControl = std::clamp(domain->integer(lightingkey::daylightControl, 0), 0, 2);
@@ -191,16 +211,11 @@ ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const 
         const double withoutDaylight = area - day.area;
         const double hoursWeighted = day.area * (dayHours * fTL + nightHours) * fPr + withoutDaylight * (dayHours + nightHours) * fPr;
         // Constant-light control dims the new installation to what the maintained one needs: F_C = (1 + WF) / 2,
-        // with the light's maintenance factor (0.8 when it gives none).
-        const double maintenance = light && light->has(artificiallightkey::maintenanceFactor)
-                                       ? light->number(artificiallightkey::maintenanceFactor)
-                                       : 0.8;
+        // which with the EnEV's maintenance factors is its 0.9 (0.8 in profiles 14, 15 and 22).
         const double fC = domain->integer(lightingkey::constantLightControl, 0) != 0 ? (1.0 + maintenance) / 2.0 : 1.0;
         // EnEV 2009 Anlage 2 Tabelle 3: the tabular method's values hold for a maintenance factor of 0.67; the
         // regulation's 0.8 (0.6 in profiles 14, 15 and 22) turns its energy by 0.84 (1.12).
-        const double tabular = light && light->integer(artificiallightkey::mode, 0) == 1
-                                   ? tabularMethodFactor(standardProfileNumber(zone.profileId()))
-                                   : 1.0;
+        const double tabular = light && light->integer(artificiallightkey::mode, 0) == 1 ? tabularMethodFactor(profileNumber) : 1.0;
         const double annual = tabular * fC * pj * hoursWeighted / 1000.0; // kWh per year of full use
 
         domain->setNumber(lightingkey::specificPower, pj);

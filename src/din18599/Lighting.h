@@ -29,7 +29,7 @@ inline constexpr std::string_view area = "area";                               /
 inline constexpr std::string_view roomHeight = "roomHeight";                   // h_R, m
 inline constexpr std::string_view presenceControl = "presenceControl";         // 0 manual, 1, 2 detectors
 inline constexpr std::string_view daylightControl = "daylightControl";         // 0 manual, 1 switched, 2 dimmed
-inline constexpr std::string_view constantLightControl = "constantLightControl"; // 1: F_C = (1 + WF) / 2
+inline constexpr std::string_view constantLightControl = "constantLightControl"; // 1: F_C = (1 + WF) / 2, WF below
 // Room index: 0 (or not set) from the profile, 1 from the domain's geometry, other values entered.
 inline constexpr std::string_view roomIndexMode = "roomIndexMode";
 inline constexpr int roomIndexFromProfile = 0, roomIndexByGeometry = 1, roomIndexEntered = 2;
@@ -58,7 +58,7 @@ inline constexpr std::string_view energyYear = "result.energyYear";           //
 namespace artificiallightkey {
 inline constexpr std::string_view mode = "mode"; // 0 entered power, 1 tabular, 2 efficiency, 3 entered (lamp count)
 inline constexpr std::string_view lightingType = "lightingType"; // 0 direct, 1 direct/indirect, 2 indirect
-inline constexpr std::string_view lamp = "lamp";
+inline constexpr std::string_view lamp = "lamp"; // the model's lamp ordinal (lampkind)
 inline constexpr std::string_view maintenanceFactor = "maintenanceFactor"; // WF
 inline constexpr std::string_view efficacy = "efficacy";                   // eta_S, lm/W
 inline constexpr std::string_view luminaireEfficiency = "luminaireEfficiency"; // eta_LB
@@ -66,6 +66,11 @@ inline constexpr std::string_view power = "power";                         // mo
 inline constexpr std::string_view powerCounted = "powerCounted";           // mode 3
 inline constexpr std::string_view ballast = "ballast";
 } // namespace artificiallightkey
+
+// The lamp kinds of the lighting-lamps table, numbered as the model numbers them.
+namespace lampkind {
+inline constexpr int incandescent = 0, halogen = 1, fluorescentElectronic = 3;
+} // namespace lampkind
 
 // Adds an opaque element (with its windows) to the domain's window list; a second add is ignored.
 void addDomainWindowElement(KernelElement &domain, const std::string &elementId);
@@ -81,10 +86,21 @@ struct ZoneLighting
 // and 22 (maintenance factor 0.6), else 0.84 (0.8).
 double tabularMethodFactor(int profileNumber);
 
+// The maintenance factor the EnEV fixes by standard profile number: 0.6 in profiles 14, 15 and 22, else 0.8.
+double enevMaintenanceFactor(int profileNumber);
+
+// The maintenance factor a light counts with: for the certificate always the EnEV's; in consulting mode the
+// light's own where its method takes one (the efficiency method) and it gives one, else the EnEV's.
+double countedMaintenanceFactor(const KernelElement *light, int profileNumber, bool certification);
+
+// What a domain lacks that leaves its lighting out: its area (not calculated), or any installed power (its
+// lighting counts 0).
+enum class LightingLack { Area, Power };
+
 // Calculates every lighting domain of the zone after DIN V 18599-4 and writes the domain results.
-// usageDays are the zone's days of use per month; report receives a domain without area.
+// usageDays are the zone's days of use per month; report receives a domain that lacks area or power.
 ZoneLighting calculateLighting(const BuildingModel &building, Zone &zone, const UsageProfile &profile,
                                const KernelData &data, const std::array<double, 12> &usageDays,
-                               const std::function<void(const KernelElement &domain)> &reportNoArea);
+                               const std::function<void(const KernelElement &domain, LightingLack lack)> &report);
 
 } // namespace din18599

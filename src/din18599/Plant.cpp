@@ -168,6 +168,8 @@ struct PlantCalculation::Impl
     void emissionStage(CircuitFlow &c, const std::vector<PlantZoneInput> &zones);
     // Distribution and pumps of one circuit once its need is complete.
     void distributionStage(CircuitFlow &c, const std::vector<PlantZoneInput> &zones);
+    double heatingRunningHours(const CircuitFlow &c, const std::vector<PlantZoneInput> &zones, std::size_t m,
+                               double days, double demand) const;
     // Adds what a unit hands to the circuits whose emissions name it (per zone and month, before their
     // emission loss); false when no circuit takes it.
     bool inject(const std::string &unitId, Need need, std::vector<CircuitFlow> &circuits,
@@ -358,6 +360,23 @@ bool PlantCalculation::Impl::inject(const std::string &unitId, Need need, std::v
     return taken;
 }
 
+// Running time of a heating circuit in a month with need (DIN V 18599-5: the pump and the pipes count
+// over the heating's running time t_h,rL, not over the whole month): the month's hours in the heating
+// period of the zones it serves (the longest of them), and at least the hours its need takes at the design
+// load. Without a design load the whole month counts, as before.
+double PlantCalculation::Impl::heatingRunningHours(const CircuitFlow &c, const std::vector<PlantZoneInput> &zones,
+                                                   std::size_t m, double days, double demand) const
+{
+    const double month = days * 24.0;
+    if (c.designLoad <= 0)
+        return month;
+    double share = 0;
+    for (const auto &[zi, served] : c.zoneNeed)
+        if (served[m] > 0)
+            share = std::max(share, zones[zi].heatingPeriod[m]);
+    return std::min(month, std::max(month * share, demand / c.designLoad));
+}
+
 void PlantCalculation::Impl::distributionStage(CircuitFlow &c, const std::vector<PlantZoneInput> &zones)
 {
     KernelElement &circuit = *c.circuit;
@@ -394,6 +413,8 @@ void PlantCalculation::Impl::distributionStage(CircuitFlow &c, const std::vector
                     hoursCirculation = param(*d, plantkey::circulationHours, def("circulationHours"));
                 }
         double hours = demand > 0 ? days * 24.0 : 0.0;
+        if (demand > 0 && (c.need == Need::RoomHeating || c.need == Need::AirHeating))
+            hours = heatingRunningHours(c, zones, m, days, demand);
         double pipeTemperature = 0.5 * (supply + ret);
         if (c.need == Need::RoomHeating || c.need == Need::CoilHeating) {
             const double beta = c.designLoad > 0 && hours > 0 ? std::clamp(demand / (c.designLoad * hours), 0.0, 1.0) : 1.0;
@@ -529,7 +550,10 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
         double temperature = 0;
         for (auto &[c, f] : served) {
             month.load += f * c->outg[m];
-            month.hours = std::max(month.hours, c->hours[m] > 0 ? days * 24.0 : 0.0);
+            // A heating circuit keeps its generator running as long as it runs itself; the others for the
+            // whole of a month with need.
+            const bool heating = c->need == Need::RoomHeating || c->need == Need::AirHeating;
+            month.hours = std::max(month.hours, heating ? c->hours[m] : c->hours[m] > 0 ? days * 24.0 : 0.0);
             temperature += f * c->outg[m] * c->meanTemperature[m];
         }
         month.temperature = month.load > 0 ? temperature / month.load : def("heatedAmbient");

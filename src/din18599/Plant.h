@@ -115,6 +115,7 @@ struct PlantZoneInput
     bool heated = false, cooled = false;
     double designHeatingLoad = 0;                   // kW
     std::array<double, 12> days{};                  // days of the month
+    std::array<double, 12> heatingPeriod{};         // share of the month in the heating period (heatingPeriodShare)
     std::array<double, 12> heating{}, coilHeating{}, cooling{}, coilCooling{}, dhw{}; // kWh
     std::array<double, 12> lighting{}, fans{};      // electricity, kWh
     // The air handling: steam humidification (evaporation heat, kWh), running hours with a water

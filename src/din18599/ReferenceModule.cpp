@@ -27,7 +27,7 @@ constexpr double kTallRoom = 4.0;         // m: warm-air heating and shut-down a
 constexpr double kHeatRecovery = 0.6;
 constexpr double kFanSupply = 1.5, kFanExhaust = 1.0; // kW/(m³/s)
 constexpr double kSupplyTemperature = 18.0;           // °C, air handling with heating or cooling
-constexpr int kFluorescentElectronic = 0, kDirectIndirect = 1, kTabularMethod = 1;
+constexpr int kDirectIndirect = 1, kTabularMethod = 1;
 
 void copyValues(const KernelElement &from, KernelElement &to)
 {
@@ -168,7 +168,7 @@ void applyLighting(BuildingModel &reference, Zone &zone, int profile)
             continue;
         light->setInteger(artificiallightkey::mode, kTabularMethod);
         light->setInteger(artificiallightkey::lightingType, kDirectIndirect);
-        light->setInteger(artificiallightkey::lamp, kFluorescentElectronic);
+        light->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
         light->setNumber(artificiallightkey::maintenanceFactor, lowMaintenance ? 0.6 : 0.8);
         domain->setText(lightingkey::artificialLight, light->id());
         domain->setInteger(lightingkey::presenceControl, presence ? 1 : 0);

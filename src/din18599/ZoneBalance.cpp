@@ -254,4 +254,40 @@ void computeZoneBalance(const ZoneBalanceInput &in, const ClimateRegion &climate
     }
 }
 
+namespace {
+
+// The part of a linear run from g0 to g1 that stays below the limit.
+double partBelow(double g0, double g1, double limit)
+{
+    if (g0 < limit && g1 < limit)
+        return 1.0;
+    if (g0 >= limit && g1 >= limit)
+        return 0.0;
+    const double crossing = (limit - g0) / (g1 - g0);
+    return g0 < limit ? crossing : 1.0 - crossing;
+}
+
+} // namespace
+
+std::array<double, 12> heatingPeriodShare(const BalanceResult &heating)
+{
+    // A month without sinks has only gains: far above any limit.
+    constexpr double noSinks = 1e6;
+    std::array<double, 12> gamma{};
+    for (std::size_t m = 0; m < 12; ++m)
+        gamma[m] = heating.months[m].sinks > 0.0 ? heating.months[m].gainRatio : noSinks;
+    std::array<double, 12> share{};
+    for (std::size_t m = 0; m < 12; ++m) {
+        const BalanceMonth &month = heating.months[m];
+        if (month.result <= 0.0)
+            continue;
+        const double a = balance::utilisationA0 + month.timeConstant / balance::utilisationTau0;
+        const double limit = (a + 1.0) / a;
+        const double start = 0.5 * (gamma[(m + 11) % 12] + gamma[m]);
+        const double end = 0.5 * (gamma[m] + gamma[(m + 1) % 12]);
+        share[m] = 0.5 * partBelow(start, gamma[m], limit) + 0.5 * partBelow(gamma[m], end, limit);
+    }
+    return share;
+}
+
 } // namespace din18599

@@ -107,6 +107,13 @@ double reducedHeatingTemperature(double setPoint, double outdoor, double setBack
 // Utilisation factor eta for a gain/loss ratio gamma and the parameter a.
 double utilisationFactor(double gamma, double a);
 
+// The share of each month that lies in the heating period (0 to 1), for the running time of the heating.
+// A period belongs to it while the gain/loss ratio γ stays below γ_lim = (a + 1) / a (the limit ratio of the
+// monthly method): γ runs linearly from the mean with the month before at the month's start through the
+// month's own in its middle to the mean with the month after at its end (the year wraps round), and the share
+// is the part of the month below the limit. A month without heating need has none.
+std::array<double, 12> heatingPeriodShare(const BalanceResult &heating);
+
 // Fills the heating and cooling balances (kWh) month by month and for both day types.
 void computeZoneBalance(const ZoneBalanceInput &input, const ClimateRegion &climate, BalanceResult &heating,
                         BalanceResult &cooling);

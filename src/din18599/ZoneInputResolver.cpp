@@ -150,8 +150,8 @@ bool ZoneInputResolver::resolve(Zone &zone, ZoneBalanceInput &in)
 namespace {
 
 // The element and its glazing in the rows of the mean U-values (EnEV 2009 Anlage 2 Nr. 2.3): elements of the
-// thermal envelope only, outside doors left out; towards unheated space (an attic excepted) or the ground the
-// U-value counts half.
+// thermal envelope only, outside doors left out; towards unheated space or the ground the U-value counts half.
+// The 2009 text makes no exception for a ceiling to an unheated attic (later editions count it whole).
 void addMeanU(MeanUValues &values, const OpaqueElement &element, const std::vector<Window *> &windows,
               Adjacency adjacency, bool unconditionedNeighbour)
 {
@@ -159,9 +159,7 @@ void addMeanU(MeanUValues &values, const OpaqueElement &element, const std::vect
     if (element.kind() == ElementKind::Door ||
         (adjacency != Adjacency::Outside && adjacency != Adjacency::Ground && !unheated))
         return;
-    const FxKind fx = element.fxKind();
-    const bool half = (unheated && fx != FxKind::CeilingToUnheatedAttic) ||
-                      (adjacency == Adjacency::Ground && fx != FxKind::ElevatedFloor);
+    const bool half = unheated || (adjacency == Adjacency::Ground && element.fxKind() != FxKind::ElevatedFloor);
     enev::addMeanU(values, MeanURow::Opaque, element.uValue(), element.netArea(), half);
     for (const Window *w : windows) {
         MeanURow row = MeanURow::Transparent;

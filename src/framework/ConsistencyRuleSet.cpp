@@ -84,6 +84,7 @@ void ConsistencyRuleSet::pAddRule(const NameValueList &record)
     rule.value = column(record, "aValue");
     rule.refAttribute = column(record, "aRefAttribut").toUpper();
     rule.message = column(record, "aMessage");
+    rule.kind = column(record, "iKind").trimmed() == QLatin1String("1") ? 1 : 2;
     m_byClass[rule.className].append(rule);
 }
 
@@ -189,13 +190,14 @@ bool ConsistencyRuleSet::bCheckConsistency(TKXDBObject *object, const Poster &po
             continue;
         }
         if (outcome == Outcome::Fails) {
-            result = false;
+            if (rule.kind == 2)
+                result = false;
             if (post) {
                 QString message = rule.message;
                 message.replace(QLatin1String("[ObjectName]"), object->property("aName").toString());
                 message.replace(QLatin1String("[Value1]"), value1);
                 message.replace(QLatin1String("[Value2]"), value2);
-                post(object, 2, message);
+                post(object, rule.kind, message);
             }
         }
     }

@@ -20,6 +20,9 @@ struct ConsistencyRule
     QString value;
     QString refAttribute;   // upper case; empty when the fixed value applies
     QString message;        // "[ObjectName]", "[Value1]", "[Value2]" are replaced
+    // 2: an error, the object fails and is not calculated; 1: a warning on an implausible value, posted while
+    // the object passes (the column iKind; empty or any other value: an error, as rows without it always were).
+    int kind = 2;
 };
 
 // The rule table of a project, loaded once, and the check of one object against it. Messages go through
@@ -27,7 +30,8 @@ struct ConsistencyRule
 class ConsistencyRuleSet
 {
 public:
-    // kind 2: a failed rule; kind 1: a rule that could not be evaluated (a table fault, not the user's).
+    // kind 2: a failed rule; kind 1: a failed warning rule, or a rule that could not be evaluated (a table
+    // fault, not the user's).
     using Poster = std::function<void(TKXDBObject *object, int kind, const QString &message)>;
 
     void pLoadChildren(const QList<NameValueList> &records);

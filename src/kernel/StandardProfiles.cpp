@@ -113,6 +113,11 @@ bool StandardProfiles::bLoad(const QString &dataFolder)
     return true;
 }
 
+double StandardProfiles::nLampEfficacy(int lamp) const
+{
+    return m_data && m_data->isLoaded() ? m_data->table("lighting-lamps").at(lamp, "efficacy", 0.0) : 0.0;
+}
+
 bool StandardProfiles::bLoaded() const
 {
     return m_data && m_data->isLoaded();

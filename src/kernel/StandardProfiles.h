@@ -35,6 +35,7 @@ public:
     QStringList keys() const override;
     bool bContains(const QString &key) const override;
     NameValueList values(const QString &key) const override;
+    double nLampEfficacy(int lamp) const override;
 
     // The profile property that carries a value of the library; empty for a value no property carries.
     static QString strPropertyOf(const QString &libraryName);

@@ -128,6 +128,22 @@ KernelElement *TKernelConstructionElement::oGetKernelElement() const
     return oGetWindow();
 }
 
+std::string TKernelConstructionElement::strZoneId() const
+{
+    const TQDConstructionElement *element = oGetElement();
+    const TQDObject *zone = element ? element->oGetZoneByGUID(element->GetaAdjacentToZoneGUID()) : nullptr;
+    return zone ? zone->strGetElementID().toStdString() : std::string();
+}
+
+std::string TKernelConstructionElement::strHostId() const
+{
+    const TQDConstructionElement *element = oGetElement();
+    TQDConstructionElement *host = element ? element->oGetHost() : nullptr;
+    auto *hostTransfer = host ? dynamic_cast<TKernelConstructionElement *>(host->oGetKernelObject()) : nullptr;
+    const OpaqueElement *hostElement = hostTransfer ? hostTransfer->oGetZoneElement() : nullptr;
+    return hostElement ? hostElement->id() : std::string();
+}
+
 void TKernelConstructionElement::pCreateElements()
 {
     TQDConstructionElement *element = oGetElement();
@@ -190,6 +206,9 @@ void TKernelConstructionElement::pTransferData()
         // A window that became opaque leaves its host first.
         if (oGetWindow())
             pRemoveWindow();
+        // An element moved to another zone leaves the zone it bordered before.
+        if (!m_zoneId.empty() && m_zoneId != strZoneId())
+            pRemoveZoneElement();
         if (!oGetZoneElement())
             pCreateElements();
         if (OpaqueElement *z = oGetZoneElement())
@@ -199,6 +218,11 @@ void TKernelConstructionElement::pTransferData()
     if (type != Type::Window && type != Type::RoofLight && type != Type::ShedRoofLight)
         return;
     Window *w = oGetWindow();
+    // A window moved to another wall leaves the wall it sat in before.
+    if (w && m_hostId != strHostId()) {
+        pRemoveWindow();
+        w = nullptr;
+    }
     if (!w || w->kind() != windowKindOf(type)) {
         if (w)
             pRemoveWindow();

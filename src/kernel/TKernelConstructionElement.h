@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE TKXCurrency nGetKernelValue(const QString &key) const;
 
 private:
+    // The kernel identifiers of the zone the element borders now and of the zone element of its host now.
+    std::string strZoneId() const;
+    std::string strHostId() const;
     void pCreateElements();
     void pRemoveZoneElement();
     void pRemoveWindow();

@@ -64,8 +64,12 @@ void TKernelEmissionBase::pSendZoneShare()
 {
     auto *emission = qobject_cast<TQDCircuitEmission *>(oGetModelObject());
     din18599::BuildingModel *model = oGetBuildingModel();
-    const TQDObject *zone = emission ? emission->GetoZone() : nullptr;
-    if (!zone || !model)
+    if (!emission || !model)
+        return;
+    // An emission serves the one zone it names: a zone it served before it was moved counts it no longer.
+    model->clearEmissionZoneShares(idOf(*this));
+    const TQDObject *zone = emission->GetoZone();
+    if (!zone)
         return;
     model->setEmissionZoneShare(idOf(*this), zone->strGetElementID().toStdString(),
                                 kernelvalue::toKernelPercent(emission->GetnContribution()));

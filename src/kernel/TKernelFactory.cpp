@@ -221,7 +221,7 @@ void TKernelFactory::CalculateBuilding(TKXBusinessObject *buildingObject)
         m_eventHandler->pSetCalculatedVariant(building->oGetVariant());
 
     // 1. The building and whatever waits for transfer reach the kernel.
-    building->pTransferToKernel(1);
+    building->pTransferToKernel(TQDBuilding::kTransferForCalculation);
     TKernelBuilding *kernelBuilding = oKernelBuildingOf(building);
     din18599::BuildingModel *model = kernelBuilding ? kernelBuilding->oGetModel() : nullptr;
     if (!model)

@@ -59,8 +59,10 @@ KernelElement *TKernelVentilation::oGetKernelElement() const
 
 TKXCurrency TKernelVentilation::nGetVDot_a() const
 {
+    // Per m² of net floor area, as the ventilation page shows it beside the air change of use.
     const din18599::Zone *zone = oGetKernelZone();
-    return zone ? fromKernel(zone->usage().number(din18599::usagekey::outdoorAirFlow)) : TKXCurrency();
+    const double area = zone ? zone->netFloorArea() : 0.0;
+    return area > 0.0 ? fromKernel(zone->usage().number(din18599::usagekey::outdoorAirFlow) / area) : TKXCurrency();
 }
 
 void TKernelVentilation::pTransferData()

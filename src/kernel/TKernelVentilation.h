@@ -13,7 +13,7 @@ class Zone;
 class TKernelVentilation : public TKernelObject
 {
     Q_OBJECT
-    // The outside-air flow of the last run; the ventilation's nVDot_a reads it.
+    // The outside-air flow of the last run per m² of net floor area; the ventilation's nVDot_a reads it.
     Q_PROPERTY(TKXCurrency nVDot_a READ nGetVDot_a)
 public:
     explicit TKernelVentilation(TKXBusinessObject *modelObject, QObject *owner = nullptr);

@@ -66,8 +66,12 @@ bool ProjectCalculation::bCalculateVariant(VariantRole *variant)
     CalculationSpan span(*this);
     QObject *key = building->oBuildingObject();
     m_validResults.removeIf([key](const QPointer<QObject> &held) { return !held || held == key; });
-    if (!variant->bCheckInput())
+    if (!variant->bCheckInput()) {
+        // The figures of the last run belong to other input: they leave the screen with the run that failed,
+        // as they are not there when the project is opened again.
+        pClearResults(variant);
         return false;
+    }
     // The kernel does not calculate dwellings. Saying so beats clearing the results, running nothing and
     // answering success with the results of an earlier run; the building keeps its calculation flag.
     if (GeteProjectType(0) == 1) {

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The standard usage profiles as the project context looks them up. The calculation kernel's library holds
-// them; the bridge library (src/kernel) reads them and hands them to the context, so the model itself does
-// not depend on the kernel. Without a source the context has no standard profiles.
+// The standard usage profiles as the project context looks them up, and the few other standard values of the
+// kernel's data that the pages offer. The calculation kernel's library holds them; the bridge library
+// (src/kernel) reads them and hands them to the context, so the model itself does not depend on the kernel.
+// Without a source the context has no standard profiles.
 class StandardProfileSource
 {
 public:
@@ -19,4 +20,6 @@ public:
     // The profile's values as Name=Value lines: "strObjectID", "strName", then one line per value (numbers
     // in the decimal-comma form of the project document). Empty for an empty or unknown key.
     virtual NameValueList values(const QString &key) const = 0;
+    // The luminous efficacy (lm/W) the kernel counts a lamp kind (TQDLamp ordinal) with; 0 when unknown.
+    virtual double nLampEfficacy(int /*lamp*/) const { return 0.0; }
 };

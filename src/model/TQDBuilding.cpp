@@ -325,6 +325,27 @@ void TQDBuilding::pTransferToKernel(int flag)
         else
             next->pTransferToKernel(0);
     }
+    if (flag != kTransferForCalculation)
+        return;
+    // A calculation takes every object as it stands, in the order of the tree, as the opening of the
+    // project does: the queue holds the objects that reported a change, not those whose values are read from
+    // another object that changed (a zone's from the variant's mode, a lighting domain's from its profile).
+    pTransferTree(this);
+    // The links of the circuits to the units, once every unit and circuit has its kernel element.
+    TQDBuildingContainer::pTransferToKernel(0);
+}
+
+void TQDBuilding::pTransferTree(TKXDBObject *parent)
+{
+    const QList<TKXDBObject *> children = parent->children();
+    for (TKXDBObject *child : children) {
+        // The reference building's model comes from the building's own in the calculation.
+        if (qobject_cast<TQDRefBuilding *>(child))
+            continue;
+        if (auto *domainChild = qobject_cast<TQDObject *>(child))
+            domainChild->pTransferToKernel(0);
+        pTransferTree(child);
+    }
 }
 
 void TQDBuilding::pClearResults()

@@ -80,8 +80,9 @@ public:
     void pSetTransferZones() { m_transferZones = true; }
     bool bTransferZones() const { return m_transferZones; }
     // Inherited transfer of the building, the zones when a profile changed, then the pending queue until
-    // it is empty, objects joining on the way included.
+    // it is empty, objects joining on the way included; for a calculation then every object of the building.
     void pTransferToKernel(int flag) override;
+    static constexpr int kTransferForCalculation = 1;
     void pCheckInput(bool &ok) override;
 
     // The building's zone list (nil when it has none) and the last residential zone of the zone dictionary.
@@ -120,6 +121,7 @@ protected:
     void OnLanguageSet() override;
 
 private:
+    void pTransferTree(TKXDBObject *parent);
     void pCheckZones(bool &ok);
     void pBuildDINResultGroups();
     template <class List> List *profileList() const;

@@ -437,6 +437,10 @@ void TQDGeneratorHeat::SeteGenerationType(const KXEnums::QDGenerationType &value
                 oCreateChild(meta);
         if (type == 14)
             m_iGeneratorAge = 2005;
+        // A heat pump is balanced as an electric one: a fuel it would keep from the boiler it was made of
+        // counts at the heat pump's COP, far below what burning it costs.
+        if ((type == 5 || type == 15) && context)
+            m_aEnergySourceID = context->strGetEnergySourceGUID(defaultKernelID(type));
     }
     pEnsureEnergySource();
     if (context) {

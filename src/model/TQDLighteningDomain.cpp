@@ -1,7 +1,9 @@
 #include "TQDLighteningDomain.h"
 
 #include "ClassRegistry.h"
+#include "ProjectCatalogues.h"
 #include "ProjectContext.h"
+#include "StandardProfileSource.h"
 #include "TKXLanguageObject.h"
 #include "TQDConstructionElement.h"
 #include "TQDConstructionElementDirs.h"
@@ -450,6 +452,9 @@ void TQDLighteningArtificialLight::pInit()
     m_nEtaS = TKXCurrency(80.0);
     m_nEtaLB = TKXCurrency(0.6);
     m_nP = TKXCurrency();
+    // The method that belongs to the first calculation mode, as reading a saved light sets it: a light made
+    // in the session must not reach the kernel as one with its power entered as 0 W.
+    m_eArtificialLightingMode = lightingModeFor(m_eArtificialCalculationMode, 0);
 }
 
 void TQDLighteningArtificialLight::pDone()
@@ -497,17 +502,32 @@ TQDLighteningDomain *TQDLighteningArtificialLight::oGetDomain() const
     return nullptr;
 }
 
+quint16 TQDLighteningArtificialLight::lightingModeFor(quint16 calculationMode, quint16 lightingMode)
+{
+    switch (calculationMode) {
+    // The DIN V 18599 mode offers the table method and the efficiency method: the one chosen stays.
+    case 0: return lightingMode == 2 ? lightingMode : quint16(1);
+    case 1:
+    case 2: return 0;
+    case 3: return 3;
+    default: return lightingMode;
+    }
+}
+
 void TQDLighteningArtificialLight::SeteArtificialCalculationMode(const quint16 &value)
 {
+    // Reading a saved light sets its mode after its method: the method chosen within the mode survives.
     m_eArtificialCalculationMode = value;
-    switch (value) {
-    case 0: m_eArtificialLightingMode = 1; break;
-    case 1:
-    case 2: m_eArtificialLightingMode = 0; break;
-    case 3: m_eArtificialLightingMode = 3; break;
-    default: break;
-    }
+    m_eArtificialLightingMode = lightingModeFor(value, m_eArtificialLightingMode);
     pChanged();
+}
+
+void TQDLighteningArtificialLight::pTakeLampEfficacy()
+{
+    const ProjectCatalogues *catalogues = ProjectCatalogues::of(this);
+    const double efficacy = catalogues ? catalogues->standardProfiles().nLampEfficacy(m_eLamp) : 0.0;
+    if (efficacy > 0.0)
+        SetnEtaS(TKXCurrency(efficacy));
 }
 
 TKXCurrency TQDLighteningArtificialLight::Getnk_R() const

@@ -143,7 +143,8 @@ class TQDLighteningArtificialLight : public TQDZonePart
     KX_PROPERTY(quint16, eLightingType)
     // With eRoomIndex 0 the profile's room index is read.
     Q_PROPERTY(TKXCurrency nk_R READ Getnk_R WRITE Setnk_R)
-    KX_PROPERTY(quint16, eLamp)
+    // A new light has rod fluorescent lamps with electronic ballast, the lamps its efficacy belongs to.
+    KX_PROPERTY_DEFAULT(quint16, eLamp, 3)
     KX_PROPERTY_DEFAULT(TKXCurrency, nEtaLB, TKXCurrency(0.6))
     KX_PROPERTY_DEFAULT(TKXCurrency, nEtaS, TKXCurrency(80.0))
     KX_PROPERTY_DEFAULT(TKXCurrency, nEta_R, TKXCurrency(0.5))
@@ -168,6 +169,11 @@ public:
     TKXCurrency GetnP() const;
     void SetnP(const TKXCurrency &value) { pSetValue(m_nP, value); }
     TQDLighteningDomain *oGetDomain() const;
+    // The lighting method a calculation mode leaves: its own, or the one given when the mode offers it.
+    static quint16 lightingModeFor(quint16 calculationMode, quint16 lightingMode);
+    // Takes the luminous efficacy the kernel counts the light's lamp with (nothing outside a project or for a
+    // lamp the kernel does not know): a change of lamp brings its efficacy.
+    void pTakeLampEfficacy();
     // The unpublished enumeration objects: room index (eRoomIndex) and ballast (eLampReadingBallastType).
     TKXEnumObject *oGetEnumeration(const char *property) const { return m_enumerations.find(this, nullptr, property); }
 

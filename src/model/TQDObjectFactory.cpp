@@ -205,6 +205,11 @@ void TQDObjectFactory::pApplyNewProjectKinds()
                 TQDZones::pAddResidentialParts(zones.first());
             }
         }
+        // A project begun in the simplified procedure is calculated by it: its building is the one zone of
+        // that procedure ("Einzoner").
+        if (kinds.projectType == 5)
+            if (TQDBuilding *building = oGetCurrentBuilding())
+                building->SetbApplyIfPossibleSimplifiedCalculationForNRBuilding(true);
     }
     if (kinds.assistantType != 0)
         m_projectGeneral->setProperty("eAssistentType", int(kinds.assistantType));

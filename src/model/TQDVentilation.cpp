@@ -178,18 +178,23 @@ bool TQDVentilation::bZoneHasOutsideAirRate() const
 
 TKXCurrency TQDVentilation::GetnVDot_a() const
 {
-    // The kernel's transfer object publishes the flow after a calculation; a counterpart without it has none.
+    // The kernel's transfer object publishes the flow per m² after a calculation; before one (or without a
+    // counterpart) the page shows the flow the zone's use asks, per m², rather than a 0 beside the air change.
     const auto *counterpart = dynamic_cast<const QObject *>(oGetKernelObject());
     const QVariant value = counterpart ? counterpart->property("nVDot_a") : QVariant();
-    return value.canConvert<TKXCurrency>() ? value.value<TKXCurrency>() : TKXCurrency();
+    if (value.canConvert<TKXCurrency>() && value.value<TKXCurrency>() != TKXCurrency())
+        return value.value<TKXCurrency>();
+    TQDZone *zone = oGetOwnZone();
+    const double area = zone ? zone->GetnA_NGF().toDouble() : 0.0;
+    return area > 0.0 ? TKXCurrency(nUseOutsideAirFlow() / area) : TKXCurrency();
 }
 
-TKXCurrency TQDVentilation::GetnN_Nutz() const
+double TQDVentilation::nUseOutsideAirFlow() const
 {
     TQDZone *zone = oGetOwnZone();
     TQDKernelProfile *profile = oZoneProfile();
     if (!zone || !profile)
-        return TKXCurrency();
+        return 0.0;
     const double area = zone->GetnA_NGF().toDouble();
     double flow = 0.0;
     if (zone->GeteMinExternalAirFlow() == 1) {
@@ -199,6 +204,15 @@ TKXCurrency TQDVentilation::GetnN_Nutz() const
         if (perPerson != 0.0)
             flow = profile->GetfV_dot_a_people().toDouble() * area / perPerson;
     }
+    return flow;
+}
+
+TKXCurrency TQDVentilation::GetnN_Nutz() const
+{
+    TQDZone *zone = oGetOwnZone();
+    if (!zone)
+        return TKXCurrency();
+    const double flow = nUseOutsideAirFlow();
     const double volume = zone->GetnV().toDouble();
     if (flow == 0.0 || volume == 0.0)
         return TKXCurrency();

@@ -177,6 +177,8 @@ private:
     template <class T> T *enumeration() const;
     void pRecomputeWind();
     TQDKernelProfile *oZoneProfile() const;
+    // The outside air the zone's use asks, m³/h (0 without zone or profile).
+    double nUseOutsideAirFlow() const;
 
     TKXCurrency m_nN_50;
     KXEnums::QDVentilationType m_eVentilationType{};

@@ -11,7 +11,9 @@
 #include "DesktopServices.h"
 #include "KernelResultReader.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -134,12 +136,27 @@ namespace {
 const QString kShippedTutorial = QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599");
 const QString kShippedBaseCase = QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Validierung/BaseCase.halvek18599");
 
+// The figure the tutorial's guide gives in the row of its results table that begins with the caption.
+double guideFigure(const QString &caption)
+{
+    QFile guide(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial.md"));
+    if (!guide.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QStringList lines = QString::fromUtf8(guide.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (line.startsWith(QStringLiteral("| ") + caption + QStringLiteral(" |"))) {
+            const QString cell = line.section(QLatin1Char('|'), 2, 2).trimmed().section(QLatin1Char(' '), 0, 0);
+            return QLocale(QLocale::German).toDouble(cell);
+        }
+    return -1.0;
+}
+
 } // namespace
 
 // The shipped examples are what the tutorial's steps make: opened from their files, they calculate without
-// a message to the figures of a freshly entered tutorial. With KX_WRITE_EXAMPLES naming a folder, the
-// freshly entered projects are saved there first ("Tutorial" and "Validierung"), which is how the shipped
-// files are made.
+// a message to the figures of a freshly entered tutorial, which are the figures its guide gives. With
+// KX_WRITE_EXAMPLES naming a folder, the freshly entered projects are saved there first ("Tutorial" and
+// "Validierung"), which is how the shipped files are made.
 TEST_F(CalculationCommand, TheShippedExamplesCalculateToTheFiguresOfTheTutorialsSteps)
 {
     open();
@@ -148,8 +165,11 @@ TEST_F(CalculationCommand, TheShippedExamplesCalculateToTheFiguresOfTheTutorials
     ASSERT_TRUE(m_dialogs.shown().isEmpty());
     const double qp = project()->oGetCurrentBuilding()->nGetQPExist().toDouble();
     const double ht = project()->oGetCurrentBuilding()->nGetHTExistEqualOrGreater19().toDouble();
-    std::printf("tutorial: primary energy %.2f kWh/(m²a) (requirement %.2f), H'T %.2f W/(m²K)\n", qp,
-                project()->oGetCurrentBuilding()->nGetQPRequirement().toDouble(), ht);
+    const double requirement = project()->oGetCurrentBuilding()->nGetQPRequirement().toDouble();
+    std::printf("tutorial: primary energy %.2f kWh/(m²a) (requirement %.2f), H'T %.2f W/(m²K)\n", qp, requirement, ht);
+    EXPECT_NEAR(qp, guideFigure(QString::fromUtf8("Primärenergiebedarf des Gebäudes")), 0.006);
+    EXPECT_NEAR(requirement, guideFigure(QString::fromUtf8("Primärenergiebedarf des Referenzgebäudes (Anforderung)")), 0.006);
+    EXPECT_NEAR(ht, guideFigure(QString::fromUtf8("spezifischer Transmissionswärmeverlust H'T")), 0.006);
     const QString target = qEnvironmentVariable("KX_WRITE_EXAMPLES");
     if (!target.isEmpty())
         for (const QString &file : {target + "/Tutorial/Tutorial.halvek18599", target + "/Validierung/BaseCase.halvek18599"}) {

@@ -737,10 +737,19 @@ TEST_P(MasterDatabaseFixture, ConsistencyRulesLoadFromTheRuleTable)
     ConsistencyRuleSet rules;
     rules.pLoadChildren(records);
     const QList<ConsistencyRule> zone = rules.rulesOf(QStringLiteral("TQDZone"));
-    ASSERT_EQ(zone.size(), 2);
+    ASSERT_EQ(zone.size(), 3);
     EXPECT_EQ(zone[0].attribute, QStringLiteral("NA_NGF"));
     EXPECT_EQ(zone[0].condition, QStringLiteral(">"));
+    EXPECT_EQ(zone[0].kind, 2);
     EXPECT_EQ(zone[1].refAttribute, QStringLiteral("NV_GROSS"));
+    // The warnings on implausible input: a zone without a name, and an element's U-value, area and name.
+    EXPECT_EQ(zone[2].attribute, QStringLiteral("ANAME"));
+    EXPECT_EQ(zone[2].kind, 1);
+    const QList<ConsistencyRule> elements = rules.rulesOf(QStringLiteral("TQDConstructionElement"));
+    ASSERT_EQ(elements.size(), 3);
+    for (const ConsistencyRule &rule : elements)
+        EXPECT_EQ(rule.kind, 1) << rule.attribute.toStdString();
+    EXPECT_EQ(elements[0].attribute, QStringLiteral("NUWERT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, MasterDatabaseFixture, ::testing::ValuesIn(kBothBackEnds), BackEndName());

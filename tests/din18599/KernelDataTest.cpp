@@ -209,7 +209,7 @@ TEST(KernelData, ShippedPlantAndLightingValuesFollowTheirPublicSources)
         {"plant-boiler", 4, "aPl", 105.0}, {"plant-boiler", 4, "aux100", 1.33}, {"plant-boiler", 4, "auxPl", 0.43},
         {"plant-boiler", 4, "auxSb", 0.033},
         // Tabular method: direct/indirect 0.06 W/(m² lx), rod fluorescent lamps k_L 1.0 (published example).
-        {"lighting-power", 1, "powerPerLux", 0.06}, {"lighting-lamps", 0, "lampFactor", 1.0},
+        {"lighting-power", 1, "powerPerLux", 0.06}, {"lighting-lamps", 3, "lampFactor", 1.0},
     };
     for (const Value &v : values)
         EXPECT_DOUBLE_EQ(data.table(v.table).at(v.key, v.column), v.expected) << v.table << " " << v.key << " " << v.column;

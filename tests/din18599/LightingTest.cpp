@@ -125,7 +125,7 @@ TEST(Lighting, PublishedTwoPersonOfficeByTheTabularMethodWithTheEnevFactor)
     KernelElement *light = building.createArtificialLight("A1", "Leuchten");
     light->setInteger(artificiallightkey::mode, 1);
     light->setInteger(artificiallightkey::lightingType, 1);
-    light->setInteger(artificiallightkey::lamp, 0);
+    light->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     KernelElement *domain = zone->createLightingDomain("L1", "Büro");
     domain->setNumber(lightingkey::area, 17.28);
     domain->setText(lightingkey::artificialLight, "A1");
@@ -163,6 +163,74 @@ TEST(Lighting, EfficiencyMethodAndEnteredPower)
         EXPECT_NEAR(domain->number(lightingkey::specificPower), c.expected, 1e-9);
         EXPECT_NEAR(domain->number(lightingkey::installedPower), 50.0 * c.expected, 1e-9);
         EXPECT_NEAR(domain->number(lightingkey::energyYear), 50.0 * c.expected * 0.7 * 2750.0 / 1000.0, 1e-6);
+    }
+}
+
+TEST(Lighting, CertificateCountsWithTheEnevMaintenanceAndConstantLightFactors)
+{
+    // For the certificate the EnEV fixes the maintenance factor at 0.8 (0.6 in profiles 14, 15 and 22) and
+    // multiplies the energy under constant-light control by 0.9 (0.8 there), whatever the light gives (here
+    // the model's 0.67). The room index is entered as 0.9: k_R 1.1, eta_R (direct) 0.65 on the test's tables.
+    // Profile values: u01 k_A 0.84, F_t 0.7, 2543 + 207 h; u14 k_A 0.96, F_t 1.0, 2411 + 1489 h; u22 k_A 0.85,
+    // F_t 0.9, 2018 + 52 h; E_m 500 lx in all three.
+    struct Profile { const char *id; double kA, fT, hours, wf, constantLight; };
+    const Profile profiles[] = {{"u01", 0.84, 0.7, 2750.0, 0.8, 0.9},
+                                {"u14", 0.96, 1.0, 3900.0, 0.6, 0.8},
+                                {"u22", 0.85, 0.9, 2070.0, 0.6, 0.8}};
+    LightingFixture f;
+    for (const Profile &p : profiles)
+        for (int mode : {1, 2})
+            for (bool constantLight : {false, true}) {
+                SCOPED_TRACE(std::string(p.id) + (mode == 1 ? " tabular" : " efficiency") + (constantLight ? " constant light" : ""));
+                BuildingModel building("B");
+                KernelElement *domain = domainOfOffice(building, mode);
+                Zone *zone = building.zone("Z1");
+                zone->setProfileId(p.id);
+                zone->usage().setFlag(usagekey::certificationMode, true);
+                domain->setInteger(lightingkey::roomIndexMode, lightingkey::roomIndexEntered);
+                domain->setNumber(lightingkey::roomIndex, 0.9);
+                domain->setInteger(lightingkey::constantLightControl, constantLight ? 1 : 0);
+                KernelElement *light = building.artificialLight("A1");
+                light->setNumber(artificiallightkey::maintenanceFactor, 0.67);
+                light->setNumber(artificiallightkey::luminaireEfficiency, 0.6);
+                f.k->calculator.calculate(building);
+
+                // Tabular: p_j = 0.05 · 500 · k_A · 1.0 · 1.1 and the factor 0.67 / WF (0.84 or 1.12) on the energy;
+                // efficiency: p_j = k_A · 500 / (WF · 80 · 0.6 · 0.65).
+                const double pj = mode == 1 ? 0.05 * 500 * p.kA * 1.1 : p.kA * 500 / (p.wf * 80 * 0.6 * 0.65);
+                const double tabular = mode == 1 ? (p.wf == 0.8 ? 0.84 : 1.12) : 1.0;
+                const double fC = constantLight ? p.constantLight : 1.0;
+                EXPECT_NEAR(domain->number(lightingkey::specificPower), pj, 1e-9);
+                EXPECT_NEAR(domain->number(lightingkey::energyYear), tabular * fC * pj * 50.0 * p.fT * p.hours / 1000.0, 1e-6);
+            }
+}
+
+TEST(Lighting, ConsultingTakesTheLightsOwnMaintenanceFactorInTheEfficiencyMethod)
+{
+    // Outside the certificate the efficiency method counts with the light's maintenance factor, and so does the
+    // constant-light control: F_C = (1 + 0.7) / 2 = 0.85. Without one the EnEV's 0.8 stands in, and the tabular
+    // method, which takes none on its page, keeps the EnEV's values (F_C 0.9).
+    struct Case { int mode; bool entered; double wf; };
+    const Case cases[] = {{2, true, 0.7}, {2, false, 0.8}, {1, true, 0.8}};
+    LightingFixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.entered ? " entered" : ""));
+        BuildingModel building("B");
+        KernelElement *domain = domainOfOffice(building, c.mode);
+        domain->setInteger(lightingkey::roomIndexMode, lightingkey::roomIndexEntered);
+        domain->setNumber(lightingkey::roomIndex, 0.9);
+        domain->setInteger(lightingkey::constantLightControl, 1);
+        KernelElement *light = building.artificialLight("A1");
+        if (c.entered)
+            light->setNumber(artificiallightkey::maintenanceFactor, 0.7);
+        light->setNumber(artificiallightkey::luminaireEfficiency, 0.6);
+        f.k->calculator.calculate(building);
+
+        const double pj = c.mode == 1 ? 0.05 * 500 * kKA * 1.1 : kKA * 500 / (c.wf * 80 * 0.6 * 0.65);
+        const double tabular = c.mode == 1 ? 0.84 : 1.0;
+        EXPECT_NEAR(domain->number(lightingkey::specificPower), pj, 1e-9);
+        EXPECT_NEAR(domain->number(lightingkey::energyYear),
+                    tabular * (1.0 + c.wf) / 2.0 * pj * 50.0 * kFt * (kDay + kNight) / 1000.0, 1e-6);
     }
 }
 
@@ -277,15 +345,36 @@ TEST(Lighting, HeatOfTheLightingEntersTheZoneBalance)
     EXPECT_DOUBLE_EQ(with.zone("Z1")->results().net.uses.lighting.year, 0.0);
 }
 
-TEST(Lighting, DomainWithoutAreaIsReported)
+TEST(Lighting, DomainWithoutAreaOrPowerIsReported)
 {
-    kxtest::RecordingCalculator k;
-    BuildingModel building("B");
-    kxtest::OfficeBox::build(building)->createLightingDomain("L1", "Leer");
-    k.calculator.calculate(building);
-    int reported = 0;
-    for (const auto &[kind, m] : k.events)
-        reported += m.code == "P4-DOMAIN" && m.elementId == "L1" ? 1 : 0;
-    EXPECT_EQ(reported, 1);
-    EXPECT_DOUBLE_EQ(building.zone("Z1")->results().net.uses.lighting.year, 0.0);
+    // Without area the domain is not calculated; with area but an entered power of 0 its lighting counts 0,
+    // which the user is told instead of finding an office without lighting among the results.
+    struct Case { double area; int mode; double power; const char *code; };
+    const Case cases[] = {{0.0, 1, 0.0, "P4-DOMAIN"}, {50.0, 0, 0.0, "P4-POWER"}, {50.0, 3, 0.0, "P4-POWER"},
+                          {50.0, 0, 8.0, nullptr}, {50.0, 1, 0.0, nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.area) + " mode " + std::to_string(c.mode) + " " + std::to_string(c.power));
+        kxtest::RecordingCalculator k;
+        BuildingModel building("B");
+        KernelElement *domain = kxtest::OfficeBox::build(building)->createLightingDomain("L1", "Leer");
+        domain->setNumber(lightingkey::area, c.area);
+        KernelElement *light = building.createArtificialLight("A1", "Leuchten");
+        light->setInteger(artificiallightkey::mode, c.mode);
+        light->setNumber(c.mode == 3 ? artificiallightkey::powerCounted : artificiallightkey::power, c.power);
+        domain->setText(lightingkey::artificialLight, "A1");
+        k.calculator.calculate(building);
+        int domainCodes = 0, powerCodes = 0;
+        for (const auto &[kind, m] : k.events) {
+            EXPECT_TRUE(m.elementId != "L1" || kind == EventKind::Warning);
+            domainCodes += m.code == "P4-DOMAIN" && m.elementId == "L1" ? 1 : 0;
+            powerCodes += m.code == "P4-POWER" && m.elementId == "L1" ? 1 : 0;
+        }
+        EXPECT_EQ(domainCodes, c.code && std::string(c.code) == "P4-DOMAIN" ? 1 : 0);
+        EXPECT_EQ(powerCodes, c.code && std::string(c.code) == "P4-POWER" ? 1 : 0);
+        const double lighting = building.zone("Z1")->results().net.uses.lighting.year;
+        if (c.code)
+            EXPECT_DOUBLE_EQ(lighting, 0.0);
+        else
+            EXPECT_GT(lighting, 0.0);
+    }
 }

@@ -34,10 +34,6 @@ struct AirBox : kxtest::PlantBox
         zone->acConfiguration().setNumber(airkey::specificFanPowerSupply, 1.5);
         zone->acConfiguration().setNumber(airkey::specificFanPowerExhaust, 1.0);
     }
-    double hours(const std::array<double, 12> &need, int m) const
-    {
-        return need[static_cast<std::size_t>(m)] > 0 ? kDays[static_cast<std::size_t>(m)] * 24.0 : 0.0;
-    }
 };
 
 bool reported(const kxtest::RecordingCalculator &k, const std::string &code, const std::string &element)
@@ -62,7 +58,7 @@ TEST(PlantAir, WarmAirCircuitCarriesTheRoomNeedThroughItsEmissionAndDucts)
 {
     // Warm-air heating: emission Q_ce = (1/η_vh,ce − 1) · Q_h,b with η_vh,ce = 0.8 entered; ducts of
     // A_K,A = 20 m² with U = 0.5 W/(m² K) in heated space carry 35 °C air: Q_d = U · A · (35 − 20) K · t,
-    // t = 24 h · days in months with need; electric heater η 1: Q_f = Q_h,b / 0.8 + Q_d.
+    // t the heating's running hours; electric heater η 1: Q_f = Q_h,b / 0.8 + Q_d.
     kxtest::RecordingCalculator k;
     AirBox box;
     box.heatingUnit("U1", ElementKind::ElectricHeater);
@@ -80,7 +76,8 @@ TEST(PlantAir, WarmAirCircuitCarriesTheRoomNeedThroughItsEmissionAndDucts)
     double expected = 0;
     for (int m = 0; m < 12; ++m) {
         need[static_cast<std::size_t>(m)] = r.heatingBalance.months[static_cast<std::size_t>(m)].result;
-        expected += need[static_cast<std::size_t>(m)] / 0.8 + 0.5 * 20.0 * 15.0 * box.hours(need, m) / 1000.0;
+        const double carried = need[static_cast<std::size_t>(m)] / 0.8;
+        expected += carried + 0.5 * 20.0 * 15.0 * kxtest::heatingRunningHours(r, r.airHandling.maxHeatingLoad, m, carried) / 1000.0;
     }
     ASSERT_GT(r.heatingBalance.year, 1000.0);
     EXPECT_NEAR(r.final.uses.heating.year, expected, 1e-6 * expected);
@@ -351,7 +348,7 @@ TEST(PlantAir, EveryCircuitKindAndEveryPartCarriesEnergy)
 TEST(PlantAir, EmissionControlsFansAndPumpsRunWhileTheCircuitCarriesNeed)
 {
     // W_ce,aux = (n_C · P_C + n_V · P_V + n_P · P_P) · t with three controls of 2 W, no fans (n_V = 0, P_V
-    // 30 W), one pump of 25 W, t = 24 h · days in months with heating need.
+    // 30 W), one pump of 25 W, t the heating's running hours.
     kxtest::RecordingCalculator k;
     AirBox box;
     box.heatingUnit("U1", ElementKind::ElectricHeater);
@@ -373,7 +370,7 @@ TEST(PlantAir, EmissionControlsFansAndPumpsRunWhileTheCircuitCarriesNeed)
     double hours = 0;
     for (int m = 0; m < 12; ++m) {
         need[static_cast<std::size_t>(m)] = r.heatingBalance.months[static_cast<std::size_t>(m)].result;
-        hours += box.hours(need, m);
+        hours += kxtest::heatingRunningHours(r, r.airHandling.maxHeatingLoad, m);
     }
     const double aux = (3 * 2.0 + 25.0) * hours / 1000.0;
     ASSERT_GT(hours, 1000.0);

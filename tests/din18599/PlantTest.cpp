@@ -1,5 +1,4 @@
-#include "KernelTestSupport.h"
-#include "Plant.h"
+#include "PlantTestBox.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +110,8 @@ TEST(PlantHeating, BoilerLossFollowsThePartLoadMethod)
         const double need = heatingNeed(*box.zone, m);
         if (need <= 0)
             continue;
-        const double t = kDays[static_cast<std::size_t>(m)] * 24.0;
+        // the heating's running hours, over which the boiler stands by and works
+        const double t = kxtest::heatingRunningHours(box.zone->results(), design, m);
         // mean circuit temperature θ = 20 + (50 − 20) · β_d^(1/1.3)
         const double theta = 20.0 + 30.0 * std::pow(std::min(1.0, need / (design * t)), 1.0 / 1.3);
         const double e100 = eta100 + 0.0004 * (70 - theta), ePl = etaPl + 0.002 * (30 - theta);
@@ -305,4 +305,42 @@ TEST(PlantHeating, StandardPipeLengthsAndStorageValuesAreReadBack)
     pipes[0]->setStandardPair(pk::pipeLength, false, 12.5);
     k.calculator.calculate(box.building);
     EXPECT_DOUBLE_EQ(pipes[0]->number(pk::pipeLength), 12.5);
+}
+
+TEST(PlantHeating, PumpAndPipesOfAMonthWithLittleNeedCountOverTheRunningTime)
+{
+    // A pump of 40 W and 40 m of pipe (U 0.2 W/(m K)) in unheated space (13 °C): both count over the heating's
+    // running hours t of the month (kxtest::heatingRunningHours), not over every hour of a month with any
+    // need: W = 40 W · t, Q_d = U · L · (θ − 13 K) · t with θ = 20 + (50 − 20) · β^(1/1.3), β = Q / (Φ · t).
+    kxtest::DataFolderCopy data("plant-pump-running");
+    data.write("plant-boiler.csv", kBoilersWithoutCorrection);
+    kxtest::RecordingCalculator k(data.path());
+    HeatedBox box;
+    KernelElement *distribution = box.circuit->createChild(ElementKind::Distribution, "D1");
+    distribution->createChild(ElementKind::HeatingPump, "P1")->setStandardPair(pk::pumpPower, false, 40.0);
+    KernelElement *pipe = distribution->createChild(ElementKind::Pipe, "R1");
+    pipe->setStandardPair(pk::pipeU, false, 0.2);
+    pipe->setStandardPair(pk::pipeLength, false, 40.0);
+    pipe->setInteger(pk::ambientType, 1);
+    k.calculator.calculate(box.building);
+
+    const ZoneResults &r = box.zone->results();
+    const double design = r.airHandling.maxHeatingLoad;
+    ASSERT_GT(design, 1.0);
+    // January lies wholly in the heating period, September partly; July's need of about 1 kWh takes a few
+    // minutes at the design load, where the whole month's 744 h gave the pump 30 kWh.
+    for (int m : {0, 8, 6}) {
+        SCOPED_TRACE(m + 1);
+        const double need = heatingNeed(*box.zone, m), t = kxtest::heatingRunningHours(r, design, m);
+        const double month = kDays[static_cast<std::size_t>(m)] * 24.0;
+        ASSERT_GT(need, 0.0);
+        if (m == 0)
+            EXPECT_DOUBLE_EQ(t, month);
+        else
+            EXPECT_LT(t, (m == 6 ? 0.01 : 0.9) * month);
+        EXPECT_NEAR(r.final.fractions.heatingAuxRoom.month(m), 40.0 * t / 1000.0, 1e-9);
+        const double theta = 20.0 + 30.0 * std::pow(std::min(1.0, need / (design * t)), 1.0 / 1.3);
+        const double pipes = 0.2 * 40.0 * (theta - 13.0) * t / 1000.0;
+        EXPECT_NEAR(r.final.fractions.heatingRoom.month(m), (need + pipes) * kGasHsHi, 1e-6 * need);
+    }
 }

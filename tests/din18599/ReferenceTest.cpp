@@ -55,7 +55,7 @@ struct PlantedBox
         demand->setNumber(dhwkey::demandPerArea, 30.0);
         KernelElement *light = building.createArtificialLight("AL", "Halogen");
         light->setInteger(artificiallightkey::mode, 1);
-        light->setInteger(artificiallightkey::lamp, 3);
+        light->setInteger(artificiallightkey::lamp, lampkind::halogen);
         light->setInteger(artificiallightkey::lightingType, 1);
         KernelElement *domain = zone->createLightingDomain("L1", "Büro");
         domain->setNumber(lightingkey::area, 100.0);
@@ -164,7 +164,7 @@ TEST(ReferenceBuilding, EnvelopeTakesTheReferenceValuesOfTheZonesSetPointClass)
     const KernelElement *domain = reference->zone("Z1")->child("L1");
     const KernelElement *light = reference->artificialLight(domain->text(lightingkey::artificialLight));
     ASSERT_NE(light, nullptr);
-    EXPECT_EQ(light->integer(artificiallightkey::lamp), 0);
+    EXPECT_EQ(light->integer(artificiallightkey::lamp), lampkind::fluorescentElectronic);
     EXPECT_EQ(light->integer(artificiallightkey::lightingType), 1);
     EXPECT_EQ(domain->integer(lightingkey::presenceControl), 0);
     EXPECT_EQ(domain->integer(lightingkey::constantLightControl), 1);
@@ -641,7 +641,8 @@ TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
 {
     // Both zones of the box: walls 28, 20 (east, less a 6 m² curtain wall), 22, 26 m² at 0.28; roof 90 m² at
     // 0.20 beside a 10 m² glass roof; the floor on the ground 100 m² at 0.35 counts half; a wall to an unheated
-    // room 10 m² at 0.6 counts half, a ceiling to an unheated attic 10 m² at 0.3 counts whole; the door, the wall
+    // room 10 m² at 0.6 counts half, and so does a ceiling to an unheated attic 10 m² at 0.3 (the EnEV 2009 text
+    // of Anlage 2 Nr. 2.3 weighs every element towards unheated rooms by 0.5, attics included, whichever code the ceiling is sent with); the door, the wall
     // between the zones and its window stay out. Z1 (21 °C) has windows at 1.3 and a curtain wall at 2.0 (above
     // 1.90); Z2 (15 °C) windows at 2.9 (above 2.80) and the same curtain wall (within 3.00).
     Runner run;
@@ -665,6 +666,9 @@ TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
         element("-unheated", AdjacencyCode::UnheatedSpace, FxKind::ToUnheatedRoom, 10.0, 0.6);
         element("-attic", AdjacencyCode::UnheatedSpace, FxKind::CeilingToUnheatedAttic, 10.0, 0.3)
             ->setInclination(Incline::Horizontal);
+        // The same attic ceiling as the model sends it: the outside-air code with the attic's F_x kind.
+        element("-attic-fx", AdjacencyCode::OutsideAir, FxKind::CeilingToUnheatedAttic, 5.0, 0.4)
+            ->setInclination(Incline::Horizontal);
         element("-inner", AdjacencyCode::ZoneToZoneWall, FxKind::Plain, 10.0, 1.5)
             ->createWindow(ElementKind::Window, z + "-inner-window")->setArea(2.0);
         OpaqueElement *door = zone->createDoor(z + "-door", "Tür");
@@ -684,8 +688,9 @@ TEST(RequirementFigures, MeanUValuesOfEachSetPointClassAgainstTheirLimits)
         box.building.window(std::string("Z2-window-") + side)->setUValue(2.9);
     run.k.calculator.calculate(box.building);
 
-    const double opaqueArea = 96.0 + 90.0 + 100.0 + 10.0 + 10.0;
-    const double opaque = (96.0 * 0.28 + 90.0 * 0.20 + 0.5 * 100.0 * 0.35 + 0.5 * 10.0 * 0.6 + 10.0 * 0.3) / opaqueArea;
+    const double opaqueArea = 96.0 + 90.0 + 100.0 + 10.0 + 10.0 + 5.0;
+    const double opaque =
+        (96.0 * 0.28 + 90.0 * 0.20 + 0.5 * 100.0 * 0.35 + 0.5 * 10.0 * 0.6 + 0.5 * 10.0 * 0.3 + 0.5 * 5.0 * 0.4) / opaqueArea;
     struct Row { MeanURow row; double area, existing, maximum; bool met; };
     struct Group { const TransmissionResult *result; std::vector<Row> rows; };
     const Group groups[] = {
@@ -746,7 +751,7 @@ TEST(SimplifiedProcedure, OfficeTypeTakesProfileOneAndRaisesBothFiguresByTenPerc
     PlantedBox plain("u01");
     PlantedBox simple("u08"); // the type's profile replaces the zone's
     for (PlantedBox *box : {&plain, &simple})
-        box->building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box->building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     simple.zone->usage().removeChild("D1");
     plain.zone->usage().removeChild("D1"); // the office type has no hot-water need
     simple.building.options().setFlag(optionkey::simplified, true);
@@ -771,7 +776,7 @@ TEST(SimplifiedProcedure, TypeNeedsAdditionsAndUnmetConditions)
 {
     Runner run;
     PlantedBox school;
-    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
     KernelElement &o = school.building.options();
     o.setFlag(optionkey::simplified, true);
     o.setInteger(optionkey::simplifiedBuildingType, 3);
@@ -791,7 +796,7 @@ TEST(SimplifiedProcedure, TypeNeedsAdditionsAndUnmetConditions)
 
     // A cooled zone, a cooled service area outside an office, a second zone and halogen lamps in more than
     // 10 % of the floor area break the conditions.
-    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 3);
+    school.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::halogen);
     school.zone->setInteger(zonekey::staticConditioning, 3);
     o.setNumber(optionkey::serviceArea, 20.0);
     kxtest::OfficeBox::build(school.building, "Z2")->setInteger(zonekey::staticConditioning, 1);
@@ -839,7 +844,7 @@ TEST(SimplifiedProcedure, MainUseAndCirculationTakeMoreThanTwoThirds)
     };
     for (const Case &c : cases) {
         PlantedBox box;
-        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
         box.building.options().setFlag(optionkey::simplified, true);
         box.building.options().setInteger(optionkey::simplifiedBuildingType, c.type);
         int n = 0;
@@ -869,7 +874,7 @@ TEST(SimplifiedProcedure, HeatingAndHotWaterTheSameWayForAllRooms)
     };
     for (const Case &c : cases) {
         PlantedBox box;
-        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, 0);
+        box.building.artificialLight("AL")->setInteger(artificiallightkey::lamp, lampkind::fluorescentElectronic);
         box.building.options().setFlag(optionkey::simplified, true);
         BuildingModel &b = box.building;
         const std::string change = c.change;
@@ -903,11 +908,11 @@ TEST(SimplifiedProcedure, HeatingAndHotWaterTheSameWayForAllRooms)
 
 TEST(SimplifiedProcedure, IndirectLightingCountsWithHalogenAndIncandescentLamps)
 {
-    // Lamp kinds 3 (halogen) and 4 (incandescent) and lighting type 2 (indirect) count; 11 of 100 m² break the
+    // Lamp kinds 1 (halogen) and 0 (incandescent) and lighting type 2 (indirect) count; 11 of 100 m² break the
     // 10 % limit, 10 do not.
     struct Case { int lamp, lightingType; double area; bool met; };
-    const Case cases[] = {{0, 1, 100.0, true}, {3, 1, 11.0, false}, {4, 0, 11.0, false}, {0, 2, 11.0, false},
-                          {0, 2, 10.0, true},  {5, 1, 100.0, true}, {6, 0, 100.0, true}};
+    const Case cases[] = {{3, 1, 100.0, true}, {1, 1, 11.0, false}, {0, 0, 11.0, false}, {3, 2, 11.0, false},
+                          {3, 2, 10.0, true},  {5, 1, 100.0, true}, {6, 0, 100.0, true}, {8, 0, 100.0, true}};
     for (const Case &c : cases) {
         PlantedBox box;
         box.building.options().setFlag(optionkey::simplified, true);

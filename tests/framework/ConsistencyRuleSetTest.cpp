@@ -121,6 +121,28 @@ TEST_F(ConsistencyRules, TwoFailuresPostTwoMessages)
     EXPECT_EQ(posted.size(), 2);
 }
 
+TEST_F(ConsistencyRules, AWarningRulePostsAWarningAndTheObjectStillPasses)
+{
+    // iKind 1 warns of an implausible value without stopping the calculation; an error rule beside it still
+    // fails the object, and a row without the column (or any other value) is an error as before.
+    NameValueList warning = rule("nArea", "<=", "6", "[ObjectName]: [Value1] ist zu groß");
+    warning.appendNameValue("iKind", "1");
+    NameValueList unknownKind = rule("aKind", "<>", "", "ohne Art");
+    unknownKind.appendNameValue("iKind", "7");
+    probe->m_nArea = 99;
+    EXPECT_TRUE(check({warning}));
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted[0].kind, 1);
+    EXPECT_EQ(posted[0].message, "Zone 1: 99 ist zu groß");
+    EXPECT_EQ(probe->ownChecks, 1);
+    EXPECT_FALSE(check({warning, unknownKind}));
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_EQ(posted[1].kind, 2);
+    probe->m_nArea = 5;
+    EXPECT_TRUE(check({warning}));
+    EXPECT_TRUE(posted.isEmpty());
+}
+
 TEST_F(ConsistencyRules, BooleanWordsAndTextComparisons)
 {
     probe->m_bHeated = true;

@@ -185,10 +185,12 @@ TEST_F(KernelEnvelope, AZoneWithoutAirConditioningGetsTheFirstStepsAndTypeZeroOn
     // The kernel ventilates it by its windows.
     EXPECT_EQ(mechanicalVentilation(*kernel), mechanicalkind::none);
 
-    // The outside-air flow of the run reaches the ventilation's read-only value.
+    // The outside-air flow of the run reaches the ventilation's read-only value per m² of net floor area, the
+    // unit the ventilation page shows it in.
     factory->CalculateBuilding(building);
     EXPECT_GT(ventilation->GetnVDot_a(), TKXCurrency());
-    EXPECT_EQ(ventilation->GetnVDot_a(), kernelvalue::fromKernel(kernel->usage().number(usagekey::outdoorAirFlow)));
+    EXPECT_EQ(ventilation->GetnVDot_a(),
+              kernelvalue::fromKernel(kernel->usage().number(usagekey::outdoorAirFlow) / kernel->netFloorArea()));
     // Without a zone element there is none.
     auto *loose = make<TQDVentilation>(building);
     auto *looseTransfer = dynamic_cast<TKernelVentilation *>(loose->oGetKernelObject());
@@ -434,6 +436,30 @@ TEST_F(KernelEnvelope, ADeletedElementLeavesNothingOfItsOwnInTheKernel)
     EXPECT_EQ(model()->window(windowId), nullptr);
     EXPECT_EQ(model()->windowObject(windowId), nullptr);
     EXPECT_EQ(model()->child(windowId + "-obstruction"), nullptr);
+}
+
+// An element given to another zone leaves the zone it bordered, its window with it: the kernel counted it in
+// both zones until the project was opened again.
+TEST_F(KernelEnvelope, AnElementMovedToAnotherZoneLeavesTheFirstOne)
+{
+    TQDZone *other = addZone(KXEnums::QDConditioning::Heated);
+    TQDConstructionElement *wall = addElement(Type::Wall, zone, 30, 0.28);
+    TQDConstructionElement *window = wall->oAddWindow();
+    transferAll();
+    const std::string wallId = wall->strGetElementID().toStdString();
+    const std::string windowId = window->strGetElementID().toStdString();
+    ASSERT_NE(kernelZone(zone)->element(wallId), nullptr);
+    ASSERT_NE(model()->window(windowId), nullptr);
+
+    for (TQDZone *to : {other, zone}) {
+        TQDZone *from = to == other ? zone : other;
+        wall->SetaAdjacentToZoneGUID(to->GetaGUID());
+        transferAll();
+        EXPECT_EQ(kernelZone(from)->element(wallId), nullptr);
+        ASSERT_NE(kernelZone(to)->element(wallId), nullptr);
+        EXPECT_NE(kernelZone(to)->element(wallId)->window(windowId), nullptr);
+        EXPECT_FLOAT_EQ(float(model()->construction(wallId)->number(din18599::elementkey::uValue)), 0.28f);
+    }
 }
 
 // ---- lighting ------------------------------------------------------------------------------------------------

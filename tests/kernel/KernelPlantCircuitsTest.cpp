@@ -219,6 +219,29 @@ TEST_F(KernelPlant, AnEmissionServesItsZoneWithItsShare)
     EXPECT_TRUE(transfer(zone)->bCanCalculate());
 }
 
+// An emission moved to another zone and back serves its zone alone: the zone it passed through counted it
+// as well, and its heating twice, until the project was opened again.
+TEST_F(KernelPlant, AnEmissionMovedToAnotherZoneAndBackServesItsZoneAlone)
+{
+    TQDZone *other = zones->AddNewZone();
+    ASSERT_NE(other, nullptr);
+    auto *made = qobject_cast<TQDCircuitEmission *>(emission(circuit("TQDCircuitHeat")));
+    ASSERT_NE(made, nullptr);
+    for (TQDZone *served : {zone, other, zone}) {
+        made->SetaDemandZone(served->GetaGUID());
+        transfer(made)->pTransferData();
+        TQDZone *passed = served == zone ? other : zone;
+        EXPECT_FLOAT_EQ(float(element(made)->number("zoneShare." + id(served))), 1.0f);
+        EXPECT_FALSE(element(made)->has("zoneShare." + id(passed)));
+        EXPECT_EQ(model()->zone(id(served))->servingElementCount(), 1u);
+        EXPECT_EQ(model()->zone(id(passed))->servingElementCount(), 0u);
+    }
+    // Without a zone it serves none.
+    made->SetaDemandZone(QString());
+    transfer(made)->pTransferData();
+    EXPECT_EQ(model()->zone(id(zone))->servingElementCount(), 0u);
+}
+
 TEST_F(KernelPlant, ACoolingEmissionWithoutCoolingUnitAndAWaterEmissionWithoutAirUnitSendNoKindAndNoServedUnit)
 {
     auto *cold = qobject_cast<TQDCircuitEmissionCold *>(emission(circuit("TQDCircuitCold")));

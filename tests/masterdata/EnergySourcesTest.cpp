@@ -312,10 +312,17 @@ TEST_P(EnergySourcesFixture, ConsistencyRulesOfTheMasterDatabasePostTheirMessage
     ASSERT_FALSE(variant->events.isEmpty());
     EXPECT_TRUE(variant->events.first().startsWith("2: ")) << variant->events.first().toStdString();
 
+    // A zone without a name passes with a warning; named, it passes silently.
     variant->events.clear();
     zone->m_nA_NGF = TKXCurrency(50);
+    zone->setProperty("aName", QString());
     EXPECT_TRUE(context->bCheckConsistency(zone));
-    EXPECT_TRUE(variant->events.isEmpty());
+    ASSERT_EQ(variant->events.size(), 1);
+    EXPECT_TRUE(variant->events.first().startsWith("1: ")) << variant->events.first().toStdString();
+    variant->events.clear();
+    zone->setProperty("aName", QStringLiteral("Büro"));
+    EXPECT_TRUE(context->bCheckConsistency(zone));
+    EXPECT_TRUE(variant->events.isEmpty()) << variant->events.join(" / ").toStdString();
 }
 
 TEST_P(EnergySourcesFixture, ProjectEntryIsDeletedThroughItsListAndOtherParentsAreLeftAlone)

@@ -42,10 +42,11 @@ struct TypeCase
 };
 } // namespace
 
-TEST_F(Generators, ANewGenerationTypeReplacesTheParametersAndKeepsOnlyAnAdmissibleSource)
+TEST_F(Generators, ANewGenerationTypeReplacesTheParametersAndKeepsOnlyAnAdmissibleSourceButAHeatPumpRunsOnElectricity)
 {
     const TypeCase cases[] = {
-        {"heat pump on gas", false, "id_NaturalGas", 5, "TQDGeneratorTypeHeatPump", "id_NaturalGas"},
+        // A heat pump brings electricity: the kernel balances it by its COP, which a kept fuel would not pay.
+        {"heat pump on gas", false, "id_NaturalGas", 5, "TQDGeneratorTypeHeatPump", "id_Electrical"},
         {"heat pump on oil", false, "id_FuelOil", 5, "TQDGeneratorTypeHeatPump", "id_Electrical"},
         {"heat pump of a DHW unit on gas", true, "id_NaturalGas", 5, "TQDGeneratorTypeHeatPump", "id_Electrical"},
         {"district heating", false, "id_NaturalGas", 1, "TQDGeneratorTypeDistrictHeating", "id_CoGen_Fossil"},

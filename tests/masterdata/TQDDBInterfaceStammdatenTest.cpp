@@ -117,7 +117,7 @@ TEST_F(MasterDataFixture, ConsistencyRulesComeAsTheRuleTableRows)
 {
     auto *rules = make<TKXConsistences>();
     masterData->pReadObject(rules);
-    EXPECT_EQ(rules->rules().rulesOf(QStringLiteral("TQDZone")).size(), 2);
+    EXPECT_EQ(rules->rules().rulesOf(QStringLiteral("TQDZone")).size(), 3);
 }
 
 TEST_F(MasterDataFixture, EveryPathIsTheDotAndNothingIsReadByGUID)

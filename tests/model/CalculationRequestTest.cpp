@@ -45,12 +45,14 @@ TEST_F(CalculationRequests, AnUnchangedBuildingIsNotCalculatedAgain)
     EXPECT_FALSE(context->bCalculateVariant(nullptr));
 }
 
-TEST_F(CalculationRequests, AFailedInputCheckStopsBeforeAnythingIsClearedAndShowsItsMessages)
+// The figures of the run before belong to other input, and the project opened again has none: they go
+// with the run that failed, which starts no kernel.
+TEST_F(CalculationRequests, AFailedInputCheckClearsTheFiguresOfBeforeRunsNothingAndShowsItsMessages)
 {
     v3->inputOk = false;
     EXPECT_FALSE(context->bCalculateCurrentVariant());
-    EXPECT_EQ(fake::log(), QStringList({"checkInput V3", "refresh inspector", "refresh variant results",
-                                        "refresh diagram", "showEvents V3"}));
+    EXPECT_EQ(fake::log(), QStringList({"checkInput V3", "clearResults Gebäude V3", "refresh inspector",
+                                        "refresh variant results", "refresh diagram", "showEvents V3"}));
     EXPECT_EQ(v3->events.size(), 1);
     EXPECT_TRUE(buildingOf(v3)->GetbCalculate());
 }

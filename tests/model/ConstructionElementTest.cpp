@@ -192,6 +192,21 @@ TEST_F(ElementsTest, QuantityNetAreaAndTypeRules)
     EXPECT_TRUE(floor->bIsGroundElement());
 }
 
+TEST_F(ElementsTest, AnElementMadeARoofLiesFlatUnlessItHasAPitch)
+{
+    // A new element stands upright; made a roof it lies flat, while a roof given its pitch keeps it, and so
+    // does a wall made a roof after its pitch was chosen.
+    TQDZone *zone = addZone();
+    TQDConstructionElement *element = addElement(Type::Wall, zone);
+    element->SeteInclines(KXEnums::QDInclines::Vertical);
+    element->SeteConstructionType(Type::Roof);
+    EXPECT_EQ(element->GeteInclines(), KXEnums::QDInclines::Horizontal);
+    element->SeteInclines(KXEnums::QDInclines::Deg45);
+    element->SeteConstructionType(Type::Wall);
+    element->SeteConstructionType(Type::Roof);
+    EXPECT_EQ(element->GeteInclines(), KXEnums::QDInclines::Deg45);
+}
+
 TEST_F(ElementsTest, FlankedRoofLightGeometry)
 {
     TQDZone *zone = addZone();

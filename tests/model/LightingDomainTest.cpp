@@ -99,6 +99,38 @@ TEST_F(ElementsTest, DomainAreaShareRoomIndexAndLampPower)
     EXPECT_EQ(light->GeteArtificialLightingMode(), 1);
 }
 
+// A light starts with the table method of its first calculation mode, as reading a saved light gives it (it
+// started as one with its power entered, 0 W, until the project was read again); the efficiency method
+// chosen within that mode survives its saved lines, the methods of the other modes follow their mode.
+TEST_F(ElementsTest, ALightsMethodIsTheSameNewAndReadBack)
+{
+    TQDZone *zone = addZone();
+    TQDLighteningDomain *domain = domainsOf(zone).first();
+    auto *light = qobject_cast<TQDLighteningArtificialLight *>(domain->oGetLight()->oGetChild(0));
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->GeteArtificialCalculationMode(), 0);
+    EXPECT_EQ(light->GeteArtificialLightingMode(), 1);
+
+    struct Case
+    {
+        quint16 mode, method, methodAfterwards;
+    };
+    for (const Case &c : {Case{0, 1, 1}, Case{0, 2, 2}, Case{0, 0, 1}, Case{1, 0, 0}, Case{2, 0, 0}, Case{3, 3, 3}}) {
+        light->SeteArtificialCalculationMode(c.mode);
+        light->SeteArtificialLightingMode(c.method);
+        NameValueList lines;
+        light->pSaveToStrings(lines);
+        auto *read = make<TQDLighteningArtificialLight>(domain->oGetLight());
+        read->pLoadFromStrings(lines);
+        EXPECT_EQ(read->GeteArtificialLightingMode(), c.methodAfterwards) << c.mode << " " << c.method;
+        EXPECT_EQ(read->GeteArtificialCalculationMode(), c.mode);
+    }
+    // Choosing another mode sets its method; the DIN V 18599 mode chosen again starts on the table method.
+    light->SeteArtificialCalculationMode(1);
+    light->SeteArtificialCalculationMode(0);
+    EXPECT_EQ(light->GeteArtificialLightingMode(), 1);
+}
+
 TEST_F(ElementsTest, DomainFallsBackToTheZoneProfile)
 {
     TKXCurrency lux(500.0);

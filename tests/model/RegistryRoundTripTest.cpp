@@ -135,6 +135,42 @@ TEST_F(RegisteredClasses, EveryPublishedValueSurvivesItsNameValueLines)
     EXPECT_GT(covered, 10);
 }
 
+// A new object is what reading its own saved lines makes of it: whatever reading derives from the stored
+// values (a method a mode sets), a new object has already, so an object made in a session reaches the kernel
+// as the same object read back from its file does.
+TEST_F(RegisteredClasses, ANewObjectIsWhatItsOwnLinesMakeOfItWhenReadBack)
+{
+    int covered = 0;
+    for (const QString &name : registry.classNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const QMetaObject *meta = registry.find(name);
+        if (!ClassRegistry::inheritsFrom(meta, &TKXDBObject::staticMetaObject)
+            && !ClassRegistry::inheritsFrom(meta, &TKXStructObject::staticMetaObject))
+            continue;
+        // A message of a calculation run is no input of the next one.
+        if (meta->constructorCount() == 0 || kOwnLineFormat.contains(name) || name == QLatin1String("TQDEvent"))
+            continue;
+        Owned fresh(registry.create(name));
+        ASSERT_TRUE(fresh) << "the registry cannot create " << name.toStdString();
+        NameValueList lines;
+        ASSERT_TRUE(saveLines(fresh.get(), lines));
+        Owned read(registry.create(name));
+        ASSERT_TRUE(read);
+        // As a project file is read: the object knows it is being loaded.
+        auto *persistent = qobject_cast<TKXDBObject *>(read.get());
+        if (persistent)
+            persistent->SetbLoading(true);
+        loadLines(read.get(), lines);
+        if (persistent)
+            persistent->SetbLoading(false);
+        NameValueList again;
+        ASSERT_TRUE(saveLines(read.get(), again));
+        EXPECT_EQ(again.texts().join(QLatin1Char('\n')).toStdString(), lines.texts().join(QLatin1Char('\n')).toStdString());
+        ++covered;
+    }
+    EXPECT_GT(covered, 10);
+}
+
 // A domain class is stored at the place its node-path row gives, or says that it has none: a class put on a
 // registration list without that fact would silently not be saved.
 TEST_F(RegisteredClasses, EveryDomainClassSaysWhereItsObjectsAreStored)

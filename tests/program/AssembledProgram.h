@@ -9,7 +9,9 @@
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,6 +70,24 @@ protected:
     {
         InstalledProgram::TearDown();
         qInstallMessageHandler(m_previousHandler);
+    }
+
+    // Folders of the build or the sources copied beside the program folder under their names, as installed.
+    void installBesideProgram(std::initializer_list<std::pair<QString, QString>> folders)
+    {
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
+        for (const auto &[from, to] : folders) {
+            QDir().mkpath(installed + to);
+            const QDir shipped(from);
+            for (const QString &file : shipped.entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
+        }
+    }
+    // The result templates and the report templates beside the program folder.
+    void installTemplates()
+    {
+        installBesideProgram({{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
+                              {QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")}});
     }
 
     void start(QSize size = QSize(1600, 1000))

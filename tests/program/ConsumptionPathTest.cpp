@@ -129,15 +129,8 @@ protected:
     void SetUp() override
     {
         AssembledProgram::SetUp();
-        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/";
-        for (const auto &[from, to] : {std::pair{QStringLiteral(KX_BINARY_DIR "/Tree"), QStringLiteral("Tree")},
-                                       std::pair{QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals"), QStringLiteral("originals")},
-                                       std::pair{QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial"), QStringLiteral("Tutorial")}}) {
-            QDir().mkpath(installed + to);
-            const QDir shipped(from);
-            for (const QString &file : shipped.entryList(QDir::Files))
-                ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + to + "/" + file));
-        }
+        ASSERT_NO_FATAL_FAILURE(installTemplates());
+        ASSERT_NO_FATAL_FAILURE(installBesideProgram({{QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial"), QStringLiteral("Tutorial")}}));
     }
 
     template <class T> T *control(const char *name) const

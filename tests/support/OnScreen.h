@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -127,6 +128,11 @@ inline void expectReachable(QWidget *w)
 inline void pressAt(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButton, bool twice = false)
 {
     QWidget *window = w->window();
+    // A click into a window activates it, as the window manager does; the offscreen platform gives the
+    // activation back to no window when a modal one closes. A window behind an open modal one stays as it is.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!window->isActiveWindow() && !QApplication::activePopupWidget() && (!modal || modal == window))
+        QApplication::setActiveWindow(window);
     QWindow *handle = window->windowHandle();
     const QPoint point = w->mapTo(window, at);
     if (!handle) {
@@ -139,20 +145,20 @@ inline void pressAt(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButt
         QTest::mouseDClick(handle, button, {}, point);
 }
 
-// Where a user clicks the control: a check box or radio button on its box and caption (the rest of a wide
-// row does not toggle it), anything else at its centre.
+// Where a user clicks the control: a check box or radio button on its box, where a hand ticks it (a button
+// laid out wider than its box and caption takes no click on the empty rest of its width), anything else at
+// its centre.
 inline QPoint clickPoint(QWidget *w)
 {
-    auto *box = qobject_cast<QAbstractButton *>(w);
-    const bool check = qobject_cast<QCheckBox *>(w) != nullptr;
-    if (!box || (!check && !qobject_cast<QRadioButton *>(w)))
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    const bool radio = qobject_cast<QRadioButton *>(w) != nullptr;
+    if (!button || (!radio && !qobject_cast<QCheckBox *>(w)))
         return w->rect().center();
     QStyleOptionButton option;
-    option.initFrom(w);
-    option.text = box->text();
-    option.icon = box->icon();
-    option.iconSize = box->iconSize();
-    return w->style()->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option, w).center();
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement box = radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return button->style()->subElementRect(box, &option, button).center();
 }
 
 // A mouse click where a user clicks the control (or at a point of it), once a user could reach it there.
@@ -168,6 +174,13 @@ inline void doubleClick(QWidget *w, QPoint at = QPoint(-1, -1))
     ASSERT_NO_FATAL_FAILURE(expectReachable(w));
     pressAt(w, at.x() < 0 ? w->rect().center() : at, Qt::LeftButton, true);
     settle();
+}
+
+// A click on a check box's or radio button's box, where a hand ticks it (see clickPoint).
+inline void tick(QAbstractButton *button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click(button));
 }
 
 // Key events go where the keyboard goes: to the widget that holds the focus.
@@ -205,13 +218,14 @@ inline void type(const QString &text)
     if (qobject_cast<QLineEdit *>(target) || qobject_cast<QAbstractSpinBox *>(target) ||
         (target->parentWidget() && qobject_cast<QAbstractSpinBox *>(target->parentWidget())))
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    // A character beyond ASCII ("ä") has no key code of its own: its key carries it as text, as a keyboard
-    // layout that has the letter sends it.
+    // A key of the ASCII range by its key code; any other (an umlaut, "²") as the text its key types.
     for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(target, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, char(c.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     settle();
 }
@@ -327,7 +341,12 @@ inline void pickFromMenuOf(QWidget *button, const QString &caption, Qt::MouseBut
 {
     ASSERT_NO_FATAL_FAILURE(expectReachable(button));
     whenShown([](QWidget *w) { return qobject_cast<QMenu *>(w) != nullptr; },
-              [&](QWidget *menu) { pickEntry(static_cast<QMenu *>(menu), caption); },
+              [&](QWidget *menu) {
+                  pickEntry(static_cast<QMenu *>(menu), caption);
+                  // A menu left open by a failed pick would hold the test in its loop.
+                  for (QWidget *open = QApplication::activePopupWidget(); open; open = QApplication::activePopupWidget())
+                      open->close();
+              },
               [&] {
                   pressAt(button, at.x() < 0 ? button->rect().center() : at, mouse);
                   settle();

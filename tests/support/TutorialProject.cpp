@@ -114,13 +114,18 @@ void pBuild(TQDObjectFactory *context)
                               {"Außenwand Ost", KXEnums::QDOrientations::oEast, kWidth},
                               {"Außenwand Süd", KXEnums::QDOrientations::oSouth, kLength},
                               {"Außenwand West", KXEnums::QDOrientations::oWest, kWidth}};
-    // One double glazing for every window, its U-value as entered.
+    // One double low-e glazing for every window, its U-value as entered. An entered U-value makes the g-values
+    // entered ones too, so they are entered as the glazing gives them.
     auto *glazing = context->oCreate<TKXBPTransparentConstruction>(QString(), glazings);
     if (!glazing)
         fail("the glazing");
     glazing->SetaName(QString::fromUtf8("Wärmeschutzverglasung"));
+    glazing->SeteGlazing(qint32(KXEnums::QDGlazing::LowE2_067));
+    const TKXCurrency g = glazing->GetnG_Perpendicular();
     glazing->SetbUValueUserDefined(true);
     glazing->SetnUValue(TKXCurrency(kWindowU));
+    glazing->SetnG_Perpendicular(g);
+    glazing->SetnG_tot(g);
     // As the window page's editor hands it back: kept in the building's collection and saved with it.
     glazing->pSave();
     building->pAddToTransparentConstructionsDB(glazing);

@@ -29,9 +29,6 @@ TFormsModToolbox::TFormsModToolbox(QWidget *parent, TKXBAObject *adapter) : TFor
     m_toolBar->setObjectName(QStringLiteral("AdvToolBarProject"));
     pageLayout->addWidget(m_toolBar);
     ribbon->addTab(page, QStringLiteral("Projekt"));
-    // The ribbon keeps the height its buttons need, also those that the windows add after this: a height
-    // taken now, from an empty tool bar, would cut them.
-    ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto *save = new QToolButton(m_toolBar);
     save->setObjectName(QStringLiteral("AdvToolBarButton_Save"));
@@ -55,6 +52,9 @@ TFormsModToolbox::TFormsModToolbox(QWidget *parent, TKXBAObject *adapter) : TFor
     general->setMenu(menu);
     general->setPopupMode(QToolButton::InstantPopup);
     m_toolBar->addWidget(general);
+    // As high as its content, which the windows add to: a height measured here left the tool bars a few
+    // pixels and their buttons out of reach.
+    ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     outer->addWidget(ribbon);
     m_panelMain = new QWidget(this);

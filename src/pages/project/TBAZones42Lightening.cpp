@@ -687,6 +687,10 @@ void TFrameZones42Lightening::OnLightWritten(QWidget *written)
         pSwitchMethodGroups();
     } else if (name.startsWith(QLatin1String("RadioButton_"))) {
         pEnableEfficiencies();
+    } else if (name == QLatin1String("AdvComboBox_eLamp")) {
+        // The lamp brings its efficacy: the efficiency method counts with it.
+        m_light->pTakeLampEfficacy();
+        m_lightBinder->reload(control<QWidget>("AdvEdit_netaS"));
     } else if (name == QLatin1String("AdvEdit_np") && m_domain) {
         // The installed power is the domain's too: the grid shows it.
         m_domain->SetnP(m_light->GetnP());

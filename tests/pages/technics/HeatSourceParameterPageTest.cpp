@@ -238,6 +238,9 @@ TEST_F(HeatSourceParameterPage, SolarPumpDecimalsAndAStrangeCollectorKindSurvive
     showParameters(heating, 0);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(combo("AdvComboBox_eCollectorType")->currentIndex(), -1);
+    // Passing through the empty list chooses nothing, so the stored kind stays: writing kind 0 here would
+    // change a collector the user never touched (a kind a later program knows, or one read from another
+    // tool's file) behind the user's back.
     user::enter(combo("AdvComboBox_eCollectorType"));
     user::leave(combo("AdvComboBox_eCollectorType"));
 

@@ -24,7 +24,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-TBADozav15DetailResults::TBADozav15DetailResults(QObject *owner) : PageAdapterOf<TFrameDozav15DetailResults>(owner) {}
+TBADozav15DetailResults::TBADozav15DetailResults(QObject *owner) : ResultPageAdapterOf<TFrameDozav15DetailResults>(owner) {}
 
 TFrameDozav15DetailResults::TFrameDozav15DetailResults(QWidget *parent, TKXBAObject *adapter)
     : TFramesNorDesktop(parent, adapter)

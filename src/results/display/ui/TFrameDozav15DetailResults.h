@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageAdapterOf.h"
+#include "ResultPageAdapterOf.h"
 #include "TFramesNorDesktop.h"
 
 class QChart;
@@ -13,7 +13,7 @@ class TFrameDozav15DetailResults;
 class TFrameResultCharts;
 
 // Adapter of the building's detail results.
-class TBADozav15DetailResults : public PageAdapterOf<TFrameDozav15DetailResults>
+class TBADozav15DetailResults : public ResultPageAdapterOf<TFrameDozav15DetailResults>
 {
     Q_OBJECT
 public:

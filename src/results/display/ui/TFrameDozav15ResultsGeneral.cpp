@@ -44,7 +44,7 @@ std::function<QString()> &projectFileName()
 
 } // namespace
 
-TBADozav15ResultsGeneral::TBADozav15ResultsGeneral(QObject *owner) : PageAdapterOf<TFrameDozav15ResultsGeneral>(owner) {}
+TBADozav15ResultsGeneral::TBADozav15ResultsGeneral(QObject *owner) : ResultPageAdapterOf<TFrameDozav15ResultsGeneral>(owner) {}
 
 // ---- embedded tree frame -----------------------------------------------------------------------------------
 

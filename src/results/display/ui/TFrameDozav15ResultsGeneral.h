@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageAdapterOf.h"
+#include "ResultPageAdapterOf.h"
 #include "TFramesNorDesktop.h"
 
 #include <functional>
@@ -15,7 +15,7 @@ class TXMLTree;
 class XMLTreeView;
 
 // Adapter of the overall results ("Gesamtergebnis" and its "Übersicht").
-class TBADozav15ResultsGeneral : public PageAdapterOf<TFrameDozav15ResultsGeneral>
+class TBADozav15ResultsGeneral : public ResultPageAdapterOf<TFrameDozav15ResultsGeneral>
 {
     Q_OBJECT
 public:

@@ -62,7 +62,7 @@ void showNumber(QLineEdit *edit, double value, int decimals)
 } // namespace
 
 TBADozav15ResultsGeneralEnEV::TBADozav15ResultsGeneralEnEV(QObject *owner)
-    : PageAdapterOf<TFrameDozav15ResultsGeneralEnEV>(owner)
+    : ResultPageAdapterOf<TFrameDozav15ResultsGeneralEnEV>(owner)
 {
 }
 

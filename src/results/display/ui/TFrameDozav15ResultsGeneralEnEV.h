@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EnEVVerdicts.h"
-#include "PageAdapterOf.h"
+#include "ResultPageAdapterOf.h"
 #include "TFramesNorDesktop.h"
 
 class QCheckBox;
@@ -14,7 +14,7 @@ class TQDBuilding;
 class TSkala;
 
 // Adapter of the EnEV compliance page; the page keeps the info texts of the overall results page.
-class TBADozav15ResultsGeneralEnEV : public PageAdapterOf<TFrameDozav15ResultsGeneralEnEV>
+class TBADozav15ResultsGeneralEnEV : public ResultPageAdapterOf<TFrameDozav15ResultsGeneralEnEV>
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TBADozav15ResultsRefBuilding::TBADozav15ResultsRefBuilding(QObject *owner)
-    : PageAdapterOf<TFrameDozav15ResultsRefBuilding>(owner)
+    : ResultPageAdapterOf<TFrameDozav15ResultsRefBuilding>(owner)
 {
 }
 

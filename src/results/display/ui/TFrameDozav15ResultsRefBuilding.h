@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageAdapterOf.h"
+#include "ResultPageAdapterOf.h"
 #include "TFramesNorDesktop.h"
 
 class QTabWidget;
@@ -9,7 +9,7 @@ class TFrameResultCharts;
 class TQDRefBuilding;
 
 // Adapter of the reference building's result page.
-class TBADozav15ResultsRefBuilding : public PageAdapterOf<TFrameDozav15ResultsRefBuilding>
+class TBADozav15ResultsRefBuilding : public ResultPageAdapterOf<TFrameDozav15ResultsRefBuilding>
 {
     Q_OBJECT
 public:

@@ -147,7 +147,7 @@ const QMetaObject *partsClass(int index)
 
 } // namespace
 
-TBAZones43Results::TBAZones43Results(QObject *owner) : PageAdapterOf<TFrameZones43Results>(owner) {}
+TBAZones43Results::TBAZones43Results(QObject *owner) : ResultPageAdapterOf<TFrameZones43Results>(owner) {}
 
 TFrameZones43Results::TFrameZones43Results(QWidget *parent, TKXBAObject *adapter) : TFramesNorDesktop(parent, adapter)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageAdapterOf.h"
+#include "ResultPageAdapterOf.h"
 #include "TFramesNorDesktop.h"
 
 #include <QPointer>
@@ -14,7 +14,7 @@ class TFrameZones43Results;
 class TQDZone;
 
 // Adapter of a zone's result node.
-class TBAZones43Results : public PageAdapterOf<TFrameZones43Results>
+class TBAZones43Results : public ResultPageAdapterOf<TFrameZones43Results>
 {
     Q_OBJECT
 public:

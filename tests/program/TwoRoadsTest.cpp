@@ -1,0 +1,685 @@
+// One project, one result: an office entered on the pages with the mouse and the keyboard, then edited step
+// by step as a consultant edits it. After each step the figures of "Berechnen" in that run are the figures of
+// the same project saved, closed, reopened and calculated again, and a step that changes the input changes
+// the figures at once.
+#include "AssembledProgram.h"
+#include "TQDLighteningDomain.h"
+#include "TQDZone.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTreeView>
+
+#include <functional>
+
+namespace {
+
+// The figures the consultant reads after "Berechnen": every row of the overview's DIN V 18599 tab (the
+// building's and each zone's needs, final and primary energy by use and by carrier, q_P against the
+// reference building's, H'T) and each zone's table of the months.
+struct Figures
+{
+    QStringList rows;
+
+    bool operator==(const Figures &other) const { return rows == other.rows; }
+    // The figure of the current variant in the first row of that name, after the group's row when one is
+    // named; "" when there is none.
+    QString of(const QString &name, const QString &group = QString()) const
+    {
+        bool inGroup = group.isEmpty();
+        for (const QString &row : rows) {
+            const QStringList cells = row.split(QStringLiteral(" | "));
+            if (!inGroup) {
+                inGroup = cells.first() == group;
+                continue;
+            }
+            if (cells.size() >= 4 && cells.first() == name && !cells.at(3).trimmed().isEmpty())
+                return cells.at(3).trimmed();
+        }
+        return {};
+    }
+    double number(const QString &name, const QString &group = QString()) const
+    {
+        return QLocale(QLocale::German).toDouble(of(name, group));
+    }
+    // The rows where the two differ, for the failure message.
+    std::string differences(const Figures &other) const
+    {
+        QStringList lines;
+        for (qsizetype i = 0; i < std::max(rows.size(), other.rows.size()); ++i) {
+            const QString mine = rows.value(i), theirs = other.rows.value(i);
+            if (mine != theirs)
+                lines << QStringLiteral("  %1\n  %2").arg(mine, theirs);
+        }
+        return lines.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+class TwoRoads : public AssembledProgram
+{
+protected:
+    // The result templates lie beside the program folder, as installed.
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tree/";
+        QDir().mkpath(installed);
+        const QDir shipped(QStringLiteral(KX_BINARY_DIR "/Tree"));
+        for (const QString &file : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed + file));
+    }
+
+    // ---- the hand on the pages ----------------------------------------------------------------------------
+
+    template <class W = QWidget> W *control(QWidget *page, const char *name) const
+    {
+        W *found = nullptr;
+        for (W *w : page ? page->findChildren<W *>(QLatin1String(name)) : QList<W *>())
+            if (w->isVisible() || !found)
+                found = w;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // Clicked into, typed and left with the tab key.
+    void fill(QWidget *page, const char *name, const QString &text)
+    {
+        auto *edit = control<QLineEdit>(page, name);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NO_FATAL_FAILURE(onscreen::fill(edit, text)) << name;
+    }
+    void choose(QWidget *page, const char *name, const QString &text)
+    {
+        auto *combo = control<QComboBox>(page, name);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(combo, text)) << name;
+    }
+    void clickOn(QWidget *page, const char *name)
+    {
+        QWidget *w = control(page, name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(w)) << name;
+    }
+    // The tool button's menu, then its entry.
+    void menuOf(QWidget *page, const char *button, const QString &entry)
+    {
+        QWidget *w = control(page, button);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(w, entry)) << button;
+    }
+    // The tab of that caption on the page's tab bar that shows it.
+    void tabOf(QWidget *page, const QString &caption)
+    {
+        for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
+            if (tabs->isVisible())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->tabText(i) == caption) {
+                        ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(tabs, caption));
+                        return;
+                    }
+        ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+    // The right mouse button on the node, then the entry of its menu.
+    void contextEntry(const QString &text, const QString &entry)
+    {
+        QTreeWidgetItem *item = node(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        pick(item);
+        QTreeWidget *view = item->treeWidget();
+        view->scrollToItem(item);
+        ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(view->viewport(), entry, Qt::RightButton,
+                                                         view->visualItemRect(item).center()))
+            << text.toStdString();
+        settle();
+    }
+    QTreeWidgetItem *childNode(const QString &parent, const QString &text) const
+    {
+        QTreeWidgetItem *item = node(parent);
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0) == text)
+                return item->child(i);
+        return nullptr;
+    }
+    QWidget *zonePart(const QString &zone, const QString &part)
+    {
+        QTreeWidgetItem *item = childNode(zone, part);
+        EXPECT_NE(item, nullptr) << zone.toStdString() << " / " << part.toStdString();
+        return item ? pick(item) : nullptr;
+    }
+    // The row of the element list clicked.
+    void pickElement(QWidget *page, const QString &name)
+    {
+        auto *list = control<QTreeWidget>(page, "VirtualStringTreeBauteile");
+        ASSERT_NE(list, nullptr);
+        list->expandAll();
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            if ((*it)->text(0) == name) {
+                list->scrollToItem(*it);
+                ASSERT_NO_FATAL_FAILURE(onscreen::click(list->viewport(), Qt::LeftButton, list->visualItemRect(*it).center()));
+                return;
+            }
+        ADD_FAILURE() << "no element " << name.toStdString();
+    }
+
+    // ---- the figures --------------------------------------------------------------------------------------
+
+    static QStringList treeRows(QWidget *page)
+    {
+        QStringList rows;
+        for (QTreeView *view : page->findChildren<QTreeView *>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            view->expandAll();
+            QAbstractItemModel *model = view->model();
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < model->columnCount(parent); ++column)
+                        if (!view->isColumnHidden(column))
+                            cells << model->index(row, column, parent).data().toString();
+                    rows << cells.join(QStringLiteral(" | "));
+                    walk(model->index(row, 0, parent));
+                }
+            };
+            walk(QModelIndex());
+        }
+        return rows;
+    }
+    static QStringList gridRows(QWidget *page)
+    {
+        QStringList rows;
+        for (QTableWidget *grid : page->findChildren<QTableWidget *>(QStringLiteral("Grid_Results"))) {
+            if (!grid->isVisible())
+                continue;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    cells << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+                rows << cells.join(QStringLiteral(" | "));
+            }
+        }
+        return rows;
+    }
+    // What the result pages show: the overview, then each zone's results.
+    Figures shownFigures()
+    {
+        Figures figures;
+        QWidget *page = pick(QString::fromUtf8("Übersicht"));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return figures;
+        tabOf(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+        figures.rows = treeRows(page);
+        QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+        for (int z = 0; zones && z < zones->childCount(); ++z) {
+            const QString zone = zones->child(z)->text(0);
+            QWidget *results = zonePart(zone, QStringLiteral("Zonenergebnisse"));
+            figures.rows << QStringLiteral("Zone ") + zone;
+            if (results)
+                figures.rows << gridRows(results);
+        }
+        return figures;
+    }
+    // "Berechnen" on the ribbon, without a message; the figures it gives.
+    Figures calculated()
+    {
+        const qsizetype before = m_dialogs.shown().size();
+        press(QStringLiteral("acCalculate"));
+        for (qsizetype i = before; i < m_dialogs.shown().size(); ++i)
+            ADD_FAILURE() << m_dialogs.shown()[i].instruction.toStdString() << " / "
+                          << m_dialogs.shown()[i].content.toStdString();
+        return shownFigures();
+    }
+    // "Speichern", "Schließen", "Öffnen", "Berechnen".
+    Figures reopenedAndCalculated()
+    {
+        save();
+        command(QStringLiteral("acProjectClose"))->trigger();
+        settle();
+        EXPECT_EQ(project(), nullptr);
+        reopen(m_file);
+        return calculated();
+    }
+    // What a step does to the figures.
+    enum class Effect { Changes, Keeps };
+    // One step of the consultant: its edit on the pages, then "Berechnen" at once, and the same project
+    // saved, closed, reopened and calculated. The figures of both roads are the same, and they are not the
+    // figures of before the step unless the step keeps them.
+    void step(const QString &name, Effect effect, const std::function<void()> &edit)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_NO_FATAL_FAILURE(edit());
+        const Figures atOnce = calculated();
+        ASSERT_FALSE(atOnce.rows.isEmpty());
+        if (!m_figures.rows.isEmpty()) {
+            if (effect == Effect::Changes)
+                EXPECT_FALSE(atOnce == m_figures) << "the figures of before the step are shown";
+            else
+                EXPECT_TRUE(atOnce == m_figures) << atOnce.differences(m_figures);
+        }
+        const Figures reopened = reopenedAndCalculated();
+        EXPECT_TRUE(atOnce == reopened) << "at once, then reopened:\n" << atOnce.differences(reopened);
+        m_figures = reopened;
+        std::printf("%s: %lld ms, q_P %s\n", qPrintable(name), timer.elapsed(), qPrintable(reopened.of(QStringLiteral("Primärenergiebedarf Gebäude"))));
+    }
+    // The zone's figure of that use in its row of the group ("Endenergie", "Nutzenergie", ...).
+    double zoneFigure(const QString &zone, const QString &group, const QString &use) const
+    {
+        bool inZone = false, inGroup = false;
+        for (const QString &row : m_figures.rows) {
+            const QStringList cells = row.split(QStringLiteral(" | "));
+            if (cells.size() < 4)
+                continue;
+            if (cells.at(1).isEmpty() && cells.at(3).isEmpty()) {
+                if (cells.first() == zone)
+                    inZone = true;
+                else if (inZone && cells.first() == group)
+                    inGroup = true;
+                else if (inGroup)
+                    return 0.0;
+                continue;
+            }
+            if (inGroup && cells.first() == use)
+                return QLocale(QLocale::German).toDouble(cells.at(3));
+        }
+        return -1.0;
+    }
+
+    // ---- the office -----------------------------------------------------------------------------------------
+
+    void newOffice(const QString &name = QString::fromUtf8("Büro"))
+    {
+        if (!m_window)
+            start();
+        auto *nonResidential =
+            m_window->oGetWelcome()->findChild<QRadioButton *>(QStringLiteral("AdvOfficeRadioButton_NonResidental"));
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(nonResidential));
+        newProject();
+        m_file = path(name + ".halvek18599");
+        m_dialogs.answerFile(m_file);
+        command(QStringLiteral("acProjectSaveAs"))->trigger();
+        settle();
+        ASSERT_TRUE(QFileInfo::exists(m_file));
+    }
+    // The zone's name, heating, usage profile (picked in the profile window) and size.
+    void enterZone(const QString &tree, const QString &name, const QString &profile, const QString &area)
+    {
+        QWidget *page = pick(tree);
+        ASSERT_NE(page, nullptr);
+        fill(page, "AdvEditaBezeichnung", name);
+        choose(page, "AdvComboBox_enumConditioningByStaticSystems", QStringLiteral("beheizt"));
+        ASSERT_NO_FATAL_FAILURE(chooseProfile(page, profile));
+        tabOf(page, QStringLiteral("Geometrie"));
+        fill(page, "AdvEdit_nA_NGF", area);
+        const double volume = QLocale(QLocale::German).toDouble(area) * 3.5;
+        fill(page, "AdvEdit_nV_e", QLocale(QLocale::German).toString(volume, 'f', 2));
+    }
+    void chooseProfile(QWidget *page, const QString &profile)
+    {
+        tabOf(page, QStringLiteral("Nutzungsprofil"));
+        QWidget *button = control(page, "Button1");
+        ASSERT_NE(button, nullptr);
+        bool picked = false;
+        onscreen::whenShown([](QWidget *w) { return w->findChild<QTableWidget *>(QStringLiteral("AdvStringGrid_Profiles")) != nullptr; },
+                            [&](QWidget *form) {
+                                // Laid out before a hand reaches it.
+                                EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+                                onscreen::settle();
+
+
+                                auto *grid = form->findChild<QTableWidget *>(QStringLiteral("AdvStringGrid_Profiles"));
+                                for (int row = 0; row < grid->rowCount() && !picked; ++row)
+                                    if (grid->item(row, 1) && grid->item(row, 1)->text().contains(profile)) {
+                                        grid->scrollToItem(grid->item(row, 1));
+                                        onscreen::click(grid->viewport(), Qt::LeftButton,
+                                                        grid->visualItemRect(grid->item(row, 1)).center());
+                                        onscreen::click(form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save")));
+                                        picked = !form->isVisible();
+                                    }
+                                if (form->isVisible())
+                                    form->close();
+                            },
+                            [&] { onscreen::pressAt(button, button->rect().center()); },
+                            "the profile window");
+        ASSERT_TRUE(picked) << profile.toStdString();
+        auto *shown = control<QLabel>(page, "Label_ProfileName");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->text().contains(profile)) << shown->text().toStdString();
+    }
+    // A new element of the zone with its kind, orientation, area and U-value.
+    void addElement(QWidget *page, const QString &name, const QString &kind, const QString &orientation,
+                    const QString &area, const QString &u)
+    {
+        menuOf(page, "AdvToolBarButton_Insert", QStringLiteral("Neues Bauteil"));
+        fill(page, "AdvEdit_aNameOpak", name);
+        choose(page, "AdvComboBox_ConstructionType", kind);
+        if (!orientation.isEmpty())
+            choose(page, "AdvComboBox_eOrientations", orientation);
+        fill(page, "AdvEdit_nArea", area);
+        fill(page, "AdvEdit_nUWert", u);
+    }
+    void addWindow(QWidget *page, const QString &name, const QString &width, const QString &height)
+    {
+        menuOf(page, "AdvToolBarButton_Insert", QStringLiteral("Fenster erfassen"));
+        fill(page, "AdvEdit_aNameTransparent", name);
+        fill(page, "AdvEdit_nfw", width);
+        fill(page, "AdvEdit_nWindowHeight", height);
+        // Its glazing: a new transparent construction named and given its glazing in the construction window.
+        QWidget *button = control(page, "SpeedButton_BPTransparentConstruction");
+        ASSERT_NE(button, nullptr);
+        bool accepted = false;
+        onscreen::whenShown([](QWidget *w) { return w->findChild<QComboBox *>(QStringLiteral("AdvComboBox_eGlazing")) != nullptr; },
+                            [&](QWidget *form) {
+                                EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+                                onscreen::settle();
+                                fill(form, "AdvEdit_aName", QString::fromUtf8("Wärmeschutzverglasung"));
+                                choose(form, "AdvComboBox_eGlazing", QString::fromUtf8("Zweischeiben-Wärmeschutzverglasung (g = 0,67)"));
+                                clickOn(form, "AdvToolBarButton_Save");
+                                accepted = !form->isVisible();
+                                if (form->isVisible())
+                                    form->close();
+                            },
+                            [&] { onscreen::pickFromMenuOf(button, QString::fromUtf8("Neue transparente Konstruktion wählen")); },
+                            "the construction window");
+        ASSERT_TRUE(accepted);
+    }
+
+    // A tool button pressed when it is enabled: a page that took the input on leaving the field has nothing
+    // left to save.
+    void saveIfPending(QWidget *page, const char *name)
+    {
+        QWidget *button = control(page, name);
+        if (button && button->isVisible() && button->isEnabled())
+            ASSERT_NO_FATAL_FAILURE(onscreen::click(button)) << name;
+    }
+    // A unit of that menu entry ("Neue Erzeugereinheit Heizung") with a generator of the kind on the carrier
+    // of the master data; its node's caption.
+    QString addUnit(const QString &entry, const QString &kind, const QString &carrier)
+    {
+        const QStringList before = nodeTexts();
+        contextEntry(QStringLiteral("Erzeugung"), entry);
+        const QString unit = newNode(before);
+        QWidget *page = pick(unit);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return unit;
+        tabOf(page, QStringLiteral("Erzeuger"));
+        clickOn(page, "AdvToolBarButton_InsertGenerator");
+        choose(page, "AdvComboBox_enumGenerationType", kind);
+        QWidget *select = control(page, "SpeedButton_SelectEnergySource");
+        EXPECT_NE(select, nullptr);
+        if (select)
+            onscreen::pickFromMenuOf(select, QString::fromUtf8("Energieträger aus Datenbank/") + carrier);
+        saveIfPending(page, "AdvToolBarButton_PostGenerator");
+        return unit;
+    }
+    // A circuit of that menu entry ("Neuer Verteilkreis Heizung") fed by the unit; its node's caption.
+    QString addCircuit(const QString &entry, const QString &unit)
+    {
+        const QStringList before = nodeTexts();
+        contextEntry(QStringLiteral("Kreise"), entry);
+        const QString circuit = newNode(before);
+        QWidget *page = pick(circuit);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return circuit;
+        tabOf(page, QStringLiteral("Erzeugungseinheit"));
+        clickOn(page, "AdvToolBarButton_InsertGU");
+        choose(page, "AdvComboBox_GU", unit);
+        saveIfPending(page, "AdvToolBarButton_PostGU");
+        return circuit;
+    }
+    // Radiators of the circuit in the zone.
+    void addEmission(const QString &circuit, const QString &zone)
+    {
+        QWidget *page = pick(circuit);
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QString::fromUtf8("Übergabe"));
+        QWidget *panel = control(page, "AdvPanel_Emission");
+        ASSERT_NE(panel, nullptr);
+        clickOn(panel, "AdvToolBarButton_Insert");
+        choose(page, "AdvComboBox_ZoneDemand", zone);
+        saveIfPending(panel, "AdvToolBarButton_Post");
+    }
+    QStringList nodeTexts() const
+    {
+        QStringList texts;
+        for (QTreeWidgetItem *item : nodesOf(tree()))
+            texts << item->text(0);
+        return texts;
+    }
+    // The caption of the last node the tree shows now and did not before (the first unit of a kind comes
+    // with the node of its kind).
+    QString newNode(const QStringList &before) const
+    {
+        QStringList added;
+        for (const QString &text : nodeTexts())
+            if (!before.contains(text))
+                added << text;
+        EXPECT_FALSE(added.isEmpty());
+        return added.isEmpty() ? QString() : added.last();
+    }
+
+    // The office the steps edit: a zone of 500 m² with its light as the new project brings it, a south wall
+    // with a window, a roof and a floor slab, heated by a gas boiler through radiators. In the other order
+    // the reference building's sizes come first, then the heating, the zone, the elements from the floor
+    // up, the window last, and the radiators once the zone has its name.
+    void enterOffice(bool otherOrder = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(newOffice(otherOrder ? QStringLiteral("Büro anders") : QString::fromUtf8("Büro")));
+        if (otherOrder)
+            ASSERT_NO_FATAL_FAILURE(enterReferenceSizes());
+        QString circuit;
+        if (otherOrder)
+            circuit = addCircuit(QStringLiteral("Neuer Verteilkreis Heizung"), addBoiler());
+        ASSERT_NO_FATAL_FAILURE(enterZone(QStringLiteral("Zone 1"), QString::fromUtf8("Büro"), QString::fromUtf8("Einzelbüro"),
+                                          QStringLiteral("500")));
+        QWidget *page = zonePart(QString::fromUtf8("Büro"), QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        const std::function<void()> elements[] = {
+            [&] {
+                addElement(page, QStringLiteral("Wand Süd"), QString::fromUtf8("Außenwand"), QString::fromUtf8("Süd"),
+                           QStringLiteral("87,5"), QStringLiteral("0,28"));
+            },
+            [&] {
+                // Into the wall picked in the list.
+                pickElement(page, QStringLiteral("Wand Süd"));
+                addWindow(page, QString::fromUtf8("Fenster Süd"), QStringLiteral("7"), QStringLiteral("2,5"));
+            },
+            [&] { addElement(page, QStringLiteral("Dach"), QStringLiteral("Dach"), QString(), QStringLiteral("500"), QStringLiteral("0,2")); },
+            [&] {
+                addElement(page, QStringLiteral("Bodenplatte"), QStringLiteral("Bodenplatte gegen Erdreich"), QString(),
+                           QStringLiteral("500"), QStringLiteral("0,35"));
+            }};
+        const int order[2][4] = {{0, 1, 2, 3}, {3, 2, 0, 1}};
+        for (int i : order[otherOrder ? 1 : 0])
+            ASSERT_NO_FATAL_FAILURE(elements[i]());
+        if (!otherOrder)
+            circuit = addCircuit(QStringLiteral("Neuer Verteilkreis Heizung"), addBoiler());
+        ASSERT_NO_FATAL_FAILURE(addEmission(circuit, QString::fromUtf8("Büro")));
+        if (!otherOrder)
+            ASSERT_NO_FATAL_FAILURE(enterReferenceSizes());
+    }
+    QString addBoiler()
+    {
+        return addUnit(QStringLiteral("Neue Erzeugereinheit Heizung"), QStringLiteral("Heizkessel"), QStringLiteral("Erdgas H"));
+    }
+    // The reference building's heating network spans the building's length and width.
+    void enterReferenceSizes()
+    {
+        QWidget *page = pick(QString::fromUtf8("Referenzgebäude"));
+        ASSERT_NE(page, nullptr);
+        fill(page, "AdvEdit_nL_Heating", QStringLiteral("25"));
+        fill(page, "AdvEdit_nB_Heating", QStringLiteral("20"));
+    }
+
+    QString m_file;
+    Figures m_figures;
+};
+
+} // namespace
+
+// Each step made in one run gives the figures of the same project reopened, and changes the figures at once.
+TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString office = QString::fromUtf8("Büro");
+    const QString meeting = QStringLiteral("Besprechung");
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("office with its zone, elements, window, light, boiler and circuit"),
+                                 Effect::Changes, [&] { enterOffice(); }));
+    // The light the new project brought lights the office.
+    EXPECT_GT(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Beleuchtung")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a second zone"), Effect::Changes, [&] {
+        const QStringList before = nodeTexts();
+        contextEntry(QStringLiteral("Zonen"), QStringLiteral("Neue Zone"));
+        enterZone(newNode(before), meeting, QString::fromUtf8("Einzelbüro"), QStringLiteral("200"));
+        addEmission(QStringLiteral("Heizkreis 1"), meeting);
+    }));
+    // Its light, made with the zone in this run, lights it.
+    EXPECT_GT(zoneFigure(meeting, QStringLiteral("Endenergie"), QStringLiteral("Beleuchtung")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a lighting area with halogen lamps"), Effect::Changes, [&] {
+        QWidget *page = zonePart(meeting, QStringLiteral("Beleuchtung"));
+        ASSERT_NE(page, nullptr);
+        fill(page, "AdvEdit_nAreaLightingDomain", QStringLiteral("120"));
+        clickOn(page, "AdvToolBarButton_DomainInsert");
+        fill(page, "AdvEdit_aBezeichnungArbeitszone", QStringLiteral("Flur"));
+        fill(page, "AdvEdit_nAreaLightingDomain", QStringLiteral("80"));
+        tabOf(page, QStringLiteral("Kunstlicht"));
+        choose(page, "AdvComboBox_eLamp", QString::fromUtf8("Halogenglühlampe"));
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the lamp type"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Beleuchtung"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Kunstlicht"));
+        choose(page, "AdvComboBox_eLamp", QStringLiteral("Kompaktleuchtstofflampe, EVG"));
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("an air handling unit"), Effect::Changes, [&] {
+        contextEntry(QStringLiteral("Erzeugung"), QStringLiteral("Neue Erzeugereinheit RLT"));
+        QWidget *page = pick(meeting);
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Randbedingungen Zone"));
+        choose(page, "AdvComboBox_enumAirConditioning", QStringLiteral("RLT-Anlage ohne thermische Konditionierung"));
+        // Air taken out only: no coil that a plant would have to supply.
+        page = zonePart(meeting, QString::fromUtf8("Lüftung"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QString::fromUtf8("Mechanische Lüftung"));
+        choose(page, "AdvComboBox_enumVentilationType", QStringLiteral("reine Abluftanlage"));
+    }));
+    EXPECT_GT(zoneFigure(meeting, QStringLiteral("Endenergie"), QString::fromUtf8("Lüftung")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("hot water"), Effect::Changes, [&] {
+        QWidget *page = pick(office);
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Warmwasserbedarf"));
+        clickOn(page, "AdvToolBarButton_InsertDHWDemand");
+        choose(page, "AdvComboBox_enumApproxDHWDemand", QString::fromUtf8("Bürogebäude"));
+        choose(page, "AdvComboBox_enumDemandBasedOn", QString::fromUtf8("bezogen auf die Nettogrundfläche"));
+        fill(page, "AdvEdit_nDemandMultiplier", QStringLiteral("500"));
+        saveIfPending(page, "AdvToolBarButton_PostDHWDemand");
+        const QString unit = addUnit(QStringLiteral("Neue Erzeugereinheit Trinkwarmwasser"),
+                                     QStringLiteral("elektrischer Durchlauferhitzer"), QStringLiteral("Strom-Mix"));
+        addEmission(addCircuit(QStringLiteral("Neuer Verteilkreis Trinkwarmwasser"), unit), office);
+        // The reference building's hot water network spans the office.
+        page = pick(QString::fromUtf8("Referenzgebäude"));
+        ASSERT_NE(page, nullptr);
+        fill(page, "AdvEdit_nL_DHW", QStringLiteral("25"));
+        fill(page, "AdvEdit_nB_DHW", QStringLiteral("20"));
+    }));
+    EXPECT_GT(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Trinkwarmwasser")), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the radiators moved to the other zone and back"), Effect::Keeps, [&] {
+        for (const QString &zone : {meeting, office}) {
+            QWidget *page = pick(QStringLiteral("Heizkreis 1"));
+            ASSERT_NE(page, nullptr);
+            tabOf(page, QString::fromUtf8("Übergabe"));
+            auto *grid = control<QTableWidget>(page, "AdvStringGridUebergabe");
+            ASSERT_NE(grid, nullptr);
+            ASSERT_GE(grid->rowCount(), 1);
+            ASSERT_NO_FATAL_FAILURE(onscreen::click(grid->viewport(), Qt::LeftButton, grid->visualItemRect(grid->item(0, 1)).center()));
+            choose(page, "AdvComboBox_ZoneDemand", zone);
+            saveIfPending(control(page, "AdvPanel_Emission"), "AdvToolBarButton_Post");
+        }
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the usage profile"), Effect::Changes, [&] {
+        QWidget *page = pick(meeting);
+        ASSERT_NE(page, nullptr);
+        chooseProfile(page, QStringLiteral("Gruppenbüro"));
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a U-value"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        pickElement(page, QStringLiteral("Wand Süd"));
+        fill(page, "AdvEdit_nUWert", QStringLiteral("0,5"));
+    }));
+
+    // The mode switched while the overview is on show: the overview does not go on showing the other mode's
+    // figures, it shows those "Berechnen" gives.
+    const auto switchMode = [&] {
+        QWidget *page = pick(QString::fromUtf8("Übersicht"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+        const QStringList before = treeRows(page);
+        press(QStringLiteral("AdvToolBarButton_Mode"));
+        const QStringList switched = treeRows(page);
+        EXPECT_NE(switched, before);
+        press(QStringLiteral("acCalculate"));
+        EXPECT_EQ(treeRows(page), switched);
+    };
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("\"Beratung\""), Effect::Changes, switchMode));
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("\"Nachweis\" again"), Effect::Changes, switchMode));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("an element deleted"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        pickElement(page, QStringLiteral("Dach"));
+        m_dialogs.answer(KXModalResult::Yes);
+        clickOn(page, "AdvToolBarButton_Delete");
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a zone deleted"), Effect::Changes, [&] {
+        QWidget *page = pick(QStringLiteral("Heizkreis 1"));
+        ASSERT_NE(page, nullptr);
+        tabOf(page, QString::fromUtf8("Übergabe"));
+        auto *grid = control<QTableWidget>(page, "AdvStringGridUebergabe");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), 2);
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(grid->viewport(), Qt::LeftButton, grid->visualItemRect(grid->item(1, 1)).center()));
+        m_dialogs.answer(KXModalResult::Yes);
+        clickOn(control(page, "AdvPanel_Emission"), "AdvToolBarButton_delete");
+        m_dialogs.answer(KXModalResult::Yes);
+        contextEntry(meeting, QStringLiteral("Zone löschen"));
+        EXPECT_EQ(node(meeting), nullptr);
+    }));
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a circuit deleted"), Effect::Changes, [&] {
+        m_dialogs.answer(KXModalResult::Yes);
+        contextEntry(QStringLiteral("Trinkwarmwasserkreis 1"), QStringLiteral("Kreis löschen"));
+        EXPECT_EQ(node(QStringLiteral("Trinkwarmwasserkreis 1")), nullptr);
+    }));
+    EXPECT_EQ(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Trinkwarmwasser")), 0.0);
+    std::printf("total: %lld ms\n", timer.elapsed());
+}
+
+// The same office entered in another order gives the same figures, at once and after a reopen.
+TEST_F(TwoRoads, TheOfficeEnteredInAnotherOrderGivesTheSameFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the office"), Effect::Changes, [&] { enterOffice(); }));
+    const Figures first = m_figures;
+    ASSERT_NO_FATAL_FAILURE(command(QStringLiteral("acProjectClose"))->trigger());
+    settle();
+    m_figures = Figures();
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the office in another order"), Effect::Changes, [&] { enterOffice(true); }));
+    EXPECT_TRUE(m_figures == first) << m_figures.differences(first);
+    EXPECT_GT(zoneFigure(QString::fromUtf8("Büro"), QStringLiteral("Endenergie"), QStringLiteral("Beleuchtung")), 0.0);
+}
