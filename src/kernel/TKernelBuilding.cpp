@@ -186,7 +186,12 @@ void TKernelBuilding::pTransferSupplyLinks()
         auto *unit = link ? qobject_cast<TQDObject *>(link->GetoLink()) : nullptr;
         if (!circuit || !unit || !ClassRegistry::bInheritsName(unit, "TQDBasicGU"))
             continue;
-        m_model->link(unit->strGetElementID().toStdString(), circuit->strGetElementID().toStdString(),
+        // A deleted circuit is kept for its undoing with its links: it supplies nothing while it is out of
+        // the kernel model.
+        const std::string circuitId = circuit->strGetElementID().toStdString();
+        if (!m_model->find(circuitId))
+            continue;
+        m_model->link(unit->strGetElementID().toStdString(), circuitId,
                       kernelvalue::toKernelPercent(link->GetnRate()));
     }
 

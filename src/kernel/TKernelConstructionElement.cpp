@@ -278,8 +278,11 @@ void TKernelConstructionElement::pTransferOpaque(OpaqueElement &z)
     z.setNumber(elementkey::absorptance, toKernel(element.GetnAlpha()));
     z.setUValue(toKernel(element.GetnUWert()));
     if (BuildingModel *model = oGetBuildingModel())
-        if (KernelElement *construction = model->construction(z.id()))
+        if (KernelElement *construction = model->construction(z.id())) {
+            // Renamed (a copy is named after it was made) as its zone element is.
+            construction->setName(element.GetaName().toStdString());
             construction->setNumber(elementkey::uValue, toKernel(element.GetnUWert()));
+        }
 
     // Thermal bridges: as the zone, or the element's own mode; the entered surcharge (a float in the model) goes
     // as it is.

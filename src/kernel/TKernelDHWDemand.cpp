@@ -71,6 +71,9 @@ void TKernelDHWDemand::pTransferData()
     const Calculator *calculator = factory ? factory->oGetCalculator() : nullptr;
     const DhwReferenceValue *reference = calculator ? calculator->library().dhwReference(use.toStdString()) : nullptr;
     const double multiplier = demand->GetnDemandMultiplier().toDouble();
+    // The values of the other basis leave with it, as they are not there when the project is read again.
+    entry->erase(basedOn == kBasedOnPersons ? dhwkey::area : dhwkey::persons);
+    entry->erase(basedOn == kBasedOnPersons ? dhwkey::resultPerArea : dhwkey::resultPerPerson);
     if (basedOn == kBasedOnPersons) {
         entry->setNumber(dhwkey::persons, kernelvalue::toKernel(demand->GetnDemandMultiplier()));
         const double perPerson = reference ? reference->perPerson.value_or(0.0) : 0.0;

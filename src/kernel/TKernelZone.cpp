@@ -104,6 +104,8 @@ void TKernelZone::pTransferData()
         kernel->setInteger(zonekey::staticConditioning, 0);
         kernel->setInteger(zonekey::airConditioning, int(zone->GeteAirConditioning()));
     } else {
+        // A zone that was unconditioned before is not one any more.
+        kernel->erase(zonekey::unconditionedType);
         kernel->setInteger(zonekey::staticConditioning, int(zone->GeteConditioningByStaticSystems()));
         kernel->setInteger(zonekey::airConditioning, int(zone->GeteAirConditioning()));
         kernel->setOperationModes(

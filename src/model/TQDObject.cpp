@@ -1,5 +1,7 @@
 #include "TQDObject.h"
 
+#include <functional>
+
 #include "NodePathRules.h"
 
 #include "EKXException.h"
@@ -205,9 +207,24 @@ void TQDObject::OnChildRemoved(TKXDBObject *child)
 {
     TKXBusinessObject::OnChildRemoved(child);
     auto *domainChild = qobject_cast<TQDObject *>(child);
-    if (!domainChild || !domainChild->m_kernelObject)
+    if (!domainChild)
         return;
-    domainChild->m_kernelObject->pRemoveFromKernel();
+    // The objects below leave the kernel with it, the lowest first: the lights of a deleted zone's lighting
+    // domains, the emissions and unit links of a deleted circuit stayed in the kernel model until the
+    // project was opened again.
+    bool removed = false;
+    const std::function<void(TKXDBObject *)> removeFromKernel = [&](TKXDBObject *object) {
+        for (TKXDBObject *below : object->children())
+            removeFromKernel(below);
+        auto *domainObject = qobject_cast<TQDObject *>(object);
+        if (domainObject && domainObject->m_kernelObject) {
+            domainObject->m_kernelObject->pRemoveFromKernel();
+            removed = true;
+        }
+    };
+    removeFromKernel(child);
+    if (!removed)
+        return;
     if (ProjectContext *context = oGetProjectContext())
         if (TQDBuilding *building = context->oGetCurrentBuilding())
             building->SetbCalculate(true);

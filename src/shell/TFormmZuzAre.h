@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LostWindows.h"
 #include "ProgramHooks.h"
 #include "ProgramSettings.h"
 #include "ProjectServices.h"
@@ -231,6 +232,8 @@ private:
     ProgramContext m_context;
     QStringList m_arguments;
     QString m_projectFolder;
+    // Closes the window (and a report or dialog over it) as its close box does when the desktop destroys it.
+    LostWindows m_lostWindows;
     QPointer<TFormQDGuiBasicSplash> m_splash;
     int m_style = 0;
     DockLayout m_dock;

@@ -147,4 +147,17 @@ TEST(MessageBoxDialogs, FileDialogSpeaksGermanAndShowsThePlainPattern)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Buero.HAL"), QStringLiteral("lager.hal")}));
 }
 
+// A caption that already names its patterns, as the program's project filters do, shows them once; one
+// without them, or naming others, gets them added.
+TEST(MessageBoxDialogs, FilterCaptionNamesItsPatternsOnce)
+{
+    const QStringList filters = MessageBoxDialogs::nameFilters(
+        QStringLiteral("Alle Projekte|*.qve;*.halvek18599|Halvek18599 Projekte (*.halvek18599)|*.halvek18599|"
+                       "Zwei (*.a;*.b)|*.a;*.b|PDF|*.PDF|Andere (*.x)|*.y"));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Alle Projekte (*.qve *.halvek18599)"),
+                                    QStringLiteral("Halvek18599 Projekte (*.halvek18599)"),
+                                    QStringLiteral("Zwei (*.a *.b)"), QStringLiteral("PDF (*.PDF)"),
+                                    QStringLiteral("Andere (*.x) (*.y)")}));
+}
+
 } // namespace

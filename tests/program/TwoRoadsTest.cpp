@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -243,6 +244,66 @@ protected:
         reopen(m_file);
         return calculated();
     }
+    // What the kernel calculated with: each input value of the building's and the reference building's model
+    // as exported, with the element it belongs to, in order of their text (an object made in the run and one
+    // read from the file may stand in another order among their siblings). The results are the figures'
+    // business; the project's energy carriers count through the figures per carrier.
+    QStringList kernelInput()
+    {
+        const QString base = path("Kernmodell");
+        project()->pExportKernelModel(base);
+        QStringList lines;
+        for (const QString &file : {base + ".Kernel.xml", base + ".KernelRefBuilding.xml"}) {
+            QFile read(file);
+            EXPECT_TRUE(read.open(QIODevice::ReadOnly)) << file.toStdString();
+            QXmlStreamReader xml(&read);
+            QStringList elements;
+            int skipped = 0;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("element")) {
+                    skipped -= skipped > 0 ? 1 : 0;
+                    elements.removeLast();
+                }
+                if (!xml.isStartElement())
+                    continue;
+                const QXmlStreamAttributes attributes = xml.attributes();
+                if (xml.name() == QLatin1String("element")) {
+                    const QString kind = attributes.value("kind").toString();
+                    elements << kind + " " + attributes.value("id").toString() + " " + attributes.value("name").toString();
+                    if (skipped > 0 || kind == QLatin1String("EnergyCarrier"))
+                        ++skipped;
+                    else
+                        lines << elements.join(" / ");
+                } else if (xml.name() == QLatin1String("value") && skipped == 0
+                           && !attributes.value("key").startsWith(QLatin1String("result."))) {
+                    const QString key = attributes.value("key").toString();
+                    lines << elements.join(" / ") + " : " + key + " = " + xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                } else if (xml.name() == QLatin1String("supplyLink")) {
+                    lines << QStringLiteral("supplyLink %1 %2 %3").arg(attributes.value("unit"), attributes.value("circuit"),
+                                                                      attributes.value("fraction"));
+                }
+            }
+            EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
+        }
+        lines.sort();
+        return lines;
+    }
+    // The lines only one of the two sorted lists holds (as often as it holds them more often).
+    static std::string lineDifferences(const QStringList &mine, const QStringList &theirs)
+    {
+        QStringList lines;
+        qsizetype i = 0, j = 0;
+        while (i < mine.size() || j < theirs.size()) {
+            if (j == theirs.size() || (i < mine.size() && mine[i] < theirs[j]))
+                lines << "- " + mine[i++];
+            else if (i == mine.size() || theirs[j] < mine[i])
+                lines << "+ " + theirs[j++];
+            else
+                ++i, ++j;
+        }
+        return lines.join(QLatin1Char('\n')).toStdString();
+    }
     // What a step does to the figures.
     enum class Effect { Changes, Keeps };
     // One step of the consultant: its edit on the pages, then "Berechnen" at once, and the same project
@@ -262,8 +323,11 @@ protected:
             else
                 EXPECT_TRUE(atOnce == m_figures) << atOnce.differences(m_figures);
         }
+        const QStringList atOnceModel = kernelInput();
         const Figures reopened = reopenedAndCalculated();
         EXPECT_TRUE(atOnce == reopened) << "at once, then reopened:\n" << atOnce.differences(reopened);
+        const QStringList reopenedModel = kernelInput();
+        EXPECT_TRUE(atOnceModel == reopenedModel) << "kernel input at once, then reopened:\n" << lineDifferences(atOnceModel, reopenedModel);
         m_figures = reopened;
         std::printf("%s: %lld ms, q_P %s\n", qPrintable(name), timer.elapsed(), qPrintable(reopened.of(QStringLiteral("Primärenergiebedarf Gebäude"))));
     }
@@ -622,6 +686,13 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
         ASSERT_NE(page, nullptr);
         pickElement(page, QStringLiteral("Wand Süd"));
         fill(page, "AdvEdit_nUWert", QStringLiteral("0,5"));
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("an element copied"), Effect::Changes, [&] {
+        QWidget *page = zonePart(office, QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        pickElement(page, QStringLiteral("Dach"));
+        menuOf(page, "AdvToolBarButton_Insert", QStringLiteral("Bauteil kopieren"));
     }));
 
     // The mode switched while the overview is on show: the overview does not go on showing the other mode's

@@ -149,7 +149,14 @@ QStringList MessageBoxDialogs::nameFilters(const QString &filter)
         // The file dialog matches the patterns without regard to case: they are shown as they are written.
         for (const QString &pattern : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             patterns.append(pattern.trimmed());
-        result.append(parts.at(i).trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+        const QString caption = parts.at(i).trimmed();
+        const QString shown = QStringLiteral("(") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        // A caption that names its patterns already ("Projekte (*.hal)") keeps them once: the file dialog
+        // takes the patterns from the closing brackets either way.
+        if (caption.endsWith(shown) || caption.endsWith(QStringLiteral("(") + patterns.join(QLatin1Char(';')) + QLatin1Char(')')))
+            result.append(caption.left(caption.size() - shown.size()) + shown);
+        else
+            result.append(caption + QLatin1Char(' ') + shown);
     }
     return result;
 }

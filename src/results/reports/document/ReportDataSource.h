@@ -53,6 +53,8 @@ public:
     enum class Result { Ok, Retry, Cancel };
     virtual ~ReportWindow() = default;
     virtual Result exec(class ReportDocument &document, const QString &caption, int style) = 0;
+    // The folder the window's export dialogs open in (the project's folder).
+    virtual void pSetFileFolder(const QString &) {}
 };
 
 // The certificate's print options: filled from the document's check boxes and input fields, shown modally,

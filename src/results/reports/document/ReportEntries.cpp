@@ -72,6 +72,7 @@ void ReportEntries::pRun(const QString &title, const QString &templateName, cons
     std::unique_ptr<ReportWindow> window = windowMaker() ? windowMaker()() : nullptr;
     if (!window)
         window = std::make_unique<AcceptingWindow>();
+    window->pSetFileFolder(m_fileFolder);
     auto report = std::make_unique<TKXWPReport>(m_container);
     report->aTitle = title;
     report->aTemplateName = templateName;

@@ -30,6 +30,9 @@ public:
     void pPrintConsumptionCertificateWG();
     void pEditReportTemplates();
 
+    // The folder the report window's exports start in: the project's own.
+    void pSetFileFolder(const QString &folder) { m_fileFolder = folder; }
+
     static const QString kEditorCaption;   // "Bearbeitung für Berichte aktiviert"
 
     // The windows the entries show. The program's window library sets these makers; without them (tests,
@@ -56,4 +59,5 @@ private:
     QString m_programFolder;
     TQDProjectContainer *m_container;
     int m_style;
+    QString m_fileFolder;
 };

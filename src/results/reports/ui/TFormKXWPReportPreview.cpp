@@ -38,6 +38,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -124,12 +125,23 @@ TFormKXWPReportPreview::TFormKXWPReportPreview(QWidget *owner, int style) : QDia
     auto *layout = new QVBoxLayout(this);
     m_ribbon = new QTabWidget(this);
     m_ribbon->setObjectName(QStringLiteral("Ribbon"));
-    m_ribbon->addTab(buildGeneralPage(), QStringLiteral("Allgemein"));
-    m_ribbon->addTab(buildEditPage(), QStringLiteral("Bearbeiten"));
+    // A ribbon page wider than the window scrolls instead of widening it: the window, its close box with
+    // it, stays on a screen as small as the main window's.
+    const auto addRibbonPage = [this](QWidget *page, const QString &caption) {
+        auto *box = new QScrollArea;
+        box->setObjectName(page->objectName() + QStringLiteral("_Scroll"));
+        box->setFrameShape(QFrame::NoFrame);
+        box->setWidgetResizable(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setWidget(page);
+        m_ribbon->addTab(box, caption);
+    };
+    addRibbonPage(buildGeneralPage(), QStringLiteral("Allgemein"));
+    addRibbonPage(buildEditPage(), QStringLiteral("Bearbeiten"));
     m_dataPage = buildDataPage();
-    m_ribbon->addTab(m_dataPage, QStringLiteral("Daten und Eingabefelder"));
+    addRibbonPage(m_dataPage, QStringLiteral("Daten und Eingabefelder"));
     m_structurePage = buildStructurePage();
-    m_ribbon->addTab(m_structurePage, QStringLiteral("Dokumentenstruktur"));
+    addRibbonPage(m_structurePage, QStringLiteral("Dokumentenstruktur"));
     m_ribbon->setMaximumHeight(170);
     layout->addWidget(m_ribbon);
 
@@ -409,8 +421,9 @@ void TFormKXWPReportPreview::pSetDataProvider(TKXDataProvider *provider)
 {
     m_provider = provider;
     const bool templateMode = provider != nullptr;
-    m_ribbon->setTabVisible(m_ribbon->indexOf(m_dataPage), templateMode);
-    m_ribbon->setTabVisible(m_ribbon->indexOf(m_structurePage), templateMode);
+    for (int i = 0; i < m_ribbon->count(); ++i)
+        if (m_ribbon->widget(i)->isAncestorOf(m_dataPage) || m_ribbon->widget(i)->isAncestorOf(m_structurePage))
+            m_ribbon->setTabVisible(i, templateMode);
     m_objectPanel->setVisible(templateMode);
     m_fields->clear();
     m_charts->clear();
@@ -980,7 +993,7 @@ void TFormKXWPReportPreview::pSaveChapter()
 void TFormKXWPReportPreview::pExportRtf()
 {
     const QString fileName = strShowFileDialog({FileDialogRequest::Mode::Save, QStringLiteral("Als RTF-Datei exportieren"),
-                                                QStringLiteral("RTF|*.rtf"), 1, QStringLiteral(".rtf"), {}, {}});
+                                                QStringLiteral("RTF|*.rtf"), 1, QStringLiteral(".rtf"), m_fileFolder, {}});
     if (fileName.isEmpty())
         return;
     pCommitToDocument();
@@ -994,7 +1007,7 @@ void TFormKXWPReportPreview::pExportRtf()
 void TFormKXWPReportPreview::pExportPdf()
 {
     const QString fileName = strShowFileDialog({FileDialogRequest::Mode::Save, QStringLiteral("PDF exportieren"),
-                                                QStringLiteral("PDF|*.PDF"), 1, QStringLiteral(".pdf"), {}, {}});
+                                                QStringLiteral("PDF|*.PDF"), 1, QStringLiteral(".pdf"), m_fileFolder, {}});
     if (fileName.isEmpty())
         return;
     // The brackets are the editor's marks of merge fields; the exported document shows the bare texts.

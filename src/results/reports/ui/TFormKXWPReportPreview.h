@@ -45,6 +45,7 @@ public:
     // Shows the document modally and answers how the window was closed; with "Speichern" the edits are
     // written back into the document.
     Result exec(ReportDocument &document, const QString &caption, int style) override;
+    void pSetFileFolder(const QString &folder) override { m_fileFolder = folder; }
 
     // The steps of exec without the modal loop.
     void pShowDocument(ReportDocument &document, const QString &caption, int style);
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<ReportDocument> m_ownDocument;
     TKXDataProvider *m_provider = nullptr;
     int m_style = 0;
+    QString m_fileFolder;
     Result m_result = Result::Cancel;
     bool m_filling = false;
     int m_zoom = 100;

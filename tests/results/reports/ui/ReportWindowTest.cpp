@@ -468,6 +468,19 @@ TEST_F(TemplateMode, ChartPickerAndInputFields)
     EXPECT_EQ(inlines[4].text, QStringLiteral("aussteller"));
 }
 
+// The report window, its close box with it, fits on every screen the main window fits on: a ribbon page
+// wider than that scrolls.
+TEST(ReportWindow, FitsWhereTheMainWindowFits)
+{
+    ReportDocument document;
+    fillSample(document);
+    TFormKXWPReportPreview window;
+    window.pShowDocument(document, {}, 0);
+    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+    EXPECT_LE(needed.width(), 1000);
+    EXPECT_LE(needed.height(), 705);
+}
+
 TEST(ReportWindow, ExportsPdfWithoutBracketsAndRtfAndReportsFailure)
 {
     ScriptedDialogs dialogs;
@@ -479,12 +492,15 @@ TEST(ReportWindow, ExportsPdfWithoutBracketsAndRtfAndReportsFailure)
     window.resize(900, 700);
     window.pShowDocument(document, {}, 0);
 
+    // The exports open in the folder the window is given (the project's), not where the program started.
+    window.pSetFileFolder(testOutputDir());
     const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("report-window.pdf"));
     QFile::remove(pdf);
     dialogs.answerFile(pdf);
     click(window, "Button_Pdf");
     EXPECT_EQ(dialogs.fileDialogs().last().title, QStringLiteral("PDF exportieren"));
     EXPECT_EQ(dialogs.fileDialogs().last().filter, QStringLiteral("PDF|*.PDF"));
+    EXPECT_EQ(dialogs.fileDialogs().last().initialFolder, testOutputDir());
     EXPECT_EQ(opened, QStringList{pdf});
     if (const auto text = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})) {
         EXPECT_TRUE(text->contains(QStringLiteral("1.234,50"))) << text->toStdString();
@@ -500,6 +516,7 @@ TEST(ReportWindow, ExportsPdfWithoutBracketsAndRtfAndReportsFailure)
     click(window, "Button_Rtf");
     EXPECT_EQ(dialogs.fileDialogs().last().title, QStringLiteral("Als RTF-Datei exportieren"));
     EXPECT_EQ(dialogs.fileDialogs().last().filter, QStringLiteral("RTF|*.rtf"));
+    EXPECT_EQ(dialogs.fileDialogs().last().initialFolder, testOutputDir());
     if (const auto text = toolOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf}))
         EXPECT_TRUE(text->contains(QStringLiteral("Energieausweis"))) << text->toStdString();
 
