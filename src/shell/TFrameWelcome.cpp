@@ -27,7 +27,8 @@
 const QString TFrameWelcome::kWelcomeText = QStringLiteral(
     "Hier wird Sie die Quelto-AG über aktuelle Themen in Bezug auf Quelto Solvana informieren.");
 
-TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullptr)
+// The start page shares its room out among its lists itself, down to the smallest window.
+TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullptr, Room::Adapts)
 {
     setObjectName(QStringLiteral("TFrameWelcome"));
     auto *row = new QHBoxLayout;

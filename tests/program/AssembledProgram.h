@@ -322,10 +322,11 @@ protected:
         for (QWidget *w = page; w; w = w->parentWidget())
             if (!w->updatesEnabled())
                 return QStringLiteral("%1: %2 does not draw").arg(text, QString::fromLatin1(w->metaObject()->className())).toStdString();
-        // At the program's size the page's fields fit: its scroll boxes need no scroll bar.
+        // A page larger than the work area scrolls, but its scroll boxes show more than a strip of it.
         for (QScrollArea *box : page->findChildren<QScrollArea *>())
-            if (box->isVisible() && (box->verticalScrollBar()->isVisible() || box->horizontalScrollBar()->isVisible()))
-                return QStringLiteral("%1: %2 is cut (%3x%4 of %5x%6)")
+            if (box->isVisible() && (box->verticalScrollBar()->isVisible() || box->horizontalScrollBar()->isVisible()) &&
+                (box->viewport()->width() < 200 || box->viewport()->height() < 150))
+                return QStringLiteral("%1: %2 shows a strip (%3x%4 of %5x%6)")
                     .arg(text, box->objectName())
                     .arg(box->viewport()->width())
                     .arg(box->viewport()->height())

@@ -11,6 +11,9 @@
 #include "TFrameQDErgebnisDiagramm.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
+#include "TQDBuilding.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
 #include "TSkala.h"
 #include "XMLTreeView.h"
 #include "enums/KXEnums.h"
@@ -31,6 +34,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>

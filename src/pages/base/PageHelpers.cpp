@@ -1,4 +1,6 @@
 #include "PageHelpers.h"
+
+#include <algorithm>
 #include "ControlTexts.h"
 #include "PageBinder.h"
 #include <QRegularExpression>
@@ -20,8 +22,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -102,7 +106,54 @@ void pGridColumnsFromList(QTableWidget *grid, const QStringList &list)
         if (filler >= 0 && sum < room)
             grid->setColumnWidth(filler, room - sum);
     }
+    pKeepCaptionsWhole(grid->horizontalHeader());
     grid->setUpdatesEnabled(true);
+}
+
+void pKeepCaptionsWhole(QHeaderView *header)
+{
+    if (!header || !header->model())
+        return;
+    // Captions given later (the page's language, a refill) are kept whole as well.
+    if (!header->property("kxCaptionsWhole").toBool()) {
+        header->setProperty("kxCaptionsWhole", true);
+        QObject::connect(header->model(), &QAbstractItemModel::headerDataChanged, header,
+                         [header](Qt::Orientation orientation) {
+                             if (orientation == header->orientation())
+                                 pKeepCaptionsWhole(header);
+                         });
+    }
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) ||
+            header->model()->headerData(section, header->orientation()).toString().trimmed().isEmpty())
+            continue;
+        const int needed = header->sectionSizeHint(section);
+        if (header->sectionSize(section) < needed)
+            header->resizeSection(section, needed);
+    }
+}
+
+QScrollArea *oScrolledPane(QWidget *pane)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(pane->objectName() + QLatin1String("_Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pane);
+    return scroll;
+}
+
+void pKeepRowsShown(QAbstractItemView *list, int rows)
+{
+    int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height() + 4);
+    int header = 0;
+    if (auto *table = qobject_cast<QTableView *>(list)) {
+        row = table->verticalHeader()->defaultSectionSize();
+        header = table->horizontalHeader()->isHidden() ? 0 : table->horizontalHeader()->sizeHint().height();
+    } else if (auto *tree = qobject_cast<QTreeView *>(list); tree && !tree->isHeaderHidden()) {
+        header = tree->header()->sizeHint().height();
+    }
+    list->setMinimumHeight(header + rows * row + 2 * list->frameWidth());
 }
 
 void pAddGridObject(QTableWidget *grid, TKXObject *object)
@@ -251,6 +302,7 @@ QTableWidget *oNewListGrid(const QString &name)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(18);
     grid->verticalHeader()->hide();
+    pKeepRowsShown(grid);
     return grid;
 }
 

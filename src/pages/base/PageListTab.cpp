@@ -1,5 +1,7 @@
 #include "PageListTab.h"
 
+#include "PageHelpers.h"
+
 #include "PageCommands.h"
 #include "TFrameQDParent.h"
 
@@ -77,6 +79,7 @@ PageListTab oBuildListTab(TFramesNorFrameDesktopPageControl *page, QWidget *tab,
     parts.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     parts.grid->setSelectionMode(QAbstractItemView::SingleSelection);
     parts.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PageHelpers::pKeepRowsShown(parts.grid);
     panelLayout->addWidget(parts.grid);
     layout->addWidget(panel, 1);
     QObject::connect(parts.grid, &QTableWidget::currentCellChanged, page,

@@ -18,7 +18,10 @@ class TFramesNorDesktop : public PageFrame
 {
     Q_OBJECT
 public:
-    TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter);
+    // Whether the page scrolls where the page area is smaller than its controls need, or lays itself out
+    // for whatever room it gets.
+    enum class Room { Scrolls, Adapts };
+    TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter, Room room = Room::Scrolls);
     ~TFramesNorDesktop() override;
 
     bool bSuppressEvents = false;

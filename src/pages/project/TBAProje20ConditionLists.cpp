@@ -279,6 +279,7 @@ void TFrameProje20Condition::buildEnergySourceTab(QWidget *tab)
     layout->addWidget(bar);
 
     m_energySourceGrid = newGrid("AdvStringGrid_EnergySources");
+    PageHelpers::pKeepRowsShown(m_energySourceGrid);
     layout->addWidget(m_energySourceGrid, 1);
 
     auto *details = new QTabWidget;

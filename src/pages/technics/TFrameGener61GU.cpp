@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -211,7 +212,7 @@ void TFrameGener61GU::buildGeneratorTab(QWidget *tab)
         if (!bSuppressEvents)
             pDetailsTabChosen(index);
     });
-    splitter->addWidget(m_details);
+    splitter->addWidget(PageHelpers::oScrolledPane(m_details));
     panelLayout->addWidget(splitter, 1);
     layout->addWidget(panel);
 
