@@ -358,6 +358,10 @@ TEST_F(ConsultantPath, TheTutorialsCertificateIsEditedOnThePagesItPrintsOn)
                         button->window()->close();
                     }}},
                   [this] { command(QStringLiteral("acPass"))->trigger(); });
+    // "PDF exportieren" opens beside the project, not in the folder the program was started from.
+    ASSERT_FALSE(m_dialogs.fileDialogs().isEmpty());
+    EXPECT_EQ(m_dialogs.fileDialogs().last().title, QStringLiteral("PDF exportieren"));
+    EXPECT_EQ(m_dialogs.fileDialogs().last().initialFolder, QDir::cleanPath(m_folders.example + QStringLiteral("Tutorial")));
     ASSERT_GE(pages, 2);
     ASSERT_EQ(headers.size(), pages);
     EXPECT_TRUE(headerInked) << "no header drawn on the first sheet";
