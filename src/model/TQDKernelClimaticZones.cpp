@@ -33,6 +33,16 @@ QString TQDKernelClimaticZones::strGetZoneID(const QString &name) const
     return QString();
 }
 
+QString TQDKernelClimaticZones::strGetZoneName(const QString &id) const
+{
+    for (const QString &line : m_zones) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals >= 0 && line.left(equals) == id)
+            return line.mid(equals + 1);
+    }
+    return QString();
+}
+
 TQDKernelClimaticZone::TQDKernelClimaticZone(QObject *owner) : TKXBusinessObject(owner) {}
 
 void TQDKernelClimaticZone::pInit()

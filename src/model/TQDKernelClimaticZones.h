@@ -24,6 +24,8 @@ public:
     const QStringList &zones() const { return m_zones; }
     // The key of the last line whose name is the one given; empty when none.
     QString strGetZoneID(const QString &name) const;
+    // The name of the first line of that key, as the building page lists it; empty when none.
+    QString strGetZoneName(const QString &id) const;
 
 private:
     QStringList m_zones;

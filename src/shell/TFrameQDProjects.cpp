@@ -25,7 +25,8 @@ constexpr int kLoadedRole = Qt::UserRole + 1;
 
 QString strEnergy(const TKXCurrency &value)
 {
-    return QLocale(QLocale::German).toString(value.toDouble() / 10000.0, 'f', 2);
+    // The record keeps the figure as the variant's result page shows it (fixed point, in kWh/(m²a)).
+    return QLocale(QLocale::German).toString(value.toDouble(), 'f', 2);
 }
 
 } // namespace

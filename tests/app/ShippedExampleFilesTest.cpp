@@ -111,6 +111,17 @@ TEST_F(ShippedExampleFiles, TheTutorialSavedAfreshHasTheContentOfTheKeptProjectF
     for (auto it = written.cbegin(); it != written.cend(); ++it) {
         const QByteArray mine = evened(it.value());
         const QByteArray theirs = evened(kept.value(it.key()));
-        EXPECT_TRUE(mine == theirs) << "entry " << it.key().toStdString() << " differs; written:\n" << mine.toStdString();
+        if (mine == theirs)
+            continue;
+        // The first line that differs, with the lines around it.
+        const QList<QByteArray> mineLines = mine.split('\n'), theirLines = theirs.split('\n');
+        qsizetype at = 0;
+        while (at < mineLines.size() && at < theirLines.size() && mineLines[at] == theirLines[at])
+            ++at;
+        const auto around = [at](const QList<QByteArray> &lines) {
+            return lines.mid(qMax<qsizetype>(0, at - 3), 8).join('\n').toStdString();
+        };
+        ADD_FAILURE() << "entry " << it.key().toStdString() << " differs at line " << at + 1 << "; written:\n"
+                      << around(mineLines) << "\nkept:\n" << around(theirLines);
     }
 }

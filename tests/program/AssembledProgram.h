@@ -305,6 +305,9 @@ protected:
                 if (found && found->isVisible()) {
                     const Step &step = steps[next++];
                     step.second(found);
+                    // A step that failed leaves its window to the test's end: it is closed, so the run goes on.
+                    if (::testing::Test::HasFatalFailure() && found->window()->isVisible())
+                        found->window()->close();
                     return;
                 }
             }

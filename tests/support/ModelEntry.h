@@ -37,7 +37,7 @@ inline TKXDBObject *added(TKXDBObject *list, TKXLanguageObject *language)
     return made;
 }
 
-inline TQDBasicCircuit *addCircuit(TQDCircuits *circuits, const char *className)
+inline TQDBasicCircuit *addCircuit(TQDCircuitContainer *circuits, const char *className)
 {
     for (const CircuitMenuItem &item : circuits->menuItems())
         if (qstrcmp(item.circuitClass, className) == 0)

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -199,11 +200,27 @@ inline void pressAt(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButt
         QTest::mouseDClick(handle, button, {}, point);
 }
 
-// A mouse click at the control's centre (or at a point of it), once a user could reach it there.
+// Where a user clicks the control: a check box or radio button on its box, where a hand ticks it (a button
+// laid out wider than its box and caption takes no click on the empty rest of its width), anything else at
+// its centre.
+inline QPoint clickPoint(QWidget *w)
+{
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    const bool radio = qobject_cast<QRadioButton *>(w) != nullptr;
+    if (!button || (!radio && !qobject_cast<QCheckBox *>(w)))
+        return w->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement box = radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return button->style()->subElementRect(box, &option, button).center();
+}
+
+// A mouse click where a user clicks the control (or at a point of it), once a user could reach it there.
 inline void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1))
 {
     ASSERT_NO_FATAL_FAILURE(expectReachable(w));
-    pressAt(w, at.x() < 0 ? w->rect().center() : at, button);
+    pressAt(w, at.x() < 0 ? clickPoint(w) : at, button);
     settle();
 }
 
@@ -249,18 +266,11 @@ inline void clickRow(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftBut
     clickRow(item->treeWidget(), indexOf(item), button);
 }
 
-// A click on a check box's or radio button's box, where a hand ticks it: a button laid out wider than its box
-// and caption takes no click on the empty rest of its width.
+// A click on a check box's or radio button's box, where a hand ticks it (see clickPoint).
 inline void tick(QAbstractButton *button)
 {
     ASSERT_NE(button, nullptr);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QStyle::SubElement box =
-        qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
-    const QRect indicator = button->style()->subElementRect(box, &option, button);
-    ASSERT_NO_FATAL_FAILURE(click(button, Qt::LeftButton, indicator.center()));
+    ASSERT_NO_FATAL_FAILURE(click(button));
 }
 
 // Key events go where the keyboard goes: to the widget that holds the focus.
@@ -416,6 +426,8 @@ inline void pickEntry(QMenu *menu, const QString &caption)
         settle();
         return;
     }
+    // The menu goes, as a user closes it finding nothing: an open menu would hold the test forever.
+    menu->close();
     ADD_FAILURE() << "no entry " << caption.toStdString() << " in " << offered.join(QLatin1String(" | ")).toStdString();
 }
 

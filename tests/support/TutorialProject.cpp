@@ -19,8 +19,10 @@
 #include "TQDProjectData.h"
 #include "TQDRefBuilding.h"
 #include "TQDTechnic.h"
+#include "TQDVentilation.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+#include "enums/KXEnumClassesBuilding.h"
 
 #include <stdexcept>
 
@@ -187,6 +189,89 @@ void pBuild(TQDObjectFactory *context)
         reference->SetnL_DHW(TKXCurrency(kLength));
         reference->SetnB_DHW(TKXCurrency(kWidth));
     }
+}
+
+void pAddAirHandledZone(TQDObjectFactory *context)
+{
+    TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
+    auto *zones = building ? building->oGetChildOfClass<TQDZones>(true) : nullptr;
+    auto *technic = building ? building->oGetChildOfClass<TQDTechnic>(true) : nullptr;
+    if (!zones || !technic)
+        fail("the tutorial is not built");
+    TKXLanguageObject *language = building->oGetLanguage();
+    TQDZone *zone = zones->AddNewZone();
+    if (!zone)
+        fail("the meeting room");
+    zone->SetaName(QStringLiteral("Besprechung"));
+    zone->SetaProfileID(TQDUserProfile::strGetIdent(int(KXEnums::QDUserProfile::u04_meeting_room)));
+    modelentry::setHeatedZoneSize(zone, kMeetingArea, kStoreyHeight);
+
+    const double wallArea = 10.0 * (kStoreyHeight + 0.5);
+    TQDConstructionElement *wall = addElement(building, zone, QStringLiteral("Außenwand Besprechung"), Type::Wall, wallArea, kWallU);
+    wall->SeteOrientation(KXEnums::QDOrientations::oEast);
+    wall->SeteInclines(KXEnums::QDInclines::Vertical);
+    TQDConstructionElement *window = wall->oAddWindow();
+    if (!window)
+        fail("the meeting room's window");
+    window->SetaName(QStringLiteral("Fenster Besprechung"));
+    // The office's glazing.
+    auto *glazings = building->oGetChildOfClass<TQDTransparentConstructionsDB>(true);
+    for (TKXDBObject *child : glazings ? glazings->children() : QList<TKXDBObject *>())
+        if (auto *glazing = qobject_cast<TKXBPTransparentConstruction *>(child))
+            window->SetaBPTransparentConstructionGUID(glazing->GetaGUID());
+    window->SetnArea(TKXCurrency(wallArea / 4));
+    window->SetnUWert(TKXCurrency(kWindowU));
+    addElement(building, zone, QStringLiteral("Dach Besprechung"), Type::Roof, kMeetingArea, kRoofU);
+    addElement(building, zone, QStringLiteral("Bodenplatte Besprechung"), Type::FloorSlabOnGround, kMeetingArea, kFloorU);
+    if (TQDLighteningDomain *domain = domainOf(zone)) {
+        domain->oGetFirstList()->pAddElement(wall);
+        domain->oGetFirstList()->pAddElement(window);
+        if (TQDLighteningArtificialLight *light = modelentry::artificialLightOf(domain)) {
+            light->SeteArtificialCalculationMode(1);
+            light->SetnP(TKXCurrency(10.0));
+        }
+    }
+
+    // Supply and exhaust air with a plate heat exchanger.
+    zone->SeteAirConditioning(KXEnums::QDAirConditioning::VentilationOnly);
+    if (auto *ventilation = qobject_cast<TQDVentilation *>(zone->oGetVentilation())) {
+        ventilation->SeteGuiVentilationType(quint16(KXEnums::QDGUIVentilationType::SupplyExhaust));
+        ventilation->SeteTypeHeatRecovery(KXEnums::QDTypeHeatRecovery::PlateCounterFlow);
+        ventilation->SetnHeatRecoveryRate(TKXCurrency(0.6));
+    }
+    auto *units = technic->oGetChildOfClass<TQDGenerationUnits>(true);
+    auto *circuits = technic->oGetChildOfClass<TQDCircuits>(true);
+    auto *air = units ? qobject_cast<TQDGUACS *>(units->oAddUnit("TQDGUsACS", "TQDGUACS")) : nullptr;
+    if (!air || !circuits)
+        fail("the air handling unit");
+    air->SetaName(QStringLiteral("Lüftungsanlage"));
+    air->SetiGUAge(2015);
+    TQDBasicCircuit *duct = addCircuit(circuits, "TQDCircuitHeatAir");
+    if (!duct)
+        fail("the warm-air circuit");
+    duct->SetaName(QStringLiteral("Zuluft Besprechung"));
+    if (!modelentry::linkUnit(context, duct, air) || !added(duct->oGetChildList("TQDCircuitDistributions"), language)
+        || !modelentry::addEmission(duct, zone, language))
+        fail("the warm-air circuit's unit, ducts and zone");
+    // The unit's heating coil takes its heat from the boiler through a heating-water circuit.
+    auto *boiler = units->oGetChildOfClass<TQDGUsHeating>(true);
+    auto *heatingUnit = boiler ? boiler->oGetChildOfClass<TQDGUHeating>(true) : nullptr;
+    TQDBasicCircuit *coilWater = addCircuit(technic->oGetChildOfClass<TQDCircuitsTechnic>(true), "TQDCircuitHeatWaterAC");
+    if (!heatingUnit || !coilWater || !modelentry::linkUnit(context, coilWater, heatingUnit))
+        fail("the heating coil's water circuit");
+    coilWater->SetaName(QStringLiteral("Heizwasser Lüftungsanlage"));
+    auto *coil = qobject_cast<TQDCircuitEmissionWaterForAC *>(added(coilWater->oGetChildList("TQDCircuitEmissions"), language));
+    if (!coil)
+        fail("the heating coil");
+    coil->SetaDemandACS(air->GetaGUID());
+    coil->SetnContribution(TKXCurrency(100.0));
+
+    // The office's heating circuit feeds the meeting room's radiators too.
+    auto *heatingCircuits = circuits->oGetChildOfClass<TQDCircuitsHeat>(true);
+    for (TKXDBObject *child : heatingCircuits ? heatingCircuits->children() : QList<TKXDBObject *>())
+        if (auto *heating = qobject_cast<TQDCircuitHeat *>(child))
+            if (!modelentry::addEmission(heating, zone, language))
+                fail("the meeting room's radiators");
 }
 
 } // namespace TutorialProject

@@ -16,4 +16,10 @@ inline constexpr double kWallU = 0.28, kWindowU = 1.3, kRoofU = 0.20, kFloorU = 
 
 void pBuild(TQDObjectFactory *context);
 
+// A second zone beside the tutorial's office: a meeting room of 100 m² with an outer wall and its window, a
+// roof and a floor slab, lit like the office, ventilated by an air handling unit with heat recovery (built
+// in 2015) through a warm-air circuit, and heated by the office's radiators. Needs pBuild first.
+inline constexpr double kMeetingArea = 100.0;
+void pAddAirHandledZone(TQDObjectFactory *context);
+
 } // namespace TutorialProject

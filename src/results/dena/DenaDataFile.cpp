@@ -85,15 +85,15 @@ void pWriteGeneral(IniFile &file, const TQDEnEVAusweis *c, TQDProjectData *data,
 {
     auto put = [&file](const char *key, const QString &value) { file.pWriteString(kGeneral, QLatin1String(key), value); };
     put("Erstellungsdatum", NameValueCodec::strFormatDate(DenaEnvironment::today()));
-    put("GueltigBis", NameValueCodec::strFormatDate(c->GetdGueltig().date()));
-    put("Hauptnutzung", c->GetaHauptNutzung());
+    put("GueltigBis", c->strValidUntil());
+    put("Hauptnutzung", c->strMainUse());
     put("Objekt_PLZ", data ? data->GetaObjectPostCode() : QString());
     put("Objekt_Ort", data ? data->GetaObjectCity() : QString());
     put("Objekt_Strasse", data ? data->GetaObjectStreet() : QString());
     put("Objekt_Gebaeudeteil", data ? data->GetaObjectPart() : QString());
-    put("Baujahr_Gebaeude", c->GetaBaujahr_Gebaeude());
-    put("Baujahr_Waermeerzeuger", c->GetaBaujahr_Erzeuger());
-    put("Baujahr_Klimaanlage", c->GetaBaujahr_RLT());
+    put("Baujahr_Gebaeude", c->strBuildingYear());
+    put("Baujahr_Waermeerzeuger", c->strGeneratorYear());
+    put("Baujahr_Klimaanlage", c->strAirPlantYear());
     put("Nettogrundflaeche", number(building ? building->nGetANGF().toDouble() : 0.0));
     if (!photoPath.isEmpty())
         put("Gebaeudefoto_Pfad", QDir::toNativeSeparators(photoPath));

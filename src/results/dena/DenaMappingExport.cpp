@@ -140,8 +140,10 @@ bool DenaMappingExport::bCreateDenaExport(const QString &mappingFile, const QByt
         for (const IniFile::Entry &entry : mapping.sectionEntries(section)) {
             if (entry.key.compare(QLatin1String("Gebaeudefoto_Pfad"), Qt::CaseInsensitive) == 0)
                 data.pWriteString(section, entry.key, photo);
-            else if (entry.key == QLatin1String("GueltigBis"))
-                data.pWriteString(section, entry.key, strDate(today.addYears(10)));   // 29 February: 28 February
+            // A validity the mapping does not ask the certificate data for runs ten years from today
+            // (29 February: 28 February).
+            else if (entry.key == QLatin1String("GueltigBis") && entry.value.trimmed().isEmpty())
+                data.pWriteString(section, entry.key, strDate(today.addYears(10)));
             else if (entry.key == QLatin1String("Erstellungsdatum"))
                 data.pWriteString(section, entry.key, strDate(today));
             else if (entry.key == QLatin1String("MultiValues"))

@@ -1,5 +1,6 @@
 #include "TKXDENAReport.h"
 
+#include "CertificateOptions.h"
 #include "DenaMappingExport.h"
 #include "TBADataSetEnEVAusweis.h"
 #include "TBADataSetObjekt.h"
@@ -8,6 +9,7 @@
 #include "TQDObjectFactory.h"
 #include "TQDProjectData.h"
 #include "TQDReportObjectFactory.h"
+#include "TQDEnEVAusweis.h"
 #include "TQDVariant.h"
 
 #include <QDir>
@@ -153,6 +155,19 @@ void DenaExports::pInstallCertificateDataSet()
         set->pFill();
         instance.pAddDataSet(set);
     });
+    // The printed certificates' print options are the same certificate data the "EnEV Ausweis" dialog edits.
+    const auto certificateOf = [](TQDObjectFactory *context) {
+        return qobject_cast<TQDEnEVAusweis *>(context ? context->oGetCertificateData() : nullptr);
+    };
+    CertificateOptions::pInstall(
+        [certificateOf](TQDObjectFactory *context) {
+            const TQDEnEVAusweis *certificate = certificateOf(context);
+            return certificate ? certificate->oPrintOptions() : CertificateOptions::Values();
+        },
+        [certificateOf](TQDObjectFactory *context, const CertificateOptions::Values &values) {
+            if (TQDEnEVAusweis *certificate = certificateOf(context))
+                certificate->pTakePrintOptions(values);
+        });
 }
 
 #include "moc_TKXDENAReport.cpp"

@@ -4,10 +4,16 @@
 #include "TQDObject.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
+
+class TQDBuilding;
 
 // The statements of a project's energy certificate that the building model does not hold: how long it is
 // valid, what it rests on, who collected the data, why it is issued, the renewable uses, the ventilation
-// concept, the main use and the construction years. One per project, stored beside the project data.
+// concept, the main use and the construction years. One per project, stored beside the project data. Both
+// certificate dialogs ("EnEV Ausweis" and the print options) edit it; the printed certificate and both data
+// files of the print program read it.
 class TQDEnEVAusweis : public TQDObject
 {
     Q_OBJECT
@@ -41,6 +47,30 @@ public:
 
     // Writes the data file of the certificate print program and opens it (see DenaDataFile).
     void pExportDena();
+
+    // What the certificate states where the consultant left a statement empty: the name of the current
+    // building as its main use, and the construction years the building, its heat generators and its air
+    // handling units were entered with. Every certificate and data file prints these.
+    QString strMainUse() const;
+    QString strBuildingYear() const;
+    QString strGeneratorYear() const;
+    QString strAirPlantYear() const;
+    // The building's own figure of a statement, whatever the consultant entered.
+    enum class Statement { MainUse, BuildingYear, GeneratorYear, AirPlantYear };
+    QString strBuildingsOwn(Statement statement) const;
+    // The validity as the certificate prints it ("dd.mm.yyyy"); empty without a date.
+    QString strValidUntil() const;
+
+    // The print options' check boxes and edits ("checkbox_neubau", "edit_validdate", ...) with the value each
+    // shows: "true" or "false", or the edit's text.
+    using OptionValues = QList<QPair<QString, QString>>;
+    OptionValues oPrintOptions() const;
+    // Keeps what the print options say. A validity that is no date keeps the stored one; a main use equal to
+    // the one offered while none was entered stays unentered, so that it follows the building's name.
+    void pTakePrintOptions(const OptionValues &values);
+
+    // The building the defaults come from: the project's current one; nil outside a project.
+    TQDBuilding *oBuilding() const;
 
 protected:
     void pInit() override;

@@ -16,6 +16,7 @@ using ResultNumberText::iRoundEven;
 namespace {
 
 constexpr int kMargin = 20;   // the scale area is the client area narrowed by this on each side
+constexpr int kTextGap = 5;   // between the value arrow's head and its texts
 
 int iScaleX(const BandScaleLayout &layout, int scaleWidth, double value)
 {
@@ -122,11 +123,18 @@ BandScaleLayout BandScale::layout(const BandScaleSettings &settings, QSize size,
         const double shown = std::min(settings.value, double(result.maximum));
         result.valueArrow = true;
         result.valueX = iScaleX(result, scaleWidth, shown);
-        // 5 pixels right of the arrow's right edge: from its axis the arrow's head would cover the first letters.
-        const int left = shown <= result.maximum / 2.0 ? result.valueX + result.halfWidth + 5
-                                                      : result.valueX - result.halfWidth - 100;
-        result.valueTexts.append({settings.label, QPoint(left, 10)});
-        result.valueTexts.append({strNumber(settings.value) + QLatin1Char(' ') + settings.unit, QPoint(left, 15 + h)});
+        // Beside the arrow, never under it: right of it in the scale's left half, ending left of it in the
+        // right half, each text kept inside the picture.
+        const bool right = shown <= result.maximum / 2.0;
+        const int gap = result.halfWidth + kTextGap;
+        const QString texts[] = {settings.label, strNumber(settings.value) + QLatin1Char(' ') + settings.unit};
+        int top = 10;
+        for (const QString &text : texts) {
+            const int advance = metrics.horizontalAdvance(text);
+            const int left = right ? result.valueX + gap : result.valueX - gap - advance;
+            result.valueTexts.append({text, QPoint(std::clamp(left, 0, std::max(0, width - advance)), top)});
+            top = 15 + h;
+        }
     }
 
     if (settings.refValue > 0 && !(settings.residential && settings.consumption) &&

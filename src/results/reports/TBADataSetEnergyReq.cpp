@@ -234,10 +234,11 @@ void TBADataSetEnergyReq::pFillCarriers(TQDObject *carrierHolder, bool perBuildi
         const auto *source = i <= sources.size() ? qobject_cast<TQDEnergySummary *>(sources[i - 1]) : nullptr;
         const QByteArray prefix = "aEnS" + QByteArray::number(i);
         const double sum = source ? source->GetnYearSum().toDouble() * carrierFactor : 0.0;
+        // A carrier the building does not have leaves its row empty, its sums too.
         set(prefix, source ? source->GetaName() : QString());
-        set(prefix + "_sum", fixed(sum, 3));
-        set(prefix + "_sum_div_An", envelope != 0 ? fixed(sum / envelope, 3) : QStringLiteral("NaN"));
-        set(prefix + "_sum_div_Ve", volume != 0 ? fixed(sum / volume, 3) : QStringLiteral("NaN"));
+        set(prefix + "_sum", source ? fixed(sum, 3) : QString());
+        set(prefix + "_sum_div_An", !source ? QString() : envelope != 0 ? fixed(sum / envelope, 3) : QStringLiteral("NaN"));
+        set(prefix + "_sum_div_Ve", !source ? QString() : volume != 0 ? fixed(sum / volume, 3) : QStringLiteral("NaN"));
         for (int use = 0; use < 5; ++use) {
             QString text;
             try {
@@ -345,8 +346,14 @@ void TBADataSetEnergyReq::pSetRequirementsMet(const TQDBuilding *building)
         SetaPrimaryMet(QString());
         SetaHTMet(QString());
         SetaSummerMet(QString());
+        SetaProcedureZones(QString());
+        SetaProcedureOneZone(QString());
         return;
     }
+    // The simplified procedure (one zone, Anlage 2 Nr. 3) raises q_P: the certificate names it.
+    const bool oneZone = building->GetbApplyIfPossibleSimplifiedCalculationForNRBuilding();
+    SetaProcedureZones(answer(!oneZone));
+    SetaProcedureOneZone(answer(oneZone));
     // A requirement the kernel did not give (0) cannot be met or missed: the box stays as the template has it.
     const double primaryLimit = building->nGetQPRequirement().toDouble();
     SetaPrimaryMet(primaryLimit > 0 ? answer(building->nGetQPExist().toDouble() <= primaryLimit) : QString());

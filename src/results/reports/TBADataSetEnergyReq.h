@@ -79,6 +79,10 @@ class TBADataSetEnergyReq : public TKXBADataSet
     KX_PROPERTY(QString, aPrimaryMet)
     KX_PROPERTY(QString, aHTMet)
     KX_PROPERTY(QString, aSummerMet)
+    // The procedure the building was calculated by, as the certificate ticks it: "ja" for the one used,
+    // "nein" for the other; both empty for a zone.
+    KX_PROPERTY(QString, aProcedureZones)
+    KX_PROPERTY(QString, aProcedureOneZone)
     KX_PROPERTY(QString, aPrimary_HVariant)
     KX_PROPERTY(QString, aPrimary_Variant1)
     KX_PROPERTY(QString, aPrimary_Variant2)

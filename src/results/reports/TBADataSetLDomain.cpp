@@ -58,8 +58,9 @@ QList<Row> TBADataSetLDomain::oDomainRows(const TQDLighteningDomain *domain)
         break;
     default: break;
     }
-    // Both controls are printed under the same caption.
-    rows << row("Präsenzerfassung:", "oPresenceControlType") << row("Präsenzerfassung:", "oDaylightDependingControl");
+    // Each control under the caption the lighting page gives it.
+    rows << row("Art des tageslichtabhängigen Kontrollsystems:", "oDaylightDependingControl")
+         << row("Präsenzerfassung:", "oPresenceControlType");
     return rows;
 }
 

@@ -9,6 +9,7 @@
 #include "TKXLanguageObject.h"
 #include "TQDContact.h"
 #include "TQDBuilding.h"
+#include "TQDKernelClimaticZones.h"
 #include "TQDObjectFactory.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
@@ -116,6 +117,29 @@ QString TBADataSetObjekt::GetaExhibitorQualification() const
     return processor ? ReportTexts::strEnumClassText(processor, "TQDExhibitorQualification", processor->GeteQualification()) : QString();
 }
 
+namespace {
+QString address(const QString &street, const QString &postCode, const QString &town)
+{
+    const QString place = QStringList({postCode.trimmed(), town.trimmed()}).join(QLatin1Char(' ')).trimmed();
+    QStringList parts({street.trimmed(), place});
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString TBADataSetObjekt::GetaObjectAddress() const
+{
+    const TQDProjectData *data = projectDataOf(m_building);
+    return data ? address(data->GetaObjectStreet(), data->GetaObjectPostCode(), data->GetaObjectCity()) : QString();
+}
+
+QString TBADataSetObjekt::GetaExhibitorAddress() const
+{
+    const TQDProjectData *data = projectDataOf(m_building);
+    const TQDProcessor *processor = data ? data->oGetProcessor() : nullptr;
+    return processor ? address(processor->GetaStreet(), processor->GetaPostCode(), processor->GetaCity()) : QString();
+}
+
 TKXJPEGPicture *TBADataSetObjekt::GetoObjectPicture1() const
 {
     return m_photo;
@@ -188,7 +212,10 @@ bool TBADataSetObjekt::pFill()
         (this->*shares[k])(strGetZoneValue(k, 3));
     }
 
-    SetaEnumClimaticZone(building->GetaClimaticZoneID());
+    // The climatic zone by the name the building page lists it under, never by its key.
+    const TQDKernelClimaticZones *climates = building->oGetClimaticZones();
+    const QString climate = climates ? climates->strGetZoneName(building->GetaClimaticZoneID()) : QString();
+    SetaEnumClimaticZone(climate.isEmpty() ? building->GetaClimaticZoneID() : climate);
     SetaEnumTypeOfPrimaryEnergyFactor(
         ReportTexts::strEnumClassText(building, "TQDTypeOfPrimaryEnergyFactor", building->GeteTypeOfPrimaryEnergyFactor()));
     SetaGroundType(ReportTexts::strEnumClassText(building, "TQDGroundType", building->GeteGroundType()));

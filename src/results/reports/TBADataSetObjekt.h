@@ -24,6 +24,9 @@ class TBADataSetObjekt : public TKXBADataSet
     KX_PROPERTY_READONLY(QString, aA_NGF_EnEV)
     KX_PROPERTY_READONLY(QString, aDivide_A_Ve)
     KX_PROPERTY_READONLY(QString, aExhibitorQualification)
+    // Street, post code and town in one line, the parts that are empty left out with their comma.
+    KX_PROPERTY_READONLY(QString, aObjectAddress)
+    KX_PROPERTY_READONLY(QString, aExhibitorAddress)
     KX_PROPERTY_READONLY(TKXJPEGPicture *, oObjectPicture1)
     // Computed by pFill.
     KX_PROPERTY(QString, aHeatGeneratorAge)

@@ -59,6 +59,7 @@ TEST_F(DenaDataFileTest, WithNeitherDemandNorConsumptionOnlyTheGeneralSectionsAr
     data->oGetProcessor()->SetaPostCode(QStringLiteral("50667"));
     data->oGetProcessor()->SetaCity(QStringLiteral("Köln"));
     data->oGetProcessor()->SetExhibitorNumber(QStringLiteral("A-17"));
+    certificate->SetbEnergiebedarf(false);
     certificate->SetbGrund_Verkauf(true);
     certificate->SetaBaujahr_Erzeuger(QStringLiteral("1994"));
     sample.context()->SetaProgramVersion(QStringLiteral("2.7.1"));
@@ -209,6 +210,28 @@ TEST_F(DenaDataFileTest, AFileNoProgramOpensIsNamedToTheUser)
     certificate->pExportDena();
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.last().content, QDir::toNativeSeparators(path()));
+}
+
+// A statement the consultant left empty is the building's own figure: its name as the main use, its
+// construction year, the years of its heat generators and of its air handling units; a typed one wins.
+TEST_F(DenaDataFileTest, AStatementLeftEmptyIsTheBuildingsOwnFigure)
+{
+    TQDBuilding *building = sample.currentBuilding();
+    building->SetiBuildingAge(1987);
+    QString generators = building->strGetGeneratorAges();
+    ASSERT_FALSE(generators.isEmpty());
+    const auto file = filled();
+    EXPECT_EQ(file->strReadString("Allgemeine_Angaben", "Hauptnutzung"), building->GetaName());
+    EXPECT_EQ(file->strReadString("Allgemeine_Angaben", "Baujahr_Gebaeude"), "1987");
+    EXPECT_EQ(file->strReadString("Allgemeine_Angaben", "Baujahr_Waermeerzeuger"), generators);
+    EXPECT_EQ(file->strReadString("Allgemeine_Angaben", "Baujahr_Klimaanlage"), "");   // the sample has no such unit
+
+    certificate->SetaHauptNutzung(QStringLiteral("Verwaltung"));
+    certificate->SetaBaujahr_Gebaeude(QStringLiteral("1990"));
+    const auto typed = filled();
+    EXPECT_EQ(typed->strReadString("Allgemeine_Angaben", "Hauptnutzung"), "Verwaltung");
+    EXPECT_EQ(typed->strReadString("Allgemeine_Angaben", "Baujahr_Gebaeude"), "1990");
+    EXPECT_EQ(certificate->strBuildingsOwn(TQDEnEVAusweis::Statement::BuildingYear), "1987");
 }
 
 } // namespace

@@ -90,10 +90,18 @@ TEST(BandScale, TheValueArrowStopsAtTheEndAndItsTextShowsTheRealValue)
         }
         EXPECT_EQ(layout.valueX, c.x);
         EXPECT_EQ(texts(layout.valueTexts), QStringList({QStringLiteral("Primärenergie"), QString::fromUtf8(c.text)}));
-        // Clear of the arrow: 5 pixels right of its right edge, or 100 pixels left of its left edge.
-        const int expectedLeft = c.rightOfArrow ? c.x + layout.halfWidth + 5 : c.x - layout.halfWidth - 100;
-        EXPECT_EQ(layout.valueTexts[0].at, QPoint(expectedLeft, 10));
-        EXPECT_EQ(layout.valueTexts[1].at.x(), expectedLeft);
+        // Beside the arrow's head, on the side the scale has room, never under it.
+        const QFontMetrics metrics(settingsFor(c.value, 100).font);
+        for (const BandScaleText &text : layout.valueTexts) {
+            const int left = text.at.x(), right = left + metrics.horizontalAdvance(text.text);
+            if (c.rightOfArrow)
+                EXPECT_GT(left, c.x + layout.halfWidth) << text.text.toStdString();
+            else
+                EXPECT_LT(right, c.x - layout.halfWidth) << text.text.toStdString();
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, kSize.width());
+        }
+        EXPECT_EQ(layout.valueTexts[0].at.y(), 10);
     }
 }
 

@@ -156,8 +156,10 @@ TEST_F(ElementDataSets, LightingDomainTableJoinsDomainAndArtificialLight)
 
     const QStringList rows = captionsOf(TBADataSetLDomain::oDomainRows(domain));
     EXPECT_EQ(rows.first(), QStringLiteral("Bezeichnung:"));
-    EXPECT_EQ(rows.count(QStringLiteral("Präsenzerfassung:")), 2);
-    EXPECT_EQ(rows.mid(rows.size() - 2), (QStringList{QStringLiteral("Präsenzerfassung:"), QStringLiteral("Präsenzerfassung:")}));
+    // Each control under its own caption, as the lighting page names them.
+    EXPECT_EQ(rows.count(QStringLiteral("Präsenzerfassung:")), 1);
+    EXPECT_EQ(rows.mid(rows.size() - 2), (QStringList{QStringLiteral("Art des tageslichtabhängigen Kontrollsystems:"),
+                                                      QStringLiteral("Präsenzerfassung:")}));
     EXPECT_EQ(captionsOf(TBADataSetLDomain::oArtificialLightRows(light)).first(), QStringLiteral("Bezeichung:"));
 
     TBADataSetLDomain set;

@@ -99,7 +99,7 @@ TEST_F(EnergyReqDataSet, TheFirstThreeCarriersGiveNamesAndSumsAndAMissingOneIsEm
               NameValueCodec::strFormatFloat(gas->GetnYearSum().toDouble() / 1000, NameValueCodec::FloatFormat::Fixed, 12, 3));
     EXPECT_FALSE(field(*set, "aEnS2").isEmpty());
     EXPECT_EQ(field(*set, "aEnS3"), "");
-    EXPECT_EQ(field(*set, "aEnS3_sum"), "0,000");
+    EXPECT_EQ(field(*set, "aEnS3_sum"), "");   // no stray 0 in the certificate's empty row
     EXPECT_EQ(field(*set, "aEnS3_HeatingEnergy"), "");
 }
 
@@ -130,9 +130,11 @@ TEST_F(EnergyReqDataSet, AReferenceAreaOfNothingLeavesEveryMultipliedValueZero)
     EXPECT_EQ(set->GetnMultiplifier(), 0.0);
     EXPECT_EQ(field(*set, "aFinally"), "0,00");
     EXPECT_EQ(field(*set, "aNet"), "0,00");
-    EXPECT_EQ(field(*set, "aEnS1_sum"), "0,000");
     EXPECT_EQ(field(*set, "aFinally_HeatingEnergy"), "0,000");
-    EXPECT_EQ(field(*set, "aEnS1_sum_div_An"), "0,000");
+    // The zone has no carrier of its own: the carrier rows stay empty, no stray 0 in them.
+    EXPECT_EQ(field(*set, "aEnS1"), "");
+    EXPECT_EQ(field(*set, "aEnS1_sum"), "");
+    EXPECT_EQ(field(*set, "aEnS1_sum_div_An"), "");
 }
 
 TEST_F(EnergyReqDataSet, WithAZoneTheRequirementValuesAreZeroAndTheZonesResultsAreUsed)

@@ -139,7 +139,17 @@ TQDEnEVAusweis *TFormEnEVAusweis::oCertificate() const
 
 void TFormEnEVAusweis::pLoadFromObject()
 {
-    m_binder.load(oCertificate(), kBindings);
+    TQDEnEVAusweis *certificate = oCertificate();
+    m_binder.load(certificate, kBindings);
+    // An empty statement prints the building's own figure: the edit shows it greyed.
+    using S = TQDEnEVAusweis::Statement;
+    const std::pair<const char *, S> defaults[] = {{"DBEdit_aHauptNutzung", S::MainUse},
+                                                   {"DBEdit_aBaujahr_Gebaeude", S::BuildingYear},
+                                                   {"DBEdit_aBaujahr_Erzeuger", S::GeneratorYear},
+                                                   {"DBEdit_aBaujahr_RLT", S::AirPlantYear}};
+    for (const auto &[name, statement] : defaults)
+        if (auto *edit = findChild<QLineEdit *>(QLatin1String(name)))
+            edit->setPlaceholderText(certificate ? certificate->strBuildingsOwn(statement) : QString());
 }
 
 void TFormEnEVAusweis::pCommit()

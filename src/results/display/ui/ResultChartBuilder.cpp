@@ -127,14 +127,18 @@ void ResultChartBuilder::clear(QChart *chart)
     }
 }
 
+void ResultChartBuilder::pUseGermanNumbers(QChart *chart)
+{
+    chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    chart->setLocalizeNumbers(true);
+}
+
 QChart *ResultChartBuilder::build(const ResultChartDescription &description)
 {
     auto *chart = new QChart;
     chart->setTitle(description.title);
     chart->setBackgroundBrush(Qt::white);
-    // Axis numbers with a decimal comma, like the table.
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    pUseGermanNumbers(chart);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     if (description.bIsEmpty())

@@ -11,6 +11,9 @@ class QSize;
 // by ResultBars3D).
 namespace ResultChartBuilder {
 
+// Axis numbers and value marks with the decimal comma, as the program's tables write them.
+void pUseGermanNumbers(QChart *chart);
+
 // A new chart (the caller owns it) holding the description's series, axes and legend.
 QChart *build(const ResultChartDescription &description);
 

@@ -1,5 +1,6 @@
 #include "TFrameDozav15DetailResults.h"
 
+#include "ResultChartBuilder.h"
 #include "IterationGrid.h"
 #include "IterationGridTable.h"
 #include "ResultChartBuilder.h"
@@ -75,6 +76,7 @@ TFrameDozav15DetailResults::TFrameDozav15DetailResults(QWidget *parent, TKXBAObj
     comparisonLayout->addLayout(bar);
     m_chart = new QChart();
     m_chart->legend()->hide();
+    ResultChartBuilder::pUseGermanNumbers(m_chart);
     m_chartView = new QChartView(m_chart, m_comparisonTab);
     m_chartView->setObjectName(QStringLiteral("Chart_Comparison"));
     comparisonLayout->addWidget(m_chartView, 1);

@@ -1,5 +1,6 @@
 #include "TFrameQDErgebnisDiagramm.h"
 
+#include "ResultChartBuilder.h"
 #include "ProjectContext.h"
 #include "ResultChartBuilder.h"
 #include "TQDBuilding.h"
@@ -144,8 +145,7 @@ void TFrameQDErgebnisDiagramm::pDrawBars(QChart *chart, const QList<ResultViewFi
     // Round ticks; a chart of nothing but zeros has no range to round.
     if (axisX->max() > axisX->min())
         axisX->applyNiceNumbers();
-    chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    chart->setLocalizeNumbers(true);
+    ResultChartBuilder::pUseGermanNumbers(chart);
 
     for (int i = 0; i < bars.size(); ++i) {
         auto *label = new QGraphicsSimpleTextItem(chart);

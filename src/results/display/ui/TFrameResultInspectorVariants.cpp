@@ -1,5 +1,6 @@
 #include "TFrameResultInspectorVariants.h"
 
+#include "ResultChartBuilder.h"
 #include "ProjectContext.h"
 #include "ResultChartBuilder.h"
 #include "ResultTreeFill.h"
@@ -30,6 +31,7 @@ TFrameResultInspectorVariants::TFrameResultInspectorVariants(QWidget *parent, TK
     oGetPanelLayout()->addLayout(row, 1);
     m_chart = new QChart();
     m_chart->setTitle(QStringLiteral("Variantenvergleich"));
+    ResultChartBuilder::pUseGermanNumbers(m_chart);
     m_view = new QChartView(m_chart, oGetPanelMain());
     m_view->setObjectName(QStringLiteral("Chart_Variants"));
     m_view->setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 #include "ReportEntries.h"
 
+#include "CertificateOptions.h"
 #include "FactoryDataSource.h"
 #include "TKXDataProvider.h"
 #include "TKXWPReport.h"
@@ -57,7 +58,7 @@ void ReportEntries::pSetEditorOpener(EditorOpener opener) { editorOpener() = std
 
 void ReportEntries::pRun(const QString &title, const QString &templateName, const QString &defaultProvider,
                          bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm,
-                         const QString &instanceKey)
+                         const QString &instanceKey, bool certificate)
 {
     // Two reports in a row never share a provider: each starts from an empty cache.
     m_factory.pClearProviders();
@@ -83,6 +84,16 @@ void ReportEntries::pRun(const QString &title, const QString &templateName, cons
     report->oFactory = &source;
     report->oWindow = window.get();
     report->oOptionForm = std::move(optionForm);
+    if (certificate) {
+        // The print options are the project's certificate data: what the user leaves in the form is kept
+        // with the project, and the certificate prints what was kept.
+        TQDObjectFactory *context = m_factory.oContext();
+        report->oOptionValues = CertificateOptions::oRead(context);
+        report->onOptionsTaken = [context](const CertificateOptions::Values &values) {
+            CertificateOptions::pKeep(context, values);
+            return CertificateOptions::oRead(context);
+        };
+    }
     report->pCreateWPReport(m_style, useStoredCopy);
 }
 
@@ -90,15 +101,18 @@ std::unique_ptr<ReportOptionForm> ReportEntries::oCertificateOptions()
 {
     if (!optionFormMaker())
         return nullptr;
+    // Without the project's certificate data the building's name is offered as the main usage; with it the
+    // form shows the data's own.
+    if (!CertificateOptions::oRead(m_factory.oContext()).isEmpty())
+        return optionFormMaker()(QString());
     TQDBuilding *building = currentBuilding(m_factory);
-    // The main usage is only a suggestion the user may change: without a building it stays empty.
     return optionFormMaker()(building ? building->GetaName() : QString());
 }
 
 void ReportEntries::pPrintEnergyCertificate()
 {
     pRun(QStringLiteral("Energieausweis für Nichtwohngebäude"), QStringLiteral("rep_ber_enev_nwg04.wpt"),
-         QStringLiteral("par13"), true, oCertificateOptions());
+         QStringLiteral("par13"), true, oCertificateOptions(), QString(), true);
 }
 
 void ReportEntries::pPrintDemandCertificateWG()
@@ -107,7 +121,7 @@ void ReportEntries::pPrintDemandCertificateWG()
     // module does, not the main variant the residential provider starts on.
     const TQDVariant *variant = m_factory.oContext() ? m_factory.oContext()->oGetCurrentVariant() : nullptr;
     pRun(QStringLiteral("Energieausweis für Wohngebäude"), QStringLiteral("rep_ber_enev_wg_bedarf.wpt"),
-         QStringLiteral("WohnbauMain"), true, oCertificateOptions(), variant ? variant->GetaGUID() : QString());
+         QStringLiteral("WohnbauMain"), true, oCertificateOptions(), variant ? variant->GetaGUID() : QString(), true);
 }
 
 void ReportEntries::pPrintConsultingReport(bool residential)

@@ -52,7 +52,7 @@ public:
 private:
     void pRun(const QString &title, const QString &templateName, const QString &defaultProvider,
               bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm = {},
-              const QString &instanceKey = QString());
+              const QString &instanceKey = QString(), bool certificate = false);
     std::unique_ptr<ReportOptionForm> oCertificateOptions();
 
     TQDReportObjectFactory &m_factory;

@@ -404,7 +404,8 @@ QString ReportLayout::strChapterOnPage(int page) const
     // page in the middle of a long chapter belongs to it, not to the chapter that follows it.
     QString chapter;
     for (const auto &paragraph : m_document.body().children) {
-        if (paragraph->name.isEmpty())
+        // A chapter's heading ("Zonen_header") is part of the chapter, not one of its own.
+        if (paragraph->name.isEmpty() || ReportContents::bIsStructureName(paragraph->name))
             continue;
         const int start = m_startPages.value(paragraph.get(), 0);
         if (start > page)

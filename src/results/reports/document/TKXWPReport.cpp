@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,12 +26,48 @@ const QString kRowTemplate = QStringLiteral("rep_prot_all_constele_row02.wpt");
 const QString kMergeFieldVariants = QStringLiteral("VARIANTEN");
 const QString kMergeFieldHeating = QStringLiteral("HEIZUNGWB");
 const QString kContentsName = QStringLiteral("Inhalt");
+const QString kHeaderSuffix = QStringLiteral("_header");
 const QString kProjectPicture = QStringLiteral("Object.oObjectPicture1_Image");
 constexpr int kMaxDepth = 64;         // a sub-template that names its own chapter would expand without end
 
 bool isMergeField(const ReportInline &piece)
 {
     return piece.kind == ReportInline::Kind::Field && piece.object.bIsMergeField();
+}
+
+using TableRow = std::vector<std::unique_ptr<ReportParagraph>>;
+
+// Whether a table row holds merge fields and nothing else of its own (no text, box or picture), and
+// whether it holds nothing at all to show.
+bool bRowOfFieldsOnly(const TableRow &row)
+{
+    bool field = false, other = false;
+    for (const auto &cell : row)
+        std::as_const(*cell).walk([&](const ReportParagraph &paragraph) {
+            other = other || !paragraph.rows.empty();
+            for (const ReportInline &piece : paragraph.inlines) {
+                if (isMergeField(piece))
+                    field = true;
+                else if (piece.kind != ReportInline::Kind::Tab
+                         && (piece.kind != ReportInline::Kind::Text || !piece.text.trimmed().isEmpty()))
+                    other = true;
+            }
+        });
+    return field && !other;
+}
+
+bool bRowShowsNothing(const TableRow &row)
+{
+    bool nothing = true;
+    for (const auto &cell : row)
+        std::as_const(*cell).walk([&](const ReportParagraph &paragraph) {
+            nothing = nothing && paragraph.rows.empty();
+            for (const ReportInline &piece : paragraph.inlines)
+                if (piece.kind != ReportInline::Kind::Tab
+                    && (piece.kind != ReportInline::Kind::Text || !piece.text.trimmed().isEmpty()))
+                    nothing = false;
+        });
+    return nothing;
 }
 
 QString rowTemplateFor(const QString &elementKind)
@@ -215,6 +252,14 @@ void TKXWPReport::pExpandParagraph(ReportParagraph *paragraph, const QString &va
     ReportProvider *provider = oFactory ? oFactory->oGetDataProvider(scope + QLatin1Char(';') + providerKey) : nullptr;
     if (!provider || provider->bIsEmpty()) {
         paragraph->clearContent();
+        // A chapter without instances takes its heading with it ("Konstruktionen_header" beside
+        // "Konstruktionen"): no heading stands over nothing.
+        if (ReportParagraph *container = paragraph->container())
+            for (const auto &sibling : container->children)
+                if (sibling->name.compare(paragraph->name + kHeaderSuffix, Qt::CaseInsensitive) == 0) {
+                    container->removeChild(sibling.get());
+                    break;
+                }
         return;
     }
 
@@ -517,7 +562,13 @@ void TKXWPReport::pMergeField(ReportParagraph &paragraph, int &index, int &inser
 void TKXWPReport::pMailMergeGetText()
 {
     QList<ReportParagraph *> holders;
+    // Table rows of merge fields only: a row whose fields all stay empty (a third energy carrier the
+    // building lacks) is left out rather than printed as an empty frame.
+    QList<QPair<ReportParagraph *, size_t>> fieldRows;
     m_document.walkAll([&](ReportParagraph &paragraph) {
+        for (size_t r = 0; r < paragraph.rows.size(); ++r)
+            if (bRowOfFieldsOnly(paragraph.rows[r]))
+                fieldRows.append({&paragraph, r});
         for (const ReportInline &piece : paragraph.inlines)
             if (isMergeField(piece)) {
                 holders.append(&paragraph);
@@ -532,6 +583,11 @@ void TKXWPReport::pMailMergeGetText()
             else
                 ++k;
         }
+    }
+    for (auto row = fieldRows.crbegin(); row != fieldRows.crend(); ++row) {
+        auto &rows = row->first->rows;
+        if (row->second < rows.size() && bRowShowsNothing(rows[row->second]))
+            rows.erase(rows.begin() + qsizetype(row->second));
     }
 }
 
@@ -561,6 +617,54 @@ void TKXWPReport::pSetFormCheckBoxes()
             }
         }
     });
+}
+
+namespace {
+
+bool bIsOptionObject(const ReportInline &piece)
+{
+    return piece.kind == ReportInline::Kind::Field
+           && (piece.object.name == QLatin1String("FORMCHECKBOX") || piece.object.name == QLatin1String("EDITFIELD"));
+}
+
+} // namespace
+
+void TKXWPReport::pApplyOptionValues(const CertificateOptions::Values &values)
+{
+    if (values.isEmpty())
+        return;
+    QHash<QString, QString> byName;
+    for (const auto &[name, value] : values)
+        byName.insert(name, value);
+    m_document.walkAll([&byName](ReportParagraph &paragraph) {
+        for (ReportInline &piece : paragraph.inlines) {
+            if (!bIsOptionObject(piece) || !byName.contains(piece.object.source))
+                continue;
+            if (piece.object.name == QLatin1String("FORMCHECKBOX"))
+                piece.object.params = byName.value(piece.object.source);
+            else
+                piece.text = byName.value(piece.object.source);
+        }
+    });
+}
+
+CertificateOptions::Values TKXWPReport::oCollectOptionValues(const CertificateOptions::Values &names) const
+{
+    QHash<QString, QString> found;
+    const auto visit = [&found](const ReportParagraph &paragraph) {
+        for (const ReportInline &piece : paragraph.inlines)
+            if (bIsOptionObject(piece) && !found.contains(piece.object.source))
+                found.insert(piece.object.source,
+                             piece.object.name == QLatin1String("FORMCHECKBOX") ? piece.object.params : piece.text);
+    };
+    m_document.body().walk(visit);
+    m_document.header().walk(visit);
+    m_document.footer().walk(visit);
+    CertificateOptions::Values values;
+    for (const auto &entry : names)
+        if (found.contains(entry.first))
+            values.append({entry.first, found.value(entry.first)});
+    return values;
 }
 
 void TKXWPReport::pBuildContents()
@@ -596,11 +700,14 @@ ReportWindow::Result TKXWPReport::pCreateWPReport(int style, bool useStoredCopy,
     pBuildContents();
     busy.pRestore();
     pSetFormCheckBoxes();
+    pApplyOptionValues(oOptionValues);
     if (oOptionForm) {
         oOptionForm->pLoadFromDocument(m_document);
         if (!oOptionForm->pShowModal())
             return ReportWindow::Result::Cancel;
         oOptionForm->pStoreIntoDocument(m_document);
+        if (onOptionsTaken && !oOptionValues.isEmpty())
+            pApplyOptionValues(onOptionsTaken(oCollectOptionValues(oOptionValues)));
     }
 
     ReportWindow::Result result = ReportWindow::Result::Ok;

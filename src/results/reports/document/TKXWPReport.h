@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CertificateOptions.h"
 #include "ReportDataSource.h"
 #include "ReportDocument.h"
 #include "TKXReport.h"
@@ -28,6 +29,11 @@ public:
     ReportDataSource *oFactory = nullptr;
     ReportWindow *oWindow = nullptr;
     std::unique_ptr<ReportOptionForm> oOptionForm;   // the certificate's print options; none for other reports
+    // The print options as the project keeps them: shown in the document's check boxes and input fields
+    // before the option form opens. What the user leaves in them goes to onOptionsTaken, which keeps it and
+    // answers the options as kept, and the document shows those.
+    CertificateOptions::Values oOptionValues;
+    std::function<CertificateOptions::Values(const CertificateOptions::Values &)> onOptionsTaken;
     QString aProgramVersion;
     QString aKernelVersion;
     QDate dToday = QDate::currentDate();
@@ -44,6 +50,10 @@ public:
     void pMailMergeGetText();
     void pBuildContents();
     void pSetFormCheckBoxes();
+    // The check boxes and input fields named among the values take them; the others stay.
+    void pApplyOptionValues(const CertificateOptions::Values &values);
+    // The named check boxes' and input fields' values as the document holds them.
+    CertificateOptions::Values oCollectOptionValues(const CertificateOptions::Values &names) const;
 
     void pExpandParagraph(ReportParagraph *paragraph, const QString &value);
     void pGetParagraphKeys(const ReportParagraph *start, QString &source, QString &innerKey, QString &outerKeys) const;

@@ -10,6 +10,8 @@
 #include <QAbstractBarSeries>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
@@ -36,9 +38,28 @@ void paintChart(const TKXChart &chart, QPainter &painter, QSize size, bool legen
     scene.addItem(component);   // the scene owns and frees it
     component->legend()->setVisible(legend && chart.oChart->legendVisible);
     component->setAnimationOptions(QChart::NoAnimation);
-    component->resize(size);
-    const QRectF area(QPointF(0, 0), size);
-    scene.render(&painter, area, area);
+    // A picture too small for the chart's texts would cut them short: the chart is laid out larger until
+    // every text is whole, and drawn scaled down into the picture, its texts with it.
+    QSizeF laidOut(size);
+    component->resize(laidOut);
+    for (int attempt = 0; attempt < 8 && !ReportChartDrawing::oCutTexts(*component).isEmpty(); ++attempt) {
+        laidOut *= 1.25;
+        component->resize(laidOut);
+    }
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), laidOut));
+}
+
+void collectCutTexts(const QGraphicsItem &item, QStringList &cut)
+{
+    QString text;
+    if (const auto *rich = dynamic_cast<const QGraphicsTextItem *>(&item))
+        text = rich->toPlainText();
+    else if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(&item))
+        text = simple->text();
+    if (item.isVisible() && (text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026))))
+        cut << text;
+    for (const QGraphicsItem *child : item.childItems())
+        collectCutTexts(*child, cut);
 }
 
 // One line per series over the points' positions, both axes fitted to the points.
@@ -127,6 +148,13 @@ void pApplyLabels(QChart &component, const ReportChartDescription &description)
 }
 
 } // namespace
+
+QStringList ReportChartDrawing::oCutTexts(const QChart &component)
+{
+    QStringList cut;
+    collectCutTexts(component, cut);
+    return cut;
+}
 
 QChart *ReportChartDrawing::oBuildChart(const TKXChart &chart)
 {

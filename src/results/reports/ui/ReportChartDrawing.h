@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QChart;
 class QImage;
 class QPicture;
@@ -15,6 +17,9 @@ namespace ReportChartDrawing {
 // A new chart component (the caller owns it) for a filled bar or pie chart; nil for a scale or an
 // unfilled chart.
 QChart *oBuildChart(const TKXChart &chart);
+
+// The texts of a laid-out chart component that the component cut short ("Warmwas...").
+QStringList oCutTexts(const QChart &component);
 
 // The whole chart drawn at width × height into `picture`, its bounding rectangle that size.
 void pDrawToPicture(const TKXChart &chart, int width, int height, QPicture &picture);

@@ -122,8 +122,9 @@ TEST_F(CertificateDialog, ShowsTheFiveGroupsWithTheCertificatesValues)
 TEST_F(CertificateDialog, LeavingAControlWritesItAndAcceptWritesThePendingEdit)
 {
     user = [this](TFormEnEVAusweis *dialog) {
+        const bool demand = certificate->GetbEnergiebedarf();
         click(dialog, "DBCheckBox_bEnergiebedarf");
-        EXPECT_TRUE(certificate->GetbEnergiebedarf());
+        EXPECT_NE(certificate->GetbEnergiebedarf(), demand);
         auto *use = control<QLineEdit>(dialog, "DBEdit_aHauptNutzung");
         use->setText(QString::fromUtf8("Bürogebäude"));
         emit use->textEdited(use->text());

@@ -2,9 +2,11 @@
 // written as PDF and read back with pdftotext.
 #include "ReportEntries.h"
 
+#include "CertificateOptions.h"
 #include "ClassRegistry.h"
 #include "EKXException.h"
 #include "ReportClasses.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "SampleProject.h"
 #include "TKXDataProvider.h"
@@ -15,6 +17,7 @@
 #include "TestOutput.h"
 
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -269,6 +272,78 @@ TEST_F(ReportEntriesOnSample, CertificateFormAndEditorGetTheirData)
     EXPECT_EQ(style, 1);
     EXPECT_EQ(instances, 2);   // one instance per variant
     EXPECT_EQ(factory->iGetProviderCount(), 0);   // the editor's provider is not cached
+}
+
+// The certificate's print options are the project's: the form opens on the values the project keeps, what
+// the user leaves in it is kept, and the certificate prints what was kept (a validity that is no date keeps
+// the one before).
+class TickingForm : public ReportOptionForm
+{
+public:
+    void pLoadFromDocument(const ReportDocument &document) override
+    {
+        document.body().walk([](const ReportParagraph &paragraph) {
+            for (const ReportInline &piece : paragraph.inlines)
+                if (piece.kind == ReportInline::Kind::Field && piece.object.name == QLatin1String("FORMCHECKBOX"))
+                    opened.insert(piece.object.source, piece.object.params);
+                else if (piece.kind == ReportInline::Kind::Field && piece.object.name == QLatin1String("EDITFIELD"))
+                    opened.insert(piece.object.source, piece.text);
+        });
+    }
+    bool pShowModal() override { return true; }
+    void pStoreIntoDocument(ReportDocument &document) override
+    {
+        document.walkAll([](ReportParagraph &paragraph) {
+            for (ReportInline &piece : paragraph.inlines)
+                if (piece.object.source == QLatin1String("checkbox_aushang"))
+                    piece.object.params = QStringLiteral("true");
+                else if (piece.object.source == QLatin1String("edit_validdate"))
+                    piece.text = QStringLiteral("bald");
+        });
+    }
+    static inline QMap<QString, QString> opened;
+};
+
+TEST_F(ReportEntriesOnSample, TheCertificatesPrintOptionsAreTheProjectsAndTheCertificatePrintsWhatIsKept)
+{
+    QMap<QString, QString> kept = {{QStringLiteral("checkbox_neubau"), QStringLiteral("true")},
+                                   {QStringLiteral("checkbox_aushang"), QStringLiteral("false")},
+                                   {QStringLiteral("edit_validdate"), QStringLiteral("31.12.2030")},
+                                   {QStringLiteral("edit_mainusage"), QStringLiteral("Rathaus")}};
+    CertificateOptions::Values taken;
+    CertificateOptions::pInstall(
+        [&kept](TQDObjectFactory *) {
+            CertificateOptions::Values values;
+            for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+                values.append({it.key(), it.value()});
+            return values;
+        },
+        [&kept, &taken](TQDObjectFactory *, const CertificateOptions::Values &values) {
+            taken = values;
+            for (const auto &[name, value] : values)
+                if (name != QLatin1String("edit_validdate"))   // the project's own rule: no date, no change
+                    kept[name] = value;
+        });
+    TickingForm::opened.clear();
+    ReportEntries::pSetOptionFormMaker([](const QString &) { return std::make_unique<TickingForm>(); });
+    const QString pdf = showInto(QStringLiteral("certificate-options.pdf"));
+    ReportEntries entries(*factory, kProgramFolder, nullptr, 0);
+    entries.pPrintEnergyCertificate();
+    CertificateOptions::pInstall({}, {});
+
+    EXPECT_EQ(TickingForm::opened.value(QStringLiteral("checkbox_neubau")), QStringLiteral("true"));
+    EXPECT_EQ(TickingForm::opened.value(QStringLiteral("edit_validdate")), QStringLiteral("31.12.2030"));
+    EXPECT_EQ(TickingForm::opened.value(QStringLiteral("edit_mainusage")), QStringLiteral("Rathaus"));
+    EXPECT_EQ(taken.size(), 4);
+    EXPECT_TRUE(taken.contains({QStringLiteral("checkbox_aushang"), QStringLiteral("true")}));
+    EXPECT_EQ(kept.value(QStringLiteral("checkbox_aushang")), QStringLiteral("true"));
+    const auto text = pdfText(pdf, true);
+    if (!text)
+        return;
+    EXPECT_TRUE(text->contains(QStringLiteral("[X] Aushangpflicht"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("[X] Neubau")));
+    EXPECT_TRUE(text->contains(QStringLiteral("Gültig bis: 31.12.2030")));
+    EXPECT_FALSE(text->contains(QStringLiteral("bald")));
 }
 
 } // namespace

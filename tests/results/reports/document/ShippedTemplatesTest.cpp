@@ -2,6 +2,7 @@
 // on the sample project.
 #include "ClassRegistry.h"
 #include "ConsumptionReports.h"
+#include "DenaClasses.h"
 #include "EconomicsReport.h"
 #include "ReportClasses.h"
 #include "ReportTemplate.h"
@@ -65,6 +66,8 @@ protected:
         registerEconomicsReportPieces(ClassRegistry::instance());
         // The energy certificate's consumption page asks for the consumption survey, which the program adds.
         registerConsumptionReports(ClassRegistry::instance());
+        // The certificates print the certificate data's statements, which the program adds.
+        registerDenaClasses(ClassRegistry::instance());
         sample.pCalculate();
         factory = kxCreate<TQDReportObjectFactory>(sample.context());
         zone = factory->oGetDataProvider(QStringLiteral("zones"))->strGetInstanceKey(0);

@@ -1,0 +1,325 @@
+// The consultant's path through the assembled program: the installed program with its result and report
+// templates, the pages reached through the navigation tree, windows answered as they open, the result rows
+// read as the user reads them. Shared by the tests that walk a project from entry to its certificate.
+#pragma once
+
+#include "AssembledProgram.h"
+#include "BandScale.h"
+#include "QtPrinters.h"
+#include "ReportPageView.h"
+#include "ResultViewFigures.h"
+#include "TFrameQDErgebnisDiagramm.h"
+#include "TKXEnergySource.h"
+#include "TKXEnergySources.h"
+#include "TQDBuilding.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
+#include "TSkala.h"
+#include "XMLTreeView.h"
+#include "enums/KXEnums.h"
+
+#include <QAbstractBarSeries>
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+template <class E> inline int ordinal(E value)
+{
+    return static_cast<int>(value);
+}
+
+// What the consultant types for one outside wall and the window in it.
+struct Facade
+{
+    const char *wall;
+    KXEnums::QDOrientations orientation;
+    const char *area;
+    const char *window;
+    const char *windowWidth;
+    const char *windowHeight;
+};
+const QString kGlazingName = QString::fromUtf8("Wärmeschutzverglasung");
+const QString kGlazingText = QString::fromUtf8("Zweischeiben-Wärmeschutzverglasung (g = 0,67)");
+// The window's U-value from that glazing in the construction window's standard frame.
+const QString kGlazingU = QStringLiteral("1,80");
+
+const Facade kFacades[] = {
+    {"Wand Nord", KXEnums::QDOrientations::oNorth, "87,50", "Fenster Nord", "7,000", "2,500"},
+    {"Wand Ost", KXEnums::QDOrientations::oEast, "70,00", "Fenster Ost", "5,600", "2,500"},
+    {"Wand Süd", KXEnums::QDOrientations::oSouth, "87,50", "Fenster Süd", "7,000", "2,500"},
+    {"Wand West", KXEnums::QDOrientations::oWest, "70,00", "Fenster West", "5,600", "2,500"},
+};
+
+class ConsultantPath : public AssembledProgram
+{
+protected:
+    // The result templates, the report templates and the survey forms lie beside the program folder, as
+    // installed.
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_NO_FATAL_FAILURE(installTemplates());
+        ASSERT_NO_FATAL_FAILURE(installBesideProgram({{QStringLiteral(KX_BINARY_DIR "/Dokumente"), QStringLiteral("Dokumente")}}));
+    }
+    QComboBox *combo(QWidget *page, const char *name) const
+    {
+        auto *found = page ? page->findChild<QComboBox *>(QLatin1String(name)) : nullptr;
+        EXPECT_TRUE(found && found->isVisible() && found->isEnabled()) << name;
+        return found;
+    }
+    // The entry of that ordinal chosen with the mouse, then on to the next control.
+    void choose(QWidget *page, const char *name, int value)
+    {
+        QComboBox *list = combo(page, name);
+        ASSERT_NE(list, nullptr) << name;
+        list->setFocus(Qt::MouseFocusReason);
+        settle();
+        user::choose(list, value);
+        user::leave(list);
+        settle();
+    }
+    // Typed key by key, then on to the next control.
+    void type(QWidget *page, const char *name, const QString &text)
+    {
+        QLineEdit *edit = field(page, name);
+        ASSERT_NE(edit, nullptr) << name;
+        ASSERT_TRUE(edit->isEnabled() && !edit->isReadOnly()) << name;
+        typeInto(edit, text);
+        user::leave(edit);
+        settle();
+    }
+    QString shown(QWidget *page, const char *name) const
+    {
+        QLineEdit *edit = field(page, name);
+        return edit ? edit->text() : QString();
+    }
+    // A save button that is not enabled has nothing left to save: the page took the input on leaving.
+    static void saveIfPending(QWidget *page, const char *name)
+    {
+        auto *tool = page ? page->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+        ASSERT_NE(tool, nullptr) << name;
+        if (tool->isVisible() && tool->isEnabled())
+            tool->click();
+        settle();
+    }
+    static void clickTool(QWidget *page, const char *name)
+    {
+        auto *tool = page ? page->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+        ASSERT_TRUE(tool && tool->isVisible() && tool->isEnabled()) << name;
+        tool->click();
+        settle();
+    }
+    // The page's tab that holds the widget of that name, clicked.
+    static void showTabOf(QWidget *page, const char *name)
+    {
+        for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->objectName() == QLatin1String(name)) {
+                    QTabBar *bar = tabs->tabBar();
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    settle();
+                    return;
+                }
+        ADD_FAILURE() << "no tab " << name;
+    }
+    // The entry of the list whose text holds that word.
+    void chooseText(QWidget *page, const char *name, const QString &word)
+    {
+        QComboBox *list = combo(page, name);
+        ASSERT_NE(list, nullptr) << name;
+        const int row = list->findText(word, Qt::MatchContains);
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        ASSERT_GE(row, 0) << name << ": " << texts.join(" | ").toStdString();
+        list->setFocus(Qt::MouseFocusReason);
+        list->setCurrentIndex(row);
+        emit list->activated(row);
+        user::leave(list);
+        settle();
+    }
+    // The rows of the result tree on show: "name | unit | figure".
+    static QStringList resultRows(QWidget *page)
+    {
+        QStringList rows;
+        for (QTreeView *view : page->findChildren<QTreeView *>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            view->expandAll();
+            QAbstractItemModel *model = view->model();
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < model->columnCount(parent); ++column)
+                        if (!view->isColumnHidden(column))
+                            cells << model->index(row, column, parent).data().toString();
+                    rows << cells.join(QStringLiteral(" | "));
+                    walk(model->index(row, 0, parent));
+                }
+            };
+            walk(QModelIndex());
+        }
+        return rows;
+    }
+    // The figure of the current variant in the first row of that name, after the first row of the group
+    // when one is named.
+    static QString figureOf(const QStringList &rows, const QString &name, const QString &group = QString())
+    {
+        bool inGroup = group.isEmpty();
+        for (const QString &row : rows) {
+            const QStringList cells = row.split(QStringLiteral(" | "));
+            if (!inGroup) {
+                inGroup = cells.first() == group;
+                continue;
+            }
+            if (cells.size() >= 4 && cells.first() == name && !cells.at(3).trimmed().isEmpty())
+                return cells.at(3).trimmed();
+        }
+        return {};
+    }
+    QTreeWidgetItem *childNode(QTreeWidgetItem *parent, const QString &text) const
+    {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0) == text)
+                return parent->child(i);
+        return nullptr;
+    }
+    // The visible elements page of the first zone.
+    QWidget *elementsPage()
+    {
+        QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+        QTreeWidgetItem *elements = childNode(zones ? zones->child(0) : nullptr, QStringLiteral("Bauteile"));
+        EXPECT_NE(elements, nullptr);
+        return elements ? pick(elements) : nullptr;
+    }
+    // The element list's row of that name, clicked.
+    bool pickElement(QWidget *page, const QString &name)
+    {
+        auto *list = page->findChild<QTreeWidget *>(QStringLiteral("VirtualStringTreeBauteile"));
+        if (!list)
+            return false;
+        list->expandAll();
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            if ((*it)->text(0) == name) {
+                list->scrollToItem(*it);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(*it).center());
+                settle();
+                return true;
+            }
+        return false;
+    }
+    // The window's glazing through "Aufbau:": the first window's made new in the construction window,
+    // named and given its glazing there; the others take it from the project's constructions in the menu.
+    void glaze(QWidget *page, bool makeNew)
+    {
+        auto *button = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_BPTransparentConstruction"));
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+        QMenu *menu = button->menu();
+        ASSERT_NE(menu, nullptr);
+        if (!makeNew) {
+            ASSERT_TRUE(user::entries(menu).contains(kGlazingName)) << user::entries(menu).join(" | ").toStdString();
+            user::run(menu, kGlazingName);
+            settle();
+            return;
+        }
+        answerWindows({{QStringLiteral("AdvComboBox_eGlazing"),
+                        [this](QWidget *list) {
+                            QWidget *form = list->window();
+                            auto *name = form->findChild<QLineEdit *>(QStringLiteral("AdvEdit_aName"));
+                            ASSERT_NE(name, nullptr);
+                            typeInto(name, kGlazingName);
+                            user::leave(name);
+                            auto *glazing = qobject_cast<QComboBox *>(list);
+                            user::chooseText(glazing, kGlazingText);
+                            auto *accept = form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"));
+                            ASSERT_TRUE(accept && accept->isEnabled());
+                            accept->click();
+                        }}},
+                      [menu] { user::run(menu, QString::fromUtf8("Neue transparente Konstruktion wählen")); });
+    }
+    void expectGlazed(QWidget *page, const char *window)
+    {
+        auto *link = page->findChild<QLabel *>(QStringLiteral("Label_BPTransparentConstruction"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->text(), kGlazingName) << window;
+        EXPECT_EQ(page->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGlazing"))->currentText(), kGlazingText) << window;
+        EXPECT_EQ(shown(page, "AdvEdit_nU_Transparent"), kGlazingU) << window;
+    }
+    QString resultBox(const char *label) const
+    {
+        auto *found = m_window->findChild<QLabel *>(QLatin1String(label));
+        return found ? found->text() : QString();
+    }
+    // The installed tutorial opened and calculated, its overview page on the DIN V 18599 tab: the page and
+    // its rows.
+    QWidget *calculatedTutorialOverview(QStringList &rows)
+    {
+        openInstalledTutorial();
+        calculate();
+        QWidget *page = pick(QString::fromUtf8("Übersicht"));
+        if (page) {
+            showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+            rows = resultRows(page);
+        }
+        return page;
+    }
+    // Every value the consultant types, checked where the pages show it.
+    void expectTypedValues()
+    {
+        QWidget *page = pick(QStringLiteral("Projektdaten"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectName1"), QString::fromUtf8("Verwaltung Nord"));
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectStreet"), QString::fromUtf8("Hauptstraße 12"));
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectPlz"), QStringLiteral("34117"));
+        EXPECT_EQ(shown(page, "AdvEdit_ObjectCity"), QStringLiteral("Kassel"));
+
+        page = pick(zoneName(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(zoneName(0), QString::fromUtf8("Büro"));
+        showTab(page, QStringLiteral("Geometrie"));
+        EXPECT_EQ(shown(page, "AdvEdit_nA_NGF"), QStringLiteral("500,00"));
+        EXPECT_EQ(shown(page, "AdvEdit_nV_e"), QStringLiteral("1750,00"));
+        EXPECT_EQ(shown(page, "AdvEdit_nV"), QStringLiteral("1500,00"));
+
+        page = elementsPage();
+        ASSERT_NE(page, nullptr);
+        for (const Facade &facade : kFacades) {
+            ASSERT_TRUE(pickElement(page, QString::fromUtf8(facade.wall))) << facade.wall;
+            EXPECT_EQ(shown(page, "AdvEdit_nArea"), QString::fromLatin1(facade.area)) << facade.wall;
+            EXPECT_EQ(shown(page, "AdvEdit_nUWert"), QStringLiteral("0,28")) << facade.wall;
+            EXPECT_EQ(combo(page, "AdvComboBox_eOrientations")->currentData().toInt(), ordinal(facade.orientation)) << facade.wall;
+            ASSERT_TRUE(pickElement(page, QString::fromUtf8(facade.window))) << facade.window;
+            EXPECT_EQ(shown(page, "AdvEdit_nfw"), QString::fromLatin1(facade.windowWidth)) << facade.window;
+            EXPECT_EQ(shown(page, "AdvEdit_nWindowHeight"), QString::fromLatin1(facade.windowHeight)) << facade.window;
+            expectGlazed(page, facade.window);
+        }
+        ASSERT_TRUE(pickElement(page, QStringLiteral("Dach")));
+        EXPECT_EQ(shown(page, "AdvEdit_nUWert"), QStringLiteral("0,20"));
+        EXPECT_EQ(shown(page, "AdvEdit_nArea"), QStringLiteral("500,00"));
+        ASSERT_TRUE(pickElement(page, QStringLiteral("Bodenplatte")));
+        EXPECT_EQ(shown(page, "AdvEdit_nUWert"), QStringLiteral("0,35"));
+        EXPECT_EQ(shown(page, "AdvEdit_nArea"), QStringLiteral("500,00"));
+    }
+};
