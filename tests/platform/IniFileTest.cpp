@@ -5,6 +5,8 @@
 
 #include "TestFiles.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -72,9 +74,18 @@ struct AwkwardEntry
     const char *value;
 };
 
+// The test's listing goes into CTest's generated script, where "]=" and "=]" would end a bracket argument:
+// brackets are shown as angle brackets there (a failure prints the file's own text).
 void PrintTo(const AwkwardEntry &e, std::ostream *os)
 {
-    *os << e.key << " = " << e.value;
+    std::string text = std::string(e.key) + " = " + e.value;
+    for (char &c : text) {
+        if (c == '[')
+            c = '<';
+        else if (c == ']')
+            c = '>';
+    }
+    *os << text;
 }
 
 class IniFileRoundTrip : public ::testing::TestWithParam<AwkwardEntry> {};

@@ -71,7 +71,9 @@ private:
         if (m_column < 0 || m_column >= m_grid->columnCount())
             return;
         const int room = m_grid->width() - ScrollBarRoom - m_others;
-        m_grid->setColumnWidth(m_column, std::max(room, FillerMinimum));
+        // Never narrower than its caption either: the grid scrolls rather than cut it.
+        const int caption = m_grid->horizontalHeader()->sectionSizeHint(m_column);
+        m_grid->setColumnWidth(m_column, std::max({room, FillerMinimum, caption}));
     }
 
     QTableWidget *m_grid;
