@@ -26,7 +26,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+
+#include <functional>
 
 // Every warning and error the program logs while a test runs.
 inline QStringList &loggedProblems()
@@ -232,18 +235,40 @@ protected:
         item->trigger();
         settle();
     }
-    // A click on the page's tab of that caption.
+    // A click on the page's tab of that caption, on the tab bar that shows it.
     static void showTab(QWidget *page, const QString &caption)
     {
         for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->isVisible() && tabs->tabText(i) == caption) {
-                    QTabBar *bar = tabs->tabBar();
-                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                    settle();
-                    return;
-                }
+            if (tabs->isVisible())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->tabText(i) == caption) {
+                        ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(tabs, caption));
+                        return;
+                    }
         ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+    // The rows of the result tree on show: "name | unit | figure".
+    static QStringList resultRows(QWidget *page)
+    {
+        QStringList rows;
+        for (QTreeView *view : page->findChildren<QTreeView *>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            view->expandAll();
+            QAbstractItemModel *model = view->model();
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < model->columnCount(parent); ++column)
+                        if (!view->isColumnHidden(column))
+                            cells << model->index(row, column, parent).data().toString();
+                    rows << cells.join(QStringLiteral(" | "));
+                    walk(model->index(row, 0, parent));
+                }
+            };
+            walk(QModelIndex());
+        }
+        return rows;
     }
     QLineEdit *field(QWidget *page, const char *name) const
     {

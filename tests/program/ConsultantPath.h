@@ -160,29 +160,6 @@ protected:
         user::leave(list);
         settle();
     }
-    // The rows of the result tree on show: "name | unit | figure".
-    static QStringList resultRows(QWidget *page)
-    {
-        QStringList rows;
-        for (QTreeView *view : page->findChildren<QTreeView *>()) {
-            if (!view->isVisible() || !view->model())
-                continue;
-            view->expandAll();
-            QAbstractItemModel *model = view->model();
-            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-                for (int row = 0; row < model->rowCount(parent); ++row) {
-                    QStringList cells;
-                    for (int column = 0; column < model->columnCount(parent); ++column)
-                        if (!view->isColumnHidden(column))
-                            cells << model->index(row, column, parent).data().toString();
-                    rows << cells.join(QStringLiteral(" | "));
-                    walk(model->index(row, 0, parent));
-                }
-            };
-            walk(QModelIndex());
-        }
-        return rows;
-    }
     // The figure of the current variant in the first row of that name, after the first row of the group
     // when one is named.
     static QString figureOf(const QStringList &rows, const QString &name, const QString &group = QString())

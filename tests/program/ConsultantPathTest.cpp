@@ -528,7 +528,8 @@ TEST_F(ConsultantPath, TheTutorialsZoneResultTablesShowEveryMonthOnEveryTab)
     for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
         if (tabs->isVisible())
             for (int i = 0; i < tabs->count(); ++i)
-                captions << tabs->tabText(i);
+                if (tabs->isTabVisible(i))
+                    captions << tabs->tabText(i);
     int tables = 0;
     for (const QString &caption : captions) {
         SCOPED_TRACE(caption.toStdString());
