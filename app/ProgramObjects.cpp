@@ -38,6 +38,7 @@
 #include "TDataModule_QDReport.h"
 #include "TQDObjectFactory.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -73,6 +74,8 @@ struct ProgramObjects
     QString programFolder;
     // The building summary, made at its first use and kept as long as the window.
     std::unique_ptr<TDataModule_QDReport> summaryReport;
+    // The folder the report window's exports open in: the open project's, else the projects folder.
+    std::function<QString()> reportFolder;
 };
 
 // The start-up steps before the window shows: error reporter, language, undo stacks, master database.
@@ -141,6 +144,15 @@ void addResultDisplayHooks(MainWindowHooks &hooks, const std::shared_ptr<Program
                 return QString();
             return container->strFileName();
         });
+        objects->reportFolder = [window] {
+            const auto *form = qobject_cast<const TFormmZuzAre *>(window.data());
+            const TQDProjectContainer *container = form ? form->oGetContainer() : nullptr;
+            if (!form)
+                return QString();
+            if (!container || container->strFileName().isEmpty() || container->strFileName() == form->strTempProjectFile())
+                return form->projectFolder();
+            return QFileInfo(container->strFileName()).absolutePath();
+        };
         objects->resultViews = std::make_unique<DockedResultViews>([window](const QString &name) {
             return window ? window->findChild<QWidget *>(name) : nullptr;
         });
@@ -154,6 +166,7 @@ void addResultDisplayHooks(MainWindowHooks &hooks, const std::shared_ptr<Program
         DenaEnvironment::installOpener({});
         DenaEnvironment::installFolder(QString());
         TFrameDozav15ResultsGeneral::SetProjectFileName({});
+        objects->reportFolder = nullptr;
         objects->resultViews.reset();
         TQDXSLTContainer::SetProgramTemplates(nullptr);
         kxFree(objects->resultTemplates);
@@ -310,6 +323,8 @@ void addReportHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects
             return;
         // The templates lie in "originals" beside the program folder, as the dena mapping files do.
         ReportEntries entries(*factory, objects->programFolder, container, 0);
+        if (objects->reportFolder)
+            entries.pSetFileFolder(objects->reportFolder());
         if (command == QStringLiteral("Beratungsbericht")) {
             context->pCalculateAllVariants();
             entries.pPrintConsultingReport(context->bIsResidentalProject());

@@ -13,6 +13,9 @@ packages=(
     firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev libfbclient2
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     unzip xvfb xauth locales unrtf poppler-utils
+    # The desktop tests: a window manager, a tool that closes windows from outside, the root window's name;
+    # the X11 event types a destroyed window is noticed by.
+    openbox xdotool x11-utils libxcb1-dev
     python3
     fonts-liberation
 )

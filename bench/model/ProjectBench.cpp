@@ -7,7 +7,9 @@
 // Opening: decipher, unzip, parse, object tree, links. Closing: every object of the project freed. Saving:
 // every variant and the document (pSaveAll), zip, encipher, file. The raw benchmarks do the same on the same file without the model.
 #include "ClassRegistry.h"
+#include "LanguageDatabase.h"
 #include "ModelClasses.h"
+#include "TQDLanguage.h"
 #include "TQDObjectFactory.h"
 #include "TQDProjectContainer.h"
 #include "TQDProjectTree.h"
@@ -235,7 +237,18 @@ void writeVariant(Writer &w, int v, int zones)
     w.close(variantNode);
 }
 
-QByteArray generatedProject(int zones)
+// Variants as a project of many variants holds them: a first one with its building, the others named only
+// (each gets the building and plant a new variant starts with when it is read).
+void writeNamedVariants(Writer &w, int variants)
+{
+    for (int v = 2; v <= variants; ++v) {
+        const QString node = QStringLiteral("Variant%1").arg(v);
+        w.object(node, v, QStringLiteral("Variante %1").arg(v), v);
+        w.close(node);
+    }
+}
+
+QByteArray generatedProject(int zones, int namedVariants = 0)
 {
     Writer w;
     w.text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Travendix>";
@@ -250,8 +263,13 @@ QByteArray generatedProject(int zones)
     w.close(QStringLiteral("ObjectData"));
     w.close(QStringLiteral("ProjectData"));
     w.object(QStringLiteral("Variants"), 1, QStringLiteral("Varianten"), 0);
-    for (int v = 1; v <= 2; ++v)
-        writeVariant(w, v, zones);
+    if (namedVariants > 0) {
+        writeVariant(w, 1, zones);
+        writeNamedVariants(w, namedVariants);
+    } else {
+        for (int v = 1; v <= 2; ++v)
+            writeVariant(w, v, zones);
+    }
     w.close(QStringLiteral("Variants"));
     w.text += "</Travendix>\n";
     return w.text;
@@ -263,11 +281,11 @@ struct ProjectFile
     QTemporaryDir folder;
     QString path;
 
-    explicit ProjectFile(int zones) : path(folder.filePath(QStringLiteral("Bench.qve")))
+    explicit ProjectFile(int zones, int namedVariants = 0) : path(folder.filePath(QStringLiteral("Bench.qve")))
     {
         auto *container = kxCreate<TQDProjectContainer>(path, kPassword, true);
         QBuffer *stream = container->oGetProjectStream();
-        stream->buffer() = generatedProject(zones);
+        stream->buffer() = generatedProject(zones, namedVariants);
         container->pSaveProjectContainer(true);
         container->Free();
     }
@@ -294,11 +312,13 @@ struct Opened
     }
 };
 
-Opened openOnce(const ProjectFile &file)
+Opened openOnce(const ProjectFile &file, TKXLanguageObject *language = nullptr)
 {
     Opened opened;
     opened.container = kxCreate<TQDProjectContainer>(file.path, kPassword, false);
-    opened.project = OpenedProject::open(opened.container->oGetProjectStream(), {});
+    ProjectContextOptions options;
+    options.language = language;
+    opened.project = OpenedProject::open(opened.container->oGetProjectStream(), std::move(options));
     benchmark::DoNotOptimize(opened.project->context);
     return opened;
 }
@@ -334,6 +354,31 @@ void BM_CloseProject(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CloseProject)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity()->ComputeStatistics("min", minimum);
+
+// A project of many variants opened with the program's language database, as the program opens it: every
+// enumeration of every object binds to the language object and leaves it again on closing. The time per
+// variant stays the same from 50 to 2,000 variants (complexity O(N)); a list of the language object's
+// observers searched from the front once made it grow with the square of the count.
+void BM_OpenVariants(benchmark::State &state)
+{
+    LanguageDatabase language;
+    QString error;
+    if (!language.bOpen(QStringLiteral(KX_BINARY_DIR "/app/Kaltrex18599.lng"), QString(), error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    ProjectFile file(1, int(state.range(0)));
+    openOnce(file, language.oLanguage()).free();
+    for (auto _ : state) {
+        Opened opened = openOnce(file, language.oLanguage());
+        state.PauseTiming();
+        opened.free();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per variant"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OpenVariants)->Arg(50)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // Decipher, unzip and parse the same file, without the model.
 void openRawOnce(const ProjectFile &file)

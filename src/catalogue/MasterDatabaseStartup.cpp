@@ -92,11 +92,11 @@ TFirebirdDatabase *oOpenMasterDatabase(QObject *owner, const MasterDatabaseSetti
         return database;
     } catch (const EUIBError &error) {
         kxFree(database);
-        showError(kAccessError, error.bIsFileInUse() ? kFileInUse : error.message(),
-                  error.bIsFileInUse() ? error.message() : QString());
+        showError(kAccessError, error.bIsFileInUse() ? kFileInUse : error.text(),
+                  error.bIsFileInUse() ? error.text() : QString());
     } catch (const KXError &error) {
         kxFree(database);
-        showError(kAccessError, error.message());
+        showError(kAccessError, error.text());
     }
     if (created)
         QFile::remove(settings.strDatabaseName);

@@ -81,7 +81,7 @@ SchemaUpdateResult run(FirebirdSession &session, const QString &fileName)
         } catch (const EUIBError &error) {
             session.pRollback();
             result.iFailedVersion = expected;
-            result.strError = error.message();
+            result.strError = error.text();
             break;
         }
         const int stored = iStoredVersion(session);

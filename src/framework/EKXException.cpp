@@ -7,7 +7,7 @@ constexpr QChar kLineBreak = QChar(13);
 }
 
 EKXException::EKXException(const QString &message, const QString &place)
-    : KXError(message + kLineBreak + place), m_place(place)
+    : KXError(message + kLineBreak + place, message), m_place(place)
 {
 }
 
@@ -20,11 +20,18 @@ static QString objectMessage(const QString &message, const QObject *object, cons
 }
 
 EKXObjectException::EKXObjectException(const QString &message, const QObject *object, const QString &place)
-    : KXError(objectMessage(message, object, place)),
+    : KXError(objectMessage(message, object, place), message),
       m_place(place),
       m_object(const_cast<QObject *>(object)),
       m_className(object ? QString::fromLatin1(object->metaObject()->className()) : QString())
 {
+}
+
+QString strUserText(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const KXError *>(&error))
+        return own->text();
+    return QString::fromUtf8(error.what());
 }
 
 QString logSwallowedError(const char *place)

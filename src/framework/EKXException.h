@@ -5,18 +5,27 @@
 #include <QString>
 #include <exception>
 
-// Base of the program's exceptions: carries the full message text; what() gives it in UTF-8.
+// Base of the program's exceptions: carries the full message text; what() gives it in UTF-8. text() is the
+// part a user reads in a message dialog: without the place and class name that the full text adds for the
+// error report and the log.
 class KXError : public std::exception
 {
 public:
-    explicit KXError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit KXError(QString message) : m_message(std::move(message)), m_text(m_message), m_utf8(m_message.toUtf8()) {}
+    KXError(QString message, QString text) : m_message(std::move(message)), m_text(std::move(text)), m_utf8(m_message.toUtf8()) {}
     const QString &message() const { return m_message; }
+    const QString &text() const { return m_text; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:
     QString m_message;
+    QString m_text;
     QByteArray m_utf8;
 };
+
+// What a message dialog shows of a failure: the text of one of the program's exceptions, the description
+// of any other.
+QString strUserText(const std::exception &error);
 
 // General failure. The message is the text, a carriage return and the place where it was raised.
 class EKXException : public KXError

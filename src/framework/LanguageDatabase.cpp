@@ -75,7 +75,7 @@ bool LanguageDatabase::bOpen(const QString &programFile, const QString &userFile
     try {
         m_database = kxCreate<TXMLSecureDatabase>(this, languagePassword(), kRootName, m_programImage);
     } catch (const std::exception &e) {
-        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(programFile), QString::fromUtf8(e.what()));
+        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(programFile), strUserText(e));
         pClose();
         return false;
     }

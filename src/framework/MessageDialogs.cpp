@@ -16,12 +16,23 @@ public:
 
 HeadlessDialogs g_headless;
 DialogService *g_current = nullptr;
+bool g_ending = false;
 
 } // namespace
 
 DialogService &DialogService::current()
 {
-    return g_current ? *g_current : static_cast<DialogService &>(g_headless);
+    return g_current && !g_ending ? *g_current : static_cast<DialogService &>(g_headless);
+}
+
+void DialogService::pEndAll()
+{
+    g_ending = true;
+}
+
+bool DialogService::bEnding()
+{
+    return g_ending;
 }
 
 DialogService *DialogService::install(DialogService *service)

@@ -79,6 +79,10 @@ public:
     static DialogService &current();
     // Installs a service (not owned); nullptr restores the headless one. Answers the one it replaced.
     static DialogService *install(DialogService *service);
+    // The program is ending (the desktop asked it to, SIGTERM): from now on no dialog waits for anyone;
+    // each is logged and answered at once with the cautious choice, so nothing is saved unasked either.
+    static void pEndAll();
+    static bool bEnding();
     // The answer the headless service gives for a set of buttons.
     static int cautiousAnswer(int buttons);
 };

@@ -31,6 +31,9 @@ public:
     virtual int iShowModal() { return 0; }
     virtual void pClose() { pSetVisible(false); }
     virtual void pRepaint() {}
+    // The model changed since the page was filled (an edit here or elsewhere, an object added, renamed or
+    // deleted): lists, grids and captions show what it holds now. Fields the user edits are left alone.
+    virtual void pFollowModel() {}
 
     // Component name of the control at a point of the page (disabled controls included); empty for none.
     virtual QString strControlNameAt(int x, int y) const { Q_UNUSED(x) Q_UNUSED(y) return {}; }

@@ -2,6 +2,7 @@
 
 #include "EKXException.h"
 #include "NameValueCodec.h"
+#include "SystemUtils.h"
 #include "TKXXMLDataBase.h"
 
 #include <QFile>
@@ -89,7 +90,7 @@ SurveyFile SurveyFile::read(const QString &fileName, Encoding encoding, const QS
     const QString tooLarge = QStringLiteral("Die Datei %1 ist zu groß für eine Onlineerfassung.").arg(fileName);
     if (file.size() > kMaxFileSize)
         throw EKXException(tooLarge, place);
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    const QByteArray bytes = baReadAtMost(file, kMaxFileSize);
     if (bytes.size() > kMaxFileSize)
         throw EKXException(tooLarge, place);
     if (bytes.trimmed().isEmpty())

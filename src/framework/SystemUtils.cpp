@@ -226,6 +226,25 @@ bool bCopyFiles(const QString &source, const QString &destination, bool silent, 
     return run.ok && !run.aborted;
 }
 
+QByteArray baReadAtMost(QIODevice &device, qint64 limit)
+{
+    constexpr qint64 kChunk = qint64(1) << 20;
+    QByteArray content;
+    // A file says how large it is; reserving that (bounded) saves the copies of a growing buffer.
+    if (!device.isSequential() && device.size() > 0)
+        content.reserve(qsizetype(qMin(device.size() - device.pos(), limit) + 1));
+    while (content.size() <= limit) {
+        const qint64 want = qMin(kChunk, limit + 1 - qint64(content.size()));
+        const qsizetype before = content.size();
+        content.resize(before + qsizetype(want));
+        const qint64 got = device.read(content.data() + before, want);
+        content.resize(before + qsizetype(qMax<qint64>(got, 0)));
+        if (got <= 0)
+            break;
+    }
+    return content;
+}
+
 void pWriteFileWhole(const QString &fileName, const QByteArray &content, int mode)
 {
     const QByteArray target = QFile::encodeName(fileName);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // Small helpers around the operating system. Folder paths end with a separator.
 
 // The path of a special folder by its program-wide code (1 per-user application data, 4 common application
@@ -31,6 +33,11 @@ bool bCopyFiles(const QString &source, const QString &destination, bool silent, 
 // permissions elsewhere. The file keeps its permissions (a new one gets 0666 less the umask) unless mode
 // (0..0777) names them. Throws EKXException.
 void pWriteFileWhole(const QString &fileName, const QByteArray &content, int mode = -1);
+
+// Reads what the device holds, but at most limit + 1 bytes: more than limit in the answer means the source is
+// too large. Memory grows with what is read (never the whole limit up front, as a read of limit + 1 bytes
+// would reserve), so a small file costs little however generous the limit.
+QByteArray baReadAtMost(QIODevice &device, qint64 limit);
 
 // Deletes the files of the folder whose names match the mask (wildcards * and ?), hidden files included,
 // subfolders excluded. Only inside the program's own folders (ownFolders()): a folder elsewhere, or a mask

@@ -54,6 +54,12 @@ void TKXBAObject::pRepaint()
         page->pRepaint();
 }
 
+void TKXBAObject::pFollowModel()
+{
+    if (PageView *page = oGetPage(); page && m_active)
+        page->pFollowModel();
+}
+
 void TKXBAObject::pEditItem(TKXObject *)
 {
 }

@@ -67,6 +67,10 @@ public:
     void SetPageClass(PageClass pageClass) { m_pageClass = pageClass; }
     PageClass oGetPageClass() const { return m_pageClass; }
 
+    // The model changed since the page was filled: the page shows what it holds now (its page's
+    // pFollowModel), while the adapter is active and has a page.
+    virtual void pFollowModel();
+
     void OnNotify(TKXObject *sender, quint8 code) override;
     // Applies the language object's caption lines for this adapter's class to the page's components;
     // lines that name no component are ignored.

@@ -27,13 +27,6 @@ namespace {
 
 const QString kCreatePlace = QStringLiteral("TKXBasicProjectContainer.create(AaProjectFile: String;AbCreateFile: Boolean)");
 
-QString messageOf(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const KXError *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
-
 QString classNameOf(const std::exception &error)
 {
     int status = 0;
@@ -73,7 +66,7 @@ TKXBasicProjectContainer::TKXBasicProjectContainer(const QString &fileName, cons
         holdFile();
         if (!m_file)
             throw EKXException(QStringLiteral("Die Datei %1 kann nicht geöffnet werden!").arg(fileName), kCreatePlace);
-        const QByteArray source = m_file->read(kMaxFileSize + 1);
+        const QByteArray source = baReadAtMost(*m_file, kMaxFileSize);
         m_file->seek(0);
         if (source.size() > kMaxFileSize)
             throw EKXException(kDamagedMessage, kCreatePlace);
@@ -87,6 +80,7 @@ TKXBasicProjectContainer::TKXBasicProjectContainer(const QString &fileName, cons
                                           "öffnen Sie eine Kopie davon ohne die Endung \".bak\".").arg(backup);
             throw EKXException(message, kCreatePlace);
         }
+        m_newArchive = source.isEmpty();
         if (source.isEmpty())
             m_image = MemoryZip::emptyArchive();
         else if (m_password.isEmpty())
@@ -104,6 +98,7 @@ TKXBasicProjectContainer::TKXBasicProjectContainer(const QString &fileName, cons
         m_lock = lockFor(fileName);
         holdFile();
         m_image = MemoryZip::emptyArchive();
+        m_newArchive = true;
     }
     openArchive();
 }
@@ -197,8 +192,14 @@ std::unique_ptr<QLockFile> TKXBasicProjectContainer::lockFor(const QString &file
         QString host, program;
         const bool readable = lock->getLockInfo(&pid, &host, &program);
         const QString doubt = strLockDoubt(fileName + QStringLiteral(".lock"), readable, pid, host);
-        const QString facts = QStringLiteral("%1, Prozess %2 auf %3")
-                                  .arg(program.isEmpty() ? QStringLiteral("?") : program).arg(pid).arg(host);
+        // Only what the lock names: an empty or damaged one names nobody.
+        QString facts = QStringLiteral("die Sperrdatei nennt kein Programm");
+        if (readable) {
+            facts = program.isEmpty() ? QStringLiteral("Prozess %1").arg(pid)
+                                      : QStringLiteral("Programm %1, Prozess %2").arg(program).arg(pid);
+            if (!host.isEmpty())
+                facts += QStringLiteral(" auf dem Rechner %1").arg(host);
+        }
         // A lock that cannot be the mark of a running program (what a crash or a full disk leaves, or one
         // whose process started only after it was written) would block the project for good: the user may
         // take it over once the facts are on the screen.
@@ -215,6 +216,10 @@ std::unique_ptr<QLockFile> TKXBasicProjectContainer::lockFor(const QString &file
                     return lock;
                 qWarning("The lock of %s could not be taken over (error %d)", qPrintable(fileName), int(lock->error()));
             }
+            throw EKXException(QStringLiteral("Die Datei %1 wurde nicht geöffnet: sie ist gesperrt (%2), und die Sperre "
+                                              "wurde nicht übernommen.")
+                                   .arg(fileName, facts),
+                               kCreatePlace);
         }
         throw EKXException(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: sie wird bereits von einem anderen "
                                           "Programm bearbeitet (%2).")
@@ -366,8 +371,10 @@ void TKXBasicProjectContainer::pSaveProjectContainer(bool withoutPlainCopy)
         const QByteArray content = baContent();
         pBackUpFile();
         pWriteFileWhole(m_fileName, content);
+        // The plain copy holds what the enciphered file hides: nobody may read it who may not read the
+        // project.
         if (!withoutPlainCopy)
-            pWriteFileWhole(m_fileName + QStringLiteral(".dec"), m_image);
+            pWriteFileWhole(m_fileName + QStringLiteral(".dec"), m_image, iFileMode(m_fileName));
         pRemoveLeftTemporaries();
     } catch (const std::exception &error) {
         try {
@@ -378,8 +385,10 @@ void TKXBasicProjectContainer::pSaveProjectContainer(bool withoutPlainCopy)
         } catch (const std::exception &) {
             // The cause is what the user needs to hear about.
         }
-        throw KXProjectWriteError(QStringLiteral("Die Projektdatei konnte nicht geschrieben werden! \r%1\r%2")
-                                      .arg(messageOf(error), classNameOf(error)),
+        // The user reads the cause in words; where it came from goes to the log.
+        qWarning("Project file %s not written: %s (%s)", qPrintable(m_fileName), error.what(),
+                 qPrintable(classNameOf(error)));
+        throw KXProjectWriteError(QStringLiteral("Die Projektdatei konnte nicht geschrieben werden! \r%1").arg(strUserText(error)),
                                   this, QStringLiteral("pSaveProjectContainer"));
     }
     holdFile();

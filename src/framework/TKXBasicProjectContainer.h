@@ -58,6 +58,9 @@ public:
     void pSaveToProject(QObject *storedProject);
 
     const QString &strFileName() const { return m_fileName; }
+    // True when the archive was begun here (a file created, or an empty one taken with createFile) rather
+    // than read: only such an archive may lack the entries a saved project always has.
+    bool bIsNewArchive() const { return m_newArchive; }
     const QString &strPassword() const { return m_password; }
     // The plain archive as of the last open or save.
     const QByteArray &baArchiveImage() const { return m_image; }
@@ -100,4 +103,5 @@ private:
     std::unique_ptr<QFile> m_file;
     // Held while the project is open: one writer per project file, also across processes.
     std::unique_ptr<QLockFile> m_lock;
+    bool m_newArchive = false;
 };

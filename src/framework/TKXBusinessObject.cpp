@@ -1,6 +1,7 @@
 #include "TKXBusinessObject.h"
 
 #include "ClassRegistry.h"
+#include "CopiedValues.h"
 #include "EKXException.h"
 
 #include "LanguageLink.h"
@@ -148,7 +149,7 @@ void TKXBusinessObject::oCopyTo(TKXDBObject *target)
         if (name == QLatin1String("iID") || name == QLatin1String("aGUID"))
             lines.removeAt(i);
     }
-    copy->pLoadFromStrings(lines);
+    loadCopiedValues(copy, lines);
     pAfterCopy(copy);
 }
 
@@ -214,6 +215,9 @@ void TKXBusinessObject::OnChildRemoved(TKXDBObject *child)
 {
     TKXDataObject::OnChildRemoved(child);
     pSave();
+    // A child that leaves is no value change of its own: the pages listing it are told here.
+    if (TKXObjectFactory *factory = oGetFactory())
+        factory->pLetViewsFollow();
 }
 
 #include "moc_TKXBusinessObject.cpp"

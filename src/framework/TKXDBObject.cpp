@@ -3,6 +3,7 @@
 #include "EKXException.h"
 
 #include "ClassRegistry.h"
+#include "CopiedValues.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "TKXObjectFactory.h"
@@ -459,7 +460,11 @@ void TKXDBObject::pCopyFrom(const TKXDBObject *source)
         return;
     const qint32 id = m_iID;
     const QString guid = m_aGUID;
-    Assign(source);
+    if (source->metaObject() == metaObject()) {
+        NameValueList lines;
+        source->pSaveToStrings(lines);
+        loadCopiedValues(this, lines);
+    }
     SetiID(id);
     SetaGUID(guid);
     OnCopied(source);

@@ -50,13 +50,11 @@ void TKXObject::pDone()
 void TKXObject::detachFromEveryone()
 {
     // Those who observe this object drop it from their own lists (the parent and child watch each other).
-    const auto myObservers = m_observers;
-    for (const auto &entry : myObservers)
+    for (const auto &entry : m_observers.snapshot())
         if (entry)
             entry->pRemoveObserver(this);
     // And this object leaves the lists of everything it observes.
-    const auto subjects = m_observing;
-    for (const auto &subject : subjects)
+    for (const auto &subject : m_observing.snapshot())
         if (subject)
             subject->pRemoveObserver(this);
     m_observing.clear();
@@ -65,76 +63,52 @@ void TKXObject::detachFromEveryone()
 void TKXObject::pAddObserver(QObject *object)
 {
     auto *observer = qobject_cast<TKXObject *>(object);
-    if (!observer || iIndexOfObserver(observer) >= 0)
+    if (!observer || !m_observers.add(observer))
         return;
-    m_observers.append(observer);
-    observer->m_observing.append(this);
+    observer->m_observing.add(this);
     OnObserverAdded(observer);
 }
 
 void TKXObject::pRemoveObserver(QObject *object)
 {
-    const int index = iIndexOfObserver(object);
-    if (index < 0)
+    auto *observer = qobject_cast<TKXObject *>(object);
+    if (!observer || !m_observers.contains(observer))
         return;
-    auto *observer = static_cast<TKXObject *>(object);
     OnObserverRemoved(observer);
-    // The hook may have changed the list: look the entry up again.
-    const int now = m_observers.indexOf(observer);
-    if (now >= 0)
-        m_observers.removeAt(now);
-    observer->m_observing.removeAll(this);
+    // The hook may have changed the list already.
+    m_observers.remove(observer);
+    observer->m_observing.remove(this);
 }
 
 void TKXObject::pNotifyObservers(TKXObject *sender, quint8 code)
 {
     TKXObject *from = sender ? sender : this;
     // A receiver may add or remove observers while it is told: work on a copy, skip freed entries.
-    const auto snapshot = m_observers;
-    for (const auto &entry : snapshot)
+    for (const auto &entry : m_observers.snapshot())
         if (entry)
             entry->OnNotify(from, code);
 }
 
 void TKXObject::pUnlinkObservers()
 {
-    const auto snapshot = m_observers;
-    for (const auto &entry : snapshot)
+    for (const auto &entry : m_observers.snapshot())
         if (entry)
             entry->pRemoveObserver(this);
 }
 
 int TKXObject::iGetObserverCount() const
 {
-    int count = 0;
-    for (const auto &entry : m_observers)
-        if (entry)
-            ++count;
-    return count;
+    return m_observers.count();
 }
 
 int TKXObject::iIndexOfObserver(const QObject *object) const
 {
-    if (!object)
-        return -1;
-    int index = 0;
-    for (const auto &entry : m_observers) {
-        if (!entry)
-            continue;
-        if (entry.data() == object)
-            return index;
-        ++index;
-    }
-    return -1;
+    return m_observers.indexOf(qobject_cast<const TKXObject *>(object));
 }
 
 QList<TKXObject *> TKXObject::observers() const
 {
-    QList<TKXObject *> result;
-    for (const auto &entry : m_observers)
-        if (entry)
-            result.append(entry.data());
-    return result;
+    return m_observers.objects();
 }
 
 void TKXObject::OnNotify(TKXObject *, quint8) {}

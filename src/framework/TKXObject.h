@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ObserverSet.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -89,10 +91,10 @@ private:
     bool m_noDetach = false;
     bool m_initDone = false;
     bool m_doneRun = false;
-    // Guarded pointers: an entry of an object that was freed without detaching reads as null and is passed over.
-    QList<QPointer<TKXObject>> m_observers;
+    // Guarded: an entry of an object that was freed without detaching reads as absent and is passed over.
+    ObserverSet m_observers;
     // The objects whose observer lists hold this one, so tear-down can leave them too.
-    QList<QPointer<TKXObject>> m_observing;
+    ObserverSet m_observing;
 };
 
 // Constructs an object of class T and runs its set-up hook.

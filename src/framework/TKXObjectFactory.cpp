@@ -10,7 +10,9 @@
 #include "TKXDBInterface.h"
 #include "TKXDatabase.h"
 
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include <unordered_map>
 
@@ -150,6 +152,7 @@ TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QS
         return nullptr;
     TKXDataObject *object = nullptr;
     bool attached = false;
+    m_creationFailure.clear();
     try {
         QObject *made = newInstance(meta, this);
         object = qobject_cast<TKXDataObject *>(made);
@@ -181,6 +184,14 @@ TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QS
         }
         pObjectCreated(object);
     } catch (...) {
+        const QString failure = logSwallowedError("TKXObjectFactory::oCreateObject");
+        try {
+            throw;
+        } catch (const std::exception &error) {
+            m_creationFailure = strUserText(error);
+        } catch (...) {
+            m_creationFailure = failure;
+        }
         // A half-made object must not stay in the tree, where it would be saved with the others; the
         // factory still owns it and frees it at the end.
         if (attached && object && parent) {
@@ -272,6 +283,24 @@ void TKXObjectFactory::pCreateAdapters(const PageAdapterRegistry &registry, QObj
         if (auto *control = host->property(row.hostProperty.constData()).value<QObject *>())
             adapter->pSetParentControl(control);
     }
+}
+
+void TKXObjectFactory::pLetViewsFollow()
+{
+    if (m_viewsFollowPending)
+        return;
+    m_viewsFollowPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_viewsFollowPending = false;
+        // An adapter may go while another page follows (a page that rebuilds frees a nested one).
+        QList<QPointer<TKXBAObject>> shown;
+        for (TKXBAObject *adapter : std::as_const(m_adapters))
+            if (adapter && adapter->bActive())
+                shown.append(adapter);
+        for (const QPointer<TKXBAObject> &adapter : std::as_const(shown))
+            if (adapter && adapter->bActive())
+                adapter->pFollowModel();
+    });
 }
 
 void TKXObjectFactory::pAddAdapter(TKXBAObject *adapter)

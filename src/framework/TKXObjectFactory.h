@@ -23,7 +23,10 @@ public:
                               TKXLanguageObject *language = nullptr, QObject *owner = nullptr);
 
     // Constructs, binds, loads, attaches, names and completes an object; nil on any failure, never raises.
+    // The failure's text (for the user) is kept until the next creation: a reader that must not lose an
+    // object of a stored project raises it.
     TKXDataObject *oCreateObject(const QMetaObject *meta, const QString &path, TKXDBObject *parent);
+    const QString &strLastCreationFailure() const { return m_creationFailure; }
     template <class T> T *oCreate(const QString &path = QString(), TKXDBObject *parent = nullptr)
     {
         return qobject_cast<T *>(oCreateObject(&T::staticMetaObject, path, parent));
@@ -66,6 +69,10 @@ public:
     virtual bool bRestoreObject(TKXUndoRecord *record);
     // Model objects call it when their data changed; the project context overrides it.
     virtual void OnObjectModified(TKXObject *object) {}
+    // The model changed: once the event that changed it is done (however many values it changed), every
+    // adapter that shows a page lets the page follow, so that its lists, grids and captions show what the
+    // model holds whoever changed it.
+    void pLetViewsFollow();
     // True while the project context builds its object tree from the document: nothing saves then.
     virtual bool bBuildingTree() const { return false; }
 
@@ -87,4 +94,6 @@ private:
     QPointer<QObject> m_defaultPageControl;
     TKXLanguageObject *m_language = nullptr;
     bool m_readOnly = false;
+    bool m_viewsFollowPending = false;
+    QString m_creationFailure;
 };

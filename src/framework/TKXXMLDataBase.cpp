@@ -126,6 +126,46 @@ QString xmlSafe(const QString &text)
 
 [[noreturn]] void raise(const QString &message, const QString &place);
 
+// What the parser found, in the words of someone who writes such a file by hand; the parser's own English
+// text goes to the log.
+QString strParserFault(const xmlError *error)
+{
+    if (!error)
+        return QStringLiteral("das Dokument ist leer");
+    QString fault;
+    switch (error->code) {
+    case XML_ERR_DOCUMENT_EMPTY: fault = QStringLiteral("das Dokument ist leer"); break;
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_EXTRA_CONTENT: fault = QStringLiteral("nach dem Wurzelelement folgt weiterer Inhalt"); break;
+    case XML_ERR_TAG_NAME_MISMATCH: fault = QStringLiteral("ein Element wird mit einem anderen Namen geschlossen, als es geöffnet wurde"); break;
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_NOT_WELL_BALANCED: fault = QStringLiteral("ein Element wird nicht geschlossen"); break;
+    case XML_ERR_LT_REQUIRED:
+    case XML_ERR_GT_REQUIRED: fault = QStringLiteral("ein Element ist nicht vollständig (\"<\" oder \">\" fehlt)"); break;
+    case XML_ERR_NAME_REQUIRED:
+        // The parser wanted the name of an entity behind an "&" that stands alone in the text.
+        fault = error->message && QByteArray(error->message).contains("EntityRef")
+                    ? QStringLiteral("ein \"&\" steht ohne Namen im Text (schreiben Sie \"&amp;\")")
+                    : QStringLiteral("ein Name fehlt oder beginnt mit einem unzulässigen Zeichen");
+        break;
+    case XML_ERR_UNDECLARED_ENTITY: fault = QStringLiteral("ein \"&\" steht ohne bekannten Namen im Text (schreiben Sie \"&amp;\")"); break;
+    case XML_ERR_LT_IN_ATTRIBUTE: fault = QStringLiteral("ein \"<\" steht in einem Attributwert (schreiben Sie \"&lt;\")"); break;
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: fault = QStringLiteral("ein Attributwert steht nicht in Anführungszeichen"); break;
+    case XML_ERR_ATTRIBUTE_REDEFINED: fault = QStringLiteral("ein Attribut steht zweimal im selben Element"); break;
+    case XML_ERR_COMMENT_NOT_FINISHED: fault = QStringLiteral("ein Kommentar wird nicht geschlossen"); break;
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_DEC_CHARREF: fault = QStringLiteral("der Text enthält ein in XML unzulässiges Zeichen"); break;
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING: fault = QStringLiteral("der Text passt nicht zu seiner Zeichenkodierung"); break;
+    default: fault = QStringLiteral("der Text folgt nicht den Regeln von XML"); break;
+    }
+    if (error->line > 0)
+        fault += error->int2 > 0 ? QStringLiteral(" (Zeile %1, Spalte %2)").arg(error->line).arg(error->int2)
+                                 : QStringLiteral(" (Zeile %1)").arg(error->line);
+    return fault;
+}
+
 // True when elements were among the content it removed.
 bool setText(xmlDoc *doc, xmlNode *node, const QString &text)
 {
@@ -282,10 +322,10 @@ void TKXXMLDataBase::pLoadFromBytes(const QByteArray &bytes)
     QString problem;
     if (!doc) {
         const xmlError *error = xmlCtxtGetLastError(context);
-        problem = error && error->message ? QString::fromUtf8(error->message).trimmed()
-                                          : QStringLiteral("leeres Dokument");
-        if (error)
-            problem += QStringLiteral(" (Zeile %1)").arg(error->line);
+        problem = strParserFault(error);
+        if (error && error->message)
+            qWarning("XML parser: %s (line %d, column %d)", qPrintable(QString::fromUtf8(error->message).trimmed()),
+                     error->line, error->int2);
     }
     xmlFreeParserCtxt(context);
     if (!doc)

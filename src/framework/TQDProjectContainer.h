@@ -12,7 +12,8 @@ public:
 
     using TKXBasicProjectContainer::TKXBasicProjectContainer;
 
-    // The project document's entry, created empty in a new project.
+    // The project document's entry, created empty in a new archive. An archive that was read must hold a
+    // document that is not empty: EKXException otherwise.
     QBuffer *oGetProjectStream();
     // A stored report; a missing one is created when create is set, else nil.
     QBuffer *oGetReportStream(const QString &name, bool create);

@@ -1,6 +1,7 @@
 #include "TXMLDataBase.h"
 
 #include "EKXException.h"
+#include "SystemUtils.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -31,7 +32,8 @@ void TXMLDataBase::pLoad()
     if (!file.open(QIODevice::ReadOnly))
         throw EKXException(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
                                .arg(strFileName(), file.errorString()), place);
-    pLoadFromBytes(file.readAll());
+    // Bounded: the parser refuses a larger document anyway, and a huge file would first fill the memory.
+    pLoadFromBytes(baReadAtMost(file, kMaxDocumentBytes));
 }
 
 void TXMLDataBase::pSave()

@@ -136,7 +136,14 @@ TKernelObject *TKernelFactory::oCreateKernelObject(TKXBusinessObject *object)
     if (!maker)
         return nullptr;
     TKernelObject *kernelObject = maker(object, nullptr);
-    kernelObject->pAttach(this);
+    try {
+        kernelObject->pAttach(this);
+    } catch (...) {
+        // A model object the kernel cannot take (a damaged document): its transfer object goes with the
+        // failure, which ends the project's opening.
+        kxFree(kernelObject);
+        throw;
+    }
     kernelObjects().append(kernelObject);
     if (auto *domain = qobject_cast<TQDObject *>(object)) {
         domain->pSetKernelObject(kernelObject);

@@ -2,6 +2,7 @@
 
 #include "AirHandling.h"
 #include "BuildingModel.h"
+#include "EKXException.h"
 #include "GroundIso13370.h"
 #include "KernelCodes.h"
 #include "KernelTransferRules.h"
@@ -67,6 +68,17 @@ void TKernelZone::pCreateKernelObject()
     din18599::Zone *kernel = model->zone(m_zoneId);
     if (!kernel)
         kernel = model->createZone(m_zoneId, zone->GetaName().toStdString());
+    if (!kernel) {
+        // The identifier is another element's: two objects of the document carry one GUID (an edit from
+        // outside). The project cannot be calculated as it stands, and trying again would never end.
+        m_zoneId.clear();
+        const din18599::KernelElement *holder = model->find(GetaElementID().toStdString());
+        throw EKXException(QStringLiteral("Die Projektdatei ist beschädigt: Die Zone \"%1\" trägt dieselbe Kennung (%2) "
+                                          "wie \"%3\". Die Datei wurde nicht verändert.")
+                               .arg(zone->GetaName(), zone->GetaGUID(),
+                                    holder ? QString::fromStdString(holder->name()) : QStringLiteral("ein anderes Element")),
+                           QStringLiteral("TKernelZone.pCreateKernelObject"));
+    }
     model->refresh();
     pTransferData();
 }
@@ -74,7 +86,8 @@ void TKernelZone::pCreateKernelObject()
 void TKernelZone::pTransferData()
 {
     TQDZone *zone = oGetZone();
-    // A zone made before its building had a kernel model gets its element with its first transfer.
+    // A zone made before its building had a kernel model gets its element with its first transfer (which
+    // transfers its data once made).
     if (zone && !m_removed && !oGetKernelZone() && oGetBuildingModel()) {
         pCreateKernelObject();
         return;

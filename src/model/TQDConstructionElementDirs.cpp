@@ -1,5 +1,6 @@
 #include "TQDConstructionElementDirs.h"
 
+#include "CopiedValues.h"
 #include "ProjectContext.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuilding.h"
@@ -31,7 +32,7 @@ void copyChildElements(const TQDConstructionElement *source, TQDConstructionElem
         TQDConstructionElement *childCopy = TQDConstructionElementsDB::oAddConstructionElement(copy, copy);
         if (!childCopy)
             continue;
-        childCopy->pLoadFromStrings(lines);
+        loadCopiedValues(childCopy, lines);
         childCopy->pChanged();
         copyChildElements(child, childCopy);
     }
@@ -143,7 +144,7 @@ TQDConstructionElement *TQDElementList::pCopyElement(const TQDElementList *sourc
     NameValueList lines;
     element->pSaveToStrings(lines);
     dropIdentityAndSide(lines);
-    copy->pLoadFromStrings(lines);
+    loadCopiedValues(copy, lines);
     copy->pChanged();
     if (auto *domain = qobject_cast<TQDLighteningDomain *>(oGetParentOfClass(&TQDLighteningDomain::staticMetaObject))) {
         if (TQDObject *zone = domain->oGetZone())

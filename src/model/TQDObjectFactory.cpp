@@ -98,10 +98,10 @@ void TQDObjectFactory::pSetUp()
         m_setupFailed = false;
     } catch (const KernelStartError &error) {
         m_setupFailed = true;
-        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kKernelNotInstalledText.arg(QString::fromUtf8(error.what())));
+        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kKernelNotInstalledText.arg(strUserText(error)));
     } catch (const std::exception &error) {
         m_setupFailed = true;
-        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kSetupErrorText.arg(QString::fromUtf8(error.what())));
+        pShowErrorDialog(kSetupTitle, kKernelNotInstalled, kSetupErrorText.arg(strUserText(error)));
     }
 }
 
@@ -421,6 +421,7 @@ void TQDObjectFactory::OnObjectModified(TKXObject *object)
         if (BuildingRole *building = oGetBuilding())
             building->pMarkChanged(qobject_cast<TKXDBObject *>(object));
     pSetViewsOutdated(true);
+    pLetViewsFollow();
 }
 
 bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)

@@ -253,7 +253,16 @@ TKXBusinessObject *TQDProjectTree::oCreate(const QString &className, const QStri
     const QMetaObject *meta = ClassRegistry::instance().find(className);
     if (!meta)
         return nullptr;
-    return qobject_cast<TKXBusinessObject *>(m_context->oCreateObject(meta, path, parent));
+    return oCreated(m_context->oCreateObject(meta, path, parent));
+}
+
+TKXBusinessObject *TQDProjectTree::oCreated(TKXDataObject *object) const
+{
+    // An object of the document that cannot be made would be missing from the project, and the next save
+    // would drop it from the file: the opening fails with the reason instead.
+    if (!object && !m_context->strLastCreationFailure().isEmpty())
+        throw EKXException(m_context->strLastCreationFailure(), QStringLiteral("TQDProjectTree.oCreate"));
+    return qobject_cast<TKXBusinessObject *>(object);
 }
 
 TKXBusinessObject *TQDProjectTree::oCreate(const char *className, const QString &path, TKXDBObject *parent)
@@ -265,7 +274,7 @@ TKXBusinessObject *TQDProjectTree::oCreate(const char *className, const QString 
         known = m_classes.insert(className, ClassRegistry::instance().find(QString::fromLatin1(className)));
     if (!known.value())
         return nullptr;
-    return qobject_cast<TKXBusinessObject *>(m_context->oCreateObject(known.value(), path, parent));
+    return oCreated(m_context->oCreateObject(known.value(), path, parent));
 }
 
 TKXBusinessObject *TQDProjectTree::oChildOfClass(const TKXDBObject *parent, const char *className)
@@ -925,11 +934,7 @@ std::unique_ptr<OpenedProject> OpenedProject::open(QIODevice *stream, ProjectCon
     } catch (const KXError &error) {
         // Nothing of a project that could not be read stays behind: the context frees its objects.
         opened.reset();
-        QString cause = error.message();
-        if (const auto *located = dynamic_cast<const EKXException *>(&error))
-            if (const qsizetype cut = cause.lastIndexOf(located->place()); cut > 0)
-                cause = cause.left(cut).trimmed();
-        throw EKXException(kOpenFailed.arg(cause), QStringLiteral("OpenedProject.open"));
+        throw EKXException(kOpenFailed.arg(error.text().trimmed()), QStringLiteral("OpenedProject.open"));
     } catch (const std::exception &error) {
         opened.reset();
         throw EKXException(kOpenFailed.arg(QString::fromUtf8(error.what())), QStringLiteral("OpenedProject.open"));

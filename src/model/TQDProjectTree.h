@@ -104,10 +104,11 @@ protected:
     void pInit() override;
 
 private:
-    // An object of the named class through the context; nil when the class is not registered or the
-    // object cannot be made.
+    // An object of the named class through the context; nil when the class is not registered. An object
+    // that cannot be made raises the reason (EKXException): the document is damaged.
     TKXBusinessObject *oCreate(const char *className, const QString &path, TKXDBObject *parent);
     TKXBusinessObject *oCreate(const QString &className, const QString &path, TKXDBObject *parent);
+    TKXBusinessObject *oCreated(TKXDataObject *object) const;
     // The child of exactly the named class; nil when none.
     static TKXBusinessObject *oChildOfClass(const TKXDBObject *parent, const char *className);
     void pAddUnresolved(TKXBusinessObject *object);

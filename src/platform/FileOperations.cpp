@@ -9,10 +9,12 @@ namespace {
 
 bool bCopyFile(const QString &source, const QString &target)
 {
-    if (QFileInfo(target).isDir())
+    const QFileInfo existing(target);
+    if (existing.isDir())
         return false;
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        QFile::remove(target);
+    // Whatever stands there is the user's; a link (also one pointing nowhere) is left alone too.
+    if (existing.exists() || existing.isSymLink())
+        return true;
     if (!QFile::copy(source, target))
         return false;
     // Installed examples are read-only; the user's copies must be editable.

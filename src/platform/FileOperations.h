@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// Copies a file, or a folder with everything in it, into the target folder (which is created when missing);
-// existing files are overwritten without asking. Symbolic links are left out so that a copy never reaches
-// outside the source. Files whose name is in skipNames stay behind. False when something could not be copied.
+// Copies a file, or a folder with everything in it, into the target folder (which is created when missing).
+// Only what the target lacks is copied: a file already there (a user's changed copy of an example) stays as
+// it is. Symbolic links are left out so that a copy never reaches outside the source, and a link in the
+// target is not written through. Files whose name is in skipNames stay behind. False when something could
+// not be copied.
 // (Deleting by mask and file names: SystemUtils of the framework.)
 bool bCopyFolderInto(const QString &source, const QString &targetFolder, const QStringList &skipNames = {});

@@ -14,13 +14,15 @@ QString strOneLine(QString text)
     return text;
 }
 
-// The value as the file holds it. Reading trims blanks and takes one pair of quotes off, so a value that
-// would lose either is written in quotes: every value reads back as it was written, however often the
-// file is rewritten.
-QString strStored(const QString &value)
+// The value as the file holds it behind its key. Reading trims blanks and takes one pair of quotes off, so
+// a value that would lose either is written in quotes. So is one whose line would otherwise read as a
+// section header: the key "[x" with the value "b]" would make "[x=b]", and every line after it would land
+// in that section. Every value reads back as it was written, however often the file is rewritten.
+QString strStored(const QString &key, const QString &value)
 {
     const bool quoted = value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'));
-    if (quoted || value != value.trimmed())
+    const bool header = key.startsWith(QLatin1Char('[')) && value.endsWith(QLatin1Char(']'));
+    if (quoted || header || value != value.trimmed())
         return QLatin1Char('"') + value + QLatin1Char('"');
     return value;
 }
@@ -223,6 +225,12 @@ void IniFile::pWriteString(const QString &sectionName, const QString &key, const
     const QString cleanValue = strOneLine(value);
     if (cleanKey.isEmpty())
         return;
+    // Its line would be read as a comment: the value would be gone at the next start.
+    if (cleanKey.startsWith(QLatin1Char(';'))) {
+        qWarning("Settings file %s: the key \"%s\" cannot be stored (a line that begins with \";\" is a comment)",
+                 qPrintable(m_fileName), qPrintable(cleanKey));
+        return;
+    }
     Section *s = section(sectionName);
     if (!s) {
         m_sections.append({strOneLine(sectionName).trimmed(), {}});
@@ -290,7 +298,7 @@ QString IniFile::strText() const
     const bool quote = m_format == Format::Utf8;
     auto appendLines = [&text, quote](const QList<Line> &lines) {
         for (const Line &l : lines)
-            text += (l.key.isEmpty() ? l.value : l.key + QLatin1Char('=') + (quote ? strStored(l.value) : l.value))
+            text += (l.key.isEmpty() ? l.value : l.key + QLatin1Char('=') + (quote ? strStored(l.key, l.value) : l.value))
                     + QLatin1Char('\n');
     };
     appendLines(m_head);

@@ -148,11 +148,16 @@ void SingleInstance::pOnConnection()
         }
         connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(m_messageTimeoutMs, socket, [socket] {
+        // Stopped once the message is complete: the socket may live on a while after it (its deletion waits
+        // for the event loop that took the message), and its end then is no fault.
+        auto *deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, socket, [socket] {
             qWarning("Single instance: a connection sent no complete message in time and is closed");
             socket->abort();
             socket->deleteLater();
         });
+        deadline->start(m_messageTimeoutMs);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { pRead(socket); });
         if (socket->bytesAvailable() > 0)
             pRead(socket);
@@ -178,6 +183,8 @@ void SingleInstance::pRead(QLocalSocket *socket)
         socket->abort();
         return;
     }
+    for (QTimer *deadline : socket->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        deadline->stop();
     socket->write(&kAcknowledge, 1);
     socket->flush();
     socket->disconnectFromServer();

@@ -19,10 +19,9 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-// The text an error dialog shows for a caught exception: the program's own message, else what() as UTF-8.
+// The text an error dialog shows for a caught exception: the user's words of the program's own message
+// (without the place it was raised at), else what() as UTF-8.
 inline QString strMessageOf(const std::exception &error)
 {
-    if (const auto *kx = dynamic_cast<const KXError *>(&error))
-        return kx->message();
-    return QString::fromUtf8(error.what());
+    return strUserText(error);
 }

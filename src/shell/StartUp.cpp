@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "MessageDialogs.h"
 #include "SingleInstance.h"
 #include "TFormQDGuiSplashDurvik.h"
 #include "TFormmZuzAre.h"
@@ -8,6 +9,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+
+void pConnectHandOver(SingleInstance &instance, TFormmZuzAre &window)
+{
+    QObject::connect(&instance, &SingleInstance::argumentReceived, &window, &TFormmZuzAre::pTakeHandedOver);
+}
 
 int iRunProgram(QApplication &app, StartUpOptions options)
 {
@@ -41,8 +47,10 @@ int iRunProgram(QApplication &app, StartUpOptions options)
     // Connected before the window is set up: its set-up shows dialogs (a missing language file, a database
     // in use) whose own event loops take the signal up, and those are closed instead of waiting for a click.
     bool created = false;
-    const auto end = [&window, &app, &created](int number) {
+    const auto end = [&window, &created](int number) {
         qInfo("Signal %d: the program ends.", number);
+        // Whatever dialog the way out meets or makes from here on is answered at once (saving nothing).
+        DialogService::pEndAll();
         if (!created) {
             // A dialog of the set-up waiting for a click is closed and the set-up given up; without one the
             // set-up ends first and the window is then closed the orderly way (iReceived below).
@@ -50,11 +58,10 @@ int iRunProgram(QApplication &app, StartUpOptions options)
                 window.pAbortCreation();
             return;
         }
-        // A dialog open now has its caller below it on the stack: the dialog is closed and every event loop
-        // left, and the window closes in its destructor once that caller has returned.
-        if (!TFormmZuzAre::bCloseOpenDialog())
-            window.pEndWithoutQuestion();
-        app.quit();
+        window.pEndWithoutQuestion();
+        // Every event loop is left, a dialog's too, and none started later waits. Not quit(): that first
+        // asks each window to close, and a window with changes would ask about them and wait for a click.
+        QCoreApplication::exit(0);
     };
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &window, end);
     // The database client attached by the set-up brings handlers of its own for these signals, which take
@@ -67,10 +74,7 @@ int iRunProgram(QApplication &app, StartUpOptions options)
     if (!created)
         return 1;
 
-    QObject::connect(&instance, &SingleInstance::argumentReceived, &window, [&window](const QString &argument) {
-        window.pActivate();
-        window.ProcessCommandLine(argument);
-    });
+    pConnectHandOver(instance, window);
     termination.pTakeSignals();
     // A signal taken up while the window was being set up (its steps let events through) ends it now.
     if (const int number = termination.iReceived())

@@ -8,6 +8,8 @@
 #include "EUIBError.h"
 #include "DisplayStyles.h"
 #include "FileOperations.h"
+#include "ForeignWindowDestruction.h"
+#include "IdleQueue.h"
 #include "IniFile.h"
 #include "MasterDatabaseCommands.h"
 #include "MessageDialogs.h"
@@ -72,6 +74,9 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     m_analyses = new ProjectAnalysisCommands(m_factory, m_projectFolder, this);
     m_onlineImport = new OnlineImportCommands(
         m_factory, [this] { pOpenProject(strTempProjectFile(), 1, nullptr, 1, 2); }, this);
+    m_fromOutside = new IdleQueue(this);
+    m_destroyWatch = new ForeignWindowDestruction(this);
+    connect(m_destroyWatch, &ForeignWindowDestruction::windowDestroyed, this, &TFormmZuzAre::pOnWindowDestroyed);
     m_context.mainWindow = this;
     m_context.languageCode = QStringLiteral("DE");
     setMinimumSize(MinimumWidth, MinimumHeight);
@@ -145,7 +150,7 @@ void TFormmZuzAre::pCreateStep(ProgramObjectHook &hook, bool &created)
         // The step told the user already.
     } catch (const std::exception &e) {
         // Reported like every unhandled failure; the window comes up without this object.
-        pShowErrorDialog(kTitle, tr("Fehler beim Programmstart"), QString::fromUtf8(e.what()));
+        pShowErrorDialog(kTitle, tr("Fehler beim Programmstart"), strUserText(e));
     }
 }
 
@@ -199,6 +204,7 @@ bool TFormmZuzAre::bCreate()
     QDir().mkdir(m_projectFolder);
     m_dialogFolder = m_projectFolder;
 
+    // Each start copies only what the example folder lacks: a user's changed tutorial stays the user's.
     QDir().mkpath(f.example + QLatin1String("Tutorial"));
     QDir().mkpath(f.dena);
     const QString installed = QDir::cleanPath(f.program + QLatin1String("..")) + QLatin1Char('/');
@@ -277,6 +283,12 @@ void TFormmZuzAre::pAbortCreation()
 
 bool TFormmZuzAre::bCloseOpenDialog()
 {
+    // An open menu runs an event loop of its own as a dialog does, with its caller below it.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (!QApplication::activeModalWidget())
+            return true;
+    }
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return false;
@@ -302,7 +314,7 @@ bool TFormmZuzAre::bOpenMasterDatabase()
     } catch (const StartUpStepReported &) {
         return false;
     } catch (const EUIBError &e) {
-        pShowMessage(e.message());
+        pShowMessage(e.text());
         if (e.bIsFileInUse()) {
             pShowInfoDialog(kTitle, instruction,
                             QStringLiteral("Bitte stellen Sie sicher, dass niemand anderes auf die Stammdaten-DB "
@@ -315,7 +327,7 @@ bool TFormmZuzAre::bOpenMasterDatabase()
         emit masterDatabaseAttached();
         return true;
     } catch (const std::exception &e) {
-        const QString message = QString::fromUtf8(e.what());
+        const QString message = strUserText(e);
         pShowMessage(message);
         pShowInfoDialog(kTitle, instruction, message);
         // Without a master database every catalogue and every project would fail later; end here instead.
@@ -546,6 +558,47 @@ void TFormmZuzAre::ProcessCommandLine(const QString &argument)
     UpdateProjectCaption();
 }
 
+void TFormmZuzAre::pTakeHandedOver(const QString &argument)
+{
+    pActivate();
+    m_fromOutside->pPost([this, argument] {
+        if (!m_closed && !m_ending)
+            ProcessCommandLine(argument);
+    });
+}
+
+int TFormmZuzAre::iWaitingRequests() const
+{
+    return m_fromOutside->iPending();
+}
+
+void TFormmZuzAre::pOnWindowDestroyed(QWidget *window)
+{
+    if (window != this) {
+        // A dialog whose window is gone still blocks the program with its own event loop: it is cancelled.
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+        else
+            window->close();
+        return;
+    }
+    // Not at once: a dialog open now (a report, a question) is answered first by the user.
+    m_fromOutside->pPost([this] { pCloseLostWindow(); });
+}
+
+void TFormmZuzAre::pCloseLostWindow()
+{
+    if (m_closed || m_ending)
+        return;
+    // Asks about unsaved changes, as the close button does.
+    if (close())
+        return;
+    // The user goes on working: the window comes back on the screen in a window of its own.
+    destroy(true, true);
+    show();
+    pActivate();
+}
+
 void TFormmZuzAre::pLockUpdate(bool lock)
 {
     setUpdatesEnabled(!lock);
@@ -616,7 +669,8 @@ void TFormmZuzAre::pFreeSplash()
 
 void TFormmZuzAre::closeEvent(QCloseEvent *event)
 {
-    if (m_closed) {
+    // Ending without question: closed already, or closed by the destructor once a dialog's caller returned.
+    if (m_closed || m_ending) {
         event->accept();
         return;
     }
@@ -634,9 +688,12 @@ void TFormmZuzAre::closeEvent(QCloseEvent *event)
 
 void TFormmZuzAre::pEndWithoutQuestion()
 {
+    m_ending = true;
+    // A dialog open at this moment (a question, a catalogue) has its caller below it on the stack: freeing
+    // the project now would pull it from under that caller.
+    if (bCloseOpenDialog())
+        return;
     if (!m_closed) {
-        // A dialog open at this moment (a question, a catalogue) would keep its own event loop running.
-        bCloseOpenDialog();
         SaveDockLayout();
         pCloseProgram(true);
     }

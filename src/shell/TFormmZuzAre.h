@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LostWindows.h"
 #include "ProgramHooks.h"
 #include "ProgramSettings.h"
 #include "ProjectServices.h"
@@ -12,6 +11,8 @@
 
 class DesktopConventions;
 class EnergyCertificateCommands;
+class ForeignWindowDestruction;
+class IdleQueue;
 class IniFile;
 class MasterDatabaseCommands;
 class OnlineImportCommands;
@@ -72,16 +73,22 @@ public:
     QStringList recentFiles() const;
     // An argument from the command line or forwarded by a second start.
     void ProcessCommandLine(const QString &argument);
+    // An argument a later start handed over: the window comes to the front, and the argument is processed
+    // once no dialog, menu or long operation is open, in the order the arguments came.
+    void pTakeHandedOver(const QString &argument);
+    // Handed-over arguments and desktop requests that wait for such a moment.
+    int iWaitingRequests() const;
     void pLockUpdate(bool lock);
     // Brings the window to the front, restored when it was minimised.
     void pActivate();
     // Ends the program as "Beenden" does, but asks nothing and saves no project: the desktop or a terminal
     // asked it to end (SIGTERM, SIGINT). Settings and the dock layout are written, the master database is
-    // detached.
+    // detached. A dialog open at that moment is closed, and the window closes in its destructor, once the
+    // dialog's caller has returned.
     void pEndWithoutQuestion();
     // A request to end while bCreate runs: a dialog open now is closed and bCreate answers false.
     void pAbortCreation();
-    // Closes the dialog open now, answered as by its close box; false when none is open.
+    // Closes the dialog (or menu) open now, answered as by its close box; false when none is open.
     static bool bCloseOpenDialog();
     // The "Über..." box: the splash with its close button.
     void pShowAbout();
@@ -201,6 +208,10 @@ private:
     void pSetRightVisible(bool visible);
     void pSetBottomVisible(bool visible);
     void pToggleMode();
+    // A shown window of the program was destroyed from outside: the main window's loss counts as the
+    // request to close it, a dialog's as its cancel.
+    void pOnWindowDestroyed(QWidget *window);
+    void pCloseLostWindow();
     bool bOpenMasterDatabase();
     void pCreateStep(ProgramObjectHook &hook, bool &created);
     void pCloseProgram(bool writeSettings);
@@ -232,8 +243,6 @@ private:
     ProgramContext m_context;
     QStringList m_arguments;
     QString m_projectFolder;
-    // Closes the window (and a report or dialog over it) as its close box does when the desktop destroys it.
-    LostWindows m_lostWindows;
     QPointer<TFormQDGuiBasicSplash> m_splash;
     int m_style = 0;
     DockLayout m_dock;
@@ -241,6 +250,9 @@ private:
     bool m_shownOnce = false;
     bool m_closed = false;
     bool m_terminating = false;
+    bool m_ending = false;   // pEndWithoutQuestion: closes without a question
+    IdleQueue *m_fromOutside = nullptr;
+    ForeignWindowDestruction *m_destroyWatch = nullptr;
 
     struct Created
     {

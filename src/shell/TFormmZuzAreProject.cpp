@@ -100,6 +100,7 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     QString failure;
+    bool loaded = false;
     try {
         CloseProjectData();
         const QString temp = folders().tempProjectFile();
@@ -142,6 +143,7 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
             m_factory->SetaProgramVersion(GetProgramVersion());
             m_factory->SetOnVariantChanged([this](TQDVariant *variant) { OnVariantChanged(variant); });
             m_factory->pLoadProject(&TQDProjectTree::pReadProject);
+            loaded = true;
             if (m_hooks.projectUndo)
                 m_factory->SetoUndo(m_hooks.projectUndo());
             OnVariantChanged(oCurrentVariant());
@@ -173,8 +175,9 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
 
     if (!failure.isEmpty()) {
         pShowErrorDialog(kTitle, QStringLiteral("Das Projekt kann nicht geöffnet werden"), failure);
-        // Nothing of a project that could not be read stays open; the start page offers the next step.
-        if (!m_factory || m_factory->bSetupFailed() || !oCurrentVariant()) {
+        // Nothing of a project that could not be read stays open, also not the part read before the fault;
+        // the start page offers the next step.
+        if (!loaded || !m_factory || m_factory->bSetupFailed() || !oCurrentVariant()) {
             CloseProjectData();
             pFreeProjectObjects();
             ShowWelcome();

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "NewsFeed.h"
 #include "ProgramSettings.h"
+#include "SystemUtils.h"
 #include "TKXBAObject.h"
 #include "TQDProjects.h"
 #include "TabCaptions.h"
@@ -27,7 +28,8 @@
 const QString TFrameWelcome::kWelcomeText = QStringLiteral(
     "Hier wird Sie die Quelto-AG über aktuelle Themen in Bezug auf Quelto Solvana informieren.");
 
-TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullptr)
+// The start page shares its room out among its lists itself, down to the smallest window.
+TFrameWelcome::TFrameWelcome(QWidget *parent) : TFramesNorDesktop(parent, nullptr, Room::Adapts)
 {
     setObjectName(QStringLiteral("TFrameWelcome"));
     auto *row = new QHBoxLayout;
@@ -239,7 +241,7 @@ void TFrameWelcome::pNewsReplyFinished(QNetworkReply *reply)
     m_newsReply = nullptr;
     // Any failure leaves the welcome item; the news are no reason to bother the user with a message.
     if (reply->error() == QNetworkReply::NoError) {
-        const QByteArray document = reply->read(kMaxNewsSize + 1);
+        const QByteArray document = baReadAtMost(*reply, kMaxNewsSize);
         if (document.size() <= kMaxNewsSize) {
             if (const std::optional<QList<NewsItem>> items = NewsFeed::parse(document)) {
                 const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTimeUtc();

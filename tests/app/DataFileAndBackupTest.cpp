@@ -302,6 +302,36 @@ TEST_F(DataFileAndBackup, AMissingDataFileIsReportedAndOneWithoutTargetIsStoredI
     EXPECT_FALSE(QFileInfo::exists(path("data/x.halvek18599")));
 }
 
+// A data file written by hand with a fault: the message says what and where in the user's language, without
+// the program's inner names or the parser's English.
+TEST_F(DataFileAndBackup, ABrokenDataFileIsRefusedWithWhatAndWhereInWords)
+{
+    start();
+    struct Case
+    {
+        QByteArray xml;
+        const char *says;
+    } const cases[] = {
+        {"<Solvana_AT>\n  <ProjectName>Schule</Owner>\n</Solvana_AT>\n", "mit einem anderen Namen geschlossen"},
+        {"<Solvana_AT>\n  <ProjectName>Meier & Sohn</ProjectName>\n</Solvana_AT>\n", "\"&\""},
+        {"<Solvana_AT>\n  <ProjectName>Schule</ProjectName>\n", "nicht geschlossen"},
+        {"", "leer"},
+    };
+    for (const Case &c : cases) {
+        const qsizetype before = m_dialogs.shown().size();
+        create(path("data/kaputt.xml"), c.xml);
+        ASSERT_EQ(m_dialogs.shown().size(), before + 1) << c.says;
+        EXPECT_EQ(m_dialogs.last().instruction, "Die Projektdaten konnten nicht gelesen werden");
+        const QString content = m_dialogs.last().content;
+        EXPECT_TRUE(content.contains(QString::fromUtf8(c.says))) << content.toStdString();
+        if (!c.xml.isEmpty())
+            EXPECT_TRUE(content.contains(QStringLiteral("Zeile "))) << content.toStdString();
+        for (const char *inner : {"TKXXMLDataBase", "pLoad", "mismatch", "Opening", "expected", "EntityRef"})
+            EXPECT_FALSE(content.contains(QLatin1String(inner))) << inner << ": " << content.toStdString();
+        EXPECT_EQ(project(), nullptr);
+    }
+}
+
 TEST_F(DataFileAndBackup, ADataFileWithEntitiesAndADoctypeIsReadWithoutFetchingAnything)
 {
     QTcpServer server;

@@ -3,6 +3,8 @@
 
 #include "EKXException.h"
 #include "MemoryZip.h"
+#include "ProgramSecrets.h"
+#include "SurveyFile.h"
 #include "TQDProjectContainer.h"
 #include "TestFiles.h"
 
@@ -13,6 +15,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -28,6 +31,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -397,6 +401,58 @@ TEST_F(ProjectFileBounds, AFileAboveTheLimitIsRefusedBeforeItIsRead)
     EXPECT_FALSE(QFile::exists(file + ".lock"));
 }
 
+// The address space of this process now, in bytes.
+qint64 addressSpaceNow()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+// The tutorial (9.5 KB) and a small survey file read by a process that may map 96 MB more than it has:
+// reading takes memory by the size of the file. Both readers once reserved their whole limit (256 and
+// 16 MB) for every file, so that a machine with little address space could not open the tutorial.
+TEST_F(ProjectFileBounds, SmallFilesAreReadWithMemoryByTheirSize)
+{
+    const QString tutorial = path("Tutorial.halvek18599");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"), tutorial));
+    QFile::setPermissions(tutorial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    writeFile(path("Erfassung.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root><item name=\"a\" value=\"1\"/></root>");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const qint64 limit = addressSpaceNow() + (qint64(96) << 20);
+        const rlimit bound = {rlim_t(limit), rlim_t(limit)};
+        if (limit <= 0 || ::setrlimit(RLIMIT_AS, &bound) != 0)
+            _exit(9);
+        int code = 0;
+        try {
+            auto *container = kxCreate<TQDProjectContainer>(
+                tutorial, ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles), false);
+            code = container->oGetProjectStream()->size() > 1000 ? 0 : 3;
+            container->Free();
+        } catch (const std::bad_alloc &) {
+            _exit(1);
+        } catch (const std::exception &) {
+            _exit(2);
+        }
+        try {
+            SurveyFile::read(path("Erfassung.xml"), SurveyFile::Encoding::Declared, QStringLiteral("test"));
+        } catch (const std::bad_alloc &) {
+            _exit(4);
+        } catch (const std::exception &) {
+            // Whatever it makes of the content: the file was read.
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the reading process died (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the project ran out of memory, 2: it could not be read, "
+                                         "4: the survey ran out of memory, 9: no limit could be set";
+}
+
 // Locks a crash, a full disk or another person leave behind that can name no running program: offered for
 // takeover with what they say, and taken only when the user agrees.
 TEST_F(ProjectFileBounds, ALockThatCannotBeARunningProgramsIsOfferedForTakeover)
@@ -430,7 +486,15 @@ TEST_F(ProjectFileBounds, ALockThatCannotBeARunningProgramsIsOfferedForTakeover)
         // No: the lock stays, and the file is refused as in use.
         c.plant();
         dialogs.answer(KXModalResult::No);
-        EXPECT_THROW(kxCreate<TQDProjectContainer>(file, QString(), false), EKXException) << c.what;
+        try {
+            kxCreate<TQDProjectContainer>(file, QString(), false)->Free();
+            ADD_FAILURE() << c.what << ": a refused lock must keep the file closed";
+        } catch (const EKXException &error) {
+            // What the lock names, in words: nothing of an empty one, no "?" or process 0.
+            EXPECT_FALSE(error.text().contains("Prozess 0")) << c.what << error.text().toStdString();
+            EXPECT_FALSE(error.text().contains("?")) << c.what << error.text().toStdString();
+            EXPECT_FALSE(error.text().contains("TKXBasicProjectContainer")) << c.what << error.text().toStdString();
+        }
         ASSERT_EQ(dialogs.shown().size(), 1) << c.what;
         EXPECT_EQ(dialogs.last().instruction, "Die Projektdatei ist gesperrt") << c.what;
         EXPECT_TRUE(dialogs.last().content.contains(c.doubt)) << c.what << dialogs.last().content.toStdString();
@@ -453,8 +517,9 @@ TEST_F(ProjectFileBounds, ALockThatCannotBeARunningProgramsIsOfferedForTakeover)
         kxCreate<TQDProjectContainer>(file, QString(), false)->Free();
         ADD_FAILURE() << "a held project must be refused";
     } catch (const EKXException &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("Prozess %1 auf %2").arg(getpid()).arg(QSysInfo::machineHostName())))
-            << error.message().toStdString();
+        EXPECT_TRUE(error.text().contains(QStringLiteral("Prozess %1 auf dem Rechner %2").arg(getpid()).arg(QSysInfo::machineHostName())))
+            << error.text().toStdString();
+        EXPECT_FALSE(error.text().contains("TKXBasicProjectContainer")) << error.text().toStdString();
     }
     EXPECT_TRUE(dialogs.shown().isEmpty());
     holder->Free();

@@ -151,6 +151,62 @@ TEST(TKXObject, DeletingWithoutFreeStillDetaches)
     subject->Free();
 }
 
+// Many observers come and go (every enumeration watches the language object): the list keeps the order of
+// the ones that stay through the removals in between, and each is told once.
+TEST(TKXObject, ManyObserversKeepTheirOrderThroughRemovals)
+{
+    auto *subject = makeProbe("s");
+    QList<Probe *> observers;
+    for (int i = 0; i < 200; ++i) {
+        observers << makeProbe(QString::number(i));
+        subject->pAddObserver(observers.last());
+    }
+    QList<Probe *> staying;
+    for (int i = 0; i < observers.size(); ++i) {
+        if (i % 3 == 0) {
+            subject->pRemoveObserver(observers[i]);
+        } else {
+            staying << observers[i];
+        }
+    }
+    ASSERT_EQ(subject->iGetObserverCount(), staying.size());
+    for (int i = 0; i < staying.size(); ++i)
+        EXPECT_EQ(subject->iIndexOfObserver(staying[i]), i);
+    QList<TKXObject *> expected(staying.cbegin(), staying.cend());
+    EXPECT_EQ(subject->observers(), expected);
+    subject->pNotifyObservers(nullptr, KXNotify::Changed);
+    for (Probe *o : std::as_const(staying))
+        EXPECT_EQ(o->calls.count(QStringLiteral("notify:0")), 1) << o->objectName().toStdString();
+    for (Probe *o : std::as_const(observers))
+        o->Free();
+    EXPECT_EQ(subject->iGetObserverCount(), 0);
+    subject->Free();
+}
+
+// An observer freed without leaving the list (the owner frees everything) is gone from it; an object made
+// later at the same address is a stranger until it is added, and then counts once.
+TEST(TKXObject, AnObjectAtTheAddressOfAFreedObserverIsAStranger)
+{
+    auto *subject = makeProbe("s");
+    alignas(Probe) unsigned char place[sizeof(Probe)];
+    auto *first = new (place) Probe;
+    first->AfterConstruction();
+    first->SetbNoDetach(true);
+    subject->pAddObserver(first);
+    first->~Probe();
+    auto *second = new (place) Probe;
+    second->AfterConstruction();
+    EXPECT_EQ(subject->iIndexOfObserver(second), -1);
+    EXPECT_EQ(subject->iGetObserverCount(), 0);
+    subject->pAddObserver(second);
+    EXPECT_EQ(subject->iGetObserverCount(), 1);
+    EXPECT_EQ(subject->iIndexOfObserver(second), 0);
+    subject->pRemoveObserver(second);
+    EXPECT_EQ(subject->iGetObserverCount(), 0);
+    second->~Probe();
+    subject->Free();
+}
+
 TEST(TKXObject, NameValueAndFloatFormat)
 {
     EXPECT_EQ(TKXObject::strNameValue("aName", "Zone 1"), "aName=Zone 1");

@@ -13,22 +13,28 @@ namespace {
 
 
 
-TEST(FileOperations, CopiesAFolderIntoTheTargetOverwritingAndSkippingLinks)
+TEST(FileOperations, CopiesWhatTheTargetLacksKeepingTheUsersFilesAndSkippingLinks)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("install/Tutorial");
     writeTestFile(source + "/Buero.halvek18599", "neu");
+    writeTestFile(source + "/Halle.halvek18599", "neu");
     writeTestFile(source + "/Bilder/a.jpg", "jpg");
-    QFile::setPermissions(source + "/Buero.halvek18599", QFileDevice::ReadOwner);
+    QFile::setPermissions(source + "/Halle.halvek18599", QFileDevice::ReadOwner);
     QFile::link("/etc/passwd", source + "/passwd");
     const QString target = dir.filePath("docs/Kaltrex18599 Projekte");
-    writeTestFile(target + "/Tutorial/Buero.halvek18599", "alt");
+    writeTestFile(target + "/Tutorial/Buero.halvek18599", "vom Benutzer geändert");
+    QDir().mkpath(target + "/Tutorial");
+    QFile::link(dir.filePath("nowhere"), target + "/Tutorial/Bilder.jpg");
+    writeTestFile(source + "/Bilder.jpg", "jpg");
 
     EXPECT_TRUE(bCopyFolderInto(source, target));
-    EXPECT_EQ(readTestFile(target + "/Tutorial/Buero.halvek18599"), "neu");
+    EXPECT_EQ(readTestFile(target + "/Tutorial/Buero.halvek18599"), "vom Benutzer geändert");
+    EXPECT_EQ(readTestFile(target + "/Tutorial/Halle.halvek18599"), "neu");
     EXPECT_EQ(readTestFile(target + "/Tutorial/Bilder/a.jpg"), "jpg");
     EXPECT_FALSE(QFileInfo::exists(target + "/Tutorial/passwd"));
-    EXPECT_TRUE(QFile::permissions(target + "/Tutorial/Buero.halvek18599") & QFileDevice::WriteOwner);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));   // the link in the target is not written through
+    EXPECT_TRUE(QFile::permissions(target + "/Tutorial/Halle.halvek18599") & QFileDevice::WriteOwner);
     EXPECT_FALSE(bCopyFolderInto(dir.filePath("missing"), target));
 }
 

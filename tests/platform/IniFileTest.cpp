@@ -5,6 +5,8 @@
 
 #include "TestFiles.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -63,6 +65,96 @@ TEST(IniFile, EveryValueReadsBackAsWrittenHoweverOftenTheFileIsRewritten)
         ini.pWriteInteger("Programm", "Runde", round);   // the file is written anew each round
         ASSERT_TRUE(ini.bUpdateFile());
     }
+}
+
+// A key and a value that must come back as they were written, with the value written after them.
+struct AwkwardEntry
+{
+    const char *key;
+    const char *value;
+};
+
+// The test's listing goes into CTest's generated script, where "]=" and "=]" would end a bracket argument:
+// brackets are shown as angle brackets there (a failure prints the file's own text).
+void PrintTo(const AwkwardEntry &e, std::ostream *os)
+{
+    std::string text = std::string(e.key) + " = " + e.value;
+    for (char &c : text) {
+        if (c == '[')
+            c = '<';
+        else if (c == ']')
+            c = '>';
+    }
+    *os << text;
+}
+
+class IniFileRoundTrip : public ::testing::TestWithParam<AwkwardEntry> {};
+
+// Written, read, written again three times: the entry keeps its value, and the entry after it stays in its
+// section (a line that read as a section header took every later line of the section with it).
+TEST_P(IniFileRoundTrip, AnAwkwardEntryReadsBackAndKeepsTheNextOneInItsSection)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Kaltrex18599.ini");
+    const QString key = QString::fromUtf8(GetParam().key);
+    const QString value = QString::fromUtf8(GetParam().value);
+    {
+        IniFile ini(path);
+        ini.pWriteString("Programm", key, value);
+        ini.pWriteString("Programm", "Projektpfad", "/home/u/Projekte");
+        ASSERT_TRUE(ini.bUpdateFile());
+    }
+    for (int round = 0; round < 3; ++round) {
+        IniFile ini(path);
+        EXPECT_EQ(ini.sections(), QStringList{"Programm"}) << round << "\n" << ini.strText().toStdString();
+        EXPECT_EQ(ini.strReadString("Programm", key, "?"), value) << round << "\n" << ini.strText().toStdString();
+        EXPECT_EQ(ini.strReadString("Programm", "Projektpfad"), "/home/u/Projekte") << round;
+        ini.pWriteInteger("Programm", "Runde", round);   // written anew each round
+        ASSERT_TRUE(ini.bUpdateFile());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, IniFileRoundTrip, ::testing::Values(
+    AwkwardEntry{"[x", "b]"},                 // together "[x=b]", a section header
+    AwkwardEntry{"[x", "\"b]\""},
+    AwkwardEntry{"[Programm", "]"},
+    AwkwardEntry{"[", "[]"},
+    AwkwardEntry{"[x]", ""},
+    AwkwardEntry{"x]", "[y]"},
+    AwkwardEntry{"Pfad", "[C:\\Projekte]"},
+    AwkwardEntry{"\"zitiert\"", "\"\""},
+    AwkwardEntry{"a\"b", " = "},
+    AwkwardEntry{"Schlüssel", "Wert mit ü ; und # "},
+    AwkwardEntry{"x", "=[y]="}),
+    [](const auto &info) { return "entry" + std::to_string(info.index); });
+
+// A key as an outside editor may have left it: "[x="b]"" under [Programm] is the key "[x" with the value
+// "b]", and so it stays when the program rewrites the file.
+TEST(IniFile, AKeyThatLooksLikeASectionSurvivesTheRewrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Kaltrex18599.ini");
+    writeTestFile(path, "[Programm]\n[x=\"b]\"\nProjektpfad=/home/u/Projekte\n");
+    for (int round = 0; round < 2; ++round) {
+        IniFile ini(path);
+        EXPECT_EQ(ini.sections(), QStringList{"Programm"}) << round;
+        EXPECT_EQ(ini.strReadString("Programm", "[x"), "b]") << round;
+        EXPECT_EQ(ini.strReadString("Programm", "Projektpfad"), "/home/u/Projekte") << round;
+        ini.pWriteBool("Programm", "Start", round == 0);
+        ASSERT_TRUE(ini.bUpdateFile());
+    }
+}
+
+// A key whose line would read as a comment is not written: the file keeps what it had.
+TEST(IniFile, AKeyThatWouldReadAsACommentIsNotStored)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Kaltrex18599.ini");
+    IniFile ini(path);
+    ini.pWriteString("Programm", "Projektpfad", "/p");
+    ini.pWriteString("Programm", " ;Notiz", "x");
+    ASSERT_TRUE(ini.bUpdateFile());
+    EXPECT_EQ(QString::fromUtf8(readTestFile(path)), "[Programm]\nProjektpfad=/p\n");
 }
 
 TEST(IniFile, BooleansAndSectionsAndTheWindowsCodePage)

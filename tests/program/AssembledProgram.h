@@ -26,7 +26,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+
+#include <functional>
 
 // Every warning and error the program logs while a test runs.
 inline QStringList &loggedProblems()
@@ -168,6 +171,33 @@ protected:
         EXPECT_NE(item, nullptr) << text.toStdString();
         return item ? pick(item) : nullptr;
     }
+    // The node clicked with the mouse where it stands in the tree; the page it shows.
+    QWidget *openNode(QTreeWidgetItem *item)
+    {
+        EXPECT_NE(item, nullptr);
+        if (!item)
+            return nullptr;
+        onscreen::clickRow(item);
+        const QList<QWidget *> pages = shownPages();
+        return pages.size() == 1 ? pages.first() : nullptr;
+    }
+    QWidget *openNode(const QString &text)
+    {
+        QTreeWidgetItem *item = node(text);
+        EXPECT_NE(item, nullptr) << text.toStdString();
+        return item ? openNode(item) : nullptr;
+    }
+    // The right mouse button on the node, then the entry of that caption in the menu that opens there.
+    void pickFromNodeMenu(QTreeWidgetItem *item, const QString &caption)
+    {
+        ASSERT_TRUE(item && item->treeWidget());
+        QTreeWidget *view = item->treeWidget();
+        view->scrollToItem(item);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(
+            onscreen::pickFromMenuOf(view->viewport(), caption, Qt::RightButton, view->visualItemRect(item).center()));
+        settle();
+    }
     // The right mouse button on the node, then the entry of that caption.
     void runContextEntry(const QString &text, const QString &caption)
     {
@@ -205,18 +235,40 @@ protected:
         item->trigger();
         settle();
     }
-    // A click on the page's tab of that caption.
+    // A click on the page's tab of that caption, on the tab bar that shows it.
     static void showTab(QWidget *page, const QString &caption)
     {
         for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->isVisible() && tabs->tabText(i) == caption) {
-                    QTabBar *bar = tabs->tabBar();
-                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                    settle();
-                    return;
-                }
+            if (tabs->isVisible())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->tabText(i) == caption) {
+                        ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(tabs, caption));
+                        return;
+                    }
         ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+    // The rows of the result tree on show: "name | unit | figure".
+    static QStringList resultRows(QWidget *page)
+    {
+        QStringList rows;
+        for (QTreeView *view : page->findChildren<QTreeView *>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            view->expandAll();
+            QAbstractItemModel *model = view->model();
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < model->columnCount(parent); ++column)
+                        if (!view->isColumnHidden(column))
+                            cells << model->index(row, column, parent).data().toString();
+                    rows << cells.join(QStringLiteral(" | "));
+                    walk(model->index(row, 0, parent));
+                }
+            };
+            walk(QModelIndex());
+        }
+        return rows;
     }
     QLineEdit *field(QWidget *page, const char *name) const
     {
@@ -322,10 +374,11 @@ protected:
         for (QWidget *w = page; w; w = w->parentWidget())
             if (!w->updatesEnabled())
                 return QStringLiteral("%1: %2 does not draw").arg(text, QString::fromLatin1(w->metaObject()->className())).toStdString();
-        // At the program's size the page's fields fit: its scroll boxes need no scroll bar.
+        // A page larger than the work area scrolls, but its scroll boxes show more than a strip of it.
         for (QScrollArea *box : page->findChildren<QScrollArea *>())
-            if (box->isVisible() && (box->verticalScrollBar()->isVisible() || box->horizontalScrollBar()->isVisible()))
-                return QStringLiteral("%1: %2 is cut (%3x%4 of %5x%6)")
+            if (box->isVisible() && (box->verticalScrollBar()->isVisible() || box->horizontalScrollBar()->isVisible()) &&
+                (box->viewport()->width() < 200 || box->viewport()->height() < 150))
+                return QStringLiteral("%1: %2 shows a strip (%3x%4 of %5x%6)")
                     .arg(text, box->objectName())
                     .arg(box->viewport()->width())
                     .arg(box->viewport()->height())
@@ -369,15 +422,20 @@ protected:
         ASSERT_GT(view->topLevelItemCount(), 0);
         EXPECT_TRUE(view->viewport()->rect().contains(view->visualItemRect(view->topLevelItem(0)).center()));
     }
-    // A project as a user builds it: saved under the name while new, then given two zones with an outside
-    // wall each, a heating unit and a heating circuit, and saved again.
-    void buildProject(const QString &file)
+    // A new project saved under the name through "Speichern unter".
+    void saveNewProjectAs(const QString &file)
     {
-        newProject();
+        ASSERT_NO_FATAL_FAILURE(newProject());
         m_dialogs.answerFile(file);
         command(QStringLiteral("acProjectSaveAs"))->trigger();
         settle();
         ASSERT_TRUE(QFileInfo::exists(file));
+    }
+    // A project as a user builds it: saved under the name while new, then given two zones with an outside
+    // wall each, a heating unit and a heating circuit, and saved again.
+    void buildProject(const QString &file)
+    {
+        ASSERT_NO_FATAL_FAILURE(saveNewProjectAs(file));
         const qint64 empty = QFileInfo(file).size();
         runContextEntry(QStringLiteral("Zonen"), QStringLiteral("Neue Zone"));
         QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
@@ -422,6 +480,25 @@ protected:
         command(QStringLiteral("acProjectLoad"))->trigger();
         settle();
         ASSERT_NE(project(), nullptr);
+    }
+
+    // The program started with the tutorial installed beside it, which the first start copies into the
+    // user's example folder, and the tutorial opened from there.
+    void openInstalledTutorial()
+    {
+        ASSERT_NO_FATAL_FAILURE(installBesideProgram({{QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial"), QStringLiteral("Tutorial")}}));
+        start();
+        const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
+        ASSERT_TRUE(QFileInfo::exists(tutorial));
+        reopen(tutorial);
+    }
+    // "Berechnen" on the ribbon, without a message.
+    void calculate()
+    {
+        const qsizetype before = m_dialogs.shown().size();
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
+        ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
+                                                    << m_dialogs.last().content.toStdString();
     }
 
     // The tree's name of the zone at that place below "Zonen".

@@ -11,6 +11,9 @@
 #include "TFrameQDErgebnisDiagramm.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
+#include "TQDBuilding.h"
+#include "TQDZone.h"
+#include "TQDZones.h"
 #include "TSkala.h"
 #include "XMLTreeView.h"
 #include "enums/KXEnums.h"
@@ -31,6 +34,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -156,29 +160,6 @@ protected:
         user::leave(list);
         settle();
     }
-    // The rows of the result tree on show: "name | unit | figure".
-    static QStringList resultRows(QWidget *page)
-    {
-        QStringList rows;
-        for (QTreeView *view : page->findChildren<QTreeView *>()) {
-            if (!view->isVisible() || !view->model())
-                continue;
-            view->expandAll();
-            QAbstractItemModel *model = view->model();
-            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-                for (int row = 0; row < model->rowCount(parent); ++row) {
-                    QStringList cells;
-                    for (int column = 0; column < model->columnCount(parent); ++column)
-                        if (!view->isColumnHidden(column))
-                            cells << model->index(row, column, parent).data().toString();
-                    rows << cells.join(QStringLiteral(" | "));
-                    walk(model->index(row, 0, parent));
-                }
-            };
-            walk(QModelIndex());
-        }
-        return rows;
-    }
     // The figure of the current variant in the first row of that name, after the first row of the group
     // when one is named.
     static QString figureOf(const QStringList &rows, const QString &name, const QString &group = QString())
@@ -267,26 +248,6 @@ protected:
     {
         auto *found = m_window->findChild<QLabel *>(QLatin1String(label));
         return found ? found->text() : QString();
-    }
-    void calculate()
-    {
-        const qsizetype before = m_dialogs.shown().size();
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
-        ASSERT_EQ(m_dialogs.shown().size(), before) << m_dialogs.last().instruction.toStdString() << " / "
-                                                    << m_dialogs.last().content.toStdString();
-    }
-    // The program started with the tutorial installed beside it, which the first start copies into the
-    // user's example folder, and the tutorial opened from there.
-    void openInstalledTutorial()
-    {
-        const QString installed = QDir::cleanPath(m_folders.program + "/..") + "/Tutorial/";
-        QDir().mkpath(installed);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"),
-                                installed + "Tutorial.halvek18599"));
-        start();
-        const QString tutorial = m_folders.example + QStringLiteral("Tutorial/Tutorial.halvek18599");
-        ASSERT_TRUE(QFileInfo::exists(tutorial));
-        reopen(tutorial);
     }
     // The installed tutorial opened and calculated, its overview page on the DIN V 18599 tab: the page and
     // its rows.

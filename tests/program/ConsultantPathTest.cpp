@@ -358,6 +358,10 @@ TEST_F(ConsultantPath, TheTutorialsCertificateIsEditedOnThePagesItPrintsOn)
                         button->window()->close();
                     }}},
                   [this] { command(QStringLiteral("acPass"))->trigger(); });
+    // "PDF exportieren" opens beside the project, not in the folder the program was started from.
+    ASSERT_FALSE(m_dialogs.fileDialogs().isEmpty());
+    EXPECT_EQ(m_dialogs.fileDialogs().last().title, QStringLiteral("PDF exportieren"));
+    EXPECT_EQ(m_dialogs.fileDialogs().last().initialFolder, QDir::cleanPath(m_folders.example + QStringLiteral("Tutorial")));
     ASSERT_GE(pages, 2);
     ASSERT_EQ(headers.size(), pages);
     EXPECT_TRUE(headerInked) << "no header drawn on the first sheet";
@@ -524,7 +528,8 @@ TEST_F(ConsultantPath, TheTutorialsZoneResultTablesShowEveryMonthOnEveryTab)
     for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
         if (tabs->isVisible())
             for (int i = 0; i < tabs->count(); ++i)
-                captions << tabs->tabText(i);
+                if (tabs->isTabVisible(i))
+                    captions << tabs->tabText(i);
     int tables = 0;
     for (const QString &caption : captions) {
         SCOPED_TRACE(caption.toStdString());
@@ -544,4 +549,57 @@ TEST_F(ConsultantPath, TheTutorialsZoneResultTablesShowEveryMonthOnEveryTab)
         }
     }
     EXPECT_GE(tables, 2) << captions.join(" | ").toStdString();
+}
+
+// A zone's usage profile as a user gives it: "Profilauswahl" on the zone's page, the meeting-room profile
+// picked in the profile window's list and "Übernehmen" pressed, all with the mouse. The zone then shows that
+// profile and is calculated with it.
+TEST_F(ConsultantPath, AMeetingRoomProfilePickedWithTheMouseIsTheZonesProfileInItsCalculation)
+{
+    QStringList rows;
+    ASSERT_NO_FATAL_FAILURE(calculatedTutorialOverview(rows));
+    const QString asOffice = figureOf(rows, QString::fromUtf8("Primärenergiebedarf Gebäude"));
+    ASSERT_FALSE(asOffice.isEmpty()) << rows.join("\n").toStdString();
+
+    QWidget *page = pick(zoneName(0));
+    ASSERT_NE(page, nullptr);
+    auto *tabs = page->findChild<QTabWidget *>();
+    ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(tabs, QStringLiteral("Nutzungsprofil")));
+    auto *choose = page->findChild<QPushButton *>(QStringLiteral("Button1"));
+    ASSERT_NE(choose, nullptr);
+    QString picked;
+    onscreen::whenShown(
+        [](QWidget *window) { return window->objectName() == QLatin1String("FormQDProfileAdministration"); },
+        [&](QWidget *window) {
+            auto *list = window->findChild<QTableWidget *>(QStringLiteral("AdvStringGrid_Profiles"));
+            ASSERT_NE(list, nullptr);
+            QTableWidgetItem *meeting = nullptr;
+            for (int row = 0; row < list->rowCount() && !meeting; ++row)
+                if (QTableWidgetItem *item = list->item(row, 1); item && item->text().contains(QStringLiteral("Besprechung")))
+                    meeting = item;
+            ASSERT_NE(meeting, nullptr);
+            picked = meeting->text();
+            list->scrollToItem(meeting);
+            ASSERT_NO_FATAL_FAILURE(onscreen::click(list->viewport(), Qt::LeftButton, list->visualItemRect(meeting).center()));
+            ASSERT_NO_FATAL_FAILURE(onscreen::click(window->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"))));
+        },
+        [&] { onscreen::click(choose); }, "the profile window");
+    ASSERT_FALSE(picked.isEmpty());
+
+    auto *zones = variant()->oGetBuilding()->oGetChildOfClass<TQDZones>(true);
+    ASSERT_TRUE(zones && !zones->zones().isEmpty());
+    const QString profile = zones->zones().first()->GetaProfileID();
+    EXPECT_TRUE(profile.startsWith(QStringLiteral("u04"))) << profile.toStdString();
+    auto *shownName = page->findChild<QLabel *>(QStringLiteral("Label_ProfileName"));
+    ASSERT_NE(shownName, nullptr);
+    EXPECT_TRUE(shownName->text().contains(QStringLiteral("Besprechung"))) << shownName->text().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    page = pick(QString::fromUtf8("Übersicht"));
+    ASSERT_NE(page, nullptr);
+    showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+    const QString asMeetingRoom = figureOf(resultRows(page), QString::fromUtf8("Primärenergiebedarf Gebäude"));
+    ASSERT_FALSE(asMeetingRoom.isEmpty());
+    // A meeting room needs far more outdoor air than an office, and so more heat.
+    EXPECT_GT(QLocale(QLocale::German).toDouble(asMeetingRoom), QLocale(QLocale::German).toDouble(asOffice));
 }

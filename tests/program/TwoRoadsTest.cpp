@@ -111,18 +111,6 @@ protected:
         ASSERT_NE(w, nullptr);
         ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(w, entry)) << button;
     }
-    // The tab of that caption on the page's tab bar that shows it.
-    void tabOf(QWidget *page, const QString &caption)
-    {
-        for (QTabWidget *tabs : page->findChildren<QTabWidget *>())
-            if (tabs->isVisible())
-                for (int i = 0; i < tabs->count(); ++i)
-                    if (tabs->tabText(i) == caption) {
-                        ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(tabs, caption));
-                        return;
-                    }
-        ADD_FAILURE() << "no tab " << caption.toStdString();
-    }
     // The right mouse button on the node, then the entry of its menu.
     void contextEntry(const QString &text, const QString &entry)
     {
@@ -167,28 +155,6 @@ protected:
 
     // ---- the figures --------------------------------------------------------------------------------------
 
-    static QStringList treeRows(QWidget *page)
-    {
-        QStringList rows;
-        for (QTreeView *view : page->findChildren<QTreeView *>()) {
-            if (!view->isVisible() || !view->model())
-                continue;
-            view->expandAll();
-            QAbstractItemModel *model = view->model();
-            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-                for (int row = 0; row < model->rowCount(parent); ++row) {
-                    QStringList cells;
-                    for (int column = 0; column < model->columnCount(parent); ++column)
-                        if (!view->isColumnHidden(column))
-                            cells << model->index(row, column, parent).data().toString();
-                    rows << cells.join(QStringLiteral(" | "));
-                    walk(model->index(row, 0, parent));
-                }
-            };
-            walk(QModelIndex());
-        }
-        return rows;
-    }
     static QStringList gridRows(QWidget *page)
     {
         QStringList rows;
@@ -212,8 +178,8 @@ protected:
         EXPECT_NE(page, nullptr);
         if (!page)
             return figures;
-        tabOf(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
-        figures.rows = treeRows(page);
+        showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+        figures.rows = resultRows(page);
         QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
         for (int z = 0; zones && z < zones->childCount(); ++z) {
             const QString zone = zones->child(z)->text(0);
@@ -378,14 +344,14 @@ protected:
         fill(page, "AdvEditaBezeichnung", name);
         choose(page, "AdvComboBox_enumConditioningByStaticSystems", QStringLiteral("beheizt"));
         ASSERT_NO_FATAL_FAILURE(chooseProfile(page, profile));
-        tabOf(page, QStringLiteral("Geometrie"));
+        showTab(page, QStringLiteral("Geometrie"));
         fill(page, "AdvEdit_nA_NGF", area);
         const double volume = QLocale(QLocale::German).toDouble(area) * 3.5;
         fill(page, "AdvEdit_nV_e", QLocale(QLocale::German).toString(volume, 'f', 2));
     }
     void chooseProfile(QWidget *page, const QString &profile)
     {
-        tabOf(page, QStringLiteral("Nutzungsprofil"));
+        showTab(page, QStringLiteral("Nutzungsprofil"));
         QWidget *button = control(page, "Button1");
         ASSERT_NE(button, nullptr);
         bool picked = false;
@@ -472,7 +438,7 @@ protected:
         EXPECT_NE(page, nullptr);
         if (!page)
             return unit;
-        tabOf(page, QStringLiteral("Erzeuger"));
+        showTab(page, QStringLiteral("Erzeuger"));
         clickOn(page, "AdvToolBarButton_InsertGenerator");
         choose(page, "AdvComboBox_enumGenerationType", kind);
         QWidget *select = control(page, "SpeedButton_SelectEnergySource");
@@ -492,7 +458,7 @@ protected:
         EXPECT_NE(page, nullptr);
         if (!page)
             return circuit;
-        tabOf(page, QStringLiteral("Erzeugungseinheit"));
+        showTab(page, QStringLiteral("Erzeugungseinheit"));
         clickOn(page, "AdvToolBarButton_InsertGU");
         choose(page, "AdvComboBox_GU", unit);
         saveIfPending(page, "AdvToolBarButton_PostGU");
@@ -503,7 +469,7 @@ protected:
     {
         QWidget *page = pick(circuit);
         ASSERT_NE(page, nullptr);
-        tabOf(page, QString::fromUtf8("Übergabe"));
+        showTab(page, QString::fromUtf8("Übergabe"));
         QWidget *panel = control(page, "AdvPanel_Emission");
         ASSERT_NE(panel, nullptr);
         clickOn(panel, "AdvToolBarButton_Insert");
@@ -616,14 +582,14 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
         clickOn(page, "AdvToolBarButton_DomainInsert");
         fill(page, "AdvEdit_aBezeichnungArbeitszone", QStringLiteral("Flur"));
         fill(page, "AdvEdit_nAreaLightingDomain", QStringLiteral("80"));
-        tabOf(page, QStringLiteral("Kunstlicht"));
+        showTab(page, QStringLiteral("Kunstlicht"));
         choose(page, "AdvComboBox_eLamp", QString::fromUtf8("Halogenglühlampe"));
     }));
 
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the lamp type"), Effect::Changes, [&] {
         QWidget *page = zonePart(office, QStringLiteral("Beleuchtung"));
         ASSERT_NE(page, nullptr);
-        tabOf(page, QStringLiteral("Kunstlicht"));
+        showTab(page, QStringLiteral("Kunstlicht"));
         choose(page, "AdvComboBox_eLamp", QStringLiteral("Kompaktleuchtstofflampe, EVG"));
     }));
 
@@ -631,12 +597,12 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
         contextEntry(QStringLiteral("Erzeugung"), QStringLiteral("Neue Erzeugereinheit RLT"));
         QWidget *page = pick(meeting);
         ASSERT_NE(page, nullptr);
-        tabOf(page, QStringLiteral("Randbedingungen Zone"));
+        showTab(page, QStringLiteral("Randbedingungen Zone"));
         choose(page, "AdvComboBox_enumAirConditioning", QStringLiteral("RLT-Anlage ohne thermische Konditionierung"));
         // Air taken out only: no coil that a plant would have to supply.
         page = zonePart(meeting, QString::fromUtf8("Lüftung"));
         ASSERT_NE(page, nullptr);
-        tabOf(page, QString::fromUtf8("Mechanische Lüftung"));
+        showTab(page, QString::fromUtf8("Mechanische Lüftung"));
         choose(page, "AdvComboBox_enumVentilationType", QStringLiteral("reine Abluftanlage"));
     }));
     EXPECT_GT(zoneFigure(meeting, QStringLiteral("Endenergie"), QString::fromUtf8("Lüftung")), 0.0);
@@ -644,7 +610,7 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("hot water"), Effect::Changes, [&] {
         QWidget *page = pick(office);
         ASSERT_NE(page, nullptr);
-        tabOf(page, QStringLiteral("Warmwasserbedarf"));
+        showTab(page, QStringLiteral("Warmwasserbedarf"));
         clickOn(page, "AdvToolBarButton_InsertDHWDemand");
         choose(page, "AdvComboBox_enumApproxDHWDemand", QString::fromUtf8("Bürogebäude"));
         choose(page, "AdvComboBox_enumDemandBasedOn", QString::fromUtf8("bezogen auf die Nettogrundfläche"));
@@ -665,7 +631,7 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
         for (const QString &zone : {meeting, office}) {
             QWidget *page = pick(QStringLiteral("Heizkreis 1"));
             ASSERT_NE(page, nullptr);
-            tabOf(page, QString::fromUtf8("Übergabe"));
+            showTab(page, QString::fromUtf8("Übergabe"));
             auto *grid = control<QTableWidget>(page, "AdvStringGridUebergabe");
             ASSERT_NE(grid, nullptr);
             ASSERT_GE(grid->rowCount(), 1);
@@ -700,13 +666,13 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
     const auto switchMode = [&] {
         QWidget *page = pick(QString::fromUtf8("Übersicht"));
         ASSERT_NE(page, nullptr);
-        tabOf(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
-        const QStringList before = treeRows(page);
+        showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+        const QStringList before = resultRows(page);
         press(QStringLiteral("AdvToolBarButton_Mode"));
-        const QStringList switched = treeRows(page);
+        const QStringList switched = resultRows(page);
         EXPECT_NE(switched, before);
         press(QStringLiteral("acCalculate"));
-        EXPECT_EQ(treeRows(page), switched);
+        EXPECT_EQ(resultRows(page), switched);
     };
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("\"Beratung\""), Effect::Changes, switchMode));
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("\"Nachweis\" again"), Effect::Changes, switchMode));
@@ -722,7 +688,7 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a zone deleted"), Effect::Changes, [&] {
         QWidget *page = pick(QStringLiteral("Heizkreis 1"));
         ASSERT_NE(page, nullptr);
-        tabOf(page, QString::fromUtf8("Übergabe"));
+        showTab(page, QString::fromUtf8("Übergabe"));
         auto *grid = control<QTableWidget>(page, "AdvStringGridUebergabe");
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->rowCount(), 2);

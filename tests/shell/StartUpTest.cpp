@@ -1,12 +1,17 @@
+#include "NameValueList.h"
 #include "PlatformCheck.h"
+#include "ProgramSecrets.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
+#include "TQDProjectContainer.h"
+#include "TXMLProjectDB18599.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +23,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <sys/types.h>
 
 namespace {
@@ -195,34 +201,74 @@ bool bWaitForOutput(QProcess &program, QByteArray &output, const QByteArray &tex
     return output.contains(text);
 }
 
-// A logout or kill while a start-up dialog waits for a click: the dialog goes and the process ends within
-// seconds, instead of closing its windows and staying behind invisibly, where a later start would hand it
-// its file. The dialogs come from the set-up of the window (a temporary folder that is a link) and from the
-// command line (a damaged project).
-TEST(StartUp, SigtermEndsTheProgramWhileAStartUpDialogIsOpen)
+// The shipped tutorial copied into the folder; its document changed by the edit when one is given.
+QString tutorialCopy(const QString &folder, const std::function<void(TXMLProjectDB18599 &)> &edit = {})
+{
+    const QString file = QDir(folder).filePath("Tutorial.halvek18599");
+    if (!QFile::copy(QStringLiteral(KX_SOURCE_DATA_DIR "/examples/Tutorial/Tutorial.halvek18599"), file))
+        return QString();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (edit) {
+        auto *container = kxCreate<TQDProjectContainer>(file, ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles), false);
+        auto *document = kxCreate<TXMLProjectDB18599>(nullptr, 0, nullptr, container->oGetProjectStream());
+        edit(*document);
+        document->pSave();
+        document->Free();
+        container->pSaveProjectContainer(true);
+        container->Free();
+        QFile::remove(file + ".bak");
+    }
+    return file;
+}
+
+// A logout or kill while a dialog waits for a click: the dialog goes and the process ends within seconds,
+// instead of closing its windows and staying behind invisibly, where a later start would hand it its file,
+// and without asking anything more on its way out. The dialogs come from the set-up of the window (a
+// temporary folder that is a link) and from the command line: a damaged project, a project whose zone
+// carries the building's GUID (which once kept the program busy for ever, deaf to the signal), and a
+// project whose lock names nobody (whose question once gave way to a question about saving).
+TEST(StartUp, SigtermEndsTheProgramWhileADialogIsOpen)
 {
     struct Case
     {
         const char *what;
         QByteArray dialog;
+        std::function<QStringList(const QString &home)> prepare;
     } const cases[] = {
-        {"set-up", "Der Ordner für temporäre Dateien kann nicht verwendet werden"},
-        {"command line", "Das Projekt kann nicht geöffnet werden"},
+        {"set-up", "Der Ordner für temporäre Dateien kann nicht verwendet werden",
+         [](const QString &home) {
+             QDir().mkpath(home + "/elsewhere");
+             QDir().mkpath(home + "/.cache/Kaltrex18599");
+             EXPECT_TRUE(QFile::link(home + "/elsewhere", home + "/.cache/Kaltrex18599/Temp"));
+             return QStringList();
+         }},
+        {"damaged project", "Das Projekt kann nicht geöffnet werden",
+         [](const QString &home) {
+             QFile damaged(home + "/kaputt.halvek18599");
+             EXPECT_TRUE(damaged.open(QIODevice::WriteOnly));
+             damaged.write("kein Projekt, nur Text");
+             return QStringList{damaged.fileName()};
+         }},
+        {"zone with the building's GUID", "Das Projekt kann nicht geöffnet werden",
+         [](const QString &home) {
+             return QStringList{tutorialCopy(home, [](TXMLProjectDB18599 &document) {
+                 NameValueList lines;
+                 lines.appendNameValue(QStringLiteral("aGUID"),
+                                       document.strReadValue(QStringLiteral("Variants,Variant1,Building,aGUID")));
+                 document.pWriteValues(QStringLiteral("Variants,Variant1,Building,Zones,Zone1,Condition"), lines);
+             })};
+         }},
+        {"lock that names nobody", "Die Projektdatei ist gesperrt",
+         [](const QString &home) {
+             const QString file = tutorialCopy(home);
+             QFile lock(file + ".lock");
+             EXPECT_TRUE(lock.open(QIODevice::WriteOnly));
+             return QStringList{file};
+         }},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
-        QStringList arguments;
-        if (c.dialog.startsWith("Der Ordner")) {
-            QDir().mkpath(dir.filePath("elsewhere"));
-            QDir().mkpath(dir.filePath(".cache/Kaltrex18599"));
-            ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath(".cache/Kaltrex18599/Temp")));
-        } else {
-            QFile damaged(dir.filePath("kaputt.halvek18599"));
-            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-            damaged.write("kein Projekt, nur Text");
-            damaged.close();
-            arguments << damaged.fileName();
-        }
+        const QStringList arguments = c.prepare(dir.path());
         QProcess program;
         ASSERT_TRUE(started(program, programEnvironment(dir.path()), arguments));
         QByteArray output;
@@ -238,6 +284,9 @@ TEST(StartUp, SigtermEndsTheProgramWhileAStartUpDialogIsOpen)
         EXPECT_TRUE(ended) << c.what << ": still running 5 s after SIGTERM\n" << output.toStdString();
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.what;
         EXPECT_TRUE(output.contains("Signal 15")) << c.what << output.toStdString();
+        // Nothing waits for the user after the signal.
+        const QByteArray afterSignal = output.mid(output.indexOf("Signal 15"));
+        EXPECT_FALSE(afterSignal.contains("Dialog:")) << c.what << ": " << afterSignal.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -16,19 +17,31 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSet>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -48,10 +61,20 @@ public:
 
 namespace onscreen {
 
+// Lets every layout that a change of size hints asked for be done: each level of nested layouts asks the one
+// above it in a posted request of its own, so a deep page needs more rounds than a few passes of the event
+// loop give it. A user sees the page only after all of them.
+inline void settleLayouts()
+{
+    for (int round = 0; round < 16; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 inline void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    settleLayouts();
 }
 
 inline QString nameOf(const QWidget *w)
@@ -68,14 +91,50 @@ inline QRect rectInWindow(const QWidget *w)
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
+// Scrolls the scroll areas between the widget and its window, the innermost first, just so far that as much
+// of the widget as the area can show comes into view (its top left part where it is larger), as a user
+// scrolls to reach it. Lets no events run, so a walk over many controls stays quick.
+inline void scrollTo(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto *box = qobject_cast<QScrollArea *>(p);
+        if (!box || !box->widget() || !box->widget()->isAncestorOf(w))
+            continue;
+        const QRect place(w->mapTo(box->widget(), QPoint(0, 0)), w->size());
+        const auto reach = [](QScrollBar *bar, int from, int length, int shown) {
+            if (from < bar->value() || length > shown)
+                bar->setValue(from);
+            else if (from + length > bar->value() + shown)
+                bar->setValue(from + length - shown);
+        };
+        reach(box->horizontalScrollBar(), place.x(), place.width(), box->viewport()->width());
+        reach(box->verticalScrollBar(), place.y(), place.height(), box->viewport()->height());
+    }
+}
+
 // Scrolls every scroll area between the control and its window so that the control is in view, as a user
 // scrolls to reach it.
 inline void bringIntoView(QWidget *w)
 {
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto *box = qobject_cast<QScrollArea *>(p))
-            box->ensureWidgetVisible(w, 4, 4);
+    scrollTo(w);
     settle();
+}
+
+// Why the control is too small to be used: smaller than the size its content needs, or of no size.
+inline std::string tooSmall(const QWidget *w)
+{
+    // The arrows of a tab bar that has more tabs than room and the title buttons of a dock are sized by their
+    // bar, smaller than a lone button.
+    if (qobject_cast<const QTabBar *>(w->parentWidget()) || w->inherits("QDockWidgetTitleButton"))
+        return w->width() > 0 && w->height() > 0 ? std::string() : nameOf(w).toStdString() + " has no size";
+    const QSize needed = w->minimumSizeHint();
+    if (needed.isValid() && (w->width() < needed.width() || w->height() < needed.height()))
+        return nameOf(w).toStdString() + QStringLiteral(" is %1 x %2, smaller than the %3 x %4 it needs")
+                                             .arg(w->width()).arg(w->height()).arg(needed.width()).arg(needed.height())
+                                             .toStdString();
+    if (w->width() <= 0 || w->height() <= 0)
+        return nameOf(w).toStdString() + " has no size";
+    return {};
 }
 
 // Why a user could not hit the control at its place; empty when nothing stands in the way.
@@ -88,12 +147,8 @@ inline std::string obstacle(QWidget *w)
         return name + " is hidden";
     if (!w->isEnabled())
         return name + " is disabled";
-    const QSize needed = w->minimumSizeHint();
-    if (needed.isValid() && (w->width() < needed.width() || w->height() < needed.height()))
-        return name + QStringLiteral(" is %1 x %2, smaller than the %3 x %4 it needs")
-                          .arg(w->width()).arg(w->height()).arg(needed.width()).arg(needed.height()).toStdString();
-    if (w->width() <= 0 || w->height() <= 0)
-        return name + " has no size";
+    if (std::string small = tooSmall(w); !small.empty())
+        return small;
     QWidget *window = w->window();
     const QRect own = rectInWindow(w);
     if (!window->rect().contains(own))
@@ -174,6 +229,41 @@ inline void doubleClick(QWidget *w, QPoint at = QPoint(-1, -1))
     ASSERT_NO_FATAL_FAILURE(expectReachable(w));
     pressAt(w, at.x() < 0 ? w->rect().center() : at, Qt::LeftButton, true);
     settle();
+}
+
+// A click on the row of that index in a list, tree or grid, scrolled into view first as a user scrolls to it.
+inline void clickRow(QAbstractItemView *view, const QModelIndex &index, Qt::MouseButton button = Qt::LeftButton)
+{
+    ASSERT_NE(view, nullptr) << "no view";
+    ASSERT_TRUE(index.isValid()) << nameOf(view).toStdString() << ": no such row";
+    ASSERT_NO_FATAL_FAILURE(expectReachable(view->viewport()));
+    view->scrollTo(index);
+    settle();
+    const QRect place = view->visualRect(index);
+    ASSERT_TRUE(view->viewport()->rect().contains(place.center()))
+        << nameOf(view).toStdString() << ": the row is not in view";
+    pressAt(view->viewport(), place.center(), button);
+    settle();
+}
+
+// The model index of a tree widget's node (the widget keeps its own look-up to itself).
+inline QModelIndex indexOf(const QTreeWidgetItem *item)
+{
+    if (!item || !item->treeWidget())
+        return {};
+    const QTreeWidgetItem *parent = item->parent();
+    auto *own = const_cast<QTreeWidgetItem *>(item);
+    const int row = parent ? parent->indexOfChild(own) : item->treeWidget()->indexOfTopLevelItem(own);
+    return item->treeWidget()->model()->index(row, 0, parent ? indexOf(parent) : QModelIndex());
+}
+
+// A click on the node of a tree widget, its branch opened and the node scrolled into view first.
+inline void clickRow(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+{
+    ASSERT_TRUE(item && item->treeWidget()) << "no node";
+    for (QTreeWidgetItem *above = item->parent(); above; above = above->parent())
+        above->setExpanded(true);
+    clickRow(item->treeWidget(), indexOf(item), button);
 }
 
 // A click on a check box's or radio button's box, where a hand ticks it (see clickPoint).
@@ -259,7 +349,12 @@ inline void whenShown(const std::function<bool(QWidget *)> &isIt, const std::fun
         for (QWidget *candidate : candidates)
             if (candidate->isVisible() && isIt(candidate)) {
                 done = true;
+                QPointer<QWidget> shown = candidate;
                 step(candidate);
+                // A step that failed leaves its window open: closed here, so the action returns and the test
+                // fails instead of waiting for ever.
+                if (::testing::Test::HasFatalFailure() && shown && shown->isVisible())
+                    shown->close();
                 return;
             }
     };
@@ -267,6 +362,7 @@ inline void whenShown(const std::function<bool(QWidget *)> &isIt, const std::fun
     QObject::connect(&timer, &QTimer::timeout, &timer, tryStep);
     timer.start(20);
     action();
+    tryStep();
     QElapsedTimer waited;
     waited.start();
     while (!done && waited.elapsed() < 2000) {
@@ -335,11 +431,31 @@ inline void pickEntry(QMenu *menu, const QString &caption)
     ADD_FAILURE() << "no entry " << caption.toStdString() << " in " << offered.join(QLatin1String(" | ")).toStdString();
 }
 
-// A click on the button, then the entry of that caption in the menu it opens.
+// Where a hand opens the button's menu: on the arrow of a button that runs a command of its own when clicked
+// beside it, anywhere on one that only opens its menu.
+inline QPoint menuPlaceOf(QWidget *button)
+{
+    auto *tool = qobject_cast<QToolButton *>(button);
+    if (!tool || tool->popupMode() != QToolButton::MenuButtonPopup)
+        return button->rect().center();
+    QStyleOptionToolButton option;
+    option.initFrom(tool);
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    option.toolButtonStyle = tool->toolButtonStyle();
+    option.text = tool->text();
+    option.icon = tool->icon();
+    option.iconSize = tool->iconSize();
+    return tool->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, tool).center();
+}
+
+// A click on the button (on its arrow, where it has one), then the entry of that caption in the menu it opens.
 inline void pickFromMenuOf(QWidget *button, const QString &caption, Qt::MouseButton mouse = Qt::LeftButton,
                            QPoint at = QPoint(-1, -1))
 {
     ASSERT_NO_FATAL_FAILURE(expectReachable(button));
+    if (at.x() < 0)
+        at = menuPlaceOf(button);
     whenShown([](QWidget *w) { return qobject_cast<QMenu *>(w) != nullptr; },
               [&](QWidget *menu) {
                   pickEntry(static_cast<QMenu *>(menu), caption);
@@ -348,28 +464,43 @@ inline void pickFromMenuOf(QWidget *button, const QString &caption, Qt::MouseBut
                       open->close();
               },
               [&] {
-                  pressAt(button, at.x() < 0 ? button->rect().center() : at, mouse);
+                  pressAt(button, at, mouse);
                   settle();
               },
               "a menu");
+}
+
+// The tab at that place picked on the tab bar; a tab scrolled off the bar is first brought in by the bar's
+// arrow buttons, as a user does.
+inline void pickTab(QTabWidget *tabs, int index)
+{
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(index >= 0 && index < tabs->count());
+    const std::string caption = tabs->tabText(index).toStdString();
+    ASSERT_TRUE(tabs->isTabVisible(index) && tabs->isTabEnabled(index)) << caption;
+    QTabBar *bar = tabs->tabBar();
+    ASSERT_NO_FATAL_FAILURE(expectReachable(bar));
+    for (int step = 0; step < tabs->count() && !bar->rect().contains(bar->tabRect(index).center()); ++step) {
+        const bool right = bar->tabRect(index).center().x() >= bar->width();
+        auto *arrow = bar->findChild<QToolButton *>(right ? QStringLiteral("ScrollRightButton") : QStringLiteral("ScrollLeftButton"));
+        ASSERT_TRUE(arrow && arrow->isVisible() && arrow->isEnabled()) << caption << " is scrolled off its tab bar";
+        pressAt(arrow, arrow->rect().center());
+        settle();
+    }
+    const QRect place = bar->tabRect(index);
+    ASSERT_TRUE(bar->rect().contains(place.center())) << caption << " is scrolled off its tab bar";
+    pressAt(bar, place.center());
+    settle();
+    ASSERT_EQ(tabs->currentIndex(), index) << caption;
 }
 
 // The tab of that caption picked on the tab bar.
 inline void pickTab(QTabWidget *tabs, const QString &caption)
 {
     ASSERT_NE(tabs, nullptr);
-    QTabBar *bar = tabs->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->tabText(i).remove(QLatin1Char('&')) == caption) {
-            ASSERT_TRUE(tabs->isTabVisible(i) && tabs->isTabEnabled(i)) << caption.toStdString();
-            ASSERT_NO_FATAL_FAILURE(expectReachable(bar));
-            const QRect place = bar->tabRect(i);
-            ASSERT_TRUE(bar->rect().contains(place.center())) << caption.toStdString() << " is scrolled off its tab bar";
-            pressAt(bar, place.center());
-            settle();
-            ASSERT_EQ(tabs->currentIndex(), i) << caption.toStdString();
-            return;
-        }
+        if (tabs->tabText(i).remove(QLatin1Char('&')) == caption)
+            return pickTab(tabs, i);
     ADD_FAILURE() << "no tab " << caption.toStdString();
 }
 
@@ -404,6 +535,346 @@ inline QToolButton *buttonOf(QAction *action)
             if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
                 return button;
     return nullptr;
+}
+
+
+// ---- a whole window as a user meets it -----------------------------------------------------------------
+
+// Whether the widget is one a user operates: a button, a field, a drop-down, a spin box, a slider or a list.
+// The parts of a compound control (a drop-down's or spin box's field, a view's header and scroll bars) are
+// not controls of their own.
+inline bool isControl(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p))
+            return false;
+    if (qobject_cast<const QScrollBar *>(w) || qobject_cast<const QHeaderView *>(w) ||
+        w->inherits("QTableCornerButton"))
+        return false;
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w);
+}
+
+// The list whose rows hold the widget (a control placed in a cell), if any.
+inline QAbstractItemView *cellListOf(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && p->parentWidget(); p = p->parentWidget())
+        if (auto *view = qobject_cast<QAbstractItemView *>(p->parentWidget()); view && view->viewport() == p)
+            return view;
+    return nullptr;
+}
+
+// Why a user could not use the control even after scrolling to it; empty when nothing stands in the way.
+// A control larger than the scroll area it lies in is usable when it fills the area's view; a control in a
+// list's cell that the list has scrolled away is reached by scrolling the list, so only its size counts.
+inline std::string unusable(QWidget *w)
+{
+    if (std::string small = tooSmall(w); !small.empty())
+        return small;
+    scrollTo(w);
+    const std::string name = nameOf(w).toStdString();
+    QWidget *window = w->window();
+    QRect shown = rectInWindow(w);
+    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        const QRect parentRect = rectInWindow(p);
+        if (parentRect.contains(shown))
+            continue;
+        auto *area = qobject_cast<QAbstractScrollArea *>(p->parentWidget());
+        if (area && area->viewport() == p) {
+            if (qobject_cast<QAbstractItemView *>(area) && !parentRect.intersects(shown))
+                return {};
+            const QRect inView = parentRect.intersected(shown);
+            const bool wide = shown.width() > parentRect.width(), high = shown.height() > parentRect.height();
+            const bool wholeWidth = inView.width() == (wide ? parentRect.width() : shown.width());
+            const bool wholeHeight = inView.height() == (high ? parentRect.height() : shown.height());
+            if ((wide || high) && wholeWidth && wholeHeight) {
+                shown = inView;
+                continue;
+            }
+        }
+        return name + " is cut by " + nameOf(p).toStdString() +
+               QStringLiteral(" (%1 x %2 of %3 x %4 shown)")
+                   .arg(parentRect.intersected(shown).width()).arg(parentRect.intersected(shown).height())
+                   .arg(shown.width()).arg(shown.height()).toStdString();
+    }
+    if (!window->rect().contains(shown))
+        return name + QStringLiteral(" lies outside its window (%1,%2 %3 x %4 in %5 x %6)")
+                          .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                          .arg(window->width()).arg(window->height()).toStdString();
+    QWidget *hit = window->childAt(shown.center());
+    if (hit != w && !w->isAncestorOf(hit))
+        return name + " is covered by " + nameOf(hit).toStdString();
+    return {};
+}
+
+// The part of the widget its parents leave in view, in the widget's coordinates; a scroll area's view does
+// not count as cutting, since scrolling brings the rest in.
+inline QRect shownPart(const QWidget *w)
+{
+    const QPoint origin = w->mapTo(w->window(), QPoint(0, 0));
+    QRect shown(origin, w->size());
+    for (const QWidget *p = w->parentWidget(); p && !w->isWindow(); p = p->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (area && area->viewport() == p)
+            break;
+        shown &= QRect(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    return shown.translated(-origin);
+}
+
+// The captions of the widget that are shown shorter than their text without the whole text as tool tip:
+// a label's or button's text, a group's title, a tab's caption, a column header.
+inline QStringList cutCaptions(QWidget *w)
+{
+    QStringList cuts;
+    const QString name = nameOf(w);
+    const bool hinted = !w->toolTip().isEmpty();
+    const QRect shown = shownPart(w);
+    const auto cut = [&](const QString &text, const QString &how) {
+        cuts << QStringLiteral("%1 \"%2\" %3").arg(name, text.left(40), how);
+    };
+    const auto tooNarrow = [&](const QString &text, QSize needed) {
+        if (!hinted && !text.trimmed().isEmpty() && (shown.width() < needed.width() || shown.height() < needed.height()))
+            cut(text, QStringLiteral("is cut (%1 x %2 of %3 x %4 shown)")
+                          .arg(shown.width()).arg(shown.height()).arg(needed.width()).arg(needed.height()));
+    };
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->wordWrap() && label->hasHeightForWidth())
+            tooNarrow(label->text(), QSize(0, label->heightForWidth(label->width())));
+        else
+            tooNarrow(label->text(), label->minimumSizeHint());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        auto *tool = qobject_cast<QToolButton *>(w);
+        if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull())
+            tooNarrow(button->text(), button->sizeHint());
+    } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | (group->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const int needed = title.x() + group->fontMetrics().horizontalAdvance(group->title());
+        if (!hinted && !group->title().isEmpty() && shown.width() < needed)
+            cut(group->title(), QStringLiteral("is cut (%1 of %2 px shown)").arg(shown.width()).arg(needed));
+    } else if (auto *bar = qobject_cast<QTabBar *>(w)) {
+        const bool shortened = bar->elideMode() != Qt::ElideNone && bar->width() < bar->sizeHint().width();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && (shortened || (!bar->usesScrollButtons() && bar->tabRect(i).right() >= bar->width()))
+                && bar->tabToolTip(i) != bar->tabText(i))
+                cut(bar->tabText(i), QStringLiteral("is shortened on its tab bar"));
+    } else if (auto *header = qobject_cast<QHeaderView *>(w); header && header->model()) {
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+                continue;
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            if (text.trimmed().isEmpty() || !header->model()->headerData(i, header->orientation(), Qt::ToolTipRole).toString().isEmpty())
+                continue;
+            QFont font = header->font();
+            const QVariant own = header->model()->headerData(i, header->orientation(), Qt::FontRole);
+            if (own.isValid())
+                font = own.value<QFont>();
+            const QSize needed = QFontMetrics(font).size(0, text) + QSize(margin, 0);
+            const int size = header->sectionSize(i);
+            if (header->orientation() == Qt::Horizontal ? size < needed.width() : header->width() < needed.width())
+                cut(text, QStringLiteral("is a cut column header (%1 of %2 px)").arg(size).arg(needed.width()));
+        }
+    }
+    return cuts;
+}
+
+// A list that has more rows than it shows but shows fewer than a handful: a user sees too little of it to
+// work in it. Empty when the list shows enough or all of its rows.
+inline std::string tooShort(QAbstractItemView *list, int rows = 5)
+{
+    if (!list->model() || list->verticalScrollBar()->maximum() <= 0 || list->model()->rowCount() == 0)
+        return {};
+    const int row = std::max(1, list->sizeHintForRow(0));
+    const int shown = list->viewport()->height() / row;
+    if (shown >= rows)
+        return {};
+    return nameOf(list).toStdString() + QStringLiteral(" shows %1 of its rows (%2 px high)").arg(shown)
+                                            .arg(list->viewport()->height()).toStdString();
+}
+
+// What stands in a user's way in the window or page as it is laid out now: each visible, enabled control
+// that is smaller than it needs, lies outside its window, is cut by a parent or covered (after scrolling to
+// it), and each caption cut without its tool tip. Widgets on tabs not on show are not looked at.
+inline QStringList layoutFaults(QWidget *root)
+{
+    settleLayouts();
+    QStringList faults;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (!w->isVisible() || w->isWindow() != (w == root))
+            continue;
+        if (w->isEnabled() && isControl(w))
+            if (const std::string why = unusable(w); !why.empty())
+                faults << QString::fromStdString(why);
+        if (auto *list = qobject_cast<QAbstractItemView *>(w); list && isControl(w))
+            if (const std::string why = tooShort(list); !why.empty())
+                faults << QString::fromStdString(why);
+        faults << cutCaptions(w);
+    }
+    return faults;
+}
+
+// The handles of the splitters below the root that a user cannot drag: hidden under another widget, or
+// moving nothing when dragged either way. Each handle is dragged with the mouse and put back.
+inline QStringList splitterFaults(QWidget *root)
+{
+    QStringList faults;
+    for (QSplitter *splitter : root->findChildren<QSplitter *>()) {
+        if (!splitter->isVisible())
+            continue;
+        for (int i = 1; i < splitter->count(); ++i) {
+            QSplitterHandle *handle = splitter->handle(i);
+            if (!splitter->widget(i)->isVisible() || !splitter->widget(i - 1)->isVisible() || !handle->isVisible())
+                continue;
+            const std::string name = nameOf(splitter).toStdString() + QStringLiteral(" handle %1").arg(i).toStdString();
+            scrollTo(handle);
+            const QRect place = rectInWindow(handle);
+            QWidget *window = handle->window();
+            QWidget *hit = window->childAt(place.center());
+            if (place.isEmpty() || (hit != handle && !handle->isAncestorOf(hit))) {
+                faults << QString::fromStdString(name + " cannot be hit (" + nameOf(hit).toStdString() + " is there)");
+                continue;
+            }
+            const QList<int> before = splitter->sizes();
+            bool moved = false;
+            for (int step : {40, -40}) {
+                const QPoint from = place.center();
+                const QPoint to = from + (splitter->orientation() == Qt::Horizontal ? QPoint(step, 0) : QPoint(0, step));
+                QWindow *handleWindow = window->windowHandle();
+                QTest::mousePress(handleWindow, Qt::LeftButton, {}, from);
+                QTest::mouseMove(handleWindow, to);
+                QTest::mouseRelease(handleWindow, Qt::LeftButton, {}, to);
+                settle();
+                if (splitter->sizes() != before) {
+                    moved = true;
+                    splitter->setSizes(before);
+                    settle();
+                    break;
+                }
+            }
+            if (!moved)
+                faults << QString::fromStdString(name + " does not move when dragged");
+        }
+    }
+    return faults;
+}
+
+// Why the window does not lie inside the free area of its screen; empty when it does.
+inline std::string offScreen(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return {};
+    const QRect free = screen->availableGeometry();
+    const QRect place = window->frameGeometry();
+    if (free.contains(place))
+        return {};
+    return nameOf(window).toStdString() + QStringLiteral(" (%1,%2 %3 x %4) does not fit its screen (%5,%6 %7 x %8)")
+                                              .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                              .arg(free.x()).arg(free.y()).arg(free.width()).arg(free.height())
+                                              .toStdString();
+}
+
+// Visits the widget once for each combination of tabs a user can bring on show, each tab picked by the
+// mouse, tabs within tabs too; the visit is told the captions of the tabs on show ("Verteilung/Pumpen"). A
+// tab that is disabled or hidden is not visited: a user cannot pick it.
+inline void everyTab(QWidget *root, const std::function<void(const QString &)> &visit, const QString &where = {})
+{
+    // The tab widgets of this level: those with no other tab widget between them and the root.
+    QList<QTabWidget *> level;
+    for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
+        bool nearest = tabs->isVisible();
+        for (QWidget *p = tabs->parentWidget(); nearest && p && p != root; p = p->parentWidget())
+            nearest = !qobject_cast<QTabWidget *>(p);
+        if (nearest)
+            level << tabs;
+    }
+    if (level.isEmpty()) {
+        visit(where);
+        return;
+    }
+    for (QTabWidget *tabs : level) {
+        const int before = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                continue;
+            const QString caption = tabs->tabText(i).remove(QLatin1Char('&'));
+            if (i != tabs->currentIndex())
+                pickTab(tabs, i);
+            if (tabs->currentIndex() == i)
+                everyTab(tabs->widget(i), visit, where.isEmpty() ? caption : where + QLatin1Char('/') + caption);
+        }
+        if (before >= 0 && tabs->isTabVisible(before) && tabs->isTabEnabled(before) && tabs->currentIndex() != before)
+            pickTab(tabs, before);
+    }
+}
+
+// Runs the action and looks at each window it opens while that window is on show (a modal dialog, a tool
+// window): the look gets it, then it is left with the Escape key as a user leaves it, or closed where Escape
+// does not close it. Windows opened by what the look does are left to the look's own watch. With `menu`, a
+// menu the action opens is read into it (its enabled entries without submenus) and closed; without, menus are
+// left to the action. Answers the names of the windows seen.
+inline QStringList windowsOpenedBy(const std::function<void()> &action, const std::function<void(QWidget *)> &look,
+                                   QStringList *menu = nullptr)
+{
+    static int watches = 0;
+    const int level = ++watches;
+    QSet<QWidget *> known;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            known.insert(w);
+    QStringList seen;
+    const auto visit = [&] {
+        if (watches != level)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || known.contains(w) || w->windowType() == Qt::ToolTip || w->windowType() == Qt::SplashScreen)
+                continue;
+            if (auto *opened = qobject_cast<QMenu *>(w)) {
+                if (!menu)
+                    continue;
+                known.insert(w);
+                for (QAction *entry : opened->actions())
+                    if (!entry->isSeparator() && entry->isVisible() && entry->isEnabled() && !entry->menu())
+                        *menu << QString(entry->text()).remove(QLatin1Char('&'));
+                opened->close();
+                continue;
+            }
+            if (w->windowType() == Qt::Popup)
+                continue;
+            known.insert(w);
+            seen << nameOf(w);
+            QPointer<QWidget> shown = w;
+            ++watches;
+            look(w);
+            --watches;
+            if (shown && shown->isVisible()) {
+                QTest::keyClick(shown, Qt::Key_Escape);
+                settle();
+            }
+            if (shown && shown->isVisible())
+                shown->close();
+        }
+    };
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, visit);
+    timer.start(20);
+    action();
+    settle();
+    visit();
+    timer.stop();
+    --watches;
+    return seen;
 }
 
 } // namespace onscreen

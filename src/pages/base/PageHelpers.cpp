@@ -1,4 +1,6 @@
 #include "PageHelpers.h"
+
+#include <algorithm>
 #include "ControlTexts.h"
 #include "PageBinder.h"
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include "enums/TKXEnumObject.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,16 +23,90 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace PageHelpers {
 
 namespace {
 constexpr int ScrollBarRoom = 17;
+// The least a filler column keeps when the others leave it no room: its caption stays readable.
+constexpr int FillerMinimum = 80;
 const char GridObject[] = "kxRowObject";
+
+// The grid's column of width 0 in its list: it takes the room the other columns leave, when the grid is
+// filled and again whenever the grid changes its size. A grid filled before it was laid out has no width
+// to share yet, and the column would otherwise stay at nothing: gone for the user.
+class FillerColumn : public QObject
+{
+public:
+    explicit FillerColumn(QTableWidget *grid) : QObject(grid), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("FillerColumn"));
+        grid->installEventFilter(this);
+    }
+    void pSet(int column, int others)
+    {
+        m_column = column;
+        m_others = others;
+        pApply();
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grid && event->type() == QEvent::Resize)
+            pApply();
+        return false;
+    }
+
+private:
+    void pApply()
+    {
+        if (m_column < 0 || m_column >= m_grid->columnCount())
+            return;
+        const int room = m_grid->width() - ScrollBarRoom - m_others;
+        // Never narrower than its caption either: the grid scrolls rather than cut it.
+        const int caption = m_grid->horizontalHeader()->sectionSizeHint(m_column);
+        m_grid->setColumnWidth(m_column, std::max({room, FillerMinimum, caption}));
+    }
+
+    QTableWidget *m_grid;
+    int m_column = -1;
+    int m_others = 0;
+};
+
+// Column 0 of a row that lists an object: it knows when the object is gone, so a row whose object was
+// freed meanwhile answers none rather than a dangling object.
+class ObjectCell : public QTableWidgetItem
+{
+public:
+    explicit ObjectCell(QObject *object) : m_object(object) {}
+    QTableWidgetItem *clone() const override { return new ObjectCell(*this); }
+    QPointer<QObject> m_object;
+};
+
+// The row filler of a grid, kept with the grid.
+class RowFillerHolder : public QObject
+{
+public:
+    RowFillerHolder(QTableWidget *grid, RowFiller filler) : QObject(grid), m_filler(std::move(filler))
+    {
+        setObjectName(QStringLiteral("RowFiller"));
+    }
+    RowFiller m_filler;
+};
+
+FillerColumn *fillerOf(QTableWidget *grid)
+{
+    auto *filler = grid->findChild<FillerColumn *>(QStringLiteral("FillerColumn"), Qt::FindDirectChildrenOnly);
+    return filler ? filler : new FillerColumn(grid);
+}
 }
 
 void pFillComboFromEnum(QComboBox *combo, const TKXEnumObject *enumObject)
@@ -98,18 +175,63 @@ void pGridColumnsFromList(QTableWidget *grid, const QStringList &list)
             captions << line.left(eq);
         }
         grid->setHorizontalHeaderLabels(captions);
-        const int room = grid->width() - ScrollBarRoom;
-        if (filler >= 0 && sum < room)
-            grid->setColumnWidth(filler, room - sum);
+        fillerOf(grid)->pSet(filler, sum);
     }
+    pKeepCaptionsWhole(grid->horizontalHeader());
     grid->setUpdatesEnabled(true);
+}
+
+void pKeepCaptionsWhole(QHeaderView *header)
+{
+    if (!header || !header->model())
+        return;
+    // Captions given later (the page's language, a refill) are kept whole as well.
+    if (!header->property("kxCaptionsWhole").toBool()) {
+        header->setProperty("kxCaptionsWhole", true);
+        QObject::connect(header->model(), &QAbstractItemModel::headerDataChanged, header,
+                         [header](Qt::Orientation orientation) {
+                             if (orientation == header->orientation())
+                                 pKeepCaptionsWhole(header);
+                         });
+    }
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) ||
+            header->model()->headerData(section, header->orientation()).toString().trimmed().isEmpty())
+            continue;
+        const int needed = header->sectionSizeHint(section);
+        if (header->sectionSize(section) < needed)
+            header->resizeSection(section, needed);
+    }
+}
+
+QScrollArea *oScrolledPane(QWidget *pane)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(pane->objectName() + QLatin1String("_Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pane);
+    return scroll;
+}
+
+void pKeepRowsShown(QAbstractItemView *list, int rows)
+{
+    int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height() + 4);
+    int header = 0;
+    if (auto *table = qobject_cast<QTableView *>(list)) {
+        row = table->verticalHeader()->defaultSectionSize();
+        header = table->horizontalHeader()->isHidden() ? 0 : table->horizontalHeader()->sizeHint().height();
+    } else if (auto *tree = qobject_cast<QTreeView *>(list); tree && !tree->isHeaderHidden()) {
+        header = tree->header()->sizeHint().height();
+    }
+    list->setMinimumHeight(header + rows * row + 2 * list->frameWidth());
 }
 
 void pAddGridObject(QTableWidget *grid, TKXObject *object)
 {
     const int row = grid->rowCount();
     grid->insertRow(row);
-    auto *holder = new QTableWidgetItem;
+    auto *holder = new ObjectCell(object);
     holder->setData(Qt::UserRole, QVariant::fromValue(static_cast<QObject *>(object)));
     grid->setItem(row, 0, holder);
     if (grid->columnCount() > 1) {
@@ -126,6 +248,8 @@ TKXObject *oGetGridObject(const QTableWidget *grid, int row)
     if (row < 0)
         row = grid->currentRow();
     const QTableWidgetItem *item = row < 0 ? nullptr : grid->item(row, 0);
+    if (const auto *cell = dynamic_cast<const ObjectCell *>(item))
+        return qobject_cast<TKXObject *>(cell->m_object.data());
     return item ? qobject_cast<TKXObject *>(item->data(Qt::UserRole).value<QObject *>()) : nullptr;
 }
 
@@ -156,6 +280,31 @@ void pApplyGridStyle(QTableWidget *grid)
     grid->setShowGrid(true);
     grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #DFDFDF; }"));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void pSetRowFiller(QTableWidget *grid, RowFiller filler)
+{
+    if (!grid)
+        return;
+    delete grid->findChild<RowFillerHolder *>(QStringLiteral("RowFiller"), Qt::FindDirectChildrenOnly);
+    new RowFillerHolder(grid, std::move(filler));
+}
+
+void pFollowRows(QWidget *root)
+{
+    if (!root)
+        return;
+    QList<QTableWidget *> grids = root->findChildren<QTableWidget *>();
+    if (auto *grid = qobject_cast<QTableWidget *>(root))
+        grids.prepend(grid);
+    for (QTableWidget *grid : std::as_const(grids)) {
+        auto *holder = grid->findChild<RowFillerHolder *>(QStringLiteral("RowFiller"), Qt::FindDirectChildrenOnly);
+        if (!holder || !holder->m_filler)
+            continue;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (TKXObject *object = oGetGridObject(grid, row))
+                holder->m_filler(row, object);
+    }
 }
 
 void pSetGridCell(QTableWidget *grid, int row, int column, const QString &text)
@@ -251,6 +400,7 @@ QTableWidget *oNewListGrid(const QString &name)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(18);
     grid->verticalHeader()->hide();
+    pKeepRowsShown(grid);
     return grid;
 }
 

@@ -4,14 +4,19 @@
 #include <initializer_list>
 #include <QStringList>
 
+#include <functional>
+
+class QAbstractItemView;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class QToolBar;
@@ -37,12 +42,28 @@ void pAdjustComboDropWidth(QComboBox *combo);
 // the grid (less room for the vertical scroll bar). Lines whose width is no number are skipped; a list
 // whose count is not smaller than its number of lines only sets the count.
 void pGridColumnsFromList(QTableWidget *grid, const QStringList &list);
+// Widens each column whose caption the header would cut to the width the caption needs; columns without a
+// caption keep their width. A list too narrow for its captions then scrolls instead of cutting them.
+void pKeepCaptionsWhole(QHeaderView *header);
+// The pane inside a frameless scroll area: a splitter's pane of many fields scrolls within its share of the
+// height instead of claiming all of it, so the list beside it keeps its rows and the splitter can be dragged.
+QScrollArea *oScrolledPane(QWidget *pane);
+// The list keeps room for that many rows below its header: where the page is smaller, the page scrolls
+// instead of squeezing the list to a strip.
+void pKeepRowsShown(QAbstractItemView *list, int rows = 5);
 // Appends a row with the object's name in column 1 and the object in column 0; the row becomes current.
 void pAddGridObject(QTableWidget *grid, TKXObject *object);
 // The object of the row (-1: the current row); nil for none.
 TKXObject *oGetGridObject(const QTableWidget *grid, int row = -1);
 // Detaches the observer from every row's object, then leaves only the header row.
 void pClearGridObjects(QTableWidget *grid, TKXObject *observer);
+// How a page writes a row of a grid that lists objects: the name and the page's own columns. The page's
+// pFollowModel rewrites every row through it, so that the grid shows what the model holds after any edit,
+// wherever it was made. A second filler replaces the first.
+using RowFiller = std::function<void(int row, TKXObject *object)>;
+void pSetRowFiller(QTableWidget *grid, RowFiller filler);
+// Rewrites every row of the grids inside the widget that have a row filler.
+void pFollowRows(QWidget *root);
 // Disabled edits get the same light grey on every style.
 void pApplyDisabledEditColour(QWidget *root);
 // Selection and header colours of the grids, horizontal lines in $DFDFDF.

@@ -1,5 +1,7 @@
 #include "PageListTab.h"
 
+#include "PageHelpers.h"
+
 #include "PageCommands.h"
 #include "TFrameQDParent.h"
 
@@ -18,7 +20,10 @@ namespace {
 class ExitFilter : public QObject
 {
 public:
-    ExitFilter(QObject *parent, std::function<void()> onExit) : QObject(parent), m_onExit(std::move(onExit)) {}
+    ExitFilter(QObject *parent, std::function<void()> onExit) : QObject(parent), m_onExit(std::move(onExit))
+    {
+        setObjectName(QStringLiteral("FieldExitWatch"));
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -77,6 +82,7 @@ PageListTab oBuildListTab(TFramesNorFrameDesktopPageControl *page, QWidget *tab,
     parts.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     parts.grid->setSelectionMode(QAbstractItemView::SingleSelection);
     parts.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PageHelpers::pKeepRowsShown(parts.grid);
     panelLayout->addWidget(parts.grid);
     layout->addWidget(panel, 1);
     QObject::connect(parts.grid, &QTableWidget::currentCellChanged, page,
@@ -94,4 +100,10 @@ PageListTab oBuildListTab(TFramesNorFrameDesktopPageControl *page, QWidget *tab,
 void pOnFieldExit(QWidget *field, std::function<void()> onExit)
 {
     field->installEventFilter(new ExitFilter(field, std::move(onExit)));
+}
+
+void pStopFieldExits(QWidget *page)
+{
+    if (page)
+        qDeleteAll(page->findChildren<QObject *>(QStringLiteral("FieldExitWatch")));
 }

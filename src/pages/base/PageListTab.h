@@ -50,3 +50,7 @@ PageListTab oBuildListTab(TFramesNorFrameDesktopPageControl *page, QWidget *tab,
 // Runs onExit whenever the user leaves the field, not when a popup of the field takes the focus (the
 // details' exit handlers). The watch goes with the field.
 void pOnFieldExit(QWidget *field, std::function<void()> onExit);
+// Ends the exit watches of every field inside the page. A page that goes calls it before its fields are
+// destroyed: the field with the focus loses it then, when the page's own parts (which the handlers use)
+// are gone already.
+void pStopFieldExits(QWidget *page);

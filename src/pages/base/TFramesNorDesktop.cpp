@@ -2,21 +2,36 @@
 
 #include "ControlTexts.h"
 #include "PageHelpers.h"
+#include "PageListTab.h"
 #include "TKXBAObject.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFramesNorDesktop::TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter)
+TFramesNorDesktop::TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter, Room room)
     : PageFrame(parent, adapter)
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_panelMain = new QWidget(this);
+    m_panelMain = new QWidget;
     m_panelMain->setObjectName(QStringLiteral("AdvPanelMain"));
-    outer->addWidget(m_panelMain);
+    if (room == Room::Scrolls) {
+        // Where the page area is smaller than the page's controls need (a small screen, a tall status area),
+        // the page scrolls instead of squeezing its fields and captions into a few pixels.
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("ScrollBoxPage"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(m_panelMain);
+        outer->addWidget(scroll);
+    } else {
+        m_panelMain->setParent(this);
+        outer->addWidget(m_panelMain);
+    }
     m_panelLayout = new QVBoxLayout(m_panelMain);
     m_panelLayout->setContentsMargins(0, 0, 0, 0);
 }
@@ -24,6 +39,8 @@ TFramesNorDesktop::TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter)
 TFramesNorDesktop::~TFramesNorDesktop()
 {
     pBeforeDestroy();
+    // The fields go after this: the one with the focus must not call into the parts already gone.
+    pStopFieldExits(this);
 }
 
 void TFramesNorDesktop::pSetStyle(quint8 styleNumber)
@@ -74,6 +91,12 @@ void TFramesNorDesktop::pAdjustComboDropWidth(QComboBox *combo)
     PageHelpers::pAdjustComboDropWidth(combo);
 }
 
+void TFramesNorDesktop::pFollowModel()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    PageHelpers::pFollowRows(this);
+}
+
 void TFramesNorDesktop::pSetGridColumns(QTableWidget *grid, const QStringList &list)
 {
     PageHelpers::pGridColumnsFromList(grid, list);
@@ -82,8 +105,10 @@ void TFramesNorDesktop::pSetGridColumns(QTableWidget *grid, const QStringList &l
     if (grid) {
         const QString key = grid->objectName() + QStringLiteral(".Columns");
         const QString headers = PageHelpers::strCaption(oGetAdapter(), key, QString());
-        if (!headers.isEmpty())
+        if (!headers.isEmpty()) {
             ControlTexts::bApplyPart(grid, ControlTexts::strPart(key), headers);
+            PageHelpers::pKeepCaptionsWhole(grid->horizontalHeader());
+        }
     }
 }
 

@@ -18,13 +18,18 @@ class TFramesNorDesktop : public PageFrame
 {
     Q_OBJECT
 public:
-    TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter);
+    // Whether the page scrolls where the page area is smaller than its controls need, or lays itself out
+    // for whatever room it gets.
+    enum class Room { Scrolls, Adapts };
+    TFramesNorDesktop(QWidget *parent, TKXBAObject *adapter, Room room = Room::Scrolls);
     ~TFramesNorDesktop() override;
 
     bool bSuppressEvents = false;
 
     void pSetStyle(quint8 styleNumber) override;
     quint8 iGetStyle() const { return m_style; }
+    // Every grid with a row filler (PageHelpers::pSetRowFiller) rewrites its rows from their objects.
+    void pFollowModel() override;
 
     // The nearest enclosing page; nil when there is none.
     TFramesNorDesktop *oGetParentDesktop() const;

@@ -1,5 +1,7 @@
 #include "TKXPropertyTree.h"
 
+#include "PageHelpers.h"
+
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TKXFieldPropertyColumn.h"
@@ -132,6 +134,7 @@ TKXFieldPropertyColumn *TKXPropertyTree::oAddColumn(const QString &caption, cons
         setColumnWidth(k, oColumn(k)->width());
         setColumnHidden(k, !oColumn(k)->isVisible());
     }
+    PageHelpers::pKeepCaptionsWhole(header());
     expandToDepth(0);
     return column;
 }

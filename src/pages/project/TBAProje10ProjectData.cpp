@@ -366,7 +366,7 @@ void TFrameProje10ProjectData::pShowAddresses(TQDContact *contact)
                 catalogue->pShowContacts(contact);
         } catch (const std::exception &error) {
             pShowErrorDialog(QStringLiteral("Adressen"), QStringLiteral("Das Adressbuch konnte nicht geöffnet werden."),
-                             QString::fromUtf8(error.what()));
+                             strUserText(error));
         }
     }
     if (m_data)

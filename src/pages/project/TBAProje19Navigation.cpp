@@ -139,10 +139,30 @@ public:
         }
         return QTreeWidgetItem::data(column, role);
     }
+    // Asks the object for its text now; a text that changed is laid out anew (a longer name is not cut),
+    // not only drawn when the tree happens to paint the node.
+    void pFollowText()
+    {
+        const QString before = m_text;
+        (void)data(0, Qt::DisplayRole);
+        if (m_text != before)
+            emitDataChanged();
+    }
+    // The picture of that index, set only when it is another one.
+    void pSetPicture(int image)
+    {
+        if (m_image == image)
+            return;
+        m_image = image;
+        QIcon icon = pictureOf(image, false);
+        icon.addPixmap(pictureOf(image, true).pixmap(16, 16), QIcon::Selected);
+        setIcon(0, icon);
+    }
 
 private:
     const TFrameProje19Navigation *m_page;
     mutable QString m_text;
+    int m_image = -1;
 };
 
 } // namespace
@@ -389,15 +409,21 @@ void TFrameProje19Navigation::pRefreshText(int index)
     QTreeWidgetItem *node = oGetNode(index);
     if (!node)
         return;
-    // Asked once now, so the node keeps a text also after its object has gone.
-    (void)node->text(0);
+    // Asked now, so the node keeps a text also after its object has gone.
+    auto *shown = static_cast<NavigationNode *>(node);
+    shown->pFollowText();
     m_tree->viewport()->update();
     int image = 0;
     if (auto *object = qobject_cast<TQDObject *>(oObjectOf(node)))
         image = object->iGetImageIndex();
-    QIcon icon = pictureOf(image, false);
-    icon.addPixmap(pictureOf(image, true).pixmap(16, 16), QIcon::Selected);
-    node->setIcon(0, icon);
+    shown->pSetPicture(image);
+}
+
+void TFrameProje19Navigation::pFollowModel()
+{
+    // A rename, on any page, shows in the tree at once.
+    for (int i = 0; i < m_nodes.size(); ++i)
+        pRefreshText(i);
 }
 
 QString TFrameProje19Navigation::VirtualStringTreeNavigationGetText(const QTreeWidgetItem *node) const

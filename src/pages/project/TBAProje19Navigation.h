@@ -94,6 +94,7 @@ public:
     TKXBusinessObject *oGetDraggedObject() const { return m_dragged; }
 
     void pSetStyle(quint8 style) override;
+    void pFollowModel() override;
 
 private:
     friend class TBAProje19Navigation;

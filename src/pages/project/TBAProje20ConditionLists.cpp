@@ -143,7 +143,7 @@ bool bDiffersFromCatalogue(const TQDBuilding *building, TKXBPConstruction *entry
 
 void reportFailure(const KXError &error)
 {
-    pShowErrorDialog(kDialogTitle, QStringLiteral("Der Katalog konnte nicht gelesen werden."), error.message());
+    pShowErrorDialog(kDialogTitle, QStringLiteral("Der Katalog konnte nicht gelesen werden."), error.text());
 }
 
 } // namespace
@@ -279,6 +279,7 @@ void TFrameProje20Condition::buildEnergySourceTab(QWidget *tab)
     layout->addWidget(bar);
 
     m_energySourceGrid = newGrid("AdvStringGrid_EnergySources");
+    PageHelpers::pKeepRowsShown(m_energySourceGrid);
     layout->addWidget(m_energySourceGrid, 1);
 
     auto *details = new QTabWidget;

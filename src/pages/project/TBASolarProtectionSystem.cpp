@@ -96,6 +96,7 @@ TFrameQDGuiSolarProtectionSystem::TFrameQDGuiSolarProtectionSystem(QWidget *pare
     m_tree->setColumnWidth(OrientationColumn, 75);
     m_tree->setColumnHidden(ZoneColumn, true);
     m_tree->setColumnHidden(OrientationColumn, true);
+    PageHelpers::pKeepCaptionsWhole(m_tree->header());
     m_tree->headerItem()->setTextAlignment(AreaColumn, Qt::AlignRight | Qt::AlignVCenter);
     m_tree->headerItem()->setTextAlignment(SVorhColumn, Qt::AlignCenter);
     m_tree->headerItem()->setTextAlignment(SZulColumn, Qt::AlignCenter);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPoint>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -159,8 +161,39 @@ void TFrameZones30ZoneMatrix::pLoadFromObject()
             fixed->setData(Qt::UserRole, object);
         }
     }
+    for (const QPoint &cell : markedCells(list))
+        m_grid->item(cell.y(), cell.x())->setText(kMarked);
+    pApplyCellColours();
+}
+
+void TFrameZones30ZoneMatrix::pFollowModel()
+{
+    // Filled anew only when the zones, their names or their relations are not those on show: a hint the
+    // user waits for is not cut off by an edit elsewhere.
+    auto *list = qobject_cast<TQDZones *>(oGetBusinessObject());
+    const QList<TQDZone *> zones = list ? list->zones() : QList<TQDZone *>();
+    bool same = m_grid->rowCount() == int(zones.size()) + 1 && m_grid->columnCount() == m_grid->rowCount();
+    for (int k = 1; same && k <= int(zones.size()); ++k)
+        same = zoneOf(m_grid->item(0, k)) == zones.at(k - 1) && m_grid->item(0, k)->text() == zones.at(k - 1)->GetaName()
+               && m_grid->item(k, 0)->text() == zones.at(k - 1)->GetaName();
+    if (same) {
+        QSet<QPoint> shown;
+        for (int row = 1; row < m_grid->rowCount(); ++row)
+            for (int column = 1; column < m_grid->columnCount(); ++column)
+                if (m_grid->item(row, column) && m_grid->item(row, column)->text() == kMarked)
+                    shown.insert(QPoint(column, row));
+        same = shown == markedCells(list);
+    }
+    if (!same)
+        pLoadFromObject();
+}
+
+QSet<QPoint> TFrameZones30ZoneMatrix::markedCells(const TQDZones *list)
+{
     // The calculation may name a relation from one side only: the pair is marked both ways.
-    for (int i = 1; i < size; ++i) {
+    QSet<QPoint> cells;
+    const QList<TQDZone *> zones = list ? list->zones() : QList<TQDZone *>();
+    for (int i = 1; i <= int(zones.size()); ++i) {
         QStringList related;
         zones.at(i - 1)->pGetRelatedZones(related);
         for (const QString &line : std::as_const(related)) {
@@ -168,11 +201,11 @@ void TFrameZones30ZoneMatrix::pLoadFromObject()
             const int j = int(zones.indexOf(other)) + 1;
             if (!other || j == i)
                 continue;
-            m_grid->item(i, j)->setText(kMarked);
-            m_grid->item(j, i)->setText(kMarked);
+            cells.insert(QPoint(j, i));
+            cells.insert(QPoint(i, j));
         }
     }
-    pApplyCellColours();
+    return cells;
 }
 
 void TFrameZones30ZoneMatrix::pApplyCellColours()

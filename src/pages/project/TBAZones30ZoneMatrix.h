@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 
 class QLabel;
 class QTableWidget;
@@ -37,6 +38,8 @@ public:
     TFrameZones30ZoneMatrix(QWidget *parent, TKXBAObject *adapter);
 
     void pLoadFromObject() override;
+    // The page only shows: it is filled anew when the model holds other zones, names or relations.
+    void pFollowModel() override;
     void pSetStyle(quint8 style) override;
 
     QTableWidget *oGetGrid() const { return m_grid; }
@@ -56,6 +59,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The data cells (column, row) of related pairs.
+    static QSet<QPoint> markedCells(const TQDZones *list);
     void pApplyCellColours();
     void pShowHint();
 

@@ -109,6 +109,7 @@ private:
     void pShareExit();
     void pShowShare();
     void pUpdatePartialUseRow();
+    void pFillPartialUseRow(int row);
     void pSelectPartialUseProfile();
     void pInsertPartialUse();
     void pPostPartialUse();
@@ -118,6 +119,7 @@ private:
     void buildDHWDemandTab(QWidget *tab);
     void pPrepareDHWDemands();
     void pLoadDHWDemands();
+    void pFillDHWDemandRow(int row);
     void OnDHWDemandWritten(QWidget *control);
     void pDHWDemandEditing(bool editing);
     void pDemandBasisRule();

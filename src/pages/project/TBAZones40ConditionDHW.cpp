@@ -5,6 +5,7 @@
 
 #include "NameValueCodec.h"
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "PageListTab.h"
 #include "TBAZones40ConditionControls.h"
 #include "TKXCurrency.h"
@@ -134,6 +135,7 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
                               [this] { pShowDHWDemand(); });
     // "Löschen" stays open while a demand is edited: deleting commits the edit first.
     m_demands.deleteWhileEditing = true;
+    PageHelpers::pSetRowFiller(m_demands.grid, [this](int row, TKXObject *) { pFillDHWDemandRow(row); });
     connect(m_demands.insert, &QAction::triggered, this, &TFrameZones40Condition::pInsertDHWDemand);
     connect(m_demands.post, &QAction::triggered, this, &TFrameZones40Condition::pPostDHWDemand);
     connect(m_demands.remove, &QAction::triggered, this, &TFrameZones40Condition::pDeleteDHWDemand);
@@ -240,8 +242,7 @@ void TFrameZones40Condition::pLoadDHWDemands()
         for (TKXDBObject *child : demands->children())
             if (auto *demand = qobject_cast<TQDDHWDemand *>(child)) {
                 pAddGridObject(m_demands.grid, demand);
-                m_demands.grid->setItem(m_demands.grid->rowCount() - 1, kGuidelineColumn,
-                                      new QTableWidgetItem(strGuideline(demand)));
+                pFillDHWDemandRow(m_demands.grid->rowCount() - 1);
             }
     const bool any = m_demands.grid->rowCount() > 0;
     if (any)
@@ -389,10 +390,17 @@ void TFrameZones40Condition::pUpdateDHWDemandRow()
     if (!demand)
         return;
     for (int row = 0; row < m_demands.grid->rowCount(); ++row)
-        if (oGetGridObject(m_demands.grid, row) == demand) {
-            m_demands.grid->setItem(row, 1, new QTableWidgetItem(demand->GetaName()));
-            m_demands.grid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(demand)));
-        }
+        if (oGetGridObject(m_demands.grid, row) == demand)
+            pFillDHWDemandRow(row);
+}
+
+void TFrameZones40Condition::pFillDHWDemandRow(int row)
+{
+    auto *demand = qobject_cast<TQDDHWDemand *>(oGetGridObject(m_demands.grid, row));
+    if (!demand)
+        return;
+    PageHelpers::pSetGridCell(m_demands.grid, row, 1, demand->GetaName());
+    PageHelpers::pSetGridCell(m_demands.grid, row, kGuidelineColumn, strGuideline(demand));
 }
 
 void TFrameZones40Condition::pInsertDHWDemand()
@@ -414,7 +422,7 @@ void TFrameZones40Condition::pInsertDHWDemand()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         pAddGridObject(m_demands.grid, added);
         const int row = m_demands.grid->rowCount() - 1;
-        m_demands.grid->setItem(row, kGuidelineColumn, new QTableWidgetItem(strGuideline(added)));
+        pFillDHWDemandRow(row);
         m_demands.grid->setCurrentCell(row, 0);
     }
     pShowDHWDemand();

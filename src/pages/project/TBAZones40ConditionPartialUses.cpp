@@ -58,6 +58,7 @@ void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
                                   {QStringLiteral("PartialUse"), QStringLiteral("AdvToolBarButton9"),
                                    QStringLiteral("AdvPopupMenuPartialUse"), QStringLiteral("Mischnutzung")},
                                   [this] { pShowPartialUse(); });
+    PageHelpers::pSetRowFiller(m_partialUses.grid, [this](int row, TKXObject *) { pFillPartialUseRow(row); });
     connect(m_partialUses.insert, &QAction::triggered, this, &TFrameZones40Condition::pInsertPartialUse);
     connect(m_partialUses.post, &QAction::triggered, this, &TFrameZones40Condition::pPostPartialUse);
     connect(m_partialUses.remove, &QAction::triggered, this, &TFrameZones40Condition::pDeletePartialUse);
@@ -127,9 +128,7 @@ void TFrameZones40Condition::pLoadPartialUses()
         for (TKXDBObject *child : uses->children())
             if (auto *use = qobject_cast<TQDPartialUse *>(child)) {
                 pAddGridObject(m_partialUses.grid, use);
-                const int row = m_partialUses.grid->rowCount() - 1;
-                PageHelpers::pSetGridCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
-                PageHelpers::pSetGridCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
+                pFillPartialUseRow(m_partialUses.grid->rowCount() - 1);
             }
     const bool any = m_partialUses.grid->rowCount() > 0;
     if (any)
@@ -213,11 +212,18 @@ void TFrameZones40Condition::pUpdatePartialUseRow()
     if (!use)
         return;
     for (int row = 0; row < m_partialUses.grid->rowCount(); ++row)
-        if (oGetGridObject(m_partialUses.grid, row) == use) {
-            PageHelpers::pSetGridCell(m_partialUses.grid, row, 1, use->GetaName());
-            PageHelpers::pSetGridCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
-            PageHelpers::pSetGridCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
-        }
+        if (oGetGridObject(m_partialUses.grid, row) == use)
+            pFillPartialUseRow(row);
+}
+
+void TFrameZones40Condition::pFillPartialUseRow(int row)
+{
+    auto *use = qobject_cast<TQDPartialUse *>(oGetGridObject(m_partialUses.grid, row));
+    if (!use)
+        return;
+    PageHelpers::pSetGridCell(m_partialUses.grid, row, 1, use->GetaName());
+    PageHelpers::pSetGridCell(m_partialUses.grid, row, ProfileColumn, strProfileName(use));
+    PageHelpers::pSetGridCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(use->GetnPartialUseArea().raw(), 2));
 }
 
 void TFrameZones40Condition::pSelectPartialUseProfile()
@@ -251,8 +257,7 @@ void TFrameZones40Condition::pInsertPartialUse()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         pAddGridObject(m_partialUses.grid, added);
         const int row = m_partialUses.grid->rowCount() - 1;
-        PageHelpers::pSetGridCell(m_partialUses.grid, row, ProfileColumn, strProfileName(added));
-        PageHelpers::pSetGridCell(m_partialUses.grid, row, AreaColumn, NameValueCodec::strFormatFixed(added->GetnPartialUseArea().raw(), 2));
+        pFillPartialUseRow(row);
         m_partialUses.grid->setCurrentCell(row, 0);
     }
     pShowPartialUse();

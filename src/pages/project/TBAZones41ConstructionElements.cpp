@@ -135,6 +135,7 @@ public:
         const int widths[] = {200, 75, 75, 75, 150, 70};
         for (int column = 0; column < 6; ++column)
             setColumnWidth(column, widths[column]);
+        PageHelpers::pKeepCaptionsWhole(header());
         headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         setSelectionMode(QAbstractItemView::SingleSelection);
@@ -308,11 +309,12 @@ void TFrameZones41ConstructionElements::buildTreeTab(QWidget *content)
     splitter->addWidget(m_tree);
     m_details = new QTabWidget;
     m_details->setObjectName(QStringLiteral("AdvOfficePager_DetailData"));
-    splitter->addWidget(m_details);
+    splitter->addWidget(PageHelpers::oScrolledPane(m_details));
     // The list shares the height with the details, so that a zone's elements can be seen together and
     // not only three of them at a time.
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({1, 1});
     layout->addWidget(splitter, 1);
     buildDetailTabs();
 
@@ -619,6 +621,13 @@ void TFrameZones41ConstructionElements::pPaintNode(QTreeWidgetItem *node)
     node->setIcon(NameColumn, image >= 0 ? nodeImages().at(image) : QIcon());
 }
 
+void TFrameZones41ConstructionElements::pFollowModel()
+{
+    const QScopedValueRollback quiet(bSuppressEvents, true);
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        pPaintNode(*it);
+}
+
 void TFrameZones41ConstructionElements::VirtualStringTreeBauteileResize(int width)
 {
     const bool narrow = width <= 600;
@@ -626,6 +635,7 @@ void TFrameZones41ConstructionElements::VirtualStringTreeBauteileResize(int widt
                           narrow ? 100 : 150, 70};
     for (int column = 0; column < 6; ++column)
         m_tree->setColumnWidth(column, widths[column]);
+    PageHelpers::pKeepCaptionsWhole(m_tree->header());
 }
 
 // ---- page: detail tabs --------------------------------------------------------------------------------

@@ -69,6 +69,9 @@ public:
 
     void pPrepare() override;
     void pLoadFromObject() override;
+    // Every row shows its element as it is now (an edit of an element changes its host's net area, a
+    // renamed zone the zone column).
+    void pFollowModel() override;
     void pLeave() override;
 
     // The zone part shown and its zone.

@@ -192,8 +192,14 @@ void TFrameZones41ConstructionElements::pSetInputShown(const char *name, bool sh
 {
     const QString base = QLatin1String(name);
     for (const QString &part : {base, QStringLiteral("Label_") + base, QStringLiteral("LabelUnit_") + base})
-        if (QWidget *widget = findChild<QWidget *>(part))
+        if (QWidget *widget = findChild<QWidget *>(part)) {
+            // A line the rules leave out keeps its place: the lines below must not move up under the
+            // pointer while the user picks a type and goes on to the next field.
+            QSizePolicy policy = widget->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            widget->setSizePolicy(policy);
             widget->setVisible(shown);
+        }
 }
 
 void TFrameZones41ConstructionElements::pReloadInput(const char *name)
@@ -568,6 +574,9 @@ void TFrameZones41ConstructionElements::pApplyConstructionTypeRules(TQDConstruct
     }
     if (!surface->isHidden())
         m_binder->reload(control<QWidget>("AdvEdit_nAlpha"));
+    // The element lays itself by its type (a roof made of a new upright wall lies flat): shown as it lies.
+    for (const char *name : {"AdvComboBox_eInclines", "AdvComboBox_eOrientations"})
+        m_binder->reload(control<QWidget>(name));
 }
 
 void TFrameZones41ConstructionElements::pApplyWallCeilingRule(TQDConstructionElement *element)

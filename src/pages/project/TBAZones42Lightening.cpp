@@ -175,6 +175,7 @@ TFrameZones42Lightening::TFrameZones42Lightening(QWidget *parent, TKXBAObject *a
                               {QStringLiteral("Domain"), QStringLiteral("AdvToolBarButton_DomainfPopup"),
                                QStringLiteral("AdvPopupMenu_Domain"), QStringLiteral("Beleuchtungsbereiche")},
                               [this] { pLoadDomain(); });
+    PageHelpers::pSetRowFiller(m_domains.grid, [this](int row, TKXObject *) { pUpdateRow(row); });
     // The names this page's commands and controls are known by.
     for (QAction *action : {m_domains.insert, m_domains.post, m_domains.remove})
         action->setProperty("category", QStringLiteral("LighteningDomain"));

@@ -32,7 +32,7 @@ const QString kDeleteTitle = QStringLiteral("Bestätigen");
 
 void reportFailure(const KXError &error)
 {
-    pShowErrorDialog(QStringLiteral("Aufbauten"), QStringLiteral("Der Katalog konnte nicht gelesen werden."), error.message());
+    pShowErrorDialog(QStringLiteral("Aufbauten"), QStringLiteral("Der Katalog konnte nicht gelesen werden."), error.text());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,7 +49,7 @@ TFrameCircu51CircuitDistribution::TFrameCircu51CircuitDistribution(QWidget *pare
 
     m_pager = new QTabWidget;
     m_pager->setObjectName(QStringLiteral("AdvOfficePager_DistributionMain"));
-    splitter->addWidget(m_pager);
+    splitter->addWidget(PageHelpers::oScrolledPane(m_pager));
     const struct
     {
         Level level;

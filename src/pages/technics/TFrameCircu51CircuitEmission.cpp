@@ -98,7 +98,7 @@ TFrameCircu51CircuitEmission::TFrameCircu51CircuitEmission(QWidget *parent, TKXB
     scroll->setWidget(content);
     firstLayout->addWidget(scroll);
     m_pager->addTab(first, QStringLiteral("Allgemein"));
-    splitter->addWidget(m_pager);
+    splitter->addWidget(PageHelpers::oScrolledPane(m_pager));
     panelLayout->addWidget(splitter, 1);
 
     auto *general = new QGroupBox(QStringLiteral("Allgemein"));

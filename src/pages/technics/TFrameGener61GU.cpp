@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -158,6 +159,7 @@ void TFrameGener61GU::buildGeneratorTab(QWidget *tab)
 
     m_grid = new QTableWidget(panel);
     m_grid->setObjectName(QStringLiteral("AdvStringGridErzeuger"));
+    PageHelpers::pSetRowFiller(m_grid, [this](int row, TKXObject *generator) { pFillGeneratorRow(generator, row); });
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -211,7 +213,7 @@ void TFrameGener61GU::buildGeneratorTab(QWidget *tab)
         if (!bSuppressEvents)
             pDetailsTabChosen(index);
     });
-    splitter->addWidget(m_details);
+    splitter->addWidget(PageHelpers::oScrolledPane(m_details));
     panelLayout->addWidget(splitter, 1);
     layout->addWidget(panel);
 
@@ -295,6 +297,19 @@ void TFrameGener61GU::pLoadFromObject()
         pEnableGeneratorControls(false);
         pGridClicked();
     }
+}
+
+void TFrameGener61GU::pFollowModel()
+{
+    TQDGenerators *list = oGetGeneratorList();
+    const QList<TKXDBObject *> generators = list ? list->children() : QList<TKXDBObject *>();
+    bool sameRows = m_grid->rowCount() == generators.size();
+    for (int row = 0; sameRows && row < generators.size(); ++row)
+        sameRows = oGetGridObject(m_grid, row) == generators.at(row);
+    if (sameRows)
+        TFramesNorDesktop::pFollowModel();
+    else
+        pLoadFromObject();
 }
 
 void TFrameGener61GU::pShowUnit(TKXObject *unit)

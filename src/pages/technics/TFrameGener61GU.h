@@ -33,6 +33,8 @@ public:
 
     void pPrepare() override;
     void pLoadFromObject() override;
+    // The grid's rows show the generators as they are now; a generator that came or went fills it anew.
+    void pFollowModel() override;
     void pLeave() override;
     void pSetStyle(quint8 styleNumber) override;
 

@@ -55,6 +55,8 @@ public:
     void pPrepare() override;
     // Builds the three grids from the adapter's technics.
     void pLoadFromObject() override;
+    // The page only shows: it is filled anew from the model.
+    void pFollowModel() override { pLoadFromObject(); }
     void pSetStyle(quint8 styleNumber) override;
 
     QTableView *oGetGrid(const QString &name) const;

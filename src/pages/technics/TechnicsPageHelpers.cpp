@@ -145,6 +145,7 @@ ListDetailController::ListDetailController(TFramesNorDesktop *page, const Parts 
         if (!m_page->bSuppressEvents && row != previous)
             pRunShowSelected();
     });
+    PageHelpers::pSetRowFiller(parts.grid, [this](int, TKXObject *child) { pUpdateRow(child); });
 }
 
 void ListDetailController::pLoad(TKXDBObject *list)

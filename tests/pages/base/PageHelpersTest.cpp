@@ -55,6 +55,39 @@ TEST(GridObjects, RowsCarryTheirObjectAndClearingDetachesTheObserver)
     kxFree(observer);
 }
 
+TEST(GridColumns, FillerColumnTakesTheRoomOnceTheGridIsLaidOut)
+{
+    // Filled while the grid is narrower than its fixed columns (a page not laid out yet): the filler keeps a
+    // readable width and takes the room when the grid gets its size.
+    QTableWidget grid;
+    grid.resize(100, 200);
+    PageHelpers::pGridColumnsFromList(&grid, {"3", "Name=0", "Fläche=80", "Anzahl=60"});
+    EXPECT_GE(grid.columnWidth(0), 80);
+    grid.show();
+    grid.resize(600, 200);
+    EXPECT_EQ(grid.columnWidth(0), 600 - 17 - 140);
+}
+
+TEST(GridObjects, RowsFollowTheirObjectsThroughTheRowFillerAndForgetFreedOnes)
+{
+    QTableWidget grid(0, 3);
+    auto *room = kxCreate<TKXBusinessObject>();
+    room->SetaName("Flur");
+    auto *hall = kxCreate<TKXBusinessObject>();
+    PageHelpers::pAddGridObject(&grid, room);
+    PageHelpers::pAddGridObject(&grid, hall);
+    PageHelpers::pSetRowFiller(&grid, [&grid](int row, TKXObject *object) {
+        PageHelpers::pSetGridCell(&grid, row, 2, static_cast<TKXBusinessObject *>(object)->GetaName().toUpper());
+    });
+    room->SetaName("Halle");
+    kxFree(hall);
+    EXPECT_EQ(PageHelpers::oGetGridObject(&grid, 1), nullptr);
+    PageHelpers::pFollowRows(&grid);
+    EXPECT_EQ(grid.item(0, 2)->text(), "HALLE");
+    EXPECT_EQ(grid.item(1, 2), nullptr);
+    kxFree(room);
+}
+
 TEST(Combos, SelectTextAndDropWidth)
 {
     QComboBox combo;

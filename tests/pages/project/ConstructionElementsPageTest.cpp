@@ -10,6 +10,7 @@
 #include "TQDVariant.h"
 #include "UserInput.h"
 
+#include <QHeaderView>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QMenu>
@@ -386,10 +387,13 @@ TEST_F(ConstructionElementsPage, ColumnWidthsFollowTheTreesWidth)
     };
     for (const Case &c : {Case{600, {228, 70, 70, 50, 100, 70}}, Case{800, {333, 75, 75, 75, 150, 70}}}) {
         page->VirtualStringTreeBauteileResize(c.width);
-        QList<int> widths;
-        for (int column = 0; column < 5; ++column)
+        // Each column has its share of the width, or more where its caption needs more to stay whole.
+        QList<int> widths, expected;
+        for (int column = 0; column < 5; ++column) {
             widths.append(tree()->columnWidth(column));
-        EXPECT_EQ(widths, c.columns.mid(0, 5)) << c.width;
+            expected.append(qMax(c.columns.at(column), tree()->header()->sectionSizeHint(column)));
+        }
+        EXPECT_EQ(widths, expected) << c.width;
         // The last column takes what room the tree has beyond the others.
         EXPECT_GE(tree()->columnWidth(5), c.columns.last()) << c.width;
     }

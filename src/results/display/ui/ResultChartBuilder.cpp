@@ -118,6 +118,15 @@ void buildPie(QChart *chart, const ResultChartDescription &description)
 
 } // namespace
 
+void ResultChartBuilder::clear(QChart *chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
 void ResultChartBuilder::pUseGermanNumbers(QChart *chart)
 {
     chart->setLocale(QLocale(QLocale::German, QLocale::Germany));

@@ -17,6 +17,10 @@ void pUseGermanNumbers(QChart *chart);
 // A new chart (the caller owns it) holding the description's series, axes and legend.
 QChart *build(const ResultChartDescription &description);
 
+// Takes every series and axis off the chart and frees them, so a chart drawn again holds only the new ones
+// (a chart hands a removed axis back to the caller instead of freeing it).
+void clear(QChart *chart);
+
 // The chart of a description drawn on white into an image of `size`, without any window.
 QImage image(const ResultChartDescription &description, const QSize &size);
 

@@ -3,6 +3,7 @@
 #include "ResultChartBuilder.h"
 #include "IterationGrid.h"
 #include "IterationGridTable.h"
+#include "ResultChartBuilder.h"
 #include "ResultTreeFill.h"
 #include "TFrameResultCharts.h"
 #include "TQDBuilding.h"
@@ -129,9 +130,7 @@ void TFrameDozav15DetailResults::pFillIterations()
 
 void TFrameDozav15DetailResults::pFillComparison()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis);
+    ResultChartBuilder::clear(m_chart);
     auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
     ProjectVariants *project = object ? ProjectVariants::of(object) : nullptr;
     const auto energy = VariantComparison::Energy(m_energy->currentIndex());

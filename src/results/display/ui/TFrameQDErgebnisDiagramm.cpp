@@ -2,6 +2,7 @@
 
 #include "ResultChartBuilder.h"
 #include "ProjectContext.h"
+#include "ResultChartBuilder.h"
 #include "TQDBuilding.h"
 #include "TQDObjectFactory.h"
 #include "TQDResultViewNodes.h"
@@ -101,12 +102,8 @@ TFrameQDErgebnisDiagramm::TFrameQDErgebnisDiagramm(QWidget *parent, TKXBAObject 
 
 void TFrameQDErgebnisDiagramm::pDrawBars(QChart *chart, const QList<ResultViewFigures::Bar> &bars)
 {
-    chart->removeAllSeries();
-    // A removed axis is the caller's to free; left alive, its labels stayed on the chart.
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    // Removed axes left alive kept their labels on the chart.
+    ResultChartBuilder::clear(chart);
     for (QGraphicsItem *item : chart->childItems())
         if (item->data(kBarLabelKey).isValid())
             delete item;

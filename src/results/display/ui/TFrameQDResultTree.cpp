@@ -2,6 +2,7 @@
 
 #include "CaptionLines.h"
 #include "MessageDialogs.h"
+#include "PageHelpers.h"
 #include "ResultTreeCells.h"
 #include "TKXBAObject.h"
 #include "TKXResult.h"
@@ -61,6 +62,7 @@ TFrameQDResultTree::TFrameQDResultTree(QWidget *parent, TKXBAObject *adapter) : 
     const int widths[kFixedColumns] = {250, 90, 100, 60};
     for (int column = 0; column < kFixedColumns; ++column)
         m_tree->setColumnWidth(column, widths[column]);
+    PageHelpers::pKeepCaptionsWhole(m_tree->header());
     m_tree->headerItem()->setTextAlignment(ResultTreeCells::Value, Qt::AlignRight | Qt::AlignVCenter);
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
@@ -137,6 +139,7 @@ void TFrameQDResultTree::pAddObject(QTreeWidgetItem *parent, TKXBusinessObject *
                 m_tree->headerItem()->setTextAlignment(kFixedColumns + month, Qt::AlignRight | Qt::AlignVCenter);
                 m_tree->setColumnWidth(kFixedColumns + month, 75);
             }
+            PageHelpers::pKeepCaptionsWhole(m_tree->header());
         }
         first = 12;
         Q_UNUSED(year);

@@ -28,6 +28,7 @@
 #include <QStackedLayout>
 #include <QSvgGenerator>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -125,6 +126,8 @@ void TFrameResultCharts::pBuildControls()
     m_content = new QWidget(oGetPanelMain());
     m_content->setObjectName(QStringLiteral("Panel_Content"));
     m_content->installEventFilter(this);
+    // The panels share the height by rule: below this the page scrolls, so that the table keeps rows to read.
+    m_content->setMinimumHeight(520);
     oGetPanelLayout()->addWidget(m_content, 1);
 
     auto *header = new QWidget(m_content);
@@ -160,8 +163,10 @@ void TFrameResultCharts::pBuildControls()
     m_chartPanel->setObjectName(QStringLiteral("Panel_Chart"));
     auto *chartLayout = new QVBoxLayout(m_chartPanel);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    auto *tools = new QHBoxLayout;
-    chartLayout->addLayout(tools);
+    // A tool bar keeps each button whole: those the panel has no room for move behind its extension arrow.
+    auto *tools = new QToolBar(m_chartPanel);
+    tools->setObjectName(QStringLiteral("ToolBar_Chart"));
+    chartLayout->addWidget(tools);
     m_kindBar = newButton(m_chartPanel, "Button_Bar", QStringLiteral("Balkendiagramm (monatl.)"), true);
     m_kindYearBar = newButton(m_chartPanel, "Button_YearBar", QStringLiteral("yr"), true);
     // The short caption is the button's own; the tooltip says it in words.
@@ -177,7 +182,6 @@ void TFrameResultCharts::pBuildControls()
     m_stacked->setChecked(true);
     for (QToolButton *button : {m_kindBar, m_kindYearBar, m_kindPie, m_view3D, m_stacked, m_sideBySide, copy, save})
         tools->addWidget(button);
-    tools->addStretch(1);
     m_chartHost = new QWidget(m_chartPanel);
     auto *stack = new QStackedLayout(m_chartHost);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -695,7 +699,22 @@ void TFrameResultCharts::pLayoutPanels()
 void TFrameResultCharts::pFitTableColumns()
 {
     // The grid's inner width is the table width: the columns then fill it without a scroll bar.
-    const QList<int> widths = ResultCharts::tableColumnWidths(m_grid->viewport()->width() + 5);
+    QList<int> widths = ResultCharts::tableColumnWidths(m_grid->viewport()->width() + 5);
+    // The month names stay whole: the name column gives up what they need beyond their share while its own
+    // caption fits; a table narrower still scrolls.
+    const QHeaderView *header = m_grid->horizontalHeader();
+    const auto captionWidth = [this, header](int column) {
+        const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
+        return item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
+    };
+    int needed = 0;
+    for (int column = 2; column < widths.size() - 1; ++column)
+        if (const int whole = captionWidth(column); widths[column] < whole) {
+            needed += whole - widths[column];
+            widths[column] = whole;
+        }
+    if (widths.size() > 1)
+        widths[1] = std::max(widths[1] - needed, captionWidth(1));
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, std::max(0, widths[column]));
 }

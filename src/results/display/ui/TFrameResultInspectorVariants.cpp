@@ -2,6 +2,7 @@
 
 #include "ResultChartBuilder.h"
 #include "ProjectContext.h"
+#include "ResultChartBuilder.h"
 #include "ResultTreeFill.h"
 #include "TFrameQDResultInspector.h"
 #include "TQDObjectFactory.h"
@@ -45,9 +46,7 @@ TFrameResultInspectorVariants::TFrameResultInspectorVariants(QWidget *parent, TK
 
 void TFrameResultInspectorVariants::pLoadFromObject()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis);
+    ResultChartBuilder::clear(m_chart);
     auto *node = qobject_cast<TQDObject *>(oGetBusinessObject());
     auto *factory = node ? dynamic_cast<TQDObjectFactory *>(node->oGetProjectContext()) : nullptr;
     // Dwellings compare the residential kernel's figures, which this program does not have: no bars.

@@ -92,14 +92,15 @@ Qt::Alignment XMLTreeView::columnAlignment(int column) const
 void XMLTreeView::SetFittedColumn(int column, int minimumWidth)
 {
     m_fittedColumns.insert(column, minimumWidth);
-    header()->resizeSection(column, minimumWidth);
+    header()->resizeSection(column, std::max(minimumWidth, header()->sectionSizeHint(column)));
 }
 
 void XMLTreeView::fitColumns()
 {
     // Measured over the expanded rows (indentation and row fonts included), so only after the expansion.
     for (auto it = m_fittedColumns.cbegin(); it != m_fittedColumns.cend(); ++it)
-        header()->resizeSection(it.key(), std::max(it.value(), sizeHintForColumn(it.key())));
+        header()->resizeSection(it.key(), std::max({it.value(), sizeHintForColumn(it.key()),
+                                                    header()->sectionSizeHint(it.key())}));
 }
 
 void XMLTreeView::applyExpansion(const QModelIndex &parent)

@@ -21,6 +21,7 @@
 #include "TestOutput.h"
 #include "XMLTreeView.h"
 
+#include <QAbstractAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -203,6 +205,16 @@ TEST_F(BuildingResultPages, TheDetailPageShowsTheIterationsAndComparesTheVariant
     EXPECT_EQ(bars->barSets().at(0)->color(), QColor(255, 102, 102));
     EXPECT_EQ(bars->barSets().at(1)->color(), QColor(0, 213, 0));
     EXPECT_GT(bars->barSets().at(1)->at(1), bars->barSets().at(0)->at(0));
+
+    // Another choice draws the comparison anew; the axes of the last drawing go with it.
+    QList<QPointer<QAbstractAxis>> replaced;
+    for (QAbstractAxis *axis : page->oGetComparisonChart()->axes())
+        replaced << axis;
+    ASSERT_FALSE(replaced.isEmpty());
+    page->oGetComboBasis()->setCurrentIndex(0);
+    for (const QPointer<QAbstractAxis> &axis : replaced)
+        EXPECT_TRUE(axis.isNull()) << "an axis of the last drawing lives on";
+    EXPECT_EQ(page->oGetComparisonChart()->axes().size(), replaced.size());
 }
 
 namespace {

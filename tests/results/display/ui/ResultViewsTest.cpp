@@ -29,6 +29,7 @@
 #include "TQDBuildingResult.h"
 #include "TQDObjectResults.h"
 
+#include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QApplication>
 #include <QBarSet>
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -441,6 +443,23 @@ TEST_F(DockedViews, TheVariantComparisonShowsEnergiesPerSquareMetreOfVariantsWit
         zones[i]->SetnA_NGF(zoneAreas[i]);
     mainBuilding->pSetKernelSizes(sizes[0], sizes[1], sizes[2], sizes[3]);
     sample().pCalculate();
+}
+
+// Each refresh draws the chart anew: the axes it replaces are freed, not left to pile up with every refresh.
+TEST_F(DockedViews, RefreshingTheVariantComparisonFreesTheAxesItReplaces)
+{
+    QChart *chart = views().oGetVariantsPage()->oGetChart();
+    views().pRefreshVariantResults();
+    for (int round = 0; round < 3; ++round) {
+        QList<QPointer<QAbstractAxis>> replaced;
+        for (QAbstractAxis *axis : chart->axes())
+            replaced << axis;
+        ASSERT_EQ(replaced.size(), 2) << round;
+        views().pRefreshVariantResults();
+        for (const QPointer<QAbstractAxis> &axis : replaced)
+            EXPECT_TRUE(axis.isNull()) << "round " << round << ": an axis of the last drawing lives on";
+        EXPECT_EQ(chart->axes().size(), 2) << round;
+    }
 }
 
 TEST_F(DockedViews, AChangeEnablesTheRefreshButtonsAndACalculationDisablesThem)

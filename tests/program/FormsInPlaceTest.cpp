@@ -1,0 +1,110 @@
+// Forms a hand can work in: a field stays where it was while the user goes through a form, the navigation's
+// edge moves where it is dragged, a new element starts with values that fit its kind.
+#include "AssembledProgram.h"
+
+#include <QDockWidget>
+
+namespace {
+
+class FormsInPlace : public AssembledProgram
+{
+protected:
+    template <class W = QWidget> static W *control(QWidget *page, const char *name)
+    {
+        W *found = nullptr;
+        for (W *w : page ? page->findChildren<W *>(QLatin1String(name)) : QList<W *>())
+            if (w->isVisible() || !found)
+                found = w;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // The zone's element page with a new element on it.
+    QWidget *pageWithNewElement()
+    {
+        QWidget *page = pick(QStringLiteral("Bauteile"));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        QWidget *insert = control(page, "AdvToolBarButton_Insert");
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(insert, QStringLiteral("Neues Bauteil")));
+        return page;
+    }
+    // The mouse pressed at the point of the window, moved by the offset and released there.
+    void drag(QPoint from, QPoint by)
+    {
+        QWindow *handle = m_window->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        QTest::mouseMove(handle, from);
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(handle, from + by * step / 4);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, from + by);
+        settle();
+    }
+};
+
+// Whatever type the user picks, the fields below the type keep their place: a value typed next goes into
+// the field the pointer was on.
+TEST_F(FormsInPlace, AnElementsFieldsStayInPlaceWhenItsTypeChanges)
+{
+    start();
+    newProject();
+    QWidget *page = pageWithNewElement();
+    ASSERT_NE(page, nullptr);
+    auto *type = control<QComboBox>(page, "AdvComboBox_ConstructionType");
+    ASSERT_NE(type, nullptr);
+    const char *const fields[] = {"AdvEdit_nUWert", "AdvEdit_nArea"};
+    QList<int> places;
+    for (const char *name : fields)
+        places << onscreen::rectInWindow(control(page, name)).top();
+    for (const char *kind : {"Bodenplatte gegen Erdreich", "Dach", "Wand zu anderer Zone", "Wand gegen Erdreich",
+                             "Decke gegen Außenluft", "aufgeständerter Fußboden", "Außenwand"}) {
+        ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(type, QString::fromUtf8(kind)));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(onscreen::rectInWindow(control(page, fields[i])).top(), places[i]) << kind << ": " << fields[i];
+    }
+    // What is typed after the type goes where it was aimed.
+    ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(type, QString::fromUtf8("Bodenplatte gegen Erdreich")));
+    ASSERT_NO_FATAL_FAILURE(onscreen::fill(control<QLineEdit>(page, "AdvEdit_nArea"), QStringLiteral("120")));
+    EXPECT_EQ(control<QLineEdit>(page, "AdvEdit_nArea")->text(), QStringLiteral("120,00"));
+}
+
+// A new element made a roof is shown lying flat, not upright like the new wall it was.
+TEST_F(FormsInPlace, ANewRoofIsShownLyingFlat)
+{
+    start();
+    newProject();
+    QWidget *page = pageWithNewElement();
+    ASSERT_NE(page, nullptr);
+    auto *incline = control<QComboBox>(page, "AdvComboBox_eInclines");
+    auto *orientation = control<QComboBox>(page, "AdvComboBox_eOrientations");
+    EXPECT_EQ(incline->currentText(), QString::fromUtf8("senkrecht (90°)"));
+    EXPECT_EQ(orientation->currentText(), QStringLiteral("Nord"));
+    ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(control<QComboBox>(page, "AdvComboBox_ConstructionType"),
+                                                 QStringLiteral("Dach")));
+    EXPECT_EQ(incline->currentText(), QString::fromUtf8("horizontal (0°)"));
+    // A pitch the user gives stays, with the direction the coupling gives it.
+    ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(incline, QString::fromUtf8("geneigt 30°")));
+    ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(orientation, QString::fromUtf8("Süd")));
+    for (const char *kind : {"Außenwand", "Dach"})
+        ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(control<QComboBox>(page, "AdvComboBox_ConstructionType"),
+                                                     QString::fromUtf8(kind)));
+    EXPECT_EQ(incline->currentText(), QString::fromUtf8("geneigt 30°"));
+    EXPECT_EQ(orientation->currentText(), QString::fromUtf8("Süd"));
+}
+
+// The navigation widens when its edge is dragged, so that the names in its tree can be read whole.
+TEST_F(FormsInPlace, TheNavigationWidensWhenItsEdgeIsDragged)
+{
+    start();
+    newProject();
+    ASSERT_NE(pick(QStringLiteral("Bauteile")), nullptr);
+    QDockWidget *navigation = navigationDock();
+    const int narrow = navigation->width();
+    // The edge between the navigation and the page, half way down.
+    const QRect dock = onscreen::rectInWindow(navigation);
+    ASSERT_NO_FATAL_FAILURE(drag(QPoint(dock.right() + 3, dock.center().y()), QPoint(120, 0)));
+    EXPECT_GE(navigation->width(), narrow + 100);
+}
+
+} // namespace

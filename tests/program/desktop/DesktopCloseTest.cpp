@@ -1,0 +1,216 @@
+// The main window closed from the desktop, in the states a consultant's walk reaches: through the window
+// manager's close (what its title bar's close button sends) and by a tool that destroys the window without
+// asking it (xdotool's "windowclose"). Either way the program ends once the window is gone, asking first
+// about unsaved changes; a destroyed window used to leave the process running with nothing on the screen,
+// and its changes were lost unasked. Runs on the X11 platform under xvfb-run; openbox is started here.
+#include "AssembledProgram.h"
+
+#include "TQDProjectContainer.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+const QString kUnsaved = QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?");
+
+bool waitFor(const std::function<bool()> &done, int milliseconds = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QTest::qWait(20);
+    return done();
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The program's message loop ends once its last window is closed (the test runs none, so the signal of that
+// moment does not come): no window of the program is on the screen any more.
+bool bNoWindowLeft()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            return false;
+    return true;
+}
+
+class DesktopClose : public AssembledProgram
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AssembledProgram::SetUpTestSuite();
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            return;
+        s_windowManager = new QProcess;
+        s_windowManager->start(openbox, {QStringLiteral("--sm-disable")});
+        s_windowManager->waitForStarted(10000);
+        // The manager has taken the screen once it names itself on the root window.
+        waitFor([] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            xprop.waitForFinished(5000);
+            return xprop.readAllStandardOutput().contains("window id");
+        });
+    }
+    static void TearDownTestSuite()
+    {
+        if (!s_windowManager)
+            return;
+        s_windowManager->terminate();
+        s_windowManager->waitForFinished(5000);
+        delete s_windowManager;
+        s_windowManager = nullptr;
+    }
+
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X11 platform: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+        if (!s_windowManager || s_windowManager->state() != QProcess::Running)
+            GTEST_SKIP() << "needs openbox and xdotool";
+        installTemplates();
+    }
+
+    // The window on the screen, framed by the window manager.
+    void expectOnScreen()
+    {
+        ASSERT_TRUE(waitFor([this] { return m_window->windowHandle() && m_window->windowHandle()->isExposed(); }))
+            << "the window is not on the screen";
+    }
+    // The close the window manager sends (its title bar's close button, Alt+F4).
+    void closeByWindowManager()
+    {
+        const QString id = QString::number(m_window->winId());
+        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")}));
+    }
+    // The window destroyed by a tool, without a close request.
+    void destroyFromOutside() { ASSERT_TRUE(xdotool({QStringLiteral("windowclose"), QString::number(m_window->winId())})); }
+
+    // The program has ended: its last window closed, nothing of it left on the screen, the project freed.
+    void expectEnded()
+    {
+        ASSERT_TRUE(waitFor([] { return bNoWindowLeft(); })) << "the program goes on without a window";
+        EXPECT_EQ(project(), nullptr);
+    }
+
+    // A change typed into the project data, as the user makes it.
+    void change(const QString &text)
+    {
+        QWidget *page = pick(QStringLiteral("Projektdaten"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(page, "AdvEdit_ObjectName1"), text));
+        ASSERT_TRUE(command(QStringLiteral("acProjectSave"))->isEnabled());
+    }
+
+    // The calculated tutorial after a report, the "Über..." box, a new variant and both modes.
+    void walk()
+    {
+        ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
+        ASSERT_NO_FATAL_FAILURE(expectOnScreen());
+        ASSERT_NO_FATAL_FAILURE(calculate());
+        auto *reports = m_window->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Reports"));
+        onscreen::whenShown([](QWidget *w) { return qobject_cast<QDialog *>(w) && w->windowTitle() == QLatin1String("Eingabeprotokoll"); },
+                            [](QWidget *report) { static_cast<QDialog *>(report)->reject(); },
+                            [&] { onscreen::pickFromMenuOf(reports, QStringLiteral("Eingabeprotokoll")); }, "the report window");
+        auto *help = m_window->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Help"));
+        onscreen::whenShown([](QWidget *w) { return w->objectName() == QLatin1String("TFormQDGuiSplashDurvik"); },
+                            [](QWidget *about) {
+                                onscreen::click(about->findChild<QAbstractButton *>(QStringLiteral("AdvGlowButton_Close")));
+                            },
+                            [&] { onscreen::pickFromMenuOf(help, QStringLiteral("Über...")); }, "the about box");
+        m_dialogs.answerInput(QStringLiteral("Sanierung"));
+        onscreen::pickFromMenuOf(m_window->findChild<QToolButton *>(QStringLiteral("AdvToolBarMenuButton_Variants")),
+                                 QStringLiteral("Neu"));
+        ASSERT_EQ(variantTabs()->count(), 2);
+        ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(variantTabs(), variantTabs()->tabText(0)));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("AdvToolBarButton_Mode")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("AdvToolBarButton_Mode")));
+        EXPECT_TRUE(m_window->isVisible());
+    }
+
+    static QProcess *s_windowManager;
+};
+
+QProcess *DesktopClose::s_windowManager = nullptr;
+
+} // namespace
+
+TEST_F(DesktopClose, AWindowDestroyedWithoutChangesEndsTheProgramWithoutAQuestion)
+{
+    start();
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen());
+    ASSERT_NO_FATAL_FAILURE(newProject());
+    ASSERT_NO_FATAL_FAILURE(destroyFromOutside());
+    ASSERT_NO_FATAL_FAILURE(expectEnded());
+    EXPECT_FALSE(m_dialogs.bShown(kUnsaved));
+}
+
+// Destroyed with changes: the question comes; "Abbrechen" brings the window back on the screen to go on
+// working, and the window manager's close asks again and, with "Nein", ends.
+TEST_F(DesktopClose, AWindowDestroyedWithChangesAsksAndComesBackWhenTheUserGoesOn)
+{
+    start();
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen());
+    ASSERT_NO_FATAL_FAILURE(newProject());
+    ASSERT_NO_FATAL_FAILURE(change(QStringLiteral("Rathaus")));
+    const WId destroyed = m_window->winId();
+    m_dialogs.answer(KXModalResult::Cancel);
+    ASSERT_NO_FATAL_FAILURE(destroyFromOutside());
+    ASSERT_TRUE(waitFor([this] { return m_dialogs.bShown(kUnsaved); })) << "no question about the changes";
+    ASSERT_TRUE(waitFor([&] { return m_window->winId() != destroyed && m_window->windowHandle()->isExposed(); }))
+        << "the window did not come back";
+    EXPECT_FALSE(bNoWindowLeft());
+    EXPECT_NE(project(), nullptr);
+    EXPECT_TRUE(command(QStringLiteral("acProjectSave"))->isEnabled());
+
+    m_dialogs.answer(KXModalResult::No);
+    ASSERT_NO_FATAL_FAILURE(closeByWindowManager());
+    ASSERT_NO_FATAL_FAILURE(expectEnded());
+    EXPECT_EQ(m_dialogs.count(DialogKind::Question), 2);
+}
+
+// After a report, a dialog, a new variant and a change of mode, all saved: the window manager's close ends
+// the program without a question.
+TEST_F(DesktopClose, AfterAWalkThroughReportsDialogsVariantsAndModesTheCloseEndsTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(walk());
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acProjectSave")));
+    ASSERT_FALSE(command(QStringLiteral("acProjectSave"))->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(closeByWindowManager());
+    ASSERT_NO_FATAL_FAILURE(expectEnded());
+    EXPECT_FALSE(m_dialogs.bShown(kUnsaved));
+}
+
+// The same walk with a change left unsaved and the window destroyed: the question comes, and its "Ja" saves
+// the change before the program ends.
+TEST_F(DesktopClose, AfterAWalkWithAChangeTheDestroyedWindowAsksAndSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(walk());
+    ASSERT_NO_FATAL_FAILURE(change(QStringLiteral("Rathaus Sued")));
+    const QString file = m_window->oGetContainer()->strFileName();
+    m_dialogs.answer(KXModalResult::Yes);
+    ASSERT_NO_FATAL_FAILURE(destroyFromOutside());
+    ASSERT_NO_FATAL_FAILURE(expectEnded());
+    EXPECT_TRUE(m_dialogs.bShown(kUnsaved));
+    m_window.reset();
+    start();
+    reopen(file);
+    EXPECT_EQ(field(pick(QStringLiteral("Projektdaten")), "AdvEdit_ObjectName1")->text(), QStringLiteral("Rathaus Sued"));
+}
