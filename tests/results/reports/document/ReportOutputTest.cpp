@@ -168,14 +168,11 @@ TEST_F(ReportOutput, RtfHeadersNameTheChapterOfTheirSection)
         const QByteArray &part = bySection[k];
         const qsizetype header = part.indexOf("{\\header ");
         ASSERT_GE(header, 0) << k;
-        const QByteArray headerText = part.mid(header, part.indexOf("\\par", header) - header);
-        EXPECT_TRUE(headerText.contains(QByteArray(" ") + expected[k] + "}")) << k << ": " << headerText.toStdString();
+        // The header's one line, up to the end of its paragraph.
+        const QByteArray headerText = part.mid(header, part.indexOf("}\\par\n", header) + 1 - header);
+        EXPECT_TRUE(headerText.contains(QByteArray("Kapitel: }{")) && headerText.endsWith(QByteArray(" ") + expected[k] + "}"))
+            << k << ": " << headerText.toStdString();
     }
-    const auto text = toolOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf});
-    if (!text)
-        return;
-    for (const char *chapter : expected)
-        EXPECT_TRUE(text->contains(QStringLiteral("Kapitel: ") + QLatin1String(chapter))) << chapter;
 }
 
 // The zone rows of the chapter "Zonen" lie in its generated section, two levels below it: the contents
