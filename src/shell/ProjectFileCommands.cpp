@@ -4,6 +4,7 @@
 
 #include "EKXException.h"
 #include "MessageDialogs.h"
+#include "ProjectSavedNotice.h"
 #include "TQDObjectFactory.h"
 #include "TQDProject.h"
 #include "TQDProjectContainer.h"
@@ -68,6 +69,12 @@ bool ProjectFileCommands::bWriteContainer(bool withoutPlainCopy)
     }
 }
 
+void ProjectFileCommands::pMarkSaved()
+{
+    m_saveItem->setEnabled(false);
+    emit ProjectSavedNotice::instance()->saved();
+}
+
 bool ProjectFileCommands::bSaveAsFile(const QString &file)
 {
     try {
@@ -115,7 +122,7 @@ bool ProjectFileCommands::bSave()
     }
     // Only a written file ends the unsaved state.
     if (written)
-        m_saveItem->setEnabled(false);
+        pMarkSaved();
     emit saveEnded();
     return written;
 }
@@ -133,7 +140,7 @@ bool ProjectFileCommands::bSaveAs()
     }
     emit saveEnded();
     if (written)
-        m_saveItem->setEnabled(false);
+        pMarkSaved();
     return written;
 }
 
@@ -184,7 +191,7 @@ bool ProjectFileCommands::bSaveToDB()
     if (!written)
         kxFree(record);
     else
-        m_saveItem->setEnabled(false);
+        pMarkSaved();
     return written;
 }
 

@@ -53,6 +53,8 @@ signals:
 private:
     // Writes the container; a failure is shown and answers false.
     bool bWriteContainer(bool withoutPlainCopy);
+    // The project is written: the ribbon's "Speichern" and every page's own go dark.
+    void pMarkSaved();
     // One write to the chosen file; a failure is shown and answers false.
     bool bSaveAsFile(const QString &file);
 

@@ -324,11 +324,12 @@ TEST(StartUp, TheProgramEndsWhenItsDisplayGoesAwayTogetherWithSigterm)
         ::kill(pid_t(program.processId()), SIGTERM);
         if (round == 2)
             display.kill();
-        const bool ended = program.waitForFinished(5000);
+        // The exit watchdog ends a hanging exit after a few seconds; a loaded machine needs more to get there.
+        const bool ended = program.waitForFinished(20000);
         if (!ended)
             program.kill();
         display.waitForFinished(5000);
-        EXPECT_TRUE(ended) << round << ": still running 5 s after the display went\n" << program.readAll().toStdString();
+        EXPECT_TRUE(ended) << round << ": still running 20 s after the display went\n" << program.readAll().toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PageCommands.h"
 
+#include "ProjectSavedNotice.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +21,10 @@ SaveCommand oNewSaveCommand(QWidget *page, const QString &actionName)
     auto *action = new QAction(QStringLiteral("Speichern"), page);
     action->setObjectName(actionName);
     action->setEnabled(false);
+    // Saving the project writes the page's edits first (its fields are left), whichever road it took: the
+    // page's own command has nothing left to do then.
+    QObject::connect(ProjectSavedNotice::instance(), &ProjectSavedNotice::saved, action,
+                     [action] { action->setEnabled(false); });
     auto *popup = new QMenu(page);
     popup->setObjectName(QStringLiteral("AdvPopupMenuPopup"));
     QAction *item = oAddSaveItem(popup, action, QStringLiteral("mnItemPost"));

@@ -16,7 +16,7 @@ class QWidget;
 namespace PageCommands {
 
 // The page's save command: the action "Speichern" (named actionName, owned by the page, disabled until the
-// user edits) and the page's popup menu "AdvPopupMenuPopup" whose item "mnItemPost" triggers it. The page
+// user edits and again once the project is saved) and the page's popup menu "AdvPopupMenuPopup" whose item "mnItemPost" triggers it. The page
 // connects the action to its saving and switches the action alone: the item follows its enabled state.
 struct SaveCommand
 {

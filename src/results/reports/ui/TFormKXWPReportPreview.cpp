@@ -38,6 +38,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -460,6 +462,30 @@ void TFormKXWPReportPreview::pShowDocument(ReportDocument &document, const QStri
     m_result = Result::Cancel;
     pFillEditor();
     pRefreshChapters();
+}
+
+void TFormKXWPReportPreview::setVisible(bool visible)
+{
+    // The window opens at its working size where the screen has room, else no larger than the screen's free
+    // area with its title bar and frame, as the main window fills it; it is placed over its owner and inside
+    // that area (the dialog's own placement counts only the title bar): its close box and its buttons stay on
+    // the screen its owner is on.
+    if (visible && !isVisible()) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen *shown = owner ? owner->screen() : screen();
+        const QWindow *framed = owner ? owner->windowHandle() : nullptr;
+        if (shown) {
+            const QMargins frame = framed ? framed->frameMargins() : QMargins();
+            const QRect free = shown->availableGeometry();
+            resize(size().boundedTo(free.size().shrunkBy(frame)));
+            QRect place(QPoint(), size().grownBy(frame));
+            place.moveCenter(owner ? owner->frameGeometry().center() : free.center());
+            place.moveLeft(qBound(free.left(), place.left(), free.right() + 1 - place.width()));
+            place.moveTop(qBound(free.top(), place.top(), free.bottom() + 1 - place.height()));
+            move(place.topLeft());
+        }
+    }
+    QDialog::setVisible(visible);
 }
 
 ReportWindow::Result TFormKXWPReportPreview::exec(ReportDocument &document, const QString &caption, int style)

@@ -110,6 +110,9 @@ public:
     // A click on a check box object toggles it; false when there is none at the position.
     bool bToggleCheckBoxAt(const QPoint &viewportPosition);
 
+    // Opening, the window takes no more than the free area of its owner's screen.
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

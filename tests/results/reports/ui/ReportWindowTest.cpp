@@ -16,6 +16,7 @@
 #include "TFrameKXReportOptionGUI.h"
 #include "TKXDataProvider.h"
 #include "TQDReportObjectFactory.h"
+#include "OnScreen.h"
 #include "TestOutput.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QProcess>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -479,6 +481,42 @@ TEST(ReportWindow, FitsWhereTheMainWindowFits)
     const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
     EXPECT_LE(needed.width(), 1000);
     EXPECT_LE(needed.height(), 705);
+}
+
+// Opened over a main window that fills a screen, the window lies inside that screen's free area, title bar
+// and frame counted: on 1280 x 800 it gives up height, on 1600 x 1000 it keeps its working size.
+TEST(ReportWindow, OpensInsideTheScreenOfItsOwner)
+{
+    const struct {
+        QSize screen;
+        QSize opened;
+    } cases[] = {{{1280, 800}, {}}, {{1600, 1000}, {1100, 800}}};
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.screen.width());
+        QScreen *screen = nullptr;
+        for (QScreen *candidate : QGuiApplication::screens())
+            if (candidate->size() == each.screen)
+                screen = candidate;
+        ASSERT_NE(screen, nullptr) << "no screen of that size";
+        QWidget owner;
+        owner.setGeometry(screen->availableGeometry());
+        owner.show();
+        onscreen::settle();
+        ASSERT_EQ(owner.screen(), screen);
+
+        ReportDocument document;
+        fillSample(document);
+        TFormKXWPReportPreview window(&owner);
+        window.pShowDocument(document, {}, 0);
+        window.show();
+        onscreen::settle();
+        const QRect free = screen->availableGeometry();
+        EXPECT_TRUE(free.contains(window.frameGeometry()))
+            << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
+            << " x " << window.frameGeometry().height();
+        if (each.opened.isValid())
+            EXPECT_EQ(window.size(), each.opened);
+    }
 }
 
 TEST(ReportWindow, ExportsPdfWithoutBracketsAndRtfAndReportsFailure)

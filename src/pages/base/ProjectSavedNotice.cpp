@@ -1,0 +1,7 @@
+#include "ProjectSavedNotice.h"
+
+ProjectSavedNotice *ProjectSavedNotice::instance()
+{
+    static ProjectSavedNotice notice;
+    return &notice;
+}
