@@ -203,12 +203,9 @@ print(json.dumps({s: dict(ini.items(s)) for s in ini.sections()}))
     PageFigures pageFigures()
     {
         PageFigures figures;
-        QWidget *page = pick(QString::fromUtf8("Übersicht"));
-        EXPECT_NE(page, nullptr);
-        if (!page)
+        const QStringList rows = overviewRows();
+        if (rows.isEmpty())
             return figures;
-        showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
-        const QStringList rows = resultRows(page);
         figures.area = germanNumber(figureOf(rows, QStringLiteral("Nettogrundfläche")));
         figures.qp = figureOf(rows, QString::fromUtf8("Primärenergiebedarf Gebäude"));
         figures.qpMax = figureOf(rows, QString::fromUtf8("Primärenergiebedarf Referenzgebäude"));
