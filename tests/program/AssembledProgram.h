@@ -58,6 +58,23 @@ inline QString runTool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
+// The figure of the current variant in the first row of that name, after the first row of the group
+// when one is named; "" when there is none.
+inline QString figureOf(const QStringList &rows, const QString &name, const QString &group = QString())
+{
+    bool inGroup = group.isEmpty();
+    for (const QString &row : rows) {
+        const QStringList cells = row.split(QStringLiteral(" | "));
+        if (!inGroup) {
+            inGroup = cells.first() == group;
+            continue;
+        }
+        if (cells.size() >= 4 && cells.first() == name && !cells.at(3).trimmed().isEmpty())
+            return cells.at(3).trimmed();
+    }
+    return {};
+}
+
 class AssembledProgram : public InstalledProgram
 {
 protected:
@@ -269,6 +286,26 @@ protected:
             walk(QModelIndex());
         }
         return rows;
+    }
+    // The rows of the overview's DIN V 18599 tab, opened as a user opens it; none without the page.
+    QStringList overviewRows()
+    {
+        QWidget *page = pick(QString::fromUtf8("Übersicht"));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return {};
+        showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
+        return resultRows(page);
+    }
+    // The page's control of that name; the one on show where the page holds more than one.
+    template <class W = QWidget> static W *control(QWidget *page, const char *name)
+    {
+        W *found = nullptr;
+        for (W *w : page ? page->findChildren<W *>(QLatin1String(name)) : QList<W *>())
+            if (w->isVisible() || !found)
+                found = w;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
     }
     QLineEdit *field(QWidget *page, const char *name) const
     {

@@ -160,22 +160,6 @@ protected:
         user::leave(list);
         settle();
     }
-    // The figure of the current variant in the first row of that name, after the first row of the group
-    // when one is named.
-    static QString figureOf(const QStringList &rows, const QString &name, const QString &group = QString())
-    {
-        bool inGroup = group.isEmpty();
-        for (const QString &row : rows) {
-            const QStringList cells = row.split(QStringLiteral(" | "));
-            if (!inGroup) {
-                inGroup = cells.first() == group;
-                continue;
-            }
-            if (cells.size() >= 4 && cells.first() == name && !cells.at(3).trimmed().isEmpty())
-                return cells.at(3).trimmed();
-        }
-        return {};
-    }
     QTreeWidgetItem *childNode(QTreeWidgetItem *parent, const QString &text) const
     {
         for (int i = 0; parent && i < parent->childCount(); ++i)

@@ -9,15 +9,6 @@ namespace {
 class FormsInPlace : public AssembledProgram
 {
 protected:
-    template <class W = QWidget> static W *control(QWidget *page, const char *name)
-    {
-        W *found = nullptr;
-        for (W *w : page ? page->findChildren<W *>(QLatin1String(name)) : QList<W *>())
-            if (w->isVisible() || !found)
-                found = w;
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     // The zone's element page with a new element on it.
     QWidget *pageWithNewElement()
     {

@@ -31,17 +31,7 @@ struct Figures
     // named; "" when there is none.
     QString of(const QString &name, const QString &group = QString()) const
     {
-        bool inGroup = group.isEmpty();
-        for (const QString &row : rows) {
-            const QStringList cells = row.split(QStringLiteral(" | "));
-            if (!inGroup) {
-                inGroup = cells.first() == group;
-                continue;
-            }
-            if (cells.size() >= 4 && cells.first() == name && !cells.at(3).trimmed().isEmpty())
-                return cells.at(3).trimmed();
-        }
-        return {};
+        return figureOf(rows, name, group);
     }
     double number(const QString &name, const QString &group = QString()) const
     {
@@ -76,15 +66,6 @@ protected:
 
     // ---- the hand on the pages ----------------------------------------------------------------------------
 
-    template <class W = QWidget> W *control(QWidget *page, const char *name) const
-    {
-        W *found = nullptr;
-        for (W *w : page ? page->findChildren<W *>(QLatin1String(name)) : QList<W *>())
-            if (w->isVisible() || !found)
-                found = w;
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     // Clicked into, typed and left with the tab key.
     void fill(QWidget *page, const char *name, const QString &text)
     {
@@ -174,12 +155,9 @@ protected:
     Figures shownFigures()
     {
         Figures figures;
-        QWidget *page = pick(QString::fromUtf8("Übersicht"));
-        EXPECT_NE(page, nullptr);
-        if (!page)
+        figures.rows = overviewRows();
+        if (figures.rows.isEmpty())
             return figures;
-        showTab(page, QStringLiteral("Nichtwohnbau-Ergebnisse nach DIN V 18599"));
-        figures.rows = resultRows(page);
         QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
         for (int z = 0; zones && z < zones->childCount(); ++z) {
             const QString zone = zones->child(z)->text(0);

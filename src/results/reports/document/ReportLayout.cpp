@@ -404,8 +404,9 @@ QString ReportLayout::strChapterOnPage(int page) const
     // page in the middle of a long chapter belongs to it, not to the chapter that follows it.
     QString chapter;
     for (const auto &paragraph : m_document.body().children) {
-        // A chapter's heading ("Zonen_header") is part of the chapter, not one of its own.
-        if (paragraph->name.isEmpty() || ReportContents::bIsStructureName(paragraph->name))
+        // A chapter's heading ("Zonen_header") is part of the chapter, not one of its own; a chapter left
+        // empty (nothing to report) shows nothing and names no page.
+        if (paragraph->name.isEmpty() || ReportContents::bIsStructureName(paragraph->name) || paragraph->isEmpty())
             continue;
         const int start = m_startPages.value(paragraph.get(), 0);
         if (start > page)
