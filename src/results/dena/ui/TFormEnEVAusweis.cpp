@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -137,7 +138,11 @@ TFormEnEVAusweis::TFormEnEVAusweis(QWidget *parent, TKXBAObject *adapter)
         groupsLayout->addWidget(box);
     }
     groupsLayout->addStretch();
-    oGetPanelLayout()->addWidget(PageHelpers::oScrolledPane(groups));
+    // Only the height scrolls: the window is as wide as its groups.
+    QScrollArea *scroll = PageHelpers::oScrolledPane(groups);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(groups->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    oGetPanelLayout()->addWidget(scroll);
 }
 
 TQDEnEVAusweis *TFormEnEVAusweis::oCertificate() const

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,6 +90,9 @@ TFrameKXReportOptionGUI::TFrameKXReportOptionGUI(QWidget *owner) : QDialog(owner
     }
     layout->addWidget(data);
     scroll->setWidget(options);
+    // Only the height scrolls: the window is as wide as its options.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(options->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("Button_Ok"));
     ok->setDefault(true);
