@@ -167,6 +167,12 @@ TEST_P(EveryReport, EveryReportOfTheMenuReadsAsTheConsultantSignsIt)
         EXPECT_EQ(emptyChapters(linesOf(text), headings, report), QStringList()) << text.toStdString();
         EXPECT_EQ(wrongRunningHeaders(text, headings, report), QStringList()) << text.toStdString();
         EXPECT_EQ(wrappedContents(text), QStringList()) << text.toStdString();
+        // The input log lists every construction the elements use, the windows' glazing with its U-value too.
+        if (QString::fromUtf8(report.caption) == QLatin1String("Eingabeprotokoll")) {
+            const QString shown = linesOf(text).filter(QRegularExpression(QStringLiteral("\\S"))).join(QLatin1Char('\n'));
+            EXPECT_TRUE(shown.contains(QStringLiteral("\nKonstruktionen\nWärmeschutzverglasung\nU-Wert: 1,30 W/(m²·K)\n")))
+                << text.toStdString();
+        }
     }
 
     // The survey forms open as documents that say what they collect.
