@@ -133,17 +133,18 @@ protected:
         return wrong;
     }
 
-    // The contents: each entry with its page number on its own line.
-    static QStringList wrappedContents(const QStringList &lines)
+    // The lines of the contents page that are no entry with its page number on the same line.
+    static QStringList wrappedContents(const QString &text)
     {
         QStringList wrapped;
-        const qsizetype start = lines.indexOf(QStringLiteral("Inhaltsverzeichnis"));
+        const qsizetype start = text.indexOf(QStringLiteral("Inhaltsverzeichnis"));
         if (start < 0)
             return wrapped;
+        const qsizetype end = text.indexOf(QLatin1Char('\f'), start);
         static const QRegularExpression entry(QStringLiteral("^(\\d+(\\.\\d+)*\\.?\\s+)?\\S.*\\s\\d+$"));
-        for (qsizetype k = start + 1; k < lines.size() && !lines[k].isEmpty(); ++k)
-            if (!entry.match(lines[k]).hasMatch())
-                wrapped << lines[k];
+        for (const QString &line : linesOf(text.mid(start, end < 0 ? -1 : end - start)).mid(1))
+            if (!line.isEmpty() && !line.startsWith(QLatin1String("Durvik Kaltrex 18599 Version")) && !entry.match(line).hasMatch())
+                wrapped << line;
         return wrapped;
     }
 };
@@ -165,7 +166,13 @@ TEST_P(EveryReport, EveryReportOfTheMenuReadsAsTheConsultantSignsIt)
         EXPECT_EQ(unreadable(text), QStringList()) << text.toStdString();
         EXPECT_EQ(emptyChapters(linesOf(text), headings, report), QStringList()) << text.toStdString();
         EXPECT_EQ(wrongRunningHeaders(text, headings, report), QStringList()) << text.toStdString();
-        EXPECT_EQ(wrappedContents(linesOf(text)), QStringList()) << text.toStdString();
+        EXPECT_EQ(wrappedContents(text), QStringList()) << text.toStdString();
+        // The input log lists every construction the elements use, the windows' glazing with its U-value too.
+        if (QString::fromUtf8(report.caption) == QLatin1String("Eingabeprotokoll")) {
+            const QString shown = linesOf(text).filter(QRegularExpression(QStringLiteral("\\S"))).join(QLatin1Char('\n'));
+            EXPECT_TRUE(shown.contains(QStringLiteral("\nKonstruktionen\nWärmeschutzverglasung\nU-Wert: 1,30 W/(m²·K)\n")))
+                << text.toStdString();
+        }
     }
 
     // The survey forms open as documents that say what they collect.

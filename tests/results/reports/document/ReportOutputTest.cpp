@@ -292,6 +292,36 @@ TEST(ReportRtfReader, RunsAlignmentBordersAndJoinedDocuments)
     }
 }
 
+// The contents' page numbers stand at a right tab 18 cm from the text's left edge; on a page whose margins
+// leave less room the tab stands at the text's right edge, and each number stays on its entry's line.
+TEST(ReportLayoutTabs, ARightTabBeyondTheTextAreaStandsAtItsEdge)
+{
+    for (const double margins : {27.0, 35.0, 60.0}) {
+        ReportDocument document;
+        document.page.leftMm = margins - 15;
+        document.page.rightMm = 15;
+        for (int level : {1, 2}) {
+            ReportParagraph *line = document.body().appendChild();
+            line->numberStyle = 1;
+            line->numberLevel = level;
+            line->rightTabs = {10205};
+            line->inlines.append({ReportInline::Kind::Text, QStringLiteral("Eintrag %1").arg(level), {}, {}, {}, {}, {}});
+            line->inlines.append({ReportInline::Kind::Tab, {}, {}, {}, {}, {}, {}});
+            line->inlines.append({ReportInline::Kind::Text, QStringLiteral("  3"), {}, {}, {}, {}, {}});
+        }
+        const ReportLayout layout(document);
+        const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("tabs-%1.pdf").arg(margins));
+        QString error;
+        ASSERT_TRUE(layout.bWritePdf(pdf, &error)) << error.toStdString();
+        const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        for (const char *entry : {"1\\. +Eintrag 1 +3\\n", "1\\.1\\. +Eintrag 2 +3\\n"})
+            EXPECT_TRUE(QRegularExpression(QString::fromLatin1(entry)).match(*text).hasMatch())
+                << margins << " mm: " << entry << "\n" << text->toStdString();
+    }
+}
+
 TEST(ReportRtfWriter, ShadingAndBorderColoursReferToTheColourTable)
 {
     ReportDocument document;
