@@ -705,6 +705,17 @@ inline std::string tooShort(QAbstractItemView *list, int rows = 5)
                                             .arg(list->viewport()->height()).toStdString();
 }
 
+// A field too narrow to show a figure of a few digits (a name cut to its first letters): empty when it is wide
+// enough.
+inline std::string tooNarrow(QLineEdit *edit, int digits = 4)
+{
+    const int needed = edit->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 8;
+    if (edit->width() >= needed)
+        return {};
+    return nameOf(edit).toStdString() + QStringLiteral(" is %1 px wide, too narrow for %2 digits (%3 px)")
+                                            .arg(edit->width()).arg(digits).arg(needed).toStdString();
+}
+
 // What stands in a user's way in the window or page as it is laid out now: each visible, enabled control
 // that is smaller than it needs, lies outside its window, is cut by a parent or covered (after scrolling to
 // it), and each caption cut without its tool tip. Widgets on tabs not on show are not looked at.

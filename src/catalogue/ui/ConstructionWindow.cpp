@@ -112,6 +112,8 @@ QLineEdit *TFormKXBPGuiConstruction::oEdit(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    // A layer's figures stay readable however the groups beside them share the row: about eight digits.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     return edit;
 }
 
@@ -287,6 +289,7 @@ QHBoxLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
     layerGeneral->setObjectName(QStringLiteral("AdvGroupBox_Layer"));
     auto *layerGrid = new QGridLayout(layerGeneral);
     m_layerName = oEdit(QStringLiteral("AdvEdit_LayerName"), layerGeneral);
+    m_layerName->setMinimumWidth(m_layerName->fontMetrics().averageCharWidth() * 20 + 12);
     m_thickness = oEdit(QStringLiteral("AdvEdit_Thickness"), layerGeneral);
     m_layerUValue = oEdit(QStringLiteral("AdvEdit_LayerUValue"), layerGeneral);
     m_layerSurfaceMass = oEdit(QStringLiteral("AdvEdit_LayerSurfaceMass"), layerGeneral);

@@ -295,6 +295,30 @@ TEST_F(ConstructionEditor, TheMenuButtonsOpenTheirMenusAtAClick)
     catalogue->pEditConstruction(construction);
 }
 
+// The layer's fields beside the section picture and the frame group show a figure whole, not its first
+// digit: they were squeezed to about 28 px at the window's opening size.
+TEST_F(ConstructionEditor, TheLayerFieldsShowTheirFiguresWhole)
+{
+    TKXBPConstruction *construction = stored();
+    layer(construction, 9101, 20);
+    onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        onscreen::settle();
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
+        for (const char *name : {"AdvEdit_LayerName", "AdvEdit_Thickness", "AdvEdit_LayerUValue", "AdvEdit_Lambda",
+                                 "AdvEdit_My1", "AdvEdit_Rho", "AdvEdit_R"}) {
+            auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));
+            EXPECT_NE(field, nullptr) << name;
+            if (field)
+                EXPECT_EQ(onscreen::tooNarrow(field, 6), "") << name;
+        }
+        editor->hide();
+        return KXModalResult::Cancel;
+    };
+    catalogue->pEditConstruction(construction);
+}
+
 // Only whole layers move, and the selection goes with them.
 TEST_F(ConstructionEditor, LayersMoveWithTheSelectionAndSubLayersStay)
 {
