@@ -125,6 +125,25 @@ QObject *newInstance(const QMetaObject *meta, QObject *owner)
     return made;
 }
 
+// Whether the object's name is one of its class names with a number ("TQDGeneratorHeat 1"), as older builds
+// named objects made without a language. The internal class name is never shown: the object takes its
+// default name instead.
+bool bIsClassName(const TKXBusinessObject &object)
+{
+    const QString name = object.GetaName();
+    const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
+    bool number = false;
+    if (blank > 0)
+        name.mid(blank + 1).toInt(&number);
+    if (!number)
+        return false;
+    const QStringView word = QStringView(name).left(blank);
+    for (const QMetaObject *meta = object.metaObject(); meta; meta = meta->superClass())
+        if (word == QLatin1String(meta->className()))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QString &path, TKXDBObject *parent)
@@ -159,7 +178,7 @@ TKXDataObject *TKXObjectFactory::oCreateObject(const QMetaObject *meta, const QS
             attached = true;
         }
         if (business) {
-            if (business->GetaName().isEmpty())
+            if (business->GetaName().isEmpty() || bIsClassName(*business))
                 business->pSetDefaultName();
             business->pFindAdapter(m_adapters);
         }

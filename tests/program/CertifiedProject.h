@@ -281,6 +281,14 @@ print(json.dumps({s: dict(ini.items(s)) for s in ini.sections()}))
                 EXPECT_NEAR(germanNumber(numbers.at(u)), PageFigures::valueOf(*byUse, QString::fromUtf8(kUseNames[u].page)) / f.area,
                             0.5 * std::pow(10.0, -decimals) + 0.005 / f.area)
                     << label << " " << kUseNames[u].page;
+            // The building's total ends the row with the same decimals, its last one not made up.
+            if (decimals == 3) {
+                ASSERT_EQ(numbers.size(), 6) << row.captured(0).toStdString();
+                double all = 0;
+                for (const auto &use : *byUse)
+                    all += use.second;
+                EXPECT_NEAR(germanNumber(numbers.at(5)), all / f.area, 0.0005 + 0.005 / f.area) << row.captured(0).toStdString();
+            }
         }
     }
 

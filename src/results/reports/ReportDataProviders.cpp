@@ -216,13 +216,15 @@ TQDBADPConstructions::TQDBADPConstructions(TQDBuildingContainer *building) : m_b
 bool TQDBADPConstructions::pBuild()
 {
     pClearInstances();
-    const TKXDBObject *constructions = m_building ? m_building->oGetConstructionsDB() : nullptr;
-    if (!constructions)
-        return true;
-    for (TKXDBObject *construction : constructions->children())
-        if (construction->inherits("TKXBPConstruction"))
-            oAddObjectInstance(construction)
-                ->pAddDataSet(newObjectDataSet<TBADataSetConstruction>("Construction", construction));
+    // The layered constructions, then the glazings of the windows: every construction the elements use.
+    const std::pair<const TKXDBObject *, const char *> lists[] = {
+        {m_building ? m_building->oGetConstructionsDB() : nullptr, "TKXBPConstruction"},
+        {m_building ? m_building->oGetTransparentConstructionsDB() : nullptr, "TKXBPTransparentConstruction"}};
+    for (const auto &[constructions, className] : lists)
+        for (TKXDBObject *construction : constructions ? constructions->children() : QList<TKXDBObject *>())
+            if (construction->inherits(className))
+                oAddObjectInstance(construction)
+                    ->pAddDataSet(newObjectDataSet<TBADataSetConstruction>("Construction", construction));
     return true;
 }
 

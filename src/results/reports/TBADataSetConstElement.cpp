@@ -1,5 +1,6 @@
 #include "TBADataSetConstElement.h"
 
+#include "NameValueCodec.h"
 #include "ReportTables.h"
 #include "ReportTexts.h"
 #include "TKXBPConstruction.h"
@@ -60,6 +61,12 @@ bool TBADataSetConstElement::pFill()
 TBADataSetConstruction::TBADataSetConstruction(QObject *owner) : ObjectDataSet(owner)
 {
     aDataSetName = QStringLiteral("Construction");
+}
+
+QString TBADataSetConstruction::GetaUValue() const
+{
+    const QObject *construction = oObject();
+    return construction ? NameValueCodec::strFormatFixed(construction->property("nUValue").value<TKXCurrency>().raw(), 2) : QString();
 }
 
 TBADataSetConstructionLayer::TBADataSetConstructionLayer(QObject *owner) : TKXBADataSet(owner)

@@ -29,10 +29,12 @@ private:
     QPointer<TQDConstructionElement> m_element;
 };
 
-// The data set of a project construction: its published properties only.
+// The data set of a project construction, layered or transparent: its published properties and its U-value
+// with two decimals, whichever kind it is.
 class TBADataSetConstruction : public ObjectDataSet
 {
     Q_OBJECT
+    KX_PROPERTY_READONLY(QString, aUValue)
 public:
     Q_INVOKABLE explicit TBADataSetConstruction(QObject *owner = nullptr);
 };

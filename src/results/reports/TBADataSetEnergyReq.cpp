@@ -196,6 +196,7 @@ bool TBADataSetEnergyReq::pFill()
     SetaRefPrimaryNB(requirement(&TQDBuilding::nGetQPNewBuilding));
     pSetRequirementsMet(wholeBuilding ? real : nullptr);
     SetaFinally(fixed(final ? final->GetnYearSum().toDouble() * factor : 0.0, 2));
+    SetaFinally_sum(fixed(final ? final->GetnYearSum().toDouble() * factor : 0.0, 3));
     SetaNet(fixed(net ? net->GetnYearSum().toDouble() * factor : 0.0, 2));
 
     // The residential part reads the residential kernel, which no calculable project has: its values stay

@@ -67,6 +67,8 @@ class TBADataSetEnergyReq : public TKXBADataSet
     KX_PROPERTY(QString, aFinally_VentilationEnergy)
     KX_PROPERTY(QString, aFinally_CoolingEnergy)
     KX_PROPERTY(QString, aFinally_DHWEnergy)
+    // The final energy of all uses with their three decimals, for a table whose rows have three.
+    KX_PROPERTY(QString, aFinally_sum)
     KX_PROPERTY(QString, aHT)
     KX_PROPERTY(QString, aHT19)
     KX_PROPERTY(QString, aRefHT)

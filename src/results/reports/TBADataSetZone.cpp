@@ -246,7 +246,9 @@ bool TBADataSetZone::pFill()
     SetaGroundEdgeInsulationOrientation(ReportTexts::strEnumText(zone, "oGroundEdgeInsulationOrientation"));
     if (TKXDBObject *ventilation = zone->oGetVentilation())
         FoTables.appendNameValue(QStringLiteral("Tabelle_Ventilation"), tableText(ventilation, oVentilationRows(ventilation)));
-    FoTables.appendNameValue(QStringLiteral("Tabelle_GebToGround"), tableText(zone, oGroundRows(zone)));
+    const QList<Row> ground = oGroundRows(zone);
+    SetaGroundCaption(ground.isEmpty() ? QString() : QStringLiteral("Erdreich"));
+    FoTables.appendNameValue(QStringLiteral("Tabelle_GebToGround"), tableText(zone, ground));
     return true;
 }
 

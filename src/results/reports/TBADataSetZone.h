@@ -27,6 +27,8 @@ class TBADataSetZone : public TKXBADataSet
     KX_PROPERTY(QString, aEnumOperationModeHeatingNonOperatingTimes)
     KX_PROPERTY(QString, aEnumCalculateC_wirk)
     KX_PROPERTY(QString, aGroundEdgeInsulationOrientation)
+    // "Erdreich" over the ground table; empty when the zone has nothing on the ground to report.
+    KX_PROPERTY(QString, aGroundCaption)
 public:
     Q_INVOKABLE explicit TBADataSetZone(QObject *owner = nullptr);
 

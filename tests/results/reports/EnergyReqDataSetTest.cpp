@@ -66,14 +66,17 @@ protected:
 
 TEST_F(EnergyReqDataSet, ValuesArePerSquareMetreOfTheReferenceAreaOrAbsolute)
 {
-    yearResult("TQDFinalEnergy")->SetnYearSum(TKXCurrency(50000));
+    yearResult("TQDFinalEnergy")->SetnYearSum(TKXCurrency(50004.7));
     yearResult("TQDNetEnergy")->SetnYearSum(TKXCurrency(20000));
     const auto perArea = filled();
     const auto absolute = filled(true);
 
     EXPECT_DOUBLE_EQ(perArea->GetnMultiplifier(), 0.001);
     EXPECT_EQ(field(*perArea, "aFinally"), "50,00");
-    EXPECT_EQ(field(*absolute, "aFinally"), "50000,00");
+    EXPECT_EQ(field(*absolute, "aFinally"), "50004,70");
+    // The certificate's table of uses shows the total with the three decimals of its rows, not "50,000".
+    EXPECT_EQ(field(*perArea, "aFinally_sum"), "50,005");
+    EXPECT_EQ(field(*absolute, "aFinally_sum"), "50004,700");
     EXPECT_EQ(field(*perArea, "aNet"), "20,00");
     EXPECT_EQ(field(*absolute, "aNet"), "20000,00");
     // A use's value follows its summary the same way, with three decimals.

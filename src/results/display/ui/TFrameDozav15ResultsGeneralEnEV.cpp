@@ -272,12 +272,12 @@ void TFrameDozav15ResultsGeneralEnEV::pLoadFromObject()
 
 void TFrameDozav15ResultsGeneralEnEV::pFillDetail(TQDBuilding *building)
 {
+    // The reference building's EnEV check (geometry, q_P of both buildings, H'T per temperature range), not
+    // its year results: those have no values of their own to show here.
     QList<TKXBusinessObject *> list;
     if (TQDRefBuilding *reference = building ? building->oGetRefBuilding() : nullptr)
-        if (TQDObjectResults *results = reference->oGetObjectResults())
-            for (TKXDBObject *child : results->children())
-                if (auto *result = qobject_cast<TKXBusinessObject *>(child))
-                    list.append(result);
+        for (TQDObjectResults *group : reference->enevResultGroups())
+            list.append(group);
     if (!m_detailTree) {
         m_detailTree = TFrameQDResultTree::oCreateOnTab(m_detailTab, &list, oGetAdapter());
         m_detailTree->oGetComboOverview()->setEnabled(false);

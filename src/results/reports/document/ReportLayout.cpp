@@ -65,9 +65,9 @@ class Builder
 {
 public:
     Builder(QTextDocument &document, const ReportLayout &layout, int page, QHash<const ReportParagraph *, int> *starts,
-            QList<int> *chapterPositions)
+            QList<int> *chapterPositions, double textWidth)
         : m_document(document), m_cursor(&document), m_layout(layout), m_page(page), m_starts(starts),
-          m_chapterPositions(chapterPositions)
+          m_chapterPositions(chapterPositions), m_textWidth(textWidth)
     {
     }
 
@@ -103,7 +103,7 @@ private:
     {
         QTextBlockFormat format;
         format.setAlignment(p.alignment);
-        ReportLayout::pSetNumber(format, p.numberLevel, m_numbers.value(&p), p.rightTabs);
+        ReportLayout::pSetNumber(format, p.numberLevel, m_numbers.value(&p), p.rightTabs, m_textWidth);
         if (p.background.isValid())
             format.setBackground(p.background);
         if (p.borderFlags != 0 && p.container() && p.container()->kind != ReportParagraph::Kind::Table) {
@@ -221,6 +221,7 @@ private:
     int m_images = 0;
     int m_chapterIndex = 0;
     QList<int> *m_chapterPositions;
+    double m_textWidth;   // of the page's text area, the farthest a right tab may stand
     QHash<const ReportParagraph *, QString> m_numbers;
 };
 
@@ -247,15 +248,19 @@ void ReportLayout::pSetUpPages(QTextDocument &text, const ReportPageSetup &page)
     text.rootFrame()->setFrameFormat(margins);
 }
 
-void ReportLayout::pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs)
+void ReportLayout::pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs,
+                              double textWidth)
 {
     const bool indented = level >= 1 && level <= ReportContents::kMaxNumberLevel;
     const double indent = indented ? twipsToPx(level * ReportContents::kNumberIndentTwips) : 0.0;
     format.setLeftMargin(indent);
     // A line's tabs are measured from where its text begins, the report's from the text area's left edge.
     QList<QTextOption::Tab> tabs;
-    for (int tab : rightTabs)
-        tabs.append(QTextOption::Tab(std::max(0.0, twipsToPx(tab) - indent), QTextOption::RightTab));
+    for (int tab : rightTabs) {
+        // A tab at the very edge leaves the text after it no room either: one unit inside it.
+        const double at = textWidth > 0 ? std::min(twipsToPx(tab), textWidth - 1) : twipsToPx(tab);
+        tabs.append(QTextOption::Tab(std::max(0.0, at - indent), QTextOption::RightTab));
+    }
     format.setTabPositions(tabs);
     if (label.isEmpty())
         format.clearProperty(kNumberLabelProperty);
@@ -336,15 +341,16 @@ std::unique_ptr<QTextDocument> ReportLayout::build(const ReportParagraph &root, 
     // The measuring pass (the one that records where paragraphs begin) also records the chapter objects.
     // The text gets its layout only when it is complete: a layout present while tables are filled lays the
     // whole table out again at every cell.
-    Builder(*text, *this, page, starts, starts ? &m_bodyChapterPositions : nullptr).paragraphs(root);
     const ReportPageSetup &setup = m_document.page;
+    const double textWidth = px(setup.widthMm - setup.leftMm - setup.rightMm);
+    Builder(*text, *this, page, starts, starts ? &m_bodyChapterPositions : nullptr, textWidth).paragraphs(root);
     if (root.isRoot() && &root == &m_document.body()) {
         pSetUpPages(*text, setup);
     } else {
         text->documentLayout()->setPaintDevice(layoutDevice());
         text->setUseDesignMetrics(true);
         text->setDocumentMargin(0);
-        text->setTextWidth(px(setup.widthMm - setup.leftMm - setup.rightMm));
+        text->setTextWidth(textWidth);
     }
     return text;
 }
@@ -404,8 +410,9 @@ QString ReportLayout::strChapterOnPage(int page) const
     // page in the middle of a long chapter belongs to it, not to the chapter that follows it.
     QString chapter;
     for (const auto &paragraph : m_document.body().children) {
-        // A chapter's heading ("Zonen_header") is part of the chapter, not one of its own.
-        if (paragraph->name.isEmpty() || ReportContents::bIsStructureName(paragraph->name))
+        // A chapter's heading ("Zonen_header") is part of the chapter, not one of its own; a chapter left
+        // empty (nothing to report) shows nothing and names no page.
+        if (paragraph->name.isEmpty() || ReportContents::bIsStructureName(paragraph->name) || paragraph->isEmpty())
             continue;
         const int start = m_startPages.value(paragraph.get(), 0);
         if (start > page)

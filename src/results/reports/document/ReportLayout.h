@@ -66,8 +66,11 @@ public:
     // out with the metrics of the outputs (design metrics at 96 units per inch, whatever the screen).
     static void pSetUpPages(QTextDocument &text, const ReportPageSetup &page);
     // The block format of a paragraph with an outline level: indented by its level and, with a number to
-    // show, carrying it for the painting; right tabs stay measured from the text area's left edge.
-    static void pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs);
+    // show, carrying it for the painting; right tabs stay measured from the text area's left edge. With the
+    // text area's width known (> 0), a right tab beyond it stands at its right edge, as the contents' page
+    // numbers do on pages with wider margins: beyond the edge the number would wrap onto a line of its own.
+    static void pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs,
+                           double textWidth = 0);
     // Draws what the text does not draw itself over the laid-out text: the paragraphs' borders and the
     // outline numbers, of the blocks that meet the clip (document coordinates).
     static void pDrawParagraphDecorations(QPainter &painter, const QTextDocument &text, const QRectF &clip);

@@ -13,6 +13,8 @@ namespace RtfWriter {
 
 namespace {
 
+const QString kChapterObject = QStringLiteral("CHAPTER");
+
 int twips(double mm)
 {
     return qRound(mm * 1440.0 / 25.4);
@@ -33,11 +35,7 @@ public:
                     .arg(twips(page.headerMm)).arg(twips(page.footerMm)).toLatin1();
         if (page.bLandscape())
             body += "\\landscape\n";
-        if (!m_document.header().children.empty())
-            body += "{\\header " + section(m_document.header()) + "}\n";
-        if (!m_document.footer().children.empty())
-            body += "{\\footer " + section(m_document.footer()) + "}\n";
-        body += section(m_document.body());
+        body += sections();
 
         QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
         for (qsizetype k = 0; k < m_fonts.size(); ++k)
@@ -99,24 +97,46 @@ private:
                 out += "\\tab ";
                 break;
             case ReportInline::Kind::Field:
-                // The page number is the reader's to fill in on each page.
+                // The page number is the reader's to fill in on each page; the chapter is the one of the
+                // section whose header is being written.
                 if (piece.object.name == ReportTextObject::kPageNumber)
                     out += run(piece.format, QString()).chopped(1) + "\\chpgn}";
+                else if (piece.object.name == kChapterObject)
+                    out += run(piece.format, m_chapter);
                 else
                     out += run(piece.format, m_layout.strFieldText(piece.object, piece.text, 0));
                 break;
             case ReportInline::Kind::Image:
-                if (!piece.image.isNull()) {
-                    const QSize size = piece.size.isEmpty() ? piece.image.size() : piece.size;
-                    out += "{\\pict\\pngblip\\picw" + QByteArray::number(piece.image.width()) + "\\pich"
-                        + QByteArray::number(piece.image.height()) + "\\picwgoal"
-                        + QByteArray::number(size.width() * 15) + "\\pichgoal" + QByteArray::number(size.height() * 15)
-                        + "\n" + png(piece.image).toHex() + "}";
-                }
+                if (!piece.image.isNull())
+                    out += piece.bAnchoredToPage() ? pageShape(piece) : picture(piece);
                 break;
             }
         }
         return out;
+    }
+
+    // A picture in the line, at its shown size (pixels at 96 dpi, 15 twips each).
+    QByteArray picture(const ReportInline &piece)
+    {
+        const QSize size = piece.size.isEmpty() ? piece.image.size() : piece.size;
+        return "{\\pict\\pngblip\\picw" + QByteArray::number(piece.image.width()) + "\\pich"
+               + QByteArray::number(piece.image.height()) + "\\picwgoal" + QByteArray::number(size.width() * 15)
+               + "\\pichgoal" + QByteArray::number(size.height() * 15) + "\n" + png(piece.image).toHex() + "}";
+    }
+
+    // A picture anchored to the page: a picture frame at its place from the page's top left corner, the text
+    // running around it on both sides or, without wrapping, above and below it; a reader without shapes
+    // shows the picture in the line.
+    QByteArray pageShape(const ReportInline &piece)
+    {
+        const QSize size = piece.size.isEmpty() ? piece.image.size() : piece.size;
+        const QPoint at = piece.pagePosition * 15;
+        const QByteArray wrap = piece.placement == ReportImagePlacement::PageWrapBoth ? "\\shpwr2\\shpwrk0" : "\\shpwr1";
+        return "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(at.x()) + "\\shptop" + QByteArray::number(at.y())
+               + "\\shpright" + QByteArray::number(at.x() + size.width() * 15) + "\\shpbottom"
+               + QByteArray::number(at.y() + size.height() * 15) + "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore"
+               + wrap + "\\shpz0{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLayoutInCell}{\\sv 0}}{\\sp{\\sn pib}{\\sv "
+               + picture(piece) + "}}}{\\shprslt " + picture(piece) + "}}";
     }
 
     // A paragraph's borders and shading; a table cell's borders are the cell's own (\clbrdr).
@@ -188,8 +208,10 @@ private:
             m_breakBefore = true;
             return out;
         }
-        if (p.newPageBefore)
+        // A section begins on a page of its own: its first paragraph needs no break.
+        if (p.newPageBefore && !m_sectionStart)
             m_breakBefore = true;
+        m_sectionStart = false;
         if (p.kind == ReportParagraph::Kind::Table) {
             if (m_breakBefore)
                 out += "\\pard\\page\n";
@@ -221,11 +243,66 @@ private:
         return out;
     }
 
+    // The header and footer of a section, its chapter in their "CHAPTER" fields.
+    QByteArray headerAndFooter(const QString &chapter)
+    {
+        m_chapter = chapter;
+        QByteArray out;
+        if (!m_document.header().children.empty())
+            out += "{\\header " + section(m_document.header()) + "}\n";
+        if (!m_document.footer().children.empty())
+            out += "{\\footer " + section(m_document.footer()) + "}\n";
+        return out;
+    }
+
+    // The body in sections, one for each run of pages that a forced page break starts, each with its own
+    // header and footer naming its chapter (RTF gives a header to a section, not to a page): the first
+    // chapter that begins in the section, else the one before it.
+    QByteArray sections()
+    {
+        const ReportParagraph &body = m_document.body();
+        QList<QList<const ReportParagraph *>> parts(1);
+        for (const auto &child : body.children) {
+            const bool pageStart = child->newPageBefore || child->kind == ReportParagraph::Kind::PageBreak;
+            if (pageStart && !parts.last().isEmpty())
+                parts.append(QList<const ReportParagraph *>());
+            if (child->kind != ReportParagraph::Kind::PageBreak)
+                parts.last().append(child.get());
+        }
+        const ReportPageSetup &page = m_document.page;
+        const QHash<const ReportParagraph *, QString> numbers = ReportContents::numberLabels(body);
+        QByteArray out;
+        QString chapter;
+        for (qsizetype k = 0; k < parts.size(); ++k) {
+            for (const ReportParagraph *part : std::as_const(parts[k]))
+                if (!part->name.isEmpty() && !part->isEmpty() && !ReportContents::bIsStructureName(part->name)) {
+                    chapter = part->name;
+                    break;
+                }
+            if (k > 0) {
+                out += "\\sect\\sectd\\headery" + QByteArray::number(twips(page.headerMm)) + "\\footery"
+                       + QByteArray::number(twips(page.footerMm));
+                if (page.bLandscape())
+                    out += "\\lndscpsxn";
+                out += '\n';
+            }
+            out += headerAndFooter(chapter);
+            m_numbers = numbers;
+            m_breakBefore = false;
+            m_sectionStart = true;
+            for (const ReportParagraph *part : std::as_const(parts[k]))
+                out += paragraph(*part);
+        }
+        return out;
+    }
+
     const ReportDocument &m_document;
     const ReportLayout &m_layout;
     QStringList m_fonts;
     QList<QColor> m_colours;
     bool m_breakBefore = false;
+    bool m_sectionStart = false;
+    QString m_chapter;   // of the section whose header and footer are written
     QHash<const ReportParagraph *, QString> m_numbers;   // of the section being written
 };
 

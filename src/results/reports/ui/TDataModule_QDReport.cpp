@@ -6,6 +6,7 @@
 #include "TQDBuilding.h"
 #include "TQDEnergyResults.h"
 #include "TQDObjectResults.h"
+#include "TQDKernelProfile.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 
@@ -88,8 +89,10 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
     html += row(QStringLiteral("Baujahr"), QString::number(building->property("iBuildingAge").toInt()));
     html += row(QStringLiteral("Gebäudetyp"), building->GetbUseValuesForNewBuilding() ? QStringLiteral("Neubau")
                                                                                    : QStringLiteral("Bestand"));
-    html += row(QStringLiteral("Charakteristische Länge [m]"), fixed(number(building, "nL")));
-    html += row(QStringLiteral("Charakteristische Breite [m]"), fixed(number(building, "nB")));
+    // A length the building page was never given is no length of 0 m.
+    const auto entered = [](double metres) { return metres > 0 ? fixed(metres) : QStringLiteral("nicht angegeben"); };
+    html += row(QStringLiteral("Charakteristische Länge [m]"), entered(number(building, "nL")));
+    html += row(QStringLiteral("Charakteristische Breite [m]"), entered(number(building, "nB")));
     double area = 0, envelope = 0, grossVolume = 0, netVolume = 0;
     const QList<TQDZone *> zones = [&] {
         QList<TQDZone *> list;
@@ -118,7 +121,9 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
         html += row(QStringLiteral("Statische Systeme"), ReportTexts::strEnumText(zone, "oConditioningByStaticSystems"));
         html += row(QStringLiteral("RLT-Systeme"), ReportTexts::strEnumText(zone, "oAirConditioning"));
         html += row(QStringLiteral("Betrieb"), ReportTexts::strEnumText(zone, "oOperationMode"));
-        html += row(QStringLiteral("Nutzungsprofil"), zone->property("aProfileID").toString());
+        // The profile by the name the zone's page shows, never by its key.
+        const TQDKernelProfile *profile = zone->oGetProfile();
+        html += row(QStringLiteral("Nutzungsprofil"), profile ? profile->GetstrName() : zone->GetaProfileID());
         html += row(QStringLiteral("Nettogrundfläche [m²]"), fixed(number(zone, "nA_NGF")));
         html += row(QStringLiteral("Hüllfläche [m²]"), fixed(number(zone, "nA")));
         html += row(QStringLiteral("Bruttovolumen [m³]"), fixed(number(zone, "nV_e")));

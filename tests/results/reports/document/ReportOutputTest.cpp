@@ -143,8 +143,36 @@ TEST_F(ReportOutput, RtfShowsTheSameTexts)
     QFile file(rtf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    for (const char *word : {"\\pngblip", "\\header", "\\footer", "\\clbrdrb", "\\pagebb", "\\paperw11906"})
+    for (const char *word : {"\\pngblip", "\\header", "\\footer", "\\clbrdrb", "\\sect", "\\paperw11906"})
         EXPECT_TRUE(bytes.contains(word)) << word;
+}
+
+// RTF gives a header to a section, not to a page: each run of pages a forced page break starts is a section
+// of its own, and its header names its chapter as the PDF's header does on those pages.
+TEST_F(ReportOutput, RtfHeadersNameTheChapterOfTheirSection)
+{
+    ASSERT_TRUE(rtfWritten);
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray joined = file.readAll();
+    QList<QByteArray> bySection;
+    qsizetype from = 0;
+    for (qsizetype at = joined.indexOf("\\sect\\sectd"); at >= 0; at = joined.indexOf("\\sect\\sectd", from)) {
+        bySection << joined.mid(from, at - from);
+        from = at + 1;
+    }
+    bySection << joined.mid(from);
+    const char *expected[] = {"Titel", "Inhalt", "Allgemein", "Tabellen"};
+    ASSERT_EQ(bySection.size(), qsizetype(std::size(expected)));
+    for (qsizetype k = 0; k < bySection.size(); ++k) {
+        const QByteArray &part = bySection[k];
+        const qsizetype header = part.indexOf("{\\header ");
+        ASSERT_GE(header, 0) << k;
+        // The header's one line, up to the end of its paragraph.
+        const QByteArray headerText = part.mid(header, part.indexOf("}\\par\n", header) + 1 - header);
+        EXPECT_TRUE(headerText.contains(QByteArray("Kapitel: }{")) && headerText.endsWith(QByteArray(" ") + expected[k] + "}"))
+            << k << ": " << headerText.toStdString();
+    }
 }
 
 // The zone rows of the chapter "Zonen" lie in its generated section, two levels below it: the contents
@@ -264,6 +292,36 @@ TEST(ReportRtfReader, RunsAlignmentBordersAndJoinedDocuments)
     }
 }
 
+// The contents' page numbers stand at a right tab 18 cm from the text's left edge; on a page whose margins
+// leave less room the tab stands at the text's right edge, and each number stays on its entry's line.
+TEST(ReportLayoutTabs, ARightTabBeyondTheTextAreaStandsAtItsEdge)
+{
+    for (const double margins : {27.0, 35.0, 60.0}) {
+        ReportDocument document;
+        document.page.leftMm = margins - 15;
+        document.page.rightMm = 15;
+        for (int level : {1, 2}) {
+            ReportParagraph *line = document.body().appendChild();
+            line->numberStyle = 1;
+            line->numberLevel = level;
+            line->rightTabs = {10205};
+            line->inlines.append({ReportInline::Kind::Text, QStringLiteral("Eintrag %1").arg(level), {}, {}, {}, {}, {}});
+            line->inlines.append({ReportInline::Kind::Tab, {}, {}, {}, {}, {}, {}});
+            line->inlines.append({ReportInline::Kind::Text, QStringLiteral("  3"), {}, {}, {}, {}, {}});
+        }
+        const ReportLayout layout(document);
+        const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("tabs-%1.pdf").arg(margins));
+        QString error;
+        ASSERT_TRUE(layout.bWritePdf(pdf, &error)) << error.toStdString();
+        const auto text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        for (const char *entry : {"1\\. +Eintrag 1 +3\\n", "1\\.1\\. +Eintrag 2 +3\\n"})
+            EXPECT_TRUE(QRegularExpression(QString::fromLatin1(entry)).match(*text).hasMatch())
+                << margins << " mm: " << entry << "\n" << text->toStdString();
+    }
+}
+
 TEST(ReportRtfWriter, ShadingAndBorderColoursReferToTheColourTable)
 {
     ReportDocument document;
@@ -296,6 +354,31 @@ TEST(ReportRtfWriter, ShadingAndBorderColoursReferToTheColourTable)
     EXPECT_EQ(colourOf(QStringLiteral("clcbpat")), QStringLiteral("\\red0\\green200\\blue0"));
     EXPECT_EQ(colourOf(QStringLiteral("brdrcf")), QStringLiteral("\\red170\\green0\\blue0"));
     EXPECT_EQ(rtf.count(QStringLiteral("\\brdrcf")), 4);
+}
+
+// A picture anchored to the page stands at its place on the page in the RTF, the text running around it on
+// both sides or above and below it; in the line it would push the text apart.
+TEST(ReportRtfWriter, PicturesAnchoredToThePageArePlacedOnThePage)
+{
+    for (const auto placement : {ReportImagePlacement::PageWrapBoth, ReportImagePlacement::PageNoWrap}) {
+        ReportDocument document;
+        ReportParagraph *paragraph = document.body().appendChild();
+        ReportInline picture{ReportInline::Kind::Image, {}, {}, {}, QStringLiteral("Foto"), {}, {}};
+        picture.image = QImage(4, 3, QImage::Format_RGB32);
+        picture.image.fill(Qt::red);
+        picture.size = QSize(120, 80);
+        picture.placement = placement;
+        picture.pagePosition = QPoint(100, 200);
+        paragraph->inlines.append(picture);
+        paragraph->inlines.append({ReportInline::Kind::Text, QStringLiteral("Text daneben"), {}, {}, {}, {}, {}});
+        const ReportLayout layout(document);
+        const QByteArray rtf = RtfWriter::write(document, layout);
+        // 15 twips a pixel: 1500, 3000, 120 x 80 pixels.
+        for (const char *word : {"\\shp{", "\\shpleft1500", "\\shptop3000", "\\shpright3300", "\\shpbottom4200",
+                                 "\\shpbxpage", "\\shpbypage", "{\\sn pib}", "\\shprslt"})
+            EXPECT_TRUE(rtf.contains(word)) << word << "\n" << rtf.left(600).toStdString();
+        EXPECT_TRUE(rtf.contains(placement == ReportImagePlacement::PageWrapBoth ? "\\shpwr2" : "\\shpwr1"));
+    }
 }
 
 // What the writer writes of shading, borders and their colours comes back from the reader: paragraphs with

@@ -3,6 +3,7 @@
 
 #include "SampleProject.h"
 #include "TQDBuilding.h"
+#include "TQDKernelProfile.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "TestOutput.h"
@@ -81,6 +82,36 @@ TEST_F(FixedLayoutReport, WithoutZonesOnlyTheBuildingBandAndLaidOutAgainOnEachCa
     EXPECT_TRUE(shown[1].contains(building->GetaName()));
     EXPECT_TRUE(shown[1].contains(QStringLiteral("Nettogrundfläche")));
     EXPECT_FALSE(shown[1].contains(QStringLiteral("Zone ")));
+}
+
+// A characteristic length or width the building was never given prints as not given, not as 0 m; one entered
+// prints with its figure. Each zone's profile is named as its page names it, never by its key.
+TEST_F(FixedLayoutReport, LengthsNotGivenSaySoAndProfilesGoByTheirNames)
+{
+    SampleProject sample;
+    TQDBuilding *building = sample.currentBuilding();
+    building->SetnL(TKXCurrency(0));
+    building->SetnB(TKXCurrency(0));
+    TDataModule_QDReport module;
+    module.pShowReport(building);
+    building->SetnL(TKXCurrency(25.5));
+    building->SetnB(TKXCurrency(12));
+    module.pShowReport(building);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Charakteristische Länge [m]\nnicht angegeben"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Charakteristische Breite [m]\nnicht angegeben")));
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("Charakteristische Länge [m]\n25,50"))) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("Charakteristische Breite [m]\n12,00")));
+
+    const QList<TQDZone *> zones = SampleProject::zonesOf(building);
+    ASSERT_FALSE(zones.isEmpty());
+    for (TQDZone *zone : zones) {
+        const TQDKernelProfile *profile = zone->oGetProfile();
+        ASSERT_NE(profile, nullptr) << zone->GetaName().toStdString();
+        ASSERT_NE(profile->GetstrName(), zone->GetaProfileID());
+        EXPECT_TRUE(shown[1].contains(QStringLiteral("Nutzungsprofil\n") + profile->GetstrName())) << shown[1].toStdString();
+        EXPECT_FALSE(shown[1].contains(zone->GetaProfileID())) << zone->GetaProfileID().toStdString();
+    }
 }
 
 } // namespace
