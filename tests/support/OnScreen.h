@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -725,6 +726,8 @@ inline QStringList cutCells(QAbstractItemView *list)
     const auto *table = qobject_cast<const QTableView *>(list);
     const bool wraps = table ? table->wordWrap() : qobject_cast<const QTreeView *>(list) ? qobject_cast<const QTreeView *>(list)->wordWrap() : false;
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const auto *icons = qobject_cast<const QListView *>(list);
+    const bool iconsAbove = icons && icons->viewMode() == QListView::IconMode;
     for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
         for (int column = 0; column < model->columnCount(list->rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, list->rootIndex());
@@ -737,7 +740,8 @@ inline QStringList cutCells(QAbstractItemView *list)
             if (const QVariant own = index.data(Qt::FontRole); own.isValid())
                 font = own.value<QFont>();
             int room = cell.width() - 2 * margin;
-            if (!index.data(Qt::DecorationRole).isNull())
+            // An icon beside the text takes from its width; an icon above it (a list of pictures) does not.
+            if (!index.data(Qt::DecorationRole).isNull() && !iconsAbove)
                 room -= list->iconSize().isValid() ? list->iconSize().width() + 2 * margin : 16 + 2 * margin;
             if (index.data(Qt::CheckStateRole).isValid())
                 room -= list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 2 * margin;
