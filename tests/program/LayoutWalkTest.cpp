@@ -1,7 +1,7 @@
-// Every page and tab of projects that hold every kind of object, walked from the program's own start-up on
-// the screens users have: nothing a user operates is smaller than it needs, outside its window, cut or
-// covered (after scrolling to it), no caption is cut without its whole text as tool tip, lists show more
-// than a few rows and splitters move when dragged.
+// Every page and tab of projects that hold every kind of object, and the windows of the ribbon's catalogues
+// and reports, walked from the program's own start-up on the screens users have: nothing a user operates is
+// smaller than it needs, outside its window, cut or covered (after scrolling to it), no caption is cut without
+// its whole text as tool tip, lists show more than a few rows and splitters move when dragged.
 #include "AssembledProgram.h"
 
 #include "DesktopServices.h"
@@ -11,6 +11,8 @@
 #include <QLayout>
 #include <QScopeGuard>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -157,16 +159,36 @@ protected:
             if (spared(caption) || m_pressed.contains(key))
                 continue;
             m_pressed.insert(key);
-            const auto look = [&](const QString &what) {
-                return [this, what, where, depth](QWidget *window) { lookAt(window, where + " > " + what, depth); };
-            };
-            QStringList entries;
-            m_windows << onscreen::windowsOpenedBy([&] { onscreen::click(button); }, look(caption), &entries);
-            for (const QString &entry : entries)
-                if (!spared(entry) && button && button->isVisible() && button->isEnabled() && root->isVisible())
-                    m_windows << onscreen::windowsOpenedBy([&] { pickIfOffered(button, entry); },
-                                                           look(caption + "/" + entry));
+            pressAndPickEach(button, root, where, depth);
         }
+    }
+    // The windows of the ribbon's menus that open beside the pages, each entry picked with the mouse: the
+    // catalogues of "Datenbank", looked at as a page's windows are (their buttons pressed too), and the reports
+    // of "Berichte", whose windows are looked at on each of their tabs (their commands edit, print and export).
+    void openRibbonWindows()
+    {
+        const QString size = QStringLiteral("%1 x %2: ").arg(m_window->width()).arg(m_window->height());
+        for (const auto &[name, depth] : {std::pair{"AdvToolBarMenuButton_Catalogues", 1}, std::pair{"AdvToolBarButton_Reports", 2}}) {
+            auto *button = m_window->findChild<QToolButton *>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_NO_FATAL_FAILURE(showRibbonPageOf(button));
+            pressAndPickEach(button, m_window.get(), size + button->text(), depth);
+        }
+    }
+    // The button pressed with the mouse and, where it opens a menu, every entry of it picked in turn while
+    // the root is on show; each window that opens is looked at.
+    void pressAndPickEach(QAbstractButton *button, QWidget *root, const QString &where, int depth)
+    {
+        const QString caption = button->text().remove(QLatin1Char('&'));
+        const auto look = [&](const QString &what) {
+            return [this, what, where, depth](QWidget *window) { lookAt(window, where + " > " + what, depth); };
+        };
+        QPointer<QAbstractButton> pressed = button;
+        QStringList entries;
+        m_windows << onscreen::windowsOpenedBy([&] { onscreen::click(button); }, look(caption), &entries);
+        for (const QString &entry : entries)
+            if (!spared(entry) && pressed && pressed->isVisible() && pressed->isEnabled() && root->isVisible())
+                m_windows << onscreen::windowsOpenedBy([&] { pickIfOffered(pressed, entry); }, look(caption + "/" + entry));
     }
     // A window opened from the walk: inside its screen, each of its tabs whole, its buttons pressed in turn.
     void lookAt(QWidget *window, const QString &where, int depth)
@@ -198,6 +220,8 @@ protected:
             }
             onscreen::everyTab(pages.first(), [&](const QString &tabs) {
                 ++m_views;
+                // The page's class, its node and the tabs on show: what the walk saw.
+                m_visited << QStringLiteral("%1 %2 > %3").arg(QString::fromLatin1(pages.first()->metaObject()->className()), node, tabs);
                 const QString where = size + (tabs.isEmpty() ? node : node + QLatin1String(" > ") + tabs) + QLatin1String(": ");
                 // The whole main window counts: the page's controls may be covered by the window's own parts.
                 for (const QString &fault : onscreen::layoutFaults(m_window.get()) + onscreen::splitterFaults(pages.first()))
@@ -219,6 +243,7 @@ protected:
     QStringList m_windows;
     QStringList m_added;
     QStringList m_faults;
+    QStringList m_visited;
     int m_views = 0;
 };
 
@@ -233,15 +258,29 @@ TEST_F(LayoutWalk, EveryPageAndTabOfEveryKindOfObjectIsWholeAndReachableOnCommon
         return true;
     });
     const auto restore = qScopeGuard([&before] { DesktopServices::installOpener(before); });
+    ASSERT_NO_FATAL_FAILURE(installTemplates());
     ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
     ASSERT_NO_FATAL_FAILURE(openTutorial());
+    // The reports while the tutorial calculates, before objects of every kind are added half entered.
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+        ASSERT_NO_FATAL_FAILURE(moveTo(size));
+        ASSERT_NO_FATAL_FAILURE(openRibbonWindows());
+    }
+    EXPECT_TRUE(m_windows.contains(QStringLiteral("TFormKXWPReportPreview TFormKXWPReportPreview")))
+        << m_windows.join(QLatin1String(", ")).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(moveTo(QSize(1280, 800)));
     ASSERT_NO_FATAL_FAILURE(addEveryKind());
     EXPECT_GE(m_added.size(), 15) << m_added.join(" | ").toStdString();
-
     const qint64 small = walkEveryPage();
     ASSERT_NO_FATAL_FAILURE(moveTo(QSize(1600, 1000)));
     const qint64 large = walkEveryPage();
     EXPECT_GE(m_views, 300);
+    // The pipes and pumps of a hot-water circuit, once squeezed to a few pixels, are among the views.
+    for (const char *tab : {"Verteilung/Rohrabschnitte", "Verteilung/Pumpen"})
+        EXPECT_TRUE(std::any_of(m_visited.cbegin(), m_visited.cend(), [tab](const QString &view) {
+            return view.startsWith(QLatin1String("TFrameCircu51DHWCircuitData ")) && view.endsWith(QLatin1String(tab));
+        })) << tab;
     expectNoFaults();
     m_windows.removeDuplicates();
     std::printf("%d views, %lld ms at 1280 x 800, %lld ms at 1600 x 1000; windows: %s\n", m_views,

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -693,6 +694,9 @@ inline std::string tooShort(QAbstractItemView *list, int rows = 5)
 {
     if (!list->model() || list->verticalScrollBar()->maximum() <= 0 || list->model()->rowCount() == 0)
         return {};
+    // A list of pictures (a report's page thumbnails) shows as many as its pictures' size lets it.
+    if (auto *pictures = qobject_cast<QListView *>(list); pictures && pictures->viewMode() == QListView::IconMode)
+        return {};
     const int row = std::max(1, list->sizeHintForRow(0));
     const int shown = list->viewport()->height() / row;
     if (shown >= rows)
@@ -793,9 +797,15 @@ inline void everyTab(QWidget *root, const std::function<void(const QString &)> &
     // The tab widgets of this level: those with no other tab widget between them and the root.
     QList<QTabWidget *> level;
     for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
-        bool nearest = tabs->isVisible();
+        // A tab widget without its tab bar is paged by the program, not by the user: only its page on show
+        // counts, as if the tab widget were not there.
+        const auto paged = [](QWidget *w) {
+            auto *each = qobject_cast<QTabWidget *>(w);
+            return each && each->tabBar()->isVisible();
+        };
+        bool nearest = tabs->isVisible() && paged(tabs);
         for (QWidget *p = tabs->parentWidget(); nearest && p && p != root; p = p->parentWidget())
-            nearest = !qobject_cast<QTabWidget *>(p);
+            nearest = !paged(p);
         if (nearest)
             level << tabs;
     }

@@ -1,11 +1,13 @@
 #include "CatalogueListBase.h"
 
 #include "KXPopupMenu.h"
+#include "PageHelpers.h"
 #include "ToolBarMenus.h"
 #include "TKXDBObject.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -114,6 +116,7 @@ QTreeWidget *CatalogueListBase::oAddTree(QBoxLayout *layout, const QString &name
     }
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CatalogueListBase::TreeViewDblClick);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CatalogueListBase::pUpdateMenu);
+    PageHelpers::pKeepCaptionsWhole(m_tree->header());
     layout->addWidget(m_tree);
     return m_tree;
 }

@@ -1,6 +1,7 @@
 #include "TFormEnEVAusweis.h"
 
 #include "PageClassOf.h"
+#include "PageHelpers.h"
 #include "TQDEnEVAusweis.h"
 
 #include <QCheckBox>
@@ -9,6 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,8 +108,13 @@ TFormEnEVAusweis::TFormEnEVAusweis(QWidget *parent, TKXBAObject *adapter)
     oGetToolBar()->addWidget(dena);
     connect(dena, &QToolButton::clicked, this, &TFormEnEVAusweis::AdvToolBarButton_DenaClick);
 
+    // The groups scroll inside the window: all of them are taller than a common screen.
+    auto *groups = new QWidget;
+    groups->setObjectName(QStringLiteral("Panel_Groups"));
+    auto *groupsLayout = new QVBoxLayout(groups);
+    groupsLayout->setContentsMargins(0, 0, 0, 0);
     for (const Group &group : kGroups) {
-        auto *box = new QGroupBox(QString::fromUtf8(group.caption), oGetPanelMain());
+        auto *box = new QGroupBox(QString::fromUtf8(group.caption), groups);
         auto *form = new QFormLayout(box);
         for (const Control &control : group.controls) {
             const QString property = QLatin1String(control.property);
@@ -127,9 +135,14 @@ TFormEnEVAusweis::TFormEnEVAusweis(QWidget *parent, TKXBAObject *adapter)
                 form->addRow(caption, edit);
             }
         }
-        oGetPanelLayout()->addWidget(box);
+        groupsLayout->addWidget(box);
     }
-    oGetPanelLayout()->addStretch();
+    groupsLayout->addStretch();
+    // Only the height scrolls: the window is as wide as its groups.
+    QScrollArea *scroll = PageHelpers::oScrolledPane(groups);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(groups->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    oGetPanelLayout()->addWidget(scroll);
 }
 
 TQDEnEVAusweis *TFormEnEVAusweis::oCertificate() const

@@ -23,6 +23,11 @@ constexpr double kSheetGap = 6;
 ReportPageView::ReportPageView(QWidget *parent) : QTextEdit(parent)
 {
     setLineWrapMode(QTextEdit::FixedPixelWidth);
+    // The view sizes its scroll ranges to the sheets, the editor beneath it to the text: with bars shown only
+    // as needed the two would show and hide a bar in turn at some widths, each change resizing the view
+    // again, without end.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pSetPages(m_setup, nullptr);
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,7 +53,17 @@ TFrameKXReportOptionGUI::TFrameKXReportOptionGUI(QWidget *owner) : QDialog(owner
     setObjectName(QStringLiteral("TFrameKXReportOptionGUI"));
     setWindowTitle(QStringLiteral("Druckoptionen-Energieausweis"));
     setModal(true);
-    auto *layout = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    // The options scroll above the buttons: their groups are taller than a common screen.
+    auto *options = new QWidget;
+    options->setObjectName(QStringLiteral("Panel_Options"));
+    auto *layout = new QVBoxLayout(options);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Panel_Options_Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll, 1);
     auto *notice = new QLabel(QStringLiteral(
         "Die hier gewählten Angaben werden in den Energieausweis übernommen. Für ihre Richtigkeit ist der "
         "Aussteller des Energieausweises verantwortlich."), this);
@@ -77,6 +89,10 @@ TFrameKXReportOptionGUI::TFrameKXReportOptionGUI(QWidget *owner) : QDialog(owner
         form->addRow(QString::fromUtf8(caption), edit);
     }
     layout->addWidget(data);
+    scroll->setWidget(options);
+    // Only the height scrolls: the window is as wide as its options.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(options->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("Button_Ok"));
     ok->setDefault(true);
@@ -88,7 +104,7 @@ TFrameKXReportOptionGUI::TFrameKXReportOptionGUI(QWidget *owner) : QDialog(owner
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 }
 
 QCheckBox *TFrameKXReportOptionGUI::checkBox(const QString &name) const
