@@ -23,11 +23,10 @@ struct Report
     const char *runningHeader;
     bool printOptions;
 };
-// "Hüllflächenliste" is not among them: its report window lays its long tables out again on every resize, and
-// a walk through it takes minutes.
 const Report kReports[] = {
     {"Beratungsbericht", "berat1.wpt", "Beratungsbericht - ", false},
     {"Eingabeprotokoll", "rep_prot_all01.wpt", "Eingabeprotokoll - ", false},
+    {"Hüllflächenliste", "rep_huell_01.wpt", nullptr, false},
     {"Energieausweis (Quelto)", "rep_ber_enev_nwg04.wpt", nullptr, true},
 };
 

@@ -71,8 +71,12 @@ void ReportPageView::pShowPage(int page)
 
 void ReportPageView::resizeEvent(QResizeEvent *event)
 {
-    QTextEdit::resizeEvent(event);
+    // The editor's own handling would lay the text out again without pages whenever a scroll bar comes or
+    // goes, and then on the pages again: a long report took minutes to follow a resize. The sheets keep
+    // their width, so only the scroll range follows the viewport.
+    QAbstractScrollArea::resizeEvent(event);
     pApplyPages();
+    pUpdateScrollRange();
 }
 
 int ReportPageView::pageCount() const
