@@ -22,10 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QScrollArea>
@@ -33,10 +35,13 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -610,17 +615,23 @@ inline std::string unusable(QWidget *w)
     return {};
 }
 
-// The part of the widget its parents leave in view, in the widget's coordinates; a scroll area's view does
-// not count as cutting, since scrolling brings the rest in.
+// The part of the widget its parents leave in view, in the widget's coordinates. A scroll area's view, and
+// what lies beyond it, cuts only across the ways the area cannot scroll: scrolling brings the rest in.
 inline QRect shownPart(const QWidget *w)
 {
     const QPoint origin = w->mapTo(w->window(), QPoint(0, 0));
     QRect shown(origin, w->size());
-    for (const QWidget *p = w->parentWidget(); p && !w->isWindow(); p = p->parentWidget()) {
-        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
-        if (area && area->viewport() == p)
-            break;
-        shown &= QRect(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+    bool across = true, down = true;
+    for (const QWidget *p = w->parentWidget(); p && !w->isWindow() && (across || down); p = p->parentWidget()) {
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget()); area && area->viewport() == p) {
+            across = across && area->horizontalScrollBar()->maximum() <= 0;
+            down = down && area->verticalScrollBar()->maximum() <= 0;
+        }
+        const QRect place(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+        if (across)
+            shown &= QRect(place.x(), shown.y(), place.width(), shown.height());
+        if (down)
+            shown &= QRect(shown.x(), place.y(), shown.width(), place.height());
         if (p->isWindow())
             break;
     }
@@ -628,9 +639,11 @@ inline QRect shownPart(const QWidget *w)
 }
 
 // The captions of the widget that are shown shorter than their text without the whole text as tool tip:
-// a label's or button's text, a group's title, a tab's caption, a column header.
+// a label's or button's text, a field's figure, a group's title, a tab's caption, a column header.
 inline QStringList cutCaptions(QWidget *w)
 {
+    // The space a line edit keeps on either side of its text.
+    constexpr int LineEditMargin = 2;
     QStringList cuts;
     const QString name = nameOf(w);
     const bool hinted = !w->toolTip().isEmpty();
@@ -652,6 +665,19 @@ inline QStringList cutCaptions(QWidget *w)
         auto *tool = qobject_cast<QToolButton *>(w);
         if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull())
             tooNarrow(button->text(), button->sizeHint());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        // A figure is read where it stands, also in a field that is greyed: the field shows it whole. While
+        // the field is being typed in, it scrolls its text as it should.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText()) + 2 * LineEditMargin;
+        static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9.,]*\\s*%?$"));
+        if (!edit->hasFocus() && edit->toolTip() != edit->text() && figure.match(edit->displayText().trimmed()).hasMatch() &&
+            std::min(room.width(), shown.width()) < needed)
+            cut(edit->displayText(), QStringLiteral("is a cut figure (%1 of %2 px)").arg(std::min(room.width(), shown.width())).arg(needed));
     } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
         QStyleOptionGroupBox option;
         option.initFrom(group);
@@ -688,6 +714,47 @@ inline QStringList cutCaptions(QWidget *w)
     return cuts;
 }
 
+// The cells of the list in view whose text is shown shorter than it is (elided, or wrapped past the cell's
+// height) without the whole text as tool tip.
+inline QStringList cutCells(QAbstractItemView *list)
+{
+    QStringList cuts;
+    const QAbstractItemModel *model = list->model();
+    if (!model)
+        return cuts;
+    const QRect view = list->viewport()->rect();
+    const auto *table = qobject_cast<const QTableView *>(list);
+    const bool wraps = table ? table->wordWrap() : qobject_cast<const QTreeView *>(list) ? qobject_cast<const QTreeView *>(list)->wordWrap() : false;
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const auto *icons = qobject_cast<const QListView *>(list);
+    const bool iconsAbove = icons && icons->viewMode() == QListView::IconMode;
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+        for (int column = 0; column < model->columnCount(list->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, list->rootIndex());
+            const QRect cell = list->visualRect(index);
+            const QString text = index.data().toString();
+            if (!cell.isValid() || !view.intersects(cell) || list->indexWidget(index) || text.trimmed().isEmpty() ||
+                !index.data(Qt::ToolTipRole).toString().isEmpty())
+                continue;
+            QFont font = list->font();
+            if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+                font = own.value<QFont>();
+            int room = cell.width() - 2 * margin;
+            // An icon beside the text takes from its width; an icon above it (a list of pictures) does not.
+            if (!index.data(Qt::DecorationRole).isNull() && !iconsAbove)
+                room -= list->iconSize().isValid() ? list->iconSize().width() + 2 * margin : 16 + 2 * margin;
+            if (index.data(Qt::CheckStateRole).isValid())
+                room -= list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 2 * margin;
+            const QFontMetrics metrics(font);
+            const QRect needed = wraps ? metrics.boundingRect(QRect(0, 0, std::max(room, 1), 100000), Qt::TextWordWrap, text)
+                                       : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
+            if (needed.width() > room || needed.height() > cell.height())
+                cuts << QStringLiteral("%1 cell \"%2\" is cut (%3 x %4 of %5 x %6)")
+                            .arg(nameOf(list), text.left(40)).arg(room).arg(cell.height()).arg(needed.width()).arg(needed.height());
+        }
+    return cuts;
+}
+
 // A list that has more rows than it shows but shows fewer than a handful: a user sees too little of it to
 // work in it. Empty when the list shows enough or all of its rows.
 inline std::string tooShort(QAbstractItemView *list, int rows = 5)
@@ -705,9 +772,32 @@ inline std::string tooShort(QAbstractItemView *list, int rows = 5)
                                             .arg(list->viewport()->height()).toStdString();
 }
 
+// Why a user cannot see the area's scroll bar while looking at what it scrolls: the area lies in an outer
+// scroll area's view and reaches past that view across the bar (a horizontal bar below the view's bottom),
+// so the bar is scrolled out of sight. Empty when its bars are in sight.
+inline std::string hiddenScrollBar(const QAbstractScrollArea *area)
+{
+    for (const QWidget *p = area->parentWidget(); p; p = p->parentWidget()) {
+        const auto *outer = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (!outer || outer->viewport() != p)
+            continue;
+        const auto report = [&](const char *which, int length, int view) {
+            return nameOf(area).toStdString() + QStringLiteral("'s %1 scroll bar is out of sight in %2 (%3 px of a %4 px view)")
+                                                    .arg(QLatin1String(which), nameOf(outer)).arg(length).arg(view).toStdString();
+        };
+        if (area->horizontalScrollBar()->isVisible() && area->height() > p->height())
+            return report("horizontal", area->height(), p->height());
+        if (area->verticalScrollBar()->isVisible() && area->width() > p->width())
+            return report("vertical", area->width(), p->width());
+        return {};
+    }
+    return {};
+}
+
 // What stands in a user's way in the window or page as it is laid out now: each visible, enabled control
 // that is smaller than it needs, lies outside its window, is cut by a parent or covered (after scrolling to
-// it), and each caption cut without its tool tip. Widgets on tabs not on show are not looked at.
+// it), each caption, figure or list cell cut without its tool tip, and each scroll area whose scroll bar lies
+// out of sight. Widgets on tabs not on show are not looked at.
 inline QStringList layoutFaults(QWidget *root)
 {
     settleLayouts();
@@ -722,6 +812,11 @@ inline QStringList layoutFaults(QWidget *root)
                 faults << QString::fromStdString(why);
         if (auto *list = qobject_cast<QAbstractItemView *>(w); list && isControl(w))
             if (const std::string why = tooShort(list); !why.empty())
+                faults << QString::fromStdString(why);
+        if (auto *list = qobject_cast<QAbstractItemView *>(w); list && isControl(w) && !qobject_cast<QTreeWidget *>(w))
+            faults << cutCells(list);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+            if (const std::string why = hiddenScrollBar(area); !why.empty())
                 faults << QString::fromStdString(why);
         faults << cutCaptions(w);
     }

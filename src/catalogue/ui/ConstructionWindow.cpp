@@ -296,6 +296,7 @@ QHBoxLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
     addLayerRow(layerGeneral, layerGrid, QStringLiteral("Flächengewicht"), QStringLiteral("[kg/m²]"), m_layerSurfaceMass);
     m_layerUValue->setReadOnly(true);
     m_layerSurfaceMass->setReadOnly(true);
+    PageHelpers::pKeepFiguresWhole(layerGeneral);
     details->addWidget(layerGeneral);
 
     auto *frames = new QGroupBox(QStringLiteral("Angaben für Rahmenkonstruktionen / Aufbauten mit inhomogenen Schichten"), layersPage);

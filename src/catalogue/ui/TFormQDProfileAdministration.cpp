@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -28,6 +30,8 @@ namespace {
 const char *const kSourceCaptions[] = {"Standardprofile (DIN 18599-10)", "eigene Nachweisprofile",
                                        "eigene Beratungsprofile"};
 const char *const kHumidification[] = {"NoRequirements", "WithTolerance", "NoTolerance"};
+// The widest the profile list grows to show long names: the editors beside it keep the larger share.
+constexpr int NameListWidthMax = 280;
 
 // The editors bound to the profile; each line edit is named "AdvEdit_" + its property.
 const PageBinding kBindings[] = {
@@ -416,13 +420,35 @@ void TFormQDProfileAdministration::pChooseSource(Source source)
     pClearGridObjects(m_grid);
     for (const ProfileEntry &entry : std::as_const(entries)) {
         pAddGridObject(m_grid, entry.profile);
-        m_grid->item(m_grid->rowCount() - 1, 1)->setText(entry.profile->GetstrName());
+        pShowName(m_grid->rowCount() - 1, entry.profile->GetstrName());
     }
+    pFitNameColumn();
     m_loading = false;
     pSetEditing(source != Standard);
     m_copyCertificate->setEnabled(!entries.isEmpty());
     m_copyConsulting->setEnabled(!entries.isEmpty());
     pSelectRow(entries.isEmpty() ? -1 : 0);
+}
+
+void TFormQDProfileAdministration::pShowName(int row, const QString &name)
+{
+    // Names run long ("31 Sporthalle (ohne Zuschauerbereich)"): where the column cuts one, its tool tip
+    // holds it whole.
+    QTableWidgetItem *cell = m_grid->item(row, 1);
+    cell->setText(name);
+    cell->setToolTip(name);
+}
+
+void TFormQDProfileAdministration::pFitNameColumn()
+{
+    // The list is as wide as its longest name, up to a share of the window that leaves the editors their room.
+    int longest = 0;
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        longest = std::max(longest, m_grid->fontMetrics().horizontalAdvance(m_grid->item(row, 1)->text()));
+    const int margins = 4 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1);
+    const int wanted = m_grid->columnWidth(0) + longest + margins + m_grid->verticalScrollBar()->sizeHint().width() +
+                       2 * m_grid->frameWidth();
+    m_grid->setMinimumWidth(std::min(wanted, NameListWidthMax));
 }
 
 void TFormQDProfileAdministration::pSelectRow(int row)
@@ -467,7 +493,7 @@ void TFormQDProfileAdministration::pValueTakenOver()
         // The name cell follows the name once it is taken over.
         const int row = m_grid->currentRow();
         if (row >= 0 && m_grid->item(row, 1) && oGetGridObject(m_grid, row) == m_profile)
-            m_grid->item(row, 1)->setText(m_profile->GetstrName());
+            pShowName(row, m_profile->GetstrName());
     }
     pSetChanged(false);
     pUpdateDBEntry();

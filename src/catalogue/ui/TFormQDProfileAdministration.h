@@ -66,6 +66,8 @@ private:
     void pUpdateDeleteState();
     void pUpdateDBEntry();
     void pSelectRow(int row);
+    void pShowName(int row, const QString &name);
+    void pFitNameColumn();
     int iProfileRows() const;
     TQDProfileList *oListOf(Source source) const;
 

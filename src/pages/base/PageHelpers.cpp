@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
@@ -424,6 +425,18 @@ QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &captio
 QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit)
 {
     return oAddFieldLine(grid, grid->rowCount(), caption, control, unit);
+}
+
+void pKeepFiguresWhole(QWidget *root, const QString &widest)
+{
+    // A line edit keeps two pixels beside its text within its frame.
+    constexpr int TextMargin = 2;
+    for (QLineEdit *field : root->findChildren<QLineEdit *>()) {
+        const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+        const QMargins margins = field->textMargins();
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 2 * (TextMargin + frame) +
+                               margins.left() + margins.right());
+    }
 }
 
 QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &caption)

@@ -10,10 +10,40 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+// The pager as large as the tab on show needs, not as its largest tab: a tab that scrolls its own form then
+// fits the page's view with its scroll bars in sight, instead of being stretched by a taller neighbour until
+// the page scrolls and carries the tab's own bars out of sight.
+class ShownTabPager : public QTabWidget
+{
+public:
+    explicit ShownTabPager(QWidget *parent) : QTabWidget(parent)
+    {
+        connect(this, &QTabWidget::currentChanged, this, [this] { pSizeByShownTab(); });
+    }
+
+protected:
+    void tabInserted(int index) override
+    {
+        QTabWidget::tabInserted(index);
+        pSizeByShownTab();
+    }
+
+private:
+    void pSizeByShownTab()
+    {
+        for (int i = 0; i < count(); ++i) {
+            const QSizePolicy::Policy policy = i == currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            widget(i)->setSizePolicy(policy, policy);
+        }
+    }
+};
+}
+
 TFramesNorFrameDesktopPageControl::TFramesNorFrameDesktopPageControl(QWidget *parent, TKXBAObject *adapter)
     : TFramesNorDesktop(parent, adapter)
 {
-    m_pager = new QTabWidget(oGetPanelMain());
+    m_pager = new ShownTabPager(oGetPanelMain());
     m_pager->setObjectName(QStringLiteral("AdvOfficePage_Main"));
     m_firstTab = new QWidget;
     m_firstTab->setObjectName(QStringLiteral("AdvOfficePageFirstPage"));

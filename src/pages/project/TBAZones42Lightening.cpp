@@ -256,6 +256,7 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     pAddLine(grid, QStringLiteral("Tiefe des Beleuchtungsbereichs"), newEdit("AdvEdit_na_R"), QStringLiteral("[m]"));
     layout->addWidget(roomIndex);
     for (QGroupBox *group : {general, usage, roomIndex}) {
+        PageHelpers::pKeepFiguresWhole(group);
         layout->setAlignment(group, Qt::AlignTop);
         // Long captions wrap rather than widen their column past the page.
         for (QLabel *caption : group->findChildren<QLabel *>())

@@ -413,6 +413,8 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
              QStringLiteral("[kWh/m²a]"));
     pAddLine(grid, QStringLiteral("Vergleichswert Strom"), readOnly(newEdit("AdvEditAreas_p_nRefValueElectricity")),
              QStringLiteral("[kWh/m²a]"));
+    // Beside the wide detail group the figures would be squeezed to a few pixels on a small screen.
+    PageHelpers::pKeepFiguresWhole(grid->parentWidget());
 
     auto *zones = PageHelpers::named<QWidget>("AdvOfficePage_SpecialZones", nullptr);
     details->addTab(zones, QStringLiteral("Sonderzonen"));
