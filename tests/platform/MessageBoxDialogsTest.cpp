@@ -9,12 +9,15 @@
 #include <QMessageBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -103,7 +106,8 @@ TEST(MessageBoxDialogs, FileDialogSpeaksGermanAndShowsThePlainPattern)
         QFile file(folder.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QStringList labels, fileTypes, shown, buttons;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Archiv")));
+    QStringList labels, fileTypes, shown, buttons, dates;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
@@ -124,11 +128,15 @@ TEST(MessageBoxDialogs, FileDialogSpeaksGermanAndShowsThePlainPattern)
             QStringList names;
             for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
                 names << view->model()->index(row, 0, view->rootIndex()).data().toString();
-            if (names.size() >= 2) {
+            if (names.size() >= 3) {
                 shown = names;
                 break;
             }
         }
+        // The detail view's dates of change, as the program writes dates.
+        if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
+            for (int row = 0; view && row < details->model()->rowCount(view->rootIndex()); ++row)
+                dates << details->model()->index(row, 3, view->rootIndex()).data().toString();
         dialog->reject();
     });
     MessageBoxDialogs dialogs;
@@ -144,7 +152,11 @@ TEST(MessageBoxDialogs, FileDialogSpeaksGermanAndShowsThePlainPattern)
     EXPECT_TRUE(buttons.contains(QStringLiteral("Öffnen"))) << buttons.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(QLatin1Char(',')).toStdString();
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("Buero.HAL"), QStringLiteral("lager.hal")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Archiv"), QStringLiteral("Buero.HAL"), QStringLiteral("lager.hal")}));
+    ASSERT_EQ(dates.size(), 3);
+    const QRegularExpression german(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+    for (const QString &date : dates)
+        EXPECT_TRUE(german.match(date).hasMatch()) << date.toStdString();
 }
 
 // A caption that already names its patterns, as the program's project filters do, shows them once; one

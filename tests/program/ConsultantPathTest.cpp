@@ -196,10 +196,16 @@ TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReo
     if (!pdftotext.isEmpty()) {
         const QString text = runTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         // Page 2 of the certificate: q_P against the reference building's, H'T, and the final energy per m².
-        const QString finalPerArea = german.toString(german.toDouble(finalEnergy) / area, 'f', 2);
-        for (const QString &figure : {qP, enevQpMax->text(), figureOf(rows, QStringLiteral("Spezifischer Transmissionswärmeverlust")),
-                                      finalPerArea})
+        for (const QString &figure : {qP, enevQpMax->text(), figureOf(rows, QStringLiteral("Spezifischer Transmissionswärmeverlust"))})
             EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+        // The final energy per m² with three decimals; the page's kWh/a have two, so the third may round
+        // either way.
+        const double finalPerArea = german.toDouble(finalEnergy) / area;
+        QStringList near;
+        for (const double step : {-0.0005, 0.0, 0.0005})
+            near << german.toString(finalPerArea + step, 'f', 3);
+        EXPECT_TRUE(std::any_of(near.begin(), near.end(), [&](const QString &figure) { return text.contains(figure); }))
+            << near.join(" / ").toStdString() << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8("Hauptstraße 12, 34117 Kassel"))) << text.toStdString();
     }
 

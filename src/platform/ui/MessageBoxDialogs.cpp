@@ -6,11 +6,16 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -161,9 +166,33 @@ QStringList MessageBoxDialogs::nameFilters(const QString &filter)
     return result;
 }
 
+namespace {
+// The file dialog's dates of change written as the program writes dates: Qt's own model writes them in the
+// desktop's language ("16 Dec 2026"), whatever the program speaks.
+class GermanDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        constexpr int DateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == DateColumn)
+            if (const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel()))
+                return QLocale(QLocale::German, QLocale::Germany)
+                    .toString(files->lastModified(mapToSource(index)), QStringLiteral("dd.MM.yyyy HH:mm"));
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+}
+
 QString MessageBoxDialogs::strChooseFile(const FileDialogRequest &request)
 {
     QFileDialog dialog(m_parent, request.title, request.initialFolder);
+    dialog.setProxyModel(new GermanDates(&dialog));
+    // The type and date columns as wide as their texts ("Verzeichnis"), not cut to a few letters.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        for (int column : {2, 3})
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     const bool save = request.mode == FileDialogRequest::Mode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
