@@ -103,6 +103,13 @@ public:
     RowFiller m_filler;
 };
 
+// The grid's row filler; none when the page gave it none.
+const RowFiller *rowFillerOf(const QTableWidget *grid)
+{
+    auto *holder = grid->findChild<RowFillerHolder *>(QStringLiteral("RowFiller"), Qt::FindDirectChildrenOnly);
+    return holder && holder->m_filler ? &holder->m_filler : nullptr;
+}
+
 FillerColumn *fillerOf(QTableWidget *grid)
 {
     auto *filler = grid->findChild<FillerColumn *>(QStringLiteral("FillerColumn"), Qt::FindDirectChildrenOnly);
@@ -299,13 +306,23 @@ void pFollowRows(QWidget *root)
     if (auto *grid = qobject_cast<QTableWidget *>(root))
         grids.prepend(grid);
     for (QTableWidget *grid : std::as_const(grids)) {
-        auto *holder = grid->findChild<RowFillerHolder *>(QStringLiteral("RowFiller"), Qt::FindDirectChildrenOnly);
-        if (!holder || !holder->m_filler)
+        const RowFiller *filler = rowFillerOf(grid);
+        if (!filler)
             continue;
         for (int row = 0; row < grid->rowCount(); ++row)
             if (TKXObject *object = oGetGridObject(grid, row))
-                holder->m_filler(row, object);
+                (*filler)(row, object);
     }
+}
+
+void pFollowRowsOf(QTableWidget *grid, const QObject *object)
+{
+    const RowFiller *filler = grid && object ? rowFillerOf(grid) : nullptr;
+    if (!filler)
+        return;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (TKXObject *listed = oGetGridObject(grid, row); listed == object)
+            (*filler)(row, listed);
 }
 
 void pSetGridCell(QTableWidget *grid, int row, int column, const QString &text)

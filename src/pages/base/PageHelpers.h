@@ -64,6 +64,8 @@ using RowFiller = std::function<void(int row, TKXObject *object)>;
 void pSetRowFiller(QTableWidget *grid, RowFiller filler);
 // Rewrites every row of the grids inside the widget that have a row filler.
 void pFollowRows(QWidget *root);
+// Rewrites the rows of the grid that list the object, through the grid's row filler.
+void pFollowRowsOf(QTableWidget *grid, const QObject *object);
 // Disabled edits get the same light grey on every style.
 void pApplyDisabledEditColour(QWidget *root);
 // Selection and header colours of the grids, horizontal lines in $DFDFDF.

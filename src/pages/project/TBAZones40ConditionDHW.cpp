@@ -386,12 +386,7 @@ void TFrameZones40Condition::OnDHWDemandWritten(QWidget *control)
 
 void TFrameZones40Condition::pUpdateDHWDemandRow()
 {
-    TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
-    if (!demand)
-        return;
-    for (int row = 0; row < m_demands.grid->rowCount(); ++row)
-        if (oGetGridObject(m_demands.grid, row) == demand)
-            pFillDHWDemandRow(row);
+    PageHelpers::pFollowRowsOf(m_demands.grid, m_demandBinder->oGetObject());
 }
 
 void TFrameZones40Condition::pFillDHWDemandRow(int row)

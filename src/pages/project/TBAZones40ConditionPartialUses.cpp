@@ -208,12 +208,7 @@ void TFrameZones40Condition::OnPartialUseWritten(QWidget *control)
 
 void TFrameZones40Condition::pUpdatePartialUseRow()
 {
-    TQDPartialUse *use = qobject_cast<TQDPartialUse *>(m_partialUseBinder->oGetObject());
-    if (!use)
-        return;
-    for (int row = 0; row < m_partialUses.grid->rowCount(); ++row)
-        if (oGetGridObject(m_partialUses.grid, row) == use)
-            pFillPartialUseRow(row);
+    PageHelpers::pFollowRowsOf(m_partialUses.grid, m_partialUseBinder->oGetObject());
 }
 
 void TFrameZones40Condition::pFillPartialUseRow(int row)
