@@ -144,7 +144,13 @@ TEST_F(ResultCharts3D, TheStackedBarsOfEachMonthStandOnEachOtherUpToTheMonthsTot
     const QString bmp = folder.filePath(QStringLiteral("chart-3d.bmp"));
     m_dialogs.answerFile(bmp);
     onscreen::whenShown([](QWidget *w) { return qobject_cast<QPrintPreviewDialog *>(w) != nullptr; },
-                        [](QWidget *) { onscreen::key(Qt::Key_Escape); },
+                        [](QWidget *preview) {
+                            // The desktop gives the keyboard to the window that opens.
+                            QApplication::setActiveWindow(preview);
+                            settle();
+                            ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Escape));
+                            ASSERT_FALSE(preview->isVisible()) << "Escape closes the print preview";
+                        },
                         [this] { ASSERT_NO_FATAL_FAILURE(pressButton("Button_SaveChart")); }, "the print preview");
     EXPECT_EQ(QImage(bmp).convertToFormat(QImage::Format_RGB32), image);
 

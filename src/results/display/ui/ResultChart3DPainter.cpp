@@ -180,13 +180,7 @@ public:
         out.axisMinimum = scale.minimum;
         out.axisMaximum = scale.maximum;
 
-        // The month names under the bars, turned to read upwards; a name that would take more than a third
-        // of the height wraps.
         const QLocale german(QLocale::German, QLocale::Germany);
-        qreal labelLength = 0;
-        for (const QString &category : categories)
-            labelLength = std::max(labelLength, m_metrics.horizontalAdvance(category));
-        labelLength = std::min(std::ceil(labelLength) + 1, std::max(rest.height() / 3, qreal(30)));
         QStringList ticks;
         qreal tickWidth = 0;
         for (double value = scale.minimum; value <= scale.maximum + scale.step * 1e-6; value += scale.step) {
@@ -198,6 +192,21 @@ public:
         const qreal barGuess = rest.width() / categories.size() * (sideBySide ? 0.8 / description.series.size() : 0.6);
         const qreal depth = std::clamp(barGuess * 0.6, qreal(5), qreal(22));
         out.depth = QPointF(depth, -depth * 0.6);
+        // The names under the bars stand level where each fits its place; else all are turned to read
+        // upwards, and a name of several words that would take more than two fifths of the height wraps.
+        const qreal slotGuess = (rest.width() - tickWidth - m_metrics.height() - 2 * kGap - depth) / categories.size();
+        qreal widest = 0;
+        for (const QString &category : categories)
+            widest = std::max(widest, m_metrics.horizontalAdvance(category));
+        const bool level = widest <= slotGuess - 4;
+        qreal labelLength = m_metrics.height();
+        if (!level) {
+            const qreal cap = std::max(rest.height() * 0.4, qreal(30));
+            labelLength = 0;
+            for (const QString &category : categories)
+                labelLength = std::max(labelLength, m_metrics.boundingRect(QRectF(0, 0, cap, 1e6), Qt::TextWordWrap, category).width());
+            labelLength = std::ceil(labelLength) + 1;
+        }
         QRectF plot;
         plot.setTop(rest.top() + depth * 0.6 + m_metrics.height() / 2);
         plot.setBottom(rest.bottom() - labelLength - kGap);
@@ -212,7 +221,10 @@ public:
         const qreal slot = plot.width() / categories.size();
         for (int i = 0; i < categories.size(); ++i) {
             const qreal left = plot.left() + i * slot;
-            monthLabel(categories[i], left + slot / 2, plot.bottom() + kGap, labelLength, slot);
+            if (level)
+                levelLabel(categories[i], QRectF(left, plot.bottom() + kGap, slot, labelLength));
+            else
+                monthLabel(categories[i], left + slot / 2, plot.bottom() + kGap, labelLength, slot);
             if (description.kind == TQDYearResult::ctYearBar) {
                 const ResultChartPoint &point = description.series.constFirst().points[i];
                 if (!point.empty && point.value != 0)
@@ -372,6 +384,14 @@ private:
         m_painter.setPen(QPen(QColor(120, 120, 120), 1));
         m_painter.drawLine(plot.topLeft(), plot.bottomLeft());
         m_painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    }
+
+    void levelLabel(const QString &text, const QRectF &place)
+    {
+        const int flags = Qt::AlignHCenter | Qt::AlignTop;
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(place, flags, text);
+        out.texts.append({text, m_metrics.boundingRect(place, flags, text)});
     }
 
     void monthLabel(const QString &text, qreal centre, qreal top, qreal length, qreal slot)
