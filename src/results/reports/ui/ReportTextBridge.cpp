@@ -635,7 +635,8 @@ bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement)
         ReportLayout::bPlaceOnPage(*cursor.document(), image.selectionStart(), &picture.pagePosition);
     const QTextImageFormat placed = ReportLayout::imageFormat(picture, format.name());
     for (int property : {int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
-                         int(ReportLayout::kPagePositionProperty), int(ReportLayout::kPictureSizeProperty)}) {
+                         int(ReportLayout::kPagePositionProperty), int(ReportLayout::kPictureSizeProperty),
+                         int(ReportLayout::kPlacementProperty)}) {
         if (placed.hasProperty(property))
             format.setProperty(property, placed.property(property));
         else
