@@ -249,6 +249,15 @@ void ReportLayout::pSetUpPages(QTextDocument &text, const ReportPageSetup &page)
     text.rootFrame()->setFrameFormat(margins);
 }
 
+double ReportLayout::textAreaWidth(const QTextDocument &text)
+{
+    const double page = text.pageSize().width();
+    if (page <= 0)
+        return 0;
+    const QTextFrameFormat root = text.rootFrame()->frameFormat();
+    return std::max(0.0, page - root.leftMargin() - root.rightMargin() - 2 * root.padding());
+}
+
 void ReportLayout::pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs,
                               double textWidth)
 {

@@ -67,6 +67,9 @@ public:
     // Gives a text document the pages of the set-up: paper-sized pages with the margins around the text, laid
     // out with the metrics of the outputs (design metrics at 96 units per inch, whatever the screen).
     static void pSetUpPages(QTextDocument &text, const ReportPageSetup &page);
+    // The width of the text area a text is laid out in: its page's between the root frame's margins; 0 for a
+    // text without a page width.
+    static double textAreaWidth(const QTextDocument &text);
     // The block format of a paragraph with an outline level: indented by its level and, with a number to
     // show, carrying it for the painting; right tabs stay measured from the text area's left edge. With the
     // text area's width known (> 0), a right tab beyond it stands at its right edge, as the contents' page
