@@ -49,11 +49,6 @@ void TQDObject::pDone()
     TKXBusinessObject::pDone();
 }
 
-TKXDBObject *TQDObject::oGetOwnerOfExactClass(const char *className) const
-{
-    return NodePathRules::nearestOfClass(const_cast<TQDObject *>(this), className);
-}
-
 TQDVariant *TQDObject::oGetVariant() const
 {
     return static_cast<TQDVariant *>(oGetParentOfClass(&TQDVariant::staticMetaObject));
