@@ -11,6 +11,7 @@
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitPipe.h"
 #include "TQDCircuitPump.h"
+#include "TQDGenerator.h"
 
 using din18599::ElementKind;
 using din18599::KernelElement;
@@ -36,38 +37,13 @@ void sendGeometry(KernelElement &element, const QObject &model)
 
 // --- distributions ----------------------------------------------------------------------------------------
 
-KernelElement *TKernelDistributionBase::oGetCircuitElement() const
-{
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), circuitClass());
-}
-
-KernelElement *TKernelDistributionBase::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetCircuitElement(), ElementKind::Distribution);
-}
-
-void TKernelDistributionBase::pCreateKernelObject()
-{
-    TKernelDistribution::pCreateKernelObject();
-    kerneltransfer::createOwned(*this, oGetCircuitElement(), ElementKind::Distribution);
-    pTransferData();
-}
-
 void TKernelDistributionBase::pTransferData()
 {
-    TKernelDistribution::pTransferData();
+    TKernelDistributionElement::pTransferData();
     KernelElement *d = oGetKernelElement();
     const TKXBusinessObject *model = oGetModelObject();
     if (d && model)
         pTransferValues(*d, *model);
-}
-
-void TKernelDistributionBase::pRemoveFromKernel()
-{
-    TKernelDistribution::pRemoveFromKernel();
-    // Every distribution leaves its circuit, those of cooling and cold circuits as well.
-    if (oGetKernelElement())
-        kerneltransfer::removeOwned(*this, oGetCircuitElement());
 }
 
 void TKernelDistributionHeating::pTransferValues(KernelElement &d, const QObject &model)
@@ -124,42 +100,9 @@ void TKernelDistributionColdAir::pTransferValues(KernelElement &d, const QObject
 
 // --- pipes ------------------------------------------------------------------------------------------------
 
-KernelElement *TKernelPipeHeating::oGetDistributionElement() const
-{
-    const TQDObject *distribution =
-        kerneltransfer::oFindOwner(oGetDomainObject(), "TQDCircuitDistributionBasic", true);
-    auto *transfer = distribution ? dynamic_cast<TKernelObject *>(distribution->oGetKernelObject()) : nullptr;
-    return transfer ? transfer->oGetKernelElement() : nullptr;
-}
-
-KernelElement *TKernelPipeHeating::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetDistributionElement(), ElementKind::Pipe);
-}
-
-KernelElement *TKernelPipeHeating::oGetComponent() const
-{
-    return kerneltransfer::componentOf(*this);
-}
-
-void TKernelPipeHeating::pCreateKernelObject()
-{
-    TKernelPipe::pCreateKernelObject();
-    din18599::BuildingModel *model = oGetBuildingModel();
-    const TKXBusinessObject *pipe = oGetModelObject();
-    if (!model || !pipe)
-        return;
-    model->createComponent(ElementKind::Pipe, idOf(*this), pipe->GetaName().toStdString());
-    // Without its distribution the pipe keeps only its component.
-    if (KernelElement *p = kerneltransfer::createOwned(*this, oGetDistributionElement(), ElementKind::Pipe)) {
-        p->setText(din18599::componentkey::component, idOf(*this));
-        pTransferData();
-    }
-}
-
 void TKernelPipeHeating::pTransferData()
 {
-    TKernelPipe::pTransferData();
+    TKernelPipeElement::pTransferData();
     KernelElement *p = oGetKernelElement();
     KernelElement *pc = oGetComponent();
     auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oGetModelObject());
@@ -184,57 +127,14 @@ void TKernelPipeHeating::pTransferData()
 
 void TKernelPipeHeating::pReadKernelValues()
 {
-    TKernelPipe::pReadKernelValues();
+    TKernelPipeElement::pReadKernelValues();
     KernelElement *p = oGetKernelElement();
     auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oGetModelObject());
     if (p && pipe)
         pipe->pSetStandardValues(kernelvalue::fromKernel(p->number(pk::pipeU)), kernelvalue::fromKernel(p->number(pk::pipeLength)));
 }
 
-void TKernelPipeHeating::pRemoveFromKernel()
-{
-    TKernelPipe::pRemoveFromKernel();
-    kerneltransfer::removePaired(*this, oGetDistributionElement(), oGetKernelElement());
-}
-
 // --- pumps ------------------------------------------------------------------------------------------------
-
-KernelElement *TKernelPumpBase::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetOwnerElement(), pumpKind());
-}
-
-KernelElement *TKernelPumpBase::oGetComponent() const
-{
-    return kerneltransfer::componentOf(*this);
-}
-
-void TKernelPumpBase::pCreateKernelObject()
-{
-    TKernelPump::pCreateKernelObject();
-    din18599::BuildingModel *model = oGetBuildingModel();
-    const TKXBusinessObject *pump = oGetModelObject();
-    if (!model || !pump)
-        return;
-    model->createComponent(pumpKind(), idOf(*this), pump->GetaName().toStdString());
-    if (KernelElement *p = kerneltransfer::createOwned(*this, oGetOwnerElement(), pumpKind()))
-        p->setText(din18599::componentkey::component, idOf(*this));
-    pTransferData();
-}
-
-void TKernelPumpBase::pRemoveFromKernel()
-{
-    TKernelPump::pRemoveFromKernel();
-    kerneltransfer::removePaired(*this, oGetOwnerElement(), oGetKernelElement());
-}
-
-KernelElement *TKernelPumpHeating::oGetOwnerElement() const
-{
-    const TQDObject *distribution =
-        kerneltransfer::oFindOwner(oGetDomainObject(), "TQDCircuitDistributionHeatDHW", true);
-    auto *transfer = distribution ? dynamic_cast<TKernelObject *>(distribution->oGetKernelObject()) : nullptr;
-    return transfer ? transfer->oGetKernelElement() : nullptr;
-}
 
 void TKernelPumpHeating::pTransferData()
 {
@@ -282,18 +182,6 @@ void TKernelPumpHeating::pReadKernelValues()
         plantvalues::read(*p, {pk::pumpPower, uk::pressureLossGenerator, uk::pressureLossAppliances, uk::maxLength, uk::partLoadFactor});
     pump->pSetStandardValues(pValues[0], pValues[1], kernelvalue::fromKernel(pc->number(uk::adaptation)), pValues[2],
                              pValues[3], pValues[4]);
-}
-
-KernelElement *TKernelPumpColdWater::oGetOwnerElement() const
-{
-    for (const char *className : {"TQDCircuitDistributionColdWaterAC", "TQDCircuitDistributionCooling"}) {
-        const TQDObject *distribution = kerneltransfer::oFindOwner(oGetDomainObject(), className);
-        auto *transfer = distribution ? dynamic_cast<TKernelObject *>(distribution->oGetKernelObject()) : nullptr;
-        if (transfer)
-            return transfer->oGetKernelElement();
-    }
-    // A cold-water pump with neither distribution above it gets no pump element.
-    return nullptr;
 }
 
 void TKernelPumpColdWater::pTransferData()
@@ -356,21 +244,11 @@ void TKernelPumpColdWater::pReadKernelValues()
                              v[7], v[8]);
 }
 
-KernelElement *TKernelPumpPrimaryCircuit::oGetOwnerElement() const
-{
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUCooling");
-}
-
-KernelElement *TKernelPumpReCooling::oGetOwnerElement() const
-{
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUCooling");
-}
-
 void TKernelPumpReCooling::pTransferData()
 {
     TKernelPumpColdWater::pTransferData();
     auto *pump = qobject_cast<TQDCircuitPumpReCooling *>(oGetModelObject());
-    const TQDObject *chiller = pump ? kerneltransfer::oFindOwner(pump, "TQDGeneratorCooling") : nullptr;
+    const TQDObject *chiller = pump ? kerneltransfer::oFindOwner<TQDGeneratorCooling>(pump) : nullptr;
     auto *transfer = chiller ? dynamic_cast<TKernelGeneratorCooling *>(chiller->oGetKernelObject()) : nullptr;
     KernelElement *c = transfer ? transfer->oGetComponent() : nullptr;
     if (!c)
