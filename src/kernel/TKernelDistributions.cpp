@@ -11,6 +11,7 @@
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitPipe.h"
 #include "TQDCircuitPump.h"
+#include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
 
 using din18599::ElementKind;
@@ -61,6 +62,11 @@ void TKernelDistributionHeatWaterChiller::pTransferValues(KernelElement &d, cons
     put(d, dk::networkType, model, "eNetworkType");
 }
 
+KernelElement *TKernelDistributionDHW::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElement<TQDCircuitDHW>(oGetDomainObject());
+}
+
 void TKernelDistributionDHW::pTransferValues(KernelElement &d, const QObject &model)
 {
     put(d, model,
@@ -100,6 +106,11 @@ void TKernelDistributionColdAir::pTransferValues(KernelElement &d, const QObject
 
 // --- pipes ------------------------------------------------------------------------------------------------
 
+KernelElement *TKernelPipeHeating::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElementOfType<TQDCircuitDistributionBasic>(oGetDomainObject());
+}
+
 void TKernelPipeHeating::pTransferData()
 {
     TKernelPipeElement::pTransferData();
@@ -135,6 +146,11 @@ void TKernelPipeHeating::pReadKernelValues()
 }
 
 // --- pumps ------------------------------------------------------------------------------------------------
+
+KernelElement *TKernelPumpHeating::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElementOfType<TQDCircuitDistributionHeatDHW>(oGetDomainObject());
+}
 
 void TKernelPumpHeating::pTransferData()
 {
@@ -182,6 +198,12 @@ void TKernelPumpHeating::pReadKernelValues()
         plantvalues::read(*p, {pk::pumpPower, uk::pressureLossGenerator, uk::pressureLossAppliances, uk::maxLength, uk::partLoadFactor});
     pump->pSetStandardValues(pValues[0], pValues[1], kernelvalue::fromKernel(pc->number(uk::adaptation)), pValues[2],
                              pValues[3], pValues[4]);
+}
+
+KernelElement *TKernelPumpColdWater::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElement<TQDCircuitDistributionColdWaterAC, TQDCircuitDistributionCooling>(
+        oGetDomainObject());
 }
 
 void TKernelPumpColdWater::pTransferData()
@@ -242,6 +264,16 @@ void TKernelPumpColdWater::pReadKernelValues()
               uk::deltaPTransferWater});
     pump->pSetStandardValues(kernelvalue::fromKernel(p->number(pk::pumpPower)), v[0], v[1], v[2], v[3], v[4], v[5], v[6],
                              v[7], v[8]);
+}
+
+KernelElement *TKernelPumpPrimaryCircuit::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
+}
+
+KernelElement *TKernelPumpReCooling::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
 }
 
 void TKernelPumpReCooling::pTransferData()

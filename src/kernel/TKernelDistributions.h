@@ -4,8 +4,6 @@
 #include "TKernelFamilies.h"
 #include "TKernelOwnedElement.h"
 #include "TQDCircuit.h"
-#include "TQDCircuitDistribution.h"
-#include "TQDGenerationUnit.h"
 
 using TKernelDistributionElement =
     TKernelOwnedElement<TKernelDistribution, OwnedShape::Alone, din18599::ElementKind::Distribution>;
@@ -57,10 +55,7 @@ public:
     Q_INVOKABLE explicit TKernelDistributionDHW(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelDistributionBase(modelObject, owner) {}
     void pReadKernelValues() override;
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElement<TQDCircuitDHW>(oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
 
 protected:
     void pTransferValues(din18599::KernelElement &d, const QObject &model) override;
@@ -74,10 +69,7 @@ public:
     Q_INVOKABLE explicit TKernelPipeHeating(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelPipeElement(modelObject, owner) {}
 
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElementOfType<TQDCircuitDistributionBasic>(oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
     void pReadKernelValues() override;
 };
@@ -97,10 +89,7 @@ class TKernelPumpHeating : public TKernelPumpBase
 public:
     Q_INVOKABLE explicit TKernelPumpHeating(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelPumpBase(modelObject, owner) {}
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElementOfType<TQDCircuitDistributionHeatDHW>(oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
     void pReadKernelValues() override;
 };
@@ -111,11 +100,7 @@ class TKernelPumpColdWater : public TKernelPumpBase
 public:
     Q_INVOKABLE explicit TKernelPumpColdWater(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelPumpBase(modelObject, owner) {}
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElement<TQDCircuitDistributionColdWaterAC, TQDCircuitDistributionCooling>(
-            oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
     void pReadKernelValues() override;
 
@@ -129,10 +114,7 @@ class TKernelPumpPrimaryCircuit : public TKernelPumpColdWater
 public:
     Q_INVOKABLE explicit TKernelPumpPrimaryCircuit(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelPumpColdWater(modelObject, owner) {}
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
 
 protected:
     din18599::ElementKind elementKind() const override { return din18599::ElementKind::PrimaryCircuitPump; }
@@ -145,10 +127,7 @@ class TKernelPumpReCooling : public TKernelPumpColdWater
 public:
     Q_INVOKABLE explicit TKernelPumpReCooling(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelPumpColdWater(modelObject, owner) {}
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
 
 protected:

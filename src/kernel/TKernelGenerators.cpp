@@ -650,6 +650,11 @@ void TKernelGeneratorDHW::pReadKernelValues()
 
 // --- chillers -------------------------------------------------------------------------------------------
 
+KernelElement *TKernelGeneratorCooling::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
+}
+
 void TKernelGeneratorCooling::pTransferData()
 {
     TKernelObject::pTransferData();
@@ -697,6 +702,11 @@ void TKernelGeneratorCooling::pTransferData()
 }
 
 // --- storages ---------------------------------------------------------------------------------------------
+
+KernelElement *TKernelStorage::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElement<TQDGUHeating, TQDGUDHW>(oGetDomainObject());
+}
 
 void TKernelStorage::pTransferData()
 {

@@ -3,7 +3,6 @@
 #include "ElementKind.h"
 #include "TKernelObject.h"
 #include "TKernelOwnedElement.h"
-#include "TQDGenerationUnit.h"
 
 #include <string>
 
@@ -91,10 +90,7 @@ public:
     Q_INVOKABLE explicit TKernelGeneratorCooling(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelChillerElement(modelObject, owner) {}
 
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
 };
 
@@ -106,10 +102,7 @@ public:
     Q_INVOKABLE explicit TKernelStorage(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelStorageElement(modelObject, owner) {}
 
-    din18599::KernelElement *oGetOwnerElement() const override
-    {
-        return kerneltransfer::oOwnerElement<TQDGUHeating, TQDGUDHW>(oGetDomainObject());
-    }
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
     void pReadKernelValues() override;
 };
