@@ -47,15 +47,15 @@ bool bIsNavigable(const TKXBusinessObject *object)
     return object && ClassRegistry::instance().bIsNavigable(object->metaObject());
 }
 
-// The first child of exactly the class; nil without parent or child.
+// The first child of exactly the class (or a test's stand-in for it); nil without parent or child.
 template <class T>
-T *child(const TKXDBObject *parent)
+TKXBusinessObject *child(const TKXDBObject *parent)
 {
     if (!parent)
         return nullptr;
     for (TKXDBObject *candidate : parent->children())
         if (bIsExactlyA<T>(candidate))
-            return static_cast<T *>(candidate);
+            return qobject_cast<TKXBusinessObject *>(candidate);
     return nullptr;
 }
 
@@ -332,7 +332,7 @@ void ProjectNavigator::pAddTechnicsToNavigation(TKXBusinessObject *variant, int 
     if (!technic)
         return;
     pAddToNavigation(technic, nullptr, variantIndex);
-    TQDGenerationUnits *units = child<TQDGenerationUnits>(technic);
+    TKXBusinessObject *units = child<TQDGenerationUnits>(technic);
     pAddToNavigation(units, nullptr, variantIndex);
     addLists<TQDGUsHeating, TQDGUsDHW, TQDGUsCooling, TQDGUsACS>(*this, units, variantIndex);
     TKXBusinessObject *circuits = child<TQDCircuits>(technic);
