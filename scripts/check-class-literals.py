@@ -24,7 +24,7 @@ CLASS_LITERAL = re.compile(r'"T[A-Z][A-Za-z0-9_]*"')
 EXCEPTIONS = {
     # The catalogue interface (floor 2) serves the model's project and address-book lists and the catalogue
     # factory's renewals, which stand above it.
-    "src/masterdata/TKXBPDBInterface.cpp": (25, "model and catalogue-factory classes above the master data"),
+    "src/masterdata/TKXBPDBInterface.cpp": (8, "model and catalogue-factory classes above the master data"),
     "src/masterdata/TQDDBInterfaceStammdaten.cpp": (14, "model and consumption classes above the master data"),
     # The report data sets find the parts of a building by class along the document's tree.
     "src/results/reports/ReportDataProviders.cpp": (13, "report data sets walking the project by class"),
