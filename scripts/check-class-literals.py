@@ -25,7 +25,7 @@ EXCEPTIONS = {
     # The catalogue interface (floor 2) serves the model's project and address-book lists and the catalogue
     # factory's renewals, which stand above it.
     "src/masterdata/TKXBPDBInterface.cpp": (8, "model and catalogue-factory classes above the master data"),
-    "src/masterdata/TQDDBInterfaceStammdaten.cpp": (14, "model and consumption classes above the master data"),
+    "src/masterdata/TQDDBInterfaceStammdaten.cpp": (13, "model and consumption classes above the master data"),
     # The report data sets find the parts of a building by class along the document's tree.
     "src/results/reports/ReportDataProviders.cpp": (13, "report data sets walking the project by class"),
     "src/results/reports/TQDReportObjectFactory.cpp": (6, "report data sets walking the project by class"),
@@ -34,17 +34,12 @@ EXCEPTIONS = {
     "src/model/ProjectNavigator.cpp": (16, "result, economics and assistant classes above the model"),
     # Generator types the boiler's parameters tell by the name of the class that asks.
     "src/model/TQDGeneratorTypeBoiler.cpp": (3, "boiler kinds named by the asking class's name"),
-    "src/model/TQDObject.cpp": (3, "the language object and kernel-less classes by name"),
     "src/model/TQDProjectTree.cpp": (1, "the catalogue class a catalogue row names"),
-    "src/model/TQDProjectTreeTechnics.cpp": (1, "generator parameters read by name"),
     "src/model/TQDObjectFactory.cpp": (1, "generator parameters by name"),
     "src/model/TQDCircuit.cpp": (1, "generation units along the chain by name"),
     # Pages that tell the circuit they show by the class name the page adapter keeps.
     "src/pages/technics/TFrameCircu51CircuitEmissionHeating.cpp": (2, "the adapter's circuit class name"),
     "src/pages/technics/TFrameCircu51EmissionKinds.cpp": (2, "the adapter's circuit class name"),
-    "src/pages/technics/CoverageMatrix.cpp": (4, "circuit lists tested along the chain by name"),
-    "src/pages/project/TBAUsedTransparentConstructions.cpp": (1, "the language object by name"),
-    "src/pages/project/TBAProje11Constructions.cpp": (1, "the language object by name"),
 }
 
 
