@@ -136,17 +136,23 @@ TEST_F(ShippedExampleFiles, EachShippedAndKeptProjectOpenedAndSavedAgainKeepsIts
     const QStringList projects = {examples + "Tutorial/Tutorial.halvek18599", examples + "Validierung/BaseCase.halvek18599",
                                   kSavedTutorial};
     for (int i = 0; i < projects.size(); ++i) {
-        const QString &kept = projects[i];
+        // The program opens a copy: an open project holds its file, and the kept ones stay untouched.
+        const QString kept = path(QStringLiteral("Kept%1.halvek18599").arg(i));
+        ASSERT_TRUE(QFile::copy(projects[i], kept)) << projects[i].toStdString();
+        const QMap<QString, QByteArray> before = entriesOf(kept);
+        ASSERT_TRUE(before.contains(TQDProjectContainer::kProjectEntry)) << projects[i].toStdString();
         m_dialogs.answer(KXModalResult::No);
         m_window->pOpenProject(kept, 0, nullptr, 0, 0);
-        ASSERT_NE(project(), nullptr) << kept.toStdString();
+        ASSERT_NE(project(), nullptr) << projects[i].toStdString();
         const QString saved = path(QStringLiteral("Saved%1.halvek18599").arg(i));
         m_dialogs.answerFile(saved);
-        ASSERT_TRUE(m_window->pSaveProjectAs()) << kept.toStdString();
-        const QMap<QString, QByteArray> before = entriesOf(kept), after = entriesOf(saved);
-        EXPECT_EQ(after.keys(), before.keys()) << kept.toStdString();
+        ASSERT_TRUE(m_window->pSaveProjectAs()) << projects[i].toStdString();
+        ASSERT_NE(m_window->oGetContainer(), nullptr);
+        EXPECT_EQ(m_window->oGetContainer()->strFileName(), saved);
+        const QMap<QString, QByteArray> after = entriesOf(m_window->oGetContainer()->baArchiveImage());
+        EXPECT_EQ(after.keys(), before.keys()) << projects[i].toStdString();
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             EXPECT_TRUE(evened(after.value(it.key())) == evened(it.value()))
-                << kept.toStdString() << ": entry " << it.key().toStdString() << " changed";
+                << projects[i].toStdString() << ": entry " << it.key().toStdString() << " changed";
     }
 }
