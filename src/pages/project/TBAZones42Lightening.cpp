@@ -255,6 +255,12 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     pAddLine(grid, QStringLiteral("Breite des Beleuchtungsbereichs"), newEdit("AdvEdit_nb_R"), QStringLiteral("[m]"));
     pAddLine(grid, QStringLiteral("Tiefe des Beleuchtungsbereichs"), newEdit("AdvEdit_na_R"), QStringLiteral("[m]"));
     layout->addWidget(roomIndex);
+    // Its longest choice ("aus der Geometrie des Beleuchtungsbereichs") would widen the group past the right
+    // edge of the page: the field shows the usual ones, the opened list and the tooltip every one whole.
+    auto *roomIndexKind = control<QComboBox>("AdvComboBox_enumnk_R");
+    roomIndexKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    roomIndexKind->setMinimumContentsLength(22);
+    connect(roomIndexKind, &QComboBox::currentTextChanged, roomIndexKind, &QWidget::setToolTip);
     for (QGroupBox *group : {general, usage, roomIndex}) {
         PageHelpers::pKeepFiguresWhole(group);
         layout->setAlignment(group, Qt::AlignTop);
@@ -431,6 +437,7 @@ void TFrameZones42Lightening::pPrepare()
             if (position < operation->count())
                 operation->removeItem(position);
         fillFromEnum(control<QComboBox>("AdvComboBox_enumnk_R"), enumerationOf(last, "oRoomIndex"));
+        PageHelpers::pAdjustComboDropWidth(control<QComboBox>("AdvComboBox_enumnk_R"));
         if (TQDLighteningArtificialLight *system = oFirstSystem(last)) {
             fillFromEnum(control<QComboBox>("AdvComboBox_enumLightingType"), enumerationOf(system, "oLightingType"));
             fillFromEnum(control<QComboBox>("AdvComboBox_eLamp"), enumerationOf(system, "oLamp"));

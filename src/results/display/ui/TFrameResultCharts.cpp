@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kEmptyText = QStringLiteral(
@@ -422,6 +424,7 @@ void TFrameResultCharts::pRedraw()
             m_grid->setItem(row, column, item);
         }
     }
+    pFitTableColumns();
 
     // The chart's series are freed with the old chart and built anew.
     QChart *old = m_chartView->chart();
@@ -700,21 +703,23 @@ void TFrameResultCharts::pFitTableColumns()
 {
     // The grid's inner width is the table width: the columns then fill it without a scroll bar.
     QList<int> widths = ResultCharts::tableColumnWidths(m_grid->viewport()->width() + 5);
-    // The month names stay whole: the name column gives up what they need beyond their share while its own
-    // caption fits; a table narrower still scrolls.
+    // Captions and figures stay whole: a column narrower than its caption or its widest figure gets their
+    // width, the name column gives up what they need beyond their share while its own texts fit, and a
+    // table narrower still scrolls sideways.
     const QHeaderView *header = m_grid->horizontalHeader();
-    const auto captionWidth = [this, header](int column) {
+    const auto wholeWidth = [this, header](int column) {
         const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
-        return item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
+        const int caption = item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
+        return std::max(caption, m_grid->rowCount() > 0 ? m_grid->sizeHintForColumn(column) : 0);
     };
     int needed = 0;
-    for (int column = 2; column < widths.size() - 1; ++column)
-        if (const int whole = captionWidth(column); widths[column] < whole) {
+    for (int column = 2; column < widths.size(); ++column)
+        if (const int whole = wholeWidth(column); widths[column] < whole) {
             needed += whole - widths[column];
             widths[column] = whole;
         }
     if (widths.size() > 1)
-        widths[1] = std::max(widths[1] - needed, captionWidth(1));
+        widths[1] = std::max(widths[1] - needed, wholeWidth(1));
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, std::max(0, widths[column]));
 }
