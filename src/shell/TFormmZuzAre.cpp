@@ -48,6 +48,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWindow>
 
 namespace {
@@ -445,7 +446,21 @@ int TFormmZuzAre::iNavigationWidthForTree() const
     if (!tree || tree->topLevelItemCount() == 0)
         return 0;
     // The entries the tree shows open, whole, with the tree's frame and a scroll bar beside them.
-    const int entries = tree->sizeHintForColumn(0);
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const int icon = tree->iconSize().isValid() ? tree->iconSize().width()
+                                                : tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    int entries = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        bool open = !(*it)->isHidden();
+        for (const QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent()) {
+            ++depth;
+            open = open && up->isExpanded();
+        }
+        if (open)
+            entries = qMax(entries, depth * tree->indentation() + ((*it)->icon(0).isNull() ? 0 : icon + margin)
+                                        + tree->fontMetrics().horizontalAdvance((*it)->text(0)) + 2 * margin);
+    }
     const int frame = 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
     const int around = tree->isVisible() ? m_navigation->width() - tree->width() : 2 * frame;
     // A fifth of the window at most: the page beside it needs the room more than the deepest entries do.

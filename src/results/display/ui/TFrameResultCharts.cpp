@@ -27,6 +27,7 @@
 #include <QSaveFile>
 #include <QStackedLayout>
 #include <QSvgGenerator>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -688,10 +689,15 @@ void TFrameResultCharts::pFitTableColumns()
     // width, the name column gives up what they need beyond their share while its own texts fit, and a
     // table narrower still scrolls sideways.
     const QHeaderView *header = m_grid->horizontalHeader();
-    const auto wholeWidth = [this, header](int column) {
+    // A cell's text has the style's focus margin on either side, and the grid line.
+    const int cellMargin = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 1;
+    const auto wholeWidth = [this, header, cellMargin](int column) {
         const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
-        const int caption = item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
-        return std::max(caption, m_grid->rowCount() > 0 ? m_grid->sizeHintForColumn(column) : 0);
+        int whole = item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
+        for (int row = 0; row < m_grid->rowCount(); ++row)
+            if (const QTableWidgetItem *cell = m_grid->item(row, column))
+                whole = std::max(whole, m_grid->fontMetrics().horizontalAdvance(cell->text()) + cellMargin);
+        return whole;
     };
     int needed = 0;
     for (int column = 2; column < widths.size(); ++column)
