@@ -16,7 +16,7 @@ class TFrameKXReportOptionGUI : public QDialog, public ReportOptionForm
 public:
     explicit TFrameKXReportOptionGUI(QWidget *owner = nullptr);
     // The letters the main usage field shows at least.
-    static constexpr int MainUsageLetters = 40;
+    static constexpr int MainUsageLetters = 46;
 
     void pLoadOptionsFromDocument(const ReportDocument &document);
     void pSaveOptionsToDocument(ReportDocument &document);
