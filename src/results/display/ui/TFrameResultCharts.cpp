@@ -1,6 +1,7 @@
 #include "TFrameResultCharts.h"
 
 #include "CaptionLines.h"
+#include "KeepCellsWhole.h"
 #include "KernelChartMaxima.h"
 #include "MessageDialogs.h"
 #include "ResultChart3D.h"
@@ -27,7 +28,6 @@
 #include <QSaveFile>
 #include <QStackedLayout>
 #include <QSvgGenerator>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -166,7 +166,6 @@ void TFrameResultCharts::pBuildControls()
     m_chartPanel->setObjectName(QStringLiteral("Panel_Chart"));
     auto *chartLayout = new QVBoxLayout(m_chartPanel);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    // A tool bar keeps each button whole: those the panel has no room for move behind its extension arrow.
     auto *tools = new QToolBar(m_chartPanel);
     tools->setObjectName(QStringLiteral("ToolBar_Chart"));
     chartLayout->addWidget(tools);
@@ -670,8 +669,16 @@ void TFrameResultCharts::pLayoutPanels()
     QRect chart;
     QRect table;
     ResultCharts::panelRects(m_content->size(), m_showChart->isChecked(), m_showTable->isChecked(), chart, table);
-    if (QWidget *header = m_content->findChild<QWidget *>(QStringLiteral("AdvPanelHeader")))
+    if (QWidget *header = m_content->findChild<QWidget *>(QStringLiteral("AdvPanelHeader"))) {
+        // The choices and the chart's tools keep their room: a page narrower than their rows scrolls sideways
+        // (a tool bar's extension arrow cannot offer buttons, only actions).
+        int needed = header->layout()->minimumSize().width();
+        const auto *tools = m_chartPanel->findChild<QToolBar *>(QStringLiteral("ToolBar_Chart"));
+        if (tools && !chart.isEmpty())
+            needed = std::max(needed, tools->sizeHint().width() + m_content->width() - chart.width());
+        m_content->setMinimumWidth(needed);
         header->setGeometry(0, 0, m_content->width(), 56);
+    }
     m_chartPanel->setVisible(!chart.isEmpty());
     m_chartPanel->setGeometry(chart);
     m_tablePanel->setVisible(!table.isEmpty());
@@ -690,15 +697,10 @@ void TFrameResultCharts::pFitTableColumns()
     // width, the name column gives up what they need beyond their share while its own texts fit, and a
     // table narrower still scrolls sideways.
     const QHeaderView *header = m_grid->horizontalHeader();
-    // A cell's text has the style's focus margin on either side, and the grid line.
-    const int cellMargin = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 1;
-    const auto wholeWidth = [this, header, cellMargin](int column) {
+    const auto wholeWidth = [this, header](int column) {
         const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
-        int whole = item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
-        for (int row = 0; row < m_grid->rowCount(); ++row)
-            if (const QTableWidgetItem *cell = m_grid->item(row, column))
-                whole = std::max(whole, m_grid->fontMetrics().horizontalAdvance(cell->text()) + cellMargin);
-        return whole;
+        const int caption = item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
+        return std::max(caption, PageHelpers::iCellsWidth(m_grid, column));
     };
     int needed = 0;
     for (int column = 2; column < widths.size(); ++column)
