@@ -48,8 +48,13 @@ void TQDPartialUse::pSelectProfile()
         return;
     // Unlike before, a profile of the master database is copied into the project as a zone's is: a project
     // opened on another machine still finds it. Keys stored by older versions still read.
-    m_profile = context->oSelectProfile(bIsCertificationMode());
-    m_aProfileID = m_profile ? m_profile->GetaGUID() : QString();
+    // Cancelled, the use keeps its profile.
+    const TQDKernelProfile *current = oGetProfile();
+    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode(), current ? current->GetstrName() : QString());
+    if (!chosen)
+        return;
+    m_profile = chosen;
+    m_aProfileID = chosen->GetaGUID();
     pChanged();
 }
 

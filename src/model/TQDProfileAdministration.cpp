@@ -246,7 +246,7 @@ void TQDProfileAdministration::pCopyProfileToDB(TQDKernelProfile *projectProfile
     copy->pSave();
 }
 
-TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode)
+TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode, const QString &current)
 {
     // The choice dialog belongs to the widget library: its adapter receives the administration, shows the
     // dialog modally and publishes the chosen profile as "oSelectedProfile".
@@ -254,6 +254,7 @@ TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode)
     if (!adapter)
         return nullptr;
     adapter->setProperty("bCertificationMode", certificateMode);
+    adapter->setProperty("strCurrentProfile", current);
     adapter->pSetObject(this);
     if (adapter->iShowGUI() != KXModalResult::Ok)
         return nullptr;

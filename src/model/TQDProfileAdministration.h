@@ -60,7 +60,7 @@ public:
     // A copy of the project profile in the own list of its kind, saved to the master database.
     void pCopyProfileToDB(TQDKernelProfile *projectProfile);
     // Opens the choice dialog through the adapter; nil without adapter or when cancelled.
-    TQDKernelProfile *oSelectProfile(bool certificateMode);
+    TQDKernelProfile *oSelectProfile(bool certificateMode, const QString &current = {});
 
 protected:
     void OnFactorySet() override;

@@ -699,9 +699,13 @@ void TQDZone::pSelectProfile()
     ProjectContext *context = oGetProjectContext();
     if (!context || !oGetVariant())
         return;
-    m_profile = context->oSelectProfile(bIsCertificationMode());
-    if (m_profile)
-        m_aProfileID = m_profile->GetaGUID();
+    // Cancelled, the zone keeps its profile.
+    const TQDKernelProfile *current = oGetProfile();
+    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode(), current ? current->GetstrName() : QString());
+    if (!chosen)
+        return;
+    m_profile = chosen;
+    m_aProfileID = chosen->GetaGUID();
     pProfileChanged();
 }
 
