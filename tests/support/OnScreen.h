@@ -772,15 +772,21 @@ inline std::string tooShort(QAbstractItemView *list, int rows = 5)
                                             .arg(list->viewport()->height()).toStdString();
 }
 
+// A field too narrow to show the sample text whole (a figure, a name): empty when it is wide enough.
+inline std::string tooNarrow(QLineEdit *edit, const QString &sample)
+{
+    const int needed = edit->fontMetrics().horizontalAdvance(sample) + 8;
+    if (edit->width() >= needed)
+        return {};
+    return nameOf(edit).toStdString() + QStringLiteral(" is %1 px wide, too narrow for \"%2\" (%3 px)")
+                                            .arg(edit->width()).arg(sample).arg(needed).toStdString();
+}
+
 // A field too narrow to show a figure of a few digits (a name cut to its first letters): empty when it is wide
 // enough.
 inline std::string tooNarrow(QLineEdit *edit, int digits = 4)
 {
-    const int needed = edit->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 8;
-    if (edit->width() >= needed)
-        return {};
-    return nameOf(edit).toStdString() + QStringLiteral(" is %1 px wide, too narrow for %2 digits (%3 px)")
-                                            .arg(edit->width()).arg(digits).arg(needed).toStdString();
+    return tooNarrow(edit, QString(digits, QLatin1Char('0')));
 }
 
 // Why a user cannot see the area's scroll bar while looking at what it scrolls: the area lies in an outer
