@@ -55,7 +55,7 @@ TEST_F(BindingRows, EveryRowOfEveryPageShownBindsItsControlToAWritableProperty)
     shown += shownAdapters();
     shown.removeDuplicates();
 
-    EXPECT_GE(shown.size(), 40) << shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(shown.size(), 35) << shown.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

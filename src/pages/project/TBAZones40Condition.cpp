@@ -90,7 +90,7 @@ const PageBinding kBindings[] = {
 // The page's table with the rows of the lower building closure.
 const std::vector<PageBinding> &zoneBindings()
 {
-    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kBindings);
+    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kBindings, true);
     return table;
 }
 

@@ -44,9 +44,9 @@ const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nThe
 
 // The table of the page: control, property, decimals. Numbers show two decimals.
 const PageBinding kBindings[] = {
-    {.control = "DBAdvEdit_nVdot_a", .property = "nVDot_a", .decimals = 2,
+    {.control = "DBAdvEdit_nVdot_a", .property = "nVDot_a", .decimals = 2, .when = WriteOn::Never,
         .caption = "Mindestaußenvolumenstrom gem. Nutzung", .unit = "[m³/(h*m²)]"},
-    {.control = "DBAdvEdit_nn_nutz", .property = "nN_Nutz", .decimals = 2,
+    {.control = "DBAdvEdit_nn_nutz", .property = "nN_Nutz", .decimals = 2, .when = WriteOn::Never,
         .caption = "Nutzungsbedingter Außenluftwechsel", .unit = "[1/h]"},
     {.control = "AdvComboBox_enumLocatedInBuilding", .property = "eLocatedInBuilding",
         .caption = "Verbindung der Zone zur Außenluft"},

@@ -66,7 +66,7 @@ const PageBinding kAreaListBindings[] = {
     {"AdvEditAreas_p_nA_NGF", "nA_NGF", 2},
     {.control = "AdvEditAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
         .caption = "Dauerhafter Leerstand", .unit = "[%]"},
-    {"AdvEditAreas_p_nRealA_NGF", "nRealA_NGF", 2},
+    {"AdvEditAreas_p_nRealA_NGF", "nRealA_NGF", 2, WriteOn::Never},
     {"AdvEditAreas_p_aBuildingType", "oBuildingType.aBuildingType"},
     {"AdvEditAreas_p_nRefValueHeating", "oBuildingType.nRefValueHeating", 2},
     {"AdvEditAreas_p_nRefValueElectricity", "oBuildingType.nRefValueElectricity", 2},
@@ -75,7 +75,7 @@ const PageBinding kAreaListBindings[] = {
     {"AdvEditWBAreas_p_nA_NGF", "nA_NGF", 2},
     {.control = "AdvEditWBAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
         .caption = "Dauerhafter Leerstand", .unit = "[%]"},
-    {"AdvEditWBAreas_p_nRealA_NGF", "nRealA_NGF", 2},
+    {"AdvEditWBAreas_p_nRealA_NGF", "nRealA_NGF", 2, WriteOn::Never},
     {"AdvComboBoxWBAreas_p_eAreaScale", "eAreaScale"},
 };
 const PageBinding kSurveyBindings[] = {
