@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemDelegate>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -53,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <string>
 
 // The desktop's door for input, through which Qt's own test functions deliver mouse and keys. Its header is
@@ -714,8 +717,29 @@ inline QStringList cutCaptions(QWidget *w)
     return cuts;
 }
 
+// The options the view paints its cells with (the view keeps the call to itself).
+struct ViewItemOptions : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+inline QStyleOptionViewItem viewItemOptionsOf(const QAbstractItemView *list)
+{
+    QStyleOptionViewItem option;
+    (list->*(&ViewItemOptions::initViewItemOption))(&option);
+    return option;
+}
+
+// Whether the cell's delegate is one of the program's own, which may draw the cell its own way (a name
+// turned upward, a figure in small print) and says through its size hint what the cell needs.
+inline bool ownDelegate(const QAbstractItemView *list, const QModelIndex &index)
+{
+    const QAbstractItemDelegate *delegate = list->itemDelegateForIndex(index);
+    return delegate && typeid(*delegate) != typeid(QStyledItemDelegate) && typeid(*delegate) != typeid(QItemDelegate);
+}
+
 // The cells of the list in view whose text is shown shorter than it is (elided, or wrapped past the cell's
-// height) without the whole text as tool tip.
+// height) without the whole text as tool tip. A cell measured flat as cut that the program's own delegate
+// draws in its room (turned upward, in small print) is whole.
 inline QStringList cutCells(QAbstractItemView *list)
 {
     QStringList cuts;
@@ -748,9 +772,17 @@ inline QStringList cutCells(QAbstractItemView *list)
             const QFontMetrics metrics(font);
             const QRect needed = wraps ? metrics.boundingRect(QRect(0, 0, std::max(room, 1), 100000), Qt::TextWordWrap, text)
                                        : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
-            if (needed.width() > room || needed.height() > cell.height())
-                cuts << QStringLiteral("%1 cell \"%2\" is cut (%3 x %4 of %5 x %6)")
-                            .arg(nameOf(list), text.left(40)).arg(room).arg(cell.height()).arg(needed.width()).arg(needed.height());
+            if (needed.width() <= room && needed.height() <= cell.height())
+                continue;
+            if (ownDelegate(list, index)) {
+                QStyleOptionViewItem option = viewItemOptionsOf(list);
+                option.rect = cell;
+                const QSize wanted = list->itemDelegateForIndex(index)->sizeHint(option, index);
+                if (wanted.width() <= cell.width() && wanted.height() <= cell.height())
+                    continue;
+            }
+            cuts << QStringLiteral("%1 cell \"%2\" is cut (%3 x %4 of %5 x %6)")
+                        .arg(nameOf(list), text.left(40)).arg(room).arg(cell.height()).arg(needed.width()).arg(needed.height());
         }
     return cuts;
 }

@@ -433,6 +433,7 @@ void TFrameResultCharts::pRedraw()
     delete old;
     m_chart3D->pShow(m_chart);
     pShowChartKind();
+    pFitTableColumns();
 }
 
 void TFrameResultCharts::pSetChartVisible(bool visible)
@@ -694,8 +695,9 @@ void TFrameResultCharts::pFitTableColumns()
             needed += whole - widths[column];
             widths[column] = whole;
         }
+    // The row names stay whole too ("Trinkwarmwasser[kWh/mth]"): a table narrower than they need scrolls.
     if (widths.size() > 1)
-        widths[1] = std::max(widths[1] - needed, captionWidth(1));
+        widths[1] = std::max({widths[1] - needed, captionWidth(1), static_cast<const QAbstractItemView *>(m_grid)->sizeHintForColumn(1)});
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, std::max(0, widths[column]));
 }
