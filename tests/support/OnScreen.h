@@ -843,6 +843,14 @@ inline std::string hiddenScrollBar(const QAbstractScrollArea *area)
     return {};
 }
 
+// Whether the field shows a figure: a number field, which needs room for a few digits. The page field of Qt's
+// own print preview shows one page number in the room its tool bar gives it.
+inline bool holdsFigure(const QLineEdit *edit)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9.,]*\\s*%?$"));
+    return !edit->window()->inherits("QPrintPreviewDialog") && figure.match(edit->displayText().trimmed()).hasMatch();
+}
+
 // What stands in a user's way in the window or page as it is laid out now: each visible, enabled control
 // that is smaller than it needs, lies outside its window, is cut by a parent or covered (after scrolling to
 // it), each caption, figure or list cell cut without its tool tip, and each scroll area whose scroll bar lies
@@ -864,6 +872,9 @@ inline QStringList layoutFaults(QWidget *root)
                 faults << QString::fromStdString(why);
         if (auto *list = qobject_cast<QAbstractItemView *>(w); list && isControl(w) && !qobject_cast<QTreeWidget *>(w))
             faults << cutCells(list);
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && isControl(w) && holdsFigure(edit))
+            if (const std::string why = tooNarrow(edit); !why.empty())
+                faults << QString::fromStdString(why);
         if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
             if (const std::string why = hiddenScrollBar(area); !why.empty())
                 faults << QString::fromStdString(why);

@@ -38,7 +38,12 @@ void pFollow(QAbstractItemView *list, QHeaderView *columns)
     QAbstractItemModel *model = list->model();
     if (!model)
         return;
-    const auto widen = [list, columns] { pWidenLater(list, columns); };
+    // Watched, not borrowed: a table widget deletes its header before its model, and the dying model still
+    // announces its reset to the list being destroyed.
+    const auto widen = [list = QPointer<QAbstractItemView>(list), columns = QPointer<QHeaderView>(columns)] {
+        if (list && columns)
+            pWidenLater(list, columns);
+    };
     QObject::connect(model, &QAbstractItemModel::modelReset, list, widen);
     QObject::connect(model, &QAbstractItemModel::rowsInserted, list, widen);
     QObject::connect(model, &QAbstractItemModel::dataChanged, list, widen);
