@@ -431,6 +431,15 @@ protected:
                     .toStdString();
         return {};
     }
+    // Each node of the tree picked with the mouse and each tab of its page shown.
+    void walkEveryPage()
+    {
+        for (QTreeWidgetItem *item : nodesOf(tree())) {
+            QWidget *page = pick(item);
+            if (page)
+                onscreen::everyTab(page, [](const QString &) { settle(); });
+        }
+    }
     // Picks every node of the tree on show and checks the page each shows.
     void walkEveryNode()
     {

@@ -16,15 +16,6 @@ namespace {
 class BindingRows : public AssembledProgram
 {
 protected:
-    // Each node picked with the mouse and each tab of its page shown.
-    void walkEveryPage()
-    {
-        for (QTreeWidgetItem *item : nodesOf(tree())) {
-            QWidget *page = pick(item);
-            if (page)
-                onscreen::everyTab(page, [](const QString &) { settle(); });
-        }
-    }
     // The registered page adapters of the open project that made their page.
     QStringList shownAdapters() const
     {

@@ -5,6 +5,7 @@
 #include "ReportContents.h"
 #include "ReportTemplate.h"
 #include "RtfReader.h"
+#include "TKXDBObject.h"
 #include "TQDProjectContainer.h"
 
 #include <QBuffer>
@@ -450,9 +451,8 @@ void TKXWPReport::pMailMergeSubDocuments()
             int mainIndex = -1;
             for (int i = 0; i < provider->iGetInstanceCount(); ++i) {
                 provider->bSelectInstance(i);
-                const QObject *variant = provider->oInstanceObject(i);
-                if (variants && variant && !mainVariant.isEmpty()
-                    && variant->property("aGUID").toString() == mainVariant) {
+                const auto *variant = qobject_cast<const TKXDBObject *>(provider->oInstanceObject(i));
+                if (variants && variant && !mainVariant.isEmpty() && variant->GetaGUID() == mainVariant) {
                     mainIndex = i;
                     continue;
                 }
