@@ -5,7 +5,6 @@
 #include "ReportContents.h"
 #include "ReportTemplate.h"
 #include "RtfReader.h"
-#include "TKXDBObject.h"
 #include "TQDProjectContainer.h"
 
 #include <QBuffer>
@@ -451,8 +450,9 @@ void TKXWPReport::pMailMergeSubDocuments()
             int mainIndex = -1;
             for (int i = 0; i < provider->iGetInstanceCount(); ++i) {
                 provider->bSelectInstance(i);
-                const auto *variant = qobject_cast<const TKXDBObject *>(provider->oInstanceObject(i));
-                if (variants && variant && !mainVariant.isEmpty() && variant->GetaGUID() == mainVariant) {
+                const QObject *variant = provider->oInstanceObject(i);
+                if (variants && variant && !mainVariant.isEmpty()
+                    && variant->property("aGUID").toString() == mainVariant) {
                     mainIndex = i;
                     continue;
                 }
