@@ -17,10 +17,10 @@ TQDKernelProfile *ProjectContext::oFindProfile(const QString &key) const
     return profiles ? profiles->oFindProfile(key) : nullptr;
 }
 
-TQDKernelProfile *ProjectContext::oSelectProfile(bool certificateMode, const QString &current) const
+TQDKernelProfile *ProjectContext::oSelectProfile(bool certificateMode) const
 {
     TQDProfileAdministration *profiles = oGetProfileAdministration();
-    TQDKernelProfile *chosen = profiles ? profiles->oSelectProfile(certificateMode, current) : nullptr;
+    TQDKernelProfile *chosen = profiles ? profiles->oSelectProfile(certificateMode) : nullptr;
     TQDBuilding *building = oGetCurrentBuilding();
     return chosen && building ? building->oGetProjectProfile(chosen) : chosen;
 }

@@ -75,5 +75,5 @@ public:
     virtual const FormulaEvaluator *oGetFormulaEvaluator() const { return nullptr; }
     // The profile chosen in the administration's dialog for the mode, as the current building's project
     // profile; nil without administration or dialog, or when nothing was chosen.
-    TQDKernelProfile *oSelectProfile(bool certificateMode, const QString &current = {}) const;
+    TQDKernelProfile *oSelectProfile(bool certificateMode) const;
 };

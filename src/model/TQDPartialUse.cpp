@@ -2,6 +2,7 @@
 
 #include "ProjectContext.h"
 #include "TQDKernelProfile.h"
+#include "TQDProfileAdministration.h"
 #include "TQDVariant.h"
 
 TQDPartialUses::TQDPartialUses(QObject *owner) : TQDZonePart(owner) {}
@@ -50,7 +51,9 @@ void TQDPartialUse::pSelectProfile()
     // opened on another machine still finds it. Keys stored by older versions still read.
     // Cancelled, the use keeps its profile.
     const TQDKernelProfile *current = oGetProfile();
-    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode(), current ? current->GetstrName() : QString());
+    if (TQDProfileAdministration *profiles = current ? context->oGetProfileAdministration() : nullptr)
+        profiles->pStartNextChoiceAt(current->GetstrName());
+    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode());
     if (!chosen)
         return;
     m_profile = chosen;

@@ -14,6 +14,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 void appendAll(const TQDProfileList *list, QList<ProfileEntry> &entries)
@@ -246,7 +248,7 @@ void TQDProfileAdministration::pCopyProfileToDB(TQDKernelProfile *projectProfile
     copy->pSave();
 }
 
-TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode, const QString &current)
+TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode)
 {
     // The choice dialog belongs to the widget library: its adapter receives the administration, shows the
     // dialog modally and publishes the chosen profile as "oSelectedProfile".
@@ -254,7 +256,7 @@ TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode,
     if (!adapter)
         return nullptr;
     adapter->setProperty("bCertificationMode", certificateMode);
-    adapter->setProperty("strCurrentProfile", current);
+    adapter->setProperty("strCurrentProfile", std::exchange(m_nextChoiceStart, QString()));
     adapter->pSetObject(this);
     if (adapter->iShowGUI() != KXModalResult::Ok)
         return nullptr;

@@ -13,6 +13,7 @@
 #include "TKXWBKernelProfile.h"
 #include "TQDEnergyResults.h"
 #include "TQDKernelProfile.h"
+#include "TQDProfileAdministration.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDPartialUse.h"
@@ -701,7 +702,9 @@ void TQDZone::pSelectProfile()
         return;
     // Cancelled, the zone keeps its profile.
     const TQDKernelProfile *current = oGetProfile();
-    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode(), current ? current->GetstrName() : QString());
+    if (TQDProfileAdministration *profiles = current ? context->oGetProfileAdministration() : nullptr)
+        profiles->pStartNextChoiceAt(current->GetstrName());
+    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode());
     if (!chosen)
         return;
     m_profile = chosen;
