@@ -42,7 +42,7 @@ const PageBinding kOpaqueBindings[] = {
     {"CheckBox_bCalculateWithFx", "bCalcFx"},
     {"AdvEdit_nL_s", "nL_s", 2},
     {"AdvComboBox_eAlpha", "eSurfaceAlpha"},
-    {"AdvEdit_nAlpha", "nAlpha", 2},
+    {"AdvEdit_nAlpha", "nAlpha", 2, WriteOn::Never},
     {"AdvEdit_nUWert", "nUWert", 2},
     {"AdvComboBox_eInclines", "eInclines"},
     {"AdvComboBox_eOrientations", "eOrientation"},
