@@ -724,13 +724,14 @@ void PlantCalculation::Impl::checkEfficiencies(const KernelElement &g)
 
 void PlantCalculation::Impl::noteDoubtfulEntries()
 {
+    // The field's caption on the generator's page.
     const auto caption = [](std::string_view key) -> std::string {
         if (key == plantkey::eta100)
             return "Kesselwirkungsgrad";
         if (key == plantkey::etaPartLoad)
             return "Kesselwirkungsgrad bei Teillast";
         if (key == plantkey::etaThermal)
-            return "thermische Wirkungsgrad";
+            return "thermischer Wirkungsgrad";
         if (key == plantkey::eer)
             return "Kälteleistungszahl";
         if (key == plantkey::efficiency)
@@ -742,14 +743,13 @@ void PlantCalculation::Impl::noteDoubtfulEntries()
         std::snprintf(value, sizeof value, "%g", d.generator->number(d.key));
         std::string shown = value;
         std::replace(shown.begin(), shown.end(), '.', ',');
+        const std::string entry = "Beim Erzeuger \"" + d.generator->name() + "\" ist für \"" + caption(d.key) + "\" " + shown + " eingetragen";
         if (d.outOfBounds)
             note(true, "P5-EFFICIENCY", *d.generator, "Wirkungsgrad unplausibel",
-                 "Der " + caption(d.key) + " " + shown + " des Erzeugers \"" + d.generator->name() +
-                     "\" liegt nicht zwischen 0,5 und 1,2 (ein Bruchteil, keine Prozentangabe); seine Endenergie gilt nicht.");
+                 entry + "; ein Wirkungsgrad liegt zwischen 0,5 und 1,2 (als Bruchteil, nicht in Prozent). Das Ergebnis der Berechnung gilt nicht.");
         else
             note(false, "P5-EFFICIENCY", *d.generator, "Wirkungsgrad ohne Wert",
-                 "Beim Erzeuger \"" + d.generator->name() + "\" ist als " + caption(d.key) + " " + shown +
-                     " eingetragen; gerechnet wird mit dem Standardwert.");
+                 entry + ", kein gültiger Wert; gerechnet wird mit dem Standardwert.");
     }
 }
 

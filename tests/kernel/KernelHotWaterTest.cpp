@@ -163,7 +163,7 @@ TEST_F(KernelHotWater, ABoilerLeftWithoutEfficiencyTakesTheStandardAndItsFinalEn
     ASSERT_NE(warned, notes.end());
     EXPECT_FALSE(warned->error);
     EXPECT_EQ(warned->message.elementId, id(boiler));
-    EXPECT_NE(warned->message.message.find("Kesselwirkungsgrad 0"), std::string::npos) << warned->message.message;
+    EXPECT_NE(warned->message.message.find("\"Kesselwirkungsgrad\" 0 eingetragen"), std::string::npos) << warned->message.message;
 }
 
 // An entered efficiency outside what a boiler reaches (a percentage typed as a fraction, a slip) is no
