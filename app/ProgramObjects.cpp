@@ -326,21 +326,21 @@ void addReportHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects
         if (objects->reportFolder)
             entries.pSetFileFolder(objects->reportFolder());
         if (command == QStringLiteral("Beratungsbericht")) {
-            context->pCalculateAllVariants();
+            context->calculation().pCalculateAllVariants();
             entries.pPrintConsultingReport(context->bIsResidentalProject());
         } else if (command == QStringLiteral("Eingabeprotokoll")) {
-            context->pCalculateAllVariants();
+            context->calculation().pCalculateAllVariants();
             entries.pPrintInputLog();
         } else if (command == QStringLiteral("Hüllflächenliste")) {
             entries.pPrintEnvelopeList();
         } else if (command == QStringLiteral("Energieausweis (Quelto)")) {
-            context->bCalculateCurrentVariant();
+            context->calculation().bCalculateCurrentVariant();
             entries.pPrintEnergyCertificate();
         } else if (command == QStringLiteral("Bedarfsausweis (dena)")) {
             // The command has calculated the current variant already.
             entries.pPrintDemandCertificateWG();
         } else if (command == QStringLiteral("Report")) {
-            context->bCalculateCurrentVariant();
+            context->calculation().bCalculateCurrentVariant();
             if (!objects->summaryReport)
                 objects->summaryReport = std::make_unique<TDataModule_QDReport>();
             objects->summaryReport->pShowReport(context->oGetCurrentBuilding());

@@ -4,7 +4,7 @@
 #include "IniFile.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
-#include "ProjectCalculation.h"
+#include "ProjectServiceOf.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVAusweis.h"
 #include "TQDEnergyResults.h"
@@ -229,8 +229,8 @@ void DenaDataFile::pExport(TQDEnEVAusweis *certificate)
 {
     if (!certificate)
         return;
-    auto *factory = dynamic_cast<TQDObjectFactory *>(certificate->oGetProjectContext());
-    if (!factory || !factory->bCalculateCurrentResults()) {
+    TQDObjectFactory *factory = projectServiceOf<TQDObjectFactory>(certificate);
+    if (!factory || !factory->calculation().bCalculateCurrentResults()) {
         pShowCalculationFailed();
         return;
     }

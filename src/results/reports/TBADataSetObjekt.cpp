@@ -10,7 +10,6 @@
 #include "TQDContact.h"
 #include "TQDBuilding.h"
 #include "TQDKernelClimaticZones.h"
-#include "TQDObjectFactory.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
 #include "TQDRefBuilding.h"
@@ -44,8 +43,7 @@ double numberOf(const QObject *object, const char *name)
 TQDProjectData *projectDataOf(const TQDObject *object)
 {
     ProjectContext *context = object ? object->oGetProjectContext() : nullptr;
-    auto *factory = context ? qobject_cast<TQDObjectFactory *>(context->oGetObjectFactory()) : nullptr;
-    return factory ? qobject_cast<TQDProjectData *>(factory->oGetProjectData()) : nullptr;
+    return context ? qobject_cast<TQDProjectData *>(context->oGetProjectData()) : nullptr;
 }
 
 } // namespace

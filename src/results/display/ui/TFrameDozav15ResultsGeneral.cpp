@@ -11,7 +11,6 @@
 #include "TKXPropertyTree.h"
 #include "TQDBuilding.h"
 #include "TQDConstructionElementsDB.h"
-#include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
 #include "TQDVariant.h"
@@ -343,7 +342,7 @@ void TFrameDozav15ResultsGeneral::pCopyTree(TFrameXMLResultsGeneral *frame)
 QString TFrameDozav15ResultsGeneral::strProjectName() const
 {
     auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
-    auto *context = object ? dynamic_cast<TQDObjectFactory *>(object->oGetProjectContext()) : nullptr;
+    const ProjectContext *context = object ? object->oGetProjectContext() : nullptr;
     TKXBusinessObject *data = context ? context->oGetProjectData() : nullptr;
     return data ? data->property("aProjectName").toString() : QString();
 }
