@@ -5,8 +5,6 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
-    # Data Visualization's CMake package looks for Qt Qml too.
-    qt6-datavisualization-dev qt6-declarative-dev
     qt6-translations-l10n
     libgl-dev libglx-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
     libxml2-dev libxml2-utils libxslt1-dev xsltproc libzip-dev libssl-dev libjpeg-dev zlib1g-dev

@@ -123,6 +123,7 @@ protected:
 private:
     void pTransferTree(TKXDBObject *parent);
     void pCheckZones(bool &ok);
+    void pCheckHotWaterSupply(const QList<TQDZone *> &zones, bool &ok);
     void pBuildDINResultGroups();
     template <class List> List *profileList() const;
 

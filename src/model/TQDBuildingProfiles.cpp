@@ -3,11 +3,14 @@
 #include "TQDBuilding.h"
 
 #include "TKXObjectFactory.h"
+#include "TQDCircuitEmission.h"
 #include "TQDKernelProfile.h"
 #include "TQDProfileList.h"
 #include "TQDRefBuilding.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
+
+#include <QSet>
 
 TQDZones *TQDBuilding::oGetZones() const
 {
@@ -101,6 +104,64 @@ TQDKernelProfile *TQDBuilding::oGetProjectProfile(TQDKernelProfile *profile)
     return copy;
 }
 
+namespace {
+
+// The GUIDs of the zones that an emission of a hot-water circuit serves, anywhere below the object.
+void collectZonesServedWithHotWater(const TKXDBObject *object, QSet<const TKXDBObject *> &seen, QSet<QString> &served)
+{
+    for (const TKXDBObject *child : object->children()) {
+        // The reference building's own plant serves the reference's zones, not these.
+        if (seen.contains(child) || qobject_cast<const TQDRefBuilding *>(child))
+            continue;
+        seen.insert(child);
+        if (const auto *emission = qobject_cast<const TQDCircuitEmissionDHW *>(child))
+            served.insert(emission->GetaDemandZone());
+        collectZonesServedWithHotWater(child, seen, served);
+    }
+}
+
+// A demand met in the zone itself or a demand of other zones that the zone meets.
+bool meetsHotWaterDemand(const TQDZone *zone)
+{
+    if (!zone->coveredDemands().isEmpty())
+        return true;
+    if (const TKXDBObject *demands = zone->oGetDHWDemands())
+        for (const TKXDBObject *demand : demands->children())
+            if (demand->property("bDHWDemandAppearsWhere").toBool())
+                return true;
+    return false;
+}
+
+} // namespace
+
+// Without a hot-water circuit the kernel counts a zone's hot-water need but neither its final nor its
+// primary energy: the certificate would show hot water at 0. The zone is named, so that the user can
+// give it an emission of a hot-water circuit.
+void TQDBuilding::pCheckHotWaterSupply(const QList<TQDZone *> &zones, bool &ok)
+{
+    QSet<QString> served;
+    bool collected = false;
+    for (TQDZone *zone : zones) {
+        if (!meetsHotWaterDemand(zone))
+            continue;
+        if (!collected) {
+            QSet<const TKXDBObject *> seen;
+            collectZonesServedWithHotWater(this, seen, served);
+            collected = true;
+        }
+        if (served.contains(zone->GetaGUID()))
+            continue;
+        pAddEvent(2, QStringLiteral("Kein Trinkwarmwasserkreis versorgt die Zone %1!").arg(zone->GetaName()),
+                  QStringLiteral("In der Zone %1 ist ein Trinkwarmwasserbedarf definiert, aber keine Übergabe eines "
+                                 "Trinkwarmwasserkreises versorgt die Zone. Ohne Kreis zählt der Bedarf weder in der End- "
+                                 "noch in der Primärenergie. Bitte weisen Sie die Zone in einem Trinkwarmwasserkreis einer "
+                                 "Übergabe zu.")
+                      .arg(zone->GetaName()),
+                  QString(), zone);
+        ok = false;
+    }
+}
+
 void TQDBuilding::pCheckZones(bool &ok)
 {
     TQDZones *zones = oGetZones();
@@ -128,9 +189,10 @@ void TQDBuilding::pCheckZones(bool &ok)
                   supplyMessage, QString(), supplyPage);
         ok = false;
     }
+    const QList<TQDZone *> list = zones->zones();
+    pCheckHotWaterSupply(list, ok);
     if (!bSimplified())
         return;
-    const QList<TQDZone *> list = zones->zones();
     if (list.size() == 1) {
         if (!list.first()->bIsHeated() || list.first()->bIsCooled()) {
             pAddEvent(2, QStringLiteral("Im vereinfachten Verfahren nach EnEV darf die Zone nur beheizt werden!"), QString(),

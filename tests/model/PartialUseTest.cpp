@@ -1,5 +1,7 @@
 #include "ModelFixtures.h"
 #include "ModelStandIns.h"
+#include "TQDBuilding.h"
+#include "TQDCircuitEmission.h"
 #include "TQDDHWDemand.h"
 #include "TQDEventhandling.h"
 #include "TQDKernelProfile.h"
@@ -149,4 +151,36 @@ TEST_F(PartialUseTest, PartialUsesWithoutCertificateProfileAreReportedByTheirZon
                                     "In der Teilnutzung wurde kein Profil gewählt"}));
     EXPECT_TRUE(a->bUsesProfile(consulting->GetaGUID()));
     EXPECT_FALSE(b->bUsesProfile(consulting->GetaGUID()));
+}
+
+// Without an emission of a hot-water circuit the kernel would count the need but no energy for it: the check
+// names each zone whose demand no circuit meets, and the calculation does not run.
+TEST_F(PartialUseTest, AZoneWithHotWaterDemandButNoHotWaterCircuitStopsTheCheck)
+{
+    a->SetaName(QStringLiteral("Praxis"));
+    b->SetaName(QStringLiteral("Flur"));
+    TQDZone *covering = newZone();
+    covering->SetaName(QStringLiteral("Technik"));
+    newDemand(a);
+    // A demand met in another zone asks for the circuit there, not in its own zone.
+    newDemand(b)->SetaDHWDemandCoveredZoneGUID(covering->GetaGUID());
+    b->oGetDHWDemands()->children().last()->setProperty("bDHWDemandAppearsWhere", false);
+
+    const auto check = [this] {
+        variant->oGetEventhandling()->pClearEvents();
+        bool ok = true;
+        building->pCheckInput(ok);
+        QStringList named;
+        for (TQDEvent *event : variant->oGetEventhandling()->events())
+            if (event->GetaHeader().startsWith(QStringLiteral("Kein Trinkwarmwasserkreis versorgt die Zone ")))
+                named.append(event->GetaHeader().section(QLatin1Char(' '), -1).chopped(1));
+        return named;
+    };
+    EXPECT_EQ(check(), (QStringList{"Praxis", "Technik"}));
+
+    auto *emission = make<TQDCircuitEmissionDHW>(building);
+    emission->SetaDemandZone(a->GetaGUID());
+    EXPECT_EQ(check(), QStringList{"Technik"});
+    emission->SetaDemandZone(covering->GetaGUID());
+    EXPECT_EQ(check(), QStringList{"Praxis"});
 }

@@ -5,6 +5,8 @@
 // it in the user's example folder.
 #include "ConsultantPath.h"
 
+#include <QScrollBar>
+
 
 TEST_F(ConsultantPath, AnOfficeEnteredOnThePagesIsCalculatedCertifiedSavedAndReopenedWithTheSameFigures)
 {
@@ -548,7 +550,10 @@ TEST_F(ConsultantPath, TheTutorialsZoneResultTablesShowEveryMonthOnEveryTab)
             for (int column = 0; column < grid->columnCount(); ++column)
                 sum += grid->columnWidth(column);
             EXPECT_GE(sum, grid->viewport()->width() - 20) << "the columns fill the table";
-            EXPECT_LE(sum, grid->viewport()->width() + 5);
+            // Row names are kept whole ("Trinkwarmwasser[kWh/mth]"): where they and the months need more than
+            // the table's width, the table scrolls sideways.
+            if (sum > grid->viewport()->width() + 5)
+                EXPECT_TRUE(grid->horizontalScrollBar()->isVisible()) << "a table wider than its place scrolls";
             for (int month = 2; month <= 13; ++month)
                 EXPECT_GE(grid->columnWidth(month), grid->fontMetrics().horizontalAdvance(QStringLiteral("10000,00")))
                     << grid->horizontalHeaderItem(month)->text().toStdString();

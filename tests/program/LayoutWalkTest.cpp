@@ -8,9 +8,10 @@
 #include "DesktopServices.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -237,17 +238,6 @@ protected:
     void expectNoFaults()
     {
         m_faults.removeDuplicates();
-        // Lists whose cut cells are known and not mended yet: the matrices of generators, circuits and zones
-        // (turned column captions, narrow row names), the zone results' row names, the envelope list and the
-        // generators' list. They are counted and shown, not failed; every other list fails on a cut cell.
-        static const QRegularExpression stillCut(QStringLiteral(
-            " (AdvStringGrid_CircuitGu|AdvStringGridCircuit_ACS|AdvStringGridCircuitsZones|AdvStringGridZoneMatrix|"
-            "Grid_Results|PropertyTree_Envelope|AdvStringGridErzeuger)\\w* cell \""));
-        const QStringList known = m_faults.filter(stillCut);
-        m_faults.removeIf([](const QString &fault) { return stillCut.match(fault).hasMatch(); });
-        if (!known.isEmpty())
-            std::printf("%lld cut cells in lists not mended yet, e.g. %s\n", static_cast<long long>(known.size()),
-                        qPrintable(known.first()));
         EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n" << m_faults.join(u'\n').toStdString();
     }
 
@@ -298,6 +288,36 @@ TEST_F(LayoutWalk, EveryPageAndTabOfEveryKindOfObjectIsWholeAndReachableOnCommon
     m_windows.removeDuplicates();
     std::printf("%d views, %lld ms at 1280 x 800, %lld ms at 1600 x 1000; windows: %s\n", m_views,
                 static_cast<long long>(small), static_cast<long long>(large), qPrintable(m_windows.join(QLatin1String(", "))));
+}
+
+// A project made from an order's data file at the start ("-CREATE:"), as an order system hands it over, with
+// a heating and a hot-water generator: every page at 1280 x 800, where the heating installation's page was
+// once squeezed by the status panel.
+TEST_F(LayoutWalk, AProjectMadeFromADataFileIsWholeOnTheSmallScreen)
+{
+    const QString data = path(QStringLiteral("auftrag/daten.xml"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(data).absolutePath()));
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Solvana_AT>\n"
+               "  <ProjectFile>Auftrag.halvek18599</ProjectFile>\n  <ProjectName>Sanierung Schulstraße</ProjectName>\n"
+               "  <ObjectData><Name1>Grundschule</Name1><Street>Schulstraße 12</Street><City>Göttingen</City>"
+               "<ZIP>37073</ZIP></ObjectData>\n"
+               "  <Generators><Generator><TechnicType>1</TechnicType><EnergySource>Erdgas</EnergySource></Generator>"
+               "<Generator><TechnicType>2</TechnicType><StorageVolume>200</StorageVolume></Generator></Generators>\n"
+               "</Solvana_AT>\n");
+    file.close();
+    ASSERT_NO_FATAL_FAILURE(installTemplates());
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800), {QStringLiteral("kaltrex18599"), QStringLiteral("-CREATE:") + data}));
+    ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("auftrag/Auftrag.halvek18599"))));
+    m_pressing = false;
+    walkEveryPage();
+    // The heating installation's generation, storage, distribution and emission are among the views.
+    EXPECT_GE(std::count_if(m_visited.cbegin(), m_visited.cend(), [](const QString &view) {
+                  return view.startsWith(QLatin1String("TFrameQDGuiTechnicHelperGUHeatingDHW "));
+              }), 4)
+        << m_visited.join(QLatin1String(" | ")).toStdString();
+    expectNoFaults();
 }
 
 } // namespace

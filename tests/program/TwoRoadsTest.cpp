@@ -105,6 +105,18 @@ protected:
             << text.toStdString();
         settle();
     }
+    // True when a message of the status view reads the text.
+    bool statusShows(const QString &text) const
+    {
+        auto *view = m_window->findChild<QTreeWidget *>(QStringLiteral("VirtualStringTree_Events"));
+        if (!view)
+            return false;
+        view->expandAll();
+        for (QTreeWidgetItemIterator it(view); *it; ++it)
+            if ((*it)->text(0).contains(text))
+                return true;
+        return false;
+    }
     QTreeWidgetItem *childNode(const QString &parent, const QString &text) const
     {
         QTreeWidgetItem *item = node(parent);
@@ -677,12 +689,22 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
         contextEntry(meeting, QStringLiteral("Zone löschen"));
         EXPECT_EQ(node(meeting), nullptr);
     }));
-    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a circuit deleted"), Effect::Changes, [&] {
-        m_dialogs.answer(KXModalResult::Yes);
-        contextEntry(QStringLiteral("Trinkwarmwasserkreis 1"), QStringLiteral("Kreis löschen"));
-        EXPECT_EQ(node(QStringLiteral("Trinkwarmwasserkreis 1")), nullptr);
-    }));
-    EXPECT_EQ(zoneFigure(office, QStringLiteral("Endenergie"), QStringLiteral("Trinkwarmwasser")), 0.0);
+    // Without its hot-water circuit the office's hot-water demand would count neither final nor primary
+    // energy: "Berechnen" names the zone and shows no figures, at once and after a reopen.
+    m_dialogs.answer(KXModalResult::Yes);
+    contextEntry(QStringLiteral("Trinkwarmwasserkreis 1"), QStringLiteral("Kreis löschen"));
+    EXPECT_EQ(node(QStringLiteral("Trinkwarmwasserkreis 1")), nullptr);
+    const QString unserved = QString::fromUtf8("Kein Trinkwarmwasserkreis versorgt die Zone %1!").arg(office);
+    press(QStringLiteral("acCalculate"));
+    EXPECT_TRUE(statusShows(unserved)) << "at once";
+    EXPECT_TRUE(shownFigures().rows.isEmpty()) << "at once";
+    save();
+    command(QStringLiteral("acProjectClose"))->trigger();
+    settle();
+    reopen(m_file);
+    press(QStringLiteral("acCalculate"));
+    EXPECT_TRUE(statusShows(unserved)) << "reopened";
+    EXPECT_TRUE(shownFigures().rows.isEmpty()) << "reopened";
     std::printf("total: %lld ms\n", timer.elapsed());
 }
 

@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemDelegate>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -53,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <string>
 
 // The desktop's door for input, through which Qt's own test functions deliver mouse and keys. Its header is
@@ -714,8 +717,29 @@ inline QStringList cutCaptions(QWidget *w)
     return cuts;
 }
 
+// The options the view paints its cells with (the view keeps the call to itself).
+struct ViewItemOptions : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+inline QStyleOptionViewItem viewItemOptionsOf(const QAbstractItemView *list)
+{
+    QStyleOptionViewItem option;
+    (list->*(&ViewItemOptions::initViewItemOption))(&option);
+    return option;
+}
+
+// Whether the cell's delegate is one of the program's own, which may draw the cell its own way (a name
+// turned upward, a figure in small print) and says through its size hint what the cell needs.
+inline bool ownDelegate(const QAbstractItemView *list, const QModelIndex &index)
+{
+    const QAbstractItemDelegate *delegate = list->itemDelegateForIndex(index);
+    return delegate && typeid(*delegate) != typeid(QStyledItemDelegate) && typeid(*delegate) != typeid(QItemDelegate);
+}
+
 // The cells of the list in view whose text is shown shorter than it is (elided, or wrapped past the cell's
-// height) without the whole text as tool tip.
+// height) without the whole text as tool tip. A cell measured flat as cut that the program's own delegate
+// draws in its room (turned upward, in small print) is whole.
 inline QStringList cutCells(QAbstractItemView *list)
 {
     QStringList cuts;
@@ -748,9 +772,17 @@ inline QStringList cutCells(QAbstractItemView *list)
             const QFontMetrics metrics(font);
             const QRect needed = wraps ? metrics.boundingRect(QRect(0, 0, std::max(room, 1), 100000), Qt::TextWordWrap, text)
                                        : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
-            if (needed.width() > room || needed.height() > cell.height())
-                cuts << QStringLiteral("%1 cell \"%2\" is cut (%3 x %4 of %5 x %6)")
-                            .arg(nameOf(list), text.left(40)).arg(room).arg(cell.height()).arg(needed.width()).arg(needed.height());
+            if (needed.width() <= room && needed.height() <= cell.height())
+                continue;
+            if (ownDelegate(list, index)) {
+                QStyleOptionViewItem option = viewItemOptionsOf(list);
+                option.rect = cell;
+                const QSize wanted = list->itemDelegateForIndex(index)->sizeHint(option, index);
+                if (wanted.width() <= cell.width() && wanted.height() <= cell.height())
+                    continue;
+            }
+            cuts << QStringLiteral("%1 cell \"%2\" is cut (%3 x %4 of %5 x %6)")
+                        .arg(nameOf(list), text.left(40)).arg(room).arg(cell.height()).arg(needed.width()).arg(needed.height());
         }
     return cuts;
 }
@@ -772,15 +804,21 @@ inline std::string tooShort(QAbstractItemView *list, int rows = 5)
                                             .arg(list->viewport()->height()).toStdString();
 }
 
+// A field too narrow to show the sample text whole (a figure, a name): empty when it is wide enough.
+inline std::string tooNarrow(QLineEdit *edit, const QString &sample)
+{
+    const int needed = edit->fontMetrics().horizontalAdvance(sample) + 8;
+    if (edit->width() >= needed)
+        return {};
+    return nameOf(edit).toStdString() + QStringLiteral(" is %1 px wide, too narrow for \"%2\" (%3 px)")
+                                            .arg(edit->width()).arg(sample).arg(needed).toStdString();
+}
+
 // A field too narrow to show a figure of a few digits (a name cut to its first letters): empty when it is wide
 // enough.
 inline std::string tooNarrow(QLineEdit *edit, int digits = 4)
 {
-    const int needed = edit->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 8;
-    if (edit->width() >= needed)
-        return {};
-    return nameOf(edit).toStdString() + QStringLiteral(" is %1 px wide, too narrow for %2 digits (%3 px)")
-                                            .arg(edit->width()).arg(digits).arg(needed).toStdString();
+    return tooNarrow(edit, QString(digits, QLatin1Char('0')));
 }
 
 // Why a user cannot see the area's scroll bar while looking at what it scrolls: the area lies in an outer
@@ -805,6 +843,14 @@ inline std::string hiddenScrollBar(const QAbstractScrollArea *area)
     return {};
 }
 
+// Whether the field shows a figure: a number field, which needs room for a few digits. The page field of Qt's
+// own print preview shows one page number in the room its tool bar gives it.
+inline bool holdsFigure(const QLineEdit *edit)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9.,]*\\s*%?$"));
+    return !edit->window()->inherits("QPrintPreviewDialog") && figure.match(edit->displayText().trimmed()).hasMatch();
+}
+
 // What stands in a user's way in the window or page as it is laid out now: each visible, enabled control
 // that is smaller than it needs, lies outside its window, is cut by a parent or covered (after scrolling to
 // it), each caption, figure or list cell cut without its tool tip, and each scroll area whose scroll bar lies
@@ -826,6 +872,9 @@ inline QStringList layoutFaults(QWidget *root)
                 faults << QString::fromStdString(why);
         if (auto *list = qobject_cast<QAbstractItemView *>(w); list && isControl(w) && !qobject_cast<QTreeWidget *>(w))
             faults << cutCells(list);
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && isControl(w) && holdsFigure(edit))
+            if (const std::string why = tooNarrow(edit); !why.empty())
+                faults << QString::fromStdString(why);
         if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
             if (const std::string why = hiddenScrollBar(area); !why.empty())
                 faults << QString::fromStdString(why);

@@ -112,8 +112,8 @@ QLineEdit *TFormKXBPGuiConstruction::oEdit(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    // A layer's figures stay readable however the groups beside them share the row: about eight digits.
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+    // A figure stays readable however the groups beside it share the row; the names widen further.
+    PageHelpers::pKeepFigureWhole(edit);
     return edit;
 }
 
@@ -160,6 +160,7 @@ void TFormKXBPGuiConstruction::pBuildGeneralPage()
     names->setObjectName(QStringLiteral("AdvGroupBox_General"));
     auto *namesGrid = new QGridLayout(names);
     m_name = oEdit(QStringLiteral("AdvEdit_aName"), names);
+    PageHelpers::pKeepNameWhole(m_name);
     namesGrid->addWidget(label(QStringLiteral("Bezeichnung Bauteil"), QStringLiteral("Label_aName"), names), 0, 0);
     namesGrid->addWidget(m_name, 0, 1);
     generalLayout->addWidget(names);
@@ -289,7 +290,7 @@ QHBoxLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
     layerGeneral->setObjectName(QStringLiteral("AdvGroupBox_Layer"));
     auto *layerGrid = new QGridLayout(layerGeneral);
     m_layerName = oEdit(QStringLiteral("AdvEdit_LayerName"), layerGeneral);
-    m_layerName->setMinimumWidth(m_layerName->fontMetrics().averageCharWidth() * 20 + 12);
+    PageHelpers::pKeepNameWhole(m_layerName);
     m_thickness = oEdit(QStringLiteral("AdvEdit_Thickness"), layerGeneral);
     m_layerUValue = oEdit(QStringLiteral("AdvEdit_LayerUValue"), layerGeneral);
     m_layerSurfaceMass = oEdit(QStringLiteral("AdvEdit_LayerSurfaceMass"), layerGeneral);
@@ -299,7 +300,6 @@ QHBoxLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
     addLayerRow(layerGeneral, layerGrid, QStringLiteral("Flächengewicht"), QStringLiteral("[kg/m²]"), m_layerSurfaceMass);
     m_layerUValue->setReadOnly(true);
     m_layerSurfaceMass->setReadOnly(true);
-    PageHelpers::pKeepFiguresWhole(layerGeneral);
     details->addWidget(layerGeneral);
 
     auto *frames = new QGroupBox(QStringLiteral("Angaben für Rahmenkonstruktionen / Aufbauten mit inhomogenen Schichten"), layersPage);

@@ -2,6 +2,7 @@
 
 #include "ClassIdentity.h"
 #include "NameValueCodec.h"
+#include "PageHelpers.h"
 #include "TKXBAObject.h"
 #include "TQDKernelProfile.h"
 #include "TQDProfileAdministration.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -344,7 +346,14 @@ void TFormQDProfileAdministration::pBuildEditors()
             ++row;
         }
         grid->setRowStretch(row, 1);
-        tabs->addTab(sheet, QString::fromUtf8(page.caption));
+        // Three figures a line beside a long caption: each field keeps room for its figure, and the sheet
+        // scrolls where the screen is narrower than its lines.
+        PageHelpers::pKeepFiguresWhole(sheet);
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(sheet);
+        tabs->addTab(scroll, QString::fromUtf8(page.caption));
     }
     for (const char *const *names : {kPeople, kFacilities})
         for (int i = 0; i < 3; ++i)

@@ -444,16 +444,41 @@ QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *co
     return oAddFieldLine(grid, grid->rowCount(), caption, control, unit);
 }
 
+namespace {
+
+// The width a field needs to show the text whole: the text, the two pixels a line edit keeps beside it, its
+// frame and its text margins.
+int iFieldWidthFor(const QLineEdit *field, int textWidth)
+{
+    constexpr int TextMargin = 2;
+    const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+    const QMargins margins = field->textMargins();
+    return textWidth + 2 * (TextMargin + frame) + margins.left() + margins.right();
+}
+
+void pKeepAtLeast(QLineEdit *field, int width)
+{
+    field->setMinimumWidth(std::max(field->minimumWidth(), width));
+}
+
+} // namespace
+
+void pKeepFigureWhole(QLineEdit *field, const QString &widest)
+{
+    pKeepAtLeast(field, iFieldWidthFor(field, field->fontMetrics().horizontalAdvance(widest)));
+}
+
 void pKeepFiguresWhole(QWidget *root, const QString &widest)
 {
-    // A line edit keeps two pixels beside its text within its frame.
-    constexpr int TextMargin = 2;
-    for (QLineEdit *field : root->findChildren<QLineEdit *>()) {
-        const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
-        const QMargins margins = field->textMargins();
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 2 * (TextMargin + frame) +
-                               margins.left() + margins.right());
-    }
+    for (QLineEdit *field : root->findChildren<QLineEdit *>())
+        pKeepFigureWhole(field, widest);
+}
+
+void pKeepNameWhole(QLineEdit *field)
+{
+    // Some twenty letters of a usual name ("Holzfaserdämmplatte"), which run wider than the font's average.
+    constexpr int NameLetters = 24;
+    pKeepAtLeast(field, iFieldWidthFor(field, field->fontMetrics().averageCharWidth() * NameLetters));
 }
 
 QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &caption)

@@ -113,9 +113,12 @@ QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &captio
                                const QString &unit = {});
 // The same line below the grid's last row.
 QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
-// The fields under the root never narrower than the widest figure they show: a squeezed row of groups would
-// otherwise cut their values ("0,8" for "0,80").
+// The number fields under the root never narrower than the widest figure they show: a squeezed row of groups
+// would otherwise cut their values ("0,8" for "0,80"). A field already kept wider (a name) stays as wide.
 void pKeepFiguresWhole(QWidget *root, const QString &widest = QStringLiteral("00000,00"));
+void pKeepFigureWhole(QLineEdit *field, const QString &widest = QStringLiteral("00000,00"));
+// A field for a name or other text never narrower than a name of about twenty letters.
+void pKeepNameWhole(QLineEdit *field);
 // A check box across a whole line below the grid's last row.
 QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &caption);
 // Shows or hides a line that pAddLine made: the control with its caption and unit.

@@ -67,11 +67,20 @@ public:
             return;
         painter->save();
         painter->setPen(m_page->headerTextColour());
-        painter->translate(option.rect.left() + 4, option.rect.bottom() - 4);
+        painter->translate(option.rect.left(), option.rect.bottom() - 4);
         painter->rotate(-90);
-        const QRect turned(0, 0, option.rect.height() - 8, option.rect.width() - 8);
+        const QRect turned(0, 0, option.rect.height() - 8, option.rect.width());
         painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
         painter->restore();
+    }
+
+    // A name of the header row needs its length upward.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.row() != 0 || index.column() == 0)
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        return {metrics.height(), metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 8};
     }
 
 private:

@@ -15,7 +15,9 @@ FrozenHeaderGrid::FrozenHeaderGrid(QTableView *view)
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The fixed rows follow the body sideways, the fixed columns up and down; the corner stays.
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_rows->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, m_columns->verticalScrollBar(), &QScrollBar::setValue);
+    // The fixed columns begin below the fixed rows: they show the body's rows from there down.
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { m_columns->verticalScrollBar()->setValue(value + m_fixedHeight); });
     m_view->viewport()->installEventFilter(this);
 }
 
@@ -85,14 +87,16 @@ void FrozenHeaderGrid::pPlace()
     const QRect area = viewport->geometry();
     height = std::min(height, area.height());
     width = std::min(width, area.width());
+    m_fixedHeight = height;
     m_rows->setGeometry(area.left(), area.top(), area.width(), height);
-    m_columns->setGeometry(area.left(), area.top(), width, area.height());
+    // Below the fixed rows rather than under them: nothing lies over the fixed columns but the corner.
+    m_columns->setGeometry(area.left(), area.top() + height, width, area.height() - height);
     m_corner->setGeometry(area.left(), area.top(), width, height);
     m_rows->setVisible(height > 0);
-    m_columns->setVisible(width > 0);
+    m_columns->setVisible(width > 0 && height < area.height());
     m_corner->setVisible(height > 0 && width > 0);
     m_rows->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value());
-    m_columns->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value());
+    m_columns->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + height);
     // The corner lies over both.
     m_columns->raise();
     m_rows->raise();

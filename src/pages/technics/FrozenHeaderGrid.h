@@ -37,4 +37,6 @@ private:
     QTableView *m_corner;
     int m_fixedRows = 0;
     int m_fixedColumns = 0;
+    // The height the fixed rows take on the viewport.
+    int m_fixedHeight = 0;
 };

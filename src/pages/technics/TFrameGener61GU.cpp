@@ -1,4 +1,5 @@
 #include "TFrameGener61GU.h"
+#include "KeepCellsWhole.h"
 
 #include "ClassIdentity.h"
 #include "PageBinder.h"
@@ -166,6 +167,7 @@ void TFrameGener61GU::buildGeneratorTab(QWidget *tab)
     m_grid->verticalHeader()->setDefaultSectionSize(18);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionsMovable(true);
+    PageHelpers::pKeepCellsWhole(m_grid);
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
         if (!bSuppressEvents && row != previous)
             pGridClicked();

@@ -6,6 +6,7 @@
 #include "TechnicsPageHelpers.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -58,9 +59,28 @@ public:
         painter->restore();
     }
 
+    // What a cell needs as painted: a turned name its length upward, a share its figure in its small print.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!index.data(CoverageMatrixModel::HeaderRole).toBool()) {
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : option.font);
+            return {metrics.horizontalAdvance(text) + 2, metrics.height()};
+        }
+        const QFontMetrics metrics(option.font);
+        if (index.data(CoverageMatrixModel::VerticalRole).toBool())
+            return {metrics.height() + 2, metrics.horizontalAdvance(text) + 4};
+        return {metrics.horizontalAdvance(text) + 4, metrics.height()};
+    }
+
 private:
     QTabWidget *m_pager;
 };
+
+// A turned name widens its row, a flat one its column, up to this: a longer name is read in its tool tip, and
+// the shares keep most of the grid's height.
+constexpr int kLongestName = 160;
 
 } // namespace
 
@@ -100,6 +120,10 @@ QVariant CoverageMatrixModel::data(const QModelIndex &index, int role) const
         return cell.text;
     case HeaderRole:
         return header;
+    case Qt::ToolTipRole:
+        // A list's caption stands over its group of circuits or units, which may be shorter than the caption,
+        // and a name may be longer than its row or column grows: the whole text on hover.
+        return header && !cell.text.isEmpty() ? QVariant(cell.text) : QVariant();
     case VerticalRole:
         return cell.vertical;
     case Qt::BackgroundRole:
@@ -209,8 +233,31 @@ void TFrameTechn50Technics::pShowMatrix(QTableView *grid, CoverageMatrix matrix)
         grid->setColumnWidth(column, shown.iColumnWidth(column));
     for (const CoverageSpan &span : shown.spans())
         frozen->pSetSpan(span.row, span.column, span.rows, span.columns);
+    pFitNames(grid);
     // The names of circuits, units and zones stay in sight while the shares scroll.
     frozen->pSetFixed(shown.iFixedRows(), shown.iFixedColumns());
+}
+
+void TFrameTechn50Technics::pFitNames(QTableView *grid)
+{
+    // The names of circuits, units and zones whole where they stand alone in their cell; a list's caption
+    // over a group keeps the group's size.
+    QAbstractItemModel *model = grid->model();
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (!index.data(CoverageMatrixModel::HeaderRole).toBool() || grid->rowSpan(row, column) > 1 ||
+                grid->columnSpan(row, column) > 1 || index.data().toString().isEmpty())
+                continue;
+            // The grid line takes a pixel of the row and the column.
+            const QSize needed = grid->itemDelegateForIndex(index)->sizeHint(option, index) + QSize(1, 1);
+            if (index.data(CoverageMatrixModel::VerticalRole).toBool())
+                grid->setRowHeight(row, std::clamp(needed.height(), grid->rowHeight(row), std::max(grid->rowHeight(row), kLongestName)));
+            else
+                grid->setColumnWidth(column, std::clamp(needed.width(), grid->columnWidth(column), std::max(grid->columnWidth(column), kLongestName)));
+        }
 }
 
 void TFrameTechn50Technics::pPrepare()

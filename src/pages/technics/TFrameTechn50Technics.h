@@ -65,6 +65,7 @@ public:
 private:
     QTableView *addGrid(QWidget *tab, const char *titleName, const QString &title, const char *gridName);
     void pShowMatrix(QTableView *grid, CoverageMatrix matrix);
+    static void pFitNames(QTableView *grid);
     void pApplyGridColours();
 
     QList<QTableView *> m_grids;

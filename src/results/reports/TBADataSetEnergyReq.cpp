@@ -30,11 +30,6 @@ QString fixed(double value, int decimals)
     return NameValueCodec::strFormatFloat(value, F::Fixed, 12, decimals);
 }
 
-double numberOf(const QObject *object, const char *name)
-{
-    return object ? object->property(name).value<TKXCurrency>().toDouble() : 0.0;
-}
-
 // The year result of exactly that class among the holder's results; nil when there is none.
 TQDYearResult *yearResultOf(TQDObject *holder, const char *className)
 {
@@ -108,7 +103,7 @@ double TBADataSetEnergyReq::nBuildingArea() const
         return 0;
     if (m_building->bIsCertificationMode())
         return m_building->nGetANGF().toDouble();
-    return numberOf(m_building, "nA_NGF");
+    return m_building->GetnA_NGF().toDouble();
 }
 
 bool TBADataSetEnergyReq::pFill()
@@ -124,9 +119,8 @@ bool TBADataSetEnergyReq::pFill()
         m_nMultiplifier = area != 0 ? 1.0 / area : 0.0;
     const double factor = m_nMultiplifier;
     TQDObject *holder = m_zone ? static_cast<TQDObject *>(m_zone.data()) : building;
-    const QObject *sizes = m_zone ? static_cast<const QObject *>(m_zone.data()) : building;
-    const double envelope = numberOf(sizes, "nA");
-    const double volume = numberOf(sizes, "nV_e");
+    const double envelope = (m_zone ? m_zone->GetnA() : building->GetnA()).toDouble();
+    const double volume = (m_zone ? m_zone->GetnV_e() : building->GetnV_e()).toDouble();
 
     // The first three energy carriers. A dwelling is supplied as a whole: its carriers are the building's,
     // per square metre of the building, though the other values are read through its zone.
@@ -203,7 +197,7 @@ bool TBADataSetEnergyReq::pFill()
     // empty or 0, only the zone's compactness is known.
     if (m_residentialZone) {
         const double zoneVolume = m_residentialZone->GetnV_e().toDouble();
-        SetaWBAVE(zoneVolume != 0 ? fixed(numberOf(m_residentialZone, "nA") / zoneVolume, 2) : QStringLiteral("NaN"));
+        SetaWBAVE(zoneVolume != 0 ? fixed(m_residentialZone->GetnA().toDouble() / zoneVolume, 2) : QStringLiteral("NaN"));
         pMakeResultsBySource();
         SetnQ_Verluste(m_nQ_WE_E + m_nQ_HE_E - (m_nQ_h + m_nQ_W));
         pMakeTabels();
@@ -302,7 +296,7 @@ void TBADataSetEnergyReq::pMakeResultsBySource()
     TQDWBEnergySourceResultContainer *container = carrierResultsOf(m_building);
     if (!container)
         return;
-    const double area = numberOf(m_building, "nA_NGF");
+    const double area = m_building ? m_building->GetnA_NGF().toDouble() : 0.0;
     const double factor = area > 0 ? 1.0 / area : 0.0;
     const QList<TKXDBObject *> entries = container->children();
     for (int i = 1; i <= 3 && i <= entries.size(); ++i) {

@@ -20,9 +20,10 @@ namespace {
 
 // Placement text and where exactly: a heated room at 20°, an unheated one at 13°, a zone by its name, or
 // the annual temperature given.
-QString ambientText(const TQDObject *object, const QString &type, const QString &zoneGuid, qint64 annualTemperature)
+QString ambientText(const TQDObject *object, KXEnums::QDAmbientType ambient, const QString &type, const QString &zoneGuid,
+                    qint64 annualTemperature)
 {
-    switch (object ? object->property("eAmbientType").toInt() : -1) {
+    switch (object ? int(ambient) : -1) {
     case 0: return type + QStringLiteral(" (20°)");
     case 1: return type + QStringLiteral(" (13°)");
     case 2: {
@@ -89,7 +90,8 @@ bool TBADataSetGeneratorHeat::pFill()
     const TKXEnergySource *source = generator->GetoEnergySource();
     SetaEnergySource(source ? ReportTexts::strNameOf(source) : QStringLiteral("Warnung: kein Energieträger zugewiesen!"));
     SetaAmbientType(strEnumValueText(generator, "eAmbientType"));
-    SetaAmbient(ambientText(generator, GetaAmbientType(), generator->GetaAmbientZone(), generator->GetnTheta_i_Annual()));
+    SetaAmbient(ambientText(generator, generator->GeteAmbientType(), GetaAmbientType(), generator->GetaAmbientZone(),
+                            generator->GetnTheta_i_Annual()));
     auto *unit = qobject_cast<TQDBasicGU *>(generator->oGetParentOfType(&TQDBasicGU::staticMetaObject));
     SetaMultiGeneratorPrinciple(unit ? unit->strGetMultiGeneratorPrincipleText() : QString());
     return true;
@@ -166,7 +168,7 @@ bool TBADataSetStorage::pFill()
     SetaAmbientType(strEnumValueText(storage, "eAmbientType"));
     // Ties round to even, as the fixed-point value is rounded elsewhere.
     const qint64 annual = qint64(std::nearbyint(storage->GetnTheta_i_Annual().toDouble()));
-    SetaAmbient(ambientText(storage, m_aAmbientType, storage->GetaAmbientZone(), annual));
+    SetaAmbient(ambientText(storage, storage->GeteAmbientType(), m_aAmbientType, storage->GetaAmbientZone(), annual));
     SetaPositioningType(strEnumValueText(storage, "ePositioningType"));
     const TKXDBObject *list = storage->oParent();
     const bool buffer = list && qobject_cast<const TQDGUHeating *>(list->oParent());

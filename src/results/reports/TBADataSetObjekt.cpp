@@ -35,9 +35,10 @@ QString general(double value)
     return NameValueCodec::strFormatNotation(value, NameValueCodec::Notation::General);
 }
 
-double numberOf(const QObject *object, const char *name)
+// The building's net floor area; 0 without a building.
+double areaOf(const TQDBuildingContainer *building)
 {
-    return object ? object->property(name).value<TKXCurrency>().toDouble() : 0.0;
+    return building ? building->GetnA_NGF().toDouble() : 0.0;
 }
 
 TQDProjectData *projectDataOf(const TQDObject *object)
@@ -81,17 +82,17 @@ void TBADataSetObjekt::pSetObject(TQDBuildingContainer *building)
 
 QString TBADataSetObjekt::GetaA() const
 {
-    return fixed2(numberOf(m_building, "nA"));
+    return fixed2(m_building ? m_building->GetnA().toDouble() : 0.0);
 }
 
 QString TBADataSetObjekt::GetaVe() const
 {
-    return fixed2(numberOf(m_building, "nV_e"));
+    return fixed2(m_building ? m_building->GetnV_e().toDouble() : 0.0);
 }
 
 QString TBADataSetObjekt::GetaA_NGF() const
 {
-    return fixed2(numberOf(m_building, "nA_NGF"));
+    return fixed2(areaOf(m_building));
 }
 
 QString TBADataSetObjekt::GetaA_NGF_EnEV() const
@@ -101,11 +102,14 @@ QString TBADataSetObjekt::GetaA_NGF_EnEV() const
 
 QString TBADataSetObjekt::GetaDivide_A_Ve() const
 {
-    const QObject *source = m_zone ? static_cast<const QObject *>(m_zone.data()) : m_building.data();
-    const double volume = numberOf(source, "nV_e");
+    // The zone's compactness where the data set shows a zone, else the building's.
+    const TQDZone *zone = m_zone;
+    const TQDBuildingContainer *building = m_building;
+    const double volume = zone ? zone->GetnV_e().toDouble() : building ? building->GetnV_e().toDouble() : 0.0;
     if (volume == 0)
         return QStringLiteral("NaN");
-    return NameValueCodec::strFormatFloat(numberOf(source, "nA") / volume, F::Fixed, 12, 3);
+    const double envelope = zone ? zone->GetnA().toDouble() : building->GetnA().toDouble();
+    return NameValueCodec::strFormatFloat(envelope / volume, F::Fixed, 12, 3);
 }
 
 QString TBADataSetObjekt::GetaExhibitorQualification() const
@@ -159,7 +163,7 @@ QString TBADataSetObjekt::strGetZoneValue(int index, int kind) const
 {
     const QString empty = kind > 1 ? QStringLiteral("0") : QString();
     const QList<TQDZone *> list = zones();
-    const double total = numberOf(m_building, "nA_NGF");
+    const double total = areaOf(m_building);
     if (index < 0 || index >= list.size() || total == 0 || !list[index])
         return empty;
     const TQDZone *zone = list[index];
@@ -178,7 +182,7 @@ QString TBADataSetObjekt::strGetZoneValue(int index, int kind) const
 void TBADataSetObjekt::pAddZoneLines(QStringList &lines) const
 {
     const QList<TQDZone *> list = zones();
-    if (list.isEmpty() || numberOf(m_building, "nA_NGF") == 0)
+    if (list.isEmpty() || areaOf(m_building) == 0)
         return;
     for (int n = 1; n <= list.size(); ++n) {
         lines.append(QStringLiteral("Gebaeudezone_%1=").arg(n) + strGetZoneValue(n - 1, 1));
@@ -225,7 +229,7 @@ bool TBADataSetObjekt::pFill()
     SetaCityOnly(blank < 0 ? QString() : city.mid(blank + 1));
     SetaPLZOnly(blank < 0 ? city : city.left(blank));
 
-    if (numberOf(building, "nA_NGF") != 0) {
+    if (areaOf(building) != 0) {
         const auto *real = qobject_cast<const TQDBuilding *>(building);
         SetaHT_Value(general(real ? real->nGetHTExistEqualOrGreater19().toDouble() : 0.0));
         SetaHTRef_Value(QStringLiteral("0"));

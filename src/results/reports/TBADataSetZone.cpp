@@ -29,11 +29,6 @@ Row row(const char *caption, const char *property, int digits = 2)
     return ReportTables::row(caption, property, kRowWidth, digits);
 }
 
-bool flag(const QObject *object, const char *property)
-{
-    return object && object->property(property).toBool();
-}
-
 // A table as the zone's reports print it: the grid's RTF closed once more.
 QString tableText(TKXDBObject *object, const QList<Row> &rows)
 {
@@ -71,7 +66,7 @@ QString TBADataSetZone::GetaProportion() const
 {
     if (!m_zone || !m_building)
         return {};
-    const double total = m_building->property("nA_NGF").value<TKXCurrency>().toDouble();
+    const double total = m_building->GetnA_NGF().toDouble();
     if (total == 0)
         return {};
     return NameValueCodec::strFormatFloat(m_zone->GetnA_NGF().toDouble() / total * 100,
@@ -83,22 +78,22 @@ QString TBADataSetZone::GetaID() const
     return aDataSetName;
 }
 
-QList<Row> TBADataSetZone::oVentilationRows(const QObject *v)
+QList<Row> TBADataSetZone::oVentilationRows(const TQDVentilation *v)
 {
     QList<Row> rows{heading("Fensterlüftung"),
                     row("Verbindung der Zone zur Außenluft:", "oLocatedInBuilding"),
                     row("Mehrere Fasaden dem Wind ausgesetzt:", "bMoreWind"),
                     row("Windabschirmklasse des Gebäudes:", "oWindShieldClass")};
-    if (flag(v, "bAirTightnessMeasured"))
+    if (v && v->GetbAirTightnessMeasured())
         rows << row("Dichtheitsprüfung bereits erfolgt:", "bAirTightnessMeasured");
     else
         rows << row("Einstufung der Gebäudedichtigkeit:", "oAirTightness");
     rows << row("Gemessen bei 50 Pa Druckdifferenz [1/h]:", "nN_50");
-    if (v && !v->property("aOtherAdjacentZoneWithAirExchange").toString().isEmpty())
+    if (v && !v->GetaOtherAdjacentZoneWithAirExchange().isEmpty())
         rows << row("Zone steht im Luftaustausch mit angrenzender Zone", "oOtherAdjacentZoneWithAirExchange")
              << row("Zuluftvolumenstrom aus angr. Zone [m³/h]:", "nVdot_z_ZUL")
              << row("Zuluftvolumenstrom in angr. Zone [m³/h]:", "nVdot_z_ABL");
-    const auto *ventilation = qobject_cast<const TQDVentilation *>(v);
+    const TQDVentilation *ventilation = v;
     if (!ventilation || !ventilation->bZoneHasAirConditioning())
         return rows;
 
@@ -120,20 +115,20 @@ QList<Row> TBADataSetZone::oVentilationRows(const QObject *v)
     }
     rows << heading("Luftvolumenströme")
          << row("Auslegungsvolumenstrom bekannt (TGA-Planung bzw. Bestand):", "bVdot_ac_Design");
-    if (flag(v, "bVdot_ac_Design"))
+    if (v->GetbVdot_ac_Design())
         rows << row("Auslegungsvolumenstrom Zuluft  [m³/h]:", "nVdot_ac_ZUL_Design")
              << row("Auslegungsvolumenstrom Abluft  [m³/h]:", "nVdot_ac_ABL_Design");
     if (ventilation->bIsCovarageVolumeFlowOnlyPartially()) {
         rows << row("Anlagentechnisch bedingter Mindestluftvolumenstrom bei Lüftungsanlagen mit variablem "
                     "Volumenstrom bekannt:",
                     "bVdot_mech_min_design");
-        if (flag(v, "bVdot_mech_min_design"))
+        if (v->GetbVdot_mech_min_design())
             rows << row("Anlagentechnisch bedingter Mindestluftvolumenstrom bei Lüftungsanlagen mit variablem "
                         "Volumenstrom [m³/h]:",
                         "nVdot_mech_min_design");
         rows << row("Standardwert für Anlagen, die nur teilweise den notwendigen Außenluftvolumenstrom decken:",
                     "bN_mech_ZUL_design");
-        if (!flag(v, "bN_mech_ZUL_design")) {
+        if (!v->GetbN_mech_ZUL_design()) {
             switch (iOrdinal(v, "oMech_Zul_Unit")) {
             case 0:
                 rows << row("Luftvolumenstrom der Anlage, die nur teilweise den notwendigen Außenluftvolumenstrom "
@@ -151,7 +146,7 @@ QList<Row> TBADataSetZone::oVentilationRows(const QObject *v)
     }
     if (ventilation->bIsExtractionAvailable()) {
         rows << row("Abluftvolumenstrom bekannt (TGA-Planung bzw. Bestand):", "bVdot_Abl");
-        if (flag(v, "bVdot_Abl")) {
+        if (v->GetbVdot_Abl()) {
             static const char *const units[] = {"Abluftvolumenstrom der Anlage [m³/h]:",
                                                 "Abluftvolumenstrom der Anlage [m³/m²h]:",
                                                 "Abluftvolumenstrom der Anlage [1/h]:"};
@@ -196,12 +191,12 @@ QList<Row> TBADataSetZone::oGroundRows(const TQDZone *zone)
     const char *const wallThickness = "Dicke der Umfassungswände in Höhe Erdreichoberkante [m]:";
     if (zone->GetbFloorToGround()) {
         rows << row("Bodenplatte auf Erdreich", "bFloorToGround");
-        if (!flag(zone, "bFloorToGround_HasNoPerimeter"))
+        if (!zone->GetbFloorToGround_HasNoPerimeter())
             rows << row("Perimeter (Umfang) [m]:", "nP_FloorToGround");
         rows << row(wallThickness, "nw_FloorToGround")
              << row("zusätzliche Randdämmung vorhanden [-]:", "bAdditionalEdgeInsulation")
              << row("Art der zusätzliche Randdämmung [-]:", "oGroundEdgeInsulationOrientation");
-        if (flag(zone, "bAdditionalEdgeInsulation")) {
+        if (zone->GetbAdditionalEdgeInsulation()) {
             const int orientation = iOrdinal(zone, "oGroundEdgeInsulationOrientation");
             if (orientation == 0 || orientation == 2)
                 rows << row("Breite der waagerechten Randdämmung [m]:", "nDn2_horizontal")
@@ -215,7 +210,7 @@ QList<Row> TBADataSetZone::oGroundRows(const TQDZone *zone)
     }
     if (zone->GetbElevatedFloor()) {
         rows << row("Aufgeständerte Bodenplatte", "bElevatedFloor");
-        if (!flag(zone, "bElevatedFloor_HasNoPerimeter"))
+        if (!zone->GetbElevatedFloor_HasNoPerimeter())
             rows << row("Perimeter (Umfang) [m]:", "nP_Elevated_Floor");
         rows << row(wallThickness, "nw_Elevated_Floor")
              << row("Höhe Bodenplattenoberkante über Erdreichoberkante [m]:", "nH")
@@ -225,7 +220,7 @@ QList<Row> TBADataSetZone::oGroundRows(const TQDZone *zone)
     }
     if (zone->GetbBasement()) {
         rows << row("Keller", "bBasement");
-        if (!flag(zone, "bBasement_HasNoPerimeter"))
+        if (!zone->GetbBasement_HasNoPerimeter())
             rows << row("Perimeter (Umfang) [m]:", "nP_Basement");
         rows << row(wallThickness, "nw_Basement");
     }
@@ -244,7 +239,7 @@ bool TBADataSetZone::pFill()
     SetaEnumOperationModeHeatingNonOperatingTimes(ReportTexts::strEnumText(zone, "oOperationModeNonOperatingTimes"));
     SetaEnumCalculateC_wirk(ReportTexts::strEnumText(zone, "oCalculateCWirk"));
     SetaGroundEdgeInsulationOrientation(ReportTexts::strEnumText(zone, "oGroundEdgeInsulationOrientation"));
-    if (TKXDBObject *ventilation = zone->oGetVentilation())
+    if (auto *ventilation = qobject_cast<TQDVentilation *>(zone->oGetVentilation()))
         FoTables.appendNameValue(QStringLiteral("Tabelle_Ventilation"), tableText(ventilation, oVentilationRows(ventilation)));
     const QList<Row> ground = oGroundRows(zone);
     SetaGroundCaption(ground.isEmpty() ? QString() : QStringLiteral("Erdreich"));

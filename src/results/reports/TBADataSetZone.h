@@ -10,6 +10,8 @@
 #include "TQDBuildingContainer.h"
 #include "TQDZone.h"
 
+class TQDVentilation;
+
 // The data set of one zone: its usage profile and the zone itself, the display texts of its settings and
 // the tables of its ventilation and of its floor towards the ground. Filled by its creator once the zone and
 // the building are set.
@@ -38,7 +40,7 @@ public:
     bool pFill() override;
 
     // The rows of the two tables for the zone as it stands.
-    static QList<ReportTables::Row> oVentilationRows(const QObject *ventilation);
+    static QList<ReportTables::Row> oVentilationRows(const TQDVentilation *ventilation);
     static QList<ReportTables::Row> oGroundRows(const TQDZone *zone);
 
 private:

@@ -296,7 +296,8 @@ TEST_F(ConstructionEditor, TheMenuButtonsOpenTheirMenusAtAClick)
 }
 
 // The layer's fields beside the section picture and the frame group show a figure whole, not its first
-// digit: they were squeezed to about 28 px at the window's opening size.
+// digit: they were squeezed to about 28 px at the window's opening size. The names of the construction and
+// of its material show a common material's name whole: the figures' width once narrowed the material's.
 TEST_F(ConstructionEditor, TheLayerFieldsShowTheirFiguresWhole)
 {
     TKXBPConstruction *construction = stored();
@@ -306,6 +307,12 @@ TEST_F(ConstructionEditor, TheLayerFieldsShowTheirFiguresWhole)
         QApplication::setActiveWindow(editor);
         onscreen::settle();
         EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
+        for (const char *name : {"AdvEdit_LayerName", "AdvEdit_aName"}) {
+            auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));
+            EXPECT_NE(field, nullptr) << name;
+            if (field)
+                EXPECT_EQ(onscreen::tooNarrow(field, QStringLiteral("Holzfaserdämmplatte")), "") << name;
+        }
         for (const char *name : {"AdvEdit_LayerName", "AdvEdit_Thickness", "AdvEdit_LayerUValue", "AdvEdit_Lambda",
                                  "AdvEdit_My1", "AdvEdit_Rho", "AdvEdit_R"}) {
             auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));

@@ -99,7 +99,8 @@ TEST_F(TechnicsOverviewPage, OpensOnTheFirstTabOnceAndShowsTheModelAsItIsAtEvery
         EXPECT_EQ(grid->model()->rowCount(), matrix.iRows());
         EXPECT_EQ(grid->model()->columnCount(), matrix.iColumns());
         EXPECT_EQ(grid->rowHeight(matrix.iRows() - 1), 21);
-        EXPECT_EQ(grid->rowHeight(matrix.iFixedRows() - 1), 100);
+        // The row of turned names is at least its own height and grows with a longer name.
+        EXPECT_GE(grid->rowHeight(matrix.iFixedRows() - 1), 100);
         for (const CoverageSpan &span : matrix.spans()) {
             EXPECT_EQ(grid->rowSpan(span.row, span.column), span.rows);
             EXPECT_EQ(grid->columnSpan(span.row, span.column), span.columns);
@@ -249,6 +250,8 @@ TEST_F(TechnicsOverviewPage, TheHeaderRowsAndColumnsStayWhileTheSharesScroll)
         EXPECT_EQ(rows->height(), std::min(headerHeight, grid->viewport()->height()));
         EXPECT_EQ(columns->width(), std::min(headerWidth, grid->viewport()->width()));
         EXPECT_EQ(rows->geometry().topLeft(), grid->viewport()->geometry().topLeft());
+        // The fixed columns begin below the fixed rows, where nothing but the corner lies over them.
+        EXPECT_EQ(columns->geometry().top(), grid->viewport()->geometry().top() + rows->height());
 
         // Scrolled to the far end both ways: the body moved, the fixed rows moved sideways only and the
         // fixed columns down only, so the header cells still stand in the viewport's top rows and left
@@ -263,7 +266,7 @@ TEST_F(TechnicsOverviewPage, TheHeaderRowsAndColumnsStayWhileTheSharesScroll)
         }
         EXPECT_EQ(rows->horizontalScrollBar()->value(), sideways);
         EXPECT_EQ(rows->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(columns->verticalScrollBar()->value(), down);
+        EXPECT_EQ(columns->verticalScrollBar()->value(), down + rows->height());
         EXPECT_EQ(columns->horizontalScrollBar()->value(), 0);
         EXPECT_EQ(corner->horizontalScrollBar()->value(), 0);
         EXPECT_EQ(corner->verticalScrollBar()->value(), 0);
@@ -272,7 +275,7 @@ TEST_F(TechnicsOverviewPage, TheHeaderRowsAndColumnsStayWhileTheSharesScroll)
         ASSERT_TRUE(top.isValid());
         EXPECT_LT(top.row(), matrix.iFixedRows());
         EXPECT_TRUE(matrix.bIsHeader(top.row(), top.column()));
-        const QModelIndex left = columns->indexAt(QPoint(2, headerHeight + 2));
+        const QModelIndex left = columns->indexAt(QPoint(2, 2));
         if (left.isValid()) {
             EXPECT_LT(left.column(), matrix.iFixedColumns());
         }

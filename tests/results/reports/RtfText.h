@@ -25,6 +25,8 @@ inline std::optional<QString> rtfAsText(const QString &rtf)
     file.write(rtf.toLatin1());
     file.close();
     QProcess reader;
+    // unrtf writes the pictures it meets where it runs.
+    reader.setWorkingDirectory(dir.path());
     reader.start(unrtf, {QStringLiteral("--html"), path});
     if (!reader.waitForFinished(20000))
         throw std::runtime_error("unrtf did not finish");

@@ -7,8 +7,8 @@ class QImage;
 class QSize;
 
 // Draws a chart description with the chart component: bar series (stacked or side by side) for the
-// monthly and the yearly bars, a circular pie for the yearly sums, all flat (the frame's 3D bars are drawn
-// by ResultBars3D).
+// monthly and the yearly bars, a circular pie for the yearly sums, all flat (the frame's 3D view is drawn
+// by ResultChart3D).
 namespace ResultChartBuilder {
 
 // Axis numbers and value marks with the decimal comma, as the program's tables write them.

@@ -1,4 +1,5 @@
 #include "TFrameDozav15ResultsGeneral.h"
+#include "KeepCellsWhole.h"
 
 #include "KernelResultReader.h"
 #include "PageHelpers.h"
@@ -148,6 +149,7 @@ TFrameDozav15ResultsGeneral::TFrameDozav15ResultsGeneral(QWidget *parent, TKXBAO
                             Column{"U-Wert", "nUWert", false}, Column{"Fläche[m²]", "nAreaNetto", false},
                             Column{"Flächenberechnung", "aShapes", true}})
         m_envelope->oAddColumn(QString::fromUtf8(c.caption), QString::fromLatin1(c.property))->SetbIsReadOnly(!c.editable);
+    PageHelpers::pKeepCellsWhole(m_envelope);
     envelopeLayout->addWidget(m_envelope, 1);
     connect(envelopeSave, &QToolButton::clicked, this, [this] {
         if (!bSuppressEvents)
@@ -166,6 +168,7 @@ TFrameDozav15ResultsGeneral::TFrameDozav15ResultsGeneral(QWidget *parent, TKXBAO
                                             std::pair{"TWW", "nDHW"}, std::pair{"Hilfsenergie", "nAux"},
                                             std::pair{"Summe", "nResultSum"}})
         m_carriers->oAddColumn(QString::fromUtf8(caption), QString::fromLatin1(property))->SetbIsReadOnly(true);
+    PageHelpers::pKeepCellsWhole(m_carriers);
     carrierLayout->addWidget(m_carriers, 1);
     connect(carrierSave, &QToolButton::clicked, this, [this] {
         if (!bSuppressEvents)

@@ -3,7 +3,7 @@
 #include "CaptionLines.h"
 #include "KernelChartMaxima.h"
 #include "MessageDialogs.h"
-#include "ResultBars3D.h"
+#include "ResultChart3D.h"
 #include "ResultChartBuilder.h"
 #include "TKXBAObject.h"
 #include "TKXLanguageObject.h"
@@ -193,6 +193,8 @@ void TFrameResultCharts::pBuildControls()
     m_emptyText->setWordWrap(true);
     m_emptyText->setAlignment(Qt::AlignCenter);
     stack->addWidget(m_chartView);
+    m_chart3D = new ResultChart3D(m_chartHost);
+    stack->addWidget(m_chart3D);
     stack->addWidget(m_emptyText);
     chartLayout->addWidget(m_chartHost, 1);
 
@@ -429,8 +431,9 @@ void TFrameResultCharts::pRedraw()
     chart->setAnimationOptions(QChart::NoAnimation);
     m_chartView->setChart(chart);
     delete old;
-    m_3dDrawn = false;
+    m_chart3D->pShow(m_chart);
     pShowChartKind();
+    pFitTableColumns();
 }
 
 void TFrameResultCharts::pSetChartVisible(bool visible)
@@ -439,41 +442,21 @@ void TFrameResultCharts::pSetChartVisible(bool visible)
     pShowChartKind();
 }
 
-bool TFrameResultCharts::bWants3D() const
-{
-    return bChartShown() && m_3d && ResultBars3D::bDrawsKind(m_chart.kind);
-}
-
 bool TFrameResultCharts::b3DShown() const
 {
-    return bWants3D() && m_bars3D && m_bars3D->bAvailable();
+    return bChartShown() && m_3d;
 }
 
 void TFrameResultCharts::pShowChartKind()
 {
-    if (bWants3D() && !m_bars3D) {
-        m_bars3D = new ResultBars3D(m_chartHost);
-        m_bars3D->pSetYearSumText(CaptionLines::strText(this, QStringLiteral("Text_YearSum"), QStringLiteral("Jahressumme")));
-        // Opaque over the explanation that lies behind every chart.
-        m_bars3D->setAutoFillBackground(true);
-        m_chartHost->layout()->addWidget(m_bars3D);
-        m_bars3D->raise();
-        if (!m_bars3D->bAvailable()) {
-            // No OpenGL on this display: the flat chart stands in, and the button says why.
-            m_view3D->setEnabled(false);
-            m_view3D->setToolTip(CaptionLines::strText(this, QStringLiteral("Text_3DUnavailable"),
-                                                       QStringLiteral("Die 3D-Ansicht ist nicht verfügbar.")));
-        }
-    }
     const bool in3D = b3DShown();
-    // The 3D bars are filled only when they are shown: hidden, they would draw for nothing.
-    if (in3D && !m_3dDrawn) {
-        m_bars3D->pShow(m_chart);
-        m_3dDrawn = true;
-    }
     m_chartView->setVisible(bChartShown() && !in3D);
-    if (m_bars3D)
-        m_bars3D->setVisible(in3D);
+    m_chart3D->setVisible(in3D);
+    // The flat and the 3D chart stand on top of each other: the one shown is raised over the explanation.
+    if (in3D)
+        m_chart3D->raise();
+    else if (bChartShown())
+        m_chartView->raise();
 }
 
 bool TFrameResultCharts::bChartShown() const
@@ -554,7 +537,7 @@ QImage TFrameResultCharts::imgChart() const
     // As shown, but never smaller than a page's chart, so month names and legend keep their room.
     const QSize size = m_chartHost->size().expandedTo(QSize(600, 400));
     if (b3DShown())
-        return m_bars3D->image(size);
+        return m_chart3D->image(size);
     return ResultChartBuilder::image(m_chart, size);
 }
 
@@ -612,9 +595,8 @@ bool TFrameResultCharts::bWriteChartImage(const QString &fileName)
     svg.setViewBox(QRect(QPoint(0, 0), image.size()));
     svg.setTitle(m_chart.title);
     if (b3DShown()) {
-        // A 3D picture has no lines to scale: it goes into the file as the picture shown.
         QPainter painter(&svg);
-        painter.drawImage(QPoint(0, 0), image);
+        m_chart3D->paint(painter, image.size());
     } else {
         QGraphicsScene scene;
         QChart *chart = ResultChartBuilder::build(m_chart);
@@ -713,8 +695,9 @@ void TFrameResultCharts::pFitTableColumns()
             needed += whole - widths[column];
             widths[column] = whole;
         }
+    // The row names stay whole too ("Trinkwarmwasser[kWh/mth]"): a table narrower than they need scrolls.
     if (widths.size() > 1)
-        widths[1] = std::max(widths[1] - needed, captionWidth(1));
+        widths[1] = std::max({widths[1] - needed, captionWidth(1), static_cast<const QAbstractItemView *>(m_grid)->sizeHintForColumn(1)});
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, std::max(0, widths[column]));
 }

@@ -13,14 +13,14 @@ class QComboBox;
 class QLabel;
 class QTableWidget;
 class QToolButton;
-class ResultBars3D;
+class ResultChart3D;
 class TKXBusinessObject;
 class TKXLanguageObject;
 class TQDBuildingContainer;
 
 // The page part that shows one year result as a chart and as a table of twelve monthly values and the
 // year's sum: choice of energy kind ("Diagramm"), share ("Energieanteile"), reference ("Bezug") and scale
-// ("Skalierung"), three chart kinds, two bar layouts, bars in 3D, and copy and file exports. Embedding pages
+// ("Skalierung"), three chart kinds, two bar layouts, a 3D view, and copy and file exports. Embedding pages
 // tell it which result to show; with a building it follows its own "Diagramm" and "Bezug" choices.
 class TFrameResultCharts : public TFramesNorDesktop
 {
@@ -70,10 +70,9 @@ public:
     bool bChartShown() const;
     // "3D-Ansicht" as the user set it.
     bool b3DView() const { return m_3d; }
-    // The chart drawn in 3D right now: ticked, a bar chart, and a display that can draw it.
+    // The chart drawn in 3D right now: ticked and a chart to show.
     bool b3DShown() const;
-    // The 3D bars, made the first time a chart is to be drawn in 3D (nil before).
-    ResultBars3D *o3DView() const { return m_bars3D; }
+    ResultChart3D *o3DView() const { return m_chart3D; }
 
     QComboBox *oGetComboChart() const { return m_comboChart; }
     QComboBox *oGetComboShares() const { return m_comboShares; }
@@ -105,9 +104,8 @@ private:
     void pEnableChartKinds();
     void pCheckKind();
     void pSetChartVisible(bool visible);
-    // Shows the flat or the 3D chart, whichever the settings ask for and the display can draw.
+    // Shows the flat or the 3D chart, whichever "3D-Ansicht" asks for.
     void pShowChartKind();
-    bool bWants3D() const;
     void pLayoutPanels();
     void pFitTableColumns();
     void pShowPrintPreview();
@@ -126,7 +124,6 @@ private:
     double m_fixedMonth = 0;
     double m_fixedYear = 0;
     bool m_3d = true;
-    bool m_3dDrawn = false;   // the 3D bars show the current description
     bool m_chartVisible = false;
     ResultChartDescription m_chart;
     ResultTableDescription m_table;
@@ -148,7 +145,7 @@ private:
     QWidget *m_chartPanel = nullptr;
     QWidget *m_tablePanel = nullptr;
     QChartView *m_chartView = nullptr;
-    ResultBars3D *m_bars3D = nullptr;
+    ResultChart3D *m_chart3D = nullptr;
     QWidget *m_chartHost = nullptr;
     QLabel *m_emptyText = nullptr;
     QTableWidget *m_grid = nullptr;

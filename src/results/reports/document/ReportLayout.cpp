@@ -1,5 +1,6 @@
 #include "ReportLayout.h"
 
+#include "PagePictureRoom.h"
 #include "ReportContents.h"
 
 #include <QTextLayout>
@@ -248,6 +249,15 @@ void ReportLayout::pSetUpPages(QTextDocument &text, const ReportPageSetup &page)
     text.rootFrame()->setFrameFormat(margins);
 }
 
+double ReportLayout::textAreaWidth(const QTextDocument &text)
+{
+    const double page = text.pageSize().width();
+    if (page <= 0)
+        return 0;
+    const QTextFrameFormat root = text.rootFrame()->frameFormat();
+    return std::max(0.0, page - root.leftMargin() - root.rightMargin() - 2 * root.padding());
+}
+
 void ReportLayout::pSetNumber(QTextBlockFormat &format, int level, const QString &label, const QList<int> &rightTabs,
                               double textWidth)
 {
@@ -346,6 +356,14 @@ std::unique_ptr<QTextDocument> ReportLayout::build(const ReportParagraph &root, 
     Builder(*text, *this, page, starts, starts ? &m_bodyChapterPositions : nullptr, textWidth).paragraphs(root);
     if (root.isRoot() && &root == &m_document.body()) {
         pSetUpPages(*text, setup);
+        QList<int *> positions;
+        if (starts) {
+            for (auto it = starts->begin(); it != starts->end(); ++it)
+                positions.append(&it.value());
+            for (int &position : m_bodyChapterPositions)
+                positions.append(&position);
+        }
+        PagePictureRoom::iMakeRoom(*text, positions);
     } else {
         text->documentLayout()->setPaintDevice(layoutDevice());
         text->setUseDesignMetrics(true);
@@ -492,6 +510,7 @@ QTextImageFormat ReportLayout::imageFormat(const ReportInline &picture, const QS
         format.setHeight(0);
         format.setProperty(kPagePositionProperty, picture.pagePosition);
         format.setProperty(kPictureSizeProperty, size);
+        format.setProperty(kPlacementProperty, int(picture.placement));
     } else {
         format.setWidth(size.width());
         format.setHeight(size.height());
@@ -499,11 +518,9 @@ QTextImageFormat ReportLayout::imageFormat(const ReportInline &picture, const QS
     return format;
 }
 
-namespace {
-
-// The top of the line in which the character at the position stands, in document coordinates.
-double lineTop(const QTextDocument &text, const QTextBlock &block, int position, double *x = nullptr)
+double ReportLayout::lineTop(const QTextDocument &text, int position, double *x)
 {
+    const QTextBlock block = text.findBlock(position);
     const QRectF box = text.documentLayout()->blockBoundingRect(block);
     const QTextLayout *layout = block.layout();
     const QTextLine line = layout ? layout->lineForTextPosition(position - block.position()) : QTextLine();
@@ -512,15 +529,13 @@ double lineTop(const QTextDocument &text, const QTextBlock &block, int position,
     return box.top() + (line.isValid() ? line.y() : 0.0);
 }
 
-} // namespace
-
 bool ReportLayout::bPlaceOnPage(const QTextDocument &text, int position, QPoint *place)
 {
     const QTextBlock block = text.findBlock(position);
     if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
         return false;
     double x = 0;
-    double y = lineTop(text, block, position, &x);
+    double y = lineTop(text, position, &x);
     const double height = text.pageSize().height();
     if (height > 0)
         y -= std::floor(y / height) * height;
@@ -536,7 +551,7 @@ void ReportLayout::pDrawPagePictures(QPainter &painter, const QTextDocument &tex
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isImageFormat() || !format.hasProperty(kPagePositionProperty))
                 continue;
-            const double top = lineTop(text, block, it.fragment().position());
+            const double top = lineTop(text, it.fragment().position());
             const int onPage = height > 0 ? int(std::floor(top / height)) + 1 : 1;
             if (onPage != page)
                 continue;
@@ -619,7 +634,7 @@ void ReportLayout::pDrawPage(QPainter &painter, const QTextDocument &body, int p
     painter.translate(0, -(page - 1) * pageSize.height());
     context.clip = QRectF(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height());
     painter.setClipRect(context.clip);
-    // Pictures anchored to the page lie under the text, which does not make room for them.
+    // Pictures anchored to the page stand at their place; the text has made room for them.
     pDrawPagePictures(painter, body, page);
     body.documentLayout()->draw(&painter, context);
     pDrawParagraphDecorations(painter, body, context.clip);

@@ -36,9 +36,11 @@ public:
     static constexpr int kBordersProperty = QTextFormat::UserProperty + 9;
     static constexpr int kNumberLabelProperty = QTextFormat::UserProperty + 30;
     // A picture anchored to the page is out of the text's flow: in the text it is an empty mark that carries
-    // the picture's place on its page (a QPoint) and its size (a QSize).
+    // the picture's place on its page (a QPoint), its size (a QSize) and its placement (whether the text
+    // may run beside it).
     static constexpr int kPagePositionProperty = QTextFormat::UserProperty + 31;
     static constexpr int kPictureSizeProperty = QTextFormat::UserProperty + 32;
+    static constexpr int kPlacementProperty = QTextFormat::UserProperty + 33;
 
     explicit ReportLayout(const ReportDocument &document);
     ~ReportLayout();
@@ -65,6 +67,9 @@ public:
     // Gives a text document the pages of the set-up: paper-sized pages with the margins around the text, laid
     // out with the metrics of the outputs (design metrics at 96 units per inch, whatever the screen).
     static void pSetUpPages(QTextDocument &text, const ReportPageSetup &page);
+    // The width of the text area a text is laid out in: its page's between the root frame's margins; 0 for a
+    // text without a page width.
+    static double textAreaWidth(const QTextDocument &text);
     // The block format of a paragraph with an outline level: indented by its level and, with a number to
     // show, carrying it for the painting; right tabs stay measured from the text area's left edge. With the
     // text area's width known (> 0), a right tab beyond it stands at its right edge, as the contents' page
@@ -96,6 +101,9 @@ public:
     // The picture's place on its page as the text shows it now: where its mark stands. The text's page
     // size tells the pages; false when the picture has no place yet (a text not laid out).
     static bool bPlaceOnPage(const QTextDocument &text, int position, QPoint *place);
+    // The top of the line in which the character at the position stands, in document coordinates; with x,
+    // also where the character begins.
+    static double lineTop(const QTextDocument &text, int position, double *x = nullptr);
     // Draws the pictures anchored to the page whose marks stand on that page (from 1); the painter's origin is
     // the document's.
     static void pDrawPagePictures(QPainter &painter, const QTextDocument &text, int page);

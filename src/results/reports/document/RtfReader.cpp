@@ -306,10 +306,28 @@ private:
         m_pendingSkip = 0;
     }
 
+    // Whether the row's cells end where those of the table's last row do: a row defined otherwise (a joined
+    // document's table) begins a table of its own, whose columns are its own.
+    bool bSameCells(const ReportParagraph &table) const
+    {
+        if (table.rows.empty() || table.rows.back().size() != m_cells.size())
+            return false;
+        int left = 0;
+        for (size_t k = 0; k < m_cells.size(); ++k) {
+            const int width = qsizetype(k) < m_cellRights.size() ? m_cellRights[k] - left : 0;
+            if (table.rows.back()[k]->cellWidth != width)
+                return false;
+            if (qsizetype(k) < m_cellRights.size())
+                left = m_cellRights[k];
+        }
+        return true;
+    }
+
     void finishRow()
     {
         ReportParagraph *table = nullptr;
-        if (m_lastWasRow && !m_out.empty() && m_out.back()->kind == ReportParagraph::Kind::Table) {
+        if (m_lastWasRow && !m_out.empty() && m_out.back()->kind == ReportParagraph::Kind::Table
+            && bSameCells(*m_out.back())) {
             table = m_out.back().get();
         } else {
             finishParagraph();

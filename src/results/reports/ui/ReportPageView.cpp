@@ -143,7 +143,8 @@ void ReportPageView::paintEvent(QPaintEvent *event)
                                                       frame.page < pageCount() ? -kSheetGap / 2 : 0);
             desk.fillRect(sheet, Qt::white);
         }
-        // Pictures anchored to the page lie under the text, as on paper.
+        // Pictures anchored to the page at their place, under the text: the text being edited makes no room
+        // for them, the printed pages do.
         desk.translate(-scrollOffset());
         for (const PageFrame &frame : shown)
             ReportLayout::pDrawPagePictures(desk, *document(), frame.page);

@@ -586,11 +586,14 @@ void pApplyNumbering(QTextDocument &text)
         levels.append(splitOff ? 0 : format.intProperty(BlockNumberLevel));
     }
     const QStringList labels = ReportContents::numberLabels(levels);
+    // Right tabs beyond the text area stand at its edge, as in the outputs: the page's margins must be set.
+    const double width = ReportLayout::textAreaWidth(text);
     for (qsizetype k = 0; k < blocks.size(); ++k) {
         QTextBlockFormat format = blocks[k].blockFormat();
-        if (levels[k] == 0 && !format.hasProperty(ReportLayout::kNumberLabelProperty) && format.leftMargin() == 0)
+        if (levels[k] == 0 && !format.hasProperty(ReportLayout::kNumberLabelProperty) && format.leftMargin() == 0
+            && format.stringProperty(BlockTabs).isEmpty())
             continue;
-        ReportLayout::pSetNumber(format, levels[k], labels[k], listValues(format.stringProperty(BlockTabs)));
+        ReportLayout::pSetNumber(format, levels[k], labels[k], listValues(format.stringProperty(BlockTabs)), width);
         if (format != blocks[k].blockFormat())
             QTextCursor(blocks[k]).setBlockFormat(format);
     }
@@ -635,7 +638,8 @@ bool bPlaceImageAt(QTextCursor &cursor, ReportImagePlacement placement)
         ReportLayout::bPlaceOnPage(*cursor.document(), image.selectionStart(), &picture.pagePosition);
     const QTextImageFormat placed = ReportLayout::imageFormat(picture, format.name());
     for (int property : {int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
-                         int(ReportLayout::kPagePositionProperty), int(ReportLayout::kPictureSizeProperty)}) {
+                         int(ReportLayout::kPagePositionProperty), int(ReportLayout::kPictureSizeProperty),
+                         int(ReportLayout::kPlacementProperty)}) {
         if (placed.hasProperty(property))
             format.setProperty(property, placed.property(property));
         else

@@ -98,6 +98,8 @@ void pSetBrackets(QTextDocument &text, bool brackets);
 
 // Numbers the outline as the outputs do: every paragraph with a number level from 1 to 9 is indented by its
 // level and shows its number ("1.2.3."), which the editor's pages draw before it and which is never stored.
+// A right tab beyond the text area of the text's pages stands at its edge, as the outputs have it; the pages
+// must be set up first.
 void pApplyNumbering(QTextDocument &text);
 
 } // namespace ReportTextBridge

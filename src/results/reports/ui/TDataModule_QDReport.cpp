@@ -25,14 +25,6 @@ TDataModule_QDReport::Previewer &previewer()
     return shown;
 }
 
-double number(const QObject *object, const char *property)
-{
-    const QVariant value = object ? object->property(property) : QVariant();
-    if (value.canConvert<TKXCurrency>() && value.metaType() == QMetaType::fromType<TKXCurrency>())
-        return value.value<TKXCurrency>().toDouble();
-    return value.toDouble();
-}
-
 QString fixed(double value, int decimals = 2)
 {
     return NameValueCodec::strFormatFloat(value, NameValueCodec::FloatFormat::Fixed, 15, decimals);
@@ -86,13 +78,13 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
     // The building band.
     html += QStringLiteral("<h2>%1</h2>").arg(building->GetaName().toHtmlEscaped());
     html += QLatin1String(kTable);
-    html += row(QStringLiteral("Baujahr"), QString::number(building->property("iBuildingAge").toInt()));
+    html += row(QStringLiteral("Baujahr"), QString::number(building->GetiBuildingAge()));
     html += row(QStringLiteral("Gebäudetyp"), building->GetbUseValuesForNewBuilding() ? QStringLiteral("Neubau")
                                                                                    : QStringLiteral("Bestand"));
     // A length the building page was never given is no length of 0 m.
     const auto entered = [](double metres) { return metres > 0 ? fixed(metres) : QStringLiteral("nicht angegeben"); };
-    html += row(QStringLiteral("Charakteristische Länge [m]"), entered(number(building, "nL")));
-    html += row(QStringLiteral("Charakteristische Breite [m]"), entered(number(building, "nB")));
+    html += row(QStringLiteral("Charakteristische Länge [m]"), entered(building->GetnL().toDouble()));
+    html += row(QStringLiteral("Charakteristische Breite [m]"), entered(building->GetnB().toDouble()));
     double area = 0, envelope = 0, grossVolume = 0, netVolume = 0;
     const QList<TQDZone *> zones = [&] {
         QList<TQDZone *> list;
@@ -103,10 +95,10 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
         return list;
     }();
     for (TQDZone *zone : zones) {
-        area += number(zone, "nA_NGF");
-        envelope += number(zone, "nA");
-        grossVolume += number(zone, "nV_e");
-        netVolume += number(zone, "nV");
+        area += zone->GetnA_NGF().toDouble();
+        envelope += zone->GetnA().toDouble();
+        grossVolume += zone->GetnV_e().toDouble();
+        netVolume += zone->GetnV().toDouble();
     }
     html += row(QStringLiteral("Nettogrundfläche [m²]"), fixed(area));
     html += row(QStringLiteral("Hüllfläche [m²]"), fixed(envelope));
@@ -124,10 +116,10 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
         // The profile by the name the zone's page shows, never by its key.
         const TQDKernelProfile *profile = zone->oGetProfile();
         html += row(QStringLiteral("Nutzungsprofil"), profile ? profile->GetstrName() : zone->GetaProfileID());
-        html += row(QStringLiteral("Nettogrundfläche [m²]"), fixed(number(zone, "nA_NGF")));
-        html += row(QStringLiteral("Hüllfläche [m²]"), fixed(number(zone, "nA")));
-        html += row(QStringLiteral("Bruttovolumen [m³]"), fixed(number(zone, "nV_e")));
-        html += row(QStringLiteral("Nettovolumen [m³]"), fixed(number(zone, "nV")));
+        html += row(QStringLiteral("Nettogrundfläche [m²]"), fixed(zone->GetnA_NGF().toDouble()));
+        html += row(QStringLiteral("Hüllfläche [m²]"), fixed(zone->GetnA().toDouble()));
+        html += row(QStringLiteral("Bruttovolumen [m³]"), fixed(zone->GetnV_e().toDouble()));
+        html += row(QStringLiteral("Nettovolumen [m³]"), fixed(zone->GetnV().toDouble()));
         html += row(QStringLiteral("Primärenergie [kWh/a]"), yearSum(zoneResult(zone, "TQDPrimaryEnergy")));
         html += row(QStringLiteral("Endenergie [kWh/a]"), yearSum(zoneResult(zone, "TQDFinalEnergy")));
         html += row(QStringLiteral("Nutzenergie [kWh/a]"), yearSum(zoneResult(zone, "TQDNetEnergy")));

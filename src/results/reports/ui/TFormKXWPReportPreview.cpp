@@ -503,8 +503,9 @@ void TFormKXWPReportPreview::pFillEditor()
     m_layout = std::make_unique<ReportLayout>(*m_document);
     const PageText pageText = [this](const ReportTextObject &object) { return m_layout->strPageField(object.source); };
     pFillTextDocument(m_document->body(), *m_editor->document(), true, pageText);
-    pApplyNumbering(*m_editor->document());
+    // The numbering measures its tabs against the page's text area: the pages come first.
     m_pages->pSetPages(m_document->page, m_layout.get());
+    pApplyNumbering(*m_editor->document());
     m_filling = false;
 }
 

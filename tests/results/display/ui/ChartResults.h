@@ -4,7 +4,7 @@
 
 #include <QList>
 
-// Year results for the result charts' tests, shared by the frame's tests and its drawn 3D view's.
+// Year results for the result charts frame's tests.
 
 inline void fillMonths(TQDYearResult *result, const QList<double> &months)
 {

@@ -1,6 +1,7 @@
 #include "ChartResults.h"
 #include "KernelChartMaxima.h"
-#include "ResultBars3D.h"
+#include "ResultChart3D.h"
+#include "ResultChartBuilder.h"
 #include "ScriptedDialogs.h"
 #include "TFrameResultCharts.h"
 #include "TQDBuildingContainer.h"
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QValueAxis>
@@ -219,31 +221,43 @@ TEST_F(ResultChartsFrame, ChartKindsAndLayoutsFollowWhatTheResultOffers)
     kxFree(balance);
 }
 
-// The 3D bars are drawn in their own program under a display with OpenGL; here, on the offscreen display,
-// the graph finds no context and the flat chart must stand in.
-TEST_F(ResultChartsFrame, WithoutOpenGLTheFlatChartStandsInForThe3DBars)
+// "3D-Ansicht" is the preset and draws on any display; unticked, the flat chart comes back unchanged. The
+// scalable picture of the 3D view keeps its lines and texts.
+TEST_F(ResultChartsFrame, The3DViewIsThePresetAndUntickedTheFlatChartComesBack)
 {
     auto *view3D = frame.findChild<QToolButton *>(QStringLiteral("Button_3D"));
+    auto *flat = frame.findChild<QWidget *>(QStringLiteral("Chart"));
     EXPECT_TRUE(view3D->isChecked());
-    EXPECT_TRUE(frame.b3DView());
     frame.pShowResult(primary);
-    ASSERT_NE(frame.o3DView(), nullptr) << "a ticked bar chart asks for the 3D bars";
-    if (frame.o3DView()->bAvailable())
-        GTEST_SKIP() << "this display gives the 3D graph an OpenGL context";
+    ASSERT_TRUE(frame.b3DShown());
+    EXPECT_TRUE(frame.o3DView()->isVisible());
+    EXPECT_FALSE(flat->isVisible());
+    const QImage shown = frame.imgChart();
+    keepPicture(shown, QStringLiteral("chart-3d-frame.png"));
+    for (const char *kind : {"Button_SideBySide", "Button_YearBar", "Button_Pie"}) {
+        frame.findChild<QToolButton *>(QLatin1String(kind))->click();
+        keepPicture(frame.imgChart(), QStringLiteral("chart-3d-frame-%1.png").arg(QLatin1String(kind)));
+    }
+    frame.findChild<QToolButton *>(QStringLiteral("Button_Bar"))->click();
+    frame.o3DView()->grab();
+    ASSERT_EQ(frame.o3DView()->drawn().boxes.size(), 9 + 12 + 3) << "heating in nine months, lighting in all, cooling in three";
+
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+    ASSERT_TRUE(frame.bWriteChartImage(svg));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_FALSE(content.contains("<image"));
+    EXPECT_TRUE(content.contains("Februar"));
+
+    view3D->click();
     EXPECT_FALSE(frame.b3DShown());
-    EXPECT_TRUE(frame.bChartShown());
-    EXPECT_TRUE(frame.findChild<QWidget *>(QStringLiteral("Chart"))->isVisible());
     EXPECT_FALSE(frame.o3DView()->isVisible());
-    EXPECT_FALSE(view3D->isEnabled());
-    EXPECT_EQ(view3D->toolTip(), QStringLiteral("Die 3D-Ansicht ist nicht verfügbar."));
-    // The copy is the flat chart, not an empty picture.
-    const QImage copy = frame.imgChart();
-    EXPECT_FALSE(copy.isNull());
-    EXPECT_GT(copy.width(), 0);
-    // Other results still draw flat.
-    frame.findChild<QToolButton *>(QStringLiteral("Button_YearBar"))->click();
-    EXPECT_TRUE(frame.findChild<QWidget *>(QStringLiteral("Chart"))->isVisible());
-    EXPECT_EQ(barValues().value(QStringLiteral("Heizung")), QList<double>({2500, 0, 0}));
+    EXPECT_TRUE(flat->isVisible());
+    EXPECT_EQ(frame.imgChart(), ResultChartBuilder::image(frame.chartDescription(), shown.size()));
+    EXPECT_NE(frame.imgChart(), shown);
+    EXPECT_EQ(barValues().value(QStringLiteral("Heizung")).first(), 500);
 }
 
 TEST_F(ResultChartsFrame, NothingToShowHidesTheChartBehindItsExplanation)

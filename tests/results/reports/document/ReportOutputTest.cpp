@@ -257,6 +257,13 @@ TEST(ReportRtfReader, RunsAlignmentBordersAndJoinedDocuments)
                   "table 2 rows; 1000/9/center:a 1500/0/right:b; 1000/9/left:x 1500/0/left:y"},
              Case{"{\\rtf1{\\fonttbl{\\f0 Eins;}}\\f0 A\\par{\\rtf1{\\fonttbl{\\f0 Zwei;}}\\f0 B\\par}\\f0 C\\par}",
                   "Eins 10 :A|Zwei 10 :B|Eins 10 :C"},
+             // Joined table texts: a table whose columns differ from the one before is a table of its own,
+             // one with the same columns goes on the one before.
+             Case{"{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+                  "{\\rtf1\\trowd\\cellx500\\cellx1500\\cellx3000\\pard\\intbl c\\cell d\\cell e\\cell\\row"
+                  "{\\rtf1\\trowd\\cellx500\\cellx1500\\cellx3000\\pard\\intbl f\\cell g\\cell h\\cell\\row}}}",
+                  "table 1 rows; 1000/0/left:a 1000/0/left:b|table 2 rows; 500/0/left:c 1000/0/left:d 1500/0/left:e; "
+                  "500/0/left:f 1000/0/left:g 1500/0/left:h"},
          }) {
         const auto paragraphs = RtfReader::read(QString::fromUtf8(c.rtf), base);
         QStringList parts;

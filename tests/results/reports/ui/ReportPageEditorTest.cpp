@@ -358,6 +358,33 @@ TEST(ReportPageEditor, ContentsAndOutlineNumbersAreTheSameInEditorPdfAndRtf)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("4\\.2\\.\\s+Obergeschoss\\s+6")).match(text).hasMatch()) << text.toStdString();
 }
 
+// On pages whose margins leave less than 18 cm the contents' page numbers stand at the text area's edge in
+// the editor as in the PDF, each on its entry's line.
+TEST(ReportPageEditor, ContentsNumbersStayOnTheirEntriesLinesOnNarrowPages)
+{
+    for (const double margins : {27.0, 35.0, 60.0}) {
+        SCOPED_TRACE(margins);
+        ReportDocument document;
+        fillReport(document);
+        document.page.leftMm = margins - 15;
+        document.page.rightMm = 15;
+        TFormKXWPReportPreview window;
+        window.resize(1100, 800);
+        window.show();
+        window.pShowDocument(document, {}, 0);
+        const QTextDocument *text = window.editor()->document();
+        QStringList entries;
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            if (!block.text().contains(QLatin1Char('\t')))
+                continue;
+            entries << block.text().section(QLatin1Char('\t'), 0, 0);
+            text->documentLayout()->blockBoundingRect(block);   // laid out
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
+        EXPECT_EQ(entries, (QStringList{"Inhalt", "Einleitung", "Ergebnisse", "Zonen", "Anhang"}));
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,131 @@
+// Text around a picture anchored to the page: a template with such a picture and a long paragraph laid out
+// and printed to PDF, where pdftotext -bbox reads back each word with its box.
+#include "ReportLayout.h"
+#include "ReportTemplate.h"
+#include "TestOutput.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct Word
+{
+    int page = 0;
+    QString text;
+    QRectF box;   // in units of 96 per inch from the page's top left corner
+};
+
+// The words of the PDF with their pages and boxes; nothing without pdftotext.
+std::optional<QList<Word>> pdfWords(const QString &pdf)
+{
+    const auto xhtml = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!xhtml)
+        return std::nullopt;
+    QList<Word> words;
+    int page = 0;
+    const QRegularExpression item(QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                 "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const double units = ReportLayout::kUnitsPerInch / 72.0;
+    for (auto it = item.globalMatch(*xhtml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF from(match.captured(1).toDouble() * units, match.captured(2).toDouble() * units);
+        const QPointF to(match.captured(3).toDouble() * units, match.captured(4).toDouble() * units);
+        words.append({page, QTextDocumentFragment::fromHtml(match.captured(5)).toPlainText(), QRectF(from, to)});
+    }
+    return words;
+}
+
+QString pngBase64(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(png.toBase64());
+}
+
+// A picture anchored to the page stands at its place; the text of the paragraph beside it runs on its other
+// side when it lets the text wrap, else above and below it, and goes on below it: no line runs under it, and
+// no word is lost.
+TEST(ReportPagePicture, TheTextRunsBesideThePictureAndOnBelowItNeverUnderIt)
+{
+    struct Case
+    {
+        const char *name;
+        ReportImagePlacement placement;
+        QPoint at;          // on the page, in units
+        int textSide;       // where the lines beside the picture stand: -1 left of it, 1 right of it, 0 none
+    };
+    const QSize size(220, 160);
+    QImage photo(44, 32, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 230));
+    QStringList words;
+    for (int k = 1; k <= 420; ++k)
+        words << QStringLiteral("w%1").arg(k, 3, 10, QLatin1Char('0'));
+    for (const Case &c : {Case{"right", ReportImagePlacement::PageWrapBoth, QPoint(500, 220), -1},
+                          Case{"left", ReportImagePlacement::PageWrapBoth, QPoint(90, 220), 1},
+                          Case{"alone", ReportImagePlacement::PageNoWrap, QPoint(300, 220), 0}}) {
+        SCOPED_TRACE(c.name);
+        const QString wpt = QStringLiteral(
+                                "<report-template version=\"1\">"
+                                "<page width=\"210\" height=\"297\" left=\"15\" right=\"12\" top=\"25\" bottom=\"20\" "
+                                "header=\"10\" footer=\"10\"/><body><p size=\"14\">Lageplan</p>"
+                                "<p><image name=\"Foto\" width=\"%1\" height=\"%2\" placement=\"%3\" x=\"%4\" y=\"%5\">"
+                                "%6</image>%7</p><p>Schluss</p></body></report-template>")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(c.placement))
+                                .arg(c.at.x())
+                                .arg(c.at.y())
+                                .arg(pngBase64(photo), words.join(QLatin1Char(' ')));
+        ReportDocument document;
+        QString error;
+        ASSERT_TRUE(ReportTemplate::bRead(wpt.toUtf8(), document, &error)) << error.toStdString();
+        const ReportLayout layout(document);
+        const QString pdf = QDir(testOutputDir()).filePath(QStringLiteral("page-picture-%1.pdf").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(layout.bWritePdf(pdf, &error)) << error.toStdString();
+        const auto printed = pdfWords(pdf);
+        if (!printed)
+            GTEST_SKIP() << "pdftotext is not installed";
+
+        const QRectF picture(c.at, size);
+        QStringList found;
+        int beside = 0, below = 0;
+        for (const Word &word : *printed) {
+            if (!word.text.startsWith(QLatin1Char('w')))
+                continue;
+            found << word.text;
+            if (word.page != 1)
+                continue;
+            // A hair of overlap is the glyphs' side bearing, not a line under the picture.
+            EXPECT_FALSE(word.box.adjusted(1, 1, -1, -1).intersects(picture))
+                << word.text.toStdString() << " at " << word.box.x() << "," << word.box.y();
+            if (word.box.bottom() > picture.top() && word.box.top() < picture.bottom()) {
+                ++beside;
+                EXPECT_EQ(word.box.center().x() < picture.center().x() ? -1 : 1, c.textSide) << word.text.toStdString();
+            } else if (word.box.top() >= picture.bottom()) {
+                ++below;
+            }
+        }
+        EXPECT_EQ(found, words);
+        if (c.textSide != 0)
+            EXPECT_GE(beside, 20);
+        else
+            EXPECT_EQ(beside, 0);
+        EXPECT_GE(below, 20);
+    }
+}
+
+} // namespace
