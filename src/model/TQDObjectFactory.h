@@ -80,7 +80,7 @@ public:
 
     // The program version (four numbers separated by dots), handed on to the project general.
     void SetaProgramVersion(const QString &version);
-    QString GetaProgramVersion() const { return m_programVersion; }
+    QString GetaProgramVersion() const override { return m_programVersion; }
 
     // Reads the whole object tree through the reader (the project tree), applies the kinds of a new project
     // and builds the navigation. Nothing saves while the tree is read.
