@@ -9,11 +9,26 @@ void registerStandIn(const QMetaObject *standIn, const QMetaObject *real);
 
 // Class tests by type, for classes the caller links: an object is exactly of class T when its class is T
 // itself (or a stand-in registered as T), not a class derived from it (qobject_cast answers for those too).
+inline bool bIsExactlyOf(const QObject *object, const QMetaObject *meta)
+{
+    return object && (object->metaObject() == meta || bStandsInFor(object->metaObject(), meta));
+}
+
 template <class T>
 bool bIsExactlyA(const QObject *object)
 {
-    return object
-           && (object->metaObject() == &T::staticMetaObject || bStandsInFor(object->metaObject(), &T::staticMetaObject));
+    return bIsExactlyOf(object, &T::staticMetaObject);
+}
+
+// The object's nearest owner up the chain of a parent function (the object itself first) that is exactly of
+// class T; nil when there is none.
+template <class T, class Object, class Parent>
+Object *nearestExactlyA(Object *object, Parent parent)
+{
+    for (Object *up = object; up; up = (up->*parent)())
+        if (bIsExactlyA<T>(up))
+            return up;
+    return nullptr;
 }
 
 // Registers the test class StandIn as exactly the class Real (see bIsExactlyA).

@@ -107,6 +107,8 @@ void ClassRegistry::addNamed(const QString &className, ClassFacts facts)
         named.adapter = facts.adapter;
     if (!facts.role.isEmpty())
         named.role = facts.role;
+    if (facts.navigable != Navigable::Unsaid)
+        named.navigable = facts.navigable;
     ++factsGeneration;
 }
 
@@ -180,6 +182,29 @@ QString ClassRegistry::roleOf(const QMetaObject *meta) const
         if (QString role = ownRoleOf(m); !role.isEmpty())
             return role;
     return {};
+}
+
+bool ClassRegistry::bIsNavigable(const QMetaObject *meta) const
+{
+    if (!meta)
+        return false;
+    // Asked for every object a navigation tree is offered.
+    thread_local PerClassAnswers<bool> answers;
+    return answers.get(meta, [&] {
+        const auto ownNavigable = [&](const QMetaObject *m) {
+            const ClassFacts *own = facts(m);
+            if (own && own->navigable != Navigable::Unsaid)
+                return own->navigable;
+            auto it = m_named.constFind(strShortClassName(m));
+            return it == m_named.constEnd() ? Navigable::Unsaid : it->navigable;
+        };
+        if (ownNavigable(meta) != Navigable::Unsaid)
+            return true;
+        for (const QMetaObject *m = meta->superClass(); m; m = m->superClass())
+            if (ownNavigable(m) == Navigable::WithDerived)
+                return true;
+        return false;
+    });
 }
 
 QStringList ClassRegistry::namesWithPathRule() const

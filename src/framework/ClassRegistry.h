@@ -35,9 +35,17 @@ struct PublishedProperty
     bool readOnly = false;   // no write accessor: shown, never stored
 };
 
+// Whether an object of the class gets a node in its variant's navigation tree.
+enum class Navigable : quint8 {
+    Unsaid,        // no node of its own, unless a base class says WithDerived
+    Exactly,       // objects of exactly this class get a node
+    WithDerived,   // objects of this class and of every class derived from it get a node
+};
+
 // What the program knows of a registered class beside its name, written once in the row that registers it
 // (in the library that owns the class): where its objects live in the project document, the page adapter
-// that shows its objects and the role the project context gives it. Empty values mean "none".
+// that shows its objects, the role the project context gives it and whether its objects get a node in the
+// navigation tree. Empty values mean "none".
 //
 //     registry.add<TQDBuilding>({.path = {NodePathRule::Scope::Late, "V"}, .role = "building"});
 struct ClassFacts
@@ -45,8 +53,12 @@ struct ClassFacts
     NodePathRule path;   // the class's row of the node-path rules
     QString adapter;     // adapter class of the page that shows an object of the class ("TBAZones40Condition")
     QString role;        // special role ("zone", "domain", "generationUnit", ...); see KXRole and the model's roles
+    Navigable navigable = Navigable::Unsaid;
 
-    bool isEmpty() const { return !path.isDeclared() && adapter.isEmpty() && role.isEmpty(); }
+    bool isEmpty() const
+    {
+        return !path.isDeclared() && adapter.isEmpty() && role.isEmpty() && navigable == Navigable::Unsaid;
+    }
 };
 
 // Runtime classes: creates framework objects by class name (virtual construction, then the set-up hook),
@@ -80,6 +92,9 @@ public:
     // value: adapters and roles are inherited unless a subclass names its own.
     QString adapterOf(const QMetaObject *meta) const;
     QString roleOf(const QMetaObject *meta) const;
+    // An object of the class gets a navigation node: its own class says so, or a base class says so for the
+    // classes derived from it.
+    bool bIsNavigable(const QMetaObject *meta) const;
     // Every class registered with a node-path row or by name with one (for the checks of the tests).
     QStringList namesWithPathRule() const;
 

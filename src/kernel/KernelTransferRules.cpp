@@ -26,19 +26,8 @@ KernelElement *partOf(KernelElement &element, ElementKind kind, std::string_view
 
 } // namespace
 
-TQDObject *oFindOwner(const TKXDBObject *object, const char *className, bool ofType)
+KernelElement *elementOf(const TQDObject *owner)
 {
-    for (const TKXDBObject *o = object ? object->oParent() : nullptr; o; o = o->oParent()) {
-        const bool matches = ofType ? ClassRegistry::bInheritsName(o, className) : ClassRegistry::bIsExactly(o, className);
-        if (matches)
-            return qobject_cast<TQDObject *>(const_cast<TKXDBObject *>(o));
-    }
-    return nullptr;
-}
-
-KernelElement *oOwnerElement(const TKXDBObject *object, const char *className, bool ofType)
-{
-    TQDObject *owner = oFindOwner(object, className, ofType);
     auto *transfer = owner ? dynamic_cast<TKernelObject *>(owner->oGetKernelObject()) : nullptr;
     return transfer ? transfer->oGetKernelElement() : nullptr;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ClassIdentity.h"
 #include "ElementKind.h"
 #include "GuidRegistry.h"
 #include "KernelResultLists.h"
 #include "TKXCurrency.h"
+#include "TQDObject.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,11 +35,40 @@ using din18599::BuildingModel;
 using din18599::ElementKind;
 using din18599::KernelElement;
 
-// The nearest ancestor of the object of exactly that class (or of that class or a descendant, ofType);
-// nil when there is none.
-TQDObject *oFindOwner(const TKXDBObject *object, const char *className, bool ofType = false);
-// The kernel element held by the owner's transfer object; nil without owner, transfer object or element.
-KernelElement *oOwnerElement(const TKXDBObject *object, const char *className, bool ofType = false);
+// The nearest ancestor of the object of exactly the class Owner (oFindOwner) or of Owner or a class derived
+// from it (oFindOwnerOfType); nil when there is none.
+template <class Owner>
+TQDObject *oFindOwner(const TKXDBObject *object)
+{
+    for (const TKXDBObject *o = object ? object->oParent() : nullptr; o; o = o->oParent())
+        if (bIsExactlyA<Owner>(o))
+            return qobject_cast<TQDObject *>(const_cast<TKXDBObject *>(o));
+    return nullptr;
+}
+template <class Owner>
+TQDObject *oFindOwnerOfType(const TKXDBObject *object)
+{
+    for (const TKXDBObject *o = object ? object->oParent() : nullptr; o; o = o->oParent())
+        if (qobject_cast<const Owner *>(o))
+            return qobject_cast<TQDObject *>(const_cast<TKXDBObject *>(o));
+    return nullptr;
+}
+// The kernel element held by the model object's transfer object; nil without either or without element.
+KernelElement *elementOf(const TQDObject *owner);
+// The element of the object's owner of exactly one of the classes, the first class with such an owner that
+// holds an element (oOwnerElement), or of the class or one derived from it (oOwnerElementOfType).
+template <class... Owners>
+KernelElement *oOwnerElement(const TKXDBObject *object)
+{
+    KernelElement *element = nullptr;
+    ((element = elementOf(oFindOwner<Owners>(object))) || ...);
+    return element;
+}
+template <class Owner>
+KernelElement *oOwnerElementOfType(const TKXDBObject *object)
+{
+    return elementOf(oFindOwnerOfType<Owner>(object));
+}
 
 // Direct: a building-model operation makes the element from (element identifier, name).
 KernelElement *createDirect(const TKernelObject &self,

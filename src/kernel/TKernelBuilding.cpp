@@ -15,6 +15,8 @@
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
 #include "TQDBuildingResult.h"
+#include "TQDCircuit.h"
+#include "TQDGenerationUnit.h"
 #include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
 #include "TQDObject.h"
@@ -182,9 +184,9 @@ void TKernelBuilding::pTransferSupplyLinks()
         return;
     for (const QPointer<TKXBusinessObject> &entry : building->linkedGenerators()) {
         auto *link = qobject_cast<TQDLinkedGenerator *>(entry.data());
-        const TQDObject *circuit = link ? kerneltransfer::oFindOwner(link, "TQDBasicCircuit", true) : nullptr;
+        const TQDObject *circuit = link ? kerneltransfer::oFindOwnerOfType<TQDBasicCircuit>(link) : nullptr;
         auto *unit = link ? qobject_cast<TQDObject *>(link->GetoLink()) : nullptr;
-        if (!circuit || !unit || !ClassRegistry::bInheritsName(unit, "TQDBasicGU"))
+        if (!circuit || !unit || !qobject_cast<const TQDBasicGU *>(unit))
             continue;
         // A deleted circuit is kept for its undoing with its links: it supplies nothing while it is out of
         // the kernel model.

@@ -25,7 +25,7 @@ TKernelDHWDemand::TKernelDHWDemand(TKXBusinessObject *modelObject, QObject *owne
 
 din18599::Zone *TKernelDHWDemand::oGetKernelZone() const
 {
-    const TQDObject *zone = kerneltransfer::oFindOwner(oGetDomainObject(), "TQDZone");
+    const TQDObject *zone = kerneltransfer::oFindOwner<TQDZone>(oGetDomainObject());
     auto *transfer = zone ? dynamic_cast<TKernelZone *>(zone->oGetKernelObject()) : nullptr;
     return transfer ? transfer->oGetKernelZone() : nullptr;
 }
@@ -81,7 +81,7 @@ void TKernelDHWDemand::pTransferData()
         demand->pSetDHWDemandValue(TKXCurrency(perPerson * multiplier));
     } else if (basedOn == kBasedOnArea) {
         // Without an area of its own the demand is the zone's, by the zone's net floor area.
-        const auto *zone = qobject_cast<const TQDZone *>(kerneltransfer::oFindOwner(demand, "TQDZone"));
+        const auto *zone = qobject_cast<const TQDZone *>(kerneltransfer::oFindOwner<TQDZone>(demand));
         const double area = multiplier > 0 ? multiplier : zone ? zone->GetnA_NGF().toDouble() : 0.0;
         if (multiplier > 0)
             entry->setNumber(dhwkey::area, kernelvalue::toKernel(demand->GetnDemandMultiplier()));

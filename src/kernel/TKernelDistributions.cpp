@@ -11,6 +11,8 @@
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitPipe.h"
 #include "TQDCircuitPump.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
 
 using din18599::ElementKind;
 using din18599::KernelElement;
@@ -36,38 +38,13 @@ void sendGeometry(KernelElement &element, const QObject &model)
 
 // --- distributions ----------------------------------------------------------------------------------------
 
-KernelElement *TKernelDistributionBase::oGetCircuitElement() const
-{
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), circuitClass());
-}
-
-KernelElement *TKernelDistributionBase::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetCircuitElement(), ElementKind::Distribution);
-}
-
-void TKernelDistributionBase::pCreateKernelObject()
-{
-    TKernelDistribution::pCreateKernelObject();
-    kerneltransfer::createOwned(*this, oGetCircuitElement(), ElementKind::Distribution);
-    pTransferData();
-}
-
 void TKernelDistributionBase::pTransferData()
 {
-    TKernelDistribution::pTransferData();
+    TKernelDistributionElement::pTransferData();
     KernelElement *d = oGetKernelElement();
     const TKXBusinessObject *model = oGetModelObject();
     if (d && model)
         pTransferValues(*d, *model);
-}
-
-void TKernelDistributionBase::pRemoveFromKernel()
-{
-    TKernelDistribution::pRemoveFromKernel();
-    // Every distribution leaves its circuit, those of cooling and cold circuits as well.
-    if (oGetKernelElement())
-        kerneltransfer::removeOwned(*this, oGetCircuitElement());
 }
 
 void TKernelDistributionHeating::pTransferValues(KernelElement &d, const QObject &model)
@@ -83,6 +60,11 @@ void TKernelDistributionHeatWaterAC::pTransferValues(KernelElement &d, const QOb
 void TKernelDistributionHeatWaterChiller::pTransferValues(KernelElement &d, const QObject &model)
 {
     put(d, dk::networkType, model, "eNetworkType");
+}
+
+KernelElement *TKernelDistributionDHW::oGetOwnerElement() const
+{
+    return kerneltransfer::oOwnerElement<TQDCircuitDHW>(oGetDomainObject());
 }
 
 void TKernelDistributionDHW::pTransferValues(KernelElement &d, const QObject &model)
@@ -124,42 +106,14 @@ void TKernelDistributionColdAir::pTransferValues(KernelElement &d, const QObject
 
 // --- pipes ------------------------------------------------------------------------------------------------
 
-KernelElement *TKernelPipeHeating::oGetDistributionElement() const
+KernelElement *TKernelPipeHeating::oGetOwnerElement() const
 {
-    const TQDObject *distribution =
-        kerneltransfer::oFindOwner(oGetDomainObject(), "TQDCircuitDistributionBasic", true);
-    auto *transfer = distribution ? dynamic_cast<TKernelObject *>(distribution->oGetKernelObject()) : nullptr;
-    return transfer ? transfer->oGetKernelElement() : nullptr;
-}
-
-KernelElement *TKernelPipeHeating::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetDistributionElement(), ElementKind::Pipe);
-}
-
-KernelElement *TKernelPipeHeating::oGetComponent() const
-{
-    return kerneltransfer::componentOf(*this);
-}
-
-void TKernelPipeHeating::pCreateKernelObject()
-{
-    TKernelPipe::pCreateKernelObject();
-    din18599::BuildingModel *model = oGetBuildingModel();
-    const TKXBusinessObject *pipe = oGetModelObject();
-    if (!model || !pipe)
-        return;
-    model->createComponent(ElementKind::Pipe, idOf(*this), pipe->GetaName().toStdString());
-    // Without its distribution the pipe keeps only its component.
-    if (KernelElement *p = kerneltransfer::createOwned(*this, oGetDistributionElement(), ElementKind::Pipe)) {
-        p->setText(din18599::componentkey::component, idOf(*this));
-        pTransferData();
-    }
+    return kerneltransfer::oOwnerElementOfType<TQDCircuitDistributionBasic>(oGetDomainObject());
 }
 
 void TKernelPipeHeating::pTransferData()
 {
-    TKernelPipe::pTransferData();
+    TKernelPipeElement::pTransferData();
     KernelElement *p = oGetKernelElement();
     KernelElement *pc = oGetComponent();
     auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oGetModelObject());
@@ -184,56 +138,18 @@ void TKernelPipeHeating::pTransferData()
 
 void TKernelPipeHeating::pReadKernelValues()
 {
-    TKernelPipe::pReadKernelValues();
+    TKernelPipeElement::pReadKernelValues();
     KernelElement *p = oGetKernelElement();
     auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oGetModelObject());
     if (p && pipe)
         pipe->pSetStandardValues(kernelvalue::fromKernel(p->number(pk::pipeU)), kernelvalue::fromKernel(p->number(pk::pipeLength)));
 }
 
-void TKernelPipeHeating::pRemoveFromKernel()
-{
-    TKernelPipe::pRemoveFromKernel();
-    kerneltransfer::removePaired(*this, oGetDistributionElement(), oGetKernelElement());
-}
-
 // --- pumps ------------------------------------------------------------------------------------------------
-
-KernelElement *TKernelPumpBase::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetOwnerElement(), pumpKind());
-}
-
-KernelElement *TKernelPumpBase::oGetComponent() const
-{
-    return kerneltransfer::componentOf(*this);
-}
-
-void TKernelPumpBase::pCreateKernelObject()
-{
-    TKernelPump::pCreateKernelObject();
-    din18599::BuildingModel *model = oGetBuildingModel();
-    const TKXBusinessObject *pump = oGetModelObject();
-    if (!model || !pump)
-        return;
-    model->createComponent(pumpKind(), idOf(*this), pump->GetaName().toStdString());
-    if (KernelElement *p = kerneltransfer::createOwned(*this, oGetOwnerElement(), pumpKind()))
-        p->setText(din18599::componentkey::component, idOf(*this));
-    pTransferData();
-}
-
-void TKernelPumpBase::pRemoveFromKernel()
-{
-    TKernelPump::pRemoveFromKernel();
-    kerneltransfer::removePaired(*this, oGetOwnerElement(), oGetKernelElement());
-}
 
 KernelElement *TKernelPumpHeating::oGetOwnerElement() const
 {
-    const TQDObject *distribution =
-        kerneltransfer::oFindOwner(oGetDomainObject(), "TQDCircuitDistributionHeatDHW", true);
-    auto *transfer = distribution ? dynamic_cast<TKernelObject *>(distribution->oGetKernelObject()) : nullptr;
-    return transfer ? transfer->oGetKernelElement() : nullptr;
+    return kerneltransfer::oOwnerElementOfType<TQDCircuitDistributionHeatDHW>(oGetDomainObject());
 }
 
 void TKernelPumpHeating::pTransferData()
@@ -286,14 +202,8 @@ void TKernelPumpHeating::pReadKernelValues()
 
 KernelElement *TKernelPumpColdWater::oGetOwnerElement() const
 {
-    for (const char *className : {"TQDCircuitDistributionColdWaterAC", "TQDCircuitDistributionCooling"}) {
-        const TQDObject *distribution = kerneltransfer::oFindOwner(oGetDomainObject(), className);
-        auto *transfer = distribution ? dynamic_cast<TKernelObject *>(distribution->oGetKernelObject()) : nullptr;
-        if (transfer)
-            return transfer->oGetKernelElement();
-    }
-    // A cold-water pump with neither distribution above it gets no pump element.
-    return nullptr;
+    return kerneltransfer::oOwnerElement<TQDCircuitDistributionColdWaterAC, TQDCircuitDistributionCooling>(
+        oGetDomainObject());
 }
 
 void TKernelPumpColdWater::pTransferData()
@@ -358,19 +268,19 @@ void TKernelPumpColdWater::pReadKernelValues()
 
 KernelElement *TKernelPumpPrimaryCircuit::oGetOwnerElement() const
 {
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUCooling");
+    return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
 }
 
 KernelElement *TKernelPumpReCooling::oGetOwnerElement() const
 {
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUCooling");
+    return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
 }
 
 void TKernelPumpReCooling::pTransferData()
 {
     TKernelPumpColdWater::pTransferData();
     auto *pump = qobject_cast<TQDCircuitPumpReCooling *>(oGetModelObject());
-    const TQDObject *chiller = pump ? kerneltransfer::oFindOwner(pump, "TQDGeneratorCooling") : nullptr;
+    const TQDObject *chiller = pump ? kerneltransfer::oFindOwner<TQDGeneratorCooling>(pump) : nullptr;
     auto *transfer = chiller ? dynamic_cast<TKernelGeneratorCooling *>(chiller->oGetKernelObject()) : nullptr;
     KernelElement *c = transfer ? transfer->oGetComponent() : nullptr;
     if (!c)

@@ -2,23 +2,24 @@
 
 #include "ElementKind.h"
 #include "TKernelFamilies.h"
+#include "TKernelOwnedElement.h"
+#include "TQDCircuit.h"
+
+using TKernelDistributionElement =
+    TKernelOwnedElement<TKernelDistribution, OwnedShape::Alone, din18599::ElementKind::Distribution>;
+using TKernelPipeElement = TKernelOwnedElement<TKernelPipe, OwnedShape::ComponentFirst, din18599::ElementKind::Pipe>;
+using TKernelPumpElement = TKernelOwnedElement<TKernelPump, OwnedShape::ComponentFirst, din18599::ElementKind::HeatingPump>;
 
 // A circuit's distribution: a distribution element of the owner circuit's element.
-class TKernelDistributionBase : public TKernelDistribution
+class TKernelDistributionBase : public TKernelDistributionElement
 {
     Q_OBJECT
 public:
-    using TKernelDistribution::TKernelDistribution;
+    using TKernelDistributionElement::TKernelDistributionElement;
 
-    din18599::KernelElement *oGetCircuitElement() const;
-    din18599::KernelElement *oGetKernelElement() const override;
-    void pCreateKernelObject() override;
     void pTransferData() override;
-    void pRemoveFromKernel() override;
 
 protected:
-    // The exact class of the owner circuit.
-    virtual const char *circuitClass() const = 0;
     virtual void pTransferValues(din18599::KernelElement &d, const QObject &model) = 0;
 };
 
@@ -29,19 +30,22 @@ protected:
     public:                                                                                                \
         Q_INVOKABLE explicit Name(TKXBusinessObject *modelObject, QObject *owner = nullptr)                \
             : TKernelDistributionBase(modelObject, owner) {}                                               \
+        din18599::KernelElement *oGetOwnerElement() const override                                         \
+        {                                                                                                  \
+            return kerneltransfer::oOwnerElement<Circuit>(oGetDomainObject());                             \
+        }                                                                                                  \
                                                                                                            \
     protected:                                                                                             \
-        const char *circuitClass() const override { return Circuit; }                                      \
         void pTransferValues(din18599::KernelElement &d, const QObject &model) override;                   \
     };
 
-KX_KERNEL_DISTRIBUTION(TKernelDistributionHeating, "TQDCircuitHeat")
-KX_KERNEL_DISTRIBUTION(TKernelDistributionHeatWaterAC, "TQDCircuitHeatWaterAC")
-KX_KERNEL_DISTRIBUTION(TKernelDistributionHeatWaterChiller, "TQDCircuitHeatWaterChiller")
-KX_KERNEL_DISTRIBUTION(TKernelDistributionCooling, "TQDCircuitCold")
-KX_KERNEL_DISTRIBUTION(TKernelDistributionColdWaterAC, "TQDCircuitColdWaterAC")
-KX_KERNEL_DISTRIBUTION(TKernelDistributionHeatAir, "TQDCircuitHeatAir")
-KX_KERNEL_DISTRIBUTION(TKernelDistributionColdAir, "TQDCircuitColdAir")
+KX_KERNEL_DISTRIBUTION(TKernelDistributionHeating, TQDCircuitHeat)
+KX_KERNEL_DISTRIBUTION(TKernelDistributionHeatWaterAC, TQDCircuitHeatWaterAC)
+KX_KERNEL_DISTRIBUTION(TKernelDistributionHeatWaterChiller, TQDCircuitHeatWaterChiller)
+KX_KERNEL_DISTRIBUTION(TKernelDistributionCooling, TQDCircuitCold)
+KX_KERNEL_DISTRIBUTION(TKernelDistributionColdWaterAC, TQDCircuitColdWaterAC)
+KX_KERNEL_DISTRIBUTION(TKernelDistributionHeatAir, TQDCircuitHeatAir)
+KX_KERNEL_DISTRIBUTION(TKernelDistributionColdAir, TQDCircuitColdAir)
 
 // The DHW distribution also reads the kernel's circulation hours back.
 class TKernelDistributionDHW : public TKernelDistributionBase
@@ -51,46 +55,32 @@ public:
     Q_INVOKABLE explicit TKernelDistributionDHW(TKXBusinessObject *modelObject, QObject *owner = nullptr)
         : TKernelDistributionBase(modelObject, owner) {}
     void pReadKernelValues() override;
+    din18599::KernelElement *oGetOwnerElement() const override;
 
 protected:
-    const char *circuitClass() const override { return "TQDCircuitDHW"; }
     void pTransferValues(din18599::KernelElement &d, const QObject &model) override;
 };
 
 // A pipe section of a heating or DHW distribution, with its building-level pipe component.
-class TKernelPipeHeating : public TKernelPipe
+class TKernelPipeHeating : public TKernelPipeElement
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TKernelPipeHeating(TKXBusinessObject *modelObject, QObject *owner = nullptr)
-        : TKernelPipe(modelObject, owner) {}
+        : TKernelPipeElement(modelObject, owner) {}
 
-    din18599::KernelElement *oGetDistributionElement() const;
-    din18599::KernelElement *oGetKernelElement() const override;
-    din18599::KernelElement *oGetComponent() const;
-    void pCreateKernelObject() override;
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
     void pReadKernelValues() override;
-    void pRemoveFromKernel() override;
 };
 
 // Pumps: a pump of the owner's element (a distribution, or the cooling unit for its primary-circuit and
 // re-cooling pumps) with its building-level pump component.
-class TKernelPumpBase : public TKernelPump
+class TKernelPumpBase : public TKernelPumpElement
 {
     Q_OBJECT
 public:
-    using TKernelPump::TKernelPump;
-
-    // The element the pump lives in; nil without owner or element.
-    virtual din18599::KernelElement *oGetOwnerElement() const = 0;
-    din18599::KernelElement *oGetKernelElement() const override;
-    din18599::KernelElement *oGetComponent() const;
-    void pCreateKernelObject() override;
-    void pRemoveFromKernel() override;
-
-protected:
-    virtual din18599::ElementKind pumpKind() const = 0;
+    using TKernelPumpElement::TKernelPumpElement;
 };
 
 class TKernelPumpHeating : public TKernelPumpBase
@@ -102,9 +92,6 @@ public:
     din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
     void pReadKernelValues() override;
-
-protected:
-    din18599::ElementKind pumpKind() const override { return din18599::ElementKind::HeatingPump; }
 };
 
 class TKernelPumpColdWater : public TKernelPumpBase
@@ -118,7 +105,7 @@ public:
     void pReadKernelValues() override;
 
 protected:
-    din18599::ElementKind pumpKind() const override { return din18599::ElementKind::ColdWaterPump; }
+    din18599::ElementKind elementKind() const override { return din18599::ElementKind::ColdWaterPump; }
 };
 
 class TKernelPumpPrimaryCircuit : public TKernelPumpColdWater
@@ -130,7 +117,7 @@ public:
     din18599::KernelElement *oGetOwnerElement() const override;
 
 protected:
-    din18599::ElementKind pumpKind() const override { return din18599::ElementKind::PrimaryCircuitPump; }
+    din18599::ElementKind elementKind() const override { return din18599::ElementKind::PrimaryCircuitPump; }
 };
 
 // The re-cooling pump also tells the chiller above it how it is re-cooled.
@@ -144,5 +131,5 @@ public:
     void pTransferData() override;
 
 protected:
-    din18599::ElementKind pumpKind() const override { return din18599::ElementKind::RecoolingPump; }
+    din18599::ElementKind elementKind() const override { return din18599::ElementKind::RecoolingPump; }
 };

@@ -22,11 +22,6 @@ namespace ek = din18599::emissionkey;
 
 } // namespace
 
-KernelElement *TKernelEmissionBase::oGetCircuitElement() const
-{
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), circuitClass());
-}
-
 KernelElement *TKernelEmissionBase::oGetKernelElement() const
 {
     KernelElement *circuit = oGetCircuitElement();

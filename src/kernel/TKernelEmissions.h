@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ElementKind.h"
+#include "KernelTransferRules.h"
 #include "TKernelFamilies.h"
+#include "TQDCircuit.h"
 
 // An emission: an emission of its circuit's element, paired with a building-level emission component of
 // the same identifier. It tells the kernel the zone (or air-handling unit) it serves and with which share.
@@ -11,7 +13,8 @@ class TKernelEmissionBase : public TKernelEmission
 public:
     using TKernelEmission::TKernelEmission;
 
-    din18599::KernelElement *oGetCircuitElement() const;
+    // The element of the owner circuit; nil without circuit or element.
+    virtual din18599::KernelElement *oGetCircuitElement() const = 0;
     din18599::KernelElement *oGetKernelElement() const override;
     din18599::KernelElement *oGetComponent() const;
     void pCreateKernelObject() override;
@@ -20,8 +23,6 @@ public:
     void pRemoveFromKernel() override;
 
 protected:
-    // The exact class of the owner circuit.
-    virtual const char *circuitClass() const = 0;
     // The kind of the emission and its component; Count for none.
     virtual din18599::ElementKind emissionKind() const = 0;
     virtual void pTransferValues(din18599::KernelElement &e, din18599::KernelElement *component) {}
@@ -42,18 +43,21 @@ protected:
         void pReadKernelValues() override;                                                                 \
                                                                                                            \
     protected:                                                                                             \
-        const char *circuitClass() const override { return Circuit; }                                      \
+        din18599::KernelElement *oGetCircuitElement() const override                                       \
+        {                                                                                                  \
+            return kerneltransfer::oOwnerElement<Circuit>(oGetDomainObject());                             \
+        }                                                                                                  \
         din18599::ElementKind emissionKind() const override { return din18599::ElementKind::Kind; }        \
         void pTransferValues(din18599::KernelElement &e, din18599::KernelElement *component) override;     \
     };
 
-KX_KERNEL_EMISSION(TKernelEmissionCooling, "TQDCircuitCold", CoolingEmission)
-KX_KERNEL_EMISSION(TKernelEmissionHeatAir, "TQDCircuitHeatAir", HeatAirEmission)
-KX_KERNEL_EMISSION(TKernelEmissionColdAir, "TQDCircuitColdAir", ColdAirEmission)
-KX_KERNEL_EMISSION(TKernelEmissionDHW, "TQDCircuitDHW", DhwEmission)
-KX_KERNEL_EMISSION(TKernelEmissionColdWaterAC, "TQDCircuitColdWaterAC", ColdWaterAcEmission)
-KX_KERNEL_EMISSION(TKernelEmissionHeatWaterAC, "TQDCircuitHeatWaterAC", HotWaterAcEmission)
-KX_KERNEL_EMISSION(TKernelEmissionHeatWaterChiller, "TQDCircuitHeatWaterChiller", HotWaterChillerEmission)
+KX_KERNEL_EMISSION(TKernelEmissionCooling, TQDCircuitCold, CoolingEmission)
+KX_KERNEL_EMISSION(TKernelEmissionHeatAir, TQDCircuitHeatAir, HeatAirEmission)
+KX_KERNEL_EMISSION(TKernelEmissionColdAir, TQDCircuitColdAir, ColdAirEmission)
+KX_KERNEL_EMISSION(TKernelEmissionDHW, TQDCircuitDHW, DhwEmission)
+KX_KERNEL_EMISSION(TKernelEmissionColdWaterAC, TQDCircuitColdWaterAC, ColdWaterAcEmission)
+KX_KERNEL_EMISSION(TKernelEmissionHeatWaterAC, TQDCircuitHeatWaterAC, HotWaterAcEmission)
+KX_KERNEL_EMISSION(TKernelEmissionHeatWaterChiller, TQDCircuitHeatWaterChiller, HotWaterChillerEmission)
 
 // The heating emission's kind follows its emission type and hall type; a change makes it anew.
 class TKernelEmissionHeating : public TKernelEmissionBase
@@ -66,7 +70,10 @@ public:
     void pCreateKernelEmission() override;
 
 protected:
-    const char *circuitClass() const override { return "TQDCircuitHeat"; }
+    din18599::KernelElement *oGetCircuitElement() const override
+    {
+        return kerneltransfer::oOwnerElement<TQDCircuitHeat>(oGetDomainObject());
+    }
     din18599::ElementKind emissionKind() const override;
     void pTransferValues(din18599::KernelElement &e, din18599::KernelElement *component) override;
 };

@@ -1,9 +1,12 @@
 // The kernel factory's class table: which transfer class a model object gets.
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "KernelClasses.h"
 #include "TKXDBObject.h"
 #include "TKernelFactory.h"
 #include "TKernelObject.h"
+#include "TQDCircuit.h"
+#include "TQDGenerationUnit.h"
 #include "TQDObject.h"
 
 namespace {
@@ -84,10 +87,12 @@ const TKXDBObject *parentOf(const QObject *object)
     return dbObject ? dbObject->oParent() : nullptr;
 }
 
-bool chainHolds(const QObject *start, const char *className)
+// The object or one of its owners is exactly of class T.
+template <class T>
+bool chainHolds(const QObject *start)
 {
     for (const QObject *o = start; o; o = parentOf(o))
-        if (ClassRegistry::bIsExactly(o, className))
+        if (bIsExactlyA<T>(o))
             return true;
     return false;
 }
@@ -98,13 +103,13 @@ bool applies(const QObject *object, Condition condition)
     case Condition::Always:
         return true;
     case Condition::GuHeating:
-        return chainHolds(object, "TQDGUHeating");
+        return chainHolds<TQDGUHeating>(object);
     case Condition::GuDhw:
-        return chainHolds(object, "TQDGUDHW");
+        return chainHolds<TQDGUDHW>(object);
     case Condition::CircuitHeat:
-        return chainHolds(parentOf(object), "TQDCircuitHeat");
+        return chainHolds<TQDCircuitHeat>(parentOf(object));
     case Condition::CircuitDhw:
-        return chainHolds(parentOf(object), "TQDCircuitDHW");
+        return chainHolds<TQDCircuitDHW>(parentOf(object));
     case Condition::ListedInParent: {
         const auto *dbObject = qobject_cast<const TKXDBObject *>(object);
         const TKXDBObject *parent = parentOf(object);

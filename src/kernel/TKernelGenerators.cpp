@@ -67,7 +67,7 @@ TQDGeneratorHeat *TKernelGeneratorHeat::oGetGenerator() const
 
 KernelElement *TKernelGeneratorHeat::oGetUnitElement() const
 {
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDBasicGU", true);
+    return kerneltransfer::oOwnerElementOfType<TQDBasicGU>(oGetDomainObject());
 }
 
 KernelElement *TKernelGeneratorHeat::oGetKernelElement() const
@@ -97,7 +97,7 @@ int TKernelGeneratorHeat::iGenerationType() const
 
 bool TKernelGeneratorHeat::bInDHWUnit() const
 {
-    return kerneltransfer::oFindOwner(oGetDomainObject(), "TQDGUDHW") != nullptr;
+    return kerneltransfer::oFindOwner<TQDGUDHW>(oGetDomainObject()) != nullptr;
 }
 
 void TKernelGeneratorHeat::pCreateKernelObject()
@@ -345,7 +345,7 @@ void transferHeatPump(const HeatGeneratorTransfer &t)
     kerneltransfer::setAmbient(self, g, plantvalues::ordinalOf(p, "eAmbientType"), zones.isEmpty() ? nullptr : &zones, airZone,
                TKXCurrency(double(plantvalues::ordinalOf(p, "nTheta_i_Annual"))));
     if (dhw)
-        if (const TQDObject *unit = kerneltransfer::oFindOwner(&generator, "TQDGUDHW"))
+        if (const TQDObject *unit = kerneltransfer::oFindOwner<TQDGUDHW>(&generator))
             g.setText(gk::linkedUnit, unit->strGetElementID().toStdString());
     if (c) {
         c->setInteger(gk::age, generator.GetiGeneratorAge());
@@ -382,7 +382,7 @@ void transferCombinedHeatPower(const HeatGeneratorTransfer &t)
          {ck::networkToStation, "bConsiderNetworkToTransferStation"}});
     putPairs(g, p, {{pk::etaThermal, "bBeta", "nBeta"}, {pk::powerToHeat, "bC", "nC"}});
     if (dhw)
-        if (const TQDObject *unit = kerneltransfer::oFindOwner(&generator, "TQDGUDHW"))
+        if (const TQDObject *unit = kerneltransfer::oFindOwner<TQDGUDHW>(&generator))
             g.setText(gk::linkedUnit, unit->strGetElementID().toStdString());
 }
 
@@ -407,7 +407,7 @@ void transferSolar(const HeatGeneratorTransfer &t)
     const bool adopt = p.property("bAdoptGeometry").toBool();
     kerneltransfer::setGeometry(g, adopt, p.property("nB").value<TKXCurrency>(), p.property("nL").value<TKXCurrency>(),
                                 p.property("nh_G").value<TKXCurrency>(), p.property("in_G").toInt());
-    const auto *unit = qobject_cast<const TQDBasicGU *>(kerneltransfer::oFindOwner(&generator, "TQDBasicGU", true));
+    const auto *unit = qobject_cast<const TQDBasicGU *>(kerneltransfer::oFindOwnerOfType<TQDBasicGU>(&generator));
     const QString storage = firstStorageID(unit);
     if (dhw) {
         if (!storage.isEmpty())
@@ -650,29 +650,9 @@ void TKernelGeneratorDHW::pReadKernelValues()
 
 // --- chillers -------------------------------------------------------------------------------------------
 
-KernelElement *TKernelGeneratorCooling::oGetUnitElement() const
+KernelElement *TKernelGeneratorCooling::oGetOwnerElement() const
 {
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUCooling");
-}
-
-KernelElement *TKernelGeneratorCooling::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetUnitElement(), ElementKind::Chiller);
-}
-
-KernelElement *TKernelGeneratorCooling::oGetComponent() const
-{
-    return componentNamedBy(*this, oGetKernelElement());
-}
-
-void TKernelGeneratorCooling::pCreateKernelObject()
-{
-    TKernelObject::pCreateKernelObject();
-    if (!oGetModelObject())
-        return;
-    kerneltransfer::createPaired(*this, ElementKind::Chiller, oGetUnitElement(), ElementKind::Chiller,
-                                 din18599::componentkey::component);
-    pTransferData();
+    return kerneltransfer::oOwnerElement<TQDGUCooling>(oGetDomainObject());
 }
 
 void TKernelGeneratorCooling::pTransferData()
@@ -699,7 +679,7 @@ void TKernelGeneratorCooling::pTransferData()
         {{ck::chiller, "eChiller"}, {pk::chillerKind, "eCompressionChiller"}, {ck::compressor, "eCompressor"}});
     c->setFlag(ck::calculated, true);
     const TKXEnumObject *unitKind = chiller->oGetUnitCompressionChiller();
-    const auto *unit = qobject_cast<const TQDGUCooling *>(kerneltransfer::oFindOwner(chiller, "TQDGUCooling"));
+    const auto *unit = qobject_cast<const TQDGUCooling *>(kerneltransfer::oFindOwner<TQDGUCooling>(chiller));
     const int kind = unitKind && unit ? int(unit->GeteCompressionChiller()) : -1;
     const char *control = kind == 0   ? "eChillerCompressorControlWaterCooled"
                           : kind == 1 ? "eChillerCompressorControlAirCooled"
@@ -721,39 +701,11 @@ void TKernelGeneratorCooling::pTransferData()
          {ck::steamGeneration, "eACSteamGeneration"}});
 }
 
-void TKernelGeneratorCooling::pRemoveFromKernel()
-{
-    TKernelObject::pRemoveFromKernel();
-    kerneltransfer::removePaired(*this, oGetUnitElement(), oGetKernelElement());
-}
-
 // --- storages ---------------------------------------------------------------------------------------------
 
-KernelElement *TKernelStorage::oGetUnitElement() const
+KernelElement *TKernelStorage::oGetOwnerElement() const
 {
-    if (KernelElement *heating = kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUHeating"))
-        return heating;
-    return kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUDHW");
-}
-
-KernelElement *TKernelStorage::oGetKernelElement() const
-{
-    return kerneltransfer::ownedChild(*this, oGetUnitElement(), ElementKind::Storage);
-}
-
-KernelElement *TKernelStorage::oGetComponent() const
-{
-    return componentNamedBy(*this, oGetKernelElement());
-}
-
-void TKernelStorage::pCreateKernelObject()
-{
-    TKernelObject::pCreateKernelObject();
-    if (!oGetModelObject())
-        return;
-    kerneltransfer::createPaired(*this, ElementKind::Storage, oGetUnitElement(), ElementKind::Storage,
-                                 din18599::componentkey::component);
-    pTransferData();
+    return kerneltransfer::oOwnerElement<TQDGUHeating, TQDGUDHW>(oGetDomainObject());
 }
 
 void TKernelStorage::pTransferData()
@@ -801,12 +753,6 @@ void TKernelStorage::pReadKernelValues()
     namespace sk = din18599::storagekey;
     storage->pSetStandardValues(
         plantvalues::read(*s, {pk::standbyLoss, pk::volume, sk::pumpPower, pk::storageUA, pk::solarVolume, sk::auxVolume}));
-}
-
-void TKernelStorage::pRemoveFromKernel()
-{
-    TKernelObject::pRemoveFromKernel();
-    kerneltransfer::removePaired(*this, oGetUnitElement(), oGetKernelElement());
 }
 
 #include "moc_TKernelGenerators.cpp"

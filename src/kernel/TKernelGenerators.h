@@ -2,6 +2,7 @@
 
 #include "ElementKind.h"
 #include "TKernelObject.h"
+#include "TKernelOwnedElement.h"
 
 #include <string>
 
@@ -78,35 +79,30 @@ protected:
     void pTransferTypeValues(int type) override;
 };
 
+using TKernelChillerElement = TKernelOwnedElement<TKernelObject, OwnedShape::Paired, din18599::ElementKind::Chiller>;
+using TKernelStorageElement = TKernelOwnedElement<TKernelObject, OwnedShape::Paired, din18599::ElementKind::Storage>;
+
 // A chiller of a cooling unit, with its building-level component.
-class TKernelGeneratorCooling : public TKernelObject
+class TKernelGeneratorCooling : public TKernelChillerElement
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TKernelGeneratorCooling(TKXBusinessObject *modelObject, QObject *owner = nullptr)
-        : TKernelObject(modelObject, owner) {}
+        : TKernelChillerElement(modelObject, owner) {}
 
-    din18599::KernelElement *oGetUnitElement() const;
-    din18599::KernelElement *oGetKernelElement() const override;
-    din18599::KernelElement *oGetComponent() const;
-    void pCreateKernelObject() override;
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
-    void pRemoveFromKernel() override;
 };
 
 // A storage of a heating or DHW unit, with its building-level component.
-class TKernelStorage : public TKernelObject
+class TKernelStorage : public TKernelStorageElement
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TKernelStorage(TKXBusinessObject *modelObject, QObject *owner = nullptr)
-        : TKernelObject(modelObject, owner) {}
+        : TKernelStorageElement(modelObject, owner) {}
 
-    din18599::KernelElement *oGetUnitElement() const;
-    din18599::KernelElement *oGetKernelElement() const override;
-    din18599::KernelElement *oGetComponent() const;
-    void pCreateKernelObject() override;
+    din18599::KernelElement *oGetOwnerElement() const override;
     void pTransferData() override;
     void pReadKernelValues() override;
-    void pRemoveFromKernel() override;
 };

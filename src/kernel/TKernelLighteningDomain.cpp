@@ -34,7 +34,7 @@ TQDLighteningDomain *TKernelLighteningDomain::oGetDomain() const
 
 TQDZone *TKernelLighteningDomain::oGetZone() const
 {
-    return qobject_cast<TQDZone *>(kerneltransfer::oFindOwner(oGetDomainObject(), "TQDZone"));
+    return qobject_cast<TQDZone *>(kerneltransfer::oFindOwner<TQDZone>(oGetDomainObject()));
 }
 
 din18599::Zone *TKernelLighteningDomain::oGetKernelZone() const
@@ -211,7 +211,7 @@ void TKernelArtificialLight::pCreateKernelObject()
     if (!element)
         return;
     // The domain names its light.
-    if (KernelElement *domain = kerneltransfer::oOwnerElement(light, "TQDLighteningDomain"))
+    if (KernelElement *domain = kerneltransfer::oOwnerElement<TQDLighteningDomain>(light))
         domain->setText(lk::artificialLight, element->id());
     model->refresh();
     pTransferData();
@@ -246,7 +246,7 @@ void TKernelArtificialLight::pTransferData()
         element->setNumber(ak::powerCounted, toKernel(light->GetnP()));
     element->setInteger(ak::ballast, light->GeteLampReadingBallastType());
     // A domain made after the light names it now.
-    if (KernelElement *domain = kerneltransfer::oOwnerElement(light, "TQDLighteningDomain"))
+    if (KernelElement *domain = kerneltransfer::oOwnerElement<TQDLighteningDomain>(light))
         domain->setText(lk::artificialLight, element->id());
 }
 
@@ -258,7 +258,7 @@ void TKernelArtificialLight::pRemoveFromKernel()
     if (!model)
         return;
     const std::string id = GetaElementID().toStdString();
-    if (KernelElement *domain = kerneltransfer::oOwnerElement(oGetLight(), "TQDLighteningDomain"))
+    if (KernelElement *domain = kerneltransfer::oOwnerElement<TQDLighteningDomain>(oGetLight()))
         if (domain->text(lk::artificialLight) == id)
             domain->erase(lk::artificialLight);
     model->removeChild(id);

@@ -14,7 +14,7 @@ TKernelPartialUse::TKernelPartialUse(TKXBusinessObject *modelObject, QObject *ow
 
 din18599::Zone *TKernelPartialUse::oGetKernelZone() const
 {
-    const TQDObject *zone = kerneltransfer::oFindOwner(oGetDomainObject(), "TQDZone");
+    const TQDObject *zone = kerneltransfer::oFindOwner<TQDZone>(oGetDomainObject());
     auto *transfer = zone ? dynamic_cast<TKernelZone *>(zone->oGetKernelObject()) : nullptr;
     return transfer ? transfer->oGetKernelZone() : nullptr;
 }

@@ -47,7 +47,7 @@ TQDVentilation *TKernelVentilation::oGetVentilation() const
 
 din18599::Zone *TKernelVentilation::oGetKernelZone() const
 {
-    const TQDObject *zone = kerneltransfer::oFindOwner(oGetDomainObject(), "TQDZone");
+    const TQDObject *zone = kerneltransfer::oFindOwner<TQDZone>(oGetDomainObject());
     auto *transfer = zone ? dynamic_cast<TKernelZone *>(zone->oGetKernelObject()) : nullptr;
     return transfer ? transfer->oGetKernelZone() : nullptr;
 }

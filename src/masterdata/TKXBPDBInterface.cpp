@@ -3,13 +3,22 @@
 #include "CatalogueListFilter.h"
 #include "CatalogueRows.h"
 #include "CatalogueStatements.h"
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPConstructions.h"
+#include "TKXBPMaterial.h"
+#include "TKXBPMaterials.h"
+#include "TKXBPWindow.h"
+#include "TKXBPWindows.h"
 #include "TKXDBConnectionObject.h"
 
 const QString TKXBPDBInterface::kMaterialsPath = QStringLiteral("KXBPMaterials");
 
 namespace {
 
+// The classes of the libraries above (the model's project and address-book lists, the catalogue factory's
+// renewals), by name.
 bool isExactly(const QObject *object, const char *className)
 {
     return ClassRegistry::bIsExactly(object, className);
@@ -36,7 +45,7 @@ void TKXBPDBInterface::pAssignDBPath(TKXDBConnectionObject *object)
 {
     if (!object)
         return;
-    const bool material = ClassRegistry::bInheritsName(object, "TKXBPMaterialsBasic") || isExactly(object, "TKXBPMaterial");
+    const bool material = ClassRegistry::bInheritsName(object, "TKXBPMaterialsBasic") || bIsExactlyA<TKXBPMaterial>(object);
     object->pSetDBPath(material ? kMaterialsPath : QStringLiteral("."));
 }
 
@@ -79,33 +88,33 @@ void TKXBPDBInterface::pDoReadObject(TKXDBConnectionObject *object)
     if (!object || !oDatabase())
         return;
     const qint32 id = object->GetiID();
-    if (isExactly(object, "TKXBPCatalogs"))
+    if (bIsExactlyA<TKXBPCatalogs>(object))
         pReadList(object, materialCatalogs());
-    else if (isExactly(object, "TKXBPMaterials"))
+    else if (bIsExactlyA<TKXBPMaterials>(object))
         pReadList(object, materials(filterOf(object)));
-    else if (isExactly(object, "TKXBPMaterial"))
+    else if (bIsExactlyA<TKXBPMaterial>(object))
         pReadRecord(object, material(id));
-    else if (isExactly(object, "TKXBPMaterialsTypes"))
+    else if (bIsExactlyA<TKXBPMaterialsTypes>(object))
         pReadList(object, materialTypes());
-    else if (isExactly(object, "TKXBPMaterialsType"))
+    else if (bIsExactlyA<TKXBPMaterialsType>(object))
         pReadList(object, materialSubTypes(id));
-    else if (isExactly(object, "TKXBPConstructionTypes"))
+    else if (bIsExactlyA<TKXBPConstructionTypes>(object))
         pReadList(object, constructionTypes());
-    else if (isExactly(object, "TKXBPConstructionType"))
+    else if (bIsExactlyA<TKXBPConstructionType>(object))
         pReadList(object, constructionSubTypes(id));
-    else if (isExactly(object, "TKXBPConstructions"))
+    else if (bIsExactlyA<TKXBPConstructions>(object))
         pReadList(object, constructions(filterOf(object)));
-    else if (isExactly(object, "TKXBPConstructionCatalogs"))
+    else if (bIsExactlyA<TKXBPConstructionCatalogs>(object))
         pReadList(object, constructionCatalogs());
-    else if (isExactly(object, "TKXBPConstruction"))
+    else if (bIsExactlyA<TKXBPConstruction>(object))
         pReadConstruction(object, construction(id));
-    else if (isExactly(object, "TKXBPWindows"))
+    else if (bIsExactlyA<TKXBPWindows>(object))
         pReadList(object, windows());
-    else if (isExactly(object, "TKXBPWindow"))
+    else if (bIsExactlyA<TKXBPWindow>(object))
         pReadRecord(object, window(id));
-    else if (isExactly(object, "TKXBPSunProtections"))
+    else if (bIsExactlyA<TKXBPSunProtections>(object))
         pReadList(object, sunProtections());
-    else if (isExactly(object, "TKXBPSunProtection"))
+    else if (bIsExactlyA<TKXBPSunProtection>(object))
         pReadRecord(object, sunProtection(id));
     else if (isExactly(object, "TKXBPRenewals"))
         pReadList(object, renewals(filterOf(object)));
@@ -129,9 +138,9 @@ void TKXBPDBInterface::pDoReadByGUID(TKXDBConnectionObject *object, const QStrin
 {
     if (!object || !oDatabase())
         return;
-    if (isExactly(object, "TKXBPMaterial"))
+    if (bIsExactlyA<TKXBPMaterial>(object))
         pReadRecord(object, CatalogueStatements::materialByGUID(key));
-    else if (isExactly(object, "TKXBPConstruction"))
+    else if (bIsExactlyA<TKXBPConstruction>(object))
         pReadConstruction(object, CatalogueStatements::constructionByGUID(key));
 }
 

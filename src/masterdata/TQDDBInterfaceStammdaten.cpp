@@ -1,8 +1,10 @@
 #include "TQDDBInterfaceStammdaten.h"
 
 #include "CatalogueRows.h"
+#include "ClassIdentity.h"
 #include "ClassRegistry.h"
 #include "MasterDataKeys.h"
+#include "TKXConsistences.h"
 #include "TKXDBConnectionObject.h"
 
 // Radiation rows come ordered by orientation and inclination: the climate dialog groups consecutive
@@ -88,7 +90,7 @@ void TQDDBInterfaceStammdaten::pDoReadObject(TKXDBConnectionObject *object)
         pReadAsChildren(object, kProfileList, {QStringLiteral("true")});
     } else if (isExactly(object, "TQDProfileListConsulting")) {
         pReadAsChildren(object, kProfileList, {QStringLiteral("false")});
-    } else if (isExactly(object, "TKXConsistences")) {
+    } else if (bIsExactlyA<TKXConsistences>(object)) {
         object->pLoadChildren(rows(kConsistencyRules));
     } else if (isExactly(object, "TQDBuldingTypeBWZKs")) {
         pReadAsChildren(object, kComparativeValues);

@@ -76,9 +76,9 @@ void registerProjectClasses(ClassRegistry &registry)
     registry.addFacts<TQDObject>({.role = KXRole::DomainObject});
     registry.add<TQDVariant>({.path = {S::Late, "Variants,Variant<n>"}, .role = KXRole::Variant});
     registry.add<TQDVariants>({.path = {S::Always, "Variants"}, .adapter = "TBAVariants"});
-    registry.add<TQDProjectGeneral>({.path = {S::Always, "Administration,ProjectDataName"}, .adapter = "TBAProje10ProjectGeneral"});
+    registry.add<TQDProjectGeneral>({.path = {S::Always, "Administration,ProjectDataName"}, .adapter = "TBAProje10ProjectGeneral", .navigable = Navigable::Exactly});
     registry.add<TQDProjectData>(
-        {.path = {S::Always, "ProjectData,ObjectData"}, .adapter = "TBAProje10ProjectData", .role = KXRole::ProjectData});
+        {.path = {S::Always, "ProjectData,ObjectData"}, .adapter = "TBAProje10ProjectData", .role = KXRole::ProjectData, .navigable = Navigable::Exactly});
     // A project record lives in the master database, an address-book contact in the address book: neither has
     // a place of its own in the project document (the project's contacts have theirs).
     registry.add<TQDProject>({.path = {S::Unstored}});
@@ -105,11 +105,11 @@ void registerBuildingClasses(ClassRegistry &registry)
 {
     // The bases: their objects are buildings, zones' parts, ... of the classes derived from them.
     registry.add<TQDBuildingContainer>({.path = {S::Unstored}});
-    registry.add<TQDBuilding>({.path = {S::Late, "V"}});
+    registry.add<TQDBuilding>({.path = {S::Late, "V"}, .navigable = Navigable::Exactly});
     registry.add<TQDBuildingPart>({.path = {S::Unstored}});
-    registry.add<TQDZones>({.path = {S::WithVariant, "V,Zones"}, .adapter = "TBAZones30ZoneMatrix"});
+    registry.add<TQDZones>({.path = {S::WithVariant, "V,Zones"}, .adapter = "TBAZones30ZoneMatrix", .navigable = Navigable::Exactly});
     registry.add<TQDZone>({.path = {S::WithVariant, "V,Zones,Zone<n>,Condition"}, .adapter = "TBAZones40Condition",
-                           .role = KXRole::Zone});
+                           .role = KXRole::Zone, .navigable = Navigable::Exactly});
     registry.add<TQDKernelProfile>({.path = {S::Any, "P,Profile<n>", M::Exact, true}});
     registry.add<TKXWBKernelProfile>({.path = {S::Late, "P,Residental"}});
     // The standard list and the administration live with the project context; the standard profiles come
@@ -124,12 +124,12 @@ void registerBuildingClasses(ClassRegistry &registry)
     registry.add<TQDDHWDemands>({.path = {S::Late, "P,DHWDemands", M::Descendants, true}});
     registry.add<TQDDHWDemand>({.path = {S::Late, "P,DHWDemand<n>", M::Descendants, true}});
     registry.add<TQDZonePart>({.path = {S::Unstored}, .role = KXRole::ZonePart});
-    registry.add<TQDVentilation>({.path = {S::ZonePart, "Z,Ventilation"}, .adapter = "TBAZones44Ventilation"});
-    registry.add<TQDZoneResults>({.path = {S::ZonePart, "Z,Results"}, .adapter = "TBAZones43Results"});
+    registry.add<TQDVentilation>({.path = {S::ZonePart, "Z,Ventilation"}, .adapter = "TBAZones44Ventilation", .navigable = Navigable::Exactly});
+    registry.add<TQDZoneResults>({.path = {S::ZonePart, "Z,Results"}, .adapter = "TBAZones43Results", .navigable = Navigable::Exactly});
     registry.add<TQDLinkedGenerator>(
         {.path = {S::NonDomain, "P,LinkedGu<n>", M::Exact, true}, .role = ModelRoles::LinkedGenerator});
     registry.add<TQDConstructionElements>(
-        {.path = {S::ZonePart, "Z,LighteningDomains"}, .adapter = "TBAZones41ConstructionElements"});
+        {.path = {S::ZonePart, "Z,LighteningDomains"}, .adapter = "TBAZones41ConstructionElements", .navigable = Navigable::Exactly});
     registry.add<TQDConstructionElementDirs>(
         {.path = {S::ZonePart, "D,ConstructionDirs", M::Exact, false, E::EmptyWithoutDomain}});
     registry.add<TQDConstructionElementDir>(
@@ -140,7 +140,7 @@ void registerBuildingClasses(ClassRegistry &registry)
     registry.add<TQDLighteningArtificialLight>(
         {.path = {S::ZonePart, "D,Lightening,Artificial,Artificial<n>", M::Exact, false, E::NeedsDomain}});
     // The zone's lighting only lists the domains its construction elements hold and store.
-    registry.add<TQDLightening>({.path = {S::Unstored}, .adapter = "TBAZones42Lightening"});
+    registry.add<TQDLightening>({.path = {S::Unstored}, .adapter = "TBAZones42Lightening", .navigable = Navigable::Exactly});
     registry.add<TQDConstructionElementsDB>({.path = {S::Late, "V,Database,ConstructionElements"}});
     registry.add<TQDConstructionElement>({.path = {S::Late, "", M::Exact, true, E::ConstructionElement}});
     registry.add<TQDLinkedConstructionElements>({.path = {S::NonDomain, "P,LinkedConstructionElements", M::Exact, true}});
@@ -148,7 +148,7 @@ void registerBuildingClasses(ClassRegistry &registry)
     // Saved by their owner as one text.
     registry.add<TQDMonthlyValues>({.path = {S::Unstored}});
     // Calculated from the building, never stored.
-    registry.add<TQDRefBuilding>({.path = {S::Unstored}, .adapter = "TBARefBuilding", .role = KXRole::ReferenceBuilding});
+    registry.add<TQDRefBuilding>({.path = {S::Unstored}, .adapter = "TBARefBuilding", .role = KXRole::ReferenceBuilding, .navigable = Navigable::Exactly});
     registry.add<TQDConstructionsDB>({.path = {S::Late, "V,Database,Constructions"}, .adapter = "TBAProje11Constructions"});
     registry.add<TQDTransparentConstructionsDB>(
         {.path = {S::Late, "V,Database,TransparentConstructions"}, .adapter = "TBAUsedTransparentConstructions"});
@@ -184,32 +184,32 @@ void registerCatalogueObjectClasses(ClassRegistry &registry)
 void registerGenerationClasses(ClassRegistry &registry)
 {
     // Generation units with their lists, generators, generator parameters and storages.
-    registry.add<TQDGenerationUnits>({.path = {S::WithVariant, "V,Technics,GenerationUnits"}, .adapter = "TBATechn50GeneratorUnits"});
-    registry.add<TQDBasicGUs>({.path = {S::Unstored}, .adapter = "TBAGener60CircuitGUMatrix"});
+    registry.add<TQDGenerationUnits>({.path = {S::WithVariant, "V,Technics,GenerationUnits"}, .adapter = "TBATechn50GeneratorUnits", .navigable = Navigable::Exactly});
+    registry.add<TQDBasicGUs>({.path = {S::Unstored}, .adapter = "TBAGener60CircuitGUMatrix", .navigable = Navigable::WithDerived});
     registry.add<TQDGUsHeating>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Heating"}});
     registry.add<TQDGUsDHW>({.path = {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater"}});
     registry.add<TQDGUsCooling>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Cooling"}});
     registry.add<TQDGUsACS>({.path = {S::WithVariant, "V,Technics,GenerationUnits,ACS"}});
-    registry.add<TQDBasicGU>({.path = {S::Unstored}});
+    registry.add<TQDBasicGU>({.path = {S::Unstored}, .navigable = Navigable::WithDerived});
     registry.add<TQDGUHeat>({.path = {S::Unstored}});
     registry.add<TQDGUHeating>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Heating,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61HeatingGU"});
     registry.add<TQDGUDHW>({.path = {S::WithVariant, "V,Technics,GenerationUnits,DomesticHotWater,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61HeatingGU"});
     registry.add<TQDGUCooling>({.path = {S::WithVariant, "V,Technics,GenerationUnits,Cooling,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61CoolingGU"});
     registry.add<TQDGUACS>({.path = {S::WithVariant, "V,Technics,GenerationUnits,ACS,Unit<n>", M::Exact, false, E::GenerationUnit}, .adapter = "TBAGener61RLT"});
     // The table method's simplified plant entry below the building.
-    registry.add<TQDTechnicHelper>({.path = {S::WithVariant, "V,TechnicHelper"}, .adapter = "TBATechnicHelper"});
+    registry.add<TQDTechnicHelper>({.path = {S::WithVariant, "V,TechnicHelper"}, .adapter = "TBATechnicHelper", .navigable = Navigable::Exactly});
     registry.add<TQDTechnicHelperGUsBasic>({.path = {S::Unstored}});
     registry.add<TQDTechnicHelperGUsHeatingDHW>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperHeatingDHW"}});
     registry.add<TQDTechnicHelperGUsHeating>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperHeating"}});
     registry.add<TQDTechnicHelperGUsDHW>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperDHW"}});
     registry.add<TQDTechnicHelperGUsCooling>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperCooling"}});
     registry.add<TQDTechnicHelperGUsACS>({.path = {S::WithVariant, "V,TechnicHelper,TechnicHelperACS"}});
-    registry.add<TQDTechnicHelperGUHeatingDHW>({.path = {S::Any, "P,TechnicHelperHeatingDHW<n>"}, .adapter = "TBATechnicHelperGUHeatingDHW"});
+    registry.add<TQDTechnicHelperGUHeatingDHW>({.path = {S::Any, "P,TechnicHelperHeatingDHW<n>"}, .adapter = "TBATechnicHelperGUHeatingDHW", .navigable = Navigable::Exactly});
     registry.add<TQDTechnicHelperGUBasic>({.path = {S::Unstored}});
-    registry.add<TQDTechnicHelperGUHeating>({.path = {S::Any, "P,TechnicHelperHeating<n>"}, .adapter = "TBATechnicHelperGUHeating"});
-    registry.add<TQDTechnicHelperGUDHW>({.path = {S::Any, "P,TechnicHelperDHW<n>"}, .adapter = "TBATechnicHelperGUDHW"});
-    registry.add<TQDTechnicHelperGUCooling>({.path = {S::Any, "P,TechnicHelperCooling<n>"}});
-    registry.add<TQDTechnicHelperGUACS>({.path = {S::Any, "P,TechnicHelperACS<n>"}, .adapter = "TBATechnicHelperGUACS"});
+    registry.add<TQDTechnicHelperGUHeating>({.path = {S::Any, "P,TechnicHelperHeating<n>"}, .adapter = "TBATechnicHelperGUHeating", .navigable = Navigable::Exactly});
+    registry.add<TQDTechnicHelperGUDHW>({.path = {S::Any, "P,TechnicHelperDHW<n>"}, .adapter = "TBATechnicHelperGUDHW", .navigable = Navigable::Exactly});
+    registry.add<TQDTechnicHelperGUCooling>({.path = {S::Any, "P,TechnicHelperCooling<n>"}, .navigable = Navigable::Exactly});
+    registry.add<TQDTechnicHelperGUACS>({.path = {S::Any, "P,TechnicHelperACS<n>"}, .adapter = "TBATechnicHelperGUACS", .navigable = Navigable::Exactly});
     registry.add<TQDGenerators>({.path = {S::WithVariant, "P,Generators", M::Descendants, true}});
     registry.add<TQDGenerator>({.path = {S::WithVariant, "", M::Descendants, false, E::Generator}});
     registry.add<TQDGeneratorHeat>();
@@ -235,20 +235,20 @@ void registerGenerationClasses(ClassRegistry &registry)
 void registerTechnicsClasses(ClassRegistry &registry)
 {
     // Technics: the root, the circuit containers and lists, the circuits and their link lists.
-    registry.add<TQDTechnic>({.path = {S::WithVariant, "V,Technics"}, .adapter = "TBATechn50Technics"});
+    registry.add<TQDTechnic>({.path = {S::WithVariant, "V,Technics"}, .adapter = "TBATechn50Technics", .navigable = Navigable::Exactly});
     // The structure diagram reads the building's zones and technics; it has nothing of its own to store.
-    registry.add<TQDStructurViewer>({.path = {S::Unstored}, .adapter = "TBAStructurViewer"});
+    registry.add<TQDStructurViewer>({.path = {S::Unstored}, .adapter = "TBAStructurViewer", .navigable = Navigable::Exactly});
     // Summer heat protection: one system per building with its rooms and their windows.
     registry.add<TQDSolarProtectionSystem>(
-        {.path = {S::Any, "P,SolarProtectionSystem", M::Exact, true}, .adapter = "TBASolarProtectionSystem"});
+        {.path = {S::Any, "P,SolarProtectionSystem", M::Exact, true}, .adapter = "TBASolarProtectionSystem", .navigable = Navigable::Exactly});
     registry.add<TQDSPRooms>({.path = {S::Any, "P,SPRooms", M::Exact, true}});
     registry.add<TQDSPRoom>({.path = {S::Any, "P,SPRoom<n>", M::Exact, true}, .adapter = "TBASPRoom"});
     registry.add<TQDSPWindows>({.path = {S::Any, "P,SPWindows", M::Exact, true}});
     registry.add<TQDSPWindow>({.path = {S::Any, "P,SPWindow<n>", M::Exact, true}, .adapter = "TBASPWindow"});
     registry.add<TQDCircuitContainer>({.path = {S::Unstored}});
-    registry.add<TQDCircuits>({.path = {S::WithVariant, "V,Technics,Circuits"}, .adapter = "TBATechn50DistributionCircuits"});
-    registry.add<TQDBasicCircuits>({.path = {S::Unstored}, .adapter = "TBACircu50ZoneCircuitMatrix"});
-    registry.add<TQDBasicCircuit>({.path = {S::Unstored}});
+    registry.add<TQDCircuits>({.path = {S::WithVariant, "V,Technics,Circuits"}, .adapter = "TBATechn50DistributionCircuits", .navigable = Navigable::Exactly});
+    registry.add<TQDBasicCircuits>({.path = {S::Unstored}, .adapter = "TBACircu50ZoneCircuitMatrix", .navigable = Navigable::WithDerived});
+    registry.add<TQDBasicCircuit>({.path = {S::Unstored}, .navigable = Navigable::WithDerived});
     registry.add<TQDBasicTechnicCircuit>({.path = {S::Unstored}});
     registry.add<TQDCircuitsHeat>({.path = {S::WithVariant, "V,Technics,Circuits,Heating"}, .adapter = "TBACircu50ZoneCircuitMatrix"});
     registry.add<TQDCircuitHeat>({.path = {S::WithVariant, "V,Technics,Circuits,Heating,Circuit<n>"}, .adapter = "TBACircu51HeatingCircuitData"});
@@ -260,7 +260,7 @@ void registerTechnicsClasses(ClassRegistry &registry)
     registry.add<TQDCircuitColdAir>({.path = {S::WithVariant, "V,Technics,Circuits,ColdAir,Circuit<n>"}, .adapter = "TBACircu51ColdAirCircuitData"});
     registry.add<TQDCircuitsHeatAir>({.path = {S::WithVariant, "V,Technics,Circuits,HeatAir"}, .adapter = "TBACircu50ZoneCircuitMatrix"});
     registry.add<TQDCircuitHeatAir>({.path = {S::WithVariant, "V,Technics,Circuits,HeatAir,Circuit<n>"}, .adapter = "TBACircu51HeatAirCircuitData"});
-    registry.add<TQDCircuitsTechnic>({.path = {S::WithVariant, "V,Technics,CircuitsTechnic"}, .adapter = "TBATechn50DistributionCircuits"});
+    registry.add<TQDCircuitsTechnic>({.path = {S::WithVariant, "V,Technics,CircuitsTechnic"}, .adapter = "TBATechn50DistributionCircuits", .navigable = Navigable::Exactly});
     registry.add<TQDCircuitTechnic>({.path = {S::WithVariant, "V,Technics,CircuitsTechnic,Circuit<n>"}, .adapter = "TBACircu51TechnicCircuitData"});
     registry.add<TQDCircuitsHeatWaterChiller>({.path = {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsHeatWaterChiller"}, .adapter = "TBACircu50ZoneCircuitMatrix"});
     registry.add<TQDCircuitHeatWaterChiller>({.path = {S::WithVariant, "V,Technics,CircuitsTechnic,CircuitsHeatWaterChiller,Circuit<n>"}, .adapter = "TBACircu51TechnicCircuitData"});

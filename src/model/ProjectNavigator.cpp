@@ -1,6 +1,7 @@
-// Classes of the libraries above the model (results, economic efficiency, assistant, technic helper, summer
-// heat protection, structure viewer) are matched by name, the consumption survey and the offers by the role
-// their registration gives them: their nodes appear as soon as their classes register and their objects exist.
+// Which objects get a node their classes' registrations say. The classes of the libraries above the model
+// (results, economic efficiency, assistant) are found by name, the consumption survey and the offers by the
+// role their registration gives them: their nodes appear as soon as their classes register and their objects
+// exist.
 
 #include "ProjectNavigator.h"
 
@@ -10,89 +11,55 @@
 
 #include "ModelClassNames.h"
 #include "VariantRoles.h"
+#include "TQDBuilding.h"
+#include "TQDBuildingPart.h"
+#include "TQDCircuit.h"
+#include "TQDCircuitDistribution.h"
+#include "TQDCircuitPipe.h"
+#include "TQDCircuitPump.h"
 #include "TQDConstructionElement.h"
+#include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
+#include "TQDGeneratorParameters.h"
+#include "TQDLighteningDomain.h"
+#include "TQDRefBuilding.h"
+#include "TQDSolarProtectionSystem.h"
+#include "TQDStructurViewer.h"
+#include "TQDTechnic.h"
+#include "TQDTechnicHelper.h"
+#include "TQDVentilation.h"
 #include "TQDZone.h"
+#include "TQDZoneResults.h"
+#include "TQDZones.h"
 #include "ClassIdentity.h"
+#include "ClassRegistry.h"
 #include "NodePathRules.h"
 
 #include <initializer_list>
 
 namespace {
 
-using ModelClassNames::bInherits;
 using ModelClassNames::bIsExactly;
 
-// Classes that always get a node, also when they belong to no variant.
-constexpr const char *kProjectWideClasses[] = {"TQDProjectGeneral", "TQDProjectData", "TQDConsumptionSurvey"};
-
-// Classes that never get a node.
-constexpr const char *kNeverClasses[] = {"TQDInfos", "TQDInfo", "TQDVariant"};
-
-// Classes whose objects get a node (exactly these classes).
-constexpr const char *kNavigableClasses[] = {
-    "TQDBuilding",
-    "TQDRefBuilding",
-    "TQDZones",
-    "TQDZone",
-    "TQDConstructionElements",
-    "TQDLightening",
-    "TQDVentilation",
-    "TQDZoneResults",
-    "TKXWBGeometry",
-    "TQDTechnic",
-    "TQDCircuits",
-    "TQDGenerationUnits",
-    "TQDCircuitsTechnic",
-    "TQDResults",
-    "TQDDetailResults",
-    "TQDStructurViewer",
-    "TQDResultsGeneral",
-    "TQDResultsGeneralEnEV",
-    "TQDResultsGeneralOverview",
-    "TQDResultsRefBuilding",
-    "TQDBuildingResults",
-    "TQDTechnicHelper",
-    "TQDTechnicHelperGUHeating",
-    "TQDTechnicHelperGUHeatingDHW",
-    "TQDTechnicHelperGUDHW",
-    "TQDTechnicHelperGUCooling",
-    "TQDTechnicHelperGUACS",
-    "TQDSolarProtectionSystem",
-    "TQDEconomicEfficiency",
-    "TQDEERenewals",
-    "TQDEEUpgradingOffers",
-    "TQDEEResults",
-    "TVLProjectWizard",
-    "TVLBuildingPart",
-};
-
-// Classes whose descendants get a node, the classes themselves included.
-constexpr const char *kNavigableBases[] = {"TQDBasicCircuits", "TQDBasicCircuit", "TQDBasicGUs", "TQDBasicGU"};
-
-template <std::size_t N>
-bool bIsExactlyOneOf(const QObject *object, const char *const (&classNames)[N])
-{
-    for (const char *name : classNames)
-        if (bIsExactly(object, name))
-            return true;
-    return false;
-}
-
+// Whether an object gets a node is a fact of its class's registration (ClassFacts::navigable).
 bool bIsNavigable(const TKXBusinessObject *object)
 {
-    if (bIsExactlyOneOf(object, kProjectWideClasses))
-        return true;
-    if (bIsExactlyOneOf(object, kNeverClasses))
-        return false;
-    if (bIsExactlyOneOf(object, kNavigableClasses))
-        return true;
-    for (const char *base : kNavigableBases)
-        if (bInherits(object, base))
-            return true;
-    return false;
+    return object && ClassRegistry::instance().bIsNavigable(object->metaObject());
 }
 
-// The first child of exactly the class; nil without parent or child.
+// The first child of exactly the class (or a test's stand-in for it); nil without parent or child.
+template <class T>
+TKXBusinessObject *child(const TKXDBObject *parent)
+{
+    if (!parent)
+        return nullptr;
+    for (TKXDBObject *candidate : parent->children())
+        if (bIsExactlyA<T>(candidate))
+            return qobject_cast<TKXBusinessObject *>(candidate);
+    return nullptr;
+}
+
+// The same for a class of a library above the model, known by its name.
 TKXBusinessObject *child(const TKXDBObject *parent, const char *className)
 {
     if (!parent)
@@ -103,22 +70,20 @@ TKXBusinessObject *child(const TKXDBObject *parent, const char *className)
     return nullptr;
 }
 
-// The nearest object above the object whose class is or derives from one of the classes; nil for none.
-TKXBusinessObject *ancestor(const TKXDBObject *object, std::initializer_list<const char *> classNames)
+// The nearest object above the object whose class is or derives from the class; nil for none.
+template <class T>
+T *ancestor(const TKXDBObject *object)
 {
     for (TKXDBObject *above = object ? object->oParent() : nullptr; above; above = above->oParent())
-        for (const char *name : classNames)
-            if (bInherits(above, name))
-                return qobject_cast<TKXBusinessObject *>(above);
+        if (auto *found = qobject_cast<T *>(above))
+            return found;
     return nullptr;
 }
 
-bool bInheritsOneOf(const QObject *object, std::initializer_list<const char *> classNames)
+template <class... Classes>
+bool bIsOneOf(const QObject *object)
 {
-    for (const char *name : classNames)
-        if (bInherits(object, name))
-            return true;
-    return false;
+    return (... || qobject_cast<const Classes *>(object));
 }
 
 // Every object of exactly the class below the object, depth first in child order.
@@ -132,6 +97,13 @@ void collect(const TKXDBObject *parent, const char *className, QList<TKXBusiness
                 found.append(business);
         collect(candidate, className, found);
     }
+}
+
+// Each list of the classes below the parent with its entries, in that order.
+template <class... Lists>
+void addLists(ProjectNavigator &navigator, const TKXDBObject *parent, int variantIndex)
+{
+    (navigator.pAddListToNavigation(child<Lists>(parent), variantIndex), ...);
 }
 
 } // namespace
@@ -238,9 +210,9 @@ void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
         m_options.desktop->pHideImportAndReportCommands();
     }
 
-    TKXBusinessObject *building = child(variant, "TQDBuilding");
-    TKXBusinessObject *zones = child(building, "TQDZones");
-    TKXBusinessObject *refBuilding = child(variant, "TQDRefBuilding");
+    TKXBusinessObject *building = child<TQDBuilding>(variant);
+    TKXBusinessObject *zones = child<TQDZones>(building);
+    TKXBusinessObject *refBuilding = child<TQDRefBuilding>(variant);
     TKXBusinessObject *generalResults = child(variant, "TQDResultsGeneral");
     const bool withAssistant = m_context.GeteAssistentType(0) == 2;
     const auto add = [&](TKXBusinessObject *object, TKXBusinessObject *parent = nullptr) {
@@ -268,7 +240,7 @@ void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
         for (TKXBusinessObject *part : parts)
             add(part);
     };
-    const auto technicHelper = [&] { pAddTechnicHelperToNavigation(child(building, "TQDTechnicHelper"), index); };
+    const auto technicHelper = [&] { pAddTechnicHelperToNavigation(child<TQDTechnicHelper>(building), index); };
     const auto resultsBelowDetails = [&] {
         TKXBusinessObject *details = child(building, "TQDDetailResults");
         add(details);
@@ -294,7 +266,7 @@ void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
                     firstZone = qobject_cast<TKXBusinessObject *>(candidate);
                     break;
                 }
-        add(child(firstZone, "TQDConstructionElements"), building);
+        add(child<TQDConstructionElements>(firstZone), building);
         // The zone is not listed: its simple geometry stands below the building as well.
         add(child(firstZone, "TKXWBGeometry"), building);
         technicHelper();
@@ -316,15 +288,15 @@ void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
         break;
     case 4:
         commonHead();
-        add(child(building, "TQDStructurViewer"));
-        add(child(building, "TQDSolarProtectionSystem"));
+        add(child<TQDStructurViewer>(building));
+        add(child<TQDSolarProtectionSystem>(building));
         pAddZonesToNavigation(zones, index, true);
         pAddTechnicsToNavigation(variant, index);
         resultsBelowDetails();
         break;
     case 5:
         commonHead();
-        add(child(building, "TQDStructurViewer"));
+        add(child<TQDStructurViewer>(building));
         assistant();
         pAddZonesToNavigation(zones, index, false);
         pAddTechnicsToNavigation(variant, index);
@@ -350,34 +322,33 @@ void ProjectNavigator::pAddZonesToNavigation(TKXBusinessObject *zones, int varia
         if (!zone || !bIsExactlyA<TQDZone>(zone))
             continue;
         pAddToNavigation(zone, nullptr, variantIndex);
-        pAddToNavigation(child(zone, "TQDConstructionElements"), nullptr, variantIndex);
+        pAddToNavigation(child<TQDConstructionElements>(zone), nullptr, variantIndex);
         // Residential zones have no lighting of their own; their simple geometry stands below them.
         if (!zone->property("bIsResidental").toBool())
-            pAddToNavigation(child(zone, "TQDLightening"), nullptr, variantIndex);
+            pAddToNavigation(child<TQDLightening>(zone), nullptr, variantIndex);
         pAddToNavigation(child(zone, "TKXWBGeometry"), nullptr, variantIndex);
-        pAddToNavigation(child(zone, "TQDVentilation"), nullptr, variantIndex);
-        pAddToNavigation(child(zone, "TQDZoneResults"), nullptr, variantIndex);
+        pAddToNavigation(child<TQDVentilation>(zone), nullptr, variantIndex);
+        pAddToNavigation(child<TQDZoneResults>(zone), nullptr, variantIndex);
     }
 }
 
 void ProjectNavigator::pAddTechnicsToNavigation(TKXBusinessObject *variant, int variantIndex)
 {
-    TKXBusinessObject *technic = child(child(variant, "TQDBuilding"), "TQDTechnic");
+    TKXBusinessObject *technic = child<TQDTechnic>(child<TQDBuilding>(variant));
     if (!technic)
         return;
     pAddToNavigation(technic, nullptr, variantIndex);
-    TKXBusinessObject *units = child(technic, "TQDGenerationUnits");
+    TKXBusinessObject *units = child<TQDGenerationUnits>(technic);
     pAddToNavigation(units, nullptr, variantIndex);
-    for (const char *list : {"TQDGUsHeating", "TQDGUsDHW", "TQDGUsCooling", "TQDGUsACS"})
-        pAddListToNavigation(child(units, list), variantIndex);
-    TKXBusinessObject *circuits = child(technic, "TQDCircuits");
+    addLists<TQDGUsHeating, TQDGUsDHW, TQDGUsCooling, TQDGUsACS>(*this, units, variantIndex);
+    TKXBusinessObject *circuits = child<TQDCircuits>(technic);
     pAddToNavigation(circuits, nullptr, variantIndex);
-    for (const char *list : {"TQDCircuitsHeat", "TQDCircuitsDHW", "TQDCircuitsCold", "TQDCircuitsHeatAir", "TQDCircuitsColdAir"})
-        pAddListToNavigation(child(circuits, list), variantIndex);
-    TKXBusinessObject *technicCircuits = child(technic, "TQDCircuitsTechnic");
+    addLists<TQDCircuitsHeat, TQDCircuitsDHW, TQDCircuitsCold, TQDCircuitsHeatAir, TQDCircuitsColdAir>(*this, circuits,
+                                                                                                     variantIndex);
+    TKXBusinessObject *technicCircuits = child<TQDCircuitsTechnic>(technic);
     pAddToNavigation(technicCircuits, nullptr, variantIndex);
-    for (const char *list : {"TQDCircuitsHeatWaterAC", "TQDCircuitsColdWaterAC", "TQDCircuitsHeatWaterChiller"})
-        pAddListToNavigation(child(technicCircuits, list), variantIndex);
+    addLists<TQDCircuitsHeatWaterAC, TQDCircuitsColdWaterAC, TQDCircuitsHeatWaterChiller>(*this, technicCircuits,
+                                                                                            variantIndex);
 }
 
 void ProjectNavigator::pAddTechnicHelperToNavigation(TKXBusinessObject *helper, int variantIndex)
@@ -430,24 +401,24 @@ TKXBusinessObject *ProjectNavigator::oNavigationTarget(TKXBusinessObject *object
             if (!registries)
                 continue;
             TKXBusinessObject *zone = (*registries)[GuidRegistry::Zones].oFind(guid);
-            return child(zone, "TQDConstructionElements");
+            return child<TQDConstructionElements>(zone);
         }
         return nullptr;
     }
-    if (bInheritsOneOf(object, {"TQDGenerator", "TQDGeneratorTypeBasic"}))
-        if (TKXBusinessObject *unit = ancestor(object, {"TQDBasicGU"}))
+    if (bIsOneOf<TQDGenerator, TQDGeneratorTypeBasic>(object))
+        if (TQDBasicGU *unit = ancestor<TQDBasicGU>(object))
             return unit;
-    if (bInheritsOneOf(object, {"TQDCircuitDistribution", "TQDCircuitDistributionBasic"}))
-        if (TKXBusinessObject *circuit = ancestor(object, {"TQDBasicCircuit"}))
+    if (bIsOneOf<TQDCircuitDistribution, TQDCircuitDistributionBasic>(object))
+        if (TQDBasicCircuit *circuit = ancestor<TQDBasicCircuit>(object))
             return circuit;
-    if (bInheritsOneOf(object, {"TQDCircuitPump", "TQDCircuitPumpBasic"})) {
-        if (TKXBusinessObject *circuit = ancestor(object, {"TQDBasicCircuit"}))
+    if (bIsOneOf<TQDCircuitPump, TQDCircuitPumpBasic>(object)) {
+        if (TQDBasicCircuit *circuit = ancestor<TQDBasicCircuit>(object))
             return circuit;
-        if (TKXBusinessObject *unit = ancestor(object, {"TQDBasicGU"}))
+        if (TQDBasicGU *unit = ancestor<TQDBasicGU>(object))
             return unit;
     }
-    if (bInheritsOneOf(object, {"TQDCircuitPipe", "TQDCircuitPipeBasic"}))
-        if (TKXBusinessObject *circuit = ancestor(object, {"TQDBasicCircuit"}))
+    if (bIsOneOf<TQDCircuitPipe, TQDCircuitPipeBasic>(object))
+        if (TQDBasicCircuit *circuit = ancestor<TQDBasicCircuit>(object))
             return circuit;
     return object;
 }
@@ -491,7 +462,7 @@ void ProjectNavigator::pSelectResults()
 
 void ProjectNavigator::pSelectRefBuilding()
 {
-    pSelectNavigationNode(oFirstOfClassForCurrentVariant("TQDRefBuilding"));
+    pSelectNavigationNode(oFirstOfClassForCurrentVariant(TQDRefBuilding::staticMetaObject.className()));
 }
 
 void ProjectNavigator::pShowNavigationInfoAt(int x, int y)

@@ -7,13 +7,11 @@
 #include "TKXLanguageObject.h"
 #include "TQDBuilding.h"
 #include "TQDCircuit.h"
+#include "TQDConstructionElement.h"
+#include "TQDLighteningDomain.h"
+#include "TQDZone.h"
 
 namespace {
-
-bool isExactly(const QObject *object, const char *className)
-{
-    return ClassRegistry::bIsExactly(object, className);
-}
 
 // A child made through the factory by class name; nil when the class is not registered or creation fails.
 TKXBusinessObject *createChildNamed(TKXBusinessObject *parent, const char *className)
@@ -59,7 +57,7 @@ TQDZonePart::TQDZonePart(QObject *owner) : TQDBuildingPart(owner) {}
 
 TQDObject *TQDZonePart::oGetZone() const
 {
-    return qobject_cast<TQDObject *>(oGetOwnerOfExactClass("TQDZone"));
+    return qobject_cast<TQDObject *>(oGetOwnerOfExactly<TQDZone>());
 }
 
 // --- generator link ------------------------------------------------------------------------------------
@@ -105,7 +103,7 @@ void TQDConstructionElements::OnNotify(TKXObject *sender, quint8 code)
     TQDZonePart::OnNotify(sender, code);
     if (!sender || qobject_cast<TKXLanguageObject *>(sender) || !oGetAdapter())
         return;
-    const bool own = children().contains(qobject_cast<TKXDBObject *>(sender)) || isExactly(sender, "TQDConstructionElement");
+    const bool own = children().contains(qobject_cast<TKXDBObject *>(sender)) || bIsExactlyA<TQDConstructionElement>(sender);
     oGetAdapter()->OnNotify(own ? sender : this, code);
 }
 
@@ -132,7 +130,7 @@ void TQDConstructionElements::OnAddChild(QObject *sender)
     createChildNamed(domain, "TQDLight");
     if (TKXDBObject *parent = oParent())
         for (TKXDBObject *sibling : parent->children())
-            if (isExactly(sibling, "TQDLightening")) {
+            if (bIsExactlyA<TQDLightening>(sibling)) {
                 sibling->pAddChild(domain);
                 break;
             }

@@ -301,7 +301,7 @@ void TQDCircuitEmissionCold::pDone()
 
 int TQDCircuitEmissionCold::iGetCoolingSystem() const
 {
-    const auto *circuit = qobject_cast<const TQDBasicCircuit *>(oGetOwnerOfExactClass("TQDCircuitCold"));
+    const auto *circuit = qobject_cast<const TQDBasicCircuit *>(oGetOwnerOfExactly<TQDCircuitCold>());
     const TKXDBObject *links = circuit ? circuit->oGetChildList("TQDLinkedGUs") : nullptr;
     if (!links)
         return -1;

@@ -91,7 +91,7 @@ TQDPipePositionType *TQDCircuitPipeHeatDHW::GetoPositionType() const
 
 qint16 TQDCircuitPipeHeatDHW::GeteDHWDecentralType() const
 {
-    return oGetOwnerOfExactClass("TQDCircuitDHW") ? m_eDHWDecentralType : qint16(0);
+    return oGetOwnerOfExactly<TQDCircuitDHW>() ? m_eDHWDecentralType : qint16(0);
 }
 
 void TQDCircuitPipeHeatDHW::SetaAmbientZones(const QString &value)

@@ -29,10 +29,10 @@ void TQDCircuitPumps::OnAddChild(QObject *sender)
 {
     TQDBuildingPart::OnAddChild(sender);
     const QMetaObject *pump = nullptr;
-    if (oGetOwnerOfExactClass("TQDCircuitDistributionHeatDHW") || oGetOwnerOfExactClass("TQDCircuitDistributionHeatWaterAC")
-        || oGetOwnerOfExactClass("TQDCircuitDistributionHeatWaterChiller"))
+    if (oGetOwnerOfExactly<TQDCircuitDistributionHeatDHW>() || oGetOwnerOfExactly<TQDCircuitDistributionHeatWaterAC>()
+        || oGetOwnerOfExactly<TQDCircuitDistributionHeatWaterChiller>())
         pump = &TQDCircuitPumpHeatDHW::staticMetaObject;
-    else if (oGetOwnerOfExactClass("TQDCircuitDistributionCooling") || oGetOwnerOfExactClass("TQDCircuitDistributionColdWaterAC"))
+    else if (oGetOwnerOfExactly<TQDCircuitDistributionCooling>() || oGetOwnerOfExactly<TQDCircuitDistributionColdWaterAC>())
         pump = &TQDCircuitPumpColdWater::staticMetaObject;
     else if (metaObject() == &TQDCircuitPumpsPrimaryCircuit::staticMetaObject)
         pump = &TQDCircuitPumpPrimaryCircuit::staticMetaObject;
@@ -173,14 +173,14 @@ void TQDCircuitPumpColdWater::OnLanguageSet()
     m_enumerations.add<TQDPumpTransferWater>(this, language);
     // Where the pump sits decides its control, operation mode and volume-flow ratio; the operation mode is
     // set up without a change report.
-    if (oGetOwnerOfExactClass("TQDCircuitCold")) {
+    if (oGetOwnerOfExactly<TQDCircuitCold>()) {
         m_bPumpControled = true;
         m_eOperationModePumps = 1;
         SetnRatioVdot_Z(TKXCurrency(0.1));
     } else {
         m_bPumpControled = false;
     }
-    if (oGetOwnerOfExactClass("TQDCircuitColdWaterAC")) {
+    if (oGetOwnerOfExactly<TQDCircuitColdWaterAC>()) {
         m_eOperationModePumps = 1;
         SetnRatioVdot_Z(TKXCurrency(0.3));
     }
@@ -223,7 +223,7 @@ void TQDCircuitPumpColdWater::pSetStandardValues(TKXCurrency pPump, TKXCurrency 
 
 bool TQDCircuitPumpColdWater::bShowL_Max() const
 {
-    return GetbL_Max() && !oGetOwnerOfExactClass("TQDCircuitCold");
+    return GetbL_Max() && !oGetOwnerOfExactly<TQDCircuitCold>();
 }
 
 void TQDCircuitPumpReCooling::OnLanguageSet()

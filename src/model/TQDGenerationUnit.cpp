@@ -16,6 +16,7 @@
 #include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
 #include "TQDCircuit.h"
+#include "TQDCircuitEmission.h"
 #include "TQDGenerator.h"
 #include "TQDGeneratorParameters.h"
 #include "TQDStorage.h"
@@ -28,11 +29,6 @@
 #include "enums/KXEnumClassesLighting.h"
 
 namespace {
-
-bool isExactly(const QObject *object, const char *className)
-{
-    return object && ModelClassNames::bIsExactly(object, className);
-}
 
 TQDBuilding *currentBuilding(const TKXBusinessObject *object)
 {
@@ -47,7 +43,7 @@ void addServedZones(const TKXDBObject *circuit, QList<TQDObject *> &zones)
     if (!part)
         return;
     for (const TKXDBObject *child : circuit->children()) {
-        if (!isExactly(child, "TQDCircuitEmissions"))
+        if (!bIsExactlyA<TQDCircuitEmissions>(child))
             continue;
         for (const TKXDBObject *emission : child->children()) {
             const QString guid = emission->property("aDemandZone").toString();
@@ -252,7 +248,7 @@ void TQDBasicGU::OnFactorySet()
 TKXDBObject *TQDBasicGU::oGetChildList(const char *className) const
 {
     for (TKXDBObject *child : children())
-        if (isExactly(child, className))
+        if (child && ModelClassNames::bIsExactly(child, className))
             return child;
     return nullptr;
 }
@@ -407,7 +403,7 @@ QString TQDBasicGU::strGetSummary() const
     if (const TKXDBObject *storages = oGetChildList("TQDStorages")) {
         TKXCurrency sum;
         for (TKXDBObject *child : storages->children())
-            if (auto *storage = qobject_cast<TQDStorage *>(child); storage && isExactly(storage, "TQDStorage"))
+            if (auto *storage = qobject_cast<TQDStorage *>(child); storage && bIsExactlyA<TQDStorage>(storage))
                 sum += storage->GetnV_s();
         if (storages->bHasChildren())
             text += QStringLiteral(" Speicher ") + SummaryFormat::strOneDecimal(sum) + QStringLiteral(" l");
@@ -463,7 +459,7 @@ void TQDGUHeat::pCheckInput(bool &ok)
             return;
         const int type = int(generator->GeteGenerationType());
         auto *chp = qobject_cast<TQDCombinedHeatPowerGeneration *>(generator->oGetChild(0));
-        if ((type == 6 || (type == 16 && isExactly(this, "TQDGUHeating"))) && chp
+        if ((type == 6 || (type == 16 && bIsExactlyA<TQDGUHeating>(this))) && chp
             && chp->GetnBeta() < TKXCurrency(1.0)) {
             ok = false;
             pAddEvent(2, QStringLiteral("Heizungswärmebedarf wird nicht vollständig gedeckt!"),
@@ -808,7 +804,7 @@ void TQDGUACS::pCheckInput(bool &ok)
     bool haveReference = false;
     Conditions reference;
     for (TQDObject *zone : zones) {
-        TQDVentilation *ventilation = isExactly(zone, "TQDZone") ? ventilationOf(zone) : nullptr;
+        TQDVentilation *ventilation = bIsExactlyA<TQDZone>(zone) ? ventilationOf(zone) : nullptr;
         if (!ventilation || int(ventilation->GeteTypeHumidification()) == 9999)
             continue;
         const Conditions conditions{ventilation->GetnHeatRecoveryRate(), int(ventilation->GeteTypeHeatRecovery()),
@@ -845,7 +841,7 @@ void TQDGenerators::OnAddChild(QObject *sender)
     TKXDBObject *unit = oParent();
     if (!unit)
         return;
-    if (isExactly(unit, "TQDGUHeating") || isExactly(unit, "TQDGUDHW")) {
+    if (bIsExactlyA<TQDGUHeating>(unit) || bIsExactlyA<TQDGUDHW>(unit)) {
         // A new boiler joins a plant behind the others instead of taking the second place.
         if (auto *generator = oCreateChild<TQDGeneratorHeat>()) {
             generator->SetiMultiGeneratorSequence(-1);
@@ -853,7 +849,7 @@ void TQDGenerators::OnAddChild(QObject *sender)
             if (TQDBuildingContainer *building = oGetBuildingContainer(); building && building->GetiBuildingAge() > 0)
                 generator->SetiGeneratorAge(building->GetiBuildingAge());
         }
-    } else if (isExactly(unit, "TQDGUCooling"))
+    } else if (bIsExactlyA<TQDGUCooling>(unit))
         oCreateChild<TQDGeneratorCooling>();
     pRenumberBoilers();
 }
@@ -875,7 +871,7 @@ void TQDGenerators::pRenumberBoilers()
     for (TKXDBObject *child : children())
         if (auto *generator = qobject_cast<TQDGeneratorHeat *>(child))
             for (TKXDBObject *parameters : generator->children())
-                if (isExactly(parameters, "TQDGeneratorTypeBoiler"))
+                if (bIsExactlyA<TQDGeneratorTypeBoiler>(parameters))
                     entries.append({generator->GetiMultiGeneratorSequence(), generator});
     if (entries.isEmpty())
         return;

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool isExactly(const QObject *object, const char *className)
-{
-    return object && ModelClassNames::bIsExactly(object, className);
-}
-
 // The generation types that serve heating and DHW together.
 bool isCombinedType(int type)
 {
@@ -154,11 +149,11 @@ TQDGeneratorHeat *TQDGeneratorHeat::oGetCombinedGenerator() const
     return qobject_cast<TQDGeneratorHeat *>(oGetGeneratorByGUID(GetaCombinedGeneratorGUID()));
 }
 
-bool TQDGeneratorHeat::bInUnitOfClass(const char *className) const
+bool TQDGeneratorHeat::bInUnitOf(const QMetaObject *unitClass) const
 {
     for (TKXDBObject *o = oParent(); o; o = o->oParent())
         if (qobject_cast<TQDBasicGU *>(o))
-            return isExactly(o, className);
+            return bIsExactlyOf(o, unitClass);
     return false;
 }
 
@@ -265,7 +260,7 @@ void TQDGeneratorHeat::SetaAmbientZone(const QString &value)
 {
     if (GetaAmbientZone() == value)
         return;
-    if (bIsLinked() && bInUnitOfClass("TQDGUDHW"))
+    if (bIsLinked() && bInUnitOf(&TQDGUDHW::staticMetaObject))
         KX_LINKED_FORWARD(SetaAmbientZone)
     m_aAmbientZone = value;
     pChanged();
@@ -312,7 +307,7 @@ void TQDGeneratorHeat::SetbHeatingAndDHW(bool value)
     if (m_bHeatingAndDHW == value)
         return;
     if (bIsLinked()) {
-        if (!bInUnitOfClass("TQDGUDHW"))
+        if (!bInUnitOf(&TQDGUDHW::staticMetaObject))
             KX_LINKED_FORWARD(SetbHeatingAndDHW)
         pChanged();
         return;
@@ -448,14 +443,14 @@ void TQDGeneratorHeat::SeteGenerationType(const KXEnums::QDGenerationType &value
         if (isCombinedType(type)) {
             if (!bIsLinked())
                 context->guidIndex().pRegisterCombinedGenerator(this);
-            else if (bApplyingValues() && bInUnitOfClass("TQDGUDHW"))
+            else if (bApplyingValues() && bInUnitOf(&TQDGUDHW::staticMetaObject))
                 context->guidIndex().pUnregisterCombinedGeneratorByGUID(GetaCombinedGeneratorGUID());
         } else if (!bIsLinked()) {
             context->guidIndex().iUnregisterCombinedGenerator(this);
         }
     }
     if (auto *generators = qobject_cast<TQDGenerators *>(oParent());
-        generators && isExactly(generators, "TQDGenerators") && !bCreating())
+        generators && bIsExactlyA<TQDGenerators>(generators) && !bCreating())
         generators->pRenumberBoilers();
     SetbRewrite(true);
     if (!bCreating() && !readingProject)
@@ -477,7 +472,7 @@ void TQDGeneratorHeat::pFillEnergySourceList(TKXEnergySources::EntryList *list, 
     TQDObjectFactory *context = oGetContext();
     if (!list || !context)
         return;
-    for (int category : admissibleCategories(int(GeteGenerationType()), bInUnitOfClass("TQDGUDHW")))
+    for (int category : admissibleCategories(int(GeteGenerationType()), bInUnitOf(&TQDGUDHW::staticMetaObject)))
         context->energySources().pGetEnergySources(*list, category, fromMasterData, {0, 2});
 }
 
@@ -537,11 +532,11 @@ bool TQDGeneratorHeat::bParametersEditable() const
 {
     bool inDHW = false;
     for (TKXDBObject *o = oParent(); o; o = o->oParent())
-        inDHW = inDHW || isExactly(o, "TQDGUDHW");
+        inDHW = inDHW || bIsExactlyA<TQDGUDHW>(o);
     if (bIsLinked() && inDHW)
         return false;
     const int type = int(GeteGenerationType());
-    if (bInUnitOfClass("TQDGUHeating") && (type == 7 || type == 12 || type == 15)) {
+    if (bInUnitOf(&TQDGUHeating::staticMetaObject) && (type == 7 || type == 12 || type == 15)) {
         QList<TKXBusinessObject *> free;
         if (TQDObjectFactory *context = oGetContext())
             context->guidIndex().pGetCombinedHeatingGenerators(free);
@@ -557,10 +552,10 @@ bool TQDGeneratorHeat::bConfirmDelete(bool &confirmed)
     if (!confirmed || !(type == 7 || type == 12 || type == 15))
         return result;
     TQDObjectFactory *context = oGetContext();
-    if (bInUnitOfClass("TQDGUDHW") && bIsLinked()) {
+    if (bInUnitOf(&TQDGUDHW::staticMetaObject) && bIsLinked()) {
         if (TQDGeneratorHeat *combined = oGetCombinedGenerator(); combined && context)
             context->guidIndex().pRegisterCombinedGenerator(combined);
-    } else if (bInUnitOfClass("TQDGUHeating")) {
+    } else if (bInUnitOf(&TQDGUHeating::staticMetaObject)) {
         if (!m_linkedDHWGenerator.isEmpty())
             if (auto *dhw = qobject_cast<TQDGeneratorHeat *>(oGetGeneratorByGUID(m_linkedDHWGenerator))) {
                 // The DHW generator that took this one goes with it.

@@ -116,7 +116,7 @@ protected:
 private:
     TQDObject *oAmbientZone() const;
     // The unit the generator lies in is exactly of the class.
-    bool bInUnitOfClass(const char *className) const;
+    bool bInUnitOf(const QMetaObject *unitClass) const;
     void pRegisterAsCombined(bool registered);
     // The carrier's project copy's GUID (the GUID itself without a project copy).
     QString strProjectSourceGUID(const QString &guid) const;

@@ -10,6 +10,8 @@
 #include "ProjectContext.h"
 #include "TKXBAObject.h"
 #include "TQDBuilding.h"
+#include "TQDConstructionElement.h"
+#include "TQDLanguage.h"
 #include "TQDObjectResults.h"
 #include "TQDVariant.h"
 
@@ -47,11 +49,6 @@ void TQDObject::pDone()
         m_results = nullptr;
     }
     TKXBusinessObject::pDone();
-}
-
-TKXDBObject *TQDObject::oGetOwnerOfExactClass(const char *className) const
-{
-    return NodePathRules::nearestOfClass(const_cast<TQDObject *>(this), className);
 }
 
 TQDVariant *TQDObject::oGetVariant() const
@@ -156,7 +153,7 @@ TQDBuilding *TQDObject::oGetBuilding() const
 void TQDObject::OnNotify(TKXObject *sender, quint8 code)
 {
     TKXBusinessObject::OnNotify(sender, code);
-    if (sender && qstrcmp(sender->metaObject()->className(), "TQDLanguage") == 0)
+    if (sender && bIsExactlyA<TQDLanguage>(sender))
         pTranslate();
 }
 
@@ -320,8 +317,7 @@ void TQDObject::SetaName(const QString &value)
 {
     TKXBusinessObject::SetaName(value);
     // The kernel knows buildings and construction elements by other texts than the name.
-    const char *className = metaObject()->className();
-    if (!m_kernelObject || qstrcmp(className, "TQDBuilding") == 0 || qstrcmp(className, "TQDConstructionElement") == 0)
+    if (!m_kernelObject || bIsExactlyA<TQDBuilding>(this) || bIsExactlyA<TQDConstructionElement>(this))
         return;
     m_kernelObject->pTransferData();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassIdentity.h"
 #include "TKXBusinessObject.h"
 
 class KernelCounterpart;
@@ -77,8 +78,12 @@ protected:
     void pAfterRead() override;
     void pAfterCreate() override;
 
-    // The nearest owner (or the object itself) whose class is exactly the one named; nil when none.
-    TKXDBObject *oGetOwnerOfExactClass(const char *className) const;
+    // The nearest owner (or the object itself) of exactly the class T; nil when none.
+    template <class T>
+    TKXDBObject *oGetOwnerOfExactly() const
+    {
+        return nearestExactlyA<T>(const_cast<TKXDBObject *>(static_cast<const TKXDBObject *>(this)), &TKXDBObject::oParent);
+    }
 
 private:
     friend class TQDBuildingContainer;

@@ -2,6 +2,7 @@
 
 #include "ProjectContext.h"
 #include "TQDKernelProfile.h"
+#include "TQDProfileAdministration.h"
 #include "TQDVariant.h"
 
 TQDPartialUses::TQDPartialUses(QObject *owner) : TQDZonePart(owner) {}
@@ -48,8 +49,15 @@ void TQDPartialUse::pSelectProfile()
         return;
     // Unlike before, a profile of the master database is copied into the project as a zone's is: a project
     // opened on another machine still finds it. Keys stored by older versions still read.
-    m_profile = context->oSelectProfile(bIsCertificationMode());
-    m_aProfileID = m_profile ? m_profile->GetaGUID() : QString();
+    // Cancelled, the use keeps its profile.
+    const TQDKernelProfile *current = oGetProfile();
+    if (TQDProfileAdministration *profiles = current ? context->oGetProfileAdministration() : nullptr)
+        profiles->pStartNextChoiceAt(current->GetstrName());
+    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode());
+    if (!chosen)
+        return;
+    m_profile = chosen;
+    m_aProfileID = chosen->GetaGUID();
     pChanged();
 }
 

@@ -14,6 +14,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 void appendAll(const TQDProfileList *list, QList<ProfileEntry> &entries)
@@ -254,6 +256,7 @@ TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode)
     if (!adapter)
         return nullptr;
     adapter->setProperty("bCertificationMode", certificateMode);
+    adapter->setProperty("strCurrentProfile", std::exchange(m_nextChoiceStart, QString()));
     adapter->pSetObject(this);
     if (adapter->iShowGUI() != KXModalResult::Ok)
         return nullptr;

@@ -61,12 +61,15 @@ public:
     void pCopyProfileToDB(TQDKernelProfile *projectProfile);
     // Opens the choice dialog through the adapter; nil without adapter or when cancelled.
     TQDKernelProfile *oSelectProfile(bool certificateMode);
+    // The next choice opens on the profile of this name (the one the zone or use has).
+    void pStartNextChoiceAt(const QString &profileName) { m_nextChoiceStart = profileName; }
 
 protected:
     void OnFactorySet() override;
     void pDone() override;
 
 private:
+    QString m_nextChoiceStart;
     TQDProfileListKernel *m_kernel = nullptr;
     TQDProfileListCertificate *m_certificate = nullptr;
     TQDProfileListConsulting *m_consulting = nullptr;

@@ -8,6 +8,7 @@
 #include "KernelCounterpart.h"
 #include "ModelClassNames.h"
 #include "TQDGenerationUnit.h"
+#include "TQDGeneratorParameters.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ void TQDProjectTree::pLoadGU(TKXBusinessObject *unit)
             // The parameter object comes from the document, by the stored generation type.
             const QList<TKXDBObject *> made = generator->children();
             for (TKXDBObject *child : made)
-                if (ModelClassNames::bInherits(child, "TQDGeneratorTypeBasic"))
+                if (qobject_cast<TQDGeneratorTypeBasic *>(child))
                     generator->pRemoveChild(child);
             if (heating) {
                 const QString typeClass = strGeneratorTypeClass(generator->property("eGenerationType").toInt());

@@ -156,7 +156,7 @@ TKXCurrency TQDSPRoom::nGetS_zul() const
 
     // 2. The base value of the region.
     TKXCurrency s;
-    const auto *system = qobject_cast<const TQDSolarProtectionSystem *>(oGetOwnerOfExactClass("TQDSolarProtectionSystem"));
+    const auto *system = qobject_cast<const TQDSolarProtectionSystem *>(oGetOwnerOfExactly<TQDSolarProtectionSystem>());
     const int region = system ? system->iGetRegion() : -1;
     if (region >= 0 && region <= 2)
         s = c.regionBase[region];

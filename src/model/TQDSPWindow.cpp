@@ -1,6 +1,7 @@
 #include "TQDSPWindow.h"
 
 #include "TKXBPWindow.h"
+#include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
 
 TQDSPWindow::TQDSPWindow(QObject *owner) : TQDBuildingPart(owner) {}
@@ -35,7 +36,7 @@ TKXBPTransparentConstruction *TQDSPWindow::oGetTransparentConstruction() const
 {
     if (m_aBPTransparentConstructionGUID.isEmpty())
         return nullptr;
-    auto *building = qobject_cast<TQDBuildingContainer *>(oGetOwnerOfExactClass("TQDBuilding"));
+    auto *building = qobject_cast<TQDBuildingContainer *>(oGetOwnerOfExactly<TQDBuilding>());
     return building ? building->oFindProjectTransparentConstruction(m_aBPTransparentConstructionGUID) : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "TKXWBKernelProfile.h"
 #include "TQDEnergyResults.h"
 #include "TQDKernelProfile.h"
+#include "TQDProfileAdministration.h"
 #include "TQDMonthlyValues.h"
 #include "TQDObjectResults.h"
 #include "TQDPartialUse.h"
@@ -699,9 +700,15 @@ void TQDZone::pSelectProfile()
     ProjectContext *context = oGetProjectContext();
     if (!context || !oGetVariant())
         return;
-    m_profile = context->oSelectProfile(bIsCertificationMode());
-    if (m_profile)
-        m_aProfileID = m_profile->GetaGUID();
+    // Cancelled, the zone keeps its profile.
+    const TQDKernelProfile *current = oGetProfile();
+    if (TQDProfileAdministration *profiles = current ? context->oGetProfileAdministration() : nullptr)
+        profiles->pStartNextChoiceAt(current->GetstrName());
+    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode());
+    if (!chosen)
+        return;
+    m_profile = chosen;
+    m_aProfileID = chosen->GetaGUID();
     pProfileChanged();
 }
 

@@ -15,6 +15,7 @@
 #include "MessageDialogs.h"
 #include "OnlineImportCommands.h"
 #include "PageBinder.h"
+#include "ScreenPlacement.h"
 #include "ProjectAnalysisCommands.h"
 #include "ProjectFileCommands.h"
 #include "ProjectReportCommands.h"
@@ -40,11 +41,15 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 namespace {
 
@@ -350,7 +355,37 @@ void TFormmZuzAre::pApplyGeometry(const IniFile &ini)
         visible = visible || s->availableGeometry().intersects(wanted);
     if (!visible && !QGuiApplication::screens().isEmpty())
         wanted.moveTopLeft(available.topLeft());
+    // The size fills the screen's free area with the frame around it, the status line above the screen's
+    // edge. The window manager's frame is known only once the window shows: until then the style's title
+    // bar and frame stand for it, and the first show fits the window to the real one.
+    const QScreen *on = QGuiApplication::screenAt(wanted.center());
+    if (!on)
+        on = screen;
+    if (on) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const QMargins frame(border, title + border, border, border);
+        const ScreenPlacement place = placeInside(wanted.size(), frame, on->availableGeometry(), wanted.center());
+        wanted = QRect(place.framePosition + QPoint(frame.left(), frame.top()), place.size);
+    }
     setGeometry(wanted);
+    m_placedSize = wanted.size();
+}
+
+void TFormmZuzAre::pFitFrameIntoScreen()
+{
+    // A size the user or a caller gave the window after the start stands; so does a maximised window, which
+    // the window manager fits itself.
+    if (size() != m_placedSize || isMaximized() || isFullScreen() || !windowHandle() || !screen())
+        return;
+    const QRect free = screen()->availableGeometry();
+    if (free.contains(frameGeometry()))
+        return;
+    const ScreenPlacement place =
+        placeInside(size(), windowHandle()->frameMargins(), free, frameGeometry().center());
+    resize(place.size);
+    move(place.framePosition);
+    m_placedSize = place.size;
 }
 
 void TFormmZuzAre::LoadDockLayout()
@@ -369,15 +404,22 @@ void TFormmZuzAre::LoadDockLayout()
 void TFormmZuzAre::pApplyDockLayout()
 {
     int right = m_dock.right;
+    int navigation = m_dock.navigation;
     m_autoRight = 0;
+    m_autoNavigation = 0;
     if (m_shownOnce) {
         const int fitting = iRightWidthForTabs();
         if (fitting > right) {
             right = fitting;
             m_autoRight = fitting;
         }
+        const int treeWidth = iNavigationWidthForTree();
+        if (treeWidth > navigation) {
+            navigation = treeWidth;
+            m_autoNavigation = treeWidth;
+        }
     }
-    resizeDocks({m_navigation, m_rightDock}, {m_dock.navigation, right}, Qt::Horizontal);
+    resizeDocks({m_navigation, m_rightDock}, {navigation, right}, Qt::Horizontal);
     if (m_dock.bottomVisible)
         resizeDocks({m_bottomDock}, {m_dock.bottom}, Qt::Vertical);
 }
@@ -395,11 +437,43 @@ int TFormmZuzAre::iRightWidthForTabs() const
     return width() - m_dock.navigation - needed >= centreAtMinimum ? needed : 0;
 }
 
+int TFormmZuzAre::iNavigationWidthForTree() const
+{
+    QTreeWidget *tree = nullptr;
+    for (QTreeWidget *each : m_navigation->findChildren<QTreeWidget *>())
+        if (!tree || each->isVisibleTo(m_navigation))
+            tree = each;
+    if (!tree || tree->topLevelItemCount() == 0)
+        return 0;
+    // The entries the tree shows open, whole, with the tree's frame and a scroll bar beside them.
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const int icon = tree->iconSize().isValid() ? tree->iconSize().width()
+                                                : tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    int entries = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        bool open = !(*it)->isHidden();
+        for (const QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent()) {
+            ++depth;
+            open = open && up->isExpanded();
+        }
+        if (open)
+            entries = qMax(entries, depth * tree->indentation() + ((*it)->icon(0).isNull() ? 0 : icon + margin)
+                                        + tree->fontMetrics().horizontalAdvance((*it)->text(0)) + 2 * margin);
+    }
+    const int frame = 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    const int around = tree->isVisible() ? m_navigation->width() - tree->width() : 2 * frame;
+    // A fifth of the window at most: the page beside it needs the room more than the deepest entries do.
+    return qMin(entries + frame + around, width() / NavigationShare);
+}
+
 void TFormmZuzAre::SaveDockLayout()
 {
     // Before the first show the docks have no real size yet; the layout as read stands then.
     if (m_shownOnce) {
-        m_dock.navigation = m_navigation->width();
+        // A width fitted to the tree at this start is the window's choice, as the info area's below.
+        if (!(m_autoNavigation != 0 && m_navigation->width() == m_autoNavigation))
+            m_dock.navigation = m_navigation->width();
         // A width fitted to the tabs at this start is the window's choice, not the user's: the next start,
         // perhaps on a smaller screen, decides again.
         if (m_rightDock->isVisible() && !(m_autoRight != 0 && m_rightDock->width() == m_autoRight))
@@ -645,6 +719,9 @@ void TFormmZuzAre::showEvent(QShowEvent *event)
         item->setVisible(false);
     pRefreshSplash();
     ShowWelcome();
+    // The frame the window manager puts around the window comes with its first show or shortly after.
+    QTimer::singleShot(0, this, [this] { pFitFrameIntoScreen(); });
+    QTimer::singleShot(FrameArrives, this, [this] { pFitFrameIntoScreen(); });
     // The docks get their sizes once the window has its own.
     QTimer::singleShot(0, this, [this] { pApplyDockLayout(); });
     // The command line waits for the event loop: a dialog it opens (a damaged project) then runs inside

@@ -28,6 +28,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+enum class ReportId;
 class SupportToolCommands;
 class TFormQDGuiBasicSplash;
 class TFrameWelcome;
@@ -198,13 +199,20 @@ private:
     QAction *oAddCommand(QToolBar *bar, const QString &caption, const QString &name = {}, int icon = -1);
     QToolButton *oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name = {},
                               int icon = -1);
+    // The menu item of a report, captioned and named by its row of the report table, running the report.
+    QAction *oAddReportItem(QMenu *menu, ReportId report);
 
     void pRefreshSplash();
     void pApplyStyle(int style);
     void pApplyGeometry(const IniFile &ini);
+    // The window as the start placed it, made to lie inside its screen's free area with the real frame.
+    void pFitFrameIntoScreen();
     void pApplyDockLayout();
     // The info area's width that shows its tab captions whole where the window has room for it, else 0.
     int iRightWidthForTabs() const;
+    // The navigation's width that shows the entries of its tree whole, within a share of the window; 0
+    // without a tree.
+    int iNavigationWidthForTree() const;
     void pSetRightVisible(bool visible);
     void pSetBottomVisible(bool visible);
     void pToggleMode();
@@ -247,7 +255,12 @@ private:
     int m_style = 0;
     DockLayout m_dock;
     int m_autoRight = 0;   // the info area's width fitted to its tabs at this start (0: none)
+    int m_autoNavigation = 0;   // the navigation's width fitted to its tree at this start (0: none)
+    static constexpr int NavigationShare = 5;   // the navigation takes at most this part of the window
     bool m_shownOnce = false;
+    QSize m_placedSize;   // the size the start gave the window, fitted into the screen
+    // Milliseconds after the first show by which a window manager has framed the window.
+    static constexpr int FrameArrives = 500;
     bool m_closed = false;
     bool m_terminating = false;
     bool m_ending = false;   // pEndWithoutQuestion: closes without a question

@@ -125,3 +125,34 @@ TEST_F(ShippedExampleFiles, TheTutorialSavedAfreshHasTheContentOfTheKeptProjectF
                       << around(mineLines) << "\nkept:\n" << around(theirLines);
     }
 }
+
+// Opened and saved again, each project the program ships and each one the tests keep holds what it held:
+// a change inside the program that reads or writes a project moves no byte of it (but for what a save
+// cannot repeat, as above).
+TEST_F(ShippedExampleFiles, EachShippedAndKeptProjectOpenedAndSavedAgainKeepsItsContent)
+{
+    ASSERT_TRUE(createWindow(makeProgramHooks()));
+    const QString examples = QStringLiteral(KX_SOURCE_DATA_DIR "/examples/");
+    const QStringList projects = {examples + "Tutorial/Tutorial.halvek18599", examples + "Validierung/BaseCase.halvek18599",
+                                  kSavedTutorial};
+    for (int i = 0; i < projects.size(); ++i) {
+        // The program opens a copy: an open project holds its file, and the kept ones stay untouched.
+        const QString kept = path(QStringLiteral("Kept%1.halvek18599").arg(i));
+        ASSERT_TRUE(QFile::copy(projects[i], kept)) << projects[i].toStdString();
+        const QMap<QString, QByteArray> before = entriesOf(kept);
+        ASSERT_TRUE(before.contains(TQDProjectContainer::kProjectEntry)) << projects[i].toStdString();
+        m_dialogs.answer(KXModalResult::No);
+        m_window->pOpenProject(kept, 0, nullptr, 0, 0);
+        ASSERT_NE(project(), nullptr) << projects[i].toStdString();
+        const QString saved = path(QStringLiteral("Saved%1.halvek18599").arg(i));
+        m_dialogs.answerFile(saved);
+        ASSERT_TRUE(m_window->pSaveProjectAs()) << projects[i].toStdString();
+        ASSERT_NE(m_window->oGetContainer(), nullptr);
+        EXPECT_EQ(m_window->oGetContainer()->strFileName(), saved);
+        const QMap<QString, QByteArray> after = entriesOf(m_window->oGetContainer()->baArchiveImage());
+        EXPECT_EQ(after.keys(), before.keys()) << projects[i].toStdString();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_TRUE(evened(after.value(it.key())) == evened(it.value()))
+                << projects[i].toStdString() << ": entry " << it.key().toStdString() << " changed";
+    }
+}

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "InMemoryLanguage.h"
 #include "KernelClasses.h"
+#include "KernelStandIns.h"
 #include "ModelClasses.h"
 #include "ScriptedDialogs.h"
 #include "StandardProfiles.h"
@@ -29,6 +30,7 @@ protected:
     {
         registerModelClasses(ClassRegistry::instance());
         registerKernelClasses(ClassRegistry::instance());
+        standin::registerStandIns();
         factory = TKernelFactory::Create(kernelDataFolder());
         ProjectContextOptions options;
         options.kernelFactory = factory;

@@ -58,6 +58,9 @@ KX_KERNEL_STANDIN(TQDCircuitDistributionColdWaterAC)
 KX_KERNEL_STANDIN(TQDCircuitDistributionHeatDHW)
 KX_KERNEL_STANDIN(TQDCircuitPipeHeatDHW)
 
+// Each stand-in counts as exactly the model class of its name, which the bridge tells by type.
+void registerStandIns();
+
 // A subclass of a listed class: the table matches exact classes only.
 class TQDZoneSubclass : public ::TQDZone
 {

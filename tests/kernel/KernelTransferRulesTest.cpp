@@ -5,6 +5,7 @@
 #include "KernelStandIns.h"
 #include "KernelTransferRules.h"
 #include "TKernelFamilies.h"
+#include "TQDGenerationUnit.h"
 
 using namespace din18599;
 
@@ -42,7 +43,7 @@ public:
     void pCreateKernelObject() override
     {
         m_elements = kerneltransfer::createPaired(*this, ElementKind::Boiler,
-                                                  kerneltransfer::oOwnerElement(oGetDomainObject(), "TQDGUHeating"),
+                                                  kerneltransfer::oOwnerElement<TQDGUHeating>(oGetDomainObject()),
                                                   ElementKind::Boiler, "component");
     }
     kerneltransfer::PairedElements m_elements;

@@ -1,6 +1,13 @@
 #pragma once
 
 #include "CatalogueListFilter.h"
+#include "ClassIdentity.h"
+#include "TKXBPConstruction.h"
+#include "TKXBPConstructions.h"
+#include "TKXBPMaterial.h"
+#include "TKXBPMaterials.h"
+#include "TKXBPWindow.h"
+#include "TKXBPWindows.h"
 #include "TKXDBConnectionObject.h"
 
 #include <QStringList>
@@ -275,5 +282,25 @@ public:
     explicit TQDProject(QObject *owner = nullptr) : TKXDBConnectionObject(owner) {}
     QString m_aName;
 };
+
+// The stand-ins of the master data's own catalogue classes count as exactly those classes, which the catalogue
+// interface tells by type.
+inline void registerStandIns()
+{
+    ::registerStandIn<TKXBPCatalogs, ::TKXBPCatalogs>();
+    ::registerStandIn<TKXBPMaterials, ::TKXBPMaterials>();
+    ::registerStandIn<TKXBPMaterial, ::TKXBPMaterial>();
+    ::registerStandIn<TKXBPMaterialsTypes, ::TKXBPMaterialsTypes>();
+    ::registerStandIn<TKXBPMaterialsType, ::TKXBPMaterialsType>();
+    ::registerStandIn<TKXBPConstructionTypes, ::TKXBPConstructionTypes>();
+    ::registerStandIn<TKXBPConstructionType, ::TKXBPConstructionType>();
+    ::registerStandIn<TKXBPConstructions, ::TKXBPConstructions>();
+    ::registerStandIn<TKXBPConstructionCatalogs, ::TKXBPConstructionCatalogs>();
+    ::registerStandIn<TKXBPConstruction, ::TKXBPConstruction>();
+    ::registerStandIn<TKXBPWindows, ::TKXBPWindows>();
+    ::registerStandIn<TKXBPWindow, ::TKXBPWindow>();
+    ::registerStandIn<TKXBPSunProtections, ::TKXBPSunProtections>();
+    ::registerStandIn<TKXBPSunProtection, ::TKXBPSunProtection>();
+}
 
 }

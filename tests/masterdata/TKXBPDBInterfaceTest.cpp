@@ -14,6 +14,7 @@ protected:
         MasterDataFixture::SetUp();
         if (bSetUpEnded())
             return;
+        standin::registerStandIns();
         catalogue = kxCreate<TKXBPDBInterface>(db, nullptr);
     }
     void TearDown() override

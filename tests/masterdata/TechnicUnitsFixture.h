@@ -10,6 +10,7 @@
 #include "TKXEnergySources.h"
 #include "TQDBuilding.h"
 #include "TQDCircuit.h"
+#include "TQDCircuitEmission.h"
 #include "TQDEventhandling.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGenerator.h"
@@ -23,8 +24,8 @@
 
 #include <QBuffer>
 
-// A circuit's emissions as another part of the program brings them: stand-ins under the same names, found
-// by the units by class name.
+// A circuit's emissions as another part of the program brings them: stand-ins under the same names,
+// registered as the classes the units tell by type.
 namespace later {
 
 // A circuit's emissions as the units read them: each names the zone it supplies.
@@ -54,6 +55,8 @@ protected:
     {
         MasterDataFixture::SetUp();
         registerModelClasses(ClassRegistry::instance());
+        ::registerStandIn<later::TQDCircuitEmissions, ::TQDCircuitEmissions>();
+        ::registerStandIn<later::TQDCircuitEmission, ::TQDCircuitEmission>();
         pRegisterLaterClasses();
         stream.open(QIODevice::ReadWrite);
         projectDocument = kxCreate<TXMLProjectDB18599>(nullptr, 1, nullptr, &stream);

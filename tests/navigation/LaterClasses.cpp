@@ -74,31 +74,32 @@ void addUnlessRegistered(ClassRegistry &registry, ClassFacts facts = {})
 
 } // namespace
 
+// Each registers as its library does, with whether its objects get a navigation node.
 void registerLaterClasses()
 {
     ClassRegistry &registry = ClassRegistry::instance();
-    addUnlessRegistered<TQDConsumptionSurvey>(registry, {.role = ModelRoles::ConsumptionSurvey});
-    addUnlessRegistered<TQDStructurViewer>(registry);
-    addUnlessRegistered<TQDSolarProtectionSystem>(registry);
-    addUnlessRegistered<TQDDetailResults>(registry);
-    addUnlessRegistered<TQDBuildingResults>(registry);
-    addUnlessRegistered<TQDResultsGeneral>(registry);
-    addUnlessRegistered<TQDResultsGeneralOverview>(registry);
-    addUnlessRegistered<TQDResultsGeneralEnEV>(registry);
-    addUnlessRegistered<TQDResultsRefBuilding>(registry);
-    addUnlessRegistered<TQDResults>(registry);
-    addUnlessRegistered<TQDZoneResults>(registry);
-    addUnlessRegistered<TQDTechnicHelper>(registry);
+    addUnlessRegistered<TQDConsumptionSurvey>(registry, {.role = ModelRoles::ConsumptionSurvey, .navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDStructurViewer>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDSolarProtectionSystem>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDDetailResults>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDBuildingResults>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDResultsGeneral>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDResultsGeneralOverview>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDResultsGeneralEnEV>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDResultsRefBuilding>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDResults>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDZoneResults>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDTechnicHelper>(registry, {.navigable = Navigable::Exactly});
     addUnlessRegistered<TQDTechnicHelperGUsHeatingDHW>(registry);
-    addUnlessRegistered<TQDTechnicHelperGUHeatingDHW>(registry);
-    addUnlessRegistered<TQDEconomicEfficiency>(registry);
-    addUnlessRegistered<TQDEERenewals>(registry);
-    addUnlessRegistered<TQDEEUpgradingOffers>(registry);
+    addUnlessRegistered<TQDTechnicHelperGUHeatingDHW>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDEconomicEfficiency>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDEERenewals>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TQDEEUpgradingOffers>(registry, {.navigable = Navigable::Exactly});
     addUnlessRegistered<TQDEEUpgradingOffer>(registry, {.role = ModelRoles::UpgradingOffer});
-    addUnlessRegistered<TQDEEResults>(registry);
-    addUnlessRegistered<TVLProjectWizard>(registry);
+    addUnlessRegistered<TQDEEResults>(registry, {.navigable = Navigable::Exactly});
+    addUnlessRegistered<TVLProjectWizard>(registry, {.navigable = Navigable::Exactly});
     addUnlessRegistered<TVLProject>(registry);
-    addUnlessRegistered<TVLBuildingPart>(registry);
+    addUnlessRegistered<TVLBuildingPart>(registry, {.navigable = Navigable::Exactly});
 }
 
 #include "LaterClasses.moc"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../app/InstalledProgram.h"
+#include "BindingFaults.h"
 #include "ProgramClasses.h"
 #include "TFrameWelcome.h"
 #include "OnScreen.h"
@@ -38,9 +39,10 @@ inline QStringList &loggedProblems()
     return problems;
 }
 
-inline void recordProblems(QtMsgType type, const QMessageLogContext &, const QString &message)
+inline void recordProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     fprintf(stderr, "%s\n", qPrintable(message));
+    failOnBindingFault(context, message);
     // The offscreen platform cannot raise a popup menu or let it grab the keyboard: notes of the test's
     // display, not of the program.
     if (message.startsWith(QLatin1String("This plugin does not support")))
@@ -428,6 +430,15 @@ protected:
                     .arg(text, w->objectName())
                     .toStdString();
         return {};
+    }
+    // Each node of the tree picked with the mouse and each tab of its page shown.
+    void walkEveryPage()
+    {
+        for (QTreeWidgetItem *item : nodesOf(tree())) {
+            QWidget *page = pick(item);
+            if (page)
+                onscreen::everyTab(page, [](const QString &) { settle(); });
+        }
     }
     // Picks every node of the tree on show and checks the page each shows.
     void walkEveryNode()

@@ -605,6 +605,21 @@ TEST_F(ConsultantPath, AMeetingRoomProfilePickedWithTheMouseIsTheZonesProfileInI
     ASSERT_NE(shownName, nullptr);
     EXPECT_TRUE(shownName->text().contains(QStringLiteral("Besprechung"))) << shownName->text().toStdString();
 
+    // Opened again, the window stands on the zone's profile; closed without a choice (the title bar's
+    // close button), the zone keeps it.
+    onscreen::whenShown(
+        [](QWidget *window) { return window->objectName() == QLatin1String("FormQDProfileAdministration"); },
+        [&](QWidget *window) {
+            auto *list = window->findChild<QTableWidget *>(QStringLiteral("AdvStringGrid_Profiles"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_GE(list->currentRow(), 0);
+            EXPECT_EQ(list->item(list->currentRow(), 1)->text(), picked);
+            window->close();
+        },
+        [&] { onscreen::click(choose); }, "the profile window again");
+    EXPECT_EQ(zones->zones().first()->GetaProfileID(), profile);
+    EXPECT_TRUE(shownName->text().contains(QStringLiteral("Besprechung"))) << shownName->text().toStdString();
+
     ASSERT_NO_FATAL_FAILURE(calculate());
     page = pick(QString::fromUtf8("Übersicht"));
     ASSERT_NE(page, nullptr);

@@ -3,7 +3,10 @@
 #include "ProgramSettings.h"
 #include "StartPageChecks.h"
 
+#include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -63,6 +66,63 @@ TEST_F(AssembledProgram, TheStartPageAndTheInfoAreaKeepTheirTextsAtCommonScreenS
         settle();
         const IniFile docks(m_folders.dockSettingsFile());
         EXPECT_EQ(docks.iReadInteger(QStringLiteral("DockPanels"), QStringLiteral("Right"), 0), preset.right);
+    }
+}
+
+// The window as the start places it lies inside its screen's free area with its title bar and frame, its
+// status line above the screen's edge: on a first start on the large screen, and on the small screen where
+// an earlier version kept a window as large as the whole screen. Maximised it fits there too.
+TEST_F(AssembledProgram, TheWindowOpensInsideItsScreenWithItsFrame)
+{
+    struct Case
+    {
+        QSize screen;
+        QRect kept;   // the place and size the settings keep; none: a first start
+    };
+    const Case cases[] = {{QSize(1600, 1000), QRect()}, {QSize(1280, 800), QRect(1600, 0, 1280, 800)}};
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(m_folders.mainSettingsFile()).path()));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.screen.width()).arg(c.screen.height()).toStdString());
+        QScreen *screen = nullptr;
+        for (QScreen *each : QGuiApplication::screens())
+            if (each->size() == c.screen)
+                screen = each;
+        ASSERT_NE(screen, nullptr);
+        if (c.kept.isValid()) {
+            IniFile ini(m_folders.mainSettingsFile());
+            ini.pWriteInteger(QStringLiteral("Main"), QStringLiteral("Left"), c.kept.left());
+            ini.pWriteInteger(QStringLiteral("Main"), QStringLiteral("Top"), c.kept.top());
+            ini.pWriteInteger(QStringLiteral("Main"), QStringLiteral("Width"), c.kept.width());
+            ini.pWriteInteger(QStringLiteral("Main"), QStringLiteral("Height"), c.kept.height());
+            ASSERT_TRUE(ini.bUpdateFile());
+        }
+        ASSERT_TRUE(createWindow(makeProgramHooks()));
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        settle();
+        ASSERT_EQ(m_window->screen(), screen);
+        const QRect free = screen->availableGeometry();
+        const auto inside = [&](const char *how) {
+            const QRect frame = m_window->frameGeometry();
+            EXPECT_TRUE(free.contains(frame)) << how << ": " << frame.x() << "," << frame.y() << " " << frame.width()
+                                              << " x " << frame.height();
+            const QStatusBar *status = m_window->statusBar();
+            const QRect line(status->mapToGlobal(QPoint(0, 0)), status->size());
+            EXPECT_TRUE(status->isVisible() && free.contains(line)) << how << ": the status line ends at " << line.bottom();
+        };
+        inside("as started");
+        // Not a small window in a corner: it fills the screen but for the frame.
+        EXPECT_GE(m_window->frameGeometry().width(), free.width() - 40);
+        EXPECT_GE(m_window->frameGeometry().height(), free.height() - 60);
+        m_window->showMaximized();
+        settle();
+        inside("maximised");
+        EXPECT_LE(m_window->minimumSizeHint().height() + m_window->windowHandle()->frameMargins().top()
+                      + m_window->windowHandle()->frameMargins().bottom(),
+                  free.height());
+        m_window->close();
+        m_window.reset();
+        settle();
     }
 }
 

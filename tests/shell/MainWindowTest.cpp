@@ -58,6 +58,25 @@ protected:
     ScriptedDialogs m_dialogs;
 };
 
+namespace {
+
+// The frame the style draws around a window, standing for the window manager's until the window shows.
+QMargins styleFrameOf(const QWidget &window)
+{
+    const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QMargins(border, title + border, border, border);
+}
+
+// A window filling the free area with its frame, never below the window's minimum.
+QSize expectedSize(QSize free, QMargins frame)
+{
+    const QSize inside = free.shrunkBy(frame);
+    return {qMax(inside.width(), TFormmZuzAre::MinimumWidth), qMax(inside.height(), TFormmZuzAre::MinimumHeight)};
+}
+
+} // namespace
+
 TEST_F(MainWindow, StartsAndClosesKeepingPositionSizeAndDockLayout)
 {
     auto window = oCreate();
@@ -87,10 +106,13 @@ TEST_F(MainWindow, WithoutSettingsTheWindowFillsTheScreenAtTheOrigin)
 {
     auto window = oCreate();
     ASSERT_TRUE(window->bCreate());
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_EQ(window->geometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(window->width(), qMax(screen.width(), TFormmZuzAre::MinimumWidth));
-    EXPECT_EQ(window->height(), qMax(screen.height(), TFormmZuzAre::MinimumHeight));
+    // The window and its frame (the style's, until the window manager's is known) fill the screen's free area
+    // from its left edge.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame = styleFrameOf(*window);
+    EXPECT_TRUE(free.contains(window->geometry().topLeft())) << window->geometry().x() << "," << window->geometry().y();
+    EXPECT_LE(window->geometry().left() - frame.left(), free.left());
+    EXPECT_EQ(window->size(), expectedSize(free.size(), frame));
     EXPECT_EQ(window->minimumSize(), QSize(1000, 705));
     EXPECT_EQ(window->iStyle(), 0);
     EXPECT_TRUE(window->recentFiles().isEmpty());
@@ -429,9 +451,7 @@ TEST_F(MainWindow, StartPageTextsAreNotCutAtTheDefaultSize)
     auto *welcome = window->findChild<TFrameWelcome *>();
     ASSERT_NE(welcome, nullptr);
     ASSERT_TRUE(welcome->isVisible());
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_EQ(window->size(), QSize(qMax(screen.width(), TFormmZuzAre::MinimumWidth),
-                                    qMax(screen.height(), TFormmZuzAre::MinimumHeight)));
+    EXPECT_EQ(window->size(), expectedSize(QGuiApplication::primaryScreen()->availableGeometry().size(), styleFrameOf(*window)));
 
     auto *news = welcome->findChild<QTreeWidget *>(QStringLiteral("VirtualStringTree_RSS"));
     ASSERT_NE(news, nullptr);

@@ -1,8 +1,22 @@
+#include "BindingFaults.h"
 #include "ClassRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+namespace {
+
+QtMessageHandler g_logged = nullptr;
+
+void checkLogged(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    failOnBindingFault(context, message);
+    if (g_logged)
+        g_logged(type, context, message);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -12,6 +26,7 @@ int main(int argc, char **argv)
     // Like the program, the test programs register the framework's classes first; a test program of a
     // library registers that library's classes in its own set-up.
     registerFrameworkClasses(ClassRegistry::instance());
+    g_logged = qInstallMessageHandler(checkLogged);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -18,7 +18,10 @@ ClassFacts facts(NodePathRule path, const char *adapter = "")
 
 void registerResidentialClasses(ClassRegistry &registry)
 {
-    registry.add<TKXWBGeometry>(facts({S::WithVariant, "Z,Geometry"}, "TKXWBBAGeometry"));
+    // The geometry gets a navigation node below its zone (or the building standing for it).
+    ClassFacts geometry = facts({S::WithVariant, "Z,Geometry"}, "TKXWBBAGeometry");
+    geometry.navigable = Navigable::Exactly;
+    registry.add<TKXWBGeometry>(geometry);
     registry.add<TKXWBBuildingWalls>(facts({S::Late, "P,BuildingWalls", M::Exact, true}));
     registry.add<TKXWBBuildingRoofs>(facts({S::Late, "P,BuildingRoofs", M::Exact, true}));
     // The base of walls, roof faces and windows makes no objects of its own.

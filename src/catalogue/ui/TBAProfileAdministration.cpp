@@ -49,7 +49,8 @@ TQDKernelProfile *TBAProfileAdministration::oSelect(bool certificationMode)
     auto *form = dynamic_cast<TFormQDProfileAdministration *>(oGetForm());
     if (!form)
         return nullptr;
-    form->pSetSelection(certificationMode);
+    form->pSetSelection(certificationMode, m_current);
+    m_current.clear();
     const int result = TKXBAFormObject::iShowGUI();
     if (result == KXModalResult::Ok)
         m_selected = form->oGetChosenProfile();

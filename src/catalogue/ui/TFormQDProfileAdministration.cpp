@@ -372,9 +372,10 @@ TQDProfileAdministration *TFormQDProfileAdministration::oGetAdministration() con
                : nullptr;
 }
 
-void TFormQDProfileAdministration::pSetSelection(bool certificationMode)
+void TFormQDProfileAdministration::pSetSelection(bool certificationMode, const QString &current)
 {
     m_selection = certificationMode;
+    m_current = current;
     for (QObject *accept : {static_cast<QObject *>(findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"))),
                             static_cast<QObject *>(findChild<QAction *>(QStringLiteral("mnItem_Accept")))})
         if (accept)
@@ -384,6 +385,18 @@ void TFormQDProfileAdministration::pSetSelection(bool certificationMode)
 
 void TFormQDProfileAdministration::pLoadFromObject()
 {
+    // A choice opens on the profile the zone has, in the list that holds it: a quick "Übernehmen" keeps it.
+    if (!m_current.isEmpty())
+        for (const Source source : {Standard, Certificate, Consulting}) {
+            if (!m_sourceActions[source]->isEnabled())
+                continue;
+            pChooseSource(source);
+            for (int row = 0; row < m_grid->rowCount(); ++row)
+                if (m_grid->item(row, 1)->text() == m_current) {
+                    pSelectRow(row);
+                    return;
+                }
+        }
     pChooseSource(Standard);
 }
 

@@ -32,7 +32,8 @@ public:
 
     TQDProfileAdministration *oGetAdministration() const;
     // Opened for choosing: accept is offered; in certificate mode the own consulting profiles are not.
-    void pSetSelection(bool certificationMode);
+    // The window offers the choice; the profile named `current` (the one the zone has) is shown first.
+    void pSetSelection(bool certificationMode, const QString &current = {});
     TQDKernelProfile *oGetChosenProfile() const { return m_chosen.data(); }
 
     void pChooseSource(Source source);
@@ -76,6 +77,7 @@ private:
     bool m_editing = false;
     bool m_changed = false;
     Source m_source = Standard;
+    QString m_current;
     QPointer<TQDKernelProfile> m_profile;
     QPointer<TQDKernelProfile> m_chosen;
     PageBinder m_binder;

@@ -1,10 +1,14 @@
 #include "KeepCellsWhole.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace PageHelpers {
 
@@ -25,7 +29,8 @@ void pWidenLater(QAbstractItemView *list, QHeaderView *columns)
             for (int column = 0; column < columns->count(); ++column) {
                 if (columns->isSectionHidden(column))
                     continue;
-                const int needed = list->sizeHintForColumn(column);
+                const auto *table = qobject_cast<const QTableView *>(list.data());
+                const int needed = table ? iCellsWidth(table, column) : list->sizeHintForColumn(column);
                 if (columns->sectionSize(column) < needed)
                     columns->resizeSection(column, needed);
             }
@@ -52,6 +57,23 @@ void pFollow(QAbstractItemView *list, QHeaderView *columns)
 }
 
 } // namespace
+
+int iCellsWidth(const QTableView *list, int column)
+{
+    const QAbstractItemModel *model = list->model();
+    if (!model)
+        return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
+        if (QAbstractItemDelegate *delegate = list->itemDelegateForIndex(index))
+            widest = std::max(widest, delegate->sizeHint(option, index).width());
+    }
+    return widest > 0 && list->showGrid() ? widest + 1 : widest;
+}
 
 void pKeepCellsWhole(QTableView *list)
 {

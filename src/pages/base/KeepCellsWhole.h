@@ -11,4 +11,8 @@ namespace PageHelpers {
 void pKeepCellsWhole(QTableView *list);
 void pKeepCellsWhole(QTreeView *list);
 
+// The width the widest cell of a table's column needs as its delegate paints it, with the grid line; every
+// row counts, also those scrolled out of sight.
+int iCellsWidth(const QTableView *list, int column);
+
 } // namespace PageHelpers

@@ -16,14 +16,18 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTimeZone>
 #include <QValidator>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcPageBinding, "kx.pages.binding")
 
 namespace {
 
@@ -51,12 +55,14 @@ struct BoundProperty
     bool nested = false;
 };
 
-BoundProperty resolve(QObject *object, const char *path)
+BoundProperty resolve(QObject *object, const char *path, bool *brokenLink = nullptr)
 {
     const QList<QByteArray> parts = QByteArray(path).split('.');
     QObject *target = object;
     for (qsizetype i = 0; target && i + 1 < parts.size(); ++i) {
         const QMetaProperty link = propertyOf(target, parts.at(i).constData());
+        if (!link.isValid() && brokenLink)
+            *brokenLink = true;
         target = link.isValid() ? link.read(target).value<QObject *>() : nullptr;
     }
     if (!target)
@@ -170,12 +176,45 @@ void PageBinder::load(TKXObject *object, std::span<const PageBinding> table)
         Bound bound;
         bound.binding = binding;
         bound.control = PageComponents::find<QWidget>(m_root, QLatin1String(binding.control));
-        if (!bound.control)
+        if (!bound.control) {
+            reportFault(binding, "the page has no control of that name");
             continue;
+        }
+        checkProperty(binding);
         connectControl(bound);
         m_bound.append(bound);
     }
     reload();
+}
+
+void PageBinder::checkProperty(const PageBinding &binding) const
+{
+    if (!m_object)
+        return;
+    bool brokenLink = false;
+    const BoundProperty bp = resolve(m_object, binding.property, &brokenLink);
+    // A link that holds no object now (monthly values not yet made) is the object's state, not the row's.
+    if (brokenLink)
+        reportFault(binding, "a link of the path is no property of the object");
+    else if (bp.target && !bp.property.isValid())
+        reportFault(binding, "the object has no property of that name");
+    else if (bp.target && !bp.property.isWritable() && binding.when != WriteOn::Never)
+        reportFault(binding, "the property cannot be written (a row that only shows it says WriteOn::Never)");
+}
+
+void PageBinder::reportFault(const PageBinding &binding, const char *fault) const
+{
+    const QString page = QString::fromLatin1(m_root ? m_root->metaObject()->className() : "?");
+    const QString object = QString::fromLatin1(m_object ? m_object->metaObject()->className() : "-");
+    const QString key = page + QLatin1Char('|') + object + QLatin1Char('|') + QLatin1String(binding.control)
+                        + QLatin1Char('|') + QLatin1String(binding.property);
+    // Once per page, object class and row: a page loads its table for every object it shows.
+    static QSet<QString> reported;
+    if (reported.contains(key))
+        return;
+    reported.insert(key);
+    qCWarning(lcPageBinding).noquote() << page << "binds" << binding.control << "to" << object << binding.property
+                                   << "but" << fault;
 }
 
 void PageBinder::reload()
@@ -358,7 +397,7 @@ void PageBinder::write(Bound &bound, bool leaving)
     bound.dirty = false;
     QWidget *control = bound.control;
     TKXObject *object = m_object;
-    if (!control || !object)
+    if (!control || !object || bound.binding.when == WriteOn::Never)
         return;
     const BoundProperty bp = resolve(object, bound.binding.property);
     const QMetaProperty p = bp.property;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,9 @@
 class QWidget;
 class TKXObject;
 
+// Where a binding row that binds nothing, or a line without a row, is logged ("kx.pages.binding").
+Q_DECLARE_LOGGING_CATEGORY(lcPageBinding)
+
 // When a bound control writes its value into the object.
 enum class WriteOn : quint8 {
     Exit,     // when the user leaves the control (and on commit)
@@ -19,6 +23,7 @@ enum class WriteOn : quint8 {
     Leave,    // when the user leaves the control, even a check box or a drop-down list: there the click is
               // not yet the edit, so the page can show what the choice would mean while the object keeps
               // its values (a setter that clears dependent values runs only once the choice stands)
+    Never,    // never: the control shows a value the object derives (a sum, a size the kernel gives back)
 };
 
 // One line of a page's binding table: the component name of a control and the published property it
@@ -31,6 +36,13 @@ enum class WriteOn : quint8 {
 // its first item and false on its second, an integer is the number of its item.
 // A single radio button with a value (standsFor) is one button of a pair or set that shares a property: it
 // is checked exactly when the property holds its value, and clicking it writes that value.
+// A row describes its line as well: the caption (German) and the unit a page's line shows beside the
+// control (PageHelpers::pAddLine builds the line from the row). The caption's label is named "Label_" and
+// the control's name, under which the language holds the caption's translation; the unit's "Unit_" and the
+// control's name. A control without a line of its own (a check box, a month of a row) has neither.
+// A row binds or says why not: a control the page lacks, or a property the object lacks or cannot write
+// (outside WriteOn::Never), is logged as a fault of the page ("kx.pages.binding"), never skipped silently:
+// the field would show nothing and keep nothing the user types. The test programs fail on such a fault.
 struct PageBinding
 {
     const char *control;
@@ -38,6 +50,8 @@ struct PageBinding
     int decimals = -1;
     WriteOn when = WriteOn::Exit;
     int standsFor = -1;
+    const char *caption = nullptr;
+    const char *unit = nullptr;
 };
 
 // Memos (plain-text edits) are bound like edits and write when left. A date edit bound to a date-time
@@ -108,6 +122,9 @@ private:
         bool rejected = false;
     };
 
+    // A row that binds nothing, logged once per page and row.
+    void reportFault(const PageBinding &binding, const char *fault) const;
+    void checkProperty(const PageBinding &binding) const;
     void connectControl(Bound &bound);
     void loadControl(Bound &bound);
     // Loads one control with the page's handlers and the binder's own silenced.

@@ -444,6 +444,24 @@ QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *co
     return oAddFieldLine(grid, grid->rowCount(), caption, control, unit);
 }
 
+const PageBinding *oRowOf(std::span<const PageBinding> table, const QString &control)
+{
+    for (const PageBinding &row : table)
+        if (control == QLatin1String(row.control))
+            return &row;
+    return nullptr;
+}
+
+QList<QWidget *> pAddLine(QGridLayout *grid, std::span<const PageBinding> table, QWidget *control)
+{
+    const PageBinding *row = oRowOf(table, control->objectName());
+    if (!row || !row->caption)
+        qCWarning(lcPageBinding).noquote() << "the line of" << control->objectName()
+                                          << (row ? "has no caption in its binding row" : "has no binding row");
+    return pAddLine(grid, row ? QString::fromUtf8(row->caption) : QString(), control,
+                    row ? QString::fromUtf8(row->unit) : QString());
+}
+
 namespace {
 
 // The width a field needs to show the text whole: the text, the two pixels a line edit keeps beside it, its

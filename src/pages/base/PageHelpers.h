@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 class QAbstractItemView;
 class QAction;
@@ -24,6 +25,7 @@ class QToolButton;
 class QWidget;
 class TKXEnumObject;
 class TKXObject;
+struct PageBinding;
 
 // Combo-box and grid helpers shared by the pages and the tool windows.
 namespace PageHelpers {
@@ -113,6 +115,12 @@ QList<QWidget *> oAddFieldLine(QGridLayout *grid, int row, const QString &captio
                                const QString &unit = {});
 // The same line below the grid's last row.
 QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {});
+// The line of the control below the grid's last row, as the page's binding table describes it: the caption
+// and unit of the row that binds the control (found by its name). A control the table binds without a
+// caption is a fault of the table, logged as binding rows are; its line shows no caption.
+QList<QWidget *> pAddLine(QGridLayout *grid, std::span<const PageBinding> table, QWidget *control);
+// The row of the table that binds the control of that name; nil for none.
+const PageBinding *oRowOf(std::span<const PageBinding> table, const QString &control);
 // The number fields under the root never narrower than the widest figure they show: a squeezed row of groups
 // would otherwise cut their values ("0,8" for "0,80"). A field already kept wider (a name) stays as wide.
 void pKeepFiguresWhole(QWidget *root, const QString &widest = QStringLiteral("00000,00"));

@@ -142,7 +142,7 @@ void pBuild(QWidget *tab, QWidget *toolBar, const Look &look)
     layout->addStretch();
 }
 
-std::vector<PageBinding> bindings(std::span<const PageBinding> pageRows, WriteOn kinds)
+std::vector<PageBinding> bindings(std::span<const PageBinding> pageRows, bool perimeterBoxes, WriteOn kinds)
 {
     std::vector<PageBinding> rows(pageRows.begin(), pageRows.end());
     rows.insert(rows.end(), {
@@ -172,6 +172,8 @@ std::vector<PageBinding> bindings(std::span<const PageBinding> pageRows, WriteOn
         {"AdvEdit_nP_Basement", "nP_Basement", 2},
         {"AdvEdit_nw_Basement", "nw_Basement", 2},
     });
+    if (!perimeterBoxes)
+        std::erase_if(rows, [](const PageBinding &row) { return QByteArray(row.control).endsWith("_HasNoPerimeter"); });
     return rows;
 }
 

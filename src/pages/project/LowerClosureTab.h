@@ -29,9 +29,10 @@ struct Look
 // Fills the tab: the tool bar on top, below it the groups in a scroll area.
 void pBuild(QWidget *tab, QWidget *toolBar, const Look &look);
 
-// The page's own rows followed by the rows of the tab's controls (rows of controls a page does not have are
-// skipped by the binder); kinds: when a kind's check box writes.
-std::vector<PageBinding> bindings(std::span<const PageBinding> pageRows, WriteOn kinds = WriteOn::Exit);
+// The page's own rows followed by the rows of the tab's controls, the boxes "kein Perimeter vorhanden" only
+// where the page shows them (Look::perimeterBoxes); kinds: when a kind's check box writes.
+std::vector<PageBinding> bindings(std::span<const PageBinding> pageRows, bool perimeterBoxes,
+                                  WriteOn kinds = WriteOn::Exit);
 
 // Enables the fields of the ticked kinds and shows their values; an unticked kind shows 0, which is never
 // written. The edge insulation is open only on a floor on the ground.

@@ -1,6 +1,8 @@
 #include "TBAProje11Constructions.h"
 
+#include "ClassIdentity.h"
 #include "PageClassOf.h"
+#include "TQDLanguage.h"
 
 #include <QHeaderView>
 #include <QTabWidget>
@@ -28,7 +30,7 @@ void TBAProje11Constructions::OnNotify(TKXObject *sender, quint8 code)
 {
     TBAQDFormObject::OnNotify(sender, code);
     // The language object of any project tells its change this way.
-    if (sender && qstrcmp(sender->metaObject()->className(), "TQDLanguage") == 0 && oGetForm())
+    if (sender && bIsExactlyA<TQDLanguage>(sender) && oGetForm())
         pTranslate();
 }
 

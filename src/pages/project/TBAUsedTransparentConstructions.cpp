@@ -1,5 +1,6 @@
 #include "TBAUsedTransparentConstructions.h"
 
+#include "ClassIdentity.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "PageClassOf.h"
@@ -7,6 +8,7 @@
 #include "TKXBPWindow.h"
 #include "TQDBuildingContainer.h"
 #include "TQDConstructionsDB.h"
+#include "TQDLanguage.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -47,7 +49,7 @@ QString TBAUsedTransparentConstructions::strGetGUIName() const
 void TBAUsedTransparentConstructions::OnNotify(TKXObject *sender, quint8 code)
 {
     // The page keeps its captions when the language changes.
-    if (sender && qstrcmp(sender->metaObject()->className(), "TQDLanguage") == 0)
+    if (sender && bIsExactlyA<TQDLanguage>(sender))
         return;
     TKXBAFrameObject::OnNotify(sender, code);
 }

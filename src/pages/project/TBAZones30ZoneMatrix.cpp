@@ -1,6 +1,7 @@
 #include "TBAZones30ZoneMatrix.h"
 
 #include "PropertyValueText.h"
+#include "TurnedText.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 
@@ -67,10 +68,7 @@ public:
             return;
         painter->save();
         painter->setPen(m_page->headerTextColour());
-        painter->translate(option.rect.left(), option.rect.bottom() - 4);
-        painter->rotate(-90);
-        const QRect turned(0, 0, option.rect.height() - 8, option.rect.width());
-        painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+        kName.pDraw(painter, option.rect, index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
 
@@ -79,11 +77,11 @@ public:
     {
         if (index.row() != 0 || index.column() == 0)
             return QStyledItemDelegate::sizeHint(option, index);
-        const QFontMetrics metrics(option.font);
-        return {metrics.height(), metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 8};
+        return kName.size(QFontMetrics(option.font), index.data(Qt::DisplayRole).toString());
     }
 
 private:
+    static constexpr PageHelpers::TurnedText kName{4, 0};
     TFrameZones30ZoneMatrix *m_page;
 };
 

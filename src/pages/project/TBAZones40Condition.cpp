@@ -40,20 +40,27 @@ const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nThe
                                      "DBAdvEdit_nTheta_zul_Jul", "DBAdvEdit_nTheta_zul_Aug", "DBAdvEdit_nTheta_zul_Sep",
                                      "DBAdvEdit_nTheta_zul_Okt", "DBAdvEdit_nTheta_zul_Nov", "DBAdvEdit_nTheta_zul_Dez"};
 
-// The table of the page: control, property, decimals.
+// The table of the page: control, property, decimals; caption and unit of the lines built from it.
 const PageBinding kBindings[] = {
-    {"AdvEditaBezeichnung", "aName"},
-    {"AdvComboBox_enumCalculateC_wirk", "eCalculateCWirk"},
+    {.control = "AdvEditaBezeichnung", .property = "aName", .caption = "Zonenbezeichnung"},
+    {.control = "AdvComboBox_enumCalculateC_wirk", .property = "eCalculateCWirk", .caption = "Bauart"},
     {"AdvEdit_nCalculateC_wirk", "nCWirk", 2},
-    {"AdvComboBox_enumModeThermalBridge", "eModeThermalBridge"},
-    {"AdvEdit_nModeThermalBridge", "nThermalBridge", 2},
+    {.control = "AdvComboBox_enumModeThermalBridge", .property = "eModeThermalBridge",
+     .caption = "Art der Berücksichtigung von Wärmebrücken"},
+    {.control = "AdvEdit_nModeThermalBridge", .property = "nThermalBridge", .decimals = 2, .caption = "Delta U(WB)",
+     .unit = "[W/m²K]"},
     {"CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled", "bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled"},
-    {"AdvComboBox_enumConditioningByStaticSystems", "eConditioningByStaticSystems"},
-    {"AdvComboBox_enumAirConditioning", "eAirConditioning"},
-    {"AdvComboBox_enumTypeUnconditionedZone", "eUnconditionedZoneType"},
+    {.control = "AdvComboBox_enumConditioningByStaticSystems", .property = "eConditioningByStaticSystems",
+     .caption = "Konditionierung durch statische Systeme"},
+    {.control = "AdvComboBox_enumAirConditioning", .property = "eAirConditioning",
+     .caption = "Konditionierung durch RLT-Systeme"},
+    {.control = "AdvComboBox_enumTypeUnconditionedZone", .property = "eUnconditionedZoneType",
+     .caption = "Typ der thermisch nicht konditionierten Zone"},
     {"CheckBox_bEnableFxCalculation", "bEnableFxCalculation"},
-    {"AdvComboBox_enumOperationModeHeatingOperatingTimes", "eOperationMode"},
-    {"AdvComboBox_enumOperationModeHeatingNonOperatingTimes", "eOperationModeNonOperatingTimes"},
+    {.control = "AdvComboBox_enumOperationModeHeatingOperatingTimes", .property = "eOperationMode",
+     .caption = "Reduzierter Betrieb an Nutzungstagen"},
+    {.control = "AdvComboBox_enumOperationModeHeatingNonOperatingTimes", .property = "eOperationModeNonOperatingTimes",
+     .caption = "Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)"},
     {"CheckBox_bIndividualHolidays", "bIndividualHolidays"},
     {"DBAdvEdit_nTheta_zul_Jan", "oIndividualHolidays.nJan", 1},
     {"DBAdvEdit_nTheta_zul_Feb", "oIndividualHolidays.nFeb", 1},
@@ -67,13 +74,13 @@ const PageBinding kBindings[] = {
     {"DBAdvEdit_nTheta_zul_Okt", "oIndividualHolidays.nOct", 1},
     {"DBAdvEdit_nTheta_zul_Nov", "oIndividualHolidays.nNov", 1},
     {"DBAdvEdit_nTheta_zul_Dez", "oIndividualHolidays.nDec", 1},
-    {"AdvEdit_nA_NGF", "nA_NGF", 2},
-    {"AdvEdit_nA", "nA", 2},
+    {.control = "AdvEdit_nA_NGF", .property = "nA_NGF", .decimals = 2, .caption = "Nettogrundfläche", .unit = "[m²]"},
+    {.control = "AdvEdit_nA", .property = "nA", .decimals = 2, .caption = "Wärmeübertragende Hüllfläche", .unit = "[m²]"},
     {"CheckBox_bExactNettoVolume", "bExactNettoVolume"},
-    {"AdvEdit_nV_e", "nV_e", 2},
-    {"AdvEdit_nV", "nV", 2},
-    {"AdvEdit_in_G", "in_G"},
-    {"AdvEdit_nh_G", "nH_G", 2},
+    {.control = "AdvEdit_nV_e", .property = "nV_e", .decimals = 2, .caption = "Bruttovolumen", .unit = "[m³]"},
+    {.control = "AdvEdit_nV", .property = "nV", .decimals = 2, .caption = "Nettovolumen", .unit = "[m³]"},
+    {.control = "AdvEdit_in_G", .property = "in_G", .caption = "Anzahl der Geschosse", .unit = "[-]"},
+    {.control = "AdvEdit_nh_G", .property = "nH_G", .decimals = 2, .caption = "Geschosshöhe", .unit = "[m]"},
     // Tab "Nutzungsprofil": what the zone chooses of its profile.
     {"AdvComboBox_MinExternalAirFlow", "eMinExternalAirFlow"},
     {"AdvComboBox_OccupancyDensity", "eOccupancyDensity", -1, WriteOn::Change},
@@ -83,7 +90,7 @@ const PageBinding kBindings[] = {
 // The page's table with the rows of the lower building closure.
 const std::vector<PageBinding> &zoneBindings()
 {
-    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kBindings);
+    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kBindings, true);
     return table;
 }
 
@@ -235,34 +242,30 @@ void TFrameZones40Condition::buildConditionTab(QWidget *tab)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup(QStringLiteral("Allgemein"), grid);
-    addLine(grid, QStringLiteral("Zonenbezeichnung"), newEdit("AdvEditaBezeichnung"));
-    addLine(grid, QStringLiteral("Bauart"), newCombo("AdvComboBox_enumCalculateC_wirk"));
+    addLine(grid, kBindings, newEdit("AdvEditaBezeichnung"));
+    addLine(grid, kBindings, newCombo("AdvComboBox_enumCalculateC_wirk"));
     auto *unit = new QLabel(QStringLiteral("[Wh/m²K]"));
     unit->setObjectName(QStringLiteral("Label_EinheitCWirk"));
     addLine(grid, QStringLiteral("C(wirk)/A(NGF)"), newEdit("AdvEdit_nCalculateC_wirk"), {}, unit);
-    addLine(grid, QStringLiteral("Art der Berücksichtigung von Wärmebrücken"), newCombo("AdvComboBox_enumModeThermalBridge"));
-    addLine(grid, QStringLiteral("Delta U(WB)"), newEdit("AdvEdit_nModeThermalBridge"), QStringLiteral("[W/m²K]"));
+    addLine(grid, kBindings, newCombo("AdvComboBox_enumModeThermalBridge"));
+    addLine(grid, kBindings, newEdit("AdvEdit_nModeThermalBridge"));
     grid->addWidget(newCheck("CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
                              QStringLiteral("Einhaltung der Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2")),
                     grid->rowCount(), 0, 1, 3);
     layout->addWidget(general);
 
     QGroupBox *conditioning = newGroup(QStringLiteral("Konditionierung"), grid);
-    addLine(grid, QStringLiteral("Konditionierung durch statische Systeme"),
-            newCombo("AdvComboBox_enumConditioningByStaticSystems"));
-    addLine(grid, QStringLiteral("Konditionierung durch RLT-Systeme"), newCombo("AdvComboBox_enumAirConditioning"));
-    addLine(grid, QStringLiteral("Typ der thermisch nicht konditionierten Zone"),
-            newCombo("AdvComboBox_enumTypeUnconditionedZone"));
+    addLine(grid, kBindings, newCombo("AdvComboBox_enumConditioningByStaticSystems"));
+    addLine(grid, kBindings, newCombo("AdvComboBox_enumAirConditioning"));
+    addLine(grid, kBindings, newCombo("AdvComboBox_enumTypeUnconditionedZone"));
     grid->addWidget(newCheck("CheckBox_bEnableFxCalculation",
                              QStringLiteral("Berechnung im Heizfall mit Temperaturkorrekturfaktoren")),
                     grid->rowCount(), 0, 1, 3);
     layout->addWidget(conditioning);
 
     QGroupBox *days = newGroup(QStringLiteral("Nutzungstage"), grid);
-    addLine(grid, QStringLiteral("Reduzierter Betrieb an Nutzungstagen"),
-            newCombo("AdvComboBox_enumOperationModeHeatingOperatingTimes"));
-    addLine(grid, QStringLiteral("Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)"),
-            newCombo("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"));
+    addLine(grid, kBindings, newCombo("AdvComboBox_enumOperationModeHeatingOperatingTimes"));
+    addLine(grid, kBindings, newCombo("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"));
     grid->addWidget(newCheck("CheckBox_bIndividualHolidays", QStringLiteral("Eingabe individueller Ferienzeiten [d/mth]")),
                     grid->rowCount(), 0, 1, 3);
     auto *months = new QGridLayout;
@@ -282,18 +285,15 @@ void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
     layout->addWidget(toolBar(tab, QStringLiteral("AdvToolBarButton_Post1"), QStringLiteral("AdvToolBarButton2")));
     QGridLayout *grid = nullptr;
     QGroupBox *areas = newGroup(QStringLiteral("Flächen"), grid);
-    addLine(grid, QStringLiteral("Nettogrundfläche"), newEdit("AdvEdit_nA_NGF"), QStringLiteral("[m²]"),
-            newCalculatorButton("SpeedButton_AreaCalculatorWindow"));
-    addLine(grid, QStringLiteral("Wärmeübertragende Hüllfläche"), newEdit("AdvEdit_nA"), QStringLiteral("[m²]"));
+    addLine(grid, kBindings, newEdit("AdvEdit_nA_NGF"), newCalculatorButton("SpeedButton_AreaCalculatorWindow"));
+    addLine(grid, kBindings, newEdit("AdvEdit_nA"));
     layout->addWidget(areas);
     QGroupBox *volumes = newGroup(QStringLiteral("Volumina"), grid);
     grid->addWidget(newCheck("CheckBox_bExactNettoVolume", QStringLiteral("genaue Nettovolumeneingabe")), 0, 0, 1, 3);
-    addLine(grid, QStringLiteral("Bruttovolumen"), newEdit("AdvEdit_nV_e"), QStringLiteral("[m³]"),
-            newCalculatorButton("SpeedButton_BruttoVolumeCalculator"));
-    addLine(grid, QStringLiteral("Nettovolumen"), newEdit("AdvEdit_nV"), QStringLiteral("[m³]"),
-            newCalculatorButton("SpeedButton_NettoVolumeCalculator"));
-    addLine(grid, QStringLiteral("Anzahl der Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
-    addLine(grid, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    addLine(grid, kBindings, newEdit("AdvEdit_nV_e"), newCalculatorButton("SpeedButton_BruttoVolumeCalculator"));
+    addLine(grid, kBindings, newEdit("AdvEdit_nV"), newCalculatorButton("SpeedButton_NettoVolumeCalculator"));
+    addLine(grid, kBindings, newEdit("AdvEdit_in_G"));
+    addLine(grid, kBindings, newEdit("AdvEdit_nh_G"));
     layout->addWidget(volumes);
     layout->addStretch();
 }

@@ -47,6 +47,16 @@ inline void addLine(QGridLayout *grid, const QString &caption, QWidget *control,
         grid->addWidget(button, row, 3);
 }
 
+// The line of the control as the page's binding table describes it (caption and unit of its row), with the
+// calculator's button, when given, behind the unit.
+inline void addLine(QGridLayout *grid, std::span<const PageBinding> table, QWidget *control, QWidget *button = nullptr)
+{
+    const int row = grid->rowCount();
+    PageHelpers::pAddLine(grid, table, control);
+    if (button)
+        grid->addWidget(button, row, 3);
+}
+
 inline void enable(QWidget *control, bool on)
 {
     if (control)

@@ -333,7 +333,9 @@ void TFrameZones40Condition::pDemandLabels()
     auto *basis = control<QComboBox>("AdvComboBox_enumDemandBasedOn");
     const int kind = demand ? int(demand->GeteApproxDHWDemand()) : -1;
     const MultiplierCaption caption = multiplierCaption(kind, basis->currentIndex() < 0 ? -1 : basis->currentData().toInt());
-    control<QLabel>("Label_Multiplikator")->setText(caption.label);
+    // Kinds without a caption of their own keep the field's general one: a figure without a caption says
+    // nothing about what it counts.
+    control<QLabel>("Label_Multiplikator")->setText(caption.label.isEmpty() ? QStringLiteral("Multiplikator") : caption.label);
     control<QLabel>("Label_EinheitMultiplikator")->setText(caption.unit);
     m_demandBinder->reload(control<QLineEdit>("AdvEdit_nDemandMultiplier"));
 }

@@ -42,7 +42,7 @@ const PageBinding kOpaqueBindings[] = {
     {"CheckBox_bCalculateWithFx", "bCalcFx"},
     {"AdvEdit_nL_s", "nL_s", 2},
     {"AdvComboBox_eAlpha", "eSurfaceAlpha"},
-    {"AdvEdit_nAlpha", "nAlpha", 2},
+    {"AdvEdit_nAlpha", "nAlpha", 2, WriteOn::Never},
     {"AdvEdit_nUWert", "nUWert", 2},
     {"AdvComboBox_eInclines", "eInclines"},
     {"AdvComboBox_eOrientations", "eOrientation"},
@@ -126,6 +126,12 @@ void TFrameZones41ConstructionElements::buildOpaqueTabs()
     QGridLayout *grid = oGetTabGrid(control<QWidget>("AdvOfficePage_OpakAllgemein"));
     addInput(grid, "AdvEdit_aNameOpak", new QLineEdit, QStringLiteral("Bezeichnung Bauteil"));
     addInput(grid, "AdvComboBox_ConstructionType", new QComboBox, QStringLiteral("Gewerk oder Bauteiltyp"));
+    // What every element has comes first: the lines the type rules leave out keep their places below it, so
+    // U-value and area stand under the type in any element pane, not below a gap of empty lines.
+    addInput(grid, "AdvEdit_nUWert", new QLineEdit, QStringLiteral("U-Wert"), QStringLiteral("[W/m²K]"));
+    addInput(grid, "AdvEdit_nArea", new QLineEdit, QStringLiteral("Fläche"), QStringLiteral("[m²]"));
+    addInput(grid, "AdvComboBox_eInclines", new QComboBox, QStringLiteral("Neigung"), QStringLiteral("[°]"));
+    addInput(grid, "AdvComboBox_eOrientations", new QComboBox, QStringLiteral("Ausrichtung"));
     addInput(grid, "AdvComboBox_Zone", new QComboBox, QStringLiteral("angrenzende Zone"));
     addInput(grid, "AdvComboBox_Domain", new QComboBox, QStringLiteral("angrenzender Bereich"));
     addInput(grid, "AdvEdit_nFx", display(new QLineEdit), QStringLiteral("Temperaturkorr.-faktor Fx"));
@@ -134,10 +140,6 @@ void TFrameZones41ConstructionElements::buildOpaqueTabs()
     addInput(grid, "AdvEdit_nL_s", display(new QLineEdit), QStringLiteral("Stationärer Leitwert [W/K]"));
     addInput(grid, "AdvComboBox_eAlpha", new QComboBox, QStringLiteral("Oberfläche"));
     addInput(grid, "AdvEdit_nAlpha", display(new QLineEdit), QStringLiteral("Strahlungsabsorptionskoef."));
-    addInput(grid, "AdvEdit_nUWert", new QLineEdit, QStringLiteral("U-Wert"), QStringLiteral("[W/m²K]"));
-    addInput(grid, "AdvComboBox_eInclines", new QComboBox, QStringLiteral("Neigung"), QStringLiteral("[°]"));
-    addInput(grid, "AdvComboBox_eOrientations", new QComboBox, QStringLiteral("Ausrichtung"));
-    addInput(grid, "AdvEdit_nArea", new QLineEdit, QStringLiteral("Fläche"), QStringLiteral("[m²]"));
 
     grid = oGetTabGrid(control<QWidget>("AdvOfficePage_OpakWB"));
     addInput(grid, "CheckBox_bThermalBridgePreferences", new QCheckBox,

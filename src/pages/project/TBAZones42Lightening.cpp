@@ -40,44 +40,67 @@ using PageHelpers::newGroup;
 
 // The selected domain: numbers with two decimals. Area and share go through the domain's area rule.
 const PageBinding kDomainBindings[] = {
-    {"AdvEdit_aBezeichnungArbeitszone", "aName"},
-    {"AdvComboBox_enumOperationMode", "eOperationMode"},
-    {"AdvEdit_nmu_L", "nmu_L", 2},
+    {.control = "AdvEdit_aBezeichnungArbeitszone", .property = "aName", .caption = "Bezeichnung Beleuchtungszone"},
+    {.control = "AdvComboBox_enumOperationMode", .property = "eOperationMode", .caption = "Berechnungsmodus"},
+    {.control = "AdvEdit_nmu_L", .property = "nmu_L", .decimals = 2, .caption = "Raumbelastungsgrad", .unit = "[-]"},
     {"CheckBox_bCalcLighteningUnconditionedZone", "bCalcLighteningUnconditionedZone"},
-    {"AdvEdit_nE_m", "nE_m", 2},
-    {"AdvEdit_nh_Ne", "nH_Ne", 2},
-    {"AdvEdit_nk_A", "nK_A", 2},
-    {"AdvEdit_nt_Tag", "nt_Tag", 2},
-    {"AdvEdit_nt_Nacht", "nt_Nacht", 2},
-    {"AdvEdit_nF_t_n", "nF_t_n", 2},
-    {"AdvEdit_nC_A_m", "nC_A_m", 2},
-    {"AdvComboBox_enumnk_R", "eRoomIndex"},
-    {"AdvEdit_nk_R", "nk_R", 2},
-    {"AdvEdit_nk_R_Obl", "nk_RRoofLight", 2},
-    {"AdvEdit_nh_R", "nh_R", 2},
-    {"AdvEdit_nh_Le", "nh_Le", 2},
-    {"AdvEdit_nb_R", "nb_R", 2},
-    {"AdvEdit_na_R", "na_R", 2},
-    {"AdvComboBox_enumDaylightDependingControl", "eDaylightDependingControl"},
-    {"AdvComboBox_enumPresenceControlType", "ePresenceControlType"},
+    {.control = "AdvEdit_nE_m", .property = "nE_m", .decimals = 2,
+        .caption = "Wartungswert der Beleuchtungsstärke", .unit = "[lx]"},
+    {.control = "AdvEdit_nh_Ne", .property = "nH_Ne", .decimals = 2, .caption = "Höhe der Nutzebene", .unit = "[m]"},
+    {.control = "AdvEdit_nk_A", .property = "nK_A", .decimals = 2,
+        .caption = "Minderungsfaktor Bereich der Sehaufgabe ", .unit = "[-]"},
+    {.control = "AdvEdit_nt_Tag", .property = "nt_Tag", .decimals = 2,
+        .caption = "Nutzungsstunden Tag pro Jahr", .unit = "[h]"},
+    {.control = "AdvEdit_nt_Nacht", .property = "nt_Nacht", .decimals = 2,
+        .caption = "Nutzungsstunden Nacht pro Jahr", .unit = "[h]"},
+    {.control = "AdvEdit_nF_t_n", .property = "nF_t_n", .decimals = 2,
+        .caption = "Teilbetriebsfaktor der Gebäudebetriebszeit", .unit = "[-]"},
+    {.control = "AdvEdit_nC_A_m", .property = "nC_A_m", .decimals = 2,
+        .caption = "relative Abwesenheit", .unit = "[-]"},
+    {.control = "AdvComboBox_enumnk_R", .property = "eRoomIndex", .caption = "Art der Berücksichtigung"},
+    {.control = "AdvEdit_nk_R", .property = "nk_R", .decimals = 2,
+        .caption = "Wert bei Kunstlichtberechnung", .unit = "[-]"},
+    {.control = "AdvEdit_nk_R_Obl", .property = "nk_RRoofLight", .decimals = 2,
+        .caption = "Wert bei Dachoberlichtern", .unit = "[-]"},
+    {.control = "AdvEdit_nh_R", .property = "nh_R", .decimals = 2,
+        .caption = "Höhe des Beleuchtungsbereiches", .unit = "[m]"},
+    {.control = "AdvEdit_nh_Le", .property = "nh_Le", .decimals = 2,
+        .caption = "Höhe der Leuchtenebene", .unit = "[m]"},
+    {.control = "AdvEdit_nb_R", .property = "nb_R", .decimals = 2,
+        .caption = "Breite des Beleuchtungsbereichs", .unit = "[m]"},
+    {.control = "AdvEdit_na_R", .property = "na_R", .decimals = 2,
+        .caption = "Tiefe des Beleuchtungsbereichs", .unit = "[m]"},
+    {.control = "AdvComboBox_enumDaylightDependingControl", .property = "eDaylightDependingControl",
+        .caption = "Art des tageslichtabhängigen Kontrollsystems"},
+    {.control = "AdvComboBox_enumPresenceControlType", .property = "ePresenceControlType",
+        .caption = "Präsenzerfassung"},
 };
 
 // The domain's first artificial-light system: numbers with two decimals, counts whole.
 const PageBinding kLightBindings[] = {
-    {"AdvEdit_aBezeichnungKunstlicht", "aName"},
-    {"AdvComboBox_enumArtificialLightingCalculationMode", "eArtificialCalculationMode", -1, WriteOn::Change},
-    {"AdvComboBox_enumLightingType", "eLightingType"},
-    {"AdvComboBox_eLamp", "eLamp"},
-    {"AdvEdit_netaLB", "nEtaLB", 2},
-    {"AdvEdit_netaS", "nEtaS", 2},
-    {"AdvEdit_nWF", "nWF", 2},
-    {"AdvEdit_np", "nP", 2},
-    {"AdvEdit_nPTypeLampMeassured", "nPTypeLampMeassured", 2},
-    {"AdvEdit_iCountTypeLampMeassured", "iCountTypeLampMeassured", 0},
-    {"AdvEdit_nPLamp", "nPLamp", 2},
-    {"AdvEdit_iCountLamp", "iCountLamp", 0},
-    {"AdvEdit_iCountTypeLamp", "iCountTypeLamp", 0},
-    {"AdvComboBox_enumLampReadingBallastType", "eLampReadingBallastType"},
+    {.control = "AdvEdit_aBezeichnungKunstlicht", .property = "aName", .caption = "Bezeichnung"},
+    {.control = "AdvComboBox_enumArtificialLightingCalculationMode", .property = "eArtificialCalculationMode",
+        .when = WriteOn::Change, .caption = "Berechnungsmodus"},
+    {.control = "AdvComboBox_enumLightingType", .property = "eLightingType", .caption = "Beleuchtungsart"},
+    {.control = "AdvComboBox_eLamp", .property = "eLamp", .caption = "Lampen und Leuchten"},
+    {.control = "AdvEdit_netaLB", .property = "nEtaLB", .decimals = 2,
+        .caption = "Betriebswirkungsgrad", .unit = "[-]"},
+    {.control = "AdvEdit_netaS", .property = "nEtaS", .decimals = 2,
+        .caption = "Systemlichtausbeute", .unit = "[lm/W]"},
+    {.control = "AdvEdit_nWF", .property = "nWF", .decimals = 2, .caption = "Wartungsfaktor", .unit = "[-]"},
+    {.control = "AdvEdit_np", .property = "nP", .decimals = 2, .caption = "installierte Leistung", .unit = "[W/m²]"},
+    {.control = "AdvEdit_nPTypeLampMeassured", .property = "nPTypeLampMeassured", .decimals = 2,
+        .caption = "gemessene Leistung einer Typleuchte", .unit = "[W]"},
+    {.control = "AdvEdit_iCountTypeLampMeassured", .property = "iCountTypeLampMeassured", .decimals = 0,
+        .caption = "Anzahl Typleuchten", .unit = "[-]"},
+    {.control = "AdvEdit_nPLamp", .property = "nPLamp", .decimals = 2,
+        .caption = "abgelesene Leistung einer Lampe", .unit = "[W]"},
+    {.control = "AdvEdit_iCountLamp", .property = "iCountLamp", .decimals = 0,
+        .caption = "Anzahl Lampen in einer Typleuchte", .unit = "[-]"},
+    {.control = "AdvEdit_iCountTypeLamp", .property = "iCountTypeLamp", .decimals = 0,
+        .caption = "Anzahl Typleuchten", .unit = "[-]"},
+    {.control = "AdvComboBox_enumLampReadingBallastType", .property = "eLampReadingBallastType",
+        .caption = "Art der Leuchte und des Vorschaltgerätes"},
     {"RadioButton_Simplified", "eArtificialLightingMode", -1, WriteOn::Click, 1},
     {"RadioButton_Parameterbased", "eArtificialLightingMode", -1, WriteOn::Click, 2},
 };
@@ -223,12 +246,12 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     tabLayout->addLayout(layout);
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_Allgemein", QStringLiteral("Allgemein"), grid);
-    pAddLine(grid, QStringLiteral("Bezeichnung Beleuchtungszone"), newEdit("AdvEdit_aBezeichnungArbeitszone"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_aBezeichnungArbeitszone"));
     pAddLine(grid, QStringLiteral("Fläche"), newEdit("AdvEdit_nAreaLightingDomain"), QStringLiteral("[m²]"));
     pAddLine(grid, QStringLiteral("Anteil an der Zonenfläche"), newEdit("AdvEdit_nPartZoneArea"), QStringLiteral("[%]"));
-    pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_enumOperationMode"));
+    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumOperationMode"));
     pAddLine(grid, QStringLiteral("Nutzungsprofil"), newCombo("AdvComboBox_DomainProfile"));
-    pAddLine(grid, QStringLiteral("Raumbelastungsgrad"), newEdit("AdvEdit_nmu_L"), QStringLiteral("[-]"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nmu_L"));
     layout->addWidget(general);
     // The operation mode is kept, but not offered.
     control<QComboBox>("AdvComboBox_enumOperationMode")->setVisible(false);
@@ -236,25 +259,31 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
         label->setVisible(false);
 
     QGroupBox *usage = newGroup("AdvGroupBox_Nutzungsdaten", QStringLiteral("Nutzungsdaten"), grid);
-    pAddLine(grid, QStringLiteral("Wartungswert der Beleuchtungsstärke"), newEdit("AdvEdit_nE_m"), QStringLiteral("[lx]"));
-    pAddLine(grid, QStringLiteral("Höhe der Nutzebene"), newEdit("AdvEdit_nh_Ne"), QStringLiteral("[m]"));
-    pAddLine(grid, QStringLiteral("Minderungsfaktor Bereich der Sehaufgabe "), newEdit("AdvEdit_nk_A"), QStringLiteral("[-]"));
-    pAddLine(grid, QStringLiteral("Nutzungsstunden Tag pro Jahr"), newEdit("AdvEdit_nt_Tag"), QStringLiteral("[h]"));
-    pAddLine(grid, QStringLiteral("Nutzungsstunden Nacht pro Jahr"), newEdit("AdvEdit_nt_Nacht"), QStringLiteral("[h]"));
-    pAddLine(grid, QStringLiteral("Teilbetriebsfaktor der Gebäudebetriebszeit"), newEdit("AdvEdit_nF_t_n"), QStringLiteral("[-]"));
-    pAddLine(grid, QStringLiteral("relative Abwesenheit"), newEdit("AdvEdit_nC_A_m"), QStringLiteral("[-]"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nE_m"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nh_Ne"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nk_A"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nt_Tag"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nt_Nacht"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nF_t_n"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nC_A_m"));
     usage->setEnabled(false);
     layout->addWidget(usage);
 
     QGroupBox *roomIndex = newGroup("AdvGroupBox_Raumindex", QStringLiteral("Raumindex"), grid);
-    pAddLine(grid, QStringLiteral("Art der Berücksichtigung"), newCombo("AdvComboBox_enumnk_R"));
-    pAddLine(grid, QStringLiteral("Wert bei Kunstlichtberechnung"), newEdit("AdvEdit_nk_R"), QStringLiteral("[-]"));
-    pAddLine(grid, QStringLiteral("Wert bei Dachoberlichtern"), newEdit("AdvEdit_nk_R_Obl"), QStringLiteral("[-]"));
-    pAddLine(grid, QStringLiteral("Höhe des Beleuchtungsbereiches"), newEdit("AdvEdit_nh_R"), QStringLiteral("[m]"));
-    pAddLine(grid, QStringLiteral("Höhe der Leuchtenebene"), newEdit("AdvEdit_nh_Le"), QStringLiteral("[m]"));
-    pAddLine(grid, QStringLiteral("Breite des Beleuchtungsbereichs"), newEdit("AdvEdit_nb_R"), QStringLiteral("[m]"));
-    pAddLine(grid, QStringLiteral("Tiefe des Beleuchtungsbereichs"), newEdit("AdvEdit_na_R"), QStringLiteral("[m]"));
+    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumnk_R"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nk_R"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nk_R_Obl"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nh_R"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nh_Le"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nb_R"));
+    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_na_R"));
     layout->addWidget(roomIndex);
+    // Its longest choice ("aus der Geometrie des Beleuchtungsbereichs") would widen the group past the right
+    // edge of the page: the field shows the usual ones, the opened list and the tooltip every one whole.
+    auto *roomIndexKind = control<QComboBox>("AdvComboBox_enumnk_R");
+    roomIndexKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    roomIndexKind->setMinimumContentsLength(22);
+    connect(roomIndexKind, &QComboBox::currentTextChanged, roomIndexKind, &QWidget::setToolTip);
     for (QGroupBox *group : {general, usage, roomIndex}) {
         PageHelpers::pKeepFiguresWhole(group);
         layout->setAlignment(group, Qt::AlignTop);
@@ -297,8 +326,8 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_KunstlichtAllgemein", QStringLiteral("Allgemein"), grid);
-    pAddLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aBezeichnungKunstlicht"));
-    pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_enumArtificialLightingCalculationMode"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_aBezeichnungKunstlicht"));
+    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_enumArtificialLightingCalculationMode"));
     pAddLine(grid, QStringLiteral("Relativer Flächenanteil"), newEdit("AdvEdit_nAverage"));
     layout->addWidget(general);
     // The relative share writes nothing: it stays out of sight.
@@ -312,11 +341,11 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
     auto *methodLayout = new QVBoxLayout(methods);
     methodLayout->setContentsMargins(0, 0, 0, 0);
     QGroupBox *din = newGroup(kMethodGroups[0], QStringLiteral("DIN 18599"), grid);
-    pAddLine(grid, QStringLiteral("Beleuchtungsart"), newCombo("AdvComboBox_enumLightingType"));
-    pAddLine(grid, QStringLiteral("Lampen und Leuchten"), newCombo("AdvComboBox_eLamp"));
-    pAddLine(grid, QStringLiteral("Betriebswirkungsgrad"), newEdit("AdvEdit_netaLB"), QStringLiteral("[-]"));
-    pAddLine(grid, QStringLiteral("Systemlichtausbeute"), newEdit("AdvEdit_netaS"), QStringLiteral("[lm/W]"));
-    pAddLine(grid, QStringLiteral("Wartungsfaktor"), newEdit("AdvEdit_nWF"), QStringLiteral("[-]"));
+    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_enumLightingType"));
+    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_eLamp"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_netaLB"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_netaS"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_nWF"));
     auto *parameterBased = PageHelpers::named<QRadioButton>("RadioButton_Parameterbased", din);
     parameterBased->setText(QStringLiteral("kennwertbasiert (vereinf. Wirkungsgradverfahren)"));
     auto *simplified = PageHelpers::named<QRadioButton>("RadioButton_Simplified", din);
@@ -325,18 +354,17 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
     grid->addWidget(simplified, grid->rowCount(), 0, 1, 3);
     methodLayout->addWidget(din);
     QGroupBox *planning = newGroup(kMethodGroups[1], QStringLiteral("Fachplanung  -  Bestandswert"), grid);
-    pAddLine(grid, QStringLiteral("installierte Leistung"), newEdit("AdvEdit_np"), QStringLiteral("[W/m²]"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_np"));
     methodLayout->addWidget(planning);
     QGroupBox *measured = newGroup(kMethodGroups[2], QStringLiteral("Leistungsmessung"), grid);
-    pAddLine(grid, QStringLiteral("gemessene Leistung einer Typleuchte"), newEdit("AdvEdit_nPTypeLampMeassured"),
-             QStringLiteral("[W]"));
-    pAddLine(grid, QStringLiteral("Anzahl Typleuchten"), newEdit("AdvEdit_iCountTypeLampMeassured"), QStringLiteral("[-]"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_nPTypeLampMeassured"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_iCountTypeLampMeassured"));
     methodLayout->addWidget(measured);
     QGroupBox *lamps = newGroup(kMethodGroups[3], QStringLiteral("Lampenleistung"), grid);
-    pAddLine(grid, QStringLiteral("abgelesene Leistung einer Lampe"), newEdit("AdvEdit_nPLamp"), QStringLiteral("[W]"));
-    pAddLine(grid, QStringLiteral("Anzahl Lampen in einer Typleuchte"), newEdit("AdvEdit_iCountLamp"), QStringLiteral("[-]"));
-    pAddLine(grid, QStringLiteral("Anzahl Typleuchten"), newEdit("AdvEdit_iCountTypeLamp"), QStringLiteral("[-]"));
-    pAddLine(grid, QStringLiteral("Art der Leuchte und des Vorschaltgerätes"), newCombo("AdvComboBox_enumLampReadingBallastType"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_nPLamp"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_iCountLamp"));
+    pAddLine(grid, kLightBindings, newEdit("AdvEdit_iCountTypeLamp"));
+    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_enumLampReadingBallastType"));
     methodLayout->addWidget(lamps);
     layout->addWidget(methods);
     layout->addStretch();
@@ -349,9 +377,8 @@ void TFrameZones42Lightening::buildControlTab(QWidget *)
                                        QStringLiteral("Beleuchtungskontrolle"));
     QGridLayout *grid = nullptr;
     QGroupBox *kind = newGroup("AdvGroupBox_Kontrollart", QStringLiteral("Kontrollart"), grid);
-    pAddLine(grid, QStringLiteral("Art des tageslichtabhängigen Kontrollsystems"),
-             newCombo("AdvComboBox_enumDaylightDependingControl"));
-    pAddLine(grid, QStringLiteral("Präsenzerfassung"), newCombo("AdvComboBox_enumPresenceControlType"));
+    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumDaylightDependingControl"));
+    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumPresenceControlType"));
     layout->addWidget(kind);
     layout->addStretch();
 }
@@ -431,6 +458,7 @@ void TFrameZones42Lightening::pPrepare()
             if (position < operation->count())
                 operation->removeItem(position);
         fillFromEnum(control<QComboBox>("AdvComboBox_enumnk_R"), enumerationOf(last, "oRoomIndex"));
+        PageHelpers::pAdjustComboDropWidth(control<QComboBox>("AdvComboBox_enumnk_R"));
         if (TQDLighteningArtificialLight *system = oFirstSystem(last)) {
             fillFromEnum(control<QComboBox>("AdvComboBox_enumLightingType"), enumerationOf(system, "oLightingType"));
             fillFromEnum(control<QComboBox>("AdvComboBox_eLamp"), enumerationOf(system, "oLamp"));

@@ -44,25 +44,38 @@ const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nThe
 
 // The table of the page: control, property, decimals. Numbers show two decimals.
 const PageBinding kBindings[] = {
-    {"DBAdvEdit_nVdot_a", "nVDot_a", 2},
-    {"DBAdvEdit_nn_nutz", "nN_Nutz", 2},
-    {"AdvComboBox_enumLocatedInBuilding", "eLocatedInBuilding"},
-    {"AdvComboBox_enumWind", "eWindShieldClass"},
+    {.control = "DBAdvEdit_nVdot_a", .property = "nVDot_a", .decimals = 2, .when = WriteOn::Never,
+        .caption = "Mindestaußenvolumenstrom gem. Nutzung", .unit = "[m³/(h*m²)]"},
+    {.control = "DBAdvEdit_nn_nutz", .property = "nN_Nutz", .decimals = 2, .when = WriteOn::Never,
+        .caption = "Nutzungsbedingter Außenluftwechsel", .unit = "[1/h]"},
+    {.control = "AdvComboBox_enumLocatedInBuilding", .property = "eLocatedInBuilding",
+        .caption = "Verbindung der Zone zur Außenluft"},
+    {.control = "AdvComboBox_enumWind", .property = "eWindShieldClass", .caption = "Windabschirmklasse des Gebäudes"},
     {"CheckBox_bMoreWind", "bMoreWind"},
     {"CheckBox_bAirTightnessMeasured", "bAirTightnessMeasured"},
-    {"AdvComboBox_enumAirTightness", "eAirTightness"},
-    {"DBAdvEdit_nn_50", "nN_50", 2},
+    {.control = "AdvComboBox_enumAirTightness", .property = "eAirTightness", .caption = "Einstufung Gebäudedichtheit"},
+    {.control = "DBAdvEdit_nn_50", .property = "nN_50", .decimals = 2,
+        .caption = "Gemessen bei 50 Pa Druckdifferenz ", .unit = "[1/h]"},
     {"CheckBox_bEnableAirExchange", "bAirExchange"},
-    {"DBAdvEdit_nVdot_z_ZUL", "nVDot_z_Zul", 2},
-    {"DBAdvEdit_nVdot_z_ABL", "nVDOT_z_Abl", 2},
-    {"AdvComboBox_enumVentilationType", "eGuiVentilationType"},
-    {"AdvComboBox_enumVolumeFlow", "eVolumeFlow"},
-    {"AdvComboBox_eCoverageVolumeFlow", "eCoverageVolumeFlow"},
+    {.control = "DBAdvEdit_nVdot_z_ZUL", .property = "nVDot_z_Zul", .decimals = 2,
+        .caption = "Zuluftvolumenstrom aus angr. Zone", .unit = "[m³/h]"},
+    {.control = "DBAdvEdit_nVdot_z_ABL", .property = "nVDOT_z_Abl", .decimals = 2,
+        .caption = "Abluftvolumenstrom in angr. Zone", .unit = "[m³/h]"},
+    {.control = "AdvComboBox_enumVentilationType", .property = "eGuiVentilationType",
+        .caption = "Art der mechanischen Belüftung"},
+    {.control = "AdvComboBox_enumVolumeFlow", .property = "eVolumeFlow",
+        .caption = "Regelung Zuluftvolumenstrom Anlage"},
+    {.control = "AdvComboBox_eCoverageVolumeFlow", .property = "eCoverageVolumeFlow",
+        .caption = "Deckung des hygienisch notwendigen Außenluftvolumenstrom"},
     {"CheckBox_bMechanicalVentilationSwitchedOffWhileNonOperatingTime", "bMechanicalVentilationSwitchedOffWhileNonOperatingTimes"},
-    {"AdvComboBox_enumTypeHumidification", "eTypeHumidification"},
-    {"AdvComboBox_enumHumidificationRequirement", "eHumidificationRequirement"},
-    {"AdvComboBox_enumYearMonth_ThetaZul", "eYearMonthSet_theta_Zul"},
-    {"DBAdvEdit_ntheta_ZUL_setpoint", "ntheta_ZUL_setpoint", 2},
+    {.control = "AdvComboBox_enumTypeHumidification", .property = "eTypeHumidification",
+        .caption = "Typ des Luftbefeuchtungssystems"},
+    {.control = "AdvComboBox_enumHumidificationRequirement", .property = "eHumidificationRequirement",
+        .caption = "Feuchteanforderungen in der Zone"},
+    {.control = "AdvComboBox_enumYearMonth_ThetaZul", .property = "eYearMonthSet_theta_Zul",
+        .caption = "verfügbare Daten"},
+    {.control = "DBAdvEdit_ntheta_ZUL_setpoint", .property = "ntheta_ZUL_setpoint", .decimals = 2,
+        .caption = "Jahreswert", .unit = "[°C]"},
     {"DBAdvEdit_nTheta_zul_Jan", "oTheta_Zul.nJan", 2},
     {"DBAdvEdit_nTheta_zul_Feb", "oTheta_Zul.nFeb", 2},
     {"DBAdvEdit_nTheta_zul_Mrz", "oTheta_Zul.nMar", 2},
@@ -75,11 +88,15 @@ const PageBinding kBindings[] = {
     {"DBAdvEdit_nTheta_zul_Okt", "oTheta_Zul.nOct", 2},
     {"DBAdvEdit_nTheta_zul_Nov", "oTheta_Zul.nNov", 2},
     {"DBAdvEdit_nTheta_zul_Dez", "oTheta_Zul.nDec", 2},
-    {"AdvComboBox_enumTypeHeatRecovery", "eTypeHeatRecovery"},
-    {"DBAdvEdit_nHeatRecoveryRate", "nHeatRecoveryRate", 2},
-    {"DBAdvEdit_ntheta_ZUL_So_Design", "nTheta_ZUL_So_Design", 2},
-    {"DBAdvEdit_ntheta_ZUL_Wi_Design", "nTheta_ZUL_Wi_Design", 2},
-    {"AdvComboBox_eAirTransportMode", "eAirTransportMode"},
+    {.control = "AdvComboBox_enumTypeHeatRecovery", .property = "eTypeHeatRecovery",
+        .caption = "Typ Wärmerückgewinnungssystem"},
+    {.control = "DBAdvEdit_nHeatRecoveryRate", .property = "nHeatRecoveryRate", .decimals = 2,
+        .caption = "Rückwärmzahl", .unit = "[%]"},
+    {.control = "DBAdvEdit_ntheta_ZUL_So_Design", .property = "nTheta_ZUL_So_Design", .decimals = 2,
+        .caption = "Sommer"},
+    {.control = "DBAdvEdit_ntheta_ZUL_Wi_Design", .property = "nTheta_ZUL_Wi_Design", .decimals = 2,
+        .caption = "Winter"},
+    {.control = "AdvComboBox_eAirTransportMode", .property = "eAirTransportMode", .caption = "Berechnungsmodus"},
     {"DBAdvEdit_nEta_ZUL", "nEta_ZUL", 2},
     {"DBAdvEdit_nEta_ABL", "nEta_ABL", 2},
     {"DBAdvEdit_nDelta_p_ac_ZUL", "nDelta_p_ac_ZUL", 2},
@@ -249,21 +266,19 @@ void TFrameZones44Ventilation::buildGeneralTab(QWidget *tab)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_General", QStringLiteral("Allgemein"), grid);
-    pAddLine(grid, QStringLiteral("Mindestaußenvolumenstrom gem. Nutzung"), newEdit("DBAdvEdit_nVdot_a"),
-            QStringLiteral("[m³/(h*m²)]"));
-    pAddLine(grid, QStringLiteral("Nutzungsbedingter Außenluftwechsel"), newEdit("DBAdvEdit_nn_nutz"),
-            QStringLiteral("[1/h]"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_nVdot_a"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_nn_nutz"));
     layout->addWidget(general);
 
     QGroupBox *window = newGroup("AdvGroupBox_WindowVentilation", QStringLiteral("Fensterlüftung"), grid);
-    pAddLine(grid, QStringLiteral("Verbindung der Zone zur Außenluft"), newCombo("AdvComboBox_enumLocatedInBuilding"));
-    pAddLine(grid, QStringLiteral("Windabschirmklasse des Gebäudes"), newCombo("AdvComboBox_enumWind"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumLocatedInBuilding"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumWind"));
     grid->addWidget(newCheck("CheckBox_bMoreWind", QStringLiteral("mehrere Fassaden dem Wind ausgesetzt")),
                     grid->rowCount(), 0, 1, 3);
     grid->addWidget(newCheck("CheckBox_bAirTightnessMeasured", QStringLiteral("Dichtheitsprüfung bereits erfolgt")),
                     grid->rowCount(), 0, 1, 3);
-    pAddLine(grid, QStringLiteral("Einstufung Gebäudedichtheit"), newCombo("AdvComboBox_enumAirTightness"));
-    pAddLine(grid, QStringLiteral("Gemessen bei 50 Pa Druckdifferenz "), newEdit("DBAdvEdit_nn_50"), QStringLiteral("[1/h]"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumAirTightness"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_nn_50"));
     layout->addWidget(window);
 
     QGroupBox *exchange = newGroup("AdvGroupBox_AirExchange", QStringLiteral("Luftaustausch"), grid);
@@ -271,8 +286,8 @@ void TFrameZones44Ventilation::buildGeneralTab(QWidget *tab)
                              QStringLiteral("Zone steht im Luftaustausch mit angrenzender Zone")),
                     0, 0, 1, 3);
     pAddLine(grid, QStringLiteral("Angrenzende Zone mit Luftaustausch"), newCombo("AdvComboBox_AdjacentZoneWithAirExchange"));
-    pAddLine(grid, QStringLiteral("Zuluftvolumenstrom aus angr. Zone"), newEdit("DBAdvEdit_nVdot_z_ZUL"), QStringLiteral("[m³/h]"));
-    pAddLine(grid, QStringLiteral("Abluftvolumenstrom in angr. Zone"), newEdit("DBAdvEdit_nVdot_z_ABL"), QStringLiteral("[m³/h]"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_nVdot_z_ZUL"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_nVdot_z_ABL"));
     layout->addWidget(exchange);
     layout->addStretch();
 
@@ -286,10 +301,9 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     auto *layout = new QVBoxLayout(tab);
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_MechanicalGeneral", QStringLiteral("Allgemein"), grid);
-    pAddLine(grid, QStringLiteral("Art der mechanischen Belüftung"), newCombo("AdvComboBox_enumVentilationType"));
-    pAddLine(grid, QStringLiteral("Regelung Zuluftvolumenstrom Anlage"), newCombo("AdvComboBox_enumVolumeFlow"));
-    pAddLine(grid, QStringLiteral("Deckung des hygienisch notwendigen Außenluftvolumenstrom"),
-            newCombo("AdvComboBox_eCoverageVolumeFlow"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumVentilationType"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumVolumeFlow"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_eCoverageVolumeFlow"));
     // Ticked: the system also runs on days without use (the property's value as it is stored).
     grid->addWidget(newCheck("CheckBox_bMechanicalVentilationSwitchedOffWhileNonOperatingTime",
                              QStringLiteral("Lüftungsanlage wird auch an Nicht-Nutzungstagen betrieben")),
@@ -297,13 +311,13 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     layout->addWidget(general);
 
     QGroupBox *humidification = newGroup("AdvGroupBox_Humidification", QStringLiteral("Befeuchtung"), grid);
-    pAddLine(grid, QStringLiteral("Typ des Luftbefeuchtungssystems"), newCombo("AdvComboBox_enumTypeHumidification"));
-    pAddLine(grid, QStringLiteral("Feuchteanforderungen in der Zone"), newCombo("AdvComboBox_enumHumidificationRequirement"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumTypeHumidification"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumHumidificationRequirement"));
     layout->addWidget(humidification);
 
     QGroupBox *supply = newGroup("AdvGroupBox_SupplyAirTemperature", QStringLiteral("Sollwert der Zulufttemperatur"), grid);
-    pAddLine(grid, QStringLiteral("verfügbare Daten"), newCombo("AdvComboBox_enumYearMonth_ThetaZul"));
-    pAddLine(grid, QStringLiteral("Jahreswert"), newEdit("DBAdvEdit_ntheta_ZUL_setpoint"), QStringLiteral("[°C]"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumYearMonth_ThetaZul"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_ntheta_ZUL_setpoint"));
     auto *months = new QGridLayout;
     const QStringList monthCaptions = PageHelpers::strMonthCaptions(oGetAdapter());
     for (int m = 0; m < 12; ++m) {
@@ -314,20 +328,20 @@ void TFrameZones44Ventilation::buildMechanicalTab(QWidget *tab)
     layout->addWidget(supply);
 
     QGroupBox *recovery = newGroup("AdvGroupBox_HeatRecovery", QStringLiteral("Wärmerückgewinnung"), grid);
-    pAddLine(grid, QStringLiteral("Typ Wärmerückgewinnungssystem"), newCombo("AdvComboBox_enumTypeHeatRecovery"));
-    pAddLine(grid, QStringLiteral("Rückwärmzahl"), newEdit("DBAdvEdit_nHeatRecoveryRate"), QStringLiteral("[%]"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_enumTypeHeatRecovery"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_nHeatRecoveryRate"));
     layout->addWidget(recovery);
 
     QGroupBox *load = newGroup("AdvGroupBox_Utilisation", QStringLiteral("Anlagenauslastung"), grid);
     grid->addWidget(newLabel("Label_DesignSupplyTemperature",
                              QStringLiteral("Zulufttemperatur im Auslegungsfall [°C]")),
                     0, 0, 1, 3);
-    pAddLine(grid, QStringLiteral("Sommer"), newEdit("DBAdvEdit_ntheta_ZUL_So_Design"));
-    pAddLine(grid, QStringLiteral("Winter"), newEdit("DBAdvEdit_ntheta_ZUL_Wi_Design"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_ntheta_ZUL_So_Design"));
+    pAddLine(grid, kBindings, newEdit("DBAdvEdit_ntheta_ZUL_Wi_Design"));
     layout->addWidget(load);
 
     QGroupBox *transport = newGroup("AdvGroupBox_AirTransport", QStringLiteral("Luftförderung"), grid);
-    pAddLine(grid, QStringLiteral("Berechnungsmodus"), newCombo("AdvComboBox_eAirTransportMode"));
+    pAddLine(grid, kBindings, newCombo("AdvComboBox_eAirTransportMode"));
     const int head = grid->rowCount();
     grid->addWidget(newLabel("Label_Supply", QStringLiteral("Zuluft")), head, 1);
     grid->addWidget(newLabel("Label_Extract", QStringLiteral("Abluft")), head, 2);

@@ -73,7 +73,7 @@ const PageBinding kZoneBindings[] = {
 // user leaves its box: unticking it gives up the kind's values, and until then a second click shows them again.
 const std::vector<PageBinding> &zoneBindings()
 {
-    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kZoneBindings, WriteOn::Leave);
+    static const std::vector<PageBinding> table = LowerClosureTab::bindings(kZoneBindings, false, WriteOn::Leave);
     return table;
 }
 

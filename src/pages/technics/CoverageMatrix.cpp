@@ -164,12 +164,12 @@ void CoverageMatrix::pAddCircuitColumns(const TKXDBObject *container, const QStr
         return;
     const int blockStart = m_nextColumn;
     for (TKXDBObject *list : container->children()) {
-        if (!list->inherits("TQDBasicCircuits"))
+        if (!qobject_cast<const TQDBasicCircuits *>(list))
             continue;
         const int groupStart = m_nextColumn;
         int column = groupStart;
         for (TKXDBObject *circuit : list->children())
-            if (circuit->inherits("TQDBasicCircuit"))
+            if (qobject_cast<const TQDBasicCircuit *>(circuit))
                 pSetHeader(2, column++, strName(circuit), circuit, true);
         m_nextColumn = std::max(column, groupStart + kMinimumGroup);
         for (column = groupStart; column < m_nextColumn; ++column)
@@ -307,11 +307,11 @@ void CoverageMatrix::pAddCircuitRows(const TKXDBObject *circuits)
     pSetHeader(next, 0, QStringLiteral("Verteilkreise Zonen"), nullptr, true);
     if (circuits)
         for (TKXDBObject *list : circuits->children()) {
-            if (!list->inherits("TQDBasicCircuits"))
+            if (!qobject_cast<const TQDBasicCircuits *>(list))
                 continue;
             const int groupStart = next;
             for (TKXDBObject *circuit : list->children()) {
-                if (!circuit->inherits("TQDBasicCircuit"))
+                if (!qobject_cast<const TQDBasicCircuit *>(circuit))
                     continue;
                 pSetHeader(next, 2, strName(circuit), circuit);
                 const auto *emissions = exactChild<TQDCircuitEmissions>(circuit);

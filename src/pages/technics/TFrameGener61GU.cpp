@@ -1,7 +1,7 @@
 #include "TFrameGener61GU.h"
-#include "KeepCellsWhole.h"
 
 #include "ClassIdentity.h"
+#include "KeepCellsWhole.h"
 #include "PageBinder.h"
 #include "PageCommands.h"
 #include "PageHelpers.h"

@@ -74,8 +74,8 @@ const PageBinding kBindings[] = {
     {"AdvComboBox_eEmissionControl", "eHeatingEmissionControl"},
     {"DBEdit_nEmissionFaktorHeating", "nEmissionFactorHeating"},
     {"DBEdit_nEmissionFaktorDHW", "nEmissionFactorDHW"},
-    {"DBEdit_nEmissionFaktorHeatingSum", "nEmissionFaktorHeatingSum"},
-    {"DBEdit_nEmissionFaktorDHWSum", "nEmissionFaktorDHWSum"},
+    {"DBEdit_nEmissionFaktorHeatingSum", "nEmissionFaktorHeatingSum", -1, WriteOn::Never},
+    {"DBEdit_nEmissionFaktorDHWSum", "nEmissionFaktorDHWSum", -1, WriteOn::Never},
 };
 
 enum class Kind : quint8 { Edit, Combo, Check, EnergySource };

@@ -4,6 +4,7 @@
 
 #include "TQDTechnic.h"
 #include "TechnicsPageHelpers.h"
+#include "TurnedText.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -49,10 +50,7 @@ public:
         painter->setFont(option.font);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (index.data(CoverageMatrixModel::VerticalRole).toBool()) {
-            painter->translate(option.rect.left() + 2, option.rect.bottom() - 2);
-            painter->rotate(-90);
-            const QRect turned(0, 0, option.rect.height() - 4, option.rect.width() - 2);
-            painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, text);
+            kName.pDraw(painter, option.rect, text);
         } else {
             painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
@@ -70,11 +68,12 @@ public:
         }
         const QFontMetrics metrics(option.font);
         if (index.data(CoverageMatrixModel::VerticalRole).toBool())
-            return {metrics.height() + 2, metrics.horizontalAdvance(text) + 4};
+            return kName.size(metrics, text);
         return {metrics.horizontalAdvance(text) + 4, metrics.height()};
     }
 
 private:
+    static constexpr PageHelpers::TurnedText kName{2, 1};
     QTabWidget *m_pager;
 };
 

@@ -15,7 +15,7 @@ void registerConsumptionClasses(ClassRegistry &registry)
     // from the master data are never stored.
     using S = NodePathRule::Scope;
     registry.add<TQDConsumptionSurvey>({.path = {S::Always, "ConsumptionSurvey"}, .adapter = "TBAConsumptionSurvey",
-                                        .role = ModelRoles::ConsumptionSurvey});
+                                        .role = ModelRoles::ConsumptionSurvey, .navigable = Navigable::Exactly});
     registry.add<TQDConsumptionAreas>({.path = {S::Always, "ConsumptionSurvey,ConsumptionAreas"}});
     registry.add<TQDConsumptionArea>({.path = {S::Always, "ConsumptionSurvey,ConsumptionAreas,Childs,ConsumptionArea<n>"}});
     registry.add<TQDConsumptionPersHeating>({.path = {S::Always, "ConsumptionSurvey,ConsumptionsHeating"}});

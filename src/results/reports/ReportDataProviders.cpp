@@ -168,7 +168,7 @@ bool TQDBADPConstElements::pBuild()
     pClearInstances();
     const auto addElement = [this](TQDConstructionElement *element) {
         TKXDataProviderInstance *instance = oAddObjectInstance(element);
-        instance->aCaption = ReportTexts::strEnumText(element, "oConstructionType");
+        instance->aCaption = ReportTexts::strEnumText(element, &TQDConstructionElement::GetoConstructionType);
         auto *set = newDataSet<TBADataSetConstElement>("ConstElement");
         set->pSetObject(element);
         instance->pAddDataSet(set);

@@ -19,16 +19,24 @@ const TKXEnumObject *enumerationOf(const QObject *object, const char *property)
 
 } // namespace
 
+QString strEnumText(const TKXEnumObject *enumeration)
+{
+    return enumeration ? PropertyValueText::strEnumObjectText(enumeration) : QString();
+}
+
+int iOrdinal(const TKXEnumObject *enumeration)
+{
+    return enumeration ? int(enumeration->GeteValue()) : -1;
+}
+
 QString strEnumText(const QObject *object, const char *property)
 {
-    const TKXEnumObject *enumeration = enumerationOf(object, property);
-    return enumeration ? PropertyValueText::strEnumObjectText(enumeration) : QString();
+    return strEnumText(enumerationOf(object, property));
 }
 
 int iOrdinal(const QObject *object, const char *property)
 {
-    const TKXEnumObject *enumeration = enumerationOf(object, property);
-    return enumeration ? int(enumeration->GeteValue()) : -1;
+    return iOrdinal(enumerationOf(object, property));
 }
 
 QString strEnumValueText(const QObject *object, const char *property)
@@ -40,6 +48,13 @@ QString strEnumValueText(const QObject *object, const char *property)
         return {};
     PropertyEnumTexts texts;
     return texts.strText(object, meta, object->property(property).toInt());
+}
+
+QString strEnumValueText(const QObject *owner, const QMetaEnum &enumeration, int ordinal)
+{
+    // The enumeration class of a plain enumeration is its type's name behind a "T", as the grid finds it.
+    const QString text = strEnumClassText(owner, (QByteArray("T") + enumeration.enumName()).constData(), ordinal);
+    return text.isEmpty() ? QString::fromLatin1(enumeration.valueToKey(ordinal)) : text;
 }
 
 QString strEnumClassText(const QObject *owner, const char *className, int ordinal)

@@ -37,7 +37,7 @@ bool TBADataSetConstElement::pFill()
     if (!element)
         return true;
     const TKXBPTransparentConstruction *glazing = element->oGetTransparentConstruction();
-    if (ReportTexts::iOrdinal(element, "oConstructionType") == kTransparentElement) {
+    if (ReportTexts::iOrdinal(element, &TQDConstructionElement::GetoConstructionType) == kTransparentElement) {
         // Without a transparent construction the text stays as it was.
         if (glazing)
             SetaConstruction(
@@ -51,10 +51,10 @@ bool TBADataSetConstElement::pFill()
     } else {
         SetaConstruction(QStringLiteral("-"));
     }
-    SetaConstructionType(ReportTexts::strEnumText(element, "oConstructionType"));
-    SetaOrientation(ReportTexts::strEnumText(element, "oOrientation"));
-    SetaIncline(ReportTexts::strEnumValueText(element, "eInclines"));
-    SetaSurface(ReportTexts::strEnumValueText(element, "eSurfaceAlpha"));
+    SetaConstructionType(ReportTexts::strEnumText(element, &TQDConstructionElement::GetoConstructionType));
+    SetaOrientation(ReportTexts::strEnumText(element, &TQDConstructionElement::GetoOrientation));
+    SetaIncline(ReportTexts::strEnumValueText(element, &TQDConstructionElement::GeteInclines));
+    SetaSurface(ReportTexts::strEnumValueText(element, &TQDConstructionElement::GeteSurfaceAlpha));
     return true;
 }
 
@@ -65,8 +65,15 @@ TBADataSetConstruction::TBADataSetConstruction(QObject *owner) : ObjectDataSet(o
 
 QString TBADataSetConstruction::GetaUValue() const
 {
-    const QObject *construction = oObject();
-    return construction ? NameValueCodec::strFormatFixed(construction->property("nUValue").value<TKXCurrency>().raw(), 2) : QString();
+    // The data set is made for layered constructions and for the glazings of windows.
+    TKXCurrency value;
+    if (const auto *layered = qobject_cast<const TKXBPConstruction *>(oObject()))
+        value = layered->GetnUValue();
+    else if (const auto *glazing = qobject_cast<const TKXBPTransparentConstruction *>(oObject()))
+        value = glazing->GetnUValue();
+    else
+        return {};
+    return NameValueCodec::strFormatFixed(value.raw(), 2);
 }
 
 TBADataSetConstructionLayer::TBADataSetConstructionLayer(QObject *owner) : TKXBADataSet(owner)

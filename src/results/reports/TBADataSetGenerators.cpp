@@ -58,7 +58,7 @@ TBADataSetGeneratorHeat::TBADataSetGeneratorHeat(QObject *owner) : ObjectDataSet
     aDataSetName = QStringLiteral("GeneratorHeat");
 }
 
-QList<ReportTables::Row> TBADataSetGeneratorHeat::oHeatPumpRows(const QObject *heatPump)
+QList<ReportTables::Row> TBADataSetGeneratorHeat::oHeatPumpRows(const TQDGeneratorTypeHeatPump *heatPump)
 {
     const auto row = [](const char *caption, const char *property) {
         return ReportTables::row(caption, property, 190);
@@ -67,7 +67,7 @@ QList<ReportTables::Row> TBADataSetGeneratorHeat::oHeatPumpRows(const QObject *h
                                   row("Antrieb der Wärmepumpe:", "oHeatPumpDrive"),
                                   row("Typ der Wärmepumpe:", "oHeatPumpType"),
                                   row("Bivalenter Betrieb:", "bBivalentOperationHeating")};
-    if (ReportTexts::iOrdinal(heatPump, "oHeatPumpDrive") == 0)
+    if (ReportTexts::iOrdinal(heatPump, &TQDGeneratorTypeHeatPump::GetoHeatPumpDrive) == 0)
         rows << row("Art des Wärmeverteilsystems:", "oTypeHeatDistribution");
     rows << row("Heizgrenztemperatur[°C]:", "nTheta_t");
     return rows;
@@ -79,17 +79,17 @@ bool TBADataSetGeneratorHeat::pFill()
     auto *generator = qobject_cast<TQDGeneratorHeat *>(oObject());
     if (!generator)
         return true;
-    const int generationType = ReportTexts::iOrdinal(generator, "oGenerationType");
+    const int generationType = ReportTexts::iOrdinal(generator, &TQDGeneratorHeat::GetoGenerationType);
     if (generationType == 5 || generationType == 15) {
         auto *heatPump = generator->oGetChildOfClass<TQDGeneratorTypeHeatPump>(false);
         FoTables.appendNameValue(QStringLiteral("Tabelle_GeneratorType"),
                                  ReportTables::strPropertyTable(heatPump, 400, 240, oHeatPumpRows(heatPump))
                                      + QLatin1Char('}'));
     }
-    SetaGenerationType(strEnumText(generator, "oGenerationType"));
+    SetaGenerationType(strEnumText(generator, &TQDGeneratorHeat::GetoGenerationType));
     const TKXEnergySource *source = generator->GetoEnergySource();
     SetaEnergySource(source ? ReportTexts::strNameOf(source) : QStringLiteral("Warnung: kein Energieträger zugewiesen!"));
-    SetaAmbientType(strEnumValueText(generator, "eAmbientType"));
+    SetaAmbientType(strEnumValueText(generator, &TQDGeneratorHeat::GeteAmbientType));
     SetaAmbient(ambientText(generator, generator->GeteAmbientType(), GetaAmbientType(), generator->GetaAmbientZone(),
                             generator->GetnTheta_i_Annual()));
     auto *unit = qobject_cast<TQDBasicGU *>(generator->oGetParentOfType(&TQDBasicGU::staticMetaObject));
@@ -108,17 +108,17 @@ bool TBADataSetGeneratorHeat_TypeBoiler::pFill()
     if (!boiler)
         return true;
     const auto *generator = qobject_cast<const TQDGeneratorHeat *>(boiler->oParent());
-    SetaMultiProcessPrinciple(generator && generator->GetbHeatingAndDHW() ? strEnumText(boiler, "oMultiProcessPrinciple")
+    SetaMultiProcessPrinciple(generator && generator->GetbHeatingAndDHW() ? strEnumText(boiler, &TQDGeneratorTypeBoiler::GetoMultiProcessPrinciple)
                                                                           : QStringLiteral("-"));
-    SetaBoilerType(strEnumText(boiler, "oBoilerType"));
-    SetaCondensingBurnerType(strEnumValueText(boiler, "eCondensingBurnerType"));
-    SetaBiomassBurnerType(strEnumValueText(boiler, "eBiomassBurnerType"));
-    SetaStandardLowTemperatureBoiler(strEnumValueText(boiler, "eStandardLowTemperatureBoiler"));
-    SetaCirculatoryWaterHeater(strEnumValueText(boiler, "eCirculatoryWaterHeater"));
-    SetaBiomassBoiler(strEnumValueText(boiler, "eBiomassBoiler"));
-    SetaConsideringBoiler(strEnumValueText(boiler, "eConsideringBoiler"));
+    SetaBoilerType(strEnumText(boiler, &TQDGeneratorTypeBoiler::GetoBoilerType));
+    SetaCondensingBurnerType(strEnumValueText(boiler, &TQDGeneratorTypeBoiler::GeteCondensingBurnerType));
+    SetaBiomassBurnerType(strEnumValueText(boiler, &TQDGeneratorTypeBoiler::GeteBiomassBurnerType));
+    SetaStandardLowTemperatureBoiler(strEnumValueText(boiler, &TQDGeneratorTypeBoiler::GeteStandardLowTemperatureBoiler));
+    SetaCirculatoryWaterHeater(strEnumValueText(boiler, &TQDGeneratorTypeBoiler::GeteCirculatoryWaterHeater));
+    SetaBiomassBoiler(strEnumValueText(boiler, &TQDGeneratorTypeBoiler::GeteBiomassBoiler));
+    SetaConsideringBoiler(strEnumValueText(boiler, &TQDGeneratorTypeBoiler::GeteConsideringBoiler));
     const QString sep = QStringLiteral(", ");
-    switch (ReportTexts::iOrdinal(boiler, "oBoilerType")) {
+    switch (ReportTexts::iOrdinal(boiler, &TQDGeneratorTypeBoiler::GetoBoilerType)) {
     case 0:
     case 1: SetaBoilerType_all(m_aBoilerType); break;
     case 2:
@@ -145,12 +145,12 @@ TBADataSetGeneratorHeat_TypeSolar::TBADataSetGeneratorHeat_TypeSolar(QObject *ow
 
 bool TBADataSetGeneratorHeat_TypeSolar::pFill()
 {
-    const QObject *solar = oObject();
+    const auto *solar = qobject_cast<const TQDGeneratorTypeSolar *>(oObject());
     if (!solar)
         return false;
-    SetaSolarSize(strEnumText(solar, "oSolarSize"));
-    SetaSolarStorageType(strEnumText(solar, "oSolarStorageType"));
-    SetaCollectorType(strEnumText(solar, "oCollectorType"));
+    SetaSolarSize(strEnumText(solar, &TQDGeneratorTypeSolar::GetoSolarSize));
+    SetaSolarStorageType(strEnumText(solar, &TQDGeneratorTypeSolar::GetoSolarStorageType));
+    SetaCollectorType(strEnumText(solar, &TQDGeneratorTypeSolar::GetoCollectorType));
     return true;
 }
 
@@ -165,15 +165,15 @@ bool TBADataSetStorage::pFill()
     auto *storage = qobject_cast<TQDStorage *>(oObject());
     if (!storage)
         return true;
-    SetaAmbientType(strEnumValueText(storage, "eAmbientType"));
+    SetaAmbientType(strEnumValueText(storage, &TQDStorage::GeteAmbientType));
     // Ties round to even, as the fixed-point value is rounded elsewhere.
     const qint64 annual = qint64(std::nearbyint(storage->GetnTheta_i_Annual().toDouble()));
     SetaAmbient(ambientText(storage, storage->GeteAmbientType(), m_aAmbientType, storage->GetaAmbientZone(), annual));
-    SetaPositioningType(strEnumValueText(storage, "ePositioningType"));
+    SetaPositioningType(strEnumValueText(storage, &TQDStorage::GetePositioningType));
     const TKXDBObject *list = storage->oParent();
     const bool buffer = list && qobject_cast<const TQDGUHeating *>(list->oParent());
-    SetaDHWStorageType(buffer ? QStringLiteral("Pufferspeicher") : strEnumValueText(storage, "eDHWStorageType"));
-    SetaDHWElectricStorageType(strEnumValueText(storage, "eDHWElectricStorageType"));
+    SetaDHWStorageType(buffer ? QStringLiteral("Pufferspeicher") : strEnumValueText(storage, &TQDStorage::GeteDHWStorageType));
+    SetaDHWElectricStorageType(strEnumValueText(storage, &TQDStorage::GeteDHWElectricStorageType));
     if (int(storage->GeteDHWStorageType()) == 2)
         SetaDHWStorageType(m_aDHWStorageType + QStringLiteral(" (") + m_aDHWElectricStorageType + QLatin1Char(')'));
     return true;
@@ -194,26 +194,26 @@ bool TBADataSetGeneratorCooling::pFill()
     if (kind != 0 && kind != 1)
         return true;
     const QString dash = QStringLiteral("-");
-    SetaChiller(strEnumText(generator, "oChiller"));
+    SetaChiller(strEnumText(generator, &TQDGeneratorCooling::GetoChiller));
     const TKXEnumObject *compression = generator->oGetUnitCompressionChiller();
     SetaCompressionChiller(compression ? PropertyValueText::strEnumObjectText(compression) : QString());
-    SetaChillerCompressorControlAirCooled(strEnumValueText(generator, "eChillerCompressorControlAirCooled"));
-    SetaChillerCompressorControlRoomACSystem(strEnumValueText(generator, "eChillerCompressorControlRoomACSystem"));
-    SetaChillerCompressorControlWaterCooled(strEnumValueText(generator, "eChillerCompressorControlWaterCooled"));
-    SetaColdWaterInlet(strEnumValueText(generator, "eColdWaterInlet"));
+    SetaChillerCompressorControlAirCooled(strEnumValueText(generator, &TQDGeneratorCooling::GeteChillerCompressorControlAirCooled));
+    SetaChillerCompressorControlRoomACSystem(strEnumValueText(generator, &TQDGeneratorCooling::GeteChillerCompressorControlRoomACSystem));
+    SetaChillerCompressorControlWaterCooled(strEnumValueText(generator, &TQDGeneratorCooling::GeteChillerCompressorControlWaterCooled));
+    SetaColdWaterInlet(strEnumValueText(generator, &TQDGeneratorCooling::GeteColdWaterInlet));
     if (kind == 0) {
-        SetaCompressor(strEnumValueText(generator, "eCompressor"));
-        SetaRefrigerantMedium(strEnumValueText(generator, "eRefrigerantMedium"));
+        SetaCompressor(strEnumValueText(generator, &TQDGeneratorCooling::GeteCompressor));
+        SetaRefrigerantMedium(strEnumValueText(generator, &TQDGeneratorCooling::GeteRefrigerantMedium));
         const auto *unit = qobject_cast<TQDGUCooling *>(generator->oGetParentOfType(&TQDGUCooling::staticMetaObject));
         if (unit && int(unit->GeteCoolingSystem()) == 1)
-            SetaRoomSystem(strEnumValueText(generator, "eRoomSystem"));
+            SetaRoomSystem(strEnumValueText(generator, &TQDGeneratorCooling::GeteRoomSystem));
         SetaACSteamGeneration(dash);
         SetaEnergySource(dash);
     } else {
         SetaCompressor(dash);
         SetaRefrigerantMedium(dash);
-        SetaACSteamGeneration(strEnumValueText(generator, "eACSteamGeneration"));
-        SetaEnergySource(strEnumValueText(generator, "eEnergySource"));
+        SetaACSteamGeneration(strEnumValueText(generator, &TQDGeneratorCooling::GeteACSteamGeneration));
+        SetaEnergySource(strEnumValueText(generator, &TQDGeneratorCooling::GeteEnergySource));
     }
     return true;
 }

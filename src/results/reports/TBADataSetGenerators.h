@@ -4,6 +4,8 @@
 #include "ReportTables.h"
 #include "ObjectDataSet.h"
 
+class TQDGeneratorTypeHeatPump;
+
 // Generation units of heating, hot water and cooling: their published properties only.
 class TBADataSetGUHeating : public ObjectDataSet
 {
@@ -39,7 +41,7 @@ class TBADataSetGeneratorHeat : public ObjectDataSet
 public:
     Q_INVOKABLE explicit TBADataSetGeneratorHeat(QObject *owner = nullptr);
     bool pFill() override;
-    static QList<ReportTables::Row> oHeatPumpRows(const QObject *heatPump);
+    static QList<ReportTables::Row> oHeatPumpRows(const TQDGeneratorTypeHeatPump *heatPump);
 };
 
 // The boiler parameters of a heat generator.

@@ -47,7 +47,7 @@ QList<Row> TBADataSetLDomain::oDomainRows(const TQDLighteningDomain *domain)
     QList<Row> rows{row("Bezeichnung:", "aName", 190), row("Fläche[m]:", "nArea", 150),
                     row("Wartungswert der Beleuchtungsstärke[lx]:", "nE_m"),
                     row("Art der Berücksichtigung des Raumindex:", "oRoomIndex")};
-    switch (iOrdinal(domain, "oRoomIndex")) {
+    switch (iOrdinal(domain, &TQDLighteningDomain::GetoRoomIndex)) {
     case 0:
     case 2:
         rows << row("Raumindex für Kunstlichtberechnung:", "nk_R") << row("Raumindex bei Dachoberlichtern:", "nk_RRoofLight");
@@ -69,10 +69,10 @@ QList<Row> TBADataSetLDomain::oArtificialLightRows(const TQDLighteningArtificial
     if (!light)
         return {};
     QList<Row> rows{row("Bezeichung:", "aName"), row("Berechnungsmodus:", "oArtificialCalculationMode")};
-    switch (iOrdinal(light, "oArtificialCalculationMode")) {
+    switch (iOrdinal(light, &TQDLighteningArtificialLight::GetoArtificialCalculationMode)) {
     case 0:
         rows << row("Beleuchtungsart:", "oLightingType") << row("Berechnungsverfahren:", "oArtificialLightingMode");
-        switch (iOrdinal(light, "oArtificialLightingMode")) {
+        switch (iOrdinal(light, &TQDLighteningArtificialLight::GetoArtificialLightingMode)) {
         case 1: rows << row("Lampen und Leuchten:", "oLamp"); break;
         case 2:
             rows << row("Betriebswirkungsgrad[-]:", "nEtaLB") << row("Systemlichtausbeute[lm/W]:", "nEtaS")
@@ -93,12 +93,12 @@ bool TBADataSetLDomain::pFill()
     TQDLighteningDomain *domain = m_domain;
     if (!domain)
         return true;
-    SetaPresenceControlType(ReportTexts::strEnumText(domain, "oPresenceControlType"));
-    SetaEmLevel(ReportTexts::strEnumText(domain, "oEmLevel"));
+    SetaPresenceControlType(ReportTexts::strEnumText(domain, &TQDLighteningDomain::GetoPresenceControlType));
+    SetaEmLevel(ReportTexts::strEnumText(domain, &TQDLighteningDomain::GetoEmLevel));
     TQDLighteningArtificialLight *light = oArtificialLightOf(domain);
-    SetaLightingType1(ReportTexts::strEnumText(light, "oLightingType"));
-    SetaLamp1(ReportTexts::strEnumText(light, "oLamp"));
-    SetaArtificialLightingMode1(ReportTexts::strEnumText(light, "oArtificialLightingMode"));
+    SetaLightingType1(ReportTexts::strEnumText(light, &TQDLighteningArtificialLight::GetoLightingType));
+    SetaLamp1(ReportTexts::strEnumText(light, &TQDLighteningArtificialLight::GetoLamp));
+    SetaArtificialLightingMode1(ReportTexts::strEnumText(light, &TQDLighteningArtificialLight::GetoArtificialLightingMode));
     const TKXEnumObject *roomIndex = light ? light->oGetEnumeration("eRoomIndex") : nullptr;
     SetaRoomIndex1(roomIndex ? PropertyValueText::strEnumObjectText(roomIndex) : QString());
     const QString first = ReportTables::strPropertyTable(domain, kCaptionWidth, kValueWidth, oDomainRows(domain));

@@ -57,9 +57,9 @@ QString TBADataSetZone::GetaConditioningType() const
     if (!m_zone)
         return {};
     if (m_zone->GetbZoneConditioned())
-        return QStringLiteral("statische Systeme: ") + ReportTexts::strEnumText(m_zone, "oConditioningByStaticSystems")
-               + QStringLiteral("  RLT Systeme: ") + ReportTexts::strEnumText(m_zone, "oAirConditioning");
-    return ReportTexts::strEnumText(m_zone, "oUnconditionedZoneType");
+        return QStringLiteral("statische Systeme: ") + ReportTexts::strEnumText(m_zone.data(), &TQDZone::GetoConditioningByStaticSystems)
+               + QStringLiteral("  RLT Systeme: ") + ReportTexts::strEnumText(m_zone.data(), &TQDZone::GetoAirConditioning);
+    return ReportTexts::strEnumText(m_zone.data(), &TQDZone::GetoUnconditionedZoneType);
 }
 
 QString TBADataSetZone::GetaProportion() const
@@ -103,12 +103,12 @@ QList<Row> TBADataSetZone::oVentilationRows(const TQDVentilation *v)
          << row("Lüftungsanlage wird auch an Nicht-Nutzungstagen betrieben:",
                 "bMechanicalVentilationSwitchedOffWhileNonOperatingTimes");
     rows << heading("Wärmerückgewinnung") << row("Typ Wärmerückgewinnungssystem:", "oTypeHeatRecovery");
-    if (iOrdinal(v, "oTypeHeatRecovery") != 0)
+    if (iOrdinal(v, &TQDVentilation::GetoTypeHeatRecovery) != 0)
         rows << row("Rückwärmzahl: [%]", "nHeatRecoveryRate");
     rows << heading("Luftbefeuchtung") << row("Feuchteanforderungen in der Zone:", "oHumidificationRequirement")
          << row("Typ des Luftbefeuchtungssystems:", "oTypeHumidification");
     rows << heading("Sollwert der Zulufttemperatur");
-    switch (iOrdinal(v, "oYearMonthSet_theta_Zul")) {
+    switch (iOrdinal(v, &TQDVentilation::GetoYearMonthSet_theta_Zul)) {
     case 0: rows << row("Jahreswert [C°]:", "ntheta_ZUL_setpoint"); break;
     case 1: rows << row("Monatswert (Januar-Dezember) [C°]:", "aTheta_Zul_mtl"); break;
     default: break;
@@ -129,7 +129,7 @@ QList<Row> TBADataSetZone::oVentilationRows(const TQDVentilation *v)
         rows << row("Standardwert für Anlagen, die nur teilweise den notwendigen Außenluftvolumenstrom decken:",
                     "bN_mech_ZUL_design");
         if (!v->GetbN_mech_ZUL_design()) {
-            switch (iOrdinal(v, "oMech_Zul_Unit")) {
+            switch (iOrdinal(v, &TQDVentilation::GetoMech_Zul_Unit)) {
             case 0:
                 rows << row("Luftvolumenstrom der Anlage, die nur teilweise den notwendigen Außenluftvolumenstrom "
                             "deckt [m³/h]:",
@@ -150,13 +150,13 @@ QList<Row> TBADataSetZone::oVentilationRows(const TQDVentilation *v)
             static const char *const units[] = {"Abluftvolumenstrom der Anlage [m³/h]:",
                                                 "Abluftvolumenstrom der Anlage [m³/m²h]:",
                                                 "Abluftvolumenstrom der Anlage [1/h]:"};
-            const int unit = iOrdinal(v, "oV_Dot_Abl_Unit");
+            const int unit = iOrdinal(v, &TQDVentilation::GetoV_Dot_Abl_Unit);
             if (unit >= 0 && unit < 3)
                 rows << row(units[unit], "nVDot_Abl");
         }
     }
     rows << heading("Luftförderung") << row("Berechnungsmodus:", "oAirTransportMode");
-    switch (iOrdinal(v, "oAirTransportMode")) {
+    switch (iOrdinal(v, &TQDVentilation::GetoAirTransportMode)) {
     case 1:
         rows << row("Zuluft - mittlerer Gesamtwirkungsgrad von Ventilator, Übertragungssystem, Motor und "
                     "Drehzahlregelung [%]:",
@@ -197,7 +197,7 @@ QList<Row> TBADataSetZone::oGroundRows(const TQDZone *zone)
              << row("zusätzliche Randdämmung vorhanden [-]:", "bAdditionalEdgeInsulation")
              << row("Art der zusätzliche Randdämmung [-]:", "oGroundEdgeInsulationOrientation");
         if (zone->GetbAdditionalEdgeInsulation()) {
-            const int orientation = iOrdinal(zone, "oGroundEdgeInsulationOrientation");
+            const int orientation = iOrdinal(zone, &TQDZone::GetoGroundEdgeInsulationOrientation);
             if (orientation == 0 || orientation == 2)
                 rows << row("Breite der waagerechten Randdämmung [m]:", "nDn2_horizontal")
                      << row("Dicke der waagerechten Randdämmung [m]:", "ndn_horizontal")
@@ -233,12 +233,12 @@ bool TBADataSetZone::pFill()
     TQDZone *zone = m_zone;
     if (!zone)
         return true;
-    SetaEnumModeThermalBridge(ReportTexts::strEnumText(zone, "oThermalBridge"));
-    SetaEnumModeCalculateOperatingDays(ReportTexts::strEnumValueText(zone, "eModeCalculateOperationDays"));
-    SetaEnumOperationModeHeatingOperatingTimes(ReportTexts::strEnumText(zone, "oOperationMode"));
-    SetaEnumOperationModeHeatingNonOperatingTimes(ReportTexts::strEnumText(zone, "oOperationModeNonOperatingTimes"));
-    SetaEnumCalculateC_wirk(ReportTexts::strEnumText(zone, "oCalculateCWirk"));
-    SetaGroundEdgeInsulationOrientation(ReportTexts::strEnumText(zone, "oGroundEdgeInsulationOrientation"));
+    SetaEnumModeThermalBridge(ReportTexts::strEnumText(zone, &TQDZone::GetoThermalBridge));
+    SetaEnumModeCalculateOperatingDays(ReportTexts::strEnumValueText(zone, &TQDZone::GeteModeCalculateOperationDays));
+    SetaEnumOperationModeHeatingOperatingTimes(ReportTexts::strEnumText(zone, &TQDZone::GetoOperationMode));
+    SetaEnumOperationModeHeatingNonOperatingTimes(ReportTexts::strEnumText(zone, &TQDZone::GetoOperationModeNonOperatingTimes));
+    SetaEnumCalculateC_wirk(ReportTexts::strEnumText(zone, &TQDZone::GetoCalculateCWirk));
+    SetaGroundEdgeInsulationOrientation(ReportTexts::strEnumText(zone, &TQDZone::GetoGroundEdgeInsulationOrientation));
     if (auto *ventilation = qobject_cast<TQDVentilation *>(zone->oGetVentilation()))
         FoTables.appendNameValue(QStringLiteral("Tabelle_Ventilation"), tableText(ventilation, oVentilationRows(ventilation)));
     const QList<Row> ground = oGroundRows(zone);

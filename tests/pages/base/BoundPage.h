@@ -20,6 +20,8 @@ class BoundRoom : public TKXBusinessObject
     Q_PROPERTY(qint32 eKind READ GeteKind WRITE SeteKind)
     Q_PROPERTY(bool bHeated READ GetbHeated WRITE SetbHeated)
     Q_PROPERTY(QString aRemark READ GetaRemark WRITE SetaRemark)
+    // Derived: a page can show it, never write it.
+    Q_PROPERTY(QString aSummary READ GetaSummary)
 public:
     Q_INVOKABLE explicit BoundRoom(QObject *owner = nullptr) : TKXBusinessObject(owner) {}
 
@@ -35,6 +37,7 @@ public:
     void SetbHeated(bool value) { pSetBoolean(m_bHeated, value); }
     QString GetaRemark() const { return m_aRemark; }
     void SetaRemark(const QString &value) { pSetString(m_aRemark, value); }
+    QString GetaSummary() const { return m_aRemark + QStringLiteral(", ") + QString::number(m_fHeight); }
 
     int changes = 0;
     void pChanged() override

@@ -740,3 +740,69 @@ TEST_F(BoundPages, ABoxOrListThatWritesOnLeavingKeepsTheStoredValueUntilLeft)
     EXPECT_FALSE(room->GetbHeated());
     EXPECT_EQ(room->changes, 3);
 }
+
+namespace {
+
+QStringList &bindingFaults()
+{
+    static QStringList faults;
+    return faults;
+}
+
+void recordBindingFault(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "kx.pages.binding") == 0)
+        bindingFaults() << message;
+}
+
+} // namespace
+
+// A row that binds nothing would show nothing and keep nothing the user types: the binder says so in the
+// log, with the page, the row and why, instead of skipping it. A row that only shows a derived value says so
+// (WriteOn::Never) and is no fault.
+TEST_F(BoundPages, ARowThatBindsNothingIsLoggedWithItsReason)
+{
+    BoundPage *p = shown();
+    ASSERT_NE(p, nullptr);
+    static const PageBinding table[] = {
+        {"AdvEdit_Remark", "aRemark"},
+        {"AdvEdit_NoSuchControl", "aRemark"},
+        {"AdvEdit_o_Area_p_nF_p_Total", "nNoSuchValue"},
+        {"Edit_Name", "oNoSuchLink.nJan"},
+        {"AdvEdit_Volume", "aSummary"},
+        {"AdvComboBox_Kind", "aSummary", -1, WriteOn::Never},
+    };
+    bindingFaults().clear();
+    const QtMessageHandler before = qInstallMessageHandler(recordBindingFault);
+    PageBinder binder(p);
+    binder.load(room, table);
+    binder.load(room, table);   // a page loaded again for the next object says it once
+    qInstallMessageHandler(before);
+
+    const QStringList faults = bindingFaults();
+    ASSERT_EQ(faults.size(), 4) << faults.join(" / ").toStdString();
+    EXPECT_TRUE(faults[0].contains("AdvEdit_NoSuchControl") && faults[0].contains("no control"))
+        << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].contains("nNoSuchValue") && faults[1].contains("no property")) << faults[1].toStdString();
+    EXPECT_TRUE(faults[2].contains("oNoSuchLink.nJan") && faults[2].contains("link")) << faults[2].toStdString();
+    EXPECT_TRUE(faults[3].contains("aSummary") && faults[3].contains("cannot be written")) << faults[3].toStdString();
+    for (const QString &fault : faults)
+        EXPECT_TRUE(fault.contains("BoundPage") && fault.contains("BoundRoom")) << fault.toStdString();
+}
+
+TEST_F(BoundPages, AShownValueIsNeverWritten)
+{
+    QWidget root;
+    auto *field = new QLineEdit(&root);
+    field->setObjectName("AdvEdit_Shown");
+    static const PageBinding table[] = {{"AdvEdit_Shown", "aRemark", -1, WriteOn::Never}};
+    PageBinder binder(&root);
+    binder.load(room, table);
+    EXPECT_EQ(field->text(), "Altbau");
+    enter(field);
+    typeInto(field, "Neubau");
+    leave(field);
+    binder.commit();
+    EXPECT_EQ(room->GetaRemark(), "Altbau");
+    EXPECT_EQ(room->changes, 0);
+}

@@ -377,6 +377,7 @@ TEST_F(ZoneUsagePage, TheMultiplierIsLabelledByTheKindAndTheBasisOfTheDemand)
         const char *label;
         const char *unit;
     };
+    // A kind without a caption of its own keeps the field's general one.
     const Case cases[] = {
         {1, 1, "Bürofläche", "[m²]"},
         {1, 0, "Anzahl der Personen in der Zone", ""},
@@ -389,15 +390,15 @@ TEST_F(ZoneUsagePage, TheMultiplierIsLabelledByTheKindAndTheBasisOfTheDemand)
         {9, 0, "Anzahl Betten in der Zone", ""},
         {10, 0, "Anzahl Sitzplätze in der Zone", ""},
         {11, 1, "Fläche der Zimmer", "[m²]"},
-        {12, 1, "", ""},
+        {12, 1, "Multiplikator", ""},
         {12, 0, "Anzahl der Personen in der Zone", ""},
         {13, 0, "Anzahl der Personen in der Zone", ""},
-        {14, 0, "", ""},
+        {14, 0, "Multiplikator", ""},
         {16, 0, "Anzahl Beschäftigte in der Zone", ""},
         {18, 0, "Gewaschene Wäsche pro Tag", "[kg]"},
         {19, 0, "Gebrautes Bier pro Tag", "[l]"},
         {20, 0, "Verarbreite Menge Milch", "[l]"},
-        {0, 1, "", ""},
+        {0, 1, "Multiplikator", ""},
     };
     show();
     for (const Case &c : cases) {

@@ -57,59 +57,66 @@ using PageHelpers::newEdit;
 using PageHelpers::pAddLine;
 
 const PageBinding kAreaBindings[] = {
-    {"AdvEditArea_p_aName", "aName"},
-    {"AdvEditArea_p_nA_X", "nA_X", 2},
+    {.control = "AdvEditArea_p_aName", .property = "aName", .caption = "Bezeichnung Gebäudeteil"},
+    {.control = "AdvEditArea_p_nA_X", .property = "nA_X", .decimals = 2, .caption = "Nettogrundfläche", .unit = "[m²]"},
     {"AdvEditArea_p_aBuildingType", "oBuildingType.aBuildingType"},
     {"AdvComboBoxArea_p_eAreaScale", "eAreaScale"},
 };
 const PageBinding kAreaListBindings[] = {
     {"AdvEditAreas_p_nA_NGF", "nA_NGF", 2},
-    {"AdvEditAreas_p_nVacancy", "nVacancy", 2},
-    {"AdvEditAreas_p_nRealA_NGF", "nRealA_NGF", 2},
+    {.control = "AdvEditAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
+        .caption = "Dauerhafter Leerstand", .unit = "[%]"},
+    {"AdvEditAreas_p_nRealA_NGF", "nRealA_NGF", 2, WriteOn::Never},
     {"AdvEditAreas_p_aBuildingType", "oBuildingType.aBuildingType"},
     {"AdvEditAreas_p_nRefValueHeating", "oBuildingType.nRefValueHeating", 2},
     {"AdvEditAreas_p_nRefValueElectricity", "oBuildingType.nRefValueElectricity", 2},
-    {"AdvEditWBAreas_p_nA_X", "nA_X", 2},
+    {.control = "AdvEditWBAreas_p_nA_X", .property = "nA_X", .decimals = 2,
+        .caption = "Flächeneingabe", .unit = "[m²]"},
     {"AdvEditWBAreas_p_nA_NGF", "nA_NGF", 2},
-    {"AdvEditWBAreas_p_nVacancy", "nVacancy", 2},
-    {"AdvEditWBAreas_p_nRealA_NGF", "nRealA_NGF", 2},
+    {.control = "AdvEditWBAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
+        .caption = "Dauerhafter Leerstand", .unit = "[%]"},
+    {"AdvEditWBAreas_p_nRealA_NGF", "nRealA_NGF", 2, WriteOn::Never},
     {"AdvComboBoxWBAreas_p_eAreaScale", "eAreaScale"},
 };
 const PageBinding kSurveyBindings[] = {
-    {"AdvEditSurvey_p_iBuildingAge", "iBuildingAge"},
-    {"AdvEditSurvey_p_iGeneratorAge", "iGeneratorAge"},
-    {"AdvEditSurvey_p_iApartments", "iApartments"},
+    {.control = "AdvEditSurvey_p_iBuildingAge", .property = "iBuildingAge", .caption = "Baujahr Gebäude"},
+    {.control = "AdvEditSurvey_p_iGeneratorAge", .property = "iGeneratorAge", .caption = "Baujahr Wärmeerzeuger"},
+    {.control = "AdvEditSurvey_p_iApartments", .property = "iApartments", .caption = "Anzahl Wohnungen"},
     {"AdvDateEditSurvey_p_dValidTo", "dValidTo"},
     {"AdvComboBoxSurvey_p_iReason", "iReason"},
     {"CheckBoxSurvey_p_bDHWIncluded", "bDHWIncluded"},
     {"CheckBoxPeriod_p_bDHWIncluded", "bDHWIncluded"},
 };
 const PageBinding kProjectDataBindings[] = {
-    {"AdvEditProject_p_aObjectName1", "aObjectName1"},
-    {"AdvEditProject_p_aObjectPart", "aObjectPart"},
-    {"AdvEditProject_p_aObjectPostCode", "aObjectPostCode"},
+    {.control = "AdvEditProject_p_aObjectName1", .property = "aObjectName1", .caption = "Gebäudetyp"},
+    {.control = "AdvEditProject_p_aObjectPart", .property = "aObjectPart", .caption = "Bezeichnung Gebäudeteil"},
+    {.control = "AdvEditProject_p_aObjectPostCode", .property = "aObjectPostCode", .caption = "PLZ Objekt"},
 };
 const PageBinding kPeriodBindings[] = {
-    {"AdvEditPeriod_p_aName", "aName"},
-    {"AdvEditPeriod_p_nVacancy", "nVacancy", 2},
+    {.control = "AdvEditPeriod_p_aName", .property = "aName", .caption = "Bezeichnung Abrechnungszeitraum"},
+    {.control = "AdvEditPeriod_p_nVacancy", .property = "nVacancy", .decimals = 2,
+        .caption = "Dauerhafter Leerstand", .unit = "[%]"},
     {"AdvComboBoxPeriod_p_iYear", "iYear"},
 };
 const PageBinding kCarrierBindings[] = {
-    {"AdvEditCarrier_p_nQuantityFuel", "nQuantityFuel", 2},
+    {.control = "AdvEditCarrier_p_nQuantityFuel", .property = "nQuantityFuel", .decimals = 2,
+        .caption = "Mengenangabe Energieträger"},
     {"AdvDateEditCarrier_p_dFrom", "dFrom"},
     {"AdvDateEditCarrier_p_dTo", "dTo"},
     {"CheckBoxCarrier_p_bTemporalPurge", "bTemporalPurge"},
     {"CheckBoxCarrier_p_bkWh", "bkWh"},
     {"CheckBoxCarrier_p_bSetClimaticFactor", "bSetClimaticFactor"},
-    {"AdvEditCarrier_p_nClimateFactor", "nClimateFactor", 2},
+    {.control = "AdvEditCarrier_p_nClimateFactor", .property = "nClimateFactor", .decimals = 2,
+        .caption = "Faktor zur Klimabereinigung"},
     {"AdvEditCarrier_p_nQuantityDHW", "nQuantityDHW", 2},
     {"AdvEditCarrier_p_nJune", "nJune", 2},
     {"AdvEditCarrier_p_nJuly", "nJuly", 2},
     {"AdvEditCarrier_p_nAugust", "nAugust", 2},
-    {"AdvComboBoxCarrier_p_eDHWConsider", "eDHWConsider"},
+    {.control = "AdvComboBoxCarrier_p_eDHWConsider", .property = "eDHWConsider", .caption = "Art der Berücksichtigung"},
 };
 const PageBinding kBillBindings[] = {
-    {"AdvEditBill_p_nQuantityFuel", "nQuantityFuel", 2},
+    {.control = "AdvEditBill_p_nQuantityFuel", .property = "nQuantityFuel", .decimals = 2,
+        .caption = "Ablesewert Strom", .unit = "[kWh]"},
     {"AdvDateEditBill_p_dFrom", "dFrom"},
     {"AdvDateEditBill_p_dTo", "dTo"},
     {"CheckBoxBill_p_bTemporalPurge", "bTemporalPurge"},
@@ -118,10 +125,10 @@ const PageBinding kElectricityBindings[] = {
     {"CheckBoxBills_p_bLightning", "bLightning"}, {"CheckBoxBills_p_bHeating", "bHeating"},
     {"CheckBoxBills_p_bOther", "bOther"},         {"CheckBoxBills_p_bDHW", "bDHW"},
     {"CheckBoxBills_p_bVentilation", "bVentilation"}, {"CheckBoxBills_p_bCooling", "bCooling"},
-    {"AdvEditBills_p_aOther", "aOther"},
+    {.control = "AdvEditBills_p_aOther", .property = "aOther", .caption = "Bezeichnung sonstiges"},
 };
 const PageBinding kZoneBindings[] = {
-    {"AdvEditZone_p_aName", "aName"},
+    {.control = "AdvEditZone_p_aName", .property = "aName", .caption = "Bezeichnung Sonderzone"},
 };
 const PageBinding kAdviceBindings[] = {
     {"AdvComboBoxAdvice_p_aUpgradingPart", "aUpgradingPart"},
@@ -381,11 +388,11 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
     auto *generalLayout = new QHBoxLayout(general);
     QGridLayout *grid = nullptr;
     generalLayout->addWidget(newGroup("AdvGroupBox_AreaDetails", QStringLiteral("Flächenangaben für Gebäudeteil"), grid));
-    pAddLine(grid, QStringLiteral("Bezeichnung Gebäudeteil"), newEdit("AdvEditArea_p_aName"));
+    pAddLine(grid, kAreaBindings, newEdit("AdvEditArea_p_aName"));
     QComboBox *scale = newCombo("AdvComboBoxArea_p_eAreaScale");
     fillChoices(scale, kAreaScales);
     pAddLine(grid, QStringLiteral("Flächenangabe erfolgt für"), scale);
-    pAddLine(grid, QStringLiteral("Nettogrundfläche"), newEdit("AdvEditArea_p_nA_X"), QStringLiteral("[m²]"));
+    pAddLine(grid, kAreaBindings, newEdit("AdvEditArea_p_nA_X"));
     pAddLine(grid, QStringLiteral("Gebäudetyp"), readOnly(newEdit("AdvEditArea_p_aBuildingType")));
     auto *typeButton = PageHelpers::named<QToolButton>("AdvButtonArea_BuildingType", nullptr);
     typeButton->setText(QStringLiteral("…"));
@@ -405,7 +412,7 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
         newGroup("AdvGroupBox_Areas", QStringLiteral("Gebäudegesamtnutzfläche und Vergleichswerte"), grid));
     pAddLine(grid, QStringLiteral("Nettogrundfläche (Summe)"), readOnly(newEdit("AdvEditAreas_p_nA_NGF")),
              QStringLiteral("[m²]"));
-    pAddLine(grid, QStringLiteral("Dauerhafter Leerstand"), newEdit("AdvEditAreas_p_nVacancy"), QStringLiteral("[%]"));
+    pAddLine(grid, kAreaListBindings, newEdit("AdvEditAreas_p_nVacancy"));
     pAddLine(grid, QStringLiteral("Nettogrundfläche ohne Leerstand (Bezugsgröße)"),
              readOnly(newEdit("AdvEditAreas_p_nRealA_NGF")), QStringLiteral("[m²]"));
     pAddLine(grid, QStringLiteral("Gebäudetyp (ermittelt) "), readOnly(newEdit("AdvEditAreas_p_aBuildingType")));
@@ -427,7 +434,7 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
             ->setDefaultAction(saveArea);
     zonesLayout->addWidget(zoneBox, 1);
     zonesLayout->addWidget(newGroup("AdvGroupBox_SpecialZoneDetails", QStringLiteral("Sonderzone"), grid));
-    pAddLine(grid, QStringLiteral("Bezeichnung Sonderzone"), newEdit("AdvEditZone_p_aName"));
+    pAddLine(grid, kZoneBindings, newEdit("AdvEditZone_p_aName"));
 }
 
 void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
@@ -438,9 +445,9 @@ void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
     QComboBox *scale = newCombo("AdvComboBoxWBAreas_p_eAreaScale");
     fillChoices(scale, kResidentialScales);
     pAddLine(grid, QStringLiteral("Flächenangabe erfolgt für"), scale);
-    pAddLine(grid, QStringLiteral("Flächeneingabe"), newEdit("AdvEditWBAreas_p_nA_X"), QStringLiteral("[m²]"));
+    pAddLine(grid, kAreaListBindings, newEdit("AdvEditWBAreas_p_nA_X"));
     pAddLine(grid, QStringLiteral("Nutzfläche"), readOnly(newEdit("AdvEditWBAreas_p_nA_NGF")), QStringLiteral("[m²]"));
-    pAddLine(grid, QStringLiteral("Dauerhafter Leerstand"), newEdit("AdvEditWBAreas_p_nVacancy"), QStringLiteral("[%]"));
+    pAddLine(grid, kAreaListBindings, newEdit("AdvEditWBAreas_p_nVacancy"));
     pAddLine(grid, QStringLiteral("Nutzfläche (Bezugsgröße)"), readOnly(newEdit("AdvEditWBAreas_p_nRealA_NGF")),
              QStringLiteral("[m²]"));
 
@@ -457,13 +464,13 @@ void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
     pOnUserChoice(dhw, [this] { OnDHWChosen(); });
 
     layout->addWidget(newGroup("AdvGroupBox_Building", QStringLiteral("Gebäude"), grid));
-    pAddLine(grid, QStringLiteral("Gebäudetyp"), newEdit("AdvEditProject_p_aObjectName1"));
-    pAddLine(grid, QStringLiteral("Bezeichnung Gebäudeteil"), newEdit("AdvEditProject_p_aObjectPart"));
-    pAddLine(grid, QStringLiteral("PLZ Objekt"), newEdit("AdvEditProject_p_aObjectPostCode"));
+    pAddLine(grid, kProjectDataBindings, newEdit("AdvEditProject_p_aObjectName1"));
+    pAddLine(grid, kProjectDataBindings, newEdit("AdvEditProject_p_aObjectPart"));
+    pAddLine(grid, kProjectDataBindings, newEdit("AdvEditProject_p_aObjectPostCode"));
     pAddLine(grid, QStringLiteral("Wetterstation"), readOnly(newEdit("AdvEdit_WeatherStation")));
-    pAddLine(grid, QStringLiteral("Baujahr Gebäude"), newEdit("AdvEditSurvey_p_iBuildingAge"));
-    pAddLine(grid, QStringLiteral("Baujahr Wärmeerzeuger"), newEdit("AdvEditSurvey_p_iGeneratorAge"));
-    pAddLine(grid, QStringLiteral("Anzahl Wohnungen"), newEdit("AdvEditSurvey_p_iApartments"));
+    pAddLine(grid, kSurveyBindings, newEdit("AdvEditSurvey_p_iBuildingAge"));
+    pAddLine(grid, kSurveyBindings, newEdit("AdvEditSurvey_p_iGeneratorAge"));
+    pAddLine(grid, kSurveyBindings, newEdit("AdvEditSurvey_p_iApartments"));
     layout->addStretch(1);
 }
 
@@ -490,13 +497,13 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     auto *generalLayout = new QVBoxLayout(general);
     QGridLayout *grid = nullptr;
     generalLayout->addWidget(newGroup("AdvGroupBox_PeriodDetails", QStringLiteral("Abrechnungszeitraum"), grid));
-    pAddLine(grid, QStringLiteral("Bezeichnung Abrechnungszeitraum"), newEdit("AdvEditPeriod_p_aName"));
+    pAddLine(grid, kPeriodBindings, newEdit("AdvEditPeriod_p_aName"));
     QComboBox *year = newCombo("AdvComboBoxPeriod_p_iYear");
     // Up to the year after this one, so that the current billing year can be chosen.
     for (int y = kFirstYear; y <= QDate::currentDate().year() + 1; ++y)
         year->addItem(QString::number(y), y);
     pAddLine(grid, QStringLiteral("Jahr"), year);
-    pAddLine(grid, QStringLiteral("Dauerhafter Leerstand"), newEdit("AdvEditPeriod_p_nVacancy"), QStringLiteral("[%]"));
+    pAddLine(grid, kPeriodBindings, newEdit("AdvEditPeriod_p_nVacancy"));
     grid->addWidget(newCheck("CheckBoxPeriod_p_bDHWIncluded", QStringLiteral("Energieverbrauch für Warmwasser enthalten")),
                     grid->rowCount(), 0, 1, 3);
     generalLayout->addStretch(1);
@@ -513,7 +520,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     carriersLayout->addLayout(right, 1);
     right->addWidget(newGroup("AdvGroupBox_CarrierDetails", QStringLiteral("Abrechnungsdetails"), grid));
     pAddLine(grid, QStringLiteral("Energieträger"), newCombo("AdvComboBoxCarrier_EnergySource"));
-    pAddLine(grid, QStringLiteral("Mengenangabe Energieträger"), newEdit("AdvEditCarrier_p_nQuantityFuel"));
+    pAddLine(grid, kCarrierBindings, newEdit("AdvEditCarrier_p_nQuantityFuel"));
     auto *unit = PageHelpers::named<QLabel>("AdvLabelCarrier_Unit", nullptr);
     grid->addWidget(unit, grid->rowCount() - 1, 2);
     grid->addWidget(newCheck("CheckBoxCarrier_p_bkWh", QStringLiteral("Eingabe in Kilowattstunden (kWh)")),
@@ -524,7 +531,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
                     grid->rowCount(), 0, 1, 3);
     grid->addWidget(newCheck("CheckBoxCarrier_p_bSetClimaticFactor", QStringLiteral("Klimafaktor selbst eingeben")),
                     grid->rowCount(), 0, 1, 3);
-    pAddLine(grid, QStringLiteral("Faktor zur Klimabereinigung"), newEdit("AdvEditCarrier_p_nClimateFactor"));
+    pAddLine(grid, kCarrierBindings, newEdit("AdvEditCarrier_p_nClimateFactor"));
     // The hint is a few sentences long: under both columns it has the tab's width, where the details' column
     // would break its words and cut its last lines.
     auto *missing = PageHelpers::named<QLabel>("AdvLabelCarrier_NoClimateFactor", nullptr);
@@ -534,7 +541,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
 
     right->addWidget(newGroup("AdvGroupBox_DHW",
                               QStringLiteral("Berücksichtigung des witterungsunabhängigen Anteils (Trinkwarmwasser)"), grid));
-    pAddLine(grid, QStringLiteral("Art der Berücksichtigung"), newCombo("AdvComboBoxCarrier_p_eDHWConsider"));
+    pAddLine(grid, kCarrierBindings, newCombo("AdvComboBoxCarrier_p_eDHWConsider"));
     const std::pair<const char *, const char *> amounts[] = {{"AdvEditCarrier_p_nQuantityDHW", "Energiemenge Warmwasser"},
                                                              {"AdvEditCarrier_p_nJune", "Juni"},
                                                              {"AdvEditCarrier_p_nJuly", "Juli"},
@@ -558,7 +565,7 @@ void TFrameConsumptionSurvey::buildElectricityTab(QWidget *tab)
     layout->addLayout(lower, 1);
     QGridLayout *grid = nullptr;
     lower->addWidget(newGroup("AdvGroupBox_Bill", QStringLiteral("Abrechnungsdetails"), grid));
-    pAddLine(grid, QStringLiteral("Ablesewert Strom"), newEdit("AdvEditBill_p_nQuantityFuel"), QStringLiteral("[kWh]"));
+    pAddLine(grid, kBillBindings, newEdit("AdvEditBill_p_nQuantityFuel"));
     pAddLine(grid, QStringLiteral("Von"), newDate("AdvDateEditBill_p_dFrom"));
     pAddLine(grid, QStringLiteral("Bis"), newDate("AdvDateEditBill_p_dTo"));
     grid->addWidget(newCheck("CheckBoxBill_p_bTemporalPurge", QStringLiteral("Zeitliche Bereinigung durchführen.")),
@@ -570,7 +577,7 @@ void TFrameConsumptionSurvey::buildElectricityTab(QWidget *tab)
         {"CheckBoxBills_p_bVentilation", "Lüftung"},              {"CheckBoxBills_p_bCooling", "Kühlung"}};
     for (const auto &[name, caption] : uses)
         grid->addWidget(newCheck(name, QString::fromUtf8(caption)), grid->rowCount(), 0, 1, 3);
-    pAddLine(grid, QStringLiteral("Bezeichnung sonstiges"), newEdit("AdvEditBills_p_aOther"));
+    pAddLine(grid, kElectricityBindings, newEdit("AdvEditBills_p_aOther"));
 }
 
 void TFrameConsumptionSurvey::buildAdviceTab(QWidget *tab)

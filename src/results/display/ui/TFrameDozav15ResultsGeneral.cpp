@@ -1,6 +1,6 @@
 #include "TFrameDozav15ResultsGeneral.h"
-#include "KeepCellsWhole.h"
 
+#include "KeepCellsWhole.h"
 #include "KernelResultReader.h"
 #include "PageHelpers.h"
 

@@ -1,6 +1,7 @@
 #include "TFrameResultCharts.h"
 
 #include "CaptionLines.h"
+#include "KeepCellsWhole.h"
 #include "KernelChartMaxima.h"
 #include "MessageDialogs.h"
 #include "ResultChart3D.h"
@@ -31,6 +32,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -163,7 +166,6 @@ void TFrameResultCharts::pBuildControls()
     m_chartPanel->setObjectName(QStringLiteral("Panel_Chart"));
     auto *chartLayout = new QVBoxLayout(m_chartPanel);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    // A tool bar keeps each button whole: those the panel has no room for move behind its extension arrow.
     auto *tools = new QToolBar(m_chartPanel);
     tools->setObjectName(QStringLiteral("ToolBar_Chart"));
     chartLayout->addWidget(tools);
@@ -424,6 +426,7 @@ void TFrameResultCharts::pRedraw()
             m_grid->setItem(row, column, item);
         }
     }
+    pFitTableColumns();
 
     // The chart's series are freed with the old chart and built anew.
     QChart *old = m_chartView->chart();
@@ -666,8 +669,16 @@ void TFrameResultCharts::pLayoutPanels()
     QRect chart;
     QRect table;
     ResultCharts::panelRects(m_content->size(), m_showChart->isChecked(), m_showTable->isChecked(), chart, table);
-    if (QWidget *header = m_content->findChild<QWidget *>(QStringLiteral("AdvPanelHeader")))
+    if (QWidget *header = m_content->findChild<QWidget *>(QStringLiteral("AdvPanelHeader"))) {
+        // The choices and the chart's tools keep their room: a page narrower than their rows scrolls sideways
+        // (a tool bar's extension arrow cannot offer buttons, only actions).
+        int needed = header->layout()->minimumSize().width();
+        const auto *tools = m_chartPanel->findChild<QToolBar *>(QStringLiteral("ToolBar_Chart"));
+        if (tools && !chart.isEmpty())
+            needed = std::max(needed, tools->sizeHint().width() + m_content->width() - chart.width());
+        m_content->setMinimumWidth(needed);
         header->setGeometry(0, 0, m_content->width(), 56);
+    }
     m_chartPanel->setVisible(!chart.isEmpty());
     m_chartPanel->setGeometry(chart);
     m_tablePanel->setVisible(!table.isEmpty());
@@ -682,22 +693,24 @@ void TFrameResultCharts::pFitTableColumns()
 {
     // The grid's inner width is the table width: the columns then fill it without a scroll bar.
     QList<int> widths = ResultCharts::tableColumnWidths(m_grid->viewport()->width() + 5);
-    // The month names stay whole: the name column gives up what they need beyond their share while its own
-    // caption fits; a table narrower still scrolls.
+    // Captions and figures stay whole: a column narrower than its caption or its widest figure gets their
+    // width, the name column gives up what they need beyond their share while its own texts fit, and a
+    // table narrower still scrolls sideways.
     const QHeaderView *header = m_grid->horizontalHeader();
-    const auto captionWidth = [this, header](int column) {
+    const auto wholeWidth = [this, header](int column) {
         const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
-        return item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
+        const int caption = item && !item->text().trimmed().isEmpty() ? header->sectionSizeHint(column) : 0;
+        return std::max(caption, PageHelpers::iCellsWidth(m_grid, column));
     };
     int needed = 0;
-    for (int column = 2; column < widths.size() - 1; ++column)
-        if (const int whole = captionWidth(column); widths[column] < whole) {
+    for (int column = 2; column < widths.size(); ++column)
+        if (const int whole = wholeWidth(column); widths[column] < whole) {
             needed += whole - widths[column];
             widths[column] = whole;
         }
     // The row names stay whole too ("Trinkwarmwasser[kWh/mth]"): a table narrower than they need scrolls.
     if (widths.size() > 1)
-        widths[1] = std::max({widths[1] - needed, captionWidth(1), static_cast<const QAbstractItemView *>(m_grid)->sizeHintForColumn(1)});
+        widths[1] = std::max(widths[1] - needed, wholeWidth(1));
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, std::max(0, widths[column]));
 }

@@ -29,20 +29,27 @@ using PageHelpers::named;
 using PageHelpers::pAddLine;
 
 const PageBinding kBindings[] = {
-    {"AdvEdit_aName", "aName"},
+    {.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"},
     {"AdvEdit_nQuantity", "nQuantity", 2},
-    {"AdvEdit_nPrice", "nPrice", 2},
-    {"AdvEdit_nPricePureEnergy", "nPricePureEnergy", 2},
+    {.control = "AdvEdit_nPrice", .property = "nPrice", .decimals = 2, .caption = "Kosten pro Einheit", .unit = "€"},
+    {.control = "AdvEdit_nPricePureEnergy", .property = "nPricePureEnergy", .decimals = 2,
+        .caption = "reine Energiekosten pro Einheit", .unit = "€"},
     {"CheckBox_bCalcServiceLife", "bCalcServiceLife"},
     {"SpinEdit_iCalcServiceLife", "iCalcServiceLife"},
-    {"AdvEdit_nEffortOnOperation", "nEffortOnOperation", 2},
-    {"AdvEdit_nEffortOnRepairs", "nEffortOnRepairs", 2},
-    {"AdvEdit_nEffortOnServicing", "nEffortOnServicing", 2},
-    {"AdvComboBox_eEEUpgradingArea", "eEEUpgradingArea"},
-    {"AdvEdit_aEEUpgradingArea", "aEEUpgradingArea"},
-    {"Memo_aDescription", "aDescription"},
-    {"AdvEdit_nPriceUnitThickness", "nPriceUnitThickness", 2},
-    {"AdvEdit_nCoverThickness", "nCoverThickness", 2},
+    {.control = "AdvEdit_nEffortOnOperation", .property = "nEffortOnOperation", .decimals = 2,
+        .caption = "Aufwand für Bedienung", .unit = "Stunden/Jahr"},
+    {.control = "AdvEdit_nEffortOnRepairs", .property = "nEffortOnRepairs", .decimals = 2,
+        .caption = "Aufwand für Instandsetzung", .unit = "%"},
+    {.control = "AdvEdit_nEffortOnServicing", .property = "nEffortOnServicing", .decimals = 2,
+        .caption = "Aufwand für Wartung", .unit = "%"},
+    {.control = "AdvComboBox_eEEUpgradingArea", .property = "eEEUpgradingArea", .caption = "Modernisierungsbereich"},
+    {.control = "AdvEdit_aEEUpgradingArea", .property = "aEEUpgradingArea",
+        .caption = "Benutzerdefinierter Modernisierungsbereich"},
+    {.control = "Memo_aDescription", .property = "aDescription", .caption = "Maßnahmenbeschreibung"},
+    {.control = "AdvEdit_nPriceUnitThickness", .property = "nPriceUnitThickness", .decimals = 2,
+        .caption = "Preis pro cm", .unit = "€"},
+    {.control = "AdvEdit_nCoverThickness", .property = "nCoverThickness", .decimals = 2,
+        .caption = "Dicke", .unit = "cm"},
 };
 
 QString money(TKXCurrency value)
@@ -61,7 +68,7 @@ TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter
     oGetPager()->setTabText(0, QStringLiteral("Modernisierungsmaßnahme"));
     QWidget *content = oGetFirstTabContent();
     m_grid = new QGridLayout(content);
-    pAddLine(m_grid, QStringLiteral("Bezeichnung"), named<QLineEdit>("AdvEdit_aName", content));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_aName", content));
     auto *quantity = new QWidget(content);
     quantity->setObjectName(QStringLiteral("AdvPanel_Quantity"));
     auto *quantityLine = new QHBoxLayout(quantity);
@@ -75,9 +82,8 @@ TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter
     m_quantityButton->setMenu(m_quantityMenu);
     quantityLine->addWidget(m_quantityButton);
     pAddLine(m_grid, QStringLiteral("Anzahl"), quantity);
-    pAddLine(m_grid, QStringLiteral("Kosten pro Einheit"), named<QLineEdit>("AdvEdit_nPrice", content), QStringLiteral("€"));
-    pAddLine(m_grid, QStringLiteral("reine Energiekosten pro Einheit"), named<QLineEdit>("AdvEdit_nPricePureEnergy", content),
-             QStringLiteral("€"));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nPrice", content));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nPricePureEnergy", content));
     pAddLine(m_grid, QStringLiteral("Summe"), named<QLabel>("Label_nSum", content), QStringLiteral("€"));
     pAddLine(m_grid, QStringLiteral("Summe der reinen Energiekosten"), named<QLabel>("Label_nSumPureEnergy", content),
              QStringLiteral("€"));
@@ -87,19 +93,14 @@ TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter
     auto *years = named<QSpinBox>("SpinEdit_iCalcServiceLife", content);
     years->setRange(0, 200);
     pAddLine(m_grid, QStringLiteral("rechnerische Nutzungsdauer"), years, QStringLiteral("Jahre"));
-    pAddLine(m_grid, QStringLiteral("Aufwand für Bedienung"), named<QLineEdit>("AdvEdit_nEffortOnOperation", content),
-             QStringLiteral("Stunden/Jahr"));
-    pAddLine(m_grid, QStringLiteral("Aufwand für Instandsetzung"), named<QLineEdit>("AdvEdit_nEffortOnRepairs", content),
-             QStringLiteral("%"));
-    pAddLine(m_grid, QStringLiteral("Aufwand für Wartung"), named<QLineEdit>("AdvEdit_nEffortOnServicing", content),
-             QStringLiteral("%"));
-    pAddLine(m_grid, QStringLiteral("Modernisierungsbereich"), named<QComboBox>("AdvComboBox_eEEUpgradingArea", content));
-    pAddLine(m_grid, QStringLiteral("Benutzerdefinierter Modernisierungsbereich"),
-             named<QLineEdit>("AdvEdit_aEEUpgradingArea", content));
-    pAddLine(m_grid, QStringLiteral("Maßnahmenbeschreibung"), named<QPlainTextEdit>("Memo_aDescription", content));
-    pAddLine(m_grid, QStringLiteral("Preis pro cm"), named<QLineEdit>("AdvEdit_nPriceUnitThickness", content),
-             QStringLiteral("€"));
-    pAddLine(m_grid, QStringLiteral("Dicke"), named<QLineEdit>("AdvEdit_nCoverThickness", content), QStringLiteral("cm"));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nEffortOnOperation", content));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nEffortOnRepairs", content));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nEffortOnServicing", content));
+    pAddLine(m_grid, kBindings, named<QComboBox>("AdvComboBox_eEEUpgradingArea", content));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_aEEUpgradingArea", content));
+    pAddLine(m_grid, kBindings, named<QPlainTextEdit>("Memo_aDescription", content));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nPriceUnitThickness", content));
+    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nCoverThickness", content));
     m_grid->setRowStretch(m_grid->rowCount(), 1);
     connect(m_binder, &PageBinder::written, this, &TFrameQDGuiEERenewal::OnWritten);
 }

@@ -31,10 +31,10 @@ using PageHelpers::named;
 using PageHelpers::pAddLine;
 
 const PageBinding kBindings[] = {
-    {"AdvEdit_aName", "aName"},
-    {"Memo_aDescription", "aDescription"},
-    {"AdvEdit_nAllowanceSum", "nAllowanceSum", 2},
-    {"Memo_aAllowanceDescription", "aAllowanceDescription"},
+    {.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"},
+    {.control = "Memo_aDescription", .property = "aDescription", .caption = "Beschreibung"},
+    {.control = "AdvEdit_nAllowanceSum", .property = "nAllowanceSum", .decimals = 2, .caption = "Summe", .unit = "€"},
+    {.control = "Memo_aAllowanceDescription", .property = "aAllowanceDescription", .caption = "Beschreibung"},
 };
 
 } // namespace
@@ -94,16 +94,16 @@ TFrameQDGuiEEUpgradingOffer::TFrameQDGuiEEUpgradingOffer(QWidget *parent, TKXBAO
     auto *general = new QGroupBox(QStringLiteral("Allgemein"), content);
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
     auto *generalGrid = new QGridLayout(general);
-    pAddLine(generalGrid, QStringLiteral("Bezeichnung"), named<QLineEdit>("AdvEdit_aName", general));
+    pAddLine(generalGrid, kBindings, named<QLineEdit>("AdvEdit_aName", general));
     m_variants = named<QComboBox>("AdvComboBox_Variant", general);
     pAddLine(generalGrid, QStringLiteral("Variante"), m_variants);
-    pAddLine(generalGrid, QStringLiteral("Beschreibung"), named<QPlainTextEdit>("Memo_aDescription", general));
+    pAddLine(generalGrid, kBindings, named<QPlainTextEdit>("Memo_aDescription", general));
     layout->addWidget(general);
     auto *subsidies = new QGroupBox(QStringLiteral("Zuschüsse"), content);
     subsidies->setObjectName(QStringLiteral("AdvGroupBox_Allowance"));
     auto *subsidyGrid = new QGridLayout(subsidies);
-    pAddLine(subsidyGrid, QStringLiteral("Summe"), named<QLineEdit>("AdvEdit_nAllowanceSum", subsidies), QStringLiteral("€"));
-    pAddLine(subsidyGrid, QStringLiteral("Beschreibung"), named<QPlainTextEdit>("Memo_aAllowanceDescription", subsidies));
+    pAddLine(subsidyGrid, kBindings, named<QLineEdit>("AdvEdit_nAllowanceSum", subsidies));
+    pAddLine(subsidyGrid, kBindings, named<QPlainTextEdit>("Memo_aAllowanceDescription", subsidies));
     layout->addWidget(subsidies);
     layout->addStretch();
 

@@ -18,9 +18,12 @@ using PageHelpers::named;
 using PageHelpers::pAddLine;
 
 const PageBinding kBindings[] = {
-    {"AdvEdit_nCostDevelopment", "nCostDevelopment", 2},
-    {"AdvEdit_nGrossWagesDevelopment", "nGrossWagesDevelopment", 2},
-    {"AdvEdit_nCapitalInterest", "nCapitalInterest", 2},
+    {.control = "AdvEdit_nCostDevelopment", .property = "nCostDevelopment", .decimals = 2,
+        .caption = "Preisentwicklung", .unit = "%"},
+    {.control = "AdvEdit_nGrossWagesDevelopment", .property = "nGrossWagesDevelopment", .decimals = 2,
+        .caption = "Bruttolohnentwicklung", .unit = "%"},
+    {.control = "AdvEdit_nCapitalInterest", .property = "nCapitalInterest", .decimals = 2,
+        .caption = "Zinssatz für Investitionskosten", .unit = "%"},
     {"CheckBox_bPureEnergy", "bPureEnergy"},
 };
 
@@ -39,12 +42,9 @@ TFrameQDGuiEconomicEfficiency::TFrameQDGuiEconomicEfficiency(QWidget *parent, TK
     group->setObjectName(QStringLiteral("AdvGroupBox_General"));
     layout->addWidget(group);
     auto *grid = new QGridLayout(group);
-    pAddLine(grid, QStringLiteral("Preisentwicklung"), named<QLineEdit>("AdvEdit_nCostDevelopment", group),
-             QStringLiteral("%"));
-    pAddLine(grid, QStringLiteral("Bruttolohnentwicklung"), named<QLineEdit>("AdvEdit_nGrossWagesDevelopment", group),
-             QStringLiteral("%"));
-    pAddLine(grid, QStringLiteral("Zinssatz für Investitionskosten"),
-             named<QLineEdit>("AdvEdit_nCapitalInterest", group), QStringLiteral("%"));
+    pAddLine(grid, kBindings, named<QLineEdit>("AdvEdit_nCostDevelopment", group));
+    pAddLine(grid, kBindings, named<QLineEdit>("AdvEdit_nGrossWagesDevelopment", group));
+    pAddLine(grid, kBindings, named<QLineEdit>("AdvEdit_nCapitalInterest", group));
     auto *pure = named<QCheckBox>("CheckBox_bPureEnergy", group);
     pure->setText(QStringLiteral("nur  reine Energiekosten *) berücksichtigen"));
     grid->addWidget(pure, grid->rowCount(), 0, 1, 3);

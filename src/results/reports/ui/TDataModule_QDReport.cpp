@@ -110,9 +110,9 @@ void TDataModule_QDReport::pShowReport(TQDBuilding *building)
     for (TQDZone *zone : zones) {
         html += QStringLiteral("<h3>Zone %1</h3>").arg(zone->GetaName().toHtmlEscaped());
         html += QLatin1String(kTable);
-        html += row(QStringLiteral("Statische Systeme"), ReportTexts::strEnumText(zone, "oConditioningByStaticSystems"));
-        html += row(QStringLiteral("RLT-Systeme"), ReportTexts::strEnumText(zone, "oAirConditioning"));
-        html += row(QStringLiteral("Betrieb"), ReportTexts::strEnumText(zone, "oOperationMode"));
+        html += row(QStringLiteral("Statische Systeme"), ReportTexts::strEnumText(zone, &TQDZone::GetoConditioningByStaticSystems));
+        html += row(QStringLiteral("RLT-Systeme"), ReportTexts::strEnumText(zone, &TQDZone::GetoAirConditioning));
+        html += row(QStringLiteral("Betrieb"), ReportTexts::strEnumText(zone, &TQDZone::GetoOperationMode));
         // The profile by the name the zone's page shows, never by its key.
         const TQDKernelProfile *profile = zone->oGetProfile();
         html += row(QStringLiteral("Nutzungsprofil"), profile ? profile->GetstrName() : zone->GetaProfileID());

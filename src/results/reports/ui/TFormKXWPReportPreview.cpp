@@ -13,6 +13,7 @@
 #include "ReportTemplate.h"
 #include "ReportTextBridge.h"
 #include "RtfWriter.h"
+#include "ScreenPlacement.h"
 #include "TKXBAFormObject.h"
 #include "TKXChart.h"
 #include "TKXDataProvider.h"
@@ -477,12 +478,10 @@ void TFormKXWPReportPreview::setVisible(bool visible)
         if (shown) {
             const QMargins frame = framed ? framed->frameMargins() : QMargins();
             const QRect free = shown->availableGeometry();
-            resize(size().boundedTo(free.size().shrunkBy(frame)));
-            QRect place(QPoint(), size().grownBy(frame));
-            place.moveCenter(owner ? owner->frameGeometry().center() : free.center());
-            place.moveLeft(qBound(free.left(), place.left(), free.right() + 1 - place.width()));
-            place.moveTop(qBound(free.top(), place.top(), free.bottom() + 1 - place.height()));
-            move(place.topLeft());
+            const ScreenPlacement place =
+                placeInside(size(), frame, free, owner ? owner->frameGeometry().center() : free.center());
+            resize(place.size);
+            move(place.framePosition);
         }
     }
     QDialog::setVisible(visible);

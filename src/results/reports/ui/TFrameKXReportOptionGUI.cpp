@@ -88,6 +88,10 @@ TFrameKXReportOptionGUI::TFrameKXReportOptionGUI(QWidget *owner) : QDialog(owner
         edit->setObjectName(QString::fromLatin1(name));
         form->addRow(QString::fromUtf8(caption), edit);
     }
+    // The main usage holds the building's name or category ("Bürogebäude, Verwaltungsgebäude"): some forty
+    // letters are shown whole, not only the last few of them.
+    auto *usage = findChild<QLineEdit *>(QStringLiteral("edit_mainusage"));
+    usage->setMinimumWidth(usage->fontMetrics().averageCharWidth() * MainUsageLetters);
     layout->addWidget(data);
     scroll->setWidget(options);
     // Only the height scrolls: the window is as wide as its options.
@@ -128,8 +132,10 @@ void TFrameKXReportOptionGUI::pLoadOptionsFromDocument(const ReportDocument &doc
                 if (QCheckBox *box = checkBox(item.object.source))
                     box->setChecked(item.object.params.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
             } else if (item.object.name == QLatin1String("EDITFIELD")) {
-                if (QLineEdit *line = edit(item.object.source); line && !item.text.isEmpty())
+                if (QLineEdit *line = edit(item.object.source); line && !item.text.isEmpty()) {
                     line->setText(item.text);
+                    line->setCursorPosition(0);   // a text longer than the field shows its beginning
+                }
             }
         }
     };

@@ -15,6 +15,8 @@ class TFrameKXReportOptionGUI : public QDialog, public ReportOptionForm
     Q_OBJECT
 public:
     explicit TFrameKXReportOptionGUI(QWidget *owner = nullptr);
+    // The letters the main usage field shows at least.
+    static constexpr int MainUsageLetters = 46;
 
     void pLoadOptionsFromDocument(const ReportDocument &document);
     void pSaveOptionsToDocument(ReportDocument &document);

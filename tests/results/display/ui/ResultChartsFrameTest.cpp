@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QImageReader>
 #include <QLabel>
 #include <QSvgRenderer>
@@ -116,6 +118,29 @@ TEST_F(ResultChartsFrame, TheChartHoldsTheDescribedValuesAndTheTableItsRows)
     EXPECT_EQ(yearly.value(QStringLiteral("Kühlung")), QList<double>({0, 0, 40}));
     ASSERT_NE(leftAxis(), nullptr);
     EXPECT_EQ(leftAxis()->titleText(), QStringLiteral("[kWh/a]"));
+}
+
+// In a page narrower than the table needs (a zone's results on a small screen) every figure, the year sum
+// and every caption stay whole: the table scrolls sideways instead of cutting them to "432...".
+TEST_F(ResultChartsFrame, TheTableKeepsFiguresAndCaptionsWholeAndScrollsWhereItIsNarrow)
+{
+    frame.pShowResult(primary);
+    const QTableWidget *grid = frame.oGetTable();
+    ASSERT_GT(grid->rowCount(), 0);
+    QApplication::processEvents();
+    const QFontMetrics metrics(grid->font());
+    QStringList cut;
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem *caption = grid->horizontalHeaderItem(column);
+        if (caption && grid->columnWidth(column) < grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption->text()))
+            cut << QStringLiteral("caption \"%1\" in %2 px").arg(caption->text()).arg(grid->columnWidth(column));
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (const QTableWidgetItem *item = grid->item(row, column);
+                item && grid->columnWidth(column) < metrics.horizontalAdvance(item->text()) + 4)
+                cut << QStringLiteral("\"%1\" in %2 px").arg(item->text()).arg(grid->columnWidth(column));
+    }
+    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
+    EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the table is wider than the page: it scrolls";
 }
 
 TEST_F(ResultChartsFrame, ChoosingAShareShowsItsFractionsAndTheChoiceOutlivesTheNextResult)

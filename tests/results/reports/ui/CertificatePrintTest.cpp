@@ -301,6 +301,12 @@ TEST_F(CertificatePrint, ZoneTableHasOneRowPerZone)
         rows << match.next().captured(1);
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Büro"), QStringLiteral("Besprechung"), QStringLiteral("Flur"),
                                  QStringLiteral("Teeküche"), QStringLiteral("Archiv")}));
+
+    // Five zones still leave the demand page whole: its last box stands on page 2, not alone on the next.
+    const auto demandPage = pdfPageText(pdf, 2);
+    ASSERT_TRUE(demandPage);
+    EXPECT_TRUE(demandPage->contains(QStringLiteral("Lüftungsanlage ohne Wärmerückgewinnung"))) << demandPage->toStdString();
+    EXPECT_TRUE(pagesBeginWith(pdf, {{3, "Erfasster Energieverbrauch des Gebäudes"}}));
 }
 
 // A dwelling's demand certificate: the same form for residential buildings, over the variant the user works

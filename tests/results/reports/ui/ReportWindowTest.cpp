@@ -569,6 +569,17 @@ TEST(ReportWindow, ExportsPdfWithoutBracketsAndRtfAndReportsFailure)
     TFormKXWPReportPreview::pSetFileOpener([](const QString &) {});
 }
 
+// The main usage, a building's name or category, shows whole from its beginning, not as "bäude Lindenweg".
+TEST(ReportOptions, TheMainUsageShowsABuildingsNameWhole)
+{
+    TFrameKXReportOptionGUI form;
+    form.show();
+    onscreen::settle();
+    auto *usage = form.findChild<QLineEdit *>(QStringLiteral("edit_mainusage"));
+    ASSERT_NE(usage, nullptr);
+    EXPECT_EQ(onscreen::tooNarrow(usage, QString::fromUtf8("Bürogebäude Verwaltung Lindenweg 12")), "");
+}
+
 TEST(ReportOptions, ChecksAndEditsAreMatchedByName)
 {
     ReportDocument document;
