@@ -7,6 +7,7 @@
 #include "ProjectSavedNotice.h"
 #include "TQDObjectFactory.h"
 #include "TQDProject.h"
+#include "TQDProjectData.h"
 #include "TQDProjectContainer.h"
 #include "TQDProjects.h"
 
@@ -26,6 +27,19 @@ const QString kSaveFilter = QStringLiteral(
     "Quelto:Solvana Projekte (*.qve)|*.qve|Halvek18599 Projekte (*.halvek18599)|*.halvek18599|Quelto:Verbrauch "
     "Projekte (*.qvvp)|*.qvvp");
 const QString kDefaultSuffix = QStringLiteral(".halvek18599");
+
+// The project's name as a file name: characters no file system takes in a name (folder separators, drive
+// and wildcard marks, control characters) become "_"; leading dots would hide the file.
+QString fileNameOf(const QString &projectName)
+{
+    QString name = projectName.trimmed();
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name.trimmed().isEmpty() ? QString() : name.trimmed() + kDefaultSuffix;
+}
 
 } // namespace
 
@@ -50,6 +64,10 @@ QString ProjectFileCommands::strFileDialog(bool save)
     request.filterIndex = save ? 2 : 3;
     request.defaultSuffix = kDefaultSuffix;
     request.initialFolder = m_dialogFolder;
+    // Users expect the project's name as the proposed file name.
+    if (save && m_factory)
+        if (const auto *data = qobject_cast<const TQDProjectData *>(m_factory->oGetProjectData()))
+            request.proposedName = fileNameOf(data->GetaProjectName());
     QString file = strShowFileDialog(request);
     if (save && !file.isEmpty() && QFileInfo(file).suffix().isEmpty())
         file += kDefaultSuffix;

@@ -1,9 +1,14 @@
 // What a new user meets while entering a small hotel from the program's start-up: the tree of a new zone
 // as it will stand after the project is opened again, the copy of a building part selected, the variant
-// chart following the window's size, the consumption survey keeping its place while typing, and the save
-// dialog offering the project's name.
+// chart following the window's size, and the save dialog offering the project's name.
 #include "AssembledProgram.h"
 
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -75,4 +80,21 @@ TEST_F(NewUsersHotel, VariantChartFollowsTheWindowsSize)
     onscreen::settle();
     EXPECT_EQ(chart->height(), large.height()) << "the chart keeps the height of the small window";
     EXPECT_EQ(chart->width(), large.width());
+}
+
+// "Speichern als" offers the project's name as the file name, with the characters a file name cannot hold
+// replaced.
+TEST_F(NewUsersHotel, SaveAsOffersTheProjectsName)
+{
+    ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject"))));
+    QWidget *page = pick(QStringLiteral("Projektdaten"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(onscreen::fill(page->findChild<QLineEdit *>(QStringLiteral("AdvEdit_ProjectName")),
+                                           QString::fromUtf8("Hotel Zur Post: Küche/Restaurant")));
+    m_dialogs.answerFile(path("Hotel.halvek18599"));
+    ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(m_window->findChild<QToolButton *>(QStringLiteral("AdvToolBarMenuButton_General")),
+                                                     QStringLiteral("Speichern als")));
+    ASSERT_FALSE(m_dialogs.fileDialogs().isEmpty());
+    EXPECT_EQ(m_dialogs.fileDialogs().last().proposedName.toStdString(), "Hotel Zur Post_ Küche_Restaurant.halvek18599");
+    EXPECT_TRUE(QFileInfo::exists(path("Hotel.halvek18599")));
 }
