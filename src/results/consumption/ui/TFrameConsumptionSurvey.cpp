@@ -345,6 +345,8 @@ QTableWidget *TFrameConsumptionSurvey::newGrid(const char *name, Grid which)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    // A bottom area given its height back must not squeeze a list to a row or two: the page scrolls instead.
+    PageHelpers::pKeepRowsShown(grid, 5);
     m_grids[which] = grid;
     return grid;
 }
