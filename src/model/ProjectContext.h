@@ -86,4 +86,7 @@ public:
 
     // The evaluator of the calculators' free formulas; nil: formulas count nothing.
     virtual const FormulaEvaluator *oGetFormulaEvaluator() const { return nullptr; }
+    // The profile chosen in the administration's dialog for the mode, as the current building's project
+    // profile; nil without administration or dialog, or when nothing was chosen.
+    TQDKernelProfile *oSelectProfile(bool certificateMode) const;
 };
