@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QResizeEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -420,8 +421,34 @@ void TFormmZuzAre::pApplyDockLayout()
         }
     }
     resizeDocks({m_navigation, m_rightDock}, {navigation, right}, Qt::Horizontal);
-    if (m_dock.bottomVisible)
+    if (m_dock.bottomVisible) {
+        m_bottomWanted = m_dock.bottom;
         resizeDocks({m_bottomDock}, {m_dock.bottom}, Qt::Vertical);
+    }
+}
+
+void TFormmZuzAre::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_laidOutSize = size();
+    if (!m_bottomDock || !m_bottomDock->isVisible() || m_bottomWanted <= m_bottomDock->height())
+        return;
+    // The window made small again squeezed the bottom area; a main window keeps such a height and gives
+    // every pixel it gains to the page, so the area is asked back to its height as far as there is room.
+    m_bottomRefitting = true;
+    resizeDocks({m_bottomDock}, {m_bottomWanted}, Qt::Vertical);
+    // The layout follows in a posted request; what it gives is the room's choice, not the user's.
+    QMetaObject::invokeMethod(this, [this] { m_bottomRefitting = false; }, Qt::QueuedConnection);
+}
+
+bool TFormmZuzAre::eventFilter(QObject *watched, QEvent *event)
+{
+    // A height the bottom area takes while the window keeps its size is the user's (the splitter dragged)
+    // or the program's own choice.
+    if (watched == m_bottomDock && event->type() == QEvent::Resize && !m_bottomRefitting && size() == m_laidOutSize
+        && m_bottomDock->isVisible())
+        m_bottomWanted = m_bottomDock->height();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 int TFormmZuzAre::iRightWidthForTabs() const

@@ -178,6 +178,8 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Layout of the window (TFormmZuzAreLayout.cpp).
@@ -258,6 +260,11 @@ private:
     int m_autoNavigation = 0;   // the navigation's width fitted to its tree at this start (0: none)
     static constexpr int NavigationShare = 5;   // the navigation takes at most this part of the window
     bool m_shownOnce = false;
+    // The bottom area's height as the user or the start last chose it; a smaller window squeezes the area,
+    // a larger one gives it back up to this height.
+    int m_bottomWanted = 0;
+    QSize m_laidOutSize;   // the window's size when its areas were last laid out for it
+    bool m_bottomRefitting = false;
     QSize m_placedSize;   // the size the start gave the window, fitted into the screen
     // Milliseconds after the first show by which a window manager has framed the window.
     static constexpr int FrameArrives = 500;

@@ -440,6 +440,7 @@ void TFormmZuzAre::pBuildDocks()
                              {QStringLiteral("AdvOfficePage_ResultDiagram"), QStringLiteral("Ergebnisdiagramme")}});
 
     m_bottomDock = newDock(QStringLiteral("AdvPanel_BottomDock"), QStringLiteral("Status"), Qt::BottomDockWidgetArea);
+    m_bottomDock->installEventFilter(this);
     m_bottomPager = newPager(QStringLiteral("AdvOfficePager_BottomDock"), m_bottomDock,
                              {{QStringLiteral("AdvOfficePage_Status"), QStringLiteral("Status")},
                               {QStringLiteral("AdvOfficePage_ResultInspector"), QStringLiteral("Ergebnisbox")},

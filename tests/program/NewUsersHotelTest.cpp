@@ -51,3 +51,28 @@ TEST_F(NewUsersHotel, NewZoneShowsItsPartsInTheOrderOfTheReopenedProject)
         EXPECT_EQ(childTexts(zones->child(z)).join(" | ").toStdString(), inSession.at(z).join(" | ").toStdString())
             << "zone " << z;
 }
+
+// The variant comparison in the bottom area takes its room back when the window grows again after it was
+// made small, and in the small window it keeps a readable size (scrolling where the room is too small).
+TEST_F(NewUsersHotel, VariantChartFollowsTheWindowsSize)
+{
+    ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject"))));
+    ASSERT_NE(project(), nullptr);
+    auto *pager = m_window->findChild<QTabWidget *>(QStringLiteral("AdvOfficePager_BottomDock"));
+    ASSERT_NE(pager, nullptr);
+    ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(pager, QStringLiteral("Variantenvergleich")));
+    auto *chart = m_window->findChild<QWidget *>(QStringLiteral("Chart_Variants"));
+    ASSERT_TRUE(chart && chart->isVisible());
+    const QSize large = chart->size();
+    ASSERT_GE(large.height(), chart->minimumHeight()) << "the chart scrolls in the large window";
+    m_window->resize(1280, 800);
+    onscreen::settle();
+    // Squeezed no smaller than readable: the rest scrolls.
+    EXPECT_GE(chart->height(), chart->minimumHeight());
+    EXPECT_GE(chart->width(), chart->minimumWidth());
+    EXPECT_GE(chart->minimumHeight(), 150);
+    m_window->resize(1600, 1000);
+    onscreen::settle();
+    EXPECT_EQ(chart->height(), large.height()) << "the chart keeps the height of the small window";
+    EXPECT_EQ(chart->width(), large.width());
+}

@@ -1,8 +1,7 @@
 #include "TFrameResultInspectorVariants.h"
 
-#include "ProjectVariants.h"
-#include "ResultChartBuilder.h"
 #include "ProjectContext.h"
+#include "ProjectVariants.h"
 #include "ResultChartBuilder.h"
 #include "ResultTreeFill.h"
 #include "TFrameQDResultInspector.h"
@@ -15,6 +14,7 @@
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -32,10 +32,17 @@ TFrameResultInspectorVariants::TFrameResultInspectorVariants(QWidget *parent, TK
     m_chart = new QChart();
     m_chart->setTitle(QStringLiteral("Variantenvergleich"));
     ResultChartBuilder::pUseGermanNumbers(m_chart);
-    m_view = new QChartView(m_chart, oGetPanelMain());
+    // Below a readable size the chart scrolls in its area instead of squeezing its bars and captions.
+    auto *box = new QScrollArea(oGetPanelMain());
+    box->setObjectName(QStringLiteral("ScrollBox_Variants"));
+    box->setWidgetResizable(true);
+    box->setFrameShape(QFrame::NoFrame);
+    m_view = new QChartView(m_chart);
     m_view->setObjectName(QStringLiteral("Chart_Variants"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    row->addWidget(m_view, 1);
+    m_view->setMinimumSize(kReadableWidth, kReadableHeight);
+    box->setWidget(m_view);
+    row->addWidget(box, 1);
     m_refresh = oNewResultRefreshButton(oGetPanelMain());
     row->addWidget(m_refresh, 0, Qt::AlignTop);
     connect(m_refresh, &QToolButton::clicked, this, [this] {
@@ -61,6 +68,8 @@ void TFrameResultInspectorVariants::pLoadFromObject()
     QStringList categories;
     for (const ResultViewFigures::VariantBars &bars : std::as_const(m_bars))
         categories.append(bars.name);
+    // Each variant's three bars with their value marks above them need their room side by side.
+    m_view->setMinimumWidth(qMax<int>(kReadableWidth, kAxesWidth + kWidthPerVariant * categories.size()));
     for (int s = 0; s < 3; ++s) {
         auto *set = new QBarSet(titles[s]);
         for (const ResultViewFigures::VariantBars &bars : std::as_const(m_bars))

@@ -36,6 +36,12 @@ public:
     const QList<ResultViewFigures::VariantBars> &bars() const { return m_bars; }
 
 private:
+    // The chart's smallest readable size: title, legend, axis captions and bars with their marks.
+    static constexpr int kReadableWidth = 420;
+    static constexpr int kReadableHeight = 180;
+    static constexpr int kAxesWidth = 120;
+    static constexpr int kWidthPerVariant = 150;
+
     QChart *m_chart;
     QChartView *m_view;
     QToolButton *m_refresh;
