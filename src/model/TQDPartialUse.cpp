@@ -44,21 +44,15 @@ TQDKernelProfile *TQDPartialUse::oGetProfile()
 
 void TQDPartialUse::pSelectProfile()
 {
-    ProjectContext *context = oGetProjectContext();
-    if (!context)
-        return;
     // Unlike before, a profile of the master database is copied into the project as a zone's is: a project
     // opened on another machine still finds it. Keys stored by older versions still read.
-    // Cancelled, the use keeps its profile.
-    const TQDKernelProfile *current = oGetProfile();
-    if (TQDProfileAdministration *profiles = current ? context->oGetProfileAdministration() : nullptr)
-        profiles->pStartNextChoiceAt(current->GetstrName());
-    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode());
-    if (!chosen)
-        return;
-    m_profile = chosen;
-    m_aProfileID = chosen->GetaGUID();
-    pChanged();
+    ProjectContext *context = oGetProjectContext();
+    TQDProfileAdministration *profiles = context ? context->oGetProfileAdministration() : nullptr;
+    if (TQDKernelProfile *chosen = profiles ? profiles->oSelectProfileFor(oGetProfile(), bIsCertificationMode()) : nullptr) {
+        m_profile = chosen;
+        m_aProfileID = chosen->GetaGUID();
+        pChanged();
+    }
 }
 
 #include "moc_TQDPartialUse.cpp"

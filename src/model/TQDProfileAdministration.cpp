@@ -248,7 +248,7 @@ void TQDProfileAdministration::pCopyProfileToDB(TQDKernelProfile *projectProfile
     copy->pSave();
 }
 
-TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode)
+TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode, const QString &startAt)
 {
     // The choice dialog belongs to the widget library: its adapter receives the administration, shows the
     // dialog modally and publishes the chosen profile as "oSelectedProfile".
@@ -256,11 +256,19 @@ TQDKernelProfile *TQDProfileAdministration::oSelectProfile(bool certificateMode)
     if (!adapter)
         return nullptr;
     adapter->setProperty("bCertificationMode", certificateMode);
-    adapter->setProperty("strCurrentProfile", std::exchange(m_nextChoiceStart, QString()));
+    adapter->setProperty("strCurrentProfile", startAt);
     adapter->pSetObject(this);
     if (adapter->iShowGUI() != KXModalResult::Ok)
         return nullptr;
     return qobject_cast<TQDKernelProfile *>(adapter->property("oSelectedProfile").value<QObject *>());
+}
+
+TQDKernelProfile *TQDProfileAdministration::oSelectProfileFor(const TQDKernelProfile *current, bool certificateMode)
+{
+    TQDKernelProfile *chosen = oSelectProfile(certificateMode, current ? current->GetstrName() : QString());
+    ProjectContext *context = chosen ? oGetProjectContext() : nullptr;
+    TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
+    return building ? building->oGetProjectProfile(chosen) : chosen;
 }
 
 #include "moc_TQDProfileAdministration.cpp"

@@ -59,17 +59,18 @@ public:
     void pDeleteBuildingProfile(TQDKernelProfile *profile, bool &deleted);
     // A copy of the project profile in the own list of its kind, saved to the master database.
     void pCopyProfileToDB(TQDKernelProfile *projectProfile);
-    // Opens the choice dialog through the adapter; nil without adapter or when cancelled.
-    TQDKernelProfile *oSelectProfile(bool certificateMode);
-    // The next choice opens on the profile of this name (the one the zone or use has).
-    void pStartNextChoiceAt(const QString &profileName) { m_nextChoiceStart = profileName; }
+    // Opens the choice dialog through the adapter, on the profile of the name given; nil without adapter or
+    // when cancelled.
+    TQDKernelProfile *oSelectProfile(bool certificateMode, const QString &startAt = {});
+    // The choice of a zone's or a partial use's profile: the dialog opens on the profile it has, and the
+    // chosen one comes back as the current building's copy. Nil when cancelled: it keeps its profile.
+    TQDKernelProfile *oSelectProfileFor(const TQDKernelProfile *current, bool certificateMode);
 
 protected:
     void OnFactorySet() override;
     void pDone() override;
 
 private:
-    QString m_nextChoiceStart;
     TQDProfileListKernel *m_kernel = nullptr;
     TQDProfileListCertificate *m_certificate = nullptr;
     TQDProfileListConsulting *m_consulting = nullptr;

@@ -697,19 +697,13 @@ void TQDZone::pCheckPartialUseProfiles(bool &ok)
 
 void TQDZone::pSelectProfile()
 {
-    ProjectContext *context = oGetProjectContext();
-    if (!context || !oGetVariant())
-        return;
-    // Cancelled, the zone keeps its profile.
-    const TQDKernelProfile *current = oGetProfile();
-    if (TQDProfileAdministration *profiles = current ? context->oGetProfileAdministration() : nullptr)
-        profiles->pStartNextChoiceAt(current->GetstrName());
-    TQDKernelProfile *chosen = context->oSelectProfile(bIsCertificationMode());
-    if (!chosen)
-        return;
-    m_profile = chosen;
-    m_aProfileID = chosen->GetaGUID();
-    pProfileChanged();
+    ProjectContext *context = oGetVariant() ? oGetProjectContext() : nullptr;
+    TQDProfileAdministration *profiles = context ? context->oGetProfileAdministration() : nullptr;
+    if (TQDKernelProfile *chosen = profiles ? profiles->oSelectProfileFor(oGetProfile(), bIsCertificationMode()) : nullptr) {
+        m_profile = chosen;
+        m_aProfileID = chosen->GetaGUID();
+        pProfileChanged();
+    }
 }
 
 void TQDZone::pListProfiles(QList<QPair<QString, TQDKernelProfile *>> &list)

@@ -23,13 +23,7 @@ protected:
     // The mouse pressed at the point of the window, moved by the offset and released there.
     void drag(QPoint from, QPoint by)
     {
-        QWindow *handle = m_window->windowHandle();
-        ASSERT_NE(handle, nullptr);
-        QTest::mouseMove(handle, from);
-        QTest::mousePress(handle, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(handle, from + by * step / 4);
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, from + by);
+        onscreen::pressAndMove(m_window.get(), from, by);
         settle();
     }
 };

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -121,6 +123,61 @@ TEST_F(AssembledProgram, TheWindowOpensInsideItsScreenWithItsFrame)
                       + m_window->windowHandle()->frameMargins().bottom(),
                   free.height());
         m_window->close();
+        m_window.reset();
+        settle();
+    }
+}
+
+// The profile window, opened with "Profilauswahl" on a zone's page, lies with its frame inside the free area of
+// its owner's screen and its "Übernehmen" within reach: over a main window that fills the screen, and over one
+// the user moved down so that its lower part is below the screen's edge, where the dialog's own placement put
+// the window's lower edge below the free area.
+TEST_F(AssembledProgram, TheProfileWindowOpensInsideItsScreenWithItsFrame)
+{
+    struct Case
+    {
+        QSize screen;
+        QRect main;   // the main window's place and size from the free area's top left; none: the free area
+    };
+    const Case cases[] = {{QSize(1600, 1000), QRect()}, {QSize(1280, 800), QRect()}, {QSize(1600, 1000), QRect(300, 600, 1000, 705)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 +%3+%4").arg(c.screen.width()).arg(c.screen.height()).arg(c.main.x()).arg(c.main.y()).toStdString());
+        QScreen *screen = nullptr;
+        for (QScreen *each : QGuiApplication::screens())
+            if (each->size() == c.screen)
+                screen = each;
+        ASSERT_NE(screen, nullptr);
+        const QRect free = screen->availableGeometry();
+        start(c.screen);
+        m_window->setGeometry(free);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject"))));
+        QTreeWidgetItem *zones = node(QStringLiteral("Zonen"));
+        ASSERT_TRUE(zones && zones->childCount() > 0);
+        QWidget *page = openNode(zones->child(0));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(page->findChild<QTabWidget *>(), QStringLiteral("Nutzungsprofil")));
+        auto *choose = page->findChild<QPushButton *>(QStringLiteral("Button1"));
+        ASSERT_NE(choose, nullptr);
+        if (c.main.isValid()) {
+            // Moved as by its title bar: the button stays on the screen.
+            m_window->setGeometry(c.main.translated(free.topLeft()));
+            settle();
+            ASSERT_TRUE(free.contains(onscreen::rectInWindow(choose).translated(m_window->geometry().topLeft())));
+        }
+        bool seen = false;
+        onscreen::whenShown(
+            [](QWidget *window) { return window->objectName() == QLatin1String("FormQDProfileAdministration"); },
+            [&](QWidget *window) {
+                seen = true;
+                EXPECT_EQ(window->screen(), screen);
+                EXPECT_EQ(onscreen::offScreen(window), "");
+                EXPECT_NO_FATAL_FAILURE(onscreen::expectReachable(window->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"))));
+                window->close();
+            },
+            [&] { onscreen::click(choose); }, "the profile window");
+        EXPECT_TRUE(seen);
+        m_window->pEndWithoutQuestion();
         m_window.reset();
         settle();
     }

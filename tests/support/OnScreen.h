@@ -233,6 +233,37 @@ inline void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton, QPoint at
     settle();
 }
 
+// The left button pressed at a point of the control, moved by the distance in a few steps as a hand moves,
+// and released there; each event goes to the control's window at its place. No check: the caller knows
+// whether the control can be hit (see drag).
+inline void pressAndMove(QWidget *w, QPoint from, QPoint by)
+{
+    QWidget *window = w->window();
+    QWindow *handle = window->windowHandle();
+    const QPoint start = w->mapTo(window, from);
+    if (!handle) {
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        QTest::mouseMove(window, start + by);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, start + by);
+        return;
+    }
+    QTest::mouseMove(handle, start);
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    const int steps = 4;
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(handle, start + QPoint(by.x() * step / steps, by.y() * step / steps));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, start + by);
+}
+
+// A drag with the left button from the control's centre (or a point of it) by the distance, once a user could
+// reach the control there: a splitter's handle, a header's edge.
+inline void drag(QWidget *w, QPoint by, QPoint from = QPoint(-1, -1))
+{
+    ASSERT_NO_FATAL_FAILURE(expectReachable(w));
+    pressAndMove(w, from.x() < 0 ? w->rect().center() : from, by);
+    settle();
+}
+
 inline void doubleClick(QWidget *w, QPoint at = QPoint(-1, -1))
 {
     ASSERT_NO_FATAL_FAILURE(expectReachable(w));
@@ -907,12 +938,8 @@ inline QStringList splitterFaults(QWidget *root)
             const QList<int> before = splitter->sizes();
             bool moved = false;
             for (int step : {40, -40}) {
-                const QPoint from = place.center();
-                const QPoint to = from + (splitter->orientation() == Qt::Horizontal ? QPoint(step, 0) : QPoint(0, step));
-                QWindow *handleWindow = window->windowHandle();
-                QTest::mousePress(handleWindow, Qt::LeftButton, {}, from);
-                QTest::mouseMove(handleWindow, to);
-                QTest::mouseRelease(handleWindow, Qt::LeftButton, {}, to);
+                pressAndMove(handle, handle->rect().center(),
+                             splitter->orientation() == Qt::Horizontal ? QPoint(step, 0) : QPoint(0, step));
                 settle();
                 if (splitter->sizes() != before) {
                     moved = true;

@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -463,15 +462,6 @@ TFormKXBPGuiTransparentConstructions::TFormKXBPGuiTransparentConstructions(QWidg
 {
     setObjectName(QStringLiteral("FormKXBPGuiTransparentConstructions"));
     setWindowTitle(QStringLiteral("Transparente Aufbauten"));
-}
-
-void TFormKXBPGuiTransparentConstructions::showEvent(QShowEvent *event)
-{
-    TFormsModToolbox::showEvent(event);
-    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect area = main ? main->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid())
-        move(area.center() - rect().center());
 }
 
 #include "moc_TransparentConstructionWindows.cpp"

@@ -84,7 +84,4 @@ class TFormKXBPGuiTransparentConstructions : public TFormsModToolbox
 public:
     TFormKXBPGuiTransparentConstructions(QWidget *parent, TKXBAObject *adapter);
     void pLoadFromObject() override {}
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 
 namespace PageHelpers {
 
@@ -30,7 +31,10 @@ void pWidenLater(QAbstractItemView *list, QHeaderView *columns)
                 if (columns->isSectionHidden(column))
                     continue;
                 const auto *table = qobject_cast<const QTableView *>(list.data());
-                const int needed = table ? iCellsWidth(table, column) : list->sizeHintForColumn(column);
+                const auto *tree = qobject_cast<const QTreeView *>(list.data());
+                const int needed = table ? iCellsWidth(table, column)
+                                   : tree ? iCellsWidth(tree, column)
+                                          : list->sizeHintForColumn(column);
                 if (columns->sectionSize(column) < needed)
                     columns->resizeSection(column, needed);
             }
@@ -56,6 +60,16 @@ void pFollow(QAbstractItemView *list, QHeaderView *columns)
     widen();
 }
 
+// The width the cell needs as the list's delegate paints it.
+int iCellWidth(const QAbstractItemView *list, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    QAbstractItemDelegate *delegate = list->itemDelegateForIndex(index);
+    return delegate ? delegate->sizeHint(option, index).width() : 0;
+}
+
 } // namespace
 
 int iCellsWidth(const QTableView *list, int column)
@@ -63,16 +77,32 @@ int iCellsWidth(const QTableView *list, int column)
     const QAbstractItemModel *model = list->model();
     if (!model)
         return 0;
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.font = list->font();
     int widest = 0;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, column);
-        if (QAbstractItemDelegate *delegate = list->itemDelegateForIndex(index))
-            widest = std::max(widest, delegate->sizeHint(option, index).width());
-    }
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(widest, iCellWidth(list, model->index(row, column)));
     return widest > 0 && list->showGrid() ? widest + 1 : widest;
+}
+
+int iCellsWidth(const QTreeView *list, int column)
+{
+    const QAbstractItemModel *model = list->model();
+    if (!model)
+        return 0;
+    const bool treeColumn = list->header()->visualIndex(column) == std::max(0, list->treePosition());
+    int widest = 0;
+    const std::function<void(const QModelIndex &, int)> measure = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            int width = iCellWidth(list, model->index(row, column, parent));
+            if (treeColumn)
+                width += (depth + (list->rootIsDecorated() ? 1 : 0)) * list->indentation();
+            widest = std::max(widest, width);
+            const QModelIndex branch = model->index(row, 0, parent);
+            if (list->isExpanded(branch))
+                measure(branch, depth + 1);
+        }
+    };
+    measure(list->rootIndex(), 0);
+    return widest;
 }
 
 void pKeepCellsWhole(QTableView *list)

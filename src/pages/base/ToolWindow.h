@@ -29,6 +29,10 @@ public:
 public slots:
     void mnItem_AcceptClick() { accept(); }
 
+protected:
+    // Opens over its owner, inside the free area of the owner's screen with its frame.
+    void showEvent(QShowEvent *event) override;
+
 private:
     TKXBAObject *m_adapter;
 };

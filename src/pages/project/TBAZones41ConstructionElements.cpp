@@ -1,6 +1,7 @@
 #include "TBAZones41ConstructionElements.h"
 #include "UpdatesLock.h"
 
+#include "KeepCellsWhole.h"
 #include "LanguageLink.h"
 #include "PageBinder.h"
 #include "PageCommands.h"
@@ -40,6 +41,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -178,6 +182,24 @@ protected:
         QTreeWidget::resizeEvent(event);
         m_page->VirtualStringTreeBauteileResize(event->size().width());
     }
+    // The columns follow the rows' texts as they follow the list's width.
+    void rowsInserted(const QModelIndex &parent, int start, int end) override
+    {
+        QTreeWidget::rowsInserted(parent, start, end);
+        refitLater();
+    }
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) override
+    {
+        QTreeWidget::dataChanged(topLeft, bottomRight, roles);
+        refitLater();
+    }
+    // A scroll bar coming or going changes the room inside.
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            refitLater();
+        return QTreeWidget::viewportEvent(event);
+    }
 
 private:
     void judge(QDragMoveEvent *event)
@@ -189,7 +211,22 @@ private:
             event->ignore();
     }
 
+    // Once the rows changing now are all in.
+    void refitLater()
+    {
+        if (std::exchange(m_refitPending, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refitPending = false;
+                m_page->VirtualStringTreeBauteileResize(width());
+            },
+            Qt::QueuedConnection);
+    }
+
     TFrameZones41ConstructionElements *m_page;
+    bool m_refitPending = false;
 };
 
 } // namespace
@@ -305,6 +342,9 @@ void TFrameZones41ConstructionElements::buildTreeTab(QWidget *content)
 
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("Splitter1"));
+    // A border a hand finds between the list and the form: the style's few pixels were missed for the list's
+    // own edge, where a press scrolls or drags an element instead.
+    splitter->setHandleWidth(10);
     m_tree = new ElementTree(this);
     splitter->addWidget(m_tree);
     m_details = new QTabWidget;
@@ -606,15 +646,26 @@ void TFrameZones41ConstructionElements::pPaintNode(QTreeWidgetItem *node)
     for (int column = NameColumn; column <= OrientationColumn; ++column) {
         node->setText(column, VirtualStringTreeBauteileGetText(node, column));
         node->setData(column, Qt::ForegroundRole, QVariant());
+        node->setToolTip(column, QString());
     }
     if (auto *element = qobject_cast<TQDConstructionElement *>(oObjectOf(node))) {
-        // An element between two zones, one without net area, one against the ground.
-        if (!element->GetaAdjacentToZoneGUID().isEmpty() && !element->GetaOtherAdjacentToZoneGUID().isEmpty())
+        // An element between two zones, one without net area, one against the ground. Each colour says on
+        // its cell what it marks: a colour alone tells the user nothing.
+        if (!element->GetaAdjacentToZoneGUID().isEmpty() && !element->GetaOtherAdjacentToZoneGUID().isEmpty()) {
             node->setForeground(NameColumn, QColor(Qt::blue));
-        if (element->GetnAreaNetto() == TKXCurrency())
+            node->setToolTip(NameColumn, QStringLiteral("Bauteil zwischen zwei Zonen"));
+        }
+        if (element->GetnAreaNetto() == TKXCurrency()) {
             node->setForeground(NetAreaColumn, QColor(Qt::red));
-        if (bIsGroundType(int(element->type())))
+            node->setToolTip(NetAreaColumn, element->GetnArea() <= TKXCurrency()
+                                                ? QStringLiteral("Keine Nettofläche: Fläche eingeben!")
+                                                : QStringLiteral("Keine Nettofläche: die Öffnungen im Bauteil nehmen "
+                                                                 "seine ganze Fläche ein"));
+        }
+        if (bIsGroundType(int(element->type()))) {
             node->setForeground(NameColumn, QColor(0x80, 0x00, 0x00));
+            node->setToolTip(NameColumn, QStringLiteral("Bauteil gegen Erdreich"));
+        }
     }
     const int image = VirtualStringTreeBauteileGetImageIndex(node);
     node->setData(NameColumn, kImageRole, image);
@@ -631,11 +682,20 @@ void TFrameZones41ConstructionElements::pFollowModel()
 void TFrameZones41ConstructionElements::VirtualStringTreeBauteileResize(int width)
 {
     const bool narrow = width <= 600;
-    const int widths[] = {narrow ? width - 372 : width - 467, narrow ? 70 : 75, narrow ? 70 : 75, narrow ? 50 : 75,
-                          narrow ? 100 : 150, 70};
+    int widths[] = {0, narrow ? 70 : 75, narrow ? 70 : 75, narrow ? 50 : 75, narrow ? 100 : 150, 70};
+    // Captions, figures and directions ("keine Ausrichtung") stay whole beyond their share; the names take the
+    // room the others leave, at least as much as they need themselves: a list narrower than that scrolls
+    // sideways.
+    const QHeaderView *header = m_tree->header();
+    int others = 0;
+    for (int column = 1; column < 6; ++column) {
+        widths[column] = std::max({widths[column], header->sectionSizeHint(column), PageHelpers::iCellsWidth(m_tree, column)});
+        others += widths[column];
+    }
+    const int frame = m_tree->width() - m_tree->viewport()->width();
+    widths[0] = std::max(width - frame - others, PageHelpers::iCellsWidth(m_tree, 0));
     for (int column = 0; column < 6; ++column)
         m_tree->setColumnWidth(column, widths[column]);
-    PageHelpers::pKeepCaptionsWhole(m_tree->header());
 }
 
 // ---- page: detail tabs --------------------------------------------------------------------------------

@@ -30,6 +30,27 @@ QPalette &desktopPalette()
     return palette;
 }
 
+// Halfway between the text and the window colour.
+QColor halfway(QColor text, QColor window)
+{
+    return QColor::fromRgb(qRgb((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                                (text.blue() + window.blue()) / 2));
+}
+
+// Disabled texts halfway between text and window, so they read as disabled on every background and stay
+// legible: where the desktop's own disabled grey is fainter than that (pale grey on white), a figure's decimal
+// comma could no longer be told from a point. Where it is stronger, it stays.
+void pKeepDisabledLegible(QPalette &p)
+{
+    const QColor window = p.color(QPalette::Active, QPalette::Window);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        const QColor legible = halfway(p.color(QPalette::Active, role), window);
+        const QColor own = p.color(QPalette::Disabled, role);
+        if (qAbs(qGray(own.rgb()) - qGray(window.rgb())) < qAbs(qGray(legible.rgb()) - qGray(window.rgb())))
+            p.setColor(QPalette::Disabled, role, legible);
+    }
+}
+
 } // namespace
 
 QStringList DisplayStyles::captions()
@@ -47,8 +68,11 @@ bool DisplayStyles::bIsValid(int style)
 
 QPalette DisplayStyles::palette(int style)
 {
-    if (style <= 0 || style >= Count)
-        return desktopPalette();
+    if (style <= 0 || style >= Count) {
+        QPalette desktop = desktopPalette();
+        pKeepDisabledLegible(desktop);
+        return desktop;
+    }
     const StyleColours &c = kColours[style - 1];
     QPalette p(QColor::fromRgb(c.button), QColor::fromRgb(c.window));
     p.setColor(QPalette::Base, QColor::fromRgb(c.base));
@@ -57,11 +81,8 @@ QPalette DisplayStyles::palette(int style)
     p.setColor(QPalette::HighlightedText, Qt::white);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(role, QColor::fromRgb(c.text));
-    // Disabled texts halfway between text and window, so they read as disabled on every background.
-    const QColor disabled = QColor::fromRgb(qRgb((qRed(c.text) + qRed(c.window)) / 2, (qGreen(c.text) + qGreen(c.window)) / 2,
-                                                 (qBlue(c.text) + qBlue(c.window)) / 2));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, disabled);
+        p.setColor(QPalette::Disabled, role, halfway(QColor::fromRgb(c.text), QColor::fromRgb(c.window)));
     p.setColor(QPalette::ToolTipBase, QColor::fromRgb(c.base));
     p.setColor(QPalette::ToolTipText, QColor::fromRgb(c.text));
     return p;

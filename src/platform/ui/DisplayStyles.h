@@ -5,7 +5,8 @@
 class QPalette;
 
 // The seven display styles of the style menu. Style 0, the default, follows the desktop's own theme (light
-// or dark as the user set it up); the others are fixed palettes in the colours their names promise.
+// or dark as the user set it up), its disabled texts no fainter than the others'; the others are fixed
+// palettes in the colours their names promise.
 namespace DisplayStyles {
 constexpr int Count = 7;
 // The menu captions in style order.

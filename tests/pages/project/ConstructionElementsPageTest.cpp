@@ -1,5 +1,6 @@
 #include "OpenProjectFixture.h"
 
+#include "KeepCellsWhole.h"
 #include "TBAZones41ConstructionElements.h"
 #include "TKXCurrency.h"
 #include "TQDBuildingPart.h"
@@ -19,6 +20,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -385,17 +387,22 @@ TEST_F(ConstructionElementsPage, ColumnWidthsFollowTheTreesWidth)
         int width;
         QList<int> columns;
     };
-    for (const Case &c : {Case{600, {228, 70, 70, 50, 100, 70}}, Case{800, {333, 75, 75, 75, 150, 70}}}) {
+    for (const Case &c : {Case{600, {0, 70, 70, 50, 100, 70}}, Case{800, {0, 75, 75, 75, 150, 70}}}) {
         page->VirtualStringTreeBauteileResize(c.width);
-        // Each column has its share of the width, or more where its caption needs more to stay whole.
-        QList<int> widths, expected;
-        for (int column = 0; column < 5; ++column) {
-            widths.append(tree()->columnWidth(column));
-            expected.append(qMax(c.columns.at(column), tree()->header()->sectionSizeHint(column)));
+        // Each column beside the names has its share, or more where its caption or its cells need more to stay
+        // whole ("keine Ausrichtung"); the names take the room the others leave inside the list.
+        int others = 0;
+        for (int column = 1; column < 6; ++column) {
+            const int expected = std::max({c.columns.at(column), tree()->header()->sectionSizeHint(column),
+                                           PageHelpers::iCellsWidth(tree(), column)});
+            if (column < 5)
+                EXPECT_EQ(tree()->columnWidth(column), expected) << c.width << " column " << column;
+            else   // the last column also takes what room the tree has beyond the others
+                EXPECT_GE(tree()->columnWidth(column), expected) << c.width;
+            others += expected;
         }
-        EXPECT_EQ(widths, expected) << c.width;
-        // The last column takes what room the tree has beyond the others.
-        EXPECT_GE(tree()->columnWidth(5), c.columns.last()) << c.width;
+        const int frame = tree()->width() - tree()->viewport()->width();
+        EXPECT_EQ(tree()->columnWidth(0), std::max(c.width - frame - others, PageHelpers::iCellsWidth(tree(), 0))) << c.width;
     }
 }
 

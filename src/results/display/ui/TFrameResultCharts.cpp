@@ -26,6 +26,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QSvgGenerator>
 #include <QTableWidget>
@@ -227,8 +228,15 @@ void TFrameResultCharts::pBuildControls()
     pOnUserChoice(m_comboShares, [this] { AdvComboBox_Param2Change(); });
     pOnUserChoice(m_comboReference, [this] { AdvComboBox_Param3Change(); });
     pOnUserChoice(m_comboScale, [this] { AdvComboBox_Param4Change(); });
+    // One view stays on show: the last one cannot be switched off, which would leave an empty page.
     for (QToolButton *toggle : {m_showChart, m_showTable})
-        connect(toggle, &QToolButton::toggled, this, [this] { pLayoutPanels(); });
+        connect(toggle, &QToolButton::toggled, this, [this, toggle](bool on) {
+            if (!on && !m_showChart->isChecked() && !m_showTable->isChecked()) {
+                const QSignalBlocker quiet(toggle);
+                toggle->setChecked(true);
+            }
+            pLayoutPanels();
+        });
     const std::pair<QToolButton *, TQDYearResult::ChartType> kinds[] = {
         {m_kindBar, TQDYearResult::ctBar}, {m_kindYearBar, TQDYearResult::ctYearBar}, {m_kindPie, TQDYearResult::ctPie}};
     for (const auto &[button, kind] : kinds)

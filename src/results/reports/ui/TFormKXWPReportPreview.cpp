@@ -39,8 +39,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -471,19 +469,8 @@ void TFormKXWPReportPreview::setVisible(bool visible)
     // area with its title bar and frame, as the main window fills it; it is placed over its owner and inside
     // that area (the dialog's own placement counts only the title bar): its close box and its buttons stay on
     // the screen its owner is on.
-    if (visible && !isVisible()) {
-        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen *shown = owner ? owner->screen() : screen();
-        const QWindow *framed = owner ? owner->windowHandle() : nullptr;
-        if (shown) {
-            const QMargins frame = framed ? framed->frameMargins() : QMargins();
-            const QRect free = shown->availableGeometry();
-            const ScreenPlacement place =
-                placeInside(size(), frame, free, owner ? owner->frameGeometry().center() : free.center());
-            resize(place.size);
-            move(place.framePosition);
-        }
-    }
+    if (visible && !isVisible())
+        placeOverOwner(this);
     QDialog::setVisible(visible);
 }
 
