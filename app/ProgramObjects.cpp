@@ -34,6 +34,7 @@
 #include "DesktopServices.h"
 #include "TKXDENAReport.h"
 #include "ReportEntries.h"
+#include "ReportKinds.h"
 #include "TFormKXWPReportPreview.h"
 #include "TDataModule_QDReport.h"
 #include "TQDObjectFactory.h"
@@ -315,37 +316,39 @@ void addReportHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects
         DenaEnvironment::installOpener(desktop);
         return result;
     };
-    // The report commands calculate what their report shows, then run its entry or the building summary.
-    hooks.reportCommand = [objects](const QString &command, TQDProjectContainer *container) {
+    // The report commands calculate what their report's row asks, then run its entry, the building summary
+    // or the template editor.
+    hooks.reportCommand = [objects](ReportId report, TQDProjectContainer *container) {
         TQDReportObjectFactory *factory = objects->reportFactory;
         TQDObjectFactory *context = factory ? factory->oContext() : nullptr;
         if (!context)
             return;
+        switch (ReportKinds::of(report).calculation) {
+        case ReportCalculation::None:
+            break;
+        case ReportCalculation::CurrentVariant:
+            context->bCalculateCurrentVariant();
+            break;
+        case ReportCalculation::AllVariants:
+            context->pCalculateAllVariants();
+            break;
+        }
         // The templates lie in "originals" beside the program folder, as the dena mapping files do.
         ReportEntries entries(*factory, objects->programFolder, container, 0);
         if (objects->reportFolder)
             entries.pSetFileFolder(objects->reportFolder());
-        if (command == QStringLiteral("Beratungsbericht")) {
-            context->pCalculateAllVariants();
-            entries.pPrintConsultingReport(context->bIsResidentalProject());
-        } else if (command == QStringLiteral("Eingabeprotokoll")) {
-            context->pCalculateAllVariants();
-            entries.pPrintInputLog();
-        } else if (command == QStringLiteral("Hüllflächenliste")) {
-            entries.pPrintEnvelopeList();
-        } else if (command == QStringLiteral("Energieausweis (Quelto)")) {
-            context->bCalculateCurrentVariant();
-            entries.pPrintEnergyCertificate();
-        } else if (command == QStringLiteral("Bedarfsausweis (dena)")) {
-            // The command has calculated the current variant already.
-            entries.pPrintDemandCertificateWG();
-        } else if (command == QStringLiteral("Report")) {
-            context->bCalculateCurrentVariant();
+        switch (report) {
+        case ReportId::BuildingSummary:
             if (!objects->summaryReport)
                 objects->summaryReport = std::make_unique<TDataModule_QDReport>();
             objects->summaryReport->pShowReport(context->oGetCurrentBuilding());
-        } else if (command == QStringLiteral("Berichte bearbeiten")) {
+            break;
+        case ReportId::TemplateEditor:
             entries.pEditReportTemplates();
+            break;
+        default:
+            entries.pPrint(report);
+            break;
         }
     };
 }

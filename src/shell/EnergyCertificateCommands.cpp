@@ -5,6 +5,7 @@
 #include "ProgramSettings.h"
 #include "ProjectCalculation.h"
 #include "ProjectReportCommands.h"
+#include "ReportKinds.h"
 #include "TQDObjectFactory.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Kaltrex18599");
-const QString kDemandCertificateCommand = QStringLiteral("Bedarfsausweis (dena)");
 
 } // namespace
 
@@ -71,7 +71,7 @@ void EnergyCertificateCommands::pExportDenaDemand()
     // A dwelling's demand certificate has no print of the program's own elsewhere: it is printed here, and
     // the data file follows as for every project.
     if (m_factory->bIsResidentalProject())
-        m_reports->pRunReportCommand(kDemandCertificateCommand);
+        m_reports->pRunCheckedReport(ReportId::DemandCertificateWG);
     pRunDenaExport(DenaExport::DemandCertificate, m_factory->bIsResidentalProject());
 }
 

@@ -22,7 +22,8 @@ public:
 
     // "EnEV": the certificate data of the open project.
     void pShowCertificateData();
-    // "Bedarfsausweis (dena)" and "Verbrauchsausweis (dena)".
+    // The dena data files of the demand certificate (a dwelling's certificate printed with it) and of the
+    // consumption certificate.
     void pExportDenaDemand();
     void pExportDenaConsumption();
 

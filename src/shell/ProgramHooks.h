@@ -13,6 +13,7 @@ class TKXToolUnRedoObject;
 class TQDObjectFactory;
 class TQDProjects;
 struct ProjectContextOptions;
+enum class ReportId;
 
 // What the program-wide objects are given when the main window creates them.
 struct ProgramContext
@@ -99,9 +100,8 @@ struct MainWindowHooks
     // The report factory's dena exports of an open project (empty: nothing is exported). residential: the
     // project is a dwelling.
     std::function<DenaExportResult(TQDObjectFactory *context, DenaExport kind, bool residential)> denaExport;
-    // The report commands of the open project, by their caption ("Beratungsbericht", "Eingabeprotokoll",
-    // "Hüllflächenliste", "Energieausweis (Quelto)", "Report", "Berichte bearbeiten"; "Bedarfsausweis (dena)"
-    // prints a dwelling's demand certificate once its variant is calculated), given the project
-    // file in memory; a failure comes back as exception (empty: the commands do nothing).
-    std::function<void(const QString &command, TQDProjectContainer *container)> reportCommand;
+    // A report of the open project (its row in `ReportKinds`), given the project file in memory: calculates
+    // what the report's row asks and makes it; a failure comes back as exception (empty: the commands do
+    // nothing).
+    std::function<void(ReportId report, TQDProjectContainer *container)> reportCommand;
 };

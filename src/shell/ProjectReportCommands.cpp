@@ -4,6 +4,7 @@
 #include "ModelClassNames.h"
 #include "NodePathRules.h"
 #include "ProjectCalculation.h"
+#include "ReportKinds.h"
 #include "ShellHelpers.h"
 #include "TQDEventhandling.h"
 #include "TQDObjectFactory.h"
@@ -77,28 +78,35 @@ void ProjectReportCommands::pCalculateCurrentVariant()
                                          "die Eingabe fehlt."));
 }
 
-void ProjectReportCommands::pRunReportCommand(const QString &command)
+void ProjectReportCommands::pRunReportCommand(ReportId report)
 {
     if (!m_reportCommand || !m_container)
         return;
     // Reports that show results are never made from a calculation that failed or never ran: they would
     // print zeros as if they were figures. The input protocol is what helps find the cause, so it is made.
-    static const QStringList showingResults = {QStringLiteral("Beratungsbericht"),
-                                               QStringLiteral("Energieausweis (Quelto)"), QStringLiteral("Report")};
-    if (m_factory && showingResults.contains(command) && !m_factory->bCalculateCurrentResults()) {
+    const ReportKind &kind = ReportKinds::of(report);
+    if (m_factory && kind.showsResults && !m_factory->bCalculateCurrentResults()) {
         pShowInfoDialog(kTitle, ProjectCalculation::kResultsInvalidInstruction,
-                        command == QStringLiteral("Energieausweis (Quelto)")
+                        kind.options == ReportOptions::Certificate
                             ? ProjectCalculation::kResultsInvalidContent
                             : QStringLiteral("Der Bericht \"%1\" kann nur erstellt werden, wenn die Berechnung "
                                              "erfolgreich war. Bitte prüfen Sie das Statusfenster für weitere "
                                              "Informationen.")
-                                  .arg(command));
+                                  .arg(kind.caption));
         return;
     }
+    pRunCheckedReport(report);
+}
+
+void ProjectReportCommands::pRunCheckedReport(ReportId report)
+{
+    if (!m_reportCommand || !m_container)
+        return;
     try {
-        m_reportCommand(command, m_container);
+        m_reportCommand(report, m_container);
     } catch (const std::exception &error) {
-        pShowErrorDialog(m_window->windowTitle(), QStringLiteral("Der Bericht \"%1\" konnte nicht erstellt werden").arg(command),
+        pShowErrorDialog(m_window->windowTitle(),
+                         QStringLiteral("Der Bericht \"%1\" konnte nicht erstellt werden").arg(ReportKinds::of(report).caption),
                          strMessageOf(error));
     }
 }

@@ -28,6 +28,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+enum class ReportId;
 class SupportToolCommands;
 class TFormQDGuiBasicSplash;
 class TFrameWelcome;
@@ -198,6 +199,8 @@ private:
     QAction *oAddCommand(QToolBar *bar, const QString &caption, const QString &name = {}, int icon = -1);
     QToolButton *oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name = {},
                               int icon = -1);
+    // The menu item of a report, captioned and named by its row of the report table, running the report.
+    QAction *oAddReportItem(QMenu *menu, ReportId report);
 
     void pRefreshSplash();
     void pApplyStyle(int style);

@@ -5,6 +5,7 @@
 #include "ProjectAnalysisCommands.h"
 #include "ProjectFileCommands.h"
 #include "ProjectReportCommands.h"
+#include "ReportKinds.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
 #include "VariantCommands.h"
@@ -24,11 +25,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The report menu's items that run a report of the open project.
-const QStringList kReportCommands = {QStringLiteral("Beratungsbericht"), QStringLiteral("Eingabeprotokoll"),
-                                     QStringLiteral("Hüllflächenliste"), QStringLiteral("Energieausweis (Quelto)"),
-                                     QStringLiteral("Report")};
 
 QWidget *oNamedWidget(const QString &name, QWidget *parent)
 {
@@ -213,18 +209,11 @@ QList<QObject *> TFormmZuzAre::oAddProjectGroup(QWidget *project)
     toMultiZone->setObjectName(QStringLiteral("mnItemProjectTypeToMultiZone"));
     connect(toMultiZone, &QAction::triggered, m_analyses, &ProjectAnalysisCommands::pChangeProjectTypeToMultiZone);
     support->addMenu(analyses);
-    QMenu *editors = oMenu(QStringLiteral("Editoren"), general,
-                           {QStringLiteral("Infobox editierbar"), QStringLiteral("Berichte bearbeiten"),
-                            QStringLiteral("LumoraAssistent")});
+    auto *editors = new QMenu(QStringLiteral("Editoren"), general);
+    editors->addAction(QStringLiteral("Infobox editierbar"));
+    m_projectCommands.append(oAddReportItem(editors, ReportId::TemplateEditor));
+    editors->addAction(QStringLiteral("LumoraAssistent"));
     general->addMenu(editors);
-    for (QAction *item : editors->actions())
-        if (item->text() == QStringLiteral("Berichte bearbeiten")) {
-            item->setObjectName(QStringLiteral("mnItemEditReports"));
-            // The command is the first language's caption, which the item no longer shows in another one.
-            connect(item, &QAction::triggered, this,
-                    [this, command = item->text()] { m_reportCommands->pRunReportCommand(command); });
-            m_projectCommands.append(item);
-        }
     general->addAction(QStringLiteral("Zonenergebnisse als Tabelle"))->setVisible(false);
     general->addSeparator();
     QAction *quit = general->addAction(QStringLiteral("Beenden"));
@@ -328,28 +317,32 @@ void TFormmZuzAre::pAddImportAndReportGroups(QWidget *project)
 
     QToolBar *print = oAddToolBar(project, QStringLiteral("Ausdruck"));
     auto *reports = new QMenu(QStringLiteral("Berichte"), this);
-    const QList<QPair<QString, QString>> reportItems = {
-        {QStringLiteral("Beratungsbericht"), QStringLiteral("acConsulting")},
-        {QStringLiteral("Eingabeprotokoll"), QStringLiteral("asProto")},
-        {QStringLiteral("Hüllflächenliste"), QStringLiteral("mnItemEnvelopeList")},
-        {QStringLiteral("Energieausweis (Quelto)"), QStringLiteral("acPass")},
-        {QStringLiteral("Bedarfsausweis (dena)"), QStringLiteral("acPassDena")},
-        {QStringLiteral("Verbrauchsausweis (dena)"), QString()}};
-    for (const auto &[caption, name] : reportItems)
-        reports->addAction(caption)->setObjectName(name);
+    for (ReportId report : {ReportId::ConsultingReport, ReportId::InputLog, ReportId::EnvelopeList,
+                            ReportId::EnergyCertificate})
+        oAddReportItem(reports, report);
+    // The dena data files, which the certificate commands write; the demand file's command prints a
+    // dwelling's certificate with it.
+    const ReportKind &demand = ReportKinds::of(ReportId::DemandCertificateWG);
+    reports->addAction(demand.caption)->setObjectName(demand.itemName);
+    reports->addAction(QStringLiteral("Verbrauchsausweis (dena)"));
     reports->addMenu(oMenu(QStringLiteral("Erfassungsbögen"), reports, {QStringLiteral("Verbrauch"), QStringLiteral("Bedarf")}));
-    reports->addAction(QStringLiteral("Report"))->setObjectName(QStringLiteral("mnItemReport"));
+    oAddReportItem(reports, ReportId::BuildingSummary);
     reports->addAction(QStringLiteral("EnEV"));
-    for (QAction *item : reports->actions())
-        if (kReportCommands.contains(item->text()))
-            connect(item, &QAction::triggered, this,
-                    [this, command = item->text()] { m_reportCommands->pRunReportCommand(command); });
     m_projectCommands.append(oAddDropDown(print, QStringLiteral("Berichte"), reports,
                                           QStringLiteral("AdvToolBarButton_Reports"), QStyle::SP_FileDialogContentsView));
 
     QToolBar *geo = m_geoBar = oAddToolBar(project, QStringLiteral("Geometrieassistent"));
     oAddCommand(geo, QStringLiteral("Übernehmen"), {}, QStyle::SP_ArrowDown);
     oAddCommand(geo, QStringLiteral("Sperren"), {}, QStyle::SP_BrowserStop)->setCheckable(true);
+}
+
+QAction *TFormmZuzAre::oAddReportItem(QMenu *menu, ReportId report)
+{
+    const ReportKind &kind = ReportKinds::of(report);
+    QAction *item = menu->addAction(kind.caption);
+    item->setObjectName(kind.itemName);
+    connect(item, &QAction::triggered, this, [this, report] { m_reportCommands->pRunReportCommand(report); });
+    return item;
 }
 
 void TFormmZuzAre::pBuildSettingsRibbonPage(QWidget *settings)

@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "NameValueList.h"
 #include "ProgramObjects.h"
+#include "ReportKinds.h"
 #include "TFormEnEVAusweis.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVAusweis.h"
@@ -43,7 +44,7 @@ protected:
             exports.append(QStringLiteral("%1 %2").arg(int(kind)).arg(residential));
             return DenaExportResult{m_folders.dena + "epass_new.depa", desktopOpens};
         };
-        hooks.reportCommand = [this](const QString &command, TQDProjectContainer *) { reports.append(command); };
+        hooks.reportCommand = [this](ReportId report, TQDProjectContainer *) { reports.append(ReportKinds::of(report).caption); };
         ASSERT_TRUE(createWindow(std::move(hooks)));
         m_window->pOpenProject(QString(), projectKind, nullptr, 2, 1);
         ASSERT_NE(project(), nullptr);

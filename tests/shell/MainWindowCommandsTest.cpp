@@ -2,6 +2,7 @@
 // menus, and the project commands doing nothing while no project is open.
 #include "CatalogueFactory.h"
 #include "DesktopServices.h"
+#include "ReportKinds.h"
 #include "ScriptedDialogs.h"
 #include "TFormmZuzAre.h"
 
@@ -59,7 +60,9 @@ protected:
                     return nullptr;
                 };
             };
-            hooks.reportCommand = [this](const QString &command, TQDProjectContainer *) { m_reports.append(command); };
+            hooks.reportCommand = [this](ReportId report, TQDProjectContainer *) {
+                m_reports.append(ReportKinds::of(report).caption);
+            };
             m_window = std::make_unique<TFormmZuzAre>(m_folders, std::move(hooks));
             EXPECT_TRUE(m_window->bCreate());
         }

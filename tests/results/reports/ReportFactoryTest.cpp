@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 #include "ReportClasses.h"
 #include "ReportDataProviders.h"
+#include "ReportKinds.h"
 #include "SampleProject.h"
 #include "TBADataSetObjekt.h"
 #include "TKXBADataSet.h"
@@ -17,6 +18,8 @@
 #include "TQDZone.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
 
 #include <memory>
 #include <stdexcept>
@@ -81,6 +84,26 @@ TEST_F(ReportFactory, UnknownNamesGiveTheDefaultProviderAndEmptyNamesNone)
     EXPECT_EQ(factory->iGetProviderCount(), 0);
     factory->pClearProviders();
     EXPECT_EQ(factory->oDefaultProvider, nullptr);
+}
+
+// A row of the report table that names a template or provider the program does not ship would show only
+// when that report, for that kind of building, is printed.
+TEST_F(ReportFactory, EveryReportsTemplatesAndProvidersExist)
+{
+    for (const ReportKind &kind : ReportKinds::all()) {
+        SCOPED_TRACE(kind.caption.toStdString());
+        for (const QString &file : {kind.source.templateFile, kind.residential.templateFile, kind.simplifiedFile})
+            if (!file.isEmpty())
+                EXPECT_TRUE(QFileInfo::exists(QStringLiteral(KX_SOURCE_DATA_DIR "/reports/originals/") + file))
+                    << file.toStdString();
+        for (const QString &provider : {kind.source.provider, kind.residential.provider})
+            if (!provider.isEmpty()) {
+                TKXDataProvider *made = factory->oGetDataProvider(provider);
+                ASSERT_NE(made, nullptr) << provider.toStdString();
+                EXPECT_EQ(made->aName, provider);
+            }
+        factory->pClearProviders();
+    }
 }
 
 TEST_F(ReportFactory, ProvidersAreBuiltOncePerReport)

@@ -56,35 +56,34 @@ void ReportEntries::pSetWindowMaker(WindowMaker maker) { windowMaker() = std::mo
 void ReportEntries::pSetOptionFormMaker(OptionFormMaker maker) { optionFormMaker() = std::move(maker); }
 void ReportEntries::pSetEditorOpener(EditorOpener opener) { editorOpener() = std::move(opener); }
 
-void ReportEntries::pRun(const QString &title, const QString &templateName, const QString &defaultProvider,
-                         bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm,
-                         const QString &instanceKey, bool certificate)
+void ReportEntries::pRun(const ReportKind &kind, const ReportSource &source,
+                         std::unique_ptr<ReportOptionForm> optionForm, const QString &instanceKey)
 {
     // Two reports in a row never share a provider: each starts from an empty cache.
     m_factory.pClearProviders();
-    aLastTemplate = templateName;
-    aLastDefaultProvider = defaultProvider;
-    m_factory.oDefaultProvider = defaultProvider.isEmpty() ? nullptr : m_factory.oGetDataProvider(defaultProvider);
+    aLastTemplate = source.templateFile;
+    aLastDefaultProvider = source.provider;
+    m_factory.oDefaultProvider = source.provider.isEmpty() ? nullptr : m_factory.oGetDataProvider(source.provider);
     if (m_factory.oDefaultProvider && !instanceKey.isEmpty())
         m_factory.oDefaultProvider->bSelectInstanceByKey(instanceKey);
 
-    FactoryDataSource source(m_factory);
+    FactoryDataSource dataSource(m_factory);
     std::unique_ptr<ReportWindow> window = windowMaker() ? windowMaker()() : nullptr;
     if (!window)
         window = std::make_unique<AcceptingWindow>();
     window->pSetFileFolder(m_fileFolder);
     auto report = std::make_unique<TKXWPReport>(m_container);
-    report->aTitle = title;
-    report->aTemplateName = templateName;
+    report->aTitle = kind.title;
+    report->aTemplateName = source.templateFile;
     report->aProgramFolder = m_programFolder;
     if (TQDObjectFactory *context = m_factory.oContext()) {
         report->aProgramVersion = context->GetaProgramVersion();
         report->aKernelVersion = context->strGetKernelVersion();
     }
-    report->oFactory = &source;
+    report->oFactory = &dataSource;
     report->oWindow = window.get();
     report->oOptionForm = std::move(optionForm);
-    if (certificate) {
+    if (kind.options == ReportOptions::Certificate) {
         // The print options are the project's certificate data: what the user leaves in the form is kept
         // with the project, and the certificate prints what was kept.
         TQDObjectFactory *context = m_factory.oContext();
@@ -94,7 +93,7 @@ void ReportEntries::pRun(const QString &title, const QString &templateName, cons
             return CertificateOptions::oRead(context);
         };
     }
-    report->pCreateWPReport(m_style, useStoredCopy);
+    report->pCreateWPReport(m_style, kind.storedCopy);
 }
 
 std::unique_ptr<ReportOptionForm> ReportEntries::oCertificateOptions()
@@ -109,47 +108,40 @@ std::unique_ptr<ReportOptionForm> ReportEntries::oCertificateOptions()
     return optionFormMaker()(building ? building->GetaName() : QString());
 }
 
-void ReportEntries::pPrintEnergyCertificate()
+void ReportEntries::pPrint(ReportId id)
 {
-    pRun(QStringLiteral("Energieausweis für Nichtwohngebäude"), QStringLiteral("rep_ber_enev_nwg04.wpt"),
-         QStringLiteral("par13"), true, oCertificateOptions(), QString(), true);
+    TQDObjectFactory *context = m_factory.oContext();
+    pPrint(ReportKinds::of(id), context && context->bIsResidentalProject());
 }
 
-void ReportEntries::pPrintDemandCertificateWG()
+void ReportEntries::pPrint(const ReportKind &kind, bool residential)
 {
-    // The dwelling's certificate describes the variant the user works on, as its data file for the print
-    // module does, not the main variant the residential provider starts on.
-    const TQDVariant *variant = m_factory.oContext() ? m_factory.oContext()->oGetCurrentVariant() : nullptr;
-    pRun(QStringLiteral("Energieausweis für Wohngebäude"), QStringLiteral("rep_ber_enev_wg_bedarf.wpt"),
-         QStringLiteral("WohnbauMain"), true, oCertificateOptions(), variant ? variant->GetaGUID() : QString(), true);
+    ReportSource source = residential && !kind.residential.templateFile.isEmpty() ? kind.residential : kind.source;
+    if (!kind.simplifiedFile.isEmpty()) {
+        TQDBuilding *building = currentBuilding(m_factory);
+        if (building && building->GetbApplyIfPossibleSimplifiedCalculationForNRBuilding())
+            source.templateFile = kind.simplifiedFile;
+    }
+    std::unique_ptr<ReportOptionForm> optionForm =
+        kind.options == ReportOptions::Certificate ? oCertificateOptions() : nullptr;
+    const TQDVariant *variant = kind.currentVariant && m_factory.oContext() ? m_factory.oContext()->oGetCurrentVariant()
+                                                                            : nullptr;
+    pRun(kind, source, std::move(optionForm), variant ? variant->GetaGUID() : QString());
 }
+
+void ReportEntries::pPrintEnergyCertificate() { pPrint(ReportKinds::of(ReportId::EnergyCertificate), false); }
+void ReportEntries::pPrintDemandCertificateWG() { pPrint(ReportKinds::of(ReportId::DemandCertificateWG), true); }
+void ReportEntries::pPrintInputLog() { pPrint(ReportKinds::of(ReportId::InputLog), false); }
+void ReportEntries::pPrintEnvelopeList() { pPrint(ReportKinds::of(ReportId::EnvelopeList), false); }
 
 void ReportEntries::pPrintConsultingReport(bool residential)
 {
-    if (residential)
-        pRun(QStringLiteral("Beratungsbericht"), QStringLiteral("berat_wb.wpt"), QStringLiteral("WohnbauMain"), true);
-    else
-        pRun(QStringLiteral("Beratungsbericht"), QStringLiteral("berat1.wpt"), QStringLiteral("par13"), true);
-}
-
-void ReportEntries::pPrintInputLog()
-{
-    TQDBuilding *building = currentBuilding(m_factory);
-    const bool simplified = building && building->GetbApplyIfPossibleSimplifiedCalculationForNRBuilding();
-    pRun(QStringLiteral("Eingabeprotokoll"),
-         simplified ? QStringLiteral("rep_prot_all_einzoner.wpt") : QStringLiteral("rep_prot_all01.wpt"),
-         QStringLiteral("par13"), false);
-}
-
-void ReportEntries::pPrintEnvelopeList()
-{
-    // The title is written as the program has always shown it.
-    pRun(QStringLiteral("Hüllfächenliste"), QStringLiteral("rep_huell_01.wpt"), QString(), false);
+    pPrint(ReportKinds::of(ReportId::ConsultingReport), residential);
 }
 
 void ReportEntries::pPrintConsumptionCertificateWG()
 {
-    pRun(QStringLiteral("Verbrauchsausweis für Wohngebäude"), QStringLiteral("rep_ber_enev_wg2.wpt"), QString(), true);
+    pPrint(ReportKinds::of(ReportId::ConsumptionCertificateWG), false);
 }
 
 void ReportEntries::pEditReportTemplates()
@@ -157,7 +149,7 @@ void ReportEntries::pEditReportTemplates()
     // The editor works on a provider of its own, outside the report cache.
     std::unique_ptr<TKXDataProvider> provider = m_factory.oMakeResidentialProvider();
     aLastTemplate.clear();
-    aLastDefaultProvider = QStringLiteral("WohnbauMain");
+    aLastDefaultProvider = ReportKinds::of(ReportId::TemplateEditor).source.provider;
     if (editorOpener() && provider)
         editorOpener()(*provider, kEditorCaption, m_style);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportDataSource.h"
+#include "ReportKinds.h"
 
 #include <QString>
 
@@ -12,14 +13,19 @@ class TQDProjectContainer;
 class TQDReportObjectFactory;
 
 // The report commands' way into the report factory: each entry empties the factory's provider cache, makes
-// the report, sets its title, template, program folder and default provider, runs it and frees it. A
-// missing or unreadable template ends the entry with the report's EKXException.
+// the report, sets its title, template, program folder and default provider from its row of the report
+// table (`ReportKinds`), runs it and frees it. A missing or unreadable template ends the entry with the
+// report's EKXException.
 class ReportEntries
 {
 public:
     // The program folder (the templates lie in "../originals" beside it), the project file in memory and
     // the number of the user-interface style the report window takes.
     ReportEntries(TQDReportObjectFactory &factory, QString programFolder, TQDProjectContainer *container, int style);
+
+    // A template report of the open project: a dwelling's template where the report has one, the one-zone
+    // template where the building is calculated as one zone.
+    void pPrint(ReportId id);
 
     void pPrintEnergyCertificate();
     // The demand certificate of a dwelling, over the current variant, with the same print options.
@@ -50,9 +56,9 @@ public:
     QString aLastDefaultProvider;
 
 private:
-    void pRun(const QString &title, const QString &templateName, const QString &defaultProvider,
-              bool useStoredCopy, std::unique_ptr<ReportOptionForm> optionForm = {},
-              const QString &instanceKey = QString(), bool certificate = false);
+    void pPrint(const ReportKind &kind, bool residential);
+    void pRun(const ReportKind &kind, const ReportSource &source, std::unique_ptr<ReportOptionForm> optionForm,
+              const QString &instanceKey);
     std::unique_ptr<ReportOptionForm> oCertificateOptions();
 
     TQDReportObjectFactory &m_factory;
