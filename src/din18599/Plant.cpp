@@ -94,6 +94,26 @@ double param(KernelElement &e, std::string_view key, double standard)
     return e.has(key) ? e.number(key) : standard;
 }
 
+// An efficiency or COP of a standard-value pair. A cleared flag with 0 or less entered is no efficiency: it
+// is the empty field of a box cleared without typing a value, and would make the generator's final energy
+// a multiple of its output. The table's value counts, as for a value never entered (the run warns).
+bool enteredWithoutValue(const KernelElement &e, std::string_view key)
+{
+    return !e.usesStandard(key) && e.has(key) && e.number(key) <= 0;
+}
+
+double efficiencyParam(KernelElement &e, std::string_view key, double standard)
+{
+    const double value = param(e, key, standard);
+    return enteredWithoutValue(e, key) ? standard : value;
+}
+
+// Bounds of an entered boiler or heater efficiency (a fraction on H_i). Outside them the entry is no
+// efficiency such a generator reaches: a percentage typed as a fraction, or a slip. Our own plausibility
+// bounds: the condensing boiler's part-load table value stays below 1.1, the oldest boilers above 0.6.
+constexpr double kLowestEfficiency = 0.5;
+constexpr double kHighestEfficiency = 1.2;
+
 // Final energy (on H_i) of one carrier, split into the generator's energy and auxiliary energy.
 struct CarrierMonths
 {
@@ -142,6 +162,15 @@ struct PlantCalculation::Impl
     std::string electric;
     std::vector<const KernelElement *> missingCarrier;
     bool final = false;
+    // Generators' efficiency entries the run could not take as they stand: key, and whether the value is
+    // out of bounds (an error) rather than missing (a warning that the table's value counts).
+    struct DoubtfulEntry
+    {
+        const KernelElement *generator;
+        std::string_view key;
+        bool outOfBounds;
+    };
+    std::vector<DoubtfulEntry> doubtfulEntries;
     // Per zone: whether a circuit or an air-handling unit takes its coil heating, coil cooling and steam.
     std::vector<std::array<bool, 3>> airServed;
     // The units' own parts, carried to the zones like circuits.
@@ -216,6 +245,8 @@ struct PlantCalculation::Impl
     StorageMonth storageMonth(KernelElement &unit, const UnitMonth &month, double days);
     double solarYield(KernelElement &unit, std::size_t m, double days);
     GeneratorOutput generatorMonth(KernelElement &generator, double out, const UnitMonth &month, Absorption &absorption);
+    void checkEfficiencies(const KernelElement &generator);
+    void noteDoubtfulEntries();
     void bookUnitMonth(PlantResults &results, const UnitMonth &month, const StorageMonth &storage, const GenerationTotals &totals);
     void injectAbsorptionHeat(const KernelElement &unit, const Served &served, std::vector<CircuitFlow> &circuits,
                               const Absorption &absorption);
@@ -490,8 +521,8 @@ GenerationMonth boilerMonth(KernelElement &g, const NumericTable &boilers, doubl
     const double type = g.integer(plantkey::boilerType, 4);
     const double qn = std::max(1e-3, param(g, plantkey::nominalPower, std::max(designLoad, output / hours)));
     const double logQ = std::log10(std::max(1.0, qn));
-    const double eta100 = param(g, plantkey::eta100, (boilers.at(type, "a100", 94) + boilers.at(type, "b100", 1) * logQ) / 100.0);
-    const double etaPl = param(g, plantkey::etaPartLoad, (boilers.at(type, "aPl", 97) + boilers.at(type, "bPl", 1) * logQ) / 100.0);
+    const double eta100 = efficiencyParam(g, plantkey::eta100, (boilers.at(type, "a100", 94) + boilers.at(type, "b100", 1) * logQ) / 100.0);
+    const double etaPl = efficiencyParam(g, plantkey::etaPartLoad, (boilers.at(type, "aPl", 97) + boilers.at(type, "bPl", 1) * logQ) / 100.0);
     const double betaPl = std::clamp(param(g, plantkey::betaPartLoad, boilers.at(type, "betaPl", 0.3)), 0.01, 0.99);
     const double q70 = param(g, plantkey::standby70, boilers.at(type, "q70", 1.0) / 100.0);
     const double test100 = param(g, plantkey::test100, boilers.at(type, "test100", 70));
@@ -541,6 +572,8 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
 
     double shareSum = 0;
     const std::vector<KernelElement *> generators = unitGenerators(unit, shareSum);
+    for (const KernelElement *g : generators)
+        checkEfficiencies(*g);
 
     PlantResults &results = self.m_building.plantResultsFor(unit.id());
     Absorption absorption;
@@ -680,6 +713,70 @@ PlantCalculation::Impl::StorageMonth PlantCalculation::Impl::storageMonth(Kernel
     return storage;
 }
 
+// The efficiency entries of one generator the run cannot take as they stand (noted once per run).
+void PlantCalculation::Impl::checkEfficiencies(const KernelElement &g)
+{
+    const bool boilerKind = g.kind() == ElementKind::Boiler || g.kind() == ElementKind::BiomassBoiler ||
+                            g.kind() == ElementKind::DecentralHeater || g.kind() == ElementKind::HallHeater ||
+                            g.kind() == ElementKind::LinkedToHeating;
+    const bool heaterKind = g.kind() == ElementKind::DistrictHeating || g.kind() == ElementKind::ElectricHeater ||
+                            g.kind() == ElementKind::ElectricDhwHeater || g.kind() == ElementKind::HeatedStorage;
+    std::vector<std::string_view> keys;
+    if (boilerKind)
+        keys = {plantkey::eta100, plantkey::etaPartLoad};
+    else if (heaterKind)
+        keys = {plantkey::efficiency};
+    else if (g.kind() == ElementKind::HeatPump)
+        keys = {plantkey::cop1, plantkey::cop2, plantkey::cop3};
+    else if (g.kind() == ElementKind::CombinedHeatPower)
+        keys = {plantkey::etaThermal};
+    else if (g.kind() == ElementKind::Chiller)
+        keys = {plantkey::eer};
+    for (std::string_view key : keys) {
+        if (g.usesStandard(key) || !g.has(key))
+            continue;
+        const double value = g.number(key);
+        const bool missing = value <= 0;
+        const bool outOfBounds = !missing && (boilerKind || heaterKind) && (value < kLowestEfficiency || value > kHighestEfficiency);
+        if (!missing && !outOfBounds)
+            continue;
+        const auto noted = [&](const DoubtfulEntry &d) { return d.generator == &g && d.key == key; };
+        if (std::none_of(doubtfulEntries.begin(), doubtfulEntries.end(), noted))
+            doubtfulEntries.push_back({&g, key, outOfBounds});
+    }
+}
+
+void PlantCalculation::Impl::noteDoubtfulEntries()
+{
+    // The field's caption on the generator's page.
+    const auto caption = [](std::string_view key) -> std::string {
+        if (key == plantkey::eta100)
+            return "Kesselwirkungsgrad";
+        if (key == plantkey::etaPartLoad)
+            return "Kesselwirkungsgrad bei Teillast";
+        if (key == plantkey::etaThermal)
+            return "thermischer Wirkungsgrad";
+        if (key == plantkey::eer)
+            return "Kälteleistungszahl";
+        if (key == plantkey::efficiency)
+            return "Wirkungsgrad";
+        return "Leistungszahl";
+    };
+    for (const DoubtfulEntry &d : doubtfulEntries) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", d.generator->number(d.key));
+        std::string shown = value;
+        std::replace(shown.begin(), shown.end(), '.', ',');
+        const std::string entry = "Beim Erzeuger \"" + d.generator->name() + "\" ist für \"" + caption(d.key) + "\" " + shown + " eingetragen";
+        if (d.outOfBounds)
+            note(true, "P5-EFFICIENCY", *d.generator, "Wirkungsgrad unplausibel",
+                 entry + "; ein Wirkungsgrad liegt zwischen 0,5 und 1,2 (als Bruchteil, nicht in Prozent). Das Ergebnis der Berechnung gilt nicht.");
+        else
+            note(false, "P5-EFFICIENCY", *d.generator, "Wirkungsgrad ohne Wert",
+                 entry + ", kein gültiger Wert; gerechnet wird mit dem Standardwert.");
+    }
+}
+
 // solar yield: Q_sol = A_c · max(0, η_0 · IAM_50 · G_op − k_1 · ΔT − k_2 · ΔT²) · t_op with
 // t_op = collector hours a day · d, G_op = G · 24 h / collector hours, ΔT = θ_coll − θ_e
 double PlantCalculation::Impl::solarYield(KernelElement &unit, std::size_t m, double days)
@@ -733,9 +830,9 @@ PlantCalculation::Impl::GeneratorOutput PlantCalculation::Impl::generatorMonth(K
     case ElementKind::HeatPump: {
         const NumericTable &hp = self.m_data.table("plant-heatpump");
         const double source = g->integer(plantkey::sourceKind, 1);
-        const double c1 = param(*g, plantkey::cop1, hp.at(source, "cop1", 3.0));
-        const double c2 = param(*g, plantkey::cop2, hp.at(source, "cop2", c1));
-        const double c3 = param(*g, plantkey::cop3, hp.at(source, "cop3", c2));
+        const double c1 = efficiencyParam(*g, plantkey::cop1, hp.at(source, "cop1", 3.0));
+        const double c2 = efficiencyParam(*g, plantkey::cop2, hp.at(source, "cop2", c1));
+        const double c3 = efficiencyParam(*g, plantkey::cop3, hp.at(source, "cop3", c2));
         double cop = c1;
         if (source == 0) { // outdoor air: linear between the classes' source temperatures
             const double te = climate.outdoorTemperature[m];
@@ -749,7 +846,7 @@ PlantCalculation::Impl::GeneratorOutput PlantCalculation::Impl::generatorMonth(K
         break;
     }
     case ElementKind::CombinedHeatPower: {
-        const double etaTh = param(*g, plantkey::etaThermal, def("chpEtaThermal"));
+        const double etaTh = efficiencyParam(*g, plantkey::etaThermal, def("chpEtaThermal"));
         const double sigma = param(*g, plantkey::powerToHeat, def("chpPowerToHeat"));
         fin = out / std::max(0.05, etaTh);
         gloss = fin - out;
@@ -778,7 +875,7 @@ PlantCalculation::Impl::GeneratorOutput PlantCalculation::Impl::generatorMonth(K
         }
         const NumericTable &ch = self.m_data.table("plant-chiller");
         const double kind = g->integer(plantkey::chillerKind);
-        const double eer = param(*g, plantkey::eer, ch.at(kind, "eer", 3.0));
+        const double eer = efficiencyParam(*g, plantkey::eer, ch.at(kind, "eer", 3.0));
         const double plv = param(*g, plantkey::partLoadFactor, ch.at(kind, "plv", 1.0));
         // The EER holds for 6 °C cold water; each circuit's part of the load is made at its generation
         // temperature, the EER rising linearly to the table's ratio EER_14 / EER_6 at 14 °C.
@@ -797,7 +894,7 @@ PlantCalculation::Impl::GeneratorOutput PlantCalculation::Impl::generatorMonth(K
     default: { // district heating, electric heaters, heated storages
         const bool electricKind = g->kind() == ElementKind::ElectricHeater || g->kind() == ElementKind::ElectricDhwHeater ||
                                   g->kind() == ElementKind::HeatedStorage;
-        const double eta = param(*g, plantkey::efficiency, electricKind ? def("electricEfficiency") : def("districtEfficiency"));
+        const double eta = efficiencyParam(*g, plantkey::efficiency, electricKind ? def("electricEfficiency") : def("districtEfficiency"));
         fin = out / std::max(0.05, eta);
         gloss = fin - out;
         carrier = carrierOf(*g, electricKind);
@@ -1336,7 +1433,7 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
 {
     const std::string electricId = m_building.text(plantkey::electricCarrier);
     Impl impl{*this, Defaults{m_data.table("plant-defaults")}, Defaults{m_data.table("plant-air")},
-              electricId.empty() ? std::string(plantkey::defaultElectricCarrier) : electricId, {}, final, {}, {}};
+              electricId.empty() ? std::string(plantkey::defaultElectricCarrier) : electricId, {}, final, {}, {}, {}};
     impl.airServed.assign(zones.size(), {false, false, false});
     m_building.clearPlantResults();
 
@@ -1353,6 +1450,7 @@ std::vector<std::array<double, 12>> PlantCalculation::run(const std::vector<Plan
     if (!final)
         return gains;
 
+    impl.noteDoubtfulEntries();
     CarrierFactorTable factorsOf{m_building, impl.electric, impl.air};
     for (const KernelElement *g : impl.missingCarrier)
         impl.note(true, "P5-CARRIER", *g, "Erzeuger ohne Energieträger",

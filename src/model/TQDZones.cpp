@@ -66,10 +66,12 @@ TQDZone *TQDZones::AddNewZone()
     if (!zone)
         return nullptr;
     zone->SetaName(QStringLiteral("Zone%1").arg(zone->GetiID()));
-    // The construction elements make the first lighting domain with its folders and light, and hand the
-    // domain to the lighting, so the lighting must exist first.
+    // The parts come in the order the tree shows them once the project is opened again: the construction
+    // elements before the lighting. The elements' first lighting domain is made only after the lighting
+    // exists, which takes the domain as its own.
+    TKXBusinessObject *elements = namedPart(zone, "TQDConstructionElements");
     namedPart(zone, "TQDLightening");
-    if (TKXBusinessObject *elements = namedPart(zone, "TQDConstructionElements"))
+    if (elements)
         elements->OnAddChild(elements);
     namedPart(zone, "TQDVentilation");
     namedPart(zone, "TQDZoneResults");

@@ -272,6 +272,47 @@ TEST(PlantHeating, NegativeEntriesGiveNoNegativeLosses)
     EXPECT_GE(box.building.finalEnergy().total.year, box.zone->results().heatingBalance.year);
 }
 
+// An efficiency, COP or EER entered as 0 is the empty field of a box cleared without typing: the table's
+// value counts, as for a value never entered, and the run says so. The kernel's lowest efficiency of 0.05
+// had made the final energy twenty times the output.
+TEST(PlantHeating, AnEfficiencyEnteredAsZeroCountsAsNeverEnteredWithAWarning)
+{
+    const struct
+    {
+        ElementKind kind;
+        std::string_view key;
+    } rows[] = {{ElementKind::Boiler, pk::eta100},         {ElementKind::Boiler, pk::etaPartLoad},
+                {ElementKind::HeatPump, pk::cop1},         {ElementKind::DistrictHeating, pk::efficiency},
+                {ElementKind::CombinedHeatPower, pk::etaThermal}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.key));
+        const auto run = [&row](bool enteredZero, int &warnings) {
+            kxtest::RecordingCalculator k;
+            HeatedBox box(row.kind);
+            if (enteredZero)
+                box.boiler->setStandardPair(row.key, false, 0.0);
+            else
+                box.boiler->erase(row.key);
+            k.calculator.calculate(box.building);
+            warnings = 0;
+            for (const auto &[kind, message] : k.events)
+                if (message.code == "P5-EFFICIENCY") {
+                    EXPECT_EQ(kind, EventKind::Warning);
+                    EXPECT_EQ(message.elementId, "G1");
+                    ++warnings;
+                }
+            EXPECT_TRUE(box.building.flag(buildingkey::calculationValid));
+            return box.building.finalEnergy().total.year;
+        };
+        int warnedZero = 0, warnedNever = 0;
+        const double zero = run(true, warnedZero), never = run(false, warnedNever);
+        EXPECT_GT(never, 0.0);
+        EXPECT_DOUBLE_EQ(zero, never);
+        EXPECT_EQ(warnedZero, 1);
+        EXPECT_EQ(warnedNever, 0);
+    }
+}
+
 TEST(PlantHeating, StandardPipeLengthsAndStorageValuesAreReadBack)
 {
     kxtest::RecordingCalculator k;

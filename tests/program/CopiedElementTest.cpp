@@ -62,25 +62,38 @@ protected:
         ASSERT_GE(row, 0) << name << " offers no " << ordinal;
         ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(combo, combo->itemText(row))) << name;
     }
+
+    // A new project's elements page with an outside wall "Wand Süd" (typed U-value, no layer construction)
+    // and a window "Fenster Süd" in it, entered as the user enters them.
+    QWidget *wallWithWindow()
+    {
+        start();
+        onscreen::click(m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject")));
+        if (::testing::Test::HasFatalFailure() || !project())
+            return nullptr;
+        QWidget *page = openNode(QStringLiteral("Bauteile"));
+        if (!page)
+            return nullptr;
+        const auto entered = [&] {
+            ASSERT_NO_FATAL_FAILURE(insert(page, QStringLiteral("Neues Bauteil")));
+            ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_aNameOpak", QString::fromUtf8("Wand Süd")));
+            ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nArea", QStringLiteral("24,50")));
+            ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nUWert", QStringLiteral("0,28")));
+            ASSERT_NO_FATAL_FAILURE(choose(page, "AdvComboBox_eOrientations", int(KXEnums::QDOrientations::oSouth)));
+            ASSERT_NO_FATAL_FAILURE(insert(page, QStringLiteral("Fenster erfassen")));
+            ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_aNameTransparent", QString::fromUtf8("Fenster Süd")));
+            ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nfw", QStringLiteral("2,400")));
+            ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nWindowHeight", QStringLiteral("1,500")));
+        };
+        entered();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
 };
 
 TEST_F(CopiedElement, KeepsEveryValueOfTheWallAndItsWindowInTheSavedFile)
 {
-    start();
-    ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject"))));
-    ASSERT_NE(project(), nullptr);
-    QWidget *page = openNode(QStringLiteral("Bauteile"));
+    QWidget *page = wallWithWindow();
     ASSERT_NE(page, nullptr);
-    ASSERT_NO_FATAL_FAILURE(insert(page, QStringLiteral("Neues Bauteil")));
-    // A new element is an outside wall; its U-value is typed, no layer construction is chosen.
-    ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_aNameOpak", QString::fromUtf8("Wand Süd")));
-    ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nArea", QStringLiteral("24,50")));
-    ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nUWert", QStringLiteral("0,28")));
-    ASSERT_NO_FATAL_FAILURE(choose(page, "AdvComboBox_eOrientations", int(KXEnums::QDOrientations::oSouth)));
-    ASSERT_NO_FATAL_FAILURE(insert(page, QStringLiteral("Fenster erfassen")));
-    ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_aNameTransparent", QString::fromUtf8("Fenster Süd")));
-    ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nfw", QStringLiteral("2,400")));
-    ASSERT_NO_FATAL_FAILURE(fill(page, "AdvEdit_nWindowHeight", QStringLiteral("1,500")));
 
     QTreeWidgetItem *wall = elementRow(page, QString::fromUtf8("Wand Süd"));
     ASSERT_NE(wall, nullptr);
@@ -108,6 +121,29 @@ TEST_F(CopiedElement, KeepsEveryValueOfTheWallAndItsWindowInTheSavedFile)
         saved::values(document, QString::fromUtf8("//*[aName='Kopie von Wand Süd']//*[aName='Kopie von Fenster Süd']"));
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(differences(window, copiedWindow), "");
+}
+
+// After the copy the user goes on with the copy: it is the current row and the form shows it, whether the
+// window was entered last or another row was picked before.
+TEST_F(CopiedElement, TheCopyIsTheCurrentRowAndTheFormShowsIt)
+{
+    QWidget *page = wallWithWindow();
+    ASSERT_NE(page, nullptr);
+    for (const char *copyName : {"Kopie von Wand Süd", "Kopie von Kopie von Wand Süd"}) {
+        const QString source = QString::fromUtf8(copyName).mid(QStringLiteral("Kopie von ").size());
+        QTreeWidgetItem *row = elementRow(page, source);
+        ASSERT_NE(row, nullptr) << copyName;
+        ASSERT_NO_FATAL_FAILURE(onscreen::clickRow(row));
+        ASSERT_NO_FATAL_FAILURE(insert(page, QStringLiteral("Bauteil kopieren")));
+        QTreeWidgetItem *copy = elementRow(page, QString::fromUtf8(copyName));
+        ASSERT_NE(copy, nullptr) << copyName;
+        EXPECT_EQ(elementList(page)->currentItem(), copy)
+            << "current: " << (elementList(page)->currentItem() ? elementList(page)->currentItem()->text(0).toStdString() : "none");
+        auto *name = page->findChild<QLineEdit *>(QStringLiteral("AdvEdit_aNameOpak"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->isVisible());
+        EXPECT_EQ(name->text().toStdString(), copyName);
+    }
 }
 
 } // namespace

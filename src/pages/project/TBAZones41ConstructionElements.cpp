@@ -942,6 +942,7 @@ void TFrameZones41ConstructionElements::mnItemCopyClick()
     TQDConstructionElement *element = oSelectedElement();
     if (!element || !element->oParent())
         return;
+    m_elementToSelect = nullptr;
     TKXDBObject *parent = element->oParent();
     const qsizetype before = parent->children().size();
     element->oCopyTo(parent);
@@ -962,7 +963,11 @@ void TFrameZones41ConstructionElements::mnItemCopyClick()
         if (domain && !listed)
             domain->pAddElement(copy);
     }
-    pLoadFromObject();
+    // The user goes on with the copy, not with the row that was made last before it.
+    if (copy)
+        pSelectAfterReload(copy);
+    else
+        pLoadFromObject();
 }
 
 // ---- page: drag and drop ------------------------------------------------------------------------------

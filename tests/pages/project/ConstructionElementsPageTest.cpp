@@ -499,8 +499,8 @@ TEST_F(ConstructionElementsPage, ACopyIsListedBesideItsSourceWithItsWindowsBelow
     EXPECT_EQ(copyNode->childCount(), 1);
     EXPECT_TRUE(copyNode->child(0)->text(0).startsWith("Kopie von "));
     EXPECT_EQ(domain(0)->oGetFirstList()->iCount(), 4);
-    // Copying neither clears nor sets what is selected after a reload: the window made last.
-    EXPECT_TRUE(qobject_cast<TQDConstructionElement *>(selected())->bIsOfType(Type::Window));
+    // The copy is selected after the reload, not the window made last.
+    EXPECT_EQ(selected(), page->oObjectOf(copyNode));
 }
 
 TEST_F(ConstructionElementsPage, APlainLeftDropMovesAnElementToTheDomainAndCtrlCopiesIt)
