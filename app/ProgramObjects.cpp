@@ -327,10 +327,10 @@ void addReportHooks(MainWindowHooks &hooks, const std::shared_ptr<ProgramObjects
         case ReportCalculation::None:
             break;
         case ReportCalculation::CurrentVariant:
-            context->bCalculateCurrentVariant();
+            context->calculation().bCalculateCurrentVariant();
             break;
         case ReportCalculation::AllVariants:
-            context->pCalculateAllVariants();
+            context->calculation().pCalculateAllVariants();
             break;
         }
         // The templates lie in "originals" beside the program folder, as the dena mapping files do.

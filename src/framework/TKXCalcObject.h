@@ -37,7 +37,6 @@ public:
     QList<TKXCalcObject *> &kernelObjects() { return m_kernelObjects; }
     QList<TKXCalcObject *> &secondList() { return m_secondList; }
 
-    virtual void pSetProject(QObject *project) {}
     // Frees every transfer object it made; one that fails to go does not stop the others.
     virtual void pClearKernelObjects();
 

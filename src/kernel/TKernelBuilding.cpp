@@ -167,8 +167,8 @@ void TKernelBuilding::pTransferData()
 void TKernelBuilding::pTransferGenerationUnits()
 {
     auto *building = qobject_cast<TQDBuildingContainer *>(oGetModelObject());
-    auto *context = building ? dynamic_cast<TQDObjectFactory *>(building->oGetProjectContext()) : nullptr;
-    GuidRegistry *units = context && m_model ? context->oGetRegistryOf(building, GuidRegistry::GenerationUnits) : nullptr;
+    ProjectGuidIndex *index = ProjectGuidIndex::of(building);
+    GuidRegistry *units = index && m_model ? index->oGetRegistryOf(building, GuidRegistry::GenerationUnits) : nullptr;
     if (!units)
         return;
     for (TKXBusinessObject *unit : units->objects())
@@ -261,7 +261,7 @@ void TKernelBuilding::pReadEnergyResults(const BuildingModel &model, bool everyC
     carriers->pClear();
     const TKernelFactory *factory = oGetFactory();
     const TQDObjectFactory *project = factory ? factory->oGetProject() : nullptr;
-    const TKXEnergySources *sources = project ? project->oGetEnergySources() : nullptr;
+    const TKXEnergySources *sources = project ? project->energySources().oGetEnergySources() : nullptr;
     for (const din18599::CarrierEnergy &carrier : final.carriers) {
         const QString id = QString::fromStdString(carrier.energySourceId);
         if (id.isEmpty() || carrier.total.year == 0.0)

@@ -115,11 +115,6 @@ void TKernelFactory::pSetProject(TQDObjectFactory *context)
     }
 }
 
-void TKernelFactory::pSetProject(QObject *project)
-{
-    pSetProject(qobject_cast<TQDObjectFactory *>(project));
-}
-
 void TKernelFactory::pDone()
 {
     if (m_eventHandler && m_calculator)

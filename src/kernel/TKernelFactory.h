@@ -78,7 +78,6 @@ public:
 
     // ProjectKernelFactory.
     void pSetProject(TQDObjectFactory *context) override;
-    void pSetProject(QObject *project) override;
     void CreateKernelObject(TKXBusinessObject *object) override;
     void CalculateBuilding(TKXBusinessObject *building) override;
     void ExportKernelModel(const QString &basePath) override;

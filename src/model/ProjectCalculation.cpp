@@ -53,6 +53,12 @@ private:
 
 } // namespace
 
+ProjectCalculation::ProjectCalculation(const ProjectContextOptions &options, const Context &context,
+                                       ProjectEnergySources &energySources)
+    : m_options(options), m_context(context), m_energySources(energySources)
+{
+}
+
 ProjectCalculation *ProjectCalculation::of(const TKXBusinessObject *object)
 {
     return projectServiceOf<ProjectCalculation>(object);
@@ -84,21 +90,20 @@ bool ProjectCalculation::bCalculateVariant(VariantRole *variant)
     }
     // The kernel does not calculate dwellings. Saying so beats clearing the results, running nothing and
     // answering success with the results of an earlier run; the building keeps its calculation flag.
-    if (GeteProjectType(0) == 1) {
+    if (m_context.GeteProjectType(0) == 1) {
         variant->pAddEvent(0, kDwellingNotCalculatedHeader, kDwellingNotCalculatedMessage);
         // The requirement figures need no calculation: the carrier figures of qP max are filled here.
         TWBKernelFactory::pFillCarrierResults(qobject_cast<TQDBuildingContainer *>(building->oBuildingObject()));
         return false;
     }
-    ProjectKernelFactory *kernelFactory = oGetKernelFactory();
+    ProjectKernelFactory *kernelFactory = m_context.oGetKernelFactory();
     if (!kernelFactory)
         return false;
     // Lighting, fans and pumps run on electricity whether or not a generator names it: the project carries
     // the master data's electricity, or the kernel would count their primary energy with f_p = 0.
-    ProjectEnergySources &sources = energySources();
-    const QString electricity = sources.strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
+    const QString electricity = m_energySources.strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
     if (!electricity.isEmpty())
-        sources.oGetProjectEnergySource(electricity);
+        m_energySources.oGetProjectEnergySource(electricity);
     pClearResults(variant);
     kernelFactory->CalculateBuilding(building->oBuildingObject());
     building->pReadKernelResults();
@@ -118,7 +123,7 @@ bool ProjectCalculation::bHasValidResults(const QObject *building) const
 
 bool ProjectCalculation::bCalculateCurrentVariant()
 {
-    VariantRole *variant = oGetCurrentVariantRole();
+    VariantRole *variant = m_context.oGetCurrentVariantRole();
     bool calculated = false;
     try {
         CalculationSpan span(*this);
@@ -138,7 +143,7 @@ bool ProjectCalculation::bCalculateCurrentVariant()
 
 bool ProjectCalculation::bCalculateCurrentResults()
 {
-    BuildingRole *building = oGetBuilding();
+    BuildingRole *building = m_context.oGetBuilding();
     const bool due = building && building->bCalculate();
     const QScopedValueRollback commanded(m_commanded, true);
     bool ran = false;
@@ -148,18 +153,19 @@ bool ProjectCalculation::bCalculateCurrentResults()
         // The messages are shown already; the caller needs only the answer.
         qWarning("The calculation of the current variant failed: %s", error.what());
     }
-    if (bIsResidentalProject())
+    if (m_context.bIsResidentalProject())
         return true;
     // Only a calculation that ran to its end clears the building's flag, so a building that was not due
     // holds such results, valid unless that run reported an error; the kernel's own flag would still say
     // yes after a later run that failed.
-    ProjectKernelFactory *kernelFactory = oGetKernelFactory();
-    return building && (due ? ran : bIsKernelCalculated() && (!kernelFactory || kernelFactory->bLastRunValid()));
+    ProjectKernelFactory *kernelFactory = m_context.oGetKernelFactory();
+    return building
+           && (due ? ran : m_context.bIsKernelCalculated() && (!kernelFactory || kernelFactory->bLastRunValid()));
 }
 
 void ProjectCalculation::pCalculateAllVariants()
 {
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     if (!variants)
         return;
     const int remembered = variants->iGetCurrentIndex();
@@ -167,7 +173,7 @@ void ProjectCalculation::pCalculateAllVariants()
     auto restore = [&] {
         variants->pSetCurrentVariant(remembered);
         variants->SetbCalculatingAll(false);
-        if (VariantRole *current = oGetCurrentVariantRole())
+        if (VariantRole *current = m_context.oGetCurrentVariantRole())
             current->pShowEvents();
     };
     try {
@@ -187,7 +193,7 @@ void ProjectCalculation::pCalculateAllVariants()
 
 void ProjectCalculation::pCollectVariantYearResults()
 {
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     if (!variants)
         return;
     for (const char *className : kYearResultClasses) {
@@ -205,26 +211,26 @@ void ProjectCalculation::pRegisterResultObject(TKXBusinessObject *object)
 {
     if (!object)
         return;
-    if (VariantRole *variant = oGetCurrentVariantRole())
+    if (VariantRole *variant = m_context.oGetCurrentVariantRole())
         variant->pAddResultObject(object);
-    if (options().resultViews)
-        options().resultViews->pRefreshResultInspector();
+    if (m_options.resultViews)
+        m_options.resultViews->pRefreshResultInspector();
 }
 
 void ProjectCalculation::pExportKernelModel(const QString &fileName)
 {
-    if (ProjectKernelFactory *kernelFactory = oGetKernelFactory())
+    if (ProjectKernelFactory *kernelFactory = m_context.oGetKernelFactory())
         kernelFactory->ExportKernelModel(fileName + QStringLiteral(".Kernel"));
 }
 
 ResultViews *ProjectCalculation::oGetResultViews() const
 {
-    return options().resultViews;
+    return m_options.resultViews;
 }
 
 void ProjectCalculation::pRefreshResultViews()
 {
-    ResultViews *views = options().resultViews;
+    ResultViews *views = m_options.resultViews;
     if (!views)
         return;
     views->pRefreshResultInspector();
@@ -235,6 +241,6 @@ void ProjectCalculation::pRefreshResultViews()
 void ProjectCalculation::pSetViewsOutdated(bool outdated)
 {
     // The variants hand the flag to the result inspector and the variant results.
-    if (VariantsRole *variants = oGetVariants())
+    if (VariantsRole *variants = m_context.oGetVariants())
         variants->pSetResultViewsOutdated(outdated);
 }

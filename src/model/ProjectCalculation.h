@@ -20,6 +20,28 @@ struct ProjectContextOptions;
 class ProjectCalculation
 {
 public:
+    // What the requests need of the project context: the kernel, the variants and the project's kind.
+    class Context
+    {
+    public:
+        virtual ProjectKernelFactory *oGetKernelFactory() const = 0;
+        virtual VariantsRole *oGetVariants() const = 0;
+        virtual VariantRole *oGetCurrentVariantRole() const = 0;
+        virtual BuildingRole *oGetBuilding() const = 0;
+        virtual int GeteProjectType(int defaultValue = 0) const = 0;
+        virtual bool bIsResidentalProject() const = 0;
+        virtual bool bIsKernelCalculated(bool defaultValue = false) const = 0;
+
+    protected:
+        ~Context() = default;
+    };
+
+    // The result views of the options; the project's copy of the electricity comes from the energy sources.
+    ProjectCalculation(const ProjectContextOptions &options, const Context &context,
+                       ProjectEnergySources &energySources);
+    ProjectCalculation(const ProjectCalculation &) = delete;
+    ProjectCalculation &operator=(const ProjectCalculation &) = delete;
+
     // The service of the object's project; nil for an object outside an open project.
     static ProjectCalculation *of(const TKXBusinessObject *object);
 
@@ -58,24 +80,13 @@ public:
     static const QString kResultsInvalidInstruction;
     static const QString kResultsInvalidContent;
 
-protected:
-    virtual ~ProjectCalculation() = default;
-
-    // What the requests need of the project context.
-    virtual const ProjectContextOptions &options() const = 0;
-    virtual ProjectKernelFactory *oGetKernelFactory() const = 0;
-    virtual ProjectEnergySources &energySources() = 0;
-    virtual VariantsRole *oGetVariants() const = 0;
-    virtual VariantRole *oGetCurrentVariantRole() const = 0;
-    virtual BuildingRole *oGetBuilding() const = 0;
-    virtual int GeteProjectType(int defaultValue = 0) const = 0;
-    virtual bool bIsResidentalProject() const = 0;
-    virtual bool bIsKernelCalculated(bool defaultValue = false) const = 0;
-
     void pRefreshResultViews();
     void pSetViewsOutdated(bool outdated);
 
 private:
+    const ProjectContextOptions &m_options;
+    const Context &m_context;
+    ProjectEnergySources &m_energySources;
     bool m_calculating = false;
     // Set while "Berechnen" asks: the user asked for new figures, so they need no word.
     bool m_commanded = false;

@@ -27,8 +27,8 @@ ProjectCatalogues *ProjectCatalogues::of(const TKXBusinessObject *object)
     return projectServiceOf<ProjectCatalogues>(object);
 }
 
-ProjectCatalogues::ProjectCatalogues()
-    : m_standardProfiles(std::make_unique<NoStandardProfiles>()),
+ProjectCatalogues::ProjectCatalogues(const ProjectContextOptions &options, TQDObjectFactory &context)
+    : m_options(options), m_context(context), m_standardProfiles(std::make_unique<NoStandardProfiles>()),
       m_formulaEvaluator(std::make_unique<FormulaEvaluator>())
 {
 }
@@ -47,21 +47,21 @@ TQDProfileAdministration *ProjectCatalogues::oGetProfileAdministration() const
 
 std::unique_ptr<CatalogueFactory> ProjectCatalogues::oMakeCatalogueFactory()
 {
-    const auto &make = options().makeCatalogueFactory;
-    return make ? make(catalogueContext()) : nullptr;
+    const auto &make = m_options.makeCatalogueFactory;
+    return make ? make(&m_context) : nullptr;
 }
 
 void ProjectCatalogues::pOpenMasterData(QObject *owner)
 {
-    if (options().masterDatabase)
-        m_masterData = kxCreate<TQDDBInterfaceStammdaten>(options().masterDatabase, owner);
+    if (m_options.masterDatabase)
+        m_masterData = kxCreate<TQDDBInterfaceStammdaten>(m_options.masterDatabase, owner);
 }
 
 void ProjectCatalogues::pSetUpProfiles(TKXObjectFactory &factory)
 {
     // The standard usage profiles come with the kernel library's data; the loader raises when a folder was
     // named but does not hold them.
-    const ProjectContextOptions &given = options();
+    const ProjectContextOptions &given = m_options;
     if (!given.dataFolder.isEmpty() && given.loadStandardProfiles)
         if (auto profiles = given.loadStandardProfiles(given.dataFolder))
             m_standardProfiles = std::move(profiles);

@@ -22,6 +22,13 @@ struct ProjectContextOptions;
 class ProjectCatalogues
 {
 public:
+    // The master database, the data folder and the makers of the options; the program's catalogue factories
+    // are made for the context.
+    ProjectCatalogues(const ProjectContextOptions &options, TQDObjectFactory &context);
+    ~ProjectCatalogues();
+    ProjectCatalogues(const ProjectCatalogues &) = delete;
+    ProjectCatalogues &operator=(const ProjectCatalogues &) = delete;
+
     // The service of the object's project; nil for an object outside an open project.
     static ProjectCatalogues *of(const TKXBusinessObject *object);
 
@@ -34,14 +41,6 @@ public:
     // nil when the program offers no catalogues.
     std::unique_ptr<CatalogueFactory> oMakeCatalogueFactory();
 
-protected:
-    ProjectCatalogues();
-    virtual ~ProjectCatalogues();
-
-    virtual const ProjectContextOptions &options() const = 0;
-    // The context the program's catalogue factories are made for.
-    virtual TQDObjectFactory *catalogueContext() = 0;
-
     // Opens the master database's interface (nothing without a master database), owned by the owner.
     void pOpenMasterData(QObject *owner);
     // Reads the standard profiles of the data folder (raising as the loader does when a folder was named but
@@ -51,6 +50,8 @@ protected:
     void pCloseMasterData();
 
 private:
+    const ProjectContextOptions &m_options;
+    TQDObjectFactory &m_context;
     std::unique_ptr<StandardProfileSource> m_standardProfiles;
     std::unique_ptr<FormulaEvaluator> m_formulaEvaluator;
     QPointer<TQDDBInterfaceStammdaten> m_masterData;

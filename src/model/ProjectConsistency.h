@@ -15,22 +15,24 @@ class TQDDBInterfaceStammdaten;
 class ProjectConsistency
 {
 public:
+    ProjectConsistency();
+    ~ProjectConsistency();
+    ProjectConsistency(const ProjectConsistency &) = delete;
+    ProjectConsistency &operator=(const ProjectConsistency &) = delete;
+
     // The object's rules; failing rules post their messages. True while no rule set is loaded.
     bool bCheckConsistency(TKXDBObject *object);
     // The rule table's rows (what the master database gives for its consistency-check table).
     void pSetConsistencyRules(const QList<NameValueList> &records);
 
-protected:
-    ProjectConsistency();
-    virtual ~ProjectConsistency();
-
     // The rule table as the master-data interface reads it; read errors pass, as a project must not fail to
     // open for its rules.
     void pReadConsistencyRules(TQDDBInterfaceStammdaten &masterData);
-    // Posts a message of a failed rule to the variant of the object.
-    virtual void pPostCheckMessage(TKXDBObject *object, int kind, const QString &message);
 
 private:
+    // Posts a message of a failed rule to the variant of the object.
+    void pPostCheckMessage(TKXDBObject *object, int kind, const QString &message);
+
     std::unique_ptr<ConsistencyRuleSet> m_rules;
     bool m_rulesLoaded = false;
 };

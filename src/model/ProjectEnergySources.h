@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentBuilding.h"
 #include "TKXEnergySources.h"
 
 #include <QSet>
@@ -14,6 +15,11 @@ class TKXEnergySource;
 class ProjectEnergySources
 {
 public:
+    // The sources are those of the building the context names current.
+    explicit ProjectEnergySources(const CurrentBuilding &context) : m_context(context) {}
+    ProjectEnergySources(const ProjectEnergySources &) = delete;
+    ProjectEnergySources &operator=(const ProjectEnergySources &) = delete;
+
     // The service of the object's project; nil for an object outside an open project.
     static ProjectEnergySources *of(const TKXBusinessObject *object);
 
@@ -29,8 +35,9 @@ public:
     // has the GUID. The caller points its reference to the copy's aGUID, so the next call finds the copy.
     TKXEnergySource *oGetProjectEnergySource(const QString &guid);
 
-protected:
-    virtual ~ProjectEnergySources() = default;
+private:
     // The building whose sources are meant: the current variant's.
-    virtual BuildingRole *oGetBuilding() const = 0;
+    BuildingRole *oGetBuilding() const { return m_context.oGetBuilding(); }
+
+    const CurrentBuilding &m_context;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentBuilding.h"
 #include "GuidRegistry.h"
 
 #include <QHash>
@@ -18,6 +19,11 @@ class TKXBusinessObject;
 class ProjectGuidIndex
 {
 public:
+    // The registries are those of the building the context names current.
+    explicit ProjectGuidIndex(const CurrentBuilding &context) : m_context(context) {}
+    ProjectGuidIndex(const ProjectGuidIndex &) = delete;
+    ProjectGuidIndex &operator=(const ProjectGuidIndex &) = delete;
+
     // The service of the object's project; nil for an object outside an open project.
     static ProjectGuidIndex *of(const TKXBusinessObject *object);
 
@@ -39,11 +45,6 @@ public:
     // The building's registries when it has any, without making them; nil otherwise.
     const std::array<GuidRegistry, GuidRegistry::KindCount> *oRegistriesOf(const TKXBusinessObject *building) const;
 
-protected:
-    virtual ~ProjectGuidIndex() = default;
-    // The building whose registries the plain calls mean: the current variant's.
-    virtual BuildingRole *oGetBuilding() const = 0;
-
     // Into the registry of the current building, and into the building's own dictionaries.
     void pRegister(GuidRegistry::Kind kind, TKXBusinessObject *object);
     void pUnregister(GuidRegistry::Kind kind, TKXBusinessObject *object);
@@ -53,8 +54,11 @@ protected:
     void pClearRegistries() { m_registries.clear(); }
 
 private:
+    // The building whose registries the plain calls mean: the current variant's.
+    BuildingRole *oGetBuilding() const { return m_context.oGetBuilding(); }
     GuidRegistry *registryFor(const TKXBusinessObject *building, GuidRegistry::Kind kind, bool create);
 
+    const CurrentBuilding &m_context;
     // One set of registries per building, found by the building object.
     QHash<const TKXBusinessObject *, std::array<GuidRegistry, GuidRegistry::KindCount>> m_registries;
 };

@@ -108,6 +108,12 @@ void addLists(ProjectNavigator &navigator, const TKXDBObject *parent, int varian
 
 } // namespace
 
+ProjectNavigator::ProjectNavigator(const ProjectContextOptions &options, const Context &context,
+                                   const ProjectGuidIndex &guidIndex)
+    : m_options(options), m_context(context), m_guidIndex(guidIndex)
+{
+}
+
 ProjectNavigator *ProjectNavigator::of(const TKXBusinessObject *object)
 {
     return projectServiceOf<ProjectNavigator>(object);
@@ -116,18 +122,18 @@ ProjectNavigator *ProjectNavigator::of(const TKXBusinessObject *object)
 void ProjectNavigator::pAddVariantNavigation(TKXBusinessObject *variant)
 {
     m_navigationVariants.append(variant);
-    options().navigation->pAddVariantNavigation(variant);
+    m_options.navigation->pAddVariantNavigation(variant);
 }
 
 void ProjectNavigator::pRemoveVariantNavigation(TKXBusinessObject *variant)
 {
     m_navigationVariants.removeAll(variant);
-    options().navigation->pRemoveVariantNavigation(variant);
+    m_options.navigation->pRemoveVariantNavigation(variant);
 }
 
 int ProjectNavigator::iVariantIndexOf(const TKXDBObject *object) const
 {
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     if (!variants || !object)
         return -1;
     for (const TKXDBObject *above = object->oParent(); above; above = above->oParent())
@@ -142,8 +148,8 @@ int ProjectNavigator::iVariantIndexOf(const TKXDBObject *object) const
 
 TKXBusinessObject *ProjectNavigator::oNavigationVariant(int variantIndex) const
 {
-    VariantsRole *variants = oGetVariants();
-    if (!options().navigation || !variants || variantIndex < 0 || variantIndex >= variants->iVariantCount())
+    VariantsRole *variants = m_context.oGetVariants();
+    if (!m_options.navigation || !variants || variantIndex < 0 || variantIndex >= variants->iVariantCount())
         return nullptr;
     VariantRole *role = variants->oVariantAt(variantIndex);
     TKXBusinessObject *variant = role ? role->oVariantObject() : nullptr;
@@ -156,18 +162,18 @@ TKXBusinessObject *ProjectNavigator::oNavigationVariant(int variantIndex) const
 void ProjectNavigator::pAddToNavigation(TKXBusinessObject *object, TKXBusinessObject *parent, int variantIndex,
                                         bool flag)
 {
-    if (!object || !options().navigation || m_navigationVariants.isEmpty())
+    if (!object || !m_options.navigation || m_navigationVariants.isEmpty())
         return;
     const int index = variantIndex == -1 ? iVariantIndexOf(object) : variantIndex;
     TKXBusinessObject *variant = oNavigationVariant(index);
     if (!variant || !bIsNavigable(object))
         return;
-    options().navigation->pAddNavigationNode(variant, object, parent, flag);
+    m_options.navigation->pAddNavigationNode(variant, object, parent, flag);
 }
 
 void ProjectNavigator::pBuildNavigation()
 {
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     if (!variants)
         return;
     // Collected first: a tree may be given nodes of objects it makes, but never a new variant.
@@ -182,7 +188,7 @@ void ProjectNavigator::pBuildNavigation()
 
 void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
 {
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     if (!variants)
         return;
     int index = -1;
@@ -196,28 +202,28 @@ void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
     TKXBusinessObject *variant = oNavigationVariant(index);
     if (!variant)
         return;
-    options().navigation->pClearNavigation(variant);
+    m_options.navigation->pClearNavigation(variant);
 
-    const int kind = GeteProjectType(0);
-    if (kind >= 3 && kind <= 5 && options().desktop && !m_kindCommandsHidden) {
+    const int kind = m_context.GeteProjectType(0);
+    if (kind >= 3 && kind <= 5 && m_options.desktop && !m_kindCommandsHidden) {
         m_kindCommandsHidden = true;
-        options().desktop->pHideImportAndReportCommands();
+        m_options.desktop->pHideImportAndReportCommands();
     }
 
     TKXBusinessObject *building = child<TQDBuilding>(variant);
     TKXBusinessObject *zones = child<TQDZones>(building);
     TKXBusinessObject *refBuilding = child<TQDRefBuilding>(variant);
     TKXBusinessObject *generalResults = child(variant, "TQDResultsGeneral");
-    const bool withAssistant = GeteAssistentType(0) == 2;
+    const bool withAssistant = m_context.GeteAssistentType(0) == 2;
     const auto add = [&](TKXBusinessObject *object, TKXBusinessObject *parent = nullptr) {
         if (object)
             pAddToNavigation(object, parent, index, true);
     };
 
     const auto commonHead = [&] {
-        add(oGetProjectGeneral());
-        add(oGetProjectData());
-        for (TKXDataObject *object : projectObjects())
+        add(m_context.oGetProjectGeneral());
+        add(m_context.oGetProjectData());
+        for (TKXDataObject *object : m_context.projectObjects())
             if (NodePathRules::bIs(object, ModelRoles::ConsumptionSurvey)) {
                 add(qobject_cast<TKXBusinessObject *>(object));
                 break;
@@ -299,9 +305,9 @@ void ProjectNavigator::pBuildVariantNavigation(TKXBusinessObject *variantObject)
     default:
         break;
     }
-    if (options().resultViews) {
-        options().resultViews->pRefreshResultInspector();
-        options().resultViews->pRefreshResultDiagram();
+    if (m_options.resultViews) {
+        m_options.resultViews->pRefreshResultInspector();
+        m_options.resultViews->pRefreshResultDiagram();
     }
 }
 
@@ -359,7 +365,7 @@ void ProjectNavigator::pAddTechnicHelperToNavigation(TKXBusinessObject *helper, 
 
 void ProjectNavigator::pAddEconomicEfficiencyToNavigation(int variantIndex)
 {
-    TKXBusinessObject *efficiency = oGetEconomicEfficiency();
+    TKXBusinessObject *efficiency = m_context.oGetEconomicEfficiency();
     if (!efficiency)
         return;
     pAddToNavigation(efficiency, nullptr, variantIndex);
@@ -391,7 +397,7 @@ TKXBusinessObject *ProjectNavigator::oNavigationTarget(TKXBusinessObject *object
         // The folder of the zone the element borders on; an element of no zone selects nothing.
         const QString guid = object->property("aAdjacentToZoneGUID").toString();
         for (const TKXDBObject *above = object->oParent(); above; above = above->oParent()) {
-            const auto *registries = guidIndex().oRegistriesOf(qobject_cast<const TKXBusinessObject *>(above));
+            const auto *registries = m_guidIndex.oRegistriesOf(qobject_cast<const TKXBusinessObject *>(above));
             if (!registries)
                 continue;
             TKXBusinessObject *zone = (*registries)[GuidRegistry::Zones].oFind(guid);
@@ -421,20 +427,20 @@ void ProjectNavigator::pSelectNavigationNode(TKXBusinessObject *object)
 {
     if (!object)
         return;
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     TKXBusinessObject *variant = variants ? oNavigationVariant(variants->iGetCurrentIndex()) : nullptr;
     if (!variant)
         return;
     if (TKXBusinessObject *target = oNavigationTarget(object))
-        options().navigation->pSelectNavigationNode(variant, target);
+        m_options.navigation->pSelectNavigationNode(variant, target);
 }
 
 TKXBusinessObject *ProjectNavigator::oFirstOfClassForCurrentVariant(const char *className) const
 {
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     const int current = variants ? variants->iGetCurrentIndex() : -1;
     TKXBusinessObject *ofNoVariant = nullptr;
-    for (TKXDataObject *object : projectObjects()) {
+    for (TKXDataObject *object : m_context.projectObjects()) {
         if (!bIsExactly(object, className))
             continue;
         auto *business = qobject_cast<TKXBusinessObject *>(object);
@@ -461,7 +467,7 @@ void ProjectNavigator::pSelectRefBuilding()
 
 void ProjectNavigator::pShowNavigationInfoAt(int x, int y)
 {
-    VariantsRole *variants = oGetVariants();
+    VariantsRole *variants = m_context.oGetVariants();
     if (TKXBusinessObject *variant = variants ? oNavigationVariant(variants->iGetCurrentIndex()) : nullptr)
-        options().navigation->pShowInfoAt(variant, x, y);
+        m_options.navigation->pShowInfoAt(variant, x, y);
 }

@@ -17,6 +17,30 @@ struct ProjectContextOptions;
 class ProjectNavigator
 {
 public:
+    // What the trees need of the project context: the variants, the project's kinds and its project-wide
+    // objects.
+    class Context
+    {
+    public:
+        virtual VariantsRole *oGetVariants() const = 0;
+        virtual int GeteProjectType(int defaultValue = 0) const = 0;
+        virtual int GeteAssistentType(int defaultValue = 0) const = 0;
+        virtual TKXBusinessObject *oGetProjectGeneral() const = 0;
+        virtual TKXBusinessObject *oGetProjectData() const = 0;
+        virtual TKXBusinessObject *oGetEconomicEfficiency() const = 0;
+        // Every object of the project, in order of creation.
+        virtual QList<TKXDataObject *> projectObjects() const = 0;
+
+    protected:
+        ~Context() = default;
+    };
+
+    // The trees, the desktop and the result views of the options; the registries of the GUID index tell
+    // which folder an object selects.
+    ProjectNavigator(const ProjectContextOptions &options, const Context &context, const ProjectGuidIndex &guidIndex);
+    ProjectNavigator(const ProjectNavigator &) = delete;
+    ProjectNavigator &operator=(const ProjectNavigator &) = delete;
+
     // The service of the object's project; nil for an object outside an open project.
     static ProjectNavigator *of(const TKXBusinessObject *object);
 
@@ -52,21 +76,6 @@ public:
     // A deleted variant loses its tree.
     void pRemoveVariantNavigation(TKXBusinessObject *variant);
 
-protected:
-    virtual ~ProjectNavigator() = default;
-
-    // What the trees need of the project context.
-    virtual const ProjectContextOptions &options() const = 0;
-    virtual VariantsRole *oGetVariants() const = 0;
-    virtual int GeteProjectType(int defaultValue = 0) const = 0;
-    virtual int GeteAssistentType(int defaultValue = 0) const = 0;
-    virtual TKXBusinessObject *oGetProjectGeneral() const = 0;
-    virtual TKXBusinessObject *oGetProjectData() const = 0;
-    virtual TKXBusinessObject *oGetEconomicEfficiency() const = 0;
-    // Every object of the project, in order of creation.
-    virtual QList<TKXDataObject *> projectObjects() const = 0;
-    virtual const ProjectGuidIndex &guidIndex() const = 0;
-
     // A new variant gets its tree.
     void pAddVariantNavigation(TKXBusinessObject *variant);
 
@@ -78,6 +87,9 @@ private:
     // The first object of exactly the class that belongs to the current variant, else the first of none.
     TKXBusinessObject *oFirstOfClassForCurrentVariant(const char *className) const;
 
+    const ProjectContextOptions &m_options;
+    const Context &m_context;
+    const ProjectGuidIndex &m_guidIndex;
     // The variants whose tree exists, in order of creation.
     QList<QPointer<TKXBusinessObject>> m_navigationVariants;
     // The desktop hid the commands that projects of kinds 3 to 5 do not use.

@@ -1,5 +1,6 @@
 #include "ProjectStatus.h"
 
+#include "ProjectCalculation.h"
 #include "ProjectServiceOf.h"
 #include "ProjectServices.h"
 #include "TQDStatus.h"
@@ -9,7 +10,10 @@ ProjectStatus *ProjectStatus::of(const TKXBusinessObject *object)
     return projectServiceOf<ProjectStatus>(object);
 }
 
-ProjectStatus::ProjectStatus() = default;
+ProjectStatus::ProjectStatus(MessageView *givenView, const ProjectCalculation &calculation)
+    : m_givenView(givenView), m_calculation(calculation)
+{
+}
 
 ProjectStatus::~ProjectStatus() = default;
 
@@ -25,8 +29,8 @@ void ProjectStatus::pSetStatus(TQDStatus *status)
 
 MessageView *ProjectStatus::oMessageView() const
 {
-    if (options().messageView)
-        return options().messageView;
+    if (m_givenView)
+        return m_givenView;
     return m_status.data();
 }
 
@@ -38,7 +42,7 @@ void ProjectStatus::pClearStatus()
 
 void ProjectStatus::pShowEvent(QObject *event)
 {
-    if (!event || bHoldMessages())
+    if (!event || m_calculation.bCalculating())
         return;
     if (MessageView *view = oMessageView())
         view->pShowEvent(event);

@@ -22,9 +22,20 @@ constexpr const char *kOfferVariantGUID = "aHalvekVariantGUID";
 
 } // namespace
 
+ProjectVariants::ProjectVariants(const ProjectContextOptions &options, Context &context, ProjectNavigator &navigator)
+    : m_options(options), m_context(context), m_navigator(navigator)
+{
+}
+
 ProjectVariants *ProjectVariants::of(const TKXBusinessObject *object)
 {
     return projectServiceOf<ProjectVariants>(object);
+}
+
+ProjectVariants *ProjectVariants::of(ProjectContext *context)
+{
+    auto *project = context ? qobject_cast<TQDObjectFactory *>(context->oGetObjectFactory()) : nullptr;
+    return project ? &project->variants() : nullptr;
 }
 
 TQDVariants *ProjectVariants::oGetVariantsObject() const
@@ -65,7 +76,7 @@ TQDVariant *ProjectVariants::pNewVariant(const VariantReader &readContents)
     // Variant1 of the oldest documents was numbered without the counter: the copy must not take its number.
     if (variants->GetiMaxChildID() == 0)
         variants->SetiMaxChildID(1);
-    auto *created = oGetObjectFactory()->oCreate<TQDVariant>(QString(), variants);
+    auto *created = m_context.oGetObjectFactory()->oCreate<TQDVariant>(QString(), variants);
     if (!created)
         return nullptr;
     const QString guid = created->GetaGUID();
@@ -76,7 +87,7 @@ TQDVariant *ProjectVariants::pNewVariant(const VariantReader &readContents)
     pAddUpgradingOffer(guid);
     // The copied node carries the old variant's identity; the new variant keeps its own, also on error.
     try {
-        pReadTree([&](TQDObjectFactory &context) {
+        m_context.pReadTree([&](TQDObjectFactory &context) {
             if (readContents)
                 readContents(context, created, created->strElementName());
         });
@@ -85,8 +96,8 @@ TQDVariant *ProjectVariants::pNewVariant(const VariantReader &readContents)
         throw;
     }
     created->SetaGUID(guid);
-    pResolveLinks();
-    navigator().pBuildNavigation();
+    m_context.pResolveLinks();
+    m_navigator.pBuildNavigation();
     return created;
 }
 
@@ -100,7 +111,7 @@ bool ProjectVariants::pDeleteVariant()
         pShowInfoDialog(kDeleteVariantTitle, kLastVariantInstruction, kLastVariantContent);
         return false;
     }
-    ProjectNavigation *navigation = options().navigation;
+    ProjectNavigation *navigation = m_options.navigation;
     if (navigation)
         navigation->pShowFocusedPage(variant, false);
     const QString guid = variant->GetaGUID();
@@ -108,19 +119,19 @@ bool ProjectVariants::pDeleteVariant()
     variant->pDeleteConfirmed(nullptr, deleted);
     if (deleted) {
         if (navigation)
-            navigator().pRemoveVariantNavigation(variant);
+            m_navigator.pRemoveVariantNavigation(variant);
         pRemoveUpgradingOffer(guid);
     } else if (navigation) {
         navigation->pShowFocusedPage(variant, true);
     }
-    navigator().pBuildNavigation();
+    m_navigator.pBuildNavigation();
     return deleted;
 }
 
 // The economic efficiency belongs to the results library; its offers are found by class name.
 TKXDBObject *ProjectVariants::oGetUpgradingOffers() const
 {
-    TKXBusinessObject *efficiency = oGetEconomicEfficiency();
+    TKXBusinessObject *efficiency = m_context.oGetEconomicEfficiency();
     if (!efficiency)
         return nullptr;
     for (TKXDBObject *child : efficiency->children())
@@ -135,7 +146,7 @@ void ProjectVariants::pAddUpgradingOffer(const QString &variantGUID)
     const QMetaObject *offerClass = ClassRegistry::instance().find(QLatin1String(kUpgradingOffer));
     if (!offers || !offerClass)
         return;
-    if (TKXDataObject *offer = oGetObjectFactory()->oCreateObject(offerClass, QString(), offers))
+    if (TKXDataObject *offer = m_context.oGetObjectFactory()->oCreateObject(offerClass, QString(), offers))
         offer->setProperty(kOfferVariantGUID, variantGUID);
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ProjectContext;
 class ProjectNavigator;
 class TKXBusinessObject;
 class TKXDBObject;
@@ -20,8 +21,29 @@ struct ProjectContextOptions;
 class ProjectVariants
 {
 public:
+    // What the variant commands need of the project context.
+    class Context
+    {
+    public:
+        virtual TKXObjectFactory *oGetObjectFactory() = 0;
+        virtual TKXBusinessObject *oGetEconomicEfficiency() const = 0;
+        // Runs a reader with the building flag set, cleared again on error.
+        virtual void pReadTree(const std::function<void(TQDObjectFactory &context)> &readTree) = 0;
+        virtual void pResolveLinks() = 0;
+
+    protected:
+        ~Context() = default;
+    };
+
+    // The navigation of the options shows the variants; the navigator builds their trees anew.
+    ProjectVariants(const ProjectContextOptions &options, Context &context, ProjectNavigator &navigator);
+    ProjectVariants(const ProjectVariants &) = delete;
+    ProjectVariants &operator=(const ProjectVariants &) = delete;
+
     // The service of the object's project; nil for an object outside an open project.
     static ProjectVariants *of(const TKXBusinessObject *object);
+    // The service of the project the context stands for; nil for a context of no open project.
+    static ProjectVariants *of(ProjectContext *context);
 
     // Nil before the project's variants are read.
     TQDVariants *oGetVariantsObject() const;
@@ -36,18 +58,6 @@ public:
     // without variants would reopen without its project data). True when it was deleted.
     bool pDeleteVariant();
 
-protected:
-    virtual ~ProjectVariants() = default;
-
-    // What the variant commands need of the project context.
-    virtual const ProjectContextOptions &options() const = 0;
-    virtual TKXObjectFactory *oGetObjectFactory() = 0;
-    virtual TKXBusinessObject *oGetEconomicEfficiency() const = 0;
-    virtual ProjectNavigator &navigator() = 0;
-    // Runs a reader with the building flag set, cleared again on error.
-    virtual void pReadTree(const std::function<void(TQDObjectFactory &context)> &readTree) = 0;
-    virtual void pResolveLinks() = 0;
-
     // The project's variants object joined: it is remembered, and the variants object of the model gets
     // the main window's handler and shows.
     void pSetVariantsObject(TKXBusinessObject *variants);
@@ -60,6 +70,9 @@ private:
     void pAddUpgradingOffer(const QString &variantGUID);
     void pRemoveUpgradingOffer(const QString &variantGUID);
 
+    const ProjectContextOptions &m_options;
+    Context &m_context;
+    ProjectNavigator &m_navigator;
     QPointer<TKXBusinessObject> m_variants;
     std::function<void(TQDVariant *variant)> m_onVariantChanged;
 };

@@ -128,7 +128,7 @@ void TQDGeneratorHeat::OnFactorySet()
     if (!m_aEnergySourceID.isEmpty())
         return;
     if (TQDObjectFactory *context = oGetContext()) {
-        const QString guid = context->strGetEnergySourceGUID(QStringLiteral("id_NaturalGas"));
+        const QString guid = context->energySources().strGetEnergySourceGUID(QStringLiteral("id_NaturalGas"));
         // A generator read from the project gets its stored source next: no project copy for it.
         m_aEnergySourceID = context->bBuildingTree() ? guid : strProjectSourceGUID(guid);
     }
@@ -137,7 +137,8 @@ void TQDGeneratorHeat::OnFactorySet()
 QString TQDGeneratorHeat::strProjectSourceGUID(const QString &guid) const
 {
     TQDObjectFactory *context = oGetContext();
-    TKXEnergySource *copy = context && !guid.isEmpty() ? context->oGetProjectEnergySource(guid) : nullptr;
+    TKXEnergySource *copy =
+        context && !guid.isEmpty() ? context->energySources().oGetProjectEnergySource(guid) : nullptr;
     return copy ? copy->GetaGUID() : guid;
 }
 
@@ -341,16 +342,16 @@ void TQDGeneratorHeat::pRegisterAsCombined(bool registered)
     if (!context)
         return;
     if (registered)
-        context->pRegisterCombinedGenerator(this);
+        context->guidIndex().pRegisterCombinedGenerator(this);
     else
-        context->iUnregisterCombinedGenerator(this);
+        context->guidIndex().iUnregisterCombinedGenerator(this);
 }
 
 TKXEnergySource *TQDGeneratorHeat::GetoEnergySource() const
 {
     const QString guid = GetaEnergySourceID();
     TQDObjectFactory *context = oGetContext();
-    return context && !guid.isEmpty() ? context->oGetEnergySource(guid) : nullptr;
+    return context && !guid.isEmpty() ? context->energySources().oGetEnergySource(guid) : nullptr;
 }
 
 TQDGenerationType *TQDGeneratorHeat::GetoGenerationType() const
@@ -435,17 +436,17 @@ void TQDGeneratorHeat::SeteGenerationType(const KXEnums::QDGenerationType &value
         // A heat pump is balanced as an electric one: a fuel it would keep from the boiler it was made of
         // counts at the heat pump's COP, far below what burning it costs.
         if ((type == 5 || type == 15) && context)
-            m_aEnergySourceID = context->strGetEnergySourceGUID(defaultKernelID(type));
+            m_aEnergySourceID = context->energySources().strGetEnergySourceGUID(defaultKernelID(type));
     }
     pEnsureEnergySource();
     if (context) {
         if (isCombinedType(type)) {
             if (!bIsLinked())
-                context->pRegisterCombinedGenerator(this);
+                context->guidIndex().pRegisterCombinedGenerator(this);
             else if (bApplyingValues() && bInUnitOf(&TQDGUDHW::staticMetaObject))
-                context->pUnregisterCombinedGeneratorByGUID(GetaCombinedGeneratorGUID());
+                context->guidIndex().pUnregisterCombinedGeneratorByGUID(GetaCombinedGeneratorGUID());
         } else if (!bIsLinked()) {
-            context->iUnregisterCombinedGenerator(this);
+            context->guidIndex().iUnregisterCombinedGenerator(this);
         }
     }
     if (auto *generators = qobject_cast<TQDGenerators *>(oParent());
@@ -472,7 +473,7 @@ void TQDGeneratorHeat::pFillEnergySourceList(TKXEnergySources::EntryList *list, 
     if (!list || !context)
         return;
     for (int category : admissibleCategories(int(GeteGenerationType()), bInUnitOf(&TQDGUDHW::staticMetaObject)))
-        context->pGetEnergySources(*list, category, fromMasterData, {0, 2});
+        context->energySources().pGetEnergySources(*list, category, fromMasterData, {0, 2});
 }
 
 void TQDGeneratorHeat::pEnsureEnergySource()
@@ -490,10 +491,10 @@ void TQDGeneratorHeat::pEnsureEnergySource()
     if (!kept) {
         const QString kernelID = defaultKernelID(int(GeteGenerationType()));
         if (!kernelID.isEmpty())
-            m_aEnergySourceID = context->strGetEnergySourceGUID(kernelID);
+            m_aEnergySourceID = context->energySources().strGetEnergySourceGUID(kernelID);
     }
     if (!m_aEnergySourceID.isEmpty())
-        if (TKXEnergySource *copy = context->oGetProjectEnergySource(m_aEnergySourceID))
+        if (TKXEnergySource *copy = context->energySources().oGetProjectEnergySource(m_aEnergySourceID))
             m_aEnergySourceID = copy->GetaGUID();
 }
 
@@ -538,7 +539,7 @@ bool TQDGeneratorHeat::bParametersEditable() const
     if (bInUnitOf(&TQDGUHeating::staticMetaObject) && (type == 7 || type == 12 || type == 15)) {
         QList<TKXBusinessObject *> free;
         if (TQDObjectFactory *context = oGetContext())
-            context->pGetCombinedHeatingGenerators(free);
+            context->guidIndex().pGetCombinedHeatingGenerators(free);
         return free.contains(const_cast<TQDGeneratorHeat *>(this));
     }
     return true;
@@ -553,7 +554,7 @@ bool TQDGeneratorHeat::bConfirmDelete(bool &confirmed)
     TQDObjectFactory *context = oGetContext();
     if (bInUnitOf(&TQDGUDHW::staticMetaObject) && bIsLinked()) {
         if (TQDGeneratorHeat *combined = oGetCombinedGenerator(); combined && context)
-            context->pRegisterCombinedGenerator(combined);
+            context->guidIndex().pRegisterCombinedGenerator(combined);
     } else if (bInUnitOf(&TQDGUHeating::staticMetaObject)) {
         if (!m_linkedDHWGenerator.isEmpty())
             if (auto *dhw = qobject_cast<TQDGeneratorHeat *>(oGetGeneratorByGUID(m_linkedDHWGenerator))) {
@@ -565,7 +566,7 @@ bool TQDGeneratorHeat::bConfirmDelete(bool &confirmed)
                     dhw->oGetKernelObject()->pRemoveFromKernel();
             }
         if (context)
-            context->pUnregisterCombinedGeneratorByGUID(GetaGUID());
+            context->guidIndex().pUnregisterCombinedGeneratorByGUID(GetaGUID());
     }
     return result;
 }
@@ -648,10 +649,11 @@ QString TQDGeneratorCooling::GetaEnergySource() const
         TQDObjectFactory *context = oGetContext();
         if (!context)
             return QString();
-        const QString guid = context->strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
+        const QString guid = context->energySources().strGetEnergySourceGUID(QStringLiteral("id_Electrical"));
         // Read while the project is being read, the master carrier does; the copy is made once it is in use.
-        TKXEnergySource *copy = context->bBuildingTree() || guid.isEmpty() ? nullptr
-                                                                            : context->oGetProjectEnergySource(guid);
+        TKXEnergySource *copy = context->bBuildingTree() || guid.isEmpty()
+                                    ? nullptr
+                                    : context->energySources().oGetProjectEnergySource(guid);
         return copy ? copy->GetaGUID() : guid;
     }
     return m_energySource ? m_energySource->GetaGUID() : QString();
@@ -665,10 +667,10 @@ void TQDGeneratorCooling::SetaEnergySource(const QString &value)
     if (!context) {
         m_energySource = nullptr;
     } else if (bReading() || bLoading() || context->bBuildingTree()) {
-        m_energySource = context->oGetEnergySource(value);
+        m_energySource = context->energySources().oGetEnergySource(value);
     } else {
         // The chiller keeps the project's copy of the carrier.
-        m_energySource = context->oGetProjectEnergySource(value);
+        m_energySource = context->energySources().oGetProjectEnergySource(value);
     }
     pChanged();
 }
@@ -688,7 +690,7 @@ void TQDGeneratorCooling::pFillSteamEnergySourceList(TKXEnergySources::EntryList
     default: break;
     }
     for (int category : categories)
-        context->pGetEnergySources(*list, category, fromMasterData, {0, 2});
+        context->energySources().pGetEnergySources(*list, category, fromMasterData, {0, 2});
 }
 
 QString TQDGeneratorCooling::strGetSummary() const

@@ -80,10 +80,10 @@ void TQDObjectFactory::pSetUp()
     try {
         if (m_options.projectDatabase)
             SetoDBInterface(kxCreate<TQDDBInterface>(m_options.projectDatabase, this));
-        pOpenMasterData(this);
+        m_catalogues.pOpenMasterData(this);
         if (m_options.desktop)
             m_options.desktop->pRegisterAdapters(this);
-        pSetUpProfiles(*this);
+        m_catalogues.pSetUpProfiles(*this);
         if (m_options.kernelFactory) {
             m_kernelFactory = m_options.kernelFactory;
             m_kernelFactory->pSetProject(this);
@@ -91,8 +91,8 @@ void TQDObjectFactory::pSetUp()
             m_ownKernelFactory = m_options.makeKernelFactory(m_options.dataFolder, this);
             m_kernelFactory = m_ownKernelFactory.get();
         }
-        if (TQDDBInterfaceStammdaten *masterData = oGetMasterDataInterface())
-            pReadConsistencyRules(*masterData);
+        if (TQDDBInterfaceStammdaten *masterData = m_catalogues.oGetMasterDataInterface())
+            m_consistency.pReadConsistencyRules(*masterData);
         if (m_options.resultViews)
             m_options.resultViews->pSetProject(this);
         m_setupFailed = false;
@@ -138,9 +138,9 @@ void TQDObjectFactory::pDone()
     }
     m_unresolved.clear();
     m_unresolvedIndex.clear();
-    pClearRegistries();
+    m_guidIndex.pClearRegistries();
     TKXObjectFactory::pDone();
-    pCloseMasterData();
+    m_catalogues.pCloseMasterData();
     m_kernelFactory = nullptr;
     m_ownKernelFactory.reset();
 }
@@ -177,9 +177,9 @@ void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
         if (m_infoBox)
             m_infoBox->pShow();
     }
-    if (!m_options.messageView && !oGetStatus()) {
+    if (!m_options.messageView && !m_status.oGetStatus()) {
         TQDStatus *status = oCreate<TQDStatus>();
-        pSetStatus(status);
+        m_status.pSetStatus(status);
         if (status)
             status->pShow();
     }
@@ -187,7 +187,7 @@ void TQDObjectFactory::pLoadProject(const TreeReader &readTree)
     // Older builds are brought up to date before the project is stamped with the running build.
     pUpgradeProject();
     pApplyNewProjectKinds();
-    pBuildNavigation();
+    m_navigator.pBuildNavigation();
 }
 
 void TQDObjectFactory::pApplyNewProjectKinds()
@@ -199,7 +199,7 @@ void TQDObjectFactory::pApplyNewProjectKinds()
         m_projectGeneral->setProperty("eProjectType", int(kinds.projectType));
         if (kinds.projectType >= 1 && kinds.projectType <= 3) {
             QList<TKXBusinessObject *> zones;
-            pGetZones(zones, true);
+            m_guidIndex.pGetZones(zones, true);
             if (!zones.isEmpty()) {
                 zones.first()->setProperty("bIsResidental", true);
                 TQDZones::pAddResidentialParts(zones.first());
@@ -282,7 +282,7 @@ void TQDObjectFactory::pObjectCreated(TKXDataObject *object)
                 }
         }
         if (m_options.navigation && business)
-            pAddVariantNavigation(business);
+            m_navigator.pAddVariantNavigation(business);
     }
     TKXObjectFactory::pObjectCreated(object);
     if (business)
@@ -362,9 +362,9 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         object->pSave();
     }
     if (asRole<VariantsRole>(object))
-        pSetVariantsObject(object);
+        m_variants.pSetVariantsObject(object);
     if (auto *variants = qobject_cast<TQDVariants *>(object))
-        pShowVariants(variants);
+        m_variants.pShowVariants(variants);
     if (flags & IsProjectGeneral) {
         m_projectGeneral = object;
         if (auto *general = qobject_cast<TQDProjectGeneral *>(object))
@@ -374,23 +374,23 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
         object->pSave();
         m_projectData = object;
     } else if (flags & InheritsGenerator) {
-        pRegister(GuidRegistry::Generators, object);
+        m_guidIndex.pRegister(GuidRegistry::Generators, object);
     }
     if (flags & InheritsDomain)
-        pRegister(GuidRegistry::Domains, object);
+        m_guidIndex.pRegister(GuidRegistry::Domains, object);
     if (flags & InheritsBasicCircuit)
-        pRegister(GuidRegistry::Circuits, object);
+        m_guidIndex.pRegister(GuidRegistry::Circuits, object);
     if (flags & InheritsBasicGU)
-        pRegister(GuidRegistry::GenerationUnits, object);
+        m_guidIndex.pRegister(GuidRegistry::GenerationUnits, object);
     if (flags & IsZone)
-        pRegister(GuidRegistry::Zones, object);
+        m_guidIndex.pRegister(GuidRegistry::Zones, object);
     if (auto *zone = qobject_cast<TQDZone *>(object); zone && (flags & IsExactlyZone)) {
-        pRegisterResultObject(zone->oGetSummary18599());
-        pRegisterResultObject(zone->oGetSummary4108());
+        m_calculation.pRegisterResultObject(zone->oGetSummary18599());
+        m_calculation.pRegisterResultObject(zone->oGetSummary4108());
     }
     BuildingRole *building = oGetBuilding();
     if (auto *modelBuilding = qobject_cast<TQDBuilding *>(object); modelBuilding && (flags & IsExactlyBuilding))
-        pRegisterResultObject(modelBuilding->oGetSummary());
+        m_calculation.pRegisterResultObject(modelBuilding->oGetSummary());
     if ((flags & IsReferenceBuilding) && building)
         building->SetoRefBuilding(object);
     // Generator types are freed before everything else when the project closes: their generators (and the
@@ -402,7 +402,7 @@ void TQDObjectFactory::pRegisterCreated(TKXBusinessObject *object)
     if (flags & IsCertificateData)
         m_certificateData = object;
     if (!m_buildingTree && (flags & IsDomainObject))
-        pAddToNavigation(object, nullptr, -1);
+        m_navigator.pAddToNavigation(object, nullptr, -1);
 }
 
 void TQDObjectFactory::pCreateKernelObject(TKXBusinessObject *object)
@@ -420,7 +420,7 @@ void TQDObjectFactory::OnObjectModified(TKXObject *object)
     if (object)
         if (BuildingRole *building = oGetBuilding())
             building->pMarkChanged(qobject_cast<TKXDBObject *>(object));
-    pSetViewsOutdated(true);
+    m_calculation.pSetViewsOutdated(true);
     pLetViewsFollow();
 }
 
@@ -438,11 +438,11 @@ bool TQDObjectFactory::bRestoreObject(TKXUndoRecord *record)
     if (NodePathRules::bIs(object, KXRole::Zone))
         pRegisterZone(object);
     if (m_options.navigation) {
-        pAddToNavigation(object, nullptr, -1);
+        m_navigator.pAddToNavigation(object, nullptr, -1);
         if (NodePathRules::bIs(object, KXRole::Zone))
             for (TKXDBObject *child : object->children())
                 if (auto *business = qobject_cast<TKXBusinessObject *>(child))
-                    pAddToNavigation(business, object, -1);
+                    m_navigator.pAddToNavigation(business, object, -1);
     }
     return false;
 }
@@ -487,7 +487,7 @@ TQDBuilding *TQDObjectFactory::oGetCurrentBuilding() const
 
 bool TQDObjectFactory::bCheckConsistency(TQDObject *object)
 {
-    return bCheckConsistency(static_cast<TKXDBObject *>(object));
+    return m_consistency.bCheckConsistency(object);
 }
 
 void TQDObjectFactory::pCreateKernelObject(TQDObject *object)
@@ -500,12 +500,12 @@ void TQDObjectFactory::pCreateKernelObject(TQDObject *object)
 
 void TQDObjectFactory::pShowEvent(TQDEvent *event)
 {
-    pShowEvent(static_cast<QObject *>(event));
+    m_status.pShowEvent(event);
 }
 
 void TQDObjectFactory::pSelectNavigationNode(TQDObject *object)
 {
-    pSelectNavigationNode(static_cast<TKXBusinessObject *>(object));
+    m_navigator.pSelectNavigationNode(object);
 }
 
 void TQDObjectFactory::pShowInfo(TQDInfo *info)
@@ -523,7 +523,7 @@ VariantsRole *TQDObjectFactory::oGetVariants() const
     // afresh.
     thread_local QPointer<QObject> castObject;
     thread_local VariantsRole *castRole = nullptr;
-    QObject *variants = oVariantsNode();
+    QObject *variants = m_variants.oVariantsNode();
     if (!variants)
         return nullptr;
     if (castObject.data() != variants) {
@@ -603,13 +603,13 @@ BuildingRole *buildingOf(TKXBusinessObject *zone)
 void TQDObjectFactory::pRegisterZone(TKXBusinessObject *zone)
 {
     if (zone)
-        pRegisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
+        m_guidIndex.pRegisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
 }
 
 void TQDObjectFactory::pUnregisterZone(TKXBusinessObject *zone)
 {
     if (zone)
-        pUnregisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
+        m_guidIndex.pUnregisterWith(buildingOf(zone), GuidRegistry::Zones, zone);
 }
 
 

@@ -4,6 +4,7 @@
 #include "ProjectCatalogues.h"
 #include "ProjectConsistency.h"
 #include "ProjectContext.h"
+#include "CurrentBuilding.h"
 #include "ProjectEnergySources.h"
 #include "ProjectGuidIndex.h"
 #include "ProjectNavigator.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class BuildingRole;
 class FormulaEvaluator;
@@ -30,24 +32,21 @@ class VariantRole;
 class VariantsRole;
 
 // The working context of one open project: every model object of the project is created, registered and
-// owned here, and so is one page adapter per adapter class. On top of the object factory it keeps the GUID
-// registries of each building, the objects whose links wait for resolution, the single project-wide objects,
-// receives every change of a model object (calculation flag, pending transfer, outdated result views) and
-// runs the calculation requests. The kernel factory, the desktop, the navigation and the views are injected
-// (ProjectContextOptions), so a project runs headless in tests and from the command line. Its services
-// (the GUID index of each building, the energy sources of the current one, the consistency rules, the
-// navigation trees, the calculation requests, the messages, the master data, the variants) are bases with
-// headers of their own, so a caller includes the service it uses.
+// owned here, and so is one page adapter per adapter class. On top of the object factory it keeps the
+// objects whose links wait for resolution and the single project-wide objects, receives every change of a
+// model object (calculation flag, pending transfer, outdated result views) and answers what the domain
+// objects ask of their project (ProjectContext). The kernel factory, the desktop, the navigation and the
+// views are injected (ProjectContextOptions), so a project runs headless in tests and from the command line.
+// Its services (the GUID index of each building, the energy sources of the current one, the consistency
+// rules, the navigation trees, the calculation requests, the messages, the master data, the variants) are
+// members with headers of their own, each handed what it needs of the context through a narrow interface;
+// a caller includes the service it uses and reaches it through the context or the service's of().
 class TQDObjectFactory : public TKXObjectFactory,
                          public ProjectContext,
-                         public ProjectGuidIndex,
-                         public ProjectEnergySources,
-                         public ProjectConsistency,
-                         public ProjectNavigator,
-                         public ProjectCalculation,
-                         public ProjectStatus,
-                         public ProjectCatalogues,
-                         public ProjectVariants
+                         private CurrentBuilding,
+                         private ProjectNavigator::Context,
+                         private ProjectCalculation::Context,
+                         private ProjectVariants::Context
 {
     Q_OBJECT
 public:
@@ -56,15 +55,32 @@ public:
     ~TQDObjectFactory() override;
 
     bool bSetupFailed() const { return m_setupFailed; }
-    const ProjectContextOptions &options() const override { return m_options; }
-    const FormulaEvaluator *oGetFormulaEvaluator() const override
-    {
-        return ProjectCatalogues::oGetFormulaEvaluator();
-    }
+    const ProjectContextOptions &options() const { return m_options; }
+    const FormulaEvaluator *oGetFormulaEvaluator() const override { return m_catalogues.oGetFormulaEvaluator(); }
+
+    // The services of the project.
+    ProjectGuidIndex &guidIndex() { return m_guidIndex; }
+    const ProjectGuidIndex &guidIndex() const { return m_guidIndex; }
+    ProjectEnergySources &energySources() { return m_energySources; }
+    const ProjectEnergySources &energySources() const { return m_energySources; }
+    ProjectConsistency &consistency() { return m_consistency; }
+    ProjectNavigator &navigator() { return m_navigator; }
+    const ProjectNavigator &navigator() const { return m_navigator; }
+    ProjectCalculation &calculation() { return m_calculation; }
+    const ProjectCalculation &calculation() const { return m_calculation; }
+    ProjectStatus &status() { return m_status; }
+    const ProjectStatus &status() const { return m_status; }
+    ProjectCatalogues &catalogues() { return m_catalogues; }
+    const ProjectCatalogues &catalogues() const { return m_catalogues; }
+    ProjectVariants &variants() { return m_variants; }
+    const ProjectVariants &variants() const { return m_variants; }
+    // The same by type (projectServiceOf).
+    template <class Service>
+    Service &service();
 
     // The program version (four numbers separated by dots), handed on to the project general.
     void SetaProgramVersion(const QString &version);
-    QString GetaProgramVersion() const { return m_programVersion; }
+    QString GetaProgramVersion() const override { return m_programVersion; }
 
     // Reads the whole object tree through the reader (the project tree), applies the kinds of a new project
     // and builds the navigation. Nothing saves while the tree is read.
@@ -99,12 +115,9 @@ public:
     bool bCheckConsistency(TQDObject *object) override;
     void pCreateKernelObject(TQDObject *object) override;
     void pShowEvent(TQDEvent *event) override;
-    void pClearEventView() override { pClearStatus(); }
+    void pClearEventView() override { m_status.pClearStatus(); }
     void pSelectNavigationNode(TQDObject *object) override;
     void pShowInfo(TQDInfo *info) override;
-
-    // The navigation trees of the variants (ProjectNavigator), beside the domain objects' selection.
-    using ProjectNavigator::pSelectNavigationNode;
 
     bool bRestoreObject(TKXUndoRecord *record) override;
     // Creates the kernel counterpart of a completed object; objects below the reference building get none
@@ -126,7 +139,8 @@ public:
     void pShowEnEVDialog();
     // The building constructor of the modelling assistant (made at set-up, freed with the context); nil
     // when the program does not register it.
-    TKXBusinessObject *oGetBuildingConstructor() const { return m_buildingConstructor.data(); }
+    TKXBusinessObject *oGetBuildingConstructor() const override { return m_buildingConstructor.data(); }
+    DesktopHost *oGetDesktop() const override { return m_options.desktop; }
     int GeteProjectType(int defaultValue = 0) const override;
     int GeteAssistentType(int defaultValue = 0) const override;
     bool bIsResidentalProject() const override;
@@ -143,29 +157,21 @@ public:
     int iUnresolvedCount() const { return int(m_unresolved.size()); }
     void pResolveLinks() override;
 
-    // Consistency rules and messages (the services' calls beside the domain objects' ones).
-    using ProjectConsistency::bCheckConsistency;
-    using ProjectStatus::pShowEvent;
-
     // The usage profiles of the master data (ProjectCatalogues), as the domain objects ask for them.
     TQDProfileAdministration *oGetProfileAdministration() const override
     {
-        return ProjectCatalogues::oGetProfileAdministration();
+        return m_catalogues.oGetProfileAdministration();
     }
 
 protected:
     void pInit() override;
     void pDone() override;
     void pObjectCreated(TKXDataObject *object) override;
-    // The services' view of the context.
-    ProjectEnergySources &energySources() override { return *this; }
-    QList<TKXDataObject *> projectObjects() const override { return objects(); }
-    const ProjectGuidIndex &guidIndex() const override { return *this; }
-    bool bHoldMessages() const override { return bCalculating(); }
-    TQDObjectFactory *catalogueContext() override { return this; }
-    ProjectNavigator &navigator() override { return *this; }
 
 private:
+    // The navigator's view of the context.
+    QList<TKXDataObject *> projectObjects() const override { return objects(); }
+
     void pSetUp();
     void pRegisterCreated(TKXBusinessObject *object);
     // An integer property of the project general; the default without one or for a non-number.
@@ -173,6 +179,19 @@ private:
     void pApplyNewProjectKinds();
 
     ProjectContextOptions m_options;
+    // The services, after the options they read and before everything else the context holds, so that they
+    // outlive it as the project closes; each is handed what it needs of the context and of the services
+    // before it.
+    ProjectGuidIndex m_guidIndex{static_cast<const CurrentBuilding &>(*this)};
+    ProjectEnergySources m_energySources{static_cast<const CurrentBuilding &>(*this)};
+    ProjectConsistency m_consistency;
+    ProjectCalculation m_calculation{m_options, static_cast<const ProjectCalculation::Context &>(*this),
+                                     m_energySources};
+    ProjectStatus m_status{m_options.messageView, m_calculation};
+    ProjectCatalogues m_catalogues{m_options, *this};
+    ProjectNavigator m_navigator{m_options, static_cast<const ProjectNavigator::Context &>(*this), m_guidIndex};
+    ProjectVariants m_variants{m_options, static_cast<ProjectVariants::Context &>(*this), m_navigator};
+
     bool m_buildingTree = false;
     bool m_setupFailed = true;
     QString m_programVersion;
@@ -191,3 +210,24 @@ private:
     // Place of each object in m_unresolved, so that adding one is a keyed look-up.
     QHash<const TKXBusinessObject *, qsizetype> m_unresolvedIndex;
 };
+
+template <class Service>
+Service &TQDObjectFactory::service()
+{
+    if constexpr (std::is_same_v<Service, ProjectGuidIndex>)
+        return m_guidIndex;
+    else if constexpr (std::is_same_v<Service, ProjectEnergySources>)
+        return m_energySources;
+    else if constexpr (std::is_same_v<Service, ProjectConsistency>)
+        return m_consistency;
+    else if constexpr (std::is_same_v<Service, ProjectNavigator>)
+        return m_navigator;
+    else if constexpr (std::is_same_v<Service, ProjectCalculation>)
+        return m_calculation;
+    else if constexpr (std::is_same_v<Service, ProjectStatus>)
+        return m_status;
+    else if constexpr (std::is_same_v<Service, ProjectCatalogues>)
+        return m_catalogues;
+    else
+        return static_cast<ProjectVariants &>(m_variants);
+}

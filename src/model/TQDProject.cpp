@@ -20,7 +20,7 @@ void TQDProject::pFillFromProject(TQDObjectFactory *context)
         SetdDateLastChanged(data->property("dDateLastChanged").toDateTime());
     }
     SeteProjectType(context->GeteProjectType(0));
-    context->pCalculateAllVariants();
+    context->calculation().pCalculateAllVariants();
     // The list shows the figures of the variant that is saved (the current one), and only when it holds
     // a valid calculation: only a kernel run that went through clears the building's due flag, so a
     // building still due after the run (a refused input check, a kind the kernel does not calculate)

@@ -344,7 +344,7 @@ void TQDProjectTree::pLoadVariants(bool residential)
 
 void TQDProjectTree::pLoadVariant(const QString &elementName)
 {
-    TQDVariants *variants = m_context ? m_context->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
     m_variantName = elementName;
     TKXBusinessObject *variant = oCreate("TQDVariant", QStringLiteral("Variants,") + elementName, variants);
     if (!variant)
@@ -671,7 +671,7 @@ void TQDProjectTree::pLoadEnergySources(TKXBusinessObject *building)
     if (!list)
         return;
     if (auto *sources = qobject_cast<TKXEnergySources *>(list))
-        if (TQDDBInterfaceStammdaten *masterData = m_context->oGetMasterDataInterface())
+        if (TQDDBInterfaceStammdaten *masterData = m_context->catalogues().oGetMasterDataInterface())
             sources->pSetMasterDataInterface(masterData);
     for (const QString &name : strChildNames(path))
         if (auto *source = qobject_cast<TQDObject *>(oCreate("TKXEnergySource", path + QLatin1Char(',') + name, list))) {
@@ -857,7 +857,7 @@ void TQDProjectTree::pLoadEconomicEfficiency(TKXBusinessObject *)
     oCreate("TQDEEResults", QString(), efficiency);
     if (offers && offers->children().isEmpty())
         if (TKXBusinessObject *offer = oCreate("TQDEEUpgradingOffer", QString(), offers)) {
-            TQDVariants *variants = m_context->oGetVariantsObject();
+            TQDVariants *variants = m_context->variants().oGetVariantsObject();
             offer->setProperty("aHalvekVariantGUID", variants ? variants->GetaMainVariant() : QString());
             offer->pSave();
         }

@@ -72,7 +72,7 @@ QList<TQDConstructionElement *> exactElementChildren(const TKXDBObject *parent)
 template <class T> QList<T *> registered(TQDObjectFactory *context, TQDBuilding *building, GuidRegistry::Kind kind)
 {
     QList<T *> list;
-    GuidRegistry *registry = context ? context->oGetRegistryOf(building, kind) : nullptr;
+    GuidRegistry *registry = context ? context->guidIndex().oGetRegistryOf(building, kind) : nullptr;
     if (!registry)
         return list;
     for (TKXBusinessObject *object : registry->objects())
@@ -111,7 +111,7 @@ QString withListedZone(const QString &list, const QString &guid)
 // such carrier, so that a missing master database loses no reference.
 QString carrierGUID(TQDObjectFactory *context, int ordinal, const QString &present)
 {
-    const QString guid = context->strGetEnergySourceGUID(TQDEnergySource::strGetIdentOf(ordinal));
+    const QString guid = context->energySources().strGetEnergySourceGUID(TQDEnergySource::strGetIdentOf(ordinal));
     return guid.isEmpty() ? present : guid;
 }
 
@@ -183,7 +183,7 @@ void TQDTransferProject::pRun(int step, void (TQDTransferProject::*stepFunction)
 QList<TQDBuilding *> TQDTransferProject::buildings() const
 {
     QList<TQDBuilding *> list;
-    TQDVariants *variants = m_context ? m_context->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
     for (TQDVariant *variant : childrenOf<TQDVariant>(variants))
         if (TQDBuilding *building = variant->oGetBuilding())
             list.append(building);
@@ -370,11 +370,13 @@ void TQDTransferProject::pCopyGeneratorEnergySources()
             for (TKXDBObject *child : unit->oGetGenerators() ? unit->oGetGenerators()->children() : QList<TKXDBObject *>()) {
                 if (auto *generator = qobject_cast<TQDGeneratorHeat *>(child); generator && heat) {
                     const QString guid = generator->GetaEnergySourceID();
-                    if (TKXEnergySource *copy = guid.isEmpty() ? nullptr : m_context->oGetProjectEnergySource(guid))
+                    if (TKXEnergySource *copy =
+                            guid.isEmpty() ? nullptr : m_context->energySources().oGetProjectEnergySource(guid))
                         generator->SetaEnergySourceID(copy->GetaGUID());
                 } else if (auto *chiller = qobject_cast<TQDGeneratorCooling *>(child); chiller && cooling) {
                     const QString guid = chiller->GetaEnergySource();
-                    if (TKXEnergySource *copy = guid.isEmpty() ? nullptr : m_context->oGetProjectEnergySource(guid))
+                    if (TKXEnergySource *copy =
+                            guid.isEmpty() ? nullptr : m_context->energySources().oGetProjectEnergySource(guid))
                         chiller->SetaEnergySource(copy->GetaGUID());
                 }
             }

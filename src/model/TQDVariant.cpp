@@ -173,7 +173,7 @@ void TQDVariant::pActivate()
         return;
     if (ProjectNavigation *navigation = context->options().navigation)
         navigation->pShowFocusedPage(this, true);
-    context->pClearStatus();
+    context->status().pClearStatus();
     pShowEvents();
 }
 
@@ -242,7 +242,7 @@ void TQDVariant::pPrepareCopy(TQDVariant *newVariant)
         const int index = variants ? variants->iIndexOfChild(newVariant) : -1;
         for (TKXBusinessObject *shared : {context->oGetProjectGeneral(), context->oGetProjectData()})
             if (shared && index >= 0)
-                context->pAddToNavigation(shared, nullptr, index);
+                context->navigator().pAddToNavigation(shared, nullptr, index);
     }
     newVariant->pSetDBPath(QStringLiteral("Variants,") + newVariant->strElementName());
     if (strDBPath().isEmpty())

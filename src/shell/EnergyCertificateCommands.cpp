@@ -63,7 +63,7 @@ void EnergyCertificateCommands::pExportDenaDemand()
 {
     if (!m_factory)
         return;
-    if (!m_factory->bCalculateCurrentResults()) {
+    if (!m_factory->calculation().bCalculateCurrentResults()) {
         pShowInfoDialog(kTitle, ProjectCalculation::kResultsInvalidInstruction,
                         ProjectCalculation::kResultsInvalidContent);
         return;

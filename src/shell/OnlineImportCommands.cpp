@@ -38,7 +38,7 @@ void OnlineImportCommands::pImport(bool demand)
                                                QStringLiteral("Die Verbrauchserfassung wird in das aktuell geöffnete Projekt eingelesen."),
                                                KXButtons::YesNo);
         if (answer != KXModalResult::Yes) {
-            m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
+            m_factory->navigator().pSelectNavigationNode(m_factory->oGetProjectData());
             return;
         }
     } else {
@@ -50,7 +50,7 @@ void OnlineImportCommands::pImport(bool demand)
     // The project data page comes up at the end, also after an error.
     const auto showProjectData = qScopeGuard([this] {
         if (m_factory)
-            m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
+            m_factory->navigator().pSelectNavigationNode(m_factory->oGetProjectData());
     });
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;

@@ -218,7 +218,7 @@ void ProjectFileCommands::pSaveAsXml()
         return;
     try {
         // The context names the files: the chosen name + ".Kernel" + ".xml", ".soap", "RefBuilding.xml".
-        m_factory->pExportKernelModel(file);
+        m_factory->calculation().pExportKernelModel(file);
     } catch (const std::exception &error) {
         pShowErrorDialog(kTitle, QStringLiteral("Das Rechenkernmodell konnte nicht geschrieben werden"),
                          strMessageOf(error));

@@ -50,7 +50,7 @@ void ProjectReportCommands::pCalculateCurrentVariant()
     if (!m_factory)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool calculated = m_factory->bCalculateCurrentResults();
+    const bool calculated = m_factory->calculation().bCalculateCurrentResults();
     QApplication::restoreOverrideCursor();
     // The messages of the run are what the user reads first, whatever the outcome.
     if (m_messageDock && m_messagePager) {
@@ -58,7 +58,7 @@ void ProjectReportCommands::pCalculateCurrentVariant()
         if (auto *status = m_messagePager->findChild<QWidget *>(QStringLiteral("AdvOfficePage_Status")))
             m_messagePager->setCurrentWidget(status);
     }
-    TQDVariants *variants = m_factory->oGetVariantsObject();
+    TQDVariants *variants = m_factory->variants().oGetVariantsObject();
     TQDVariant *variant = variants ? variants->oGetCurrentVariant() : nullptr;
     if (calculated) {
         if (TQDObject *overview = descendantWithRole(variant, ModelRoles::ResultsOverview))
@@ -85,7 +85,7 @@ void ProjectReportCommands::pRunReportCommand(ReportId report)
     // Reports that show results are never made from a calculation that failed or never ran: they would
     // print zeros as if they were figures. The input protocol is what helps find the cause, so it is made.
     const ReportKind &kind = ReportKinds::of(report);
-    if (m_factory && kind.showsResults && !m_factory->bCalculateCurrentResults()) {
+    if (m_factory && kind.showsResults && !m_factory->calculation().bCalculateCurrentResults()) {
         pShowInfoDialog(kTitle, ProjectCalculation::kResultsInvalidInstruction,
                         kind.options == ReportOptions::Certificate
                             ? ProjectCalculation::kResultsInvalidContent

@@ -38,7 +38,7 @@ void SupportToolCommands::pShowContextInfoAt(const QPoint &globalPosition)
     if (!page || page->objectName() == QLatin1String("AdvPanelMainFrame"))
         return;
     const QPoint onPage = page->mapFromGlobal(globalPosition);
-    m_factory->pShowNavigationInfoAt(onPage.x(), onPage.y());
+    m_factory->navigator().pShowNavigationInfoAt(onPage.x(), onPage.y());
 }
 
 void SupportToolCommands::pShowObjectModelViewer()
@@ -48,7 +48,8 @@ void SupportToolCommands::pShowObjectModelViewer()
         return;
     TObjectModelViewer_Form viewer(m_window);
     // Each root in turn; closing the window shows the next one.
-    const QList<TKXDBObject *> roots = {building, building->oGetObjectResults(), m_factory->oGetVariantsObject()};
+    const QList<TKXDBObject *> roots = {building, building->oGetObjectResults(),
+                                        m_factory->variants().oGetVariantsObject()};
     for (TKXDBObject *root : roots) {
         if (!root)
             continue;

@@ -121,7 +121,7 @@ bool TFormmZuzAre::bCreateProjectFromCommandLine(const QString &argument)
     if (!m_factory)
         return true;
     TUTHXMLInterface(data).TransferProjectData(m_factory);
-    m_factory->pSelectNavigationNode(m_factory->oGetProjectData());
+    m_factory->navigator().pSelectNavigationNode(m_factory->oGetProjectData());
 
     if (target.isEmpty()) {
         // Without a target file the project goes into the master database, as "Speichern" does for any

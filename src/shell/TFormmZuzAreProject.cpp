@@ -141,7 +141,7 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
             QCoreApplication::exit(1);
         } else {
             m_factory->SetaProgramVersion(GetProgramVersion());
-            m_factory->SetOnVariantChanged([this](TQDVariant *variant) { OnVariantChanged(variant); });
+            m_factory->variants().SetOnVariantChanged([this](TQDVariant *variant) { OnVariantChanged(variant); });
             m_factory->pLoadProject(&TQDProjectTree::pReadProject);
             loaded = true;
             if (m_hooks.projectUndo)
@@ -396,7 +396,7 @@ TQDProjects *TFormmZuzAre::oGetProjectList() const
 
 TQDVariant *TFormmZuzAre::oCurrentVariant() const
 {
-    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_factory ? m_factory->variants().oGetVariantsObject() : nullptr;
     return variants ? variants->oGetCurrentVariant() : nullptr;
 }
 
@@ -406,6 +406,6 @@ void TFormmZuzAre::OnVariantChanged(TQDVariant *variant)
         return;
     pSetModeButton(variant->GetbCertificationMode());
     pUpdateGeoAssistantButtons();
-    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_factory ? m_factory->variants().oGetVariantsObject() : nullptr;
     m_mainVariant->setChecked(variants && variant->GetaGUID() == variants->GetaMainVariant());
 }

@@ -31,7 +31,7 @@ void VariantCommands::pLockUpdate(bool lock)
 
 void VariantCommands::pUpdateDeleteItem()
 {
-    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_factory ? m_factory->variants().oGetVariantsObject() : nullptr;
     m_deleteItem->setEnabled(variants && variants->iVariantCount() > 1);
 }
 
@@ -44,7 +44,7 @@ void VariantCommands::pNew()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString failure;
     try {
-        m_factory->pNewVariant(&TQDProjectTree::pReadVariantContents);
+        m_factory->variants().pNewVariant(&TQDProjectTree::pReadVariantContents);
     } catch (const std::exception &error) {
         failure = strMessageOf(error);
     }
@@ -58,7 +58,7 @@ void VariantCommands::pNew()
 
 void VariantCommands::pRename()
 {
-    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_factory ? m_factory->variants().oGetVariantsObject() : nullptr;
     TQDVariant *variant = variants ? variants->oGetCurrentVariant() : nullptr;
     if (!variant)
         return;
@@ -75,7 +75,7 @@ void VariantCommands::pDelete()
     if (!m_factory)
         return;
     pLockUpdate(true);
-    m_factory->pDeleteVariant();
+    m_factory->variants().pDeleteVariant();
     pLockUpdate(false);
     pUpdateDeleteItem();
     emit currentVariantChanged();
@@ -83,7 +83,7 @@ void VariantCommands::pDelete()
 
 void VariantCommands::pSetMain()
 {
-    TQDVariants *variants = m_factory ? m_factory->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_factory ? m_factory->variants().oGetVariantsObject() : nullptr;
     if (!variants) {
         m_mainItem->setChecked(false);
         return;

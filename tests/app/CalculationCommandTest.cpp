@@ -61,7 +61,7 @@ TEST_F(CalculationCommand, TheCommandCalculatesAndTheResultBoxShowsTheBuildingsF
               "AdvOfficePage_Status");
 
     TQDBuilding *building = project()->oGetCurrentBuilding();
-    EXPECT_TRUE(project()->bHasValidResults(building));
+    EXPECT_TRUE(project()->calculation().bHasValidResults(building));
     const double qp = building->nGetQPExist().toDouble();
     const double ht = building->nGetHTExistEqualOrGreater19().toDouble();
     // An office of this envelope with a gas condensing boiler: well inside what offices need.
@@ -99,7 +99,7 @@ TEST_F(CalculationCommand, ACalculationThatCannotRunSaysWhatIsMissingAndShowsNoF
             supply = event;
     ASSERT_NE(supply, nullptr);
     EXPECT_EQ(supply->oGetObject(), reference);
-    EXPECT_FALSE(project()->bHasValidResults(project()->oGetCurrentBuilding()));
+    EXPECT_FALSE(project()->calculation().bHasValidResults(project()->oGetCurrentBuilding()));
     for (const char *label : {"Label_QPExist", "Label_QPRequirement", "Label_HTFrom19", "Label_HTRequirementFrom19"})
         EXPECT_EQ(resultBox(label), "–") << label;
     // The result pages' trees get nothing to show either.

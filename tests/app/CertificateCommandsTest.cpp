@@ -65,7 +65,7 @@ protected:
         rule.appendNameValue("aValue", project()->oGetCurrentBuilding()->GetaName());
         rule.appendNameValue("aRefAttribut", "");
         rule.appendNameValue("aMessage", "[ObjectName]");
-        project()->pSetConsistencyRules({rule});
+        project()->consistency().pSetConsistencyRules({rule});
         project()->oGetCurrentBuilding()->SetbCalculate(true);
     }
     // A zone without a net floor area cannot be balanced: the new project's zone gets a size.
@@ -121,7 +121,7 @@ TEST_F(CertificateCommands, TheDemandExportNeedsACalculationAndShowsTheFileWitho
     EXPECT_EQ(instructions(), QStringList{kCalculationFailed});
     EXPECT_TRUE(exports.isEmpty());
 
-    project()->pSetConsistencyRules({});
+    project()->consistency().pSetConsistencyRules({});
     giveZonesASize();
     command("acPassDena")->trigger();
     EXPECT_EQ(exports, QStringList{"0 0"});
@@ -146,7 +146,7 @@ TEST_F(CertificateCommands, TheDemandCommandPrintsADwellingsCertificate)
         open(kind);
         nameModule("Druckmodul.exe");
         desktopOpens = true;
-        project()->pSetConsistencyRules({});
+        project()->consistency().pSetConsistencyRules({});
         giveZonesASize();
         reports.clear();
         exports.clear();
@@ -221,7 +221,7 @@ TEST_F(CertificateCommands, TheDemandCommandWritesTheDataFileFromTheShippedMappi
     ASSERT_NE(project(), nullptr);
     // The new project's empty building breaks the stored input rules; without them and with a zone size
     // it calculates.
-    project()->pSetConsistencyRules({});
+    project()->consistency().pSetConsistencyRules({});
     giveZonesASize();
     nameModule("Druckmodul.exe");
     command("acPassDena")->trigger();

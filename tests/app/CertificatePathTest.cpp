@@ -112,7 +112,7 @@ TEST_F(CertificatePath, ACertificateIsNeverPrintedWithoutACalculation)
     project()->oGetCurrentBuilding()->oGetRefBuilding()->SetnB_Heating(TKXCurrency());
     command("acPass")->trigger();
     ASSERT_EQ(m_dialogs.shown().size(), 1);
-    EXPECT_EQ(m_dialogs.last().instruction, TQDObjectFactory::kResultsInvalidInstruction);
+    EXPECT_EQ(m_dialogs.last().instruction, ProjectCalculation::kResultsInvalidInstruction);
     EXPECT_FALSE(QFileInfo::exists(pdf()));
 }
 

@@ -104,7 +104,7 @@ protected:
     TQDObjectFactory *project() const { return m_window ? m_window->oGetObjectFactory() : nullptr; }
     TQDVariant *variant() const
     {
-        TQDVariants *variants = project() ? project()->oGetVariantsObject() : nullptr;
+        TQDVariants *variants = project() ? project()->variants().oGetVariantsObject() : nullptr;
         return variants ? variants->oGetCurrentVariant() : nullptr;
     }
 

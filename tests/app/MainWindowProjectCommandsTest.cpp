@@ -180,7 +180,7 @@ protected:
 
     TQDVariant *currentVariant() const
     {
-        TQDVariants *variants = m_window->oGetObjectFactory()->oGetVariantsObject();
+        TQDVariants *variants = m_window->oGetObjectFactory()->variants().oGetVariantsObject();
         return variants ? variants->oGetCurrentVariant() : nullptr;
     }
 

@@ -490,11 +490,11 @@ TEST_F(ProjectLifeCycle, VariantCommandsModeButtonAndProjectKindChange)
     QAction *remove = command("mnItemVariantDelete");
     EXPECT_FALSE(remove->isEnabled());
     command("mnItemVariantNew")->trigger();
-    EXPECT_EQ(project()->oGetVariantsObject()->iVariantCount(), 2);
+    EXPECT_EQ(project()->variants().oGetVariantsObject()->iVariantCount(), 2);
     EXPECT_TRUE(remove->isEnabled());
     m_dialogs.answer(KXModalResult::Yes);
     remove->trigger();
-    EXPECT_EQ(project()->oGetVariantsObject()->iVariantCount(), 1);
+    EXPECT_EQ(project()->variants().oGetVariantsObject()->iVariantCount(), 1);
     EXPECT_FALSE(remove->isEnabled());
 
     // Consulting mode read from the variant; a click writes the variant's mode.
@@ -509,7 +509,7 @@ TEST_F(ProjectLifeCycle, VariantCommandsModeButtonAndProjectKindChange)
 
     command("mnItemMainVariant")->trigger();
     EXPECT_TRUE(command("mnItemMainVariant")->isChecked());
-    EXPECT_EQ(project()->oGetVariantsObject()->GetaMainVariant(), variant()->GetaGUID());
+    EXPECT_EQ(project()->variants().oGetVariantsObject()->GetaMainVariant(), variant()->GetaGUID());
     EXPECT_FALSE(m_window->GetKernelVersion().isEmpty());
 }
 

@@ -401,7 +401,7 @@ TEST_F(SupportTools, KontextHandsTheClickOnAPageControlToItsInfoAndRestoresTheCu
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     // The zone's page, with its fields.
-    m_factory->pSelectNavigationNode(static_cast<TKXBusinessObject *>(m_zones->zones().value(0)));
+    m_factory->navigator().pSelectNavigationNode(static_cast<TKXBusinessObject *>(m_zones->zones().value(0)));
     QApplication::processEvents();
     QLineEdit *edit = nullptr;
     for (QLineEdit *candidate : m_window->pageHost()->findChildren<QLineEdit *>())

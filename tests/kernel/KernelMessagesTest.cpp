@@ -112,7 +112,7 @@ TEST_F(KernelMessages, MessagesOfARunGoToTheCalculatedVariant)
 TEST_F(KernelMessages, AnErrorOfTheRunMakesTheCalculationNotSucceed)
 {
     building->SetbCalculate(true);
-    EXPECT_TRUE(context->bCalculateCurrentVariant());
+    EXPECT_TRUE(context->calculation().bCalculateCurrentVariant());
     EXPECT_TRUE(factory->bLastRunValid());
     // A zone the kernel cannot balance: its error is listed, and the run does not count as a success.
     din18599::Zone *zone = factory->oGetKernelBuilding()->createZone("idNoProfile", "Ohne Profil");
@@ -120,7 +120,7 @@ TEST_F(KernelMessages, AnErrorOfTheRunMakesTheCalculationNotSucceed)
     zone->setNetFloorArea(10.0);
     const int errors = variant->oGetEventhandling()->iGetErrorCount();
     building->SetbCalculate(true);
-    EXPECT_FALSE(context->bCalculateCurrentVariant());
+    EXPECT_FALSE(context->calculation().bCalculateCurrentVariant());
     EXPECT_FALSE(factory->bLastRunValid());
     EXPECT_GT(variant->oGetEventhandling()->iGetErrorCount(), errors);
 }

@@ -229,7 +229,7 @@ TEST_F(KernelPlant, AChangedCombinedBoilerSendsTheDHWGeneratorThatTookItAgain)
     TQDGeneratorHeat *taker = generator(dhwUnit(), 12);
     taker->SetaCombinedGeneratorGUID(boiler->GetaGUID());
     boiler->pSetLinkedDHWGenerator(taker->GetaGUID());
-    context->oGetRegistryOf(building, GuidRegistry::Generators)->bAdd(taker->GetaGUID(), taker);
+    context->guidIndex().oGetRegistryOf(building, GuidRegistry::Generators)->bAdd(taker->GetaGUID(), taker);
     transfer(taker)->pTransferData();
     ASSERT_NE(element(taker), nullptr);
     EXPECT_EQ(element(taker)->kind(), ElementKind::LinkedToHeating);

@@ -246,7 +246,7 @@ TEST_F(KernelUsageParts, CarrierResultsListOnlyCarriersWithEnergyAndTheBuildingO
     auto *sources = make<TKXEnergySources>(building);
     auto *gas = make<TKXEnergySource>(sources, QStringLiteral("Erdgas H"));
     gas->SetaKernelIDConst(QStringLiteral("id_NaturalGas"));
-    ASSERT_EQ(context->oGetEnergySources(), sources);
+    ASSERT_EQ(context->energySources().oGetEnergySources(), sources);
 
     const auto fill = [](din18599::BuildingModel &model) {
         model.finalEnergy().carriers.clear();

@@ -46,7 +46,7 @@ TEST(ProjectContextSetUp, ContextGivenTheKernelLibrarysProfilesLooksThemUp)
     options.loadStandardProfiles = &StandardProfiles::pLoadFrom;
     TQDObjectFactory *context = kxCreate<TQDObjectFactory>(options);
     EXPECT_FALSE(context->bSetupFailed());
-    EXPECT_TRUE(context->standardProfiles().bContains("w01_ResidentialBuilding_EFH"));
+    EXPECT_TRUE(context->catalogues().standardProfiles().bContains("w01_ResidentialBuilding_EFH"));
     kxFree(context);
 }
 
@@ -61,7 +61,7 @@ TEST(ProjectContextSetUp, NamedDataFolderWithoutProfilesIsABrokenInstallation)
     EXPECT_TRUE(context->bSetupFailed());
     ASSERT_EQ(dialogs.count(DialogKind::Error), 1);
     EXPECT_TRUE(dialogs.last().content.startsWith("Beim Initialisieren ist ein Fehler aufgetreten!"));
-    EXPECT_FALSE(context->standardProfiles().bContains("w01_ResidentialBuilding_EFH"));
+    EXPECT_FALSE(context->catalogues().standardProfiles().bContains("w01_ResidentialBuilding_EFH"));
     kxFree(context);
 }
 
@@ -91,6 +91,6 @@ TEST(ProjectContextSetUp, TheStandardListHoldsTheKernelLibrarysProfilesUnderThei
     office->pSave();
     office->pLoad();
     EXPECT_EQ(office->Getftheta_i_h_setpoint(), TKXCurrency(21));
-    EXPECT_EQ(context->standardProfiles().values("u01_Single_Office").value("ftheta_i_h_setpoint"), "21");
+    EXPECT_EQ(context->catalogues().standardProfiles().values("u01_Single_Office").value("ftheta_i_h_setpoint"), "21");
     kxFree(context);
 }

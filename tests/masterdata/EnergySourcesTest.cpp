@@ -63,7 +63,7 @@ protected:
         building = context->oCreate<fake::TQDBuilding>(QString(), variant);
         sources = context->oCreate<TKXEnergySources>(QString(), building);
         ASSERT_NE(sources, nullptr);
-        sources->pSetMasterDataInterface(context->oGetMasterDataInterface());
+        sources->pSetMasterDataInterface(context->catalogues().oGetMasterDataInterface());
     }
     void TearDown() override
     {
@@ -116,24 +116,24 @@ using EnergySourcesFixture = OnBothBackEnds<EnergySourcesFixtureBase>;
 
 TEST_P(EnergySourcesFixture, MasterCarriersReachTheBuildingsListWithTheirCategories)
 {
-    EXPECT_EQ(context->oGetEnergySources(), sources);
+    EXPECT_EQ(context->energySources().oGetEnergySources(), sources);
     EXPECT_EQ(sources->masterList().size(), 21);
     EXPECT_TRUE(sources->projectList().isEmpty());
-    TKXEnergySource *gas = context->oGetEnergySourceByKernelID("id_NaturalGas");
+    TKXEnergySource *gas = context->energySources().oGetEnergySourceByKernelID("id_NaturalGas");
     ASSERT_NE(gas, nullptr);
     EXPECT_EQ(gas->iCategory(), 6);
     EXPECT_EQ(gas->GetnF_p(), TKXCurrency(1.1));
     EXPECT_EQ(gas->GetnF_HS_HI(), TKXCurrency(1.11));
     EXPECT_EQ(gas->GeteTypeOfPrimaryEnergyFactor(), KXEnums::QDTypeOfPrimaryEnergyFactor::NonRenewable);
     EXPECT_EQ(gas->GetaGUID(), QStringLiteral("{2C0E5F10-0001-4B7A-9E11-000000000002}"));
-    EXPECT_EQ(context->strGetEnergySourceGUID("id_Electrical"), QStringLiteral("{2C0E5F10-0001-4B7A-9E11-000000000003}"));
+    EXPECT_EQ(context->energySources().strGetEnergySourceGUID("id_Electrical"), QStringLiteral("{2C0E5F10-0001-4B7A-9E11-000000000003}"));
 
     // What a boiler lists (gas) and what a chiller finds (electricity).
     TKXEnergySources::EntryList gases;
-    context->pGetEnergySources(gases, 6, true, kAllKinds);
+    context->energySources().pGetEnergySources(gases, 6, true, kAllKinds);
     EXPECT_EQ(names(gases), QStringList({"Erdgas H", "Flüssiggas", "Erdgas L"}));
     TKXEnergySources::EntryList electric;
-    context->pGetEnergySources(electric, 3, true, kAllKinds);
+    context->energySources().pGetEnergySources(electric, 3, true, kAllKinds);
     EXPECT_EQ(names(electric), QStringList({"Strom-Mix", "Strom"}));
 }
 
@@ -149,33 +149,33 @@ TEST_P(EnergySourcesFixture, FailedMasterReadRaisesAndGivesTheListItsOwnInterfac
 
 TEST_P(EnergySourcesFixture, EmptyKeysFindNothing)
 {
-    EXPECT_EQ(context->oGetEnergySource(QString()), nullptr);
-    EXPECT_EQ(context->oGetEnergySourceByKernelID(QString()), nullptr);
-    EXPECT_EQ(context->oGetProjectEnergySource(QString()), nullptr);
-    EXPECT_TRUE(context->strGetEnergySourceGUID(QString()).isEmpty());
-    EXPECT_EQ(context->oGetProjectEnergySource(QStringLiteral("{00000000-0000-0000-0000-000000000000}")), nullptr);
+    EXPECT_EQ(context->energySources().oGetEnergySource(QString()), nullptr);
+    EXPECT_EQ(context->energySources().oGetEnergySourceByKernelID(QString()), nullptr);
+    EXPECT_EQ(context->energySources().oGetProjectEnergySource(QString()), nullptr);
+    EXPECT_TRUE(context->energySources().strGetEnergySourceGUID(QString()).isEmpty());
+    EXPECT_EQ(context->energySources().oGetProjectEnergySource(QStringLiteral("{00000000-0000-0000-0000-000000000000}")), nullptr);
 }
 
 TEST_P(EnergySourcesFixture, ProjectEntryWinsByKernelIdentifierAndByGUID)
 {
     TKXEnergySource *oil = master("id_FuelOil");
     ASSERT_NE(oil, nullptr);
-    TKXEnergySource *copy = context->oGetProjectEnergySource(oil->GetaGUID());
+    TKXEnergySource *copy = context->energySources().oGetProjectEnergySource(oil->GetaGUID());
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, oil);
     EXPECT_EQ(copy->oParent(), sources);
     EXPECT_EQ(copy->GetaGUID_DB(), oil->GetaGUID());
     EXPECT_NE(copy->GetaGUID(), oil->GetaGUID());
-    EXPECT_EQ(context->oGetEnergySourceByKernelID("id_FuelOil"), copy);
+    EXPECT_EQ(context->energySources().oGetEnergySourceByKernelID("id_FuelOil"), copy);
     // The caller points its reference to the copy, and the next call answers the same copy.
-    EXPECT_EQ(context->oGetProjectEnergySource(copy->GetaGUID()), copy);
-    EXPECT_EQ(context->oGetProjectEnergySource(oil->GetaGUID()), copy);
+    EXPECT_EQ(context->energySources().oGetProjectEnergySource(copy->GetaGUID()), copy);
+    EXPECT_EQ(context->energySources().oGetProjectEnergySource(oil->GetaGUID()), copy);
     EXPECT_EQ(sources->projectList().size(), 1);
 
     TKXEnergySource *wood = master("id_Wood");
     TKXEnergySource *sameGUID = projectEntry(wood);
     sameGUID->SetaGUID(wood->GetaGUID());
-    EXPECT_EQ(context->oGetEnergySource(wood->GetaGUID()), sameGUID);
+    EXPECT_EQ(context->energySources().oGetEnergySource(wood->GetaGUID()), sameGUID);
 }
 
 TEST_P(EnergySourcesFixture, ProjectCopyIsTheFirstEqualEntryOrANewOne)
@@ -198,7 +198,7 @@ TEST_P(EnergySourcesFixture, ProjectCopyIsTheFirstEqualEntryOrANewOne)
 TEST_P(EnergySourcesFixture, ProjectCopyIsStoredBelowTheBuildingsCarrierList)
 {
     TKXEnergySource *electricity = master("id_Electrical");
-    TKXEnergySource *copy = context->oGetProjectEnergySource(electricity->GetaGUID());
+    TKXEnergySource *copy = context->energySources().oGetProjectEnergySource(electricity->GetaGUID());
     ASSERT_NE(copy, nullptr);
     const QString path = copy->strDBPath();
     EXPECT_TRUE(path.startsWith(sources->strDBPath() + ",EnergySource")) << path.toStdString();
@@ -223,14 +223,14 @@ TEST_P(EnergySourcesFixture, CalculationKindEightIsNeverListed)
     coal->SeteEnergySourceCalculation(static_cast<KXEnums::KXEnergySourceCalculation>(8));
     coal->SetbLoading(false);
     TKXEnergySources::EntryList solid;
-    context->pGetEnergySources(solid, 0, true, kAllKinds);
+    context->energySources().pGetEnergySources(solid, 0, true, kAllKinds);
     EXPECT_EQ(names(solid), QStringList({"Braunkohle", "Koks"}));
     TKXEnergySources::EntryList all;
-    context->pGetMasterEnergySources(all, kAllKinds);
+    context->energySources().pGetMasterEnergySources(all, kAllKinds);
     EXPECT_EQ(all.size(), 20);
     EXPECT_FALSE(names(all).contains("Steinkohle"));
     TKXEnergySources::EntryList demandOnly;
-    context->pGetMasterEnergySources(demandOnly, {0});
+    context->energySources().pGetMasterEnergySources(demandOnly, {0});
     EXPECT_TRUE(demandOnly.isEmpty());
 }
 
@@ -327,7 +327,7 @@ TEST_P(EnergySourcesFixture, ConsistencyRulesOfTheMasterDatabasePostTheirMessage
 
 TEST_P(EnergySourcesFixture, ProjectEntryIsDeletedThroughItsListAndOtherParentsAreLeftAlone)
 {
-    TKXEnergySource *copy = context->oGetProjectEnergySource(master("id_Wood")->GetaGUID());
+    TKXEnergySource *copy = context->energySources().oGetProjectEnergySource(master("id_Wood")->GetaGUID());
     bool deleted = false;
     dialogs.answer(KXModalResult::Yes);
     sources->pDeleteEnergySource(copy, deleted);

@@ -78,7 +78,7 @@ protected:
         ASSERT_EQ(context->oGetCurrentBuilding(), building);
         sources = context->oCreate<TKXEnergySources>(QString(), building);
         ASSERT_NE(sources, nullptr);
-        sources->pSetMasterDataInterface(context->oGetMasterDataInterface());
+        sources->pSetMasterDataInterface(context->catalogues().oGetMasterDataInterface());
         technic = context->oCreate<TQDTechnic>(QString(), building);
         units = context->oCreate<TQDGenerationUnits>(QString(), technic);
         ASSERT_NE(units, nullptr);
@@ -133,7 +133,7 @@ protected:
     // The kernel identifier of the carrier a GUID names, and whether it is a copy of the project.
     QString kernelIDOf(const QString &guid) const
     {
-        TKXEnergySource *source = context->oGetEnergySource(guid);
+        TKXEnergySource *source = context->energySources().oGetEnergySource(guid);
         return source ? source->GetaKernelIDConst() : QString();
     }
     bool isProjectCopy(const QString &guid) const

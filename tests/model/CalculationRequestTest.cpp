@@ -27,12 +27,12 @@ protected:
 
 TEST_F(CalculationRequests, CurrentVariantRunsInTheOrderOfTheRequest)
 {
-    EXPECT_TRUE(context->bCalculateCurrentVariant());
+    EXPECT_TRUE(context->calculation().bCalculateCurrentVariant());
     EXPECT_EQ(fake::log(), QStringList({"checkInput V3", "clearResults Gebäude V3",
                                         "calculate Gebäude V3 calculating=1", "readResults Gebäude V3",
                                         "outdated 0", "refresh inspector", "refresh variant results",
                                         "refresh diagram", "showEvents V3"}));
-    EXPECT_FALSE(context->bCalculating());
+    EXPECT_FALSE(context->calculation().bCalculating());
     EXPECT_FALSE(buildingOf(v3)->GetbCalculate());
     EXPECT_TRUE(context->bIsKernelCalculated());
 }
@@ -40,9 +40,9 @@ TEST_F(CalculationRequests, CurrentVariantRunsInTheOrderOfTheRequest)
 TEST_F(CalculationRequests, AnUnchangedBuildingIsNotCalculatedAgain)
 {
     buildingOf(v3)->SetbCalculate(false);
-    EXPECT_FALSE(context->bCalculateVariant(v3));
+    EXPECT_FALSE(context->calculation().bCalculateVariant(v3));
     EXPECT_TRUE(fake::log().isEmpty());
-    EXPECT_FALSE(context->bCalculateVariant(nullptr));
+    EXPECT_FALSE(context->calculation().bCalculateVariant(nullptr));
 }
 
 // The figures of the run before belong to other input, and the project opened again has none: they go
@@ -50,7 +50,7 @@ TEST_F(CalculationRequests, AnUnchangedBuildingIsNotCalculatedAgain)
 TEST_F(CalculationRequests, AFailedInputCheckClearsTheFiguresOfBeforeRunsNothingAndShowsItsMessages)
 {
     v3->inputOk = false;
-    EXPECT_FALSE(context->bCalculateCurrentVariant());
+    EXPECT_FALSE(context->calculation().bCalculateCurrentVariant());
     EXPECT_EQ(fake::log(), QStringList({"checkInput V3", "clearResults Gebäude V3", "refresh inspector",
                                         "refresh variant results", "refresh diagram", "showEvents V3"}));
     EXPECT_EQ(v3->events.size(), 1);
@@ -60,20 +60,20 @@ TEST_F(CalculationRequests, AFailedInputCheckClearsTheFiguresOfBeforeRunsNothing
 TEST_F(CalculationRequests, ADwellingIsNotReportedAsCalculated)
 {
     general->m_eProjectType = 1;
-    EXPECT_FALSE(context->bCalculateCurrentVariant());
+    EXPECT_FALSE(context->calculation().bCalculateCurrentVariant());
     EXPECT_EQ(fake::log().filter("calculate").size(), 0);
     EXPECT_EQ(fake::log().filter("clearResults").size(), 0);
     EXPECT_EQ(fake::log().filter("readResults").size(), 0);
     ASSERT_EQ(v3->events.size(), 1);
-    EXPECT_EQ(v3->events.first(), "0: " + TQDObjectFactory::kDwellingNotCalculatedHeader);
+    EXPECT_EQ(v3->events.first(), "0: " + ProjectCalculation::kDwellingNotCalculatedHeader);
     EXPECT_TRUE(buildingOf(v3)->GetbCalculate());
 }
 
 TEST_F(CalculationRequests, AFailingKernelRunClearsTheFlagShowsTheMessagesAndPassesTheError)
 {
     kernel.failRun = true;
-    EXPECT_THROW(context->bCalculateCurrentVariant(), std::runtime_error);
-    EXPECT_FALSE(context->bCalculating());
+    EXPECT_THROW(context->calculation().bCalculateCurrentVariant(), std::runtime_error);
+    EXPECT_FALSE(context->calculation().bCalculating());
     EXPECT_EQ(fake::log().last(), "showEvents V3");
     EXPECT_TRUE(buildingOf(v3)->GetbCalculate());
     EXPECT_FALSE(context->bIsKernelCalculated());
@@ -83,7 +83,7 @@ TEST_F(CalculationRequests, AllVariantsKeepTheCurrentVariantAndSwitchNoPage)
 {
     variants->current = 1;
     buildingOf(v1)->SetbCalculate(false);
-    context->pCalculateAllVariants();
+    context->calculation().pCalculateAllVariants();
     EXPECT_EQ(fake::log(), QStringList({"index 0", "index 1", "checkInput V2", "clearResults Gebäude V2",
                                         "calculate Gebäude V2 calculating=1", "readResults Gebäude V2",
                                         "outdated 0", "index 2", "checkInput V3", "clearResults Gebäude V3",
@@ -98,10 +98,10 @@ TEST_F(CalculationRequests, AnErrorInTheLoopRestoresTheCurrentVariantAndTheFlag)
 {
     variants->current = 0;
     kernel.failRun = true;
-    EXPECT_THROW(context->pCalculateAllVariants(), std::runtime_error);
+    EXPECT_THROW(context->calculation().pCalculateAllVariants(), std::runtime_error);
     EXPECT_EQ(variants->current, 0);
     EXPECT_FALSE(variants->calculatingAll);
-    EXPECT_FALSE(context->bCalculating());
+    EXPECT_FALSE(context->calculation().bCalculating());
     EXPECT_EQ(fake::log().filter("calculate").size(), 1);
     EXPECT_EQ(fake::log().last(), "showEvents V1");
 }
@@ -116,7 +116,7 @@ TEST_F(CalculationRequests, ComparisonListsHoldOneEntryPerVariantWithThatResultI
     buildingOf(v2)->yearResults["TQDPrimaryEnergy"] = primaryV2;
     variants->comparison["TQDFinalEnergy"] = QStringList{"alt"};
 
-    context->pCollectVariantYearResults();
+    context->calculation().pCollectVariantYearResults();
     EXPECT_EQ(variants->comparison["TQDNetEnergy"], QStringList({"Nutzenergie V1", "Nutzenergie V3"}));
     EXPECT_TRUE(variants->comparison["TQDFinalEnergy"].isEmpty());
     EXPECT_EQ(variants->comparison["TQDPrimaryEnergy"], QStringList({"Primärenergie V2"}));
@@ -131,7 +131,7 @@ TEST_F(CalculationRequests, WithoutKernelFactoryNothingRunsAndNothingIsCleared)
     makeVariants();
     auto *variant = makeVariant("V1");
     fake::log().clear();
-    EXPECT_FALSE(context->bCalculateVariant(variant));
+    EXPECT_FALSE(context->calculation().bCalculateVariant(variant));
     EXPECT_EQ(fake::log(), QStringList({"checkInput V1"}));
     EXPECT_FALSE(context->bIsKernelCalculated(false));
     EXPECT_TRUE(context->bIsKernelCalculated(true));
@@ -152,13 +152,13 @@ TEST_F(CalculationRequests, TheModelsBuildingIsClearedCalculatedAndLeftAloneWhen
     primary->SetByIndex(3, 42);
     fake::log().clear();
 
-    EXPECT_TRUE(context->bCalculateVariant(variant));
+    EXPECT_TRUE(context->calculation().bCalculateVariant(variant));
     EXPECT_EQ(fake::log().filter("calculate").size(), 1);
     EXPECT_EQ(primary->GetByIndex(3), TKXCurrency());
     EXPECT_FALSE(building->bCalculate());
 
     fake::log().clear();
-    EXPECT_FALSE(context->bCalculateVariant(variant));
+    EXPECT_FALSE(context->calculation().bCalculateVariant(variant));
     EXPECT_TRUE(fake::log().isEmpty());
     primary->SetByIndex(3, 1);   // a result is no change of the building
     building->SetnL(12);

@@ -239,7 +239,7 @@ public:
     }
     void CalculateBuilding(TKXBusinessObject *building) override
     {
-        log().append(QString("calculate %1 calculating=%2").arg(building->GetaName()).arg(context->bCalculating()));
+        log().append(QString("calculate %1 calculating=%2").arg(building->GetaName()).arg(context->calculation().bCalculating()));
         if (failRun)
             throw std::runtime_error("Rechenkern abgebrochen");
         if (auto *role = dynamic_cast<BuildingRole *>(building))

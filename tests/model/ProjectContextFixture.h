@@ -60,7 +60,7 @@ protected:
     QStringList zoneNames(const TKXBusinessObject *building)
     {
         QStringList names;
-        for (TKXBusinessObject *zone : context->oGetRegistryOf(building, GuidRegistry::Zones)->objects())
+        for (TKXBusinessObject *zone : context->guidIndex().oGetRegistryOf(building, GuidRegistry::Zones)->objects())
             names.append(zone->GetaName());
         return names;
     }

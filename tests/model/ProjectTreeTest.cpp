@@ -243,7 +243,7 @@ protected:
     {
         ProjectTreeTest::SetUp();
         project = std::make_unique<Project>(handWrittenProject());
-        variants = project->context()->oGetVariantsObject();
+        variants = project->context()->variants().oGetVariantsObject();
         ASSERT_NE(variants, nullptr);
         ASSERT_EQ(variants->iVariantCount(), 2);
     }
@@ -454,8 +454,8 @@ TEST_F(ProjectTreeTest, ADocumentWithoutVariantsLoadsNoVariantAndNoProjectGenera
     Project empty(QByteArray("<?xml version=\"1.0\"?><Travendix><Administration><ProjectDataName><aBuildVersion>"
                              "2.2.0.184</aBuildVersion></ProjectDataName></Administration><Variants><iID>1</iID>"
                              "<aMainVariant/></Variants></Travendix>"));
-    ASSERT_NE(empty.context()->oGetVariantsObject(), nullptr);
-    EXPECT_EQ(empty.context()->oGetVariantsObject()->iVariantCount(), 0);
+    ASSERT_NE(empty.context()->variants().oGetVariantsObject(), nullptr);
+    EXPECT_EQ(empty.context()->variants().oGetVariantsObject()->iVariantCount(), 0);
     EXPECT_EQ(empty.context()->oGetProjectGeneral(), nullptr);
     EXPECT_TRUE(empty.objectsOf("TQDProjectData").isEmpty());
 }
@@ -564,7 +564,7 @@ TEST_F(ProjectTreeTest, ANewProjectFromTheSkeletonOpensSavesAndReopensWithItsVar
     const QByteArray fresh = skeletonDocument();
 
     const auto check = [](Project &opened) {
-        TQDVariants *variants = opened.context()->oGetVariantsObject();
+        TQDVariants *variants = opened.context()->variants().oGetVariantsObject();
         ASSERT_EQ(variants->iVariantCount(), 1);
         const QString building = QStringLiteral("Variants,Variant1,Building");
         const auto index = opened.byPath();
@@ -592,7 +592,7 @@ TEST_F(ProjectTreeTest, ANewProjectFromTheSkeletonOpensSavesAndReopensWithItsVar
 TEST_F(HandWrittenProject, ANewVariantReadsTheCopiedNodeThroughTheTree)
 {
     const int zonesBefore = building(2)->objectsOf(TQDBuildingContainer::GuidKind::Zone).size();
-    TQDVariant *created = project->context()->pNewVariant(&TQDProjectTree::pReadVariantContents);
+    TQDVariant *created = project->context()->variants().pNewVariant(&TQDProjectTree::pReadVariantContents);
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(variants->iVariantCount(), 3);
     ASSERT_NE(created->oGetBuilding(), nullptr);

@@ -152,7 +152,7 @@ TEST_F(ProjectUpgrade, ElementsWithoutDomainTakeTheDomainListingThemAndTheOthers
     EXPECT_EQ(value(*project, list + ",Element1"), "{B1000000-0000-0000-0000-000000000112}");
     EXPECT_EQ(value(*project, list + ",Element2"), QString()) << "an entry without element is dropped";
 
-    TQDVariant *variant = project->context()->oGetVariantsObject()->oGetVariant(0);
+    TQDVariant *variant = project->context()->variants().oGetVariantsObject()->oGetVariant(0);
     ASSERT_NE(variant->oGetEventhandling(), nullptr);
     QStringList messages;
     for (TKXDBObject *child : variant->oGetEventhandling()->children())

@@ -89,7 +89,7 @@ TEST_F(ProjectContextFixture, ANewVariantIsCurrentWithoutAWindowSoItsObjectsRegi
 
     EXPECT_EQ(zoneNames(buildingOf(first)), QStringList({"Büro"}));
     EXPECT_EQ(zoneNames(buildingOf(second)), QStringList({"Lager", "Halle"}));
-    TKXBusinessObject *store = context->oGetRegistry(GuidRegistry::Zones)->objects().first();
+    TKXBusinessObject *store = context->guidIndex().oGetRegistry(GuidRegistry::Zones)->objects().first();
     EXPECT_EQ(buildingOf(second)->oGetZoneByGUID(store->GetaGUID()), store);
     EXPECT_EQ(buildingOf(first)->oGetZoneByGUID(store->GetaGUID()), nullptr);
     context->pUnregisterZone(store);
@@ -108,22 +108,22 @@ TEST_F(ProjectContextFixture, RegistriesFindByGuidAndSortByClass)
     auto *generator = make<fake::TQDGeneratorHeat>(heating, "Kessel");
 
     // Descendants of the generator class count as generators; the building's own dictionary has them too.
-    EXPECT_EQ(context->oFindByGUID(GuidRegistry::Generators, generator->GetaGUID()), generator);
+    EXPECT_EQ(context->guidIndex().oFindByGUID(GuidRegistry::Generators, generator->GetaGUID()), generator);
     EXPECT_EQ(building->oGetGeneratorByGUID(generator->GetaGUID()), generator);
-    EXPECT_EQ(context->oFindByGUID(GuidRegistry::Generators, QString()), nullptr);
-    EXPECT_EQ(context->oFindByGUID(GuidRegistry::Generators, "{00000000-0000-0000-0000-000000000000}"), nullptr);
+    EXPECT_EQ(context->guidIndex().oFindByGUID(GuidRegistry::Generators, QString()), nullptr);
+    EXPECT_EQ(context->guidIndex().oFindByGUID(GuidRegistry::Generators, "{00000000-0000-0000-0000-000000000000}"), nullptr);
 
     QList<TKXBusinessObject *> units;
-    context->pGetGUs(units);
+    context->guidIndex().pGetGUs(units);
     EXPECT_EQ(units, QList<TKXBusinessObject *>({heating, cooling}));
-    context->pGetGUs(units, "TQDGUCooling");
+    context->guidIndex().pGetGUs(units, "TQDGUCooling");
     EXPECT_EQ(units, QList<TKXBusinessObject *>({cooling}));
 
-    EXPECT_EQ(context->iUnregisterCombinedGenerator(generator), -1);
-    context->pRegisterCombinedGenerator(generator);
-    context->pRegisterCombinedGenerator(generator);
-    EXPECT_EQ(context->oGetRegistry(GuidRegistry::CombinedGenerators)->iCount(), 1);
-    EXPECT_EQ(context->iUnregisterCombinedGenerator(generator), 0);
+    EXPECT_EQ(context->guidIndex().iUnregisterCombinedGenerator(generator), -1);
+    context->guidIndex().pRegisterCombinedGenerator(generator);
+    context->guidIndex().pRegisterCombinedGenerator(generator);
+    EXPECT_EQ(context->guidIndex().oGetRegistry(GuidRegistry::CombinedGenerators)->iCount(), 1);
+    EXPECT_EQ(context->guidIndex().iUnregisterCombinedGenerator(generator), 0);
 }
 
 // Of the combined generators only those below a heating unit heat the building.
@@ -133,11 +133,11 @@ TEST_F(ProjectContextFixture, CombinedHeatingGeneratorsAreThoseBelowAHeatingUnit
     auto *building = buildingOf(makeVariant("V1", {}));
     auto *boiler = make<fake::TQDGeneratorHeat>(make<fake::TQDGUHeating>(building, "Heizung"), "Kessel");
     auto *elsewhere = make<fake::TQDGeneratorHeat>(make<fake::TQDGUCooling>(building, "Kälte"), "Fremd");
-    context->pRegisterCombinedGenerator(elsewhere);
-    context->pRegisterCombinedGenerator(boiler);
+    context->guidIndex().pRegisterCombinedGenerator(elsewhere);
+    context->guidIndex().pRegisterCombinedGenerator(boiler);
 
     QList<TKXBusinessObject *> heating;
-    context->pGetCombinedHeatingGenerators(heating);
+    context->guidIndex().pGetCombinedHeatingGenerators(heating);
     EXPECT_EQ(heating, QList<TKXBusinessObject *>({boiler}));
 }
 
@@ -150,9 +150,9 @@ TEST_F(ProjectContextFixture, ServicesAreFoundFromTheObjectsOfTheProject)
     auto *heating = make<fake::TQDGUHeating>(buildingOf(variant), "Heizung");
 
     ProjectGuidIndex *index = ProjectGuidIndex::of(heating);
-    ASSERT_EQ(index, static_cast<ProjectGuidIndex *>(context));
+    ASSERT_EQ(index, &context->guidIndex());
     EXPECT_EQ(index->oFindByGUID(GuidRegistry::GenerationUnits, heating->GetaGUID()), heating);
-    EXPECT_EQ(ProjectEnergySources::of(heating), static_cast<ProjectEnergySources *>(context));
+    EXPECT_EQ(ProjectEnergySources::of(heating), &context->energySources());
     EXPECT_EQ(ProjectGuidIndex::of(nullptr), nullptr);
     EXPECT_EQ(ProjectEnergySources::of(nullptr), nullptr);
 }
@@ -160,12 +160,12 @@ TEST_F(ProjectContextFixture, ServicesAreFoundFromTheObjectsOfTheProject)
 TEST_F(ProjectContextFixture, NoVariantMeansNoRegistryAndNoBuilding)
 {
     EXPECT_EQ(context->oGetBuilding(), nullptr);
-    EXPECT_EQ(context->oGetRegistry(GuidRegistry::Zones), nullptr);
+    EXPECT_EQ(context->guidIndex().oGetRegistry(GuidRegistry::Zones), nullptr);
     QList<TKXBusinessObject *> zones;
-    context->pGetZones(zones);
+    context->guidIndex().pGetZones(zones);
     EXPECT_TRUE(zones.isEmpty());
     make<fake::TQDZone>(nullptr, "lose Zone"); // registers nowhere, and does not crash
-    EXPECT_FALSE(context->bCalculateCurrentVariant());
+    EXPECT_FALSE(context->calculation().bCalculateCurrentVariant());
 }
 
 // ---- changes ------------------------------------------------------------------------------------------
@@ -176,7 +176,7 @@ TEST_F(ProjectContextFixture, AChangedObjectIsQueuedOnceHoweverOftenItChanges)
     auto *variant = makeVariant("V1", {"Büro"});
     auto *building = buildingOf(variant);
     building->SetbCalculate(false);
-    auto *zone = context->oGetRegistry(GuidRegistry::Zones)->objects().first();
+    auto *zone = context->guidIndex().oGetRegistry(GuidRegistry::Zones)->objects().first();
     for (::TQDObject *waiting : building->pendingObjects())
         building->pRemovePending(static_cast<TKXDBObject *>(waiting));
 
@@ -299,7 +299,7 @@ TEST_P(NewProjectKind, IsAppliedAfterReadingAndMarksTheFirstZoneOfAResidentialPr
     EXPECT_EQ(general->m_eAssistentType, 2);
     EXPECT_EQ(general->m_aBuildVersion, "1.2.3.4");
     QList<TKXBusinessObject *> zones;
-    context->pGetZones(zones);
+    context->guidIndex().pGetZones(zones);
     ASSERT_EQ(zones.size(), 2);
     EXPECT_EQ(zones.at(0)->property("bIsResidental").toBool(), GetParam().firstZoneResidential);
     EXPECT_FALSE(zones.at(1)->property("bIsResidental").toBool());
@@ -318,8 +318,8 @@ TEST_F(ProjectContextFixture, FailingRulesPostTheirMessageToTheObjectsVariant)
 {
     makeVariants();
     auto *variant = makeVariant("V1", {"Büro"});
-    auto *zone = context->oGetRegistry(GuidRegistry::Zones)->objects().first();
-    EXPECT_TRUE(context->bCheckConsistency(zone)); // no rule set loaded
+    auto *zone = context->guidIndex().oGetRegistry(GuidRegistry::Zones)->objects().first();
+    EXPECT_TRUE(context->consistency().bCheckConsistency(zone)); // no rule set loaded
 
     NameValueList rule;
     rule.appendNameValue("aClassName", "tqdzone");
@@ -328,8 +328,8 @@ TEST_F(ProjectContextFixture, FailingRulesPostTheirMessageToTheObjectsVariant)
     rule.appendNameValue("aValue", "Büro");
     rule.appendNameValue("aRefAttribut", "");
     rule.appendNameValue("aMessage", "[ObjectName]: Name fehlt");
-    context->pSetConsistencyRules({rule});
-    EXPECT_FALSE(context->bCheckConsistency(zone));
+    context->consistency().pSetConsistencyRules({rule});
+    EXPECT_FALSE(context->consistency().bCheckConsistency(zone));
     ASSERT_EQ(variant->events.size(), 1);
     EXPECT_TRUE(variant->events.first().startsWith("2: ")) << variant->events.first().toStdString();
 }
@@ -337,12 +337,12 @@ TEST_F(ProjectContextFixture, FailingRulesPostTheirMessageToTheObjectsVariant)
 TEST_F(ProjectContextFixture, MessagesReachTheViewOnlyWhileNoCalculationRuns)
 {
     QObject first, second;
-    context->pShowEvent(&first);
-    context->pBeginCalculation();
-    context->pShowEvent(&second);
-    context->pEndCalculation();
+    context->status().pShowEvent(&first);
+    context->calculation().pBeginCalculation();
+    context->status().pShowEvent(&second);
+    context->calculation().pEndCalculation();
     EXPECT_EQ(views.shown, QList<QObject *>({&first}));
-    context->pClearStatus();
+    context->status().pClearStatus();
     EXPECT_TRUE(views.shown.isEmpty());
 }
 
@@ -352,15 +352,15 @@ TEST_F(ProjectContextFixture, ResultObjectsJoinTheCurrentVariantOnce)
     auto *variant = makeVariant("V1", {});
     auto *result = make<fake::TQDYearResult>(nullptr, "Ergebnis");
     fake::log().clear();
-    context->pRegisterResultObject(result);
-    context->pRegisterResultObject(result);
+    context->calculation().pRegisterResultObject(result);
+    context->calculation().pRegisterResultObject(result);
     EXPECT_EQ(variant->resultObjects.size(), 1);
     EXPECT_EQ(fake::log().count("refresh inspector"), 2);
 }
 
 TEST_F(ProjectContextFixture, KernelModelExportAddsTheKernelSuffix)
 {
-    context->pExportKernelModel("/tmp/Projekt");
+    context->calculation().pExportKernelModel("/tmp/Projekt");
     EXPECT_EQ(kernel.exported, "/tmp/Projekt.Kernel");
 }
 

@@ -108,7 +108,7 @@ protected:
         o.messageView = &views;
         context = kxCreate<TQDObjectFactory>(o);
         ASSERT_FALSE(context->bSetupFailed());
-        context->SetOnVariantChanged([this](TQDVariant *variant) { changedTo.append(variant->GetaName()); });
+        context->variants().SetOnVariantChanged([this](TQDVariant *variant) { changedTo.append(variant->GetaName()); });
     }
     void TearDown() override
     {
@@ -157,7 +157,7 @@ protected:
     QStringList zoneNames(TQDVariant *variant)
     {
         QStringList names;
-        for (TKXBusinessObject *zone : context->oGetRegistryOf(variant->oGetBuilding(), GuidRegistry::Zones)->objects())
+        for (TKXBusinessObject *zone : context->guidIndex().oGetRegistryOf(variant->oGetBuilding(), GuidRegistry::Zones)->objects())
             names.append(zone->GetaName());
         return names;
     }

@@ -77,7 +77,7 @@ TEST_F(VariantsTest, SwitchingWhileAllVariantsAreCalculatedOnlyMovesTheIndex)
 TEST_F(VariantsTest, ChangingTheModeReachesTheAdapterOfTheShownPageOnly)
 {
     pLoad();
-    QList<TKXBusinessObject *> zones = context->oGetRegistry(GuidRegistry::Zones)->objects();
+    QList<TKXBusinessObject *> zones = context->guidIndex().oGetRegistry(GuidRegistry::Zones)->objects();
     auto *zone = zones.first();
     auto *other = context->oCreate<TQDZone>(QString(), variant(0)->oGetBuilding());
     auto *shownAdapter = kxCreate<ModeAwareAdapter>();
@@ -127,7 +127,7 @@ TEST_F(VariantsTest, ANewVariantIsACopyAtItsOwnNodeWithItsOwnGuidModeAndBuilding
     TQDVariant *old = variant(0);
     ASSERT_TRUE(old->GetbCertificationMode());   // the skeleton's variant works for a certificate
     QString copiedGUID;
-    TQDVariant *created = context->pNewVariant([&](TQDObjectFactory &c, TQDVariant *v, const QString &element) {
+    TQDVariant *created = context->variants().pNewVariant([&](TQDObjectFactory &c, TQDVariant *v, const QString &element) {
         EXPECT_TRUE(c.bBuildingTree());
         readVariantContents(c, v, element);
         // Reading the copied node would bring the old variant's identity along.
@@ -148,8 +148,8 @@ TEST_F(VariantsTest, ANewVariantIsACopyAtItsOwnNodeWithItsOwnGuidModeAndBuilding
     EXPECT_EQ(created->oGetBuilding()->strDBPath(), "Variants,Variant2,Building");
     EXPECT_EQ(zoneNames(created), QStringList({"<ZoneName>1"}));
     EXPECT_EQ(zoneNames(old), QStringList({"<ZoneName>1"}));
-    EXPECT_NE(context->oGetRegistryOf(created->oGetBuilding(), GuidRegistry::Zones)->objects().first(),
-              context->oGetRegistryOf(old->oGetBuilding(), GuidRegistry::Zones)->objects().first());
+    EXPECT_NE(context->guidIndex().oGetRegistryOf(created->oGetBuilding(), GuidRegistry::Zones)->objects().first(),
+              context->guidIndex().oGetRegistryOf(old->oGetBuilding(), GuidRegistry::Zones)->objects().first());
     EXPECT_EQ(document->strReadValue("Variants,Variant1,Building,Zones,Zone1,Condition,aName"),
               document->strReadValue("Variants,Variant2,Building,Zones,Zone1,Condition,aName"));
     EXPECT_EQ(document->strReadValue("Variants,iMaxChildID"), "2");
@@ -160,7 +160,7 @@ TEST_F(VariantsTest, AFailingReaderStillLeavesTheNewVariantItsGuidAndClearsTheBu
 {
     pLoad();
     QString guid;
-    EXPECT_THROW(context->pNewVariant([&](TQDObjectFactory &, TQDVariant *v, const QString &) {
+    EXPECT_THROW(context->variants().pNewVariant([&](TQDObjectFactory &, TQDVariant *v, const QString &) {
         guid = v->GetaGUID();
         v->SetaGUID(variant(0)->GetaGUID());
         throw std::runtime_error("Dokument beschädigt");
@@ -187,7 +187,7 @@ class VariantDeletion : public VariantsTest, public ::testing::WithParamInterfac
 TEST_P(VariantDeletion, LeavesTheRightVariantCurrentAndTheDocumentWithoutTheDeletedNode)
 {
     pLoad();
-    context->pNewVariant([](TQDObjectFactory &c, TQDVariant *v, const QString &e) { readVariantContents(c, v, e); });
+    context->variants().pNewVariant([](TQDObjectFactory &c, TQDVariant *v, const QString &e) { readVariantContents(c, v, e); });
     ASSERT_EQ(variants->iVariantCount(), 2);
     TQDVariant *doomed = variant(GetParam().deleted);
     TQDVariant *survivor = variant(GetParam().remainingCurrent);
@@ -197,7 +197,7 @@ TEST_P(VariantDeletion, LeavesTheRightVariantCurrentAndTheDocumentWithoutTheDele
     changedTo.clear();
 
     dialogs.answer(KXModalResult::Yes);
-    EXPECT_TRUE(context->pDeleteVariant());
+    EXPECT_TRUE(context->variants().pDeleteVariant());
     ASSERT_EQ(variants->iVariantCount(), 1);
     EXPECT_EQ(variant(0), survivor);
     EXPECT_EQ(variants->iGetCurrentIndex(), 0);
@@ -216,11 +216,11 @@ INSTANTIATE_TEST_SUITE_P(Variants, VariantDeletion,
 TEST_F(VariantsTest, ARefusedDeletionShowsTheVariantsPageAgain)
 {
     pLoad();
-    context->pNewVariant([](TQDObjectFactory &c, TQDVariant *v, const QString &e) { readVariantContents(c, v, e); });
+    context->variants().pNewVariant([](TQDObjectFactory &c, TQDVariant *v, const QString &e) { readVariantContents(c, v, e); });
     TQDVariant *current = context->oGetCurrentVariant();
     navigation.log.clear();
     dialogs.answer(KXModalResult::No);
-    EXPECT_FALSE(context->pDeleteVariant());
+    EXPECT_FALSE(context->variants().pDeleteVariant());
     EXPECT_EQ(variants->iVariantCount(), 2);
     EXPECT_EQ(context->oGetCurrentVariant(), current);
     EXPECT_EQ(navigation.log, QStringList({"hide " + current->GetaName(), "show " + current->GetaName()}));
@@ -229,7 +229,7 @@ TEST_F(VariantsTest, ARefusedDeletionShowsTheVariantsPageAgain)
 TEST_F(VariantsTest, TheOnlyVariantIsNotDeletedAndTheUserIsTold)
 {
     pLoad();
-    EXPECT_FALSE(context->pDeleteVariant());
+    EXPECT_FALSE(context->variants().pDeleteVariant());
     EXPECT_EQ(variants->iVariantCount(), 1);
     ASSERT_EQ(dialogs.count(DialogKind::Information), 1);
     EXPECT_EQ(dialogs.count(DialogKind::Question), 0);

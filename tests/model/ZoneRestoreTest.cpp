@@ -29,7 +29,7 @@ TQDZone *zoneNamed(const Project &project, const QString &name)
 QStringList registeredZones(const Project &project, TQDBuilding *building)
 {
     QStringList names;
-    for (TKXBusinessObject *zone : project.context()->oGetRegistryOf(building, GuidRegistry::Zones)->objects())
+    for (TKXBusinessObject *zone : project.context()->guidIndex().oGetRegistryOf(building, GuidRegistry::Zones)->objects())
         names.append(zone->GetaName());
     return names;
 }
@@ -82,7 +82,7 @@ TEST_F(ZoneRestoreTest, ADeletedZoneLeavesTheRegistryAndAnUndoneDeletionIsSavedB
         EXPECT_FALSE(registeredZones(opened, building).contains(QStringLiteral("Lager")));
         EXPECT_EQ(registeredZones(opened, building).size(), 1);
         EXPECT_EQ(building->oGetZoneByGUID(guid), nullptr);
-        EXPECT_EQ(opened.context()->oFindByGUID(GuidRegistry::Zones, guid), nullptr);
+        EXPECT_EQ(opened.context()->guidIndex().oFindByGUID(GuidRegistry::Zones, guid), nullptr);
         {
             // Saved now, the project has lost the zone.
             Project withoutZone(opened.save());
@@ -96,7 +96,7 @@ TEST_F(ZoneRestoreTest, ADeletedZoneLeavesTheRegistryAndAnUndoneDeletionIsSavedB
         kxFree(undo);
         EXPECT_EQ(registeredZones(opened, building).size(), 2);
         EXPECT_TRUE(registeredZones(opened, building).contains(QStringLiteral("Lager")));
-        EXPECT_EQ(opened.context()->oFindByGUID(GuidRegistry::Zones, guid), zone);
+        EXPECT_EQ(opened.context()->guidIndex().oFindByGUID(GuidRegistry::Zones, guid), zone);
         EXPECT_EQ(building->oGetZoneByGUID(guid), zone);
         restored = opened.save();
     }
@@ -114,7 +114,7 @@ TEST_F(ZoneRestoreTest, ADeletedZoneLeavesTheRegistryAndAnUndoneDeletionIsSavedB
     ASSERT_NE(ventilation, nullptr);
     EXPECT_EQ(ventilation->GetnVDot_Abl(), TKXCurrency(1.5));
     EXPECT_NE(zone->oGetChildOfClass<TQDZoneResults>(true), nullptr);
-    EXPECT_EQ(reopened.context()->oGetRegistryOf(reopened.context()->oGetCurrentBuilding(), GuidRegistry::Zones)->iCount(), 2);
+    EXPECT_EQ(reopened.context()->guidIndex().oGetRegistryOf(reopened.context()->oGetCurrentBuilding(), GuidRegistry::Zones)->iCount(), 2);
 }
 
 TEST_F(ZoneRestoreTest, ReorderedZonesAreSavedInTheirNewOrderWithAllTheirParts)

@@ -133,7 +133,7 @@ protected:
         context = opened->context;
     }
 
-    TQDVariants *variants() const { return context->oGetVariantsObject(); }
+    TQDVariants *variants() const { return context->variants().oGetVariantsObject(); }
     TKXBusinessObject *variant(int index) const
     {
         VariantRole *role = context->oGetVariants()->oVariantAt(index);

@@ -75,7 +75,7 @@ TEST_P(NavigationByKind, EveryVariantsTreeHoldsTheNodesOfItsKindInOrder)
     for (int v = 0; v < 2; ++v)
         context->oCreateObject(ClassRegistry::instance().find("TQDResultsRefBuilding"), QString(),
                                find(variant(v), "TQDRefBuilding"));
-    context->pBuildNavigation();
+    context->navigator().pBuildNavigation();
     for (int v = 0; v < 2; ++v)
         EXPECT_EQ(text(nodesOf(v)), text(GetParam().expected)) << "variant " << v + 1;
     EXPECT_EQ(desktop.hidden, GetParam().hidden);
@@ -118,7 +118,7 @@ TEST_F(NavigationTest, TheTreeShowsAResidentialZoneWithoutLightingAndGivesEveryN
     TKXBusinessObject *first = atPath("Variants,Variant1,Building,Zones,Zone1,Condition");
     ASSERT_NE(first, nullptr);
     first->setProperty("bIsResidental", true);
-    context->pBuildVariantNavigation(variant(0));
+    context->navigator().pBuildVariantNavigation(variant(0));
     const Nodes nodes = nodesOf(0);
     ASSERT_GE(nodes.size(), 16);
     EXPECT_EQ(text(nodes.mid(6, 10)), text(Nodes{{"TQDZones", ""}} + zone(true) + zone()));
@@ -176,15 +176,15 @@ TEST_F(NavigationTest, TheProjectWideObjectsGetANodeOnlyInTheVariantNamedForThem
     navigation.pForgetNodes();
     TKXBusinessObject *general = context->oGetProjectGeneral();
     ASSERT_NE(general, nullptr);
-    context->pAddToNavigation(general);
-    context->pAddToNavigation(general, nullptr, -1);
+    context->navigator().pAddToNavigation(general);
+    context->navigator().pAddToNavigation(general, nullptr, -1);
     EXPECT_TRUE(navigation.nodes.isEmpty());
-    context->pAddToNavigation(general, nullptr, 1);
+    context->navigator().pAddToNavigation(general, nullptr, 1);
     EXPECT_TRUE(nodesOf(0).isEmpty());
     EXPECT_EQ(nodesOf(1), Nodes({{"TQDProjectGeneral", ""}}));
     // No variant of that place, no tree.
-    context->pAddToNavigation(general, nullptr, 2);
-    context->pAddToNavigation(nullptr, nullptr, 1);
+    context->navigator().pAddToNavigation(general, nullptr, 2);
+    context->navigator().pAddToNavigation(nullptr, nullptr, 1);
     EXPECT_EQ(nodesOf(1).size(), 1);
 }
 
@@ -245,7 +245,7 @@ TEST_F(NavigationTest, SelectingAnObjectSelectsItsOwnNodeOrTheNodeOfWhatItBelong
         SCOPED_TRACE(c.what);
         ASSERT_NE(c.object, nullptr);
         navigation.selected.clear();
-        context->pSelectNavigationNode(c.object);
+        context->navigator().pSelectNavigationNode(c.object);
         if (!c.selects) {
             EXPECT_TRUE(navigation.selected.isEmpty());
             continue;
@@ -256,7 +256,7 @@ TEST_F(NavigationTest, SelectingAnObjectSelectsItsOwnNodeOrTheNodeOfWhatItBelong
             << className(navigation.selected.first().second).toStdString();
     }
     navigation.selected.clear();
-    context->pSelectNavigationNode(static_cast<TKXBusinessObject *>(nullptr));
+    context->navigator().pSelectNavigationNode(static_cast<TKXBusinessObject *>(nullptr));
     EXPECT_TRUE(navigation.selected.isEmpty());
 }
 
@@ -266,14 +266,14 @@ TEST_F(NavigationTest, ResultsReferenceBuildingAndContextHelpGoToTheCurrentVaria
     TKXDataObject *results = context->oCreateObject(ClassRegistry::instance().find("TQDResults"), QString(), nullptr);
     variants()->pSetCurrentVariant(1);
     navigation.selected.clear();
-    context->pSelectRefBuilding();
-    context->pSelectResults();
+    context->navigator().pSelectRefBuilding();
+    context->navigator().pSelectResults();
     ASSERT_EQ(navigation.selected.size(), 2);
     EXPECT_EQ(navigation.selected.at(0).first, variant(1));
     EXPECT_EQ(navigation.selected.at(0).second, find(variant(1), "TQDRefBuilding"));
     EXPECT_EQ(navigation.selected.at(1).second, results);
 
-    context->pShowNavigationInfoAt(12, 34);
+    context->navigator().pShowNavigationInfoAt(12, 34);
     EXPECT_EQ(navigation.events.last(), "info " + variant(1)->GetaName() + " 12,34");
 }
 
@@ -284,10 +284,10 @@ TEST_F(NavigationTest, WithoutATreeNothingIsAddedOrSelected)
     ProjectContextOptions options;   // no navigation at all
     opened = OpenedProject::open(&stream, options);
     context = opened->context;
-    context->pBuildNavigation();
-    context->pAddToNavigation(context->oGetProjectGeneral(), nullptr, 0);
-    context->pSelectNavigationNode(atPath("Variants,Variant1,Building,Zones,Zone1,Condition"));
-    context->pShowNavigationInfoAt(1, 1);
+    context->navigator().pBuildNavigation();
+    context->navigator().pAddToNavigation(context->oGetProjectGeneral(), nullptr, 0);
+    context->navigator().pSelectNavigationNode(atPath("Variants,Variant1,Building,Zones,Zone1,Condition"));
+    context->navigator().pShowNavigationInfoAt(1, 1);
     EXPECT_TRUE(navigation.events.isEmpty());
     EXPECT_EQ(desktop.hidden, 0);
 }
@@ -297,7 +297,7 @@ TEST_F(NavigationTest, ANewVariantGetsItsTreeBuiltAfterItsContentsAreRead)
     open(projectOfKind(4));
     navigation.events.clear();
     navigation.pForgetNodes();
-    TQDVariant *created = context->pNewVariant(&TQDProjectTree::pReadVariantContents);
+    TQDVariant *created = context->variants().pNewVariant(&TQDProjectTree::pReadVariantContents);
     ASSERT_NE(created, nullptr);
     const QString name = created->GetaName();
     const qsizetype cleared = navigation.events.indexOf("clear " + name);

@@ -399,7 +399,7 @@ TEST_F(ConsultantPath, TheTutorialsOverviewNamesItsCarriersAndShowsEveryRowWhole
     QWidget *page = nullptr;
     ASSERT_NO_FATAL_FAILURE(page = calculatedTutorialOverview(rows));
     ASSERT_NE(page, nullptr);
-    TKXEnergySources *sources = project()->oGetEnergySources();
+    TKXEnergySources *sources = project()->energySources().oGetEnergySources();
     QStringList carriers;
     for (const char *id : {"id_Electrical", "id_NaturalGas"}) {
         TKXEnergySource *source = sources->oGetEnergySourceByKernelID(QLatin1String(id));

@@ -221,12 +221,12 @@ TEST_F(FiguresByTheRules, ImplausibleInputIsWarnedOfWhileTheCalculationRuns)
     ASSERT_TRUE(name->text().isEmpty());
 
     ASSERT_TRUE(calculate()) << lastDialog().toStdString();
-    EXPECT_TRUE(project()->bHasValidResults(building()));
+    EXPECT_TRUE(project()->calculation().bHasValidResults(building()));
     const QString lines = statusLines().join(QStringLiteral(" / "));
     EXPECT_TRUE(lines.contains(QString::fromUtf8("Der U-Wert des Bauteils Außenwand ist mit 99"))) << lines.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Eine Zone hat keine Bezeichnung"))) << lines.toStdString();
     // Warnings, not errors: counted as such in the variant's messages.
-    TQDEventhandling *events = project()->oGetVariantsObject()->oGetCurrentVariant()->oGetEventhandling();
+    TQDEventhandling *events = project()->variants().oGetVariantsObject()->oGetCurrentVariant()->oGetEventhandling();
     ASSERT_NE(events, nullptr);
     int warnings = 0;
     for (TQDEvent *event : events->events())

@@ -208,7 +208,7 @@ protected:
     QStringList kernelInput()
     {
         const QString base = path("Kernmodell");
-        project()->pExportKernelModel(base);
+        project()->calculation().pExportKernelModel(base);
         QStringList lines;
         for (const QString &file : {base + ".Kernel.xml", base + ".KernelRefBuilding.xml"}) {
             QFile read(file);

@@ -121,7 +121,7 @@ QList<TQDZone *> SampleProject::zonesOf(TQDBuilding *building)
 
 void SampleProject::pCalculate()
 {
-    m_context->pCalculateAllVariants();
+    m_context->calculation().pCalculateAllVariants();
 }
 
 TQDVariant *SampleProject::addVariant(const QString &name, double wallU, double windowU)

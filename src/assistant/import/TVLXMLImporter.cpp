@@ -5,7 +5,6 @@
 #include "ProjectContext.h"
 #include "TQDBuilding.h"
 #include "TQDContact.h"
-#include "TQDObjectFactory.h"
 #include "TQDProjectData.h"
 #include "TQDVariant.h"
 #include "TQDZone.h"
@@ -146,7 +145,7 @@ bool TVLXMLImporter::ImportSurveyFile(const QString &fileName)
             for (const SurveyItem &item : group.items)
                 ImportBuildingData(group.name, item.name, item.value);
     }
-    if (auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(project)))
+    if (const ProjectContext *context = ProjectContext::of(project))
         if (TKXBusinessObject *data = context->oGetProjectData())
             data->pSave();
     return true;
@@ -292,12 +291,11 @@ void TVLXMLImporter::ImportBuildingData(const QString &, const QString &itemName
     const QString value = strPlainText(itemValue);
     TVLProject *project = oProject();
     ProjectContext *context = ProjectContext::of(project ? static_cast<const TKXBusinessObject *>(project) : this);
-    auto *factory = dynamic_cast<TQDObjectFactory *>(context);
     TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
     TQDZones *zones = building ? building->oGetZones() : nullptr;
     TQDZone *zone = zones ? zones->oGetFirstZone() : nullptr;
     TVLBuildingPart *part = project ? project->oGetBuildingPart(0) : nullptr;
-    auto *data = factory ? qobject_cast<TQDProjectData *>(factory->oGetProjectData()) : nullptr;
+    auto *data = context ? qobject_cast<TQDProjectData *>(context->oGetProjectData()) : nullptr;
     TQDContact *owner = data ? data->oGetOwner() : nullptr;
 
     const auto is = [&itemName](const char *name) { return itemName == QLatin1String(name); };

@@ -7,7 +7,6 @@
 #include "TQDBCBuildingContainer.h"
 #include "TQDBuildingConstructor.h"
 #include "TQDBuildingContainer.h"
-#include "TQDObjectFactory.h"
 #include "TQDBuilding.h"
 #include "TVLBuildingToHalvek18599.h"
 #include "TVLConstruction.h"
@@ -172,7 +171,7 @@ TKXCurrency TVLBuildingPart::GetnPerimeter() const
 
 void TVLBuildingPart::pAttach()
 {
-    auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext());
+    const ProjectContext *context = oGetProjectContext();
     pAttachBuildingConstructor(context ? qobject_cast<TQDBuildingConstructor *>(context->oGetBuildingConstructor()) : nullptr);
 }
 

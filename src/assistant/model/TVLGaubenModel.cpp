@@ -1,10 +1,10 @@
 #include "TVLGaubenModel.h"
 
 #include "ClassRegistry.h"
+#include "ProjectContext.h"
 #include "TKXObjectFactory.h"
 #include "TQDBCDormer.h"
 #include "TQDBuildingConstructor.h"
-#include "TQDObjectFactory.h"
 #include "TVLBuildingPart.h"
 #include "TVLBuildingToHalvek18599.h"
 #include "TVLConstruction.h"
@@ -42,7 +42,7 @@ void TVLGaubenModel::pAfterCreate()
 {
     TVLVolumeBody::pAfterCreate();
     const QString path = strDBPath();
-    if (auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext()))
+    if (const ProjectContext *context = oGetProjectContext())
         if (auto *constructor = qobject_cast<TQDBuildingConstructor *>(context->oGetBuildingConstructor()))
             if (!m_dormer) {
                 m_dormer = constructor->oAddDormer();

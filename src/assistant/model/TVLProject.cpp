@@ -1,10 +1,12 @@
 #include "TVLProject.h"
 
+#include "ProjectCalculation.h"
+#include "ProjectContext.h"
+#include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
 #include "ProjectServices.h"
 #include "TKXBAObject.h"
 #include "TQDBuildingConstructor.h"
-#include "TQDObjectFactory.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "TVLBuildingPart.h"
@@ -18,7 +20,7 @@ namespace {
 // their adapters by name only; a program without them (headless) has nothing to reload.
 void pRefreshAssistantPages(const TKXBusinessObject *object)
 {
-    auto *factory = object ? qobject_cast<TQDObjectFactory *>(object->oGetFactory()) : nullptr;
+    TKXObjectFactory *factory = object ? object->oGetFactory() : nullptr;
     if (!factory)
         return;
     for (const char *name : {"TBALumoraMain", "TBALumoraAssistent", "TBAZones41ConstructionElements"})
@@ -29,8 +31,8 @@ void pRefreshAssistantPages(const TKXBusinessObject *object)
 // The main window as the project's desktop; nil headless.
 DesktopHost *oDesktopOf(const TKXBusinessObject *object)
 {
-    auto *factory = object ? qobject_cast<TQDObjectFactory *>(object->oGetFactory()) : nullptr;
-    return factory ? factory->options().desktop : nullptr;
+    const ProjectContext *context = ProjectContext::of(object);
+    return context ? context->oGetDesktop() : nullptr;
 }
 
 } // namespace
@@ -138,7 +140,7 @@ QList<TVLBuildingPart *> TVLProject::parts() const
 
 TQDBuildingConstructor *TVLProject::oGetBuildingConstructor() const
 {
-    auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext());
+    const ProjectContext *context = oGetProjectContext();
     return context ? qobject_cast<TQDBuildingConstructor *>(context->oGetBuildingConstructor()) : nullptr;
 }
 
@@ -186,9 +188,9 @@ bool TVLProject::bIsTypeChanged() const
 void TVLProject::TransferToModel(TQDBuilding *target)
 {
     const QList<TVLBuildingPart *> list = parts();
-    auto *factory = qobject_cast<TQDObjectFactory *>(oGetFactory());
+    const ProjectContext *context = oGetProjectContext();
     const DesktopBusy hourglass(oDesktopOf(this));
-    if (list.isEmpty() || (factory && factory->GeteAssistentType() == 1))
+    if (list.isEmpty() || (context && context->GeteAssistentType() == 1))
         return;
     TQDBuilding *own = oGetBuilding();
     TQDBuilding *building = target ? target : own;
@@ -227,8 +229,8 @@ void TVLProject::TransferToModel(TQDBuilding *target)
     SeteLastSurfaceNameType(m_eSurfaceNameType);
     TVLProjectWizard::pUpdateGeoAssistantButtons(this);
     pRefreshAssistantPages(this);
-    if (factory)
-        factory->pCalculateAllVariants();
+    if (ProjectCalculation *calculation = ProjectCalculation::of(this))
+        calculation->pCalculateAllVariants();
 }
 
 TVLBuildingPart *TVLProject::oAddBuildingPart()
@@ -284,7 +286,7 @@ void TVLBuildingParts::OnAddChild(QObject *)
     part->pSave();
     if (project)
         part->pAttachBuildingConstructor(project->oGetBuildingConstructor());
-    if (auto *context = dynamic_cast<TQDObjectFactory *>(oGetProjectContext()))
+    if (ProjectContext *context = oGetProjectContext())
         context->pSelectNavigationNode(part);
     // The new part is a change not yet taken over.
     TVLProjectWizard::pUpdateGeoAssistantButtons(this);

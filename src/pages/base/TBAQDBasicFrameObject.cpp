@@ -2,11 +2,12 @@
 
 #include "PageHelpers.h"
 
+#include "ProjectContext.h"
+#include "ProjectServices.h"
 #include "TFrameQDInfobox.h"
 #include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDInfos.h"
-#include "TQDObjectFactory.h"
 
 #include <QVBoxLayout>
 
@@ -46,8 +47,8 @@ PageView *TBAQDBasicFrameObject::oEnsureDockedPage(const QString &areaName)
 {
     if (PageView *page = oGetFrame())
         return page;
-    const auto *context = qobject_cast<const TQDObjectFactory *>(oGetFactory());
-    DesktopHost *desktop = context ? context->options().desktop : nullptr;
+    const auto *context = dynamic_cast<const ProjectContext *>(oGetFactory());
+    DesktopHost *desktop = context ? context->oGetDesktop() : nullptr;
     if (QObject *area = desktop ? desktop->oGetArea(areaName) : nullptr) {
         if (auto *host = qobject_cast<QWidget *>(area); host && !host->layout()) {
             auto *layout = new QVBoxLayout(host);

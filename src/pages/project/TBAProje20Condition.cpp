@@ -4,9 +4,10 @@
 #include "PageCommands.h"
 #include "PageClassOf.h"
 #include "PageHelpers.h"
+#include "ProjectContext.h"
+#include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
 #include "TQDKernelClimaticZones.h"
-#include "TQDObjectFactory.h"
 #include "enums/KXEnumClassesBuilding.h"
 #include "enums/KXEnumClassesEnvelope.h"
 
@@ -183,7 +184,7 @@ TFrameProje20Condition *TBAProje20Condition::oGetPage() const
 void TBAProje20Condition::pShow(TKXObject *object)
 {
     if (qobject_cast<TQDBuilding *>(object)) {
-        auto *context = qobject_cast<TQDObjectFactory *>(oGetFactory());
+        const auto *context = dynamic_cast<const ProjectContext *>(oGetFactory());
         const bool residential = context && context->bIsResidentalProject();
         QPointer<QObject> &kept = residential ? m_residential : m_nonResidential;
         SetPageClass(residential ? residentialPageClass() : pageClassOf<TFrameProje20Condition>());

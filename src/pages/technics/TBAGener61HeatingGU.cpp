@@ -335,7 +335,7 @@ void TFrameGener61HeatingGU::pFillGeneratorChoices()
 
 void TFrameGener61HeatingGU::pFillZoneCombo()
 {
-    pFillZoneComboOf(m_zone, oGetUnit() ? oGetUnit()->oGetFactory() : nullptr);
+    pFillZoneComboOf(m_zone, oGetUnit());
 }
 
 void TFrameGener61HeatingGU::pShowGenerator()

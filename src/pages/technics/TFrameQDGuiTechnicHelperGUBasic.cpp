@@ -61,8 +61,7 @@ void TFrameQDGuiTechnicHelperGUBasic::pFillEnergySourceMenus(
 
 void TFrameQDGuiTechnicHelperGUBasic::pFillZoneCombo(QComboBox *combo)
 {
-    auto *object = qobject_cast<TKXBusinessObject *>(oGetBusinessObject());
-    pFillZoneComboOf(combo, object ? object->oGetFactory() : nullptr);
+    pFillZoneComboOf(combo, qobject_cast<TKXBusinessObject *>(oGetBusinessObject()));
 }
 
 QToolButton *TFrameQDGuiTechnicHelperGUBasic::oNewEnergySourceButton(const char *name)

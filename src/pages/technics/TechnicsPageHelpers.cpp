@@ -427,10 +427,10 @@ QString strPagerStyle(quint8 style)
 }
 
 namespace {
-QList<TKXObject *> zonesOf(TKXObjectFactory *context)
+QList<TKXObject *> zonesOf(const TKXBusinessObject *object)
 {
     QList<TKXObject *> zones;
-    if (auto *index = dynamic_cast<ProjectGuidIndex *>(context)) {
+    if (ProjectGuidIndex *index = ProjectGuidIndex::of(object)) {
         QList<TKXBusinessObject *> found;
         index->pGetZones(found, true);
         for (TKXBusinessObject *zone : std::as_const(found))
@@ -442,15 +442,14 @@ QList<TKXObject *> zonesOf(TKXObjectFactory *context)
 
 QList<TKXObject *> oBuildingZones(const TKXObject *object)
 {
-    const auto *part = qobject_cast<const TKXBusinessObject *>(object);
-    return zonesOf(part ? part->oGetFactory() : nullptr);
+    return zonesOf(qobject_cast<const TKXBusinessObject *>(object));
 }
 
 // ---- zone lists ------------------------------------------------------------------------------------------
 
-void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context)
+void pFillZoneComboOf(QComboBox *combo, const TKXBusinessObject *object)
 {
-    pFillObjectCombo(combo, zonesOf(context));
+    pFillObjectCombo(combo, zonesOf(object));
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 

@@ -27,11 +27,11 @@ class QTableWidget;
 class QWidget;
 class TFramesNorDesktop;
 class TKXBAObject;
+class TKXBusinessObject;
 class TKXDBObject;
 class TKXEnergySource;
 class TKXEnumObject;
 class TKXObject;
-class TKXObjectFactory;
 
 namespace TechnicsPages {
 
@@ -175,9 +175,9 @@ QString strPagerStyle(quint8 style);
 // Every zone of the building the object belongs to, unconditioned ones too; empty without a building.
 QList<TKXObject *> oBuildingZones(const TKXObject *object);
 
-// Every zone of the context's current building as list entries (text: the name, data: the zone), the
-// first selected; an empty list without a context.
-void pFillZoneComboOf(QComboBox *combo, TKXObjectFactory *context);
+// Every zone of the current building of the object's project as list entries (text: the name, data: the
+// zone), the first selected; an empty list without an object of an open project.
+void pFillZoneComboOf(QComboBox *combo, const TKXBusinessObject *object);
 
 // The project's copy of the master-data energy source an item of the menu "Energieträger aus Datenbank"
 // stands for (made on first use), in the object's project; nil without an item, object or project.

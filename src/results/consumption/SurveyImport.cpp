@@ -11,7 +11,6 @@
 #include "TQDConsumptionArea.h"
 #include "TQDConsumptionHeating.h"
 #include "TQDContact.h"
-#include "TQDObjectFactory.h"
 #include "TQDProjectData.h"
 
 namespace {
@@ -99,7 +98,7 @@ bool TQDConsumptionSurvey::pImportSurveyFile(const QString &fileName)
     if (TQDConsumptionAreas *areas = oGetAreas())
         areas->SeteAreaScale(4);
     SetaXML(survey.text());
-    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+    const ProjectContext *context = ProjectContext::of(this);
     for (const SurveyGroup &group : survey.groups()) {
         const qsizetype at = group.name.indexOf(QStringLiteral("abrechnungszeitraum"));
         if (at >= 0) {
@@ -120,7 +119,7 @@ bool TQDConsumptionSurvey::pImportSurveyFile(const QString &fileName)
 void TQDConsumptionSurvey::pImportSurveyGroup(const QString &group, const QString &item, const QString &rawValue)
 {
     const QString value = rawValue.trimmed();
-    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+    const ProjectContext *context = ProjectContext::of(this);
     auto *data = context ? qobject_cast<TQDProjectData *>(context->oGetProjectData()) : nullptr;
     TQDConsumptionAreas *areas = oGetAreas();
     qint32 whole = 0;

@@ -10,7 +10,6 @@
 #include "TQDConsumptionArea.h"
 #include "TQDConsumptionElectricity.h"
 #include "TQDConsumptionHeating.h"
-#include "TQDObjectFactory.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
 #include "TQDVariant.h"
@@ -77,7 +76,7 @@ TQDBuldingTypeBWZKs *TQDConsumptionSurvey::oGetBuildingTypes()
 
 QString TQDConsumptionSurvey::GetaExhibitorQualification() const
 {
-    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+    const ProjectContext *context = ProjectContext::of(this);
     const auto *data = context ? qobject_cast<const TQDProjectData *>(context->oGetProjectData()) : nullptr;
     const TQDProcessor *processor = data ? data->oGetProcessor() : nullptr;
     const TQDExhibitorQualification *values = processor ? processor->oGetQualification() : nullptr;
@@ -142,7 +141,7 @@ bool TQDConsumptionSurvey::pPostMessage(quint8 kind, const QString &text)
 
 void TQDConsumptionSurvey::pRecalculate()
 {
-    auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(this));
+    const ProjectContext *context = ProjectContext::of(this);
     if (!context)
         return;
     TQDConsumptionPersHeating *heating = oGetHeating();

@@ -5,10 +5,10 @@
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "ProjectCalculation.h"
+#include "ProjectContext.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVAusweis.h"
 #include "TQDEnergyResults.h"
-#include "TQDObjectFactory.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
 #include "TQDZone.h"
@@ -198,20 +198,20 @@ QString strSavePhoto(const TQDProjectData *data, const QString &path)
 
 } // namespace
 
-void DenaDataFile::pFill(IniFile &file, const TQDEnEVAusweis *certificate, TQDObjectFactory *factory)
+void DenaDataFile::pFill(IniFile &file, const TQDEnEVAusweis *certificate, const ProjectContext *context)
 {
-    auto *data = qobject_cast<TQDProjectData *>(factory ? factory->oGetProjectData() : nullptr);
-    TQDBuilding *building = factory ? factory->oGetCurrentBuilding() : nullptr;
+    auto *data = qobject_cast<TQDProjectData *>(context ? context->oGetProjectData() : nullptr);
+    TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
     file.pWriteString(kEvaluation, QStringLiteral("Typ_Applikation"), QStringLiteral("NWG-Druck"));
     file.pWriteString(kEvaluation, QStringLiteral("Version_Interface"), QStringLiteral("2.0.4"));
     file.pWriteString(kEvaluation, QStringLiteral("Software"),
-                      QStringLiteral("Halvek18599 ") + (factory ? factory->GetaProgramVersion() : QString()));
+                      QStringLiteral("Halvek18599 ") + (context ? context->GetaProgramVersion() : QString()));
     const QString photo = strSavePhoto(data, file.fileName() + QStringLiteral(".jpg"));
     pWriteGeneral(file, certificate, data, building, photo);
     if (certificate->GetbEnergiebedarf())
         pWriteDemand(file, certificate, building);
     if (certificate->GetbEnergieverbrauch() && consumptionWriter())
-        consumptionWriter()(file, factory);
+        consumptionWriter()(file, context);
 }
 
 void DenaDataFile::pInstallConsumptionWriter(ConsumptionWriter writer)
@@ -229,8 +229,9 @@ void DenaDataFile::pExport(TQDEnEVAusweis *certificate)
 {
     if (!certificate)
         return;
-    auto *factory = dynamic_cast<TQDObjectFactory *>(certificate->oGetProjectContext());
-    if (!factory || !factory->bCalculateCurrentResults()) {
+    const ProjectContext *context = certificate->oGetProjectContext();
+    ProjectCalculation *calculation = ProjectCalculation::of(certificate);
+    if (!context || !calculation || !calculation->bCalculateCurrentResults()) {
         pShowCalculationFailed();
         return;
     }
@@ -244,7 +245,7 @@ void DenaDataFile::pExport(TQDEnEVAusweis *certificate)
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".jpg"));
     IniFile file(path, IniFile::Format::Windows1252);
-    pFill(file, certificate, factory);
+    pFill(file, certificate, context);
     if (!file.bUpdateFile()) {
         pShowErrorDialog(QStringLiteral("Kaltrex18599"), QStringLiteral("Die Datei konnte nicht geschrieben werden."),
                          QDir::toNativeSeparators(path));

@@ -109,7 +109,7 @@ TKXDataProviderInstance *ModelDataProvider::oAddObjectInstance(TKXDBObject *obje
 bool TQDBADataProviderVariants::pBuild()
 {
     pClearInstances();
-    TQDVariants *variants = m_context ? m_context->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
     if (!variants)
         return true;
     pSetOwner(variants);

@@ -2,6 +2,7 @@
 
 #include "NameValueCodec.h"
 #include "ProjectContext.h"
+#include "ProjectVariants.h"
 #include "TQDBuilding.h"
 #include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
@@ -9,7 +10,6 @@
 #include "TQDRefBuilding.h"
 #include "ReportTables.h"
 #include "TQDKernelProfile.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
 #include "TQDZone.h"
@@ -257,8 +257,8 @@ void TBADataSetEnergyReq::pFillVariantPrimaries(TQDBuildingContainer *building)
         set(name, QString());
     TQDVariants *variants = nullptr;
     if (ProjectContext *context = m_context ? m_context : building->oGetProjectContext())
-        if (auto *factory = qobject_cast<TQDObjectFactory *>(context->oGetObjectFactory()))
-            variants = factory->oGetVariantsObject();
+        if (const ProjectVariants *service = ProjectVariants::of(context))
+            variants = service->oGetVariantsObject();
     if (variants) {
         const QList<TKXDBObject *> list = variants->children();
         int position = 0;

@@ -10,7 +10,6 @@
 #include "TQDContact.h"
 #include "TQDBuilding.h"
 #include "TQDKernelClimaticZones.h"
-#include "TQDObjectFactory.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
 #include "TQDRefBuilding.h"
@@ -45,8 +44,7 @@ double areaOf(const TQDBuildingContainer *building)
 TQDProjectData *projectDataOf(const TQDObject *object)
 {
     ProjectContext *context = object ? object->oGetProjectContext() : nullptr;
-    auto *factory = context ? qobject_cast<TQDObjectFactory *>(context->oGetObjectFactory()) : nullptr;
-    return factory ? qobject_cast<TQDProjectData *>(factory->oGetProjectData()) : nullptr;
+    return context ? qobject_cast<TQDProjectData *>(context->oGetProjectData()) : nullptr;
 }
 
 } // namespace

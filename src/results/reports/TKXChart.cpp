@@ -343,7 +343,7 @@ void TQDChart_VariantCompareison::pFill()
     chart.bottomLabelSize = 7;
     // The variants' names stand upright once the first variant's values are in.
     chart.bottomLabelAngle = 45;
-    TQDVariants *variants = m_context ? m_context->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
     if (!variants)
         return;
     const int kind = m_context->GeteProjectType(0);

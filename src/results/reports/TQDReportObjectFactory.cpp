@@ -40,7 +40,7 @@ TQDBuilding *currentBuilding(const Factory &factory)
 QList<TQDVariant *> variantsOf(const Factory &factory)
 {
     QList<TQDVariant *> list;
-    if (TQDVariants *variants = factory.oContext() ? factory.oContext()->oGetVariantsObject() : nullptr)
+    if (TQDVariants *variants = factory.oContext() ? factory.oContext()->variants().oGetVariantsObject() : nullptr)
         for (TKXDBObject *child : variants->children())
             if (auto *variant = qobject_cast<TQDVariant *>(child))
                 list << variant;
@@ -49,7 +49,7 @@ QList<TQDVariant *> variantsOf(const Factory &factory)
 
 TQDVariant *mainVariantOf(const Factory &factory)
 {
-    TQDVariants *variants = factory.oContext() ? factory.oContext()->oGetVariantsObject() : nullptr;
+    TQDVariants *variants = factory.oContext() ? factory.oContext()->variants().oGetVariantsObject() : nullptr;
     if (!variants)
         return nullptr;
     for (TQDVariant *variant : variantsOf(factory))
@@ -307,7 +307,7 @@ std::unique_ptr<TKXDataProvider> TQDReportObjectFactory::oMakeMainProvider()
 std::unique_ptr<TKXDataProvider> TQDReportObjectFactory::oMakeResidentialProvider()
 {
     auto provider = std::make_unique<TKXDataProvider>();
-    provider->pSetOwner(m_context ? m_context->oGetVariantsObject() : nullptr);
+    provider->pSetOwner(m_context ? m_context->variants().oGetVariantsObject() : nullptr);
     provider->pClearInstances();
     TQDVariant *main = mainVariantOf(*this);
     QList<TQDVariant *> ordered = variantsOf(*this);

@@ -107,7 +107,7 @@ protected:
     {
         auto *list = on->oCreate<TKXEnergySources>(QString(), nullptr);
         if (list)
-            list->pSetMasterDataInterface(on->oGetMasterDataInterface());
+            list->pSetMasterDataInterface(on->catalogues().oGetMasterDataInterface());
         return list;
     }
 

@@ -157,9 +157,9 @@ protected:
     }
     TFrameQDStatus *page() const { return adapter() ? adapter()->oGetStatusPage() : nullptr; }
     QTreeWidget *tree() const { return page() ? page()->oGetTree() : nullptr; }
-    TQDVariant *variant(int index) const { return context->oGetVariantsObject()->oGetVariant(index); }
+    TQDVariant *variant(int index) const { return context->variants().oGetVariantsObject()->oGetVariant(index); }
     TQDEventhandling *events(int index) const { return variant(index)->oGetEventhandling(); }
-    void pSetCurrent(int index) { context->oGetVariantsObject()->pSetCurrentVariant(index); }
+    void pSetCurrent(int index) { context->variants().oGetVariantsObject()->pSetCurrentVariant(index); }
     TKXBusinessObject *atPath(const QString &path) const
     {
         for (TKXDataObject *object : context->objects())
@@ -198,8 +198,8 @@ protected:
 
 TEST_F(StatusView, TheProjectMakesItsStatusViewInTheStatusDockPage)
 {
-    ASSERT_NE(context->oGetStatus(), nullptr);
-    EXPECT_EQ(context->oGetStatus()->oGetAdapter(), adapter());
+    ASSERT_NE(context->status().oGetStatus(), nullptr);
+    EXPECT_EQ(context->status().oGetStatus()->oGetAdapter(), adapter());
     EXPECT_EQ(page()->parentWidget(), desktop.statusArea);
     EXPECT_TRUE(page()->isVisible());
     EXPECT_EQ(page()->oGetTree()->objectName(), "VirtualStringTree_Events");
@@ -217,7 +217,7 @@ TEST_F(StatusView, TheProjectMakesItsStatusViewInTheStatusDockPage)
     options.messageView = &silent;
     auto second = OpenedProject::open(&other, options);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->context->oGetStatus(), nullptr);
+    EXPECT_EQ(second->context->status().oGetStatus(), nullptr);
 }
 
 TEST_F(StatusView, EachMessageGivesAHeaderRowWithItsKindsIconAndARowOfItsTextOnTwoLines)
@@ -273,7 +273,7 @@ TEST_F(StatusView, ClearingTheListRemovesBothRowsOfEveryMessage)
     EXPECT_TRUE(rows().isEmpty());
 
     events(0)->pAddEvent(1, "Warnung", "C", "", "", nullptr);
-    context->oGetStatus()->pClearEvents();
+    context->status().oGetStatus()->pClearEvents();
     EXPECT_EQ(tree()->topLevelItemCount(), 0);
 }
 
@@ -336,7 +336,7 @@ TEST_F(StatusView, ARowWhoseMessageIsGoneShowsCopiesAndSelectsNothing)
     ASSERT_EQ(tree()->topLevelItemCount(), 1);
     // The list of a variant that is not on show is emptied while its messages are still listed.
     pSetCurrent(1);
-    context->oGetStatus()->pShowEvents(events(0)->events().first());
+    context->status().oGetStatus()->pShowEvents(events(0)->events().first());
     events(0)->pClearEvents();
     ASSERT_EQ(tree()->topLevelItemCount(), 1);
     QTreeWidgetItem *header = tree()->topLevelItem(0);
@@ -367,7 +367,7 @@ TEST_F(StatusView, MessagesOfACalculationAppearWhenItEnds)
 {
     kernel.page = tree();
     context->oGetBuilding()->SetbCalculate(true);
-    context->bCalculateCurrentVariant();
+    context->calculation().bCalculateCurrentVariant();
     ASSERT_EQ(kernel.runs, 1) << rows().join(" | ").toStdString();
     EXPECT_EQ(kernel.rowsWhileRunning, 0);
     EXPECT_TRUE(rows().contains("Kernmeldung")) << rows().join(" | ").toStdString();

@@ -82,7 +82,7 @@ protected:
     // After (re)opening: the first variant current, its building, two climatic zones of one name.
     void pickUp()
     {
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         building = qobject_cast<TQDBuilding *>(find(variant(0), "TQDBuilding"));
         ASSERT_NE(building, nullptr);
         ASSERT_NE(building->oGetClimaticZones(), nullptr);

@@ -123,7 +123,7 @@ protected:
         opened = OpenedProject::open(&stream, options);
         ASSERT_NE(opened, nullptr);
         context = opened->context;
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         building = qobject_cast<TQDBuilding *>(find(variant(0), "TQDBuilding"));
         ASSERT_NE(building, nullptr);
     }

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         conditionZones();
     }
     void conditionZones()
@@ -43,7 +43,7 @@ protected:
     void reopenAndShow()
     {
         reopen();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         show();
     }
     TKXBusinessObject *partOf(int zoneIndex) { return find(zone(0, zoneIndex), "TQDConstructionElements"); }

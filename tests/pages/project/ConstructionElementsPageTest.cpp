@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     }
     TKXBusinessObject *partOf(int zoneIndex) { return find(zone(0, zoneIndex), "TQDConstructionElements"); }
     TFrameZones41ConstructionElements *show(int zoneIndex = 0) { return showSelected(partOf(zoneIndex)); }

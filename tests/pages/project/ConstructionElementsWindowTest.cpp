@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         show();
         // The calculator window is accepted as shown when the test says so, else closed.
         previousRunner = TKXBAFormObject::installModalRunner([this](PageView *view) {
@@ -226,7 +226,7 @@ TEST_F(WindowAndLinkInputs, TheWindowsGeometryAndTheLinksSurviveSaveAndReopen)
     select(element(kRoofGuid));
     run("AdvPopupMenu_ProjectConstructions", QStringLiteral("Außenwand Mauerwerk"));
     reopen();
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     show();
     TQDConstructionElement *window = element(kWindowGuid);
     EXPECT_EQ(window->GetnOrigin_y(), TKXCurrency(0.9));
@@ -418,7 +418,7 @@ TEST_F(WindowAndLinkInputs, TheNewInputsTakeTheirEnglishCaptions)
 {
     german.language->SetiLanguage(1);
     reopen();
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     ASSERT_NE(show(), nullptr);
     EXPECT_EQ(label("Label_AdvEdit_nOrigin_fh")->text(), "Lintel height");
     EXPECT_EQ(label("Label_AdvEdit_nPartZoneArea")->text(), "Share of the zone area");

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         zone(0, 0)->SetnA_NGF(TKXCurrency(100.0));
     }
     TFrameZones42Lightening *show() { return showSelected(find(zone(0, 0), "TQDLightening")); }

@@ -140,7 +140,7 @@ TEST_F(NavigationPage, AMovedZoneMovesItsNodeAndARenamedVariantRenamesItsTab)
 
     auto *pager = qobject_cast<TBAVariants *>(context->oGetAdapter(&TBAVariants::staticMetaObject));
     QTabWidget *tabs = pager->oGetPager()->oGetPager();
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     tabs->setCurrentIndex(0);
     variant(0)->SetaName("Bestand 2024");
     EXPECT_EQ(tabs->tabText(0), "Bestand 2024");
@@ -169,7 +169,7 @@ TEST_F(NavigationPage, SelectingShowsTheObjectsPageAndEmptyingTheSelectionHidesI
 
 TEST_F(NavigationPage, AnotherCurrentVariantShowsTheFocusedPageOfItsOwnTree)
 {
-    auto *variants = context->oGetVariantsObject();
+    auto *variants = context->variants().oGetVariantsObject();
     variants->pSetCurrentVariant(1);
     TQDZone *other = zone(1, 1);
     click(1, other);

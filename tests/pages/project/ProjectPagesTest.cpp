@@ -67,7 +67,7 @@ TEST_F(ProjectPages, TheVariantPagerHasAnActiveTabPerNewVariantAndATabChoiceMake
     EXPECT_EQ(pager->count(), 1);
     EXPECT_EQ(pager->tabText(0), "Bestand");
 
-    auto *second = context->pNewVariant(nullptr);
+    auto *second = context->variants().pNewVariant(nullptr);
     ASSERT_NE(second, nullptr);
     second->SetaName("Sanierung");
     EXPECT_EQ(pager->count(), 2);
@@ -81,7 +81,7 @@ TEST_F(ProjectPages, TheVariantPagerHasAnActiveTabPerNewVariantAndATabChoiceMake
 
     // Deleting the current first variant leaves one tab, and the former second variant current.
     dialogs.answer(KXModalResult::Yes);
-    EXPECT_TRUE(context->pDeleteVariant());
+    EXPECT_TRUE(context->variants().pDeleteVariant());
     EXPECT_EQ(pager->count(), 1);
     EXPECT_EQ(pager->tabText(0), "Sanierung");
     EXPECT_EQ(context->oGetCurrentVariant(), second);

@@ -62,7 +62,7 @@ protected:
     }
     void pickUp()
     {
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         building = qobject_cast<TQDBuilding *>(find(variant(0), "TQDBuilding"));
         ASSERT_NE(building, nullptr);
         dwelling = zone(0, 0);
@@ -122,7 +122,7 @@ TEST_F(ResidentialBuildingPage, ResidentialKindsShowThisPageAndKindFourTheOtherO
     for (int kind : {1, 2, 3, 4}) {
         if (kind == 4) {
             open(kindFourProject());
-            context->oGetVariantsObject()->pSetCurrentVariant(0);
+            context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
             building = qobject_cast<TQDBuilding *>(find(variant(0), "TQDBuilding"));
         } else {
             openKind(kind);

@@ -28,7 +28,7 @@ protected:
     {
         OpenProject::SetUp();
         // The first variant is the one the page works in (certificate mode is the current variant's).
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         zoneUnderTest = zone(0, 0);
         ASSERT_NE(zoneUnderTest, nullptr);
     }

@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         zones = qobject_cast<TQDZones *>(find(variant(0), "TQDZones"));
         ASSERT_NE(zones, nullptr);
         first = zone(0, 0);

@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         office = zone(0, 0);
         sanitary = zone(0, 1);
         ASSERT_NE(office, nullptr);

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         zoneUnderTest = zone(0, 0);
         ventilation = ventilationOf(zoneUnderTest);
         ASSERT_NE(ventilation, nullptr);

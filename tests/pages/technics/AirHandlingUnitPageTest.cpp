@@ -173,7 +173,7 @@ TEST_F(AirHandlingUnitPage, HeatingCircuitTemperatureTypedWithoutTheStandardSurv
 
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     auto *reopened = qobject_cast<TQDGUACS *>(unitNamed("TQDGUACS", QStringLiteral("RLT Heizkreis")));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->Getntheta_VA().raw(), 850000);

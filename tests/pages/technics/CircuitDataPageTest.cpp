@@ -60,8 +60,8 @@ protected:
     QList<TKXBusinessObject *> unitsOf(const char *unitClass) const
     {
         QList<TKXBusinessObject *> found;
-        if (auto *factory = qobject_cast<TQDObjectFactory *>(context))
-            factory->pGetGUs(found, unitClass);
+        if (context)
+            context->guidIndex().pGetGUs(found, unitClass);
         return found;
     }
     // The project's heating units as "Kessel" and "WP", its cooling unit (or none), an air-handling and a
@@ -208,7 +208,7 @@ TEST_F(CircuitPage, HeatingCircuitLinksUnitsWithSharesThatSurviveSaveAndReopen)
     circuit->pHide();
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     TQDBasicCircuit *again = nullptr;
     for (TKXDBObject *list : QList<TKXDBObject *>{find(variant(0), "TQDCircuitsHeat")})
         for (TKXDBObject *child : list ? list->children() : QList<TKXDBObject *>())

@@ -285,7 +285,7 @@ TEST_F(CoolingUnitPage, PumpPagesStandInTheCircuitTabsAndAReCoolingPumpSurvivesR
 
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     unit = qobject_cast<TQDGUCooling *>(unitNamed("TQDGUCooling", QStringLiteral("Kälte Test")));
     ASSERT_NE(unit, nullptr);
     TKXDBObject *pumps = unit->oGetChildList("TQDCircuitPumpsReCooling");

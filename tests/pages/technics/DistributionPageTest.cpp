@@ -320,7 +320,7 @@ TEST_F(DistributionPage, TickedZonesAreStoredInListOrderWhenTheListIsLeftAndSurv
     // Every zone of the building is offered, the unconditioned one too.
     auto *zoneList = field<QListWidget>("CheckListBox_ZoneSelection");
     QList<TKXBusinessObject *> all;
-    context->pGetZones(all, true);
+    context->guidIndex().pGetZones(all, true);
     ASSERT_EQ(zoneList->count(), all.size());
     int northRow = -1;
     int cellarRow = -1;

@@ -212,7 +212,7 @@ TEST_F(EmissionPage, HeatingEmissionsAreAddedSharedSavedReopenedAndDeleted)
     circuit->pHide();
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     TQDBasicCircuit *again = nullptr;
     if (TKXDBObject *list = find(variant(0), "TQDCircuitsHeat"))
         for (TKXDBObject *child : list->children())
@@ -362,7 +362,7 @@ TEST_F(EmissionPage, WaterForAirHandlingEmissionsServeUnitsOfTheCircuitsKind)
         // Every unit of exactly the class is offered, and no other.
         QStringList offered;
         QList<TKXBusinessObject *> ofClass;
-        qobject_cast<TQDObjectFactory *>(context)->pGetGUs(ofClass, c.unitClass);
+        context->guidIndex().pGetGUs(ofClass, c.unitClass);
         for (TKXBusinessObject *unit : ofClass)
             offered << unit->GetaName();
         ASSERT_TRUE(offered.contains(c.unit->GetaName()));
@@ -623,7 +623,7 @@ TEST_F(EmissionPage, AHotWaterCircuitShowsNameZoneAndShareOnly)
     // The zones with a hot-water demand, whatever they are heated by.
     QStringList withDemand;
     QList<TKXBusinessObject *> all;
-    qobject_cast<TQDObjectFactory *>(context)->pGetZones(all, true);
+    context->guidIndex().pGetZones(all, true);
     for (TKXBusinessObject *zone : all)
         if (qobject_cast<TQDZone *>(zone)->bHasDHWDemand())
             withDemand << zone->GetaName();

@@ -109,7 +109,7 @@ protected:
     }
     TKXEnergySource *masterSource(const QString &kernelID) const
     {
-        TKXEnergySources *sources = context->oGetEnergySources();
+        TKXEnergySources *sources = context->energySources().oGetEnergySources();
         for (TKXEnergySource *source : sources ? sources->masterList() : QList<TKXEnergySource *>())
             if (source->GetaKernelIDConst() == kernelID)
                 return source;
@@ -118,7 +118,7 @@ protected:
     QList<TKXEnergySource *> projectCopiesOf(const TKXEnergySource *source) const
     {
         QList<TKXEnergySource *> copies;
-        if (TKXEnergySources *sources = context->oGetEnergySources())
+        if (TKXEnergySources *sources = context->energySources().oGetEnergySources())
             for (TKXDBObject *child : sources->children())
                 if (auto *copy = qobject_cast<TKXEnergySource *>(child); copy && copy->GetaGUID_DB() == source->GetaGUID())
                     copies << copy;
@@ -134,7 +134,7 @@ protected:
     TKXBusinessObject *unitNamed(const char *unitClass, const QString &name) const
     {
         QList<TKXBusinessObject *> units;
-        qobject_cast<TQDObjectFactory *>(context)->pGetGUs(units, unitClass);
+        context->guidIndex().pGetGUs(units, unitClass);
         for (TKXBusinessObject *unit : std::as_const(units))
             if (unit->GetaName() == name)
                 return unit;

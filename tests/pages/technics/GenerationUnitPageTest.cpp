@@ -281,7 +281,7 @@ TEST_F(GenerationUnitPage, AmbientTypesShowTheirTemperatureOrZone)
         EXPECT_EQ(boiler->GetnTheta_i_Annual(), stored) << "shown temperatures are never written";
     }
     QList<TKXBusinessObject *> zones;
-    qobject_cast<TQDObjectFactory *>(context)->pGetZones(zones, true);
+    context->guidIndex().pGetZones(zones, true);
     EXPECT_EQ(zone->count(), zones.size());
 
     typeAndLeave("AdvEdit_nthetaUserDefinedAnual", "8");
@@ -435,7 +435,7 @@ TEST_F(GenerationUnitPage, GeneratorValuesSurviveSavingAndOpeningAgain)
 
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     auto *unit = qobject_cast<TQDGUHeating *>(unitNamed("TQDGUHeating", "Heizung Gespeichert"));
     ASSERT_NE(unit, nullptr);
     TQDGeneratorHeat *boiler1 = nullptr;

@@ -18,7 +18,7 @@ protected:
     {
         TKXEnergySource *gas = masterSource(QStringLiteral("id_NaturalGas"));
         ASSERT_NE(gas, nullptr);
-        TKXEnergySource *copy = qobject_cast<TQDObjectFactory *>(context)->oGetProjectEnergySource(gas->GetaGUID());
+        TKXEnergySource *copy = context->energySources().oGetProjectEnergySource(gas->GetaGUID());
         ASSERT_NE(copy, nullptr);
         copy->SeteEnergySourceCategory(KXEnums::KXEnergySourceCategory(category));
         generator->SetaEnergySourceID(copy->GetaGUID());
@@ -202,7 +202,7 @@ TEST_F(GeneratorParameterPage, TypedValuePutsTheUnitPageIntoEditingAndSurvivesRe
 
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     auto *unit = qobject_cast<TQDGUHeating *>(unitNamed("TQDGUHeating", "Heizung Kennwerte"));
     ASSERT_NE(unit, nullptr);
     ASSERT_EQ(generators(unit).size(), 1);
@@ -383,7 +383,7 @@ TEST_F(GeneratorParameterPage, StorageVolumeTypedIsStoredShownInTheGridAndReopen
 
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     auto *unit = qobject_cast<TQDGUHeating *>(unitNamed("TQDGUHeating", "Heizung Speicher"));
     ASSERT_NE(unit, nullptr);
     TQDStorage *reopened = storageOf(unit);

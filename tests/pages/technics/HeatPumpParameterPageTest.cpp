@@ -26,7 +26,7 @@ protected:
         TKXEnergySource *power = masterSource(QStringLiteral("id_NaturalGas"));
         if (!generator || !power)
             return nullptr;
-        TKXEnergySource *copy = qobject_cast<TQDObjectFactory *>(context)->oGetProjectEnergySource(power->GetaGUID());
+        TKXEnergySource *copy = context->energySources().oGetProjectEnergySource(power->GetaGUID());
         if (!copy)
             return nullptr;
         copy->SeteEnergySourceCategory(KXEnums::KXEnergySourceCategory(category));
@@ -44,7 +44,7 @@ protected:
         reopen();
         if (HasFatalFailure())
             return nullptr;
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         auto *unit = qobject_cast<TQDGUHeating *>(unitNamed("TQDGUHeating", unitName));
         return unit && generators(unit).size() == 1 ? heatPumpOf(generators(unit).first()) : nullptr;
     }

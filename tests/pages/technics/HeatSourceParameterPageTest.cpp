@@ -258,7 +258,7 @@ TEST_F(HeatSourceParameterPage, SolarPumpDecimalsAndAStrangeCollectorKindSurvive
     EXPECT_TRUE(stream.data().contains("<nP_P_sol>12,5</nP_P_sol>"));
     reopen();
     ASSERT_FALSE(HasFatalFailure());
-    context->oGetVariantsObject()->pSetCurrentVariant(0);
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
     auto *unit = qobject_cast<TQDGUHeating *>(unitNamed("TQDGUHeating", "Solar"));
     ASSERT_NE(unit, nullptr);
     ASSERT_EQ(generators(unit).size(), 1);

@@ -48,9 +48,9 @@ protected:
         hide();
         reopen();
         ASSERT_FALSE(HasFatalFailure());
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         QList<TKXBusinessObject *> found;
-        qobject_cast<TQDObjectFactory *>(context)->pGetGUs(found, "TQDGUCooling");
+        context->guidIndex().pGetGUs(found, "TQDGUCooling");
         unit = nullptr;
         for (TKXBusinessObject *candidate : std::as_const(found))
             if (candidate->GetaName() == name)

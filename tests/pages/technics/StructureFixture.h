@@ -27,7 +27,7 @@ protected:
         OpenProject::SetUp();
         if (HasFatalFailure())
             return;
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         viewer = qobject_cast<TQDStructurViewer *>(find(variant(0), "TQDStructurViewer"));
         ASSERT_NE(viewer, nullptr);
         zones = viewer->oGetZones();
@@ -86,7 +86,7 @@ protected:
     TQDBasicCircuit *circuitOf(const QString &guid) const
     {
         QList<TKXBusinessObject *> all;
-        context->pGetCircuits(all);
+        context->guidIndex().pGetCircuits(all);
         for (TKXBusinessObject *candidate : all)
             if (candidate->GetaGUID() == guid)
                 return qobject_cast<TQDBasicCircuit *>(candidate);
@@ -125,7 +125,7 @@ protected:
         reopen();
         if (::testing::Test::HasFatalFailure())
             return nullptr;
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         return circuitOf(guid);
     }
 

@@ -120,7 +120,7 @@ TEST_F(TechnicHelperPage, RootOffersTheGeneratorTypesOfTheInstallationType)
     EXPECT_EQ(ordinals(combo("AdvCombobox_eGeneratorType")), (QList<int>{8, 6, 7, 9}));
     EXPECT_EQ(combo("AdvCombobox_eGeneratorType")->currentData().toInt(), 8);
     EXPECT_EQ(helper->GeteGeneratorType(), 8);
-    EXPECT_EQ(helper->GetaEnergySourceID(), TQDTechnicHelper::strDefaultEnergySource(context, 8, false));
+    EXPECT_EQ(helper->GetaEnergySourceID(), TQDTechnicHelper::strDefaultEnergySource(&context->energySources(), 8, false));
 
     // The list offers no type above 3; one stored (from a file) leaves the generator list empty and the
     // generator type falls back to 0.

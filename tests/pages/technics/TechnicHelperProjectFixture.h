@@ -55,7 +55,7 @@ protected:
     virtual QByteArray unitLists() const { return {}; }
     void findHelper()
     {
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         helper = qobject_cast<TQDTechnicHelper *>(find(variant(0), "TQDTechnicHelper"));
         ASSERT_NE(helper, nullptr);
     }
@@ -70,7 +70,7 @@ protected:
     }
     TKXEnergySource *firstMasterOfCategory(int category) const
     {
-        TKXEnergySources *sources = context->oGetEnergySources();
+        TKXEnergySources *sources = context->energySources().oGetEnergySources();
         for (TKXEnergySource *source : sources ? sources->masterList() : QList<TKXEnergySource *>())
             if (source->iCategory() == category)
                 return source;

@@ -93,7 +93,7 @@ protected:
         QMenu *menu = shown->oGetEnergySourceMenu();
         menu->hide();
         QList<int> result;
-        TKXEnergySources *sources = context->oGetEnergySources();
+        TKXEnergySources *sources = context->energySources().oGetEnergySources();
         for (QAction *item : shown->oGetFromDBMenu()->actions())
             for (TKXEnergySource *source : sources->masterList())
                 if (source->GetaName() == item->text() && !result.contains(source->iCategory()))

@@ -73,7 +73,7 @@ protected:
         opened = OpenedProject::open(&stream, options);
         ASSERT_NE(opened, nullptr);
         context = opened->context;
-        context->oGetVariantsObject()->pSetCurrentVariant(0);
+        context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
         survey = nullptr;
         for (TKXDataObject *object : context->objects())
             if (auto *found = qobject_cast<TQDConsumptionSurvey *>(object))

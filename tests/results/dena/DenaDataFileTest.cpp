@@ -194,7 +194,7 @@ TEST_F(DenaDataFileTest, WithoutValidResultsNothingIsWrittenOrOpenedAndTheUserIs
     rule.appendNameValue("aValue", SampleProject::zonesOf(sample.currentBuilding()).first()->GetaName());
     rule.appendNameValue("aRefAttribut", "");
     rule.appendNameValue("aMessage", "[ObjectName]: Name");
-    sample.context()->pSetConsistencyRules({rule});
+    sample.context()->consistency().pSetConsistencyRules({rule});
     sample.currentBuilding()->SetbCalculate(true);
     certificate->pExportDena();
     EXPECT_TRUE(env->opened.isEmpty());

@@ -362,7 +362,7 @@ TEST(VariantComparisonBars, ShowWhatTheVariantsCollected)
     EXPECT_EQ(bars.first().primary, 0.0);
 
     sample().currentBuilding()->SetbCalculate(true);
-    sample().context()->bCalculateCurrentVariant();
+    sample().context()->calculation().bCalculateCurrentVariant();
     EXPECT_DOUBLE_EQ(VariantComparison::variantsOf(variants).at(0).primary, primary);
 }
 
@@ -537,7 +537,7 @@ TEST(VariantYearResults, FourOwnResultsAndTheBuildingsResultsOfEveryVariant)
     EXPECT_EQ(names, (QStringList{"Nutzenergie", "Endenergie", "Primärenergie", "Energieträger"}));
     ASSERT_NE(variants->oGetYearResult("TQDEnergySourcesResult"), nullptr);
 
-    sample().context()->pCalculateAllVariants();
+    sample().context()->calculation().pCalculateAllVariants();
     for (const char *className : {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"}) {
         SCOPED_TRACE(className);
         ASSERT_NE(variants->oGetYearResult(className), nullptr);

@@ -54,7 +54,7 @@ void pContribute(Factory &factory, const QString &providerName, TKXDataProviderI
 
 } // namespace
 
-TQDConsumptionSurvey *consumptionSurveyOf(const TQDObjectFactory *context)
+TQDConsumptionSurvey *consumptionSurveyOf(const ProjectContext *context)
 {
     const TKXBusinessObject *general = context ? context->oGetProjectGeneral() : nullptr;
     if (general)
@@ -137,7 +137,7 @@ QStringList consumptionExportList(const TQDReportObjectFactory &factory, const Q
     return lines;
 }
 
-void pWriteConsumptionSection(IniFile &file, TQDObjectFactory *context)
+void pWriteConsumptionSection(IniFile &file, const ProjectContext *context)
 {
     const TQDConsumptionSurvey *survey = consumptionSurveyOf(context);
     if (!survey)

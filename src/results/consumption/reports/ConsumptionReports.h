@@ -7,7 +7,7 @@ class ClassRegistry;
 class IniFile;
 class TBADataSetConsumption;
 class TQDConsumptionSurvey;
-class TQDObjectFactory;
+class ProjectContext;
 class TQDReportObjectFactory;
 
 // Registers the consumption data set and adds the survey to the report factory: the provider "Verbrauch",
@@ -17,7 +17,7 @@ class TQDReportObjectFactory;
 void registerConsumptionReports(ClassRegistry &registry);
 
 // The project's consumption survey (none without project).
-TQDConsumptionSurvey *consumptionSurveyOf(const TQDObjectFactory *context);
+TQDConsumptionSurvey *consumptionSurveyOf(const ProjectContext *context);
 // Whether the survey holds a heating billing period or an electricity bill.
 bool bHoldsBills(const TQDConsumptionSurvey *survey);
 
@@ -32,4 +32,4 @@ QStringList consumptionExportList(const TQDReportObjectFactory &factory, const Q
 
 // The section "Energieverbrauch" of the certificate data file: whether hot water is included, every carrier
 // entry of the billing periods and every electricity bill, numbered from 1. Nothing without a survey.
-void pWriteConsumptionSection(IniFile &file, TQDObjectFactory *context);
+void pWriteConsumptionSection(IniFile &file, const ProjectContext *context);

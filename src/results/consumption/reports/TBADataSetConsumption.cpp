@@ -10,7 +10,6 @@
 #include "TQDConsumptionLists.h"
 #include "TQDConsumptionSurvey.h"
 #include "TQDContact.h"
-#include "TQDObjectFactory.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
 
@@ -50,7 +49,7 @@ TBADataSetConsumption::~TBADataSetConsumption()
 
 TQDProjectData *TBADataSetConsumption::oProjectData() const
 {
-    auto *context = m_survey ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(m_survey.data())) : nullptr;
+    const ProjectContext *context = m_survey ? ProjectContext::of(m_survey.data()) : nullptr;
     return context ? qobject_cast<TQDProjectData *>(context->oGetProjectData()) : nullptr;
 }
 

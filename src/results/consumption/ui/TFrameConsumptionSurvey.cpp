@@ -6,6 +6,7 @@
 #include "NameValueCodec.h"
 #include "PageCommands.h"
 #include "PageHelpers.h"
+#include "ProjectContext.h"
 #include "ProjectEnergySources.h"
 #include "ResultTreeFill.h"
 #include "SurveyFile.h"
@@ -19,7 +20,6 @@
 #include "TQDConsumptionLists.h"
 #include "TQDConsumptionSurvey.h"
 #include "TQDFormBuildingType.h"
-#include "TQDObjectFactory.h"
 #include "TQDProjectData.h"
 #include "TSkala.h"
 #include "TXMLTree.h"
@@ -265,7 +265,7 @@ TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *a
     section(kAreaListBindings, [this]() -> TKXObject * { return m_survey ? m_survey->oGetAreas() : nullptr; });
     section(kSurveyBindings, [this]() -> TKXObject * { return m_survey.data(); });
     section(kProjectDataBindings, [this]() -> TKXObject * {
-        auto *context = m_survey ? dynamic_cast<TQDObjectFactory *>(ProjectContext::of(m_survey)) : nullptr;
+        const ProjectContext *context = m_survey ? ProjectContext::of(m_survey) : nullptr;
         return context ? context->oGetProjectData() : nullptr;
     });
     section(kPeriodBindings, [this] { return m_period.data(); });
@@ -791,7 +791,7 @@ void TFrameConsumptionSurvey::pLoadClimateFactorHint()
     const bool missing = carrier && !carrier->GetbSetClimaticFactor() && carrier->GetdFrom().isValid()
                          && carrier->GetnClimateFactor() == TKXCurrency();
     if (missing) {
-        auto *context = dynamic_cast<TQDObjectFactory *>(ProjectContext::of(carrier));
+        const ProjectContext *context = ProjectContext::of(carrier);
         const auto *data = context ? qobject_cast<const TQDProjectData *>(context->oGetProjectData()) : nullptr;
         const QString text = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_NoClimateFactor"), kNoClimateFactor);
         hint->setText(text.arg(carrier->GetdFrom().toString(QStringLiteral("MM.yyyy")),

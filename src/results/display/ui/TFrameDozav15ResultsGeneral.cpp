@@ -12,7 +12,6 @@
 #include "TKXPropertyTree.h"
 #include "TQDBuilding.h"
 #include "TQDConstructionElementsDB.h"
-#include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
 #include "TQDVariant.h"
@@ -346,7 +345,7 @@ void TFrameDozav15ResultsGeneral::pCopyTree(TFrameXMLResultsGeneral *frame)
 QString TFrameDozav15ResultsGeneral::strProjectName() const
 {
     auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
-    auto *context = object ? dynamic_cast<TQDObjectFactory *>(object->oGetProjectContext()) : nullptr;
+    const ProjectContext *context = object ? object->oGetProjectContext() : nullptr;
     TKXBusinessObject *data = context ? context->oGetProjectData() : nullptr;
     return data ? data->property("aProjectName").toString() : QString();
 }

@@ -4,7 +4,6 @@
 #include "ProjectContext.h"
 #include "ResultChartBuilder.h"
 #include "TQDBuilding.h"
-#include "TQDObjectFactory.h"
 #include "TQDResultViewNodes.h"
 #include "TQDSummaryResults.h"
 #include "TQDZone.h"
@@ -176,9 +175,8 @@ void TFrameQDErgebnisDiagramm::pFill()
     m_transmission.clear();
     auto *node = qobject_cast<TQDResultDiagram *>(oGetBusinessObject());
     ProjectContext *context = node ? node->oGetProjectContext() : nullptr;
-    auto *factory = dynamic_cast<TQDObjectFactory *>(context);
     TQDBuilding *building = context ? context->oGetCurrentBuilding() : nullptr;
-    if (factory && factory->bIsResidentalProject()) {
+    if (context && context->bIsResidentalProject()) {
         m_overview = ResultViewFigures::residentialOverviewBars();
         TQDZones *zones = building ? building->oGetZones() : nullptr;
         TQDZone *first = zones ? zones->oGetFirstZone() : nullptr;

@@ -1,11 +1,11 @@
 #include "TFrameQDResultInspector.h"
 
 #include "PageHelpers.h"
+#include "ProjectCalculation.h"
 #include "ProjectContext.h"
 #include "ResultTreeFill.h"
 #include "ResultViewFigures.h"
 #include "TQDBuilding.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TSkala.h"
 
@@ -132,8 +132,8 @@ QLabel *TFrameQDResultInspector::oGetLabel(const QString &name) const
 bool TFrameQDResultInspector::bResidential() const
 {
     auto *node = qobject_cast<TQDObject *>(oGetBusinessObject());
-    auto *factory = node ? dynamic_cast<TQDObjectFactory *>(node->oGetProjectContext()) : nullptr;
-    return factory && factory->bIsResidentalProject();
+    const ProjectContext *context = node ? node->oGetProjectContext() : nullptr;
+    return context && context->bIsResidentalProject();
 }
 
 void TFrameQDResultInspector::pPrepare()
@@ -167,8 +167,8 @@ void TFrameQDResultInspector::pLoadFromObject()
     m_pages->setCurrentWidget(m_nonResidential);
     // Without a calculation that ran to its end there are no figures: a dash, never a zero that reads as
     // one.
-    auto *factory = dynamic_cast<TQDObjectFactory *>(context);
-    const bool valid = factory && factory->bHasValidResults(building);
+    const ProjectCalculation *calculation = ProjectCalculation::of(building);
+    const bool valid = calculation && calculation->bHasValidResults(building);
     const ResultViewFigures::Inspector f = valid ? ResultViewFigures::inspectorOf(building) : ResultViewFigures::Inspector();
     m_scale->SetValue(f.qpExist);
     m_scale->SetRefValue(f.qpNewBuilding);

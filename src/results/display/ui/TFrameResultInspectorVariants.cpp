@@ -1,11 +1,11 @@
 #include "TFrameResultInspectorVariants.h"
 
+#include "ProjectVariants.h"
 #include "ResultChartBuilder.h"
 #include "ProjectContext.h"
 #include "ResultChartBuilder.h"
 #include "ResultTreeFill.h"
 #include "TFrameQDResultInspector.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariants.h"
 
 #include <QBarCategoryAxis>
@@ -48,10 +48,11 @@ void TFrameResultInspectorVariants::pLoadFromObject()
 {
     ResultChartBuilder::clear(m_chart);
     auto *node = qobject_cast<TQDObject *>(oGetBusinessObject());
-    auto *factory = node ? dynamic_cast<TQDObjectFactory *>(node->oGetProjectContext()) : nullptr;
+    const ProjectContext *context = node ? node->oGetProjectContext() : nullptr;
+    const ProjectVariants *variants = ProjectVariants::of(node);
     // Dwellings compare the residential kernel's figures, which this program does not have: no bars.
-    m_bars = factory && !factory->bIsResidentalProject()
-                 ? ResultViewFigures::variantBars(factory->oGetVariantsObject())
+    m_bars = context && variants && !context->bIsResidentalProject()
+                 ? ResultViewFigures::variantBars(variants->oGetVariantsObject())
                  : QList<ResultViewFigures::VariantBars>();
 
     auto *series = new QBarSeries();

@@ -52,6 +52,7 @@ ReportProvider *FactoryDataSource::oGetDataProvider(const QString &key)
 
 QString FactoryDataSource::strMainVariant() const
 {
-    const TQDVariants *variants = m_factory.oContext() ? m_factory.oContext()->oGetVariantsObject() : nullptr;
+    const TQDObjectFactory *context = m_factory.oContext();
+    const TQDVariants *variants = context ? context->variants().oGetVariantsObject() : nullptr;
     return variants ? variants->GetaMainVariant() : QString();
 }

@@ -120,7 +120,7 @@ protected:
         for (TKXBAObject *adapter : adapters)
             kxFree(adapter);
         // Every test leaves the sample calculated.
-        sample().context()->bCalculateCurrentVariant();
+        sample().context()->calculation().bCalculateCurrentVariant();
     }
     template <class Adapter> auto *show(TKXObject *object)
     {
@@ -473,7 +473,7 @@ TEST_F(DockedViews, AChangeEnablesTheRefreshButtonsAndACalculationDisablesThem)
     zone->SetnA_NGF(TKXCurrency(zone->GetnA_NGF().toDouble() + 1));
     EXPECT_TRUE(inspector->isEnabled());
     EXPECT_TRUE(variants->isEnabled());
-    sample().context()->bCalculateCurrentVariant();
+    sample().context()->calculation().bCalculateCurrentVariant();
     EXPECT_FALSE(inspector->isEnabled());
     EXPECT_FALSE(variants->isEnabled());
     zone->SetnA_NGF(TKXCurrency(zone->GetnA_NGF().toDouble() - 1));
