@@ -240,6 +240,8 @@ struct PlantCalculation::Impl
     };
     Served servedBy(const KernelElement &unit, std::vector<CircuitFlow> &circuits) const;
     std::vector<KernelElement *> unitGenerators(KernelElement &unit, double &shareSum);
+    // The combined generators of heating units that name this hot-water unit as the one they also serve.
+    std::vector<KernelElement *> combinedGeneratorsOf(const KernelElement &dhwUnit) const;
     StorageMonth storageMonth(KernelElement &unit, const UnitMonth &month, double days);
     double solarYield(KernelElement &unit, std::size_t m, double days);
     GeneratorOutput generatorMonth(KernelElement &generator, double out, const UnitMonth &month, Absorption &absorption);
@@ -599,7 +601,8 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
         GenerationTotals totals;
         for (KernelElement *g : generators) {
             const double out = demand * std::max(0.0, g->number(plantkey::share, 1.0)) / std::max(1e-9, shareSum);
-            if (month.designLoad > 0 && g->kind() != ElementKind::Boiler && g->kind() != ElementKind::BiomassBoiler &&
+            // A combined generator answers its pair by the heating load it serves, not by the hot water's.
+            if (month.designLoad > 0 && g->parent() == &unit && g->kind() != ElementKind::Boiler && g->kind() != ElementKind::BiomassBoiler &&
                 g->kind() != ElementKind::DecentralHeater && g->kind() != ElementKind::HallHeater && g->kind() != ElementKind::LinkedToHeating)
                 param(*g, plantkey::nominalPower, month.designLoad); // the design load served answers the pair
             if (out <= 0)
@@ -641,6 +644,20 @@ PlantCalculation::Impl::Served PlantCalculation::Impl::servedBy(const KernelElem
     return served;
 }
 
+std::vector<KernelElement *> PlantCalculation::Impl::combinedGeneratorsOf(const KernelElement &dhwUnit) const
+{
+    std::vector<KernelElement *> combined;
+    for (const auto &other : self.m_building.children()) {
+        if (other.get() == &dhwUnit || other->kind() != ElementKind::HeatingUnit)
+            continue;
+        for (const auto &g : other->children())
+            if ((g->kind() == ElementKind::HeatPump || g->kind() == ElementKind::CombinedHeatPower) &&
+                g->text(generatorkey::linkedUnit) == dhwUnit.id())
+                combined.push_back(g.get());
+    }
+    return combined;
+}
+
 std::vector<KernelElement *> PlantCalculation::Impl::unitGenerators(KernelElement &unit, double &shareSum)
 {
     std::vector<KernelElement *> generators;
@@ -659,6 +676,13 @@ std::vector<KernelElement *> PlantCalculation::Impl::unitGenerators(KernelElemen
             shareSum += std::max(0.0, child->number(plantkey::share, 1.0));
         }
     }
+    // A heat pump or CHP unit that serves heating and hot water together stands in its heating unit and
+    // names the hot-water unit it also serves: it is that unit's generator as well.
+    if (unit.kind() == ElementKind::DhwUnit)
+        for (KernelElement *g : combinedGeneratorsOf(unit)) {
+            generators.push_back(g);
+            shareSum += std::max(0.0, g->number(plantkey::share, 1.0));
+        }
     if (generators.empty())
         note(true, "P5-GENERATOR", unit, "Erzeugung ohne Erzeuger",
              "Die Erzeugungseinheit \"" + unit.name() + "\" hat keinen Erzeuger; ihre Endenergie bleibt null.");

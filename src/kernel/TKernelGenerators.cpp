@@ -108,8 +108,14 @@ void TKernelGeneratorHeat::pCreateKernelObject()
 
 void TKernelGeneratorHeat::pDropHeld()
 {
-    // A shared element belongs to the combined generator: only this generator's own goes.
-    if (!bIsShared() && !m_generatorID.empty()) {
+    // A shared element belongs to the combined generator: only this generator's own goes, and the shared
+    // one no longer serves this generator's hot-water unit.
+    if (bIsShared()) {
+        KernelElement *g = oGetKernelElement();
+        const KernelElement *unit = oGetUnitElement();
+        if (g && unit && g->text(gk::linkedUnit) == unit->id())
+            g->erase(gk::linkedUnit);
+    } else if (!m_generatorID.empty()) {
         if (KernelElement *g = oGetKernelElement())
             if (KernelElement *unit = g->parent())
                 unit->removeChild(m_generatorID);

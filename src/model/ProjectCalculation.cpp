@@ -8,6 +8,8 @@
 #include "TWBKernelFactory.h"
 #include "VariantRoles.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <exception>
 
@@ -16,6 +18,12 @@ const QString ProjectCalculation::kDwellingNotCalculatedHeader = QStringLiteral(
 const QString ProjectCalculation::kDwellingNotCalculatedMessage =
     QStringLiteral("Wohngebäude werden mit diesem Rechenkern nicht berechnet. Die angezeigten Ergebnisse "
                    "stammen aus einer früheren Berechnung.");
+const QString ProjectCalculation::kRecalculatedHeader =
+    QStringLiteral("Die Ergebnisse wurden nach einer Änderung der Eingaben neu berechnet.");
+const QString ProjectCalculation::kRecalculatedMessage =
+    QStringLiteral("Die Eingaben haben sich seit der letzten Berechnung geändert. Die angezeigten Ergebnisse "
+                   "stammen aus der Berechnung, die beim Anzeigen der Ergebnisse gestartet wurde, und ersetzen "
+                   "die Ergebnisse der letzten Berechnung.");
 const QString ProjectCalculation::kResultsInvalidInstruction =
     QStringLiteral("Die Berechnung konnte nicht Fehlerfrei durchgeführt werden.");
 const QString ProjectCalculation::kResultsInvalidContent =
@@ -71,6 +79,8 @@ bool ProjectCalculation::bCalculateVariant(VariantRole *variant)
         return false;
     CalculationSpan span(*this);
     QObject *key = building->oBuildingObject();
+    // Figures on show are replaced without the user having asked for them: the run says so.
+    const bool replacing = !m_commanded && bHasValidResults(key);
     m_validResults.removeIf([key](const QPointer<QObject> &held) { return !held || held == key; });
     if (!variant->bCheckInput()) {
         // The figures of the last run belong to other input: they leave the screen with the run that failed,
@@ -99,6 +109,8 @@ bool ProjectCalculation::bCalculateVariant(VariantRole *variant)
     building->pReadKernelResults();
     m_validResults.append(key);
     pSetViewsOutdated(false);
+    if (replacing)
+        variant->pAddEvent(0, kRecalculatedHeader, kRecalculatedMessage);
     // A run whose kernel reported an error shows its results but does not count as a success.
     return kernelFactory->bLastRunValid();
 }
@@ -133,6 +145,7 @@ bool ProjectCalculation::bCalculateCurrentResults()
 {
     BuildingRole *building = m_context.oGetBuilding();
     const bool due = building && building->bCalculate();
+    const QScopedValueRollback commanded(m_commanded, true);
     bool ran = false;
     try {
         ran = bCalculateCurrentVariant();

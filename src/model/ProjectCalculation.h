@@ -72,6 +72,10 @@ public:
     // The information posted when a dwelling is asked to be calculated.
     static const QString kDwellingNotCalculatedHeader;
     static const QString kDwellingNotCalculatedMessage;
+    // The information posted when a request other than "Berechnen" (a result page shown, a report) replaced
+    // the figures of an earlier calculation because the input changed since.
+    static const QString kRecalculatedHeader;
+    static const QString kRecalculatedMessage;
     // The information shown when a certificate is asked for without printable results.
     static const QString kResultsInvalidInstruction;
     static const QString kResultsInvalidContent;
@@ -84,6 +88,8 @@ private:
     const Context &m_context;
     ProjectEnergySources &m_energySources;
     bool m_calculating = false;
+    // Set while "Berechnen" asks: the user asked for new figures, so they need no word.
+    bool m_commanded = false;
     // The buildings whose last calculation ran to its end.
     QList<QPointer<QObject>> m_validResults;
 };

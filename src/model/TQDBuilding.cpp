@@ -381,6 +381,31 @@ void TQDBuilding::SetoRefBuilding(TKXBusinessObject *refBuilding)
     m_refBuilding = qobject_cast<TQDRefBuilding *>(refBuilding);
 }
 
+void TQDBuilding::OnSizeChanged(const Size &before)
+{
+    // The supply areas of the reference building's networks are the building's size unless the user gave
+    // them their own: a value that is still unset or still the building's former one follows the change.
+    // A project being read keeps what it stored.
+    if (!m_refBuilding || bLoading() || bReading())
+        return;
+    const Size now = size();
+    TQDRefBuilding &reference = *m_refBuilding;
+    const auto follow = [&reference](auto get, auto set, auto former, auto current) {
+        const auto value = (reference.*get)();
+        if (value == decltype(value){} || value == former)
+            (reference.*set)(current);
+    };
+    using R = TQDRefBuilding;
+    follow(&R::GetnL_Heating, &R::SetnL_Heating, before.length, now.length);
+    follow(&R::GetnB_Heating, &R::SetnB_Heating, before.width, now.width);
+    follow(&R::Getnh_G_Heating, &R::Setnh_G_Heating, before.storeyHeight, now.storeyHeight);
+    follow(&R::Getin_G_Heating, &R::Setin_G_Heating, before.storeys, now.storeys);
+    follow(&R::GetnL_DHW, &R::SetnL_DHW, before.length, now.length);
+    follow(&R::GetnB_DHW, &R::SetnB_DHW, before.width, now.width);
+    follow(&R::Getnh_G_DHW, &R::Setnh_G_DHW, before.storeyHeight, now.storeyHeight);
+    follow(&R::Getin_G_DHW, &R::Setin_G_DHW, before.storeys, now.storeys);
+}
+
 void TQDBuilding::pAddLinkedGenerator(TKXBusinessObject *link)
 {
     if (link && !m_linkedGenerators.contains(link))

@@ -119,6 +119,7 @@ protected:
     void pInit() override;
     void pDone() override;
     void OnLanguageSet() override;
+    void OnSizeChanged(const Size &before) override;
 
 private:
     void pTransferTree(TKXDBObject *parent);

@@ -170,7 +170,30 @@ TQDBuildingResult *TQDBuildingContainer::GetoBuildingResults() const
 
 void TQDBuildingContainer::Setin_G(const quint16 &value)
 {
+    const Size before = size();
     pSetValue(m_in_G, value == 0 ? quint16(1) : value);
+    OnSizeChanged(before);
+}
+
+void TQDBuildingContainer::Setnh_g(const TKXCurrency &value)
+{
+    const Size before = size();
+    pSetValue(m_nh_g, value);
+    OnSizeChanged(before);
+}
+
+void TQDBuildingContainer::SetnL(const TKXCurrency &value)
+{
+    const Size before = size();
+    pSetValue(m_nL, value);
+    OnSizeChanged(before);
+}
+
+void TQDBuildingContainer::SetnB(const TKXCurrency &value)
+{
+    const Size before = size();
+    pSetValue(m_nB, value);
+    OnSizeChanged(before);
 }
 
 void TQDBuildingContainer::SeteGroundType(const qint32 &value)

@@ -29,10 +29,11 @@ class TQDBuildingContainer : public TQDObject
     // The basis of the primary-energy factors: in certificate mode the first basis (non-renewable part) is
     // the one shown and calculated with; the basis chosen for consulting mode stays stored.
     Q_PROPERTY(quint16 eTypeOfPrimaryEnergyFactor READ GeteTypeOfPrimaryEnergyFactor WRITE SeteTypeOfPrimaryEnergyFactor)
+    // The size of the building; a change is handed on to what follows it (OnSizeChanged).
     KX_PROPERTY_SETTER_DEFAULT(quint16, in_G, 1)   // 0 storeys make no building: 0 stores 1
-    KX_PROPERTY_DEFAULT(TKXCurrency, nh_g, TKXCurrency(3.0))
-    KX_PROPERTY(TKXCurrency, nL)
-    KX_PROPERTY(TKXCurrency, nB)
+    KX_PROPERTY_SETTER_DEFAULT(TKXCurrency, nh_g, TKXCurrency(3.0))
+    KX_PROPERTY_SETTER_DEFAULT(TKXCurrency, nL, TKXCurrency())
+    KX_PROPERTY_SETTER_DEFAULT(TKXCurrency, nB, TKXCurrency())
     KX_PROPERTY_DEFAULT(QString, aClimaticZoneID, QStringLiteral("c_RefClimate_Dtl"))
     KX_PROPERTY(bool, bWohnbau)
     // Follows eBuildingType; a stored line is accepted and kept out of the value (documents carry it).
@@ -102,6 +103,14 @@ public:
     // The kernel returned a net floor area and no zone's area or volume changed since.
     bool bKernelSizesCurrent() const;
 
+    // Length, width, storey height and storeys of the building.
+    struct Size
+    {
+        TKXCurrency length, width, storeyHeight;
+        qint32 storeys = 1;
+    };
+    Size size() const { return {m_nL, m_nB, m_nh_g, m_in_G}; }
+
     // Net floor area and gross volume of the EnEV comparison; 0 on the plain container.
     virtual TKXCurrency nGetANGF() const { return TKXCurrency(); }
     virtual TKXCurrency nGetVe() const { return TKXCurrency(); }
@@ -165,6 +174,8 @@ protected:
     void pDone() override;
     void OnLanguageSet() override;
     void OnFactorySet() override;
+    // The size changed from the one given (nothing at this level).
+    virtual void OnSizeChanged(const Size &before) { Q_UNUSED(before); }
 
 private slots:
     void OnPendingDestroyed(QObject *object);

@@ -6,11 +6,13 @@
 
 #include "ClassRegistry.h"
 #include "EKXException.h"
+#include "NameValueCodec.h"
 #include "ProjectContext.h"
 #include "TKXLanguageObject.h"
 #include "TKXObjectFactory.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
+#include "TQDBuildingPart.h"
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitEmission.h"
 #include "TQDCircuitPipe.h"
@@ -193,12 +195,34 @@ void TQDBasicCircuit::pSetTemperatures(TKXCurrency supply, TKXCurrency back)
 
 TKXCurrency TQDBasicCircuit::nGetCoverage() const
 {
+    // A row without a unit covers nothing.
     TKXCurrency sum;
+    for (const TQDLinkedGenerator *entry : linkedUnits())
+        if (entry->GetoLink())
+            sum += entry->GetnRate();
+    return sum;
+}
+
+QList<TQDLinkedGenerator *> TQDBasicCircuit::linkedUnits() const
+{
+    QList<TQDLinkedGenerator *> links;
     if (const TKXDBObject *list = oGetChildList("TQDLinkedGUs"))
         for (TKXDBObject *child : list->children())
             if (auto *entry = qobject_cast<TQDLinkedGenerator *>(child))
-                sum += entry->GetnRate();
-    return sum;
+                links.append(entry);
+    return links;
+}
+
+QString TQDBasicCircuit::strCoverageParts() const
+{
+    QStringList parts;
+    for (const TQDLinkedGenerator *entry : linkedUnits())
+        parts << (entry->GetoLink() ? QStringLiteral("„%1“ %2 %").arg(entry->GetoLink()->GetaName(),
+                                                                       NameValueCodec::strFormatFixed(entry->GetnRate().raw(), 2))
+                                    : QStringLiteral("eine Zeile ohne Erzeugungseinheit"));
+    return QStringLiteral("Auf der Seite des Kreises unter „Erzeugungseinheit“: %1; zusammen %2 % statt 100 %.")
+        .arg(parts.isEmpty() ? QStringLiteral("keine Erzeugungseinheit angebunden") : parts.join(QStringLiteral(", ")),
+             NameValueCodec::strFormatFixed(nGetCoverage().raw(), 2));
 }
 
 void TQDBasicCircuit::pCheckInput(bool &ok)
@@ -209,12 +233,12 @@ void TQDBasicCircuit::pCheckInput(bool &ok)
             ok = false;
             pAddEvent(2, QStringLiteral("Die Deckung durch Erzeugereinheiten im Kreis %1 ist größer als 100 Prozent! "
                                         "Bitte kontrollieren Sie Ihre Eingaben!").arg(GetaName()),
-                      QString(), QString(), this);
+                      strCoverageParts(), QString(), this);
         } else if (sum < percent(100.0)) {
             ok = false;
             pAddEvent(2, QStringLiteral("Die Deckung des Bedarfs durch Erzeugereinheiten im Kreis %1 ist nicht "
                                         "gewährleistet! Bitte kontrollieren Sie Ihre Eingaben!").arg(GetaName()),
-                      QString(), QString(), this);
+                      strCoverageParts(), QString(), this);
         }
     }
     const TKXDBObject *distributions = oGetChildList("TQDCircuitDistributions");

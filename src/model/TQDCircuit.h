@@ -45,6 +45,11 @@ public:
     void pSetTemperatures(TKXCurrency supply, TKXCurrency back);
     // The share the linked generation units cover, in percent (the coverage check's sum).
     TKXCurrency nGetCoverage() const;
+    // The circuit's links to generation units, in their order.
+    QList<TQDLinkedGenerator *> linkedUnits() const;
+    // What the coverage check's message explains: each linked unit with its share, rows without a unit,
+    // and their sum.
+    QString strCoverageParts() const;
     // The list of a child class, nil when the circuit has none.
     TKXDBObject *oGetChildList(const char *className) const;
     bool bConfirmDelete(bool &confirmed) override;

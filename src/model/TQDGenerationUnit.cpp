@@ -95,20 +95,34 @@ void TQDGenerationUnits::pInit()
     SetiImageIndex(0);
 }
 
+namespace {
+
+// The container's menu: one entry per kind of unit.
+const struct
+{
+    const char *name;
+    const char *caption;
+    const char *listClass;
+    const char *unitClass;
+} kAddUnitItems[] = {{"AddUnitHeating", "Neue Erzeugereinheit Heizung", "TQDGUsHeating", "TQDGUHeating"},
+                     {"AddUnitDHW", "Neue Erzeugereinheit Trinkwarmwasser", "TQDGUsDHW", "TQDGUDHW"},
+                     {"AddUnitCooling", "Neue Erzeugereinheit Kälte", "TQDGUsCooling", "TQDGUCooling"},
+                     {"AddUnitACS", "Neue Erzeugereinheit RLT", "TQDGUsACS", "TQDGUACS"}};
+
+} // namespace
+
+QString TQDGenerationUnits::strAddUnitCaption(const char *unitClass)
+{
+    for (const auto &item : kAddUnitItems)
+        if (unitClass && qstrcmp(item.unitClass, unitClass) == 0)
+            return QString::fromUtf8(item.caption);
+    return {};
+}
+
 void TQDGenerationUnits::pFillPopupMenu(KXPopupMenu &menu)
 {
     TQDBuildingPart::pFillPopupMenu(menu);
-    static const struct
-    {
-        const char *name;
-        const char *caption;
-        const char *listClass;
-        const char *unitClass;
-    } kItems[] = {{"AddUnitHeating", "Neue Erzeugereinheit Heizung", "TQDGUsHeating", "TQDGUHeating"},
-                  {"AddUnitDHW", "Neue Erzeugereinheit Trinkwarmwasser", "TQDGUsDHW", "TQDGUDHW"},
-                  {"AddUnitCooling", "Neue Erzeugereinheit Kälte", "TQDGUsCooling", "TQDGUCooling"},
-                  {"AddUnitACS", "Neue Erzeugereinheit RLT", "TQDGUsACS", "TQDGUACS"}};
-    for (const auto &item : kItems)
+    for (const auto &item : kAddUnitItems)
         pAddPopupItem(QString::fromLatin1(item.name), QString::fromUtf8(item.caption), QString(), menu,
                       [this, item] { oAddUnit(item.listClass, item.unitClass); });
 }

@@ -21,6 +21,9 @@ public:
     // The container's list of exactly the list class (made under its node when missing) gets a new unit of
     // the unit class; nil when a class is unknown or the list cannot be made.
     TKXBusinessObject *oAddUnit(const char *listClass, const char *unitClass);
+    // The entry of the container's menu that makes a unit of the class ("Neue Erzeugereinheit Heizung");
+    // empty for a class the menu does not make.
+    static QString strAddUnitCaption(const char *unitClass);
 
 protected:
     void pInit() override;

@@ -1,4 +1,5 @@
 #include "AirHandling.h"
+#include "PlantInput.h"
 #include "PlantTestBox.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,41 @@ TEST(PlantDhw, StorageAndCirculationLossesAndTheirSystemGains)
     const BuildingIterationResult &record = box.building.iterations();
     ASSERT_GE(record.iterations, 3);
     EXPECT_LT(record.heatingNeedStepwise[1], 0.0);
+}
+
+TEST(PlantDhw, TheHeatingUnitsCombinedHeatPumpMakesTheHotWaterOfTheUnitItNames)
+{
+    // The hot-water unit holds no generator of its own: the heating unit's heat pump names it as the unit
+    // it also serves. Without that name the unit has no generator and its energy is missing.
+    for (const bool named : {true, false}) {
+        kxtest::RecordingCalculator k;
+        Box box;
+        KernelElement *demand = box.zone->createDhwDemand("W1", "Schule ohne Duschen");
+        demand->setNumber(dhwkey::demandPerPerson, 500.0);
+        demand->setNumber(dhwkey::persons, 20.0);
+        KernelElement *hp = box.heating(ElementKind::HeatPump);
+        hp->setInteger(pk::sourceKind, 1); // brine: one operating class
+        hp->setStandardPair(pk::cop1, false, 4.0);
+        box.building.createGenerationUnit(ElementKind::DhwUnit, "UW");
+        if (named)
+            hp->setText(generatorkey::linkedUnit, "UW");
+        KernelElement *circuit = box.building.createCircuit(ElementKind::DhwCircuit, "CW");
+        box.emission(*circuit, ElementKind::DhwEmission, "EW");
+        box.building.link("UW", "CW", 1.0);
+        k.calculator.calculate(box.building);
+
+        const PlantResults u = box.building.plantResults("UW");
+        const double heatingNeed = box.zone->results().heatingBalance.year;
+        ASSERT_GT(u.dhw.value, 1000.0);
+        bool missing = false;
+        for (const auto &[kind, m] : k.events)
+            missing = missing || (m.code == "P5-GENERATOR" && m.elementId == "UW");
+        EXPECT_EQ(missing, !named);
+        // electricity = heat / COP, for the hot water as for the heating, which keeps its own figure
+        EXPECT_NEAR(u.dhw.energy, named ? u.dhw.value / 4.0 : 0.0, 1e-6 * u.dhw.value);
+        EXPECT_NEAR(box.zone->results().final.uses.heating.year, heatingNeed / 4.0, 1e-6 * heatingNeed);
+        EXPECT_NEAR(box.zone->results().final.uses.dhw.year, u.dhw.energy, 1e-6 * u.dhw.value);
+    }
 }
 
 TEST(PlantHeatPump, EnteredAndTableCoefficientsOfPerformance)

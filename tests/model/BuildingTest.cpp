@@ -97,6 +97,35 @@ TEST_F(BuildingTest, ANewBuildingAndReferenceBuildingStartWithTheirDefaults)
     EXPECT_EQ(ref->property("bApplyIfPossibleSimplifiedCalculationForNRBuilding"), QVariant());
 }
 
+// The reference building's supply areas take the building's length, width, storey height and storeys while
+// they are unset or still the building's; a value the user gave stays, and a building being read changes
+// nothing.
+TEST_F(BuildingTest, TheReferenceSupplyAreasFollowTheBuildingsSizeUntilTheyAreTheUsersOwn)
+{
+    TQDRefBuilding *ref = makeRefBuilding();
+    building->SetnL(TKXCurrency(25.0));
+    building->SetnB(TKXCurrency(16.0));
+    building->Setnh_g(TKXCurrency(3.5));
+    building->Setin_G(2);
+    const auto areas = [&] {
+        QStringList values;
+        for (const char *property : {"nL_Heating", "nB_Heating", "nh_G_Heating", "in_G_Heating", "nL_DHW", "nB_DHW",
+                                     "nh_G_DHW", "in_G_DHW"})
+            values << text(ref, property);
+        return values.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(areas(), "25 16 3.5 2 25 16 3.5 2");
+    ref->SetnL_DHW(TKXCurrency(12.0));
+    ref->Setin_G_Heating(1);
+    building->SetnL(TKXCurrency(30.0));
+    building->Setin_G(3);
+    EXPECT_EQ(areas(), "30 16 3.5 1 12 16 3.5 3");
+    building->SetbLoading(true);
+    building->SetnB(TKXCurrency(20.0));
+    building->SetbLoading(false);
+    EXPECT_EQ(areas(), "30 16 3.5 1 12 16 3.5 3");
+}
+
 TEST_F(BuildingTest, SizesComeFromTheZonesUnlessTheKernelReturnedThemForTheZonesAsTheyAre)
 {
     auto *office = make<TQDZone>(building);

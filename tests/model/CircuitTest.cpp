@@ -217,23 +217,40 @@ TEST_F(CircuitTest, ANewCircuitHasItsListsAndItsKindsDefaults)
 
 TEST_F(CircuitTest, TheCoverageOfTheUnitsMustBeAHundredPercent)
 {
-    struct Case { QList<double> rates; bool ok; const char *header; };
+    // rates of the linked units (a negative rate: a row of that share without a unit); the message and the
+    // explanation that names each row
+    struct Case { QList<double> rates; bool ok; const char *header; const char *explanation; };
+    const char *notCovered = "Die Deckung des Bedarfs durch Erzeugereinheiten im Kreis K ist nicht gewährleistet! Bitte kontrollieren Sie Ihre Eingaben!";
     const Case cases[] = {
-        {{}, false, "Die Deckung des Bedarfs durch Erzeugereinheiten im Kreis K ist nicht gewährleistet! Bitte kontrollieren Sie Ihre Eingaben!"},
-        {{60, 40}, true, ""},
-        {{60, 50}, false, "Die Deckung durch Erzeugereinheiten im Kreis K ist größer als 100 Prozent! Bitte kontrollieren Sie Ihre Eingaben!"},
+        {{}, false, notCovered,
+         "Auf der Seite des Kreises unter „Erzeugungseinheit“: keine Erzeugungseinheit angebunden; zusammen 0,00 % statt 100 %."},
+        {{60, 40}, true, "", ""},
+        {{60, 50}, false, "Die Deckung durch Erzeugereinheiten im Kreis K ist größer als 100 Prozent! Bitte kontrollieren Sie Ihre Eingaben!",
+         "Auf der Seite des Kreises unter „Erzeugungseinheit“: „U1“ 60,00 %, „U2“ 50,00 %; zusammen 110,00 % statt 100 %."},
+        // A row whose unit was never chosen covers nothing, whatever its share says.
+        {{-100}, false, notCovered,
+         "Auf der Seite des Kreises unter „Erzeugungseinheit“: eine Zeile ohne Erzeugungseinheit; zusammen 0,00 % statt 100 %."},
     };
     for (const Case &c : cases) {
         variant->oGetEventhandling()->pClearEvents();
         auto *circuit = make<TQDCircuitHeat>(circuits);
         circuit->SetaName(QStringLiteral("K"));
         int n = 0;
-        for (double rate : c.rates)
-            unit(QStringLiteral("U%1").arg(++n), rate, circuit);
+        for (double rate : c.rates) {
+            if (rate >= 0) {
+                unit(QStringLiteral("U%1").arg(++n), rate, circuit);
+                continue;
+            }
+            auto *link = make<TQDLinkedGenerator>(circuit->oGetChildOfClass<TQDLinkedGUs>(true));
+            link->SetnRate(TKXCurrency(-rate));
+        }
         bool ok = true;
         circuit->pCheckInput(ok);
         EXPECT_EQ(ok, c.ok) << c.rates.size();
         EXPECT_EQ(headers(), c.ok ? QStringList() : QStringList{QString::fromUtf8(c.header)});
+        const QList<TQDEvent *> events = variant->oGetEventhandling()->events();
+        if (!c.ok && !events.isEmpty())
+            EXPECT_EQ(events.first()->GetaMessage(), QString::fromUtf8(c.explanation));
     }
 }
 

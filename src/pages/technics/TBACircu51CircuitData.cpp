@@ -1,5 +1,6 @@
 #include "TBACircu51CircuitData.h"
 
+#include "MessageDialogs.h"
 #include "NameValueCodec.h"
 #include "PageBinder.h"
 #include "PageCommands.h"
@@ -9,6 +10,7 @@
 #include "TKXObjectFactory.h"
 #include "TQDBuildingPart.h"
 #include "TQDCircuit.h"
+#include "TQDGenerationUnit.h"
 #include "TechnicsPageHelpers.h"
 
 #include <QAction>
@@ -490,6 +492,18 @@ void TFrameCircu51CircuitData::pApplyUnit(TQDLinkedGenerator *link)
 void TFrameCircu51CircuitData::pInsertLink()
 {
     m_linkBinder->commit();
+    // A row without a unit would supply nothing: the user is told which unit to make first.
+    TQDBasicCircuit *circuit = oGetCircuit();
+    const char *unitClass = circuit ? strUnitClass(circuit) : nullptr;
+    if (unitClass && m_unitCombo->count() == 0) {
+        pShowInfoDialog(QStringLiteral("Kaltrex18599"),
+                        QStringLiteral("Es gibt noch keine Erzeugungseinheit, die den Kreis %1 versorgen kann.")
+                            .arg(circuit->GetaName()),
+                        QStringLiteral("Legen Sie zuerst im Projektbaum mit der rechten Maustaste auf "
+                                       "„Erzeugung“ eine Einheit an („%1“). Danach bindet „Neu“ sie hier an.")
+                            .arg(TQDGenerationUnits::strAddUnitCaption(unitClass)));
+        return;
+    }
     auto *link = qobject_cast<TQDLinkedGenerator *>(m_links->oInsert());
     if (!link)
         return;

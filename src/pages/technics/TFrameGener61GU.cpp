@@ -358,9 +358,12 @@ void TFrameGener61GU::pFillGeneratorChoices()
 void TFrameGener61GU::pShowGenerator()
 {
     TKXObject *generator = oSelectedGenerator();
-    if (!generator)
-        return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
+    // A unit without generators shows no name: the page may have shown another unit's before.
+    if (!generator) {
+        m_generatorName->clear();
+        return;
+    }
     m_generatorName->setText(generator->property("aName").toString());
     pShowEnergySource();
 }

@@ -253,26 +253,30 @@ TEST_F(CircuitPage, ShareTypedWithMoreDecimalsIsRoundedHalfToEven)
     }
 }
 
-TEST_F(CircuitPage, WithoutUnitsOfItsKindANewLinkShowsItsOwnNameAndAnEmptyChoice)
+TEST_F(CircuitPage, WithoutUnitsOfItsKindNeuSaysWhichUnitToMakeFirstAndAStoredRowWithoutUnitShowsNoShare)
 {
     addUnits(false);
     TQDBasicCircuit *circuit = newCircuit("TQDCircuitCold", "Kältekreis");
     ASSERT_NE(show(circuit), nullptr);
     EXPECT_EQ(combo("AdvComboBox_GU")->count(), 0);
+    const qsizetype before = dialogs.shown().size();
     action("Action_GUInsert")->trigger();
+    EXPECT_TRUE(links(circuit).isEmpty());
+    EXPECT_EQ(grid()->rowCount(), 0);
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.last().instruction, "Es gibt noch keine Erzeugungseinheit, die den Kreis Kältekreis versorgen kann.");
+    EXPECT_TRUE(dialogs.last().content.contains("„Neue Erzeugereinheit Kälte“")) << dialogs.last().content.toStdString();
+
+    // A project may hold a row whose unit was never chosen: it shows its own name and no share.
+    circuit->pHide();
+    circuit->oGetChildList("TQDLinkedGUs")->OnAddChild(nullptr);
     ASSERT_EQ(links(circuit).size(), 1);
     TQDLinkedGenerator *link = links(circuit).at(0);
-    EXPECT_TRUE(link->GetaLinkedGuid().isEmpty());
-    EXPECT_EQ(cell(0, 1), link->GetaName());
-    EXPECT_FALSE(cell(0, 1).isEmpty());
-    EXPECT_EQ(cell(0, 2), "100,00");
-    EXPECT_EQ(combo("AdvComboBox_GU")->currentIndex(), -1);
-
-    // Loaded again, a link without unit shows no share.
-    circuit->pHide();
     ASSERT_NE(show(circuit), nullptr);
+    EXPECT_FALSE(cell(0, 1).isEmpty());
     EXPECT_EQ(cell(0, 1), link->GetaName());
     EXPECT_EQ(cell(0, 2), "");
+    EXPECT_EQ(combo("AdvComboBox_GU")->currentIndex(), -1);
 }
 
 TEST_F(CircuitPage, ColdCircuitShowsDistributionAndTemperaturesOnlyWhileIndirectAndShowingWritesNothing)
