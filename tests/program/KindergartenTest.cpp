@@ -45,12 +45,7 @@ protected:
     {
         QWidget *page = pick(kGroupRooms);
         ASSERT_NE(page, nullptr);
-        showTab(page, QStringLiteral("Warmwasserbedarf"));
-        clickOn(page, "AdvToolBarButton_InsertDHWDemand");
-        choose(page, "AdvComboBox_enumApproxDHWDemand", QString::fromUtf8("Bürogebäude"));
-        choose(page, "AdvComboBox_enumDemandBasedOn", QString::fromUtf8("bezogen auf die Nettogrundfläche"));
-        fill(page, "AdvEdit_nDemandMultiplier", QStringLiteral("400"));
-        saveIfPending(page, "AdvToolBarButton_PostDHWDemand");
+        addOfficeHotWaterDemand(page, QStringLiteral("400"));
     }
     // The reference page's field as it shows it.
     QString referenceField(const char *name)

@@ -418,6 +418,16 @@ protected:
         if (button && button->isVisible() && button->isEnabled())
             ASSERT_NO_FATAL_FAILURE(onscreen::click(button)) << name;
     }
+    // An office building's hot-water demand by the zone's net floor area, on the zone's page.
+    void addOfficeHotWaterDemand(QWidget *page, const QString &area)
+    {
+        showTab(page, QStringLiteral("Warmwasserbedarf"));
+        clickOn(page, "AdvToolBarButton_InsertDHWDemand");
+        choose(page, "AdvComboBox_enumApproxDHWDemand", QString::fromUtf8("Bürogebäude"));
+        choose(page, "AdvComboBox_enumDemandBasedOn", QString::fromUtf8("bezogen auf die Nettogrundfläche"));
+        fill(page, "AdvEdit_nDemandMultiplier", area);
+        saveIfPending(page, "AdvToolBarButton_PostDHWDemand");
+    }
     // A unit of that menu entry ("Neue Erzeugereinheit Heizung") with a generator of the kind on the carrier
     // of the master data; its node's caption.
     QString addUnit(const QString &entry, const QString &kind, const QString &carrier)

@@ -62,12 +62,7 @@ TEST_F(TwoRoads, EveryStepGivesTheFiguresOfTheReopenedProjectAtOnce)
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("hot water"), Effect::Changes, [&] {
         QWidget *page = pick(office);
         ASSERT_NE(page, nullptr);
-        showTab(page, QStringLiteral("Warmwasserbedarf"));
-        clickOn(page, "AdvToolBarButton_InsertDHWDemand");
-        choose(page, "AdvComboBox_enumApproxDHWDemand", QString::fromUtf8("Bürogebäude"));
-        choose(page, "AdvComboBox_enumDemandBasedOn", QString::fromUtf8("bezogen auf die Nettogrundfläche"));
-        fill(page, "AdvEdit_nDemandMultiplier", QStringLiteral("500"));
-        saveIfPending(page, "AdvToolBarButton_PostDHWDemand");
+        addOfficeHotWaterDemand(page, QStringLiteral("500"));
         const QString unit = addUnit(QStringLiteral("Neue Erzeugereinheit Trinkwarmwasser"),
                                      QStringLiteral("elektrischer Durchlauferhitzer"), QStringLiteral("Strom-Mix"));
         addEmission(addCircuit(QStringLiteral("Neuer Verteilkreis Trinkwarmwasser"), unit), office);
