@@ -41,10 +41,13 @@ void copyValues(const KernelElement &from, KernelElement &to)
             value);
 }
 
-// Generators and storages are not copied: every unit gets the reference generation of its kind.
+// Generators and storages are not copied: every unit gets the reference generation of its kind. Nor are the
+// building-level plant components: they hold the building's own values of its generators, pipes, pumps and
+// emissions, where the reference takes the table's, and a component copied among the model's elements took
+// the identifier of the element made with it, which then could not be copied.
 bool replacedByReference(const KernelElement &e)
 {
-    return isGenerator(e.kind()) || e.kind() == ElementKind::Storage;
+    return isGenerator(e.kind()) || e.kind() == ElementKind::Storage || e.elementRegister() == ElementRegister::Component;
 }
 
 void copyTree(const KernelElement &from, KernelElement &to)

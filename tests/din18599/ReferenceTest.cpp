@@ -5,6 +5,7 @@
 #include "KernelTestSupport.h"
 #include "Lighting.h"
 #include "Plant.h"
+#include "PlantInput.h"
 #include "PlantTestBox.h"
 #include "ReferenceModule.h"
 #include "Serialiser.h"
@@ -415,6 +416,34 @@ TEST(ReferencePlant, HotWaterPipesKeepTheBuildingsLengthAndPlace)
     // The circulation pump runs whenever the circulation does; the solar collector's pump adds to the auxiliary
     // energy, the building's two pumps do not.
     EXPECT_GE(reference->plantResults("CW").dhw.auxiliary, 40.0 * 8.76 - 1e-6);
+}
+
+// A pipe whose building-level component stands before its circuit among the building's elements (a circuit
+// made again after its pipes) is still the reference's pipe: the components are not copied, so none takes
+// the pipe's identifier first.
+TEST(ReferencePlant, APipeKeepsItsPlaceInTheReferenceWhereverItsComponentStands)
+{
+    Runner run;
+    PlantedBox box;
+    ASSERT_NE(box.building.createComponent(ElementKind::Pipe, "CW2-V", "Verteilleitung"), nullptr);
+    KernelElement *circuit = box.building.createCircuit(ElementKind::DhwCircuit, "CW2", "Warmwasserkreis 2");
+    circuit->createChild(ElementKind::DhwEmission, "EW2");
+    box.building.setEmissionZoneShare("EW2", box.zone->id(), 0.5);
+    box.building.link("UW", "CW2", 1.0);
+    KernelElement *pipe = circuit->createChild(ElementKind::Distribution, "CW2-d")->createChild(ElementKind::Pipe, "CW2-V");
+    ASSERT_NE(pipe, nullptr);
+    pipe->setText(componentkey::component, "CW2-V");
+    pipe->setStandardPair(pk::pipeLength, false, 10.0);
+    pipe->setInteger(pk::ambientType, 1);
+    auto reference = run.both(box.building);
+    ASSERT_EQ(run.k.calculator.events().refStepStatus(), 0);
+    const KernelElement *copied = reference->find("CW2-V");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->kind(), ElementKind::Pipe);
+    EXPECT_EQ(copied->parent(), reference->find("CW2-d"));
+    EXPECT_DOUBLE_EQ(copied->number(pk::pipeLength), 10.0);
+    EXPECT_EQ(copied->integer(pk::ambientType), 1);
+    EXPECT_EQ(reference->component("CW2-V"), nullptr);
 }
 
 // Row 4.2 and Nr. 1.1.2: a hot-water unit with only electric instantaneous heaters stays decentral in the
