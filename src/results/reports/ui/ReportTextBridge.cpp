@@ -575,18 +575,6 @@ bool bStoreFieldAt(const QTextCursor &cursor, const ReportTextObject &object)
     return true;
 }
 
-void pSetBrackets(QTextDocument &text, bool brackets)
-{
-    if (text.property(kBracketsProperty).toBool() == brackets)
-        return;
-    ReportDocument scratch;
-    pReadTextDocument(text, scratch);
-    const bool modified = text.isModified();
-    // Rebuilding keeps everything the blocks carry; only the shown brackets change.
-    pFillTextDocument(scratch.body(), text, brackets);
-    text.setModified(modified);
-}
-
 void pApplyNumbering(QTextDocument &text)
 {
     // A block split off a numbered paragraph by Enter is read back as a paragraph without level.
