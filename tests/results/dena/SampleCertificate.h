@@ -8,6 +8,12 @@
 #include "TQDEnEVAusweis.h"
 #include "TQDObjectFactory.h"
 #include "TQDProjectGeneral.h"
+#include "TQDBuilding.h"
+#include "TQDEnEVResult.h"
+#include "TQDEnergyResults.h"
+#include "TQDRefBuilding.h"
+#include "TQDVariant.h"
+#include "TKXResult.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +34,26 @@ protected:
                                                                 sample.projectGeneral());
         ASSERT_NE(certificate, nullptr);
     }
+
+    // Figures whose rounding shows, in certificate mode with a net floor area of 1 160 m²: q_P 50,05 and the
+    // reference building's 102,75 kWh/(m²·a), cooling primary energy 7 245,94 kWh/a (6,2465 per m²) and the
+    // lighting's final energy 27 434,40 kWh/a (23,65 per m², also the first carrier's). Each a half, or a
+    // hair from one, where a second rounding or a rounding to even lands elsewhere.
+    void pSetFiguresNearHalves()
+    {
+        sample.current()->SetbCertificationMode(true);
+        TQDBuilding *building = sample.currentBuilding();
+        TQDEnEVResult *check = building->oGetRefBuilding()->GetoEnEVResults();
+        check->GetoANGF()->SetnValue(TKXCurrency(kArea));
+        check->GetoQPExist()->GetoValue()->SetnValue(TKXCurrency(50.05 * kArea));
+        check->GetoQPMax()->GetoValue()->SetnValue(TKXCurrency(102.75 * kArea));
+        check->GetoQPExist()->GetoCooling()->SetnValue(TKXCurrency(7245.94));
+        qobject_cast<TQDEnergySummary *>(building->oGetYearResultOfClass("TQDFinalEnergy"))->GetoLighting()->SetnYearSum(TKXCurrency(27434.40));
+        auto *carriers = building->oGetYearResultOfClass("TQDEnergySourcesResult");
+        auto *first = qobject_cast<TQDEnergySummary *>(carriers->children().first());
+        first->GetoLighting()->SetnYearSum(TKXCurrency(27434.40));
+    }
+    static constexpr double kArea = 1160;
 
     SampleProject sample;
     TQDEnEVAusweis *certificate = nullptr;
