@@ -250,7 +250,7 @@ print(json.dumps({s: dict(ini.items(s)) for s in ini.sections()}))
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Primärenergiebedarf in kWh/\\(m²·a\\)\\s+%1\\s+%2\\s")
                                                          .arg(escaped(f.qp), escaped(f.qpMax)))))
             << f.qp.toStdString() << " / " << f.qpMax.toStdString() << "\n" << text.toStdString();
-        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("\\(H'T\\)\\s+%1\\s+%2\\s")
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("\\(H'T\\) in W/\\(m²·K\\)\\s+%1\\s+%2\\s")
                                                          .arg(escaped(f.ht), escaped(f.htMax)))))
             << f.ht.toStdString() << " / " << f.htMax.toStdString();
         for (const auto &[zone, area] : f.zones) {
