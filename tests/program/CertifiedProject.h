@@ -95,14 +95,18 @@ protected:
             ASSERT_NO_FATAL_FAILURE(openInstalledTutorial());
             return;
         }
-        start();
-        ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QWidget *>(
-            QStringLiteral("AdvOfficeRadioButton_NonResidental"))));
-        ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QWidget *>(QStringLiteral("Button_NewProject"))));
-        ASSERT_NE(project(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(beginNewProject("AdvOfficeRadioButton_NonResidental"));
         TutorialProject::pBuild(project());
         TutorialProject::pAddAirHandledZone(project());
         settle();
+    }
+    // A new project of the kind the start page offers under that button, begun with the mouse.
+    void beginNewProject(const char *kind)
+    {
+        start();
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QWidget *>(QLatin1String(kind))));
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QWidget *>(QStringLiteral("Button_NewProject"))));
+        ASSERT_NE(project(), nullptr);
     }
 
     // The ribbon's "Berichte" button, then the entry of that caption ("Erfassungsbögen/Bedarf" for a

@@ -155,11 +155,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(openProject(true));
             return;
         }
-        start();
-        ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QWidget *>(
-            QStringLiteral("AdvOfficeRadioButton_NonResidentalEasyEnEV"))));
-        ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QWidget *>(QStringLiteral("Button_NewProject"))));
-        ASSERT_NE(project(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(beginNewProject("AdvOfficeRadioButton_NonResidentalEasyEnEV"));
         TutorialProject::pBuild(project());
         settle();
         ASSERT_TRUE(project()->oGetCurrentBuilding()->GetbApplyIfPossibleSimplifiedCalculationForNRBuilding());

@@ -9,18 +9,6 @@
 
 namespace {
 
-// The year result of exactly that class among the holder's results; nil when there is none.
-const TQDEnergySummary *summaryOf(TQDObject *holder, const char *className)
-{
-    TQDObjectResults *results = holder ? holder->oGetObjectResults() : nullptr;
-    if (!results)
-        return nullptr;
-    for (TKXDBObject *child : results->children())
-        if (qstrcmp(child->metaObject()->className(), className) == 0)
-            return qobject_cast<const TQDEnergySummary *>(child);
-    return nullptr;
-}
-
 double yearSumOf(const TQDYearResult *result)
 {
     return result ? result->GetnYearSum().toDouble() : EnergyByUse::kMissing;
@@ -36,6 +24,17 @@ const TQDEnEVQPResults *checkedPrimaryOf(const TQDBuilding *building)
 }
 
 } // namespace
+
+TQDYearResult *EnergyByUse::yearResultOf(TQDObject *holder, const char *className)
+{
+    TQDObjectResults *results = holder ? holder->oGetObjectResults() : nullptr;
+    if (!results)
+        return nullptr;
+    for (TKXDBObject *child : results->children())
+        if (qstrcmp(child->metaObject()->className(), className) == 0)
+            return qobject_cast<TQDYearResult *>(child);
+    return nullptr;
+}
 
 double EnergyByUse::yearSum(const TQDEnergySummary *summary, Use use)
 {
@@ -68,7 +67,7 @@ EnergyByUse EnergyByUse::of(TQDBuildingContainer *building, TQDZone *zone)
     TQDObject *holder = zone ? static_cast<TQDObject *>(zone) : building;
     static const char *const kKinds[KindCount] = {"TQDNetEnergy", "TQDFinalEnergy", "TQDPrimaryEnergy"};
     for (int kind = 0; kind < KindCount; ++kind) {
-        const TQDEnergySummary *summary = summaryOf(holder, kKinds[kind]);
+        const auto *summary = qobject_cast<const TQDEnergySummary *>(yearResultOf(holder, kKinds[kind]));
         if (!summary)
             continue;
         figures.total[kind] = summary->GetnYearSum().toDouble();

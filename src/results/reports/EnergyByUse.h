@@ -6,6 +6,8 @@
 
 class TQDBuildingContainer;
 class TQDEnergySummary;
+class TQDObject;
+class TQDYearResult;
 class TQDZone;
 
 // The energy figures by use of a building or of one of its zones as the reports print and draw them: net,
@@ -35,6 +37,10 @@ struct EnergyByUse
 
     // The figures of the building, or of the zone when one is given.
     static EnergyByUse of(TQDBuildingContainer *building, TQDZone *zone = nullptr);
+
+    // The year result of exactly that class among the holder's (a building's or a zone's) results; nil when
+    // there is none.
+    static TQDYearResult *yearResultOf(TQDObject *holder, const char *className);
 
     // The year sum of one use in an energy summary (of a kind or of a carrier); NaN when it has none.
     static double yearSum(const TQDEnergySummary *summary, Use use);

@@ -33,18 +33,6 @@ QString fixed(double value, int decimals)
     return DisplayFigures::strFigure(value, decimals);
 }
 
-// The year result of exactly that class among the holder's results; nil when there is none.
-TQDYearResult *yearResultOf(TQDObject *holder, const char *className)
-{
-    TQDObjectResults *results = holder ? holder->oGetObjectResults() : nullptr;
-    if (!results)
-        return nullptr;
-    for (TKXDBObject *child : results->children())
-        if (qstrcmp(child->metaObject()->className(), className) == 0)
-            return qobject_cast<TQDYearResult *>(child);
-    return nullptr;
-}
-
 // The uses in the order of the field names' suffixes.
 struct UseName
 {
@@ -235,7 +223,7 @@ bool TBADataSetEnergyReq::pFill()
 // when asked (a dwelling's carriers are the building's), else as the data set's other figures.
 void TBADataSetEnergyReq::pFillCarriers(TQDObject *carrierHolder, const Scale &scaled, double envelope, double volume)
 {
-    const auto *carriers = qobject_cast<TQDEnergySourcesResult *>(yearResultOf(carrierHolder, "TQDEnergySourcesResult"));
+    const auto *carriers = qobject_cast<TQDEnergySourcesResult *>(EnergyByUse::yearResultOf(carrierHolder, "TQDEnergySourcesResult"));
     const QList<TKXDBObject *> sources = carriers ? carriers->children() : QList<TKXDBObject *>();
     for (int i = 1; i <= 3; ++i) {
         const auto *source = i <= sources.size() ? qobject_cast<TQDEnergySummary *>(sources[i - 1]) : nullptr;

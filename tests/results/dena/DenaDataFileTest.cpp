@@ -130,19 +130,7 @@ TEST_F(DenaDataFileTest, EachFigureIsRoundedOnceHalvesAwayFromZero)
 {
     certificate->SetbEnergiebedarf(true);
     pSetFiguresNearHalves();
-    const auto file = filled();
-    const struct
-    {
-        const char *key, *value;
-    } cases[] = {
-        {"qP_Ist", "50,1"},
-        {"qP_Neubau", "102,8"},
-        {"VerteilungEnergiebedarf_Kuehlung_3", "6,2"},
-        {"VerteilungEnergiebedarf_Beleuchtung_2", "23,7"},
-        {"Endenergie_Beleuchtung_1", "23,7"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(file->strReadString("Energiebedarf", c.key, "<none>"), QString::fromLatin1(c.value)) << c.key;
+    pExpectFiguresNearHalvesRoundedOnce(*filled());
 }
 
 // Read back by Python's INI reader in the print program's code page: the sections and keys in the order of

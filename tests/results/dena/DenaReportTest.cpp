@@ -123,19 +123,8 @@ TEST_F(DenaReport, TheDemandExportRoundsEachFigureOnceFromItsValue)
     ASSERT_TRUE(DenaExports::pExportDenaDemandCertificate(*factory, programFolder, false));
     ASSERT_EQ(env->opened.size(), 1);
     const IniFile data(env->opened.first(), IniFile::Format::Windows1252);
-    const struct
-    {
-        const char *key, *value;
-    } cases[] = {
-        {"qP_Ist", "50,1"},
-        {"qP_Neubau", "102,8"},
-        {"VerteilungEnergiebedarf_Kuehlung_3", "6,2"},
-        {"VerteilungEnergiebedarf_Beleuchtung_2", "23,7"},
-        {"Endenergie_Beleuchtung_1", "23,7"},
-        {"CO2_Ist", ""},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(data.strReadString("Energiebedarf", c.key, "<none>"), QString::fromLatin1(c.value)) << c.key;
+    pExpectFiguresNearHalvesRoundedOnce(data);
+    EXPECT_EQ(data.strReadString("Energiebedarf", "CO2_Ist", "<none>"), QString());
 }
 
 // A dwelling's demand certificate: the residential mapping over the current variant's instance of the

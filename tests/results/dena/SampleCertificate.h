@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "DenaClasses.h"
 #include "DenaTestEnvironment.h"
+#include "IniFile.h"
 #include "SampleProject.h"
 #include "ScriptedDialogs.h"
 #include "TQDEnEVAusweis.h"
@@ -54,6 +55,22 @@ protected:
         first->GetoLighting()->SetnYearSum(TKXCurrency(27434.40));
     }
     static constexpr double kArea = 1160;
+    // What a data file states for those figures in its section "Energiebedarf", each rounded once.
+    static void pExpectFiguresNearHalvesRoundedOnce(const IniFile &file)
+    {
+        const struct
+        {
+            const char *key, *value;
+        } cases[] = {
+            {"qP_Ist", "50,1"},
+            {"qP_Neubau", "102,8"},
+            {"VerteilungEnergiebedarf_Kuehlung_3", "6,2"},
+            {"VerteilungEnergiebedarf_Beleuchtung_2", "23,7"},
+            {"Endenergie_Beleuchtung_1", "23,7"},
+        };
+        for (const auto &c : cases)
+            EXPECT_EQ(file.strReadString("Energiebedarf", c.key, "<none>"), QString::fromLatin1(c.value)) << c.key;
+    }
 
     SampleProject sample;
     TQDEnEVAusweis *certificate = nullptr;
