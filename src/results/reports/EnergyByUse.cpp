@@ -78,7 +78,8 @@ EnergyByUse EnergyByUse::of(TQDBuildingContainer *building, TQDZone *zone)
     const auto *real = qobject_cast<const TQDBuilding *>(building);
     // In certificate mode the building's primary energy by use is the one of the kernel's EnEV check, which
     // is what the certificate states (in the simplified procedure raised by its surcharge).
-    if (const TQDEnEVQPResults *checked = !zone && real && real->bIsCertificationMode() ? checkedPrimaryOf(real) : nullptr) {
+    const TQDEnEVQPResults *checked = !zone && real && real->bIsCertificationMode() ? checkedPrimaryOf(real) : nullptr;
+    if (checked) {
         const auto valueOf = [](const TKXResult *result) { return result ? result->GetnValue().toDouble() : 0.0; };
         auto &uses = figures.byUse[Primary];
         uses[Heating] = valueOf(checked->GetoHeating());

@@ -136,8 +136,8 @@ bool TBADataSetEnergyReq::pFill()
     // per square metre of the building, though the other values are read through its zone.
     const bool dwelling = m_zone && m_zone == m_residentialZone;
     const double buildingArea = nBuildingArea();
-    pFillCarriers(dwelling ? building : holder, dwelling && perArea ? Scale{buildingArea, buildingArea != 0 ? 1.0 / buildingArea : 0.0} : scaled,
-                  envelope, volume);
+    const Scale perBuildingArea{buildingArea, buildingArea != 0 ? 1.0 / buildingArea : 0.0};
+    pFillCarriers(dwelling ? building : holder, dwelling && perArea ? perBuildingArea : scaled, envelope, volume);
     if (volume == 0 || area == 0)
         SetaQp2(QStringLiteral("NaN"));
     else
@@ -223,7 +223,8 @@ bool TBADataSetEnergyReq::pFill()
 // when asked (a dwelling's carriers are the building's), else as the data set's other figures.
 void TBADataSetEnergyReq::pFillCarriers(TQDObject *carrierHolder, const Scale &scaled, double envelope, double volume)
 {
-    const auto *carriers = qobject_cast<TQDEnergySourcesResult *>(EnergyByUse::yearResultOf(carrierHolder, "TQDEnergySourcesResult"));
+    const auto *carriers =
+        qobject_cast<TQDEnergySourcesResult *>(EnergyByUse::yearResultOf(carrierHolder, "TQDEnergySourcesResult"));
     const QList<TKXDBObject *> sources = carriers ? carriers->children() : QList<TKXDBObject *>();
     for (int i = 1; i <= 3; ++i) {
         const auto *source = i <= sources.size() ? qobject_cast<TQDEnergySummary *>(sources[i - 1]) : nullptr;

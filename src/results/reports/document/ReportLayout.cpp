@@ -129,8 +129,9 @@ private:
         // border: a picture there (a chart on its white ground) or a shaded paragraph paints over the table's
         // bottom line. Then the table keeps that room below it (text alone paints nothing over it, and a table
         // followed by a table, rows one below the other, keeps none).
-        const bool paints = p.background.isValid()
-            || std::any_of(p.inlines.cbegin(), p.inlines.cend(), [](const ReportInline &piece) { return piece.kind == ReportInline::Kind::Image; });
+        const bool paints = p.background.isValid() || std::any_of(p.inlines.cbegin(), p.inlines.cend(), [](const ReportInline &piece) {
+                                return piece.kind == ReportInline::Kind::Image;
+                            });
         if (m_lastTable && paints) {
             QTextTableFormat below = m_lastTable->format();
             below.setBottomMargin(formatPx(kCellPaddingMm + kBorderMm));
