@@ -24,7 +24,6 @@
 #include "TutorialProject.h"
 
 #include <QElapsedTimer>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -92,21 +91,6 @@ const QList<OpenFault> &openFaults()
 class EveryAdapterOn : public AssembledProgram, public ::testing::WithParamInterface<QSize>
 {
 protected:
-    // The program maximised on the screen of that size, as a user starts it there.
-    void startOn(QSize size)
-    {
-        QScreen *screen = nullptr;
-        for (QScreen *each : QGuiApplication::screens())
-            if (each->size() == size)
-                screen = each;
-        ASSERT_NE(screen, nullptr) << "no screen of " << size.width() << " x " << size.height();
-        ASSERT_TRUE(createWindow(makeProgramHooks()));
-        m_window->setGeometry(screen->availableGeometry());
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        settle();
-    }
-
     // A new project of the kind the start page offers under that button, begun with the mouse.
     void beginNewProject(const char *kind)
     {
