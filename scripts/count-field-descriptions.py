@@ -20,6 +20,8 @@ from collections import Counter
 
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 TABLE_START = re.compile(r"PageBinding\s+[\w:]*\[\]\s*=\s*\{")
+# A row of its own, named so that the page lays out its line where it stands: constexpr PageBinding kArea{...}.
+NAMED_ROW = re.compile(r"PageBinding\s+\w+\s*\{")
 PUSHED_ROW = re.compile(r"\b(?:push_back|emplace_back)\s*\(\s*(?:PageBinding\s*)?\{")
 ROW_CONTROL = re.compile(r'^\{\s*(?:\.control\s*=\s*)?"([A-Za-z0-9_]+)"')
 # The line helpers: PageHelpers' own and the pages' wrappers around them.
@@ -82,6 +84,8 @@ def rows_of(text):
     for match in TABLE_START.finditer(text):
         table = balanced(text, match.end() - 1, "{", "}")
         rows += [part for part in split_top(table[1:-1]) if part.startswith("{")]
+    for match in NAMED_ROW.finditer(text):
+        rows.append(balanced(text, match.end() - 1, "{", "}"))
     for match in PUSHED_ROW.finditer(text):
         rows.append(balanced(text, match.end() - 1, "{", "}"))
     return rows
@@ -114,7 +118,7 @@ def main():
     rows = captioned = united = 0
     hand = Counter()
     made = {}  # folder -> names made there
-    row_names = {}  # folder -> row control names
+    row_names = {}  # folder -> the control names of its rows
     for path, text in texts.items():
         if path.endswith(("PageHelpers.cpp", "PageHelpers.h")):
             continue
@@ -125,18 +129,26 @@ def main():
             united += ".unit" in row
             control = ROW_CONTROL.match(row)
             if control:
-                row_names.setdefault(folder, set()).add(control.group(1))
+                row_names.setdefault(folder, []).append((path, control.group(1)))
         for match in LINE_CALL.finditer(text):
             call = balanced(text, match.end() - 1, "(", ")")
             if hand_captioned(call):
                 hand[path] += 1
         for match in MAKING.finditer(text):
             call = balanced(text, match.end() - 1, "(", ")")
-            made.setdefault(folder, set()).update(LITERAL.findall(call))
+            for name in LITERAL.findall(call):
+                made.setdefault(folder, set()).add((path, name))
 
     twice = Counter()
-    for folder, names in row_names.items():
-        twice[folder] = len(names & made.get(folder, set()))
+    # A row's name made in its own file or its header, or in a file of its folder that holds no rows (a page's
+    # layout file); two pages of a folder may name a control alike.
+    for folder, rows_here in row_names.items():
+        with_rows = {os.path.splitext(path)[0] for path, _ in rows_here}
+        for path, name in rows_here:
+            stem = os.path.splitext(path)[0]
+            twice[folder] += any(name == made_name and (os.path.splitext(made_path)[0] == stem
+                                                        or os.path.splitext(made_path)[0] not in with_rows)
+                                 for made_path, made_name in made.get(folder, set()))
 
     print(f"binding rows: {rows}, with a caption: {captioned}, with a unit: {united}")
     print(f"lines captioned by hand: {sum(hand.values())} in {len(hand)} files")

@@ -52,6 +52,7 @@ enum class FieldKind : quint8 {
     Box,    // a check box across the whole line, the caption its text
     Memo,   // a plain-text edit
     Date,   // a date edit
+    Spin,   // a spin box of whole numbers
 };
 
 struct PageBinding

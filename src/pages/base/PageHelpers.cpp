@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -615,6 +616,7 @@ QWidget *oNewControl(const PageBinding &row, QWidget *parent)
     case FieldKind::Box: control = new QCheckBox(parent); break;
     case FieldKind::Memo: control = new QPlainTextEdit(parent); break;
     case FieldKind::Date: control = new QDateEdit(parent); break;
+    case FieldKind::Spin: control = new QSpinBox(parent); break;
     }
     control->setObjectName(QLatin1String(row.control));
     return control;

@@ -139,6 +139,7 @@ struct FieldLine
     QComboBox *list() const;
     QCheckBox *box() const;
     QPlainTextEdit *memo() const;
+    template <class T> T *as() const { return qobject_cast<T *>(control); }
     // The line's widgets, caption first (for pSetLineVisible and pSetLineEnabled).
     QList<QWidget *> widgets() const;
 };
