@@ -19,7 +19,7 @@ import sys
 from collections import Counter
 
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
-TABLE_START = re.compile(r"PageBinding\s+[\w:]*\[\]\s*=\s*\{")
+TABLE_START = re.compile(r"PageBinding\s+[\w:]*\[\d*\]\s*=\s*\{")
 # A row of its own, named so that the page lays out its line where it stands: constexpr PageBinding kArea{...}.
 NAMED_ROW = re.compile(r"PageBinding\s+\w+\s*\{")
 PUSHED_ROW = re.compile(r"\b(?:push_back|emplace_back)\s*\(\s*(?:PageBinding\s*)?\{")
