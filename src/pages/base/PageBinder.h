@@ -26,6 +26,16 @@ enum class WriteOn : quint8 {
     Never,    // never: the control shows a value the object derives (a sum, a size the kernel gives back)
 };
 
+// The control a binding row's line makes.
+enum class FieldKind : quint8 {
+    Edit,   // a line edit
+    List,   // a drop-down list
+    Box,    // a check box across the whole line, the caption its text
+    Memo,   // a plain-text edit
+    Date,   // a date edit
+    Spin,   // a spin box of whole numbers
+};
+
 // One line of a page's binding table: the component name of a control and the published property it
 // shows ("oIndividualHolidays.nJan": a property of the object another property holds). Decimals: digits shown for numbers (-1: as many as the value needs). Check boxes and drop-down
 // lists write when clicked or chosen whatever the table says: the click or the choice is the whole edit. A
@@ -40,21 +50,11 @@ enum class WriteOn : quint8 {
 // shows beside the control. PageHelpers::pAddLine makes the line from the row: the control, named as the
 // row says (so the name stands in the row alone), the caption's label named "Label_" and the control's name,
 // under which the language holds the caption's translation, and the unit's "Unit_" and the control's name.
-// A check box line is the box across the line, the caption its text. A control without a line of its own
-// (a month of a row, a field the page lays out itself) has neither caption nor unit.
+// A check box's caption is its own text, its line the box across the line. A control without a line of its
+// own (a month of a row, a field the page places beside a button) has neither caption nor unit.
 // A row binds or says why not: a control the page lacks, or a property the object lacks or cannot write
 // (outside WriteOn::Never), is logged as a fault of the page ("kx.pages.binding"), never skipped silently:
 // the field would show nothing and keep nothing the user types. The test programs fail on such a fault.
-// The control a binding row's line makes.
-enum class FieldKind : quint8 {
-    Edit,   // a line edit
-    List,   // a drop-down list
-    Box,    // a check box across the whole line, the caption its text
-    Memo,   // a plain-text edit
-    Date,   // a date edit
-    Spin,   // a spin box of whole numbers
-};
-
 struct PageBinding
 {
     const char *control;

@@ -619,6 +619,8 @@ QWidget *oNewControl(const PageBinding &row, QWidget *parent)
     case FieldKind::Spin: control = new QSpinBox(parent); break;
     }
     control->setObjectName(QLatin1String(row.control));
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        box->setText(QString::fromUtf8(row.caption));
     return control;
 }
 
@@ -630,7 +632,6 @@ FieldLine oAddFieldLine(QGridLayout *grid, int at, const PageBinding &row)
                                           << "has no caption in its binding row";
     const QString caption = QString::fromUtf8(row.caption);
     if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        box->setText(caption);
         grid->addWidget(box, at, 0, 1, 3);
         return {nullptr, box, nullptr};
     }

@@ -143,7 +143,8 @@ struct FieldLine
     // The line's widgets, caption first (for pSetLineVisible and pSetLineEnabled).
     QList<QWidget *> widgets() const;
 };
-// The control the row describes, of its kind and named by it, a child of the parent.
+// The control the row describes, of its kind and named by it, a child of the parent; a check box with the
+// row's caption as its text.
 QWidget *oNewControl(const PageBinding &row, QWidget *parent = nullptr);
 // The line the row describes in the given row of the grid, or below its last row: the control made from the
 // row (a child of the grid's widget), its caption and its unit. A check box spans the line. A row without a

@@ -35,6 +35,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 // The user's part: typing into a field (as keys, so the field reports a user edit) and leaving it.
@@ -886,6 +888,12 @@ TEST_F(BoundPages, ALineMadeFromItsRowIsNamedCaptionedAndBoundByIt)
         if (unit)
             EXPECT_EQ(grid->itemAtPosition(line, 2)->widget(), unit);
     }
+
+    // A control the page places itself is made from its row alike.
+    const std::unique_ptr<QWidget> placed(PageHelpers::oNewControl(table[2]));
+    ASSERT_TRUE(qobject_cast<QCheckBox *>(placed.get()));
+    EXPECT_EQ(placed->objectName(), "CheckBox_Heated");
+    EXPECT_EQ(static_cast<QCheckBox *>(placed.get())->text(), "beheizt");
 
     auto *kind = root.findChild<QComboBox *>("AdvComboBox_Kind");
     for (int ordinal = 0; ordinal < 4; ++ordinal)
