@@ -222,6 +222,8 @@ protected:
         for (int page = 0; page < ribbon->count(); ++page) {
             if (!ribbon->isTabVisible(page) || !ribbon->isTabEnabled(page))
                 continue;
+            // The page's buttons are on show, and so found, once its tab is picked.
+            ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(ribbon, page));
             QList<QPointer<QToolButton>> buttons;
             for (QToolButton *button : ribbon->widget(page)->findChildren<QToolButton *>())
                 if (button->isVisible() && button->isEnabled() && button->objectName() != QLatin1String("AdvToolBarButton_New") &&

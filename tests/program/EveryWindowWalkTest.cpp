@@ -8,8 +8,8 @@
 // What keeps it short: a window's class is looked at once (again only where it opens less deep), buttons are
 // pressed in the ribbon, the pages and the windows these open, no deeper; a page's class is looked at on each of
 // its tabs on the first node that shows it.
-// It comes through in 71 s (1280 x 800) and 77 s (1600 x 1000), both run at once on a busy machine: 150 views,
-// 21 window classes, 50 of the registered page adapters (the layout walk, counted the same way, 48). It stays off
+// It comes through in 64 s (1280 x 800) and 72 s (1600 x 1000), both run at once on a busy machine: 163 views,
+// 30 window classes, 51 of the registered page adapters (the layout walk, counted the same way, 48). It stays off
 // while it finds these (78 and 74), all on the pages:
 // - Ticking a box moves the other controls: a heating circuit's "Verteilung/Pumpen" ("Standard Dimensionierung
 //   Pumpe" moves the fields under it by 143 px, "Standard maximale Rohrlänge") and "Kreis" ("Abgesenkte
@@ -43,8 +43,9 @@ TEST_P(EveryWindowWalkOn, DISABLED_EveryWindowAndPageAUserOpensIsWholeOnItsScree
     // The reports while the tutorial calculates, before objects of every kind are added half entered.
     ASSERT_NO_FATAL_FAILURE(walkRibbon());
     const qint64 ribbon = clock.elapsed();
-    EXPECT_TRUE(m_windows.contains(QStringLiteral("TFormKXWPReportPreview TFormKXWPReportPreview")))
-        << m_windows.join(QLatin1String(", ")).toStdString();
+    // The report window from the first ribbon page, a catalogue from the settings page.
+    for (const char *window : {"TFormKXWPReportPreview TFormKXWPReportPreview", "TFormKXGuiEnergySources FormKXGuiEnergySources"})
+        EXPECT_TRUE(m_windows.contains(QLatin1String(window))) << window << " not in " << m_windows.join(QLatin1String(", ")).toStdString();
 
     ASSERT_NO_FATAL_FAILURE(addEveryKind(true));
     EXPECT_GE(m_added.size(), 15) << m_added.join(" | ").toStdString();
