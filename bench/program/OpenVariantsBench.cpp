@@ -33,6 +33,8 @@
 #include <map>
 #include <memory>
 
+#include <malloc.h>
+
 namespace {
 
 struct Program
@@ -174,6 +176,8 @@ void openVariants(benchmark::State &state, Variants kind)
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // What the last close freed goes back to the system first, so that the figures tell this open.
+        malloc_trim(0);
         before = statusMegabytes("VmRSS");
         resetPeakMemory();
         state.ResumeTiming();
