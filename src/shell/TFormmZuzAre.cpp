@@ -70,9 +70,11 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
 {
     // Dates, month and day names and numbers read the German way in every control, Qt's own included (the
     // calendar of a date field says "Januar" and "Mo"), whatever locale the desktop has: the program's
-    // fields, files and reports are German. Set before the first widget, which takes the locale it is made
-    // with.
+    // fields, files and reports are German. Set before the window's controls, which take the locale they
+    // are made with.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // The window itself took the locale before: its controls take the window's.
+    setLocale(QLocale());
     setObjectName(QStringLiteral("TFormmZuzAre"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_context.folders = folders;

@@ -629,8 +629,14 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
                                                              {"AdvEditCarrier_p_nJune", "Juni"},
                                                              {"AdvEditCarrier_p_nJuly", "Juli"},
                                                              {"AdvEditCarrier_p_nAugust", "August"}};
+    // The lines keep their room while the kind of determination hides them: the group keeps its height, so
+    // that the page (scrolled to its end) does not move the drop-down away under the pointer.
     for (const auto &[name, caption] : amounts)
-        pAddLine(grid, QString::fromUtf8(caption), newEdit(name), QStringLiteral("[kWh]"));
+        for (QWidget *part : pAddLine(grid, QString::fromUtf8(caption), newEdit(name), QStringLiteral("[kWh]"))) {
+            QSizePolicy keep = part->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            part->setSizePolicy(keep);
+        }
     shareColumns({detailsGrid, grid});
     right->addStretch(1);
 }
