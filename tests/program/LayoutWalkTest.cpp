@@ -22,24 +22,6 @@ namespace {
 class LayoutWalk : public AssembledProgram
 {
 protected:
-    // The program maximised on the screen of that size, as a user starts it there.
-    void startOn(QSize size, const QStringList &arguments = {})
-    {
-        QScreen *screen = screenOf(size);
-        ASSERT_NE(screen, nullptr) << "no screen of " << size.width() << " x " << size.height();
-        ASSERT_TRUE(createWindow(makeProgramHooks(), arguments));
-        m_window->setGeometry(screen->availableGeometry());
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        settle();
-    }
-    static QScreen *screenOf(QSize size)
-    {
-        for (QScreen *each : QGuiApplication::screens())
-            if (each->size() == size)
-                return each;
-        return nullptr;
-    }
     // The window moved to the screen of that size and maximised there, as a user drags it over.
     void moveTo(QSize size)
     {
