@@ -2,9 +2,11 @@
 // survey's columns in sight and standing still when a box is ticked, a carrier chosen or the unit changes;
 // forms below their lists opening at the height of their fields; the lighting page's groups whole without
 // scroll bars inside the page's; the result box's scale and the status view's messages readable; the result
-// trees' names whole; grids' last columns whole; a share typed as "20" shown as "20,00".
+// trees' names whole; grids' last columns whole; a share typed as "20" shown as "20,00"; lists and forms sharing
+// their splitter by what they hold.
 #include "AssembledProgram.h"
 #include "KeepCellsWhole.h"
+#include "LayoutChecks.h"
 #include "TSkala.h"
 
 #include <QCheckBox>
@@ -288,6 +290,41 @@ TEST_F(PanesAndViews, GridsShowTheirLastColumnWholeAndFiguresTheirFormat)
     EXPECT_EQ(share->text(), QStringLiteral("20,00"));
     EXPECT_EQ(control<QLineEdit>(zone, "AdvEdit_nPartialUseArea")->text(), QStringLiteral("100,00"));
     end();
+}
+
+// A list beside its form asks for the rows it holds and the form for all of its fields, so the splitter opens
+// with neither squeezed for the other's empty room, on both screens: a heating circuit's one distribution (its
+// pane took 268 px for one row), a generator's "Kennwerte" (the form took 291 px of its 366 while the list of
+// one generator kept 258), a wall's "Wärmebrücken" (the zone's elements kept five of their rows).
+TEST_F(PanesAndViews, ListsAndFormsShareTheirSplitterByWhatTheyHold)
+{
+    for (const QSize size : kScreens) {
+        SCOPED_TRACE(sizeName(size));
+        start(size);
+        ASSERT_NO_FATAL_FAILURE(openTutorial());
+        QWidget *page = openNode(QStringLiteral("Heizkreis"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Verteilung")));
+        for (const QString &tab : {QStringLiteral("Allgemein"), QStringLiteral("Pumpen")}) {
+            ASSERT_NO_FATAL_FAILURE(showTab(page, tab));
+            EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "") << tab.toStdString();
+        }
+
+        page = openNode(QStringLiteral("Heizung"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Erzeuger")));
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Kennwerte")));
+        EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+
+        page = openNode(QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        auto *list = control<QTreeWidget>(page, "VirtualStringTreeBauteile");
+        ASSERT_TRUE(list && list->topLevelItemCount() > 0);
+        ASSERT_NO_FATAL_FAILURE(onscreen::clickRow(list->topLevelItem(0)));
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QString::fromUtf8("Wärmebrücken")));
+        EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+        end();
+    }
 }
 
 } // namespace
