@@ -2,8 +2,8 @@
 // survey's columns in sight and standing still when a box is ticked, a carrier chosen or the unit changes;
 // forms below their lists opening at the height of their fields; the lighting page's groups whole without
 // scroll bars inside the page's; the result box's scale and the status view's messages readable; the result
-// trees' names whole; grids' last columns whole; a share typed as "20" shown as "20,00"; lists and forms sharing
-// their splitter by what they hold.
+// trees' names whole; grids' last columns whole; a share typed as "20" shown as "20,00"; boxes that show or hide
+// lines moving nothing else; lists and forms sharing their splitter by what they hold.
 #include "AssembledProgram.h"
 #include "KeepCellsWhole.h"
 #include "LayoutChecks.h"
@@ -289,6 +289,68 @@ TEST_F(PanesAndViews, GridsShowTheirLastColumnWholeAndFiguresTheirFormat)
     ASSERT_NO_FATAL_FAILURE(onscreen::fill(share, QStringLiteral("20")));
     EXPECT_EQ(share->text(), QStringLiteral("20,00"));
     EXPECT_EQ(control<QLineEdit>(zone, "AdvEdit_nPartialUseArea")->text(), QStringLiteral("100,00"));
+    end();
+}
+
+// Boxes that show or hide lines of their form, ticked on the small screen with the form scrolled as far down as
+// it goes (where a form grown shorter jumps): no other control moves, ticked or ticked back (the pump's fields
+// moved by up to 143 px, the circuit's geometry by 56 px, the assistant's boxes by 56 px).
+TEST_F(PanesAndViews, BoxesThatShowOrHideLinesMoveNothingElseOnTheirForm)
+{
+    start(QSize(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(openTutorial());
+    const struct
+    {
+        const char *node;
+        QStringList tabs;
+        const char *box;
+    } cases[] = {
+        {"Heizkreis", {QStringLiteral("Kreis")}, "CheckBox_bLowerTemperatureLevel"},
+        {"Heizkreis", {QStringLiteral("Verteilung"), QStringLiteral("Pumpen")}, "CheckBox_bP_Pump"},
+        {"Heizkreis", {QStringLiteral("Verteilung"), QStringLiteral("Pumpen")}, "CheckBox_bL_max"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " " + c.tabs.join(u'/').toStdString() + " " + c.box);
+        QWidget *page = openNode(QString::fromUtf8(c.node));
+        ASSERT_NE(page, nullptr);
+        for (const QString &tab : c.tabs)
+            ASSERT_NO_FATAL_FAILURE(showTab(page, tab));
+        auto *box = control<QCheckBox>(page, c.box);
+        ASSERT_TRUE(box && box->isVisible() && box->isEnabled());
+        // As far down as the form goes and the box in sight, as a user scrolls to it.
+        if (QScrollArea *form = scrollAreaOf(box)) {
+            form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+            onscreen::bringIntoView(box);
+        }
+        const onscreen::Places before = onscreen::placesOf(page);
+        ASSERT_NO_FATAL_FAILURE(onscreen::tick(box));
+        EXPECT_EQ(onscreen::movedSince(before, box).join(u'\n').toStdString(), "") << "ticked";
+        ASSERT_NO_FATAL_FAILURE(onscreen::tick(box));
+        EXPECT_EQ(onscreen::movedSince(before, box).join(u'\n').toStdString(), "") << "ticked back";
+    }
+    end();
+
+    // The modelling assistant's "Haustüre erzeugen" shows the door's area and side above four boxes.
+    start(QSize(1280, 800));
+    newProject();
+    m_window->SetKeyboardState([] { return Qt::ShiftModifier | Qt::ControlModifier; });
+    bool seen = false;
+    onscreen::whenShown([](QWidget *w) { return w->objectName() == QLatin1String("FormLumoraAssistent"); },
+                        [&](QWidget *window) {
+                            seen = true;
+                            showTab(window, QStringLiteral("Vereinfachte Datenerfassung"));
+                            auto *door = control<QCheckBox>(window, "CheckBox_bMakeDoor");
+                            ASSERT_TRUE(door && door->isVisible());
+                            const onscreen::Places before = onscreen::placesOf(window);
+                            for (int times = 0; times < 2; ++times) {
+                                ASSERT_NO_FATAL_FAILURE(onscreen::tick(door));
+                                EXPECT_EQ(onscreen::movedSince(before, door).join(u'\n').toStdString(), "");
+                            }
+                            window->close();
+                        },
+                        [&] { pressMenuEntry("AdvToolBarMenuButton_General", QStringLiteral("Editoren/LumoraAssistent")); },
+                        "the assistant's window");
+    EXPECT_TRUE(seen);
     end();
 }
 

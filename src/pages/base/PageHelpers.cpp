@@ -678,18 +678,34 @@ QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &capti
     return box;
 }
 
-void pSetLineShown(QWidget *root, const char *control, bool shown)
+QList<QWidget *> oLineOf(QWidget *root, const char *control)
 {
     const QString name = QLatin1String(control);
+    QList<QWidget *> line;
     for (const QString &each : {name, QStringLiteral("Label_") + name, QStringLiteral("Unit_") + name})
         if (auto *widget = root->findChild<QWidget *>(each))
-            widget->setVisible(shown);
+            line << widget;
+    return line;
+}
+
+void pSetLineShown(QWidget *root, const char *control, bool shown)
+{
+    pSetLineVisible(oLineOf(root, control), shown);
 }
 
 void pSetLineVisible(const QList<QWidget *> &line, bool visible)
 {
     for (QWidget *widget : line)
         widget->setVisible(visible);
+}
+
+void pKeepRoomWhenHidden(const QList<QWidget *> &line, bool keep)
+{
+    for (QWidget *widget : line) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(keep);
+        widget->setSizePolicy(policy);
+    }
 }
 
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)

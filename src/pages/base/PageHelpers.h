@@ -142,6 +142,12 @@ QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &capti
 void pSetLineShown(QWidget *root, const char *control, bool shown);
 // Shows or hides, opens or closes every widget of a line.
 void pSetLineVisible(const QList<QWidget *> &line, bool visible);
+// The widgets of a line keep their room while hidden, so that nothing below or beside them moves under the
+// pointer when a box the user ticks hides them; false gives the room back (a line the page's kind leaves out
+// for good).
+void pKeepRoomWhenHidden(const QList<QWidget *> &line, bool keep = true);
+// The widgets of the line of the control that pAddLine made: the control, its caption and its unit.
+QList<QWidget *> oLineOf(QWidget *root, const char *control);
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
 
 // The post code fields of the page take German post codes: five digits, or none at all. Any other text is
