@@ -2,8 +2,9 @@
 // survey's columns in sight and standing still when a box is ticked, a carrier chosen or the unit changes;
 // forms below their lists opening at the height of their fields; the lighting page's groups whole without
 // scroll bars inside the page's; the result box's scale and the status view's messages readable; the result
-// trees' names whole; grids' last columns whole; a share typed as "20" shown as "20,00"; boxes that show or hide
-// lines moving nothing else; lists and forms sharing their splitter by what they hold.
+// trees' names whole; grids' last columns whole, the technics matrices' under their frozen rows as well; a share
+// typed as "20" shown as "20,00"; boxes that show or hide lines moving nothing else; lists and forms sharing their
+// splitter by what they hold.
 #include "AssembledProgram.h"
 #include "KeepCellsWhole.h"
 #include "LayoutChecks.h"
@@ -387,6 +388,55 @@ TEST_F(PanesAndViews, ListsAndFormsShareTheirSplitterByWhatTheyHold)
         EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
         end();
     }
+}
+
+// The technics matrices keep their names in frozen rows and columns laid over the grid: the grid scrolls to its
+// last column and the frozen rows follow it there, so that column is seen whole with its circuit's name. The
+// frozen parts are no grids of their own that cut it; a grid that cannot scroll to its cut column is still one.
+TEST_F(PanesAndViews, TheMatricesScrollToTheirLastColumnWithTheirFrozenRows)
+{
+    start(QSize(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(openTutorial());
+    // Circuits enough that the matrix of units and circuits is wider than the page.
+    for (int i = 0; i < 24; ++i)
+        ASSERT_NO_FATAL_FAILURE(pickFromNodeMenu(node(QStringLiteral("Heizkreise")), QStringLiteral("Neuer Kreis")));
+    QWidget *page = openNode(QStringLiteral("Anlagentechnik"));
+    ASSERT_NE(page, nullptr);
+    bool scrolled = false;
+    for (const auto &[tab, name] : {std::pair{"Erzeugungseinheit - Kreis", "AdvStringGrid_CircuitGu"},
+                                    std::pair{"Kreis - Zone", "AdvStringGridCircuitsZones"},
+                                    std::pair{"Technikkreis - RLT", "AdvStringGridCircuit_ACS"}}) {
+        SCOPED_TRACE(tab);
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QString::fromUtf8(tab)));
+        auto *grid = control<QTableView>(page, name);
+        auto *rows = control<QTableView>(page, (std::string(name) + "_FixedRows").c_str());
+        ASSERT_TRUE(grid && rows);
+        EXPECT_EQ(onscreen::cutLastColumns(page).join(u'\n').toStdString(), "");
+
+        const int last = grid->model()->columnCount() - 1;
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        settle();
+        scrolled = scrolled || grid->horizontalScrollBar()->value() > 0;
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        if (rows->isVisible()) {
+            EXPECT_EQ(rows->columnViewportPosition(last), grid->columnViewportPosition(last));
+            EXPECT_LE(rows->columnViewportPosition(last) + rows->columnWidth(last), rows->viewport()->width());
+        }
+        grid->horizontalScrollBar()->setValue(0);
+        settle();
+    }
+    EXPECT_TRUE(scrolled) << "no matrix is wider than the page";
+
+    // The check is not blind to a matrix that cannot scroll to its last column: the grid is named, once.
+    auto *grid = control<QTableView>(page, "AdvStringGrid_CircuitGu");
+    ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Erzeugungseinheit - Kreis")));
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settle();
+    const QStringList cut = onscreen::cutLastColumns(page);
+    ASSERT_EQ(cut.size(), 1) << cut.join(u'\n').toStdString();
+    EXPECT_TRUE(cut.first().startsWith(onscreen::nameOf(grid))) << cut.first().toStdString();
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    end();
 }
 
 } // namespace
