@@ -668,11 +668,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     // The lines keep their room while the kind of determination hides them: the group keeps its height, so
     // that the page (scrolled to its end) does not move the drop-down away under the pointer.
     for (const PageBinding &row : kCarrierDHWAmounts)
-        for (QWidget *part : addLine(grid, row).widgets()) {
-            QSizePolicy keep = part->sizePolicy();
-            keep.setRetainSizeWhenHidden(true);
-            part->setSizePolicy(keep);
-        }
+        PageHelpers::pKeepRoomWhenHidden(addLine(grid, row).widgets());
     shareColumns({detailsGrid, grid});
     right->addStretch(1);
 }
