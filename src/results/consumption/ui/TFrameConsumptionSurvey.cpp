@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -222,6 +223,16 @@ const QString kOnlineView = QStringLiteral("Onlineerfassung");
 const QString kThisBuilding = QStringLiteral("dieses Gebäude");
 const QString kForHeating = QStringLiteral("für Heizung und Warmwasser");
 const QString kForElectricity = QStringLiteral("für Strom");
+// The tips over the grids' headers, column by column after the object's own.
+const QString kPeriodHints = QStringLiteral(
+    "|Heizenergieverbrauchskennwert, witterungsbereinigt, in kWh/(m²·a)|Energieverbrauchskennwert Warmwasser in "
+    "kWh/(m²·a)|Energieverbrauchskennwert für Heizung und Warmwasser in kWh/(m²·a)");
+const QString kCarrierHints = QStringLiteral(
+    "|||Energieverbrauch in kWh|davon Energie für Warmwasser in kWh|Klimafaktor (ohne Einheit)|"
+    "Heizenergieverbrauchskennwert, witterungsbereinigt, in kWh/(m²·a)|Energieverbrauchskennwert Warmwasser in "
+    "kWh/(m²·a)|Energieverbrauchskennwert für Heizung und Warmwasser in kWh/(m²·a)");
+const QString kBillHints = QStringLiteral(
+    "Bezeichnung des Abrechnungszeitraums|||Ablesewert Strom in kWh|Stromverbrauchskennwert in kWh/(m²·a)");
 const QString kFootnote = QStringLiteral(
     "* veröffentlicht im Bundesanzeiger / Internet durch das Bundesministerium für Verkehr, Bau und "
     "Stadtentwicklung und das Bundesministerium für Wirtschaft und Technologie.");
@@ -282,6 +293,29 @@ QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid
     return group;
 }
 
+// The grids' caption and unit columns as wide as their widest caption and unit, shown or hidden, and the same
+// in each grid (their boxes are as wide): a line that hides with the kind of hot-water determination ("Energiemenge Warmwasser", its
+// "[kWh]") leaves the fields where they were, and the fields of the groups stand one under the other.
+void shareColumns(std::initializer_list<QGridLayout *> grids)
+{
+    for (const int column : {0, 2}) {
+        int width = 0;
+        for (QGridLayout *grid : grids)
+            for (int index = 0; index < grid->count(); ++index) {
+                int row = 0, at = 0, rows = 0, columns = 0;
+                grid->getItemPosition(index, &row, &at, &rows, &columns);
+                if (QWidget *widget = grid->itemAt(index)->widget(); widget && at == column && columns == 1)
+                    width = std::max(width, widget->sizeHint().width());
+            }
+        for (QGridLayout *grid : grids)
+            grid->setColumnMinimumWidth(column, width);
+    }
+    // The field column takes the room to spare whatever its lines hold: a drop-down alone would share it with
+    // the captions and stand further right than the fields it shows with.
+    for (QGridLayout *grid : grids)
+        grid->setColumnStretch(1, 1);
+}
+
 QLineEdit *readOnly(QLineEdit *edit)
 {
     edit->setReadOnly(true);
@@ -303,6 +337,34 @@ const QString TFrameConsumptionSurvey::kNoClimateFactor = QStringLiteral(
     "bereinigt und zählt nicht. Bitte „Klimafaktor selbst eingeben“ wählen und den Klimafaktor des Deutschen "
     "Wetterdienstes für die Postleitzahl %2 und die zwölf Monate ab diesem Monat eintragen "
     "(www.dwd.de/klimafaktoren).");
+
+const QString TFrameConsumptionSurvey::kFromAfterTo = QStringLiteral(
+    "„Von“ %1 liegt nach „Bis“ %2: ein Abrechnungszeitraum kann nicht enden, bevor er beginnt. Bitte „Bis“ "
+    "anpassen; bis dahin bleibt das Datum im Feld, und der Zeitraum bleibt %3 – %4.");
+const QString TFrameConsumptionSurvey::kToBeforeFrom = QStringLiteral(
+    "„Bis“ %1 liegt vor „Von“ %2: ein Abrechnungszeitraum kann nicht enden, bevor er beginnt. Bitte „Von“ "
+    "anpassen; bis dahin bleibt das Datum im Feld, und der Zeitraum bleibt %3 – %4.");
+
+namespace {
+
+// Why a billing period's date may not be stored: its end would come before its beginning. The quantity
+// scaled to a year with a negative length would turn negative, and the bill would stand for no time at all.
+QString strReversedPeriod(const QObject *object, const char *property, const QVariant &value)
+{
+    const bool from = qstrcmp(property, "dFrom") == 0;
+    if (!from && qstrcmp(property, "dTo") != 0)
+        return {};
+    const QDate storedFrom = object->property("dFrom").toDate();
+    const QDate storedTo = object->property("dTo").toDate();
+    const QDate begin = from ? value.toDate() : storedFrom;
+    const QDate end = from ? storedTo : value.toDate();
+    if (!begin.isValid() || !end.isValid() || begin <= end)
+        return {};
+    return (from ? TFrameConsumptionSurvey::kFromAfterTo : TFrameConsumptionSurvey::kToBeforeFrom)
+        .arg(date(from ? begin : end), date(from ? end : begin), date(storedFrom), date(storedTo));
+}
+
+} // namespace
 
 TBAConsumptionSurvey::TBAConsumptionSurvey(QObject *owner) : PageAdapterOf(owner) {}
 
@@ -338,8 +400,11 @@ TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *a
         return context ? context->oGetProjectData() : nullptr;
     });
     section(kPeriodBindings, [this] { return m_period.data(); });
+    // A billing period of either kind cannot end before it begins.
     section(kCarrierBindings, [this] { return m_carrier.data(); });
+    m_sections.last().binder->setValueCheck(&strReversedPeriod);
     section(kBillBindings, [this] { return m_bill.data(); });
+    m_sections.last().binder->setValueCheck(&strReversedPeriod);
     section(kElectricityBindings, [this]() -> TKXObject * { return m_survey ? m_survey->oGetElectricity() : nullptr; });
     section(kZoneBindings, [this] { return m_zone.data(); });
     section(kAdviceBindings, [this] { return m_advice.data(); });
@@ -589,16 +654,22 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     missing->setWordWrap(true);
     // Ticking "Klimafaktor selbst eingeben" hides the hint: its room stays, so that the field the user goes
     // on to type into does not move away under the pointer on a scrolled page.
-    QSizePolicy keepRoom = missing->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    missing->setSizePolicy(keepRoom);
+    PageHelpers::pKeepRoomWhenHidden({missing});
     missing->hide();
     carriersColumns->addWidget(missing);
 
+    QGridLayout *const detailsGrid = grid;
     right->addWidget(newGroup("AdvGroupBox_DHW",
                               QStringLiteral("Berücksichtigung des witterungsunabhängigen Anteils (Trinkwarmwasser)"), grid));
     addLine(grid, kCarrierDHWConsider);
-    addLines(grid, kCarrierDHWAmounts);
+    // An empty unit beside the drop-down: the unit column stays (with its spacing) when the lines below with
+    // their "[kWh]" hide, and the drop-down keeps its right edge.
+    grid->addWidget(PageHelpers::named<QLabel>("Unit_AdvComboBoxCarrier_p_eDHWConsider", nullptr), grid->rowCount() - 1, 2);
+    // The lines keep their room while the kind of determination hides them: the group keeps its height, so
+    // that the page (scrolled to its end) does not move the drop-down away under the pointer.
+    for (const PageBinding &row : kCarrierDHWAmounts)
+        PageHelpers::pKeepRoomWhenHidden(addLine(grid, row).widgets());
+    shareColumns({detailsGrid, grid});
     right->addStretch(1);
 }
 
@@ -645,8 +716,12 @@ void TFrameConsumptionSurvey::buildAdviceTab(QWidget *tab)
 void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
 {
     auto *layout = new QVBoxLayout(tab);
-    auto scale = [&](const char *name, const QString &refLabel) {
-        auto *skala = PageHelpers::named<TSkala>(name, tab);
+    // Each scale under its title: the arrows alone say "dieses Gebäude" and not which consumption they show.
+    auto scale = [&](const char *groupName, const char *name, const QString &refLabel) {
+        auto *group = PageHelpers::named<QGroupBox>(groupName, tab);
+        group->setTitle(QString::fromUtf8(name));
+        auto *inside = new QVBoxLayout(group);
+        auto *skala = PageHelpers::named<TSkala>(name, group);
         skala->SetbIsVerbrauch(true);
         skala->SetbIsWohnbau(false);
         skala->SetbShowValues(false);
@@ -657,11 +732,12 @@ void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
         skala->SetInitialRange(0, 110);
         skala->SetFont_Skala(QFont(QStringLiteral("Liberation Sans")));
         skala->setMinimumHeight(160);
-        layout->addWidget(skala);
+        inside->addWidget(skala);
+        layout->addWidget(group);
         return skala;
     };
-    m_heatingScale = scale("Bandtacho Heizenergieverbrauchskennwert", kForHeating);
-    m_electricityScale = scale("Bandtacho Stromverbrauchskennwert", kForElectricity);
+    m_heatingScale = scale("AdvGroupBox_HeatingScale", "Bandtacho Heizenergieverbrauchskennwert", kForHeating);
+    m_electricityScale = scale("AdvGroupBox_ElectricityScale", "Bandtacho Stromverbrauchskennwert", kForElectricity);
     auto *footnote = PageHelpers::named<QLabel>("Label_Footnote", tab);
     footnote->setText(kFootnote);
     footnote->setWordWrap(true);
@@ -682,7 +758,9 @@ void TFrameConsumptionSurvey::pPrepare()
     PageHelpers::pSetTabShown(pager, oGetTab("AdvOfficePage_Residential"), m_residential);
     PageHelpers::pSetTabShown(pager, oGetTab("AdvOfficePage_Electricity"), !m_residential);
     pager->setCurrentWidget(m_residential ? oGetTab("AdvOfficePage_Residential") : oGetFirstTab());
+    // The scale with its title.
     m_electricityScale->setVisible(!m_residential);
+    m_electricityScale->parentWidget()->setVisible(!m_residential);
     const auto text = [this](const char *key, const QString &german) {
         return PageHelpers::strCaption(oGetAdapter(), QLatin1String(key), german);
     };
@@ -915,6 +993,18 @@ void TFrameConsumptionSurvey::pDefineGridColumns(QTableWidget *grid)
     else if (grid == m_grids[Advices])
         list = columns({{"Bau-/Anlagenteil", 200}, {"Maßnahmenbeschreibung", 0}});
     pSetGridColumns(grid, list);
+    // The captions say what a column is, the tip over the header in which unit it counts.
+    QString hints;
+    if (grid == m_grids[Periods])
+        hints = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("AdvStringGrid_Periods.Hints"), kPeriodHints);
+    else if (grid == m_grids[Carriers])
+        hints = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("AdvStringGrid_Carriers.Hints"), kCarrierHints);
+    else if (grid == m_grids[Bills])
+        hints = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("AdvStringGrid_Bills.Hints"), kBillHints);
+    const QStringList tips = hints.split(QLatin1Char('|'));
+    for (int column = 1; column < grid->columnCount() && !hints.isEmpty(); ++column)
+        if (QTableWidgetItem *item = grid->horizontalHeaderItem(column))
+            item->setToolTip(tips.value(column - 1));
     // The pixel widths fit the fonts they were chosen for: no header is cut here, and a column that takes the
     // remaining width keeps room for a name as long as the longest the page gives where the others leave none
     // (the grid scrolls instead).
