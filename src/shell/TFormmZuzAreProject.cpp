@@ -34,7 +34,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QToolBar>
 
@@ -52,32 +51,6 @@ bool bIsReadOnly(const QString &fileName)
         return false;
     return !info.isWritable() || !(info.permissions() & QFile::WriteOwner);
 }
-
-// Keeps a widget hidden for the guard's lifetime and gives back its own hidden state afterwards (or when
-// let go of earlier).
-class HiddenWhile
-{
-public:
-    explicit HiddenWhile(QWidget *widget) : m_widget(widget), m_hidden(widget ? widget->isHidden() : true)
-    {
-        if (m_widget)
-            m_widget->hide();
-    }
-    ~HiddenWhile() { pRelease(); }
-    HiddenWhile(const HiddenWhile &) = delete;
-    HiddenWhile &operator=(const HiddenWhile &) = delete;
-
-    void pRelease()
-    {
-        if (m_widget)
-            m_widget->setHidden(m_hidden);
-        m_widget = nullptr;
-    }
-
-private:
-    QPointer<QWidget> m_widget;
-    bool m_hidden;
-};
 
 } // namespace
 
@@ -146,10 +119,6 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
     // thousands of trees).
     const UpdatesLock windowLocked(this);
     m_panelMain->setUpdatesEnabled(false);
-    // The navigation area is hidden while the project is read: each variant read adds its tab to the variant
-    // pager, and a visible tab bar lays out all its tabs anew for each tab added (with thousands of variants,
-    // thousands of layouts of thousands of tabs); hidden, it lays them out once when it is shown again.
-    HiddenWhile navigationHidden(qobject_cast<QWidget *>(oGetArea(QStringLiteral("AdvPanel_Navigation"))));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     QString failure;
@@ -218,8 +187,6 @@ void TFormmZuzAre::pOpenProject(const QString &fileName, int projectType, QObjec
     } catch (const std::exception &error) {
         failure = strMessageOf(error);
     }
-    // Shown before the layout of the areas is read again: the navigation's width fits the tree it shows.
-    navigationHidden.pRelease();
 
     if (givenUp) {
         // The program ends (SIGTERM): the part read so far goes without a word, and the event loop ends the
