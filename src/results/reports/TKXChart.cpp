@@ -2,6 +2,7 @@
 
 #include "EnergyByUse.h"
 
+#include "ProjectKind.h"
 #include "TKXEnergySource.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
@@ -334,9 +335,9 @@ void TQDChart_VariantCompareison::pFill()
     TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
     if (!variants)
         return;
-    const int kind = m_context->GeteProjectType(0);
-    const bool nonResidential = kind == 4 || kind == 5;
-    const bool residential = kind == 1 || kind == 2;
+    const auto kind = ProjectKind(m_context->GeteProjectType(0));
+    const bool nonResidential = bIsNonResidentialKind(kind);
+    const bool residential = bIsDwellingKind(kind);
     if (!nonResidential && !residential)
         return;
 
