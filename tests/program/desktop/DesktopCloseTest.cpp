@@ -4,6 +4,7 @@
 // about unsaved changes; a destroyed window used to leave the process running with nothing on the screen,
 // and its changes were lost unasked. Runs on the X11 platform under xvfb-run; openbox is started here.
 #include "AssembledProgram.h"
+#include "DesktopDriving.h"
 
 #include "MessageBoxDialogs.h"
 #include "TQDProjectContainer.h"
@@ -22,20 +23,6 @@
 namespace {
 
 const QString kUnsaved = QStringLiteral("Es sind Änderungen vorhanden. Wollen Sie diese vor dem schließen speichern?");
-
-bool waitFor(const std::function<bool()> &done, int milliseconds = 15000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QTest::qWait(20);
-    return done();
-}
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
 
 // The program's message loop ends once its last window is closed (the test runs none, so the signal of that
 // moment does not come): no window of the program is on the screen any more.

@@ -3,6 +3,7 @@
 // went nowhere until the user clicked into the window. Runs on the X11 platform under xvfb-run, keys and
 // typing sent through the X server (xdotool), the program's own message and file dialogs.
 #include "AssembledProgram.h"
+#include "DesktopDriving.h"
 
 #include "MessageBoxDialogs.h"
 
@@ -16,20 +17,6 @@
 #include <functional>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done, int milliseconds = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QTest::qWait(20);
-    return done();
-}
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
 
 bool bWindowManagerRuns()
 {

@@ -1,5 +1,6 @@
 // Text around a picture anchored to the page: a template with such a picture and a long paragraph laid out
 // and printed to PDF, where pdftotext -bbox reads back each word with its box.
+#include "PdfWords.h"
 #include "ReportLayout.h"
 #include "ReportTemplate.h"
 #include "TestOutput.h"
@@ -16,35 +17,11 @@
 
 namespace {
 
-struct Word
-{
-    int page = 0;
-    QString text;
-    QRectF box;   // in units of 96 per inch from the page's top left corner
-};
+using Word = PdfWord;
 
-// The words of the PDF with their pages and boxes; nothing without pdftotext.
 std::optional<QList<Word>> pdfWords(const QString &pdf)
 {
-    const auto xhtml = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!xhtml)
-        return std::nullopt;
-    QList<Word> words;
-    int page = 0;
-    const QRegularExpression item(QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                                                 "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    const double units = ReportLayout::kUnitsPerInch / 72.0;
-    for (auto it = item.globalMatch(*xhtml); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        const QPointF from(match.captured(1).toDouble() * units, match.captured(2).toDouble() * units);
-        const QPointF to(match.captured(3).toDouble() * units, match.captured(4).toDouble() * units);
-        words.append({page, QTextDocumentFragment::fromHtml(match.captured(5)).toPlainText(), QRectF(from, to)});
-    }
-    return words;
+    return ::pdfWords(pdf, ReportLayout::kUnitsPerInch / 72.0);
 }
 
 QString pngBase64(const QImage &image)

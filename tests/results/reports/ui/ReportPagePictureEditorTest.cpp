@@ -3,6 +3,7 @@
 // layout, and its picture on screen) against the PDF's (read back with pdftotext -bbox), also after typing
 // and undoing.
 #include "PagePictureRoom.h"
+#include "PdfWords.h"
 #include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "ReportPageView.h"
@@ -33,12 +34,7 @@ const QColor kPictureColour(0, 0, 230);
 const QSize kPictureSize(220, 160);
 
 // A word where it stands: page (from 1) and box on the page, in units of 96 per inch.
-struct Word
-{
-    int page = 0;
-    QString text;
-    QRectF box;
-};
+using Word = PdfWord;
 
 // A line of words as it reads: the words of each run between the line's start, the picture and its end.
 using Line = QStringList;
@@ -106,23 +102,10 @@ QList<QList<Word>> editorLines(const QTextDocument &text, double pageHeight, QLi
 // picture on page 1; nothing without pdftotext.
 std::optional<QList<Line>> pdfLines(const QString &pdf, const QRectF &picture, QList<Word> *all)
 {
-    const auto xhtml = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!xhtml)
+    const auto words = pdfWords(pdf, ReportLayout::kUnitsPerInch / 72.0);
+    if (!words)
         return std::nullopt;
-    const QRegularExpression item(QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                                                 "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    const double units = ReportLayout::kUnitsPerInch / 72.0;
-    int page = 0;
-    for (auto it = item.globalMatch(*xhtml); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        const QPointF from(match.captured(1).toDouble() * units, match.captured(2).toDouble() * units);
-        const QPointF to(match.captured(3).toDouble() * units, match.captured(4).toDouble() * units);
-        all->append({page, QTextDocumentFragment::fromHtml(match.captured(5)).toPlainText(), QRectF(from, to)});
-    }
+    *all = *words;
     QList<Line> lines;
     const Word *previous = nullptr;
     for (const Word &word : std::as_const(*all)) {
