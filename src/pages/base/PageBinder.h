@@ -26,6 +26,16 @@ enum class WriteOn : quint8 {
     Never,    // never: the control shows a value the object derives (a sum, a size the kernel gives back)
 };
 
+// The control a binding row's line makes.
+enum class FieldKind : quint8 {
+    Edit,   // a line edit
+    List,   // a drop-down list
+    Box,    // a check box across the whole line, the caption its text
+    Memo,   // a plain-text edit
+    Date,   // a date edit
+    Spin,   // a spin box of whole numbers
+};
+
 // One line of a page's binding table: the component name of a control and the published property it
 // shows ("oIndividualHolidays.nJan": a property of the object another property holds). Decimals: digits shown for numbers (-1: as many as the value needs). Check boxes and drop-down
 // lists write when clicked or chosen whatever the table says: the click or the choice is the whole edit. A
@@ -36,10 +46,12 @@ enum class WriteOn : quint8 {
 // its first item and false on its second, an integer is the number of its item.
 // A single radio button with a value (standsFor) is one button of a pair or set that shares a property: it
 // is checked exactly when the property holds its value, and clicking it writes that value.
-// A row describes its line as well: the caption (German) and the unit a page's line shows beside the
-// control (PageHelpers::pAddLine builds the line from the row). The caption's label is named "Label_" and
-// the control's name, under which the language holds the caption's translation; the unit's "Unit_" and the
-// control's name. A control without a line of its own (a check box, a month of a row) has neither.
+// A row describes its line as well: the kind of control, the caption (German) and the unit a page's line
+// shows beside the control. PageHelpers::pAddLine makes the line from the row: the control, named as the
+// row says (so the name stands in the row alone), the caption's label named "Label_" and the control's name,
+// under which the language holds the caption's translation, and the unit's "Unit_" and the control's name.
+// A check box's caption is its own text, its line the box across the line. A control without a line of its
+// own (a month of a row, a field the page places beside a button) has neither caption nor unit.
 // A row binds or says why not: a control the page lacks, or a property the object lacks or cannot write
 // (outside WriteOn::Never), is logged as a fault of the page ("kx.pages.binding"), never skipped silently:
 // the field would show nothing and keep nothing the user types. The test programs fail on such a fault.
@@ -52,6 +64,7 @@ struct PageBinding
     int standsFor = -1;
     const char *caption = nullptr;
     const char *unit = nullptr;
+    FieldKind kind = FieldKind::Edit;
 };
 
 // Memos (plain-text edits) are bound like edits and write when left. A date edit bound to a date-time

@@ -18,15 +18,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -573,6 +576,72 @@ QList<QWidget *> pAddLine(QGridLayout *grid, std::span<const PageBinding> table,
                                           << (row ? "has no caption in its binding row" : "has no binding row");
     return pAddLine(grid, row ? QString::fromUtf8(row->caption) : QString(), control,
                     row ? QString::fromUtf8(row->unit) : QString());
+}
+
+QLineEdit *FieldLine::edit() const
+{
+    return qobject_cast<QLineEdit *>(control);
+}
+
+QComboBox *FieldLine::list() const
+{
+    return qobject_cast<QComboBox *>(control);
+}
+
+QCheckBox *FieldLine::box() const
+{
+    return qobject_cast<QCheckBox *>(control);
+}
+
+QPlainTextEdit *FieldLine::memo() const
+{
+    return qobject_cast<QPlainTextEdit *>(control);
+}
+
+QList<QWidget *> FieldLine::widgets() const
+{
+    QList<QWidget *> line;
+    for (QWidget *widget : {static_cast<QWidget *>(caption), control, static_cast<QWidget *>(unit)})
+        if (widget)
+            line << widget;
+    return line;
+}
+
+QWidget *oNewControl(const PageBinding &row, QWidget *parent)
+{
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case FieldKind::Edit: control = new QLineEdit(parent); break;
+    case FieldKind::List: control = new QComboBox(parent); break;
+    case FieldKind::Box: control = new QCheckBox(parent); break;
+    case FieldKind::Memo: control = new QPlainTextEdit(parent); break;
+    case FieldKind::Date: control = new QDateEdit(parent); break;
+    case FieldKind::Spin: control = new QSpinBox(parent); break;
+    }
+    control->setObjectName(QLatin1String(row.control));
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        box->setText(QString::fromUtf8(row.caption));
+    return control;
+}
+
+FieldLine oAddFieldLine(QGridLayout *grid, int at, const PageBinding &row)
+{
+    QWidget *control = oNewControl(row, grid->parentWidget());
+    if (!row.caption)
+        qCWarning(lcPageBinding).noquote() << "the line of" << control->objectName()
+                                          << "has no caption in its binding row";
+    const QString caption = QString::fromUtf8(row.caption);
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        grid->addWidget(box, at, 0, 1, 3);
+        return {nullptr, box, nullptr};
+    }
+    const QList<QWidget *> line = oAddFieldLine(grid, at, caption, control, QString::fromUtf8(row.unit));
+    return {qobject_cast<QLabel *>(line.first()), control, line.size() > 2 ? qobject_cast<QLabel *>(line.last()) : nullptr};
+}
+
+FieldLine pAddLine(QGridLayout *grid, const PageBinding &row)
+{
+    return oAddFieldLine(grid, grid->rowCount(), row);
 }
 
 namespace {

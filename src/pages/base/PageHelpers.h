@@ -17,6 +17,7 @@ class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class QScrollArea;
 class QSplitter;
 class QTabWidget;
@@ -125,6 +126,31 @@ QList<QWidget *> pAddLine(QGridLayout *grid, const QString &caption, QWidget *co
 // and unit of the row that binds the control (found by its name). A control the table binds without a
 // caption is a fault of the table, logged as binding rows are; its line shows no caption.
 QList<QWidget *> pAddLine(QGridLayout *grid, std::span<const PageBinding> table, QWidget *control);
+// A line made from its binding row: the caption's label (none for a check box), the control and the unit's
+// label (none without a unit).
+struct FieldLine
+{
+    QLabel *caption = nullptr;
+    QWidget *control = nullptr;
+    QLabel *unit = nullptr;
+
+    // The control as the kind its row gives; nil for another kind.
+    QLineEdit *edit() const;
+    QComboBox *list() const;
+    QCheckBox *box() const;
+    QPlainTextEdit *memo() const;
+    template <class T> T *as() const { return qobject_cast<T *>(control); }
+    // The line's widgets, caption first (for pSetLineVisible and pSetLineEnabled).
+    QList<QWidget *> widgets() const;
+};
+// The control the row describes, of its kind and named by it, a child of the parent; a check box with the
+// row's caption as its text.
+QWidget *oNewControl(const PageBinding &row, QWidget *parent = nullptr);
+// The line the row describes in the given row of the grid, or below its last row: the control made from the
+// row (a child of the grid's widget), its caption and its unit. A check box spans the line. A row without a
+// caption is a fault of the table, logged as binding rows are; its line shows no caption.
+FieldLine oAddFieldLine(QGridLayout *grid, int at, const PageBinding &row);
+FieldLine pAddLine(QGridLayout *grid, const PageBinding &row);
 // The row of the table that binds the control of that name; nil for none.
 const PageBinding *oRowOf(std::span<const PageBinding> table, const QString &control);
 // The number fields under the root never narrower than the widest figure they show: a squeezed row of groups

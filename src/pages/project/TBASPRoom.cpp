@@ -5,28 +5,29 @@
 #include "TBASolarProtectionSystem.h"
 #include "TQDSPRoom.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
 
-using PageHelpers::named;
 using PageHelpers::pAddLine;
 
+// The page's lines, in their order.
 const PageBinding kBindings[] = {
-    {"AdvEdit_aName", "aName"},
-    {"Memo_aDescription", "aDescription"},
-    {"AdvEdit_nGroungFloorArea", "nGroungFloorArea", 2},
-    {"AdvComboBox_enumSPConstructionType", "eSPConstructionType"},
-    {"AdvEdit_nOutsideWallArea", "nOutsideWallArea", 2},
-    {"AdvEdit_nOutsideRoofArea", "nOutsideRoofArea", 2},
-    {"CheckBox_bNightAirConditioning", "bNightAirConditioning"},
+    {.control = "AdvEdit_aName", .property = "aName", .caption = "Name"},
+    {.control = "Memo_aDescription", .property = "aDescription", .caption = "Beschreibung", .kind = FieldKind::Memo},
+    {.control = "AdvEdit_nGroungFloorArea", .property = "nGroungFloorArea", .decimals = 2,
+        .caption = "Nettogrungfläche des Räumes", .unit = "m²"},
+    {.control = "AdvComboBox_enumSPConstructionType", .property = "eSPConstructionType", .caption = "Bauart",
+        .kind = FieldKind::List},
+    {.control = "AdvEdit_nOutsideWallArea", .property = "nOutsideWallArea", .decimals = 2,
+        .caption = "Außenwandfläche (inkl. Fensterflächen)", .unit = "m²"},
+    {.control = "AdvEdit_nOutsideRoofArea", .property = "nOutsideRoofArea", .decimals = 2,
+        .caption = "Dachfläche (inkl. Dachfenster)", .unit = "m²"},
+    {.control = "CheckBox_bNightAirConditioning", .property = "bNightAirConditioning",
+        .caption = "Erhöhte Nachtlüftung während der zweiten Nachthälfte n>=1,5/h", .kind = FieldKind::Box},
 };
 
 } // namespace
@@ -53,18 +54,8 @@ TFrameQDGuiSPRoom::TFrameQDGuiSPRoom(QWidget *parent, TKXBAObject *adapter)
     oGetPager()->setTabText(0, QStringLiteral("Raum"));
     QWidget *content = oGetFirstTabContent();
     auto *grid = new QGridLayout(content);
-    pAddLine(grid, QStringLiteral("Name"), named<QLineEdit>("AdvEdit_aName", content));
-    pAddLine(grid, QStringLiteral("Beschreibung"), named<QPlainTextEdit>("Memo_aDescription", content));
-    pAddLine(grid, QStringLiteral("Nettogrungfläche des Räumes"), named<QLineEdit>("AdvEdit_nGroungFloorArea", content),
-            QStringLiteral("m²"));
-    pAddLine(grid, QStringLiteral("Bauart"), named<QComboBox>("AdvComboBox_enumSPConstructionType", content));
-    pAddLine(grid, QStringLiteral("Außenwandfläche (inkl. Fensterflächen)"),
-            named<QLineEdit>("AdvEdit_nOutsideWallArea", content), QStringLiteral("m²"));
-    pAddLine(grid, QStringLiteral("Dachfläche (inkl. Dachfenster)"), named<QLineEdit>("AdvEdit_nOutsideRoofArea", content),
-            QStringLiteral("m²"));
-    auto *night = named<QCheckBox>("CheckBox_bNightAirConditioning", content);
-    night->setText(QStringLiteral("Erhöhte Nachtlüftung während der zweiten Nachthälfte n>=1,5/h"));
-    grid->addWidget(night, grid->rowCount(), 0, 1, 3);
+    for (const PageBinding &line : kBindings)
+        pAddLine(grid, line);
     grid->setRowStretch(grid->rowCount(), 1);
     connect(m_binder, &PageBinder::written, this, &TFrameQDGuiSPRoom::OnWritten);
 }

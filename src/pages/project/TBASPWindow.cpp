@@ -8,7 +8,6 @@
 #include "TQDBuilding.h"
 #include "TQDSPWindow.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -26,14 +25,20 @@ namespace {
 using PageHelpers::named;
 using PageHelpers::pAddLine;
 
+constexpr PageBinding kTotalTransmittance{.control = "AdvEdit_nG_tot", .property = "nG_tot", .decimals = 2,
+    .caption = "Gesamtenergiedurchlassungsgrad"};
+
+// The page's lines, in their order.
 const PageBinding kBindings[] = {
-    {"AdvEdit_aName", "aName"},
-    {"AdvEdit_nArea", "nArea", 2},
-    {"AdvEdit_iQuantity", "iQuantity"},
-    {"AdvComboBox_enumOrientation", "eOrientation"},
-    {"AdvEdit_nG_tot", "nG_tot", 2},
-    {"CheckBox_bAngleLessThan60", "bAngleLessThan60"},
-    {"CheckBox_bRoofWindow", "bRoofWindow"},
+    {.control = "AdvEdit_aName", .property = "aName", .caption = "Name"},
+    {.control = "AdvEdit_nArea", .property = "nArea", .decimals = 2, .caption = "Fensterfläche", .unit = "m²"},
+    {.control = "AdvEdit_iQuantity", .property = "iQuantity", .caption = "Anzahl"},
+    {.control = "AdvComboBox_enumOrientation", .property = "eOrientation", .caption = "Orientierung",
+        .kind = FieldKind::List},
+    kTotalTransmittance,
+    {.control = "CheckBox_bAngleLessThan60", .property = "bAngleLessThan60", .caption = "Neigung weniger als 60°",
+        .kind = FieldKind::Box},
+    {.control = "CheckBox_bRoofWindow", .property = "bRoofWindow", .caption = "Dachfenster", .kind = FieldKind::Box},
 };
 
 // The orientations the page offers: north (1) round to north-west (8); "no orientation" is no choice here.
@@ -63,18 +68,9 @@ TFrameQDGuiSPWindow::TFrameQDGuiSPWindow(QWidget *parent, TKXBAObject *adapter)
     oGetPager()->setTabText(0, QStringLiteral("Fenster"));
     QWidget *content = oGetFirstTabContent();
     auto *grid = new QGridLayout(content);
-    pAddLine(grid, QStringLiteral("Name"), named<QLineEdit>("AdvEdit_aName", content));
-    pAddLine(grid, QStringLiteral("Fensterfläche"), named<QLineEdit>("AdvEdit_nArea", content), QStringLiteral("m²"));
-    pAddLine(grid, QStringLiteral("Anzahl"), named<QLineEdit>("AdvEdit_iQuantity", content));
-    pAddLine(grid, QStringLiteral("Orientierung"), named<QComboBox>("AdvComboBox_enumOrientation", content));
-    m_gTot = named<QLineEdit>("AdvEdit_nG_tot", content);
-    pAddLine(grid, QStringLiteral("Gesamtenergiedurchlassungsgrad"), m_gTot);
-    auto *inclined = named<QCheckBox>("CheckBox_bAngleLessThan60", content);
-    inclined->setText(QStringLiteral("Neigung weniger als 60°"));
-    grid->addWidget(inclined, grid->rowCount(), 0, 1, 3);
-    auto *roof = named<QCheckBox>("CheckBox_bRoofWindow", content);
-    roof->setText(QStringLiteral("Dachfenster"));
-    grid->addWidget(roof, grid->rowCount(), 0, 1, 3);
+    for (const PageBinding &line : kBindings)
+        pAddLine(grid, line);
+    m_gTot = findChild<QLineEdit *>(QLatin1String(kTotalTransmittance.control));
 
     m_constructionButton = named<QToolButton>("SpeedButton_BPTransparentConstruction", content);
     m_constructionButton->setText(QStringLiteral("Aufbau:"));

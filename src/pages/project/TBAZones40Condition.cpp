@@ -35,33 +35,39 @@
 
 namespace {
 
-const char *const kMonthEdits[12] = {"DBAdvEdit_nTheta_zul_Jan", "DBAdvEdit_nTheta_zul_Feb", "DBAdvEdit_nTheta_zul_Mrz",
-                                     "DBAdvEdit_nTheta_zul_Apr", "DBAdvEdit_nTheta_zul_Mai", "DBAdvEdit_nTheta_zul_Jun",
-                                     "DBAdvEdit_nTheta_zul_Jul", "DBAdvEdit_nTheta_zul_Aug", "DBAdvEdit_nTheta_zul_Sep",
-                                     "DBAdvEdit_nTheta_zul_Okt", "DBAdvEdit_nTheta_zul_Nov", "DBAdvEdit_nTheta_zul_Dez"};
-
-// The table of the page: control, property, decimals; caption and unit of the lines built from it.
-const PageBinding kBindings[] = {
-    {.control = "AdvEditaBezeichnung", .property = "aName", .caption = "Zonenbezeichnung"},
-    {.control = "AdvComboBox_enumCalculateC_wirk", .property = "eCalculateCWirk", .caption = "Bauart"},
-    {"AdvEdit_nCalculateC_wirk", "nCWirk", 2},
-    {.control = "AdvComboBox_enumModeThermalBridge", .property = "eModeThermalBridge",
-     .caption = "Art der Berücksichtigung von Wärmebrücken"},
-    {.control = "AdvEdit_nModeThermalBridge", .property = "nThermalBridge", .decimals = 2, .caption = "Delta U(WB)",
-     .unit = "[W/m²K]"},
-    {"CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled", "bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled"},
+// The lines of the page's tabs, each described by its binding row.
+constexpr PageBinding kZoneName{.control = "AdvEditaBezeichnung", .property = "aName", .caption = "Zonenbezeichnung"};
+constexpr PageBinding kConstructionKind{.control = "AdvComboBox_enumCalculateC_wirk", .property = "eCalculateCWirk",
+    .caption = "Bauart", .kind = FieldKind::List};
+constexpr PageBinding kHeatCapacity{.control = "AdvEdit_nCalculateC_wirk", .property = "nCWirk", .decimals = 2,
+    .caption = "C(wirk)/A(NGF)"};
+constexpr PageBinding kThermalBridgeMode{.control = "AdvComboBox_enumModeThermalBridge", .property = "eModeThermalBridge",
+    .caption = "Art der Berücksichtigung von Wärmebrücken", .kind = FieldKind::List};
+constexpr PageBinding kThermalBridge{.control = "AdvEdit_nModeThermalBridge", .property = "nThermalBridge",
+    .decimals = 2, .caption = "Delta U(WB)", .unit = "[W/m²K]"};
+constexpr PageBinding kSummerProtection{.control = "CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
+    .property = "bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
+    .caption = "Einhaltung der Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2", .kind = FieldKind::Box};
+const PageBinding kConditioningLines[] = {
     {.control = "AdvComboBox_enumConditioningByStaticSystems", .property = "eConditioningByStaticSystems",
-     .caption = "Konditionierung durch statische Systeme"},
+     .caption = "Konditionierung durch statische Systeme", .kind = FieldKind::List},
     {.control = "AdvComboBox_enumAirConditioning", .property = "eAirConditioning",
-     .caption = "Konditionierung durch RLT-Systeme"},
+     .caption = "Konditionierung durch RLT-Systeme", .kind = FieldKind::List},
     {.control = "AdvComboBox_enumTypeUnconditionedZone", .property = "eUnconditionedZoneType",
-     .caption = "Typ der thermisch nicht konditionierten Zone"},
-    {"CheckBox_bEnableFxCalculation", "bEnableFxCalculation"},
+     .caption = "Typ der thermisch nicht konditionierten Zone", .kind = FieldKind::List},
+    {.control = "CheckBox_bEnableFxCalculation", .property = "bEnableFxCalculation",
+     .caption = "Berechnung im Heizfall mit Temperaturkorrekturfaktoren", .kind = FieldKind::Box},
+};
+const PageBinding kOperationDayLines[] = {
     {.control = "AdvComboBox_enumOperationModeHeatingOperatingTimes", .property = "eOperationMode",
-     .caption = "Reduzierter Betrieb an Nutzungstagen"},
+     .caption = "Reduzierter Betrieb an Nutzungstagen", .kind = FieldKind::List},
     {.control = "AdvComboBox_enumOperationModeHeatingNonOperatingTimes", .property = "eOperationModeNonOperatingTimes",
-     .caption = "Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)"},
-    {"CheckBox_bIndividualHolidays", "bIndividualHolidays"},
+     .caption = "Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)", .kind = FieldKind::List},
+    {.control = "CheckBox_bIndividualHolidays", .property = "bIndividualHolidays",
+     .caption = "Eingabe individueller Ferienzeiten [d/mth]", .kind = FieldKind::Box},
+};
+// The individual holidays of each month, in a row below the month names.
+const PageBinding kHolidayMonths[12] = {
     {"DBAdvEdit_nTheta_zul_Jan", "oIndividualHolidays.nJan", 1},
     {"DBAdvEdit_nTheta_zul_Feb", "oIndividualHolidays.nFeb", 1},
     {"DBAdvEdit_nTheta_zul_Mrz", "oIndividualHolidays.nMar", 1},
@@ -74,18 +80,40 @@ const PageBinding kBindings[] = {
     {"DBAdvEdit_nTheta_zul_Okt", "oIndividualHolidays.nOct", 1},
     {"DBAdvEdit_nTheta_zul_Nov", "oIndividualHolidays.nNov", 1},
     {"DBAdvEdit_nTheta_zul_Dez", "oIndividualHolidays.nDec", 1},
-    {.control = "AdvEdit_nA_NGF", .property = "nA_NGF", .decimals = 2, .caption = "Nettogrundfläche", .unit = "[m²]"},
-    {.control = "AdvEdit_nA", .property = "nA", .decimals = 2, .caption = "Wärmeübertragende Hüllfläche", .unit = "[m²]"},
-    {"CheckBox_bExactNettoVolume", "bExactNettoVolume"},
-    {.control = "AdvEdit_nV_e", .property = "nV_e", .decimals = 2, .caption = "Bruttovolumen", .unit = "[m³]"},
-    {.control = "AdvEdit_nV", .property = "nV", .decimals = 2, .caption = "Nettovolumen", .unit = "[m³]"},
-    {.control = "AdvEdit_in_G", .property = "in_G", .caption = "Anzahl der Geschosse", .unit = "[-]"},
-    {.control = "AdvEdit_nh_G", .property = "nH_G", .decimals = 2, .caption = "Geschosshöhe", .unit = "[m]"},
-    // Tab "Nutzungsprofil": what the zone chooses of its profile.
+};
+constexpr PageBinding kNetFloorArea{.control = "AdvEdit_nA_NGF", .property = "nA_NGF", .decimals = 2,
+    .caption = "Nettogrundfläche", .unit = "[m²]"};
+constexpr PageBinding kEnvelopeArea{.control = "AdvEdit_nA", .property = "nA", .decimals = 2,
+    .caption = "Wärmeübertragende Hüllfläche", .unit = "[m²]"};
+constexpr PageBinding kExactNetVolume{.control = "CheckBox_bExactNettoVolume", .property = "bExactNettoVolume",
+    .caption = "genaue Nettovolumeneingabe", .kind = FieldKind::Box};
+constexpr PageBinding kGrossVolume{.control = "AdvEdit_nV_e", .property = "nV_e", .decimals = 2,
+    .caption = "Bruttovolumen", .unit = "[m³]"};
+constexpr PageBinding kNetVolume{.control = "AdvEdit_nV", .property = "nV", .decimals = 2, .caption = "Nettovolumen",
+    .unit = "[m³]"};
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Anzahl der Geschosse",
+    .unit = "[-]"};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nH_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+// Tab "Nutzungsprofil": what the zone chooses of its profile.
+const PageBinding kProfileChoices[] = {
     {"AdvComboBox_MinExternalAirFlow", "eMinExternalAirFlow"},
     {"AdvComboBox_OccupancyDensity", "eOccupancyDensity", -1, WriteOn::Change},
     {"CheckBox_bIsStandardProfileUsedForLowHeatedZone", "bIsStandardProfileUsedForLowHeatedZone", -1, WriteOn::Click},
 };
+
+// The table of the page, in the order it loads the lines.
+const std::vector<PageBinding> kBindings = [] {
+    std::vector<PageBinding> table{kZoneName, kConstructionKind, kHeatCapacity, kThermalBridgeMode, kThermalBridge,
+                                   kSummerProtection};
+    table.insert(table.end(), std::begin(kConditioningLines), std::end(kConditioningLines));
+    table.insert(table.end(), std::begin(kOperationDayLines), std::end(kOperationDayLines));
+    table.insert(table.end(), std::begin(kHolidayMonths), std::end(kHolidayMonths));
+    table.insert(table.end(), {kNetFloorArea, kEnvelopeArea, kExactNetVolume, kGrossVolume, kNetVolume, kStoreys,
+                               kStoreyHeight});
+    table.insert(table.end(), std::begin(kProfileChoices), std::end(kProfileChoices));
+    return table;
+}();
 
 // The page's table with the rows of the lower building closure.
 const std::vector<PageBinding> &zoneBindings()
@@ -242,37 +270,29 @@ void TFrameZones40Condition::buildConditionTab(QWidget *tab)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup(QStringLiteral("Allgemein"), grid);
-    addLine(grid, kBindings, newEdit("AdvEditaBezeichnung"));
-    addLine(grid, kBindings, newCombo("AdvComboBox_enumCalculateC_wirk"));
+    addLine(grid, kZoneName);
+    addLine(grid, kConstructionKind);
+    // The unit of the heat capacity stands behind the column of units, where the other lines have their button.
     auto *unit = new QLabel(QStringLiteral("[Wh/m²K]"));
     unit->setObjectName(QStringLiteral("Label_EinheitCWirk"));
-    addLine(grid, QStringLiteral("C(wirk)/A(NGF)"), newEdit("AdvEdit_nCalculateC_wirk"), {}, unit);
-    addLine(grid, kBindings, newCombo("AdvComboBox_enumModeThermalBridge"));
-    addLine(grid, kBindings, newEdit("AdvEdit_nModeThermalBridge"));
-    grid->addWidget(newCheck("CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
-                             QStringLiteral("Einhaltung der Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2")),
-                    grid->rowCount(), 0, 1, 3);
+    addLine(grid, kHeatCapacity, unit);
+    for (const PageBinding &row : {kThermalBridgeMode, kThermalBridge, kSummerProtection})
+        addLine(grid, row);
     layout->addWidget(general);
 
     QGroupBox *conditioning = newGroup(QStringLiteral("Konditionierung"), grid);
-    addLine(grid, kBindings, newCombo("AdvComboBox_enumConditioningByStaticSystems"));
-    addLine(grid, kBindings, newCombo("AdvComboBox_enumAirConditioning"));
-    addLine(grid, kBindings, newCombo("AdvComboBox_enumTypeUnconditionedZone"));
-    grid->addWidget(newCheck("CheckBox_bEnableFxCalculation",
-                             QStringLiteral("Berechnung im Heizfall mit Temperaturkorrekturfaktoren")),
-                    grid->rowCount(), 0, 1, 3);
+    for (const PageBinding &row : kConditioningLines)
+        addLine(grid, row);
     layout->addWidget(conditioning);
 
     QGroupBox *days = newGroup(QStringLiteral("Nutzungstage"), grid);
-    addLine(grid, kBindings, newCombo("AdvComboBox_enumOperationModeHeatingOperatingTimes"));
-    addLine(grid, kBindings, newCombo("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"));
-    grid->addWidget(newCheck("CheckBox_bIndividualHolidays", QStringLiteral("Eingabe individueller Ferienzeiten [d/mth]")),
-                    grid->rowCount(), 0, 1, 3);
+    for (const PageBinding &row : kOperationDayLines)
+        addLine(grid, row);
     auto *months = new QGridLayout;
     const QStringList monthCaptions = PageHelpers::strMonthCaptions(oGetAdapter());
     for (int m = 0; m < 12; ++m) {
         months->addWidget(new QLabel(monthCaptions.at(m)), 0, m);
-        months->addWidget(newEdit(kMonthEdits[m]), 1, m);
+        months->addWidget(PageHelpers::oNewControl(kHolidayMonths[m]), 1, m);
     }
     grid->addLayout(months, grid->rowCount(), 0, 1, 4);
     layout->addWidget(days);
@@ -285,15 +305,15 @@ void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
     layout->addWidget(toolBar(tab, QStringLiteral("AdvToolBarButton_Post1"), QStringLiteral("AdvToolBarButton2")));
     QGridLayout *grid = nullptr;
     QGroupBox *areas = newGroup(QStringLiteral("Flächen"), grid);
-    addLine(grid, kBindings, newEdit("AdvEdit_nA_NGF"), newCalculatorButton("SpeedButton_AreaCalculatorWindow"));
-    addLine(grid, kBindings, newEdit("AdvEdit_nA"));
+    addLine(grid, kNetFloorArea, newCalculatorButton("SpeedButton_AreaCalculatorWindow"));
+    addLine(grid, kEnvelopeArea);
     layout->addWidget(areas);
     QGroupBox *volumes = newGroup(QStringLiteral("Volumina"), grid);
-    grid->addWidget(newCheck("CheckBox_bExactNettoVolume", QStringLiteral("genaue Nettovolumeneingabe")), 0, 0, 1, 3);
-    addLine(grid, kBindings, newEdit("AdvEdit_nV_e"), newCalculatorButton("SpeedButton_BruttoVolumeCalculator"));
-    addLine(grid, kBindings, newEdit("AdvEdit_nV"), newCalculatorButton("SpeedButton_NettoVolumeCalculator"));
-    addLine(grid, kBindings, newEdit("AdvEdit_in_G"));
-    addLine(grid, kBindings, newEdit("AdvEdit_nh_G"));
+    PageHelpers::oAddFieldLine(grid, 0, kExactNetVolume);
+    addLine(grid, kGrossVolume, newCalculatorButton("SpeedButton_BruttoVolumeCalculator"));
+    addLine(grid, kNetVolume, newCalculatorButton("SpeedButton_NettoVolumeCalculator"));
+    addLine(grid, kStoreys);
+    addLine(grid, kStoreyHeight);
     layout->addWidget(volumes);
     layout->addStretch();
 }
@@ -576,8 +596,8 @@ void TFrameZones40Condition::pHolidaysRule()
 {
     auto *box = control<QCheckBox>("CheckBox_bIndividualHolidays");
     const bool on = bTicked(box) && box->isEnabled();
-    for (const char *name : kMonthEdits)
-        enable(control<QLineEdit>(name), on);
+    for (const PageBinding &month : kHolidayMonths)
+        enable(control<QLineEdit>(month.control), on);
 }
 
 void TFrameZones40Condition::pApplyCertificateRule()

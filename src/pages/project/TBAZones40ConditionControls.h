@@ -57,6 +57,16 @@ inline void addLine(QGridLayout *grid, std::span<const PageBinding> table, QWidg
         grid->addWidget(button, row, 3);
 }
 
+// The line of the row, with the calculator's button, when given, behind the unit.
+inline PageHelpers::FieldLine addLine(QGridLayout *grid, const PageBinding &row, QWidget *button = nullptr)
+{
+    const int at = grid->rowCount();
+    const PageHelpers::FieldLine line = PageHelpers::pAddLine(grid, row);
+    if (button)
+        grid->addWidget(button, at, 3);
+    return line;
+}
+
 inline void enable(QWidget *control, bool on)
 {
     if (control)

@@ -34,13 +34,17 @@ using namespace zonepage;
 
 namespace {
 
-const PageBinding kDemandBindings[] = {
-    {"AdvEdit_aDHWDemandName", "aName"},
-    {"AdvComboBox_enumApproxDHWDemand", "eApproxDHWDemand"},
-    {"AdvComboBox_enumDemandBasedOn", "eDemandBasedOn"},
-    {"AdvEdit_nDemandMultiplier", "nDemandMultiplier", 2},
-    {"CheckBox_bDHWDemandAppearsWhere", "bDHWDemandAppearsWhere"},
-};
+constexpr PageBinding kDemandName{.control = "AdvEdit_aDHWDemandName", .property = "aName", .caption = "Bezeichnung"};
+constexpr PageBinding kDemandGuideline{.control = "AdvComboBox_enumApproxDHWDemand", .property = "eApproxDHWDemand",
+    .caption = "Richtwert Warmwasserbedarf", .kind = FieldKind::List};
+constexpr PageBinding kDemandBasis{.control = "AdvComboBox_enumDemandBasedOn", .property = "eDemandBasedOn",
+    .caption = "Bedarf bezogen auf", .kind = FieldKind::List};
+// The multiplier's caption and unit follow the demand's basis (pDemandLabels): the page lays out its line.
+constexpr PageBinding kDemandMultiplier{"AdvEdit_nDemandMultiplier", "nDemandMultiplier", 2};
+constexpr PageBinding kDemandCoveredHere{.control = "CheckBox_bDHWDemandAppearsWhere",
+    .property = "bDHWDemandAppearsWhere", .caption = "Bedarf wird in dieser Zone gedeckt", .kind = FieldKind::Box};
+const PageBinding kDemandBindings[] = {kDemandName, kDemandGuideline, kDemandBasis, kDemandMultiplier,
+                                       kDemandCoveredHere};
 
 const char *const kDemandDetails[] = {"AdvEdit_aDHWDemandName", "AdvComboBox_enumApproxDHWDemand",
                                       "AdvComboBox_enumDemandBasedOn", "AdvEdit_nDemandMultiplier",
@@ -146,19 +150,17 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
     QGridLayout *grid = nullptr;
     QGroupBox *group = newGroup(QStringLiteral("Allgemein"), grid);
     group->setObjectName(QStringLiteral("GroupBox_DHWDemandGeneral"));
-    addLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aDHWDemandName"));
-    addLine(grid, QStringLiteral("Richtwert Warmwasserbedarf"), newCombo("AdvComboBox_enumApproxDHWDemand"));
-    addLine(grid, QStringLiteral("Bedarf bezogen auf"), newCombo("AdvComboBox_enumDemandBasedOn"));
+    for (const PageBinding &row : {kDemandName, kDemandGuideline, kDemandBasis})
+        addLine(grid, row);
     auto *label = new QLabel(QStringLiteral("Multiplikator"));
     label->setObjectName(QStringLiteral("Label_Multiplikator"));
     auto *unit = new QLabel;
     unit->setObjectName(QStringLiteral("Label_EinheitMultiplikator"));
     int row = grid->rowCount();
     grid->addWidget(label, row, 0);
-    grid->addWidget(newEdit("AdvEdit_nDemandMultiplier"), row, 1);
+    grid->addWidget(PageHelpers::oNewControl(kDemandMultiplier), row, 1);
     grid->addWidget(unit, row, 2);
-    grid->addWidget(newCheck("CheckBox_bDHWDemandAppearsWhere", QStringLiteral("Bedarf wird in dieser Zone gedeckt")),
-                    grid->rowCount(), 0, 1, 3);
+    addLine(grid, kDemandCoveredHere);
     addLine(grid, QStringLiteral("Bedarfsdeckung in anderer Zone"), newCombo("AdvComboBox_DHWDemandIsCoveredInZone"));
     row = grid->rowCount();
     auto *coveredCaption = new QLabel(QStringLiteral("Trinkwarmwasserbedarf anderer Zonen, der in dieser Zone gedeckt wird"));

@@ -34,10 +34,11 @@ using namespace zonepage;
 
 namespace {
 
-const PageBinding kPartialUseBindings[] = {
-    {"AdvEdit_aPartialUseName", "aName"},
-    {"AdvEdit_nPartialUseArea", "nPartialUseArea", 2},
-};
+constexpr PageBinding kPartialUseName{.control = "AdvEdit_aPartialUseName", .property = "aName",
+    .caption = "Bezeichnung"};
+constexpr PageBinding kPartialUseArea{.control = "AdvEdit_nPartialUseArea", .property = "nPartialUseArea",
+    .decimals = 2, .caption = "Nettogrundfläche der Teilnutzung", .unit = "[m²]"};
+const PageBinding kPartialUseBindings[] = {kPartialUseName, kPartialUseArea};
 
 const QStringList kPartialUseColumns = {QStringLiteral("4"), QStringLiteral(" =15"), QStringLiteral("Name=0"),
                                         QStringLiteral("Profil=150"), QStringLiteral("Fläche=100")};
@@ -69,7 +70,7 @@ void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
     QGridLayout *grid = nullptr;
     QGroupBox *names = newGroup(QStringLiteral("Allgemein"), grid);
     names->setObjectName(QStringLiteral("GroupBox_PartialUseGeneral"));
-    addLine(grid, QStringLiteral("Bezeichnung"), newEdit("AdvEdit_aPartialUseName"));
+    addLine(grid, kPartialUseName);
     auto *choose = new QPushButton(QStringLiteral("Profilauswahl"));
     choose->setObjectName(QStringLiteral("Button2"));
     connect(choose, &QPushButton::clicked, this, &TFrameZones40Condition::pSelectPartialUseProfile);
@@ -80,7 +81,7 @@ void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
     grid->addWidget(profileName, row, 1);
     generalLayout->addWidget(names);
     QGroupBox *areas = newGroup(QStringLiteral("Flächenangabe"), grid);
-    addLine(grid, QStringLiteral("Nettogrundfläche der Teilnutzung"), newEdit("AdvEdit_nPartialUseArea"), QStringLiteral("[m²]"));
+    addLine(grid, kPartialUseArea);
     addLine(grid, QStringLiteral("Anteil an Nettogrundfläche"), newEdit("AdvEdit_nPartialUseAreaPart"), QStringLiteral("[%]"));
     generalLayout->addWidget(areas);
     generalLayout->addStretch();

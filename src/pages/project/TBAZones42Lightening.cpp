@@ -29,20 +29,27 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <span>
+#include <vector>
+
 namespace {
 
-using PageHelpers::newCheck;
 using PageHelpers::newCombo;
 using PageHelpers::newEdit;
 using PageHelpers::pAddLine;
 using PageHelpers::newGroup;
 
 // The selected domain: numbers with two decimals. Area and share go through the domain's area rule.
-const PageBinding kDomainBindings[] = {
-    {.control = "AdvEdit_aBezeichnungArbeitszone", .property = "aName", .caption = "Bezeichnung Beleuchtungszone"},
-    {.control = "AdvComboBox_enumOperationMode", .property = "eOperationMode", .caption = "Berechnungsmodus"},
-    {.control = "AdvEdit_nmu_L", .property = "nmu_L", .decimals = 2, .caption = "Raumbelastungsgrad", .unit = "[-]"},
-    {"CheckBox_bCalcLighteningUnconditionedZone", "bCalcLighteningUnconditionedZone"},
+constexpr PageBinding kDomainName{.control = "AdvEdit_aBezeichnungArbeitszone", .property = "aName",
+    .caption = "Bezeichnung Beleuchtungszone"};
+constexpr PageBinding kDomainOperationMode{.control = "AdvComboBox_enumOperationMode", .property = "eOperationMode",
+    .caption = "Berechnungsmodus", .kind = FieldKind::List};
+constexpr PageBinding kRoomLoad{.control = "AdvEdit_nmu_L", .property = "nmu_L", .decimals = 2,
+    .caption = "Raumbelastungsgrad", .unit = "[-]"};
+constexpr PageBinding kUnconditionedZoneLighting{.control = "CheckBox_bCalcLighteningUnconditionedZone",
+    .property = "bCalcLighteningUnconditionedZone",
+    .caption = "Beleuchtung wird in der nicht-konditionierten Zone berücksichtigt", .kind = FieldKind::Box};
+const PageBinding kUsageLines[] = {
     {.control = "AdvEdit_nE_m", .property = "nE_m", .decimals = 2,
         .caption = "Wartungswert der Beleuchtungsstärke", .unit = "[lx]"},
     {.control = "AdvEdit_nh_Ne", .property = "nH_Ne", .decimals = 2, .caption = "Höhe der Nutzebene", .unit = "[m]"},
@@ -56,7 +63,10 @@ const PageBinding kDomainBindings[] = {
         .caption = "Teilbetriebsfaktor der Gebäudebetriebszeit", .unit = "[-]"},
     {.control = "AdvEdit_nC_A_m", .property = "nC_A_m", .decimals = 2,
         .caption = "relative Abwesenheit", .unit = "[-]"},
-    {.control = "AdvComboBox_enumnk_R", .property = "eRoomIndex", .caption = "Art der Berücksichtigung"},
+};
+const PageBinding kRoomIndexLines[] = {
+    {.control = "AdvComboBox_enumnk_R", .property = "eRoomIndex", .caption = "Art der Berücksichtigung",
+        .kind = FieldKind::List},
     {.control = "AdvEdit_nk_R", .property = "nk_R", .decimals = 2,
         .caption = "Wert bei Kunstlichtberechnung", .unit = "[-]"},
     {.control = "AdvEdit_nk_R_Obl", .property = "nk_RRoofLight", .decimals = 2,
@@ -69,11 +79,22 @@ const PageBinding kDomainBindings[] = {
         .caption = "Breite des Beleuchtungsbereichs", .unit = "[m]"},
     {.control = "AdvEdit_na_R", .property = "na_R", .decimals = 2,
         .caption = "Tiefe des Beleuchtungsbereichs", .unit = "[m]"},
-    {.control = "AdvComboBox_enumDaylightDependingControl", .property = "eDaylightDependingControl",
-        .caption = "Art des tageslichtabhängigen Kontrollsystems"},
-    {.control = "AdvComboBox_enumPresenceControlType", .property = "ePresenceControlType",
-        .caption = "Präsenzerfassung"},
 };
+const PageBinding kControlLines[] = {
+    {.control = "AdvComboBox_enumDaylightDependingControl", .property = "eDaylightDependingControl",
+        .caption = "Art des tageslichtabhängigen Kontrollsystems", .kind = FieldKind::List},
+    {.control = "AdvComboBox_enumPresenceControlType", .property = "ePresenceControlType",
+        .caption = "Präsenzerfassung", .kind = FieldKind::List},
+};
+// The domain's table, in the order it loads the lines.
+const std::vector<PageBinding> kDomainBindings = [] {
+    std::vector<PageBinding> table{kDomainName, kDomainOperationMode, kRoomLoad, kUnconditionedZoneLighting};
+    for (std::span<const PageBinding> lines : {std::span<const PageBinding>(kUsageLines),
+                                               std::span<const PageBinding>(kRoomIndexLines),
+                                               std::span<const PageBinding>(kControlLines)})
+        table.insert(table.end(), lines.begin(), lines.end());
+    return table;
+}();
 
 // The domain's first artificial-light system: numbers with two decimals, counts whole.
 const PageBinding kLightBindings[] = {
@@ -245,37 +266,25 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     tabLayout->addLayout(layout);
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_Allgemein", QStringLiteral("Allgemein"), grid);
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_aBezeichnungArbeitszone"));
+    pAddLine(grid, kDomainName);
     pAddLine(grid, QStringLiteral("Fläche"), newEdit("AdvEdit_nAreaLightingDomain"), QStringLiteral("[m²]"));
     pAddLine(grid, QStringLiteral("Anteil an der Zonenfläche"), newEdit("AdvEdit_nPartZoneArea"), QStringLiteral("[%]"));
-    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumOperationMode"));
+    const PageHelpers::FieldLine operationMode = pAddLine(grid, kDomainOperationMode);
     pAddLine(grid, QStringLiteral("Nutzungsprofil"), newCombo("AdvComboBox_DomainProfile"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nmu_L"));
+    pAddLine(grid, kRoomLoad);
     layout->addWidget(general);
     // The operation mode is kept, but not offered.
-    control<QComboBox>("AdvComboBox_enumOperationMode")->setVisible(false);
-    if (auto *label = control<QWidget>("Label_AdvComboBox_enumOperationMode"))
-        label->setVisible(false);
+    PageHelpers::pSetLineVisible(operationMode.widgets(), false);
 
     QGroupBox *usage = newGroup("AdvGroupBox_Nutzungsdaten", QStringLiteral("Nutzungsdaten"), grid);
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nE_m"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nh_Ne"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nk_A"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nt_Tag"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nt_Nacht"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nF_t_n"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nC_A_m"));
+    for (const PageBinding &row : kUsageLines)
+        pAddLine(grid, row);
     usage->setEnabled(false);
     layout->addWidget(usage);
 
     QGroupBox *roomIndex = newGroup("AdvGroupBox_Raumindex", QStringLiteral("Raumindex"), grid);
-    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumnk_R"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nk_R"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nk_R_Obl"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nh_R"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nh_Le"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_nb_R"));
-    pAddLine(grid, kDomainBindings, newEdit("AdvEdit_na_R"));
+    for (const PageBinding &row : kRoomIndexLines)
+        pAddLine(grid, row);
     layout->addWidget(roomIndex);
     // Its longest choice ("aus der Geometrie des Beleuchtungsbereichs") would widen the group past the right
     // edge of the page: the field shows the usual ones, the opened list and the tooltip every one whole.
@@ -289,8 +298,7 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
         for (QLabel *caption : group->findChildren<QLabel *>())
             caption->setWordWrap(true);
     }
-    tabLayout->addWidget(newCheck("CheckBox_bCalcLighteningUnconditionedZone",
-                                  QStringLiteral("Beleuchtung wird in der nicht-konditionierten Zone berücksichtigt")));
+    tabLayout->addWidget(PageHelpers::oNewControl(kUnconditionedZoneLighting));
     tabLayout->addStretch();
 
     pOnFieldExit(control<QWidget>("AdvEdit_nAreaLightingDomain"), [this] { pAreaExit(); });
@@ -375,8 +383,8 @@ void TFrameZones42Lightening::buildControlTab(QWidget *)
                                        QStringLiteral("Beleuchtungskontrolle"));
     QGridLayout *grid = nullptr;
     QGroupBox *kind = newGroup("AdvGroupBox_Kontrollart", QStringLiteral("Kontrollart"), grid);
-    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumDaylightDependingControl"));
-    pAddLine(grid, kDomainBindings, newCombo("AdvComboBox_enumPresenceControlType"));
+    for (const PageBinding &row : kControlLines)
+        pAddLine(grid, row);
     layout->addWidget(kind);
     layout->addStretch();
 }

@@ -28,18 +28,31 @@ using namespace TechnicsPages;
 
 namespace {
 
-const PageBinding kUnitBindings[] = {
-    {"AdvEdit_aBezeichnungErzeugereinheit", "aName"},
-    {"AdvEdit_iACSAge", "iGUAge"},
-    {"CheckBox_btheta_h_ac", "btheta_h_ac"},
-    {"AdvEdit_ntheta_VA", "ntheta_VA", 1},
-    {"AdvEdit_ntheta_RA", "ntheta_RA", 1},
-    {"CheckBox_bIntegratedFluidCirculationSystem", "bIntegratedFluidCirculationSystem"},
-    {"AdvComboBox_enumHeatRecovery", "eHeatRecovery"},
-    {"AdvComboBox_enumTypeWaterMoistener", "eTypeWaterMoistener"},
-    {"AdvComboBox_enumTypeControl", "eTypeControl"},
-    {"AdvComboBox_enumSteamGeneration", "eSteamGeneration"},
-};
+constexpr PageBinding kUnitName{.control = "AdvEdit_aBezeichnungErzeugereinheit", .property = "aName",
+    .caption = "Bezeichnung RLT-Einheit"};
+constexpr PageBinding kUnitAge{.control = "AdvEdit_iACSAge", .property = "iGUAge", .caption = "Baujahr RLT-Einheit"};
+// The boxes span the group's four columns: the page places them.
+constexpr PageBinding kStandardTemperatures{.control = "CheckBox_btheta_h_ac", .property = "btheta_h_ac",
+    .caption = "Standard Vor-/Rücklauftemp. Heizkreis zur RLT", .kind = FieldKind::Box};
+constexpr PageBinding kSupplyTemperature{.control = "AdvEdit_ntheta_VA", .property = "ntheta_VA", .decimals = 1,
+    .caption = "Vorlauftemperatur", .unit = "[°C]"};
+constexpr PageBinding kReturnTemperature{.control = "AdvEdit_ntheta_RA", .property = "ntheta_RA", .decimals = 1,
+    .caption = "Rücklauftemperatur", .unit = "[°C]"};
+constexpr PageBinding kRunAroundCoil{.control = "CheckBox_bIntegratedFluidCirculationSystem",
+    .property = "bIntegratedFluidCirculationSystem", .caption = "Wärmerückgewinnung als Kreislaufverbundsystem",
+    .kind = FieldKind::Box};
+constexpr PageBinding kHeatRecovery{.control = "AdvComboBox_enumHeatRecovery", .property = "eHeatRecovery",
+    .caption = "Art System", .kind = FieldKind::List};
+constexpr PageBinding kWaterMoistener{.control = "AdvComboBox_enumTypeWaterMoistener",
+    .property = "eTypeWaterMoistener", .caption = "Art Wasserbefeuchtung", .kind = FieldKind::List};
+constexpr PageBinding kWaterControl{.control = "AdvComboBox_enumTypeControl", .property = "eTypeControl",
+    .caption = "Art Regelung Wasserbefeuchtung", .kind = FieldKind::List};
+constexpr PageBinding kSteamGeneration{.control = "AdvComboBox_enumSteamGeneration", .property = "eSteamGeneration",
+    .caption = "Art System", .kind = FieldKind::List};
+
+const PageBinding kUnitBindings[] = {kUnitName,          kUnitAge,      kStandardTemperatures, kSupplyTemperature,
+                                     kReturnTemperature, kRunAroundCoil, kHeatRecovery,        kWaterMoistener,
+                                     kWaterControl,      kSteamGeneration};
 
 // The control types each kind of water humidifier offers.
 const QList<int> kControlsOfWaterType[] = {{0, 1}, {0, 1, 2, 3}, {3}};
@@ -84,24 +97,19 @@ TFrameGener61RLTGU::TFrameGener61RLTGU(QWidget *parent, TKXBAObject *adapter) : 
 
     auto *general = newGroup("GroupBox_GU", QStringLiteral(" Allgemein"));
     auto *grid = new QGridLayout(general);
-    m_name = oNamed(new QLineEdit, "AdvEdit_aBezeichnungErzeugereinheit");
-    oAddFieldLine(grid, 0, QStringLiteral("Bezeichnung RLT-Einheit"), m_name);
+    m_name = oAddFieldLine(grid, 0, kUnitName).edit();
     m_demandZone = oNamed(new QLabel(QStringLiteral("Bitte binden Sie zuerst über einen Versorgungskreis mit Übergabe eine Zone an!")),
                          "Label_DemandZone");
     m_demandZone->setWordWrap(true);
     grid->addWidget(m_demandZone, 1, 0, 1, 4);
-    m_age = oNamed(new QLineEdit, "AdvEdit_iACSAge");
+    m_age = oAddFieldLine(grid, 2, kUnitAge).edit();
     m_age->setValidator(new QIntValidator(0, 9999, m_age));
-    oAddFieldLine(grid, 2, QStringLiteral("Baujahr RLT-Einheit"), m_age);
-    m_runAround = oNamed(new QCheckBox(QStringLiteral("Wärmerückgewinnung als Kreislaufverbundsystem")),
-                        "CheckBox_bIntegratedFluidCirculationSystem");
+    m_runAround = qobject_cast<QCheckBox *>(oNewControl(kRunAroundCoil));
     grid->addWidget(m_runAround, 3, 0, 1, 4);
-    m_standard = oNamed(new QCheckBox(QStringLiteral("Standard Vor-/Rücklauftemp. Heizkreis zur RLT")), "CheckBox_btheta_h_ac");
+    m_standard = qobject_cast<QCheckBox *>(oNewControl(kStandardTemperatures));
     grid->addWidget(m_standard, 4, 0, 1, 4);
-    m_supply = oNamed(new QLineEdit, "AdvEdit_ntheta_VA");
-    oAddFieldLine(grid, 5, QStringLiteral("Vorlauftemperatur"), m_supply, QStringLiteral("[°C]"));
-    m_back = oNamed(new QLineEdit, "AdvEdit_ntheta_RA");
-    oAddFieldLine(grid, 6, QStringLiteral("Rücklauftemperatur"), m_back, QStringLiteral("[°C]"));
+    m_supply = oAddFieldLine(grid, 5, kSupplyTemperature).edit();
+    m_back = oAddFieldLine(grid, 6, kReturnTemperature).edit();
     layout->addWidget(general);
 
     m_heatRecovery = newGroup("GroupBox_HeatRecovery", QStringLiteral("Wärmerückgewinnung"));
@@ -109,8 +117,7 @@ TFrameGener61RLTGU::TFrameGener61RLTGU(QWidget *parent, TKXBAObject *adapter) : 
     m_heatRecoveryDetailed = oNamed(new QCheckBox(QStringLiteral("Detailliertes Verfahren")), "CheckBox_bHeatRecoveryDetailed");
     m_heatRecoveryDetailed->setEnabled(false);
     heatGrid->addWidget(m_heatRecoveryDetailed, 0, 0, 1, 3);
-    m_heatRecoveryType = oNamed(new QComboBox, "AdvComboBox_enumHeatRecovery");
-    oAddFieldLine(heatGrid, 1, QStringLiteral("Art System"), m_heatRecoveryType);
+    m_heatRecoveryType = oAddFieldLine(heatGrid, 1, kHeatRecovery).list();
     layout->addWidget(m_heatRecovery);
 
     m_water = newGroup("GroupBox_WaterMoistener", QStringLiteral("Wasserbefeuchtung"));
@@ -118,10 +125,8 @@ TFrameGener61RLTGU::TFrameGener61RLTGU(QWidget *parent, TKXBAObject *adapter) : 
     m_waterDetailed = oNamed(new QCheckBox(QStringLiteral("Detailliertes Verfahren")), "CheckBox_bWaterMoistenerDetailed");
     m_waterDetailed->setEnabled(false);
     waterGrid->addWidget(m_waterDetailed, 0, 0, 1, 3);
-    m_waterType = oNamed(new QComboBox, "AdvComboBox_enumTypeWaterMoistener");
-    oAddFieldLine(waterGrid, 1, QStringLiteral("Art Wasserbefeuchtung"), m_waterType);
-    m_control = oNamed(new QComboBox, "AdvComboBox_enumTypeControl");
-    oAddFieldLine(waterGrid, 2, QStringLiteral("Art Regelung Wasserbefeuchtung"), m_control);
+    m_waterType = oAddFieldLine(waterGrid, 1, kWaterMoistener).list();
+    m_control = oAddFieldLine(waterGrid, 2, kWaterControl).list();
     m_setpoint = oNamed(new QComboBox, "AdvComboBox_enumSetpointMoisture");
     m_setpoint->setEnabled(false);
     oAddFieldLine(waterGrid, 3, QStringLiteral("Auslegung Wasserbefeuchtung"), m_setpoint);
@@ -129,8 +134,7 @@ TFrameGener61RLTGU::TFrameGener61RLTGU(QWidget *parent, TKXBAObject *adapter) : 
 
     m_steamGroup = newGroup("GroupBox_SteamMoistener", QStringLiteral("Dampfbefeuchter"));
     auto *steamGrid = new QGridLayout(m_steamGroup);
-    m_steam = oNamed(new QComboBox, "AdvComboBox_enumSteamGeneration");
-    oAddFieldLine(steamGrid, 0, QStringLiteral("Art System"), m_steam);
+    m_steam = oAddFieldLine(steamGrid, 0, kSteamGeneration).list();
     steamGrid->addWidget(oNamed(new QLabel(QStringLiteral("Energieträger bzgl. Primärenergie")), "Label_enumEnergySource"), 1, 0);
     m_energySourceName = oNamed(new QLabel, "Label_aEnergySourceName");
     steamGrid->addWidget(m_energySourceName, 1, 1);

@@ -13,16 +13,21 @@
 
 using namespace TechnicsPages;
 
+namespace {
+
+// The area of the air ducts: a size the distribution gives back, shown, not typed.
+constexpr PageBinding kDuctArea{.control = "AdvEdit_nA_K_A", .property = "nA_K_A", .decimals = 1,
+    .caption = "Luftkanalfläche (Oberfläche) außerhalb der thermischen Hülle", .unit = "[m²]"};
+
+} // namespace
+
 TFrameCircu51CircuitDistributionAir::TFrameCircu51CircuitDistributionAir(QWidget *parent, TKXBAObject *adapter)
     : TFrameCircu51CircuitDistribution(parent, adapter)
 {
     auto *general = qobject_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("GroupBox_DistributionGeneral"))->layout());
-    auto *area = new QLineEdit;
-    area->setObjectName(QStringLiteral("AdvEdit_nA_K_A"));
+    QLineEdit *area = pAddLine(general, kDuctArea).edit();
     area->setAlignment(Qt::AlignRight);
     area->setEnabled(false);
-    oAddFieldLine(general, general->rowCount(), QStringLiteral("Luftkanalfläche (Oberfläche) außerhalb der thermischen Hülle"),
-                  area, QStringLiteral("[m²]"));
     oGetList(Level::Distribution)->pWatchDetail(area);
 }
 
@@ -30,7 +35,7 @@ void TFrameCircu51CircuitDistributionAir::pAddBindings(Level level, std::vector<
 {
     TFrameCircu51CircuitDistribution::pAddBindings(level, table);
     if (level == Level::Distribution)
-        table.push_back({"AdvEdit_nA_K_A", "nA_K_A", 1});
+        table.push_back(kDuctArea);
 }
 
 void TFrameCircu51CircuitDistributionAir::pPrepare()
@@ -63,7 +68,7 @@ void TFrameCircu51CircuitDistributionAir::pEnableDistribution(bool enabled)
     TFrameCircu51CircuitDistribution::pEnableDistribution(enabled);
     // Without a distribution the field keeps the last value shown but takes no input: whatever were typed
     // there would belong to no object.
-    findChild<QWidget *>(QStringLiteral("AdvEdit_nA_K_A"))->setEnabled(enabled);
+    findChild<QWidget *>(QLatin1String(kDuctArea.control))->setEnabled(enabled);
 }
 
 // ---- adapter ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "InfoTextView.h"
 #include "NameValueCodec.h"
 #include "NameValueList.h"
+#include "PageHelpers.h"
 #include "TBAEasyView.h"
 #include "TFrameQDInfobox.h"
 #include "TKXLngDBInterface.h"
@@ -22,14 +23,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QValidator>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -823,4 +829,90 @@ TEST_F(BoundPages, AShownValueIsNeverWritten)
     binder.commit();
     EXPECT_EQ(room->GetaRemark(), "Altbau");
     EXPECT_EQ(room->changes, 0);
+}
+
+// A field described once: the line helper makes the control its row describes, named by the row, with the
+// row's caption and unit in their labels, and the binder finds the control through the same row. A check box
+// spans the line with the caption as its text. A line whose row has no caption is logged as a binding fault.
+TEST_F(BoundPages, ALineMadeFromItsRowIsNamedCaptionedAndBoundByIt)
+{
+    static const PageBinding table[] = {
+        {.control = "AdvEdit_Total", .property = "nF_p_Total", .decimals = 2, .caption = "Fläche", .unit = "[m²]"},
+        {.control = "AdvComboBox_Kind", .property = "eKind", .caption = "Art", .kind = FieldKind::List},
+        {.control = "CheckBox_Heated", .property = "bHeated", .caption = "beheizt", .kind = FieldKind::Box},
+        {.control = "Memo_Remark", .property = "aRemark", .caption = "Bemerkung", .kind = FieldKind::Memo},
+    };
+    struct Line
+    {
+        const char *metaClass;
+        int column;
+        int span;
+        const char *caption;   // the caption label's text, or the box's own
+        const char *unit;
+    };
+    const Line expected[] = {
+        {"QLineEdit", 1, 1, "Fläche", "[m²]"},
+        {"QComboBox", 1, 1, "Art", nullptr},
+        {"QCheckBox", 0, 3, "beheizt", nullptr},
+        {"QPlainTextEdit", 1, 1, "Bemerkung", nullptr},
+    };
+    QWidget root;
+    auto *grid = new QGridLayout(&root);
+    const int first = grid->rowCount();   // below the grid's last row: an empty grid counts one
+    for (const PageBinding &row : table)
+        PageHelpers::pAddLine(grid, row);
+
+    for (std::size_t i = 0; i < std::size(table); ++i) {
+        SCOPED_TRACE(table[i].control);
+        const QString name = QLatin1String(table[i].control);
+        auto *control = root.findChild<QWidget *>(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_STREQ(control->metaObject()->className(), expected[i].metaClass);
+        const int at = grid->indexOf(control);
+        int line = -1, column = -1, lines = 0, span = 0;
+        grid->getItemPosition(at, &line, &column, &lines, &span);
+        EXPECT_EQ(line, first + int(i));
+        EXPECT_EQ(column, expected[i].column);
+        EXPECT_EQ(span, expected[i].span);
+        auto *caption = root.findChild<QLabel *>(QStringLiteral("Label_") + name);
+        auto *unit = root.findChild<QLabel *>(QStringLiteral("Unit_") + name);
+        if (auto *box = qobject_cast<QCheckBox *>(control)) {
+            EXPECT_EQ(box->text(), QString::fromUtf8(expected[i].caption));
+            EXPECT_EQ(caption, nullptr);
+        } else {
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), QString::fromUtf8(expected[i].caption));
+            EXPECT_EQ(grid->itemAtPosition(line, 0)->widget(), caption);
+        }
+        EXPECT_EQ(unit ? unit->text() : QString(), QString::fromUtf8(expected[i].unit));
+        if (unit)
+            EXPECT_EQ(grid->itemAtPosition(line, 2)->widget(), unit);
+    }
+
+    // A control the page places itself is made from its row alike.
+    const std::unique_ptr<QWidget> placed(PageHelpers::oNewControl(table[2]));
+    ASSERT_TRUE(qobject_cast<QCheckBox *>(placed.get()));
+    EXPECT_EQ(placed->objectName(), "CheckBox_Heated");
+    EXPECT_EQ(static_cast<QCheckBox *>(placed.get())->text(), "beheizt");
+
+    auto *kind = root.findChild<QComboBox *>("AdvComboBox_Kind");
+    for (int ordinal = 0; ordinal < 4; ++ordinal)
+        kind->addItem(QString::number(ordinal), ordinal);
+    bindingFaults().clear();
+    const QtMessageHandler before = qInstallMessageHandler(recordBindingFault);
+    PageBinder binder(&root);
+    binder.load(room, table);
+    static const PageBinding uncaptioned{.control = "AdvEdit_Height", .property = "fHeight"};
+    const PageHelpers::FieldLine bare = PageHelpers::pAddLine(grid, uncaptioned);
+    qInstallMessageHandler(before);
+    ASSERT_EQ(bindingFaults().size(), 1) << bindingFaults().join(" / ").toStdString();
+    EXPECT_TRUE(bindingFaults().first().contains("AdvEdit_Height") && bindingFaults().first().contains("no caption"));
+    ASSERT_NE(bare.edit(), nullptr);
+    EXPECT_EQ(bare.widgets().size(), 2);   // its empty caption and the field; no unit
+
+    EXPECT_EQ(root.findChild<QLineEdit *>("AdvEdit_Total")->text(), "0,12");
+    EXPECT_EQ(kind->currentText(), "3");
+    EXPECT_EQ(root.findChild<QPlainTextEdit *>("Memo_Remark")->toPlainText(), "Altbau");
+    root.findChild<QCheckBox *>("CheckBox_Heated")->click();
+    EXPECT_TRUE(room->GetbHeated());
 }

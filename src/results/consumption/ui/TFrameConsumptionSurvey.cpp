@@ -48,93 +48,152 @@
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
+#include <span>
+#include <vector>
+
 Q_LOGGING_CATEGORY(lcSurveyPage, "kx.results.consumption.page")
 
 namespace {
 
-using PageHelpers::newCheck;
 using PageHelpers::newCombo;
 using PageHelpers::newEdit;
 using PageHelpers::pAddLine;
 
-const PageBinding kAreaBindings[] = {
-    {.control = "AdvEditArea_p_aName", .property = "aName", .caption = "Bezeichnung Gebäudeteil"},
-    {.control = "AdvEditArea_p_nA_X", .property = "nA_X", .decimals = 2, .caption = "Nettogrundfläche", .unit = "[m²]"},
-    {"AdvEditArea_p_aBuildingType", "oBuildingType.aBuildingType"},
-    {"AdvComboBoxArea_p_eAreaScale", "eAreaScale"},
-};
-const PageBinding kAreaListBindings[] = {
-    {"AdvEditAreas_p_nA_NGF", "nA_NGF", 2},
-    {.control = "AdvEditAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
-        .caption = "Dauerhafter Leerstand", .unit = "[%]"},
-    {"AdvEditAreas_p_nRealA_NGF", "nRealA_NGF", 2, WriteOn::Never},
-    {"AdvEditAreas_p_aBuildingType", "oBuildingType.aBuildingType"},
-    {"AdvEditAreas_p_nRefValueHeating", "oBuildingType.nRefValueHeating", 2},
-    {"AdvEditAreas_p_nRefValueElectricity", "oBuildingType.nRefValueElectricity", 2},
-    {.control = "AdvEditWBAreas_p_nA_X", .property = "nA_X", .decimals = 2,
-        .caption = "Flächeneingabe", .unit = "[m²]"},
-    {"AdvEditWBAreas_p_nA_NGF", "nA_NGF", 2},
-    {.control = "AdvEditWBAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
-        .caption = "Dauerhafter Leerstand", .unit = "[%]"},
-    {"AdvEditWBAreas_p_nRealA_NGF", "nRealA_NGF", 2, WriteOn::Never},
-    {"AdvComboBoxWBAreas_p_eAreaScale", "eAreaScale"},
-};
-const PageBinding kSurveyBindings[] = {
-    {.control = "AdvEditSurvey_p_iBuildingAge", .property = "iBuildingAge", .caption = "Baujahr Gebäude"},
-    {.control = "AdvEditSurvey_p_iGeneratorAge", .property = "iGeneratorAge", .caption = "Baujahr Wärmeerzeuger"},
-    {.control = "AdvEditSurvey_p_iApartments", .property = "iApartments", .caption = "Anzahl Wohnungen"},
-    {"AdvDateEditSurvey_p_dValidTo", "dValidTo"},
-    {"AdvComboBoxSurvey_p_iReason", "iReason"},
-    {"CheckBoxSurvey_p_bDHWIncluded", "bDHWIncluded"},
-    {"CheckBoxPeriod_p_bDHWIncluded", "bDHWIncluded"},
-};
+// The part of the building whose area is given; the rows of each table in the order it loads them.
+constexpr PageBinding kAreaName{.control = "AdvEditArea_p_aName", .property = "aName",
+    .caption = "Bezeichnung Gebäudeteil"};
+constexpr PageBinding kAreaSize{.control = "AdvEditArea_p_nA_X", .property = "nA_X", .decimals = 2,
+    .caption = "Nettogrundfläche", .unit = "[m²]"};
+constexpr PageBinding kAreaType{.control = "AdvEditArea_p_aBuildingType", .property = "oBuildingType.aBuildingType",
+    .caption = "Gebäudetyp"};
+constexpr PageBinding kAreaScale{.control = "AdvComboBoxArea_p_eAreaScale", .property = "eAreaScale",
+    .caption = "Flächenangabe erfolgt für", .kind = FieldKind::List};
+const PageBinding kAreaBindings[] = {kAreaName, kAreaSize, kAreaType, kAreaScale};
+
+// The building's total area and its reference values, and the areas of a residential building.
+constexpr PageBinding kAreasNGF{.control = "AdvEditAreas_p_nA_NGF", .property = "nA_NGF", .decimals = 2,
+    .caption = "Nettogrundfläche (Summe)", .unit = "[m²]"};
+constexpr PageBinding kAreasVacancy{.control = "AdvEditAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
+    .caption = "Dauerhafter Leerstand", .unit = "[%]"};
+constexpr PageBinding kAreasReference{.control = "AdvEditAreas_p_nRealA_NGF", .property = "nRealA_NGF",
+    .decimals = 2, .when = WriteOn::Never, .caption = "Nettogrundfläche ohne Leerstand (Bezugsgröße)",
+    .unit = "[m²]"};
+constexpr PageBinding kAreasType{.control = "AdvEditAreas_p_aBuildingType", .property = "oBuildingType.aBuildingType",
+    .caption = "Gebäudetyp (ermittelt) "};
+constexpr PageBinding kAreasHeatingValue{.control = "AdvEditAreas_p_nRefValueHeating",
+    .property = "oBuildingType.nRefValueHeating", .decimals = 2, .caption = "Vergleichswert Heizung",
+    .unit = "[kWh/m²a]"};
+constexpr PageBinding kAreasElectricityValue{.control = "AdvEditAreas_p_nRefValueElectricity",
+    .property = "oBuildingType.nRefValueElectricity", .decimals = 2, .caption = "Vergleichswert Strom",
+    .unit = "[kWh/m²a]"};
+constexpr PageBinding kDwellingSize{.control = "AdvEditWBAreas_p_nA_X", .property = "nA_X", .decimals = 2,
+    .caption = "Flächeneingabe", .unit = "[m²]"};
+constexpr PageBinding kDwellingArea{.control = "AdvEditWBAreas_p_nA_NGF", .property = "nA_NGF", .decimals = 2,
+    .caption = "Nutzfläche", .unit = "[m²]"};
+constexpr PageBinding kDwellingVacancy{.control = "AdvEditWBAreas_p_nVacancy", .property = "nVacancy", .decimals = 2,
+    .caption = "Dauerhafter Leerstand", .unit = "[%]"};
+constexpr PageBinding kDwellingReference{.control = "AdvEditWBAreas_p_nRealA_NGF", .property = "nRealA_NGF",
+    .decimals = 2, .when = WriteOn::Never, .caption = "Nutzfläche (Bezugsgröße)", .unit = "[m²]"};
+constexpr PageBinding kDwellingScale{.control = "AdvComboBoxWBAreas_p_eAreaScale", .property = "eAreaScale",
+    .caption = "Flächenangabe erfolgt für", .kind = FieldKind::List};
+const PageBinding kAreaListBindings[] = {kAreasNGF, kAreasVacancy, kAreasReference, kAreasType, kAreasHeatingValue,
+                                         kAreasElectricityValue, kDwellingSize, kDwellingArea, kDwellingVacancy,
+                                         kDwellingReference, kDwellingScale};
+
+constexpr PageBinding kBuildingAge{.control = "AdvEditSurvey_p_iBuildingAge", .property = "iBuildingAge",
+    .caption = "Baujahr Gebäude"};
+constexpr PageBinding kGeneratorAge{.control = "AdvEditSurvey_p_iGeneratorAge", .property = "iGeneratorAge",
+    .caption = "Baujahr Wärmeerzeuger"};
+constexpr PageBinding kApartments{.control = "AdvEditSurvey_p_iApartments", .property = "iApartments",
+    .caption = "Anzahl Wohnungen"};
+constexpr PageBinding kValidTo{.control = "AdvDateEditSurvey_p_dValidTo", .property = "dValidTo",
+    .caption = "Gültig bis", .kind = FieldKind::Date};
+constexpr PageBinding kReason{.control = "AdvComboBoxSurvey_p_iReason", .property = "iReason",
+    .caption = "Grund der Ausstellung", .kind = FieldKind::List};
+constexpr PageBinding kSurveyDHWIncluded{.control = "CheckBoxSurvey_p_bDHWIncluded", .property = "bDHWIncluded",
+    .caption = "Energieverbrauch für Warmwasser enthalten", .kind = FieldKind::Box};
+constexpr PageBinding kPeriodDHWIncluded{.control = "CheckBoxPeriod_p_bDHWIncluded", .property = "bDHWIncluded",
+    .caption = "Energieverbrauch für Warmwasser enthalten", .kind = FieldKind::Box};
+const PageBinding kSurveyBindings[] = {kBuildingAge, kGeneratorAge, kApartments, kValidTo, kReason,
+                                       kSurveyDHWIncluded, kPeriodDHWIncluded};
+
+// The building's lines of the project data.
 const PageBinding kProjectDataBindings[] = {
     {.control = "AdvEditProject_p_aObjectName1", .property = "aObjectName1", .caption = "Gebäudetyp"},
     {.control = "AdvEditProject_p_aObjectPart", .property = "aObjectPart", .caption = "Bezeichnung Gebäudeteil"},
     {.control = "AdvEditProject_p_aObjectPostCode", .property = "aObjectPostCode", .caption = "PLZ Objekt"},
 };
-const PageBinding kPeriodBindings[] = {
-    {.control = "AdvEditPeriod_p_aName", .property = "aName", .caption = "Bezeichnung Abrechnungszeitraum"},
-    {.control = "AdvEditPeriod_p_nVacancy", .property = "nVacancy", .decimals = 2,
-        .caption = "Dauerhafter Leerstand", .unit = "[%]"},
-    {"AdvComboBoxPeriod_p_iYear", "iYear"},
+
+constexpr PageBinding kPeriodName{.control = "AdvEditPeriod_p_aName", .property = "aName",
+    .caption = "Bezeichnung Abrechnungszeitraum"};
+constexpr PageBinding kPeriodVacancy{.control = "AdvEditPeriod_p_nVacancy", .property = "nVacancy", .decimals = 2,
+    .caption = "Dauerhafter Leerstand", .unit = "[%]"};
+constexpr PageBinding kPeriodYear{.control = "AdvComboBoxPeriod_p_iYear", .property = "iYear", .caption = "Jahr",
+    .kind = FieldKind::List};
+const PageBinding kPeriodBindings[] = {kPeriodName, kPeriodVacancy, kPeriodYear};
+
+constexpr PageBinding kCarrierQuantity{.control = "AdvEditCarrier_p_nQuantityFuel", .property = "nQuantityFuel",
+    .decimals = 2, .caption = "Mengenangabe Energieträger"};
+constexpr PageBinding kCarrierFrom{.control = "AdvDateEditCarrier_p_dFrom", .property = "dFrom", .caption = "Von",
+    .kind = FieldKind::Date};
+constexpr PageBinding kCarrierTo{.control = "AdvDateEditCarrier_p_dTo", .property = "dTo", .caption = "Bis",
+    .kind = FieldKind::Date};
+constexpr PageBinding kCarrierTemporalPurge{.control = "CheckBoxCarrier_p_bTemporalPurge",
+    .property = "bTemporalPurge", .caption = "Zeitliche Bereinigung durchführen.", .kind = FieldKind::Box};
+constexpr PageBinding kCarrierKWh{.control = "CheckBoxCarrier_p_bkWh", .property = "bkWh",
+    .caption = "Eingabe in Kilowattstunden (kWh)", .kind = FieldKind::Box};
+constexpr PageBinding kCarrierOwnClimateFactor{.control = "CheckBoxCarrier_p_bSetClimaticFactor",
+    .property = "bSetClimaticFactor", .caption = "Klimafaktor selbst eingeben", .kind = FieldKind::Box};
+constexpr PageBinding kCarrierClimateFactor{.control = "AdvEditCarrier_p_nClimateFactor", .property = "nClimateFactor",
+    .decimals = 2, .caption = "Faktor zur Klimabereinigung"};
+// The hot water's share: the amount, the summer months, and how it is taken into account.
+const PageBinding kCarrierDHWAmounts[] = {
+    {.control = "AdvEditCarrier_p_nQuantityDHW", .property = "nQuantityDHW", .decimals = 2,
+        .caption = "Energiemenge Warmwasser", .unit = "[kWh]"},
+    {.control = "AdvEditCarrier_p_nJune", .property = "nJune", .decimals = 2, .caption = "Juni", .unit = "[kWh]"},
+    {.control = "AdvEditCarrier_p_nJuly", .property = "nJuly", .decimals = 2, .caption = "Juli", .unit = "[kWh]"},
+    {.control = "AdvEditCarrier_p_nAugust", .property = "nAugust", .decimals = 2, .caption = "August",
+        .unit = "[kWh]"},
 };
-const PageBinding kCarrierBindings[] = {
-    {.control = "AdvEditCarrier_p_nQuantityFuel", .property = "nQuantityFuel", .decimals = 2,
-        .caption = "Mengenangabe Energieträger"},
-    {"AdvDateEditCarrier_p_dFrom", "dFrom"},
-    {"AdvDateEditCarrier_p_dTo", "dTo"},
-    {"CheckBoxCarrier_p_bTemporalPurge", "bTemporalPurge"},
-    {"CheckBoxCarrier_p_bkWh", "bkWh"},
-    {"CheckBoxCarrier_p_bSetClimaticFactor", "bSetClimaticFactor"},
-    {.control = "AdvEditCarrier_p_nClimateFactor", .property = "nClimateFactor", .decimals = 2,
-        .caption = "Faktor zur Klimabereinigung"},
-    {"AdvEditCarrier_p_nQuantityDHW", "nQuantityDHW", 2},
-    {"AdvEditCarrier_p_nJune", "nJune", 2},
-    {"AdvEditCarrier_p_nJuly", "nJuly", 2},
-    {"AdvEditCarrier_p_nAugust", "nAugust", 2},
-    {.control = "AdvComboBoxCarrier_p_eDHWConsider", .property = "eDHWConsider", .caption = "Art der Berücksichtigung"},
-};
+constexpr PageBinding kCarrierDHWConsider{.control = "AdvComboBoxCarrier_p_eDHWConsider", .property = "eDHWConsider",
+    .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
+const std::vector<PageBinding> kCarrierBindings = [] {
+    std::vector<PageBinding> table{kCarrierQuantity,      kCarrierFrom,          kCarrierTo,
+                                   kCarrierTemporalPurge, kCarrierKWh,           kCarrierOwnClimateFactor,
+                                   kCarrierClimateFactor};
+    table.insert(table.end(), std::begin(kCarrierDHWAmounts), std::end(kCarrierDHWAmounts));
+    table.push_back(kCarrierDHWConsider);
+    return table;
+}();
+
+// The bills of electricity: one bill, then what the bills hold.
 const PageBinding kBillBindings[] = {
     {.control = "AdvEditBill_p_nQuantityFuel", .property = "nQuantityFuel", .decimals = 2,
         .caption = "Ablesewert Strom", .unit = "[kWh]"},
-    {"AdvDateEditBill_p_dFrom", "dFrom"},
-    {"AdvDateEditBill_p_dTo", "dTo"},
-    {"CheckBoxBill_p_bTemporalPurge", "bTemporalPurge"},
+    {.control = "AdvDateEditBill_p_dFrom", .property = "dFrom", .caption = "Von", .kind = FieldKind::Date},
+    {.control = "AdvDateEditBill_p_dTo", .property = "dTo", .caption = "Bis", .kind = FieldKind::Date},
+    {.control = "CheckBoxBill_p_bTemporalPurge", .property = "bTemporalPurge",
+        .caption = "Zeitliche Bereinigung durchführen.", .kind = FieldKind::Box},
 };
 const PageBinding kElectricityBindings[] = {
-    {"CheckBoxBills_p_bLightning", "bLightning"}, {"CheckBoxBills_p_bHeating", "bHeating"},
-    {"CheckBoxBills_p_bOther", "bOther"},         {"CheckBoxBills_p_bDHW", "bDHW"},
-    {"CheckBoxBills_p_bVentilation", "bVentilation"}, {"CheckBoxBills_p_bCooling", "bCooling"},
+    {.control = "CheckBoxBills_p_bLightning", .property = "bLightning", .caption = "eingebaute Beleuchtung",
+        .kind = FieldKind::Box},
+    {.control = "CheckBoxBills_p_bHeating", .property = "bHeating", .caption = "Heizung", .kind = FieldKind::Box},
+    {.control = "CheckBoxBills_p_bOther", .property = "bOther", .caption = "sonstiges", .kind = FieldKind::Box},
+    {.control = "CheckBoxBills_p_bDHW", .property = "bDHW", .caption = "Warmwasser", .kind = FieldKind::Box},
+    {.control = "CheckBoxBills_p_bVentilation", .property = "bVentilation", .caption = "Lüftung",
+        .kind = FieldKind::Box},
+    {.control = "CheckBoxBills_p_bCooling", .property = "bCooling", .caption = "Kühlung", .kind = FieldKind::Box},
     {.control = "AdvEditBills_p_aOther", .property = "aOther", .caption = "Bezeichnung sonstiges"},
 };
 const PageBinding kZoneBindings[] = {
     {.control = "AdvEditZone_p_aName", .property = "aName", .caption = "Bezeichnung Sonderzone"},
 };
-const PageBinding kAdviceBindings[] = {
-    {"AdvComboBoxAdvice_p_aUpgradingPart", "aUpgradingPart"},
-    {"AdvMemoAdvice_p_aUpgradingAdvice", "aUpgradingAdvice"},
-};
+constexpr PageBinding kUpgradingPart{.control = "AdvComboBoxAdvice_p_aUpgradingPart", .property = "aUpgradingPart",
+    .caption = "Bau-/Anlagenteil", .kind = FieldKind::List};
+constexpr PageBinding kUpgradingAdvice{.control = "AdvMemoAdvice_p_aUpgradingAdvice", .property = "aUpgradingAdvice",
+    .caption = "Maßnahmenbeschreibung", .kind = FieldKind::Memo};
+const PageBinding kAdviceBindings[] = {kUpgradingPart, kUpgradingAdvice};
 
 struct Choice
 {
@@ -198,12 +257,21 @@ QString date(const QDate &value)
     return NameValueCodec::strFormatDate(value);
 }
 
-QDateEdit *newDate(const char *name)
+// The line of the row below the grid's last row; a date shows the day and opens a calendar.
+PageHelpers::FieldLine addLine(QGridLayout *grid, const PageBinding &row)
 {
-    auto *edit = PageHelpers::named<QDateEdit>(name, nullptr);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return edit;
+    const PageHelpers::FieldLine line = pAddLine(grid, row);
+    if (auto *date = line.as<QDateEdit>()) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    return line;
+}
+
+void addLines(QGridLayout *grid, std::span<const PageBinding> rows)
+{
+    for (const PageBinding &row : rows)
+        addLine(grid, row);
 }
 
 QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid)
@@ -393,12 +461,10 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
     auto *generalLayout = new WrappingLayout(general);
     QGridLayout *grid = nullptr;
     generalLayout->addWidget(newGroup("AdvGroupBox_AreaDetails", QStringLiteral("Flächenangaben für Gebäudeteil"), grid));
-    pAddLine(grid, kAreaBindings, newEdit("AdvEditArea_p_aName"));
-    QComboBox *scale = newCombo("AdvComboBoxArea_p_eAreaScale");
-    fillChoices(scale, kAreaScales);
-    pAddLine(grid, QStringLiteral("Flächenangabe erfolgt für"), scale);
-    pAddLine(grid, kAreaBindings, newEdit("AdvEditArea_p_nA_X"));
-    pAddLine(grid, QStringLiteral("Gebäudetyp"), readOnly(newEdit("AdvEditArea_p_aBuildingType")));
+    addLine(grid, kAreaName);
+    fillChoices(addLine(grid, kAreaScale).list(), kAreaScales);
+    addLine(grid, kAreaSize);
+    readOnly(addLine(grid, kAreaType).edit());
     auto *typeButton = PageHelpers::named<QToolButton>("AdvButtonArea_BuildingType", nullptr);
     typeButton->setText(QStringLiteral("…"));
     m_typeMenu = new QMenu(this);
@@ -415,16 +481,10 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
 
     generalLayout->addWidget(
         newGroup("AdvGroupBox_Areas", QStringLiteral("Gebäudegesamtnutzfläche und Vergleichswerte"), grid));
-    pAddLine(grid, QStringLiteral("Nettogrundfläche (Summe)"), readOnly(newEdit("AdvEditAreas_p_nA_NGF")),
-             QStringLiteral("[m²]"));
-    pAddLine(grid, kAreaListBindings, newEdit("AdvEditAreas_p_nVacancy"));
-    pAddLine(grid, QStringLiteral("Nettogrundfläche ohne Leerstand (Bezugsgröße)"),
-             readOnly(newEdit("AdvEditAreas_p_nRealA_NGF")), QStringLiteral("[m²]"));
-    pAddLine(grid, QStringLiteral("Gebäudetyp (ermittelt) "), readOnly(newEdit("AdvEditAreas_p_aBuildingType")));
-    pAddLine(grid, QStringLiteral("Vergleichswert Heizung"), readOnly(newEdit("AdvEditAreas_p_nRefValueHeating")),
-             QStringLiteral("[kWh/m²a]"));
-    pAddLine(grid, QStringLiteral("Vergleichswert Strom"), readOnly(newEdit("AdvEditAreas_p_nRefValueElectricity")),
-             QStringLiteral("[kWh/m²a]"));
+    readOnly(addLine(grid, kAreasNGF).edit());
+    addLine(grid, kAreasVacancy);
+    for (const PageBinding &row : {kAreasReference, kAreasType, kAreasHeatingValue, kAreasElectricityValue})
+        readOnly(addLine(grid, row).edit());
     // Beside the wide detail group the figures would be squeezed to a few pixels on a small screen.
     PageHelpers::pKeepFiguresWhole(grid->parentWidget());
 
@@ -439,7 +499,7 @@ void TFrameConsumptionSurvey::buildGeometryTab(QWidget *tab)
             ->setDefaultAction(saveArea);
     zonesLayout->addWidget(zoneBox, 1);
     zonesLayout->addWidget(newGroup("AdvGroupBox_SpecialZoneDetails", QStringLiteral("Sonderzone"), grid));
-    pAddLine(grid, kZoneBindings, newEdit("AdvEditZone_p_aName"));
+    addLines(grid, kZoneBindings);
 }
 
 void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
@@ -447,35 +507,26 @@ void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
     auto *layout = new QVBoxLayout(tab);
     QGridLayout *grid = nullptr;
     layout->addWidget(newGroup("AdvGroupBox_WBAreas", QStringLiteral("Flächenangaben für Gebäude"), grid));
-    QComboBox *scale = newCombo("AdvComboBoxWBAreas_p_eAreaScale");
-    fillChoices(scale, kResidentialScales);
-    pAddLine(grid, QStringLiteral("Flächenangabe erfolgt für"), scale);
-    pAddLine(grid, kAreaListBindings, newEdit("AdvEditWBAreas_p_nA_X"));
-    pAddLine(grid, QStringLiteral("Nutzfläche"), readOnly(newEdit("AdvEditWBAreas_p_nA_NGF")), QStringLiteral("[m²]"));
-    pAddLine(grid, kAreaListBindings, newEdit("AdvEditWBAreas_p_nVacancy"));
-    pAddLine(grid, QStringLiteral("Nutzfläche (Bezugsgröße)"), readOnly(newEdit("AdvEditWBAreas_p_nRealA_NGF")),
-             QStringLiteral("[m²]"));
+    fillChoices(addLine(grid, kDwellingScale).list(), kResidentialScales);
+    addLine(grid, kDwellingSize);
+    readOnly(addLine(grid, kDwellingArea).edit());
+    addLine(grid, kDwellingVacancy);
+    readOnly(addLine(grid, kDwellingReference).edit());
 
     layout->addWidget(newGroup("AdvGroupBox_Certificate", QStringLiteral("Energieausweis"), grid));
-    QComboBox *reason = newCombo("AdvComboBoxSurvey_p_iReason");
-    fillChoices(reason, kReasons);
-    pAddLine(grid, QStringLiteral("Grund der Ausstellung"), reason);
-    pAddLine(grid, QStringLiteral("Gültig bis"), newDate("AdvDateEditSurvey_p_dValidTo"));
+    fillChoices(addLine(grid, kReason).list(), kReasons);
+    addLine(grid, kValidTo);
     QComboBox *dhw = newCombo("AdvComboBoxWB_DHW");
     fillChoices(dhw, kResidentialDHW);
     pAddLine(grid, QStringLiteral("Art der Berücksichtigung"), dhw);
-    grid->addWidget(newCheck("CheckBoxSurvey_p_bDHWIncluded", QStringLiteral("Energieverbrauch für Warmwasser enthalten")),
-                    grid->rowCount(), 0, 1, 3);
+    addLine(grid, kSurveyDHWIncluded);
     pOnUserChoice(dhw, [this] { OnDHWChosen(); });
 
     layout->addWidget(newGroup("AdvGroupBox_Building", QStringLiteral("Gebäude"), grid));
-    pAddLine(grid, kProjectDataBindings, newEdit("AdvEditProject_p_aObjectName1"));
-    pAddLine(grid, kProjectDataBindings, newEdit("AdvEditProject_p_aObjectPart"));
-    pAddLine(grid, kProjectDataBindings, newEdit("AdvEditProject_p_aObjectPostCode"));
+    addLines(grid, kProjectDataBindings);
     pAddLine(grid, QStringLiteral("Wetterstation"), readOnly(newEdit("AdvEdit_WeatherStation")));
-    pAddLine(grid, kSurveyBindings, newEdit("AdvEditSurvey_p_iBuildingAge"));
-    pAddLine(grid, kSurveyBindings, newEdit("AdvEditSurvey_p_iGeneratorAge"));
-    pAddLine(grid, kSurveyBindings, newEdit("AdvEditSurvey_p_iApartments"));
+    for (const PageBinding &row : {kBuildingAge, kGeneratorAge, kApartments})
+        addLine(grid, row);
     layout->addStretch(1);
 }
 
@@ -502,15 +553,13 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     auto *generalLayout = new QVBoxLayout(general);
     QGridLayout *grid = nullptr;
     generalLayout->addWidget(newGroup("AdvGroupBox_PeriodDetails", QStringLiteral("Abrechnungszeitraum"), grid));
-    pAddLine(grid, kPeriodBindings, newEdit("AdvEditPeriod_p_aName"));
-    QComboBox *year = newCombo("AdvComboBoxPeriod_p_iYear");
+    addLine(grid, kPeriodName);
+    QComboBox *year = addLine(grid, kPeriodYear).list();
     // Up to the year after this one, so that the current billing year can be chosen.
     for (int y = kFirstYear; y <= QDate::currentDate().year() + 1; ++y)
         year->addItem(QString::number(y), y);
-    pAddLine(grid, QStringLiteral("Jahr"), year);
-    pAddLine(grid, kPeriodBindings, newEdit("AdvEditPeriod_p_nVacancy"));
-    grid->addWidget(newCheck("CheckBoxPeriod_p_bDHWIncluded", QStringLiteral("Energieverbrauch für Warmwasser enthalten")),
-                    grid->rowCount(), 0, 1, 3);
+    addLine(grid, kPeriodVacancy);
+    addLine(grid, kPeriodDHWIncluded);
     generalLayout->addStretch(1);
 
     auto *carriers = PageHelpers::named<QWidget>("AdvOfficePage_Carriers", nullptr);
@@ -525,21 +574,15 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     carriersLayout->addLayout(right, 1);
     right->addWidget(newGroup("AdvGroupBox_CarrierDetails", QStringLiteral("Abrechnungsdetails"), grid));
     pAddLine(grid, QStringLiteral("Energieträger"), newCombo("AdvComboBoxCarrier_EnergySource"));
-    pAddLine(grid, kCarrierBindings, newEdit("AdvEditCarrier_p_nQuantityFuel"));
+    addLine(grid, kCarrierQuantity);
     auto *unit = PageHelpers::named<QLabel>("AdvLabelCarrier_Unit", nullptr);
     // As wide as the widest unit it shows: the column beside it must not move sideways when a carrier or
     // "Eingabe in Kilowattstunden (kWh)" changes "[l]" into "[kWh]".
     unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance(QStringLiteral("[kWh]")) + 2 * unit->margin());
     grid->addWidget(unit, grid->rowCount() - 1, 2);
-    grid->addWidget(newCheck("CheckBoxCarrier_p_bkWh", QStringLiteral("Eingabe in Kilowattstunden (kWh)")),
-                    grid->rowCount(), 0, 1, 3);
-    pAddLine(grid, QStringLiteral("Von"), newDate("AdvDateEditCarrier_p_dFrom"));
-    pAddLine(grid, QStringLiteral("Bis"), newDate("AdvDateEditCarrier_p_dTo"));
-    grid->addWidget(newCheck("CheckBoxCarrier_p_bTemporalPurge", QStringLiteral("Zeitliche Bereinigung durchführen.")),
-                    grid->rowCount(), 0, 1, 3);
-    grid->addWidget(newCheck("CheckBoxCarrier_p_bSetClimaticFactor", QStringLiteral("Klimafaktor selbst eingeben")),
-                    grid->rowCount(), 0, 1, 3);
-    pAddLine(grid, kCarrierBindings, newEdit("AdvEditCarrier_p_nClimateFactor"));
+    for (const PageBinding &row :
+         {kCarrierKWh, kCarrierFrom, kCarrierTo, kCarrierTemporalPurge, kCarrierOwnClimateFactor, kCarrierClimateFactor})
+        addLine(grid, row);
     // The hint is a few sentences long: under both columns it has the tab's width, where the details' column
     // would break its words and cut its last lines.
     auto *missing = PageHelpers::named<QLabel>("AdvLabelCarrier_NoClimateFactor", nullptr);
@@ -554,13 +597,8 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
 
     right->addWidget(newGroup("AdvGroupBox_DHW",
                               QStringLiteral("Berücksichtigung des witterungsunabhängigen Anteils (Trinkwarmwasser)"), grid));
-    pAddLine(grid, kCarrierBindings, newCombo("AdvComboBoxCarrier_p_eDHWConsider"));
-    const std::pair<const char *, const char *> amounts[] = {{"AdvEditCarrier_p_nQuantityDHW", "Energiemenge Warmwasser"},
-                                                             {"AdvEditCarrier_p_nJune", "Juni"},
-                                                             {"AdvEditCarrier_p_nJuly", "Juli"},
-                                                             {"AdvEditCarrier_p_nAugust", "August"}};
-    for (const auto &[name, caption] : amounts)
-        pAddLine(grid, QString::fromUtf8(caption), newEdit(name), QStringLiteral("[kWh]"));
+    addLine(grid, kCarrierDHWConsider);
+    addLines(grid, kCarrierDHWAmounts);
     right->addStretch(1);
 }
 
@@ -578,19 +616,9 @@ void TFrameConsumptionSurvey::buildElectricityTab(QWidget *tab)
     layout->addLayout(lower, 1);
     QGridLayout *grid = nullptr;
     lower->addWidget(newGroup("AdvGroupBox_Bill", QStringLiteral("Abrechnungsdetails"), grid));
-    pAddLine(grid, kBillBindings, newEdit("AdvEditBill_p_nQuantityFuel"));
-    pAddLine(grid, QStringLiteral("Von"), newDate("AdvDateEditBill_p_dFrom"));
-    pAddLine(grid, QStringLiteral("Bis"), newDate("AdvDateEditBill_p_dTo"));
-    grid->addWidget(newCheck("CheckBoxBill_p_bTemporalPurge", QStringLiteral("Zeitliche Bereinigung durchführen.")),
-                    grid->rowCount(), 0, 1, 3);
+    addLines(grid, kBillBindings);
     lower->addWidget(newGroup("AdvGroupBox_Bills", QStringLiteral("Die Abrechnung enthält:"), grid));
-    const std::pair<const char *, const char *> uses[] = {
-        {"CheckBoxBills_p_bLightning", "eingebaute Beleuchtung"}, {"CheckBoxBills_p_bHeating", "Heizung"},
-        {"CheckBoxBills_p_bOther", "sonstiges"},                  {"CheckBoxBills_p_bDHW", "Warmwasser"},
-        {"CheckBoxBills_p_bVentilation", "Lüftung"},              {"CheckBoxBills_p_bCooling", "Kühlung"}};
-    for (const auto &[name, caption] : uses)
-        grid->addWidget(newCheck(name, QString::fromUtf8(caption)), grid->rowCount(), 0, 1, 3);
-    pAddLine(grid, kElectricityBindings, newEdit("AdvEditBills_p_aOther"));
+    addLines(grid, kElectricityBindings);
 }
 
 void TFrameConsumptionSurvey::buildAdviceTab(QWidget *tab)
@@ -607,13 +635,11 @@ void TFrameConsumptionSurvey::buildAdviceTab(QWidget *tab)
     layout->addWidget(newGroup("AdvGroupBox_AdviceDetails",
                                QStringLiteral("Modernisierungsvorschlag auf Grundlage der z.B. online erfassten Daten"), grid),
                       1);
-    QComboBox *part = newCombo("AdvComboBoxAdvice_p_aUpgradingPart");
+    QComboBox *part = addLine(grid, kUpgradingPart).list();
     part->setEditable(true);
     for (const char *entry : kUpgradingParts)
         part->addItem(QString::fromUtf8(entry));
-    pAddLine(grid, QStringLiteral("Bau-/Anlagenteil"), part);
-    pAddLine(grid, QStringLiteral("Maßnahmenbeschreibung"),
-             PageHelpers::named<QPlainTextEdit>("AdvMemoAdvice_p_aUpgradingAdvice", nullptr));
+    addLine(grid, kUpgradingAdvice);
 }
 
 void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)

@@ -23,34 +23,49 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 using PageHelpers::named;
 using PageHelpers::pAddLine;
 
-const PageBinding kBindings[] = {
-    {.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"},
-    {"AdvEdit_nQuantity", "nQuantity", 2},
-    {.control = "AdvEdit_nPrice", .property = "nPrice", .decimals = 2, .caption = "Kosten pro Einheit", .unit = "€"},
-    {.control = "AdvEdit_nPricePureEnergy", .property = "nPricePureEnergy", .decimals = 2,
-        .caption = "reine Energiekosten pro Einheit", .unit = "€"},
-    {"CheckBox_bCalcServiceLife", "bCalcServiceLife"},
-    {"SpinEdit_iCalcServiceLife", "iCalcServiceLife"},
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"};
+constexpr PageBinding kPrice{.control = "AdvEdit_nPrice", .property = "nPrice", .decimals = 2,
+    .caption = "Kosten pro Einheit", .unit = "€"};
+constexpr PageBinding kPricePureEnergy{.control = "AdvEdit_nPricePureEnergy", .property = "nPricePureEnergy",
+    .decimals = 2, .caption = "reine Energiekosten pro Einheit", .unit = "€"};
+// The quantity stands beside the button that takes it from the project.
+constexpr PageBinding kQuantity{.control = "AdvEdit_nQuantity", .property = "nQuantity", .decimals = 2};
+constexpr PageBinding kCalcServiceLife{.control = "CheckBox_bCalcServiceLife", .property = "bCalcServiceLife",
+    .caption = "rechn.Nutzungsdauer berücksicht.", .kind = FieldKind::Box};
+constexpr PageBinding kServiceLife{.control = "SpinEdit_iCalcServiceLife", .property = "iCalcServiceLife",
+    .caption = "rechnerische Nutzungsdauer", .unit = "Jahre", .kind = FieldKind::Spin};
+// The lines below the service life, in their order.
+const PageBinding kEfforts[] = {
     {.control = "AdvEdit_nEffortOnOperation", .property = "nEffortOnOperation", .decimals = 2,
         .caption = "Aufwand für Bedienung", .unit = "Stunden/Jahr"},
     {.control = "AdvEdit_nEffortOnRepairs", .property = "nEffortOnRepairs", .decimals = 2,
         .caption = "Aufwand für Instandsetzung", .unit = "%"},
     {.control = "AdvEdit_nEffortOnServicing", .property = "nEffortOnServicing", .decimals = 2,
         .caption = "Aufwand für Wartung", .unit = "%"},
-    {.control = "AdvComboBox_eEEUpgradingArea", .property = "eEEUpgradingArea", .caption = "Modernisierungsbereich"},
+    {.control = "AdvComboBox_eEEUpgradingArea", .property = "eEEUpgradingArea", .caption = "Modernisierungsbereich",
+        .kind = FieldKind::List},
     {.control = "AdvEdit_aEEUpgradingArea", .property = "aEEUpgradingArea",
         .caption = "Benutzerdefinierter Modernisierungsbereich"},
-    {.control = "Memo_aDescription", .property = "aDescription", .caption = "Maßnahmenbeschreibung"},
+    {.control = "Memo_aDescription", .property = "aDescription", .caption = "Maßnahmenbeschreibung",
+        .kind = FieldKind::Memo},
     {.control = "AdvEdit_nPriceUnitThickness", .property = "nPriceUnitThickness", .decimals = 2,
         .caption = "Preis pro cm", .unit = "€"},
     {.control = "AdvEdit_nCoverThickness", .property = "nCoverThickness", .decimals = 2,
         .caption = "Dicke", .unit = "cm"},
 };
+// The page's table: the lines above and those below.
+const std::vector<PageBinding> kBindings = [] {
+    std::vector<PageBinding> table{kName, kQuantity, kPrice, kPricePureEnergy, kCalcServiceLife, kServiceLife};
+    table.insert(table.end(), std::begin(kEfforts), std::end(kEfforts));
+    return table;
+}();
 
 QString money(TKXCurrency value)
 {
@@ -68,12 +83,12 @@ TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter
     oGetPager()->setTabText(0, QStringLiteral("Modernisierungsmaßnahme"));
     QWidget *content = oGetFirstTabContent();
     m_grid = new QGridLayout(content);
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_aName", content));
+    pAddLine(m_grid, kName);
     auto *quantity = new QWidget(content);
     quantity->setObjectName(QStringLiteral("AdvPanel_Quantity"));
     auto *quantityLine = new QHBoxLayout(quantity);
     quantityLine->setContentsMargins(0, 0, 0, 0);
-    quantityLine->addWidget(named<QLineEdit>("AdvEdit_nQuantity", quantity));
+    quantityLine->addWidget(PageHelpers::oNewControl(kQuantity, quantity));
     m_quantityButton = named<QToolButton>("Button_Quantity", quantity);
     m_quantityButton->setText(QStringLiteral("..."));
     m_quantityButton->setPopupMode(QToolButton::InstantPopup);
@@ -82,25 +97,15 @@ TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter
     m_quantityButton->setMenu(m_quantityMenu);
     quantityLine->addWidget(m_quantityButton);
     pAddLine(m_grid, QStringLiteral("Anzahl"), quantity);
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nPrice", content));
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nPricePureEnergy", content));
+    pAddLine(m_grid, kPrice);
+    pAddLine(m_grid, kPricePureEnergy);
     pAddLine(m_grid, QStringLiteral("Summe"), named<QLabel>("Label_nSum", content), QStringLiteral("€"));
     pAddLine(m_grid, QStringLiteral("Summe der reinen Energiekosten"), named<QLabel>("Label_nSumPureEnergy", content),
              QStringLiteral("€"));
-    auto *serviceLife = named<QCheckBox>("CheckBox_bCalcServiceLife", content);
-    serviceLife->setText(QStringLiteral("rechn.Nutzungsdauer berücksicht."));
-    m_grid->addWidget(serviceLife, m_grid->rowCount(), 0, 1, 3);
-    auto *years = named<QSpinBox>("SpinEdit_iCalcServiceLife", content);
-    years->setRange(0, 200);
-    pAddLine(m_grid, QStringLiteral("rechnerische Nutzungsdauer"), years, QStringLiteral("Jahre"));
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nEffortOnOperation", content));
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nEffortOnRepairs", content));
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nEffortOnServicing", content));
-    pAddLine(m_grid, kBindings, named<QComboBox>("AdvComboBox_eEEUpgradingArea", content));
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_aEEUpgradingArea", content));
-    pAddLine(m_grid, kBindings, named<QPlainTextEdit>("Memo_aDescription", content));
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nPriceUnitThickness", content));
-    pAddLine(m_grid, kBindings, named<QLineEdit>("AdvEdit_nCoverThickness", content));
+    pAddLine(m_grid, kCalcServiceLife);
+    pAddLine(m_grid, kServiceLife).as<QSpinBox>()->setRange(0, 200);
+    for (const PageBinding &line : kEfforts)
+        pAddLine(m_grid, line);
     m_grid->setRowStretch(m_grid->rowCount(), 1);
     connect(m_binder, &PageBinder::written, this, &TFrameQDGuiEERenewal::OnWritten);
 }

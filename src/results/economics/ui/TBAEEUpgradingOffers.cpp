@@ -30,12 +30,15 @@ namespace {
 using PageHelpers::named;
 using PageHelpers::pAddLine;
 
-const PageBinding kBindings[] = {
-    {.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"},
-    {.control = "Memo_aDescription", .property = "aDescription", .caption = "Beschreibung"},
-    {.control = "AdvEdit_nAllowanceSum", .property = "nAllowanceSum", .decimals = 2, .caption = "Summe", .unit = "€"},
-    {.control = "Memo_aAllowanceDescription", .property = "aAllowanceDescription", .caption = "Beschreibung"},
-};
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"};
+constexpr PageBinding kDescription{.control = "Memo_aDescription", .property = "aDescription",
+    .caption = "Beschreibung", .kind = FieldKind::Memo};
+constexpr PageBinding kAllowanceSum{.control = "AdvEdit_nAllowanceSum", .property = "nAllowanceSum", .decimals = 2,
+    .caption = "Summe", .unit = "€"};
+constexpr PageBinding kAllowanceDescription{.control = "Memo_aAllowanceDescription",
+    .property = "aAllowanceDescription", .caption = "Beschreibung", .kind = FieldKind::Memo};
+
+const PageBinding kBindings[] = {kName, kDescription, kAllowanceSum, kAllowanceDescription};
 
 } // namespace
 
@@ -94,16 +97,16 @@ TFrameQDGuiEEUpgradingOffer::TFrameQDGuiEEUpgradingOffer(QWidget *parent, TKXBAO
     auto *general = new QGroupBox(QStringLiteral("Allgemein"), content);
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
     auto *generalGrid = new QGridLayout(general);
-    pAddLine(generalGrid, kBindings, named<QLineEdit>("AdvEdit_aName", general));
+    pAddLine(generalGrid, kName);
     m_variants = named<QComboBox>("AdvComboBox_Variant", general);
     pAddLine(generalGrid, QStringLiteral("Variante"), m_variants);
-    pAddLine(generalGrid, kBindings, named<QPlainTextEdit>("Memo_aDescription", general));
+    pAddLine(generalGrid, kDescription);
     layout->addWidget(general);
     auto *subsidies = new QGroupBox(QStringLiteral("Zuschüsse"), content);
     subsidies->setObjectName(QStringLiteral("AdvGroupBox_Allowance"));
     auto *subsidyGrid = new QGridLayout(subsidies);
-    pAddLine(subsidyGrid, kBindings, named<QLineEdit>("AdvEdit_nAllowanceSum", subsidies));
-    pAddLine(subsidyGrid, kBindings, named<QPlainTextEdit>("Memo_aAllowanceDescription", subsidies));
+    pAddLine(subsidyGrid, kAllowanceSum);
+    pAddLine(subsidyGrid, kAllowanceDescription);
     layout->addWidget(subsidies);
     layout->addStretch();
 

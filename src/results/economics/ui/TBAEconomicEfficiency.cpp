@@ -3,20 +3,18 @@
 #include "PageBinder.h"
 #include "PageHelpers.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-using PageHelpers::named;
 using PageHelpers::pAddLine;
 
+// The lines of the group, in their order.
 const PageBinding kBindings[] = {
     {.control = "AdvEdit_nCostDevelopment", .property = "nCostDevelopment", .decimals = 2,
         .caption = "Preisentwicklung", .unit = "%"},
@@ -24,7 +22,8 @@ const PageBinding kBindings[] = {
         .caption = "Bruttolohnentwicklung", .unit = "%"},
     {.control = "AdvEdit_nCapitalInterest", .property = "nCapitalInterest", .decimals = 2,
         .caption = "Zinssatz für Investitionskosten", .unit = "%"},
-    {"CheckBox_bPureEnergy", "bPureEnergy"},
+    {.control = "CheckBox_bPureEnergy", .property = "bPureEnergy",
+        .caption = "nur  reine Energiekosten *) berücksichtigen", .kind = FieldKind::Box},
 };
 
 } // namespace
@@ -42,12 +41,8 @@ TFrameQDGuiEconomicEfficiency::TFrameQDGuiEconomicEfficiency(QWidget *parent, TK
     group->setObjectName(QStringLiteral("AdvGroupBox_General"));
     layout->addWidget(group);
     auto *grid = new QGridLayout(group);
-    pAddLine(grid, kBindings, named<QLineEdit>("AdvEdit_nCostDevelopment", group));
-    pAddLine(grid, kBindings, named<QLineEdit>("AdvEdit_nGrossWagesDevelopment", group));
-    pAddLine(grid, kBindings, named<QLineEdit>("AdvEdit_nCapitalInterest", group));
-    auto *pure = named<QCheckBox>("CheckBox_bPureEnergy", group);
-    pure->setText(QStringLiteral("nur  reine Energiekosten *) berücksichtigen"));
-    grid->addWidget(pure, grid->rowCount(), 0, 1, 3);
+    for (const PageBinding &line : kBindings)
+        pAddLine(grid, line);
     auto *note = new QLabel(QStringLiteral("*) Reine Energiekosten sind der Teil der Kosten einer Maßnahme, der auf "
                                            "die Energieeinsparung entfällt (die energiebedingten Mehrkosten)."),
                             content);
