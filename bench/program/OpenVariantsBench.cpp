@@ -6,6 +6,9 @@
 // (complexity O(N)): the ground-plan sides once searched every object read so far for their window lists,
 // twice per side, and the variant chart was drawn again after each variant's tree.
 //
+// The counters give the time per variant and the memory the open takes: the resident size before it and the
+// peak the process reached while it opened (the peak is reset before each open).
+//
 // Run by hand: build/bench/kx_program_bench (it makes each project before it first measures it).
 #include "NameValueList.h"
 #include "ProgramClasses.h"
@@ -29,6 +32,8 @@
 
 #include <map>
 #include <memory>
+
+#include <malloc.h>
 
 namespace {
 
@@ -136,6 +141,27 @@ QString projectOf(Program &program, Variants kind, int size)
     return file;
 }
 
+// A line of the process's status in MB ("VmRSS", "VmHWM"); 0 where the system does not say.
+double statusMegabytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Starts the peak resident size anew (Linux 4.0 and later), so that it tells the open that follows.
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 // Opening through the main window's open path; closing is not measured.
 void openVariants(benchmark::State &state, Variants kind)
 {
@@ -146,9 +172,18 @@ void openVariants(benchmark::State &state, Variants kind)
         state.SkipWithError("the project could not be made");
         return;
     }
+    double before = 0;
+    double peak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        // What the last close freed goes back to the system first, so that the figures tell this open.
+        malloc_trim(0);
+        before = statusMegabytes("VmRSS");
+        resetPeakMemory();
+        state.ResumeTiming();
         window.pLoadProjectFile(file);
         state.PauseTiming();
+        peak = statusMegabytes("VmHWM");
         const bool opened = variantCount(window) == size;
         window.CloseProjectData();
         QApplication::processEvents();
@@ -161,6 +196,8 @@ void openVariants(benchmark::State &state, Variants kind)
     state.SetComplexityN(size);
     state.counters["per variant"] =
         benchmark::Counter(double(size), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["RSS before MB"] = before;
+    state.counters["peak RSS MB"] = peak;
 }
 
 void BM_OpenNamedVariants(benchmark::State &state)

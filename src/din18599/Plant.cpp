@@ -227,10 +227,13 @@ double PlantCalculation::Impl::zoneEnergy(std::size_t zi, const PlantZoneInput &
         addEnergy(r.final, r.primary, electric, factorsOf(electric), m, &UseResults::lighting, &EnergyFractions::lighting, z.lighting[mi]);
         addEnergy(r.final, r.primary, electric, factorsOf(electric), m, &UseResults::ventilation, &EnergyFractions::ventilationAux, z.fans[mi]);
     }
-    if (!circuits.empty() && z.heated && yearOf(z.heating) > 0 && !heatingServed)
+    // A conditioned zone with need and nothing that serves it would count no final energy for that need and
+    // pass the requirement on a zero; that holds as much for a building with no circuit at all as for a zone
+    // left out of the circuits there are.
+    if (z.heated && yearOf(z.heating) > 0 && !heatingServed)
         note(true, "P5-EMISSION", *z.zone, "Beheizte Zone ohne Übergabe",
              "Die beheizte Zone \"" + z.zone->name() + "\" wird von keiner Heizungsübergabe versorgt.");
-    if (!circuits.empty() && z.cooled && yearOf(z.cooling) > 0 && !coolingServed)
+    if (z.cooled && yearOf(z.cooling) > 0 && !coolingServed)
         note(true, "P7-EMISSION", *z.zone, "Gekühlte Zone ohne Übergabe",
              "Die gekühlte Zone \"" + z.zone->name() + "\" wird von keiner Kälteübergabe versorgt.");
     // The air handling's coils and steam need a plant as well once the building has one.

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -19,12 +20,46 @@
 
 namespace {
 
-// The program's style with one change: a read-only line field is filled with the window's colour. The
-// field keeps its frame and its focus, so its value can still be selected and copied.
+// The program's style with two changes. A read-only line field is filled with the window's colour; the
+// field keeps its frame and its focus, so its value can still be selected and copied. A scroll bar's handle
+// stands out from its track: the desktop's own handle can be drawn lighter than the track, and users took
+// the track left below a handle at the top for the handle, read the view as scrolled to its end and dragged
+// the track instead.
 class DisplayFieldStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    // The handle's colour: part of the way from the window's colour to the text's, so that it is darker than
+    // the track in a light scheme and lighter in a dark one; further while it is held or under the pointer.
+    static QColor handleColour(const QPalette &palette, bool active)
+    {
+        const QColor window = palette.color(QPalette::Window), text = palette.color(QPalette::WindowText);
+        const double share = active ? 0.55 : 0.4;
+        const auto mix = [share](int from, int to) { return int(from + (to - from) * share); };
+        return QColor(mix(window.red(), text.red()), mix(window.green(), text.green()), mix(window.blue(), text.blue()));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto *bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider *>(option) : nullptr;
+        if (!bar || bar->minimum >= bar->maximum || !bar->subControls.testFlag(SC_ScrollBarSlider)
+            || !bar->state.testFlag(State_Enabled))
+            return;
+        const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (handle.width() < 4 || handle.height() < 4)
+            return;
+        const bool active = bar->activeSubControls.testFlag(SC_ScrollBarSlider)
+                            && (bar->state.testFlag(State_Sunken) || bar->state.testFlag(State_MouseOver));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(handleColour(bar->palette, active));
+        painter->drawRect(handle.adjusted(2, 2, -2, -2));
+        painter->restore();
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override

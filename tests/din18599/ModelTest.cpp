@@ -266,6 +266,9 @@ TEST(Calculator, VersionEventsAndLifecycle)
     std::vector<KernelMessage> seen;
     const int cookie = calculator.events().connect([&](EventKind, const KernelMessage &m) { seen.push_back(m); });
     Zone *zone = kxtest::OfficeBox::build(building);
+    // Unconditioned: a conditioned zone of a building without plant is an error of its own.
+    zone->setInteger(zonekey::staticConditioning, 0);
+    zone->setInteger(zonekey::airConditioning, 0);
     zone->setProfileId("u99");
     zone->createElement("E-negative")->setNetArea(-1.0);
     calculator.calculate(building);
@@ -292,7 +295,10 @@ TEST(Calculator, ARunOfACompleteModelPostsNothing)
 {
     kxtest::RecordingCalculator k;
     BuildingModel building("B");
-    kxtest::OfficeBox::build(building);
+    // Neither heated nor cooled, the zone needs no plant; a conditioned one would (PlantTest).
+    Zone *zone = kxtest::OfficeBox::build(building);
+    zone->setInteger(zonekey::staticConditioning, 0);
+    zone->setInteger(zonekey::airConditioning, 0);
     k.calculator.calculate(building);
     k.calculator.calculate(building);
     EXPECT_TRUE(k.events.empty());

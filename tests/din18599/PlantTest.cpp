@@ -280,6 +280,42 @@ TEST(PlantHeating, PrimaryEnergyByCarrierFactorsAndTheCarrierList)
     EXPECT_NEAR(prim.uses.heating.year, total, 1e-3 * total);
 }
 
+// A building with no plant at all: a heated or cooled zone with need is reported as served by nothing, the
+// same error as for a zone the circuits of a building leave out, not calculated with final energy 0 (it
+// would pass the primary-energy requirement on nothing). An unconditioned zone needs no plant.
+TEST(PlantHeating, ConditionedZoneOfABuildingWithoutAnyPlantIsAnError)
+{
+    struct Case
+    {
+        int staticConditioning;
+        const char *code;   // the error expected, none when null
+        const char *header;
+    } cases[] = {{1, "P5-EMISSION", "Beheizte Zone ohne Übergabe"},
+                 {2, "P7-EMISSION", "Gekühlte Zone ohne Übergabe"},
+                 {0, nullptr, nullptr}};
+    for (const Case &c : cases) {
+        kxtest::RecordingCalculator k;
+        BuildingModel building{"B"};
+        Zone *zone = kxtest::OfficeBox::build(building);
+        zone->setInteger(zonekey::staticConditioning, c.staticConditioning);
+        building.createCarrier(std::string(pk::defaultElectricCarrier), "Strom", 2, 2.8, kElFp, 1.0);
+        k.calculator.calculate(building);
+        int errors = 0;
+        bool named = false;
+        for (const auto &[kind, m] : k.events)
+            if (kind == EventKind::Error) {
+                ++errors;
+                named |= c.code && m.code == c.code && m.elementId == "Z1" && m.header == c.header;
+            }
+        if (c.code) {
+            EXPECT_TRUE(named) << c.code;
+            EXPECT_EQ(errors, 1) << c.code;
+        } else {
+            EXPECT_EQ(errors, 0);
+        }
+    }
+}
+
 TEST(PlantHeating, MessagesForLinksZonesWithoutEmissionAndGeneratorsWithoutCarrier)
 {
     kxtest::RecordingCalculator k;

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -119,6 +120,24 @@ protected:
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         settle();
+    }
+    // The program maximised on the screen of that size (CommonScreens.cpp), as a user starts it there.
+    void startOn(QSize size, const QStringList &arguments = {})
+    {
+        QScreen *screen = screenOf(size);
+        ASSERT_NE(screen, nullptr) << "no screen of " << size.width() << " x " << size.height();
+        ASSERT_TRUE(createWindow(makeProgramHooks(), arguments));
+        m_window->setGeometry(screen->availableGeometry());
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        settle();
+    }
+    static QScreen *screenOf(QSize size)
+    {
+        for (QScreen *each : QGuiApplication::screens())
+            if (each->size() == size)
+                return each;
+        return nullptr;
     }
     static void settle()
     {

@@ -8,20 +8,16 @@
 // What keeps it short: a window's class is looked at once (again only where it opens less deep), buttons are
 // pressed in the ribbon, the pages and the windows these open, no deeper; a page's class is looked at on each of
 // its tabs on the first node that shows it.
-// It now comes through in 72 s (1280 x 800) and 83 s (1600 x 1000), both run at once on a busy machine: 154
-// views, 20 window classes, 48 of the registered page adapters. It stays off while it finds these (88 and 84):
+// It comes through in 64 s (1280 x 800) and 72 s (1600 x 1000), both run at once on a busy machine: 163 views,
+// 30 window classes, 51 of the registered page adapters (the layout walk, counted the same way, 48). It stays off
+// while it finds these (78 and 74), all on the pages:
 // - Ticking a box moves the other controls: a heating circuit's "Verteilung/Pumpen" ("Standard Dimensionierung
-//   Pumpe" moves the fields under it by 143 px, "Standard maximale Rohrlänge"), "Gebäudeteil 2 > Vereinfachte
-//   Datenerfassung" ("Haustüre erzeugen" moves the boxes under it by 56 px), the project page.
+//   Pumpe" moves the fields under it by 143 px, "Standard maximale Rohrlänge") and "Kreis" ("Abgesenkte
+//   Vor-/Rücklauftemperatur" moves the geometry by 56 px), the assistant's "Vereinfachte Datenerfassung"
+//   ("Haustüre erzeugen" moves the boxes under it by 56 px).
 // - Panes that open too small in their splitter: the circuits' "AdvPanel_Distribution" (168 of 268 px), the
-//   transfer grid "AdvStringGridUebergabe" (92 of 192 px), the generators' detail panes, the construction pages.
-// - The technics matrices' frozen parts (AdvStringGrid..._FixedCorner, _FixedColumns, _FixedRows) count as grids
-//   with their last column cut: the check is to pass over a grid's frozen overlay.
-// - Menus that do not come up where the walk presses: the ribbon's "Varianten" (other tests open it with the same
-//   press: something pressed before it on the ribbon keeps it down) and, on the construction pages, the entries
-//   of the list's context menu ("Neues Bauteil", "Fenster erfassen", "Tür erfassen", "Bauteil kopieren").
-// - Fewer adapters than the layout walk (57): the objects the failing context-menu entries would add are missing.
-// - "Allgemein/Editoren/LumoraAssistent": one of its tabs did not come on show when clicked (not yet seen again).
+//   transfer grid "AdvStringGridUebergabe" and the generators' "AdvStringGridErzeuger" (92 of 192 px), the
+//   cooling generator's pump panes, the construction page's element list (110 of 192 px).
 #include "EveryWindowWalk.h"
 
 #include <QDir>
@@ -47,10 +43,11 @@ TEST_P(EveryWindowWalkOn, DISABLED_EveryWindowAndPageAUserOpensIsWholeOnItsScree
     // The reports while the tutorial calculates, before objects of every kind are added half entered.
     ASSERT_NO_FATAL_FAILURE(walkRibbon());
     const qint64 ribbon = clock.elapsed();
-    EXPECT_TRUE(m_windows.contains(QStringLiteral("TFormKXWPReportPreview TFormKXWPReportPreview")))
-        << m_windows.join(QLatin1String(", ")).toStdString();
+    // The report window from the first ribbon page, a catalogue from the settings page.
+    for (const char *window : {"TFormKXWPReportPreview TFormKXWPReportPreview", "TFormKXGuiEnergySources FormKXGuiEnergySources"})
+        EXPECT_TRUE(m_windows.contains(QLatin1String(window))) << window << " not in " << m_windows.join(QLatin1String(", ")).toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(addEveryKind());
+    ASSERT_NO_FATAL_FAILURE(addEveryKind(true));
     EXPECT_GE(m_added.size(), 15) << m_added.join(" | ").toStdString();
     const qint64 pages = walkEveryPage();
     EXPECT_GE(m_views, 60);

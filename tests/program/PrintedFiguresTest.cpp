@@ -9,6 +9,7 @@
 // printed. The documents of a second variant name it, and "Verbrauchsausweis (dena)" needs consumption data.
 #include "CertifiedProject.h"
 
+#include "ProjectCalculation.h"
 #include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
 #include "TQDObjectResults.h"
@@ -517,6 +518,44 @@ TEST_F(PrintedDocuments, AConsumptionCertificateWithoutConsumptionDataIsRefusedA
         EXPECT_TRUE(m_dialogs.last().content.contains(QString::fromUtf8(missing))) << m_dialogs.last().content.toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_folders.dena + QStringLiteral("epass_new.depa")));
     EXPECT_TRUE(m_opened.isEmpty());
+}
+
+// A heated zone that nothing heats: with the tutorial's heating circuit deleted, the office calculated with
+// heating energy 0 and met the requirement on it, without a word. "Berechnen" now refuses with the check a
+// zone left out of the circuits gets, the status view names the zone, and no certificate states a verdict.
+TEST_F(PrintedDocuments, AHeatedZoneWithoutAnyHeatingIsRefusedLikeOneWithoutEmission)
+{
+    ASSERT_NO_FATAL_FAILURE(openProject(false));
+    QTreeWidgetItem *circuits = node(QStringLiteral("Heizkreise"));
+    ASSERT_NE(circuits, nullptr);
+    QStringList names;
+    for (int i = 0; i < circuits->childCount(); ++i)
+        names << circuits->child(i)->text(0);
+    ASSERT_FALSE(names.isEmpty()) << "the tutorial has no heating circuit";
+    for (const QString &name : names) {
+        m_dialogs.answer(KXModalResult::Yes);
+        ASSERT_NO_FATAL_FAILURE(runContextEntry(name, QStringLiteral("Kreis löschen")));
+        EXPECT_EQ(node(name), nullptr) << name.toStdString() << " was not deleted";
+    }
+
+    const qsizetype before = m_dialogs.shown().size();
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
+    ASSERT_EQ(m_dialogs.shown().size(), before + 1) << "the calculation did not fail";
+    EXPECT_EQ(m_dialogs.last().instruction, QStringLiteral("Die Variante konnte nicht berechnet werden."));
+    EXPECT_TRUE(m_dialogs.last().content.contains(QString::fromUtf8("Beheizte Zone ohne Übergabe")))
+        << m_dialogs.last().content.toStdString();
+    auto *status = m_window->findChild<QTreeWidget *>(QStringLiteral("VirtualStringTree_Events"));
+    ASSERT_NE(status, nullptr);
+    status->expandAll();
+    bool listed = false;
+    for (QTreeWidgetItemIterator it(status); *it; ++it)
+        listed |= (*it)->text(0).contains(QString::fromUtf8("Beheizte Zone ohne Übergabe"));
+    EXPECT_TRUE(listed) << "the status view does not name the unheated zone";
+
+    const qsizetype asked = m_dialogs.shown().size();
+    EXPECT_FALSE(opensAReportWindow([this] { pickReport(QStringLiteral("Energieausweis (Quelto)")); }));
+    ASSERT_EQ(m_dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(m_dialogs.last().instruction, ProjectCalculation::kResultsInvalidInstruction);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buildings, PrintedFigures, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {

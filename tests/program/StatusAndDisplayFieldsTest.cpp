@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -92,6 +94,53 @@ TEST_F(StatusAndDisplayFields, AFieldThatOnlyShowsAValueLooksLikeADisplay)
         [&] { onscreen::pickFromMenuOf(glazing, QStringLiteral("Neue transparente Konstruktion wählen")); },
         "the transparent construction's window");
     EXPECT_TRUE(seen);
+}
+
+// A scroll bar's handle is told from its track at a glance: on the light scheme it is clearly darker than
+// the track, wherever it stands. The desktop's handle was lighter than its track, and a user read the track
+// left below a handle at the top as the handle: the tree and the pages looked scrolled to their end while
+// they showed their top, and dragging that "handle" up scrolled the page away.
+TEST_F(StatusAndDisplayFields, AScrollBarsHandleIsDarkerThanItsTrack)
+{
+    start(QSize(1280, 800));
+    openTutorial();
+    QTreeWidget *view = tree();
+    ASSERT_NE(view, nullptr);
+    view->expandAll();
+    settle();
+    QScrollBar *bar = view->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible() && bar->maximum() > 0) << "the tutorial's tree needs a scroll bar here";
+    // The mean grey of the bar's middle column over a run of its rows.
+    const auto grey = [](const QImage &image, int from, int to) {
+        long sum = 0;
+        int count = 0;
+        for (int y = from; y < to; ++y, ++count)
+            sum += qGray(image.pixel(image.width() / 2, y));
+        return count ? int(sum / count) : -1;
+    };
+    for (int value : {0, bar->maximum()}) {
+        bar->setValue(value);
+        settle();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+        ASSERT_GE(groove.height() - handle.height(), 12) << "no track beside the handle";
+        const QImage image = bar->grab().toImage();
+        const int inHandle = grey(image, handle.top() + 4, handle.bottom() - 3);
+        const int inTrack = value == 0 ? grey(image, handle.bottom() + 4, groove.bottom() - 3)
+                                       : grey(image, groove.top() + 4, handle.top() - 3);
+        EXPECT_LT(inHandle + 40, inTrack) << "value " << value << ": handle grey " << inHandle << ", track grey " << inTrack;
+    }
 }
 
 } // namespace

@@ -7,27 +7,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
-#include <QScreen>
 
 namespace {
 
 class WindowsWhole : public AssembledProgram
 {
 protected:
-    // The program maximised on the screen of that size, as a user starts it there.
-    void startOn(QSize size)
-    {
-        QScreen *screen = nullptr;
-        for (QScreen *each : QGuiApplication::screens())
-            if (each->size() == size)
-                screen = each;
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(createWindow(makeProgramHooks()));
-        m_window->setGeometry(screen->availableGeometry());
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        settle();
-    }
     // What is wrong with the window as it opens: outside its screen with its frame, or a control of it not
     // whole on one of its tabs.
     static QStringList faultsOf(QWidget *window)

@@ -67,9 +67,19 @@ inline QHeaderView *columnHeaderOf(QAbstractItemView *view)
     return nullptr;
 }
 
+// Whether the view lies over another view of the same model and follows its scrolling (a grid's frozen rows
+// and columns): it shows a part of that grid, and what it leaves out the grid beneath shows.
+inline bool isOverlayOfGrid(const QAbstractItemView *view)
+{
+    for (const QWidget *above = view->parentWidget(); above; above = above->parentWidget())
+        if (auto *grid = qobject_cast<const QAbstractItemView *>(above); grid && grid->model() == view->model())
+            return true;
+    return false;
+}
+
 // The grids below the root whose last column lies beyond their view as they open: a grid that cannot scroll
 // sideways, or one that scrolls sideways although one of its columns takes the rest of the width (that column
-// gives way; the columns beside it keep their room).
+// gives way; the columns beside it keep their room). A grid's frozen parts are looked at as the grid.
 inline QStringList cutLastColumns(QWidget *root)
 {
     QStringList faults;
@@ -78,7 +88,7 @@ inline QStringList cutLastColumns(QWidget *root)
         views.prepend(self);
     for (QAbstractItemView *view : views) {
         QHeaderView *header = columnHeaderOf(view);
-        if (!view->isVisible() || !isControl(view) || !header || !view->model() || header->count() < 2)
+        if (!view->isVisible() || !isControl(view) || !header || !view->model() || header->count() < 2 || isOverlayOfGrid(view))
             continue;
         int last = -1;
         bool stretches = false;

@@ -30,9 +30,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// The least width of the parameters' name column; wider where a name needs it.
+constexpr int kParameterNameWidth = 160;
 
 const PageBinding kBindings[] = {
     {"AdvEdit_Fensterflaeche", "nA_Fenster"},
@@ -138,7 +142,7 @@ void TFormGaubenassistent::pBuildGeometryPage(QTabWidget *pager)
     auto *page = PageHelpers::named<QWidget>("AdvOfficePage_Geometrie", pager);
     auto *layout = new QHBoxLayout(page);
     m_parameters = PageHelpers::named<TKXPropertyTree>("KXPropertyTree_Parameter", page);
-    m_parameters->oAddColumn(QStringLiteral("Parameter"), QStringLiteral("aLabel"), 2, true, 160)->SetbIsReadOnly(true);
+    m_parameters->oAddColumn(QStringLiteral("Parameter"), QStringLiteral("aLabel"), 2, true, kParameterNameWidth)->SetbIsReadOnly(true);
     m_parameters->oAddColumn(QStringLiteral("Wert"), QStringLiteral("nValue"), 2, true, 80)->setAlignment(Qt::AlignRight);
     m_parameters->SetbCheckObjectReadOnly(true);
     layout->addWidget(m_parameters, 2);
@@ -254,6 +258,9 @@ void TFormGaubenassistent::pShowDormer()
         m_view->pShowDormer(body);
     m_parameters->SetoContainerObject(nullptr);
     m_parameters->SetoContainerObject(dormer ? dormer->oGetParameters() : nullptr);
+    // The parameters' names stand whole ("Dachwinkel auf dem die Gaube steht" was cut at the column's 160 px).
+    m_parameters->resizeColumnToContents(0);
+    m_parameters->setColumnWidth(0, std::max(kParameterNameWidth, m_parameters->columnWidth(0)));
     m_volume->setText(NameValueCodec::strFormatFixed(body ? body->nGetVolumeFixed().raw() : 0));
     m_walls->setText(NameValueCodec::strFormatFixed(body ? body->GetnGaubenwaende().raw() : 0));
     m_roof->setText(NameValueCodec::strFormatFixed(body ? body->GetnGaubendach().raw() : 0));

@@ -420,6 +420,10 @@ void TFrameLumoraAssistent::buildSimplifications(QWidget *tab)
     };
     for (const auto &[name, caption] : options)
         grid->addWidget(PageHelpers::newCheck(name, QString::fromUtf8(caption)), grid->rowCount(), 0, 1, 3);
+    // "Haustüre erzeugen" shows or hides the door's lines; they keep their room, so that the boxes below do
+    // not move under the pointer.
+    for (const char *door : {"AdvEdit_nDoorArea", "AdvComboBox_aDoorSide"})
+        PageHelpers::pKeepRoomWhenHidden(PageHelpers::oLineOf(group, door));
     outer->addWidget(group);
     outer->addStretch(1);
 }

@@ -6,16 +6,21 @@
 #include "TKXBusinessObject.h"
 #include "TKXDBObject.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 int g_refreshInterval = 300;
@@ -101,6 +106,82 @@ void CatalogueListBase::pAddToolBar(QBoxLayout *layout, const QString &name)
     layout->addWidget(tools);
 }
 
+namespace {
+
+// The list's name column takes the width its widest entry and caption need or, where that is less, all the
+// room the other columns leave, so that the last column does not take the rest while names are cut; kept as
+// the list is resized and refilled. Names wider than the room scroll sideways. One fit per turn of the event
+// loop.
+class NameColumnFit : public QObject
+{
+public:
+    NameColumnFit(QTreeView *list, int column) : QObject(list), m_list(list), m_column(column)
+    {
+        setObjectName(QStringLiteral("NameColumnFit"));
+        QHeaderView *header = list->header();
+        header->setStretchLastSection(false);
+        // The widest entry of all rows, not only of those in view.
+        header->setResizeContentsPrecision(-1);
+        list->viewport()->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+            if (section != m_column)
+                pLater();
+        });
+        pFollowModel();
+        pFit();
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            pFit();
+        return false;
+    }
+
+private:
+    void pFollowModel()
+    {
+        QAbstractItemModel *model = m_list->model();
+        if (!model || model == m_model)
+            return;
+        m_model = model;
+        connect(model, &QAbstractItemModel::rowsInserted, this, &NameColumnFit::pLater);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &NameColumnFit::pLater);
+        connect(model, &QAbstractItemModel::modelReset, this, &NameColumnFit::pLater);
+        connect(model, &QAbstractItemModel::dataChanged, this, &NameColumnFit::pLater);
+    }
+    void pLater()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(this, [this] { pFit(); }, Qt::QueuedConnection);
+    }
+    void pFit()
+    {
+        m_pending = false;
+        QHeaderView *header = m_list->header();
+        if (m_column >= header->count())
+            return;
+        int others = 0;
+        for (int section = 0; section < header->count(); ++section)
+            if (section != m_column && !header->isSectionHidden(section))
+                others += header->sectionSize(section);
+        const int needed = std::max(static_cast<QAbstractItemView *>(m_list)->sizeHintForColumn(m_column),
+                                    header->sectionSizeHint(m_column));
+        const int rest = m_list->viewport()->width() - others;
+        const int width = std::max(needed, rest);
+        if (header->sectionSize(m_column) != width)
+            header->resizeSection(m_column, width);
+    }
+
+    QTreeView *m_list;
+    int m_column;
+    QPointer<QAbstractItemModel> m_model;
+    bool m_pending = false;
+};
+
+} // namespace
+
 QTreeWidget *CatalogueListBase::oAddTree(QBoxLayout *layout, const QString &name, const QStringList &headers)
 {
     m_tree = new QTreeWidget(oGetPanelMain());
@@ -118,6 +199,9 @@ QTreeWidget *CatalogueListBase::oAddTree(QBoxLayout *layout, const QString &name
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CatalogueListBase::TreeViewDblClick);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CatalogueListBase::pUpdateMenu);
     PageHelpers::pKeepCaptionsWhole(m_tree->header());
+    // The entries' names come first: they are what the user reads, the figures beside them keep their width.
+    if (headers.size() > 1)
+        new NameColumnFit(m_tree, 0);
     layout->addWidget(m_tree);
     return m_tree;
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ConstructionDrawing {
@@ -17,8 +18,11 @@ namespace {
 
 constexpr double kOneUnit = 0.0001;
 constexpr int kLabelMargin = 15;
-constexpr int kScaleMargin = 45;
 constexpr int kOutsideMargin = 15;
+// The scale's labels end this far left of the line's start at least; the inside air's line runs
+// kInsideAirWidth on to the inner surface.
+constexpr int kMinLabelRight = 30;
+constexpr int kInsideAirWidth = 15;
 
 // General number format with the decimal comma.
 QString generalText(double value)
@@ -33,6 +37,20 @@ int iLayerWidth(double thickness, double thicknessSum, int availableWidth)
     if (thicknessSum <= 0.0 || availableWidth <= 0)
         return 0;
     return int(std::trunc(thickness / thicknessSum * availableWidth));
+}
+
+QString strScaleLabel(double temperature)
+{
+    const double shown = std::abs(temperature) < kOneUnit ? 0.0 : temperature;
+    return (shown > 0 ? QStringLiteral("+") : QString()) + generalText(shown) + QStringLiteral("°C");
+}
+
+int iScaleLabelRight(const QFontMetrics &metrics, double top, double bottom)
+{
+    int widest = 0;
+    for (double t = top; t >= bottom - kOneUnit; t -= 5.0)
+        widest = std::max(widest, metrics.horizontalAdvance(strScaleLabel(t)));
+    return std::max(kMinLabelRight, widest + 2);
 }
 
 double nScaleTop(double inside) { return (std::trunc((inside - kOneUnit) / 5.0) + 1.0) * 5.0; }
@@ -69,7 +87,16 @@ void pDrawConstruction(const TKXBPConstruction *construction, QImage &image, boo
     const int topMargin = labels ? kLabelMargin : 0;
     // The temperature line needs all its points: inside air, both surfaces and every boundary, outside air.
     const bool withTemperatures = temperatures && temperatures->size() >= layers.size() + 3;
-    const int leftMargin = withTemperatures ? kScaleMargin : 0;
+    const QFontMetrics metrics(painter.font());
+    double top = 0.0;
+    double bottom = 0.0;
+    if (withTemperatures) {
+        top = nScaleTop(temperatures->first().toDouble());
+        bottom = nScaleBottom(temperatures->last().toDouble());
+    }
+    // The scale's widest label, "-10°C" or "+20°C", stands whole left of the line.
+    const int labelRight = withTemperatures ? iScaleLabelRight(metrics, top, bottom) : 0;
+    const int leftMargin = withTemperatures ? labelRight + kInsideAirWidth : 0;
     const int drawingWidth = withTemperatures ? image.width() - kOutsideMargin : image.width();
     const int height = image.height();
 
@@ -77,20 +104,15 @@ void pDrawConstruction(const TKXBPConstruction *construction, QImage &image, boo
     for (const TKXBPConstructionLayer *layer : layers)
         sum += layer->GetnThickness().toDouble();
 
-    double top = 0.0;
-    double bottom = 0.0;
     auto y = [&](const TKXCurrency &t) { return iTemperatureY(t.toDouble(), top, bottom, height, topMargin); };
     QPoint previous;
     if (withTemperatures) {
-        top = nScaleTop(temperatures->first().toDouble());
-        bottom = nScaleBottom(temperatures->last().toDouble());
         painter.setPen(QPen(Qt::red, 1));
-        previous = QPoint(kScaleMargin, y(temperatures->at(1)));
-        painter.drawLine(QPoint(30, y(temperatures->at(0))), previous);
+        previous = QPoint(leftMargin, y(temperatures->at(1)));
+        painter.drawLine(QPoint(labelRight, y(temperatures->at(0))), previous);
     }
 
     int x = leftMargin;
-    const QFontMetrics metrics(painter.font());
     for (int i = 0; i < layers.size(); ++i) {
         const TKXBPConstructionLayer *layer = layers.at(i);
         const int width = iLayerWidth(layer->GetnThickness().toDouble(), sum, drawingWidth - leftMargin);
@@ -127,12 +149,11 @@ void pDrawConstruction(const TKXBPConstruction *construction, QImage &image, boo
         const int at = iTemperatureY(t, top, bottom, height, topMargin);
         if (std::abs(t) < kOneUnit) {
             painter.setPen(QPen(QColor(0, 0, 128), 1));
-            painter.drawLine(30, at, image.width(), at);
+            painter.drawLine(labelRight, at, image.width(), at);
         }
         painter.setPen(QPen(Qt::black, 1));
-        const double shown = std::abs(t) < kOneUnit ? 0.0 : t;
-        const QString text = (shown > 0 ? QStringLiteral("+") : QString()) + generalText(shown) + QStringLiteral("°C");
-        painter.drawText(30 - metrics.horizontalAdvance(text), at - metrics.descent(), text);
+        const QString text = strScaleLabel(t);
+        painter.drawText(labelRight - metrics.horizontalAdvance(text), at - metrics.descent(), text);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QList>
 
 class QColor;
+class QFontMetrics;
 class QImage;
+class QString;
 class TKXBPConstruction;
 
 // The section of a layered construction and its temperature line, drawn into an image: the top-level
@@ -21,6 +23,11 @@ double nScaleTop(double inside);
 double nScaleBottom(double outside);
 // The height of a temperature between the scale's top and bottom, below the top margin.
 int iTemperatureY(double temperature, double top, double bottom, int height, int topMargin);
+// A scale label: "+5°C", "0°C", "-10°C".
+QString strScaleLabel(double temperature);
+// Where the scale's labels end (right-aligned) so that the widest of them stands whole in the image; the
+// temperature line starts there.
+int iScaleLabelRight(const QFontMetrics &metrics, double top, double bottom);
 // A stored colour reads 0x00BBGGRR.
 QColor colorOf(qint32 storedColor);
 

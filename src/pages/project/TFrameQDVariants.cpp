@@ -49,6 +49,9 @@ QWidget *TFrameQDVariants::pAddVariantPage(TKXBusinessObject *variant)
     auto *host = new QWidget(m_pager);
     host->setObjectName(QStringLiteral("AdvOfficePage_Variant%1").arg(variant ? variant->GetiID() : m_pager->count() + 1));
     host->setProperty(kVariantProperty, QVariant::fromValue(static_cast<QObject *>(variant)));
+    // A variant's first page stays the one found, as when the tabs were searched in order.
+    if (variant && !oGetVariantPage(variant))
+        m_pages.insert(variant, host);
     const int index = m_pager->addTab(host, variant ? strDisplayBounded(variant->GetaName()) : QString());
     m_pager->setCurrentIndex(index);
     return host;
@@ -59,6 +62,8 @@ void TFrameQDVariants::pRemoveVariantPage(int index)
     if (index < 0 || index >= m_pager->count())
         return;
     QWidget *host = m_pager->widget(index);
+    if (const QObject *variant = host->property(kVariantProperty).value<QObject *>(); m_pages.value(variant) == host)
+        m_pages.remove(variant);
     m_silent = true;
     m_pager->removeTab(index);
     m_silent = false;
@@ -67,17 +72,19 @@ void TFrameQDVariants::pRemoveVariantPage(int index)
 
 void TFrameQDVariants::pRenameVariantPage(TKXBusinessObject *variant)
 {
-    for (int i = 0; i < m_pager->count(); ++i)
-        if (m_pager->widget(i)->property(kVariantProperty).value<QObject *>() == variant)
-            m_pager->setTabText(i, strDisplayBounded(variant->GetaName()));
+    if (QWidget *page = oGetVariantPage(variant); page && m_pager->indexOf(page) >= 0)
+        m_pager->setTabText(m_pager->indexOf(page), strDisplayBounded(variant->GetaName()));
 }
 
 QWidget *TFrameQDVariants::oGetVariantPage(const TKXBusinessObject *variant) const
 {
-    for (int i = 0; variant && i < m_pager->count(); ++i)
-        if (m_pager->widget(i)->property(kVariantProperty).value<QObject *>() == variant)
-            return m_pager->widget(i);
-    return nullptr;
+    if (!variant)
+        return nullptr;
+    // A freed variant's address may come again: the page must still name this one, and still be a tab.
+    QWidget *page = m_pages.value(variant);
+    return page && page->property(kVariantProperty).value<QObject *>() == variant && m_pager->indexOf(page) >= 0
+        ? page
+        : nullptr;
 }
 
 void TFrameQDVariants::pSetActivePage(int index)

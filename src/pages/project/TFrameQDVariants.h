@@ -2,6 +2,9 @@
 
 #include "PageFrame.h"
 
+#include <QHash>
+#include <QPointer>
+
 class QTabWidget;
 class TKXBusinessObject;
 
@@ -32,6 +35,10 @@ private:
     void OnTabChanged(int index);
 
     QTabWidget *m_pager;
+    // Each variant's tab page by the variant: the page of a variant is asked for as each variant of a project is
+    // read and made current, and searched among the tabs that made reading thousands of variants grow with the
+    // square of their number. An entry counts only while its page still names the variant.
+    QHash<const QObject *, QPointer<QWidget>> m_pages;
     // Changes the model makes itself are not reported back to it.
     bool m_silent = false;
 };

@@ -14,10 +14,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,6 +28,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -458,10 +462,42 @@ TEST_F(ConstructionEditor, TemperatureLineOfAConstructionWithUValueZeroIsFlat)
     QImage image(300, 200, QImage::Format_RGB32);
     ConstructionDrawing::pDrawTemperatureProfile(construction, image);
     const int y = ConstructionDrawing::iTemperatureY(20.0, 20.0, 10.0, 200, 15);
-    for (int x : {31, 40, 100, 250, 290, 299})
+    const int lineStart = ConstructionDrawing::iScaleLabelRight(QFontMetrics(QPainter(&image).font()), 20.0, 10.0);
+    for (int x : {lineStart + 1, lineStart + 10, 100, 250, 290, 299})
         EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::red)) << x;
     for (int x : {100, 290})
         EXPECT_NE(image.pixelColor(x, y + 20), QColor(Qt::red)) << x;
+}
+
+// 20 °C inside, -10 °C outside: the scale runs from "+20°C" to "-15°C", and each label stands whole in the
+// image, its sign included, with the temperature line starting right of the widest.
+TEST_F(ConstructionEditor, TemperatureScaleLabelsStandWholeWithTheirSigns)
+{
+    TKXBPConstruction *construction = stored();
+    layer(construction, 9101, 20);
+    ASSERT_GT(construction->GetnUValue().toDouble(), 0.0);
+    QImage image(400, 300, QImage::Format_RGB32);
+    ConstructionDrawing::pDrawTemperatureProfile(construction, image);
+    const auto inkIn = [&](int fromX, int toX, int fromY, int toY) {
+        int ink = 0;
+        for (int x = fromX; x <= toX; ++x)
+            for (int y = std::max(0, fromY); y <= std::min(image.height() - 1, toY); ++y)
+                ink += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+        return ink;
+    };
+    // Nothing is cut at the left edge: a sign or digit drawn from a negative x leaves ink in the first columns.
+    EXPECT_EQ(inkIn(0, 1, 0, image.height() - 1), 0);
+    const QFontMetrics metrics(QPainter(&image).font());
+    const int labelRight = ConstructionDrawing::iScaleLabelRight(metrics, 20.0, -15.0);
+    EXPECT_GE(labelRight, metrics.horizontalAdvance(QStringLiteral("-15°C")));
+    // The minus of "-15°C" at the bottom and the plus of "+20°C" at the top are drawn.
+    const int minusRight = labelRight - metrics.horizontalAdvance(QStringLiteral("15°C")) - 1;
+    EXPECT_GT(inkIn(0, minusRight, image.height() - metrics.height(), image.height() - 1), 0);
+    const int plusRight = labelRight - metrics.horizontalAdvance(QStringLiteral("20°C")) - 1;
+    EXPECT_GT(inkIn(0, plusRight, 0, 15), 0);
+    EXPECT_EQ(ConstructionDrawing::strScaleLabel(-10.0), QStringLiteral("-10°C"));
+    EXPECT_EQ(ConstructionDrawing::strScaleLabel(5.0), QStringLiteral("+5°C"));
+    EXPECT_EQ(ConstructionDrawing::strScaleLabel(-0.00001), QStringLiteral("0°C"));
 }
 
 TEST_F(ConstructionEditor, TypedNumbersAreReadLikeEveryField)

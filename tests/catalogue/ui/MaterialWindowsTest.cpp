@@ -4,9 +4,12 @@
 #include "TKXBPMaterials.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -169,6 +172,49 @@ TEST_F(MaterialWindows, TreeShowsTheValuesAndADashForZero)
     catalogue->pShowMaterials();
     EXPECT_EQ(TFormKXBPGuiMaterialsNew::strNumberText(0.0), "-");
     EXPECT_EQ(TFormKXBPGuiMaterialsNew::strNumberText(0.035), "0,035");
+}
+
+// The name column shows a long name whole, wider than the window if need be; with short names it takes the
+// room the figures leave, and "Rho" keeps its width instead of taking the rest.
+TEST_F(MaterialWindows, NameColumnTakesTheRoomItsNamesNeedOrTheRest)
+{
+    const QString longName = QStringLiteral("EPS-Hartschaum WLG 035 nach DIN EN 13163 für Wärmedämmverbundsysteme der Fassade");
+    const qint32 type = typeID(QStringLiteral("Kalksandstein"));
+    insertMaterial(9811, longName, type, 2, false);
+    insertMaterial(9812, QStringLiteral("Kurz"), type, 2, false);
+    onList = [&](TFormKXBPGuiMaterialsNew *window) -> int {
+        window->resize(900, 600);
+        window->show();
+        QTreeWidget *tree = window->tree();
+        QHeaderView *header = tree->header();
+        const auto search = [&](const QString &text) {
+            window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_Search"))->setText(text);
+            window->findChild<QPushButton *>(QStringLiteral("AdvButton_Search"))->click();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        search(QStringLiteral("13163"));
+        EXPECT_EQ(names(window), QStringList{longName});
+        // The name is drawn whole: its cell is as wide as the list's own drawing asks for it.
+        const QModelIndex index = tree->model()->index(0, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        option.decorationSize = tree->iconSize();
+        const int wanted = tree->itemDelegate()->sizeHint(option, index).width();
+        EXPECT_GE(tree->visualRect(index).width(), wanted);
+        EXPECT_GT(header->sectionSize(0), tree->viewport()->width() / 2);
+
+        search(QStringLiteral("Kurz"));
+        EXPECT_EQ(names(window), QStringList{QStringLiteral("Kurz")});
+        int all = 0;
+        for (int section = 0; section < header->count(); ++section)
+            all += header->sectionSize(section);
+        EXPECT_EQ(all, tree->viewport()->width());
+        EXPECT_LT(header->sectionSize(4), header->sectionSize(0));
+        window->hide();
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowMaterials();
 }
 
 TEST_F(MaterialWindows, ReadOnlyMaterialOpensWithEveryFieldDisabledAndCannotBeDeleted)

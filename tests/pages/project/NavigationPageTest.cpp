@@ -146,6 +146,40 @@ TEST_F(NavigationPage, AMovedZoneMovesItsNodeAndARenamedVariantRenamesItsTab)
     EXPECT_EQ(tabs->tabText(0), "Bestand 2024");
 }
 
+// Each variant's tab page is found by the variant, also after tabs came and went: a removed tab is no page of
+// its variant any more and a rename reaches no other tab; a variant given a tab again is found on the new one.
+TEST_F(NavigationPage, AVariantsTabPageIsFoundByTheVariantAfterTabsCameAndWent)
+{
+    auto *pager = qobject_cast<TBAVariants *>(context->oGetAdapter(&TBAVariants::staticMetaObject));
+    TFrameQDVariants *frame = pager->oGetPager();
+    QTabWidget *tabs = frame->oGetPager();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(frame->oGetVariantPage(variant(0)), tabs->widget(0));
+    EXPECT_EQ(frame->oGetVariantPage(variant(1)), tabs->widget(1));
+
+    // A stand-in for a third variant: any business object with a name.
+    TQDZone *standIn = zone(0, 0);
+    QWidget *first = frame->pAddVariantPage(standIn);
+    EXPECT_EQ(frame->oGetVariantPage(standIn), first);
+    frame->pRemoveVariantPage(tabs->indexOf(first));
+    EXPECT_EQ(frame->oGetVariantPage(standIn), nullptr);
+    const QStringList texts = {tabs->tabText(0), tabs->tabText(1)};
+    frame->pRenameVariantPage(standIn);
+    EXPECT_EQ(QStringList({tabs->tabText(0), tabs->tabText(1)}), texts);
+
+    QWidget *again = frame->pAddVariantPage(standIn);
+    EXPECT_EQ(frame->oGetVariantPage(standIn), again);
+    standIn->SetaName("Anbau");
+    frame->pRenameVariantPage(standIn);
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(again)), "Anbau");
+    EXPECT_EQ(QStringList({tabs->tabText(0), tabs->tabText(1)}), texts);
+    frame->pRemoveVariantPage(tabs->indexOf(again));
+    context->variants().oGetVariantsObject()->pSetCurrentVariant(0);
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(frame->oGetVariantPage(variant(0)), tabs->widget(0));
+    EXPECT_EQ(frame->oGetVariantPage(variant(1)), tabs->widget(1));
+}
+
 TEST_F(NavigationPage, SelectingShowsTheObjectsPageAndEmptyingTheSelectionHidesItWithoutAnother)
 {
     TQDZone *first = zone(0, 0);

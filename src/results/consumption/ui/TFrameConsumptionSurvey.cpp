@@ -589,9 +589,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     missing->setWordWrap(true);
     // Ticking "Klimafaktor selbst eingeben" hides the hint: its room stays, so that the field the user goes
     // on to type into does not move away under the pointer on a scrolled page.
-    QSizePolicy keepRoom = missing->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    missing->setSizePolicy(keepRoom);
+    PageHelpers::pKeepRoomWhenHidden({missing});
     missing->hide();
     carriersColumns->addWidget(missing);
 
