@@ -3,7 +3,8 @@
 // forms below their lists opening at the height of their fields; the lighting page's groups whole without
 // scroll bars inside the page's; the result box's scale and the status view's messages readable; the result
 // trees' names whole; grids' last columns whole, the technics matrices' under their frozen rows as well; a share
-// typed as "20" shown as "20,00".
+// typed as "20" shown as "20,00"; boxes that show or hide lines moving nothing else; lists and forms sharing their
+// splitter by what they hold.
 #include "AssembledProgram.h"
 #include "KeepCellsWhole.h"
 #include "LayoutChecks.h"
@@ -290,6 +291,103 @@ TEST_F(PanesAndViews, GridsShowTheirLastColumnWholeAndFiguresTheirFormat)
     EXPECT_EQ(share->text(), QStringLiteral("20,00"));
     EXPECT_EQ(control<QLineEdit>(zone, "AdvEdit_nPartialUseArea")->text(), QStringLiteral("100,00"));
     end();
+}
+
+// Boxes that show or hide lines of their form, ticked on the small screen with the form scrolled as far down as
+// it goes (where a form grown shorter jumps): no other control moves, ticked or ticked back (the pump's fields
+// moved by up to 143 px, the circuit's geometry by 56 px, the assistant's boxes by 56 px).
+TEST_F(PanesAndViews, BoxesThatShowOrHideLinesMoveNothingElseOnTheirForm)
+{
+    start(QSize(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(openTutorial());
+    const struct
+    {
+        const char *node;
+        QStringList tabs;
+        const char *box;
+    } cases[] = {
+        {"Heizkreis", {QStringLiteral("Kreis")}, "CheckBox_bLowerTemperatureLevel"},
+        {"Heizkreis", {QStringLiteral("Verteilung"), QStringLiteral("Pumpen")}, "CheckBox_bP_Pump"},
+        {"Heizkreis", {QStringLiteral("Verteilung"), QStringLiteral("Pumpen")}, "CheckBox_bL_max"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " " + c.tabs.join(u'/').toStdString() + " " + c.box);
+        QWidget *page = openNode(QString::fromUtf8(c.node));
+        ASSERT_NE(page, nullptr);
+        for (const QString &tab : c.tabs)
+            ASSERT_NO_FATAL_FAILURE(showTab(page, tab));
+        auto *box = control<QCheckBox>(page, c.box);
+        ASSERT_TRUE(box && box->isVisible() && box->isEnabled());
+        // As far down as the form goes and the box in sight, as a user scrolls to it.
+        if (QScrollArea *form = scrollAreaOf(box)) {
+            form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+            onscreen::bringIntoView(box);
+        }
+        const onscreen::Places before = onscreen::placesOf(page);
+        ASSERT_NO_FATAL_FAILURE(onscreen::tick(box));
+        EXPECT_EQ(onscreen::movedSince(before, box).join(u'\n').toStdString(), "") << "ticked";
+        ASSERT_NO_FATAL_FAILURE(onscreen::tick(box));
+        EXPECT_EQ(onscreen::movedSince(before, box).join(u'\n').toStdString(), "") << "ticked back";
+    }
+    end();
+
+    // The modelling assistant's "Haustüre erzeugen" shows the door's area and side above four boxes.
+    start(QSize(1280, 800));
+    newProject();
+    m_window->SetKeyboardState([] { return Qt::ShiftModifier | Qt::ControlModifier; });
+    bool seen = false;
+    onscreen::whenShown([](QWidget *w) { return w->objectName() == QLatin1String("FormLumoraAssistent"); },
+                        [&](QWidget *window) {
+                            seen = true;
+                            showTab(window, QStringLiteral("Vereinfachte Datenerfassung"));
+                            auto *door = control<QCheckBox>(window, "CheckBox_bMakeDoor");
+                            ASSERT_TRUE(door && door->isVisible());
+                            const onscreen::Places before = onscreen::placesOf(window);
+                            for (int times = 0; times < 2; ++times) {
+                                ASSERT_NO_FATAL_FAILURE(onscreen::tick(door));
+                                EXPECT_EQ(onscreen::movedSince(before, door).join(u'\n').toStdString(), "");
+                            }
+                            window->close();
+                        },
+                        [&] { pressMenuEntry("AdvToolBarMenuButton_General", QStringLiteral("Editoren/LumoraAssistent")); },
+                        "the assistant's window");
+    EXPECT_TRUE(seen);
+    end();
+}
+
+// A list beside its form asks for the rows it holds and the form for all of its fields, so the splitter opens
+// with neither squeezed for the other's empty room, on both screens: a heating circuit's one distribution (its
+// pane took 268 px for one row), a generator's "Kennwerte" (the form took 291 px of its 366 while the list of
+// one generator kept 258), a wall's "Wärmebrücken" (the zone's elements kept five of their rows).
+TEST_F(PanesAndViews, ListsAndFormsShareTheirSplitterByWhatTheyHold)
+{
+    for (const QSize size : kScreens) {
+        SCOPED_TRACE(sizeName(size));
+        start(size);
+        ASSERT_NO_FATAL_FAILURE(openTutorial());
+        QWidget *page = openNode(QStringLiteral("Heizkreis"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Verteilung")));
+        for (const QString &tab : {QStringLiteral("Allgemein"), QStringLiteral("Pumpen")}) {
+            ASSERT_NO_FATAL_FAILURE(showTab(page, tab));
+            EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "") << tab.toStdString();
+        }
+
+        page = openNode(QStringLiteral("Heizung"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Erzeuger")));
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Kennwerte")));
+        EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+
+        page = openNode(QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        auto *list = control<QTreeWidget>(page, "VirtualStringTreeBauteile");
+        ASSERT_TRUE(list && list->topLevelItemCount() > 0);
+        ASSERT_NO_FATAL_FAILURE(onscreen::clickRow(list->topLevelItem(0)));
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QString::fromUtf8("Wärmebrücken")));
+        EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+        end();
+    }
 }
 
 // The technics matrices keep their names in frozen rows and columns laid over the grid: the grid scrolls to its

@@ -10,7 +10,6 @@
 #include "TKXPropertyTree.h"
 #include "TPanelBCViewerD3D.h"
 #include "TQDBuildingContainer.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TVLBuildingPart.h"
 #include "TVLGeometricParameter.h"
@@ -471,6 +470,10 @@ void TFrameLumoraAssistent::buildSimplifications(QWidget *tab)
     };
     for (const auto &[name, caption] : options)
         grid->addWidget(PageHelpers::newCheck(name, QString::fromUtf8(caption)), grid->rowCount(), 0, 1, 3);
+    // "Haustüre erzeugen" shows or hides the door's lines; they keep their room, so that the boxes below do
+    // not move under the pointer.
+    for (const char *door : {"AdvEdit_nDoorArea", "AdvComboBox_aDoorSide"})
+        PageHelpers::pKeepRoomWhenHidden(PageHelpers::oLineOf(group, door));
     outer->addWidget(group);
     outer->addStretch(1);
 }
@@ -482,7 +485,7 @@ void TFrameLumoraAssistent::SetViewMaker(ViewMaker maker)
     viewMaker() = std::move(maker);
 }
 
-TFrameLumoraAssistent *TFrameLumoraAssistent::oCreateForContext(QWidget *window, TQDObjectFactory *context)
+TFrameLumoraAssistent *TFrameLumoraAssistent::oCreateForContext(QWidget *window, ProjectContext *context)
 {
     auto *page = new TFrameLumoraAssistent(window, nullptr);
     page->m_context = context;

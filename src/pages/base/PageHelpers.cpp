@@ -105,6 +105,35 @@ private:
     bool m_applying = false;
 };
 
+// A scroll area that asks for the height of its content as it stands. Qt's keeps the first size it saw (a few
+// pixels of a form not yet filled) or the size the content was last given, and never more than 24 lines, so
+// a splitter or a layout took a form of many fields for a strip. The width stays within Qt's bound.
+class ScrolledPane : public QScrollArea
+{
+public:
+    QSize sizeHint() const override
+    {
+        QWidget *content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        const int line = fontMetrics().height();
+        const QSize own = content->sizeHint();
+        // At the width the content has once it is on show; before that at the width it asks for.
+        const int width = content->isVisible() ? content->width() : own.width();
+        const int height = content->hasHeightForWidth() ? content->heightForWidth(std::max(1, width)) : own.height();
+        return QSize(std::min(own.width(), 36 * line) + frame, height + frame);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 // Shares a splitter's height so that one pane shows its content; see pOpenPaneAtContent.
 class PaneAtContent : public QObject
 {
@@ -142,10 +171,31 @@ private:
         const auto wanted = [width](QWidget *w) { return w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height(); };
         auto *pager = qobject_cast<QTabWidget *>(content);
         QWidget *page = pager ? pager->currentWidget() : nullptr;
-        auto *pages = pager ? pager->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        if (!page || !pages)
+        if (!page)
             return wanted(content);
-        return pager->sizeHint().height() - pages->sizeHint().height() + wanted(page);
+        // The pager's hint is its tallest page whose tab is shown, with the tab bar and frame around it: a
+        // hidden tab's page counts for nothing there, though the pager's stack holds it.
+        int tallest = 0;
+        for (int i = 0; i < pager->count(); ++i)
+            if (pager->isTabVisible(i))
+                tallest = std::max(tallest, pager->widget(i)->sizeHint().height());
+        return pager->sizeHint().height() - tallest + wanted(page);
+    }
+    // A list asks for Qt's default size whatever it holds; beside the form it asks for its rows instead.
+    void pAskRowsOfLists() const
+    {
+        for (int i = 0; i < m_splitter->count(); ++i) {
+            QWidget *other = m_splitter->widget(i);
+            if (i == m_pane)
+                continue;
+            QList<QAbstractItemView *> lists = other->findChildren<QAbstractItemView *>();
+            if (auto *self = qobject_cast<QAbstractItemView *>(other))
+                lists << self;
+            for (QAbstractItemView *list : std::as_const(lists))
+                // Not the lists of drop-downs, which stand in windows of their own.
+                if (list->window() == m_splitter->window())
+                    list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        }
     }
     static int iLeast(QWidget *pane)
     {
@@ -156,20 +206,29 @@ private:
         const int count = m_splitter->count();
         if (m_pane < 0 || m_pane >= count || m_splitter->orientation() != Qt::Vertical)
             return;
+        pAskRowsOfLists();
         int room = m_splitter->height();
         int others = 0;
+        int asked = 0;
         int shown = 0;
         for (int i = 0; i < count; ++i) {
-            if (m_splitter->widget(i)->isHidden())
+            QWidget *other = m_splitter->widget(i);
+            if (other->isHidden())
                 continue;
             if (shown++ > 0)
                 room -= m_splitter->handleWidth();
-            if (i != m_pane)
-                others += iLeast(m_splitter->widget(i));
+            if (i != m_pane) {
+                others += iLeast(other);
+                asked += std::max(iLeast(other), other->sizeHint().height());
+            }
         }
         if (room <= 0 || shown < 2)
             return;
-        const int pane = std::max(0, std::min(iWanted(m_splitter->widget(m_pane)), room - others));
+        // Where the lists' rows and the pane's content fit, the pane takes all the lists leave: another of its
+        // tabs, taller than the one on show, then fits as well, and a list does not keep empty rows. Else the
+        // pane gets its content's height as far as the lists keep their least.
+        const int wanted = iWanted(m_splitter->widget(m_pane));
+        const int pane = wanted + asked <= room ? room - asked : std::max(0, std::min(wanted, room - others));
         QList<int> sizes;
         int rest = room - pane;
         for (int i = 0; i < count; ++i) {
@@ -330,7 +389,7 @@ void pOpenPaneAtContent(QSplitter *splitter, int pane)
 
 QScrollArea *oScrolledPane(QWidget *pane)
 {
-    auto *scroll = new QScrollArea;
+    auto *scroll = new ScrolledPane;
     scroll->setObjectName(pane->objectName() + QLatin1String("_Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -688,18 +747,34 @@ QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &capti
     return box;
 }
 
-void pSetLineShown(QWidget *root, const char *control, bool shown)
+QList<QWidget *> oLineOf(QWidget *root, const char *control)
 {
     const QString name = QLatin1String(control);
+    QList<QWidget *> line;
     for (const QString &each : {name, QStringLiteral("Label_") + name, QStringLiteral("Unit_") + name})
         if (auto *widget = root->findChild<QWidget *>(each))
-            widget->setVisible(shown);
+            line << widget;
+    return line;
+}
+
+void pSetLineShown(QWidget *root, const char *control, bool shown)
+{
+    pSetLineVisible(oLineOf(root, control), shown);
 }
 
 void pSetLineVisible(const QList<QWidget *> &line, bool visible)
 {
     for (QWidget *widget : line)
         widget->setVisible(visible);
+}
+
+void pKeepRoomWhenHidden(const QList<QWidget *> &line, bool keep)
+{
+    for (QWidget *widget : line) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(keep);
+        widget->setSizePolicy(policy);
+    }
 }
 
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled)

@@ -53,9 +53,12 @@ void pKeepCaptionsWhole(QHeaderView *header);
 // height instead of claiming all of it, so the list beside it keeps its rows and the splitter can be dragged.
 QScrollArea *oScrolledPane(QWidget *pane);
 // The splitter opens with the pane at the height its content asks for (the content of a scrolled pane), as
-// far as the other panes keep their least height (a list its rows); the others share what is left. Until the
-// user drags the handle, every new height of the splitter (the window's, the status area's) is shared again
-// by this rule: a form below a list shows its fields rather than a strip of them.
+// far as the other panes keep their least height (a list its rows); the others share what is left. Where the
+// lists' rows fit beside the content, the pane takes all the lists leave instead. Until the user drags the
+// handle, every new height of the splitter (the window's, the status area's) is shared again by this rule: a
+// form below a list shows its fields rather than a strip of them. The lists of the other panes ask for the
+// rows they hold, not for a list's default size: a list of one distribution claims no room for a dozen empty
+// rows.
 void pOpenPaneAtContent(QSplitter *splitter, int pane);
 // The list keeps room for that many rows below its header: where the page is smaller, the page scrolls
 // instead of squeezing the list to a strip.
@@ -165,6 +168,12 @@ QCheckBox *pAddBoxLine(QGridLayout *grid, const char *name, const QString &capti
 void pSetLineShown(QWidget *root, const char *control, bool shown);
 // Shows or hides, opens or closes every widget of a line.
 void pSetLineVisible(const QList<QWidget *> &line, bool visible);
+// The widgets of a line keep their room while hidden, so that nothing below or beside them moves under the
+// pointer when a box the user ticks hides them; false gives the room back (a line the page's kind leaves out
+// for good).
+void pKeepRoomWhenHidden(const QList<QWidget *> &line, bool keep = true);
+// The widgets of the line of the control that pAddLine made: the control, its caption and its unit.
+QList<QWidget *> oLineOf(QWidget *root, const char *control);
 void pSetLineEnabled(const QList<QWidget *> &line, bool enabled);
 
 // The post code fields of the page take German post codes: five digits, or none at all. Any other text is

@@ -197,9 +197,7 @@ void TFrameZones41ConstructionElements::pSetInputShown(const char *name, bool sh
         if (QWidget *widget = findChild<QWidget *>(part)) {
             // A line the rules leave out keeps its place: the lines below must not move up under the
             // pointer while the user picks a type and goes on to the next field.
-            QSizePolicy policy = widget->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            widget->setSizePolicy(policy);
+            PageHelpers::pKeepRoomWhenHidden({widget});
             widget->setVisible(shown);
         }
 }

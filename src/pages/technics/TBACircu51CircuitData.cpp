@@ -403,6 +403,11 @@ void TFrameCircu51CircuitData::pSetTemperaturesVisible(bool visible)
         control->setVisible(visible);
 }
 
+void TFrameCircu51CircuitData::pKeepTemperaturesRoom()
+{
+    pKeepRoomWhenHidden(m_temperatureLines);
+}
+
 void TFrameCircu51CircuitData::pEnableCircuitPost()
 {
     if (!bSuppressEvents && oGetCircuit())

@@ -122,6 +122,9 @@ protected:
 
     void pSetKindVisible(bool visible);
     void pSetTemperaturesVisible(bool visible);
+    // The temperatures keep their room while hidden: for the kinds where the user's own choice on the form
+    // shows or hides them, so that the fields below do not move under the pointer.
+    void pKeepTemperaturesRoom();
     QWidget *oGetGeneralGroup() const { return m_general; }
     PageBinder *oGetBinder() const { return m_binder; }
     // The kind's check box under "Art des Kreises", with its own caption.

@@ -16,6 +16,7 @@ TFrameCircu51HeatingCircuitData::TFrameCircu51HeatingCircuitData(QWidget *parent
     m_lower = new QCheckBox(QStringLiteral("Abgesenkte Vor-/Rücklauftemperatur"));
     m_lower->setObjectName(QStringLiteral("CheckBox_bLowerTemperatureLevel"));
     pAddKindCheckBox(m_lower);
+    pKeepTemperaturesRoom();
     // The click shows or hides the temperatures at once; the binder writes it.
     connect(m_lower, &QCheckBox::clicked, this, [this] {
         if (!bSuppressEvents)
@@ -95,6 +96,8 @@ void TFrameCircu51ColdAirCircuitData::pApplyKindRules()
 TFrameCircu51ColdCircuitData::TFrameCircu51ColdCircuitData(QWidget *parent, TKXBAObject *adapter)
     : TFrameCircu51CircuitData(parent, adapter)
 {
+    // "Art des Kreises" shows or hides them.
+    pKeepTemperaturesRoom();
 }
 
 const char *TFrameCircu51ColdCircuitData::strUnitClass(const TQDBasicCircuit *) const

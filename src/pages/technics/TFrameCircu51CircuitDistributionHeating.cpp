@@ -246,6 +246,10 @@ void TFrameCircu51CircuitDistributionHeating::pBuildPumpTab()
     storeysUnit->setObjectName(QStringLiteral("Unit_AdvEdit_in_G_Pump"));
     geometry->addWidget(storeysUnit, geometry->rowCount() - 1, 2);
     static_cast<QVBoxLayout *>(tab->layout())->addStretch();
+    // The standard boxes hide these lines while the user goes on down the form: they keep their room, so that
+    // nothing below them moves up under the pointer. The lines of the pump control and of the hot-water
+    // figures keep theirs in the layout that shows them (pSetDHWLayout).
+    pKeepRoomWhenHidden(m_generatorPressure + m_standardSizingLines + m_pumpGeometry);
 }
 
 void TFrameCircu51CircuitDistributionHeating::pAddBindings(Level level, std::vector<PageBinding> &table) const
@@ -328,6 +332,9 @@ void TFrameCircu51CircuitDistributionHeating::pPrepare()
 void TFrameCircu51CircuitDistributionHeating::pSetDHWLayout(bool dhw)
 {
     m_dhw = dhw;
+    // A line the circuit's kind leaves out gives its room back; one the standard sizing hides keeps it.
+    pKeepRoomWhenHidden(m_pumpDHWLines + m_pumpControlDHW, dhw);
+    pKeepRoomWhenHidden(m_pumpControl + m_waterContent, !dhw);
     pSetLineVisible(m_dhwLines, dhw);
     pSetLineVisible(m_networkLine, !dhw);
     pSetLineVisible(m_pumpDHWLines + m_pumpControlDHW, dhw);

@@ -61,13 +61,11 @@ TFrameCircu51CircuitPump::TFrameCircu51CircuitPump(QWidget *parent, TKXBAObject 
     upperLayout->addWidget(m_grid, 1);
     splitter->addWidget(upper);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("AdvScrollBox_Pump"));
-    scroll->setWidgetResizable(true);
     m_details = new QWidget;
     m_details->setObjectName(QStringLiteral("Panel_PumpDetails"));
     new QVBoxLayout(m_details);
-    scroll->setWidget(m_details);
+    QScrollArea *scroll = PageHelpers::oScrolledPane(m_details);
+    scroll->setObjectName(QStringLiteral("AdvScrollBox_Pump"));
     splitter->addWidget(scroll);
     PageHelpers::pOpenPaneAtContent(splitter, 1);
     auto *general = new QGroupBox(QStringLiteral("Allgemein"));

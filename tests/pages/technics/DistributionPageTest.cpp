@@ -12,11 +12,17 @@
 #include "TQDCircuitPump.h"
 #include "TechnicsPageHelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QStackedWidget>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <climits>
 
 using namespace pagetest;
 using Level = TFrameCircu51CircuitDistribution::Level;
@@ -75,6 +81,39 @@ protected:
         return pager->isTabVisible(pager->indexOf(field<QWidget>(name)));
     }
     static bool visible(const QWidget *w) { return w && !w->isHidden(); }
+    // Where the shown widgets below the root stand in it.
+    static QList<std::pair<QWidget *, QPoint>> placesIn(QWidget *root)
+    {
+        QList<std::pair<QWidget *, QPoint>> places;
+        for (QWidget *w : root->findChildren<QWidget *>())
+            if (w->isVisible() && !w->objectName().isEmpty())
+                places.append({w, w->mapTo(root, QPoint())});
+        return places;
+    }
+    // The gaps a hidden line left between the lines of the group, beyond the step from one line to the next:
+    // empty when the lines follow each other.
+    static std::string gapsIn(const QWidget *group)
+    {
+        if (!group)
+            return "no group";
+        QList<int> tops;
+        for (const QWidget *w : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                tops << w->y();
+        std::sort(tops.begin(), tops.end());
+        QList<int> lines;
+        for (int top : std::as_const(tops))
+            if (lines.isEmpty() || top - lines.constLast() > 3)
+                lines << top;
+        int step = INT_MAX;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            step = std::min(step, lines.at(i) - lines.at(i - 1));
+        std::string gaps;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (lines.at(i) - lines.at(i - 1) > step * 3 / 2)
+                gaps += QStringLiteral("%1 px below the line at %2; ").arg(lines.at(i) - lines.at(i - 1)).arg(lines.at(i - 1)).toStdString();
+        return gaps;
+    }
     // The enabled state of the nine commands, in the order Distribution, Pipe, Pump and Neu, Speichern,
     // Löschen: "1" open, "0" closed.
     QString commands() const
@@ -523,6 +562,44 @@ TEST_F(PumpTab, StandardSizingShowsTheFiguresItUsesAndOtherwiseOpensThePower)
         }
         user::leave(standard);
         EXPECT_EQ(commands(), "001 100 001");
+        circuit->pHide();
+    }
+}
+
+// The standard boxes hide their lines while the user goes on down the form: every field that stays shown
+// keeps its place, in both layouts, ticked and ticked back. The lines the circuit's kind leaves out give their
+// room back: with the standard sizing the groups have no gaps.
+TEST_F(PumpTab, TheStandardBoxesMoveNoFieldThatStaysAndTheKindLeavesNoGaps)
+{
+    for (const char *circuitClass : {"TQDCircuitHeat", "TQDCircuitDHW"}) {
+        SCOPED_TRACE(circuitClass);
+        ASSERT_NE(newPump(circuitClass), nullptr);
+        QWidget *window = page->window();
+        window->resize(1000, 1400);
+        window->show();
+        // The circuit's tab "Verteilung" on show, as the user opens it.
+        for (QWidget *w = page; w && w != window; w = w->parentWidget())
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+        QApplication::processEvents();
+        ASSERT_TRUE(field<QWidget>("GroupBox_PumpParameter")->isVisible());
+        ASSERT_TRUE(box("CheckBox_bP_Pump")->isChecked());
+        for (const char *group : {"GroupBox_PumpGeneral", "GroupBox_PumpParameter"})
+            EXPECT_EQ(gapsIn(field<QGroupBox>(group)), std::string()) << group;
+        for (const char *name : {"CheckBox_bP_Pump", "CheckBox_bL_max"}) {
+            SCOPED_TRACE(name);
+            QCheckBox *standard = box(name);
+            ASSERT_TRUE(standard->isVisible());
+            const QList<std::pair<QWidget *, QPoint>> before = placesIn(window);
+            for (int times = 0; times < 2; ++times) {
+                standard->click();
+                QApplication::processEvents();
+                for (const auto &[w, place] : before)
+                    if (w->isVisible())
+                        EXPECT_EQ(w->mapTo(window, QPoint()).y(), place.y()) << w->objectName().toStdString() << " " << times;
+            }
+        }
+        window->hide();
         circuit->pHide();
     }
 }
