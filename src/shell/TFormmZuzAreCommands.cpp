@@ -285,9 +285,11 @@ void TFormmZuzAre::pShowAssistant()
         page->pPrepare();
         page->pSetVisible(true);
         // As large as the user left it in this session; the first time nearly as large as the main window
-        // (at its own size of 504 x 336 px its values were out of view), always inside the screen.
-        window.resize(m_assistantSize.isValid() ? m_assistantSize
-                                                : window.sizeHint().expandedTo(size() * 9 / 10));
+        // (at its own size of 504 x 336 px its values were out of view), always inside the screen. Its width
+        // holds the tabs with their whole tab bar and beside them the view with the whole building.
+        window.resize(m_assistantSize.isValid()
+                          ? m_assistantSize
+                          : window.sizeHint().expandedTo(QSize(width() * 19 / 20, height() * 9 / 10)));
         placeOverOwner(&window);
         window.exec();
         m_assistantSize = window.size();

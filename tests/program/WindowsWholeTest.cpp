@@ -1,8 +1,10 @@
 // Windows that open over the main window, on the small screen of 1280 x 800: the layered-construction editor
 // fits it with its frame and shows every control whole; the transparent-construction dialog shows the values
-// of the glazing it shows as chosen; the modelling assistant's window opens large enough for its values and
-// again at the size the user left it.
+// of the glazing it shows as chosen; the modelling assistant's window opens large enough for its values, with
+// the whole building in its view, again at the size the user left it, and changes the project only for an input.
 #include "AssembledProgram.h"
+
+#include "TPanelBCViewerD3D.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -25,6 +27,22 @@ protected:
                 faults << tabs + QLatin1String(": ") + fault;
         });
         return faults;
+    }
+    // The modelling assistant's window ("LumoraAssistent" of "Editoren", offered while Shift and Ctrl are
+    // held), looked at as it opens and closed by its title bar's button.
+    void openAssistant(const std::function<void(QWidget *)> &look)
+    {
+        m_window->SetKeyboardState([] { return Qt::ShiftModifier | Qt::ControlModifier; });
+        bool seen = false;
+        onscreen::whenShown([](QWidget *w) { return w->objectName() == QLatin1String("FormLumoraAssistent"); },
+                            [&](QWidget *window) {
+                                seen = true;
+                                look(window);
+                                window->close();
+                            },
+                            [&] { pressMenuEntry("AdvToolBarMenuButton_General", QStringLiteral("Editoren/LumoraAssistent")); },
+                            "the assistant's window");
+        EXPECT_TRUE(seen);
     }
     static void clickLine(QListWidget *list, const QString &text)
     {
@@ -135,19 +153,7 @@ TEST_F(WindowsWhole, TheAssistantsWindowOpensLargeAndAgainAtTheSizeItWasLeftAt)
 {
     ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
     newProject();
-    m_window->SetKeyboardState([] { return Qt::ShiftModifier | Qt::ControlModifier; });
-    const auto open = [&](const std::function<void(QWidget *)> &look) {
-        bool seen = false;
-        onscreen::whenShown([](QWidget *w) { return w->objectName() == QLatin1String("FormLumoraAssistent"); },
-                            [&](QWidget *window) {
-                                seen = true;
-                                look(window);
-                                window->close();
-                            },
-                            [&] { pressMenuEntry("AdvToolBarMenuButton_General", QStringLiteral("Editoren/LumoraAssistent")); },
-                            "the assistant's window");
-        EXPECT_TRUE(seen);
-    };
+    const auto open = [&](const std::function<void(QWidget *)> &look) { openAssistant(look); };
     QSize given;
     open([&](QWidget *window) {
         EXPECT_EQ(onscreen::offScreen(window), std::string());
@@ -159,6 +165,63 @@ TEST_F(WindowsWhole, TheAssistantsWindowOpensLargeAndAgainAtTheSizeItWasLeftAt)
     });
     open([&](QWidget *window) { EXPECT_EQ(window->size(), given); });
     m_window->pEndWithoutQuestion();
+}
+
+// Opened and closed with nothing typed, the assistant's window leaves the project as it was: "Speichern"
+// stayed lit after a mere look. A number typed into it and left with Tab is a change and lights it.
+TEST_F(WindowsWhole, TheAssistantsWindowMarksTheProjectChangedOnlyForAnInput)
+{
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
+    newProject();
+    QAction *save = command(QStringLiteral("acProjectSave"));
+    ASSERT_NE(save, nullptr);
+    ASSERT_FALSE(save->isEnabled()) << "a new project starts unchanged";
+    openAssistant([](QWidget *) { settle(); });
+    settle();
+    EXPECT_FALSE(save->isEnabled()) << "looking at the assistant changed the project";
+    openAssistant([](QWidget *window) {
+        auto *storeys = window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_iStorys"));
+        ASSERT_TRUE(storeys && storeys->isVisible());
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(storeys));
+        ASSERT_NO_FATAL_FAILURE(onscreen::type(QStringLiteral("4")));
+        QTest::keyClick(storeys, Qt::Key_Tab);
+        settle();
+    });
+    settle();
+    EXPECT_TRUE(save->isEnabled()) << "a typed number of storeys left the project unchanged";
+    m_window->pEndWithoutQuestion();
+}
+
+// The three-dimensional view beside the assistant's tabs opens wide enough for the whole building: at the
+// share the tabs' width left it, the body ran out at its right edge until the divider was dragged.
+TEST_F(WindowsWhole, TheAssistantsViewOpensWithTheWholeBuildingInSight)
+{
+    for (const QSize screen : {QSize(1280, 800), QSize(1600, 1000)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        ASSERT_NO_FATAL_FAILURE(startOn(screen));
+        newProject();
+        openAssistant([](QWidget *window) {
+            settle();
+            auto *view = window->findChild<TPanelBCViewerD3D *>();
+            ASSERT_TRUE(view && view->isVisible());
+            ASSERT_FALSE(view->scene().triangles.isEmpty());
+            Trackball camera = view->camera();
+            camera.setViewport(view->size());
+            const QRectF inside = QRectF(QPointF(0, 0), QSizeF(view->size()));
+            QRectF reach;
+            for (const SceneTriangle &t : view->scene().triangles)
+                for (const QVector3D &corner : {t.a, t.b, t.c})
+                    reach |= QRectF(camera.project(corner), QSizeF(0.01, 0.01));
+            EXPECT_TRUE(inside.contains(reach)) << "the body reaches " << reach.left() << " .. " << reach.right()
+                                                << " x " << reach.top() << " .. " << reach.bottom() << " in a view of "
+                                                << view->width() << " x " << view->height();
+            // The tabs keep the room their controls ask for.
+            EXPECT_EQ(faultsOf(window).join(u'\n').toStdString(), "");
+        });
+        m_window->pEndWithoutQuestion();
+        m_window.reset();
+        settle();
+    }
 }
 
 } // namespace

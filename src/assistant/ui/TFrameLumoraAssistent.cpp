@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +29,14 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 // The selector pictures live in a static library: their resource is made known once.
 static void initLumoraPictures()
@@ -125,6 +131,49 @@ QPointer<TPanelBCViewerD3D> &sharedView()
     static QPointer<TPanelBCViewerD3D> view;
     return view;
 }
+
+// Opens the view beside the tabs wide enough for the whole building, the width taken from the tabs down to
+// what their controls need: shared by the widgets' own sizes, the view kept its narrowest width on the small
+// screen and cut the body at its right edge. Once the user drags the divider it stays where it was put.
+class ViewAtContent : public QObject
+{
+public:
+    ViewAtContent(QSplitter *splitter, std::function<int(int)> wanted)
+        : QObject(splitter), m_splitter(splitter), m_wanted(std::move(wanted))
+    {
+        splitter->installEventFilter(this);
+        connect(splitter, &QSplitter::splitterMoved, this, [this] { m_dragged = true; });
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_splitter && !m_dragged && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            pShare();
+        return false;
+    }
+
+private:
+    void pShare()
+    {
+        if (m_splitter->count() != 2)
+            return;
+        // The tabs at the width they ask for where the view still shows the building; the view never less
+        // than that and the tabs never less than their controls and tab bar need.
+        QWidget *tabs = m_splitter->widget(0);
+        const int total = m_splitter->contentsRect().width() - m_splitter->handleWidth();
+        // Narrower, the tab bar would scroll its last tabs out of sight.
+        int least = tabs->minimumSizeHint().width();
+        if (auto *pager = qobject_cast<QTabWidget *>(tabs))
+            least = std::max(least, pager->tabBar()->sizeHint().width() + 2 * pager->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+        const int room = total - least;
+        const int view = std::min(std::max(m_wanted(m_splitter->contentsRect().height()), total - tabs->sizeHint().width()), room);
+        if (view > 0)
+            m_splitter->setSizes({total - view, view});
+    }
+
+    QSplitter *m_splitter;
+    std::function<int(int)> m_wanted;
+    bool m_dragged = false;
+};
 
 QString twoDecimals(TKXCurrency value)
 {
@@ -233,6 +282,7 @@ TFrameLumoraAssistent::TFrameLumoraAssistent(QWidget *parent, TKXBAObject *adapt
     // The view can be made narrow, never dragged shut: a closed view looks like a page without one.
     m_viewPanel->setMinimumWidth(kViewMinimumWidth);
     splitter->setChildrenCollapsible(false);
+    new ViewAtContent(splitter, [this](int height) { return m_view ? m_view->iWidthForWholeScene(height) : 0; });
     oGetPanelLayout()->addWidget(splitter);
 
     pager->setTabText(0, QStringLiteral("Gebäude"));
@@ -534,10 +584,6 @@ void TFrameLumoraAssistent::pLoadPart()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TVLBuildingPart *part = m_part.data();
-    // Part 0 carries the building's year of construction.
-    if (part && m_project && m_project->oGetBuildingPart(0) == part)
-        if (TQDBuildingContainer *building = part->oGetBuildingContainer(); building && building->GetiBuildingAge() > 0)
-            part->SetiBuildingAge(building->GetiBuildingAge());
 
     auto *doorSide = findChild<QComboBox *>(QStringLiteral("AdvComboBox_aDoorSide"));
     doorSide->clear();
@@ -548,6 +594,10 @@ void TFrameLumoraAssistent::pLoadPart()
 
     if (part)
         m_partBinder->load(part, kPartBindings);
+    // Part 0 carries the building's year of construction. The field shows it; the part takes it with the
+    // user's next input (pAdoptBuildingYear): opening the page changes nothing in the project.
+    if (const int year = iBuildingYear(part); year > 0)
+        findChild<QLineEdit *>(QStringLiteral("AdvEdit_iBuildingAge"))->setText(QString::number(year));
     if (m_project)
         m_projectBinder->load(m_project, kProjectBindings);
     if (m_partsTree->GetoContainerObject())
@@ -602,13 +652,32 @@ void TFrameLumoraAssistent::pShowBody()
 
 // ---- page: inputs -----------------------------------------------------------------------------------------
 
+TQDBuildingContainer *TFrameLumoraAssistent::oBuildingOfMainPart(TVLBuildingPart *part) const
+{
+    return part && m_project && m_project->oGetBuildingPart(0) == part ? part->oGetBuildingContainer() : nullptr;
+}
+
+int TFrameLumoraAssistent::iBuildingYear(TVLBuildingPart *part) const
+{
+    TQDBuildingContainer *building = oBuildingOfMainPart(part);
+    return building ? building->GetiBuildingAge() : 0;
+}
+
+void TFrameLumoraAssistent::pAdoptBuildingYear(TVLBuildingPart *part)
+{
+    if (const int year = iBuildingYear(part); year > 0)
+        part->SetiBuildingAge(year);
+}
+
 void TFrameLumoraAssistent::OnWritten(QWidget *control)
 {
     TVLBuildingPart *part = m_part.data();
-    if (part && control->objectName() == QLatin1String("AdvEdit_iBuildingAge") && m_project
-        && m_project->oGetBuildingPart(0) == part)
-        if (TQDBuildingContainer *building = part->oGetBuildingContainer())
+    if (part && control->objectName() == QLatin1String("AdvEdit_iBuildingAge")) {
+        if (TQDBuildingContainer *building = oBuildingOfMainPart(part))
             building->SetiBuildingAge(quint16(part->GetiBuildingAge()));
+    } else if (part) {
+        pAdoptBuildingYear(part);
+    }
     // A new type or height reshapes the part: every control shows the result. The binders keep their
     // objects, so they only load their controls again.
     const QScopedValueRollback quiet(bSuppressEvents, true);
@@ -649,6 +718,8 @@ void TFrameLumoraAssistent::OnPartChosen(QObject *object)
 
 void TFrameLumoraAssistent::OnPartChanged()
 {
+    if (TVLBuildingPart *part = m_part.data())
+        pAdoptBuildingYear(part);
     pShowValues();
     m_partsTree->viewport()->update();
     pShowBody();

@@ -13,6 +13,7 @@ class PageBinder;
 class QLabel;
 class QWidget;
 class TFrameLumoraAssistent;
+class TQDBuildingContainer;
 class TKXPropertyTree;
 class TPanelBCViewerD3D;
 class TVLBuildingPart;
@@ -73,6 +74,11 @@ private:
     void pApplyRules();
     void pShowValues();
     void pShowBody();
+    // The building of part 0, which carries the building's year of construction; none for other parts.
+    TQDBuildingContainer *oBuildingOfMainPart(TVLBuildingPart *part) const;
+    int iBuildingYear(TVLBuildingPart *part) const;
+    // Part 0 takes the building's year; called before the page writes the part.
+    void pAdoptBuildingYear(TVLBuildingPart *part);
     void pApplyLock();
     void OnWritten(QWidget *control);
     void OnRoomHeightLeft();

@@ -13,6 +13,8 @@
 #include <QOpenGLWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -227,6 +229,27 @@ void TPanelBCViewerD3D::setAutoRotate(bool on)
         m_timer.start();
     else
         m_timer.stop();
+}
+
+int TPanelBCViewerD3D::iWidthForWholeScene(int height) const
+{
+    // A little room beside the body on either side.
+    constexpr int kMargin = 8;
+    Trackball camera = m_camera;
+    camera.setViewport(QSize(height, height));
+    const qreal centre = height / 2.0;
+    qreal reach = 0;
+    const auto widen = [&](const QVector3D &corner) { reach = std::max(reach, std::abs(camera.project(corner).x() - centre)); };
+    for (const SceneTriangle &t : m_scene.triangles) {
+        widen(t.a);
+        widen(t.b);
+        widen(t.c);
+    }
+    for (const SceneLine &line : m_scene.lines) {
+        widen(line.a);
+        widen(line.b);
+    }
+    return int(std::ceil(2 * reach)) + 2 * kMargin;
 }
 
 void TPanelBCViewerD3D::zoomIn()

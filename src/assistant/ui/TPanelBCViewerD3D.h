@@ -51,6 +51,10 @@ public:
     void toggleView();
 
     const Trackball &camera() const { return m_camera; }
+    // The narrowest width at which the scene, as the camera shows it now, lies whole in a view of this
+    // height. The camera's angle is vertical: how far a body reaches sideways in pixels follows the height
+    // alone, so a view narrower than this cuts the body at its sides.
+    int iWidthForWholeScene(int height) const;
     const Scene &scene() const { return m_scene; }
     // Whether the scene is drawn with OpenGL (false: the label stands in its place).
     bool hasOpenGL() const;

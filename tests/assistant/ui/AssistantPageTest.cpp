@@ -116,12 +116,17 @@ TEST_F(AssistantPage, PartZeroTakesTheBuildingsYearAndTheYearFieldHasItsRange)
 {
     TQDBuildingContainer *building = mainPart()->oGetBuildingContainer();
     ASSERT_NE(building, nullptr);
+    // The field shows the building's year; showing writes nothing, and the part takes the year with the
+    // user's next input.
     building->SetiBuildingAge(1962);
     adapter->pRefresh();
-    EXPECT_EQ(mainPart()->GetiBuildingAge(), 1962);
     EXPECT_EQ(text("AdvEdit_iBuildingAge"), QStringLiteral("1962"));
+    type("AdvEdit_iStorys", QStringLiteral("4"));
+    EXPECT_EQ(mainPart()->GetiBuildingAge(), 1962);
     building->SetiBuildingAge(1971);
     adapter->pRefresh();
+    EXPECT_EQ(text("AdvEdit_iBuildingAge"), QStringLiteral("1971"));
+    type("AdvEdit_iStorys", QStringLiteral("5"));
     EXPECT_EQ(mainPart()->GetiBuildingAge(), 1971);
 
     // The year typed for part 0 is the building's too.
