@@ -33,7 +33,7 @@ class EveryWindowWalkOn : public EveryWindowWalk, public ::testing::WithParamInt
 
 // The tutorial: the ribbon's items and menus while it calculates, then, with an object of every kind the tree's
 // menus add, every node's page and tab; every window all of these open.
-TEST_P(EveryWindowWalkOn, DISABLED_EveryWindowAndPageAUserOpensIsWholeOnItsScreen)
+TEST_P(EveryWindowWalkOn, EveryWindowAndPageAUserOpensIsWholeOnItsScreen)
 {
     QElapsedTimer clock;
     clock.start();
