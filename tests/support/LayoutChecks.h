@@ -52,14 +52,6 @@ inline QStringList paneFaults(QWidget *root)
             const int hint = asked(pane);
             const int needed = wanted <= room ? hint : std::min<int>(hint, qint64(room) * hint / wanted / 2);
             const int has = alongSplitter(splitter, pane->size());
-            // A pane held at the least size its page gives it (a list at its rows) while every other pane is still
-            // short of what it asks: the splitter has not the room, and what it has shows the others' content.
-            const int least = alongSplitter(splitter, pane->minimumSize());
-            const bool othersShort = std::all_of(panes.cbegin(), panes.cend(), [&](QWidget *other) {
-                return other == pane || alongSplitter(splitter, other->size()) < asked(other);
-            });
-            if (least > 0 && has <= least + 4 && othersShort)
-                continue;
             // A few pixels are rounding between the panes.
             if (has + 4 < needed)
                 faults << QStringLiteral("%1 in %2 opens %3 px %4, too small for what it holds (%5 px of %6)")
