@@ -22,6 +22,7 @@
 #include "TBAEasyView.h"
 #include "TFormmZuzAre.h"
 #include "TFrameLumoraAssistent.h"
+#include "TQDObjectFactory.h"
 #include "TechnicsPages.h"
 #include "ZoneResultChart.h"
 

@@ -173,8 +173,24 @@ QString strParserFault(const xmlError *error, const QByteArray &bytes)
     return fault;
 }
 
-// True when elements were among the content it removed.
-bool setText(xmlDoc *doc, xmlNode *node, const QString &text)
+// Whether the element holds this text already, and nothing else: one text node with it, or none for "".
+bool holdsText(const xmlNode *node, const QByteArray &utf8)
+{
+    const xmlNode *child = node->children;
+    if (!child)
+        return utf8.isEmpty();
+    return !child->next && child->type == XML_TEXT_NODE && child->content && !utf8.isEmpty()
+           && qstrcmp(reinterpret_cast<const char *>(child->content), utf8.constData()) == 0;
+}
+
+// What replacing an element's content did: changed it, and removed elements with the old content.
+struct TextSet
+{
+    bool changed = false;
+    bool elementsRemoved = false;
+};
+
+TextSet setText(xmlDoc *doc, xmlNode *node, const QString &text)
 {
     // Other characters XML forbids are left out, but a NUL marks where C code takes a text to end: what
     // follows it would be lost somewhere along the way, so the value is refused whole and the old one stays.
@@ -182,6 +198,9 @@ bool setText(xmlDoc *doc, xmlNode *node, const QString &text)
         raise(QStringLiteral("Der Wert \"%1\" enthält ein Nullzeichen und wird nicht gespeichert.")
                   .arg(QString(text.left(80)).replace(QChar(0), QStringLiteral("\\0"))),
               QStringLiteral("TKXXMLDataBase.setText"));
+    const QByteArray utf8 = xmlSafe(text).toUtf8();
+    if (holdsText(node, utf8))
+        return {};
     // The old content goes completely (also sub-elements), as when a value is assigned to an element.
     const bool elementsRemoved = hasElementChildren(node);
     xmlNode *child = node->children;
@@ -192,10 +211,9 @@ bool setText(xmlDoc *doc, xmlNode *node, const QString &text)
         child = next;
     }
     // An empty value leaves an element without a text node, which reading passes over.
-    const QByteArray utf8 = xmlSafe(text).toUtf8();
     if (!utf8.isEmpty())
         xmlAddChild(node, xmlNewDocTextLen(doc, xml(utf8), int(utf8.size())));
-    return elementsRemoved;
+    return {true, elementsRemoved};
 }
 
 [[noreturn]] void raise(const QString &message, const QString &place)
@@ -513,6 +531,7 @@ xmlNode *TKXXMLDataBase::childOrCreate(xmlNode *parent, const QString &name)
     xmlNode *child = xmlNewDocNode(m_doc, nullptr, xml(utf8), nullptr);
     xmlAddChild(parent, child);
     pChildAdded(parent, child);
+    ++m_changes;
     return child;
 }
 
@@ -542,10 +561,9 @@ void TKXXMLDataBase::OnChange()
 
 void TKXXMLDataBase::pWriteValues(const QString &path, NameValueList &lines)
 {
-    if (splitPath(path).isEmpty()) {
-        OnChange();
+    if (splitPath(path).isEmpty())
         return;
-    }
+    const quint64 changesBefore = m_changes;
     // Unlike a silent stop, a failed write is reported (after the change event for what was written),
     // so that an object never counts as saved when its values did not reach the document.
     std::exception_ptr failure;
@@ -576,25 +594,34 @@ void TKXXMLDataBase::pWriteValues(const QString &path, NameValueList &lines)
             xmlNode *node = objectNode;
             for (const QString &part : splitPath(name))
                 node = childOrCreate(node, part);
-            if (setText(m_doc, node, NameValueList::strValueOf(line.text)))
-                pElementsRemoved();
+            pSetText(node, NameValueList::strValueOf(line.text));
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    OnChange();
+    if (m_changes != changesBefore)
+        OnChange();
     if (failure)
         std::rethrow_exception(failure);
 }
 
 void TKXXMLDataBase::pWriteChildLists(const QString &path, NameValueList &lines)
 {
+    // Each list's values say so themselves when they changed the document.
     for (int i = 0; i < lines.count(); ++i) {
         NameValueList::Line &line = lines[i];
         if (line.list)
             pWriteValues(path + QLatin1Char(',') + line.text, *line.list);
     }
-    OnChange();
+}
+
+void TKXXMLDataBase::pSetText(_xmlNode *node, const QString &text)
+{
+    const TextSet set = setText(m_doc, node, text);
+    if (set.elementsRemoved)
+        pElementsRemoved();
+    if (set.changed)
+        ++m_changes;
 }
 
 void TKXXMLDataBase::pWriteObject(TKXDBObject *) {}
@@ -617,33 +644,35 @@ void TKXXMLDataBase::pDelete(const QString &path)
 
 bool TKXXMLDataBase::bWriteValue(const QString &path, const QString &text)
 {
+    const quint64 changesBefore = m_changes;
     try {
-        if (setText(m_doc, pFindOrCreateNode(path), text))
-            pElementsRemoved();
+        pSetText(pFindOrCreateNode(path), text);
     } catch (...) {
         logSwallowedError("TKXXMLDataBase::bWriteValue");
         return false;
     }
-    OnChange();
+    if (m_changes != changesBefore)
+        OnChange();
     return true;
 }
 
 bool TKXXMLDataBase::bWriteNameValues(const QString &path, const NameValueList &lines)
 {
     bool ok = true;
+    const quint64 changesBefore = m_changes;
     try {
         for (int i = 0; i < lines.count(); ++i) {
             if (splitPath(lines.name(i)).isEmpty())
                 raise(QStringLiteral("Ein Wert unter %1 hat keinen Namen.").arg(path),
                       QStringLiteral("TKXXMLDataBase.bWriteNameValues"));
-            if (setText(m_doc, pFindOrCreateNode(path + QLatin1Char(',') + lines.name(i)), lines.valueFromIndex(i)))
-                pElementsRemoved();
+            pSetText(pFindOrCreateNode(path + QLatin1Char(',') + lines.name(i)), lines.valueFromIndex(i));
         }
     } catch (...) {
         logSwallowedError("TKXXMLDataBase::bWriteNameValues");
         ok = false;
     }
-    OnChange();
+    if (m_changes != changesBefore)
+        OnChange();
     return ok;
 }
 

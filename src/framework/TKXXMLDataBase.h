@@ -72,7 +72,9 @@ protected:
     void pInit() override;
     void pDone() override;
 
-    // Calls the change handler unless the database is reading.
+    // Calls the change handler unless the database is reading. The writes call it when they changed the
+    // document: an object that saves itself with the values the document holds changes nothing (a page that
+    // only shows its objects lets them save themselves as the user goes from one to the next).
     virtual void OnChange();
 
     // For back ends that keep the document in another form (enciphered): replaces the document by the one
@@ -98,11 +100,15 @@ private:
     // A new child element joined its parent / elements left the document.
     void pChildAdded(const _xmlNode *parent, _xmlNode *child);
     void pElementsRemoved();
+    // The element's text replaced by this one, counted as a change when it differs.
+    void pSetText(_xmlNode *node, const QString &text);
     void readRecords(const QString &path, const std::function<void(const QString &, NameValueList &&)> &take);
 
     _xmlDoc *m_doc = nullptr;
     ChangeHandler m_onChange;
     QString m_rootName;
     bool m_reading = false;
+    // Counts the writes that changed the document: elements made, texts replaced.
+    quint64 m_changes = 0;
     std::unique_ptr<ChildIndex> m_index;
 };

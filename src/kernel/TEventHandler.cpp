@@ -1,10 +1,9 @@
 #include "TEventHandler.h"
 
 #include "KernelEvents.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 
-TEventHandler::TEventHandler(TQDObjectFactory *context) : m_context(context) {}
+TEventHandler::TEventHandler(ProjectContext *context) : m_context(context) {}
 
 int TEventHandler::connectTo(din18599::KernelEventSource &source)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ProjectContextPointer.h"
+
 #include <QPointer>
 
-class TQDObjectFactory;
 class TQDVariant;
 
 namespace din18599 {
@@ -16,10 +17,10 @@ enum class EventKind : int;
 class TEventHandler
 {
 public:
-    explicit TEventHandler(TQDObjectFactory *context = nullptr);
+    explicit TEventHandler(ProjectContext *context = nullptr);
 
-    void pSetProject(TQDObjectFactory *context) { m_context = context; }
-    TQDObjectFactory *oGetProject() const { return m_context.data(); }
+    void pSetProject(ProjectContext *context) { m_context = context; }
+    ProjectContext *oGetProject() const { return m_context.data(); }
     // While a variant is calculated its messages go to it, whichever variant is current; nil: the current.
     void pSetCalculatedVariant(TQDVariant *variant) { m_calculated = variant; }
     // Connects to the source and answers the cookie that disconnects it.
@@ -32,6 +33,6 @@ public:
     void OnKernelMessage(const din18599::KernelMessage &message, int kind);
 
 private:
-    QPointer<TQDObjectFactory> m_context;
+    ProjectContextPointer m_context;
     QPointer<TQDVariant> m_calculated;
 };

@@ -2,6 +2,8 @@
 
 #include "BuildingModel.h"
 #include "Plant.h"
+#include "ProjectEnergySources.h"
+#include "ProjectGuidIndex.h"
 #include "ClassRegistry.h"
 #include "GuidRegistry.h"
 #include "KernelResultTargets.h"
@@ -20,7 +22,6 @@
 #include "TQDEnEVResult.h"
 #include "TQDEnergyResults.h"
 #include "TQDObject.h"
-#include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
 #include "TQDRefBuilding.h"
 #include "TQDSummaryResults.h"
@@ -260,8 +261,10 @@ void TKernelBuilding::pReadEnergyResults(const BuildingModel &model, bool everyC
         return;
     carriers->pClear();
     const TKernelFactory *factory = oGetFactory();
-    const TQDObjectFactory *project = factory ? factory->oGetProject() : nullptr;
-    const TKXEnergySources *sources = project ? project->energySources().oGetEnergySources() : nullptr;
+    const ProjectContext *project = factory ? factory->oGetProject() : nullptr;
+    // The sources of the project's current building, the one calculated.
+    const ProjectEnergySources *energy = ProjectEnergySources::of(project ? project->oGetCurrentBuilding() : nullptr);
+    const TKXEnergySources *sources = energy ? energy->oGetEnergySources() : nullptr;
     for (const din18599::CarrierEnergy &carrier : final.carriers) {
         const QString id = QString::fromStdString(carrier.energySourceId);
         if (id.isEmpty() || carrier.total.year == 0.0)

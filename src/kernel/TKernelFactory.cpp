@@ -47,7 +47,7 @@ TKernelFactory *TKernelFactory::Create(const QString &dataFolder, TQDObjectFacto
     return factory;
 }
 
-TQDObjectFactory *TKernelFactory::oGetProject() const
+ProjectContext *TKernelFactory::oGetProject() const
 {
     return m_context.data();
 }

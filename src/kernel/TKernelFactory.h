@@ -2,6 +2,7 @@
 
 #include "EKXException.h"
 #include "KernelResultLists.h"
+#include "ProjectContextPointer.h"
 #include "ProjectServices.h"
 #include "TKXCalcObject.h"
 #include "TKXCurrency.h"
@@ -100,7 +101,7 @@ public:
     // model object may still hold it until then).
     void pRemoveKernelObject(TKXCalcObject *object);
 
-    TQDObjectFactory *oGetProject() const;
+    ProjectContext *oGetProject() const;
     TQDMonths *oGetMonths() const { return m_months; }
     din18599::Calculator *oGetCalculator() const { return m_calculator.get(); }
     din18599::BuildingModel *oGetRefBuildingModel() const { return m_refBuildingModel; }
@@ -155,7 +156,7 @@ private:
     std::unique_ptr<din18599::GroundModule> m_ground;
     std::unique_ptr<TEventHandler> m_eventHandler;
     int m_cookie = 0;
-    QPointer<TQDObjectFactory> m_context;
+    ProjectContextPointer m_context;
     TQDMonths *m_months = nullptr;
     din18599::BuildingModel *m_refBuildingModel = nullptr;
     ReferenceStep m_referenceStep;

@@ -10,7 +10,6 @@
 #include "TKernelFactory.h"
 #include "TQDEnergyResults.h"
 #include "TQDLanguage.h"
-#include "TQDObjectFactory.h"
 #include "enums/KXEnumClassesBuilding.h"
 #include "TQDZone.h"
 
@@ -133,13 +132,13 @@ QString TKernelFactory::strGetResultCaption(const KXResultTranslations *record, 
 
 QString TKernelFactory::strGetLanguageCode() const
 {
-    const TKXLanguageObject *language = m_context ? m_context->oGetLanguage() : nullptr;
+    const TKXLanguageObject *language = m_context ? m_context->oGetObjectFactory()->oGetLanguage() : nullptr;
     return language ? language->strGetLanguageName() : QString();
 }
 
 const KXResultTranslations *TKernelFactory::oGetResultTranslations(const QString &group) const
 {
-    const auto *language = m_context ? qobject_cast<const TQDLanguage *>(m_context->oGetLanguage()) : nullptr;
+    const auto *language = m_context ? qobject_cast<const TQDLanguage *>(m_context->oGetObjectFactory()->oGetLanguage()) : nullptr;
     return language ? language->oGetResultTranslations(group) : nullptr;
 }
 

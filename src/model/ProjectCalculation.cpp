@@ -1,6 +1,7 @@
 #include "ProjectCalculation.h"
 
 #include "ProjectEnergySources.h"
+#include "ProjectKind.h"
 #include "ProjectServiceOf.h"
 #include "ProjectServices.h"
 #include "TKXBusinessObject.h"
@@ -94,7 +95,7 @@ bool ProjectCalculation::bCalculateVariant(VariantRole *variant)
     }
     // The kernel does not calculate dwellings. Saying so beats clearing the results, running nothing and
     // answering success with the results of an earlier run; the building keeps its calculation flag.
-    if (m_context.GeteProjectType(0) == 1) {
+    if (ProjectKind(m_context.GeteProjectType(0)) == ProjectKind::Dwelling) {
         variant->pAddEvent(0, kDwellingNotCalculatedHeader, kDwellingNotCalculatedMessage);
         // The requirement figures need no calculation: the carrier figures of qP max are filled here.
         TWBKernelFactory::pFillCarrierResults(qobject_cast<TQDBuildingContainer *>(building->oBuildingObject()));

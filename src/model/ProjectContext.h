@@ -67,11 +67,12 @@ public:
     virtual void pUnregisterZone(TKXBusinessObject *zone) {}
 
     // The project's own objects and kinds, as the libraries above the model ask for them: the project general
-    // and data, the modelling assistant's building constructor, the assistant kind of the project general,
+    // and data, the economic evaluation, the modelling assistant's building constructor, the assistant kind of the project general,
     // whether the project is residential (kinds 1 to 3), the desktop the project shows on, the version of
     // the program that runs it; nil, the default, false or empty when the context has none.
     virtual TKXBusinessObject *oGetProjectGeneral() const { return nullptr; }
     virtual TKXBusinessObject *oGetProjectData() const { return nullptr; }
+    virtual TKXBusinessObject *oGetEconomicEfficiency() const { return nullptr; }
     virtual TKXBusinessObject *oGetBuildingConstructor() const { return nullptr; }
     virtual int GeteAssistentType(int defaultValue = 0) const { return defaultValue; }
     virtual bool bIsResidentalProject() const { return false; }

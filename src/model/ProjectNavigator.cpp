@@ -7,6 +7,7 @@
 
 #include "EndRequest.h"
 #include "ProjectGuidIndex.h"
+#include "ProjectKind.h"
 #include "ProjectServices.h"
 #include "ProjectServiceOf.h"
 
@@ -233,8 +234,8 @@ void ProjectNavigator::pBuildVariantTree(TKXBusinessObject *variantObject, TKXBu
         return;
     m_options.navigation->pClearNavigation(variant);
 
-    const int kind = m_context.GeteProjectType(0);
-    if (kind >= 3 && kind <= 5 && m_options.desktop && !m_kindCommandsHidden) {
+    const auto kind = ProjectKind(m_context.GeteProjectType(0));
+    if (bIsZonedKind(kind) && m_options.desktop && !m_kindCommandsHidden) {
         m_kindCommandsHidden = true;
         m_options.desktop->pHideImportAndReportCommands();
     }
@@ -280,8 +281,8 @@ void ProjectNavigator::pBuildVariantTree(TKXBusinessObject *variantObject, TKXBu
     };
 
     switch (kind) {
-    case 1:
-    case 2: {
+    case ProjectKind::Dwelling:
+    case ProjectKind::DwellingByKernel: {
         commonHead();
         assistant();
         TKXBusinessObject *firstZone = nullptr;
@@ -299,7 +300,7 @@ void ProjectNavigator::pBuildVariantTree(TKXBusinessObject *variantObject, TKXBu
         generalResultNodes();
         break;
     }
-    case 3:
+    case ProjectKind::MixedUse:
         commonHead();
         assistant();
         pAddZonesToNavigation(zones, index, true);
@@ -311,7 +312,7 @@ void ProjectNavigator::pBuildVariantTree(TKXBusinessObject *variantObject, TKXBu
         add(child(refBuilding, ModelRoles::ReferenceResults));
         generalResultNodes();
         break;
-    case 4:
+    case ProjectKind::NonResidential:
         commonHead();
         add(child<TQDStructurViewer>(building));
         add(child<TQDSolarProtectionSystem>(building));
@@ -319,7 +320,7 @@ void ProjectNavigator::pBuildVariantTree(TKXBusinessObject *variantObject, TKXBu
         pAddTechnicsToNavigation(variant, index);
         resultsBelowDetails();
         break;
-    case 5:
+    case ProjectKind::NonResidentialOneZone:
         commonHead();
         add(child<TQDStructurViewer>(building));
         assistant();

@@ -12,6 +12,7 @@
 #include "TQDKernelClimaticZones.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
+#include "TQDZone.h"
 #include "enums/KXEnumClassesEnvelope.h"
 
 #include <QDate>
@@ -247,11 +248,12 @@ TKXCurrency TQDBuildingContainer::Getnf_w() const
     return m_eLocation == kUserValues ? m_nf_w : locationFW(m_eLocation);
 }
 
-TKXCurrency TQDBuildingContainer::nZoneSum(const char *property) const
+TKXCurrency TQDBuildingContainer::nZoneSum(TKXCurrency (TQDZone::*value)() const) const
 {
     TKXCurrency sum;
-    for (TQDObject *zone : objectsOf(GuidKind::Zone))
-        sum = sum + zone->property(property).value<TKXCurrency>();
+    for (TQDObject *object : objectsOf(GuidKind::Zone))
+        if (const auto *zone = qobject_cast<const TQDZone *>(object))
+            sum = sum + (zone->*value)();
     return sum;
 }
 
@@ -287,28 +289,30 @@ bool TQDBuildingContainer::bKernelSizesCurrent() const
 {
     // The kernel's sizes describe the zones as they were calculated. Once a zone's area or volume changed
     // (or a zone came or went) they are out of date, and the zones' own sums are what the user entered.
-    return m_kernelNGF != TKXCurrency() && nZoneSum("nA_NGF") == m_zonesAtKernel[0]
-           && nZoneSum("nV") == m_zonesAtKernel[1] && nZoneSum("nV_e") == m_zonesAtKernel[2];
+    return m_kernelNGF != TKXCurrency() && nZoneSum(&TQDZone::GetnA_NGF) == m_zonesAtKernel[0]
+           && nZoneSum(&TQDZone::GetnV) == m_zonesAtKernel[1] && nZoneSum(&TQDZone::GetnV_e) == m_zonesAtKernel[2];
 }
 
 TKXCurrency TQDBuildingContainer::GetnA_NGF() const
 {
-    return bKernelSizesCurrent() ? m_kernelNGF : nZoneSum("nA_NGF");
+    return bKernelSizesCurrent() ? m_kernelNGF : nZoneSum(&TQDZone::GetnA_NGF);
 }
 
 TKXCurrency TQDBuildingContainer::GetnA() const
 {
-    return m_kernelA;
+    // As the sizes beside it: the kernel's envelope while it describes the zones as they are, else the sum of
+    // the zones' own envelopes.
+    return bKernelSizesCurrent() ? m_kernelA : nZoneSum(&TQDZone::GetnA);
 }
 
 TKXCurrency TQDBuildingContainer::GetnV_e() const
 {
-    return bKernelSizesCurrent() ? m_kernelVe : nZoneSum("nV_e");
+    return bKernelSizesCurrent() ? m_kernelVe : nZoneSum(&TQDZone::GetnV_e);
 }
 
 TKXCurrency TQDBuildingContainer::GetnV() const
 {
-    return bKernelSizesCurrent() ? m_kernelV : nZoneSum("nV");
+    return bKernelSizesCurrent() ? m_kernelV : nZoneSum(&TQDZone::GetnV);
 }
 
 void TQDBuildingContainer::pSetKernelSizes(TKXCurrency netFloorArea, TKXCurrency envelopeArea,
@@ -318,7 +322,7 @@ void TQDBuildingContainer::pSetKernelSizes(TKXCurrency netFloorArea, TKXCurrency
     m_kernelA = envelopeArea;
     m_kernelVe = grossVolume;
     m_kernelV = netVolume;
-    m_zonesAtKernel = {nZoneSum("nA_NGF"), nZoneSum("nV"), nZoneSum("nV_e")};
+    m_zonesAtKernel = {nZoneSum(&TQDZone::GetnA_NGF), nZoneSum(&TQDZone::GetnV), nZoneSum(&TQDZone::GetnV_e)};
 }
 
 void TQDBuildingContainer::pRegisterGUID(GuidKind kind, const QString &guid, TQDObject *object)

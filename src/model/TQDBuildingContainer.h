@@ -16,6 +16,7 @@ class TKXBPSunProtection;
 class TKXBPTransparentConstruction;
 class TKXBPWindow;
 class TQDYearResult;
+class TQDZone;
 
 // The building-wide settings of a building or a reference building (geometry defaults, climatic zone,
 // ground, location, ages), the GUID dictionaries through which the parts of a building find each other,
@@ -192,7 +193,8 @@ private:
     void pForgetPending(TQDObject *object);
     void pTakeFromPending(TQDObject *object);
     bool bIsCurrentEntry(const std::pair<QPointer<TQDObject>, quint64> &entry) const;
-    TKXCurrency nZoneSum(const char *property) const;
+    // The value summed over the building's zones.
+    TKXCurrency nZoneSum(TKXCurrency (TQDZone::*value)() const) const;
     // One of the size's values set; a change is handed on (OnSizeChanged) with the size before it.
     template <class T, class V>
     void pSetSizeValue(T &field, V &&value)

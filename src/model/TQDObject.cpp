@@ -8,6 +8,7 @@
 #include "KernelCounterpart.h"
 #include "MessageDialogs.h"
 #include "ProjectContext.h"
+#include "ProjectKind.h"
 #include "TKXBAObject.h"
 #include "TQDBuilding.h"
 #include "TQDConstructionElement.h"
@@ -124,7 +125,7 @@ bool TQDObject::bCheckConsistencyTree()
     ProjectContext *context = oGetProjectContext();
     if (!context)
         return false;
-    if (context->iGetProjectType() == 1)
+    if (ProjectKind(context->iGetProjectType()) == ProjectKind::Dwelling)
         return true;
     bool result = bCheckConsistency();
     for (TKXDBObject *child : children()) {

@@ -10,6 +10,7 @@
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
 #include "NodePathRules.h"
+#include "ProjectKind.h"
 #include "TKXBAObject.h"
 #include "TKXBusinessObject.h"
 #include "TKXConsistences.h"
@@ -197,7 +198,7 @@ void TQDObjectFactory::pApplyNewProjectKinds()
         return;
     if (kinds.projectType != 0) {
         m_projectGeneral->setProperty("eProjectType", int(kinds.projectType));
-        if (kinds.projectType >= 1 && kinds.projectType <= 3) {
+        if (bIsResidentialKind(ProjectKind(kinds.projectType))) {
             QList<TKXBusinessObject *> zones;
             m_guidIndex.pGetZones(zones, true);
             if (!zones.isEmpty()) {
@@ -207,7 +208,7 @@ void TQDObjectFactory::pApplyNewProjectKinds()
         }
         // A project begun in the simplified procedure is calculated by it: its building is the one zone of
         // that procedure ("Einzoner").
-        if (kinds.projectType == 5)
+        if (ProjectKind(kinds.projectType) == ProjectKind::NonResidentialOneZone)
             if (TQDBuilding *building = oGetCurrentBuilding())
                 building->SetbApplyIfPossibleSimplifiedCalculationForNRBuilding(true);
     }
@@ -573,8 +574,7 @@ int TQDObjectFactory::GeteAssistentType(int defaultValue) const
 
 bool TQDObjectFactory::bIsResidentalProject() const
 {
-    const int kind = GeteProjectType(0);
-    return m_projectGeneral && kind >= 1 && kind <= 3;
+    return m_projectGeneral && bIsResidentialKind(ProjectKind(GeteProjectType(0)));
 }
 
 bool TQDObjectFactory::bIsKernelCalculated(bool defaultValue) const

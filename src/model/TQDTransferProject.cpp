@@ -5,6 +5,7 @@
 #include "MessageDialogs.h"
 #include "ModelClassNames.h"
 #include "NameValueCodec.h"
+#include "ProjectKind.h"
 #include "TKXBPWindow.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
@@ -518,8 +519,8 @@ void TQDTransferProject::pMatchTransparentConstruction(TQDObject *catalogue, TQD
 void TQDTransferProject::pSetNonResidentialProjectType()
 {
     auto *general = qobject_cast<TQDProjectGeneral *>(m_context->oGetProjectGeneral());
-    if (general && general->GeteProjectType() == 0)
-        general->SeteProjectType(4);
+    if (general && ProjectKind(general->GeteProjectType()) == ProjectKind::Unset)
+        general->SeteProjectType(int(ProjectKind::NonResidential));
 }
 
 // 17: the two flags of entered values are one choice.

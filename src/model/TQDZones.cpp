@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "MessageDialogs.h"
 #include "ProjectContext.h"
+#include "ProjectKind.h"
 #include "TKXLanguageObject.h"
 #include "TQDBuilding.h"
 #include "TKXUndo.h"
@@ -78,8 +79,7 @@ TQDZone *TQDZones::AddNewZone()
     namedPart(zone, "TQDDHWDemands");
     namedPart(zone, "TQDPartialUses");
     if (ProjectContext *context = oGetProjectContext()) {
-        const int kind = context->iGetProjectType();
-        if (kind >= 1 && kind <= 3)
+        if (bIsResidentialKind(ProjectKind(context->iGetProjectType())))
             pAddResidentialParts(zone);
     }
     return zone;
@@ -186,8 +186,8 @@ void TQDZones::pFillPopupMenu(KXPopupMenu &menu)
     TQDBuildingPart::pFillPopupMenu(menu);
     // Mixed-use and non-residential projects with several zones; the others have their one zone.
     ProjectContext *context = oGetProjectContext();
-    const int projectType = context ? context->iGetProjectType() : 0;
-    if (projectType != 3 && projectType != 4)
+    const auto kind = ProjectKind(context ? context->iGetProjectType() : 0);
+    if (kind != ProjectKind::MixedUse && kind != ProjectKind::NonResidential)
         return;
     pAddPopupItem(QStringLiteral("popMenuNewZone"), QStringLiteral("Neue Zone"), QString(), menu,
                   [self = QPointer<TQDZones>(this)] {

@@ -4,6 +4,7 @@
 #include "MessageDialogs.h"
 #include "ProgramSettings.h"
 #include "ProjectCalculation.h"
+#include "ProjectKind.h"
 #include "ProjectReportCommands.h"
 #include "ReportKinds.h"
 #include "TQDObjectFactory.h"
@@ -84,12 +85,12 @@ void EnergyCertificateCommands::pExportDenaConsumption()
 {
     if (!m_factory)
         return;
-    const int kind = m_factory->GeteProjectType(0);
-    if (kind == 1 || kind == 2)
+    const auto kind = ProjectKind(m_factory->GeteProjectType(0));
+    if (bIsDwellingKind(kind))
         pRunDenaExport(DenaExport::ConsumptionWG, true);
-    else if (kind == 4 || kind == 5)
+    else if (bIsNonResidentialKind(kind))
         pRunDenaExport(DenaExport::ConsumptionNWG, false);
-    // A mixed project (kind 3) has no consumption certificate of its own.
+    // A mixed-use project has no consumption certificate of its own.
 }
 
 #include "moc_EnergyCertificateCommands.cpp"

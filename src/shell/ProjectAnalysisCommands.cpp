@@ -1,5 +1,6 @@
 #include "ProjectAnalysisCommands.h"
 
+#include "ProjectKind.h"
 #include "ShellHelpers.h"
 
 #include "MessageDialogs.h"
@@ -62,8 +63,8 @@ void ProjectAnalysisCommands::pShowProjectVersion()
 void ProjectAnalysisCommands::pChangeProjectTypeToMultiZone()
 {
     TKXBusinessObject *general = m_factory ? m_factory->oGetProjectGeneral() : nullptr;
-    if (general && general->property("eProjectType").toInt() == 5)
-        general->setProperty("eProjectType", 4);
+    if (general && ProjectKind(general->property("eProjectType").toInt()) == ProjectKind::NonResidentialOneZone)
+        general->setProperty("eProjectType", int(ProjectKind::NonResidential));
 }
 
 #include "moc_ProjectAnalysisCommands.cpp"

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QLocale>
 #include <QDialog>
 #include <QCloseEvent>
 #include <QDir>
@@ -67,6 +68,13 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
                            QWidget *parent)
     : QMainWindow(parent), m_hooks(std::move(hooks)), m_arguments(arguments)
 {
+    // Dates, month and day names and numbers read the German way in every control, Qt's own included (the
+    // calendar of a date field says "Januar" and "Mo"), whatever locale the desktop has: the program's
+    // fields, files and reports are German. Set before the window's controls, which take the locale they
+    // are made with.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // The window itself took the locale before: its controls take the window's.
+    setLocale(QLocale());
     setObjectName(QStringLiteral("TFormmZuzAre"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_context.folders = folders;

@@ -345,33 +345,33 @@ void TFrameWelcome::AdvOfficeRadioButton_ResidentalClick()
 {
     // A later button wins over an earlier one.
     if (m_residential->isChecked())
-        m_projectKind = 1;
+        m_projectKind = ProjectKind::Dwelling;
     if (m_smallNonResidential->isChecked())
-        m_projectKind = 3;
+        m_projectKind = ProjectKind::MixedUse;
     if (m_nonResidentialEasy->isChecked())
-        m_projectKind = 5;
+        m_projectKind = ProjectKind::NonResidentialOneZone;
     if (m_nonResidential->isChecked())
-        m_projectKind = 4;
+        m_projectKind = ProjectKind::NonResidential;
     m_oneZone->setEnabled(false);
     m_manyZones->setEnabled(false);
     switch (m_projectKind) {
-    case 1:
+    case ProjectKind::Dwelling:
         m_oneZone->setChecked(true);
         m_withAssistant->setEnabled(true);
         m_noAssistant->setEnabled(true);
         break;
-    case 3:
+    case ProjectKind::MixedUse:
         m_manyZones->setChecked(true);
         m_withAssistant->setEnabled(false);
         m_noAssistant->setEnabled(false);
         break;
-    case 4:
+    case ProjectKind::NonResidential:
         m_manyZones->setChecked(true);
         m_withAssistant->setEnabled(false);
         m_noAssistant->setEnabled(false);
         m_noAssistant->setChecked(true);
         break;
-    case 5:
+    case ProjectKind::NonResidentialOneZone:
         m_oneZone->setChecked(true);
         m_withAssistant->setEnabled(false);
         m_noAssistant->setEnabled(false);
@@ -404,7 +404,7 @@ void TFrameWelcome::Button_NewProjectClick()
     AdvOfficeRadioButton_AssistentClick();
     AdvOfficeRadioButton_ZonesClick();
     if (m_onNewProject)
-        m_onNewProject(this, m_projectKind, m_zoneCountKind, m_assistantKind);
+        m_onNewProject(this, int(m_projectKind), m_zoneCountKind, m_assistantKind);
 }
 
 void TFrameWelcome::pOpenSelected()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectKind.h"
 #include "TFramesNorDesktop.h"
 
 #include <QDateTime>
@@ -58,7 +59,7 @@ public:
     bool bNewsPending() const { return !m_newsReply.isNull(); }
     void pLoadLastFiles();
 
-    int iProjectKind() const { return m_projectKind; }
+    int iProjectKind() const { return int(m_projectKind); }
     int iZoneCountKind() const { return m_zoneCountKind; }
     int iAssistantKind() const { return m_assistantKind; }
 
@@ -94,7 +95,7 @@ private:
     QString m_settingsFile;
     NewProjectHandler m_onNewProject;
     OpenProjectHandler m_onOpenProject;
-    int m_projectKind = 4;
+    ProjectKind m_projectKind = ProjectKind::NonResidential;
     int m_zoneCountKind = 2;
     int m_assistantKind = 1;
 

@@ -2,6 +2,7 @@
 
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "ProjectContext.h"
 #include "SystemErrorText.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -9,7 +10,6 @@
 #include "TQDConstructionElementDirs.h"
 #include "TQDConstructionElementsDB.h"
 #include "TQDLighteningDomain.h"
-#include "TQDObjectFactory.h"
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "enums/KXEnumClassesEnvelope.h"
@@ -59,7 +59,7 @@ QList<TQDLighteningDomain *> domainsOf(const TQDZone *zone)
 
 } // namespace
 
-TQDProjectAnalyse::TQDProjectAnalyse(TQDObjectFactory *context, const QString &reportFolder)
+TQDProjectAnalyse::TQDProjectAnalyse(ProjectContext *context, const QString &reportFolder)
     : m_context(context), m_reportFolder(reportFolder)
 {
 }

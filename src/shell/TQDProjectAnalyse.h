@@ -4,11 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+class ProjectContext;
 class TQDBuilding;
 class TQDConstructionElement;
 class TQDConstructionElementsDB;
 class TQDLighteningDomain;
-class TQDObjectFactory;
 
 // The support tools of "Projektanalysen", each on the current building of the open project: the check of
 // the elements' lighting-domain assignment, the removal of elements that no domain lists (ghost
@@ -23,7 +23,7 @@ public:
 
     // The object factory of the open project (not owned); reportFolder: where a report goes when the save
     // dialog is cancelled, and where the dialog starts.
-    TQDProjectAnalyse(TQDObjectFactory *context, const QString &reportFolder);
+    TQDProjectAnalyse(ProjectContext *context, const QString &reportFolder);
 
     // Orientation codes 1..8 of every element become the compass order's (1→8, 2→7, 3→4, 4→2, 5→1, 6→3,
     // 7→5, 8→6); other codes stay. Not its own inverse.
@@ -56,7 +56,7 @@ private:
     // Asks for the file (save dialog) and writes the lines; a cancelled dialog writes to the fixed name.
     void pWriteReport(const QString &fallbackName);
 
-    TQDObjectFactory *m_context;
+    ProjectContext *m_context;
     QString m_reportFolder;
     QStringList m_lines;
     QString m_writtenFile;

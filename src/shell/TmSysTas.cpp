@@ -3,15 +3,20 @@
 #include "TKXPropertyTree.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -144,6 +149,10 @@ bool TmSysTas::bKeyPress(QWidget *control, QKeyEvent *key)
     const bool arrow = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
     if (arrow && !inGrid && bMovedInItsGroup(control, key))
         return true;
+    // A number or date field steps its value (the day, month or year under the cursor) with the arrows, as
+    // the mouse wheel never may; Enter still goes on to the next field.
+    if (arrow && bStepsWithArrows(control))
+        return false;
     if (bIsEnter(key->key()) || key->key() == Qt::Key_Down) {
         if (inGrid) {
             // In the grid Enter goes on as Down: the grid moves to the next row.
@@ -174,6 +183,14 @@ bool TmSysTas::bKeyPress(QWidget *control, QKeyEvent *key)
         return true;
     }
     return false;
+}
+
+bool TmSysTas::bStepsWithArrows(const QWidget *control)
+{
+    if (qobject_cast<const QAbstractSpinBox *>(control))
+        return true;
+    const QWidget *parent = control && !control->isWindow() ? control->parentWidget() : nullptr;
+    return parent && qobject_cast<const QAbstractSpinBox *>(parent);
 }
 
 bool TmSysTas::bMovedInItsGroup(QWidget *control, const QKeyEvent *key)
@@ -235,6 +252,19 @@ bool TmSysTas::eventFilter(QObject *watched, QEvent *event)
         if (handler)
             handler(mouse->globalPosition().toPoint());
         return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        // A click into a date field takes the day, month or year under the pointer whole, so that the digits
+        // typed next replace it: a full part ("2002") takes no digit typed behind it, and the typing went
+        // nowhere. A stretch the user selected stays as it is.
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        auto *date = edit ? qobject_cast<QDateTimeEdit *>(edit->parentWidget()) : nullptr;
+        if (date && static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton)
+            QTimer::singleShot(0, date, [date, edit = QPointer<QLineEdit>(edit)] {
+                if (edit && !edit->hasSelectedText() && date->currentSection() != QDateTimeEdit::NoSection)
+                    date->setSelectedSection(date->currentSection());
+            });
+        return false;
     }
     default:
         return false;

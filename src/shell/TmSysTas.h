@@ -37,6 +37,8 @@ public:
 
     // Whether Enter, Down and Up move the focus away from the control.
     static bool bIsNavigable(const QWidget *control);
+    // A number or date field (or its text part): Up and Down step its value, only Enter moves on.
+    static bool bStepsWithArrows(const QWidget *control);
     // A property grid or an in-place editor of one (named "INTREE", or its parent is).
     static bool bIsInPropertyGrid(const QWidget *control);
 

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QChildEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
@@ -430,6 +432,65 @@ TEST_F(ProjectLifeCycle, AHugeVariantNameIsShownCutAndStoredWhole)
                 EXPECT_LE((*it)->text(0).size(), 256);
             }
     EXPECT_LE(nodes, 1);
+}
+
+// While a project is read its variants' tabs are added to a tab bar nobody sees (a tab bar on show lays out all
+// its tabs again for each tab added); once the program waits for the user again the pager shows each variant's
+// tab in the variants' order with its name, the current variant's tab chosen and in sight.
+TEST_F(ProjectLifeCycle, TheVariantsTabsAreAddedUnseenAndShownInOrderWithTheCurrentOneChosen)
+{
+    start();
+    const QString file = path("work/varianten.halvek18599");
+    newProjectSavedAs(file);
+    renameVariant("Bestand");
+    for (const QString &name : {QStringLiteral("Sanierung"), QStringLiteral("Anbau")}) {
+        command("mnItemVariantNew")->trigger();
+        renameVariant(name);
+    }
+    command("acProjectSave")->trigger();
+    command("acProjectClose")->trigger();
+
+    // Which tab pages were added while their pager could be seen.
+    struct TabWatch : QObject
+    {
+        int added = 0;
+        int seen = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            // The page goes into the pager's page stack when its tab is added.
+            QObject *pager = watched->parent();
+            if (event->type() == QEvent::ChildAdded && pager && pager->objectName() == "AdvOfficePager_Variants"
+                && static_cast<QChildEvent *>(event)->child()->objectName().startsWith("AdvOfficePage_Variant")) {
+                ++added;
+                seen += static_cast<QTabWidget *>(pager)->tabBar()->isVisible() ? 1 : 0;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    m_window->pLoadProjectFile(file);
+    qApp->removeEventFilter(&watch);
+    // The event loop's first turn shows the tab bar; the next lays it out.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_NE(variant(), nullptr);
+    EXPECT_EQ(watch.added, 3);
+    EXPECT_EQ(watch.seen, 0);
+
+    auto *frame = m_window->findChild<TFrameQDVariants *>();
+    ASSERT_NE(frame, nullptr);
+    QTabWidget *tabs = frame->oGetPager();
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i)
+        names.append(tabs->tabText(i));
+    EXPECT_EQ(names, (QStringList{"Bestand", "Sanierung", "Anbau"}));
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), variant()->GetaName());
+    EXPECT_EQ(tabs->currentWidget(), frame->oGetVariantPage(variant()));
+    EXPECT_TRUE(tabs->currentWidget()->isVisible());
+    EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(tabs->currentIndex())))
+        << tabs->tabBar()->rect().width() << " " << tabs->tabBar()->tabRect(tabs->currentIndex()).x();
 }
 
 // The temporary folder holds the unsaved project: one that is a link is neither used nor has its target's

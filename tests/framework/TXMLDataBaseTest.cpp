@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -191,7 +193,8 @@ TEST(TKXXMLDataBase, WriteValuesLineRules)
     EXPECT_EQ(read.texts(), (QStringList{"aName=first"}));
     EXPECT_GE(changes, 1);
 
-    // Reads never raise the change event; an empty path only does.
+    // Reads never raise the change event, nor does a write that changes nothing: an empty path, or the
+    // values the document holds already (an object that saves itself unchanged).
     changes = 0;
     db->pReadValues("Element1", read);
     QList<NameValueList> records;
@@ -199,8 +202,35 @@ TEST(TKXXMLDataBase, WriteValuesLineRules)
     EXPECT_EQ(changes, 0);
     NameValueList none{"aName=x"};
     db->pWriteValues("", none);
-    EXPECT_EQ(changes, 1);
     EXPECT_FALSE(db->bExists("aName"));
+    NameValueList same{"aName=first", "aNote="};
+    same.appendList("Layers", NameValueList{"nD=0,2"});
+    db->pWriteValues("Element1", same);
+    EXPECT_TRUE(db->bWriteValue("Element1,aName", "first"));
+    EXPECT_TRUE(db->bWriteNameValues("Element1", NameValueList{"aNote="}));
+    EXPECT_EQ(changes, 0);
+
+    // Each write that changes the document says so: a new text, an emptied one, a new element.
+    struct Case
+    {
+        const char *what;
+        std::function<void()> write;
+    } const cases[] = {
+        {"text changed", [&] { NameValueList l{"aName=third"}; db->pWriteValues("Element1", l); }},
+        {"text emptied", [&] { db->bWriteValue("Element1,aName", ""); }},
+        {"element made", [&] { db->bWriteNameValues("Element2", NameValueList{"aNote="}); }},
+        {"list value changed", [&] {
+             NameValueList l;
+             l.appendList("Layers", NameValueList{"nD=0,3"});
+             db->pWriteValues("Element1", l);
+         }},
+    };
+    for (const Case &c : cases) {
+        changes = 0;
+        c.write();
+        EXPECT_GE(changes, 1) << c.what;
+    }
+    EXPECT_EQ(db->strReadValue("Element1,Layers,nD"), "0,3");
 }
 
 TEST(TKXXMLDataBase, RecordQueries)

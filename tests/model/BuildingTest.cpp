@@ -156,6 +156,27 @@ TEST_F(BuildingTest, SizesComeFromTheZonesUnlessTheKernelReturnedThemForTheZones
     EXPECT_EQ(building->GetnA_NGF(), TKXCurrency(250));
 }
 
+TEST_F(BuildingTest, EnvelopeAreaIsTheKernelsOnlyWhileItsSizesDescribeTheZones)
+{
+    auto *office = make<TQDZone>(building);
+    auto *hall = make<TQDZone>(building);
+    office->SetnA_NGF(TKXCurrency(120));
+    office->SetnA(TKXCurrency(310));
+    hall->SetnA(TKXCurrency(90.5));
+    building->pRegisterGUID(TQDBuildingContainer::GuidKind::Zone, office->GetaGUID(), office);
+    building->pRegisterGUID(TQDBuildingContainer::GuidKind::Zone, hall->GetaGUID(), hall);
+    // Before a calculation the zones' envelopes are all there is.
+    EXPECT_EQ(building->GetnA(), TKXCurrency(400.5));
+
+    building->pSetKernelSizes(250, 420, 900, 700);
+    EXPECT_EQ(building->GetnA(), TKXCurrency(420));
+    // A zone's volume changed since: the calculated envelope no longer describes the building.
+    hall->SetnV(TKXCurrency(50));
+    EXPECT_EQ(building->GetnA(), TKXCurrency(400.5));
+    hall->SetnV(TKXCurrency());
+    EXPECT_EQ(building->GetnA(), TKXCurrency(420));
+}
+
 TEST_F(BuildingTest, GroundAndLocationValuesAreTheUsersOnlyForOrdinalThree)
 {
     building->SeteGroundType(3);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
@@ -45,6 +46,8 @@ protected:
         list = static_cast<QListWidget *>(add(new QListWidget, "list"));
         list->addItems({QStringLiteral("x"), QStringLiteral("y")});
         list->setCurrentRow(0);
+        date = static_cast<QDateEdit *>(add(new QDateEdit(QDate(2024, 6, 15)), "date"));
+        date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         last = static_cast<QLineEdit *>(add(new QLineEdit, "last"));
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         keys.pInstall();
@@ -68,6 +71,7 @@ protected:
     QPushButton *button = nullptr;
     QComboBox *combo = nullptr;
     QListWidget *list = nullptr;
+    QDateEdit *date = nullptr;
     QLineEdit *last = nullptr;
     int clicks = 0;
 };
@@ -98,6 +102,11 @@ TEST_F(KeyNavigation, KeysMoveBetweenFieldsWhereTheControlHasNoUseForThem)
         {"combo", Qt::Key_Down, Qt::NoModifier, "combo"},
         {"list", Qt::Key_Down, Qt::NoModifier, "list"},
         {"list", Qt::Key_Return, Qt::NoModifier, "list"},
+        // A date (or number) field steps the part under its cursor with the arrows; Enter moves on.
+        {"date", Qt::Key_Up, Qt::NoModifier, "date"},
+        {"date", Qt::Key_Up, Qt::NoModifier, "date"},
+        {"date", Qt::Key_Down, Qt::NoModifier, "date"},
+        {"date", Qt::Key_Return, Qt::NoModifier, "last"},
     };
     for (const Case &c : cases) {
         auto *from = window->findChild<QWidget *>(QLatin1String(c.from));
@@ -111,6 +120,7 @@ TEST_F(KeyNavigation, KeysMoveBetweenFieldsWhereTheControlHasNoUseForThem)
     // The controls that kept their keys used them.
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(date->date(), QDate(2024, 6, 16));
 }
 
 // The arrows choose among the radio buttons of a group, which the Tab key passes by; at the group's ends

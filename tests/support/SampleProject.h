@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InMemoryLanguage.h"
+#include "TQDObjectFactory.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +10,6 @@ class ProjectNavigation;
 class ResultViews;
 class TKernelFactory;
 class TQDBuilding;
-class TQDObjectFactory;
 class TQDProjectData;
 class TQDProjectGeneral;
 class TQDVariant;

@@ -1,10 +1,10 @@
 #include "TUTHXMLInterface.h"
 
 #include "NameValueList.h"
+#include "ProjectContext.h"
 #include "TKXXMLDataBase.h"
 #include "TQDBuilding.h"
 #include "TQDContact.h"
-#include "TQDObjectFactory.h"
 #include "TQDProjectData.h"
 #include "TQDTechnicHelper.h"
 #include "ClassIdentity.h"
@@ -53,7 +53,7 @@ TUTHXMLInterface::TUTHXMLInterface(TKXXMLDataBase *database) : m_database(databa
 {
 }
 
-void TUTHXMLInterface::TransferProjectData(TQDObjectFactory *context)
+void TUTHXMLInterface::TransferProjectData(ProjectContext *context)
 {
     if (!context || !m_database)
         return;
@@ -71,7 +71,7 @@ void TUTHXMLInterface::TransferProjectData(TQDObjectFactory *context)
     pTransferGenerators(context);
 }
 
-void TUTHXMLInterface::pTransferGenerators(TQDObjectFactory *context)
+void TUTHXMLInterface::pTransferGenerators(ProjectContext *context)
 {
     TQDBuilding *building = context->oGetCurrentBuilding();
     if (!building)

@@ -10,7 +10,6 @@
 #include "TKXPropertyTree.h"
 #include "TPanelBCViewerD3D.h"
 #include "TQDBuildingContainer.h"
-#include "TQDObjectFactory.h"
 #include "TQDVariant.h"
 #include "TVLBuildingPart.h"
 #include "TVLGeometricParameter.h"
@@ -436,7 +435,7 @@ void TFrameLumoraAssistent::SetViewMaker(ViewMaker maker)
     viewMaker() = std::move(maker);
 }
 
-TFrameLumoraAssistent *TFrameLumoraAssistent::oCreateForContext(QWidget *window, TQDObjectFactory *context)
+TFrameLumoraAssistent *TFrameLumoraAssistent::oCreateForContext(QWidget *window, ProjectContext *context)
 {
     auto *page = new TFrameLumoraAssistent(window, nullptr);
     page->m_context = context;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageAdapterOf.h"
+#include "ProjectContextPointer.h"
 #include "TFrameQDParent.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@ class QWidget;
 class TFrameLumoraAssistent;
 class TKXPropertyTree;
 class TPanelBCViewerD3D;
-class TQDObjectFactory;
 class TVLBuildingPart;
 class TVLProject;
 
@@ -44,7 +44,7 @@ public:
     static void SetViewMaker(ViewMaker maker);
     // Makes the page for the support command's window: it shows the project of the context's current
     // variant.
-    static TFrameLumoraAssistent *oCreateForContext(QWidget *window, TQDObjectFactory *context);
+    static TFrameLumoraAssistent *oCreateForContext(QWidget *window, ProjectContext *context);
 
     void pPrepare() override;
     void pLoadFromObject() override;
@@ -84,7 +84,7 @@ private:
     QPointer<TVLProject> m_project;
     QPointer<TVLBuildingPart> m_part;
     QPointer<TPanelBCViewerD3D> m_view;
-    QPointer<TQDObjectFactory> m_context;   // the support command's window: the project's context
+    ProjectContextPointer m_context;   // the support command's window: the project's context
     QWidget *m_viewPanel = nullptr;
     TKXPropertyTree *m_partsTree = nullptr;
     QList<LumoraTab *> m_tabs;

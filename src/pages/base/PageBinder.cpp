@@ -171,6 +171,13 @@ void PageBinder::load(TKXObject *object, std::span<const PageBinding> table)
     // Edits typed for the previous object belong to it.
     if (m_object && m_object != object)
         commit();
+    // A value the page's rule refused stays in its field while the same object is shown again.
+    QList<const QWidget *> held;
+    for (const Bound &bound : m_bound)
+        if (bound.held && object == m_object)
+            held.append(bound.control.data());
+        else if (bound.held)
+            pClearMark(bound.control);
     m_object = object;
     m_bound.clear();
     for (const PageBinding &binding : table) {
@@ -183,6 +190,7 @@ void PageBinder::load(TKXObject *object, std::span<const PageBinding> table)
         }
         checkProperty(binding);
         connectControl(bound);
+        bound.held = bound.rejected = held.contains(bound.control.data());
         m_bound.append(bound);
     }
     reload();
@@ -492,11 +500,12 @@ void PageBinder::write(Bound &bound, bool leaving)
         return;
     }
 
+    if (m_check)
+        if (const QString why = m_check(bp.target, bound.binding.property, value); !why.isEmpty())
+            return hold(bound, why);
     if (bound.rejected) {
-        bound.rejected = false;
-        control->setProperty(RejectedMark, false);
-        control->setToolTip({});
-        control->setStyleSheet({});
+        bound.rejected = bound.held = false;
+        pClearMark(control);
     }
     // Through the published setter, so that the object compares, stores and reports the change itself.
     const QVariant before = bp.nested ? p.read(bp.target) : QVariant();
@@ -515,11 +524,53 @@ void PageBinder::write(Bound &bound, bool leaving)
         bound.shownText = memo->toPlainText();
     else
         loadShown(bound);
+    // The values the page's rule held back are tried again: this edit may have made them right. The page
+    // reloads on every write, which renews the bindings, so each is looked up again.
+    QList<QPointer<QWidget>> waiting;
+    for (const Bound &other : m_bound)
+        if (other.held && other.control != control)
+            waiting.append(other.control);
     emit written(control);
+    for (const QPointer<QWidget> &other : waiting)
+        if (Bound *held = other ? boundOf(other) : nullptr; held && held->held) {
+            const bool wasRetrying = m_retrying;
+            m_retrying = true;
+            write(*held);
+            m_retrying = wasRetrying;
+        }
+}
+
+void PageBinder::pClearMark(QWidget *control)
+{
+    if (!control || !control->property(RejectedMark).toBool())
+        return;
+    control->setProperty(RejectedMark, false);
+    control->setToolTip({});
+    control->setStyleSheet({});
+}
+
+void PageBinder::hold(Bound &bound, const QString &why)
+{
+    // The object keeps its value; the field keeps the user's, marked and saying why, and is not loaded again
+    // until it is stored or another object is shown. A retry after another edit stays quiet.
+    QWidget *control = bound.control;
+    bound.held = bound.rejected = true;
+    control->setProperty(RejectedMark, true);
+    control->setToolTip(why);
+    control->setStyleSheet(QStringLiteral("border: 1px solid #C00000;"));
+    if (m_retrying)
+        return;
+    pShowErrorDialog(tr("Eingabe"), why, QString());
+    QString text;
+    if (auto *date = qobject_cast<QDateTimeEdit *>(control))
+        text = date->text();
+    emit inputRejected(control, text);
 }
 
 void PageBinder::loadShown(Bound &bound)
 {
+    if (bound.held)
+        return;
     // The field shows what the object holds now (its setter may round or refuse).
     const bool wasLoading = m_loading;
     const bool wasSuppressed = m_suppress ? *m_suppress : false;

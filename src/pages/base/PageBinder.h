@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -115,6 +116,12 @@ public:
     // A control's dynamic property holding the rule its text must follow (with a validator), told to the user
     // when a text is refused.
     static constexpr const char *InputRule = "kxInputRule";
+    // A rule of the page for values that can be read but must not be stored (a billing period that would
+    // end before it begins): it says why, or nothing for a value that may be stored. A refused value stays in
+    // its field, marked, while the object keeps its own; it is stored once a later edit of the same object
+    // makes it right (the period's end moved past it), and dropped when another object is loaded.
+    using ValueCheck = std::function<QString(const QObject *object, const char *property, const QVariant &value)>;
+    void setValueCheck(ValueCheck check) { m_check = std::move(check); }
 
 signals:
     // The control's value went through the property's setter (the page's rules follow the stored value).
@@ -133,6 +140,7 @@ private:
         QString shownText;     // the text as loaded, to tell a real edit from a field left as it was
         bool dirty = false;
         bool rejected = false;
+        bool held = false;     // refused by the page's rule: the field keeps the user's value
     };
 
     // A row that binds nothing, logged once per page and row.
@@ -146,6 +154,8 @@ private:
     // leaving: the field is left or the page commits, so a text that cannot be read is refused now.
     void write(Bound &bound, bool leaving = true);
     void refuse(Bound &bound, const QString &text, bool leaving);
+    void hold(Bound &bound, const QString &why);
+    static void pClearMark(QWidget *control);
     Bound *boundOf(const QObject *control);
 
     QWidget *m_root;
@@ -154,4 +164,6 @@ private:
     QList<Bound> m_bound;
     QHash<const QObject *, bool> m_connected;
     bool m_loading = false;
+    ValueCheck m_check;
+    bool m_retrying = false;
 };

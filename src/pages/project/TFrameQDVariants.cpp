@@ -7,6 +7,7 @@
 #include "DisplayText.h"
 
 #include <QPalette>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +53,20 @@ QWidget *TFrameQDVariants::pAddVariantPage(TKXBusinessObject *variant)
     // A variant's first page stays the one found, as when the tabs were searched in order.
     if (variant && !oGetVariantPage(variant))
         m_pages.insert(variant, host);
+    // A tab bar on show lays out all its tabs again for each tab added: while a project's variants are read
+    // one after another (thousands of them) without the event loop running, the bar stays hidden and is shown
+    // once the loop runs again.
+    if (!m_tabsHeld && !m_pager->tabBar()->isHidden()) {
+        m_tabsHeld = true;
+        m_pager->tabBar()->hide();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_tabsHeld = false;
+                m_pager->tabBar()->show();
+            },
+            Qt::QueuedConnection);
+    }
     const int index = m_pager->addTab(host, variant ? strDisplayBounded(variant->GetaName()) : QString());
     m_pager->setCurrentIndex(index);
     return host;

@@ -41,4 +41,6 @@ private:
     QHash<const QObject *, QPointer<QWidget>> m_pages;
     // Changes the model makes itself are not reported back to it.
     bool m_silent = false;
+    // The tab bar is hidden until the event loop runs again.
+    bool m_tabsHeld = false;
 };

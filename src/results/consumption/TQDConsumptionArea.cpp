@@ -2,6 +2,7 @@
 
 #include "NameValueList.h"
 #include "ProjectContext.h"
+#include "ProjectKind.h"
 #include "TQDConsumptionLists.h"
 #include "TQDConsumptionSurvey.h"
 
@@ -149,8 +150,7 @@ void TQDConsumptionArea::pLinkUndeterminedType()
 void TQDConsumptionArea::pCalcComparisonValues()
 {
     const ProjectContext *context = ProjectContext::of(this);
-    const int kind = context ? context->iGetProjectType() : 0;
-    if (kind >= 1 && kind <= 3)
+    if (bIsResidentialKind(ProjectKind(context ? context->iGetProjectType() : 0)))
         return;
     SetnA_NGF(TKXCurrency());
     double heating = 0, electricity = 0;

@@ -196,7 +196,7 @@ void TQDConsumptionHeating::pCalcAverage()
     m_nCharacteristic = m_nCharacteristicHeating = m_nCharacteristicDHW = TKXCurrency();
     int count = 0;
     for (TKXDBObject *child : children())
-        if (auto *period = qobject_cast<TQDConsumptionHeating *>(child)) {
+        if (auto *period = qobject_cast<TQDConsumptionHeating *>(child); period && period->bCountsInAverage()) {
             m_nCharacteristic += period->GetnCharacteristic();
             m_nCharacteristicHeating += period->GetnCharacteristicHeating();
             m_nCharacteristicDHW += period->GetnCharacteristicDHW();
@@ -207,6 +207,15 @@ void TQDConsumptionHeating::pCalcAverage()
         m_nCharacteristicHeating = m_nCharacteristicHeating / double(count);
         m_nCharacteristicDHW = m_nCharacteristicDHW / double(count);
     }
+}
+
+bool TQDConsumptionHeating::bCountsInAverage() const
+{
+    for (const TKXDBObject *child : children())
+        if (const auto *entry = qobject_cast<const TQDConsumptionHeating *>(child);
+            entry && entry->GetnClimateFactor() == TKXCurrency())
+            return false;
+    return true;
 }
 
 void TQDConsumptionHeating::pChanged()

@@ -74,9 +74,13 @@ public:
     // The quantity scaled to a year when the period asks for it and is not one year long (364 days apart).
     static TKXCurrency nTimeAdjusted(TKXCurrency quantity, bool purge, const QDate &from, const QDate &to);
 
-    // Periods: the sums of their carriers. The heating list: the averages of its periods.
+    // Periods: the sums of their carriers. The heating list: the averages of the periods that count.
     Q_INVOKABLE void pSumChildCharacteristics();
     Q_INVOKABLE void pCalcAverage();
+    // A billing period counts in the survey's averages when each of its carriers has a climate factor: a
+    // year whose heating energy is not weather-corrected (no factor from the station, none entered) would
+    // pull the mean down by its whole heating share.
+    bool bCountsInAverage() const;
 
     TQDConsumptionSurvey *oGetSurvey() const;
     // The survey's reference area (net floor area without vacancy) and this entry's share of it.

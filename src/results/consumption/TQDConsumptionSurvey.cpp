@@ -3,6 +3,7 @@
 #include "enums/KXEnumClassesLighting.h"
 #include "ProjectCatalogues.h"
 #include "ProjectContext.h"
+#include "ProjectKind.h"
 #include "TKXLanguageObject.h"
 #include "TQDDBInterfaceStammdaten.h"
 #include "TKXWeatherstation.h"
@@ -87,8 +88,7 @@ QString TQDConsumptionSurvey::GetaExhibitorQualification() const
 bool TQDConsumptionSurvey::GetbIsWB() const
 {
     const ProjectContext *context = ProjectContext::of(this);
-    const int kind = context ? context->iGetProjectType() : 0;
-    return kind >= 1 && kind <= 3;
+    return bIsResidentialKind(ProjectKind(context ? context->iGetProjectType() : 0));
 }
 
 void TQDConsumptionSurvey::SetbDHWIncluded(const bool &value)

@@ -1,5 +1,6 @@
 #include "ReportDataProviders.h"
 
+#include "ProjectVariants.h"
 #include "ReportTexts.h"
 #include "TBADataSetConstElement.h"
 #include "TBADataSetTechnics18599.h"
@@ -14,7 +15,6 @@
 #include "TQDBuildingContainer.h"
 #include "TQDConstructionElement.h"
 #include "TQDConstructionElementsDB.h"
-#include "TQDObjectFactory.h"
 #include "TQDTechnic.h"
 #include "TQDVariant.h"
 #include "TQDVariants.h"
@@ -111,7 +111,8 @@ TKXDataProviderInstance *ModelDataProvider::oAddObjectInstance(TKXDBObject *obje
 bool TQDBADataProviderVariants::pBuild()
 {
     pClearInstances();
-    TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
+    const ProjectVariants *project = ProjectVariants::of(m_context);
+    TQDVariants *variants = project ? project->oGetVariantsObject() : nullptr;
     if (!variants)
         return true;
     pSetOwner(variants);

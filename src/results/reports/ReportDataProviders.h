@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QStringList>
 
+class ProjectContext;
 class TKXDBObject;
 class TQDBuildingContainer;
-class TQDObjectFactory;
 class TQDVariant;
 class TQDZone;
 
@@ -48,11 +48,11 @@ protected:
 class TQDBADataProviderVariants : public ModelDataProvider
 {
 public:
-    explicit TQDBADataProviderVariants(TQDObjectFactory *context) : m_context(context) {}
+    explicit TQDBADataProviderVariants(ProjectContext *context) : m_context(context) {}
     bool pBuild() override;
 
 private:
-    TQDObjectFactory *m_context;
+    ProjectContext *m_context;
 };
 
 // One instance per zone of a building: the zone data set (named by its position from 1), the zone's energy

@@ -2,11 +2,13 @@
 
 #include "EnergyByUse.h"
 
+#include "ProjectContext.h"
+#include "ProjectKind.h"
+#include "ProjectVariants.h"
 #include "TKXEnergySource.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingContainer.h"
 #include "TQDEnergyResults.h"
-#include "TQDObjectFactory.h"
 #include "TQDObjectResults.h"
 #include "TQDSummaryResults.h"
 #include "TQDVariant.h"
@@ -310,7 +312,7 @@ TQDChart_VariantCompareison::TQDChart_VariantCompareison(QObject *owner)
 {
 }
 
-void TQDChart_VariantCompareison::pSetSources(TQDObjectFactory *context)
+void TQDChart_VariantCompareison::pSetSources(ProjectContext *context)
 {
     m_context = context;
 }
@@ -331,12 +333,13 @@ void TQDChart_VariantCompareison::pFill()
     chart.bottomLabelSize = 7;
     // The variants' names stand upright once the first variant's values are in.
     chart.bottomLabelAngle = 45;
-    TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
+    const ProjectVariants *project = ProjectVariants::of(m_context);
+    TQDVariants *variants = project ? project->oGetVariantsObject() : nullptr;
     if (!variants)
         return;
-    const int kind = m_context->GeteProjectType(0);
-    const bool nonResidential = kind == 4 || kind == 5;
-    const bool residential = kind == 1 || kind == 2;
+    const auto kind = ProjectKind(m_context->iGetProjectType());
+    const bool nonResidential = bIsNonResidentialKind(kind);
+    const bool residential = bIsDwellingKind(kind);
     if (!nonResidential && !residential)
         return;
 

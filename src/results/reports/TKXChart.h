@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
+class ProjectContext;
 class TQDBuilding;
 class TQDBuildingContainer;
 class TQDHTResultContainer;
-class TQDObjectFactory;
 class TQDObjectResults;
 class TQDZone;
 
@@ -170,11 +170,11 @@ class TQDChart_VariantCompareison : public TKXChart
     Q_OBJECT
 public:
     explicit TQDChart_VariantCompareison(QObject *owner = nullptr);
-    void pSetSources(TQDObjectFactory *context);
+    void pSetSources(ProjectContext *context);
     void pFill() override;
 
 private:
-    TQDObjectFactory *m_context = nullptr;
+    ProjectContext *m_context = nullptr;
 };
 
 // The monthly gains and losses of a zone per m², in two stacks; without residential balance no points.

@@ -91,7 +91,7 @@ QHash<QString, ProviderRow> builtInRows()
     rows.insert(QStringLiteral("wb_heating_dhw"),
                 {[](Factory &f, const QString &) { return f.oMakePlantEntryProvider(); }, true});
     rows.insert(QStringLiteral("variants"),
-                {[](Factory &f, const QString &) -> Made { return std::make_unique<TQDBADataProviderVariants>(f.oContext()); }});
+                {[](Factory &f, const QString &) -> Made { return std::make_unique<TQDBADataProviderVariants>(f.oProjectContext()); }});
     rows.insert(QStringLiteral("zones"), {[](Factory &f, const QString &selector) -> Made {
                     TQDBuildingContainer *building = currentBuilding(f);
                     for (TQDVariant *variant : variantsOf(f))
@@ -199,6 +199,11 @@ TQDReportObjectFactory::TQDReportObjectFactory(TQDObjectFactory *context, QObjec
 TQDReportObjectFactory::~TQDReportObjectFactory() = default;
 
 TQDObjectFactory *TQDReportObjectFactory::oContext() const
+{
+    return m_context.data();
+}
+
+ProjectContext *TQDReportObjectFactory::oProjectContext() const
 {
     return m_context.data();
 }

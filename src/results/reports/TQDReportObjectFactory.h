@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class ProjectContext;
 class TBADataSetObjekt;
 class TKXBADataSet;
 class TKXDataProvider;
@@ -27,6 +28,8 @@ public:
     ~TQDReportObjectFactory() override;
 
     TQDObjectFactory *oContext() const;
+    // The same context as the project's objects see it.
+    ProjectContext *oProjectContext() const;
 
     // The provider for a key: the name after the key's first semicolon (the whole key without one), the
     // object it is about before it. Built once per report and cached under the key (case does not matter);

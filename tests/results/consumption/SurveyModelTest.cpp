@@ -1,5 +1,8 @@
 #include "SurveyFixture.h"
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 TEST(SurveyArithmetic, TimeAdjustmentScalesOnlyPeriodsThatAreNotOneYear)
@@ -416,8 +419,10 @@ TEST_F(SurveyModel, ChangesAndDeletionsOfCarriersReachTheSumsAndAverages)
     EXPECT_EQ(period->GetnCharacteristicHeating(), TKXCurrency(9.0 + 29.0));
     EXPECT_EQ(period->GetnCharacteristicDHW(), TKXCurrency(2.0));
 
-    // A second period halves the list's averages.
+    // A second period (with its climate factor, so that it counts) halves the list's averages.
     TQDConsumptionHeating *other = addCarrier();
+    other->SetbSetClimaticFactor(true);
+    other->SetnClimateFactor(TKXCurrency(1.0));
     other->SetnQuantityFuel(TKXCurrency(0.0));
     EXPECT_EQ(survey->oGetHeating()->GetnCharacteristic(), TKXCurrency(40.0 / 2));
 
@@ -425,6 +430,65 @@ TEST_F(SurveyModel, ChangesAndDeletionsOfCarriersReachTheSumsAndAverages)
     kxFree(second);
     EXPECT_EQ(period->GetnCharacteristicHeating(), TKXCurrency(9.0));
     EXPECT_EQ(period->GetnCharacteristic(), TKXCurrency(10.0));
+}
+
+// Three years of 10 000 kWh on 100 m² with the hand factors 1,1, 0,9 and 0,8 (hot water entered, 500 kWh, not
+// in the bills): heating 110, 90 and 80 kWh/m²a, hot water 5 each; the means 93,3333, 5 and 98,3333. A year
+// whose factor is missing does not count: the means of the others are 95, 5 and 100, where its heating value
+// of 0 would pull them down to 63,3333 and 68,3333.
+TEST_F(SurveyModel, AYearWithoutClimateFactorIsLeftOutOfTheAverages)
+{
+    setReferenceArea(100);
+    const double factors[] = {1.1, 0.9, 0.8};
+    QList<TQDConsumptionHeating *> entries;
+    for (double factor : factors) {
+        TQDConsumptionHeating *entry = addCarrier();
+        entry->SetbSetClimaticFactor(true);
+        entry->SetnClimateFactor(TKXCurrency(factor));
+        entry->SetnQuantityDHW(TKXCurrency(500.0));
+        entry->SetnQuantityFuel(TKXCurrency(10000.0));
+        entries << entry;
+    }
+    TQDConsumptionPersHeating *list = survey->oGetHeating();
+    const auto averages = [list] {
+        return std::tuple(list->GetnCharacteristicHeating(), list->GetnCharacteristicDHW(), list->GetnCharacteristic());
+    };
+    const auto allThree = std::tuple(TKXCurrency::fromRaw(933333), TKXCurrency(5.0), TKXCurrency::fromRaw(983333));
+    EXPECT_EQ(averages(), allThree);
+
+    struct Case
+    {
+        const char *what;
+        std::function<void(TQDConsumptionHeating *)> change;
+    } const cases[] = {
+        // No station serves the fixture's post code: the unticked hand factor leaves the entry with none.
+        {"hand factor unticked", [](TQDConsumptionHeating *e) { e->SetbSetClimaticFactor(false); }},
+        {"hand factor 0", [](TQDConsumptionHeating *e) { e->SetnClimateFactor(TKXCurrency()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(entries[1]);
+        ASSERT_EQ(entries[1]->GetnClimateFactor(), TKXCurrency());
+        auto *year = qobject_cast<TQDConsumptionHeating *>(entries[1]->oParent());
+        // The year itself still shows what it has: no heating value, its hot water.
+        EXPECT_EQ(year->GetnCharacteristic(), TKXCurrency(5.0));
+        // (110 + 80) / 2, (5 + 5) / 2, (115 + 85) / 2.
+        EXPECT_EQ(averages(), std::tuple(TKXCurrency(95.0), TKXCurrency(5.0), TKXCurrency(100.0)));
+        entries[1]->SetbSetClimaticFactor(true);
+        entries[1]->SetnClimateFactor(TKXCurrency(0.9));
+        EXPECT_EQ(averages(), allThree);
+    }
+
+    // A second carrier without factor keeps its year out as well; with no year left the averages are 0.
+    auto *first = qobject_cast<TQDConsumptionPerHeating *>(entries[0]->oParent());
+    first->OnAddChild(nullptr);
+    auto *without = qobject_cast<TQDConsumptionHeating *>(first->oGetLastChild());
+    without->SetnQuantityFuel(TKXCurrency(1000.0));
+    // (90 + 80) / 2, (5 + 5) / 2.
+    EXPECT_EQ(averages(), std::tuple(TKXCurrency(85.0), TKXCurrency(5.0), TKXCurrency(90.0)));
+    for (TQDConsumptionHeating *entry : entries)
+        entry->SetbSetClimaticFactor(false);
+    EXPECT_EQ(averages(), std::tuple(TKXCurrency(), TKXCurrency(), TKXCurrency()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "NameValueCodec.h"
 #include "NodePathRules.h"
+#include "ProjectContext.h"
 #include "TBADataSetConsumption.h"
 #include "TKXDataProvider.h"
 #include "TKXDENAReport.h"
@@ -14,7 +15,6 @@
 #include "TQDConsumptionElectricity.h"
 #include "TQDConsumptionHeating.h"
 #include "TQDConsumptionSurvey.h"
-#include "TQDObjectFactory.h"
 #include "TQDReportObjectFactory.h"
 
 #include <memory>
@@ -43,7 +43,7 @@ void pAddScale(TKXDataProviderInstance &instance, TQDConsumptionSurvey *survey, 
 void pContribute(Factory &factory, const QString &providerName, TKXDataProviderInstance &instance, TQDVariant *,
                  bool mainVariant)
 {
-    TQDConsumptionSurvey *survey = consumptionSurveyOf(factory.oContext());
+    TQDConsumptionSurvey *survey = consumptionSurveyOf(factory.oProjectContext());
     if (providerName == QLatin1String("par13")) {
         oAddDataSet(instance, survey, true);
         pAddScale(instance, survey, false);
@@ -100,7 +100,7 @@ void registerConsumptionReports(ClassRegistry &registry)
     rowsAdded = true;
     Factory::pRegisterProvider(QStringLiteral("Verbrauch"), [](Factory &factory, const QString &) {
         auto provider = std::make_unique<TKXDataProvider>();
-        oAddDataSet(*provider->oGetInstance(0), consumptionSurveyOf(factory.oContext()), false);
+        oAddDataSet(*provider->oGetInstance(0), consumptionSurveyOf(factory.oProjectContext()), false);
         return provider;
     });
     // Chapters of a certificate that are there only with bills, or only without: a provider without
@@ -109,7 +109,7 @@ void registerConsumptionReports(ClassRegistry &registry)
         Factory::pRegisterProvider(withBills ? QStringLiteral("consumption") : QStringLiteral("noconsumption"),
                                    [withBills](Factory &factory, const QString &) {
                                        auto provider = std::make_unique<TKXDataProvider>();
-                                       if (bHoldsBills(consumptionSurveyOf(factory.oContext())) != withBills)
+                                       if (bHoldsBills(consumptionSurveyOf(factory.oProjectContext())) != withBills)
                                            provider->pClearInstances();
                                        return provider;
                                    });
@@ -118,7 +118,7 @@ void registerConsumptionReports(ClassRegistry &registry)
         {[](Factory &factory) { oMakeExportConsumptionDataSet(factory); },
          [](const Factory &factory, const QString &listName) { return consumptionExportList(factory, listName); },
          [](const Factory &factory, bool residential) {
-             return missingConsumptionData(consumptionSurveyOf(factory.oContext()), residential);
+             return missingConsumptionData(consumptionSurveyOf(factory.oProjectContext()), residential);
          }});
     DenaDataFile::pInstallConsumptionWriter(pWriteConsumptionSection);
 }
@@ -128,7 +128,7 @@ TBADataSetConsumption *oMakeExportConsumptionDataSet(TQDReportObjectFactory &fac
     if (TKXBADataSet *previous = factory.oConsumptionDataSet.data())
         kxFree(previous);
     auto *set = kxCreate<TBADataSetConsumption>(&factory);
-    set->pSetObject(consumptionSurveyOf(factory.oContext()));
+    set->pSetObject(consumptionSurveyOf(factory.oProjectContext()));
     set->SetbIsDenaReport(true);
     factory.oConsumptionDataSet = set;
     return set;

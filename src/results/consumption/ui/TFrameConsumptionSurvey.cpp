@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -222,6 +223,16 @@ const QString kOnlineView = QStringLiteral("Onlineerfassung");
 const QString kThisBuilding = QStringLiteral("dieses Gebäude");
 const QString kForHeating = QStringLiteral("für Heizung und Warmwasser");
 const QString kForElectricity = QStringLiteral("für Strom");
+// The tips over the grids' headers, column by column after the object's own.
+const QString kPeriodHints = QStringLiteral(
+    "|Heizenergieverbrauchskennwert, witterungsbereinigt, in kWh/(m²·a)|Energieverbrauchskennwert Warmwasser in "
+    "kWh/(m²·a)|Energieverbrauchskennwert für Heizung und Warmwasser in kWh/(m²·a)");
+const QString kCarrierHints = QStringLiteral(
+    "|||Energieverbrauch in kWh|davon Energie für Warmwasser in kWh|Klimafaktor (ohne Einheit)|"
+    "Heizenergieverbrauchskennwert, witterungsbereinigt, in kWh/(m²·a)|Energieverbrauchskennwert Warmwasser in "
+    "kWh/(m²·a)|Energieverbrauchskennwert für Heizung und Warmwasser in kWh/(m²·a)");
+const QString kBillHints = QStringLiteral(
+    "Bezeichnung des Abrechnungszeitraums|||Ablesewert Strom in kWh|Stromverbrauchskennwert in kWh/(m²·a)");
 const QString kFootnote = QStringLiteral(
     "* veröffentlicht im Bundesanzeiger / Internet durch das Bundesministerium für Verkehr, Bau und "
     "Stadtentwicklung und das Bundesministerium für Wirtschaft und Technologie.");
@@ -282,6 +293,29 @@ QGroupBox *newGroup(const char *name, const QString &caption, QGridLayout *&grid
     return group;
 }
 
+// The grids' caption and unit columns as wide as their widest caption and unit, shown or hidden, and the same
+// in each grid (their boxes are as wide): a line that hides with the kind of hot-water determination ("Energiemenge Warmwasser", its
+// "[kWh]") leaves the fields where they were, and the fields of the groups stand one under the other.
+void shareColumns(std::initializer_list<QGridLayout *> grids)
+{
+    for (const int column : {0, 2}) {
+        int width = 0;
+        for (QGridLayout *grid : grids)
+            for (int index = 0; index < grid->count(); ++index) {
+                int row = 0, at = 0, rows = 0, columns = 0;
+                grid->getItemPosition(index, &row, &at, &rows, &columns);
+                if (QWidget *widget = grid->itemAt(index)->widget(); widget && at == column && columns == 1)
+                    width = std::max(width, widget->sizeHint().width());
+            }
+        for (QGridLayout *grid : grids)
+            grid->setColumnMinimumWidth(column, width);
+    }
+    // The field column takes the room to spare whatever its lines hold: a drop-down alone would share it with
+    // the captions and stand further right than the fields it shows with.
+    for (QGridLayout *grid : grids)
+        grid->setColumnStretch(1, 1);
+}
+
 QLineEdit *readOnly(QLineEdit *edit)
 {
     edit->setReadOnly(true);
@@ -303,6 +337,34 @@ const QString TFrameConsumptionSurvey::kNoClimateFactor = QStringLiteral(
     "bereinigt und zählt nicht. Bitte „Klimafaktor selbst eingeben“ wählen und den Klimafaktor des Deutschen "
     "Wetterdienstes für die Postleitzahl %2 und die zwölf Monate ab diesem Monat eintragen "
     "(www.dwd.de/klimafaktoren).");
+
+const QString TFrameConsumptionSurvey::kFromAfterTo = QStringLiteral(
+    "„Von“ %1 liegt nach „Bis“ %2: ein Abrechnungszeitraum kann nicht enden, bevor er beginnt. Bitte „Bis“ "
+    "anpassen; bis dahin bleibt das Datum im Feld, und der Zeitraum bleibt %3 – %4.");
+const QString TFrameConsumptionSurvey::kToBeforeFrom = QStringLiteral(
+    "„Bis“ %1 liegt vor „Von“ %2: ein Abrechnungszeitraum kann nicht enden, bevor er beginnt. Bitte „Von“ "
+    "anpassen; bis dahin bleibt das Datum im Feld, und der Zeitraum bleibt %3 – %4.");
+
+namespace {
+
+// Why a billing period's date may not be stored: its end would come before its beginning. The quantity
+// scaled to a year with a negative length would turn negative, and the bill would stand for no time at all.
+QString strReversedPeriod(const QObject *object, const char *property, const QVariant &value)
+{
+    const bool from = qstrcmp(property, "dFrom") == 0;
+    if (!from && qstrcmp(property, "dTo") != 0)
+        return {};
+    const QDate storedFrom = object->property("dFrom").toDate();
+    const QDate storedTo = object->property("dTo").toDate();
+    const QDate begin = from ? value.toDate() : storedFrom;
+    const QDate end = from ? storedTo : value.toDate();
+    if (!begin.isValid() || !end.isValid() || begin <= end)
+        return {};
+    return (from ? TFrameConsumptionSurvey::kFromAfterTo : TFrameConsumptionSurvey::kToBeforeFrom)
+        .arg(date(from ? begin : end), date(from ? end : begin), date(storedFrom), date(storedTo));
+}
+
+} // namespace
 
 TBAConsumptionSurvey::TBAConsumptionSurvey(QObject *owner) : PageAdapterOf(owner) {}
 
@@ -338,8 +400,11 @@ TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *a
         return context ? context->oGetProjectData() : nullptr;
     });
     section(kPeriodBindings, [this] { return m_period.data(); });
+    // A billing period of either kind cannot end before it begins.
     section(kCarrierBindings, [this] { return m_carrier.data(); });
+    m_sections.last().binder->setValueCheck(&strReversedPeriod);
     section(kBillBindings, [this] { return m_bill.data(); });
+    m_sections.last().binder->setValueCheck(&strReversedPeriod);
     section(kElectricityBindings, [this]() -> TKXObject * { return m_survey ? m_survey->oGetElectricity() : nullptr; });
     section(kZoneBindings, [this] { return m_zone.data(); });
     section(kAdviceBindings, [this] { return m_advice.data(); });
@@ -593,10 +658,18 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     missing->hide();
     carriersColumns->addWidget(missing);
 
+    QGridLayout *const detailsGrid = grid;
     right->addWidget(newGroup("AdvGroupBox_DHW",
                               QStringLiteral("Berücksichtigung des witterungsunabhängigen Anteils (Trinkwarmwasser)"), grid));
     addLine(grid, kCarrierDHWConsider);
-    addLines(grid, kCarrierDHWAmounts);
+    // An empty unit beside the drop-down: the unit column stays (with its spacing) when the lines below with
+    // their "[kWh]" hide, and the drop-down keeps its right edge.
+    grid->addWidget(PageHelpers::named<QLabel>("Unit_AdvComboBoxCarrier_p_eDHWConsider", nullptr), grid->rowCount() - 1, 2);
+    // The lines keep their room while the kind of determination hides them: the group keeps its height, so
+    // that the page (scrolled to its end) does not move the drop-down away under the pointer.
+    for (const PageBinding &row : kCarrierDHWAmounts)
+        PageHelpers::pKeepRoomWhenHidden(addLine(grid, row).widgets());
+    shareColumns({detailsGrid, grid});
     right->addStretch(1);
 }
 
@@ -643,8 +716,12 @@ void TFrameConsumptionSurvey::buildAdviceTab(QWidget *tab)
 void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
 {
     auto *layout = new QVBoxLayout(tab);
-    auto scale = [&](const char *name, const QString &refLabel) {
-        auto *skala = PageHelpers::named<TSkala>(name, tab);
+    // Each scale under its title: the arrows alone say "dieses Gebäude" and not which consumption they show.
+    auto scale = [&](const char *groupName, const char *name, const QString &refLabel) {
+        auto *group = PageHelpers::named<QGroupBox>(groupName, tab);
+        group->setTitle(QString::fromUtf8(name));
+        auto *inside = new QVBoxLayout(group);
+        auto *skala = PageHelpers::named<TSkala>(name, group);
         skala->SetbIsVerbrauch(true);
         skala->SetbIsWohnbau(false);
         skala->SetbShowValues(false);
@@ -655,11 +732,12 @@ void TFrameConsumptionSurvey::buildResultsTab(QWidget *tab)
         skala->SetInitialRange(0, 110);
         skala->SetFont_Skala(QFont(QStringLiteral("Liberation Sans")));
         skala->setMinimumHeight(160);
-        layout->addWidget(skala);
+        inside->addWidget(skala);
+        layout->addWidget(group);
         return skala;
     };
-    m_heatingScale = scale("Bandtacho Heizenergieverbrauchskennwert", kForHeating);
-    m_electricityScale = scale("Bandtacho Stromverbrauchskennwert", kForElectricity);
+    m_heatingScale = scale("AdvGroupBox_HeatingScale", "Bandtacho Heizenergieverbrauchskennwert", kForHeating);
+    m_electricityScale = scale("AdvGroupBox_ElectricityScale", "Bandtacho Stromverbrauchskennwert", kForElectricity);
     auto *footnote = PageHelpers::named<QLabel>("Label_Footnote", tab);
     footnote->setText(kFootnote);
     footnote->setWordWrap(true);
@@ -680,7 +758,9 @@ void TFrameConsumptionSurvey::pPrepare()
     PageHelpers::pSetTabShown(pager, oGetTab("AdvOfficePage_Residential"), m_residential);
     PageHelpers::pSetTabShown(pager, oGetTab("AdvOfficePage_Electricity"), !m_residential);
     pager->setCurrentWidget(m_residential ? oGetTab("AdvOfficePage_Residential") : oGetFirstTab());
+    // The scale with its title.
     m_electricityScale->setVisible(!m_residential);
+    m_electricityScale->parentWidget()->setVisible(!m_residential);
     const auto text = [this](const char *key, const QString &german) {
         return PageHelpers::strCaption(oGetAdapter(), QLatin1String(key), german);
     };
@@ -913,6 +993,18 @@ void TFrameConsumptionSurvey::pDefineGridColumns(QTableWidget *grid)
     else if (grid == m_grids[Advices])
         list = columns({{"Bau-/Anlagenteil", 200}, {"Maßnahmenbeschreibung", 0}});
     pSetGridColumns(grid, list);
+    // The captions say what a column is, the tip over the header in which unit it counts.
+    QString hints;
+    if (grid == m_grids[Periods])
+        hints = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("AdvStringGrid_Periods.Hints"), kPeriodHints);
+    else if (grid == m_grids[Carriers])
+        hints = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("AdvStringGrid_Carriers.Hints"), kCarrierHints);
+    else if (grid == m_grids[Bills])
+        hints = PageHelpers::strCaption(oGetAdapter(), QStringLiteral("AdvStringGrid_Bills.Hints"), kBillHints);
+    const QStringList tips = hints.split(QLatin1Char('|'));
+    for (int column = 1; column < grid->columnCount() && !hints.isEmpty(); ++column)
+        if (QTableWidgetItem *item = grid->horizontalHeaderItem(column))
+            item->setToolTip(tips.value(column - 1));
     // The pixel widths fit the fonts they were chosen for: no header is cut here, and a column that takes the
     // remaining width keeps room for a name as long as the longest the page gives where the others leave none
     // (the grid scrolls instead).
@@ -972,419 +1064,4 @@ void TFrameConsumptionSurvey::pUpdateGridRow(QTableWidget *grid, int row)
     }
     for (int column = 0; column < cells.size(); ++column)
         PageHelpers::pSetGridCell(grid, row, column + 1, cells[column]);
-}
-
-void TFrameConsumptionSurvey::pFillGrid(QTableWidget *grid, TKXObject *list)
-{
-    {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        pClearGridObjects(grid);
-        pDefineGridColumns(grid);
-        if (auto *parent = qobject_cast<TKXDBObject *>(list))
-            for (TKXDBObject *child : parent->children()) {
-                pAddGridObject(grid, child);
-                pUpdateGridRow(grid, -1);
-            }
-    }
-    const bool carriers = m_grids[Carriers]->rowCount() > 0;
-    pSetPeriodActions(true, true, carriers);
-    // The row the filling leaves current (the last) is the selected one: the highlighted row and the details
-    // beside it show the same object, also right after the page is opened.
-    if (QPointer<TKXObject> *slot = oSlotOf(grid)) {
-        pSelect(*slot, oGetGridObject(grid));
-        if (grid == m_grids[Periods])
-            pFillGrid(m_grids[Carriers], m_period.data());
-    }
-}
-
-QPointer<TKXObject> *TFrameConsumptionSurvey::oSlotOf(const QTableWidget *grid)
-{
-    QPointer<TKXObject> *selection[GridCount] = {&m_area, &m_period, &m_carrier, &m_bill, &m_zone, &m_advice};
-    for (int which = 0; which < GridCount; ++which)
-        if (m_grids[which] == grid)
-            return selection[which];
-    return nullptr;
-}
-
-int TFrameConsumptionSurvey::iRowOf(QTableWidget *grid, const TKXObject *object) const
-{
-    for (int row = 0; object && row < grid->rowCount(); ++row)
-        if (oGetGridObject(grid, row) == object)
-            return row;
-    return -1;
-}
-
-void TFrameConsumptionSurvey::pSetPeriodActions(bool periods, bool carrierAdd, bool carrierDelete)
-{
-    // By name: the captions are the language's.
-    const auto named = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
-    named("Action_PeriodInsert")->setEnabled(true);
-    named("Action_PeriodDelete")->setEnabled(periods);
-    named("Action_CarrierInsert")->setEnabled(carrierAdd);
-    named("Action_CarrierDelete")->setEnabled(carrierDelete);
-}
-
-// The previously selected object saves itself before another takes its place.
-void TFrameConsumptionSurvey::pSelect(QPointer<TKXObject> &slot, TKXObject *object)
-{
-    if (slot == object)
-        return;
-    if (auto *previous = qobject_cast<TKXDBObject *>(slot.data()))
-        previous->pSave();
-    slot = object;
-}
-
-void TFrameConsumptionSurvey::OnRowChanged(Grid which)
-{
-    if (bSuppressEvents)
-        return;
-    QTableWidget *grid = m_grids[which];
-    TKXObject *object = oGetGridObject(grid, grid->currentRow());
-    {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        switch (which) {
-        case Areas: pSelect(m_area, object); break;
-        case Carriers: pSelect(m_carrier, object); break;
-        case Bills: pSelect(m_bill, object); break;
-        case SpecialZones: pSelect(m_zone, object); break;
-        case Advices: pSelect(m_advice, object); break;
-        case Periods:
-            pSelect(m_period, object);
-            m_carrier = nullptr;
-            break;
-        case GridCount: break;
-        }
-    }
-    if (which == Periods)
-        pFillGrid(m_grids[Carriers], m_period.data());
-    pLoadFromObject();
-}
-
-void TFrameConsumptionSurvey::pRefreshObjectRows(TKXObject *object)
-{
-    for (QTableWidget *grid : m_grids) {
-        const int row = iRowOf(grid, object);
-        if (row < 0)
-            continue;
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(row, grid->currentColumn() < 0 ? 0 : grid->currentColumn());
-        pUpdateGridRow(grid, row);
-    }
-}
-
-void TFrameConsumptionSurvey::pRefreshPeriodRows()
-{
-    QTableWidget *grid = m_grids[Periods];
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        const int current = grid->currentRow();
-        grid->setCurrentCell(row, 0);
-        pUpdateGridRow(grid, row);
-        grid->setCurrentCell(current, 0);
-    }
-}
-
-void TFrameConsumptionSurvey::OnWritten(QWidget *written)
-{
-    auto *binder = qobject_cast<PageBinder *>(sender());
-    TKXObject *object = binder ? binder->oGetObject() : nullptr;
-    const QString name = written->objectName();
-    if (name == QLatin1String("AdvComboBoxPeriod_p_iYear")) {
-        auto *period = qobject_cast<TQDConsumptionHeating *>(object);
-        auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
-        if (period && carrier) {
-            const int year = period->GetiYear();
-            carrier->SetdFrom(QDate(year, 1, 1));
-            carrier->SetdTo(QDate(year, 12, 31));
-        }
-    }
-    if (name == QLatin1String("AdvComboBoxCarrier_p_eDHWConsider"))
-        if (auto *carrier = qobject_cast<TKXDBObject *>(m_carrier.data()))
-            carrier->pSave();
-    pRefreshObjectRows(object);
-    const bool survey = m_survey && (object == m_survey->oGetAreas() || object == m_survey.data());
-    if (object == m_carrier.data() || object == m_period.data() || survey
-        || name.contains(QLatin1String("eAreaScale")))
-        pRefreshPeriodRows();
-    if (m_carrier)
-        pRefreshObjectRows(m_carrier.data());
-    pLoadFromObject();
-}
-
-void TFrameConsumptionSurvey::OnCarrierChosen()
-{
-    auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
-    auto *combo = control<QComboBox>("AdvComboBoxCarrier_EnergySource");
-    auto *source = qobject_cast<TKXEnergySource *>(combo->currentData().value<QObject *>());
-    if (!carrier || !source)
-        return;
-    carrier->SetoEnergySource(source);
-    pLoadCarrierUnit();
-    pRefreshObjectRows(carrier);
-    pRefreshPeriodRows();
-}
-
-void TFrameConsumptionSurvey::OnDHWChosen()
-{
-    auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
-    auto *combo = control<QComboBox>("AdvComboBoxWB_DHW");
-    if (!carrier)
-        return;
-    const int index = combo->currentIndex() < 0 ? 0 : combo->currentIndex();
-    carrier->SeteDHWConsider(combo->itemData(index).toInt());
-    pRefreshObjectRows(carrier);
-    pRefreshPeriodRows();
-    carrier->pSave();
-    pLoadFromObject();
-}
-
-void TFrameConsumptionSurvey::OnTabShown(int index)
-{
-    if (bSuppressEvents)
-        return;
-    QWidget *tab = oGetPager()->widget(index);
-    if (tab == oGetFirstTab() && m_grids[Areas]->rowCount() > 0) {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        const int last = m_grids[Areas]->rowCount() - 1;
-        m_grids[Areas]->setCurrentCell(last, 0);
-        pSelect(m_area, oGetGridObject(m_grids[Areas], last));
-    } else if (tab == oGetTab("AdvOfficePage_Heating") || tab == oGetTab("AdvOfficePage_Advice")) {
-        pRefreshPeriodRows();
-    } else if (tab == oGetTab("AdvOfficePage_Results")) {
-        pShowResults();
-    }
-}
-
-void TFrameConsumptionSurvey::pShowResults()
-{
-    if (!m_survey)
-        return;
-    TQDConsumptionAreas *areas = m_survey->oGetAreas();
-    const TQDBuldingTypeBWZK *type = areas ? areas->oGetBuildingType() : nullptr;
-    if (TQDConsumptionPersHeating *heating = m_survey->oGetHeating()) {
-        m_heatingScale->SetValue(heating->GetnCharacteristicAbsolute().toDouble());
-        if (type)
-            m_heatingScale->SetRefValue(type->GetnRefValueHeating().toDouble());
-    }
-    if (TQDConsumptionsElectricity *electricity = m_survey->oGetElectricity()) {
-        m_electricityScale->SetValue(electricity->GetnCharacteristic().toDouble());
-        if (type)
-            m_electricityScale->SetRefValue(type->GetnRefValueElectricity().toDouble());
-    }
-}
-
-// Actions.
-
-// The list adds a child, the grid is filled again and the new (last) child becomes the selected one.
-void TFrameConsumptionSurvey::pAddTo(Grid which, TKXObject *list, QPointer<TKXObject> &slot)
-{
-    auto *parent = qobject_cast<TKXDBObject *>(list);
-    if (!parent)
-        return;
-    parent->OnAddChild(this);
-    pFillGrid(m_grids[which], parent);
-    parent->pSave();
-    pSelect(slot, oGetGridObject(m_grids[which], m_grids[which]->rowCount() - 1));
-    pLoadFromObject();
-}
-
-// Deletes the object of the grid's current row after the user confirmed; true when it went.
-bool TFrameConsumptionSurvey::bDeleteCurrent(Grid which)
-{
-    QTableWidget *grid = m_grids[which];
-    auto *doomed = qobject_cast<TKXDBObject *>(oGetGridObject(grid));
-    if (!doomed)
-        return false;
-    bool deleted = false;
-    doomed->pDeleteConfirmed(this, deleted);
-    if (deleted) {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->removeRow(grid->currentRow());
-    }
-    return deleted;
-}
-
-// After a deletion the first row, if any, is the selected one.
-void TFrameConsumptionSurvey::pDeleteFrom(Grid which, QPointer<TKXObject> &slot)
-{
-    if (!bDeleteCurrent(which))
-        return;
-    QTableWidget *grid = m_grids[which];
-    slot = nullptr;
-    if (grid->rowCount() > 0) {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(0, 0);
-        slot = oGetGridObject(grid, 0);
-    }
-    pLoadFromObject();
-}
-
-void TFrameConsumptionSurvey::pAddArea()
-{
-    pAddTo(Areas, m_survey ? m_survey->oGetAreas() : nullptr, m_area);
-}
-
-void TFrameConsumptionSurvey::pSaveArea()
-{
-    if (auto *area = qobject_cast<TKXDBObject *>(m_area.data()))
-        area->pSave();
-}
-
-void TFrameConsumptionSurvey::pDeleteArea()
-{
-    // The area leaves the totals before it goes.
-    if (auto *area = qobject_cast<TQDConsumptionArea *>(oGetGridObject(m_grids[Areas])))
-        area->SetnA_NGF(TKXCurrency());
-    pDeleteFrom(Areas, m_area);
-}
-
-void TFrameConsumptionSurvey::pAddPeriod()
-{
-    TQDConsumptionPersHeating *heating = m_survey ? m_survey->oGetHeating() : nullptr;
-    if (!heating)
-        return;
-    if (auto *period = qobject_cast<TKXDBObject *>(m_period.data()))
-        period->pSave();
-    heating->OnAddChild(heating);
-    pFillGrid(m_grids[Periods], heating);
-    QTableWidget *grid = m_grids[Periods];
-    {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(grid->rowCount() - 1, 0);
-    }
-    m_period = oGetGridObject(grid, grid->rowCount() - 1);
-    m_carrier = nullptr;
-    pFillGrid(m_grids[Carriers], m_period.data());
-    pSetPeriodActions(true, true, false);
-    pLoadFromObject();
-}
-
-void TFrameConsumptionSurvey::pDeletePeriod()
-{
-    if (!bDeleteCurrent(Periods))
-        return;
-    QTableWidget *grid = m_grids[Periods];
-    m_period = nullptr;
-    m_carrier = nullptr;
-    {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        pClearGridObjects(m_grids[Carriers]);
-        pDefineGridColumns(m_grids[Carriers]);
-    }
-    if (grid->rowCount() == 0) {
-        pSetPeriodActions(false, false, false);
-    } else {
-        {
-            const QScopedValueRollback quiet(bSuppressEvents, true);
-            grid->setCurrentCell(grid->rowCount() - 1, 0);
-            pUpdateGridRow(grid, -1);
-        }
-        // The highlighted period is the one whose details and carriers show.
-        m_period = oGetGridObject(grid);
-        pFillGrid(m_grids[Carriers], m_period.data());
-    }
-    pLoadFromObject();
-}
-
-void TFrameConsumptionSurvey::pAddCarrier()
-{
-    auto *period = qobject_cast<TQDConsumptionPerHeating *>(m_period.data());
-    if (!period)
-        return;
-    period->OnAddChild(this);
-    period->pSave();
-    if (auto *previous = qobject_cast<TKXDBObject *>(m_carrier.data()))
-        previous->pSave();
-    pFillGrid(m_grids[Carriers], period);
-    QTableWidget *grid = m_grids[Carriers];
-    {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(grid->rowCount() - 1, 0);
-    }
-    m_carrier = oGetGridObject(grid, grid->rowCount() - 1);
-    pSetPeriodActions(true, true, true);
-    pLoadFromObject();
-}
-
-void TFrameConsumptionSurvey::pDeleteCarrier()
-{
-    pDeleteFrom(Carriers, m_carrier);
-    if (m_grids[Carriers]->rowCount() == 0)
-        pSetPeriodActions(true, true, false);
-    pRefreshPeriodRows();
-}
-
-void TFrameConsumptionSurvey::pAddBill()
-{
-    pAddTo(Bills, m_survey ? m_survey->oGetElectricity() : nullptr, m_bill);
-}
-
-void TFrameConsumptionSurvey::pDeleteBill()
-{
-    pDeleteFrom(Bills, m_bill);
-}
-
-void TFrameConsumptionSurvey::pAddSpecialZone()
-{
-    pAddTo(SpecialZones, m_survey ? m_survey->oGetChildOfClass(&TQDConsumptionSpecialZones::staticMetaObject, true) : nullptr, m_zone);
-}
-
-void TFrameConsumptionSurvey::pDeleteSpecialZone()
-{
-    pDeleteFrom(SpecialZones, m_zone);
-}
-
-void TFrameConsumptionSurvey::pAddAdvice()
-{
-    pAddTo(Advices, m_survey ? m_survey->oGetChildOfClass(&TQDConsumptionUpgradingAdvices::staticMetaObject, true) : nullptr, m_advice);
-}
-
-void TFrameConsumptionSurvey::pDeleteAdvice()
-{
-    // The selected advice goes.
-    QTableWidget *grid = m_grids[Advices];
-    const int row = iRowOf(grid, m_advice.data());
-    if (row < 0)
-        return;
-    {
-        const QScopedValueRollback quiet(bSuppressEvents, true);
-        grid->setCurrentCell(row, 0);
-    }
-    pDeleteFrom(Advices, m_advice);
-}
-
-// The picker has no adapter of its own: it takes the page's language, its title and the headers of the list it
-// shows included.
-void TFrameConsumptionSurvey::pTranslateBuildingTypeWindow(TQDFormBuildingType &form, bool byCategory)
-{
-    TKXBAObject *adapter = oGetAdapter();
-    if (!adapter)
-        return;
-    CaptionLines::pApplyOwn(&form, adapter->oGetLanguage());
-    form.setWindowTitle(CaptionLines::strText(&form, QStringLiteral("Text_Title"), form.windowTitle()));
-    const QString headers = CaptionLines::strText(
-        &form, byCategory ? QStringLiteral("Text_CategoryColumns") : QStringLiteral("Text_NumberColumns"), QString());
-    if (!headers.isEmpty())
-        ControlTexts::bApplyPart(form.oGetGrid(), QStringLiteral("Columns"), headers);
-}
-
-void TFrameConsumptionSurvey::pChooseBuildingType(bool byCategory)
-{
-    auto *area = qobject_cast<TQDConsumptionArea *>(m_area.data());
-    if (!area || !m_survey)
-        return;
-    {
-        TQDFormBuildingType form(this);
-        form.pSetStyle(iGetStyle());
-        form.pSetByCategory(byCategory);
-        form.pSetBuildingTypes(m_survey->oGetBuildingTypes());
-        pTranslateBuildingTypeWindow(form, byCategory);
-        // Only an accepted choice links the type: closing the window keeps the area's type.
-        if (form.iShowModal() == 1 && form.oGetSelected())
-            area->pSetBuildingType(form.oGetSelected());
-    }
-    if (TQDConsumptionAreas *areas = m_survey->oGetAreas())
-        areas->pCalcComparisonValues();
-    pLoadFromObject();
-    pRefreshObjectRows(area);
 }

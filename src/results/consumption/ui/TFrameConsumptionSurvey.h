@@ -81,6 +81,10 @@ public:
     // Shown beside the climate factor of a carrier entry that has none: %1 the month the billing period
     // starts with, %2 the building's post code.
     static const QString kNoClimateFactor;
+    // A billing period's "Von" after its "Bis", typed in either field: the typed date, the other field's,
+    // the period as it stays.
+    static const QString kFromAfterTo;
+    static const QString kToBeforeFrom;
     // The first area of the online survey tab: every group of the document.
     static const QString kAllOnlineGroups;
 

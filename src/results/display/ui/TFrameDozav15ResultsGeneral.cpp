@@ -6,6 +6,7 @@
 
 #include "ProjectCalculation.h"
 #include "ProjectContext.h"
+#include "ProjectKind.h"
 #include "ResultNumberText.h"
 #include "ResultPageTools.h"
 #include "ResultTreeFill.h"
@@ -253,8 +254,7 @@ bool TFrameDozav15ResultsGeneral::bResidential() const
 {
     auto *object = qobject_cast<TQDObject *>(oGetBusinessObject());
     ProjectContext *context = object ? object->oGetProjectContext() : nullptr;
-    const int kind = context ? context->iGetProjectType() : 0;
-    return kind >= 1 && kind <= 3;
+    return bIsResidentialKind(ProjectKind(context ? context->iGetProjectType() : 0));
 }
 
 void TFrameDozav15ResultsGeneral::pPrepare()

@@ -3,6 +3,7 @@
 #include "PageHelpers.h"
 #include "ProjectCalculation.h"
 #include "ProjectContext.h"
+#include "ProjectKind.h"
 #include "ResultNumberText.h"
 #include "ResultTreeFill.h"
 #include "TFrameQDResultTree.h"
@@ -253,15 +254,15 @@ void TFrameDozav15ResultsGeneralEnEV::pLoadFromObject()
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->setTabVisible(i, false);
     ProjectContext *context = object ? object->oGetProjectContext() : nullptr;
-    const int kind = context ? context->iGetProjectType() : 0;
+    const auto kind = ProjectKind(context ? context->iGetProjectType() : 0);
     TQDBuilding *building = oGetBuilding();
-    if (kind == 1 || kind == 2) {
+    if (bIsDwellingKind(kind)) {
         // Dwellings are judged on the residential kernel's figures, which this program has no kernel for:
         // the tab shows without values.
         m_tabs->setTabVisible(m_tabs->indexOf(m_residential.page), true);
         m_tabs->setCurrentWidget(m_residential.page);
         m_residential.summerChecked->setChecked(building && building->GetbSummerlyHeatProtection());
-    } else if (kind == 4 || kind == 5) {
+    } else if (bIsNonResidentialKind(kind)) {
         m_tabs->setTabVisible(m_tabs->indexOf(m_nonResidential.page), true);
         m_tabs->setTabVisible(m_tabs->indexOf(m_detailTab), true);
         m_tabs->setCurrentWidget(m_nonResidential.page);

@@ -11,7 +11,6 @@
 #include "TQDEEResults.h"
 #include "TQDEEUpgradingOffer.h"
 #include "TQDEEUpgradingOffers.h"
-#include "TQDObjectFactory.h"
 #include "TQDReportObjectFactory.h"
 #include "TQDVariant.h"
 
@@ -30,7 +29,7 @@ QString listTable(const QList<TKXDBObject *> &objects, const QList<Column> &colu
 
 } // namespace
 
-TQDEconomicEfficiency *EconomicsReport::oEfficiencyOf(TQDObjectFactory *context)
+TQDEconomicEfficiency *EconomicsReport::oEfficiencyOf(ProjectContext *context)
 {
     return context ? qobject_cast<TQDEconomicEfficiency *>(context->oGetEconomicEfficiency()) : nullptr;
 }
@@ -40,7 +39,7 @@ TBADataSetEconomics::TBADataSetEconomics(QObject *owner) : TKXBADataSet(owner)
     aDataSetName = QStringLiteral("Economics");
 }
 
-void TBADataSetEconomics::pSetContext(TQDObjectFactory *context)
+void TBADataSetEconomics::pSetContext(ProjectContext *context)
 {
     m_context = context;
 }
@@ -92,7 +91,7 @@ TBADataSetRecommendations::TBADataSetRecommendations(QObject *owner) : TKXBAData
     aDataSetName = QStringLiteral("Modernisierung");
 }
 
-void TBADataSetRecommendations::pSetContext(TQDObjectFactory *context)
+void TBADataSetRecommendations::pSetContext(ProjectContext *context)
 {
     m_context = context;
 }
@@ -126,7 +125,7 @@ bool TBADataSetRecommendations::pFill()
 
 TQDChart_Economics::TQDChart_Economics(QObject *owner) : TKXChart(QStringLiteral("Amortisation"), owner) {}
 
-void TQDChart_Economics::pSetSources(TQDObjectFactory *context, TQDVariant *variant)
+void TQDChart_Economics::pSetSources(ProjectContext *context, TQDVariant *variant)
 {
     m_context = context;
     m_variant = variant;
@@ -174,17 +173,17 @@ void registerEconomicsReportPieces(ClassRegistry &registry)
         // Both certificates list the project's renewal measures.
         if (providerName == QLatin1String("par13") || providerName == QLatin1String("WohnbauMain")) {
             auto *recommendations = kxCreate<TBADataSetRecommendations>();
-            recommendations->pSetContext(factory.oContext());
+            recommendations->pSetContext(factory.oProjectContext());
             recommendations->pFill();
             instance.pAddDataSet(recommendations);
         }
         if (providerName != QLatin1String("WohnbauMain"))
             return;
         auto *economics = kxCreate<TBADataSetEconomics>();
-        economics->pSetContext(factory.oContext());
+        economics->pSetContext(factory.oProjectContext());
         economics->pSetVariant(variant);
         economics->pFill();
         instance.pAddDataSet(economics);
-        ModelDataProvider::oAddChart<TQDChart_Economics>(instance, factory.oContext(), variant);
+        ModelDataProvider::oAddChart<TQDChart_Economics>(instance, factory.oProjectContext(), variant);
     });
 }

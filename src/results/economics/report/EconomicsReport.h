@@ -3,11 +3,12 @@
 #include "TKXBADataSet.h"
 #include "TKXChart.h"
 
+#include "ProjectContextPointer.h"
+
 #include <QPointer>
 
 class ClassRegistry;
 class TQDEconomicEfficiency;
-class TQDObjectFactory;
 class TQDVariant;
 
 // The economic evaluation of one variant for the consulting report: the renewal measures of the project
@@ -19,13 +20,13 @@ class TBADataSetEconomics : public TKXBADataSet
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TBADataSetEconomics(QObject *owner = nullptr);
-    void pSetContext(TQDObjectFactory *context);
+    void pSetContext(ProjectContext *context);
     void pSetVariant(TQDVariant *variant);
     // Nothing without the context.
     bool pFill() override;
 
 private:
-    QPointer<TQDObjectFactory> m_context;
+    ProjectContextPointer m_context;
     QPointer<TQDVariant> m_variant;
 };
 
@@ -40,11 +41,11 @@ class TBADataSetRecommendations : public TKXBADataSet
     KX_PROPERTY(qint32, iAnzahl)
 public:
     Q_INVOKABLE explicit TBADataSetRecommendations(QObject *owner = nullptr);
-    void pSetContext(TQDObjectFactory *context);
+    void pSetContext(ProjectContext *context);
     bool pFill() override;
 
 private:
-    QPointer<TQDObjectFactory> m_context;
+    ProjectContextPointer m_context;
 };
 
 // The report chart "Amortisation": savings, investment and their difference year by year for the offer of
@@ -54,18 +55,18 @@ class TQDChart_Economics : public TKXChart
     Q_OBJECT
 public:
     explicit TQDChart_Economics(QObject *owner = nullptr);
-    void pSetSources(TQDObjectFactory *context, TQDVariant *variant);
+    void pSetSources(ProjectContext *context, TQDVariant *variant);
     void pFill() override;
 
 private:
-    QPointer<TQDObjectFactory> m_context;
+    ProjectContextPointer m_context;
     QPointer<TQDVariant> m_variant;
 };
 
 namespace EconomicsReport {
 
 // The project's economic evaluation, nil when it has none.
-TQDEconomicEfficiency *oEfficiencyOf(TQDObjectFactory *context);
+TQDEconomicEfficiency *oEfficiencyOf(ProjectContext *context);
 
 } // namespace EconomicsReport
 

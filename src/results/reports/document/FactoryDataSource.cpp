@@ -1,8 +1,8 @@
 #include "FactoryDataSource.h"
 
+#include "ProjectVariants.h"
 #include "TKXDataProvider.h"
 #include "TKXField.h"
-#include "TQDObjectFactory.h"
 #include "TQDReportObjectFactory.h"
 #include "TQDVariants.h"
 
@@ -52,7 +52,7 @@ ReportProvider *FactoryDataSource::oGetDataProvider(const QString &key)
 
 QString FactoryDataSource::strMainVariant() const
 {
-    const TQDObjectFactory *context = m_factory.oContext();
-    const TQDVariants *variants = context ? context->variants().oGetVariantsObject() : nullptr;
+    const ProjectVariants *project = ProjectVariants::of(m_factory.oProjectContext());
+    const TQDVariants *variants = project ? project->oGetVariantsObject() : nullptr;
     return variants ? variants->GetaMainVariant() : QString();
 }
