@@ -74,14 +74,7 @@ struct OpenFault
 const QList<OpenFault> &openFaults()
 {
     static const QList<OpenFault> list = {
-        {"VirtualStringTreeBauteile in QSplitter", "the zone's element list opens shorter than its five rows"},
-        {"AdvPanel_Distribution in QSplitter", "a circuit's distribution form opens below its content's height"},
-        {"AdvPanel_Pump in QSplitter", "a chiller's pump form opens below its content's height"},
-        {"AdvStringGridUebergabe in QSplitter", "a circuit's emission list opens shorter than its five rows"},
-        {"AdvStringGridErzeuger in QSplitter", "a unit's generator list opens shorter than its five rows"},
-        {"_FixedCorner", "the technics matrices' frozen parts count as grids of their own"},
-        {"_FixedColumns", "the technics matrices' frozen parts count as grids of their own"},
-        {"_FixedRows", "the technics matrices' frozen parts count as grids of their own"},
+        // Seen at 1280 x 800 only; its cell is not yet made whole by the page.
         {"AdvStringGridErzeuger cell \"Wärmeerzeuger 1\" is cut", "a combined heat and power unit's generator list cuts "
                                                                  "the generator's name"},
     };

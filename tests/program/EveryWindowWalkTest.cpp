@@ -8,16 +8,10 @@
 // What keeps it short: a window's class is looked at once (again only where it opens less deep), buttons are
 // pressed in the ribbon, the pages and the windows these open, no deeper; a page's class is looked at on each of
 // its tabs on the first node that shows it.
-// It comes through in 64 s (1280 x 800) and 72 s (1600 x 1000), both run at once on a busy machine: 163 views,
-// 30 window classes, 51 of the registered page adapters (the layout walk, counted the same way, 48). It stays off
-// while it finds these (78 and 74), all on the pages:
-// - Ticking a box moves the other controls: a heating circuit's "Verteilung/Pumpen" ("Standard Dimensionierung
-//   Pumpe" moves the fields under it by 143 px, "Standard maximale Rohrlänge") and "Kreis" ("Abgesenkte
-//   Vor-/Rücklauftemperatur" moves the geometry by 56 px), the assistant's "Vereinfachte Datenerfassung"
-//   ("Haustüre erzeugen" moves the boxes under it by 56 px).
-// - Panes that open too small in their splitter: the circuits' "AdvPanel_Distribution" (168 of 268 px), the
-//   transfer grid "AdvStringGridUebergabe" and the generators' "AdvStringGridErzeuger" (92 of 192 px), the
-//   cooling generator's pump panes, the construction page's element list (110 of 192 px).
+// It comes through in 42 s (1280 x 800) and 47 s (1600 x 1000) on a busy machine: 162 views, 30 window classes.
+// At 1280 x 800 it finds nothing; it stays off while at 1600 x 1000 it finds one fault: "Büro Bauteile/Verschattung"
+// gives the zone's element list its five-row least (110 px) where half its share is 116 px, because the form below
+// cannot show all its content.
 #include "EveryWindowWalk.h"
 
 #include <QDir>

@@ -378,6 +378,21 @@ TEST_F(PanesAndViews, ListsAndFormsShareTheirSplitterByWhatTheyHold)
         ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Erzeuger")));
         ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Kennwerte")));
         EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+        // "Allgemein": the list of one generator asks for one row but keeps five, and the form gets the rest.
+        ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Allgemein")));
+        EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+        // The check is not blind to a form dragged to a strip beside the list: that pane is named.
+        auto *form = page->findChild<QScrollArea *>(QStringLiteral("AdvOfficePagerGenerator_Scroll"));
+        auto *splitter = form ? qobject_cast<QSplitter *>(form->parentWidget()) : nullptr;
+        ASSERT_TRUE(splitter && splitter->count() == 2);
+        const QList<int> opened = splitter->sizes();
+        splitter->setSizes({opened[0] + opened[1] - 40, 40});
+        settle();
+        const QStringList short_ = onscreen::paneFaults(page);
+        ASSERT_EQ(short_.size(), 1) << short_.join(u'\n').toStdString();
+        EXPECT_TRUE(short_.first().startsWith(onscreen::nameOf(form))) << short_.first().toStdString();
+        splitter->setSizes(opened);
+        settle();
 
         page = openNode(QStringLiteral("Bauteile"));
         ASSERT_NE(page, nullptr);

@@ -23,7 +23,8 @@ inline int alongSplitter(const QSplitter *splitter, QSize size)
 
 // The panes of the splitters below the root that open smaller than what they hold asks for, while the splitter
 // has the room: each pane gets its size hint where the splitter holds all of them, else at least half of its
-// share of the splitter by their hints (a detail form of forty pixels beside a list that takes the rest).
+// share of the splitter by their hints (a detail form of forty pixels beside a list that takes the rest). A pane
+// asks for at least its least size, which the splitter cannot take from it.
 inline QStringList paneFaults(QWidget *root)
 {
     QStringList faults;
@@ -37,13 +38,18 @@ inline QStringList paneFaults(QWidget *root)
         if (panes.size() < 2)
             continue;
         const int room = alongSplitter(splitter, splitter->size()) - (panes.size() - 1) * splitter->handleWidth();
+        // A pane never gets less than its least size (a list keeps its rows), though its hint may ask for less.
+        const auto asked = [splitter](QWidget *pane) {
+            return std::max({0, alongSplitter(splitter, pane->sizeHint()), alongSplitter(splitter, pane->minimumSize()),
+                             alongSplitter(splitter, pane->minimumSizeHint())});
+        };
         int wanted = 0;
         for (QWidget *pane : panes)
-            wanted += std::max(0, alongSplitter(splitter, pane->sizeHint()));
+            wanted += asked(pane);
         if (wanted <= 0)
             continue;
         for (QWidget *pane : panes) {
-            const int hint = std::max(0, alongSplitter(splitter, pane->sizeHint()));
+            const int hint = asked(pane);
             const int needed = wanted <= room ? hint : std::min<int>(hint, qint64(room) * hint / wanted / 2);
             const int has = alongSplitter(splitter, pane->size());
             // A few pixels are rounding between the panes.
