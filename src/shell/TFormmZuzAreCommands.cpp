@@ -286,10 +286,11 @@ void TFormmZuzAre::pShowAssistant()
         page->pSetVisible(true);
         // As large as the user left it in this session; the first time nearly as large as the main window
         // (at its own size of 504 x 336 px its values were out of view), always inside the screen. Its width
-        // holds the tabs with their whole tab bar and beside them the view with the whole building.
+        // holds the tabs at the width they ask for with their whole tab bar and beside them the view with the
+        // whole building: on a screen 1 280 px wide that takes all but a frame's room of the window's width.
         window.resize(m_assistantSize.isValid()
                           ? m_assistantSize
-                          : window.sizeHint().expandedTo(QSize(width() * 19 / 20, height() * 9 / 10)));
+                          : window.sizeHint().expandedTo(QSize(width() - 16, height() * 9 / 10)));
         placeOverOwner(&window);
         window.exec();
         m_assistantSize = window.size();
