@@ -95,6 +95,17 @@ public:
     }
 
 protected:
+    // Rows added while the tree is not on show (every variant's tree but the current one, as a project is
+    // read) only ask for one layout when it comes on show. The view's own handling restarts its fetch-more
+    // timer per row, and a restart searches all timers of the thread, which grow with the trees while a read
+    // lets no event through: a project's reading time grew with the square of its variants.
+    void rowsInserted(const QModelIndex &parent, int start, int end) override
+    {
+        if (isVisible())
+            QTreeWidget::rowsInserted(parent, start, end);
+        else
+            scheduleDelayedItemsLayout();
+    }
     void dragEnterEvent(QDragEnterEvent *event) override { judge(event); }
     void dragMoveEvent(QDragMoveEvent *event) override { judge(event); }
     void dropEvent(QDropEvent *event) override
