@@ -6,6 +6,7 @@
 #include "NameValueCodec.h"
 #include "PageBinder.h"
 #include "PageHelpers.h"
+#include "ShareUntilDragged.h"
 #include "TKXFieldPropertyColumn.h"
 #include "TKXPropertyTree.h"
 #include "TPanelBCViewerD3D.h"
@@ -135,20 +136,12 @@ QPointer<TPanelBCViewerD3D> &sharedView()
 // Opens the view beside the tabs wide enough for the whole building, the width taken from the tabs down to
 // what their controls need: shared by the widgets' own sizes, the view kept its narrowest width on the small
 // screen and cut the body at its right edge. Once the user drags the divider it stays where it was put.
-class ViewAtContent : public QObject
+class ViewAtContent : public ShareUntilDragged
 {
 public:
     ViewAtContent(QSplitter *splitter, std::function<int(int)> wanted)
-        : QObject(splitter), m_splitter(splitter), m_wanted(std::move(wanted))
+        : ShareUntilDragged(splitter, [this] { pShare(); }), m_wanted(std::move(wanted))
     {
-        splitter->installEventFilter(this);
-        connect(splitter, &QSplitter::splitterMoved, this, [this] { m_dragged = true; });
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_splitter && !m_dragged && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-            pShare();
-        return false;
     }
 
 private:
@@ -170,9 +163,7 @@ private:
             m_splitter->setSizes({total - view, view});
     }
 
-    QSplitter *m_splitter;
     std::function<int(int)> m_wanted;
-    bool m_dragged = false;
 };
 
 QString twoDecimals(TKXCurrency value)

@@ -1,4 +1,5 @@
 #include "PageHelpers.h"
+#include "ShareUntilDragged.h"
 
 #include <algorithm>
 #include "ControlTexts.h"
@@ -135,20 +136,12 @@ protected:
 };
 
 // Shares a splitter's height so that one pane shows its content; see pOpenPaneAtContent.
-class PaneAtContent : public QObject
+class PaneAtContent : public ShareUntilDragged
 {
 public:
-    PaneAtContent(QSplitter *splitter, int pane) : QObject(splitter), m_splitter(splitter), m_pane(pane)
+    PaneAtContent(QSplitter *splitter, int pane) : ShareUntilDragged(splitter, [this] { pShare(); }), m_pane(pane)
     {
         setObjectName(QStringLiteral("PaneAtContent"));
-        splitter->installEventFilter(this);
-        connect(splitter, &QSplitter::splitterMoved, this, [this] { m_dragged = true; });
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_splitter && !m_dragged && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-            pShare();
-        return false;
     }
 
 private:
@@ -248,9 +241,7 @@ private:
         m_splitter->setSizes(sizes);
     }
 
-    QSplitter *m_splitter;
     int m_pane;
-    bool m_dragged = false;
 };
 
 // Column 0 of a row that lists an object: it knows when the object is gone, so a row whose object was
