@@ -3,6 +3,8 @@
 #include "TKXLngDBInterface.h"
 #include "TKXTransResults.h"
 
+#include <algorithm>
+
 namespace {
 const QString kEnums = QStringLiteral("Enums,");
 const QString kGUI = QStringLiteral("GUI,");
@@ -22,7 +24,7 @@ TQDLanguage::~TQDLanguage()
 void TQDLanguage::pInit()
 {
     TKXLanguageObject::pInit();
-    m_observerLog.clear();
+    pClearObserverLog();
     m_enumCache.clear();
     pLoadResults();
 }
@@ -31,7 +33,7 @@ void TQDLanguage::pDone()
 {
     pClearResults();
     m_enumCache.clear();
-    m_observerLog.clear();
+    pClearObserverLog();
     TKXLanguageObject::pDone();
 }
 
@@ -160,13 +162,39 @@ void TQDLanguage::OnNotify(TKXObject *sender, quint8 code)
 void TQDLanguage::OnObserverAdded(TKXObject *object)
 {
     TKXLanguageObject::OnObserverAdded(object);
-    m_observerLog.append(QStringLiteral("Add: ") + QString::fromLatin1(object->metaObject()->className()));
+    pLogObserver(true, object);
 }
 
 void TQDLanguage::OnObserverRemoved(TKXObject *object)
 {
     TKXLanguageObject::OnObserverRemoved(object);
-    m_observerLog.append(QStringLiteral("Del: ") + QString::fromLatin1(object->metaObject()->className()));
+    pLogObserver(false, object);
+}
+
+void TQDLanguage::pLogObserver(bool added, const TKXObject *object)
+{
+    m_observerLog[m_observerLogNext] = {object->metaObject(), added};
+    m_observerLogNext = (m_observerLogNext + 1) % kObserverLogLines;
+    m_observerLogCount = std::min(m_observerLogCount + 1, kObserverLogLines);
+}
+
+void TQDLanguage::pClearObserverLog()
+{
+    m_observerLogNext = 0;
+    m_observerLogCount = 0;
+}
+
+QStringList TQDLanguage::observerLog() const
+{
+    QStringList lines;
+    lines.reserve(m_observerLogCount);
+    const int first = (m_observerLogNext - m_observerLogCount + kObserverLogLines) % kObserverLogLines;
+    for (int i = 0; i < m_observerLogCount; ++i) {
+        const ObserverChange &change = m_observerLog[(first + i) % kObserverLogLines];
+        lines.append((change.added ? QStringLiteral("Add: ") : QStringLiteral("Del: "))
+                     + QString::fromLatin1(change.type->className()));
+    }
+    return lines;
 }
 
 #include "moc_TQDLanguage.cpp"

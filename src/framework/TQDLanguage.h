@@ -3,6 +3,7 @@
 #include "NamedList.h"
 #include "TKXLanguageObject.h"
 
+#include <array>
 #include <memory>
 
 class KXResultTranslations;
@@ -36,8 +37,12 @@ public:
     QStringList resultGroups() const;
     void pLoadResults();
 
-    // One line per observer added ("Add: " + class name) or removed ("Del: " + class name).
-    const QStringList &observerLog() const { return m_observerLog; }
+    // One line per observer added ("Add: " + class name) or removed ("Del: " + class name), the oldest first;
+    // the last kObserverLogLines changes only. The language object lives as long as the program and every
+    // object of every project observes it: a log of them all grew with every project opened, and its lines,
+    // strewn over the heap, kept the memory of closed projects from going back to the system.
+    static constexpr int kObserverLogLines = 1000;
+    QStringList observerLog() const;
 
     void OnNotify(TKXObject *sender, quint8 code) override;
     void OnObserverAdded(TKXObject *object) override;
@@ -49,8 +54,18 @@ protected:
 
 private:
     void pClearResults();
+    void pLogObserver(bool added, const TKXObject *object);
+    void pClearObserverLog();
 
-    QStringList m_observerLog;
+    // A ring of the last changes: the class is kept by its meta-object, so that a line costs no allocation.
+    struct ObserverChange
+    {
+        const QMetaObject *type = nullptr;
+        bool added = false;
+    };
+    std::array<ObserverChange, kObserverLogLines> m_observerLog{};
+    int m_observerLogNext = 0;   // where the next change goes
+    int m_observerLogCount = 0;  // changes held, up to kObserverLogLines
     QHash<QString, KXEnumTexts> m_enumCache;   // key: lower-case class name
     NamedList<KXResultTranslations> m_resultGroups;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(TQDLanguage, ListsOnlyLanguagesWithNumberAndIdentifier)
 {
     LanguageFixture f;
@@ -76,6 +78,39 @@ TEST(TQDLanguage, LanguageChangeTellsItselfFirstThenEveryObserver)
     EXPECT_EQ(f.language->observerLog(),
               (QStringList{"Add: LanguageWatcher", "Add: LanguageWatcher", "Del: LanguageWatcher",
                            "Del: LanguageWatcher"}));
+}
+
+// The language object lives as long as the program and every object of every project observes it: its log
+// keeps the last changes only, oldest first, at the edge of the bound and beyond it, and after the log is
+// emptied on set-up.
+TEST(TQDLanguage, TheObserverLogKeepsTheLastChangesOldestFirst)
+{
+    constexpr int bound = TQDLanguage::kObserverLogLines;
+    for (const int changes : {3, bound - 1, bound, bound + 1, 2 * bound + 7}) {
+        LanguageFixture f;
+        LanguageWatcher watcher;
+        TKXObject plain;
+        QStringList expected;
+        for (int i = 0; i < changes; ++i) {
+            // Add and remove by turns, the two classes every other pair.
+            TKXObject *observer = (i / 2) % 2 ? static_cast<TKXObject *>(&plain) : &watcher;
+            const QString type = (i / 2) % 2 ? QStringLiteral("TKXObject") : QStringLiteral("LanguageWatcher");
+            if (i % 2 == 0) {
+                f.language->pAddObserver(observer);
+                expected.append("Add: " + type);
+            } else {
+                f.language->pRemoveObserver(observer);
+                expected.append("Del: " + type);
+            }
+        }
+        const QStringList log = f.language->observerLog();
+        const QStringList last = expected.mid(std::max(0, changes - bound));
+        EXPECT_EQ(log.size(), std::min(changes, bound)) << changes;
+        EXPECT_EQ(log.value(0).toStdString(), last.first().toStdString()) << changes;
+        EXPECT_TRUE(log == last) << changes;
+        f.language->pRemoveObserver(&watcher);
+        f.language->pRemoveObserver(&plain);
+    }
 }
 
 TEST(TQDLanguage, EnumerationTextsInDatabaseOrderCachedPerClass)
