@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <exception>
 
 namespace {
@@ -56,6 +57,24 @@ QIcon pictureOf(int index, bool check)
         painter.drawRect(4, 2, 8, 12);
     }
     return QIcon(pixmap);
+}
+
+// The picture of a node of that image index with its selected look, drawn once for every tree of the program:
+// each node's own drawing was another entry in the pixmap cache, which kept it after its tree had gone (with
+// thousands of variants, megabytes that a closed project left behind).
+const QIcon &nodePicture(int image)
+{
+    static std::array<QIcon, 2> pictures;   // leaf, folder
+    const int kind = image == 1 ? 1 : 0;
+    if (pictures[kind].isNull()) {
+        if (pictures[0].isNull() && pictures[1].isNull())
+            // Pixmaps go before the application that made them.
+            qAddPostRoutine([] { pictures = {}; });
+        QIcon picture = pictureOf(kind, false);
+        picture.addPixmap(pictureOf(kind, true).pixmap(16, 16), QIcon::Selected);
+        pictures[kind] = picture;
+    }
+    return pictures[kind];
 }
 
 // The hourglass and a main window that is not drawn while a page changes, both restored whatever happens.
@@ -165,9 +184,7 @@ public:
         if (m_image == image)
             return;
         m_image = image;
-        QIcon icon = pictureOf(image, false);
-        icon.addPixmap(pictureOf(image, true).pixmap(16, 16), QIcon::Selected);
-        setIcon(0, icon);
+        setIcon(0, nodePicture(image));
     }
 
 private:
