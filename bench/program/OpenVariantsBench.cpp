@@ -6,8 +6,10 @@
 // (complexity O(N)): the ground-plan sides once searched every object read so far for their window lists,
 // twice per side, and the variant chart was drawn again after each variant's tree.
 //
-// The counters give the time per variant and the memory the open takes: the resident size before it and the
-// peak the process reached while it opened (the peak is reset before each open).
+// The counters give the time per variant and the memory the open takes: the resident size before it, the
+// peak the process reached while it opened (the peak is reset before each open) and the resident size after
+// the project was closed again (a closed project gives its memory back: before, 50 variants left 60 MB behind,
+// 200 variants 190 MB, and every project opened in a session added to it).
 //
 // Run by hand: build/bench/kx_program_bench (it makes each project before it first measures it).
 #include "NameValueList.h"
@@ -32,8 +34,6 @@
 
 #include <map>
 #include <memory>
-
-#include <malloc.h>
 
 namespace {
 
@@ -174,10 +174,9 @@ void openVariants(benchmark::State &state, Variants kind)
     }
     double before = 0;
     double peak = 0;
+    double after = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // What the last close freed goes back to the system first, so that the figures tell this open.
-        malloc_trim(0);
         before = statusMegabytes("VmRSS");
         resetPeakMemory();
         state.ResumeTiming();
@@ -186,7 +185,10 @@ void openVariants(benchmark::State &state, Variants kind)
         peak = statusMegabytes("VmHWM");
         const bool opened = variantCount(window) == size;
         window.CloseProjectData();
+        // The event loop's next turn, which also deletes what the close left to it.
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        after = statusMegabytes("VmRSS");
         state.ResumeTiming();
         if (!opened) {
             state.SkipWithError("the project did not open with all its variants");
@@ -198,6 +200,7 @@ void openVariants(benchmark::State &state, Variants kind)
         benchmark::Counter(double(size), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["RSS before MB"] = before;
     state.counters["peak RSS MB"] = peak;
+    state.counters["RSS after close MB"] = after;
 }
 
 void BM_OpenNamedVariants(benchmark::State &state)

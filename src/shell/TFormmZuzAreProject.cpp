@@ -37,6 +37,10 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const QString kTitle = QStringLiteral("Kaltrex18599");
@@ -282,6 +286,11 @@ void TFormmZuzAre::CloseProjectData()
             m_kernelFactory->pClearKernelObjects();
     });
     m_kernelFactory = nullptr;
+#ifdef __GLIBC__
+    // The heap keeps what it freed for the next allocations; a closed project's memory (hundreds of MB with
+    // many variants) goes back to the system.
+    malloc_trim(0);
+#endif
 }
 
 void TFormmZuzAre::pFreeProjectObjects()

@@ -44,8 +44,19 @@
 #include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QEventLoop>
+#include <QMutex>
+#include <QTimer>
 
+#include <map>
 #include <memory>
+#include <unordered_set>
+
+#include <malloc.h>
+
+// Qt's table of hooks for tools that follow the life of objects (declared in QtCore's private qhooks_p.h,
+// which is not installed): slot 3 is called by every QObject's constructor, slot 4 by its destructor.
+extern quintptr Q_CORE_EXPORT qtHookData[];
 
 namespace {
 
@@ -62,6 +73,73 @@ bool bToolRuns(const QString &program, const QStringList &arguments, QString *ou
     if (output)
         *output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Every QObject made since the census began and still alive, counted by class; while a census is taken the hook
+// table's object slots are its own.
+class ObjectCensus
+{
+public:
+    ObjectCensus()
+    {
+        s_census = this;
+        qtHookData[kAddObject] = reinterpret_cast<quintptr>(&added);
+        qtHookData[kRemoveObject] = reinterpret_cast<quintptr>(&removed);
+    }
+    ~ObjectCensus()
+    {
+        qtHookData[kAddObject] = 0;
+        qtHookData[kRemoveObject] = 0;
+        s_census = nullptr;
+    }
+    ObjectCensus(const ObjectCensus &) = delete;
+    ObjectCensus &operator=(const ObjectCensus &) = delete;
+
+    // Class name → objects of it made since the census began and still alive.
+    std::map<std::string, int> byClass() const
+    {
+        const QMutexLocker lock(&m_lock);
+        std::map<std::string, int> count;
+        for (const QObject *object : m_alive)
+            ++count[object->metaObject()->className()];
+        return count;
+    }
+
+private:
+    static constexpr int kAddObject = 3;
+    static constexpr int kRemoveObject = 4;
+    static void added(QObject *object)
+    {
+        const QMutexLocker lock(&s_census->m_lock);
+        s_census->m_alive.insert(object);
+    }
+    static void removed(QObject *object)
+    {
+        const QMutexLocker lock(&s_census->m_lock);
+        s_census->m_alive.erase(object);
+    }
+
+    static inline ObjectCensus *s_census = nullptr;
+    mutable QMutex m_lock;
+    std::unordered_set<const QObject *> m_alive;
+};
+
+// What the heap holds in use, in bytes.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// A few turns of the event loop as the program's own makes them: posted events, the deletions left to them
+// among them (the main window's dock animations end on one turn and are deleted on the next).
+void turnEventLoop()
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 // An installed program in a temporary home: language database, update scripts and kernel data beside the
@@ -715,6 +793,58 @@ TEST_F(ProjectLifeCycle, AZoneRenamedOnItsPageIsSavedAndShownAgainAfterReopening
     page = m_window->findChild<TFrameZones40Condition *>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->findChild<QLineEdit *>("AdvEditaBezeichnung")->text(), "Büro Nord");
+}
+
+// A project opened with "Öffnen" and closed with "Projekt schließen" leaves nothing behind: every object it
+// made is gone after the event loop's next turn, and the heap holds what it held before, however many variants
+// the project had. Before, the language object, which lives as long as the program, logged every object of
+// every project that observed it (about 80 KB a variant), and every node of the navigation trees drew its
+// pictures anew into the pixmap cache: a session grew with each project opened, and the lines kept the
+// memory of closed projects from going back to the system.
+TEST_F(ProjectLifeCycle, AClosedProjectLeavesNoObjectAndNoMemoryBehind)
+{
+    const ObjectCensus census;
+    start();
+    startControl("AdvOfficeRadioButton_NonResidental")->click();
+    // Projects of one and of twenty variants, made as a user makes them: "Neu" in the variants' menu copies
+    // the current variant.
+    const QString one = path("work/eine.halvek18599");
+    newProjectSavedAs(one);
+    command("acProjectClose")->trigger();
+    const QString twenty = path("work/zwanzig.halvek18599");
+    newProjectSavedAs(twenty);
+    for (int v = 2; v <= 20; ++v)
+        command("mnItemVariantNew")->trigger();
+    command("acProjectSave")->trigger();
+    command("acProjectClose")->trigger();
+    turnEventLoop();
+
+    const auto variantCount = [this] {
+        TQDVariants *variants = project() ? project()->variants().oGetVariantsObject() : nullptr;
+        return variants ? int(variants->children().size()) : 0;
+    };
+    const auto openAndClose = [&](const QString &file, int variants) {
+        m_dialogs.answerFile(file);
+        command("acProjectLoad")->trigger();
+        turnEventLoop();
+        EXPECT_EQ(variantCount(), variants) << file.toStdString();
+        command("acProjectClose")->trigger();
+        turnEventLoop();
+        EXPECT_EQ(project(), nullptr);
+    };
+    // The first open of the session fills what serves all that follow (fonts, master data, pictures).
+    openAndClose(one, 1);
+    openAndClose(twenty, 20);
+
+    for (const auto &[file, variants] : {std::pair{one, 1}, std::pair{twenty, 20}, std::pair{twenty, 20}}) {
+        const std::map<std::string, int> objectsBefore = census.byClass();
+        const qint64 heapBefore = heapInUse();
+        openAndClose(file, variants);
+        EXPECT_EQ(census.byClass(), objectsBefore) << variants << " variants";
+        // A little of the heap goes to Qt's own bookkeeping (its caches of fonts and accessibility); what a
+        // project itself left came to a megabyte and more.
+        EXPECT_LT(heapInUse() - heapBefore, 64 * 1024) << variants << " variants";
+    }
 }
 
 } // namespace
