@@ -1,10 +1,11 @@
 // A project file stays what the program writes: the tutorial entered afresh and saved gives, entry by
 // entry, the same archive content as the project file kept in the test data (written by this test with
-// KX_WRITE_SAVED_PROJECT naming a folder). The file itself is enciphered with a fresh salt on every save, so
+// KX_WRITE_SAVED_PROJECT naming a folder; with KX_WRITE_EXAMPLES naming one, it writes the shipped examples
+// "Tutorial" and "Validierung" there too, which is how they are made). The file itself is enciphered with a fresh salt on every save, so
 // the deciphered archive is compared; inside it only what a save cannot repeat is made even: the GUIDs each
 // new object draws (renumbered in their order of appearance), the moments of creation and change, and the
 // building and generator ages a new object takes from the year it is made in.
-#include "InstalledProgram.h"
+#include "AssembledProgram.h"
 #include "TutorialProject.h"
 
 #include "MemoryZip.h"
@@ -12,6 +13,8 @@
 #include "TQDProjectContainer.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -77,7 +80,8 @@ QByteArray evened(const QByteArray &content)
     return out.toUtf8();
 }
 
-class ShippedExampleFiles : public InstalledProgram
+// With every class the program registers, as the program writes it.
+class ShippedExampleFiles : public AssembledProgram
 {
 };
 
@@ -105,6 +109,14 @@ TEST_F(ShippedExampleFiles, TheTutorialSavedAfreshHasTheContentOfTheKeptProjectF
         QFile::remove(target + "/Tutorial.halvek18599");
         ASSERT_TRUE(QFile::copy(fresh, target + "/Tutorial.halvek18599"));
     }
+    // The shipped examples are this project saved under their names.
+    const QString examples = qEnvironmentVariable("KX_WRITE_EXAMPLES");
+    if (!examples.isEmpty())
+        for (const QString &file : {examples + "/Tutorial/Tutorial.halvek18599", examples + "/Validierung/BaseCase.halvek18599"}) {
+            QDir().mkpath(QFileInfo(file).path());
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(fresh, file)) << file.toStdString();
+        }
 
     const QMap<QString, QByteArray> kept = entriesOf(kSavedTutorial);
     EXPECT_EQ(kept.keys(), written.keys());
