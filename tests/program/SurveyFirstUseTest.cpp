@@ -231,6 +231,9 @@ TEST_F(SurveyFirstUse, LookingThroughASavedSurveyLeavesNothingToSave)
                 EXPECT_FALSE(saveEnabled()) << "row " << r;
             }
     }
+    // Leaving the page for another node of the tree: the survey saves itself, and what it writes is what it read.
+    ASSERT_NE(pick(QString::fromUtf8("Bürogebäude")), nullptr);
+    EXPECT_FALSE(saveEnabled()) << "leaving the page";
 }
 
 TEST_F(SurveyFirstUse, ChoosingHowHotWaterCountsMovesNothingUnderThePointer)
