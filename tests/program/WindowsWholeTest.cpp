@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -252,6 +253,49 @@ TEST_F(WindowsWhole, TheAssistantsWindowTakesWhatWasTypedWhenItCloses)
             }
         });
     }
+    m_window->pEndWithoutQuestion();
+}
+
+// "Wohnfläche" on "Vereinfachte Datenerfassung" is 0,32 × the volume ÷ 1,35 for a single-family house, ÷ 1,2
+// for a multi-family house: it follows the storeys, a side of the ground plan and the house's type as they are
+// entered (it stayed at its old value until the window was opened again).
+TEST_F(WindowsWhole, TheAssistantsLivingAreaFollowsItsInputs)
+{
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
+    newProject();
+    const QLocale german(QLocale::German);
+    openAssistant([&](QWidget *window) {
+        auto *tabs = window->findChild<QTabWidget *>();
+        const auto figure = [&](const QString &text) { return german.toDouble(text); };
+        const auto volume = [&] { return figure(window->findChild<QLabel *>(QStringLiteral("AdvLabel_Volumen"))->text()); };
+        const auto livingArea = [&] {
+            onscreen::pickTab(tabs, QStringLiteral("Vereinfachte Datenerfassung"));
+            auto *field = window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_nAW"));
+            const double shown = field && field->isVisible() ? figure(field->text()) : -1;
+            onscreen::pickTab(tabs, QString::fromUtf8("Gebäude"));
+            return shown;
+        };
+        const struct
+        {
+            const char *input;
+            std::function<void()> enter;
+            double divisor;
+        } steps[] = {
+            {"as it opens", [] {}, 1.35},
+            {"two storeys", [&] { onscreen::fill(window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_iStorys")), QStringLiteral("2")); }, 1.35},
+            {"a multi-family house", [&] { onscreen::click(window->findChild<QWidget *>(QStringLiteral("Button_Mehrfamlienhaus"))); }, 1.2},
+            {"a single-family house", [&] { onscreen::click(window->findChild<QWidget *>(QStringLiteral("Button_Einfamlienhaus"))); }, 1.35},
+        };
+        double before = -1;
+        for (const auto &step : steps) {
+            SCOPED_TRACE(step.input);
+            ASSERT_NO_FATAL_FAILURE(step.enter());
+            const double shown = livingArea();
+            EXPECT_NEAR(shown, 0.32 * volume() / step.divisor, 0.006) << "volume " << volume();
+            EXPECT_NE(shown, before);
+            before = shown;
+        }
+    });
     m_window->pEndWithoutQuestion();
 }
 
