@@ -236,11 +236,12 @@ double PlantCalculation::Impl::zoneEnergy(std::size_t zi, const PlantZoneInput &
     if (z.cooled && yearOf(z.cooling) > 0 && !coolingServed)
         note(true, "P7-EMISSION", *z.zone, "Gekühlte Zone ohne Übergabe",
              "Die gekühlte Zone \"" + z.zone->name() + "\" wird von keiner Kälteübergabe versorgt.");
-    // The air handling's coils and steam need a plant as well once the building has one.
+    // The air handling's coils and steam need a plant as well, also in a building with no circuit at all:
+    // there the run passed with their final energy 0.
     const std::array<std::pair<const Months *, const char *>, 3> airNeeds = {
         {{&z.coilHeating, "Heizregister"}, {&z.coilCooling, "Kühlregister"}, {&z.steam, "Dampfbefeuchtung"}}};
     for (std::size_t k = 0; k < airNeeds.size(); ++k)
-        if (!circuits.empty() && yearOf(*airNeeds[k].first) > 0 && !airServed[zi][k])
+        if (yearOf(*airNeeds[k].first) > 0 && !airServed[zi][k])
             note(true, "P3-PLANT", *z.zone, "Luftbehandlung ohne Versorgung",
                  std::string("Für die Zone \"") + z.zone->name() + "\" versorgt keine Anlage das " + airNeeds[k].second +
                      "; seine Endenergie fehlt.");

@@ -229,6 +229,19 @@ bool TQDObjectFactory::pSaveAll()
     TKXDatabase *database = oGetDatabase();
     if (!database)
         return false;
+    // A consumption survey the document holds is written whole as well. Its lists write themselves as they
+    // change, its own values only when one is set or its page is left: saved while its page was on show, the
+    // file held its lists without its values, and the reopened survey wrote them (a new GUID, today's
+    // validity) on leaving its page: a project only looked at asked to be saved. A survey never entered has
+    // no place in the document and gets none.
+    if (m_projectGeneral)
+        for (TKXDBObject *child : m_projectGeneral->children())
+            if (NodePathRules::bIs(child, ModelRoles::ConsumptionSurvey)) {
+                QStringList held;
+                database->pReadNames(child->strDBPath(), held);
+                if (!held.isEmpty())
+                    child->pSave();
+            }
     try {
         database->pSave();
     } catch (...) {

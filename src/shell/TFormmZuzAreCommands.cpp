@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QSaveFile>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +41,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,6 +66,31 @@ TFormmZuzAre::AssistantPageMaker &assistantPageMaker()
     static TFormmZuzAre::AssistantPageMaker maker;
     return maker;
 }
+
+// The assistant's window: its page takes what its fields hold as it closes, by the title bar's button as by
+// Escape (both end in done()), while the fields are still on show; a value typed and not confirmed was
+// dropped with the window.
+class AssistantWindow : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    void setPage(PageView *page)
+    {
+        m_page = page;
+        m_pageObject = page ? page->pageObject() : nullptr;
+    }
+    void done(int result) override
+    {
+        // Once: the page is left, and a page the window no longer holds is not.
+        if (PageView *page = std::exchange(m_page, nullptr); page && m_pageObject)
+            page->pLeave();
+        QDialog::done(result);
+    }
+
+private:
+    PageView *m_page = nullptr;
+    QPointer<QObject> m_pageObject;
+};
 
 AssistantProject *oAssistantProjectOf(TQDVariant *variant)
 {
@@ -270,7 +297,7 @@ void TFormmZuzAre::pShowAssistant()
     const AssistantPageMaker &maker = assistantPageMaker();
     if (!m_factory || !maker)
         return;
-    QDialog window(this);
+    AssistantWindow window(this);
     window.setObjectName(QStringLiteral("FormLumoraAssistent"));
     window.setWindowTitle(QStringLiteral("LumoraAssistent"));
     auto *layout = new QVBoxLayout(&window);
@@ -284,6 +311,7 @@ void TFormmZuzAre::pShowAssistant()
             layout->addWidget(widget);
         page->pPrepare();
         page->pSetVisible(true);
+        window.setPage(page);
         // As large as the user left it in this session; the first time nearly as large as the main window
         // (at its own size of 504 x 336 px its values were out of view), always inside the screen. Its width
         // holds the tabs at the width they ask for with their whole tab bar and beside them the view with the

@@ -230,6 +230,36 @@ TEST(PlantAir, WhatTheKernelCannotCarryIsReportedAndMakesTheRunInvalid)
     }
 }
 
+// Air handling with coil need in a building without any circuit or unit: reported as served by nothing, the
+// same as in a building whose plant leaves it out; it was checked only when the building had a circuit, and
+// the run passed with the coils' final energy 0.
+TEST(PlantAir, AirHandlingOfABuildingWithoutAnyPlantIsAnError)
+{
+    struct Case
+    {
+        const char *what;
+        int conditioning;     // 0 none, 2 cooled
+        double supplyAir;     // the supply set point, °C
+        const char *coil;     // the coil the message names
+    } const cases[] = {{"heating coil, unconditioned zone", 0, 20.0, "Heizregister"},
+                       {"cooling coil, zone cooled by air", 2, 16.0, "Kühlregister"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        kxtest::RecordingCalculator k;
+        AirBox box(c.conditioning);
+        box.mechanical();
+        box.zone->setInteger(zonekey::airConditioning, 3);
+        box.zone->acConfiguration().setNumber(airkey::supplyTemperatureSetPoint, c.supplyAir);
+        k.calculator.calculate(box.building);
+        bool named = false;
+        for (const auto &[kind, m] : k.events)
+            named |= kind == EventKind::Error && m.code == "P3-PLANT" && m.elementId == "Z1" && m.header == "Luftbehandlung ohne Versorgung" &&
+                     m.message.find(c.coil) != std::string::npos;
+        EXPECT_TRUE(named);
+        EXPECT_FALSE(box.building.flag(buildingkey::calculationValid, true));
+    }
+}
+
 TEST(PlantAir, ElectricityWithoutItsCarrierTakesTheStandardFactorWithAWarning)
 {
     // The project created no electricity carrier: an electric heater's energy counts with f_p = 2.6 of

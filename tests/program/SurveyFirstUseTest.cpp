@@ -109,14 +109,25 @@ TEST_F(SurveyFirstUse, AYearWithoutClimateFactorIsLeftOutOfTheMeanOnThePageTheCe
     EXPECT_DOUBLE_EQ(scale->settings().value, 134.7);
 
     ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
+    // The certificate's table lists the years the mean is taken over: 2022 with "Klimafaktor 0,00" and its
+    // heating 0,0 stood in it above a mean that leaves it out.
     const QString certificate = printedCertificate();
-    if (!certificate.isEmpty())
+    if (!certificate.isEmpty()) {
         for (const char *figure : {c.heating, c.hotWaterValue, c.total})
             EXPECT_TRUE(certificate.contains(QString::fromLatin1(figure) + QStringLiteral(" kWh/(m²·a)")))
                 << figure << "\n" << certificate.toStdString();
+        for (const char *year : {"21", "22", "23"})
+            EXPECT_EQ(certificate.contains(QStringLiteral("01.01.%1       31.12.%1").arg(QLatin1String(year))), year[1] != '2')
+                << "the row of 20" << year << "\n" << certificate.toStdString();
+    }
     const QStringList dena = denaFile();
-    if (!dena.isEmpty())
+    if (!dena.isEmpty()) {
         EXPECT_TRUE(dena.contains(QStringLiteral("Kennwert_Heizung=134,7"))) << dena.join('\n').toStdString();
+        EXPECT_EQ(dena.filter(QStringLiteral("Verbrauch1_ZeitraumVon_")).join(u' ').toStdString(),
+                  "Verbrauch1_ZeitraumVon_1=01.01.2021 Verbrauch1_ZeitraumVon_2=01.01.2023");
+        EXPECT_EQ(dena.filter(QStringLiteral("Verbrauch1_Klimafaktor_")).join(u' ').toStdString(),
+                  "Verbrauch1_Klimafaktor_1=1,08 Verbrauch1_Klimafaktor_2=0,96");
+    }
 }
 
 TEST_F(SurveyFirstUse, BillDatesAreTypedSteppedWithTheArrowsAndPickedFromAGermanCalendar)
@@ -231,6 +242,9 @@ TEST_F(SurveyFirstUse, LookingThroughASavedSurveyLeavesNothingToSave)
                 EXPECT_FALSE(saveEnabled()) << "row " << r;
             }
     }
+    // Leaving the page for another node of the tree: the survey saves itself, and what it writes is what it read.
+    ASSERT_NE(pick(QString::fromUtf8("Bürogebäude")), nullptr);
+    EXPECT_FALSE(saveEnabled()) << "leaving the page";
 }
 
 TEST_F(SurveyFirstUse, ChoosingHowHotWaterCountsMovesNothingUnderThePointer)

@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -189,6 +191,111 @@ TEST_F(WindowsWhole, TheAssistantsWindowMarksTheProjectChangedOnlyForAnInput)
     });
     settle();
     EXPECT_TRUE(save->isEnabled()) << "a typed number of storeys left the project unchanged";
+    m_window->pEndWithoutQuestion();
+}
+
+// A value typed into the assistant's window and neither confirmed with Enter nor left with Tab is taken when
+// the window closes, by its title bar's button as by Escape, as every other field of the program takes what
+// it holds when it is left: a side typed into the ground plan's list was dropped, and the next opening showed
+// the old length.
+TEST_F(WindowsWhole, TheAssistantsWindowTakesWhatWasTypedWhenItCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
+    newProject();
+    QAction *save = command(QStringLiteral("acProjectSave"));
+    ASSERT_NE(save, nullptr);
+    // The side's length in the ground plan's list on "Geometrie", its editor opened by a click on its value.
+    const auto sideA = [](QWidget *window) -> QModelIndex {
+        auto *tabs = window->findChild<QTabWidget *>();
+        onscreen::pickTab(tabs, QStringLiteral("Geometrie"));
+        auto *tree = window->findChild<QAbstractItemView *>(QStringLiteral("KXPropertyTree_Grundriss"));
+        return tree && tree->isVisible() ? tree->model()->index(0, 1) : QModelIndex();
+    };
+    const struct
+    {
+        const char *what;
+        const char *field;   // a field of the first tab, else the ground plan's first side
+        const char *typed;
+        bool escape;         // closed with Escape, else by the title bar's button
+    } cases[] = {{"storeys, title bar", "AdvEdit_iStorys", "3", false},
+                 {"room height, Escape", "AdvEdit_Raumhoehe", "2,7", true},
+                 {"a side of the ground plan, title bar", nullptr, "11,00", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openAssistant([&](QWidget *window) {
+            if (c.field) {
+                auto *edit = window->findChild<QLineEdit *>(QLatin1String(c.field));
+                ASSERT_TRUE(edit && edit->isVisible());
+                ASSERT_NE(edit->text(), QLatin1String(c.typed));
+                ASSERT_NO_FATAL_FAILURE(onscreen::click(edit));
+            } else {
+                const QModelIndex side = sideA(window);
+                ASSERT_TRUE(side.isValid());
+                ASSERT_NE(side.data().toString(), QLatin1String(c.typed));
+                auto *tree = window->findChild<QAbstractItemView *>(QStringLiteral("KXPropertyTree_Grundriss"));
+                ASSERT_NO_FATAL_FAILURE(onscreen::clickRow(tree, side));
+                settle();
+                ASSERT_TRUE(tree->isAncestorOf(QApplication::focusWidget())) << "the side's value took no editor";
+            }
+            ASSERT_NO_FATAL_FAILURE(onscreen::type(QString::fromLatin1(c.typed)));
+            if (c.escape)
+                ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Escape));
+        });
+        settle();
+        EXPECT_TRUE(save->isEnabled()) << "the typed value changed nothing";
+        openAssistant([&](QWidget *window) {
+            if (c.field) {
+                auto *edit = window->findChild<QLineEdit *>(QLatin1String(c.field));
+                ASSERT_NE(edit, nullptr);
+                EXPECT_EQ(edit->text().toStdString(), c.typed);
+            } else {
+                EXPECT_EQ(sideA(window).data().toString().toStdString(), c.typed);
+            }
+        });
+    }
+    m_window->pEndWithoutQuestion();
+}
+
+// "Wohnfläche" on "Vereinfachte Datenerfassung" is 0,32 × the volume ÷ 1,35 for a single-family house, ÷ 1,2
+// for a multi-family house: it follows the storeys, a side of the ground plan and the house's type as they are
+// entered (it stayed at its old value until the window was opened again).
+TEST_F(WindowsWhole, TheAssistantsLivingAreaFollowsItsInputs)
+{
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
+    newProject();
+    const QLocale german(QLocale::German);
+    openAssistant([&](QWidget *window) {
+        auto *tabs = window->findChild<QTabWidget *>();
+        const auto figure = [&](const QString &text) { return german.toDouble(text); };
+        const auto volume = [&] { return figure(window->findChild<QLabel *>(QStringLiteral("AdvLabel_Volumen"))->text()); };
+        const auto livingArea = [&] {
+            onscreen::pickTab(tabs, QStringLiteral("Vereinfachte Datenerfassung"));
+            auto *field = window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_nAW"));
+            const double shown = field && field->isVisible() ? figure(field->text()) : -1;
+            onscreen::pickTab(tabs, QString::fromUtf8("Gebäude"));
+            return shown;
+        };
+        const struct
+        {
+            const char *input;
+            std::function<void()> enter;
+            double divisor;
+        } steps[] = {
+            {"as it opens", [] {}, 1.35},
+            {"two storeys", [&] { onscreen::fill(window->findChild<QLineEdit *>(QStringLiteral("AdvEdit_iStorys")), QStringLiteral("2")); }, 1.35},
+            {"a multi-family house", [&] { onscreen::click(window->findChild<QWidget *>(QStringLiteral("Button_Mehrfamlienhaus"))); }, 1.2},
+            {"a single-family house", [&] { onscreen::click(window->findChild<QWidget *>(QStringLiteral("Button_Einfamlienhaus"))); }, 1.35},
+        };
+        double before = -1;
+        for (const auto &step : steps) {
+            SCOPED_TRACE(step.input);
+            ASSERT_NO_FATAL_FAILURE(step.enter());
+            const double shown = livingArea();
+            EXPECT_NEAR(shown, 0.32 * volume() / step.divisor, 0.006) << "volume " << volume();
+            EXPECT_NE(shown, before);
+            before = shown;
+        }
+    });
     m_window->pEndWithoutQuestion();
 }
 

@@ -155,6 +155,18 @@ void TVLProject::SetbLocked(const bool &value)
     TVLProjectWizard::pUpdateGeoAssistantButtons(this);
 }
 
+void TVLProject::SeteBuildingType(const qint32 &value)
+{
+    if (m_eBuildingType == value)
+        return;
+    pSetValue(m_eBuildingType, value);
+    // A part derives its living area from its volume and the house's type when it is rebuilt; without this
+    // the area kept the old type's figure until the project was opened again.
+    if (!bReading() && !bLoading())
+        for (TVLBuildingPart *part : parts())
+            part->pRebuild();
+}
+
 void TVLProject::SeteSurfaceNameType(const qint32 &value)
 {
     if (m_eSurfaceNameType == value)

@@ -39,7 +39,8 @@ public:
 class TVLProject : public TQDObject
 {
     Q_OBJECT
-    KX_PROPERTY(qint32, eBuildingType)
+    // The parts' living area follows the house's type: every part is rebuilt.
+    KX_PROPERTY_SETTER(qint32, eBuildingType)
     KX_PROPERTY(qint32, eSurroundings)
     // A new naming rebuilds every part before it is saved.
     KX_PROPERTY_SETTER(qint32, eSurfaceNameType)

@@ -760,6 +760,8 @@ void TFrameLumoraAssistent::OnApplyShapes()
 
 void TFrameLumoraAssistent::pLeave()
 {
+    // The room height is no bound field: a height typed and not yet left is taken like the bound ones.
+    OnRoomHeightLeft();
     for (LumoraTab *tab : std::as_const(m_tabs))
         tab->pCommit();
     m_partBinder->commit();

@@ -84,6 +84,9 @@ QStringList missingConsumptionData(const TQDConsumptionSurvey *survey, bool resi
                                 : QStringLiteral("„Nettogrundfläche ohne Leerstand (Bezugsgröße)“ auf „Gebäudegeometrie“"));
     if (TBADataSetConsumption::oHeatingEntries(survey).isEmpty())
         missing << QStringLiteral("Abrechnungszeiträume auf „Verbrauchserfassung - Heizung/Wärme“");
+    // Periods that all lack their climate factor count in no mean: the certificate would state 0 as measured.
+    else if (TBADataSetConsumption::oCountedHeatingEntries(survey).isEmpty())
+        missing << QStringLiteral("Klimafaktoren der Abrechnungszeiträume auf „Verbrauchserfassung - Heizung/Wärme“");
     const TQDConsumptionsElectricity *electricity = survey ? survey->oGetElectricity() : nullptr;
     if (!residential && !(electricity && electricity->bHasChildren()))
         missing << QStringLiteral("Abrechnungen auf „Verbrauchserfassung - Strom“");
@@ -172,7 +175,7 @@ void pWriteConsumptionSection(IniFile &file, const ProjectContext *context)
     file.pWriteString(section, QStringLiteral("Warmwasser_enthalten"),
                       survey->GetbDHWIncluded() ? QStringLiteral("1") : QStringLiteral("0"));
     int n = 0;
-    for (const TQDConsumptionHeating *entry : TBADataSetConsumption::oHeatingEntries(survey)) {
+    for (const TQDConsumptionHeating *entry : TBADataSetConsumption::oCountedHeatingEntries(survey)) {
         ++n;
         put(QStringLiteral("Verbrauch1_Energietraeger_"), n, entry->GetaEnergySourceName());
         put(QStringLiteral("Verbrauch1_ZeitraumVon_"), n, entry->GetdFrom().toString(QStringLiteral("dd.MM.yyyy")));

@@ -22,8 +22,8 @@ TQDConsumptionSurvey *consumptionSurveyOf(const ProjectContext *context);
 bool bHoldsBills(const TQDConsumptionSurvey *survey);
 
 // What a consumption certificate needs and the survey lacks, one line each as the survey page captions it:
-// the reference area, heating bills and, for a non-residential building, electricity bills. Empty when the
-// survey holds them all.
+// the reference area, heating bills (and climate factors when no billing period has all of its) and, for a
+// non-residential building, electricity bills. Empty when the survey holds them all.
 QStringList missingConsumptionData(const TQDConsumptionSurvey *survey, bool residential);
 
 // A new data set over the project's survey for a data-file export (export formats, not filled), kept by the
@@ -36,5 +36,6 @@ TBADataSetConsumption *oMakeExportConsumptionDataSet(TQDReportObjectFactory &fac
 QStringList consumptionExportList(const TQDReportObjectFactory &factory, const QString &listName, bool *found = nullptr);
 
 // The section "Energieverbrauch" of the certificate data file: whether hot water is included, every carrier
-// entry of the billing periods and every electricity bill, numbered from 1. Nothing without a survey.
+// entry of the billing periods that count in the means and every electricity bill, numbered from 1. Nothing
+// without a survey.
 void pWriteConsumptionSection(IniFile &file, const ProjectContext *context);

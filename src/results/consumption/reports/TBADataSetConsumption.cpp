@@ -83,15 +83,34 @@ void TBADataSetConsumption::pSetObject(TQDConsumptionSurvey *survey)
     m_photo = oNewProjectPhoto(data);
 }
 
-QList<TQDConsumptionHeating *> TBADataSetConsumption::oHeatingEntries(const TQDConsumptionSurvey *survey)
+namespace {
+
+QList<TQDConsumptionHeating *> heatingEntries(const TQDConsumptionSurvey *survey, bool countedOnly)
 {
     QList<TQDConsumptionHeating *> entries;
-    for (TQDConsumptionPerHeating *period : childrenOf<TQDConsumptionPerHeating>(survey ? survey->oGetHeating() : nullptr))
+    for (TQDConsumptionPerHeating *period : childrenOf<TQDConsumptionPerHeating>(survey ? survey->oGetHeating() : nullptr)) {
+        if (countedOnly && !period->bCountsInAverage())
+            continue;
         for (TKXDBObject *child : period->children())
             if (!qobject_cast<TQDConsumptionPerHeating *>(child))
                 if (auto *entry = qobject_cast<TQDConsumptionHeating *>(child))
                     entries.append(entry);
+    }
     return entries;
+}
+
+} // namespace
+
+QList<TQDConsumptionHeating *> TBADataSetConsumption::oHeatingEntries(const TQDConsumptionSurvey *survey)
+{
+    return heatingEntries(survey, false);
+}
+
+QList<TQDConsumptionHeating *> TBADataSetConsumption::oCountedHeatingEntries(const TQDConsumptionSurvey *survey)
+{
+    // A period without its climate factor shows "Klimafaktor 0,00" and its heating as 0 beside a mean that
+    // leaves it out; listed, the table and the mean under it would not agree.
+    return heatingEntries(survey, true);
 }
 
 bool TBADataSetConsumption::pFill()
@@ -145,7 +164,7 @@ void TBADataSetConsumption::pAddHeatingLines(QStringList &lines) const
     const bool dena = m_bIsDenaReport;
     const QString fromFormat = dena ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yy");
     int n = 0;
-    for (const TQDConsumptionHeating *entry : oHeatingEntries(m_survey)) {
+    for (const TQDConsumptionHeating *entry : oCountedHeatingEntries(m_survey)) {
         const QString k = QString::number(++n) + QLatin1Char('=');
         lines << QStringLiteral("Verbrauch1_Energietraeger_") + k + entry->GetaEnergySourceName()
               << QStringLiteral("Verbrauch1_ZeitraumVon_") + k + entry->GetdFrom().toString(fromFormat)
@@ -163,7 +182,7 @@ void TBADataSetConsumption::pAddHeatingLines(QStringList &lines) const
 void TBADataSetConsumption::pAddHeatingLinesWG(QStringList &lines) const
 {
     int n = 0;
-    for (const TQDConsumptionHeating *entry : oHeatingEntries(m_survey)) {
+    for (const TQDConsumptionHeating *entry : oCountedHeatingEntries(m_survey)) {
         const QString k = QString::number(++n) + QLatin1Char('=');
         lines << QStringLiteral("Energieverbrauch_Energietraeger_") + k + entry->GetaEnergySourceName()
               << QStringLiteral("Energieverbrauch_Zeitraum_von_") + k + NameValueCodec::strFormatDate(entry->GetdFrom())

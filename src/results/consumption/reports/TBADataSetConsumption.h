@@ -35,7 +35,8 @@ public:
     void pSetObject(TQDConsumptionSurvey *survey);
     bool pFill() override;
 
-    // The numbered lines, appended to the list; n counts from 1 over all entries in model order.
+    // The numbered lines, appended to the list; n counts from 1 over the heating entries that count in the
+    // means (all electricity entries) in model order.
     void pAddHeatingLines(QStringList &lines) const;
     void pAddHeatingLinesWG(QStringList &lines) const;
     void pAddElectricityLines(QStringList &lines) const;
@@ -44,6 +45,9 @@ public:
 
     // The carrier entries of every billing period of the survey's heating list, in model order.
     static QList<TQDConsumptionHeating *> oHeatingEntries(const TQDConsumptionSurvey *survey);
+    // Those of the periods that count in the survey's means: the certificate's table and the dena lines list
+    // the periods the mean they state is taken over.
+    static QList<TQDConsumptionHeating *> oCountedHeatingEntries(const TQDConsumptionSurvey *survey);
 
 private:
     TQDProjectData *oProjectData() const;

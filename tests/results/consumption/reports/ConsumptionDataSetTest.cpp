@@ -1,13 +1,17 @@
 #include "ConsumptionReportFixture.h"
 
+#include "IniFile.h"
 #include "TBADataSetConsumption.h"
 #include "TKXDataProvider.h"
 #include "TKXField.h"
 #include "TQDChart_Consumption.h"
+#include "TQDConsumptionHeating.h"
 #include "TQDConsumptionLists.h"
 #include "TQDContact.h"
 #include "TQDProcessor.h"
 #include "TQDReportObjectFactory.h"
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -73,6 +77,75 @@ TEST_F(ConsumptionReport, HeatingLinesNumberAcrossPeriodsInBothFormats)
     EXPECT_TRUE(dwelling.contains(QStringLiteral("Energieverbrauch_Klimafaktor_1=1,20")));
     EXPECT_TRUE(dwelling.contains(QStringLiteral("Energieverbrauch_Kennwert_Heizung_1=120,0")));
     EXPECT_TRUE(namesOf(dwelling).contains(QStringLiteral("Energieverbrauch_Kennwert_4")));
+}
+
+// A billing period with a carrier that has no climate factor counts in no mean: the certificate's table, the
+// dena lists and the certificate data file leave it out as the mean under them does (they listed it with
+// "Klimafaktor 0,00" and its heating as 0 beside a mean taken without it). With no period left to count,
+// a certificate would state 0 as measured: it names the missing factors.
+TEST_F(ConsumptionReport, APeriodWithoutItsClimateFactorIsLeftOutOfEveryTableLikeOutOfTheMean)
+{
+    fillTwoPeriods();
+    TQDConsumptionPersHeating *heating = survey->oGetHeating();
+    const auto periodAt = [&](int p) { return qobject_cast<TQDConsumptionPerHeating *>(heating->oGetChild(p)); };
+    // The second period's first carrier ("Träger 3") without its factor: no weather station gives one.
+    qobject_cast<TQDConsumptionHeating *>(periodAt(1)->oGetChild(0))->SetbSetClimaticFactor(false);
+    survey->pRecalculate();
+    ASSERT_TRUE(periodAt(0)->bCountsInAverage());
+    ASSERT_FALSE(periodAt(1)->bCountsInAverage());
+    // The mean is the first period's: 10 000 kWh / 100 m² × 1,20 + 1 000 kWh / 100 m² × 1,00 = 130.
+    EXPECT_EQ(heating->GetnCharacteristicHeating(), TKXCurrency(130.0));
+
+    auto set = std::unique_ptr<TBADataSetConsumption, void (*)(TBADataSetConsumption *)>(
+        kxCreate<TBADataSetConsumption>(), [](TBADataSetConsumption *s) { kxFree(s); });
+    set->pSetObject(survey);
+    QStringList report, dwelling, dena;
+    set->pAddHeatingLines(report);
+    set->pAddHeatingLinesWG(dwelling);
+    set->SetbIsDenaReport(true);
+    set->pAddHeatingLines(dena);
+    QTemporaryDir dir;
+    IniFile file(dir.filePath(QStringLiteral("dena.depa")), IniFile::Format::Windows1252);
+    pWriteConsumptionSection(file, context);
+    QStringList section;
+    for (const QString &key : file.sectionKeys(QStringLiteral("Energieverbrauch")))
+        section << key + QLatin1Char('=') + file.strReadString(QStringLiteral("Energieverbrauch"), key);
+    const struct
+    {
+        const char *what;
+        const QStringList &lines;
+        const char *carrierKey, *factorKey, *heatingKey;
+        QStringList heatingValues;
+    } tables[] = {
+        {"certificate", report, "Verbrauch1_Energietraeger_", "Verbrauch1_Klimafaktor_", "Verbrauch1_KennwertH_", {"120,0", "10,0"}},
+        {"dena list", dena, "Verbrauch1_Energietraeger_", "Verbrauch1_Klimafaktor_", "Verbrauch1_KennwertH_", {"120,0", "10,0"}},
+        {"dwelling's list", dwelling, "Energieverbrauch_Energietraeger_", "Energieverbrauch_Klimafaktor_",
+         "Energieverbrauch_Kennwert_Heizung_", {"120,0", "10,0"}},
+        {"data file", section, "Verbrauch1_Energietraeger_", "Verbrauch1_Klimafaktor_", "Verbrauch1_KennwertH_", {"120,00", "10,00"}},
+    };
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.what);
+        // "n:value" of each line of the key, in order.
+        const auto valuesOf = [&](const char *key) {
+            QStringList values;
+            for (const QString &line : t.lines)
+                if (line.startsWith(QLatin1String(key)))
+                    values << line.section(QLatin1Char('='), 0, 0).mid(int(qstrlen(key))) + QLatin1Char(':')
+                                  + line.section(QLatin1Char('='), 1);
+            return values.join(QStringLiteral("; ")).toStdString();
+        };
+        EXPECT_EQ(valuesOf(t.carrierKey), "1:Träger 1; 2:Träger 2");
+        EXPECT_EQ(valuesOf(t.factorKey), "1:1,20; 2:1,00");
+        EXPECT_EQ(valuesOf(t.heatingKey), QStringLiteral("1:%1; 2:%2").arg(t.heatingValues[0], t.heatingValues[1]).toStdString());
+    }
+
+    // Neither period counts: the survey has its bills, not their factors.
+    EXPECT_TRUE(missingConsumptionData(survey, true).isEmpty());
+    for (TKXDBObject *child : periodAt(0)->children())
+        qobject_cast<TQDConsumptionHeating *>(child)->SetbSetClimaticFactor(false);
+    survey->pRecalculate();
+    EXPECT_EQ(missingConsumptionData(survey, true),
+              QStringList(QString::fromUtf8("Klimafaktoren der Abrechnungszeiträume auf „Verbrauchserfassung - Heizung/Wärme“")));
 }
 
 TEST_F(ConsumptionReport, FieldsComeFromTheSurveyItsContactsAndTheNumberedLines)
