@@ -1,6 +1,7 @@
 // The project life cycle through the real main window: the program's objects (language database, master
 // database, kernel on the shipped data), the start page, the commands, the written file.
 #include "InstalledProgram.h"
+#include "NamedVariants.h"
 #include "ClassRegistry.h"
 #include "IniFile.h"
 #include "ModelClasses.h"
@@ -31,11 +32,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -491,6 +495,66 @@ TEST_F(ProjectLifeCycle, TheVariantsTabsAreAddedUnseenAndShownInOrderWithTheCurr
     EXPECT_TRUE(tabs->currentWidget()->isVisible());
     EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(tabs->currentIndex())))
         << tabs->tabBar()->rect().width() << " " << tabs->tabBar()->tabRect(tabs->currentIndex()).x();
+}
+
+// While a project's variants are read, the variant pager's tab bar measures each tab a few times, however many
+// variants the project has: the bar lays out all its tabs again for every tab added, and measured every tab
+// through the style each time (a project of 2,000 variants measured its captions millions of times, a tenth of
+// its reading time). A caption that changes is measured anew.
+TEST_F(ProjectLifeCycle, TheVariantsTabsAreMeasuredAFewTimesEachHoweverManyVariantsAreRead)
+{
+    // Counts the measurements of the variant pager's tabs.
+    struct CountingStyle : QProxyStyle
+    {
+        using QProxyStyle::QProxyStyle;
+        mutable int measured = 0;
+        QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                               const QWidget *widget) const override
+        {
+            if (type == CT_TabBarTab && widget && widget->parent()
+                && widget->parent()->objectName() == "AdvOfficePager_Variants")
+                ++measured;
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        }
+    };
+    start();
+    const QString source = path("work/neu.halvek18599");
+    newProjectSavedAs(source);
+    command("acProjectClose")->trigger();
+    const QStyle *inUse = QApplication::style();
+    if (const auto *proxy = qobject_cast<const QProxyStyle *>(inUse))
+        inUse = proxy->baseStyle();
+    const QString styleName = inUse->name();
+    auto *counting = new CountingStyle(QStyleFactory::create(styleName));
+    QApplication::setStyle(counting);
+
+    QMap<int, double> perVariant;
+    for (const int count : {10, 80}) {
+        const QString file = path(QStringLiteral("work/varianten%1.halvek18599").arg(count));
+        ASSERT_TRUE(QFile::copy(source, file));
+        NamedVariants::pAdd(file, count);
+        counting->measured = 0;
+        m_window->pLoadProjectFile(file);
+        const int measured = counting->measured;
+        ASSERT_NE(variant(), nullptr);
+        ASSERT_EQ(project()->variants().oGetVariantsObject()->children().size(), count);
+        perVariant[count] = double(measured) / count;
+
+        // The caption of the chosen tab made longer: its tab grows with it.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QTabWidget *tabs = m_window->findChild<TFrameQDVariants *>()->oGetPager();
+        const int before = tabs->tabBar()->tabRect(tabs->currentIndex()).width();
+        renameVariant(variant()->GetaName() + QStringLiteral(" mit Anbau und neuer Heizung"));
+        QApplication::processEvents();
+        EXPECT_GT(tabs->tabBar()->tabRect(tabs->currentIndex()).width(), before + 50) << count;
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), variant()->GetaName());
+        command("acProjectClose")->trigger();
+    }
+    QApplication::setStyle(QStyleFactory::create(styleName));
+    // Eight times the variants: the same measurements per variant (each added tab once measured them all).
+    EXPECT_GT(perVariant[10], 0);
+    EXPECT_LE(perVariant[80], perVariant[10] * 1.5) << perVariant[10] << " per variant at 10 variants";
 }
 
 // The temporary folder holds the unsaved project: one that is a link is neither used nor has its target's
