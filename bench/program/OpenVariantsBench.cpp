@@ -4,8 +4,9 @@
 // on projects of 50, 200 and 2,000 variants that the program made itself: a new project with the assistant,
 // saved, given more variants (tests/support/NamedVariants.h). The time per variant stays the same from 50 to
 // 2,000 variants (complexity O(N)): the ground-plan sides once searched every object read so far for their
-// window lists, twice per side, the variant chart was drawn again after each variant's tree, and the variant
-// pager's tab bar measured every tab through the style again for each tab added.
+// window lists, twice per side, the variant chart was drawn again after each variant's tree, the variant
+// pager's tab bar measured every tab through the style again for each tab added, and the navigation tree of
+// every variant read before kept timers waiting that each later timer searched.
 //
 // The counters give the time per variant and the memory the open takes: the resident size before it and the
 // peak the process reached while it opened (the peak is reset before each open).
