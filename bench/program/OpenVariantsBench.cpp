@@ -2,9 +2,11 @@
 // main window with its start-up objects and its whole class list (so every variant's modelling assistant is
 // read and rebuilt), its open path (container, document, project context, object tree, navigation, pages),
 // on projects of 50, 200 and 2,000 variants that the program made itself: a new project with the assistant,
-// saved, given more variants (see Variants). The time per variant stays the same from 50 to 2,000 variants
-// (complexity O(N)): the ground-plan sides once searched every object read so far for their window lists,
-// twice per side, and the variant chart was drawn again after each variant's tree.
+// saved, given more variants (tests/support/NamedVariants.h). The time per variant stays the same from 50 to
+// 2,000 variants (complexity O(N)): the ground-plan sides once searched every object read so far for their
+// window lists, twice per side, the variant chart was drawn again after each variant's tree, the variant
+// pager's tab bar measured every tab through the style again for each tab added, and the navigation tree of
+// every variant read before kept timers waiting that each later timer searched.
 //
 // The counters give the time per variant and the memory the open takes: the resident size before it, the
 // peak the process reached while it opened (the peak is reset before each open) and the resident size after
@@ -12,25 +14,20 @@
 // 200 variants 190 MB, and every project opened in a session added to it).
 //
 // Run by hand: build/bench/kx_program_bench (it makes each project before it first measures it).
-#include "NameValueList.h"
+#include "NamedVariants.h"
 #include "ProgramClasses.h"
 #include "ProgramObjects.h"
-#include "ProgramSecrets.h"
 #include "TFormmZuzAre.h"
 #include "TQDObjectFactory.h"
-#include "TQDProjectContainer.h"
 #include "TQDVariants.h"
-#include "TXMLProjectDB18599.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <map>
 #include <memory>
@@ -100,43 +97,19 @@ QString newProject(Program &program)
     return made;
 }
 
-// How the variants of a generated project are written: copied whole from the new project's variant, as the
-// command "Neu" copies it (about 40 KB of document each, so 2,000 of them exceed what the program reads as one
-// project document), or named only (number, identity and name, as in a project file that reached support),
-// each of which the program reads with the building, plant and assistant part a new variant starts with.
-enum class Variants { Copied = 0, Named = 1 };
-
-// The new project with that many variants, each with its own number, identity and name.
-QString projectOf(Program &program, Variants kind, int size)
+// The new project with that many variants, each with its own number, identity and name: copied whole from the
+// new project's variant (2,000 of them exceed what the program reads as one project document), or named only.
+QString projectOf(Program &program, NamedVariants::Kind kind, int size)
 {
-    const int key = size * 2 + int(kind);
+    const int key = size * 2 + (kind == NamedVariants::Kind::Whole ? 0 : 1);
     if (const auto made = program.files.find(key); made != program.files.end())
         return made->second;
     const QString source = newProject(program);
     const QString file = program.dir.filePath(
-        QStringLiteral("%1%2.halvek18599").arg(kind == Variants::Copied ? QStringLiteral("Kopien") : QStringLiteral("Namen")).arg(size));
+        QStringLiteral("%1%2.halvek18599").arg(kind == NamedVariants::Kind::Whole ? QStringLiteral("Kopien") : QStringLiteral("Namen")).arg(size));
     if (source.isEmpty() || !QFile::copy(source, file))
         return QString();
-    auto *container = kxCreate<TQDProjectContainer>(file, ProgramSecrets::password(ProgramSecrets::Secret::ProjectFiles), false);
-    auto *document = kxCreate<TXMLProjectDB18599>(nullptr, 0, nullptr, container->oGetProjectStream());
-    for (int v = 2; v <= size; ++v) {
-        const QString node = QStringLiteral("Variants,Variant%1").arg(v);
-        if (kind == Variants::Copied)
-            document->pCopyNode(QStringLiteral("Variants,Variant1"), node);
-        NameValueList identity;
-        identity.appendNameValue(QStringLiteral("iID"), QString::number(v));
-        identity.appendNameValue(QStringLiteral("aGUID"), QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
-        identity.appendNameValue(QStringLiteral("aName"), QStringLiteral("Variante %1").arg(v));
-        document->pWriteValues(node, identity);
-    }
-    NameValueList counter;
-    counter.appendNameValue(QStringLiteral("iMaxChildID"), QString::number(size));
-    document->pWriteValues(QStringLiteral("Variants"), counter);
-    document->pSave();
-    document->Free();
-    container->pSaveProjectContainer(true);
-    container->Free();
-    QFile::remove(file + QStringLiteral(".bak"));
+    NamedVariants::pAdd(file, size, kind);
     program.files[key] = file;
     return file;
 }
@@ -163,7 +136,7 @@ void resetPeakMemory()
 }
 
 // Opening through the main window's open path; closing is not measured.
-void openVariants(benchmark::State &state, Variants kind)
+void openVariants(benchmark::State &state, NamedVariants::Kind kind)
 {
     const int size = int(state.range(0));
     TFormmZuzAre &window = *g_program->window;
@@ -205,7 +178,7 @@ void openVariants(benchmark::State &state, Variants kind)
 
 void BM_OpenNamedVariants(benchmark::State &state)
 {
-    openVariants(state, Variants::Named);
+    openVariants(state, NamedVariants::Kind::Named);
 }
 BENCHMARK(BM_OpenNamedVariants)
     ->Arg(50)
@@ -220,7 +193,7 @@ BENCHMARK(BM_OpenNamedVariants)
 
 void BM_OpenCopiedVariants(benchmark::State &state)
 {
-    openVariants(state, Variants::Copied);
+    openVariants(state, NamedVariants::Kind::Whole);
 }
 BENCHMARK(BM_OpenCopiedVariants)
     ->Arg(50)

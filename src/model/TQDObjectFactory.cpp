@@ -289,7 +289,9 @@ void TQDObjectFactory::pObjectCreated(TKXDataObject *object)
     // pager exists to report the new tab.
     if (auto *variant = asVariantRole(object)) {
         if (VariantsRole *variants = oGetVariants()) {
-            for (int i = 0; i < variants->iVariantCount(); ++i)
+            // Searched from the end, where a variant just read or made stands: from the front, reading a
+            // project's variants looked at every variant before for each.
+            for (int i = variants->iVariantCount() - 1; i >= 0; --i)
                 if (variants->oVariantAt(i) == variant) {
                     variants->pSetCurrentVariant(i);
                     break;

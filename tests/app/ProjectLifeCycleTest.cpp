@@ -1,6 +1,7 @@
 // The project life cycle through the real main window: the program's objects (language database, master
 // database, kernel on the shipped data), the start page, the commands, the written file.
 #include "InstalledProgram.h"
+#include "NamedVariants.h"
 #include "ClassRegistry.h"
 #include "IniFile.h"
 #include "ModelClasses.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -30,12 +32,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -569,6 +575,97 @@ TEST_F(ProjectLifeCycle, TheVariantsTabsAreAddedUnseenAndShownInOrderWithTheCurr
     EXPECT_TRUE(tabs->currentWidget()->isVisible());
     EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(tabs->currentIndex())))
         << tabs->tabBar()->rect().width() << " " << tabs->tabBar()->tabRect(tabs->currentIndex()).x();
+}
+
+// While a project's variants are read (the event loop not running), what each variant costs stays the same
+// however many variants come before it:
+// - the variant pager's tab bar measures each tab a few times: the bar lays out all its tabs again for every
+//   tab added, and measured every tab through the style each time (a project of 2,000 variants measured its
+//   captions millions of times, a tenth of its reading time). A caption that changes is measured anew;
+// - the navigation trees of the variants read before keep no timers waiting: each kept four, and every timer
+//   started later searched them all.
+TEST_F(ProjectLifeCycle, WhatAVariantCostsWhileItIsReadDoesNotGrowWithTheVariantsBefore)
+{
+    // Counts the measurements of the variant pager's tabs.
+    struct CountingStyle : QProxyStyle
+    {
+        using QProxyStyle::QProxyStyle;
+        mutable int measured = 0;
+        QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                               const QWidget *widget) const override
+        {
+            if (type == CT_TabBarTab && widget && widget->parent()
+                && widget->parent()->objectName() == "AdvOfficePager_Variants")
+                ++measured;
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        }
+    };
+    start();
+    const QString source = path("work/neu.halvek18599");
+    newProjectSavedAs(source);
+    command("acProjectClose")->trigger();
+    const QStyle *inUse = QApplication::style();
+    if (const auto *proxy = qobject_cast<const QProxyStyle *>(inUse))
+        inUse = proxy->baseStyle();
+    const QString styleName = inUse->name();
+    auto *counting = new CountingStyle(QStyleFactory::create(styleName));
+    QApplication::setStyle(counting);
+
+    // The most timers the navigation trees out of sight held while a tab was added (the variants before are read
+    // by then; the current variant's tree is on show).
+    struct TreeTimers : QObject
+    {
+        QWidget *window = nullptr;
+        qsizetype most = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::ChildAdded && watched->parent()
+                && watched->parent()->objectName() == "AdvOfficePager_Variants") {
+                qsizetype timers = 0;
+                for (QWidget *tree : window->findChildren<QWidget *>("VirtualStringTreeNavigation"))
+                    if (!tree->isVisible())
+                        for (QObject *view : {static_cast<QObject *>(tree), static_cast<QObject *>(tree->findChild<QHeaderView *>())})
+                            timers += QAbstractEventDispatcher::instance()->registeredTimers(view).size();
+                most = std::max(most, timers);
+            }
+            return false;
+        }
+    };
+    QMap<int, double> perVariant;
+    QMap<int, qsizetype> timers;
+    for (const int count : {10, 80}) {
+        const QString file = path(QStringLiteral("work/varianten%1.halvek18599").arg(count));
+        ASSERT_TRUE(QFile::copy(source, file));
+        NamedVariants::pAdd(file, count);
+        counting->measured = 0;
+        TreeTimers trees;
+        trees.window = m_window.get();
+        qApp->installEventFilter(&trees);
+        m_window->pLoadProjectFile(file);
+        qApp->removeEventFilter(&trees);
+        const int measured = counting->measured;
+        timers[count] = trees.most;
+        ASSERT_NE(variant(), nullptr);
+        ASSERT_EQ(project()->variants().oGetVariantsObject()->children().size(), count);
+        perVariant[count] = double(measured) / count;
+
+        // The caption of the chosen tab made longer: its tab grows with it.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QTabWidget *tabs = m_window->findChild<TFrameQDVariants *>()->oGetPager();
+        const int before = tabs->tabBar()->tabRect(tabs->currentIndex()).width();
+        renameVariant(variant()->GetaName() + QStringLiteral(" mit Anbau und neuer Heizung"));
+        QApplication::processEvents();
+        EXPECT_GT(tabs->tabBar()->tabRect(tabs->currentIndex()).width(), before + 50) << count;
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), variant()->GetaName());
+        command("acProjectClose")->trigger();
+    }
+    QApplication::setStyle(QStyleFactory::create(styleName));
+    // Eight times the variants: the same measurements per variant (each added tab once measured them all).
+    EXPECT_GT(perVariant[10], 0);
+    EXPECT_LE(perVariant[80], perVariant[10] * 1.5) << perVariant[10] << " per variant at 10 variants";
+    // Seventy variants more: no more timers waiting in the trees out of sight.
+    EXPECT_LE(timers[80], timers[10] + 4) << timers[10] << " timers at 10 variants";
 }
 
 // The temporary folder holds the unsaved project: one that is a link is neither used nor has its target's

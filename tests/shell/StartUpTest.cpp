@@ -1,4 +1,5 @@
 #include "NameValueList.h"
+#include "NamedVariants.h"
 #include "PlatformCheck.h"
 #include "ProgramSecrets.h"
 #include "QtPrinters.h"
@@ -21,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QUuid>
 
 #include <csignal>
 #include <functional>
@@ -340,18 +340,10 @@ TEST(StartUp, TheProgramEndsWhenItsDisplayGoesAwayTogetherWithSigterm)
 // a good while.
 QString manyVariants(const QString &folder, int count)
 {
-    return tutorialCopy(folder, [count](TXMLProjectDB18599 &document) {
-        for (int v = 2; v <= count; ++v) {
-            NameValueList lines;
-            lines.appendNameValue(QStringLiteral("iID"), QString::number(v));
-            lines.appendNameValue(QStringLiteral("aGUID"), QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
-            lines.appendNameValue(QStringLiteral("aName"), QStringLiteral("Variante %1").arg(v));
-            document.pWriteValues(QStringLiteral("Variants,Variant%1").arg(v), lines);
-        }
-        NameValueList variants;
-        variants.appendNameValue(QStringLiteral("iMaxChildID"), QString::number(count));
-        document.pWriteValues(QStringLiteral("Variants"), variants);
-    });
+    const QString file = tutorialCopy(folder);
+    if (!file.isEmpty())
+        NamedVariants::pAdd(file, count);
+    return file;
 }
 
 // A logout while a project of 2,000 variants is being read: the reading ends within a second, and the program

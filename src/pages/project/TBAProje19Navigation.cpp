@@ -14,14 +14,17 @@
 #include "TQDLighteningDomain.h"
 #include "TQDObject.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QTimerEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -95,6 +98,19 @@ private:
     UpdatesLock m_updates;
 };
 
+// Runs the object's timers that wait for the event loop's next turn (those of no interval), as the loop would.
+void pRunWaitingTimers(QObject *object)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(object->thread());
+    if (!dispatcher)
+        return;
+    for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(object))
+        if (timer.interval == 0) {
+            QTimerEvent event(timer.timerId);
+            QCoreApplication::sendEvent(object, &event);
+        }
+}
+
 // The tree widget with the keys, the context menu and the drops handed to its page.
 class NavigationTree : public QTreeWidget
 {
@@ -124,6 +140,16 @@ protected:
             QTreeWidget::rowsInserted(parent, start, end);
         else
             scheduleDelayedItemsLayout();
+    }
+    // A tree that goes out of sight (the tree of the variant read before, as a project is read) lets the timers
+    // its view and header wait for run now, as the event loop would run them: reading lets no event through,
+    // every tree left behind kept its timers, and each timer started later searched all of them, so that a
+    // project's reading time grew with the square of its variants.
+    void hideEvent(QHideEvent *event) override
+    {
+        QTreeWidget::hideEvent(event);
+        pRunWaitingTimers(this);
+        pRunWaitingTimers(header());
     }
     void dragEnterEvent(QDragEnterEvent *event) override { judge(event); }
     void dragMoveEvent(QDragMoveEvent *event) override { judge(event); }

@@ -32,10 +32,72 @@ constexpr StyleColours kStyles[] = {
 // The variant whose navigation a tab's page hosts.
 const char *const kVariantProperty = "kxVariant";
 
+// Qt's tab bar lays out all its tabs again for every tab added, a hidden bar too (it looks for the tab under
+// the mouse), and measures every tab through the style each time: reading a project of 2,000 variants spent a
+// tenth of its time measuring the same captions again, and the time per tab grew with the tabs. This bar
+// measures a caption once for each look a tab can take (its place in the row, chosen or not, whole or
+// shortest), until its font, style or another of its looks change.
+class VariantTabBar : public QTabBar
+{
+public:
+    explicit VariantTabBar(QWidget *parent) : QTabBar(parent)
+    {
+        // As the tab widget names and draws its own bar.
+        setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        setDrawBase(false);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        // Qt measures a tab's shortest form through this call, with the shortened caption in place.
+        return m_measuringShortest ? QTabBar::tabSizeHint(index) : measured(index, false);
+    }
+    QSize minimumTabSizeHint(int index) const override { return measured(index, true); }
+    void changeEvent(QEvent *event) override
+    {
+        for (QHash<QString, QSize> &sizes : m_sizes)
+            sizes.clear();
+        QTabBar::changeEvent(event);
+    }
+
+private:
+    QSize measured(int index, bool shortest) const
+    {
+        const int last = count() - 1;
+        const int place = last == 0 ? 0 : index == 0 ? 1 : index == last ? 2 : 3;
+        QHash<QString, QSize> &sizes = m_sizes[place * 4 + (index == currentIndex() ? 2 : 0) + (shortest ? 1 : 0)];
+        const QString caption = tabText(index);
+        if (const auto known = sizes.constFind(caption); known != sizes.constEnd())
+            return *known;
+        QSize size;
+        if (shortest) {
+            m_measuringShortest = true;
+            size = QTabBar::minimumTabSizeHint(index);
+            m_measuringShortest = false;
+        } else {
+            size = QTabBar::tabSizeHint(index);
+        }
+        sizes.insert(caption, size);
+        return size;
+    }
+
+    // By place (only, first, last or middle tab), chosen or not and whole or shortest; by caption.
+    mutable QHash<QString, QSize> m_sizes[16];
+    mutable bool m_measuringShortest = false;
+};
+
+// The tab widget of the variants with the bar above.
+class VariantTabs : public QTabWidget
+{
+public:
+    explicit VariantTabs(QWidget *parent) : QTabWidget(parent) { setTabBar(new VariantTabBar(this)); }
+};
+
 } // namespace
 
 TFrameQDVariants::TFrameQDVariants(QWidget *parent, TKXBAObject *adapter)
-    : PageFrame(parent, adapter), m_pager(new QTabWidget(this))
+    : PageFrame(parent, adapter), m_pager(new VariantTabs(this))
 {
     setObjectName(QStringLiteral("FrameQDVariants"));
     m_pager->setObjectName(QStringLiteral("AdvOfficePager_Variants"));
@@ -53,9 +115,9 @@ QWidget *TFrameQDVariants::pAddVariantPage(TKXBusinessObject *variant)
     // A variant's first page stays the one found, as when the tabs were searched in order.
     if (variant && !oGetVariantPage(variant))
         m_pages.insert(variant, host);
-    // A tab bar on show lays out all its tabs again for each tab added: while a project's variants are read
-    // one after another (thousands of them) without the event loop running, the bar stays hidden and is shown
-    // once the loop runs again.
+    // A tab bar on show also asks for a new layout and a repaint of itself for each tab added: while a
+    // project's variants are read one after another (thousands of them) without the event loop running, the
+    // bar stays hidden and is shown once the loop runs again.
     if (!m_tabsHeld && !m_pager->tabBar()->isHidden()) {
         m_tabsHeld = true;
         m_pager->tabBar()->hide();
