@@ -1,10 +1,12 @@
 #include "CatalogueWindowFixture.h"
 #include "ConstructionWindow.h"
 #include "ConstructionsWindow.h"
+#include "MaterialWindows.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPConstructions.h"
 
 #include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -329,5 +331,132 @@ TEST_F(ConstructionsWindow, PickerAnswersTheAcceptedConstructionAndNilWhenClosed
             return answer;
         };
         EXPECT_EQ(catalogue->oSelectConstruction(nullptr), nullptr);
+    }
+}
+
+// New constructions made one after the other in the editor each keep their own layers: in the catalogue,
+// opened again, and as the picker hands them on. A new layer has no number of the store before its first
+// write, so none of them takes over a stored layer of another construction.
+TEST_F(ConstructionsWindow, NewConstructionsSavedOneAfterTheOtherKeepTheirOwnLayers)
+{
+    struct Layer
+    {
+        const char *material;
+        const char *thickness;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<Layer> layers;
+        const char *expected; // names and thicknesses [cm] as the editor shows them
+    };
+    const Case cases[] = {
+        {"Test A zwei Schichten", {{"Kalkgipsputz", "1,5"}, {"Kalksandstein 1800", "17,5"}}, "Kalkgipsputz 1,5|Kalksandstein 1800 17,5"},
+        {"Test B eine Schicht", {{"Mineralwolle WLS 035", "10"}}, "Mineralwolle WLS 035 10"},
+        {"Test C drei Schichten",
+         {{"Kalkgipsputz", "1"}, {"Mineralwolle WLS 035", "12"}, {"Kalksandstein 1800", "24"}},
+         "Kalkgipsputz 1|Mineralwolle WLS 035 12|Kalksandstein 1800 24"},
+    };
+    // Every stored layer of the starter constructions, with the construction it belongs to.
+    auto storedLayers = [this] {
+        QList<NameValueList> rows;
+        db->pReadRecordList(QStringLiteral("SELECT iID, iConstruction_ID, bDeleted FROM TKXBPConstructionLayer ORDER BY iID"), rows);
+        QStringList found;
+        for (const NameValueList &row : rows)
+            found.append(row.value(QStringLiteral("IID")) + QLatin1Char('/') + row.value(QStringLiteral("ICONSTRUCTION_ID")) +
+                         QLatin1Char('/') + row.value(QStringLiteral("BDELETED")));
+        return found;
+    };
+    auto storedNames = [this](const QString &construction) {
+        QList<NameValueList> rows;
+        db->pReadRecordList(QStringLiteral("SELECT l.aName, l.nThickness FROM TKXBPConstructionLayer l JOIN TKXBPConstruction c ON "
+                                           "c.iID = l.iConstruction_ID WHERE c.aName = ? AND c.bDeleted = 'false' AND "
+                                           "l.bDeleted = 'false' ORDER BY l.iTreeNode, l.iTreeChild"),
+                            rows, {construction});
+        QStringList found;
+        for (const NameValueList &row : rows)
+            found.append(row.value(QStringLiteral("ANAME")) + QLatin1Char(' ') + row.value(QStringLiteral("NTHICKNESS")));
+        return found.join(QLatin1Char('|')).toStdString();
+    };
+    const QStringList starters = storedLayers();
+    ASSERT_FALSE(starters.isEmpty());
+
+    QString pickName;
+    onOther = [&](PageView *form) -> int {
+        auto *picker = dynamic_cast<TFormKXBPGuiMaterialsNew *>(form);
+        if (!picker)
+            return KXModalResult::Cancel;
+        picker->TimerTimer();
+        const QList<QTreeWidgetItem *> found = picker->tree()->findItems(pickName, Qt::MatchExactly);
+        EXPECT_FALSE(found.isEmpty()) << pickName.toStdString();
+        if (found.isEmpty())
+            return KXModalResult::Cancel;
+        picker->tree()->setCurrentItem(found.first());
+        picker->accept();
+        return KXModalResult::Ok;
+    };
+    auto enter = [](QWidget *editor, const char *name, const QString &text) {
+        auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));
+        field->setText(text);
+        emit field->textEdited(text);
+        emit field->editingFinished();
+    };
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        filter(window, QStringLiteral("Außenwand"), QStringLiteral("Außenwand gegen Außenluft"), QStringLiteral("Eigene Aufbauten"));
+        for (const Case &c : cases) {
+            onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+                enter(editor, "AdvEdit_aName", QString::fromUtf8(c.name));
+                for (const Layer &layer : c.layers) {
+                    pickName = QString::fromUtf8(layer.material);
+                    emit editor->layerMenu()->aboutToShow();
+                    editor->layerMenu()->findChild<QAction *>(QStringLiteral("mnAddLayer"))->trigger();
+                    enter(editor, "AdvEdit_Thickness", QString::fromUtf8(layer.thickness));
+                }
+                EXPECT_EQ(editor->grid()->rowCount(), c.layers.size()) << c.name;
+                editor->accept();
+                return KXModalResult::Ok;
+            };
+            action(window, "AdvToolBarButton_Insert")->trigger();
+            EXPECT_EQ(focusedName(window), QString::fromUtf8(c.name));
+        }
+        // Opened again with "Bearbeiten", each shows its own layers.
+        for (const Case &c : cases) {
+            focus(window, QString::fromUtf8(c.name));
+            QStringList shown;
+            onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+                for (int row = 0; row < editor->grid()->rowCount(); ++row)
+                    shown.append(editor->grid()->item(row, 2)->text() + QLatin1Char(' ') +
+                                 editor->grid()->item(row, 3)->text());
+                return KXModalResult::Cancel;
+            };
+            menuItem(window, "mnEdit")->trigger();
+            EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), c.expected) << c.name;
+        }
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+
+    for (const Case &c : cases)
+        EXPECT_EQ(storedNames(QString::fromUtf8(c.name)), c.expected) << c.name;
+    // The starter constructions keep every layer they had.
+    const QStringList after = storedLayers();
+    for (const QString &layer : starters)
+        EXPECT_TRUE(after.contains(layer)) << layer.toStdString();
+
+    // Picked for a project, each comes whole with its layers.
+    for (const Case &c : cases) {
+        onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+            filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Eigene Aufbauten"));
+            focus(window, QString::fromUtf8(c.name));
+            window->accept();
+            return KXModalResult::Ok;
+        };
+        TKXBPConstruction *chosen = catalogue->oSelectConstruction(nullptr);
+        ASSERT_NE(chosen, nullptr);
+        QStringList picked;
+        for (const TKXBPConstructionLayer *layer : chosen->layers())
+            picked.append(layer->GetaName() + QLatin1Char(' ') +
+                          QString::number(layer->GetnThickness().toDouble()).replace(QLatin1Char('.'), QLatin1Char(',')));
+        EXPECT_EQ(picked.join(QLatin1Char('|')).toStdString(), c.expected) << c.name;
     }
 }
