@@ -2,11 +2,22 @@
 #include "ConstructionWindow.h"
 #include "ConstructionsWindow.h"
 #include "MaterialWindows.h"
+#include "ModelClasses.h"
+#include "ProjectServices.h"
+#include "TQDBuilding.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectTree.h"
+#include "TQDVariants.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPConstructions.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,6 +55,63 @@ protected:
     static QString focusedName(TFormKXBPGuiConstructionsNew *window)
     {
         return window->oFocusedConstruction() ? window->oFocusedConstruction()->GetaName() : QString();
+    }
+
+    struct Layer
+    {
+        const char *material;
+        const char *thickness; // [cm] as typed
+    };
+    // "Neu" in the list window, the name and each layer entered in the editor as the user does (the material
+    // picked from the material catalogue, the thickness typed), then "Übernehmen".
+    void newConstruction(TFormKXBPGuiConstructionsNew *window, const char *name, const QList<Layer> &layers)
+    {
+        QString pickName;
+        onOther = [&pickName](PageView *form) -> int {
+            auto *picker = dynamic_cast<TFormKXBPGuiMaterialsNew *>(form);
+            if (!picker)
+                return KXModalResult::Cancel;
+            picker->TimerTimer();
+            const QList<QTreeWidgetItem *> found = picker->tree()->findItems(pickName, Qt::MatchExactly);
+            EXPECT_FALSE(found.isEmpty()) << pickName.toStdString();
+            if (found.isEmpty())
+                return KXModalResult::Cancel;
+            picker->tree()->setCurrentItem(found.first());
+            picker->accept();
+            return KXModalResult::Ok;
+        };
+        onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+            enter(editor, "AdvEdit_aName", QString::fromUtf8(name));
+            for (const Layer &layer : layers) {
+                pickName = QString::fromUtf8(layer.material);
+                emit editor->layerMenu()->aboutToShow();
+                editor->layerMenu()->findChild<QAction *>(QStringLiteral("mnAddLayer"))->trigger();
+                enter(editor, "AdvEdit_Thickness", QString::fromUtf8(layer.thickness));
+            }
+            EXPECT_EQ(editor->grid()->rowCount(), layers.size()) << name;
+            editor->accept();
+            return KXModalResult::Ok;
+        };
+        action(window, "AdvToolBarButton_Insert")->trigger();
+        EXPECT_EQ(focusedName(window), QString::fromUtf8(name));
+        onOther = nullptr;
+        onEditor = nullptr;
+    }
+    static void enter(QWidget *editor, const char *name, const QString &text)
+    {
+        auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));
+        field->setText(text);
+        emit field->textEdited(text);
+        emit field->editingFinished();
+    }
+    // A construction's layers as "name thickness|…", the thickness in cm with a decimal comma.
+    static std::string layerText(const TKXBPConstruction *construction)
+    {
+        QStringList found;
+        for (const TKXBPConstructionLayer *layer : construction->layers())
+            found.append(layer->GetaName() + QLatin1Char(' ') +
+                         QString::number(layer->GetnThickness().toDouble()).replace(QLatin1Char('.'), QLatin1Char(',')));
+        return found.join(QLatin1Char('|')).toStdString();
     }
 };
 
@@ -339,11 +407,6 @@ TEST_F(ConstructionsWindow, PickerAnswersTheAcceptedConstructionAndNilWhenClosed
 // write, so none of them takes over a stored layer of another construction.
 TEST_F(ConstructionsWindow, NewConstructionsSavedOneAfterTheOtherKeepTheirOwnLayers)
 {
-    struct Layer
-    {
-        const char *material;
-        const char *thickness;
-    };
     struct Case
     {
         const char *name;
@@ -381,44 +444,10 @@ TEST_F(ConstructionsWindow, NewConstructionsSavedOneAfterTheOtherKeepTheirOwnLay
     const QStringList starters = storedLayers();
     ASSERT_FALSE(starters.isEmpty());
 
-    QString pickName;
-    onOther = [&](PageView *form) -> int {
-        auto *picker = dynamic_cast<TFormKXBPGuiMaterialsNew *>(form);
-        if (!picker)
-            return KXModalResult::Cancel;
-        picker->TimerTimer();
-        const QList<QTreeWidgetItem *> found = picker->tree()->findItems(pickName, Qt::MatchExactly);
-        EXPECT_FALSE(found.isEmpty()) << pickName.toStdString();
-        if (found.isEmpty())
-            return KXModalResult::Cancel;
-        picker->tree()->setCurrentItem(found.first());
-        picker->accept();
-        return KXModalResult::Ok;
-    };
-    auto enter = [](QWidget *editor, const char *name, const QString &text) {
-        auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));
-        field->setText(text);
-        emit field->textEdited(text);
-        emit field->editingFinished();
-    };
     onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
         filter(window, QStringLiteral("Außenwand"), QStringLiteral("Außenwand gegen Außenluft"), QStringLiteral("Eigene Aufbauten"));
-        for (const Case &c : cases) {
-            onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
-                enter(editor, "AdvEdit_aName", QString::fromUtf8(c.name));
-                for (const Layer &layer : c.layers) {
-                    pickName = QString::fromUtf8(layer.material);
-                    emit editor->layerMenu()->aboutToShow();
-                    editor->layerMenu()->findChild<QAction *>(QStringLiteral("mnAddLayer"))->trigger();
-                    enter(editor, "AdvEdit_Thickness", QString::fromUtf8(layer.thickness));
-                }
-                EXPECT_EQ(editor->grid()->rowCount(), c.layers.size()) << c.name;
-                editor->accept();
-                return KXModalResult::Ok;
-            };
-            action(window, "AdvToolBarButton_Insert")->trigger();
-            EXPECT_EQ(focusedName(window), QString::fromUtf8(c.name));
-        }
+        for (const Case &c : cases)
+            newConstruction(window, c.name, c.layers);
         // Opened again with "Bearbeiten", each shows its own layers.
         for (const Case &c : cases) {
             focus(window, QString::fromUtf8(c.name));
@@ -453,10 +482,87 @@ TEST_F(ConstructionsWindow, NewConstructionsSavedOneAfterTheOtherKeepTheirOwnLay
         };
         TKXBPConstruction *chosen = catalogue->oSelectConstruction(nullptr);
         ASSERT_NE(chosen, nullptr);
-        QStringList picked;
-        for (const TKXBPConstructionLayer *layer : chosen->layers())
-            picked.append(layer->GetaName() + QLatin1Char(' ') +
-                          QString::number(layer->GetnThickness().toDouble()).replace(QLatin1Char('.'), QLatin1Char(',')));
-        EXPECT_EQ(picked.join(QLatin1Char('|')).toStdString(), c.expected) << c.name;
+        EXPECT_EQ(layerText(chosen), c.expected) << c.name;
+    }
+}
+
+// Taken into a project from the catalogue ("Hinzufügen" of the building's "opake Aufbauten"), constructions
+// made one after the other each come with their own layers, and keep them through saving and reopening the
+// project; the surface mass follows from them.
+TEST_F(ConstructionsWindow, NewConstructionsTakenIntoAProjectKeepTheirLayersThroughAReopen)
+{
+    registerModelClasses(ClassRegistry::instance());
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        filter(window, QStringLiteral("Außenwand"), QStringLiteral("Außenwand gegen Außenluft"), QStringLiteral("Eigene Aufbauten"));
+        newConstruction(window, "Test A zwei Schichten", {{"Kalkgipsputz", "1,5"}, {"Kalksandstein 1800", "17,5"}});
+        newConstruction(window, "Test B eine Schicht", {{"Mineralwolle WLS 035", "10"}});
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+
+    QFile hand(QStringLiteral(KX_TEST_DATA_DIR "/model/tree/hand-written-project.xml"));
+    ASSERT_TRUE(hand.open(QIODevice::ReadOnly));
+    QBuffer stream;
+    stream.setData(hand.readAll());
+    ASSERT_TRUE(stream.open(QIODevice::ReadWrite));
+    ProjectContextOptions options;
+    options.masterDatabase = db;
+    options.makeCatalogueFactory = [this](TQDObjectFactory *) -> std::unique_ptr<CatalogueFactory> {
+        return std::make_unique<CatalogueFactoryHandle>(kxCreate<TKXBPFactory>(db));
+    };
+    std::unique_ptr<OpenedProject> opened = OpenedProject::open(&stream, options);
+    ASSERT_NE(opened, nullptr);
+    const auto buildingOf = [](const std::unique_ptr<OpenedProject> &project) -> TQDBuilding * {
+        std::function<TQDBuilding *(TKXDBObject *)> find = [&find](TKXDBObject *object) -> TQDBuilding * {
+            if (auto *building = qobject_cast<TQDBuilding *>(object))
+                return building;
+            for (TKXDBObject *child : object->children())
+                if (TQDBuilding *building = find(child))
+                    return building;
+            return nullptr;
+        };
+        return find(project->context->variants().oGetVariantsObject());
+    };
+    TQDBuilding *building = buildingOf(opened);
+    ASSERT_NE(building, nullptr);
+
+    const struct
+    {
+        const char *name;
+        const char *layers;
+    } cases[] = {
+        {"Test A zwei Schichten", "Kalkgipsputz 1,5|Kalksandstein 1800 17,5"},
+        {"Test B eine Schicht", "Mineralwolle WLS 035 10"},
+    };
+    QStringList copies;
+    for (const auto &c : cases) {
+        onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+            filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Eigene Aufbauten"));
+            focus(window, QString::fromUtf8(c.name));
+            window->accept();
+            return KXModalResult::Ok;
+        };
+        TKXBPConstruction *copy = building->oChooseConstructionFromCatalogue();
+        ASSERT_NE(copy, nullptr) << c.name;
+        EXPECT_EQ(copy->GetaName().toStdString(), c.name);
+        EXPECT_EQ(layerText(copy), c.layers) << c.name;
+        EXPECT_GT(copy->GetnRho().toDouble(), 0) << c.name;
+        copies.append(copy->GetaGUID());
+    }
+
+    ASSERT_TRUE(opened->context->pSaveAll());
+    const QByteArray saved = stream.data();
+    opened.reset();
+    QBuffer again;
+    again.setData(saved);
+    ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+    opened = OpenedProject::open(&again, options);
+    ASSERT_NE(opened, nullptr);
+    building = buildingOf(opened);
+    ASSERT_NE(building, nullptr);
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        const TKXBPConstruction *reopened = building->oFindProjectConstruction(copies.at(i));
+        ASSERT_NE(reopened, nullptr) << cases[i].name;
+        EXPECT_EQ(layerText(reopened), cases[i].layers) << cases[i].name;
     }
 }
