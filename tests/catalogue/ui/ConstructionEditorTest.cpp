@@ -299,6 +299,46 @@ TEST_F(ConstructionEditor, TheMenuButtonsOpenTheirMenusAtAClick)
     catalogue->pEditConstruction(construction);
 }
 
+// Deleting the only layer shows "Allgemein"; text typed there into "Beschreibung" switches the commands to
+// editing, and leaving the description, by the tab back to "Schichtaufbau", takes it over like every other
+// field: "Neu" and "Schicht hinzufügen" are at hand again without "Eingabe übernehmen".
+TEST_F(ConstructionEditor, LeavingTheDescriptionTakesItOverLikeEveryField)
+{
+    TKXBPConstruction *construction = stored();
+    layer(construction, 9101, 20);
+    onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        onscreen::settle();
+        QWidget *insert = nullptr;
+        for (QToolBar *bar : editor->findChildren<QToolBar *>())
+            for (QAction *action : bar->actions())
+                if (action->objectName() == QLatin1String("AdvToolBarButton_Insert"))
+                    insert = bar->widgetForAction(action);
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
+        onscreen::clickRow(editor->grid(), editor->grid()->model()->index(0, 2));
+        dialogs.answer(KXModalResult::Yes);
+        item(editor, "mnDeleteLayer")->trigger();
+        onscreen::settle();
+        EXPECT_EQ(editor->pages()->currentIndex(), 0);
+        auto *description = editor->findChild<QPlainTextEdit *>(QStringLiteral("Memo_aDescription"));
+        onscreen::click(description);
+        onscreen::type(QStringLiteral("Sockel"));
+        EXPECT_FALSE(editor->findChild<QAction *>(QStringLiteral("AdvToolBarButton_Insert"))->isEnabled());
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
+        onscreen::settle();
+        EXPECT_EQ(construction->GetaDescription(), QStringLiteral("Sockel"));
+        EXPECT_TRUE(editor->findChild<QAction *>(QStringLiteral("AdvToolBarButton_Insert"))->isEnabled());
+        EXPECT_FALSE(editor->findChild<QAction *>(QStringLiteral("AdvToolBarButton_PostLayer"))->isEnabled());
+        pickName = QStringLiteral("Dämmung");
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(insert, QStringLiteral("Schicht hinzufügen")));
+        EXPECT_EQ(construction->layers().size(), 1);
+        editor->hide();
+        return KXModalResult::Cancel;
+    };
+    catalogue->pEditConstruction(construction);
+}
+
 // The layer's fields beside the section picture and the frame group show a figure whole, not its first
 // digit: they were squeezed to about 28 px at the window's opening size. The names of the construction and
 // of its material show a common material's name whole: the figures' width once narrowed the material's.
