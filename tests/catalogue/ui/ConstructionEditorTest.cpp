@@ -118,6 +118,22 @@ protected:
         return editor->layerMenu()->findChild<QAction *>(QLatin1String(name));
     }
     static QLineEdit *edit(QWidget *editor, const char *name) { return editor->findChild<QLineEdit *>(QLatin1String(name)); }
+    // The editor shown and active, for a test that presses its controls where they are.
+    static void showOnScreen(TFormKXBPGuiConstruction *editor)
+    {
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        onscreen::settle();
+    }
+    // The control that shows a tool bar's command, or the tool button of that name.
+    static QWidget *toolButton(TFormKXBPGuiConstruction *editor, const char *name)
+    {
+        for (QToolBar *bar : editor->findChildren<QToolBar *>())
+            for (QAction *action : bar->actions())
+                if (action->objectName() == QLatin1String(name))
+                    return bar->widgetForAction(action);
+        return editor->findChild<QToolButton *>(QLatin1String(name));
+    }
     static void enter(QWidget *editor, const char *name, const QString &text)
     {
         QLineEdit *field = edit(editor, name);
@@ -265,16 +281,8 @@ TEST_F(ConstructionEditor, TheMenuButtonsOpenTheirMenusAtAClick)
     TKXBPConstruction *construction = stored();
     layer(construction, 9101, 20);
     onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
-        editor->show();
-        QApplication::setActiveWindow(editor);
-        onscreen::settle();
-        const auto button = [editor](const char *name) -> QWidget * {
-            for (QToolBar *bar : editor->findChildren<QToolBar *>())
-                for (QAction *action : bar->actions())
-                    if (action->objectName() == QLatin1String(name))
-                        return bar->widgetForAction(action);
-            return editor->findChild<QToolButton *>(QLatin1String(name));
-        };
+        showOnScreen(editor);
+        const auto button = [editor](const char *name) { return toolButton(editor, name); };
         EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
         pickName = QStringLiteral("Dämmung");
         EXPECT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(button("AdvToolBarButton_Insert"), QStringLiteral("Schicht hinzufügen")));
@@ -307,14 +315,8 @@ TEST_F(ConstructionEditor, LeavingTheDescriptionTakesItOverLikeEveryField)
     TKXBPConstruction *construction = stored();
     layer(construction, 9101, 20);
     onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
-        editor->show();
-        QApplication::setActiveWindow(editor);
-        onscreen::settle();
-        QWidget *insert = nullptr;
-        for (QToolBar *bar : editor->findChildren<QToolBar *>())
-            for (QAction *action : bar->actions())
-                if (action->objectName() == QLatin1String("AdvToolBarButton_Insert"))
-                    insert = bar->widgetForAction(action);
+        showOnScreen(editor);
+        QWidget *insert = toolButton(editor, "AdvToolBarButton_Insert");
         EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
         onscreen::clickRow(editor->grid(), editor->grid()->model()->index(0, 2));
         dialogs.answer(KXModalResult::Yes);

@@ -39,16 +39,26 @@ protected:
     // The layers of the named construction: material, thickness, sub-layer mark and GUID, in their order.
     QStringList layers(const QString &construction)
     {
+        return layerColumns(construction, {QStringLiteral("iMaterials_ID"), QStringLiteral("nThickness"), QStringLiteral("iTreeChild"),
+                                           QStringLiteral("aGUID")},
+                            QLatin1Char('/'));
+    }
+    // The stored layers of the named construction in their order, each as its columns joined by separator.
+    QStringList layerColumns(const QString &construction, const QStringList &columns, QChar separator)
+    {
         QList<NameValueList> rows;
-        db->pReadRecordList(QStringLiteral("SELECT l.iMaterials_ID, l.nThickness, l.iTreeChild, l.aGUID FROM TKXBPConstructionLayer l "
-                                           "JOIN TKXBPConstruction c ON c.iID = l.iConstruction_ID WHERE c.aName = ? AND "
-                                           "c.bDeleted = 'false' AND l.bDeleted = 'false' ORDER BY l.iTreeNode, l.iTreeChild"),
+        db->pReadRecordList(QStringLiteral("SELECT l.%1 FROM TKXBPConstructionLayer l JOIN TKXBPConstruction c ON "
+                                           "c.iID = l.iConstruction_ID WHERE c.aName = ? AND c.bDeleted = 'false' AND "
+                                           "l.bDeleted = 'false' ORDER BY l.iTreeNode, l.iTreeChild")
+                                .arg(columns.join(QStringLiteral(", l."))),
                             rows, {construction});
         QStringList found;
-        for (const NameValueList &row : rows)
-            found.append(QStringLiteral("%1/%2/%3/%4")
-                             .arg(row.value(QStringLiteral("IMATERIALS_ID")), row.value(QStringLiteral("NTHICKNESS")),
-                                  row.value(QStringLiteral("ITREECHILD")), row.value(QStringLiteral("AGUID"))));
+        for (const NameValueList &row : rows) {
+            QStringList values;
+            for (const QString &column : columns)
+                values.append(row.value(column.toUpper()));
+            found.append(values.join(separator));
+        }
         return found;
     }
 
@@ -431,15 +441,9 @@ TEST_F(ConstructionsWindow, NewConstructionsSavedOneAfterTheOtherKeepTheirOwnLay
         return found;
     };
     auto storedNames = [this](const QString &construction) {
-        QList<NameValueList> rows;
-        db->pReadRecordList(QStringLiteral("SELECT l.aName, l.nThickness FROM TKXBPConstructionLayer l JOIN TKXBPConstruction c ON "
-                                           "c.iID = l.iConstruction_ID WHERE c.aName = ? AND c.bDeleted = 'false' AND "
-                                           "l.bDeleted = 'false' ORDER BY l.iTreeNode, l.iTreeChild"),
-                            rows, {construction});
-        QStringList found;
-        for (const NameValueList &row : rows)
-            found.append(row.value(QStringLiteral("ANAME")) + QLatin1Char(' ') + row.value(QStringLiteral("NTHICKNESS")));
-        return found.join(QLatin1Char('|')).toStdString();
+        return layerColumns(construction, {QStringLiteral("aName"), QStringLiteral("nThickness")}, QLatin1Char(' '))
+            .join(QLatin1Char('|'))
+            .toStdString();
     };
     const QStringList starters = storedLayers();
     ASSERT_FALSE(starters.isEmpty());
