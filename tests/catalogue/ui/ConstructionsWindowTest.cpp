@@ -107,6 +107,16 @@ protected:
         onOther = nullptr;
         onEditor = nullptr;
     }
+    // The next showing of the list accepts the named construction of the own catalogue.
+    void acceptInList(const char *name)
+    {
+        onList = [name](TFormKXBPGuiConstructionsNew *window) -> int {
+            filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Eigene Aufbauten"));
+            focus(window, QString::fromUtf8(name));
+            window->accept();
+            return KXModalResult::Ok;
+        };
+    }
     static void enter(QWidget *editor, const char *name, const QString &text)
     {
         auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));
@@ -478,12 +488,7 @@ TEST_F(ConstructionsWindow, NewConstructionsSavedOneAfterTheOtherKeepTheirOwnLay
 
     // Picked for a project, each comes whole with its layers.
     for (const Case &c : cases) {
-        onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
-            filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Eigene Aufbauten"));
-            focus(window, QString::fromUtf8(c.name));
-            window->accept();
-            return KXModalResult::Ok;
-        };
+        acceptInList(c.name);
         TKXBPConstruction *chosen = catalogue->oSelectConstruction(nullptr);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(layerText(chosen), c.expected) << c.name;
@@ -540,12 +545,7 @@ TEST_F(ConstructionsWindow, NewConstructionsTakenIntoAProjectKeepTheirLayersThro
     };
     QStringList copies;
     for (const auto &c : cases) {
-        onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
-            filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Eigene Aufbauten"));
-            focus(window, QString::fromUtf8(c.name));
-            window->accept();
-            return KXModalResult::Ok;
-        };
+        acceptInList(c.name);
         TKXBPConstruction *copy = building->oChooseConstructionFromCatalogue();
         ASSERT_NE(copy, nullptr) << c.name;
         EXPECT_EQ(copy->GetaName().toStdString(), c.name);
