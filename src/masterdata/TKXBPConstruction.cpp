@@ -83,9 +83,12 @@ TKXBPConstructionLayer *TKXBPConstruction::oCreateLayer(TKXBPBasicObject *below)
     }
     layer->SetoDBInterface(oDBInterface());
     // Adding numbered the layer among its siblings; stored, it needs a number of the store, or its row
-    // would take the place of another construction's layer of that number.
+    // would take the place of another construction's layer of that number. Unbound (in the editor) it is
+    // marked as not yet stored: its first write asks the store for its number then.
     if (oDBInterface())
         oDBInterface()->pAssignNewID(layer);
+    else
+        layer->SetiID(-1);
     return layer;
 }
 

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -387,6 +388,9 @@ void TFormKXBPGuiConstruction::pConnectFields()
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteField(edit); });
     }
     connect(m_description, &QPlainTextEdit::textChanged, this, &TFormKXBPGuiConstruction::pChanged);
+    // The memo has no signal for being left: without it, text typed there kept the layer commands disabled
+    // until "Eingabe übernehmen" was pressed.
+    m_description->installEventFilter(this);
     connect(m_orientation, &QComboBox::activated, this, [this] {
         pChanged();
         pWriteField(m_orientation);
@@ -401,6 +405,13 @@ TKXBPConstruction *TFormKXBPGuiConstruction::oConstruction() const
 TKXBPConstructionLayer *TFormKXBPGuiConstruction::oSelectedLayer() const
 {
     return qobject_cast<TKXBPConstructionLayer *>(oGetGridObject(m_grid));
+}
+
+bool TFormKXBPGuiConstruction::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_description && event->type() == QEvent::FocusOut)
+        pWriteField(m_description);
+    return TFormsModToolbox::eventFilter(watched, event);
 }
 
 void TFormKXBPGuiConstruction::pSetColumns()

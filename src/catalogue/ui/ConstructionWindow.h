@@ -61,6 +61,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Leaving the description writes it, as leaving any line field does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *oEdit(const QString &name, QWidget *parent);

@@ -17,7 +17,8 @@
 
 // A catalogue list window (materials, constructions, windows, sun protections) on a fresh master database
 // with its starter rows: each showing of the list window is read at once and handed to onList, its entry
-// editor to onEditor; both answer Cancel when not set. The helpers act as the user does.
+// editor to onEditor, any other modal window to onOther; each answers Cancel when not set. The helpers act as
+// the user does.
 template <class ListWindow, class Editor> class CatalogueWindowFixture : public MasterDataFixture
 {
 protected:
@@ -34,7 +35,7 @@ protected:
             }
             if (auto *editor = dynamic_cast<Editor *>(form))
                 return onEditor ? onEditor(editor) : KXModalResult::Cancel;
-            return KXModalResult::Cancel;
+            return onOther ? onOther(form) : KXModalResult::Cancel;
         });
         catalogue = kxCreate<TKXBPFactory>(db);
     }
@@ -104,5 +105,7 @@ protected:
 
     std::function<int(ListWindow *)> onList;
     std::function<int(Editor *)> onEditor;
+    // Any other window shown modally (a picker the editor opens).
+    std::function<int(PageView *)> onOther;
     TKXBPFactory *catalogue = nullptr;
 };

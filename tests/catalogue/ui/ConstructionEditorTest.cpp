@@ -118,6 +118,22 @@ protected:
         return editor->layerMenu()->findChild<QAction *>(QLatin1String(name));
     }
     static QLineEdit *edit(QWidget *editor, const char *name) { return editor->findChild<QLineEdit *>(QLatin1String(name)); }
+    // The editor shown and active, for a test that presses its controls where they are.
+    static void showOnScreen(TFormKXBPGuiConstruction *editor)
+    {
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        onscreen::settle();
+    }
+    // The control that shows a tool bar's command, or the tool button of that name.
+    static QWidget *toolButton(TFormKXBPGuiConstruction *editor, const char *name)
+    {
+        for (QToolBar *bar : editor->findChildren<QToolBar *>())
+            for (QAction *action : bar->actions())
+                if (action->objectName() == QLatin1String(name))
+                    return bar->widgetForAction(action);
+        return editor->findChild<QToolButton *>(QLatin1String(name));
+    }
     static void enter(QWidget *editor, const char *name, const QString &text)
     {
         QLineEdit *field = edit(editor, name);
@@ -265,16 +281,8 @@ TEST_F(ConstructionEditor, TheMenuButtonsOpenTheirMenusAtAClick)
     TKXBPConstruction *construction = stored();
     layer(construction, 9101, 20);
     onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
-        editor->show();
-        QApplication::setActiveWindow(editor);
-        onscreen::settle();
-        const auto button = [editor](const char *name) -> QWidget * {
-            for (QToolBar *bar : editor->findChildren<QToolBar *>())
-                for (QAction *action : bar->actions())
-                    if (action->objectName() == QLatin1String(name))
-                        return bar->widgetForAction(action);
-            return editor->findChild<QToolButton *>(QLatin1String(name));
-        };
+        showOnScreen(editor);
+        const auto button = [editor](const char *name) { return toolButton(editor, name); };
         EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
         pickName = QStringLiteral("Dämmung");
         EXPECT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(button("AdvToolBarButton_Insert"), QStringLiteral("Schicht hinzufügen")));
@@ -293,6 +301,40 @@ TEST_F(ConstructionEditor, TheMenuButtonsOpenTheirMenusAtAClick)
                                 menu->close();
                             },
                             [general] { onscreen::pressAt(general, general->rect().center()); }, "the general page's menu");
+        editor->hide();
+        return KXModalResult::Cancel;
+    };
+    catalogue->pEditConstruction(construction);
+}
+
+// Deleting the only layer shows "Allgemein"; text typed there into "Beschreibung" switches the commands to
+// editing, and leaving the description, by the tab back to "Schichtaufbau", takes it over like every other
+// field: "Neu" and "Schicht hinzufügen" are at hand again without "Eingabe übernehmen".
+TEST_F(ConstructionEditor, LeavingTheDescriptionTakesItOverLikeEveryField)
+{
+    TKXBPConstruction *construction = stored();
+    layer(construction, 9101, 20);
+    onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+        showOnScreen(editor);
+        QWidget *insert = toolButton(editor, "AdvToolBarButton_Insert");
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
+        onscreen::clickRow(editor->grid(), editor->grid()->model()->index(0, 2));
+        dialogs.answer(KXModalResult::Yes);
+        item(editor, "mnDeleteLayer")->trigger();
+        onscreen::settle();
+        EXPECT_EQ(editor->pages()->currentIndex(), 0);
+        auto *description = editor->findChild<QPlainTextEdit *>(QStringLiteral("Memo_aDescription"));
+        onscreen::click(description);
+        onscreen::type(QStringLiteral("Sockel"));
+        EXPECT_FALSE(editor->findChild<QAction *>(QStringLiteral("AdvToolBarButton_Insert"))->isEnabled());
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickTab(editor->pages(), QStringLiteral("Schichtaufbau")));
+        onscreen::settle();
+        EXPECT_EQ(construction->GetaDescription(), QStringLiteral("Sockel"));
+        EXPECT_TRUE(editor->findChild<QAction *>(QStringLiteral("AdvToolBarButton_Insert"))->isEnabled());
+        EXPECT_FALSE(editor->findChild<QAction *>(QStringLiteral("AdvToolBarButton_PostLayer"))->isEnabled());
+        pickName = QStringLiteral("Dämmung");
+        EXPECT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(insert, QStringLiteral("Schicht hinzufügen")));
+        EXPECT_EQ(construction->layers().size(), 1);
         editor->hide();
         return KXModalResult::Cancel;
     };

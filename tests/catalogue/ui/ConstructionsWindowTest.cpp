@@ -1,10 +1,23 @@
 #include "CatalogueWindowFixture.h"
 #include "ConstructionWindow.h"
 #include "ConstructionsWindow.h"
+#include "MaterialWindows.h"
+#include "ModelClasses.h"
+#include "ProjectServices.h"
+#include "TQDBuilding.h"
+#include "TQDObjectFactory.h"
+#include "TQDProjectTree.h"
+#include "TQDVariants.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPConstructions.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QLineEdit>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -26,22 +39,99 @@ protected:
     // The layers of the named construction: material, thickness, sub-layer mark and GUID, in their order.
     QStringList layers(const QString &construction)
     {
+        return layerColumns(construction, {QStringLiteral("iMaterials_ID"), QStringLiteral("nThickness"), QStringLiteral("iTreeChild"),
+                                           QStringLiteral("aGUID")},
+                            QLatin1Char('/'));
+    }
+    // The stored layers of the named construction in their order, each as its columns joined by separator.
+    QStringList layerColumns(const QString &construction, const QStringList &columns, QChar separator)
+    {
         QList<NameValueList> rows;
-        db->pReadRecordList(QStringLiteral("SELECT l.iMaterials_ID, l.nThickness, l.iTreeChild, l.aGUID FROM TKXBPConstructionLayer l "
-                                           "JOIN TKXBPConstruction c ON c.iID = l.iConstruction_ID WHERE c.aName = ? AND "
-                                           "c.bDeleted = 'false' AND l.bDeleted = 'false' ORDER BY l.iTreeNode, l.iTreeChild"),
+        db->pReadRecordList(QStringLiteral("SELECT l.%1 FROM TKXBPConstructionLayer l JOIN TKXBPConstruction c ON "
+                                           "c.iID = l.iConstruction_ID WHERE c.aName = ? AND c.bDeleted = 'false' AND "
+                                           "l.bDeleted = 'false' ORDER BY l.iTreeNode, l.iTreeChild")
+                                .arg(columns.join(QStringLiteral(", l."))),
                             rows, {construction});
         QStringList found;
-        for (const NameValueList &row : rows)
-            found.append(QStringLiteral("%1/%2/%3/%4")
-                             .arg(row.value(QStringLiteral("IMATERIALS_ID")), row.value(QStringLiteral("NTHICKNESS")),
-                                  row.value(QStringLiteral("ITREECHILD")), row.value(QStringLiteral("AGUID"))));
+        for (const NameValueList &row : rows) {
+            QStringList values;
+            for (const QString &column : columns)
+                values.append(row.value(column.toUpper()));
+            found.append(values.join(separator));
+        }
         return found;
     }
 
     static QString focusedName(TFormKXBPGuiConstructionsNew *window)
     {
         return window->oFocusedConstruction() ? window->oFocusedConstruction()->GetaName() : QString();
+    }
+
+    struct Layer
+    {
+        const char *material;
+        const char *thickness; // [cm] as typed
+    };
+    // "Neu" in the list window, the name and each layer entered in the editor as the user does (the material
+    // picked from the material catalogue, the thickness typed), then "Übernehmen".
+    void newConstruction(TFormKXBPGuiConstructionsNew *window, const char *name, const QList<Layer> &layers)
+    {
+        QString pickName;
+        onOther = [&pickName](PageView *form) -> int {
+            auto *picker = dynamic_cast<TFormKXBPGuiMaterialsNew *>(form);
+            if (!picker)
+                return KXModalResult::Cancel;
+            picker->TimerTimer();
+            const QList<QTreeWidgetItem *> found = picker->tree()->findItems(pickName, Qt::MatchExactly);
+            EXPECT_FALSE(found.isEmpty()) << pickName.toStdString();
+            if (found.isEmpty())
+                return KXModalResult::Cancel;
+            picker->tree()->setCurrentItem(found.first());
+            picker->accept();
+            return KXModalResult::Ok;
+        };
+        onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+            enter(editor, "AdvEdit_aName", QString::fromUtf8(name));
+            for (const Layer &layer : layers) {
+                pickName = QString::fromUtf8(layer.material);
+                emit editor->layerMenu()->aboutToShow();
+                editor->layerMenu()->findChild<QAction *>(QStringLiteral("mnAddLayer"))->trigger();
+                enter(editor, "AdvEdit_Thickness", QString::fromUtf8(layer.thickness));
+            }
+            EXPECT_EQ(editor->grid()->rowCount(), layers.size()) << name;
+            editor->accept();
+            return KXModalResult::Ok;
+        };
+        action(window, "AdvToolBarButton_Insert")->trigger();
+        EXPECT_EQ(focusedName(window), QString::fromUtf8(name));
+        onOther = nullptr;
+        onEditor = nullptr;
+    }
+    // The next showing of the list accepts the named construction of the own catalogue.
+    void acceptInList(const char *name)
+    {
+        onList = [name](TFormKXBPGuiConstructionsNew *window) -> int {
+            filter(window, QStringLiteral("Alle"), QString(), QStringLiteral("Eigene Aufbauten"));
+            focus(window, QString::fromUtf8(name));
+            window->accept();
+            return KXModalResult::Ok;
+        };
+    }
+    static void enter(QWidget *editor, const char *name, const QString &text)
+    {
+        auto *field = editor->findChild<QLineEdit *>(QLatin1String(name));
+        field->setText(text);
+        emit field->textEdited(text);
+        emit field->editingFinished();
+    }
+    // A construction's layers as "name thickness|…", the thickness in cm with a decimal comma.
+    static std::string layerText(const TKXBPConstruction *construction)
+    {
+        QStringList found;
+        for (const TKXBPConstructionLayer *layer : construction->layers())
+            found.append(layer->GetaName() + QLatin1Char(' ') +
+                         QString::number(layer->GetnThickness().toDouble()).replace(QLatin1Char('.'), QLatin1Char(',')));
+        return found.join(QLatin1Char('|')).toStdString();
     }
 };
 
@@ -329,5 +419,154 @@ TEST_F(ConstructionsWindow, PickerAnswersTheAcceptedConstructionAndNilWhenClosed
             return answer;
         };
         EXPECT_EQ(catalogue->oSelectConstruction(nullptr), nullptr);
+    }
+}
+
+// New constructions made one after the other in the editor each keep their own layers: in the catalogue,
+// opened again, and as the picker hands them on. A new layer has no number of the store before its first
+// write, so none of them takes over a stored layer of another construction.
+TEST_F(ConstructionsWindow, NewConstructionsSavedOneAfterTheOtherKeepTheirOwnLayers)
+{
+    struct Case
+    {
+        const char *name;
+        QList<Layer> layers;
+        const char *expected; // names and thicknesses [cm] as the editor shows them
+    };
+    const Case cases[] = {
+        {"Test A zwei Schichten", {{"Kalkgipsputz", "1,5"}, {"Kalksandstein 1800", "17,5"}}, "Kalkgipsputz 1,5|Kalksandstein 1800 17,5"},
+        {"Test B eine Schicht", {{"Mineralwolle WLS 035", "10"}}, "Mineralwolle WLS 035 10"},
+        {"Test C drei Schichten",
+         {{"Kalkgipsputz", "1"}, {"Mineralwolle WLS 035", "12"}, {"Kalksandstein 1800", "24"}},
+         "Kalkgipsputz 1|Mineralwolle WLS 035 12|Kalksandstein 1800 24"},
+    };
+    // Every stored layer of the starter constructions, with the construction it belongs to.
+    auto storedLayers = [this] {
+        QList<NameValueList> rows;
+        db->pReadRecordList(QStringLiteral("SELECT iID, iConstruction_ID, bDeleted FROM TKXBPConstructionLayer ORDER BY iID"), rows);
+        QStringList found;
+        for (const NameValueList &row : rows)
+            found.append(row.value(QStringLiteral("IID")) + QLatin1Char('/') + row.value(QStringLiteral("ICONSTRUCTION_ID")) +
+                         QLatin1Char('/') + row.value(QStringLiteral("BDELETED")));
+        return found;
+    };
+    auto storedNames = [this](const QString &construction) {
+        return layerColumns(construction, {QStringLiteral("aName"), QStringLiteral("nThickness")}, QLatin1Char(' '))
+            .join(QLatin1Char('|'))
+            .toStdString();
+    };
+    const QStringList starters = storedLayers();
+    ASSERT_FALSE(starters.isEmpty());
+
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        filter(window, QStringLiteral("Außenwand"), QStringLiteral("Außenwand gegen Außenluft"), QStringLiteral("Eigene Aufbauten"));
+        for (const Case &c : cases)
+            newConstruction(window, c.name, c.layers);
+        // Opened again with "Bearbeiten", each shows its own layers.
+        for (const Case &c : cases) {
+            focus(window, QString::fromUtf8(c.name));
+            QStringList shown;
+            onEditor = [&](TFormKXBPGuiConstruction *editor) -> int {
+                for (int row = 0; row < editor->grid()->rowCount(); ++row)
+                    shown.append(editor->grid()->item(row, 2)->text() + QLatin1Char(' ') +
+                                 editor->grid()->item(row, 3)->text());
+                return KXModalResult::Cancel;
+            };
+            menuItem(window, "mnEdit")->trigger();
+            EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), c.expected) << c.name;
+        }
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+
+    for (const Case &c : cases)
+        EXPECT_EQ(storedNames(QString::fromUtf8(c.name)), c.expected) << c.name;
+    // The starter constructions keep every layer they had.
+    const QStringList after = storedLayers();
+    for (const QString &layer : starters)
+        EXPECT_TRUE(after.contains(layer)) << layer.toStdString();
+
+    // Picked for a project, each comes whole with its layers.
+    for (const Case &c : cases) {
+        acceptInList(c.name);
+        TKXBPConstruction *chosen = catalogue->oSelectConstruction(nullptr);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(layerText(chosen), c.expected) << c.name;
+    }
+}
+
+// Taken into a project from the catalogue ("Hinzufügen" of the building's "opake Aufbauten"), constructions
+// made one after the other each come with their own layers, and keep them through saving and reopening the
+// project; the surface mass follows from them.
+TEST_F(ConstructionsWindow, NewConstructionsTakenIntoAProjectKeepTheirLayersThroughAReopen)
+{
+    registerModelClasses(ClassRegistry::instance());
+    onList = [&](TFormKXBPGuiConstructionsNew *window) -> int {
+        filter(window, QStringLiteral("Außenwand"), QStringLiteral("Außenwand gegen Außenluft"), QStringLiteral("Eigene Aufbauten"));
+        newConstruction(window, "Test A zwei Schichten", {{"Kalkgipsputz", "1,5"}, {"Kalksandstein 1800", "17,5"}});
+        newConstruction(window, "Test B eine Schicht", {{"Mineralwolle WLS 035", "10"}});
+        return KXModalResult::Cancel;
+    };
+    catalogue->pShowConstructions(nullptr);
+
+    QFile hand(QStringLiteral(KX_TEST_DATA_DIR "/model/tree/hand-written-project.xml"));
+    ASSERT_TRUE(hand.open(QIODevice::ReadOnly));
+    QBuffer stream;
+    stream.setData(hand.readAll());
+    ASSERT_TRUE(stream.open(QIODevice::ReadWrite));
+    ProjectContextOptions options;
+    options.masterDatabase = db;
+    options.makeCatalogueFactory = [this](TQDObjectFactory *) -> std::unique_ptr<CatalogueFactory> {
+        return std::make_unique<CatalogueFactoryHandle>(kxCreate<TKXBPFactory>(db));
+    };
+    std::unique_ptr<OpenedProject> opened = OpenedProject::open(&stream, options);
+    ASSERT_NE(opened, nullptr);
+    const auto buildingOf = [](const std::unique_ptr<OpenedProject> &project) -> TQDBuilding * {
+        std::function<TQDBuilding *(TKXDBObject *)> find = [&find](TKXDBObject *object) -> TQDBuilding * {
+            if (auto *building = qobject_cast<TQDBuilding *>(object))
+                return building;
+            for (TKXDBObject *child : object->children())
+                if (TQDBuilding *building = find(child))
+                    return building;
+            return nullptr;
+        };
+        return find(project->context->variants().oGetVariantsObject());
+    };
+    TQDBuilding *building = buildingOf(opened);
+    ASSERT_NE(building, nullptr);
+
+    const struct
+    {
+        const char *name;
+        const char *layers;
+    } cases[] = {
+        {"Test A zwei Schichten", "Kalkgipsputz 1,5|Kalksandstein 1800 17,5"},
+        {"Test B eine Schicht", "Mineralwolle WLS 035 10"},
+    };
+    QStringList copies;
+    for (const auto &c : cases) {
+        acceptInList(c.name);
+        TKXBPConstruction *copy = building->oChooseConstructionFromCatalogue();
+        ASSERT_NE(copy, nullptr) << c.name;
+        EXPECT_EQ(copy->GetaName().toStdString(), c.name);
+        EXPECT_EQ(layerText(copy), c.layers) << c.name;
+        EXPECT_GT(copy->GetnRho().toDouble(), 0) << c.name;
+        copies.append(copy->GetaGUID());
+    }
+
+    ASSERT_TRUE(opened->context->pSaveAll());
+    const QByteArray saved = stream.data();
+    opened.reset();
+    QBuffer again;
+    again.setData(saved);
+    ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+    opened = OpenedProject::open(&again, options);
+    ASSERT_NE(opened, nullptr);
+    building = buildingOf(opened);
+    ASSERT_NE(building, nullptr);
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        const TKXBPConstruction *reopened = building->oFindProjectConstruction(copies.at(i));
+        ASSERT_NE(reopened, nullptr) << cases[i].name;
+        EXPECT_EQ(layerText(reopened), cases[i].layers) << cases[i].name;
     }
 }
