@@ -154,9 +154,8 @@ double guideFigure(const QString &caption)
 } // namespace
 
 // The shipped examples are what the tutorial's steps make: opened from their files, they calculate without
-// a message to the figures of a freshly entered tutorial, which are the figures its guide gives. With
-// KX_WRITE_EXAMPLES naming a folder, the freshly entered projects are saved there first ("Tutorial" and
-// "Validierung"), which is how the shipped files are made.
+// a message to the figures of a freshly entered tutorial, which are the figures its guide gives. (The
+// program's test of its saved documents writes them: ShippedExampleFiles with KX_WRITE_EXAMPLES.)
 TEST_F(CalculationCommand, TheShippedExamplesCalculateToTheFiguresOfTheTutorialsSteps)
 {
     open();
@@ -170,14 +169,6 @@ TEST_F(CalculationCommand, TheShippedExamplesCalculateToTheFiguresOfTheTutorials
     EXPECT_NEAR(qp, guideFigure(QString::fromUtf8("Primärenergiebedarf des Gebäudes")), 0.006);
     EXPECT_NEAR(requirement, guideFigure(QString::fromUtf8("Primärenergiebedarf des Referenzgebäudes (Anforderung)")), 0.006);
     EXPECT_NEAR(ht, guideFigure(QString::fromUtf8("spezifischer Transmissionswärmeverlust H'T")), 0.006);
-    const QString target = qEnvironmentVariable("KX_WRITE_EXAMPLES");
-    if (!target.isEmpty())
-        for (const QString &file : {target + "/Tutorial/Tutorial.halvek18599", target + "/Validierung/BaseCase.halvek18599"}) {
-            QDir().mkpath(QFileInfo(file).path());
-            QFile::remove(file);
-            m_dialogs.answerFile(file);
-            ASSERT_TRUE(m_window->pSaveProjectAs()) << file.toStdString();
-        }
 
     for (const QString &file : {kShippedTutorial, kShippedBaseCase}) {
         m_dialogs.answer(KXModalResult::No);

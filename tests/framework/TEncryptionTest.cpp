@@ -1,3 +1,4 @@
+#include "FixedSaltCipher.h"
 #include "ProgramSecrets.h"
 #include "TEncryption.h"
 
@@ -13,34 +14,11 @@ namespace {
 
 const QString kGuidPassword = QStringLiteral("0D01B726-DCFB-442B-811A-25476B494C80");
 
-// Draws a fixed salt so that results can be compared with ones computed independently.
-class FixedSaltEncryption : public TEncryption
-{
-public:
-    FixedSaltEncryption(const QString &password, char first) : TEncryption(password, 4096), m_first(first) {}
-
-protected:
-    bool bFillRandom(char *buffer, int length) override
-    {
-        for (int i = 0; i < length; ++i)
-            buffer[i] = char(m_first + i);
-        return true;
-    }
-
-private:
-    char m_first;
-};
-
 QByteArray encipherWithFixedSalt(const QString &password, char first, const QByteArray &plain)
 {
-    QBuffer source;
-    source.setData(plain);
-    source.open(QIODevice::ReadOnly);
-    QByteArray result;
-    QBuffer target(&result);
-    target.open(QIODevice::WriteOnly);
-    FixedSaltEncryption encryption(password, first);
-    EXPECT_TRUE(encryption.bEncryptStream(source, target));
+    fixedsalt::Encryption encryption(password, 4096, first, fixedsalt::Encryption::Pattern::Counting);
+    const QByteArray result = fixedsalt::encipher(encryption, plain);
+    EXPECT_FALSE(result.isEmpty());
     return result;
 }
 

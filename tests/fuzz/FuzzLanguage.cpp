@@ -4,39 +4,18 @@
 // would never see a byte. So the input is the plain document, enciphered here with the program's password
 // (and a fixed salt, so that one input always makes the same file) before the loader reads it. An input whose
 // first byte is 3 modulo 4 goes in as it is, without the cipher, for the cipher's own refusals.
+#include "FixedSaltCipher.h"
 #include "FuzzSupport.h"
 #include "LanguageDatabase.h"
 #include "ProgramSecrets.h"
-#include "TEncryption.h"
-
-#include <QBuffer>
 
 namespace {
 
-class FixedSalt : public TEncryption
-{
-public:
-    using TEncryption::TEncryption;
-
-protected:
-    bool bFillRandom(char *buffer, int length) override
-    {
-        for (int i = 0; i < length; ++i)
-            buffer[i] = char(0x5A ^ i);
-        return true;
-    }
-};
-
 QByteArray enciphered(const QByteArray &plain)
 {
-    QBuffer source;
-    source.setData(plain);
-    source.open(QIODevice::ReadOnly);
-    QByteArray result;
-    QBuffer target(&result);
-    target.open(QIODevice::WriteOnly);
-    FixedSalt cipher(ProgramSecrets::defaultPassword(ProgramSecrets::Secret::LanguageDatabase), plain.size());
-    return cipher.bEncryptStream(source, target) ? result : QByteArray();
+    fixedsalt::Encryption cipher(ProgramSecrets::defaultPassword(ProgramSecrets::Secret::LanguageDatabase), plain.size(),
+                                 0x5A, fixedsalt::Encryption::Pattern::Xored);
+    return fixedsalt::encipher(cipher, plain);
 }
 
 } // namespace

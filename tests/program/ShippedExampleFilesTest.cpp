@@ -1,10 +1,12 @@
 // A project file stays what the program writes: the tutorial entered afresh and saved gives, entry by
 // entry, the same archive content as the project file kept in the test data (written by this test with
-// KX_WRITE_SAVED_PROJECT naming a folder). The file itself is enciphered with a fresh salt on every save, so
+// KX_WRITE_SAVED_PROJECT naming a folder; with KX_WRITE_EXAMPLES naming one, it writes the shipped examples
+// "Tutorial" and "Validierung" there too, which is how they are made). The file itself is enciphered with a fresh salt on every save, so
 // the deciphered archive is compared; inside it only what a save cannot repeat is made even: the GUIDs each
 // new object draws (renumbered in their order of appearance), the moments of creation and change, and the
 // building and generator ages a new object takes from the year it is made in.
-#include "InstalledProgram.h"
+#include "AssembledProgram.h"
+#include "NumberedGuids.h"
 #include "TutorialProject.h"
 
 #include "MemoryZip.h"
@@ -12,6 +14,8 @@
 #include "TQDProjectContainer.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -53,23 +57,10 @@ int yearWritten(const QString &text)
 // other byte stays.
 QByteArray evened(const QByteArray &content)
 {
-    static const QRegularExpression guid(
-        QStringLiteral("\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}"));
     static const QRegularExpression moment(QStringLiteral("<(dDate\\w*)>[^<]*</\\1>"));
-    QString text = QString::fromUtf8(content);
+    const QString text = QString::fromUtf8(content);
     const int year = yearWritten(text);
-    QHash<QString, QString> numbers;
-    QString out;
-    qsizetype last = 0;
-    for (auto it = guid.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString found = match.captured().toUpper();
-        if (!numbers.contains(found))
-            numbers.insert(found, QStringLiteral("{GUID-%1}").arg(numbers.size() + 1));
-        out += text.mid(last, match.capturedStart() - last) + numbers.value(found);
-        last = match.capturedEnd();
-    }
-    out += text.mid(last);
+    QString out = numberedGuids(text);
     out.replace(moment, QStringLiteral("<\\1><moment></\\1>"));
     if (year > 0)
         out.replace(QRegularExpression(QStringLiteral("<(iBuildingAge|iGeneratorAge|iGUAge)>%1</\\1>").arg(year)),
@@ -77,7 +68,8 @@ QByteArray evened(const QByteArray &content)
     return out.toUtf8();
 }
 
-class ShippedExampleFiles : public InstalledProgram
+// With every class the program registers, as the program writes it.
+class ShippedExampleFiles : public AssembledProgram
 {
 };
 
@@ -105,6 +97,14 @@ TEST_F(ShippedExampleFiles, TheTutorialSavedAfreshHasTheContentOfTheKeptProjectF
         QFile::remove(target + "/Tutorial.halvek18599");
         ASSERT_TRUE(QFile::copy(fresh, target + "/Tutorial.halvek18599"));
     }
+    // The shipped examples are this project saved under their names.
+    const QString examples = qEnvironmentVariable("KX_WRITE_EXAMPLES");
+    if (!examples.isEmpty())
+        for (const QString &file : {examples + "/Tutorial/Tutorial.halvek18599", examples + "/Validierung/BaseCase.halvek18599"}) {
+            QDir().mkpath(QFileInfo(file).path());
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(fresh, file)) << file.toStdString();
+        }
 
     const QMap<QString, QByteArray> kept = entriesOf(kSavedTutorial);
     EXPECT_EQ(kept.keys(), written.keys());
