@@ -6,7 +6,8 @@
 // What keeps it short: a window's class is looked at once (again only where it opens less deep), buttons are
 // pressed in the ribbon, the pages and the windows these open, no deeper; a page's class is looked at on each of
 // its tabs on the first node that shows it.
-// It comes through in 33 s (1280 x 800) and 38 s (1600 x 1000) on a busy machine: 163 views, 30 window classes.
+// It comes through in 33 to 88 s (1280 x 800) and 38 to 92 s (1600 x 1000), as busy as the machine is: 162
+// views, 30 window classes.
 // Any fault it finds fails the walk; at both sizes it finds none.
 #include "EveryWindowWalk.h"
 
