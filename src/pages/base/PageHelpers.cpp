@@ -54,8 +54,9 @@ const char GridObject[] = "kxRowObject";
 // bar coming or going) or another column its width (a caption kept whole widens its column past the width
 // its list gave it), and never narrower than its caption or the widest text of its cells: a grid too narrow
 // for its names scrolls sideways rather than cutting them. Measured from the columns as they stand, not as
-// the list gave them, the columns need no sideways scroll bar that would cut the last of them. A grid filled before it was laid out has no
-// width to share yet, and the column would otherwise stay at nothing: gone for the user.
+// the list gave them, the columns need no sideways scroll bar that would cut the last of them. A grid filled
+// before it was laid out has no width to share yet, and the column would otherwise stay at nothing: gone for
+// the user.
 class FillerColumn : public QObject
 {
 public:
@@ -275,7 +276,7 @@ private:
                 sizes << (i == m_pane ? pane : 0);
                 continue;
             }
-            // The first of the others takes what the rest keep leave.
+            // The first of the others takes all that the panes after it leave when they keep theirs.
             int later = 0;
             for (int j = i + 1; j < count; ++j)
                 if (j != m_pane && !m_splitter->widget(j)->isHidden())
