@@ -4,7 +4,8 @@
 // of the nearest object above it) clicked in the tree, the tabs that hold the page picked, a window opened by
 // its object. The binder loads each page, so a row of a binding table that binds nothing fails
 // (BindingFaults.h); each page is looked at on each of its tabs as it first opens with the checks of the walks
-// (LayoutChecks.h): controls off screen or cut, splitter panes too small, grids with a cut last column.
+// (LayoutChecks.h): controls off screen or cut, splitter panes too small, grids with a cut last column. Any
+// fault found fails the test, at both sizes.
 #include "AssembledProgram.h"
 #include "LayoutChecks.h"
 
@@ -61,24 +62,6 @@ const QList<NotMade> &notMade()
 bool listedAsNotMade(const QString &adapter)
 {
     return std::any_of(notMade().cbegin(), notMade().cend(), [&](const NotMade &group) { return group.adapters.contains(adapter); });
-}
-
-// Faults the checks find that are known and open, each with what it is: the control (or part of the fault's
-// text) it names. A fault that is not here fails the test; one here that no longer shows is printed, to be
-// taken off.
-struct OpenFault
-{
-    const char *names;
-    const char *what;
-};
-const QList<OpenFault> &openFaults()
-{
-    static const QList<OpenFault> list = {
-        // Seen at 1280 x 800 only; its cell is not yet made whole by the page.
-        {"AdvStringGridErzeuger cell \"Wärmeerzeuger 1\" is cut", "a combined heat and power unit's generator list cuts "
-                                                                 "the generator's name"},
-    };
-    return list;
 }
 
 class EveryAdapterOn : public AssembledProgram, public ::testing::WithParamInterface<QSize>
@@ -331,24 +314,11 @@ TEST_P(EveryAdapterOn, EachAdapterMakesItsPageOnAnObjectOfItsClassWholeOnTheScre
     EXPECT_TRUE(unknown.isEmpty()) << unknown.size() << " adapters neither made nor listed: " << unknown.join(u' ').toStdString();
 
     m_faults.removeDuplicates();
-    QStringList faults;
-    QSet<const OpenFault *> met;
-    for (const QString &fault : std::as_const(m_faults)) {
-        const auto open = std::find_if(openFaults().cbegin(), openFaults().cend(),
-                                       [&](const OpenFault &known) { return fault.contains(QString::fromUtf8(known.names)); });
-        if (open == openFaults().cend())
-            faults << fault;
-        else
-            met.insert(&*open);
-    }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
-    for (const OpenFault &known : openFaults())
-        if (!met.contains(&known))
-            std::printf("no longer seen: %s (%s)\n", known.names, known.what);
-    std::printf("%lld adapters registered, %lld made, %lld listed as not made; %d views, %lld faults (%lld known) in %lld ms\n",
+    EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n" << m_faults.join(u'\n').toStdString();
+    std::printf("%lld adapters registered, %lld made, %lld listed as not made; %d views, %lld faults in %lld ms\n",
                 static_cast<long long>(PageAdapterRegistry::program().classes().size()), static_cast<long long>(m_made.size()),
                 static_cast<long long>(listed), m_views, static_cast<long long>(m_faults.size()),
-                static_cast<long long>(m_faults.size() - faults.size()), static_cast<long long>(clock.elapsed()));
+                static_cast<long long>(clock.elapsed()));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonScreens, EveryAdapterOn, ::testing::Values(QSize(1280, 800), QSize(1600, 1000)),

@@ -6,10 +6,9 @@
 // What keeps it short: a window's class is looked at once (again only where it opens less deep), buttons are
 // pressed in the ribbon, the pages and the windows these open, no deeper; a page's class is looked at on each of
 // its tabs on the first node that shows it.
-// It comes through in 42 s (1280 x 800) and 47 s (1600 x 1000) on a busy machine: 162 views, 30 window classes.
-// At 1280 x 800 it finds nothing. At 1600 x 1000 one fault is still open and let through by its words (any other
-// fails the walk): "Büro Bauteile/Verschattung" gives the zone's element list its five-row least (110 px) where
-// half its share is 116 px, because the form below cannot show all its content.
+// It comes through in 33 to 88 s (1280 x 800) and 38 to 92 s (1600 x 1000), as busy as the machine is: 162
+// views, 30 window classes.
+// Any fault it finds fails the walk; at both sizes it finds none.
 #include "EveryWindowWalk.h"
 
 #include <QDir>
@@ -49,15 +48,6 @@ TEST_P(EveryWindowWalkOn, EveryWindowAndPageAUserOpensIsWholeOnItsScreen)
             return view.startsWith(QLatin1String("TFrameCircu51DHWCircuitData ")) && view.endsWith(QLatin1String(tab));
         })) << tab;
     const QStringList missing = adaptersNotWalked({});
-    if (GetParam() == QSize(1600, 1000)) {
-        const auto open = [](const QString &fault) {
-            return fault.contains(QLatin1String("Bauteile/Verschattung")) && fault.contains(QLatin1String("too small for what it holds"));
-        };
-        for (const QString &fault : std::as_const(m_faults))
-            if (open(fault))
-                std::printf("open fault, still seen: %s\n", qPrintable(fault));
-        m_faults.removeIf(open);
-    }
     expectNoFaults();
     m_windows.removeDuplicates();
     std::printf("%d views, %lld ms the ribbon, %lld ms the pages, %lld ms in all; %lld windows: %s\n%lld adapters walked, not: %s\n",

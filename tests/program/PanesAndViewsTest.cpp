@@ -4,7 +4,7 @@
 // scroll bars inside the page's; the result box's scale and the status view's messages readable; the result
 // trees' names whole; grids' last columns whole, the technics matrices' under their frozen rows as well; a share
 // typed as "20" shown as "20,00"; boxes that show or hide lines moving nothing else; lists and forms sharing their
-// splitter by what they hold.
+// splitter by what they hold, a long list beside a tall form keeping its share.
 #include "AssembledProgram.h"
 #include "KeepCellsWhole.h"
 #include "LayoutChecks.h"
@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdlib>
 
@@ -61,7 +62,8 @@ protected:
         return nullptr;
     }
     // What the form below a list shows as it opens: the height its fields ask for, or all the splitter leaves
-    // once the list keeps its least height.
+    // once the list keeps its least height and the rows it holds up to its share of the splitter by what the
+    // panes ask.
     static void expectPaneShowsItsContent(QWidget *inPane, const std::string &what)
     {
         int pane = -1;
@@ -75,12 +77,19 @@ protected:
         const int wanted = (pager && pager->currentWidget() ? pager->tabBar()->height() + pager->currentWidget()->sizeHint().height()
                                                             : content->sizeHint().height())
                            + (scroll ? 2 * scroll->frameWidth() : 0);
-        int others = 0;
+        const int whole = splitter->height() - (splitter->count() - 1) * splitter->handleWidth();
+        qint64 asked = wanted;
         for (int i = 0; i < splitter->count(); ++i)
             if (i != pane)
-                others += std::max(splitter->widget(i)->minimumSizeHint().height(), splitter->widget(i)->minimumHeight())
-                          + splitter->handleWidth();
-        const int room = splitter->height() - others;
+                asked += splitter->widget(i)->sizeHint().height();
+        int others = 0;
+        for (int i = 0; i < splitter->count(); ++i)
+            if (QWidget *other = splitter->widget(i); i != pane) {
+                const int least = std::max(other->minimumSizeHint().height(), other->minimumHeight());
+                const int hint = other->sizeHint().height();
+                others += std::max<qint64>(least, std::min<qint64>(hint, whole * hint / std::max<qint64>(1, asked)));
+            }
+        const int room = whole - others;
         EXPECT_GE(shown->height(), std::min(wanted, room) - 4)
             << what << ": the form is " << shown->height() << " px high, its fields ask for " << wanted << " of " << room;
         EXPECT_GE(shown->height(), 120) << what;
@@ -143,8 +152,9 @@ TEST_F(PanesAndViews, TheSurveysFieldsStandInSightAndStayPut)
     end();
 }
 
-// The forms below their lists open showing their fields, on both screens: a heating circuit's distribution
-// (once 40 px high), a generator and a wall of the tutorial (once five rows of them).
+// The forms below their lists open showing their fields, as far as their lists keep their share, on both
+// screens: a heating circuit's distribution (once 40 px high), a generator and a wall of the tutorial (once five
+// rows of them).
 TEST_F(PanesAndViews, FormsBelowTheirListsOpenAtTheHeightOfTheirFields)
 {
     for (const QSize size : kScreens) {
@@ -401,6 +411,64 @@ TEST_F(PanesAndViews, ListsAndFormsShareTheirSplitterByWhatTheyHold)
         ASSERT_NO_FATAL_FAILURE(onscreen::clickRow(list->topLevelItem(0)));
         ASSERT_NO_FATAL_FAILURE(showTab(page, QString::fromUtf8("Wärmebrücken")));
         EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+        end();
+    }
+}
+
+// A zone of many elements beside a tall form: where neither shows all it holds, the list keeps the rows it holds
+// up to its share of the splitter, not its five-row least (the zone's elements opened at 110 px of the 304 they
+// asked for beside a window's "Verschattung"), and the form takes the rest and scrolls; a window's every tab, on
+// both screens. The check still names the list dragged back to its five rows.
+TEST_F(PanesAndViews, AListOfManyElementsKeepsItsShareBesideATallForm)
+{
+    for (const QSize size : kScreens) {
+        SCOPED_TRACE(sizeName(size));
+        start(size);
+        ASSERT_NO_FATAL_FAILURE(openTutorial());
+        QWidget *page = openNode(QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        for (int i = 0; i < 6; ++i)
+            for (const char *entry : {"mnItemNewElement", "mnItemNewWindow"})
+                ASSERT_NO_FATAL_FAILURE(runPageCommand(page, "AdvToolBarButton_Insert", entry));
+        auto *list = control<QTreeWidget>(page, "VirtualStringTreeBauteile");
+        ASSERT_NE(list, nullptr);
+        int pane = -1;
+        QSplitter *splitter = splitterAbove(list, pane);
+        ASSERT_TRUE(splitter && pane == 0);
+        // The page as a user comes back to it, on the last window added: the splitter shared anew for what the
+        // list now holds, though the list is scrolled to that window.
+        ASSERT_NE(openNode(QStringLiteral("Heizung")), nullptr);
+        page = openNode(QStringLiteral("Bauteile"));
+        ASSERT_NE(page, nullptr);
+        int rows = 0;
+        for (QTreeWidgetItemIterator row(list); *row; ++row)
+            rows += (*row)->parent() && !(*row)->parent()->isExpanded() ? 0 : 1;
+        ASSERT_GE(rows, 15) << "the list holds too few rows to show the fault";
+        auto *details = control<QTabWidget>(page, "AdvOfficePager_DetailData");
+        ASSERT_NE(details, nullptr);
+        // Scrolled back to the zone's first elements, the list asks the check for all its rows again (a tree
+        // asks for the rows below the first it shows).
+        list->scrollToTop();
+        settle();
+        // Each tab of the element the page comes back to (the last window added) as the user picks it.
+        for (int tab = 0; tab < details->count(); ++tab) {
+            if (!details->isTabVisible(tab))
+                continue;
+            SCOPED_TRACE(details->tabText(tab).toStdString());
+            ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(details, tab));
+            EXPECT_EQ(onscreen::paneFaults(page).join(u'\n').toStdString(), "");
+        }
+        // Dragged back to its five rows, the list is named where half its share is more than those (the check's
+        // bar; on the small screen it is not).
+        const QList<int> opened = splitter->sizes();
+        splitter->setSizes({list->minimumHeight(), opened[0] + opened[1] - list->minimumHeight()});
+        settle();
+        const QStringList short_ = onscreen::paneFaults(page);
+        if (size == kScreens[1]) {
+            EXPECT_GT(opened[0], list->minimumHeight() + 4);
+            ASSERT_EQ(short_.size(), 1) << short_.join(u'\n').toStdString();
+            EXPECT_TRUE(short_.first().startsWith(onscreen::nameOf(list))) << short_.first().toStdString();
+        }
         end();
     }
 }

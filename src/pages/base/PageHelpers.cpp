@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include "ControlTexts.h"
+#include "KeepCellsWhole.h"
 #include "PageBinder.h"
 #include <QRegularExpression>
 #include <QValidator>
@@ -51,9 +52,11 @@ const char GridObject[] = "kxRowObject";
 // The grid's column of width 0 in its list: it takes the room the other columns leave in the grid's view,
 // when the grid is filled and again whenever the view changes its size (the grid's own, or a vertical scroll
 // bar coming or going) or another column its width (a caption kept whole widens its column past the width
-// its list gave it). Measured from the columns as they stand, not as the list gave them, the columns never
-// need a sideways scroll bar that would cut the last of them. A grid filled before it was laid out has no
-// width to share yet, and the column would otherwise stay at nothing: gone for the user.
+// its list gave it), and never narrower than its caption or the widest text of its cells: a grid too narrow
+// for its names scrolls sideways rather than cutting them. Measured from the columns as they stand, not as
+// the list gave them, the columns need no sideways scroll bar that would cut the last of them. A grid filled
+// before it was laid out has no width to share yet, and the column would otherwise stay at nothing: gone for
+// the user.
 class FillerColumn : public QObject
 {
 public:
@@ -66,6 +69,12 @@ public:
             if (section != m_column)
                 pApply();
         });
+        // A name written into a cell later (a row added, a name changed) widens the column as well, once the
+        // cells changing now are all in.
+        connect(grid->model(), &QAbstractItemModel::rowsInserted, this, &FillerColumn::pLater);
+        connect(grid->model(), &QAbstractItemModel::rowsRemoved, this, &FillerColumn::pLater);
+        connect(grid->model(), &QAbstractItemModel::dataChanged, this, &FillerColumn::pLater);
+        connect(grid->model(), &QAbstractItemModel::modelReset, this, &FillerColumn::pLater);
     }
     void pSet(int column)
     {
@@ -80,6 +89,16 @@ public:
     }
 
 private:
+    void pLater()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_pending = false;
+            pApply();
+        }, Qt::QueuedConnection);
+    }
     void pApply()
     {
         if (m_applying || m_column < 0 || m_column >= m_grid->columnCount())
@@ -96,14 +115,16 @@ private:
         const int view = m_grid->isVisible() ? m_grid->viewport()->width() + (bar->isVisible() ? bar->width() : 0)
                                              : m_grid->width() - 2 * m_grid->frameWidth();
         const int room = view - others - m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
-        // Never narrower than its caption either: the grid scrolls rather than cut it.
+        // Never narrower than its caption or the names in its cells either: the grid scrolls rather than cut
+        // them, as its other columns keep their width.
         const int caption = header->sectionSizeHint(m_column);
-        m_grid->setColumnWidth(m_column, std::max({room, FillerMinimum, caption}));
+        m_grid->setColumnWidth(m_column, std::max({room, FillerMinimum, caption, iCellsWidth(m_grid, m_column)}));
     }
 
     QTableWidget *m_grid;
     int m_column = -1;
     bool m_applying = false;
+    bool m_pending = false;
 };
 
 // A scroll area that asks for the height of its content as it stands. Qt's keeps the first size it saw (a few
@@ -194,6 +215,21 @@ private:
     {
         return std::max(pane->minimumSizeHint().height(), pane->minimumHeight());
     }
+    // What a pane beside the form asks for: its rows, never less than its least. A tree measures its rows from
+    // the first in its view, so one scrolled to its last element asked for those below it only: the rows
+    // scrolled away above count as well.
+    int iAsked(QWidget *pane) const
+    {
+        QList<QTreeView *> trees = pane->findChildren<QTreeView *>();
+        if (auto *self = qobject_cast<QTreeView *>(pane))
+            trees << self;
+        int away = 0;
+        for (QTreeView *tree : std::as_const(trees))
+            if (!tree->isHidden() && tree->window() == m_splitter->window() && tree->model() &&
+                tree->model()->hasChildren(tree->rootIndex()))
+                away += std::max(0, -tree->visualRect(tree->model()->index(0, 0, tree->rootIndex())).top());
+        return std::max(iLeast(pane), pane->sizeHint().height() + away);
+    }
     void pShare()
     {
         const int count = m_splitter->count();
@@ -201,7 +237,6 @@ private:
             return;
         pAskRowsOfLists();
         int room = m_splitter->height();
-        int others = 0;
         int asked = 0;
         int shown = 0;
         for (int i = 0; i < count; ++i) {
@@ -210,18 +245,30 @@ private:
                 continue;
             if (shown++ > 0)
                 room -= m_splitter->handleWidth();
-            if (i != m_pane) {
-                others += iLeast(other);
-                asked += std::max(iLeast(other), other->sizeHint().height());
-            }
+            if (i != m_pane)
+                asked += iAsked(other);
         }
         if (room <= 0 || shown < 2)
             return;
         // Where the lists' rows and the pane's content fit, the pane takes all the lists leave: another of its
-        // tabs, taller than the one on show, then fits as well, and a list does not keep empty rows. Else the
-        // pane gets its content's height as far as the lists keep their least.
+        // tabs, taller than the one on show, then fits as well, and a list does not keep empty rows. Else each
+        // list keeps its least and the rows it holds up to its share of the room by what the panes ask (a
+        // zone's two dozen elements are not squeezed to five rows beside a tall form), and the pane gets its
+        // content's height as far as the lists leave it; it scrolls the rest.
         const int wanted = iWanted(m_splitter->widget(m_pane));
-        const int pane = wanted + asked <= room ? room - asked : std::max(0, std::min(wanted, room - others));
+        const bool fits = wanted + asked <= room;
+        const auto kept = [&](QWidget *other) {
+            const int ask = iAsked(other);
+            if (fits)
+                return ask;
+            const qint64 share = qint64(room) * ask / (wanted + asked);
+            return std::max(iLeast(other), int(std::min<qint64>(ask, share)));
+        };
+        int keptByLists = 0;
+        for (int i = 0; i < count; ++i)
+            if (i != m_pane && !m_splitter->widget(i)->isHidden())
+                keptByLists += kept(m_splitter->widget(i));
+        const int pane = fits ? room - asked : std::max(0, std::min(wanted, room - keptByLists));
         QList<int> sizes;
         int rest = room - pane;
         for (int i = 0; i < count; ++i) {
@@ -229,12 +276,12 @@ private:
                 sizes << (i == m_pane ? pane : 0);
                 continue;
             }
-            // The first of the others takes what the least heights of the rest leave.
+            // The first of the others takes all that the panes after it leave when they keep theirs.
             int later = 0;
             for (int j = i + 1; j < count; ++j)
                 if (j != m_pane && !m_splitter->widget(j)->isHidden())
-                    later += iLeast(m_splitter->widget(j));
-            const int size = std::max(iLeast(m_splitter->widget(i)), rest - later);
+                    later += kept(m_splitter->widget(j));
+            const int size = std::max(kept(m_splitter->widget(i)), rest - later);
             sizes << size;
             rest -= size;
         }

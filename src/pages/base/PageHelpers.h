@@ -43,7 +43,8 @@ void pSelectComboText(QComboBox *combo, const QString &text);
 void pAdjustComboDropWidth(QComboBox *combo);
 
 // Line 0: the column count; lines 1..n: caption=width. A width of 0 marks the column that fills the rest of
-// the grid (less room for the vertical scroll bar). Lines whose width is no number are skipped; a list
+// the grid (less room for the vertical scroll bar), never narrower than its caption and the texts of its
+// cells: where they need more, the grid scrolls sideways. Lines whose width is no number are skipped; a list
 // whose count is not smaller than its number of lines only sets the count.
 void pGridColumnsFromList(QTableWidget *grid, const QStringList &list);
 // Widens each column whose caption the header would cut to the width the caption needs; columns without a
@@ -53,12 +54,13 @@ void pKeepCaptionsWhole(QHeaderView *header);
 // height instead of claiming all of it, so the list beside it keeps its rows and the splitter can be dragged.
 QScrollArea *oScrolledPane(QWidget *pane);
 // The splitter opens with the pane at the height its content asks for (the content of a scrolled pane), as
-// far as the other panes keep their least height (a list its rows); the others share what is left. Where the
-// lists' rows fit beside the content, the pane takes all the lists leave instead. Until the user drags the
-// handle, every new height of the splitter (the window's, the status area's) is shared again by this rule: a
-// form below a list shows its fields rather than a strip of them. The lists of the other panes ask for the
-// rows they hold, not for a list's default size: a list of one distribution claims no room for a dozen empty
-// rows.
+// far as the other panes keep theirs: a list its least height (five rows) and the rows it holds up to its
+// share of the splitter by what the panes ask; the others share what is left, and the pane scrolls what it
+// cannot show. Where the lists' rows fit beside the content, the pane takes all the lists leave instead.
+// Until the user drags the handle, every new height of the splitter (the window's, the status area's) is
+// shared again by this rule: a form below a list shows its fields rather than a strip of them. The lists of
+// the other panes ask for the rows they hold, not for a list's default size: a list of one distribution
+// claims no room for a dozen empty rows.
 void pOpenPaneAtContent(QSplitter *splitter, int pane);
 // The list keeps room for that many rows below its header: where the page is smaller, the page scrolls
 // instead of squeezing the list to a strip.
