@@ -6,6 +6,8 @@
 // over save and reopen.
 #include "CertifiedProject.h"
 
+#include "TQDBuilding.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 
@@ -230,12 +232,12 @@ TEST_P(CertificateFigures, ThePagesTheCertificateAndBothDenaFilesSayTheSameAndTh
     }
     // The procedure the figures come from.
     EXPECT_TRUE(lines.contains(QStringLiteral("[X] Verfahren nach Anlage 2 Nr. 2 der EnEV (Berechnung nach DIN V 18599)")));
-    // Nobody confirmed the summer heat protection ("geprüft" on the EnEV page): the certificate does not tick
-    // it, whatever the zones' default of "fulfilled" says.
+    // Both are new buildings whose zones say they meet the summer heat protection of DIN 4108-2: the
+    // certificate ticks it (CertificateStatementsTest holds the other cases).
+    ASSERT_TRUE(CertifiedProject::project()->oGetCurrentBuilding()->GetbUseValuesForNewBuilding());
     const QStringList summer = lines.filter(QString::fromUtf8("Sommerlicher Wärmeschutz (bei Neubau)"));
     ASSERT_EQ(summer.size(), 1) << text.toStdString();
-    EXPECT_TRUE(summer.first().endsWith(QStringLiteral("[]")) || summer.first().endsWith(QStringLiteral("[ ]")))
-        << summer.first().toStdString();
+    EXPECT_TRUE(summer.first().endsWith(QStringLiteral("[X]"))) << summer.first().toStdString();
 
     // The figures.
     ASSERT_NO_FATAL_FAILURE(expectFiguresInCertificate(figures, text));

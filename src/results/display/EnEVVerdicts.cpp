@@ -94,7 +94,8 @@ NonResidential figuresOf(const TQDBuilding *building)
     f.htBelow19 = key.htExistBelow19;
     f.aveBelow19 = key.aveBelow19;
     f.summerConfirmed = building->GetbSummerlyHeatProtection();
-    // The certificate's box reads the same: confirmed, and no conditioned zone says it misses the rule.
+    // Where the page judges it, the certificate's box reads the same: confirmed, and no conditioned zone says it
+    // misses the rule.
     if (const auto *zones = building->oGetChildOfClass<TQDZones>(true))
         f.summerZonesFulfilled = zones->oSummerHeatProtectionFulfilled().value_or(true);
     f.useValuesForNewBuilding = building->GetbUseValuesForNewBuilding();

@@ -358,10 +358,13 @@ void TBADataSetEnergyReq::pSetRequirementsMet(const TQDBuilding *building)
     SetaPrimaryMet(primaryLimit > 0 ? answer(building->nGetQPExist().toDouble() <= primaryLimit) : QString());
     const double htLimit = building->nGetHTRequirementEqualOrGreater19().toDouble();
     SetaHTMet(htLimit > 0 ? answer(building->nGetHTExistEqualOrGreater19().toDouble() <= htLimit) : QString());
-    // The building keeps summer heat protection when every conditioned zone does, and the certificate
-    // ticks it only when the consultant confirmed the check ("geprüft" on the EnEV page), as that page
-    // judges it: the zones' default of "fulfilled" alone ticked the box of projects nobody had checked.
+    // The building keeps summer heat protection when every conditioned zone does ("Einhaltung der
+    // Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2" on each zone). Judged against the
+    // requirements of an existing building, the EnEV page asks the consultant to confirm the check as well
+    // ("geprüft"), and the certificate ticks the box only when that is done; a new building's page offers no
+    // such confirmation, so there the zones' statement is the project's word.
     const auto *zones = building->oGetChildOfClass<TQDZones>(true);
     const std::optional<bool> fulfilled = zones ? zones->oSummerHeatProtectionFulfilled() : std::nullopt;
-    SetaSummerMet(fulfilled ? answer(*fulfilled && building->GetbSummerlyHeatProtection()) : QString());
+    const bool confirmed = building->GetbUseValuesForNewBuilding() || building->GetbSummerlyHeatProtection();
+    SetaSummerMet(fulfilled ? answer(*fulfilled && confirmed) : QString());
 }
