@@ -59,7 +59,7 @@ void PlantCalculation::Impl::emissionStage(CircuitFlow &c, const std::vector<Pla
                                           0.05, 1.0);
             lossFactor = 1.0 / eta - 1.0;
         } else {
-            const double code = e->integer(plantkey::emissionRow, emissionCode(e->kind()));
+            const double code = e->integer(plantkey::emissionRow, emissionRow(e->kind()));
             const double etaL = param(*e, plantkey::etaStratification, emissionTable.at(code, "etaL", 1.0));
             const double etaC = param(*e, plantkey::etaControl, emissionTable.at(code, "etaC", 1.0));
             const double etaB = param(*e, plantkey::etaEmbedding, emissionTable.at(code, "etaB", 1.0));

@@ -72,25 +72,6 @@ inline bool fits(Need need, ElementKind emission)
     }
 }
 
-inline int emissionCode(ElementKind kind)
-{
-    switch (kind) {
-    case ElementKind::RadiatorEmission: return 0;
-    case ElementKind::PanelHeatingEmission: return 1;
-    case ElementKind::ElectricHeatingEmission: return 2;
-    case ElementKind::Type3Emission: return 3;
-    case ElementKind::HallEmission0: return 4;
-    case ElementKind::HallEmission1: return 5;
-    case ElementKind::HallEmission2: return 6;
-    case ElementKind::Type7Emission: return 7;
-    case ElementKind::CoolingEmission: return 8;
-    case ElementKind::DhwEmission: return 9;
-    case ElementKind::ColdWaterAcEmission: return 10;
-    case ElementKind::HotWaterAcEmission: return 11;
-    default: return -1;
-    }
-}
-
 // A value of a standard-value pair: a set flag (or a value never entered) takes the table's value, which
 // is stored back while the flag is set; a cleared flag keeps the entered value.
 inline double param(KernelElement &e, std::string_view key, double standard)
