@@ -34,6 +34,25 @@ std::string_view elementKindName(ElementKind kind)
 bool isGenerationUnit(ElementKind kind) { return between(kind, ElementKind::HeatingUnit, ElementKind::AirConditioningUnit); }
 bool isCircuit(ElementKind kind) { return between(kind, ElementKind::HeatingCircuit, ElementKind::ColdAirCircuit); }
 bool isEmission(ElementKind kind) { return between(kind, ElementKind::RadiatorEmission, ElementKind::HotWaterChillerEmission); }
+int emissionRow(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::RadiatorEmission: return 0;
+    case ElementKind::PanelHeatingEmission: return 1;
+    case ElementKind::ElectricHeatingEmission: return 2;
+    case ElementKind::Type3Emission: return 3;
+    case ElementKind::HallEmission0: return 4;
+    case ElementKind::HallEmission1: return 5;
+    case ElementKind::HallEmission2: return 6;
+    case ElementKind::Type7Emission: return 7;
+    case ElementKind::CoolingEmission: return 8;
+    case ElementKind::DhwEmission: return 9;
+    case ElementKind::ColdWaterAcEmission: return 10;
+    case ElementKind::HotWaterAcEmission: return 11;
+    default: return -1;
+    }
+}
+
 bool isGenerator(ElementKind kind) { return between(kind, ElementKind::Boiler, ElementKind::Chiller); }
 bool isPump(ElementKind kind) { return between(kind, ElementKind::HeatingPump, ElementKind::RecoolingPump); }
 bool isTransparent(ElementKind kind)

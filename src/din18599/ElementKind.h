@@ -94,6 +94,9 @@ std::string_view elementKindName(ElementKind kind);
 bool isGenerationUnit(ElementKind kind);
 bool isCircuit(ElementKind kind);
 bool isEmission(ElementKind kind);
+// The row of an emission kind in plant-emission.csv (0 radiator, 1 panel heating, ...); −1 for no emission
+// with a row of its own (warm and cold air, the heating water of chillers).
+int emissionRow(ElementKind kind);
 bool isGenerator(ElementKind kind);
 bool isPump(ElementKind kind);
 bool isTransparent(ElementKind kind); // window, roof dome, flanked roof light, curtain wall, glass roof

@@ -59,11 +59,17 @@ void PlantCalculation::Impl::emissionStage(CircuitFlow &c, const std::vector<Pla
                                           0.05, 1.0);
             lossFactor = 1.0 / eta - 1.0;
         } else {
-            const double code = e->integer(plantkey::emissionRow, emissionCode(e->kind()));
+            const double code = e->integer(plantkey::emissionRow, emissionRow(e->kind()));
             const double etaL = param(*e, plantkey::etaStratification, emissionTable.at(code, "etaL", 1.0));
             const double etaC = param(*e, plantkey::etaControl, emissionTable.at(code, "etaC", 1.0));
             const double etaB = param(*e, plantkey::etaEmbedding, emissionTable.at(code, "etaB", 1.0));
             lossFactor = std::max(0.0, 3.0 - (etaL + etaC + etaB));
+            // A heating circuit runs at the design temperature of its hottest emission.
+            const double supply = emissionTable.at(code, "thetaVA", 0.0);
+            if (c.need == Need::RoomHeating && supply > c.emissionSupply) {
+                c.emissionSupply = supply;
+                c.emissionReturn = emissionTable.at(code, "thetaRA", 0.0);
+            }
         }
         // Auxiliary power of the emission: n_C · P_C + n_V · P_V + n_P · P_P of its controls, fans and pumps,
         // and the hall heater's and the emission's own auxiliary power (W, on the component or the
@@ -258,17 +264,21 @@ void PlantCalculation::Impl::distributionStage(CircuitFlow &c, const std::vector
     const ClimateRegion &climate = self.m_climate;
 
     // Default temperatures: warm and cold air of the data folder; the heating water of absorption chillers
-    // 90/75 °C (editable defaults, unverified).
+    // 90/75 °C (editable defaults, unverified); a heating circuit the standard design temperatures of its
+    // emissions (plant-emission.csv: radiators 55/45, panel heating 35/28), else 55/45.
+    const bool byEmission = c.need == Need::RoomHeating && c.emissionSupply > 0;
     const double supplyDefault = c.need == Need::Dhw           ? def("dhwTemperature")
                                  : c.need == Need::AirHeating  ? air("warmAirSupply")
                                  : c.need == Need::AirCooling  ? air("coldAirSupply")
                                  : c.need == Need::ChillerHeat ? 90.0
                                  : isCooling(c.need)           ? 6.0
+                                 : byEmission                  ? c.emissionSupply
                                                                : 55.0;
     const double returnDefault = isAir(c.need)                 ? def("heatedAmbient")
                                  : c.need == Need::ChillerHeat ? 75.0
                                  : isCooling(c.need)           ? 12.0
                                  : c.need == Need::Dhw         ? supplyDefault
+                                 : byEmission                  ? c.emissionReturn
                                                                : 45.0;
     // A temperature of 0 or below is none entered: the page's fields stand hidden at 0 until the circuit's
     // temperatures are set (no circuit carries heat or cold at 0 °C).
@@ -276,7 +286,7 @@ void PlantCalculation::Impl::distributionStage(CircuitFlow &c, const std::vector
     const double enteredReturn = circuit.number(plantkey::returnTemperature, 0.0);
     const double supply = enteredSupply > 0 ? enteredSupply : supplyDefault;
     const double ret = enteredReturn > 0 ? enteredReturn : returnDefault;
-    c.givenSupply = c.need == Need::Dhw ? supply : enteredSupply > 0 ? supply : 0.0;
+    c.givenSupply = supply;
     const double heatedAmbient = def("heatedAmbient");
     const double exponent = def("radiatorExponent");
     std::vector<KernelElement *> distributions = circuit.childrenOfKind(ElementKind::Distribution);

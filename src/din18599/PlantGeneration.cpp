@@ -88,14 +88,11 @@ void PlantCalculation::Impl::unitChain(KernelElement &unit, std::vector<CircuitF
         month.m = m;
         month.load = 0;
         month.hours = 0;
-        month.givenSupplyLoad = month.givenSupplySum = 0;
+        month.givenSupplySum = 0;
         double temperature = 0;
         for (auto &[c, f] : served) {
             month.load += f * c->outg[m];
-            if (c->givenSupply > 0) {
-                month.givenSupplyLoad += f * c->outg[m];
-                month.givenSupplySum += f * c->outg[m] * c->givenSupply;
-            }
+            month.givenSupplySum += f * c->outg[m] * c->givenSupply;
             // A heating or cooling circuit keeps its generator (and a cooling unit's primary and re-cooling pumps)
             // running as long as it runs itself; the others for the whole of a month with need.
             const bool running = c->need == Need::RoomHeating || c->need == Need::AirHeating || isCooling(c->need);
@@ -356,9 +353,10 @@ double copAtSink(double cop35, double cop55, double sink, double source)
 
 } // namespace
 
-// DIN V 18599-5: the heat pump's COP from the test points of its classes at the temperature it heats to. That
-// is the supply temperature of the circuits it serves where they give one, else its own supply temperature (the
-// heat pump's page); for hot water the hot-water temperature of the DHW circuits. Table values hold at the sink
+// DIN V 18599-5: the heat pump's COP from the test points of its classes at the temperature it heats to: the
+// supply temperature the circuits it serves need, weighted by their load (a heating circuit's entered one, else
+// the standard design temperature of its emissions: radiators 55 °C, panel heating 35 °C); for hot water the
+// hot-water temperature of the DHW circuits. The pump's own supply temperature does not lower it. Table values hold at the sink
 // test points 35 and 55 °C; an entered COP at the sink temperature entered beside it (35 °C without one). An
 // entered COP for hot water counts as it stands in the months of a hot-water unit.
 HeatPumpCop PlantCalculation::Impl::heatPumpCop(KernelElement &g, const UnitMonth &month)
@@ -367,10 +365,7 @@ HeatPumpCop PlantCalculation::Impl::heatPumpCop(KernelElement &g, const UnitMont
     const int kind = g.integer(plantkey::sourceKind, 1);
     // An exhaust-air pump (3) takes the outdoor-air classes at the warmest class's source temperature.
     const double row = kind == 3 ? 0 : kind;
-    const double own = g.number(generatorkey::supplyTemperature, 0.0);
-    const double rest = month.load - month.givenSupplyLoad;
-    const double sink = month.load > 0 ? (month.givenSupplySum + std::max(0.0, rest) * (own > 0 ? own : kSinkTest35)) / month.load
-                                       : kSinkTest35;
+    const double sink = month.load > 0 ? month.givenSupplySum / month.load : kSinkTest35;
     const double enteredSink = !g.usesStandard(heatpumpkey::sinkTemperature) && g.number(heatpumpkey::sinkTemperature, 0.0) > 0
                                    ? g.number(heatpumpkey::sinkTemperature)
                                    : kSinkTest35;

@@ -72,25 +72,6 @@ inline bool fits(Need need, ElementKind emission)
     }
 }
 
-inline int emissionCode(ElementKind kind)
-{
-    switch (kind) {
-    case ElementKind::RadiatorEmission: return 0;
-    case ElementKind::PanelHeatingEmission: return 1;
-    case ElementKind::ElectricHeatingEmission: return 2;
-    case ElementKind::Type3Emission: return 3;
-    case ElementKind::HallEmission0: return 4;
-    case ElementKind::HallEmission1: return 5;
-    case ElementKind::HallEmission2: return 6;
-    case ElementKind::Type7Emission: return 7;
-    case ElementKind::CoolingEmission: return 8;
-    case ElementKind::DhwEmission: return 9;
-    case ElementKind::ColdWaterAcEmission: return 10;
-    case ElementKind::HotWaterAcEmission: return 11;
-    default: return -1;
-    }
-}
-
 // A value of a standard-value pair: a set flag (or a value never entered) takes the table's value, which
 // is stored back while the flag is set; a cleared flag keeps the entered value.
 inline double param(KernelElement &e, std::string_view key, double standard)
@@ -146,9 +127,12 @@ struct CircuitFlow
     std::map<std::size_t, double> zoneShare; // the emissions' shares of each zone
     std::vector<std::pair<std::size_t, Months>> zoneNeed; // zone index, Q_b served
     Months b{}, ce{}, d{}, auxCe{}, auxD{}, outg{}, gainsHeated{}, hours{}, meanTemperature{};
-    // The supply temperature the circuit gives its generators (°C; 0 when its temperatures are not entered):
-    // what a heat pump has to lift its heat to.
+    // The supply temperature the circuit needs from its generators (°C): its entered one, else its emissions'
+    // standard design temperature, else its kind's. What a heat pump has to lift its heat to.
     double givenSupply = 0;
+    // The standard design temperatures of the circuit's emissions (°C, the hottest emission's; 0 for none):
+    // radiators 55/45, panel heating 35/28. They count while the circuit's own are not entered.
+    double emissionSupply = 0, emissionReturn = 0;
     bool waterEmission = false; // an emission of the circuit takes its heat or cold from water (not electric heaters)
     double emissionAuxPower = 0; // W of the emissions' controls, fans and pumps while the circuit runs
     double designLoad = 0; // kW, heating
@@ -299,8 +283,7 @@ struct PlantCalculation::Impl
         std::size_t m = 0;
         double load = 0, hours = 0, temperature = 0, designLoad = 0;
         double designCold = 0; // kW of cold of the circuits served, by their fractions (the primary pump's size)
-        // The load of the circuits that give their supply temperature, and its sum weighted with it.
-        double givenSupplyLoad = 0, givenSupplySum = 0;
+        double givenSupplySum = 0; // Σ load · supply temperature of the circuits served
         bool cooling = false, dhwUnit = false;
     };
     struct StorageMonth

@@ -1,8 +1,10 @@
 #include "StandardProfiles.h"
 
+#include "ElementKind.h"
 #include "KernelData.h"
 #include "KernelError.h"
 #include "NameValueCodec.h"
+#include "TKernelEmissions.h"
 
 #include "enums/KXEnumClassesBuilding.h"
 
@@ -116,6 +118,15 @@ bool StandardProfiles::bLoad(const QString &dataFolder)
 double StandardProfiles::nLampEfficacy(int lamp) const
 {
     return m_data && m_data->isLoaded() ? m_data->table("lighting-lamps").at(lamp, "efficacy", 0.0) : 0.0;
+}
+
+// The kernel's table of the emissions holds the standard design temperatures by its row of the emission's kind.
+double StandardProfiles::nHeatingEmissionTemperature(int emissionType, int hallType, bool supply) const
+{
+    const int row = din18599::emissionRow(TKernelEmissionHeating::kindOf(emissionType, hallType));
+    if (!m_data || !m_data->isLoaded() || row < 0)
+        return 0.0;
+    return m_data->table("plant-emission").at(row, supply ? "thetaVA" : "thetaRA", 0.0);
 }
 
 bool StandardProfiles::bLoaded() const

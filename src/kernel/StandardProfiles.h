@@ -36,6 +36,7 @@ public:
     bool bContains(const QString &key) const override;
     NameValueList values(const QString &key) const override;
     double nLampEfficacy(int lamp) const override;
+    double nHeatingEmissionTemperature(int emissionType, int hallType, bool supply) const override;
 
     // The profile property that carries a value of the library; empty for a value no property carries.
     static QString strPropertyOf(const QString &libraryName);

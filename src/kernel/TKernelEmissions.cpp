@@ -90,9 +90,12 @@ void TKernelEmissionBase::pRemoveFromKernel()
 ElementKind TKernelEmissionHeating::emissionKind() const
 {
     const auto *emission = qobject_cast<const TQDCircuitEmissionHeating *>(oGetModelObject());
-    if (!emission)
-        return ElementKind::Count;
-    switch (emission->GeteEmissionType()) {
+    return emission ? kindOf(emission->GeteEmissionType(), emission->GeteHallEmissionType()) : ElementKind::Count;
+}
+
+ElementKind TKernelEmissionHeating::kindOf(int emissionType, int hallType)
+{
+    switch (emissionType) {
     case 0:
         return ElementKind::RadiatorEmission;
     case 1:
@@ -102,7 +105,7 @@ ElementKind TKernelEmissionHeating::emissionKind() const
     case 3:
         return ElementKind::Type3Emission;
     case 4:
-        switch (emission->GeteHallEmissionType()) {
+        switch (hallType) {
         case 0:
             return ElementKind::HallEmission0;
         case 1:

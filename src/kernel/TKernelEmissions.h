@@ -68,6 +68,9 @@ public:
         : TKernelEmissionBase(modelObject, owner) {}
     // Drops the emission and makes it anew for the current emission and hall type.
     void pCreateKernelEmission() override;
+    // The kernel's kind of a heating emission of that type and hall type (TQDEmissionType, TQDHallEmissionType
+    // ordinals); Count for none.
+    static din18599::ElementKind kindOf(int emissionType, int hallType);
 
 protected:
     din18599::KernelElement *oGetCircuitElement() const override

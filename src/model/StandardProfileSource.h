@@ -22,4 +22,7 @@ public:
     virtual NameValueList values(const QString &key) const = 0;
     // The luminous efficacy (lm/W) the kernel counts a lamp kind (TQDLamp ordinal) with; 0 when unknown.
     virtual double nLampEfficacy(int /*lamp*/) const { return 0.0; }
+    // The standard design supply or return temperature (°C) the kernel gives a heating circuit with an emission
+    // of that kind (TQDEmissionType and hall type ordinals) while the circuit's own are not entered; 0 when unknown.
+    virtual double nHeatingEmissionTemperature(int /*emissionType*/, int /*hallType*/, bool /*supply*/) const { return 0.0; }
 };

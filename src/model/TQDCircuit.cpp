@@ -14,6 +14,8 @@
 #include "TQDBuildingContainer.h"
 #include "TQDBuildingPart.h"
 #include "TQDCircuitDistribution.h"
+#include "ProjectCatalogues.h"
+#include "StandardProfileSource.h"
 #include "TQDCircuitEmission.h"
 #include "TQDCircuitPipe.h"
 #include "TQDTechnic.h"
@@ -336,6 +338,39 @@ bool TQDBasicCircuit::bConfirmDelete(bool &confirmed)
 // --- circuit kinds ---------------------------------------------------------------------------------------
 
 TQDCircuitHeat::TQDCircuitHeat(QObject *owner) : TQDBasicCircuit(owner) {}
+
+namespace {
+
+// The standard design temperatures (supply, return; °C) of the circuit's hottest emission; 0, 0 for none known.
+std::pair<double, double> emissionTemperatures(const TQDCircuitHeat &circuit)
+{
+    const ProjectCatalogues *catalogues = ProjectCatalogues::of(&circuit);
+    const TKXDBObject *list = circuit.oGetChildList("TQDCircuitEmissions");
+    std::pair<double, double> hottest{0.0, 0.0};
+    if (!catalogues || !list)
+        return hottest;
+    for (TKXDBObject *child : list->children())
+        if (const auto *emission = qobject_cast<const TQDCircuitEmissionHeating *>(child)) {
+            const int type = emission->GeteEmissionType(), hall = emission->GeteHallEmissionType();
+            const double supply = catalogues->standardProfiles().nHeatingEmissionTemperature(type, hall, true);
+            if (supply > hottest.first)
+                hottest = {supply, catalogues->standardProfiles().nHeatingEmissionTemperature(type, hall, false)};
+        }
+    return hottest;
+}
+
+} // namespace
+
+// A temperature of 0 or below is none entered, as for the calculation.
+TKXCurrency TQDCircuitHeat::GetnTheta_VA_Calculation() const
+{
+    return m_bLowerTemperatureLevel && GetnTheta_VA().toDouble() > 0 ? GetnTheta_VA() : TKXCurrency(emissionTemperatures(*this).first);
+}
+
+TKXCurrency TQDCircuitHeat::GetnTheta_RA_Calculation() const
+{
+    return m_bLowerTemperatureLevel && GetnTheta_RA().toDouble() > 0 ? GetnTheta_RA() : TKXCurrency(emissionTemperatures(*this).second);
+}
 
 void TQDCircuitHeat::pInit()
 {

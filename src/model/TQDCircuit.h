@@ -101,6 +101,11 @@ class TQDCircuitHeat : public TQDBasicCircuit
 {
     Q_OBJECT
     KX_PROPERTY_DEFAULT(bool, bLowerTemperatureLevel, false)
+    // The supply and return temperatures the calculation takes: those entered with "Abgesenkte Vor-/
+    // Rücklauftemperatur", else the standard design temperatures of the circuit's hottest emission (radiators
+    // 55/45 °C, panel heating 35/28 °C); 0 when neither is known.
+    KX_PROPERTY_READONLY(TKXCurrency, nTheta_VA_Calculation)
+    KX_PROPERTY_READONLY(TKXCurrency, nTheta_RA_Calculation)
 public:
     Q_INVOKABLE explicit TQDCircuitHeat(QObject *owner = nullptr);
 

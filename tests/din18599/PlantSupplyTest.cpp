@@ -18,13 +18,14 @@ const std::string kEl(pk::defaultElectricCarrier);
 struct Box : kxtest::PlantBox
 {
     using PlantBox::PlantBox;
-    // A heating circuit C1 fed by unit U1 holding one generator of the kind.
-    KernelElement *heating(ElementKind kind)
+    // A heating circuit C1 with an emission of the kind (radiators unless named) fed by unit U1 holding one
+    // generator of the kind.
+    KernelElement *heating(ElementKind kind, ElementKind emissionKind = ElementKind::RadiatorEmission)
     {
         KernelElement *unit = building.createGenerationUnit(ElementKind::HeatingUnit, "U1");
         KernelElement *g = unit->createChild(kind, "G1");
         KernelElement *circuit = building.createCircuit(ElementKind::HeatingCircuit, "C1");
-        emission(*circuit, ElementKind::RadiatorEmission, "E1");
+        emission(*circuit, emissionKind, "E1");
         building.link("U1", "C1", 1.0);
         return g;
     }
@@ -115,7 +116,8 @@ TEST(PlantDhw, TheHeatingUnitsCombinedHeatPumpMakesTheHotWaterOfTheUnitItNames)
         KernelElement *demand = box.zone->createDhwDemand("W1", "Schule ohne Duschen");
         demand->setNumber(dhwkey::demandPerPerson, 500.0);
         demand->setNumber(dhwkey::persons, 20.0);
-        KernelElement *hp = box.heating(ElementKind::HeatPump);
+        // a floor heating (35/28 °C): the COP entered for a sink of 35 °C holds as it stands
+        KernelElement *hp = box.heating(ElementKind::HeatPump, ElementKind::PanelHeatingEmission);
         hp->setInteger(pk::sourceKind, 1); // brine: one operating class
         hp->setStandardPair(pk::cop1, false, 4.0);
         box.building.createGenerationUnit(ElementKind::DhwUnit, "UW");
@@ -148,7 +150,8 @@ TEST(PlantHeatPump, EnteredAndTableCoefficientsOfPerformance)
 {
     kxtest::RecordingCalculator k;
     Box box;
-    KernelElement *hp = box.heating(ElementKind::HeatPump);
+    // a floor heating (35/28 °C): the COPs entered and of the table's 35 °C column hold as they stand
+    KernelElement *hp = box.heating(ElementKind::HeatPump, ElementKind::PanelHeatingEmission);
     hp->setInteger(pk::sourceKind, 1); // brine: one operating class
     hp->setStandardPair(pk::cop1, false, 4.0);
     k.calculator.calculate(box.building);
@@ -170,7 +173,10 @@ TEST(PlantHeatPump, TheCopFollowsTheSupplyTemperatureOfTheCircuitItHeats)
     // them the COP is linear in the sink temperature; beyond them the nearer test point's COP keeps its share of
     // the Carnot efficiency ε = T_sink / (T_sink − T_source). Brine (B0, one class): 4.3 at 35 °C, 2.9 at 55 °C;
     // outdoor air (A-7, A2, A7): 2.6 / 3.3 / 3.9 at 35 °C, 1.9 / 2.4 / 2.8 at 55 °C, linear in θ_e between the
-    // classes. An entered COP holds at the sink temperature entered beside it.
+    // classes. An entered COP holds at the sink temperature entered beside it. A circuit without entered
+    // temperatures (supply 0) runs at the standard design temperatures of its emissions, radiators 55/45 °C and
+    // panel heating 35/28 °C, whatever the pump's own supply temperature says (`own`); before, such a circuit
+    // was heated to the pump's own 35 °C, so radiators came out at the COP of a floor heating.
     const auto carnot = [](double sink, double source) { return (sink + 273.15) / (sink - source); };
     const std::array<double, 3> air35 = {2.6, 3.3, 3.9}, air55 = {1.9, 2.4, 2.8}, airSource = {-7.0, 2.0, 7.0};
     const auto copOfAir = [&](double sink, double outdoor) {
@@ -192,6 +198,8 @@ TEST(PlantHeatPump, TheCopFollowsTheSupplyTemperatureOfTheCircuitItHeats)
         int source;
         double supply, back, enteredCop, enteredSink;
         std::function<double(double outdoor)> cop;
+        ElementKind emission = ElementKind::RadiatorEmission;
+        double own = 0; // the pump's own supply temperature (°C), 0 for none
     };
     const Case cases[] = {
         {1, 35, 28, 0, 0, [](double) { return 4.3; }},
@@ -203,6 +211,14 @@ TEST(PlantHeatPump, TheCopFollowsTheSupplyTemperatureOfTheCircuitItHeats)
         {0, 70, 55, 0, 0, [&](double te) { return copOfAir(70, te); }},
         {1, 45, 38, 4.0, 45, [](double) { return 4.0; }},                                  // entered at 45 °C
         {1, 55, 45, 4.0, 0, [&](double) { return 4.0 * carnot(55, 0) / carnot(35, 0); }}, // entered at 35 °C
+        // not entered: radiators at 55 °C, panel heating at 35 °C; the pump's own 35 or 55 °C changes neither
+        {1, 0, 0, 0, 0, [](double) { return 2.9; }, ElementKind::RadiatorEmission, 35},
+        {1, 0, 0, 0, 0, [](double) { return 2.9; }, ElementKind::RadiatorEmission, 55},
+        {0, 0, 0, 0, 0, [&](double te) { return copOfAir(55, te); }, ElementKind::RadiatorEmission, 35},
+        {1, 0, 0, 0, 0, [](double) { return 4.3; }, ElementKind::PanelHeatingEmission, 55},
+        {0, 0, 0, 0, 0, [&](double te) { return copOfAir(35, te); }, ElementKind::PanelHeatingEmission, 35},
+        // an entered COP (at 35 °C) taken to the radiators' 55 °C: 4.0 · (328.15 / 55) / (308.15 / 35) = 2.711
+        {1, 0, 0, 4.0, 0, [&](double) { return 4.0 * carnot(55, 0) / carnot(35, 0); }, ElementKind::RadiatorEmission, 35},
     };
     const ClimateRegion *climate = nullptr;
     for (const Case &c : cases) {
@@ -210,16 +226,20 @@ TEST(PlantHeatPump, TheCopFollowsTheSupplyTemperatureOfTheCircuitItHeats)
         kxtest::RecordingCalculator k;
         climate = &k.calculator.library().referenceClimate();
         Box box;
-        KernelElement *hp = box.heating(ElementKind::HeatPump);
+        KernelElement *hp = box.heating(ElementKind::HeatPump, c.emission);
         hp->setInteger(pk::sourceKind, c.source);
+        if (c.own > 0)
+            hp->setNumber(generatorkey::supplyTemperature, c.own);
         if (c.enteredCop > 0) {
             hp->setStandardPair(pk::cop1, false, c.enteredCop);
             if (c.enteredSink > 0)
                 hp->setStandardPair(heatpumpkey::sinkTemperature, false, c.enteredSink);
         }
         KernelElement *circuit = box.building.find("C1");
-        circuit->setNumber(pk::supplyTemperature, c.supply);
-        circuit->setNumber(pk::returnTemperature, c.back);
+        if (c.supply > 0) {
+            circuit->setNumber(pk::supplyTemperature, c.supply);
+            circuit->setNumber(pk::returnTemperature, c.back);
+        }
         k.calculator.calculate(box.building);
         double expected = 0;
         for (int m = 0; m < 12; ++m)

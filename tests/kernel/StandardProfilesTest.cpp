@@ -27,6 +27,26 @@ TEST(StandardProfileLibrary, ReadsTheKernelLibrarysProfilesAndLooksUpOnlyExactKe
         EXPECT_TRUE(profiles.values(key).isEmpty()) << key.toStdString();
 }
 
+// The standard design temperatures a heating circuit takes from its emission while its own are not entered, by
+// the page's emission type (and hall type): radiators 55/45 °C, panel heating and thermally activated building
+// parts 35/28 °C, electric heaters and heating through the air-handling unit none (no heating water).
+TEST(StandardProfileLibrary, AnEmissionTypeGivesItsCircuitsStandardDesignTemperatures)
+{
+    StandardProfiles profiles;
+    ASSERT_TRUE(profiles.bLoad(QStringLiteral(KX_SOURCE_DATA_DIR "/din18599")));
+    const struct
+    {
+        int type, hall;
+        double supply, back;
+    } cases[] = {{0, 0, 55, 45}, {1, 0, 35, 28}, {5, 0, 35, 28}, {2, 0, 0, 0}, {6, 0, 0, 0}, {4, 1, 55, 45}, {9, 0, 0, 0}};
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(profiles.nHeatingEmissionTemperature(c.type, c.hall, true), c.supply) << c.type;
+        EXPECT_DOUBLE_EQ(profiles.nHeatingEmissionTemperature(c.type, c.hall, false), c.back) << c.type;
+    }
+    // Without the library nothing is known.
+    EXPECT_DOUBLE_EQ(StandardProfiles().nHeatingEmissionTemperature(0, 0, true), 0.0);
+}
+
 TEST(StandardProfileLibrary, AFailedLoadKeepsNothing)
 {
     StandardProfiles profiles;

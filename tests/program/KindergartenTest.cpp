@@ -4,7 +4,11 @@
 #include "ProjectCalculation.h"
 #include "TwoRoads.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace tworoads;
 
@@ -202,4 +206,86 @@ TEST_F(Kindergarten, FiguresReplacedWithoutBerechnenSaySo)
     // "Berechnen" gives the figures on show.
     press(QStringLiteral("acCalculate"));
     EXPECT_EQ(overviewRows(), shown);
+}
+
+// Radiators entered the usual way (the circuit's "Abgesenkte Vor-/Rücklauftemperatur" not ticked) run at their
+// standard design temperatures, 55/45 °C, and the heat pump makes their heat at the COP of that supply
+// temperature, not at its own 35/28 °C: ticking the box and entering 55/45 changes no figure, entering 35/28
+// saves electricity. Before, the unticked radiators cost the electricity of a floor heating at 35/28 °C.
+TEST_F(Kindergarten, RadiatorsFedByTheHeatPumpRunAtTheirOwnStandardTemperatures)
+{
+    QString circuit;
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("radiators heated by the heat pump"), Effect::Changes, [&] {
+        ASSERT_NO_FATAL_FAILURE(newOffice(QStringLiteral("Kita Heizkörper")));
+        ASSERT_NO_FATAL_FAILURE(enterBuildingSize(QStringLiteral("25"), QStringLiteral("16"), QStringLiteral("3,5")));
+        const QString heatPump = addUnit(QStringLiteral("Neue Erzeugereinheit Heizung"), kCombinedHeatPump, QStringLiteral("Strom-Mix"));
+        const QStringList before = nodeTexts();
+        ASSERT_NO_FATAL_FAILURE(enterGroupRooms(heatPump));
+        for (const QString &text : nodeTexts())
+            if (!before.contains(text) && text.startsWith(QStringLiteral("Heizkreis")))
+                circuit = text;
+    }));
+    ASSERT_FALSE(circuit.isEmpty());
+    // The input log prints the temperatures the calculation took: the circuit's 55/45 °C beside the heat
+    // pump's own 35/28 °C (before, only the heat pump's).
+    const QString log = shown().inputLog;
+    for (const char *printed : {"35,00", "28,00", "55,00", "45,00"})
+        EXPECT_TRUE(log.contains(QLatin1String(printed))) << printed << " not in the input log:\n" << log.toStdString();
+    const auto electricity = [this] { return zoneFigure(kGroupRooms, QStringLiteral("Endenergie"), QStringLiteral("Heizung")); };
+    const double standard = electricity();
+    ASSERT_GT(standard, 0.0);
+    const auto enterTemperatures = [&](const QString &supply, const QString &back) {
+        QWidget *page = pick(circuit);
+        ASSERT_NE(page, nullptr);
+        showTab(page, QStringLiteral("Kreis"));
+        auto *lowered = control<QCheckBox>(page, "CheckBox_bLowerTemperatureLevel");
+        ASSERT_NE(lowered, nullptr);
+        if (!lowered->isChecked())
+            ASSERT_NO_FATAL_FAILURE(onscreen::click(lowered));
+        fill(page, "AdvEdit_ntheta_va", supply);
+        fill(page, "AdvEdit_ntheta_ra", back);
+    };
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the radiators' 55/45 °C entered"), Effect::Keeps, [&] {
+        enterTemperatures(QStringLiteral("55"), QStringLiteral("45"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("a floor heating's 35/28 °C entered"), Effect::Changes, [&] {
+        enterTemperatures(QStringLiteral("35"), QStringLiteral("28"));
+    }));
+    EXPECT_LT(electricity(), 0.85 * standard);
+}
+
+// The heat pump's "Kennwerte" fit the tab's width on the small screen: walking its fields with the tab key
+// never scrolls the form sideways, so no caption is cut at its left (it once scrolled from
+// "Rücklauftemperatur" on and showed "emperatur").
+TEST_F(Kindergarten, TheHeatPumpsKennwerteFitTheirWidthOnTheSmallScreen)
+{
+    start(QSize(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(newOffice(QStringLiteral("Kita Kennwerte")));
+    const QString unit = addUnit(QStringLiteral("Neue Erzeugereinheit Heizung"), kCombinedHeatPump, QStringLiteral("Strom-Mix"));
+    QWidget *page = pick(unit);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Erzeuger")));
+    ASSERT_NO_FATAL_FAILURE(showTab(page, QStringLiteral("Kennwerte")));
+    QScrollArea *form = nullptr;
+    for (QScrollArea *box : page->findChildren<QScrollArea *>(QStringLiteral("ScrollBox1")))
+        if (box->isVisible())
+            form = box;
+    ASSERT_NE(form, nullptr);
+    auto *supply = form->findChild<QLineEdit *>(QStringLiteral("AdvEdit_bo_ntheta_VA"));
+    ASSERT_NE(supply, nullptr);
+    ASSERT_NO_FATAL_FAILURE(onscreen::click(supply));
+    for (int field = 0; field < 30; ++field) {
+        const QWidget *focus = QApplication::focusWidget();
+        if (!focus || !form->isAncestorOf(focus))
+            break;
+        SCOPED_TRACE(focus->objectName().toStdString());
+        EXPECT_EQ(form->horizontalScrollBar()->maximum(), 0) << "the form is wider than its tab";
+        EXPECT_EQ(form->horizontalScrollBar()->value(), 0);
+        for (const char *caption : {"Label_AdvEdit_bo_ntheta_VA", "Label_AdvEdit_bo_ntheta_RA"}) {
+            auto *label = form->findChild<QLabel *>(QLatin1String(caption));
+            ASSERT_NE(label, nullptr);
+            EXPECT_GE(label->mapTo(form->viewport(), QPoint(0, 0)).x(), 0) << caption << " cut at its left";
+        }
+        ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_Tab));
+    }
 }

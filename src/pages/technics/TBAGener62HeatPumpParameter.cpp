@@ -116,6 +116,15 @@ TFrameGener62HeatPumpParameter::TFrameGener62HeatPumpParameter(QWidget *parent, 
     general->addWidget(m_relative, row++, 0, 1, 3);
     m_supplyReturnLines += oAddFieldLine(general, row++, QStringLiteral("Vorlauftemperatur"), newEdit("AdvEdit_bo_ntheta_VA"));
     m_supplyReturnLines += oAddFieldLine(general, row++, QStringLiteral("Rücklauftemperatur"), newEdit("AdvEdit_bo_ntheta_RA"));
+    // What the two temperatures are: the calculation heats to what the circuits need, not to these.
+    auto *supplyReturnNote = new QLabel(QString::fromUtf8(
+        "Auslegungstemperaturen der Wärmepumpe, im Eingabeprotokoll ausgegeben. Ihre Leistungszahl gilt bei der "
+        "Vorlauftemperatur der versorgten Heizkreise: der eingegebenen bei \"Abgesenkte Vor-/Rücklauftemperatur\", "
+        "sonst der ihrer Übergabe (Heizkörper 55/45 °C, Flächenheizung 35/28 °C)."));
+    supplyReturnNote->setObjectName(QStringLiteral("Label_SupplyReturnNote"));
+    supplyReturnNote->setWordWrap(true);
+    general->addWidget(supplyReturnNote, row++, 0, 1, 3);
+    m_supplyReturnLines << supplyReturnNote;
     m_drive = combo("AdvComboBox_enumHeatPumpDrive");
     oAddFieldLine(general, row++, QStringLiteral("Antrieb Wärmepumpe"), m_drive);
     m_type = combo("AdvComboBox_enumHeatPumpType");

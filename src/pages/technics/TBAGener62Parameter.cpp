@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -37,6 +38,16 @@ TFrameGener62Parameter::~TFrameGener62Parameter()
 {
     // Focus moves while the widgets go, after this page's part is gone: stop listening first.
     disconnect(m_infoOnEnter);
+}
+
+void TFrameGener62Parameter::showEvent(QShowEvent *event)
+{
+    // The captions beside the fields wrap onto a second line where the tab is narrow: the groups then fit its
+    // width, the scroll box scrolls up and down only, and a field reached with Tab never pushes the captions
+    // out of sight to the left. (Captions come with the pages' lines, after this base was made.)
+    for (QLabel *label : m_scrollBox->widget()->findChildren<QLabel *>())
+        label->setWordWrap(true);
+    TFramesNorDesktop::showEvent(event);
 }
 
 QGridLayout *TFrameGener62Parameter::oAddGroup(const char *name, const QString &caption)

@@ -37,6 +37,7 @@ public:
     TKXObject *oGetShown() const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     // A group box of the scroll box with a grid for its lines.
     QGridLayout *oAddGroup(const char *name, const QString &caption);
     // Every edit, check box and drop-down list of the page reports the user's changes as editing, and

@@ -64,9 +64,11 @@ QList<Table> makeTables()
                                      col("Vorlauf; Rücklauf [°C]", "nTheta_VA,nTheta_RA", 75, true),
                                      col("Nennleistung [kW]", "nQdotN,nQdot_N_max", 75)}),
                     {{"TQDCircuitsHeat",
+                      // The circuit's temperatures as the calculation takes them: entered, or its emissions' standard.
                       {grid("\"TQDCircuitHeat\"", {col("Name(Verteilkreise)", "aName", 190),
                                                    col("Art", "oDirectIndirect,oEmissionType,oPipeType", 150),
-                                                   col("Erzeugereinheiten", "oZone,aLinkedGUs", 300)}),
+                                                   col("Vorlauf; Rücklauf [°C]", "nTheta_VA_Calculation,nTheta_RA_Calculation", 75, true),
+                                                   col("Erzeugereinheiten", "oZone,aLinkedGUs", 225)}),
                        pipes(), pumps(),
                        grid("\"TQDCircuitEmissionHeating\"",
                             {col("Name(Übergaben)", "aName", 190), col("Art", "oEmissionType", 150),
