@@ -345,7 +345,7 @@ namespace {
 std::pair<double, double> emissionTemperatures(const TQDCircuitHeat &circuit)
 {
     const ProjectCatalogues *catalogues = ProjectCatalogues::of(&circuit);
-    const TKXDBObject *list = circuit.oGetChildList("TQDCircuitEmissions");
+    const TKXDBObject *list = circuit.oGetChildOfClass(&TQDCircuitEmissions::staticMetaObject, true);
     std::pair<double, double> hottest{0.0, 0.0};
     if (!catalogues || !list)
         return hottest;
