@@ -3,6 +3,7 @@
 #include "AssembledProgram.h"
 
 #include <QDockWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -76,6 +77,49 @@ TEST_F(FormsInPlace, ANewRoofIsShownLyingFlat)
                                                      QString::fromUtf8(kind)));
     EXPECT_EQ(incline->currentText(), QString::fromUtf8("geneigt 30°"));
     EXPECT_EQ(orientation->currentText(), QString::fromUtf8("Süd"));
+}
+
+// An element laid flat faces no direction, however it got there: made a roof from the new wall (it kept the
+// wall's "Nord", printed as "Dach, Nord" in the reports), or given the horizontal pitch by hand. Given a pitch
+// again it faces north, as the coupling of the two choices has it.
+TEST_F(FormsInPlace, AFlatElementFacesNoDirection)
+{
+    start();
+    newProject();
+    QWidget *page = pageWithNewElement();
+    ASSERT_NE(page, nullptr);
+    auto *type = control<QComboBox>(page, "AdvComboBox_ConstructionType");
+    auto *incline = control<QComboBox>(page, "AdvComboBox_eInclines");
+    auto *orientation = control<QComboBox>(page, "AdvComboBox_eOrientations");
+    const struct
+    {
+        QComboBox *box;
+        const char *choice, *incline, *orientation;
+    } steps[] = {
+        {type, "Dach", "horizontal (0°)", "keine Ausrichtung"},
+        {incline, "geneigt 30°", "geneigt 30°", "Nord"},
+        {orientation, "West", "geneigt 30°", "West"},
+        {incline, "horizontal (0°)", "horizontal (0°)", "keine Ausrichtung"},
+        {type, "Außenwand", "horizontal (0°)", "keine Ausrichtung"},
+        {incline, "senkrecht (90°)", "senkrecht (90°)", "Nord"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.choice);
+        ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(step.box, QString::fromUtf8(step.choice)));
+        EXPECT_EQ(incline->currentText(), QString::fromUtf8(step.incline));
+        EXPECT_EQ(orientation->currentText(), QString::fromUtf8(step.orientation));
+    }
+    // What the form shows is the element's: its row in the list says the same (the reports print it).
+    ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(type, QStringLiteral("Dach")));
+    ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(incline, QString::fromUtf8("horizontal (0°)")));
+    auto *list = page->findChild<QTreeWidget *>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->currentItem(), nullptr);
+    int column = 0;
+    while (column < list->columnCount() && list->headerItem()->text(column) != QStringLiteral("Orientierung"))
+        ++column;
+    ASSERT_LT(column, list->columnCount());
+    EXPECT_EQ(list->currentItem()->text(column), QStringLiteral("keine Ausrichtung"));
 }
 
 // The navigation widens when its edge is dragged, so that the names in its tree can be read whole.
