@@ -3,6 +3,8 @@
 #include "AssembledProgram.h"
 
 #include <QDockWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -120,6 +122,40 @@ TEST_F(FormsInPlace, AFlatElementFacesNoDirection)
         ++column;
     ASSERT_LT(column, list->columnCount());
     EXPECT_EQ(list->currentItem()->text(column), QStringLiteral("keine Ausrichtung"));
+}
+
+// Another element's form starts at its top: the form of the element before, scrolled down to its area,
+// left the new one scrolled there, and the area was typed into the surface class that then stood under the
+// pointer. The same element keeps its place while its type changes (see above).
+TEST_F(FormsInPlace, ANewElementsFormStartsAtItsTop)
+{
+    startOn(QSize(1280, 800));
+    newProject();
+    QWidget *page = pageWithNewElement();
+    ASSERT_NE(page, nullptr);
+    auto *area = control<QLineEdit>(page, "AdvEdit_nArea");
+    auto *name = control<QLineEdit>(page, "AdvEdit_aNameOpak");
+    QScrollArea *pane = nullptr;
+    for (QWidget *p = name->parentWidget(); p && !pane; p = p->parentWidget())
+        pane = qobject_cast<QScrollArea *>(p);
+    ASSERT_NE(pane, nullptr);
+    // At this size the form is taller than its pane: the area lies below.
+    ASSERT_GT(pane->verticalScrollBar()->maximum(), 0);
+    // From a wall's form to a new wall's, to its new window's, and from the window's to a new wall's.
+    for (const char *command : {"Neues Bauteil", "Fenster erfassen", "Neues Bauteil"}) {
+        SCOPED_TRACE(command);
+        onscreen::bringIntoView(area->isVisible() ? static_cast<QWidget *>(area)
+                                                  : control<QWidget>(page, "AdvEdit_iQuantity"));
+        ASSERT_GT(pane->verticalScrollBar()->value(), 0);
+        ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(control(page, "AdvToolBarButton_Insert"),
+                                                         QString::fromUtf8(command)));
+        EXPECT_EQ(pane->verticalScrollBar()->value(), 0);
+    }
+    // The new wall's name is where the eye starts, wholly in view, and the area typed goes into the area.
+    EXPECT_EQ(onscreen::shownPart(name), name->rect());
+    onscreen::bringIntoView(area);
+    ASSERT_NO_FATAL_FAILURE(onscreen::fill(area, QStringLiteral("42")));
+    EXPECT_EQ(area->text(), QStringLiteral("42,00"));
 }
 
 // The navigation widens when its edge is dragged, so that the names in its tree can be read whole.
