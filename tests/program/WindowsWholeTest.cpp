@@ -6,8 +6,10 @@
 
 #include "TPanelBCViewerD3D.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -143,6 +145,49 @@ TEST_F(WindowsWhole, TheTransparentConstructionDialogShowsTheValuesOfTheChosenGl
     ASSERT_NE(shownGlazing, nullptr);
     EXPECT_EQ(shownGlazing->currentText(), triple);
     EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("AdvEdit_nG_Perpendicular"))->text(), QStringLiteral("0,50"));
+    m_window->pEndWithoutQuestion();
+}
+
+// A transparent construction with its U and g values entered (computed after DIN EN 13363) is shown on the
+// window's tab with those values and "eigene Werte" for the glazing: the tab showed the glazing list's
+// default "Zweischeiben-Wärmeschutzverglasung (g = 0,67)" beside g 0,60. Where the values come from the glazing,
+// the tab names it (see above).
+TEST_F(WindowsWhole, AWindowWithItsValuesEnteredShowsThemAndNoGlazingOfItsOwn)
+{
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
+    newProject();
+    QWidget *page = openNode(QStringLiteral("Bauteile"));
+    ASSERT_NE(page, nullptr);
+    auto *insert = page->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Insert"));
+    ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(insert, QStringLiteral("Neues Bauteil")));
+    ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(insert, QStringLiteral("Fenster erfassen")));
+    auto *glazingButton = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_BPTransparentConstruction"));
+    ASSERT_NE(glazingButton, nullptr);
+    bool seen = false;
+    onscreen::whenShown(
+        [](QWidget *w) { return w->objectName() == QLatin1String("FormKXBPGuiTransparentConstruction"); },
+        [&](QWidget *form) {
+            seen = true;
+            const auto field = [form](const char *name) { return form->findChild<QLineEdit *>(QLatin1String(name)); };
+            ASSERT_NO_FATAL_FAILURE(onscreen::fill(field("AdvEdit_aName"), QString::fromUtf8("Fenster 3-fach WSV g 0,60")));
+            ASSERT_NO_FATAL_FAILURE(onscreen::tick(form->findChild<QCheckBox *>(QStringLiteral("CheckBox_bUValueUserDefined"))));
+            for (const auto &[name, value] : {std::pair{"AdvEdit_nUValue", "1,1"}, std::pair{"AdvEdit_nG_tot", "0,6"},
+                                              std::pair{"AdvEdit_nG_Perpendicular", "0,6"}})
+                ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(name), QString::fromLatin1(value))) << name;
+            ASSERT_NO_FATAL_FAILURE(onscreen::click(form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"))));
+        },
+        [&] { onscreen::pickFromMenuOf(glazingButton, QStringLiteral("Neue transparente Konstruktion wählen")); },
+        "the transparent construction's window");
+    ASSERT_TRUE(seen);
+    const auto shown = [page](const char *name) { return page->findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    EXPECT_EQ(shown("AdvEdit_nU_Transparent"), QStringLiteral("1,10"));
+    EXPECT_EQ(shown("AdvEdit_nG_tot"), QStringLiteral("0,60"));
+    EXPECT_EQ(shown("AdvEdit_nG_Perpendicular"), QStringLiteral("0,60"));
+    auto *shownGlazing = page->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGlazing"));
+    ASSERT_NE(shownGlazing, nullptr);
+    EXPECT_EQ(shownGlazing->currentText(), QStringLiteral("eigene Werte"));
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("Label_BPTransparentConstruction"))->text(),
+              QString::fromUtf8("Fenster 3-fach WSV g 0,60"));
     m_window->pEndWithoutQuestion();
 }
 
