@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -145,6 +146,41 @@ TEST_F(WindowsWhole, TheTransparentConstructionDialogShowsTheValuesOfTheChosenGl
     ASSERT_NE(shownGlazing, nullptr);
     EXPECT_EQ(shownGlazing->currentText(), triple);
     EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("AdvEdit_nG_Perpendicular"))->text(), QStringLiteral("0,50"));
+    m_window->pEndWithoutQuestion();
+}
+
+// The catalogue of constructions shows every type and kind whole on the small screen: the kinds of "Dach"
+// ran under a sideways scroll bar ("Oberste Geschossdecke gegen unbeheizt…"). The kinds are listed once a type
+// is chosen, which the walks over every window do not do.
+TEST_F(WindowsWhole, TheCatalogueOfConstructionsShowsEveryKindWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
+    newProject();
+    bool seen = false;
+    onscreen::whenShown(
+        [](QWidget *w) { return w->objectName() == QLatin1String("FormKXBPGuiConstructionsNew"); },
+        [&](QWidget *catalogue) {
+            seen = true;
+            auto *types = catalogue->findChild<QListWidget *>(QStringLiteral("ListBox_Types"));
+            auto *kinds = catalogue->findChild<QListWidget *>(QStringLiteral("ListBox_SubTypes"));
+            ASSERT_TRUE(types && kinds);
+            const auto expectWhole = [](QListWidget *list, const QString &shownFor) {
+                EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << shownFor.toStdString();
+                EXPECT_EQ(onscreen::cutCells(list).join(u'\n').toStdString(), "") << shownFor.toStdString();
+            };
+            expectWhole(types, QStringLiteral("types"));
+            int withKinds = 0;
+            for (int row = 0; row < types->count(); ++row) {
+                const QString type = types->item(row)->text();
+                ASSERT_NO_FATAL_FAILURE(clickLine(types, type));
+                withKinds += kinds->count() > 0 ? 1 : 0;
+                expectWhole(kinds, type);
+            }
+            EXPECT_GE(withKinds, 3);
+            catalogue->close();
+        },
+        [&] { pressMenuEntry("AdvToolBarMenuButton_Catalogues", QStringLiteral("Aufbauten")); }, "the catalogue of constructions");
+    EXPECT_TRUE(seen);
     m_window->pEndWithoutQuestion();
 }
 
