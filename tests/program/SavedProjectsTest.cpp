@@ -2,6 +2,7 @@
 // a second round through the saved document writes the same document. With KX_SAVED_PROJECTS_DIR set, each
 // saved document is also written there under its project's file name, so that two builds can be compared
 // (a change of the program's structure must leave what it writes as it was).
+#include "NumberedGuids.h"
 #include "ProgramClasses.h"
 #include "ProgramSecrets.h"
 #include "TQDObjectFactory.h"
@@ -56,21 +57,7 @@ QByteArray comparable(const QByteArray &document)
 {
     static const QRegularExpression stamp(
         QStringLiteral("<(dDateLastChanged|dDateCreated)>[^<]*</(dDateLastChanged|dDateCreated)>"));
-    static const QRegularExpression guid(
-        QStringLiteral("\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}"));
-    const QString text = QString::fromUtf8(document).remove(stamp);
-    QHash<QString, QString> numbers;
-    QString result;
-    qsizetype from = 0;
-    for (auto match = guid.globalMatch(text); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        const QString key = found.captured().toUpper();
-        if (!numbers.contains(key))
-            numbers.insert(key, QStringLiteral("{GUID-%1}").arg(numbers.size()));
-        result += text.mid(from, found.capturedStart() - from) + numbers.value(key);
-        from = found.capturedEnd();
-    }
-    return (result + text.mid(from)).toUtf8();
+    return numberedGuids(QString::fromUtf8(document).remove(stamp)).toUtf8();
 }
 
 const QStringList &projects()

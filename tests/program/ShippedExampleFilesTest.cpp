@@ -6,6 +6,7 @@
 // new object draws (renumbered in their order of appearance), the moments of creation and change, and the
 // building and generator ages a new object takes from the year it is made in.
 #include "AssembledProgram.h"
+#include "NumberedGuids.h"
 #include "TutorialProject.h"
 
 #include "MemoryZip.h"
@@ -56,23 +57,10 @@ int yearWritten(const QString &text)
 // other byte stays.
 QByteArray evened(const QByteArray &content)
 {
-    static const QRegularExpression guid(
-        QStringLiteral("\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}"));
     static const QRegularExpression moment(QStringLiteral("<(dDate\\w*)>[^<]*</\\1>"));
-    QString text = QString::fromUtf8(content);
+    const QString text = QString::fromUtf8(content);
     const int year = yearWritten(text);
-    QHash<QString, QString> numbers;
-    QString out;
-    qsizetype last = 0;
-    for (auto it = guid.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString found = match.captured().toUpper();
-        if (!numbers.contains(found))
-            numbers.insert(found, QStringLiteral("{GUID-%1}").arg(numbers.size() + 1));
-        out += text.mid(last, match.capturedStart() - last) + numbers.value(found);
-        last = match.capturedEnd();
-    }
-    out += text.mid(last);
+    QString out = numberedGuids(text);
     out.replace(moment, QStringLiteral("<\\1><moment></\\1>"));
     if (year > 0)
         out.replace(QRegularExpression(QStringLiteral("<(iBuildingAge|iGeneratorAge|iGUAge)>%1</\\1>").arg(year)),

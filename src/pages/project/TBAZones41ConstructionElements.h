@@ -207,6 +207,9 @@ private:
     TQDConstructionElement *oSelectedElement() const;
     // Remembers the new element (nil: nothing made) and reloads so its node is selected.
     void pSelectAfterReload(TKXDBObject *made);
+    // Adds an opening of the kind `add` makes into the selected element (set beside the zone shown when asked)
+    // and selects it.
+    void pAddIntoSelected(TQDConstructionElement *(TQDConstructionElement::*add)(), bool besideTheZone);
     void pApplyListDrop(bool copy);
     void pForgetDrop();
 

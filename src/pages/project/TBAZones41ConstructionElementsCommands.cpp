@@ -317,58 +317,41 @@ void TFrameZones41ConstructionElements::mnItemNewElementClick()
     pSelectAfterReload(element);
 }
 
-void TFrameZones41ConstructionElements::mnItemNewWindowClick()
+void TFrameZones41ConstructionElements::pAddIntoSelected(TQDConstructionElement *(TQDConstructionElement::*add)(),
+                                                           bool besideTheZone)
 {
     TQDConstructionElement *element = oSelectedElement();
     if (!element)
         return;
     m_elementToSelect = nullptr;
-    TQDConstructionElement *window = element->oAddWindow();
-    if (window) {
+    TQDConstructionElement *made = (element->*add)();
+    if (made && besideTheZone) {
         if (TQDZone *zone = oGetZone())
-            window->SetaAdjacentToZoneGUID(zone->GetaGUID());
-        window->pSave();
+            made->SetaAdjacentToZoneGUID(zone->GetaGUID());
+        made->pSave();
     }
-    pSelectAfterReload(window);
+    pSelectAfterReload(made);
+}
+
+void TFrameZones41ConstructionElements::mnItemNewWindowClick()
+{
+    pAddIntoSelected(&TQDConstructionElement::oAddWindow, true);
 }
 
 void TFrameZones41ConstructionElements::mnItemNewDoorClick()
 {
-    TQDConstructionElement *element = oSelectedElement();
-    if (!element)
-        return;
-    m_elementToSelect = nullptr;
-    pSelectAfterReload(element->oAddDoor());
+    // A door lies beside what its wall lies beside; the model saves it as it is made.
+    pAddIntoSelected(&TQDConstructionElement::oAddDoor, false);
 }
 
 void TFrameZones41ConstructionElements::mnItemNewShedClick()
 {
-    TQDConstructionElement *element = oSelectedElement();
-    if (!element)
-        return;
-    m_elementToSelect = nullptr;
-    TQDConstructionElement *light = element->oAddFlankedRoofLight();
-    if (light) {
-        if (TQDZone *zone = oGetZone())
-            light->SetaAdjacentToZoneGUID(zone->GetaGUID());
-        light->pSave();
-    }
-    pSelectAfterReload(light);
+    pAddIntoSelected(&TQDConstructionElement::oAddFlankedRoofLight, true);
 }
 
 void TFrameZones41ConstructionElements::mnItemNewDomeClick()
 {
-    TQDConstructionElement *element = oSelectedElement();
-    if (!element)
-        return;
-    m_elementToSelect = nullptr;
-    TQDConstructionElement *light = element->oAddRoofLightDome();
-    if (light) {
-        if (TQDZone *zone = oGetZone())
-            light->SetaAdjacentToZoneGUID(zone->GetaGUID());
-        light->pSave();
-    }
-    pSelectAfterReload(light);
+    pAddIntoSelected(&TQDConstructionElement::oAddRoofLightDome, true);
 }
 
 void TFrameZones41ConstructionElements::mnItemCopyClick()
