@@ -39,7 +39,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -450,20 +449,6 @@ void TFormmZuzAre::resizeEvent(QResizeEvent *event)
     resizeDocks({m_bottomDock}, {m_bottomWanted}, Qt::Vertical);
     // The layout follows in a posted request; what it gives is the room's choice, not the user's.
     QMetaObject::invokeMethod(this, [this] { m_bottomRefitting = false; }, Qt::QueuedConnection);
-}
-
-void TFormmZuzAre::pFitBottomToVariantChart()
-{
-    if (!m_bottomDock || !m_bottomDock->isVisible() || !m_bottomPager->currentWidget()
-        || m_bottomPager->currentWidget()->objectName() != QLatin1String("AdvOfficePage_VariantResults"))
-        return;
-    // The chart scrolls in its box below its readable size: the box is short by what it cannot show.
-    auto *box = m_bottomPager->currentWidget()->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Variants"));
-    if (!box || !box->widget())
-        return;
-    const int missing = box->widget()->minimumHeight() - box->viewport()->height();
-    if (missing > 0)
-        resizeDocks({m_bottomDock}, {m_bottomDock->height() + missing}, Qt::Vertical);
 }
 
 bool TFormmZuzAre::eventFilter(QObject *watched, QEvent *event)

@@ -229,8 +229,6 @@ private:
     void pApplyDockLayout();
     // The info area's width that shows its tab captions whole where the window has room for it, else 0.
     int iRightWidthForTabs() const;
-    // With the variant comparison on show, the bottom area as high as its chart needs (where there is room).
-    void pFitBottomToVariantChart();
     // The navigation's width that shows the entries of its tree whole, within a share of the window; 0
     // without a tree.
     int iNavigationWidthForTree() const;

@@ -473,12 +473,6 @@ void TFormmZuzAre::pBuildDocks()
                              {{QStringLiteral("AdvOfficePage_Status"), QStringLiteral("Status")},
                               {QStringLiteral("AdvOfficePage_ResultInspector"), QStringLiteral("Ergebnisbox")},
                               {QStringLiteral("AdvOfficePage_VariantResults"), QStringLiteral("Variantenvergleich")}});
-    // The variant comparison is read whole: chosen in a bottom area lower than its chart, the area grows to
-    // the chart's readable height as far as the pages above leave room (it showed a strip of the chart, its
-    // variants' names below the edge).
-    connect(m_bottomPager, &QTabWidget::currentChanged, this, [this] {
-        QMetaObject::invokeMethod(this, &TFormmZuzAre::pFitBottomToVariantChart, Qt::QueuedConnection);
-    });
     // The bottom area spans the whole width under navigation, pages and the right area.
     setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -82,33 +80,6 @@ TEST_F(NewUsersHotel, VariantChartFollowsTheWindowsSize)
     onscreen::settle();
     EXPECT_EQ(chart->height(), large.height()) << "the chart keeps the height of the small window";
     EXPECT_EQ(chart->width(), large.width());
-}
-
-// Chosen in the small window, the variant comparison is shown whole: the bottom area grows to the chart's
-// readable height (it showed a strip of the chart, the variants' names and the bars' feet below the edge),
-// and the pages above keep their room.
-TEST_F(NewUsersHotel, TheVariantChartIsShownWholeWhenItsTabIsChosen)
-{
-    ASSERT_NO_FATAL_FAILURE(onscreen::click(m_window->oGetWelcome()->findChild<QPushButton *>(QStringLiteral("Button_NewProject"))));
-    ASSERT_NE(project(), nullptr);
-    m_window->resize(1280, 800);
-    onscreen::settle();
-    auto *pager = m_window->findChild<QTabWidget *>(QStringLiteral("AdvOfficePager_BottomDock"));
-    ASSERT_NE(pager, nullptr);
-    auto *dock = m_window->findChild<QWidget *>(QStringLiteral("AdvPanel_BottomDock"));
-    ASSERT_NE(dock, nullptr);
-    const int before = dock->height();
-    ASSERT_NO_FATAL_FAILURE(onscreen::pickTab(pager, QStringLiteral("Variantenvergleich")));
-    onscreen::settle();
-    auto *box = m_window->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Variants"));
-    auto *chart = m_window->findChild<QWidget *>(QStringLiteral("Chart_Variants"));
-    ASSERT_TRUE(box && chart && chart->isVisible());
-    EXPECT_GT(dock->height(), before) << "the area was high enough for the chart before";
-    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << box->viewport()->height() << " of " << chart->minimumHeight();
-    EXPECT_EQ(onscreen::shownPart(chart).height(), chart->height());
-    // The page above keeps its room: nothing of the window goes beyond it.
-    EXPECT_LE(m_window->frameGeometry().height(), 800 + 40);
-    EXPECT_GT(m_window->centralWidget()->height(), 200);
 }
 
 // "Speichern als" offers the project's name as the file name, with the characters a file name cannot hold
