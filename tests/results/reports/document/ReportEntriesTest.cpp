@@ -222,11 +222,9 @@ TEST_F(ReportEntriesOnSample, AWindowsRowNamesItsTransparentConstruction)
         const auto text = pdfText(file);
         if (!text)
             GTEST_SKIP() << "pdftotext is not installed";
-        // The name, then its window's values; once, for the one window that has it.
-        const QRegularExpressionMatch named = QRegularExpression(QRegularExpression::escape(name) + QString::fromUtf8("\\s+g⊥ = 0,60"))
-                                                  .match(*text);
-        EXPECT_TRUE(named.hasMatch()) << text->toStdString();
-        EXPECT_EQ(text->count(name), 1);
+        // The name (wrapped in its cell), then its window's values; once, for the one window that has it (the
+        // input log lists the constructions besides).
+        EXPECT_EQ(text->simplified().count(name + QString::fromUtf8(" g⊥ = 0,60")), 1) << text->toStdString();
         EXPECT_EQ(text->count(QString::fromUtf8("g⊥ = ")), 2);
     }
 }
