@@ -144,8 +144,9 @@ TEST_F(FormsInPlace, ANewElementsFormStartsAtItsTop)
     // From a wall's form to a new wall's, to its new window's, and from the window's to a new wall's.
     for (const char *command : {"Neues Bauteil", "Fenster erfassen", "Neues Bauteil"}) {
         SCOPED_TRACE(command);
-        onscreen::bringIntoView(area->isVisible() ? static_cast<QWidget *>(area)
-                                                  : control<QWidget>(page, "AdvEdit_iQuantity"));
+        // The user scrolls the form down with the wheel, to its last fields.
+        ASSERT_NO_FATAL_FAILURE(onscreen::wheel(pane->viewport(), -20));
+        onscreen::settle();
         ASSERT_GT(pane->verticalScrollBar()->value(), 0);
         ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(control(page, "AdvToolBarButton_Insert"),
                                                          QString::fromUtf8(command)));
