@@ -161,8 +161,9 @@ TEST_F(WindowsWhole, TheTransparentConstructionDialogShowsTheValuesOfTheChosenGl
 }
 
 // The catalogue of constructions shows every type and kind whole on the small screen: the kinds of "Dach"
-// ran under a sideways scroll bar ("Oberste Geschossdecke gegen unbeheizt…"). The kinds are listed once a type
-// is chosen, which the walks over every window do not do.
+// ran under a sideways scroll bar ("Oberste Geschossdecke gegen unbeheizt…"). The walks over every window miss
+// it twice: the kinds are listed only once a type is chosen, and a list's lines are all as wide as its widest,
+// so no line is cut to the cell check; the sideways scroll bar tells.
 TEST_F(WindowsWhole, TheCatalogueOfConstructionsShowsEveryKindWhole)
 {
     ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));

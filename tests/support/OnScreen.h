@@ -792,13 +792,6 @@ inline QStringList cutCells(QAbstractItemView *list)
             if (!cell.isValid() || !view.intersects(cell) || list->indexWidget(index) || text.trimmed().isEmpty() ||
                 !index.data(Qt::ToolTipRole).toString().isEmpty())
                 continue;
-            // A line of a plain list is as wide as its text, so the measure below passes it; wider than the
-            // list's view it is read only by scrolling sideways, and the user sees it cut.
-            if (icons && !iconsAbove && !icons->isWrapping() && cell.right() > view.right()) {
-                cuts << QStringLiteral("%1 line \"%2\" is wider than the list (%3 of %4)")
-                            .arg(nameOf(list), text.left(40)).arg(cell.right() + 1).arg(view.width());
-                continue;
-            }
             QFont font = list->font();
             if (const QVariant own = index.data(Qt::FontRole); own.isValid())
                 font = own.value<QFont>();
