@@ -327,10 +327,12 @@ void TQDConstructionElement::SeteConstructionType(const Type &value)
         break;
     case Type::Roof:
         // A new element stands upright; a roof the user makes of it lies flat until given its pitch (a roof at
-        // 90° would count as a façade, with a façade's sun and window share). A stored or chosen inclination
-        // stays.
-        if (m_eInclines == KXEnums::QDInclines::Vertical && !bLoading() && !bReading())
+        // 90° would count as a façade, with a façade's sun and window share). Lying flat it faces no direction:
+        // the wall's north would stay on the flat roof in every list. A stored or chosen inclination stays.
+        if (m_eInclines == KXEnums::QDInclines::Vertical && !bLoading() && !bReading()) {
             m_eInclines = KXEnums::QDInclines::Horizontal;
+            m_eOrientation = KXEnums::QDOrientations::oNone;
+        }
         break;
     default:
         break;

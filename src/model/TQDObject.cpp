@@ -235,9 +235,13 @@ bool TQDObject::bConfirmDelete(bool &confirmed)
     // show (a yes to the question hides the page before the object goes).
     if (m_kernelObject && !m_kernelObject->bCanCalculate()) {
         confirmed = false;
+        // The general reason, and what uses the object where it can tell: the user finds what to change.
+        QString reason = QStringLiteral("Das Objekt wird von anderen Objekten verwendet (z.B. ist an einer Zone eine "
+                                        "Übergabe angeschlossen).");
+        if (const QStringList users = strUsedBy(); !users.isEmpty())
+            reason += QStringLiteral("\nEs wird verwendet von: ") + users.join(QStringLiteral(", ")) + QLatin1Char('.');
         pShowErrorDialog(QStringLiteral("Löschen nicht erlaubt!"), QStringLiteral("Dieses Objekt können Sie nicht löschen!"),
-                         QStringLiteral("Das Objekt wird von anderen Objekten verwendet (z.B. ist an einer Zone eine "
-                                        "Übergabe angeschlossen)."));
+                         reason);
         return false;
     }
     return TKXBusinessObject::bConfirmDelete(confirmed);

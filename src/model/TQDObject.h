@@ -64,6 +64,9 @@ public:
     void OnNotify(TKXObject *sender, quint8 code) override;
     void pChanged() override;
     bool bConfirmDelete(bool &confirmed) override;
+    // The objects that use this one, by the names the user gave them: what a refused deletion names. Empty
+    // where the object cannot tell.
+    virtual QStringList strUsedBy() const { return {}; }
     void pDelete() override;
     void pSaveToStrings(NameValueList &lines) const override;
     void pLoadFromStrings(const NameValueList &lines) override;

@@ -9,6 +9,7 @@
 #include "TKXLanguageObject.h"
 #include "TQD4108Results.h"
 #include "TQDBuilding.h"
+#include "TQDCircuit.h"
 #include "TQDEnEVResult.h"
 #include "TKXWBKernelProfile.h"
 #include "TQDEnergyResults.h"
@@ -25,6 +26,8 @@
 
 #include <QLocale>
 #include <QMetaEnum>
+
+#include <functional>
 
 namespace {
 
@@ -665,6 +668,28 @@ QString TQDZone::strGetSummary() const
         summary += QStringLiteral("\r") + name;
     }
     return summary;
+}
+
+QStringList TQDZone::strUsedBy() const
+{
+    QStringList circuits;
+    TQDBuilding *building = oGetBuilding();
+    if (!building)
+        return circuits;
+    const std::function<void(const TKXDBObject *)> walk = [&](const TKXDBObject *object) {
+        for (const TKXDBObject *child : object->children()) {
+            if (const auto *circuit = qobject_cast<const TQDBasicCircuit *>(child)) {
+                QList<TQDObject *> served;
+                circuit->pAddServedZones(served);
+                if (served.contains(this))
+                    circuits << circuit->GetaName();
+                continue;
+            }
+            walk(child);
+        }
+    };
+    walk(building);
+    return circuits;
 }
 
 void TQDZone::pCheckInput(bool &ok)

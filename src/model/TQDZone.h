@@ -267,6 +267,8 @@ public:
     // for consulting mode.
     void pSaveToStrings(NameValueList &lines) const override;
     QString strGetSummary() const override;
+    // The circuits whose emissions serve the zone.
+    QStringList strUsedBy() const override;
     void pCheckInput(bool &ok) override;
     void pDelete() override;
 

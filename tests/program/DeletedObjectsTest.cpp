@@ -253,6 +253,18 @@ TEST_F(DeletedObjects, AZoneInUseIsRefusedBeforeTheQuestionAndItsPageStaysOnShow
     ASSERT_EQ(m_dialogs.shown().size(), before + 1) << m_dialogs.last().instruction.toStdString();
     EXPECT_EQ(m_dialogs.last().kind, DialogKind::Error);
     EXPECT_EQ(m_dialogs.last().instruction, QString::fromUtf8("Dieses Objekt können Sie nicht löschen!"));
+    // The refusal names what uses the zone, the circuits of its radiators and hot water, as the navigation
+    // shows them: the user knows where to look.
+    const QString reason = m_dialogs.last().content;
+    EXPECT_TRUE(reason.startsWith(QString::fromUtf8("Das Objekt wird von anderen Objekten verwendet (z.B. ist an einer "
+                                                    "Zone eine Übergabe angeschlossen).")))
+        << reason.toStdString();
+    const QString users = reason.section(QStringLiteral("Es wird verwendet von: "), 1);
+    ASSERT_TRUE(users.endsWith(QLatin1Char('.'))) << reason.toStdString();
+    const QStringList circuits = users.chopped(1).split(QStringLiteral(", "));
+    EXPECT_GE(circuits.size(), 1);
+    for (const QString &circuit : circuits)
+        EXPECT_NE(node(circuit), nullptr) << circuit.toStdString();
     EXPECT_NE(node(office), nullptr);
     EXPECT_EQ(shownPages(), QList<QWidget *>{page});
     EXPECT_EQ(pageFault(office), std::string());

@@ -457,7 +457,8 @@ TEST_F(ReportedFigures, EveryFigureOfTheReportsAndPagesIsTheCalculationsRoundedO
         if (!window)
             continue;
         ++windows;
-        const QString after = log.mid(row.capturedEnd(), 400);
+        // The window row names its transparent construction (over a few lines) above its g values.
+        const QString after = log.mid(row.capturedEnd(), 800);
         const double gPerpendicular = kernel.number(kernelElement + QStringLiteral("/k:value[@key='gPerpendicular']"));
         EXPECT_EQ(figure(gPerpendicular, 2), QStringLiteral("0,60"));
         EXPECT_TRUE(after.contains(QString::fromUtf8("g⊥ = ") + figure(gPerpendicular, 2))) << after.toStdString();

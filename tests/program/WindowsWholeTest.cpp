@@ -6,10 +6,12 @@
 
 #include "TPanelBCViewerD3D.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -45,6 +47,32 @@ protected:
                             [&] { pressMenuEntry("AdvToolBarMenuButton_General", QStringLiteral("Editoren/LumoraAssistent")); },
                             "the assistant's window");
         EXPECT_TRUE(seen);
+    }
+    // On the small screen, a new project's element page with a new wall and its new window; a new transparent
+    // construction chosen for the window, its window worked by the step. The page, nil when it did not open.
+    QWidget *windowWithNewGlazing(const std::function<void(QWidget *)> &step)
+    {
+        startOn(QSize(1280, 800));
+        newProject();
+        QWidget *page = openNode(QStringLiteral("Bauteile"));
+        if (!page)
+            return nullptr;
+        auto *insert = page->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Insert"));
+        onscreen::pickFromMenuOf(insert, QStringLiteral("Neues Bauteil"));
+        onscreen::pickFromMenuOf(insert, QStringLiteral("Fenster erfassen"));
+        auto *glazingButton = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_BPTransparentConstruction"));
+        if (!glazingButton)
+            return nullptr;
+        bool seen = false;
+        onscreen::whenShown(
+            [](QWidget *w) { return w->objectName() == QLatin1String("FormKXBPGuiTransparentConstruction"); },
+            [&](QWidget *form) {
+                seen = true;
+                step(form);
+            },
+            [&] { onscreen::pickFromMenuOf(glazingButton, QStringLiteral("Neue transparente Konstruktion wählen")); },
+            "the transparent construction's window");
+        return seen ? page : nullptr;
     }
     static void clickLine(QListWidget *list, const QString &text)
     {
@@ -106,45 +134,94 @@ TEST_F(WindowsWhole, TheLayeredConstructionEditorFitsTheSmallScreenWithEveryCont
 // element takes them.
 TEST_F(WindowsWhole, TheTransparentConstructionDialogShowsTheValuesOfTheChosenGlazing)
 {
-    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
-    newProject();
-    QWidget *page = openNode(QStringLiteral("Bauteile"));
-    ASSERT_NE(page, nullptr);
-    auto *insert = page->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Insert"));
-    ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(insert, QStringLiteral("Neues Bauteil")));
-    ASSERT_NO_FATAL_FAILURE(onscreen::pickFromMenuOf(insert, QStringLiteral("Fenster erfassen")));
-    auto *glazingButton = page->findChild<QToolButton *>(QStringLiteral("SpeedButton_BPTransparentConstruction"));
-    ASSERT_NE(glazingButton, nullptr);
     const QString triple = QString::fromUtf8("Dreischeiben-Wärmeschutzverglasung, Argon (g = 0,50)");
-    bool seen = false;
     QStringList faults;
-    onscreen::whenShown(
-        [](QWidget *w) { return w->objectName() == QLatin1String("FormKXBPGuiTransparentConstruction"); },
-        [&](QWidget *form) {
-            seen = true;
-            faults = faultsOf(form);
-            auto *glazing = form->findChild<QComboBox *>(QStringLiteral("AdvComboBox_eGlazing"));
-            const auto value = [form](const char *name) { return form->findChild<QLineEdit *>(QLatin1String(name))->text(); };
-            ASSERT_NE(glazing, nullptr);
-            EXPECT_EQ(glazing->currentText(), QString::fromUtf8("Zweischeiben-Wärmeschutzverglasung (g = 0,67)"));
-            for (const char *name : {"AdvEdit_gValue", "AdvEdit_nG_tot", "AdvEdit_nG_Perpendicular"})
-                EXPECT_EQ(value(name), QStringLiteral("0,67")) << name;
-            EXPECT_EQ(value("AdvEdit_nUValue"), QStringLiteral("1,8"));
-            ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(glazing, triple));
-            for (const char *name : {"AdvEdit_gValue", "AdvEdit_nG_tot", "AdvEdit_nG_Perpendicular"})
-                EXPECT_EQ(value(name), QStringLiteral("0,5")) << name;
-            EXPECT_EQ(value("AdvEdit_nUValue"), QStringLiteral("1,4"));
-            QToolButton *accept = form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"));
-            ASSERT_NO_FATAL_FAILURE(onscreen::click(accept));
-        },
-        [&] { onscreen::pickFromMenuOf(glazingButton, QStringLiteral("Neue transparente Konstruktion wählen")); },
-        "the transparent construction's window");
-    ASSERT_TRUE(seen);
+    QWidget *page = windowWithNewGlazing([&](QWidget *form) {
+        faults = faultsOf(form);
+        auto *glazing = form->findChild<QComboBox *>(QStringLiteral("AdvComboBox_eGlazing"));
+        const auto value = [form](const char *name) { return form->findChild<QLineEdit *>(QLatin1String(name))->text(); };
+        ASSERT_NE(glazing, nullptr);
+        EXPECT_EQ(glazing->currentText(), QString::fromUtf8("Zweischeiben-Wärmeschutzverglasung (g = 0,67)"));
+        for (const char *name : {"AdvEdit_gValue", "AdvEdit_nG_tot", "AdvEdit_nG_Perpendicular"})
+            EXPECT_EQ(value(name), QStringLiteral("0,67")) << name;
+        EXPECT_EQ(value("AdvEdit_nUValue"), QStringLiteral("1,8"));
+        ASSERT_NO_FATAL_FAILURE(onscreen::chooseFrom(glazing, triple));
+        for (const char *name : {"AdvEdit_gValue", "AdvEdit_nG_tot", "AdvEdit_nG_Perpendicular"})
+            EXPECT_EQ(value(name), QStringLiteral("0,5")) << name;
+        EXPECT_EQ(value("AdvEdit_nUValue"), QStringLiteral("1,4"));
+        QToolButton *accept = form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"));
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(accept));
+    });
+    ASSERT_NE(page, nullptr);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     auto *shownGlazing = page->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGlazing"));
     ASSERT_NE(shownGlazing, nullptr);
     EXPECT_EQ(shownGlazing->currentText(), triple);
     EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("AdvEdit_nG_Perpendicular"))->text(), QStringLiteral("0,50"));
+    m_window->pEndWithoutQuestion();
+}
+
+// The catalogue of constructions shows every type and kind whole on the small screen: the kinds of "Dach"
+// ran under a sideways scroll bar ("Oberste Geschossdecke gegen unbeheizt…"). The walks over every window miss
+// it twice: the kinds are listed only once a type is chosen, and a list's lines are all as wide as its widest,
+// so no line is cut to the cell check; the sideways scroll bar tells.
+TEST_F(WindowsWhole, TheCatalogueOfConstructionsShowsEveryKindWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(startOn(QSize(1280, 800)));
+    newProject();
+    bool seen = false;
+    onscreen::whenShown(
+        [](QWidget *w) { return w->objectName() == QLatin1String("FormKXBPGuiConstructionsNew"); },
+        [&](QWidget *catalogue) {
+            seen = true;
+            auto *types = catalogue->findChild<QListWidget *>(QStringLiteral("ListBox_Types"));
+            auto *kinds = catalogue->findChild<QListWidget *>(QStringLiteral("ListBox_SubTypes"));
+            ASSERT_TRUE(types && kinds);
+            const auto expectWhole = [](QListWidget *list, const QString &shownFor) {
+                EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << shownFor.toStdString();
+                EXPECT_EQ(onscreen::cutCells(list).join(u'\n').toStdString(), "") << shownFor.toStdString();
+            };
+            expectWhole(types, QStringLiteral("types"));
+            int withKinds = 0;
+            for (int row = 0; row < types->count(); ++row) {
+                const QString type = types->item(row)->text();
+                ASSERT_NO_FATAL_FAILURE(clickLine(types, type));
+                withKinds += kinds->count() > 0 ? 1 : 0;
+                expectWhole(kinds, type);
+            }
+            EXPECT_GE(withKinds, 3);
+            catalogue->close();
+        },
+        [&] { pressMenuEntry("AdvToolBarMenuButton_Catalogues", QStringLiteral("Aufbauten")); }, "the catalogue of constructions");
+    EXPECT_TRUE(seen);
+    m_window->pEndWithoutQuestion();
+}
+
+// A transparent construction with its U and g values entered (computed after DIN EN 13363) is shown on the
+// window's tab with those values and "eigene Werte" for the glazing: the tab showed the glazing list's
+// default "Zweischeiben-Wärmeschutzverglasung (g = 0,67)" beside g 0,60. Where the values come from the glazing,
+// the tab names it (see above).
+TEST_F(WindowsWhole, AWindowWithItsValuesEnteredShowsThemAndNoGlazingOfItsOwn)
+{
+    QWidget *page = windowWithNewGlazing([](QWidget *form) {
+        const auto field = [form](const char *name) { return form->findChild<QLineEdit *>(QLatin1String(name)); };
+        ASSERT_NO_FATAL_FAILURE(onscreen::fill(field("AdvEdit_aName"), QString::fromUtf8("Fenster 3-fach WSV g 0,60")));
+        ASSERT_NO_FATAL_FAILURE(onscreen::tick(form->findChild<QCheckBox *>(QStringLiteral("CheckBox_bUValueUserDefined"))));
+        for (const auto &[name, value] : {std::pair{"AdvEdit_nUValue", "1,1"}, std::pair{"AdvEdit_nG_tot", "0,6"},
+                                          std::pair{"AdvEdit_nG_Perpendicular", "0,6"}})
+            ASSERT_NO_FATAL_FAILURE(onscreen::fill(field(name), QString::fromLatin1(value))) << name;
+        ASSERT_NO_FATAL_FAILURE(onscreen::click(form->findChild<QToolButton *>(QStringLiteral("AdvToolBarButton_Save"))));
+    });
+    ASSERT_NE(page, nullptr);
+    const auto shown = [page](const char *name) { return page->findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    EXPECT_EQ(shown("AdvEdit_nU_Transparent"), QStringLiteral("1,10"));
+    EXPECT_EQ(shown("AdvEdit_nG_tot"), QStringLiteral("0,60"));
+    EXPECT_EQ(shown("AdvEdit_nG_Perpendicular"), QStringLiteral("0,60"));
+    auto *shownGlazing = page->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGlazing"));
+    ASSERT_NE(shownGlazing, nullptr);
+    EXPECT_EQ(shownGlazing->currentText(), QStringLiteral("eigene Werte"));
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("Label_BPTransparentConstruction"))->text(),
+              QString::fromUtf8("Fenster 3-fach WSV g 0,60"));
     m_window->pEndWithoutQuestion();
 }
 

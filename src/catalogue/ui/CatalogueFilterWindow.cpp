@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -89,6 +90,13 @@ void CatalogueFilterWindow::pFillList(QListWidget *list, const TKXDBObject *pare
         if (selected >= 0 && child->GetiID() == selected)
             list->setCurrentItem(line);
     }
+    // A filter line is read whole: the column of the filters widens to its longest line ("Oberste
+    // Geschossdecke gegen unbeheizten Dachraum" ran under a sideways scroll bar) and keeps that width while
+    // other types are chosen, so that it does not jump back and forth.
+    const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                     + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    if (needed > list->minimumWidth())
+        list->setMinimumWidth(needed);
 }
 
 QString CatalogueFilterWindow::strFocusedGUID() const

@@ -184,9 +184,15 @@ void TFrameZones41ConstructionElements::pShowLinks()
             control<QLineEdit>(field)->setText(NameValueCodec::strFormatFixed(value.raw(), 2));
         };
         if (construction) {
-            // The glazing is the construction's: the element keeps no enumeration of its own for it.
-            PageHelpers::pFillComboFromEnum(glazing, qobject_cast<const TKXEnumObject *>(construction->enumerations().value(0)));
-            glazing->setCurrentIndex(glazing->findData(int(construction->GeteGlazing())));
+            // The glazing is the construction's: the element keeps no enumeration of its own for it. With the
+            // values entered the glazing's own (its text names its g) are not the window's: the box says so.
+            if (construction->bGValuesEntered()) {
+                glazing->addItem(QStringLiteral("eigene Werte"));
+                glazing->setCurrentIndex(0);
+            } else {
+                PageHelpers::pFillComboFromEnum(glazing, qobject_cast<const TKXEnumObject *>(construction->enumerations().value(0)));
+                glazing->setCurrentIndex(glazing->findData(int(construction->GeteGlazing())));
+            }
             show("AdvEdit_nG_tot", construction->GetnG_tot());
             show("AdvEdit_nG_Perpendicular", construction->GetnG_Perpendicular());
             show("AdvEdit_nU_Transparent", construction->GetnUValue());

@@ -338,7 +338,8 @@ void TFrameZones41ConstructionElements::buildTreeTab(QWidget *content)
     splitter->addWidget(m_tree);
     m_details = new QTabWidget;
     m_details->setObjectName(QStringLiteral("AdvOfficePager_DetailData"));
-    splitter->addWidget(PageHelpers::oScrolledPane(m_details));
+    m_detailsPane = PageHelpers::oScrolledPane(m_details);
+    splitter->addWidget(m_detailsPane);
     // The form opens showing its fields (an element's U-value and area among them, not five rows of them);
     // the list keeps the rest, at least its rows, so that a zone's elements can be seen together.
     splitter->setStretchFactor(0, 1);

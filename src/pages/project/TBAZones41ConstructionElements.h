@@ -14,6 +14,7 @@ class QGridLayout;
 class QLabel;
 class QMenu;
 class QMimeData;
+class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -231,6 +232,9 @@ private:
 
     QTreeWidget *m_tree = nullptr;
     QTabWidget *m_details = nullptr;
+    // The pane the detail tabs scroll in, and what it last showed: another object's form starts at its top.
+    QScrollArea *m_detailsPane = nullptr;
+    QPointer<TKXDBObject> m_shownObject;
     QMenu *m_elementMenu = nullptr;
     QMenu *m_popup = nullptr;
     QMenu *m_dragDropMenu = nullptr;

@@ -34,6 +34,7 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -129,6 +130,14 @@ void TFrameZones41ConstructionElements::pShowDetailTabs(DetailKind kind, TQDCons
 void TFrameZones41ConstructionElements::VirtualStringTreeBauteileChange(QTreeWidgetItem *node)
 {
     TKXDBObject *object = oObjectOf(node);
+    // Another element's form starts at its top: left scrolled where the last one was, the field under the
+    // pointer is not the one the user expects (the area typed into the surface class of a new element). The
+    // same element shown again (its type changed, the list reloaded) keeps its place.
+    if (object != m_shownObject) {
+        m_shownObject = object;
+        m_detailsPane->verticalScrollBar()->setValue(0);
+        m_detailsPane->horizontalScrollBar()->setValue(0);
+    }
     if (!object) {
         pShowDetailTabs(NothingSelected);
         return;

@@ -617,10 +617,12 @@ void TFrameZones41ConstructionElements::OnOpaqueWritten(QWidget *written)
         pReloadInput("AdvComboBox_eInclines");
         pRepaintSelected();
     } else if (is("AdvComboBox_eInclines")) {
-        // An inclined element without a direction faces north.
-        if (element->GeteInclines() != KXEnums::QDInclines::Horizontal
-            && element->GeteOrientation() == KXEnums::QDOrientations::oNone)
+        // An inclined element without a direction faces north; one laid flat faces none.
+        const bool flat = element->GeteInclines() == KXEnums::QDInclines::Horizontal;
+        if (!flat && element->GeteOrientation() == KXEnums::QDOrientations::oNone)
             element->SeteOrientation(KXEnums::QDOrientations::oNorth);
+        else if (flat && !element->bInheritsIncline())
+            element->SeteOrientation(KXEnums::QDOrientations::oNone);
         pReloadInput("AdvComboBox_eOrientations");
         pRepaintSelected();
     } else if (is("CheckBox_bThermalBridgePreferences") || is("AdvComboBox_eThermalBridge")) {

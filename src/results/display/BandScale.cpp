@@ -112,12 +112,16 @@ bool bTextsClear(const BandScaleLayout &layout, const BandScaleSettings &setting
     }
     const int top = size.height() - settings.arrowHeight - 9;
     const int bottom = size.height() - 10;
-    for (const BandScaleRefArrow &arrow : layout.refArrows)
+    for (const BandScaleRefArrow &arrow : layout.refArrows) {
+        const QRect head(QPoint(arrow.x - layout.halfWidth, top), QPoint(arrow.x + layout.halfWidth, top + layout.halfWidth));
         for (const BandScaleText &text : layout.refTexts) {
             const QRect box(text.at, QSize(metrics.horizontalAdvance(text.text), metrics.height()));
             if (box.top() <= bottom && box.bottom() >= top && box.left() - gap <= arrow.x && box.right() + gap >= arrow.x)
                 return false;
+            if (box.intersects(head))
+                return false;
         }
+    }
     return true;
 }
 
@@ -183,27 +187,34 @@ BandScaleLayout BandScale::layout(const BandScaleSettings &settings, QSize size,
         result.maximum > result.minimum) {
         const int ah = settings.arrowHeight;
         const int x = iScaleX(result, scaleWidth, settings.refValue);
+        // A text 5 pixels beside an arrow: beside its shaft, or beside its head where the text stands as high
+        // as the head ("modernisierter Altbau" ran into the head of its arrow).
+        const int headTop = height - ah - 9;
+        const int headBottom = headTop + result.halfWidth;
+        const auto beside = [&](int arrowX, int y, const QString &text, bool right) {
+            const int reach = 5 + (y <= headBottom && y + h >= headTop ? result.halfWidth : 0);
+            return BandScaleText{text, QPoint(right ? arrowX + reach : arrowX - reach - metrics.horizontalAdvance(text), y)};
+        };
         if (settings.residential) {
             result.refArrows.append({x, false, true});
-            result.refTexts.append({QStringLiteral("EnEV-Anfordungswert"), QPoint(x + 5, height - ah + 1 + h)});
+            result.refTexts.append(beside(x, height - ah + 1 + h, QStringLiteral("EnEV-Anfordungswert"), true));
         } else if (settings.consumption) {
             result.refArrows.append({x, false, false});
             const int y = height - ah + 1 - h / 2;
-            result.refTexts.append({QStringLiteral("Häufigster Wert in dieser Gebäudekategorie"), QPoint(x + 5, y)});
-            result.refTexts.append({settings.refLabel + QStringLiteral(" (Vergleichswert)*"), QPoint(x + 5, y + h)});
+            result.refTexts.append(beside(x, y, QStringLiteral("Häufigster Wert in dieser Gebäudekategorie"), true));
+            result.refTexts.append(beside(x, y + h, settings.refLabel + QStringLiteral(" (Vergleichswert)*"), true));
         } else {
             result.refTexts.append({QStringLiteral("EnEV-Anfordungswert"), QPoint(5, height - ah - 5)});
             const QString newBuilding =
                 QStringLiteral("Neubau ") + strNumber(settings.refValue) + QLatin1Char(' ') + settings.unit;
             result.refArrows.append({x, true, true});
-            result.refTexts.append(
-                {newBuilding, QPoint(x - 5 - metrics.horizontalAdvance(newBuilding), height + h - ah + 1)});
+            result.refTexts.append(beside(x, height + h - ah + 1, newBuilding, false));
             const double modernised = 1.4 * settings.refValue;
             const int x2 = iScaleX(result, scaleWidth, modernised);
             result.refArrows.append({x2, true, true});
-            result.refTexts.append({QStringLiteral("modernisierter Altbau"), QPoint(x2 + 5, height - ah - 5)});
+            result.refTexts.append(beside(x2, height - ah - 5, QStringLiteral("modernisierter Altbau"), true));
             result.refTexts.append(
-                {strNumber(modernised) + QLatin1Char(' ') + settings.unit, QPoint(x2 + 5, height - ah - 5 + h)});
+                beside(x2, height - ah - 5 + h, strNumber(modernised) + QLatin1Char(' ') + settings.unit, true));
         }
     }
     return result;

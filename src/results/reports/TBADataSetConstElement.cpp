@@ -88,6 +88,12 @@ double TBADataSetConstElement::GetnCalculatedGTotal() const
     return glazing ? glazing->GetnG_tot().toDouble() : std::nan("");
 }
 
+QString TBADataSetConstElement::GetaTransparentConstruction() const
+{
+    const TKXBPTransparentConstruction *glazing = m_element ? m_element->oGetTransparentConstruction() : nullptr;
+    return glazing ? glazing->GetaName() : QStringLiteral("-");
+}
+
 TBADataSetConstruction::TBADataSetConstruction(QObject *owner) : ObjectDataSet(owner)
 {
     aDataSetName = QStringLiteral("Construction");

@@ -30,6 +30,8 @@ class TBADataSetConstElement : public TKXBADataSet
     // perpendicular and with its sun protection; no number (printed "-") without a glazing.
     KX_PROPERTY_READONLY(double, nCalculatedGPerpendicular)
     KX_PROPERTY_READONLY(double, nCalculatedGTotal)
+    // The name of a glazed element's transparent construction; "-" without one.
+    KX_PROPERTY_READONLY(QString, aTransparentConstruction)
 public:
     Q_INVOKABLE explicit TBADataSetConstElement(QObject *owner = nullptr);
     // Stores the element and fills the data set; `envelope`: the element is a row of an envelope list.

@@ -121,7 +121,8 @@ TEST_F(OpaqueElementInputs, TheTypeRulesShowTheTypesInputsAndStoreItsAdjacencyAn
     const Case cases[] = {
         {Type::Wall, true, true, false, false, false, true, A::OutsideAir, Orientation::oSouth},
         {Type::CeilingToOutside, false, false, false, false, false, true, A::OutsideAir, Orientation::oNone},
-        {Type::Roof, true, true, false, false, false, true, A::OutsideAir, Orientation::oSouth},
+        // The upright wall made a roof lies flat, facing no direction (it kept the wall's).
+        {Type::Roof, true, true, false, false, false, true, A::OutsideAir, Orientation::oNone},
         {Type::WallToZone, false, false, true, false, true, false, A::ZoneToZoneWall, Orientation::oSouth},
         {Type::WallToUnheated, false, false, true, false, false, false, A::UnheatedSpace, Orientation::oSouth},
         {Type::CeilingToZone, false, false, true, false, true, false, A::ZoneToZoneWall, Orientation::oNone},

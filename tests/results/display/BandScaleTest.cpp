@@ -151,6 +151,42 @@ TEST(BandScale, ReferenceArrowsByMode)
     }
 }
 
+// A reference text beside an arrow keeps clear of its head: "modernisierter Altbau", 5 pixels right of its
+// arrow's shaft, ran into the head, as did the consumption texts. Where a text stands as high as the head it
+// starts 5 pixels beyond the head; lower down 5 pixels beside the shaft.
+TEST(BandScale, TheReferenceTextsStandClearOfTheArrowHeads)
+{
+    struct Case
+    {
+        const char *name;
+        bool residential, consumption;
+        int arrowHeight;
+    };
+    const Case cases[] = {{"normal", false, false, 24}, {"normal, tall arrows", false, false, 40},
+                          {"residential", true, false, 24}, {"consumption", false, true, 24}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BandScaleSettings settings = settingsFor(80, 100, c.residential, c.consumption);
+        settings.arrowHeight = c.arrowHeight;
+        const QFontMetrics metrics(settings.font);
+        const BandScaleLayout layout = BandScale::layout(settings, kSize, metrics);
+        ASSERT_FALSE(layout.refArrows.isEmpty());
+        const int top = kSize.height() - c.arrowHeight - 9;
+        for (const BandScaleRefArrow &arrow : layout.refArrows) {
+            const QRect head(QPoint(arrow.x - layout.halfWidth, top), QPoint(arrow.x + layout.halfWidth, top + layout.halfWidth));
+            for (const BandScaleText &text : layout.refTexts) {
+                const QRect box(text.at, QSize(metrics.horizontalAdvance(text.text), metrics.height()));
+                EXPECT_FALSE(box.intersects(head)) << text.text.toStdString() << " at " << arrow.x;
+                // Right of the arrow: 5 pixels off what it stands beside.
+                if (box.left() > arrow.x && box.left() < arrow.x + 40) {
+                    const bool asHighAsTheHead = box.top() <= head.bottom() && box.bottom() + 1 >= head.top();
+                    EXPECT_EQ(box.left(), arrow.x + 5 + (asHighAsTheHead ? layout.halfWidth : 0)) << text.text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(BandScale, BandsRunFromGreenThroughYellowToRedAndNeedTwoColours)
 {
     const BandScaleSettings settings = settingsFor(100, 100);

@@ -9,9 +9,13 @@
 #include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "SampleProject.h"
+#include "TKXBPWindow.h"
 #include "TKXDataProvider.h"
 #include "TKXField.h"
 #include "TQDBuilding.h"
+#include "TQDConstructionElement.h"
+#include "TQDConstructionElementsDB.h"
+#include "TQDConstructionsDB.h"
 #include "TQDProjectData.h"
 #include "TQDReportObjectFactory.h"
 #include "TestOutput.h"
@@ -180,6 +184,49 @@ TEST_F(ReportEntriesOnSample, InputLogHasOneRowPerElementWithItsUValue)
     ASSERT_EQ(walls.size(), wallU.size());
     for (int k = 0; k < walls.size(); ++k)
         EXPECT_TRUE(walls[k].contains(QStringLiteral("U = ") + wallU[k])) << walls[k].toStdString();
+}
+
+// A window's row names its transparent construction, as a wall's names its layers' construction; the row
+// showed its U and g values under an empty name. A window without one shows its values alone.
+TEST_F(ReportEntriesOnSample, AWindowsRowNamesItsTransparentConstruction)
+{
+    TQDBuilding *building = sample.currentBuilding();
+    auto *glazings = building->oGetChildOfClass<TQDTransparentConstructionsDB>(true);
+    ASSERT_NE(glazings, nullptr);
+    auto *glazing = sample.context()->oCreate<TKXBPTransparentConstruction>(QString(), glazings);
+    ASSERT_NE(glazing, nullptr);
+    const QString name = QString::fromUtf8("Fenster 3-fach WSV g 0,60");
+    glazing->SetaName(name);
+    glazing->SetbUValueUserDefined(true);
+    glazing->SetbGValueUserDefined(true);
+    glazing->SetnUValue(TKXCurrency(1.1));
+    glazing->SetnG_tot(TKXCurrency(0.6));
+    glazing->SetnG_Perpendicular(TKXCurrency(0.6));
+    QList<TQDConstructionElement *> windows;
+    for (TQDConstructionElement *element : building->oGetChildOfClass<TQDConstructionElementsDB>(true)->allElements())
+        if (element->bIsOfType(KXEnums::QDConstructionType::Window))
+            windows << element;
+    ASSERT_EQ(windows.size(), 2);
+    windows.first()->SetaBPTransparentConstructionGUID(glazing->GetaGUID());
+    const struct
+    {
+        const char *file;
+        void (ReportEntries::*print)();
+    } reports[] = {{"Eingabeprotokoll.pdf", &ReportEntries::pPrintInputLog},
+                   {"Huellflaechenliste.pdf", &ReportEntries::pPrintEnvelopeList}};
+    for (const auto &report : reports) {
+        SCOPED_TRACE(report.file);
+        const QString file = showInto(QString::fromLatin1(report.file));
+        ReportEntries entries(*factory, kProgramFolder, nullptr, 0);
+        (entries.*report.print)();
+        const auto text = pdfText(file);
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        // The name (wrapped in its cell), then its window's values; once, for the one window that has it (the
+        // input log lists the constructions besides).
+        EXPECT_EQ(text->simplified().count(name + QString::fromUtf8(" g⊥ = 0,60")), 1) << text->toStdString();
+        EXPECT_EQ(text->count(QString::fromUtf8("g⊥ = ")), 2);
+    }
 }
 
 TEST_F(ReportEntriesOnSample, EntriesChooseTemplateAndDefaultProvider)
