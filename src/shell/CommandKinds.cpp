@@ -1,9 +1,9 @@
 #include "CommandKinds.h"
 
-#include <QStyle>
+#include "KindTable.h"
+#include "ReportKinds.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include <QStyle>
 
 namespace CommandKinds {
 
@@ -17,15 +17,51 @@ CommandKind row(Id id, const char *caption, const char *itemName, int icon = -1,
     return {id, QString::fromUtf8(caption), QString::fromUtf8(itemName), icon, enabled};
 }
 
+// A command whose item stands among the reports: its caption and object name are those of the report's row.
+CommandKind reportRow(Id id, ReportId report)
+{
+    const ReportKind &kind = ReportKinds::of(report);
+    return {id, kind.caption, kind.itemName};
+}
+
+CommandKind keyed(CommandKind kind, QKeySequence key)
+{
+    kind.key = key;
+    return kind;
+}
+
+CommandKind keyed(CommandKind kind, QKeySequence::StandardKey key)
+{
+    kind.standardKey = key;
+    return kind;
+}
+
+CommandKind tipped(CommandKind kind, const char *tip, QKeySequence::StandardKey tipKey = QKeySequence::UnknownKey)
+{
+    kind.tip = QString::fromUtf8(tip);
+    kind.tipKey = tipKey;
+    return kind;
+}
+
+CommandKind checkable(CommandKind kind)
+{
+    kind.checkable = true;
+    return kind;
+}
+
 } // namespace
 
 const QList<CommandKind> &all()
 {
     static const QList<CommandKind> kinds = {
-        row(Id::NewProject, "Neu", "AdvToolBarButton_New", QStyle::SP_FileIcon, E::OpenProject),
-        row(Id::OpenProject, "Öffnen", "acProjectLoad", QStyle::SP_DialogOpenButton),
-        row(Id::SaveProject, "Speichern", "acProjectSave", QStyle::SP_DialogSaveButton, E::OpenProject),
-        row(Id::NewProjectByKey, "Neues Projekt", "acNewProject"),
+        tipped(row(Id::NewProject, "Neu", "AdvToolBarButton_New", QStyle::SP_FileIcon, E::OpenProject),
+               "Projekt schließen und ein neues anlegen (%1)", QKeySequence::New),
+        keyed(row(Id::OpenProject, "Öffnen", "acProjectLoad", QStyle::SP_DialogOpenButton), QKeySequence::Open),
+        keyed(row(Id::SaveProject, "Speichern", "acProjectSave", QStyle::SP_DialogSaveButton, E::OpenProject),
+              QKeySequence::Save),
+        // Ctrl+N leads to a new project: from an open one to the start page, on the start page it makes the
+        // project of the kind chosen there.
+        keyed(row(Id::NewProjectByKey, "Neues Projekt", "acNewProject"), QKeySequence::New),
         row(Id::NewItem, "Neu", "mnItemNew"),
         row(Id::SaveProjectAs, "Speichern als", "acProjectSaveAs", -1, E::OpenProject),
         row(Id::SaveProjectToDatabase, "Speichern in DB", "mnItemSaveToDB", -1, E::OpenProject),
@@ -42,10 +78,11 @@ const QList<CommandKind> &all()
         row(Id::ProjectTypeToMultiZone, "Projekttyp Einzoner zu Mehrzoner ändern", "mnItemProjectTypeToMultiZone"),
         row(Id::InfoboxEditable, "Infobox editierbar", "mnItemInfoboxEditable"),
         row(Id::Assistant, "LumoraAssistent", "mnItemLumoraAssistent"),
-        row(Id::Exit, "Beenden", "mnItemExit"),
-        row(Id::BottomAreaVisible, "Infobereich unten sichtbar", "mnItemBottomVisible"),
-        row(Id::RightAreaVisible, "Infobereich rechts sichtbar", "mnItemRightVisible"),
-        row(Id::HelpNonResidential, "Hilfe (Tutorial) Nichtwohnbau", "mnItemHelpNonResidential"),
+        keyed(row(Id::Exit, "Beenden", "mnItemExit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+        checkable(row(Id::BottomAreaVisible, "Infobereich unten sichtbar", "mnItemBottomVisible")),
+        checkable(row(Id::RightAreaVisible, "Infobereich rechts sichtbar", "mnItemRightVisible")),
+        keyed(row(Id::HelpNonResidential, "Hilfe (Tutorial) Nichtwohnbau", "mnItemHelpNonResidential"),
+              QKeySequence(Qt::Key_F1)),
         row(Id::HelpResidential, "Hilfe (Tutorial) Wohnbau", "mnItemHelpResidential"),
         row(Id::ConsumptionGuide, "Anleitung Quelto:Verbrauch", "HilfeAnleitung1"),
         row(Id::ConsumptionRules, "Regeln für Energieverbrauchskennwerte (BMVBS)", "BMVBS"),
@@ -55,12 +92,17 @@ const QList<CommandKind> &all()
         row(Id::VariantNew, "Neu", "mnItemVariantNew"),
         row(Id::VariantRename, "Umbenennen", "mnItemVariantRename"),
         row(Id::VariantDelete, "Löschen", "mnItemVariantDelete"),
-        row(Id::MainVariant, "Hauptvariante", "mnItemMainVariant"),
+        checkable(row(Id::MainVariant, "Hauptvariante", "mnItemMainVariant")),
         row(Id::Mode, "Nachweis", "AdvToolBarButton_Mode", QStyle::SP_DialogApplyButton, E::OpenProject),
-        row(Id::Calculate, "Berechnen", "acCalculate", QStyle::SP_MediaPlay, E::OpenProject),
-        row(Id::ZoneTable, "Zonentabelle", "acZoneTable", -1, E::OpenProject),
+        // The calculation of the current variant, which otherwise only result pages and reports start.
+        tipped(keyed(row(Id::Calculate, "Berechnen", "acCalculate", QStyle::SP_MediaPlay, E::OpenProject),
+                     QKeySequence(Qt::Key_F9)),
+               "Aktuelle Variante berechnen (F9)"),
+        // Ctrl+M anywhere in the window while a project is open; without one the key goes on to the control.
+        keyed(row(Id::ZoneTable, "Zonentabelle", "acZoneTable", -1, E::OpenProject), QKeySequence(Qt::CTRL | Qt::Key_M)),
         row(Id::OnlineConsumption, "Verbrauch", "mnItemOnlineConsumption"),
         row(Id::OnlineDemand, "Bedarf", "mnItemOnlineDemand"),
+        reportRow(Id::DenaDemand, ReportId::DemandCertificateWG),
         row(Id::DenaConsumption, "Verbrauchsausweis (dena)", "mnItemDenaConsumption"),
         // The trailing blank is the caption as the program has always shown it.
         row(Id::DenaConsumptionPrint, "EnEV-Verbrauchsausweis ", "mnItemDenaConsumptionCertificate"),
@@ -68,7 +110,7 @@ const QList<CommandKind> &all()
         row(Id::SurveyDemand, "Bedarf", "mnItemSurveyDemand"),
         row(Id::CertificateData, "EnEV", "mnItemEnEV"),
         row(Id::AssistantTransfer, "Übernehmen", "AdvToolBarButton_GeoTransfer", QStyle::SP_ArrowDown),
-        row(Id::AssistantLock, "Sperren", "AdvToolBarButton_GeoLock", QStyle::SP_BrowserStop),
+        checkable(row(Id::AssistantLock, "Sperren", "AdvToolBarButton_GeoLock", QStyle::SP_BrowserStop)),
         row(Id::Materials, "Baustoffe", "mnItemMaterials", -1, E::OpenProject),
         row(Id::Constructions, "Aufbauten", "mnItemConstructions", -1, E::OpenProject),
         row(Id::EnergySources, "Energieträger", "mnItemEnergySources", -1, E::OpenProject),
@@ -85,12 +127,24 @@ const QList<CommandKind> &all()
 
 const CommandKind &of(CommandId id)
 {
-    const QList<CommandKind> &kinds = all();
-    const auto found = std::find_if(kinds.cbegin(), kinds.cend(), [id](const CommandKind &kind) { return kind.id == id; });
-    // Every id has its row: a missing one is a fault of this file, not of any input.
-    if (found == kinds.cend())
-        throw std::logic_error("a command id without its row in the command table");
-    return *found;
+    return KindTable::of(all(), id, "a command id without its row in the command table");
+}
+
+const CommandKind *find(CommandId id)
+{
+    return KindTable::find(all(), id);
+}
+
+QKeySequence shortcutOf(const CommandKind &kind)
+{
+    return kind.standardKey == QKeySequence::UnknownKey ? kind.key : QKeySequence(kind.standardKey);
+}
+
+QString tipOf(const CommandKind &kind)
+{
+    if (kind.tipKey == QKeySequence::UnknownKey)
+        return kind.tip;
+    return kind.tip.arg(QKeySequence(kind.tipKey).toString(QKeySequence::NativeText));
 }
 
 } // namespace CommandKinds

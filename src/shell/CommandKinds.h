@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 
 // The main window's commands other than the reports (those are the rows of ReportKinds), one row each: the
-// item's caption and object name, its icon and when it is enabled. The ribbon and its menus add the items
-// by id and the command groups connect their handlers by id; nothing else names a command by its caption.
+// item's caption and object name, its icon, key and tool tip and when it is enabled. The ribbon and its menus
+// place the items by id and the window registers each command's handler by id (TFormmZuzAre::pOnCommand);
+// nothing else names a command by its caption or sets what its row holds.
 enum class CommandId
 {
     // "Projekt" and the menu "Allgemein".
@@ -51,6 +53,7 @@ enum class CommandId
     // "Onlineimport", "Ausdruck", "Geometrieassistent".
     OnlineConsumption,
     OnlineDemand,
+    DenaDemand,            // "Berichte" > "Bedarfsausweis (dena)", captioned and named by its report's row
     DenaConsumption,       // "Berichte" > "Verbrauchsausweis (dena)"
     DenaConsumptionPrint,  // the consumption edition's "Berichte" > "EnEV-Verbrauchsausweis "
     SurveyConsumption,
@@ -86,6 +89,15 @@ struct CommandKind
     QString itemName{};          // the item's object name, by which captions, info texts and tests find it
     int icon = -1;               // a QStyle standard pixmap, or -1 for none
     CommandEnabled enabled = CommandEnabled::WithItsMenu;
+    bool checkable = false;      // the item shows a check mark
+    // The key that triggers the command: a fixed one, or the desktop's standard key of that name (read
+    // when the item is made, once the desktop's theme is there). None by default.
+    QKeySequence key{};
+    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
+    // The item's tool tip (empty: the caption, as every item has it); "%1" in it stands for the desktop's
+    // text of the standard key tipKey.
+    QString tip{};
+    QKeySequence::StandardKey tipKey = QKeySequence::UnknownKey;
 };
 
 namespace CommandKinds {
@@ -94,5 +106,11 @@ namespace CommandKinds {
 const QList<CommandKind> &all();
 // The command of that id.
 const CommandKind &of(CommandId id);
+// The command of that id; nil for an id the table has no row of.
+const CommandKind *find(CommandId id);
+// The key that triggers the command (empty: none).
+QKeySequence shortcutOf(const CommandKind &kind);
+// The command's own tool tip, its key's text filled in (empty: none of its own).
+QString tipOf(const CommandKind &kind);
 
 } // namespace CommandKinds

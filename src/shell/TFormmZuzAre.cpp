@@ -103,7 +103,6 @@ TFormmZuzAre::TFormmZuzAre(const ProgramFolders &folders, MainWindowHooks hooks,
     pBuildLayout();
     m_reportCommands->pSetMessageArea(m_bottomDock, m_bottomPager);
     m_supportTools = new SupportToolCommands(m_factory, m_keys, m_panelMain, this);
-    connect(findChild<QAction *>(QStringLiteral("mnItemAbout")), &QAction::triggered, this, &TFormmZuzAre::pShowAbout);
     pConnectCommands();
     // Typing into a page field is a change the user can save at once, before the field is left.
     connect(PageBinder::oEditNotifier(), &PageEditNotifier::userEdited, this, [this] {

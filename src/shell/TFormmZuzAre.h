@@ -209,19 +209,24 @@ private:
     void pBuildSettingsRibbonPage(QWidget *settings);
     void pBuildDocks();
     QToolBar *oAddToolBar(QWidget *page, const QString &caption, const QString &name = {});
-    // icon: a QStyle standard pixmap, or -1 for none.
-    QAction *oAddCommand(QToolBar *bar, const QString &caption, const QString &name = {}, int icon = -1);
-    // The item of the command's row (caption, object name, icon) added to the tool bar, the menu or the
-    // window itself (a key of its own), listed among the items enabled while a project is open, or while
-    // none is, as its row says.
+    // The item of the command's row placed on the tool bar, in the menu (the window carrying its key) or
+    // on the window itself (a key of its own). The layout places ids alone: the row gives the item all it
+    // holds (oPlaceCommand).
     QAction *oAddCommand(QToolBar *bar, CommandId id);
     QAction *oAddCommandItem(QMenu *menu, CommandId id);
     QAction *oAddWindowCommand(CommandId id);
-    QAction *pListCommand(QAction *item, CommandId id);
+    // Gives the item what the command's row holds (caption, object name, icon, check mark, key, tool tip)
+    // and lists it among the items enabled while a project is open, or while none is, as the row says.
+    QAction *oPlaceCommand(QAction *item, CommandId id);
     // A menu of the commands' items, in that order.
     QMenu *oCommandMenu(const QString &title, QWidget *parent, std::initializer_list<CommandId> items);
-    // Runs the handler when the command's item is triggered (nothing while the item is not added).
+    // The one way a command gets what it does: the handler runs when the command's item is triggered. Each
+    // command has one handler, registered once its item is placed; a handler for an item that is not there
+    // is logged as a fault ("kx.shell.command"), as is a second one.
     void pOnCommand(CommandId id, std::function<void()> handler);
+    // Logs every row of the command table that no menu, bar or key of the window places, or whose item has
+    // no handler ("kx.shell.command"): the tests fail on each.
+    void pCheckCommands() const;
     QToolButton *oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name = {},
                               int icon = -1);
     // The menu item of a report, captioned and named by its row of the report table, running the report.
@@ -268,6 +273,7 @@ private:
     void pToggleAssistantLock();
     void pUpdateSupportMenus();
     // The command groups below wired to their items (TFormmZuzAreSupport.cpp, TFormmZuzAreCertificate.cpp).
+    void pConnectProjectCommands();
     void pConnectSupportCommands();
     void pConnectCertificateCommands();
 
@@ -328,6 +334,7 @@ private:
     QAction *m_variantDelete = nullptr;
     QAction *m_mainVariant = nullptr;
     QToolBar *m_geoBar = nullptr;
+    QList<CommandId> m_handledCommands;   // the commands whose handler is registered
     std::function<Qt::KeyboardModifiers()> m_keyboardState;
     // Enabled with an open project / only without one.
     QList<QObject *> m_projectCommands;

@@ -4,15 +4,13 @@
 
 #include "CommandKinds.h"
 #include "EnergyCertificateCommands.h"
-#include "ReportKinds.h"
 
 #include <QAction>
 
 void TFormmZuzAre::pConnectCertificateCommands()
 {
     pOnCommand(CommandId::CertificateData, [this] { m_certificateCommands->pShowCertificateData(); });
-    if (QAction *demand = command(ReportKinds::of(ReportId::DemandCertificateWG).itemName))
-        connect(demand, &QAction::triggered, m_certificateCommands, &EnergyCertificateCommands::pExportDenaDemand);
+    pOnCommand(CommandId::DenaDemand, [this] { m_certificateCommands->pExportDenaDemand(); });
     // The consumption certificate's data file, from the report menu and from the consumption edition's own
     // report button.
     for (CommandId id : {CommandId::DenaConsumption, CommandId::DenaConsumptionPrint})

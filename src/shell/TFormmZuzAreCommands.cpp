@@ -1,6 +1,7 @@
-// The main window's commands that hand their work to others: the help documents, the catalogue windows,
-// the support and editor items of "Allgemein", the geometry-assistant bar and the zone table (Ctrl+M).
-// Each handler is connected to its command's item by the command's id (CommandKinds).
+// The main window's commands that hand their work to others: the project's file, variant and calculation
+// commands, the help documents, the catalogue windows, the support and editor items of "Allgemein", the
+// geometry-assistant bar and the zone table (Ctrl+M). Each handler is registered for its command's id
+// (pOnCommand), the one way an item of the command table gets what it does.
 #include "TFormmZuzAre.h"
 #include "SystemErrorText.h"
 #include "ShellHelpers.h"
@@ -15,7 +16,10 @@
 #include "NameValueCodec.h"
 #include "OnlineImportCommands.h"
 #include "PageView.h"
+#include "MasterDatabaseCommands.h"
 #include "ProjectAnalysisCommands.h"
+#include "ProjectFileCommands.h"
+#include "ProjectReportCommands.h"
 #include "ScreenPlacement.h"
 #include "TFrameQDInfobox.h"
 #include "TKXBusinessObject.h"
@@ -26,6 +30,7 @@
 #include "TQDZone.h"
 #include "TQDZones.h"
 #include "TKXEnergySources.h"
+#include "VariantCommands.h"
 
 #include <QAction>
 #include <QDir>
@@ -142,8 +147,38 @@ void TFormmZuzAre::SetKeyboardState(std::function<Qt::KeyboardModifiers()> state
     m_keyboardState = std::move(state);
 }
 
+void TFormmZuzAre::pConnectProjectCommands()
+{
+    pOnCommand(CommandId::NewProject, [this] { pCloseProject(); });
+    pOnCommand(CommandId::NewItem, [this] { pCloseProject(); });
+    pOnCommand(CommandId::CloseProject, [this] { pCloseProject(); });
+    pOnCommand(CommandId::NewProjectByKey, [this] { pNewProjectByKey(); });
+    pOnCommand(CommandId::OpenProject, [this] { pOpenProjectFromDialog(); });
+    pOnCommand(CommandId::SaveProject, [this] { m_fileCommands->bSave(); });
+    pOnCommand(CommandId::SaveProjectAs, [this] { m_fileCommands->bSaveAs(); });
+    pOnCommand(CommandId::SaveProjectToDatabase, [this] { m_fileCommands->pSaveToDBCommand(); });
+    pOnCommand(CommandId::SaveAsXml, [this] { m_fileCommands->pSaveAsXml(); });
+    pOnCommand(CommandId::SaveWithoutCipher, [this] { m_fileCommands->bSaveWithoutCrypt(); });
+    pOnCommand(CommandId::ProjectTypeToMultiZone, [this] { m_analyses->pChangeProjectTypeToMultiZone(); });
+    pOnCommand(CommandId::Exit, [this] { close(); });
+    pOnCommand(CommandId::About, [this] { pShowAbout(); });
+    // The check mark has changed when the item is triggered: the area follows it.
+    pOnCommand(CommandId::BottomAreaVisible, [this] { pSetBottomVisible(m_bottomVisible->isChecked()); });
+    pOnCommand(CommandId::RightAreaVisible, [this] { pSetRightVisible(m_rightVisible->isChecked()); });
+    pOnCommand(CommandId::VariantNew, [this] { m_variantCommands->pNew(); });
+    pOnCommand(CommandId::VariantRename, [this] { m_variantCommands->pRename(); });
+    pOnCommand(CommandId::VariantDelete, [this] { m_variantCommands->pDelete(); });
+    pOnCommand(CommandId::MainVariant, [this] { m_variantCommands->pSetMain(); });
+    pOnCommand(CommandId::Mode, [this] { pToggleMode(); });
+    pOnCommand(CommandId::Calculate, [this] { m_reportCommands->pCalculateCurrentVariant(); });
+    pOnCommand(CommandId::DatabaseBackup, [this] { m_databaseCommands->bBackup(); });
+    pOnCommand(CommandId::DatabaseRestore, [this] { m_databaseCommands->bRestore(); });
+    pOnCommand(CommandId::ZoneTable, [this] { pWriteZoneTable(); });
+}
+
 void TFormmZuzAre::pConnectCommands()
 {
+    pConnectProjectCommands();
     pOnCommand(CommandId::OnlineConsumption, [this] { m_onlineImport->pImport(false); });
     pOnCommand(CommandId::OnlineDemand, [this] { m_onlineImport->pImport(true); });
     m_keyboardState = [] { return QGuiApplication::queryKeyboardModifiers(); };
@@ -191,15 +226,9 @@ void TFormmZuzAre::pConnectCommands()
     pOnCommand(CommandId::AssistantTransfer, [this] { pTransferAssistant(); });
     pOnCommand(CommandId::AssistantLock, [this] { pToggleAssistantLock(); });
 
-    // Ctrl+M anywhere in the window while a project is open; without one the key goes on to the control.
-    QAction *zoneTable = oAddWindowCommand(CommandId::ZoneTable);
-    zoneTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    zoneTable->setShortcutContext(Qt::WindowShortcut);
-    zoneTable->setEnabled(false);
-    connect(zoneTable, &QAction::triggered, this, &TFormmZuzAre::pWriteZoneTable);
-
     pConnectSupportCommands();
     pConnectCertificateCommands();
+    pCheckCommands();
 }
 
 void TFormmZuzAre::pUpdateSupportMenus()

@@ -2,14 +2,10 @@
 // Every component carries its name as objectName, which captions, info texts and tests find it by.
 #include "CommandKinds.h"
 #include "DisplayStyles.h"
-#include "MasterDatabaseCommands.h"
-#include "ProjectAnalysisCommands.h"
-#include "ProjectFileCommands.h"
 #include "ProjectReportCommands.h"
 #include "ReportKinds.h"
 #include "TFormmZuzAre.h"
 #include "TabCaptions.h"
-#include "VariantCommands.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
@@ -18,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -26,6 +23,10 @@
 #include <QToolButton>
 
 namespace {
+
+// Where a command that is not whole is logged: an id without its row, a row no menu, bar or key of the
+// window places, a row without its handler or with two, a handler for an item that is not there.
+Q_LOGGING_CATEGORY(lcCommand, "kx.shell.command")
 
 QWidget *oNamedWidget(const QString &name, QWidget *parent)
 {
@@ -102,41 +103,43 @@ QToolBar *TFormmZuzAre::oAddToolBar(QWidget *page, const QString &caption, const
     return bar;
 }
 
-QAction *TFormmZuzAre::oAddCommand(QToolBar *bar, const QString &caption, const QString &name, int icon)
-{
-    QAction *action = icon < 0 ? bar->addAction(caption)
-                               : bar->addAction(style()->standardIcon(QStyle::StandardPixmap(icon)), caption);
-    action->setObjectName(name);
-    return action;
-}
-
 QAction *TFormmZuzAre::oAddCommand(QToolBar *bar, CommandId id)
 {
-    const CommandKind &kind = CommandKinds::of(id);
-    return pListCommand(oAddCommand(bar, kind.caption, kind.itemName, kind.icon), id);
+    return oPlaceCommand(bar->addAction(QString()), id);
 }
 
 QAction *TFormmZuzAre::oAddCommandItem(QMenu *menu, CommandId id)
 {
-    const CommandKind &kind = CommandKinds::of(id);
-    QAction *item = kind.icon < 0 ? menu->addAction(kind.caption)
-                                  : menu->addAction(style()->standardIcon(QStyle::StandardPixmap(kind.icon)), kind.caption);
-    item->setObjectName(kind.itemName);
-    return pListCommand(item, id);
+    QAction *item = oPlaceCommand(menu->addAction(QString()), id);
+    // The menu is closed while the keys are pressed: the window itself carries the item's key.
+    if (!item->shortcut().isEmpty())
+        addAction(item);
+    return item;
 }
 
 QAction *TFormmZuzAre::oAddWindowCommand(CommandId id)
 {
-    const CommandKind &kind = CommandKinds::of(id);
-    auto *item = new QAction(kind.caption, this);
-    item->setObjectName(kind.itemName);
+    auto *item = new QAction(this);
     addAction(item);
-    return pListCommand(item, id);
+    return oPlaceCommand(item, id);
 }
 
-QAction *TFormmZuzAre::pListCommand(QAction *item, CommandId id)
+QAction *TFormmZuzAre::oPlaceCommand(QAction *item, CommandId id)
 {
-    switch (CommandKinds::of(id).enabled) {
+    const CommandKind *kind = CommandKinds::find(id);
+    if (!kind) {
+        qCWarning(lcCommand, "the command id %d has no row in the command table", int(id));
+        return item;
+    }
+    item->setText(kind->caption);
+    item->setObjectName(kind->itemName);
+    if (kind->icon >= 0)
+        item->setIcon(style()->standardIcon(QStyle::StandardPixmap(kind->icon)));
+    item->setCheckable(kind->checkable);
+    item->setShortcut(CommandKinds::shortcutOf(*kind));
+    if (const QString tip = CommandKinds::tipOf(*kind); !tip.isEmpty())
+        item->setToolTip(tip);
+    switch (kind->enabled) {
     case CommandEnabled::WithItsMenu:
         break;
     case CommandEnabled::OpenProject:
@@ -159,13 +162,36 @@ QMenu *TFormmZuzAre::oCommandMenu(const QString &title, QWidget *parent, std::in
 
 QAction *TFormmZuzAre::command(CommandId id) const
 {
-    return command(CommandKinds::of(id).itemName);
+    const CommandKind *kind = CommandKinds::find(id);
+    return kind ? command(kind->itemName) : nullptr;
 }
 
 void TFormmZuzAre::pOnCommand(CommandId id, std::function<void()> handler)
 {
-    if (QAction *item = command(id))
-        connect(item, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    const CommandKind *kind = CommandKinds::find(id);
+    QAction *item = command(id);
+    if (!kind || !item) {
+        qCWarning(lcCommand, "a handler for the command id %d, whose item %s", int(id),
+                  kind ? "no menu, bar or key of the window places" : "has no row in the command table");
+        return;
+    }
+    if (m_handledCommands.contains(id))
+        qCWarning(lcCommand, "a second handler for the command \"%s\" (%s)", qUtf8Printable(kind->caption),
+                  qUtf8Printable(kind->itemName));
+    m_handledCommands.append(id);
+    connect(item, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+}
+
+void TFormmZuzAre::pCheckCommands() const
+{
+    for (const CommandKind &kind : CommandKinds::all()) {
+        if (!command(kind.id))
+            qCWarning(lcCommand, "the command \"%s\" (%s) is placed by no menu, bar or key of the window",
+                      qUtf8Printable(kind.caption), qUtf8Printable(kind.itemName));
+        else if (!m_handledCommands.contains(kind.id))
+            qCWarning(lcCommand, "the command \"%s\" (%s) has no handler", qUtf8Printable(kind.caption),
+                      qUtf8Printable(kind.itemName));
+    }
 }
 
 QToolButton *TFormmZuzAre::oAddDropDown(QToolBar *bar, const QString &caption, QMenu *menu, const QString &name,
@@ -191,6 +217,8 @@ void TFormmZuzAre::pBuildRibbon()
     m_ribbon->setDocumentMode(true);
     pBuildProjectRibbonPage(oAddRibbonPage(QStringLiteral("Projekt")));
     pBuildSettingsRibbonPage(oAddRibbonPage(QStringLiteral("Einstellung")));
+    // Ctrl+M, a key of the window's own, waits for a project.
+    oAddWindowCommand(CommandId::ZoneTable)->setEnabled(false);
     m_ribbon->setFixedHeight(m_ribbon->sizeHint().height());
     setMenuWidget(m_ribbon);
 }
@@ -217,49 +245,33 @@ void TFormmZuzAre::pBuildProjectRibbonPage(QWidget *project)
 void TFormmZuzAre::pAddProjectGroup(QWidget *project)
 {
     QToolBar *projectBar = oAddToolBar(project, QStringLiteral("Projekt"));
-    QAction *newButton = oAddCommand(projectBar, CommandId::NewProject);
-    connect(newButton, &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
+    oAddCommand(projectBar, CommandId::NewProject);
     QAction *open = oAddCommand(projectBar, CommandId::OpenProject);
     m_save = oAddCommand(projectBar, CommandId::SaveProject);
     m_save->setEnabled(false);
-    open->setShortcut(QKeySequence::Open);
-    m_save->setShortcut(QKeySequence::Save);
-    // Ctrl+N leads to a new project: from an open one to the start page, on the start page it makes the
-    // project of the kind chosen there.
-    QAction *newShortcut = oAddWindowCommand(CommandId::NewProjectByKey);
-    newShortcut->setShortcut(QKeySequence::New);
-    connect(newShortcut, &QAction::triggered, this, &TFormmZuzAre::pNewProjectByKey);
-    newButton->setToolTip(QStringLiteral("Projekt schließen und ein neues anlegen (%1)")
-                              .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
-    connect(m_save, &QAction::triggered, m_fileCommands, &ProjectFileCommands::bSave);
-    connect(open, &QAction::triggered, this, &TFormmZuzAre::pOpenProjectFromDialog);
+    oAddWindowCommand(CommandId::NewProjectByKey);
 
     auto *general = new QMenu(QStringLiteral("Allgemein"), this);
     general->setObjectName(QStringLiteral("mnGeneral"));
-    connect(oAddCommandItem(general, CommandId::NewItem), &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
+    oAddCommandItem(general, CommandId::NewItem);
     general->addAction(open);
     m_recentMenu = general->addMenu(QStringLiteral("zuletzt geöffnet"));
     m_recentMenu->setObjectName(QStringLiteral("mnItemLastOpen"));
     m_recentMenu->setToolTipsVisible(true);
     general->addAction(m_save);
-    connect(oAddCommandItem(general, CommandId::SaveProjectAs), &QAction::triggered, m_fileCommands,
-            &ProjectFileCommands::bSaveAs);
-    connect(oAddCommandItem(general, CommandId::SaveProjectToDatabase), &QAction::triggered, m_fileCommands,
-            &ProjectFileCommands::pSaveToDBCommand);
-    connect(oAddCommandItem(general, CommandId::CloseProject), &QAction::triggered, this, &TFormmZuzAre::pCloseProject);
+    oAddCommandItem(general, CommandId::SaveProjectAs);
+    oAddCommandItem(general, CommandId::SaveProjectToDatabase);
+    oAddCommandItem(general, CommandId::CloseProject);
     QMenu *support = oNamedMenu(QStringLiteral("Support"), general, QStringLiteral("mnSupport"));
     general->addMenu(support);
-    connect(oAddCommandItem(support, CommandId::SaveAsXml), &QAction::triggered, m_fileCommands,
-            &ProjectFileCommands::pSaveAsXml);
-    connect(oAddCommandItem(support, CommandId::SaveWithoutCipher), &QAction::triggered, m_fileCommands,
-            &ProjectFileCommands::bSaveWithoutCrypt);
+    oAddCommandItem(support, CommandId::SaveAsXml);
+    oAddCommandItem(support, CommandId::SaveWithoutCipher);
     oAddCommandItem(support, CommandId::ObjectModelViewer);
     QMenu *analyses = oCommandMenu(QStringLiteral("Projektanalysen"), support,
                                    {CommandId::ElementLists, CommandId::ElementAssignment, CommandId::DeleteGhostElements,
                                     CommandId::EnvelopeAnalysis, CommandId::RenumberOrientations, CommandId::ProjectVersion});
     oNamed(analyses, QStringLiteral("mnProjectAnalyses"));
-    connect(oAddCommandItem(analyses, CommandId::ProjectTypeToMultiZone), &QAction::triggered, m_analyses,
-            &ProjectAnalysisCommands::pChangeProjectTypeToMultiZone);
+    oAddCommandItem(analyses, CommandId::ProjectTypeToMultiZone);
     support->addMenu(analyses);
     auto *editors = oNamedMenu(QStringLiteral("Editoren"), general, QStringLiteral("mnEditors"));
     oAddCommandItem(editors, CommandId::InfoboxEditable);
@@ -268,11 +280,7 @@ void TFormmZuzAre::pAddProjectGroup(QWidget *project)
     general->addMenu(editors);
     general->addAction(QStringLiteral("Zonenergebnisse als Tabelle"))->setVisible(false);
     general->addSeparator();
-    QAction *quit = oAddCommandItem(general, CommandId::Exit);
-    // The menu is closed while the keys are pressed: the window itself carries the shortcut.
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addAction(quit);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    oAddCommandItem(general, CommandId::Exit);
     oAddDropDown(projectBar, QStringLiteral("Allgemein"), general, QStringLiteral("AdvToolBarMenuButton_General"), QStyle::SP_FileDialogDetailedView);
 }
 
@@ -282,12 +290,8 @@ void TFormmZuzAre::pAddViewAndHelpGroups(QWidget *project)
     auto *view = new QMenu(QStringLiteral("Ansicht"), this);
     m_bottomVisible = oAddCommandItem(view, CommandId::BottomAreaVisible);
     m_rightVisible = oAddCommandItem(view, CommandId::RightAreaVisible);
-    for (QAction *a : {m_bottomVisible, m_rightVisible}) {
-        a->setCheckable(true);
+    for (QAction *a : {m_bottomVisible, m_rightVisible})
         a->setChecked(true);
-    }
-    connect(m_bottomVisible, &QAction::triggered, this, &TFormmZuzAre::pSetBottomVisible);
-    connect(m_rightVisible, &QAction::triggered, this, &TFormmZuzAre::pSetRightVisible);
     m_projectCommands.append(oAddDropDown(toolboxes, QStringLiteral("Ansicht"), view,
                                           QStringLiteral("AdvToolBarMenuButton_View"), QStyle::SP_DesktopIcon));
 
@@ -302,8 +306,6 @@ void TFormmZuzAre::pAddViewAndHelpGroups(QWidget *project)
     QToolBar *help = oAddToolBar(project, QStringLiteral("Hilfe"));
     auto *helpMenu = new QMenu(QStringLiteral("Hilfe"), this);
     m_helpNonResidential = oAddCommandItem(helpMenu, CommandId::HelpNonResidential);
-    m_helpNonResidential->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(m_helpNonResidential);
     m_helpResidential = oAddCommandItem(helpMenu, CommandId::HelpResidential);
     m_hiddenItemsAtShow.append(oAddCommandItem(helpMenu, CommandId::ConsumptionGuide));
     m_hiddenItemsAtClose.append(m_hiddenItemsAtShow.constLast());
@@ -320,27 +322,17 @@ void TFormmZuzAre::pAddVariantAndCalculationGroups(QWidget *project)
     QMenu *variantMenu = oCommandMenu(QStringLiteral("Varianten"), this,
                                       {CommandId::VariantNew, CommandId::VariantRename, CommandId::VariantDelete,
                                        CommandId::MainVariant});
-    connect(command(CommandId::VariantNew), &QAction::triggered, m_variantCommands, &VariantCommands::pNew);
-    connect(command(CommandId::VariantRename), &QAction::triggered, m_variantCommands, &VariantCommands::pRename);
     m_variantDelete = command(CommandId::VariantDelete);
-    connect(m_variantDelete, &QAction::triggered, m_variantCommands, &VariantCommands::pDelete);
     m_mainVariant = command(CommandId::MainVariant);
-    m_mainVariant->setCheckable(true);
-    connect(m_mainVariant, &QAction::triggered, m_variantCommands, &VariantCommands::pSetMain);
     m_projectCommands.append(oAddDropDown(variants, QStringLiteral("Varianten"), variantMenu,
                                           QStringLiteral("AdvToolBarMenuButton_Variants"), QStyle::SP_FileDialogListView));
 
     QToolBar *mode = oAddToolBar(project, QStringLiteral("Modus"));
     m_mode = oAddCommand(mode, CommandId::Mode);
     m_mode->setData(13);
-    connect(m_mode, &QAction::triggered, this, &TFormmZuzAre::pToggleMode);
 
-    // The calculation of the current variant, which otherwise only result pages and reports start.
     QToolBar *calculation = oAddToolBar(project, QStringLiteral("Berechnung"));
-    QAction *calculate = oAddCommand(calculation, CommandId::Calculate);
-    calculate->setShortcut(QKeySequence(Qt::Key_F9));
-    calculate->setToolTip(QStringLiteral("Aktuelle Variante berechnen (F9)"));
-    connect(calculate, &QAction::triggered, m_reportCommands, &ProjectReportCommands::pCalculateCurrentVariant);
+    oAddCommand(calculation, CommandId::Calculate);
 }
 
 void TFormmZuzAre::pAddImportAndReportGroups(QWidget *project)
@@ -360,8 +352,7 @@ void TFormmZuzAre::pAddImportAndReportGroups(QWidget *project)
         oAddReportItem(reports, report);
     // The dena data files, which the certificate commands write; the demand file's command prints a
     // dwelling's certificate with it.
-    const ReportKind &demand = ReportKinds::of(ReportId::DemandCertificateWG);
-    reports->addAction(demand.caption)->setObjectName(demand.itemName);
+    oAddCommandItem(reports, CommandId::DenaDemand);
     oAddCommandItem(reports, CommandId::DenaConsumption);
     QMenu *surveys = oCommandMenu(QStringLiteral("Erfassungsbögen"), reports, {CommandId::SurveyConsumption, CommandId::SurveyDemand});
     reports->addMenu(oNamed(surveys, QStringLiteral("mnSurveyForms")));
@@ -372,7 +363,7 @@ void TFormmZuzAre::pAddImportAndReportGroups(QWidget *project)
 
     QToolBar *geo = m_geoBar = oAddToolBar(project, QStringLiteral("Geometrieassistent"));
     oAddCommand(geo, CommandId::AssistantTransfer);
-    oAddCommand(geo, CommandId::AssistantLock)->setCheckable(true);
+    oAddCommand(geo, CommandId::AssistantLock);
 }
 
 QAction *TFormmZuzAre::oAddReportItem(QMenu *menu, ReportId report)
@@ -391,8 +382,6 @@ void TFormmZuzAre::pBuildSettingsRibbonPage(QWidget *settings)
                                      {CommandId::Materials, CommandId::Constructions, CommandId::EnergySources,
                                       CommandId::Windows, CommandId::SunProtections, CommandId::Renewals,
                                       CommandId::Contacts, CommandId::DatabaseBackup, CommandId::DatabaseRestore});
-    pOnCommand(CommandId::DatabaseBackup, [this] { m_databaseCommands->bBackup(); });
-    pOnCommand(CommandId::DatabaseRestore, [this] { m_databaseCommands->bRestore(); });
     // The drop-down stays enabled: backup and restore are offered exactly while no project is open.
     oAddDropDown(physics, QStringLiteral("Datenbank"), catalogues, QStringLiteral("AdvToolBarMenuButton_Catalogues"),
                  QStyle::SP_DriveHDIcon);

@@ -4,6 +4,7 @@
 
 #include "../app/InstalledProgram.h"
 #include "BindingFaults.h"
+#include "CommandFaults.h"
 #include "MessageDialogs.h"
 #include "ProgramClasses.h"
 #include "TFrameWelcome.h"
@@ -45,6 +46,7 @@ inline void recordProblems(QtMsgType type, const QMessageLogContext &context, co
 {
     fprintf(stderr, "%s\n", qPrintable(message));
     failOnBindingFault(context, message);
+    failOnCommandFault(context, message);
     // The offscreen platform cannot raise a popup menu or let it grab the keyboard: notes of the test's
     // display, not of the program.
     if (message.startsWith(QLatin1String("This plugin does not support")))

@@ -225,6 +225,68 @@ TEST_F(MainWindowCommands, EveryCommandIsOneItemCaptionedAndEnabledAsItsRowSays)
     EXPECT_EQ(names.size(), CommandKinds::all().size());
 }
 
+// Every row of the command table is placed by the layout and has exactly one handler; an id the layout
+// places without a row, a row no menu, bar or key places, a row without a handler and a handler for an item
+// that is not there are each logged as a fault of the window's commands, which this test lists.
+QStringList g_commandFaults;
+
+void collectCommandFault(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "kx.shell.command") == 0)
+        g_commandFaults.append(message);
+}
+
+TEST_F(MainWindowCommands, EveryCommandRowIsPlacedAndHasOneHandler)
+{
+    g_commandFaults.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectCommandFault);
+    window();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_commandFaults.isEmpty()) << g_commandFaults.join(QLatin1Char('\n')).toStdString();
+    for (const CommandKind &kind : CommandKinds::all())
+        EXPECT_NE(window()->command(kind.id), nullptr) << kind.itemName.toStdString();
+}
+
+// The keys and tool tips the rows give their items, as the program has always had them. An item of a menu
+// with a key is carried by the window too, as the menu is closed while the key is pressed; one on a tool bar
+// answers its key while its ribbon page is on show.
+TEST_F(MainWindowCommands, CommandsHaveTheirKeysAndToolTips)
+{
+    const auto native = [](QKeySequence::StandardKey key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+    struct Case
+    {
+        CommandId id;
+        QKeySequence key;
+        QString tip;
+        bool onWindow;
+    };
+    const Case cases[] = {
+        {CommandId::NewProject, {}, "Projekt schließen und ein neues anlegen (" + native(QKeySequence::New) + ")", false},
+        {CommandId::OpenProject, QKeySequence(QKeySequence::Open), "Öffnen", false},
+        {CommandId::SaveProject, QKeySequence(QKeySequence::Save), "Speichern", false},
+        {CommandId::NewProjectByKey, QKeySequence(QKeySequence::New), "Neues Projekt", true},
+        {CommandId::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q), "Beenden", true},
+        {CommandId::HelpNonResidential, QKeySequence(Qt::Key_F1), "Hilfe (Tutorial) Nichtwohnbau", true},
+        {CommandId::Calculate, QKeySequence(Qt::Key_F9), "Aktuelle Variante berechnen (F9)", false},
+        {CommandId::ZoneTable, QKeySequence(Qt::CTRL | Qt::Key_M), "Zonentabelle", true},
+    };
+    QStringList keyed;
+    for (const Case &c : cases) {
+        QAction *item = window()->command(c.id);
+        ASSERT_NE(item, nullptr) << int(c.id);
+        EXPECT_EQ(item->shortcut(), c.key) << item->objectName().toStdString();
+        EXPECT_EQ(item->shortcutContext(), Qt::WindowShortcut) << item->objectName().toStdString();
+        EXPECT_EQ(item->toolTip(), c.tip) << item->objectName().toStdString();
+        EXPECT_EQ(window()->actions().contains(item), c.onWindow) << item->objectName().toStdString();
+        if (!c.key.isEmpty())
+            keyed << item->objectName();
+    }
+    // No other command has a key.
+    for (const CommandKind &kind : CommandKinds::all())
+        if (!keyed.contains(kind.itemName))
+            EXPECT_TRUE(window()->command(kind.id)->shortcut().isEmpty()) << kind.itemName.toStdString();
+}
+
 TEST_F(MainWindowCommands, ReportCommandsWaitForAProject)
 {
     for (const char *name : {"acConsulting", "asProto", "acPass"})

@@ -1,4 +1,5 @@
 #include "BindingFaults.h"
+#include "CommandFaults.h"
 #include "ClassRegistry.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ QtMessageHandler g_logged = nullptr;
 void checkLogged(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     failOnBindingFault(context, message);
+    failOnCommandFault(context, message);
     if (g_logged)
         g_logged(type, context, message);
 }

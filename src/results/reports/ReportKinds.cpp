@@ -1,7 +1,6 @@
 #include "ReportKinds.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include "KindTable.h"
 
 namespace ReportKinds {
 
@@ -50,12 +49,7 @@ const QList<ReportKind> &all()
 
 const ReportKind &of(ReportId id)
 {
-    const QList<ReportKind> &kinds = all();
-    const auto found = std::find_if(kinds.cbegin(), kinds.cend(), [id](const ReportKind &kind) { return kind.id == id; });
-    // Every id has its row: a missing one is a fault of this file, not of any input.
-    if (found == kinds.cend())
-        throw std::logic_error("a report id without its row in the report table");
-    return *found;
+    return KindTable::of(all(), id, "a report id without its row in the report table");
 }
 
 } // namespace ReportKinds
