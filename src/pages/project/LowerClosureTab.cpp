@@ -10,34 +10,88 @@ namespace LowerClosureTab {
 
 namespace {
 
+using PageHelpers::oAddFieldLine;
+using PageHelpers::oNewControl;
+using PageHelpers::pAddLine;
 using zonepage::enable;
-using zonepage::newCheck;
-using zonepage::newCombo;
-using zonepage::newEdit;
 
+// The kinds of closure, ticked side by side.
+constexpr PageBinding kFloorToGround{.control = "CheckBox_bFloorToGround", .property = "bFloorToGround",
+    .caption = "Bodenplatte auf Erdreich", .kind = FieldKind::Box};
+constexpr PageBinding kElevatedFloor{.control = "CheckBox_bElevatedFloor", .property = "bElevatedFloor",
+    .caption = "Aufgeständerte Bodenplatte", .kind = FieldKind::Box};
+constexpr PageBinding kBasement{.control = "CheckBox_bBasement", .property = "bBasement", .caption = "Keller",
+    .kind = FieldKind::Box};
+
+constexpr PageBinding kFloorNoPerimeter{.control = "CheckBox_bFloorToGround_HasNoPerimeter",
+    .property = "bFloorToGround_HasNoPerimeter", .caption = "kein Perimeter vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kFloorPerimeter{.control = "AdvEdit_nP_FloorToGround", .property = "nP_FloorToGround",
+    .decimals = 2, .caption = "Perimeter (Umfang)", .unit = "[m]"};
+constexpr PageBinding kFloorWall{.control = "AdvEdit_nw_FloorToGround", .property = "nw_FloorToGround", .decimals = 2,
+    .caption = "Dicke der Umfassungswände in Höhe Erdreichoberkante", .unit = "[m]"};
+constexpr PageBinding kEdgeInsulation{.control = "CheckBox_bAdditionalEdgeInsulation",
+    .property = "bAdditionalEdgeInsulation", .caption = "Randdämmung vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kEdgeOrientation{.control = "AdvComboBox_enumGroundEdgeInsulationOrientation",
+    .property = "eGroundEdgeInsulationOrientation", .caption = "Orientierung der Randdämmung", .kind = FieldKind::List};
+
+// The width (or depth) of an edge insulation is nDn2, its thickness ndn.
+const PageBinding kHorizontalFields[] = {
+    {.control = "AdvEdit_nDn2_horizontal", .property = "nDn2_horizontal", .decimals = 2,
+        .caption = "Breite der waagerechten Randdämmung", .unit = "[m]"},
+    {.control = "AdvEdit_ndn_horizontal", .property = "ndn_horizontal", .decimals = 2,
+        .caption = "Dicke der waagerechten Randdämmung", .unit = "[m]"},
+    {.control = "AdvEdit_nRn_horizontal", .property = "nRn_horizontal", .decimals = 3,
+        .caption = "Wärmedurchlasswiderstand der waagerechten Randdämmung", .unit = "[m²K/W]"},
+};
+const PageBinding kVerticalFields[] = {
+    {.control = "AdvEdit_nDn2_vertical", .property = "nDn2_vertical", .decimals = 2,
+        .caption = "Tiefe der senkrechten Randdämmung unterhalb Erdreichoberkante", .unit = "[m]"},
+    {.control = "AdvEdit_ndn_vertical", .property = "ndn_vertical", .decimals = 2,
+        .caption = "Dicke der senkrechten Randdämmung", .unit = "[m]"},
+    {.control = "AdvEdit_nRn_vertical", .property = "nRn_vertical", .decimals = 3,
+        .caption = "Wärmedurchlasswiderstand der senkrechten Randdämmung", .unit = "[m²K/W]"},
+};
+
+constexpr PageBinding kElevatedNoPerimeter{.control = "CheckBox_bElevatedFloor_HasNoPerimeter",
+    .property = "bElevatedFloor_HasNoPerimeter", .caption = "kein Perimeter vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kElevatedPerimeter{.control = "AdvEdit_nP_Elevated_Floor", .property = "nP_Elevated_Floor",
+    .decimals = 2, .caption = "Perimeter (Umfang)", .unit = "[m]"};
+// The elevated floor's lines below its perimeter.
+const PageBinding kElevatedOthers[] = {
+    {.control = "AdvEdit_nw_Elevated_Floor", .property = "nw_Elevated_Floor", .decimals = 2,
+        .caption = "Dicke der Umfassungswände in Höhe Erdreichoberkante", .unit = "[m]"},
+    {.control = "AdvEdit_nH", .property = "nH", .decimals = 2,
+        .caption = "Höhe Bodenplattenoberkante über Erdreichoberkante", .unit = "[m]"},
+    // A heat transfer coefficient: watts per square metre and kelvin.
+    {.control = "AdvEdit_nUw", .property = "nUw", .decimals = 3,
+        .caption = "Wärmedurchgangskoeffizient Wände oberhalb Erdreichoberkante", .unit = "[W/(m²K)]"},
+    {.control = "AdvEdit_nRg", .property = "nRg", .decimals = 3, .caption = "Wärmedurchlasswiderstand Dämmung Unterseite",
+        .unit = "[m²K/W]"},
+    {.control = "AdvEdit_nEpsilon", .property = "nEpsilon", .decimals = 2,
+        .caption = "auf Umfang Bodenplatte bezogene Fläche der Lüftungsöffnungen", .unit = "[m²/m]"},
+};
+
+constexpr PageBinding kBasementNoPerimeter{.control = "CheckBox_bBasement_HasNoPerimeter",
+    .property = "bBasement_HasNoPerimeter", .caption = "kein Perimeter vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kBasementPerimeter{.control = "AdvEdit_nP_Basement", .property = "nP_Basement", .decimals = 2,
+    .caption = "Perimeter (Umfang)", .unit = "[m]"};
+constexpr PageBinding kBasementWall{.control = "AdvEdit_nw_Basement", .property = "nw_Basement", .decimals = 2,
+    .caption = "Dicke der Umfassungswände in Höhe Erdreichoberkante", .unit = "[m]"};
+
+// A kind of closure: its box, its "no perimeter" box, its perimeter and the fields it opens besides.
 struct Kind
 {
-    const char *box;
-    const char *noPerimeter;
-    const char *perimeter;
-    QList<const char *> others;
+    const PageBinding &box;
+    const PageBinding &noPerimeter;
+    const PageBinding &perimeter;
+    std::span<const PageBinding> others;
 };
 
 const Kind kKinds[] = {
-    {"CheckBox_bFloorToGround", "CheckBox_bFloorToGround_HasNoPerimeter", "AdvEdit_nP_FloorToGround",
-     {"AdvEdit_nw_FloorToGround"}},
-    {"CheckBox_bElevatedFloor", "CheckBox_bElevatedFloor_HasNoPerimeter", "AdvEdit_nP_Elevated_Floor",
-     {"AdvEdit_nw_Elevated_Floor", "AdvEdit_nH", "AdvEdit_nUw", "AdvEdit_nRg", "AdvEdit_nEpsilon"}},
-    {"CheckBox_bBasement", "CheckBox_bBasement_HasNoPerimeter", "AdvEdit_nP_Basement", {"AdvEdit_nw_Basement"}},
+    {kFloorToGround, kFloorNoPerimeter, kFloorPerimeter, std::span<const PageBinding>(&kFloorWall, 1)},
+    {kElevatedFloor, kElevatedNoPerimeter, kElevatedPerimeter, kElevatedOthers},
+    {kBasement, kBasementNoPerimeter, kBasementPerimeter, std::span<const PageBinding>(&kBasementWall, 1)},
 };
-
-const char *const kHorizontalFields[] = {"AdvEdit_nDn2_horizontal", "AdvEdit_ndn_horizontal", "AdvEdit_nRn_horizontal"};
-const char *const kVerticalFields[] = {"AdvEdit_nDn2_vertical", "AdvEdit_ndn_vertical", "AdvEdit_nRn_vertical"};
-
-template <class T> T *control(const QWidget *page, const char *name)
-{
-    return page->findChild<T *>(QLatin1String(name));
-}
 
 bool bTicked(const QCheckBox *box)
 {
@@ -53,15 +107,28 @@ QGroupBox *newGroup(const Look &look, const char *name, const QString &caption, 
     return group;
 }
 
-void addWide(QGridLayout *grid, QWidget *field, int row)
+// The line of a row as the page lays out its lines (its labels named its own way); a check box spans the line.
+void addLine(const Look &look, QGridLayout *grid, const PageBinding &lineBinding)
 {
-    grid->addWidget(field, row, 0, 1, 3);
+    if (lineBinding.kind == FieldKind::Box)
+        pAddLine(grid, lineBinding);
+    else
+        look.addLine(grid, QString::fromUtf8(lineBinding.caption), oNewControl(lineBinding),
+                     QString::fromUtf8(lineBinding.unit), nullptr);
 }
 
-void addNoPerimeter(const Look &look, QGridLayout *grid, const char *name)
+void addLines(const Look &look, QGridLayout *grid, std::span<const PageBinding> rows)
+{
+    for (const PageBinding &binding : rows)
+        addLine(look, grid, binding);
+}
+
+// A kind's group: "kein Perimeter vorhanden" where the page offers it on top, its perimeter below.
+void addPerimeter(const Look &look, QGridLayout *grid, const Kind &kind)
 {
     if (look.perimeterBoxes)
-        addWide(grid, newCheck(name, QStringLiteral("kein Perimeter vorhanden")), 0);
+        oAddFieldLine(grid, 0, kind.noPerimeter);
+    addLine(look, grid, kind.perimeter);
 }
 
 // A ticked kind shows what the object holds; an unticked one 0, which is never written.
@@ -77,6 +144,12 @@ void pShowKindValue(PageBinder *binder, QLineEdit *edit, bool ticked)
     }
 }
 
+PageBinding writtenOn(PageBinding row, WriteOn when)
+{
+    row.when = when;
+    return row;
+}
+
 } // namespace
 
 void pBuild(QWidget *tab, QWidget *toolBar, const Look &look)
@@ -89,55 +162,32 @@ void pBuild(QWidget *tab, QWidget *toolBar, const Look &look)
     scroll->setWidget(content);
     outer->addWidget(scroll);
     auto *layout = new QVBoxLayout(content);
-    const auto addLine = [&look](QGridLayout *grid, const QString &caption, QWidget *field, const QString &unit) {
-        look.addLine(grid, caption, field, unit, nullptr);
-    };
 
     QGridLayout *grid = nullptr;
     QGroupBox *kinds = newGroup(look, "AdvGroupBox_LowerClosure", QStringLiteral("Art des unteren Gebäudeabschlusses"), grid);
-    grid->addWidget(newCheck("CheckBox_bFloorToGround", QStringLiteral("Bodenplatte auf Erdreich")), 0, 0);
-    grid->addWidget(newCheck("CheckBox_bElevatedFloor", QStringLiteral("Aufgeständerte Bodenplatte")), 0, 1);
-    grid->addWidget(newCheck("CheckBox_bBasement", QStringLiteral("Keller")), 0, 2);
+    int column = 0;
+    for (const Kind &kind : kKinds)
+        grid->addWidget(oNewControl(kind.box), 0, column++);
     layout->addWidget(kinds);
 
-    const QString metre = QStringLiteral("[m]");
-    const QString resistance = QStringLiteral("[m²K/W]");
-    const QString wall = QStringLiteral("Dicke der Umfassungswände in Höhe Erdreichoberkante");
-    const QString perimeter = QStringLiteral("Perimeter (Umfang)");
+    const auto &[floorKind, elevatedKind, basementKind] = kKinds;
     QGroupBox *floor = newGroup(look, "AdvGroupBox_FloorToGround", QStringLiteral("Bodenplatte auf Erdreich"), grid);
-    addNoPerimeter(look, grid, "CheckBox_bFloorToGround_HasNoPerimeter");
-    addLine(grid, perimeter, newEdit("AdvEdit_nP_FloorToGround"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_FloorToGround"), metre);
-    addWide(grid, newCheck("CheckBox_bAdditionalEdgeInsulation", QStringLiteral("Randdämmung vorhanden")), grid->rowCount());
-    addLine(grid, QStringLiteral("Orientierung der Randdämmung"), newCombo("AdvComboBox_enumGroundEdgeInsulationOrientation"), {});
-    addLine(grid, QStringLiteral("Breite der waagerechten Randdämmung"), newEdit("AdvEdit_nDn2_horizontal"), metre);
-    addLine(grid, QStringLiteral("Dicke der waagerechten Randdämmung"), newEdit("AdvEdit_ndn_horizontal"), metre);
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der waagerechten Randdämmung"), newEdit("AdvEdit_nRn_horizontal"),
-            resistance);
-    addLine(grid, QStringLiteral("Tiefe der senkrechten Randdämmung unterhalb Erdreichoberkante"),
-            newEdit("AdvEdit_nDn2_vertical"), metre);
-    addLine(grid, QStringLiteral("Dicke der senkrechten Randdämmung"), newEdit("AdvEdit_ndn_vertical"), metre);
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand der senkrechten Randdämmung"), newEdit("AdvEdit_nRn_vertical"),
-            resistance);
+    addPerimeter(look, grid, floorKind);
+    addLines(look, grid, floorKind.others);
+    addLine(look, grid, kEdgeInsulation);
+    addLine(look, grid, kEdgeOrientation);
+    addLines(look, grid, kHorizontalFields);
+    addLines(look, grid, kVerticalFields);
     layout->addWidget(floor);
 
     QGroupBox *elevated = newGroup(look, "AdvGroupBox_ElevatedFloor", QStringLiteral("Aufgeständerte Bodenplatte"), grid);
-    addNoPerimeter(look, grid, "CheckBox_bElevatedFloor_HasNoPerimeter");
-    addLine(grid, perimeter, newEdit("AdvEdit_nP_Elevated_Floor"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_Elevated_Floor"), metre);
-    addLine(grid, QStringLiteral("Höhe Bodenplattenoberkante über Erdreichoberkante"), newEdit("AdvEdit_nH"), metre);
-    // A heat transfer coefficient: watts per square metre and kelvin.
-    addLine(grid, QStringLiteral("Wärmedurchgangskoeffizient Wände oberhalb Erdreichoberkante"), newEdit("AdvEdit_nUw"),
-            QStringLiteral("[W/(m²K)]"));
-    addLine(grid, QStringLiteral("Wärmedurchlasswiderstand Dämmung Unterseite"), newEdit("AdvEdit_nRg"), resistance);
-    addLine(grid, QStringLiteral("auf Umfang Bodenplatte bezogene Fläche der Lüftungsöffnungen"), newEdit("AdvEdit_nEpsilon"),
-            QStringLiteral("[m²/m]"));
+    addPerimeter(look, grid, elevatedKind);
+    addLines(look, grid, elevatedKind.others);
     layout->addWidget(elevated);
 
     QGroupBox *basement = newGroup(look, "AdvGroupBox_Basement", QStringLiteral("Keller"), grid);
-    addNoPerimeter(look, grid, "CheckBox_bBasement_HasNoPerimeter");
-    addLine(grid, perimeter, newEdit("AdvEdit_nP_Basement"), metre);
-    addLine(grid, wall, newEdit("AdvEdit_nw_Basement"), metre);
+    addPerimeter(look, grid, basementKind);
+    addLines(look, grid, basementKind.others);
     layout->addWidget(basement);
     layout->addStretch();
 }
@@ -145,81 +195,67 @@ void pBuild(QWidget *tab, QWidget *toolBar, const Look &look)
 std::vector<PageBinding> bindings(std::span<const PageBinding> pageRows, bool perimeterBoxes, WriteOn kinds)
 {
     std::vector<PageBinding> rows(pageRows.begin(), pageRows.end());
-    rows.insert(rows.end(), {
-        {"CheckBox_bFloorToGround", "bFloorToGround", -1, kinds},
-        {"CheckBox_bElevatedFloor", "bElevatedFloor", -1, kinds},
-        {"CheckBox_bBasement", "bBasement", -1, kinds},
-        {"CheckBox_bFloorToGround_HasNoPerimeter", "bFloorToGround_HasNoPerimeter"},
-        {"AdvEdit_nP_FloorToGround", "nP_FloorToGround", 2},
-        {"AdvEdit_nw_FloorToGround", "nw_FloorToGround", 2},
-        {"CheckBox_bAdditionalEdgeInsulation", "bAdditionalEdgeInsulation"},
-        {"AdvComboBox_enumGroundEdgeInsulationOrientation", "eGroundEdgeInsulationOrientation"},
-        // The width (or depth) of an edge insulation is nDn2, its thickness ndn.
-        {"AdvEdit_nDn2_horizontal", "nDn2_horizontal", 2},
-        {"AdvEdit_ndn_horizontal", "ndn_horizontal", 2},
-        {"AdvEdit_nRn_horizontal", "nRn_horizontal", 3},
-        {"AdvEdit_nDn2_vertical", "nDn2_vertical", 2},
-        {"AdvEdit_ndn_vertical", "ndn_vertical", 2},
-        {"AdvEdit_nRn_vertical", "nRn_vertical", 3},
-        {"CheckBox_bElevatedFloor_HasNoPerimeter", "bElevatedFloor_HasNoPerimeter"},
-        {"AdvEdit_nP_Elevated_Floor", "nP_Elevated_Floor", 2},
-        {"AdvEdit_nw_Elevated_Floor", "nw_Elevated_Floor", 2},
-        {"AdvEdit_nH", "nH", 2},
-        {"AdvEdit_nUw", "nUw", 3},
-        {"AdvEdit_nRg", "nRg", 3},
-        {"AdvEdit_nEpsilon", "nEpsilon", 2},
-        {"CheckBox_bBasement_HasNoPerimeter", "bBasement_HasNoPerimeter"},
-        {"AdvEdit_nP_Basement", "nP_Basement", 2},
-        {"AdvEdit_nw_Basement", "nw_Basement", 2},
-    });
-    if (!perimeterBoxes)
-        std::erase_if(rows, [](const PageBinding &row) { return QByteArray(row.control).endsWith("_HasNoPerimeter"); });
+    for (const Kind &kind : kKinds)
+        rows.push_back(writtenOn(kind.box, kinds));
+    const auto add = [&rows](std::span<const PageBinding> more) { rows.insert(rows.end(), more.begin(), more.end()); };
+    for (const Kind &kind : kKinds) {
+        if (perimeterBoxes)
+            rows.push_back(kind.noPerimeter);
+        rows.push_back(kind.perimeter);
+        add(kind.others);
+        if (&kind.box == &kFloorToGround) {
+            rows.push_back(kEdgeInsulation);
+            rows.push_back(kEdgeOrientation);
+            add(kHorizontalFields);
+            add(kVerticalFields);
+        }
+    }
     return rows;
 }
 
 void pApplyRule(QWidget *page, PageBinder *binder)
 {
     for (const Kind &kind : kKinds) {
-        const bool ticked = bTicked(control<QCheckBox>(page, kind.box));
+        const bool ticked = bTicked(oControlOf<QCheckBox>(page, kind.box));
         // A page without the "no perimeter" boxes always asks for the perimeter of a ticked kind.
-        auto *noPerimeter = control<QCheckBox>(page, kind.noPerimeter);
+        auto *noPerimeter = oControlOf<QCheckBox>(page, kind.noPerimeter);
         enable(noPerimeter, ticked);
-        auto *perimeter = control<QLineEdit>(page, kind.perimeter);
+        auto *perimeter = oControlOf<QLineEdit>(page, kind.perimeter);
         enable(perimeter, ticked && !bTicked(noPerimeter));
         pShowKindValue(binder, perimeter, ticked);
-        for (const char *name : kind.others) {
-            auto *edit = control<QLineEdit>(page, name);
+        for (const PageBinding &other : kind.others) {
+            auto *edit = oControlOf<QLineEdit>(page, other);
             enable(edit, ticked);
             pShowKindValue(binder, edit, ticked);
         }
     }
-    const bool floor = bTicked(control<QCheckBox>(page, "CheckBox_bFloorToGround"));
-    auto *edge = control<QCheckBox>(page, "CheckBox_bAdditionalEdgeInsulation");
+    const bool floor = bTicked(oControlOf<QCheckBox>(page, kFloorToGround));
+    auto *edge = oControlOf<QCheckBox>(page, kEdgeInsulation);
     enable(edge, floor);
-    auto *orientation = control<QComboBox>(page, "AdvComboBox_enumGroundEdgeInsulationOrientation");
+    auto *orientation = oControlOf<QComboBox>(page, kEdgeOrientation);
     enable(orientation, floor && bTicked(edge));
     if (floor)
         binder->reload(orientation);
     else if (orientation && orientation->count() > 0)
         orientation->setCurrentIndex(0);
-    for (const char *name : kHorizontalFields)
-        pShowKindValue(binder, control<QLineEdit>(page, name), floor);
-    for (const char *name : kVerticalFields)
-        pShowKindValue(binder, control<QLineEdit>(page, name), floor);
+    for (const PageBinding &field : kHorizontalFields)
+        pShowKindValue(binder, oControlOf<QLineEdit>(page, field), floor);
+    for (const PageBinding &field : kVerticalFields)
+        pShowKindValue(binder, oControlOf<QLineEdit>(page, field), floor);
     pApplyOrientationRule(page);
 }
 
 void pApplyOrientationRule(QWidget *page)
 {
-    auto *orientation = control<QComboBox>(page, "AdvComboBox_enumGroundEdgeInsulationOrientation");
+    auto *orientation = oControlOf<QComboBox>(page, kEdgeOrientation);
     if (!orientation)
         return;
     const bool on = orientation->isEnabled();
     const int entry = orientation->currentIndex();
-    for (const char *name : kHorizontalFields)
-        enable(control<QLineEdit>(page, name), on && entry != 1);
-    for (const char *name : kVerticalFields)
-        enable(control<QLineEdit>(page, name), on && entry != 0);
+    for (const PageBinding &field : kHorizontalFields)
+        enable(oControlOf<QLineEdit>(page, field), on && entry != 1);
+    for (const PageBinding &field : kVerticalFields)
+        enable(oControlOf<QLineEdit>(page, field), on && entry != 0);
 }
 
 } // namespace LowerClosureTab

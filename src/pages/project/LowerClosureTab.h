@@ -10,10 +10,12 @@ class QWidget;
 
 // The tab of the lower building closure ("unterer Gebäudeabschluss") as the zone page and the residential
 // building page both show it: the kinds of closure, the floor on the ground with its edge insulation, the
-// elevated floor and the basement. The controls are found by name on the page, so the rules work on either.
+// elevated floor and the basement. The rules find the controls from their rows on the page, so they work on
+// either.
 namespace LowerClosureTab {
 
-// How a page lays out one line of a group: caption, control, unit (and a button).
+// How a page lays out one line of a group, named its own way: the caption and unit of the control's row, the
+// control made from it (and a button).
 using AddLine = void (*)(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit,
                          QWidget *button);
 

@@ -14,14 +14,18 @@ namespace {
 
 using PageHelpers::pAddLine;
 
+constexpr PageBinding kDescription{.control = "Memo_aDescription", .property = "aDescription",
+    .caption = "Beschreibung", .kind = FieldKind::Memo};
+constexpr PageBinding kConstructionType{.control = "AdvComboBox_enumSPConstructionType",
+    .property = "eSPConstructionType", .caption = "Bauart", .kind = FieldKind::List};
+
 // The page's lines, in their order.
 const PageBinding kBindings[] = {
     {.control = "AdvEdit_aName", .property = "aName", .caption = "Name"},
-    {.control = "Memo_aDescription", .property = "aDescription", .caption = "Beschreibung", .kind = FieldKind::Memo},
+    kDescription,
     {.control = "AdvEdit_nGroungFloorArea", .property = "nGroungFloorArea", .decimals = 2,
         .caption = "Nettogrungfläche des Räumes", .unit = "m²"},
-    {.control = "AdvComboBox_enumSPConstructionType", .property = "eSPConstructionType", .caption = "Bauart",
-        .kind = FieldKind::List},
+    kConstructionType,
     {.control = "AdvEdit_nOutsideWallArea", .property = "nOutsideWallArea", .decimals = 2,
         .caption = "Außenwandfläche (inkl. Fensterflächen)", .unit = "m²"},
     {.control = "AdvEdit_nOutsideRoofArea", .property = "nOutsideRoofArea", .decimals = 2,
@@ -69,7 +73,7 @@ void TFrameQDGuiSPRoom::pPrepare()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TFrameQDParent::pPrepare();
-    auto *combo = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumSPConstructionType"));
+    auto *combo = oControlOf<QComboBox>(this, kConstructionType);
     combo->clear();
     if (TQDSPRoom *room = oGetRoom(); room && room->oGetConstructionType())
         pFillComboFromEnum(combo, room->oGetConstructionType());
@@ -92,7 +96,7 @@ void TFrameQDGuiSPRoom::pLeave()
 void TFrameQDGuiSPRoom::OnWritten(QWidget *control)
 {
     // The description does not enter the values the tree shows.
-    if (control && control->objectName() != QLatin1String("Memo_aDescription"))
+    if (control && !m_binder->bIs(control, kDescription))
         pRefreshSolarProtectionOwner(this);
 }
 

@@ -26,15 +26,16 @@ using PageHelpers::named;
 using PageHelpers::pAddLine;
 
 constexpr PageBinding kTotalTransmittance{.control = "AdvEdit_nG_tot", .property = "nG_tot", .decimals = 2,
-    .caption = "Gesamtenergiedurchlassungsgrad"};
+    .caption = "Gesamtenergiedurchlassungsgrad", .unit = ""};
+constexpr PageBinding kOrientation{.control = "AdvComboBox_enumOrientation", .property = "eOrientation",
+    .caption = "Orientierung", .kind = FieldKind::List};
 
 // The page's lines, in their order.
 const PageBinding kBindings[] = {
     {.control = "AdvEdit_aName", .property = "aName", .caption = "Name"},
     {.control = "AdvEdit_nArea", .property = "nArea", .decimals = 2, .caption = "Fensterfläche", .unit = "m²"},
     {.control = "AdvEdit_iQuantity", .property = "iQuantity", .caption = "Anzahl"},
-    {.control = "AdvComboBox_enumOrientation", .property = "eOrientation", .caption = "Orientierung",
-        .kind = FieldKind::List},
+    kOrientation,
     kTotalTransmittance,
     {.control = "CheckBox_bAngleLessThan60", .property = "bAngleLessThan60", .caption = "Neigung weniger als 60°",
         .kind = FieldKind::Box},
@@ -70,7 +71,7 @@ TFrameQDGuiSPWindow::TFrameQDGuiSPWindow(QWidget *parent, TKXBAObject *adapter)
     auto *grid = new QGridLayout(content);
     for (const PageBinding &line : kBindings)
         pAddLine(grid, line);
-    m_gTot = findChild<QLineEdit *>(QLatin1String(kTotalTransmittance.control));
+    m_gTot = oControlOf<QLineEdit>(this, kTotalTransmittance);
 
     m_constructionButton = named<QToolButton>("SpeedButton_BPTransparentConstruction", content);
     m_constructionButton->setText(QStringLiteral("Aufbau:"));
@@ -112,7 +113,7 @@ void TFrameQDGuiSPWindow::pPrepare()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TFrameQDParent::pPrepare();
-    auto *combo = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumOrientation"));
+    auto *combo = oControlOf<QComboBox>(this, kOrientation);
     combo->clear();
     TQDSPWindow *window = oGetWindow();
     if (TQDBCOrientations *orientations = window ? window->oGetOrientation() : nullptr) {

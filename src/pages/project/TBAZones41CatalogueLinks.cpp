@@ -6,6 +6,7 @@
 #include "NameValueCodec.h"
 #include "PageBinder.h"
 #include "PageHelpers.h"
+#include "TBAZones41InputLines.h"
 #include "TKXBPConstruction.h"
 #include "TKXBPWindow.h"
 #include "TQDBuilding.h"
@@ -23,11 +24,13 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 
+using namespace ConstructionElementInputs;
+
 namespace {
 
 // The fields and buttons that carry the menu "Flache vom Kalkulator übernehmen", by tab.
-const char *const kOpaqueShapeOpeners[] = {"SpeedButton_AreaCalculator", "AdvEdit_nArea"};
-const char *const kWindowShapeOpeners[] = {"SpeedButton_AreaCalculatorWindow", "AdvEdit_nA_Transparent", "AdvEdit_iQuantity"};
+const char *const kOpaqueShapeOpeners[] = {"SpeedButton_AreaCalculator", kOpaqueArea.control};
+const char *const kWindowShapeOpeners[] = {"SpeedButton_AreaCalculatorWindow", kWindowArea.control, kWindowCount.control};
 
 // A link label: the linked entry's name in blue, underlined, clickable; without one "-" in grey.
 void showLink(QLabel *label, const QString *name)
@@ -80,7 +83,7 @@ void TFrameZones41ConstructionElements::buildLinkControls()
          "AdvPopupMenu_GlazedBuffer", &TFrameZones41ConstructionElements::GlazedBufferMenu},
     };
     for (const auto &row : rows) {
-        QGridLayout *grid = oGetTabGrid(control<QWidget>(row.tab));
+        QGridLayout *grid = oTabGrid(row.tab);
         const int at = grid->rowCount();
         if (qstrcmp(row.tab, "AdvOfficePage_Wintergarten") == 0) {
             auto *caption = new QLabel(QStringLiteral("Verglasung Wintergarten"));
@@ -102,7 +105,7 @@ void TFrameZones41ConstructionElements::buildLinkControls()
     }
     // The twin of the construction label is not used.
     QLabel *twin = newLinkLabel("LabelConstructionLink");
-    oGetTabGrid(control<QWidget>("AdvOfficePage_OpakAllgemein"))->addWidget(twin, 0, 3);
+    oTabGrid("AdvOfficePage_OpakAllgemein")->addWidget(twin, 0, 3);
     twin->hide();
 
     m_shapeMenu = new QMenu(this);
@@ -111,18 +114,19 @@ void TFrameZones41ConstructionElements::buildLinkControls()
     take->setObjectName(QStringLiteral("mnItemShapeCalculate"));
     connect(take, &QAction::triggered, this, [this] { pTakeAreaFromCalculator(m_shapeOpener); });
 
-    const auto addCalculatorButton = [this](const char *tab, const char *name, const char *field, void (TFrameZones41ConstructionElements::*click)()) {
-        QGridLayout *grid = oGetTabGrid(control<QWidget>(tab));
-        QWidget *beside = control<QWidget>(field);
+    const auto addCalculatorButton = [this](const char *tab, const char *name, const PageBinding &field,
+                                            void (TFrameZones41ConstructionElements::*click)()) {
+        QGridLayout *grid = oTabGrid(tab);
+        QWidget *beside = oControlOf<QWidget>(this, field);
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(grid->indexOf(beside), &row, &column, &rows, &columns);
         QToolButton *button = newButton(name, QStringLiteral("..."));
         grid->addWidget(button, row, 3);
         connect(button, &QToolButton::clicked, this, click);
     };
-    addCalculatorButton("AdvOfficePage_OpakAllgemein", "SpeedButton_AreaCalculator", "AdvEdit_nArea",
+    addCalculatorButton("AdvOfficePage_OpakAllgemein", "SpeedButton_AreaCalculator", kOpaqueArea,
                         &TFrameZones41ConstructionElements::SpeedButton_AreaCalculatorClick);
-    addCalculatorButton("AdvOfficePage_TransAllgemein", "SpeedButton_AreaCalculatorWindow", "AdvEdit_nA_Transparent",
+    addCalculatorButton("AdvOfficePage_TransAllgemein", "SpeedButton_AreaCalculatorWindow", kWindowArea,
                         &TFrameZones41ConstructionElements::SpeedButton_AreaCalculatorWindowClick);
     // Each opener tells the menu the tab it sits on.
     QList<const char *> openers(std::begin(kOpaqueShapeOpeners), std::end(kOpaqueShapeOpeners));
@@ -168,20 +172,20 @@ void TFrameZones41ConstructionElements::pShowLinks()
         TKXBPConstruction *construction = element->oGetConstruction();
         const QString name = construction ? construction->GetaName() : QString();
         showLink(control<QLabel>("LabelConstructionLink_1"), construction ? &name : nullptr);
-        auto *uValue = control<QLineEdit>("AdvEdit_nUWert");
+        auto *uValue = oControlOf<QLineEdit>(this, kOpaqueU);
         uValue->setReadOnly(construction != nullptr);
         m_binder->reload(uValue);
         if (construction)
-            uValue->setText(NameValueCodec::strFormatFixed(construction->GetnUValue().raw(), 2));
+            uValue->setText(NameValueCodec::strFormatFixed(construction->GetnUValue().raw(), kOpaqueU.decimals));
     }
     if (element == m_window) {
         TKXBPTransparentConstruction *construction = element->oGetTransparentConstruction();
         const QString name = construction ? construction->GetaName() : QString();
         showLink(control<QLabel>("Label_BPTransparentConstruction"), construction ? &name : nullptr);
-        auto *glazing = control<QComboBox>("AdvComboBox_enumGlazing");
+        auto *glazing = oControlOf<QComboBox>(this, kGlazing);
         glazing->clear();
-        const auto show = [this](const char *field, const TKXCurrency &value) {
-            control<QLineEdit>(field)->setText(NameValueCodec::strFormatFixed(value.raw(), 2));
+        const auto show = [this](const PageBinding &field, const TKXCurrency &value) {
+            oControlOf<QLineEdit>(this, field)->setText(NameValueCodec::strFormatFixed(value.raw(), field.decimals));
         };
         if (construction) {
             // The glazing is the construction's: the element keeps no enumeration of its own for it. With the
@@ -193,11 +197,11 @@ void TFrameZones41ConstructionElements::pShowLinks()
                 PageHelpers::pFillComboFromEnum(glazing, qobject_cast<const TKXEnumObject *>(construction->enumerations().value(0)));
                 glazing->setCurrentIndex(glazing->findData(int(construction->GeteGlazing())));
             }
-            show("AdvEdit_nG_tot", construction->GetnG_tot());
-            show("AdvEdit_nG_Perpendicular", construction->GetnG_Perpendicular());
-            show("AdvEdit_nU_Transparent", construction->GetnUValue());
+            show(kGTotal, construction->GetnG_tot());
+            show(kGPerpendicular, construction->GetnG_Perpendicular());
+            show(kWindowU, construction->GetnUValue());
         } else {
-            for (const char *field : {"AdvEdit_nG_tot", "AdvEdit_nG_Perpendicular", "AdvEdit_nU_Transparent"})
+            for (const PageBinding &field : {kGTotal, kGPerpendicular, kWindowU})
                 show(field, TKXCurrency());
         }
         TKXBPTransparentConstruction *glazedBuffer = element->oGetGlazedBufferConstruction();
@@ -348,8 +352,8 @@ void TFrameZones41ConstructionElements::SpeedButton_AreaCalculatorClick()
     if (!element || element != oSelectedElement())
         return;
     element->pShowAreaCalculator();
-    auto *field = control<QLineEdit>("AdvEdit_nArea");
-    if (element->GetnArea() != nShownNumber("AdvEdit_nArea")) {
+    auto *field = oControlOf<QLineEdit>(this, kOpaqueArea);
+    if (element->GetnArea() != nShownNumber(kOpaqueArea)) {
         {
             const QScopedValueRollback quiet(bSuppressEvents, true);
             m_binder->reload(field);
@@ -364,7 +368,7 @@ void TFrameZones41ConstructionElements::SpeedButton_AreaCalculatorWindowClick()
     if (!window || window != oSelectedElement())
         return;
     window->pShowAreaCalculator();
-    if (window->GetnArea() != nShownNumber("AdvEdit_nA_Transparent"))
+    if (window->GetnArea() != nShownNumber(kWindowArea))
         pTakeWindowArea(window->GetnArea());
 }
 
@@ -380,7 +384,7 @@ void TFrameZones41ConstructionElements::pTakeAreaFromCalculator(QWidget *opener)
             element->SetnArea(total);
             {
                 const QScopedValueRollback quiet(bSuppressEvents, true);
-                m_binder->reload(control<QWidget>("AdvEdit_nArea"));
+                m_binder->reload(oControlOf<QWidget>(this, kOpaqueArea));
             }
             pRepaintSelected();
             return;
@@ -395,10 +399,10 @@ void TFrameZones41ConstructionElements::pTakeAreaFromCalculator(QWidget *opener)
                 AdvEdit_nWindowHeightExit();
             }
             if (element->GetnOrigin_y() <= TKXCurrency())
-                pCommitNumber("AdvEdit_nOrigin_y", TKXCurrency(0.8));
+                pCommitNumber(kSill, TKXCurrency(0.8));
             const TKXCurrency height = element->GetnOrigin_fh() - element->GetnOrigin_y();
             if (height != TKXCurrency())
-                pCommitNumber("AdvEdit_nfw", total / height.toDouble());
+                pCommitNumber(kWindowWidth, total / height.toDouble());
             return;
         }
 }

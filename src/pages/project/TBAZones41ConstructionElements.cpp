@@ -7,6 +7,7 @@
 #include "PageCommands.h"
 #include "PageHelpers.h"
 #include "PropertyValueText.h"
+#include "TBAZones41InputLines.h"
 #include "TKXBPWindow.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -384,7 +385,7 @@ void TFrameZones41ConstructionElements::buildDetailTabs()
     buildTransparentTabs();
     buildLinkControls();
 
-    QGridLayout *grid = oGetTabGrid(control<QWidget>("AdvOfficePage_NoSelectedElement"));
+    QGridLayout *grid = oTabGrid("AdvOfficePage_NoSelectedElement");
     auto *note = new QLabel(QString::fromUtf8(kNoElementText));
     note->setObjectName(QStringLiteral("Label_NoSelectedElement"));
     note->setWordWrap(true);
@@ -392,13 +393,18 @@ void TFrameZones41ConstructionElements::buildDetailTabs()
     grid->setRowStretch(1, 1);
 
     for (const TabSpec &spec : kTabs)
-        if (QGridLayout *tabGrid = oGetTabGrid(control<QWidget>(spec.name)); tabGrid && spec.name != kTabs[10].name)
+        if (QGridLayout *tabGrid = oTabGrid(spec.name); tabGrid && spec.name != kTabs[10].name)
             tabGrid->setRowStretch(tabGrid->rowCount(), 1);
 }
 
 QGridLayout *TFrameZones41ConstructionElements::oGetTabGrid(QWidget *tab) const
 {
     return tab ? qobject_cast<QGridLayout *>(tab->layout()) : nullptr;
+}
+
+QGridLayout *TFrameZones41ConstructionElements::oTabGrid(const char *tab) const
+{
+    return oGetTabGrid(control<QWidget>(tab));
 }
 
 // ---- page: showing ------------------------------------------------------------------------------------
@@ -551,7 +557,7 @@ TQDConstructionElement *TFrameZones41ConstructionElements::oSelectedElement() co
 
 void TFrameZones41ConstructionElements::pFillProfiles(TQDZone *zone)
 {
-    auto *combo = control<QComboBox>("AdvComboBox_eUserProfile");
+    auto *combo = oControlOf<QComboBox>(this, ConstructionElementInputs::kDomainProfile);
     QList<QPair<QString, TQDKernelProfile *>> profiles;
     if (zone)
         zone->pListProfiles(profiles);

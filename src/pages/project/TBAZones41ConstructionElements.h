@@ -27,6 +27,7 @@ class TQDLighteningDomain;
 class TQDZone;
 class TFrameZones41ConstructionElements;
 class PageBinder;
+struct PageBinding;
 
 // Adapter of the construction-elements page of a zone: one page serves the zone parts of all zones. It
 // ignores the language object's notifications (the captions are applied when the page is made).
@@ -96,6 +97,8 @@ public:
     TQDBuilding *oGetBuilding() const;
     // The grid of a detail tab that its inputs go into.
     QGridLayout *oGetTabGrid(QWidget *tab) const;
+    // The grid of the detail tab of that name.
+    QGridLayout *oTabGrid(const char *tab) const;
 
     // The column texts, the image of a node and the widths on resizing.
     QString VirtualStringTreeBauteileGetText(const QTreeWidgetItem *node, int column) const;
@@ -187,8 +190,8 @@ private:
     void pShowFxInputs(TQDConstructionElement *element);
     void pShowThermalBridge(TQDConstructionElement *element);
     void pLoadShadingInputs(TQDConstructionElement *element);
-    void pSetInputShown(const char *name, bool shown);
-    void pReloadInput(const char *name);
+    void pSetInputShown(const PageBinding &row, bool shown);
+    void pReloadInput(const PageBinding &row);
     void pRepaintSelected();
     void OnOpaqueWritten(QWidget *control);
     // The inclination that follows a newly chosen orientation, for every orientation combo of the page.
@@ -220,8 +223,8 @@ private:
     void pShowWindowHeight();
     void pWindowAreaRule();
     void pShowWindowTotal();
-    void pCommitNumber(const char *name, const TKXCurrency &value);
-    TKXCurrency nShownNumber(const char *name) const;
+    void pCommitNumber(const PageBinding &row, const TKXCurrency &value);
+    TKXCurrency nShownNumber(const PageBinding &row) const;
     void pRepaintRoofLight();
     void pShowDomainValues();
     void pFillMenu(QMenu *menu, const KXPopupMenu &entries);

@@ -7,6 +7,7 @@
 #include "PageCommands.h"
 #include "PageHelpers.h"
 #include "PropertyValueText.h"
+#include "TBAZones41InputLines.h"
 #include "TKXBPWindow.h"
 #include "TQDBuilding.h"
 #include "TQDBuildingPart.h"
@@ -46,13 +47,15 @@
 #include <algorithm>
 #include <utility>
 
+using namespace ConstructionElementInputs;
+
 namespace {
 
 using Type = KXEnums::QDConstructionType;
 
 // The inputs that an element lying inside a shed roof light takes from the shed's geometry.
-const char *const kShedFixedOpaque[] = {"AdvEdit_nArea", "AdvComboBox_eOrientations", "AdvComboBox_eInclines"};
-const char *const kShedFixedWindow[] = {"AdvEdit_nOrigin_y", "AdvEdit_nfw", "AdvEdit_iQuantity", "AdvEdit_nWindowHeight"};
+const PageBinding kShedFixedOpaque[] = {kOpaqueArea, kOrientations, kInclines};
+const PageBinding kShedFixedWindow[] = {kSill, kWindowWidth, kWindowCount, kWindowHeight};
 
 int levelOf(const QTreeWidgetItem *node)
 {
@@ -107,9 +110,7 @@ void TFrameZones41ConstructionElements::pShowDetailTabs(DetailKind kind, TQDCons
     case ShedDetails:
         pSetTabShown("AdvOfficePage_General_RoofLight", true);
         pSetTabShown(kind == DomeDetails ? "AdvOfficePage_Construction_Domelight" : "AdvOfficePage_Construction_Shed", true);
-        for (const char *name : {"AdvEdit_QuantityRoofLights", "Label_AdvEdit_QuantityRoofLights"})
-            if (QWidget *field = control<QWidget>(name))
-                field->setVisible(true);
+        PageHelpers::pSetLineShown(this, kRoofLightCount.control, true);
         break;
     }
     for (int i = 0; i < m_details->count(); ++i)
@@ -119,12 +120,12 @@ void TFrameZones41ConstructionElements::pShowDetailTabs(DetailKind kind, TQDCons
         }
     if ((kind == OpaqueDetails || kind == WindowDetails) && element) {
         const bool free = !element->bIsInFlankedRoofLight();
-        for (const char *name : kShedFixedOpaque)
-            control<QWidget>(name)->setEnabled(free);
-        for (const char *name : kShedFixedWindow)
-            control<QWidget>(name)->setEnabled(free);
+        for (const PageBinding &row : kShedFixedOpaque)
+            oControlOf<QWidget>(this, row)->setEnabled(free);
+        for (const PageBinding &row : kShedFixedWindow)
+            oControlOf<QWidget>(this, row)->setEnabled(free);
     }
-    control<QWidget>("AdvEdit_nRoofArea")->setEnabled(bTabShown("AdvOfficePage_Construction_Domelight"));
+    oControlOf<QWidget>(this, kRoofArea)->setEnabled(bTabShown("AdvOfficePage_Construction_Domelight"));
 }
 
 void TFrameZones41ConstructionElements::VirtualStringTreeBauteileChange(QTreeWidgetItem *node)

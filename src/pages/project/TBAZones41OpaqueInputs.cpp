@@ -36,40 +36,14 @@ using Type = KXEnums::QDConstructionType;
 // Every value of an opaque element the page shows through the binder; the zone and domain on the other
 // side are chosen from lists of model objects and written by the page's own rules.
 const PageBinding kOpaqueBindings[] = {
-    {"AdvEdit_aNameOpak", "aName"},
-    {"AdvComboBox_ConstructionType", "eConstructionType"},
-    {"AdvEdit_nFx", "nFX", 2},
-    {"CheckBox_bCalculateWithFx", "bCalcFx"},
-    {"AdvEdit_nL_s", "nL_s", 2},
-    {"AdvComboBox_eAlpha", "eSurfaceAlpha"},
-    {"AdvEdit_nAlpha", "nAlpha", 2, WriteOn::Never},
-    {"AdvEdit_nUWert", "nUWert", 2},
-    {"AdvComboBox_eInclines", "eInclines"},
-    {"AdvComboBox_eOrientations", "eOrientation"},
-    {"AdvEdit_nArea", "nArea", 2},
-    {"CheckBox_bThermalBridgePreferences", "bThermalBridgePreferences"},
-    {"AdvComboBox_eThermalBridge", "eModeThermalBridge"},
-    {"AdvEdit_nThermalBridge", "nThermalBridge", 2},
-    {"CheckBox_bSimplifiedCalculationShading", "bSimplifiedCalculationShading"},
-    {"CheckBox_bIsLargeComponent", "bIsLargeComponent"},
-    {"AdvEdit_ngamma_V_lV", "ngamma_V_lV", 2},
-    {"AdvEdit_ngamma_V_hA", "ngamma_V_hA", 2},
-    {"AdvEdit_ngamma_V_vA_left", "ngamma_V_vA_left", 2},
-    {"AdvEdit_ngamma_V_vA_right", "ngamma_V_vA_right", 2},
-    {"AdvEdit_nABaseplate", "nABasePlate", 2},
-    {"AdvEdit_nUBaseplate", "nUBasePlate", 2},
-    {"AdvComboBox_eConstructionWallCeiling", "eConstructionWallCeiling"},
-    {"AdvComboBox_eGlazingGlazedbuffer", "eGlazingGlazedBuffer"},
-    {"AdvComboBox_enumPerimeterInsulation", "ePerimeterInsualtion"},
-    {"CheckBox_bGroundWater", "bGroundWater"},
+    kOpaqueName, kConstructionType, kFx, kCalculateWithFx, kConductance, kSurface, kAbsorption, kOpaqueU, kInclines,
+    kOrientations, kOpaqueArea, kBridgePreferences, kBridgeMode, kBridgeSurcharge, kSimplifiedShading, kLargeComponent,
+    kShadingAngles[0], kShadingAngles[1], kShadingAngles[2], kShadingAngles[3], kBaseplateArea, kBaseplatePerimeter,
+    kWallCeiling, kGlazedBufferGlazing, kPerimeterInsulation, kGroundWater,
 };
 
-// The four shading angles, enabled only when the shading is given exactly.
-const char *const kShadingAngles[] = {"AdvEdit_ngamma_V_lV", "AdvEdit_ngamma_V_hA", "AdvEdit_ngamma_V_vA_left",
-                                      "AdvEdit_ngamma_V_vA_right"};
 // The inputs of an element against the ground.
-const char *const kGroundInputs[] = {"CheckBox_bGroundWater", "AdvEdit_nABaseplate", "AdvEdit_nUBaseplate",
-                                     "AdvComboBox_enumPerimeterInsulation"};
+const PageBinding kGroundInputs[] = {kGroundWater, kBaseplateArea, kBaseplatePerimeter, kPerimeterInsulation};
 // Types the type combo does not offer: windows, doors and roof lights have their own commands, walls to
 // unheated spaces are no longer made.
 const int kTypesNotOffered[] = {50, 51, 11, 55, 56};
@@ -123,50 +97,32 @@ QList<TQDLighteningDomain *> domainsOf(const TQDZone *zone)
 
 void TFrameZones41ConstructionElements::buildOpaqueTabs()
 {
-    QGridLayout *grid = oGetTabGrid(control<QWidget>("AdvOfficePage_OpakAllgemein"));
-    addInput(grid, "AdvEdit_aNameOpak", new QLineEdit, QStringLiteral("Bezeichnung Bauteil"));
-    addInput(grid, "AdvComboBox_ConstructionType", new QComboBox, QStringLiteral("Gewerk oder Bauteiltyp"));
+    QGridLayout *grid = oTabGrid("AdvOfficePage_OpakAllgemein");
     // What every element has comes first: the lines the type rules leave out keep their places below it, so
     // U-value and area stand under the type in any element pane, not below a gap of empty lines.
-    addInput(grid, "AdvEdit_nUWert", new QLineEdit, QStringLiteral("U-Wert"), QStringLiteral("[W/m²K]"));
-    addInput(grid, "AdvEdit_nArea", new QLineEdit, QStringLiteral("Fläche"), QStringLiteral("[m²]"));
-    addInput(grid, "AdvComboBox_eInclines", new QComboBox, QStringLiteral("Neigung"), QStringLiteral("[°]"));
-    addInput(grid, "AdvComboBox_eOrientations", new QComboBox, QStringLiteral("Ausrichtung"));
-    addInput(grid, "AdvComboBox_Zone", new QComboBox, QStringLiteral("angrenzende Zone"));
-    addInput(grid, "AdvComboBox_Domain", new QComboBox, QStringLiteral("angrenzender Bereich"));
-    addInput(grid, "AdvEdit_nFx", display(new QLineEdit), QStringLiteral("Temperaturkorr.-faktor Fx"));
-    addInput(grid, "CheckBox_bCalculateWithFx", new QCheckBox,
-             QStringLiteral("Angrenzende Zone über Fx berechnen (Heizfall)"));
-    addInput(grid, "AdvEdit_nL_s", display(new QLineEdit), QStringLiteral("Stationärer Leitwert [W/K]"));
-    addInput(grid, "AdvComboBox_eAlpha", new QComboBox, QStringLiteral("Oberfläche"));
-    addInput(grid, "AdvEdit_nAlpha", display(new QLineEdit), QStringLiteral("Strahlungsabsorptionskoef."));
+    for (const PageBinding &row : {kOpaqueName, kConstructionType, kOpaqueU, kOpaqueArea, kInclines, kOrientations,
+                                   kAdjacentZone, kAdjacentDomain})
+        addInput(grid, row);
+    display(addInput(grid, kFx).edit());
+    addInput(grid, kCalculateWithFx);
+    display(addInput(grid, kConductance).edit());
+    addInput(grid, kSurface);
+    display(addInput(grid, kAbsorption).edit());
 
-    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_OpakWB"));
-    addInput(grid, "CheckBox_bThermalBridgePreferences", new QCheckBox,
-             QStringLiteral("Voreinstellung aus Zone übernehmen"));
-    addInput(grid, "AdvComboBox_eThermalBridge", new QComboBox, QStringLiteral("Art der Berücksichtigung Wärmebrücken"));
-    addInput(grid, "AdvEdit_nThermalBridge", new QLineEdit, QStringLiteral("Pauschaler Aufschlag U(wb)"),
-             QStringLiteral("[W/m²K]"));
+    grid = oTabGrid("AdvOfficePage_OpakWB");
+    for (const PageBinding &row : {kBridgePreferences, kBridgeMode, kBridgeSurcharge})
+        addInput(grid, row);
 
-    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_opakVerschattung"));
-    addInput(grid, "CheckBox_bSimplifiedCalculationShading", new QCheckBox,
-             QStringLiteral("Verschattung wird nicht genau angegeben. Verwendung eines pauschalen Abminderungsfaktors"));
-    addInput(grid, "CheckBox_bIsLargeComponent", new QCheckBox,
-             QStringLiteral("Das Bauteil ist großflächig und die Verschattungsanteile treffen nicht überall zu"));
-    addInput(grid, "AdvEdit_ngamma_V_lV", new QLineEdit, QStringLiteral("linearer Verbauungshöhenwinkel"), QStringLiteral("[°]"));
-    addInput(grid, "AdvEdit_ngamma_V_hA", new QLineEdit, QStringLiteral("horizontale Auskragung"), QStringLiteral("[°]"));
-    addInput(grid, "AdvEdit_ngamma_V_vA_left", new QLineEdit, QStringLiteral("vertikale Auskragung links"),
-             QStringLiteral("[°]"));
-    addInput(grid, "AdvEdit_ngamma_V_vA_right", new QLineEdit, QStringLiteral("vertikale Auskragung rechts"),
-             QStringLiteral("[°]"));
+    grid = oTabGrid("AdvOfficePage_opakVerschattung");
+    addInput(grid, kSimplifiedShading);
+    addInput(grid, kLargeComponent);
+    for (const PageBinding &row : kShadingAngles)
+        addInput(grid, row);
 
-    grid = oGetTabGrid(control<QWidget>("AdvOfficePage_OpakFX"));
-    addInput(grid, "AdvEdit_nABaseplate", new QLineEdit, QStringLiteral("Fläche Bodenplatte"), QStringLiteral("[m²]"));
-    addInput(grid, "AdvEdit_nUBaseplate", new QLineEdit, QStringLiteral("Umfang Bodenplatte"), QStringLiteral("[m]"));
-    addInput(grid, "AdvComboBox_eConstructionWallCeiling", new QComboBox, QStringLiteral("angrenzende Zone"));
-    addInput(grid, "AdvComboBox_eGlazingGlazedbuffer", new QComboBox, QStringLiteral("Verglasung des Glasvorbaus mit"));
-    addInput(grid, "AdvComboBox_enumPerimeterInsulation", new QComboBox, QStringLiteral("Randdämmung"));
-    addInput(grid, "CheckBox_bGroundWater", new QCheckBox, QStringLiteral("Grundwasser vorhanden"));
+    grid = oTabGrid("AdvOfficePage_OpakFX");
+    for (const PageBinding &row : {kBaseplateArea, kBaseplatePerimeter, kWallCeiling, kGlazedBufferGlazing,
+                                   kPerimeterInsulation, kGroundWater})
+        addInput(grid, row);
 
     m_binder = new PageBinder(this, &bSuppressEvents);
     connect(m_binder, &PageBinder::written, this, &TFrameZones41ConstructionElements::OnOpaqueWritten);
@@ -176,12 +132,12 @@ void TFrameZones41ConstructionElements::buildOpaqueTabs()
             pSetModified(true);
     };
     for (const PageBinding &binding : kOpaqueBindings) {
-        if (auto *edit = control<QLineEdit>(binding.control))
+        if (auto *edit = oControlOf<QLineEdit>(this, binding))
             connect(edit, &QLineEdit::textEdited, this, changed);
     }
-    connect(control<QComboBox>("AdvComboBox_Zone"), &QComboBox::activated, this,
+    connect(oControlOf<QComboBox>(this, kAdjacentZone), &QComboBox::activated, this,
             &TFrameZones41ConstructionElements::AdvComboBox_ZoneChange);
-    connect(control<QComboBox>("AdvComboBox_Domain"), &QComboBox::activated, this,
+    connect(oControlOf<QComboBox>(this, kAdjacentDomain), &QComboBox::activated, this,
             &TFrameZones41ConstructionElements::AdvComboBox_DomainChange);
 }
 
@@ -190,22 +146,19 @@ TQDConstructionElement *TFrameZones41ConstructionElements::oGetOpaqueElement() c
     return m_opaque;
 }
 
-void TFrameZones41ConstructionElements::pSetInputShown(const char *name, bool shown)
+void TFrameZones41ConstructionElements::pSetInputShown(const PageBinding &row, bool shown)
 {
-    const QString base = QLatin1String(name);
-    for (const QString &part : {base, QStringLiteral("Label_") + base, QStringLiteral("LabelUnit_") + base})
-        if (QWidget *widget = findChild<QWidget *>(part)) {
-            // A line the rules leave out keeps its place: the lines below must not move up under the
-            // pointer while the user picks a type and goes on to the next field.
-            PageHelpers::pKeepRoomWhenHidden({widget});
-            widget->setVisible(shown);
-        }
+    const QList<QWidget *> line = PageHelpers::oLineOf(this, row.control);
+    // A line the rules leave out keeps its place: the lines below must not move up under the pointer while
+    // the user picks a type and goes on to the next field.
+    PageHelpers::pKeepRoomWhenHidden(line);
+    PageHelpers::pSetLineVisible(line, shown);
 }
 
-void TFrameZones41ConstructionElements::pReloadInput(const char *name)
+void TFrameZones41ConstructionElements::pReloadInput(const PageBinding &row)
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    m_binder->reload(control<QWidget>(name));
+    m_binder->reload(oControlOf<QWidget>(this, row));
 }
 
 void TFrameZones41ConstructionElements::pRepaintSelected()
@@ -221,7 +174,7 @@ void TFrameZones41ConstructionElements::pRepaintSelected()
 
 void TFrameZones41ConstructionElements::pFillAdjacentZones()
 {
-    auto *combo = control<QComboBox>("AdvComboBox_Zone");
+    auto *combo = oControlOf<QComboBox>(this, kAdjacentZone);
     combo->clear();
     TQDZone *own = oGetZone();
     TQDZones *zones = own ? own->oGetZones() : nullptr;
@@ -242,7 +195,7 @@ void TFrameZones41ConstructionElements::pFillAdjacentZones()
 
 void TFrameZones41ConstructionElements::pFillAdjacentDomains(TQDZone *zone)
 {
-    auto *combo = control<QComboBox>("AdvComboBox_Domain");
+    auto *combo = oControlOf<QComboBox>(this, kAdjacentDomain);
     QStringList names;
     QList<QObject *> objects;
     for (TQDLighteningDomain *domain : domainsOf(zone)) {
@@ -253,12 +206,12 @@ void TFrameZones41ConstructionElements::pFillAdjacentDomains(TQDZone *zone)
     // A single domain needs no choice: it is taken.
     if (combo->count() >= 2)
         combo->setCurrentIndex(-1);
-    pSetInputShown("AdvComboBox_Domain", combo->count() >= 2);
+    pSetInputShown(kAdjacentDomain, combo->count() >= 2);
 }
 
 void TFrameZones41ConstructionElements::pSelectFarSideDomain(TQDConstructionElement *element)
 {
-    auto *combo = control<QComboBox>("AdvComboBox_Domain");
+    auto *combo = oControlOf<QComboBox>(this, kAdjacentDomain);
     const QString first = element->GetaAdjacentToDomainGUID();
     const QString second = element->GetaOtherAdjacentToDomainGUID();
     const auto here = [this](const QString &guid) {
@@ -285,7 +238,7 @@ void TFrameZones41ConstructionElements::pSelectFarSideDomain(TQDConstructionElem
 void TFrameZones41ConstructionElements::AdvComboBox_ZoneChange()
 {
     TQDConstructionElement *element = m_opaque;
-    auto *combo = control<QComboBox>("AdvComboBox_Zone");
+    auto *combo = oControlOf<QComboBox>(this, kAdjacentZone);
     auto *zone = combo->currentIndex() < 0 ? nullptr : qobject_cast<TQDZone *>(combo->currentData().value<QObject *>());
     if (!element || !zone)
         return;
@@ -293,7 +246,7 @@ void TFrameZones41ConstructionElements::AdvComboBox_ZoneChange()
     if (!bSuppressEvents) {
         element->SetaOtherAdjacentToZoneGUID(zone->GetaGUID());
         // A single domain is the far side at once.
-        if (control<QComboBox>("AdvComboBox_Domain")->count() == 1)
+        if (oControlOf<QComboBox>(this, kAdjacentDomain)->count() == 1)
             AdvComboBox_DomainChange();
         pRepaintSelected();
         pSetModified(false);
@@ -304,7 +257,7 @@ void TFrameZones41ConstructionElements::AdvComboBox_ZoneChange()
 void TFrameZones41ConstructionElements::AdvComboBox_DomainChange()
 {
     TQDConstructionElement *element = m_opaque;
-    auto *combo = control<QComboBox>("AdvComboBox_Domain");
+    auto *combo = oControlOf<QComboBox>(this, kAdjacentDomain);
     if (!element || bSuppressEvents || combo->currentIndex() < 0)
         return;
     if (auto *domain = qobject_cast<TQDLighteningDomain *>(combo->currentData().value<QObject *>()))
@@ -316,29 +269,27 @@ void TFrameZones41ConstructionElements::AdvComboBox_DomainChange()
 void TFrameZones41ConstructionElements::pEnableOpaqueInputs(TQDConstructionElement *element)
 {
     const bool free = element && !element->bIsInFlankedRoofLight();
-    for (const char *name : {"AdvComboBox_ConstructionType", "AdvComboBox_eOrientations", "AdvEdit_nArea"})
-        control<QWidget>(name)->setEnabled(free);
-    for (const char *name : {"AdvComboBox_eAlpha", "AdvComboBox_eInclines", "AdvEdit_nUWert",
-                             "CheckBox_bThermalBridgePreferences"})
-        control<QWidget>(name)->setEnabled(true);
-    control<QWidget>("AdvEdit_nL_s")->setEnabled(false);
+    for (const PageBinding &row : {kConstructionType, kOrientations, kOpaqueArea})
+        oControlOf<QWidget>(this, row)->setEnabled(free);
+    for (const PageBinding &row : {kSurface, kInclines, kOpaqueU, kBridgePreferences})
+        oControlOf<QWidget>(this, row)->setEnabled(true);
+    oControlOf<QWidget>(this, kConductance)->setEnabled(false);
 }
 
 void TFrameZones41ConstructionElements::pFillOpaqueCombos(TQDConstructionElement *element)
 {
-    auto *types = control<QComboBox>("AdvComboBox_ConstructionType");
+    auto *types = oControlOf<QComboBox>(this, kConstructionType);
     fillFromEnum(types, element->GetoConstructionType());
     for (int ordinal : kTypesNotOffered)
         if (const int row = types->findData(ordinal); row >= 0)
             types->removeItem(row);
-    fillFromEnum(control<QComboBox>("AdvComboBox_eOrientations"), element->GetoOrientation());
-    fillFromEnum(control<QComboBox>("AdvComboBox_eInclines"), element->oGetEnumeration("eInclines"));
-    fillFromEnum(control<QComboBox>("AdvComboBox_eThermalBridge"), element->oGetEnumeration("eModeThermalBridge"), {5, 6});
-    fillFromEnum(control<QComboBox>("AdvComboBox_enumPerimeterInsulation"), element->oGetEnumeration("ePerimeterInsualtion"));
-    fillFromEnum(control<QComboBox>("AdvComboBox_eGlazingGlazedbuffer"), element->oGetEnumeration("eGlazingGlazedBuffer"));
-    fillFromEnum(control<QComboBox>("AdvComboBox_eAlpha"), element->oGetEnumeration("eSurfaceAlpha"));
-    fillFromEnum(control<QComboBox>("AdvComboBox_eConstructionWallCeiling"),
-                 element->oGetEnumeration("eConstructionWallCeiling"));
+    fillFromEnum(oControlOf<QComboBox>(this, kOrientations), element->GetoOrientation());
+    fillFromEnum(oControlOf<QComboBox>(this, kInclines), element->oGetEnumeration("eInclines"));
+    fillFromEnum(oControlOf<QComboBox>(this, kBridgeMode), element->oGetEnumeration("eModeThermalBridge"), {5, 6});
+    fillFromEnum(oControlOf<QComboBox>(this, kPerimeterInsulation), element->oGetEnumeration("ePerimeterInsualtion"));
+    fillFromEnum(oControlOf<QComboBox>(this, kGlazedBufferGlazing), element->oGetEnumeration("eGlazingGlazedBuffer"));
+    fillFromEnum(oControlOf<QComboBox>(this, kSurface), element->oGetEnumeration("eSurfaceAlpha"));
+    fillFromEnum(oControlOf<QComboBox>(this, kWallCeiling), element->oGetEnumeration("eConstructionWallCeiling"));
 }
 
 void TFrameZones41ConstructionElements::pLoadOpaqueElement(TQDConstructionElement *element)
@@ -347,7 +298,7 @@ void TFrameZones41ConstructionElements::pLoadOpaqueElement(TQDConstructionElemen
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     m_opaque = element;
-    auto *types = control<QComboBox>("AdvComboBox_ConstructionType");
+    auto *types = oControlOf<QComboBox>(this, kConstructionType);
     if (types->count() == 0)
         pFillOpaqueCombos(element);
     // A door's own type is offered only while a door is shown.
@@ -363,12 +314,12 @@ void TFrameZones41ConstructionElements::pLoadOpaqueElement(TQDConstructionElemen
     if (element->GetaAdjacentToZoneGUID().isEmpty() && pageZone)
         element->SetaAdjacentToZoneGUID(pageZone->GetaGUID());
     m_binder->load(element, kOpaqueBindings);
-    control<QWidget>("AdvEdit_nUWert")->setEnabled(element->GetaConstructionGUID().isEmpty());
+    oControlOf<QWidget>(this, kOpaqueU)->setEnabled(element->GetaConstructionGUID().isEmpty());
 
     // The zone on the other side; an element of another zone seen from here shows its owning zone, and
     // neither its zone, its domain nor its type can be changed here.
-    auto *zones = control<QComboBox>("AdvComboBox_Zone");
-    auto *domains = control<QComboBox>("AdvComboBox_Domain");
+    auto *zones = oControlOf<QComboBox>(this, kAdjacentZone);
+    auto *domains = oControlOf<QComboBox>(this, kAdjacentDomain);
     zones->setEnabled(true);
     domains->setEnabled(true);
     bool locked = false;
@@ -397,7 +348,7 @@ void TFrameZones41ConstructionElements::pLoadOpaqueElement(TQDConstructionElemen
     } else {
         zones->setCurrentIndex(-1);
         domains->clear();
-        pSetInputShown("AdvComboBox_Domain", false);
+        pSetInputShown(kAdjacentDomain, false);
     }
 
     pShowThermalBridge(element);
@@ -406,8 +357,8 @@ void TFrameZones41ConstructionElements::pLoadOpaqueElement(TQDConstructionElemen
     // Locks: elements inside a roof light and doors inside an element keep their type and position.
     const bool inRoofLight = element->bHasAncestorOfType(Type::RoofLight) || element->bHasAncestorOfType(Type::ShedRoofLight);
     if (inRoofLight || doorInElement) {
-        for (const char *name : {"AdvComboBox_ConstructionType", "AdvComboBox_eOrientations", "AdvComboBox_eInclines"})
-            control<QWidget>(name)->setEnabled(false);
+        for (const PageBinding &row : {kConstructionType, kOrientations, kInclines})
+            oControlOf<QWidget>(this, row)->setEnabled(false);
     } else if (locked) {
         types->setEnabled(false);
     } else if (!element->bIsInFlankedRoofLight()) {
@@ -418,13 +369,13 @@ void TFrameZones41ConstructionElements::pLoadOpaqueElement(TQDConstructionElemen
 void TFrameZones41ConstructionElements::pShowThermalBridge(TQDConstructionElement *element)
 {
     const bool preferences = element->GetbThermalBridgePreferences();
-    auto *mode = control<QComboBox>("AdvComboBox_eThermalBridge");
-    auto *surcharge = control<QLineEdit>("AdvEdit_nThermalBridge");
-    pReloadInput("AdvComboBox_eThermalBridge");
-    pReloadInput("AdvEdit_nThermalBridge");
+    auto *mode = oControlOf<QComboBox>(this, kBridgeMode);
+    auto *surcharge = oControlOf<QLineEdit>(this, kBridgeSurcharge);
+    pReloadInput(kBridgeMode);
+    pReloadInput(kBridgeSurcharge);
     mode->setEnabled(!preferences);
-    if (QWidget *label = findChild<QWidget *>(QStringLiteral("Label_AdvComboBox_eThermalBridge")))
-        label->setEnabled(!preferences);
+    if (QWidget *caption = findChild<QWidget *>(QStringLiteral("Label_") + QLatin1String(kBridgeMode.control)))
+        caption->setEnabled(!preferences);
     if (TQDZone *zone = preferences ? oGetZone() : nullptr) {
         // The zone's own choice is shown; the element keeps its values for when the box is cleared.
         mode->setCurrentIndex(mode->findData(int(zone->GeteModeThermalBridge())));
@@ -436,18 +387,18 @@ void TFrameZones41ConstructionElements::pShowThermalBridge(TQDConstructionElemen
 void TFrameZones41ConstructionElements::pLoadShadingInputs(TQDConstructionElement *element)
 {
     const bool simplified = element->GetbSimplifiedCalculationShading();
-    auto *large = control<QCheckBox>("CheckBox_bIsLargeComponent");
-    pReloadInput("CheckBox_bIsLargeComponent");
-    for (const char *name : kShadingAngles)
-        pReloadInput(name);
+    auto *large = oControlOf<QCheckBox>(this, kLargeComponent);
+    pReloadInput(kLargeComponent);
+    for (const PageBinding &angle : kShadingAngles)
+        pReloadInput(angle);
     large->setEnabled(!simplified);
-    for (const char *name : kShadingAngles)
-        control<QWidget>(name)->setEnabled(!simplified);
+    for (const PageBinding &angle : kShadingAngles)
+        oControlOf<QWidget>(this, angle)->setEnabled(!simplified);
     if (simplified) {
         // A pauschal factor: the exact inputs are shown empty, the element keeps what it holds.
         large->setChecked(false);
-        for (const char *name : kShadingAngles)
-            control<QLineEdit>(name)->setText(NameValueCodec::strFormatFixed(0, 2));
+        for (const PageBinding &angle : kShadingAngles)
+            oControlOf<QLineEdit>(this, angle)->setText(NameValueCodec::strFormatFixed(0, angle.decimals));
     }
 }
 
@@ -457,28 +408,28 @@ void TFrameZones41ConstructionElements::pApplyAdjacencyRules(TQDConstructionElem
 {
     const int type = int(element->type());
     TQDZone *zone = element->oGetAdjacentZone();
-    pSetInputShown("AdvEdit_nL_s",
+    pSetInputShown(kConductance,
                    zone && type >= 20 && type <= 23 && (zone->bIsCooled() || !element->bIsFxApplicable()));
     const bool zoneChoice = bIsOneOf(type, {10, 11, 15}) && zone
                             && (!zone->GetbEnableFxCalculation() || zone->bIsCooled() || !element->GetbCalcFx());
-    pSetInputShown("AdvComboBox_Zone", zoneChoice);
-    pSetInputShown("AdvComboBox_Domain", zoneChoice && control<QComboBox>("AdvComboBox_Domain")->count() > 1);
+    pSetInputShown(kAdjacentZone, zoneChoice);
+    pSetInputShown(kAdjacentDomain, zoneChoice && oControlOf<QComboBox>(this, kAdjacentDomain)->count() > 1);
     const bool placed = element->bIsWallOrRoof() || element->bAdjoinsUnconditionedZoneType1();
-    for (const char *name : {"AdvComboBox_eOrientations", "AdvComboBox_eInclines"})
-        pSetInputShown(name, placed);
+    for (const PageBinding &row : {kOrientations, kInclines})
+        pSetInputShown(row, placed);
     pShowFxInputs(element);
 }
 
 void TFrameZones41ConstructionElements::pShowFxInputs(TQDConstructionElement *element)
 {
     const bool fx = element->bIsFxApplicable();
-    pSetInputShown("AdvEdit_nFx", fx);
+    pSetInputShown(kFx, fx);
     pSetTabShown("AdvOfficePage_OpakFX", fx);
     TQDZone *zone = oGetZone();
     const bool residential = zone && zone->GetbIsResidental();
-    pSetInputShown("CheckBox_bCalculateWithFx", fx && element->bCanCalculateFx() && !residential);
+    pSetInputShown(kCalculateWithFx, fx && element->bCanCalculateFx() && !residential);
     if (fx)
-        pReloadInput("AdvEdit_nFx");
+        pReloadInput(kFx);
 }
 
 void TFrameZones41ConstructionElements::pApplyConstructionTypeRules(TQDConstructionElement *element)
@@ -489,33 +440,33 @@ void TFrameZones41ConstructionElements::pApplyConstructionTypeRules(TQDConstruct
     const QScopedValueRollback quiet(bSuppressEvents, true);
     pSetTabShown("AdvOfficePage_OpakFX", false);
     const int type = int(element->type());
-    pSetInputShown("AdvComboBox_eAlpha", type == 0 || type == 2);
-    pSetInputShown("AdvEdit_nAlpha", type == 0 || type == 2);
+    pSetInputShown(kSurface, type == 0 || type == 2);
+    pSetInputShown(kAbsorption, type == 0 || type == 2);
     pApplyAdjacencyRules(element);
-    for (const char *name : kGroundInputs)
-        pSetInputShown(name, false);
-    pSetInputShown("AdvComboBox_eConstructionWallCeiling", false);
-    pSetInputShown("AdvComboBox_eGlazingGlazedbuffer", false);
+    for (const PageBinding &row : kGroundInputs)
+        pSetInputShown(row, false);
+    pSetInputShown(kWallCeiling, false);
+    pSetInputShown(kGlazedBufferGlazing, false);
     pSetTabShown("AdvOfficePage_opakVerschattung", bIsOneOf(type, {0, 1, 2, 50, 51}));
 
-    auto *surface = control<QComboBox>("AdvComboBox_eAlpha");
-    auto *wallCeiling = control<QComboBox>("AdvComboBox_eConstructionWallCeiling");
+    auto *surface = oControlOf<QComboBox>(this, kSurface);
+    auto *wallCeiling = oControlOf<QComboBox>(this, kWallCeiling);
     const TKXEnumObject *surfaces = element->oGetEnumeration("eSurfaceAlpha");
     const TKXEnumObject *wallCeilingClasses = element->oGetEnumeration("eConstructionWallCeiling");
     const auto adjacentTo = [element](KXEnums::QDAdjacentTo value) { element->SeteAdjacentTo(value); };
     const auto noOrientation = [this, element] {
         element->SeteOrientation(KXEnums::QDOrientations::oNone);
-        m_binder->reload(control<QWidget>("AdvComboBox_eOrientations"));
+        m_binder->reload(oControlOf<QWidget>(this, kOrientations));
     };
     const auto groundInputs = [this] {
-        for (const char *name : kGroundInputs)
-            pSetInputShown(name, true);
+        for (const PageBinding &row : kGroundInputs)
+            pSetInputShown(row, true);
     };
     const auto wallCeilingInputs = [&](int without) {
         fillFromEnum(wallCeiling, wallCeilingClasses, {without});
         m_binder->reload(wallCeiling);
-        pSetInputShown("AdvComboBox_eConstructionWallCeiling", true);
-        pSetInputShown("AdvComboBox_eGlazingGlazedbuffer", true);
+        pSetInputShown(kWallCeiling, true);
+        pSetInputShown(kGlazedBufferGlazing, true);
         pApplyWallCeilingRule(element);
     };
 
@@ -573,19 +524,19 @@ void TFrameZones41ConstructionElements::pApplyConstructionTypeRules(TQDConstruct
         break;
     }
     if (!surface->isHidden())
-        m_binder->reload(control<QWidget>("AdvEdit_nAlpha"));
+        m_binder->reload(oControlOf<QWidget>(this, kAbsorption));
     // The element lays itself by its type (a roof made of a new upright wall lies flat): shown as it lies.
-    for (const char *name : {"AdvComboBox_eInclines", "AdvComboBox_eOrientations"})
-        m_binder->reload(control<QWidget>(name));
+    for (const PageBinding &row : {kInclines, kOrientations})
+        m_binder->reload(oControlOf<QWidget>(this, row));
 }
 
 void TFrameZones41ConstructionElements::pApplyWallCeilingRule(TQDConstructionElement *element)
 {
     const int wallCeiling = int(element->GeteConstructionWallCeiling());
-    pSetInputShown("AdvComboBox_eGlazingGlazedbuffer", wallCeiling == 3);
-    for (const char *name : {"AdvComboBox_enumPerimeterInsulation", "AdvEdit_nABaseplate", "AdvEdit_nUBaseplate"})
-        pSetInputShown(name, wallCeiling == 4);
-    pReloadInput("AdvEdit_nFx");
+    pSetInputShown(kGlazedBufferGlazing, wallCeiling == 3);
+    for (const PageBinding &row : {kPerimeterInsulation, kBaseplateArea, kBaseplatePerimeter})
+        pSetInputShown(row, wallCeiling == 4);
+    pReloadInput(kFx);
 }
 
 // ---- the user's edits -----------------------------------------------------------------------------------
@@ -595,45 +546,44 @@ void TFrameZones41ConstructionElements::OnOpaqueWritten(QWidget *written)
     TQDConstructionElement *element = m_opaque;
     if (!written || !element || m_binder->oGetObject() != element)
         return;
-    const QString name = written->objectName();
-    const auto is = [&name](const char *control) { return name == QLatin1String(control); };
-    if (is("AdvComboBox_ConstructionType")) {
+    const auto is = [this, written](const PageBinding &row) { return m_binder->bIs(written, row); };
+    if (is(kConstructionType)) {
         pApplyConstructionTypeRules(element);
         element->pSave();
         pRepaintSelected();
-    } else if (is("AdvEdit_aNameOpak") || is("AdvEdit_nArea")) {
+    } else if (is(kOpaqueName) || is(kOpaqueArea)) {
         pRepaintSelected();
-    } else if (is("AdvEdit_nUWert")) {
+    } else if (is(kOpaqueU)) {
         pRepaintSelected();
-        if (!control<QWidget>("AdvEdit_nFx")->isHidden())
-            pReloadInput("AdvEdit_nFx");
-    } else if (is("CheckBox_bCalculateWithFx")) {
+        if (!oControlOf<QWidget>(this, kFx)->isHidden())
+            pReloadInput(kFx);
+    } else if (is(kCalculateWithFx)) {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         pApplyAdjacencyRules(element);
-    } else if (is("AdvComboBox_eAlpha")) {
-        pReloadInput("AdvEdit_nAlpha");
-    } else if (is("AdvComboBox_eOrientations")) {
+    } else if (is(kSurface)) {
+        pReloadInput(kAbsorption);
+    } else if (is(kOrientations)) {
         pCoupleInclineToOrientation(element);
-        pReloadInput("AdvComboBox_eInclines");
+        pReloadInput(kInclines);
         pRepaintSelected();
-    } else if (is("AdvComboBox_eInclines")) {
+    } else if (is(kInclines)) {
         // An inclined element without a direction faces north; one laid flat faces none.
         const bool flat = element->GeteInclines() == KXEnums::QDInclines::Horizontal;
         if (!flat && element->GeteOrientation() == KXEnums::QDOrientations::oNone)
             element->SeteOrientation(KXEnums::QDOrientations::oNorth);
         else if (flat && !element->bInheritsIncline())
             element->SeteOrientation(KXEnums::QDOrientations::oNone);
-        pReloadInput("AdvComboBox_eOrientations");
+        pReloadInput(kOrientations);
         pRepaintSelected();
-    } else if (is("CheckBox_bThermalBridgePreferences") || is("AdvComboBox_eThermalBridge")) {
+    } else if (is(kBridgePreferences) || is(kBridgeMode)) {
         pShowThermalBridge(element);
-    } else if (is("CheckBox_bSimplifiedCalculationShading")) {
+    } else if (is(kSimplifiedShading)) {
         pLoadShadingInputs(element);
-    } else if (is("AdvComboBox_eConstructionWallCeiling")) {
+    } else if (is(kWallCeiling)) {
         pApplyWallCeilingRule(element);
-    } else if (is("AdvComboBox_eGlazingGlazedbuffer") || is("AdvComboBox_enumPerimeterInsulation")
-               || is("CheckBox_bGroundWater") || is("AdvEdit_nABaseplate") || is("AdvEdit_nUBaseplate")) {
-        pReloadInput("AdvEdit_nFx");
+    } else if (is(kGlazedBufferGlazing) || is(kPerimeterInsulation) || is(kGroundWater) || is(kBaseplateArea)
+               || is(kBaseplatePerimeter)) {
+        pReloadInput(kFx);
     }
     // What was written is in the element: nothing is left to save.
     pSetModified(false);
