@@ -14,6 +14,7 @@
 #include "TQDContact.h"
 #include "TQDProcessor.h"
 #include "TQDProjectData.h"
+#include "TFrameProje10ProjectDataRows.h"
 #include "enums/KXEnumClassesLighting.h"
 
 #include <QAction>
@@ -43,64 +44,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
-// The tables of the page: the project data's own fields and one table per contact.
-const PageBinding kProjectBindings[] = {
-    {"AdvEdit_ProjectName", "aProjectName"},
-    {"DateTimePicker_Created", "dDateCreated"},
-    {"DateTimePicker_Changed", "dDateLastChanged"},
-    {"AdvEdit_ObjectName1", "aObjectName1"},
-    {"AdvEdit_ObjectName2", "aObjectName2"},
-    {"AdvEdit_ObjectName3", "aObjectName3"},
-    {"AdvEdit_ObjectDistrict", "aObjectDistrict"},
-    {"AdvEdit_ObjectFieldPart", "aObjectFieldPart"},
-    {"AdvEdit_ObjectStreet", "aObjectStreet"},
-    {"AdvEdit_ObjectPlz", "aObjectPostCode"},
-    {"AdvEdit_ObjectCity", "aObjectCity"},
-    {"AdvEdit_ObjectPart", "aObjectPart"},
-    {"Memo_ObjectDescr", "aObjectDescr"},
-};
-
-const PageBinding kOwnerBindings[] = {
-    {"AdvEdit_OwnerName1", "aName1"},         {"AdvEdit_OwnerName2", "aName2"},
-    {"AdvEdit_OwnerName3", "aName3"},         {"AdvEdit_OwnerStreet", "aStreet"},
-    {"AdvEdit_OwnerPostCode", "aPostCode"},   {"AdvEdit_OwnerCity", "aCity"},
-    {"AdvEdit_OwnerTelOffice", "aTelOffice"}, {"AdvEdit_OwnerTelPrivate", "aTelPrivate"},
-    {"AdvEdit_OwnerMobile", "aMobile"},       {"AdvEdit_OwnerFaxOffice", "aFaxOffice"},
-    {"AdvEdit_OwnerFaxPrivate", "aFaxPrivate"}, {"AdvEdit_OwnerEmail", "aEmail"},
-    {"AdvEdit_OwnerWeb", "aWeb"},             {"Memo_OwnerDescr", "aDescription"},
-};
-
-const PageBinding kArchitectBindings[] = {
-    {"AdvEdit_ArchitectName1", "aName1"},         {"AdvEdit_ArchitectName2", "aName2"},
-    {"AdvEdit_ArchitectName3", "aName3"},         {"AdvEdit_ArchitectStreet", "aStreet"},
-    {"AdvEdit_ArchitectPostCode", "aPostCode"},   {"AdvEdit_ArchitectCity", "aCity"},
-    {"AdvEdit_ArchitectTelOffice", "aTelOffice"}, {"AdvEdit_ArchitectTelPrivate", "aTelPrivate"},
-    {"AdvEdit_ArchitectMobile", "aMobile"},       {"AdvEdit_ArchitectFaxOffice", "aFaxOffice"},
-    {"AdvEdit_ArchitectFaxPrivate", "aFaxPrivate"}, {"AdvEdit_ArchitectEmail", "aEmail"},
-    {"AdvEdit_ArchitectWeb", "aWeb"},             {"Memo_ArchitectDescr", "aDescription"},
-};
-
-const PageBinding kProcessorBindings[] = {
-    {"AdvEdit_ProcessorName1", "aName1"},
-    {"AdvEdit_ProcessorName2", "aName2"},
-    {"AdvEdit_ProcessorDena", "ExhibitorNumber"},
-    {"AdvComboBox_ProcessorQualification", "eQualification"},
-    {"AdvEdit_ProcessorStreet", "aStreet"},
-    {"AdvEdit_ProcessorPostCode", "aPostCode"},
-    {"AdvEdit_ProcessorCity", "aCity"},
-    {"AdvEdit_ProcessorTelOffice", "aTelOffice"},
-    {"AdvEdit_ProcessorTelPrivate", "aTelPrivate"},
-    {"AdvEdit_ProcessorMobile", "aMobile"},
-    {"AdvEdit_ProcessorFaxOffice", "aFaxOffice"},
-    {"AdvEdit_ProcessorFaxPrivate", "aFaxPrivate"},
-    {"AdvEdit_ProcessorEmail", "aEmail"},
-    {"AdvEdit_ProcessorWeb", "aWeb"},
-    {"Memo_ProcessorDescr", "aDescription"},
-};
+using namespace ProjectDataRows;
 
 // The lines of the processor file that are taken into the processor: its names, address, communication,
 // exhibitor number and qualification. Its identity (GUID, ID, child counter) and the node's own values stay
@@ -211,8 +160,13 @@ TFrameProje10ProjectData::TFrameProje10ProjectData(QWidget *parent, TKXBAObject 
     pictures->setObjectName(QStringLiteral("AdvOfficePage_Pictures"));
     buildPicturesTab(pictures);
     pager->addTab(pictures, QStringLiteral("Bilder"));
-    PageHelpers::pSetPostCodeInput(this, {"AdvEdit_ObjectPlz", "AdvEdit_OwnerPostCode", "AdvEdit_ArchitectPostCode",
-                                          "AdvEdit_ProcessorPostCode"});
+    for (std::span<const PageBinding> table : {std::span<const PageBinding>(kProjectBindings),
+                                               std::span<const PageBinding>(kOwnerBindings),
+                                               std::span<const PageBinding>(kArchitectBindings),
+                                               std::span<const PageBinding>(kProcessorBindings)})
+        for (const PageBinding &row : table)
+            if (std::strcmp(row.property, "aPostCode") == 0 || std::strcmp(row.property, "aObjectPostCode") == 0)
+                PageHelpers::pSetPostCodeInput(this, {row.control});
 
     for (PageBinder *binder : binders())
         connect(binder, &PageBinder::written, this, &TFrameProje10ProjectData::OnWritten);
@@ -235,7 +189,7 @@ TFrameProje10ProjectData::TFrameProje10ProjectData(QWidget *parent, TKXBAObject 
             &TFrameProje10ProjectData::pSaveProcessor);
     connect(control<QToolButton>("JvSpeedButton_LoadProcessor"), &QToolButton::clicked, this,
             &TFrameProje10ProjectData::pLoadProcessor);
-    connect(control<QCheckBox>("CheckBox_Remember"), &QCheckBox::clicked, this,
+    connect(m_remember, &QCheckBox::clicked, this,
             &TFrameProje10ProjectData::pRememberClicked);
     pAfterCreate();
 }
@@ -295,7 +249,7 @@ void TFrameProje10ProjectData::pPrepare()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TFrameQDParent::pPrepare();
-    auto *qualification = control<QComboBox>("AdvComboBox_ProcessorQualification");
+    auto *qualification = oControlOf<QComboBox>(this, kProcessorQualification);
     TQDProjectData *data = oGetProjectData();
     TQDProcessor *processor = data ? data->oGetProcessor() : nullptr;
     TQDExhibitorQualification *values = processor ? processor->oGetQualification() : nullptr;

@@ -88,5 +88,6 @@ private:
     QLabel *m_picture = nullptr;
     QToolButton *m_openPicture = nullptr;
     QToolButton *m_deletePicture = nullptr;
+    QCheckBox *m_remember = nullptr;
     QPointer<TQDProjectData> m_data;
 };

@@ -43,49 +43,78 @@ PageClass &residentialPageHook()
     return pageClass;
 }
 
-// The table of the page: control, property, decimals. The climatic zone is written by its name's key.
-const PageBinding kBindings[] = {
-    {"AdvEdit_aBezeichnungArbeitszone", "aName"},
-    {"AdvComboBox_enumBuildingType", "eBuildingType"},
-    {"AdvEdit_iBuildingAge", "iBuildingAge"},
-    {"AdvComboBox_enumTypeOfPrimaryEnergyFactor", "eTypeOfPrimaryEnergyFactor"},
-    {"CheckBox_bApplyIfPossibleSimplifiedCalculationForNRBuilding", "bApplyIfPossibleSimplifiedCalculationForNRBuilding"},
-    {"AdvComboBox_enumBuildingTypesForSimplifiedCalculation", "eBuildingTypeForSimplifiedCalculation"},
-    {"AdvEdit_iNumberOfSeatsForOffice_BuildingsWithRestaurant", "iNumberOfSeatsForOffice_BuildingsWithRestaurant"},
-    {"CheckBox_bSchoolBuildingWithShowers", "bSchoolBuildingWithShowers"},
-    {"CheckBox_bCooledServerRoom", "bCooledServerRoom"},
-    {"AdvEdit_nAreaOfCooledServerRoom", "nAreaOfCooledServerRoom", 1},
-    {"CheckBox_bCooledServiceArea", "bCooledServiceArea"},
-    {"AdvEdit_nAreaOfCooledServiceArea", "nAreaOfCooledServiceArea", 1},
-    {"AdvEdit_nA_NGF", "nA_NGF", 1, WriteOn::Never},
-    {"AdvEdit_nA", "nA", 1, WriteOn::Never},
-    {"AdvEdit_nV_e", "nV_e", 1, WriteOn::Never},
-    {"AdvEdit_nV", "nV", 1, WriteOn::Never},
-    {"AdvEdit_in_G", "in_G"},
-    {"AdvEdit_nh_G", "nh_g", 2},
-    {"AdvEdit_nL", "nL", 2},
-    {"AdvEdit_nB", "nB", 2},
-    {"AdvComboBox_enumGroundType", "eGroundType"},
-    {"AdvEdit_nLambda", "nLambda", 2},
-    {"AdvEdit_nRhoc", "nRhoc", 2},
-    {"AdvEdit_nV2", "nV2", 2},
-    {"AdvComboBox_enumLocation", "eLocation"},
-    {"AdvEdit_nf_w", "nf_w", 2},
-};
-
+// The rows of the page in the order of its lines. The climatic zone is written by its name's key.
+constexpr PageBinding kName{.control = "AdvEdit_aBezeichnungArbeitszone", .property = "aName",
+    .caption = "Bezeichnung Gebäude"};
+constexpr PageBinding kBuildingType{.control = "AdvComboBox_enumBuildingType", .property = "eBuildingType",
+    .caption = "Gebäudetyp", .kind = FieldKind::List};
+// Whole years up to what the property holds (16 bits).
+constexpr PageBinding kBuildingAge{.control = "AdvEdit_iBuildingAge", .property = "iBuildingAge",
+    .caption = "Baujahr Gebäude", .unit = "", .lowest = 0, .highest = 65535};
+constexpr PageBinding kPrimaryEnergyBasis{.control = "AdvComboBox_enumTypeOfPrimaryEnergyFactor",
+    .property = "eTypeOfPrimaryEnergyFactor", .caption = "Primärenergiefaktoren bezogen auf", .kind = FieldKind::List};
+constexpr PageBinding kSimplified{.control = "CheckBox_bApplyIfPossibleSimplifiedCalculationForNRBuilding",
+    .property = "bApplyIfPossibleSimplifiedCalculationForNRBuilding",
+    .caption = "Projekt nach dem vereinfachten Verfahren nach EnEV berechnen (Einzoner)", .kind = FieldKind::Box};
+constexpr PageBinding kSimplifiedType{.control = "AdvComboBox_enumBuildingTypesForSimplifiedCalculation",
+    .property = "eBuildingTypeForSimplifiedCalculation", .caption = "Gebäudetyp", .kind = FieldKind::List};
+constexpr PageBinding kSeats{.control = "AdvEdit_iNumberOfSeatsForOffice_BuildingsWithRestaurant",
+    .property = "iNumberOfSeatsForOffice_BuildingsWithRestaurant", .caption = "Anzahl Sitzplätze im Restaurant",
+    .unit = "[-]", .lowest = 0, .highest = 65535};
+constexpr PageBinding kShowers{.control = "CheckBox_bSchoolBuildingWithShowers", .property = "bSchoolBuildingWithShowers",
+    .caption = "Duschen vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kServerRoom{.control = "CheckBox_bCooledServerRoom", .property = "bCooledServerRoom",
+    .caption = "Serverraum vorhanden - die Nennleistung des Gerätes für den Kältebedarf  übersteigt nicht 12 kW",
+    .kind = FieldKind::Box};
+constexpr PageBinding kServerRoomArea{.control = "AdvEdit_nAreaOfCooledServerRoom", .property = "nAreaOfCooledServerRoom",
+    .decimals = 1, .caption = "Fläche des gekühlten Serverraums", .unit = "[m²]"};
+constexpr PageBinding kServiceArea{.control = "CheckBox_bCooledServiceArea", .property = "bCooledServiceArea",
+    .caption = "gekühlte Verkaufseinrichtung, Gewerbebetrieb oder Gaststätte mit weniger als 450 m² vorhanden",
+    .kind = FieldKind::Box};
+constexpr PageBinding kServiceAreaSize{.control = "AdvEdit_nAreaOfCooledServiceArea",
+    .property = "nAreaOfCooledServiceArea", .decimals = 1, .caption = "gekühlte Fläche", .unit = "[m²]"};
 // The derived values: shown, never written.
-const char *const kDerived[] = {"AdvEdit_nA_NGF", "AdvEdit_nA", "AdvEdit_nV_e", "AdvEdit_nV"};
+constexpr PageBinding kNetArea{.control = "AdvEdit_nA_NGF", .property = "nA_NGF", .decimals = 1, .when = WriteOn::Never,
+    .caption = "Nettogrundfläche", .unit = "[m²]"};
+constexpr PageBinding kEnvelopeArea{.control = "AdvEdit_nA", .property = "nA", .decimals = 1, .when = WriteOn::Never,
+    .caption = "wärmeübertragende Umfassungsfläche", .unit = "[m²]"};
+constexpr PageBinding kGrossVolume{.control = "AdvEdit_nV_e", .property = "nV_e", .decimals = 1, .when = WriteOn::Never,
+    .caption = "Bruttovolumen", .unit = "[m³]"};
+constexpr PageBinding kNetVolume{.control = "AdvEdit_nV", .property = "nV", .decimals = 1, .when = WriteOn::Never,
+    .caption = "Nettovolumen", .unit = "[m³]"};
+// No building has fewer than one storey.
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Anzahl der Geschosse",
+    .unit = "[-]", .lowest = 1, .highest = 65535};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_g", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2,
+    .caption = "charakteristische Länge", .unit = "[m]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2,
+    .caption = "charakteristische Breite", .unit = "[m]"};
+constexpr PageBinding kGroundType{.control = "AdvComboBox_enumGroundType", .property = "eGroundType",
+    .caption = "Wärmetechnische Eigenschaften Erdreich", .kind = FieldKind::List};
+constexpr PageBinding kLambda{.control = "AdvEdit_nLambda", .property = "nLambda", .decimals = 2,
+    .caption = "Wärmeleitfähigkeit Erdreich", .unit = "[W/(m K)]"};
+constexpr PageBinding kRhoc{.control = "AdvEdit_nRhoc", .property = "nRhoc", .decimals = 2,
+    .caption = "volumenbez. Wärmekapazität Erdreich", .unit = "[J/(m³ K)]"};
+constexpr PageBinding kWindSpeed{.control = "AdvEdit_nV2", .property = "nV2", .decimals = 2,
+    .caption = "mittlere Windgeschwindigkeit in 10 m Höhe", .unit = "[m/s]"};
+constexpr PageBinding kLocation{.control = "AdvComboBox_enumLocation", .property = "eLocation",
+    .caption = "Lage Windabschirmung", .kind = FieldKind::List};
+constexpr PageBinding kShielding{.control = "AdvEdit_nf_w", .property = "nf_w", .decimals = 2,
+    .caption = "Windabschirmfaktor", .unit = "[-]"};
+
+const PageBinding kBindings[] = {kName,         kBuildingType,  kBuildingAge,  kPrimaryEnergyBasis, kSimplified,
+                                 kSimplifiedType, kSeats,       kShowers,      kServerRoom,      kServerRoomArea,
+                                 kServiceArea,  kServiceAreaSize, kNetArea,     kEnvelopeArea,    kGrossVolume,
+                                 kNetVolume,    kStoreys,       kStoreyHeight, kLength,          kWidth,
+                                 kGroundType,   kLambda,        kRhoc,         kWindSpeed,       kLocation,
+                                 kShielding};
+
+const PageBinding kDerived[] = {kNetArea, kEnvelopeArea, kGrossVolume, kNetVolume};
 
 // Ground type and location whose values the user gives.
 constexpr int kUserValues = 3;
-
-// An edit of whole numbers from the lowest value up to what the property holds (16 bits).
-QLineEdit *newIntegerEdit(const char *name, int lowest)
-{
-    QLineEdit *edit = newEdit(name);
-    edit->setValidator(new QIntValidator(lowest, 65535, edit));
-    return edit;
-}
 
 QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
 {
@@ -95,36 +124,12 @@ QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
     return group;
 }
 
-// One line of a group: caption, control, unit; the labels carry names so the language source reaches them.
-void addLine(QGridLayout *grid, QLabel *caption, QWidget *control, QLabel *unit = nullptr, QWidget *extra = nullptr)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(control, row, 1);
-    if (unit)
-        grid->addWidget(unit, row, 2);
-    if (extra)
-        grid->addWidget(extra, row, 3);
-}
-
+// The names of a line's labels: the prefix and the control's name after its kind (Label_<property>,
+// LabelUnit_<property>), under which the language holds their translations.
 QString labelName(const char *control, const char *prefix = "Label_")
 {
     const QString name = QLatin1String(control);
     return QLatin1String(prefix) + name.mid(name.indexOf(QLatin1Char('_')) + 1);
-}
-
-// Caption and unit labels named after the control: Label_<property> and LabelUnit_<property>.
-void addNamedLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {})
-{
-    const QByteArray name = control->objectName().toLatin1();
-    QLabel *label = newLabel(nullptr, caption);
-    label->setObjectName(labelName(name.constData()));
-    QLabel *unitLabel = nullptr;
-    if (!unit.isEmpty()) {
-        unitLabel = newLabel(nullptr, unit);
-        unitLabel->setObjectName(labelName(name.constData(), "LabelUnit_"));
-    }
-    addLine(grid, label, control, unitLabel);
 }
 
 bool bTicked(const QCheckBox *box)
@@ -214,6 +219,28 @@ void TBAProje20Condition::pCertificationModeChanged()
 
 // ---- page ---------------------------------------------------------------------------------------------
 
+QList<QWidget *> TFrameProje20Condition::addNamedLine(QGridLayout *grid, const PageBinding &row)
+{
+    QWidget *control = PageHelpers::oNewControl(row);
+    const int at = grid->rowCount();
+    if (row.kind == FieldKind::Box) {
+        grid->addWidget(control, at, 0, 1, 3);
+        return {control};
+    }
+    auto *title = new QLabel(QString::fromUtf8(row.caption));
+    title->setObjectName(labelName(row.control));
+    grid->addWidget(title, at, 0);
+    grid->addWidget(control, at, 1);
+    if (row.unit && *row.unit) {
+        auto *unit = new QLabel(QString::fromUtf8(row.unit));
+        unit->setObjectName(labelName(row.control, "LabelUnit_"));
+        grid->addWidget(unit, at, 2);
+        return {title, control, unit};
+    }
+    return {title, control};
+}
+
+
 TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDParent(parent, adapter), m_binder(new PageBinder(this, &bSuppressEvents))
 {
@@ -240,8 +267,8 @@ TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *ada
     pager->addTab(ground, QStringLiteral("unterer Gebäudeabschluss"));
     buildListTabs();
 
-    for (const char *name : kDerived)
-        enable(control<QLineEdit>(name), false);
+    for (const PageBinding &row : kDerived)
+        enable(oControlOf<QLineEdit>(this, row), false);
     pSetSaveEnabled(false);
 
     connect(m_binder, &PageBinder::written, this, &TFrameProje20Condition::OnWritten);
@@ -251,9 +278,8 @@ TFrameProje20Condition::TFrameProje20Condition(QWidget *parent, TKXBAObject *ada
             building->pEditClimaticZone();
     });
     // The rules of the check boxes follow their state, whoever set it.
-    for (const char *name : {"CheckBox_bApplyIfPossibleSimplifiedCalculationForNRBuilding", "CheckBox_bCooledServerRoom",
-                             "CheckBox_bCooledServiceArea"})
-        connect(control<QCheckBox>(name), &QCheckBox::toggled, this, &TFrameProje20Condition::pSimplifiedEnableRule);
+    for (const PageBinding &row : {kSimplified, kServerRoom, kServiceArea})
+        connect(oControlOf<QCheckBox>(this, row), &QCheckBox::toggled, this, &TFrameProje20Condition::pSimplifiedEnableRule);
 }
 
 TFrameProje20Condition::~TFrameProje20Condition()
@@ -288,9 +314,8 @@ void TFrameProje20Condition::buildConditionTab(QWidget *tab)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup(QStringLiteral(" Allgemein "), grid);
-    addNamedLine(grid, QStringLiteral("Bezeichnung Gebäude"), newEdit("AdvEdit_aBezeichnungArbeitszone"));
-    addNamedLine(grid, QStringLiteral("Gebäudetyp"), newCombo("AdvComboBox_enumBuildingType"));
-    addNamedLine(grid, QStringLiteral("Baujahr Gebäude"), newIntegerEdit("AdvEdit_iBuildingAge", 0));
+    for (const PageBinding &row : {kName, kBuildingType, kBuildingAge})
+        addNamedLine(grid, row);
     layout->addWidget(general);
 
     QGroupBox *climate = newGroup(QStringLiteral(" Klima "), grid);
@@ -298,31 +323,19 @@ void TFrameProje20Condition::buildConditionTab(QWidget *tab)
     auto *parameters = new QToolButton;
     parameters->setObjectName(QStringLiteral("SpeedButton_ClimaticZoneParameters"));
     parameters->setText(QStringLiteral("…"));
-    addLine(grid, newLabel("Label_enumClimaticZone", QStringLiteral("Klimazone")), m_climaticZone, nullptr, parameters);
-    addNamedLine(grid, QStringLiteral("Primärenergiefaktoren bezogen auf"), newCombo("AdvComboBox_enumTypeOfPrimaryEnergyFactor"));
+    const int zoneLine = grid->rowCount();
+    grid->addWidget(newLabel("Label_enumClimaticZone", QStringLiteral("Klimazone")), zoneLine, 0);
+    grid->addWidget(m_climaticZone, zoneLine, 1);
+    grid->addWidget(parameters, zoneLine, 3);
+    addNamedLine(grid, kPrimaryEnergyBasis);
     layout->addWidget(climate);
 
     QGroupBox *simplified = newGroup(QStringLiteral("vereinfachtes Verfahren nach EnEV Anlage 2 Nummer 3"), grid);
-    grid->addWidget(newCheck("CheckBox_bApplyIfPossibleSimplifiedCalculationForNRBuilding",
-                             QStringLiteral("Projekt nach dem vereinfachten Verfahren nach EnEV berechnen (Einzoner)")),
-                    0, 0, 1, 3);
-    addLine(grid, newLabel("Label_enumBuildingTypesForSimplifiedCalculation", QStringLiteral("Gebäudetyp")),
-            newCombo("AdvComboBox_enumBuildingTypesForSimplifiedCalculation"));
-    addNamedLine(grid, QStringLiteral("Anzahl Sitzplätze im Restaurant"),
-                 newIntegerEdit("AdvEdit_iNumberOfSeatsForOffice_BuildingsWithRestaurant", 0), QStringLiteral("[-]"));
-    grid->addWidget(newCheck("CheckBox_bSchoolBuildingWithShowers", QStringLiteral("Duschen vorhanden")),
-                    grid->rowCount(), 0, 1, 3);
-    grid->addWidget(newCheck("CheckBox_bCooledServerRoom",
-                             QStringLiteral("Serverraum vorhanden - die Nennleistung des Gerätes für den Kältebedarf  "
-                                            "übersteigt nicht 12 kW")),
-                    grid->rowCount(), 0, 1, 3);
-    addNamedLine(grid, QStringLiteral("Fläche des gekühlten Serverraums"), newEdit("AdvEdit_nAreaOfCooledServerRoom"),
-                 QStringLiteral("[m²]"));
-    grid->addWidget(newCheck("CheckBox_bCooledServiceArea",
-                             QStringLiteral("gekühlte Verkaufseinrichtung, Gewerbebetrieb oder Gaststätte mit weniger "
-                                            "als 450 m² vorhanden")),
-                    grid->rowCount(), 0, 1, 3);
-    addNamedLine(grid, QStringLiteral("gekühlte Fläche"), newEdit("AdvEdit_nAreaOfCooledServiceArea"), QStringLiteral("[m²]"));
+    // The box heads the group's first line.
+    PageHelpers::oAddFieldLine(grid, 0, kSimplified);
+    for (const PageBinding &row : {kSimplifiedType, kSeats, kShowers, kServerRoom, kServerRoomArea, kServiceArea,
+                                   kServiceAreaSize})
+        addNamedLine(grid, row);
     layout->addWidget(simplified);
     layout->addStretch();
 }
@@ -331,27 +344,21 @@ void TFrameProje20Condition::buildGeometryTab(QWidget *tab)
 {
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(toolBar(tab, "AdvToolBarButton_Post1", "AdvToolBarButton2"));
-    const QString squareMetres = QStringLiteral("[m²]");
-    const QString cubicMetres = QStringLiteral("[m³]");
-    const QString metres = QStringLiteral("[m]");
 
     QGridLayout *grid = nullptr;
     QGroupBox *areas = newGroup(QStringLiteral("Flächen"), grid);
-    addNamedLine(grid, QStringLiteral("Nettogrundfläche"), newEdit("AdvEdit_nA_NGF"), squareMetres);
-    addNamedLine(grid, QStringLiteral("wärmeübertragende Umfassungsfläche"), newEdit("AdvEdit_nA"), squareMetres);
+    for (const PageBinding &row : {kNetArea, kEnvelopeArea})
+        addNamedLine(grid, row);
     layout->addWidget(areas);
 
     QGroupBox *volumes = newGroup(QStringLiteral("Volumina"), grid);
-    addNamedLine(grid, QStringLiteral("Bruttovolumen"), newEdit("AdvEdit_nV_e"), cubicMetres);
-    addNamedLine(grid, QStringLiteral("Nettovolumen"), newEdit("AdvEdit_nV"), cubicMetres);
-    // No building has fewer than one storey.
-    addNamedLine(grid, QStringLiteral("Anzahl der Geschosse"), newIntegerEdit("AdvEdit_in_G", 1), QStringLiteral("[-]"));
-    addNamedLine(grid, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), metres);
+    for (const PageBinding &row : {kGrossVolume, kNetVolume, kStoreys, kStoreyHeight})
+        addNamedLine(grid, row);
     layout->addWidget(volumes);
 
     QGroupBox *sizes = newGroup(QStringLiteral("Maße"), grid);
-    addNamedLine(grid, QStringLiteral("charakteristische Länge"), newEdit("AdvEdit_nL"), metres);
-    addNamedLine(grid, QStringLiteral("charakteristische Breite"), newEdit("AdvEdit_nB"), metres);
+    for (const PageBinding &row : {kLength, kWidth})
+        addNamedLine(grid, row);
     layout->addWidget(sizes);
     layout->addStretch();
 }
@@ -368,13 +375,8 @@ void TFrameProje20Condition::buildGroundTab(QWidget *tab)
                                               "Temperaturkorrekturfaktoren sind hier keine Angaben notwendig"));
     heading->setWordWrap(true);
     grid->addWidget(heading, 0, 0, 1, 3);
-    addNamedLine(grid, QStringLiteral("Wärmetechnische Eigenschaften Erdreich"), newCombo("AdvComboBox_enumGroundType"));
-    addNamedLine(grid, QStringLiteral("Wärmeleitfähigkeit Erdreich"), newEdit("AdvEdit_nLambda"), QStringLiteral("[W/(m K)]"));
-    addNamedLine(grid, QStringLiteral("volumenbez. Wärmekapazität Erdreich"), newEdit("AdvEdit_nRhoc"),
-                 QStringLiteral("[J/(m³ K)]"));
-    addNamedLine(grid, QStringLiteral("mittlere Windgeschwindigkeit in 10 m Höhe"), newEdit("AdvEdit_nV2"), QStringLiteral("[m/s]"));
-    addNamedLine(grid, QStringLiteral("Lage Windabschirmung"), newCombo("AdvComboBox_enumLocation"));
-    addNamedLine(grid, QStringLiteral("Windabschirmfaktor"), newEdit("AdvEdit_nf_w"), QStringLiteral("[-]"));
+    for (const PageBinding &row : {kGroundType, kLambda, kRhoc, kWindSpeed, kLocation, kShielding})
+        addNamedLine(grid, row);
     layout->addWidget(ground);
     layout->addStretch();
 }
@@ -429,15 +431,15 @@ void TFrameProje20Condition::pPrepare()
     pFillClimaticZones();
     m_enums.pCreate<TQDTypeOfPrimaryEnergyFactor, TQDBuildingType, TQDGroundType, TQDLocation,
                     TQDBuildingTypesForSimplifiedCalculation>(nullptr, building->oGetLanguage());
-    const std::pair<const char *, TKXEnumObject *> combos[] = {
-        {"AdvComboBox_enumTypeOfPrimaryEnergyFactor", m_enums.oGet<TQDTypeOfPrimaryEnergyFactor>()},
-        {"AdvComboBox_enumBuildingType", m_enums.oGet<TQDBuildingType>()},
-        {"AdvComboBox_enumGroundType", m_enums.oGet<TQDGroundType>()},
-        {"AdvComboBox_enumLocation", m_enums.oGet<TQDLocation>()},
-        {"AdvComboBox_enumBuildingTypesForSimplifiedCalculation", m_enums.oGet<TQDBuildingTypesForSimplifiedCalculation>()},
+    const std::pair<const PageBinding &, TKXEnumObject *> combos[] = {
+        {kPrimaryEnergyBasis, m_enums.oGet<TQDTypeOfPrimaryEnergyFactor>()},
+        {kBuildingType, m_enums.oGet<TQDBuildingType>()},
+        {kGroundType, m_enums.oGet<TQDGroundType>()},
+        {kLocation, m_enums.oGet<TQDLocation>()},
+        {kSimplifiedType, m_enums.oGet<TQDBuildingTypesForSimplifiedCalculation>()},
     };
-    for (const auto &[name, values] : combos) {
-        auto *combo = control<QComboBox>(name);
+    for (const auto &[row, values] : combos) {
+        auto *combo = oControlOf<QComboBox>(this, row);
         if (!combo)
             continue;
         combo->clear();
@@ -523,31 +525,33 @@ void TFrameProje20Condition::pPost()
 
 void TFrameProje20Condition::OnWritten(QWidget *written)
 {
-    const QString name = written ? written->objectName() : QString();
-    if (name == QLatin1String("AdvComboBox_enumGroundType")) {
+    const PageBinding *row = m_binder->rowOf(written);
+    if (!row)
+        return;
+    if (*row == kGroundType) {
         pGroundTypeRule();
-    } else if (name == QLatin1String("AdvComboBox_enumLocation")) {
+    } else if (*row == kLocation) {
         pLocationRule();
-    } else if (name == QLatin1String("AdvComboBox_enumBuildingTypesForSimplifiedCalculation")) {
+    } else if (*row == kSimplifiedType) {
         pSimplifiedVisibilityRule();
-    } else if (name == QLatin1String("CheckBox_bApplyIfPossibleSimplifiedCalculationForNRBuilding")) {
+    } else if (*row == kSimplified) {
         TQDBuilding *building = m_building;
-        auto *type = control<QComboBox>("AdvComboBox_enumBuildingTypesForSimplifiedCalculation");
+        auto *type = oControlOf<QComboBox>(this, kSimplifiedType);
         // Turned on: the chosen type again, which gives the zone its profile.
-        if (building && bTicked(control<QCheckBox>(name.toLatin1().constData())) && type->currentIndex() >= 0)
+        if (building && bTicked(qobject_cast<QCheckBox *>(written)) && type->currentIndex() >= 0)
             building->SeteBuildingTypeForSimplifiedCalculation(type->currentData().toInt());
         pSimplifiedVisibilityRule();
-    } else if (name == QLatin1String("CheckBox_bCooledServerRoom")) {
-        m_binder->reload(control<QLineEdit>("AdvEdit_nAreaOfCooledServerRoom"));
-    } else if (name == QLatin1String("CheckBox_bCooledServiceArea")) {
-        m_binder->reload(control<QLineEdit>("AdvEdit_nAreaOfCooledServiceArea"));
+    } else if (*row == kServerRoom) {
+        m_binder->reload(oControlOf<QLineEdit>(this, kServerRoomArea));
+    } else if (*row == kServiceArea) {
+        m_binder->reload(oControlOf<QLineEdit>(this, kServiceAreaSize));
     }
 }
 
 void TFrameProje20Condition::pApplyCertificateRule()
 {
     TQDBuilding *building = m_building;
-    auto *basis = control<QComboBox>("AdvComboBox_enumTypeOfPrimaryEnergyFactor");
+    auto *basis = oControlOf<QComboBox>(this, kPrimaryEnergyBasis);
     if (!building || !basis)
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
@@ -566,8 +570,8 @@ void TFrameProje20Condition::pGroundTypeRule()
         return;
     // Outside the user's own values the building reads the standard values of its ground type.
     const bool own = building->GeteGroundType() == kUserValues;
-    for (const char *name : {"AdvEdit_nLambda", "AdvEdit_nRhoc"}) {
-        auto *edit = control<QLineEdit>(name);
+    for (const PageBinding &row : {kLambda, kRhoc}) {
+        auto *edit = oControlOf<QLineEdit>(this, row);
         m_binder->reload(edit);
         enable(edit, own);
     }
@@ -578,20 +582,28 @@ void TFrameProje20Condition::pLocationRule()
     TQDBuilding *building = m_building;
     if (!building)
         return;
-    auto *edit = control<QLineEdit>("AdvEdit_nf_w");
+    auto *edit = oControlOf<QLineEdit>(this, kShielding);
     m_binder->reload(edit);
     enable(edit, building->GeteLocation() == kUserValues);
 }
 
 void TFrameProje20Condition::pSimplifiedEnableRule()
 {
-    const bool on = bTicked(control<QCheckBox>("CheckBox_bApplyIfPossibleSimplifiedCalculationForNRBuilding"));
-    for (const char *name : {"AdvComboBox_enumBuildingTypesForSimplifiedCalculation",
-                             "AdvEdit_iNumberOfSeatsForOffice_BuildingsWithRestaurant", "CheckBox_bSchoolBuildingWithShowers",
-                             "CheckBox_bCooledServerRoom", "CheckBox_bCooledServiceArea"})
-        enable(control<QWidget>(name), on);
-    enable(control<QLineEdit>("AdvEdit_nAreaOfCooledServerRoom"), on && bTicked(control<QCheckBox>("CheckBox_bCooledServerRoom")));
-    enable(control<QLineEdit>("AdvEdit_nAreaOfCooledServiceArea"), on && bTicked(control<QCheckBox>("CheckBox_bCooledServiceArea")));
+    const bool on = bTicked(oControlOf<QCheckBox>(this, kSimplified));
+    for (const PageBinding &row : {kSimplifiedType, kSeats, kShowers, kServerRoom, kServiceArea})
+        enable(oControlOf<QWidget>(this, row), on);
+    enable(oControlOf<QLineEdit>(this, kServerRoomArea), on && bTicked(oControlOf<QCheckBox>(this, kServerRoom)));
+    enable(oControlOf<QLineEdit>(this, kServiceAreaSize), on && bTicked(oControlOf<QCheckBox>(this, kServiceArea)));
+}
+
+QList<QWidget *> TFrameProje20Condition::lineOf(const PageBinding &row) const
+{
+    QList<QWidget *> line;
+    for (QWidget *widget : {control<QWidget>(qPrintable(labelName(row.control))), oControlOf<QWidget>(this, row),
+                            control<QWidget>(qPrintable(labelName(row.control, "LabelUnit_")))})
+        if (widget)
+            line << widget;
+    return line;
 }
 
 void TFrameProje20Condition::pSimplifiedVisibilityRule()
@@ -600,15 +612,13 @@ void TFrameProje20Condition::pSimplifiedVisibilityRule()
     if (!building)
         return;
     const bool restaurant = building->GetIsSimplifiedRestaurant();
-    for (const char *name : {"AdvEdit_iNumberOfSeatsForOffice_BuildingsWithRestaurant",
-                             "Label_iNumberOfSeatsForOffice_BuildingsWithRestaurant",
-                             "LabelUnit_iNumberOfSeatsForOffice_BuildingsWithRestaurant"})
-        setShown(control<QWidget>(name), restaurant);
-    setShown(control<QWidget>("CheckBox_bSchoolBuildingWithShowers"), building->GetIsSimplifiedSchool());
+    for (QWidget *widget : lineOf(kSeats))
+        setShown(widget, restaurant);
+    setShown(oControlOf<QWidget>(this, kShowers), building->GetIsSimplifiedSchool());
     const bool business = building->GetIsSimplifiedOfficeWithBusiness();
-    for (const char *name : {"CheckBox_bCooledServiceArea", "Label_nAreaOfCooledServiceArea", "LabelUnit_nAreaOfCooledServiceArea",
-                             "AdvEdit_nAreaOfCooledServiceArea"})
-        setShown(control<QWidget>(name), business);
+    setShown(oControlOf<QWidget>(this, kServiceArea), business);
+    for (QWidget *widget : lineOf(kServiceAreaSize))
+        setShown(widget, business);
 }
 
 #include "moc_TBAProje20Condition.cpp"

@@ -7,8 +7,10 @@
 #include <QPointer>
 
 class PageBinder;
+struct PageBinding;
 class QAction;
 class QComboBox;
+class QGridLayout;
 class QMenu;
 class QTableWidget;
 class QToolButton;
@@ -97,6 +99,12 @@ private:
     void pLocationRule();
 
     template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+    // The line of a row below the grid's last row: its caption, the control and its unit (none without one), the
+    // labels named after the control's name without its kind (Label_<property>, LabelUnit_<property>), under
+    // which the language holds their translations; a check box spans the line. Answers the line's widgets.
+    static QList<QWidget *> addNamedLine(QGridLayout *grid, const PageBinding &row);
+    // The widgets of a row's line that addNamedLine made: caption, control and unit.
+    QList<QWidget *> lineOf(const PageBinding &row) const;
 
     // ---- the lists of what the project took over: constructions, profiles, energy sources ----------------
 public:

@@ -54,21 +54,37 @@ const QStringList kNameColumns = {QStringLiteral("2"), QStringLiteral(" =25"), Q
 enum ConstructionColumn { UValueColumn = 2, MassColumn = 3, AreaColumn = 4 };
 
 // The details of the selected energy source: shown, never edited (their groups are disabled).
-const PageBinding kEnergySourceBindings[] = {
-    {"AdvEdit_aName", "aName"},
-    {"AdvEdit_aUnitI", "aUnitI"},
-    {"AdvEdit_aUnitS", "aUnitS"},
-    {"AdvEdit_nUnitPrice", "nUnitPrice", 3},
-    {"AdvEdit_nBasicPrice", "nBasicPrice", 3},
-    {"AdvComboBox_Calculation", "eEnergySourceCalculation"},
-    {"AdvComboBox_Category", "eEnergySourceCategory"},
-    {"AdvComboBox_TypeOfPrimaryEnergyFactor", "eTypeOfPrimaryEnergyFactor"},
-    {"AdvEdit_nHi", "nHi", 3},
-    {"AdvEdit_nHs", "nHs", 3},
-    {"AdvEdit_nF_p_Total", "nF_p_Total", 3},
-    {"AdvEdit_nF_p_notRenewable", "nF_p_notRenewable", 4},
-    {"AdvEdit_nF_HS_HI", "nF_HS_HI", 3},
-};
+constexpr PageBinding kSourceName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung Energieträger"};
+constexpr PageBinding kSourceUnit{.control = "AdvEdit_aUnitI", .property = "aUnitI", .caption = "Mengeneinheit"};
+// Kept hidden, as its line's caption.
+constexpr PageBinding kSourceUnitS{.control = "AdvEdit_aUnitS", .property = "aUnitS", .caption = ""};
+constexpr PageBinding kSourceUnitPrice{.control = "AdvEdit_nUnitPrice", .property = "nUnitPrice", .decimals = 3,
+    .caption = "Preis pro Einheit", .unit = ""};
+constexpr PageBinding kSourceBasicPrice{.control = "AdvEdit_nBasicPrice", .property = "nBasicPrice", .decimals = 3,
+    .caption = "Grundpreis", .unit = ""};
+constexpr PageBinding kSourceCalculation{.control = "AdvComboBox_Calculation", .property = "eEnergySourceCalculation",
+    .caption = "Berechnungsgrundlage für", .kind = FieldKind::List};
+constexpr PageBinding kSourceCategory{.control = "AdvComboBox_Category", .property = "eEnergySourceCategory",
+    .caption = "Kategorie", .kind = FieldKind::List};
+// The basis has no caption of its own: kept hidden.
+constexpr PageBinding kSourceBasis{.control = "AdvComboBox_TypeOfPrimaryEnergyFactor",
+    .property = "eTypeOfPrimaryEnergyFactor", .caption = "", .kind = FieldKind::List};
+constexpr PageBinding kSourceHi{.control = "AdvEdit_nHi", .property = "nHi", .decimals = 3, .caption = "Heizwert Hi",
+    .unit = ""};
+constexpr PageBinding kSourceHs{.control = "AdvEdit_nHs", .property = "nHs", .decimals = 3, .caption = "Brennwert Hs",
+    .unit = ""};
+constexpr PageBinding kSourcePrimaryFactor{.control = "AdvEdit_nF_p_Total", .property = "nF_p_Total", .decimals = 3,
+    .caption = "Primärenergiefaktor", .unit = ""};
+constexpr PageBinding kSourceNonRenewableFactor{.control = "AdvEdit_nF_p_notRenewable", .property = "nF_p_notRenewable",
+    .decimals = 4, .caption = "Primärenergiefaktor (nicht erneuerbarer Anteil)", .unit = ""};
+constexpr PageBinding kSourceHsHi{.control = "AdvEdit_nF_HS_HI", .property = "nF_HS_HI", .decimals = 3,
+    .caption = "Verhältnis Brennwert/Heizwwert", .unit = ""};
+
+// The details of the selected energy source: shown, never edited (their groups are disabled).
+const PageBinding kEnergySourceBindings[] = {kSourceName,     kSourceUnit,       kSourceUnitS,         kSourceUnitPrice,
+                                             kSourceBasicPrice, kSourceCalculation, kSourceCategory,    kSourceBasis,
+                                             kSourceHi,       kSourceHs,         kSourcePrimaryFactor, kSourceNonRenewableFactor,
+                                             kSourceHsHi};
 
 QAction *newItem(QMenu *menu, const char *name, const QString &caption)
 {
@@ -93,32 +109,6 @@ void popUpAt(QTableWidget *grid, QMenu *menu)
 {
     QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
                      [grid, menu](const QPoint &at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
-}
-
-QLineEdit *addDetail(QGridLayout *grid, const char *name, const QString &caption)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    const QString control = QLatin1String(name);
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + control.mid(control.indexOf(QLatin1Char('_')) + 1));
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1);
-    return edit;
-}
-
-QComboBox *addChoice(QGridLayout *grid, const char *name, const QString &caption)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    const QString control = QLatin1String(name);
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + control.mid(control.indexOf(QLatin1Char('_')) + 1));
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(combo, row, 1);
-    return combo;
 }
 
 // A catalogue factory for one command, freed when the command ends, also on an error.
@@ -290,20 +280,21 @@ void TFrameProje20Condition::buildEnergySourceTab(QWidget *tab)
     auto *general = new QGroupBox(QStringLiteral("Allgemein"));
     general->setObjectName(QStringLiteral("GroupBox_EnergySourceGeneral"));
     auto *grid = new QGridLayout(general);
-    addDetail(grid, "AdvEdit_aName", QStringLiteral("Bezeichnung Energieträger"));
-    addDetail(grid, "AdvEdit_aUnitI", QStringLiteral("Mengeneinheit"));
-    addDetail(grid, "AdvEdit_aUnitS", QString())->setVisible(false);
-    addDetail(grid, "AdvEdit_nUnitPrice", QStringLiteral("Preis pro Einheit"));
-    addDetail(grid, "AdvEdit_nBasicPrice", QStringLiteral("Grundpreis"));
-    addChoice(grid, "AdvComboBox_Calculation", QStringLiteral("Berechnungsgrundlage für"));
-    addChoice(grid, "AdvComboBox_Category", QStringLiteral("Kategorie"));
-    addChoice(grid, "AdvComboBox_TypeOfPrimaryEnergyFactor", QString())->setVisible(false);
+    for (const PageBinding &row : {kSourceName, kSourceUnit, kSourceUnitS, kSourceUnitPrice, kSourceBasicPrice,
+                                   kSourceCalculation, kSourceCategory, kSourceBasis})
+    {
+        const QList<QWidget *> line = addNamedLine(grid, row);
+        // The second unit and the basis are held, never shown.
+        if (row == kSourceUnitS || row == kSourceBasis)
+            for (QWidget *widget : line)
+                widget->setVisible(false);
+    }
     generalLayout->addWidget(general);
     auto *energy = new QGroupBox(QStringLiteral("Energiegehalt"));
     energy->setObjectName(QStringLiteral("GroupBox_EnergyContent"));
     grid = new QGridLayout(energy);
-    addDetail(grid, "AdvEdit_nHi", QStringLiteral("Heizwert Hi"));
-    addDetail(grid, "AdvEdit_nHs", QStringLiteral("Brennwert Hs"));
+    for (const PageBinding &row : {kSourceHi, kSourceHs})
+        addNamedLine(grid, row);
     generalLayout->addWidget(energy);
     generalLayout->addStretch();
     details->addTab(generalPage, QStringLiteral("Allgemein"));
@@ -314,9 +305,8 @@ void TFrameProje20Condition::buildEnergySourceTab(QWidget *tab)
     auto *demand = new QGroupBox(QStringLiteral("Kennwerte für Bedarf"));
     demand->setObjectName(QStringLiteral("GroupBox_EnergySourceDemand"));
     grid = new QGridLayout(demand);
-    addDetail(grid, "AdvEdit_nF_p_Total", QStringLiteral("Primärenergiefaktor"));
-    addDetail(grid, "AdvEdit_nF_p_notRenewable", QStringLiteral("Primärenergiefaktor (nicht erneuerbarer Anteil)"));
-    addDetail(grid, "AdvEdit_nF_HS_HI", QStringLiteral("Verhältnis Brennwert/Heizwwert"));
+    for (const PageBinding &row : {kSourcePrimaryFactor, kSourceNonRenewableFactor, kSourceHsHi})
+        addNamedLine(grid, row);
     demandLayout->addWidget(demand);
     demandLayout->addStretch();
     details->addTab(demandPage, QStringLiteral("Kennwerte für Bedarf"));
@@ -325,10 +315,6 @@ void TFrameProje20Condition::buildEnergySourceTab(QWidget *tab)
     // Shown, never edited.
     for (QGroupBox *group : {general, energy, demand})
         group->setEnabled(false);
-    // The hidden basis has no caption of its own.
-    for (const char *name : {"Label_aUnitS", "Label_TypeOfPrimaryEnergyFactor"})
-        if (auto *label = tab->findChild<QLabel *>(QLatin1String(name)))
-            label->setVisible(false);
 
     m_energySourceBinder = new PageBinder(tab, &bSuppressEvents);
     connect(m_energySourceGrid, &QTableWidget::currentCellChanged, this, [this] {
@@ -360,13 +346,13 @@ void TFrameProje20Condition::pPrepareLists()
     TKXEnergySources *sources = oGetEnergySources();
     const QList<TKXEnergySource *> list = sources ? sources->projectList() : QList<TKXEnergySource *>();
     TKXEnergySource *first = list.value(0);
-    const std::pair<const char *, TKXEnumObject *> combos[] = {
-        {"AdvComboBox_Calculation", first ? first->oGetCalculation() : nullptr},
-        {"AdvComboBox_Category", first ? first->oGetCategory() : nullptr},
-        {"AdvComboBox_TypeOfPrimaryEnergyFactor", first ? first->oGetTypeOfPrimaryEnergyFactor() : nullptr},
+    const std::pair<const PageBinding &, TKXEnumObject *> combos[] = {
+        {kSourceCalculation, first ? first->oGetCalculation() : nullptr},
+        {kSourceCategory, first ? first->oGetCategory() : nullptr},
+        {kSourceBasis, first ? first->oGetTypeOfPrimaryEnergyFactor() : nullptr},
     };
-    for (const auto &[name, values] : combos) {
-        auto *combo = control<QComboBox>(name);
+    for (const auto &[row, values] : combos) {
+        auto *combo = oControlOf<QComboBox>(this, row);
         combo->clear();
         if (values)
             pFillComboFromEnum(combo, values);

@@ -129,7 +129,7 @@ TQDKernelClimaticZone *TFormProje21ClimaticZone::oGetZone() const
     return qobject_cast<TQDKernelClimaticZone *>(oGetBusinessObject());
 }
 
-QTreeWidgetItem *TFormProje21ClimaticZone::addRow(QTreeWidgetItem *parent, const QStringList &rowData)
+QTreeWidgetItem *TFormProje21ClimaticZone::addTreeRow(QTreeWidgetItem *parent, const QStringList &rowData)
 {
     auto *item = parent ? new QTreeWidgetItem(parent, rowData) : new QTreeWidgetItem(m_tree, rowData);
     for (int column = 1; column < kColumns; ++column)
@@ -183,7 +183,7 @@ void TFormProje21ClimaticZone::pAddRadiationRows(const QList<NameValueList> &rec
         if (!group || orientation != previous) {
             QStringList caption = emptyRow();
             caption[0] = texts.strText<TQDOrientations>(orientation);
-            group = addRow(nullptr, caption);
+            group = addTreeRow(nullptr, caption);
             previous = orientation;
         }
         QStringList row = emptyRow();
@@ -192,7 +192,7 @@ void TFormProje21ClimaticZone::pAddRadiationRows(const QList<NameValueList> &rec
             row[0] = texts.strText<TQDInclines>(incline);
             pSetMonthlyValues(row, record);
         }
-        addRow(group, row);
+        addTreeRow(group, row);
     }
 }
 
@@ -200,7 +200,7 @@ void TFormProje21ClimaticZone::pAddMaximumRows(const QList<NameValueList> &recor
 {
     QStringList caption = emptyRow();
     caption[0] = QStringLiteral("Maximale stündliche Strahlungsintensität");
-    QTreeWidgetItem *group = addRow(nullptr, caption);
+    QTreeWidgetItem *group = addTreeRow(nullptr, caption);
     // The month records; of several of one month the last counts.
     const NameValueList *months[3] = {nullptr, nullptr, nullptr};
     const QString names[3] = {QStringLiteral("Jan"), QStringLiteral("Jul"), QStringLiteral("Sep")};
@@ -223,26 +223,26 @@ void TFormProje21ClimaticZone::pAddMaximumRows(const QList<NameValueList> &recor
         for (int m = 0; m < 3; ++m)
             if (months[m] && i + 3 < months[m]->count())
                 row[columns[m]] = months[m]->valueFromIndex(i + 3);
-        addRow(group, row);
+        addTreeRow(group, row);
     }
     QStringList temperature = emptyRow();
     temperature[0] = QStringLiteral("Tagesmittel der Außentemperatur");
     for (int m = 0; m < 3; ++m)
         if (months[m])
             temperature[columns[m]] = months[m]->value(QStringLiteral("nTheta")) + QStringLiteral("°");
-    addRow(group, temperature);
+    addTreeRow(group, temperature);
 }
 
 void TFormProje21ClimaticZone::pAddTemperatureRows(const QList<NameValueList> &records)
 {
     QStringList caption = emptyRow();
     caption[0] = QStringLiteral("Temperatur");
-    QTreeWidgetItem *group = addRow(nullptr, caption);
+    QTreeWidgetItem *group = addTreeRow(nullptr, caption);
     QStringList row = emptyRow();
     row[0] = QStringLiteral("Durchschnittstemperatur [°]");
     if (!records.isEmpty())
         pSetMonthlyValues(row, records.first());
-    addRow(group, row);
+    addTreeRow(group, row);
 }
 
 #include "moc_TBAProje21ClimaticZone.cpp"

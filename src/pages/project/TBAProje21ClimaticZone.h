@@ -45,7 +45,7 @@ public:
 
 private:
     TQDKernelClimaticZone *oGetZone() const;
-    QTreeWidgetItem *addRow(QTreeWidgetItem *parent, const QStringList &rowData);
+    QTreeWidgetItem *addTreeRow(QTreeWidgetItem *parent, const QStringList &rowData);
     void pAddRadiationRows(const QList<NameValueList> &records);
     void pAddMaximumRows(const QList<NameValueList> &records);
     void pAddTemperatureRows(const QList<NameValueList> &records);

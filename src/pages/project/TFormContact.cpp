@@ -18,33 +18,37 @@
 
 namespace {
 
-using PageHelpers::named;
 using PageHelpers::oNamed;
 
-const PageBinding kBindings[] = {
-    {"AdvEdit_aName", "aName"},
-    {"AdvEdit_aName1", "aName1"},
-    {"AdvEdit_aName2", "aName2"},
-    {"AdvEdit_aName3", "aName3"},
-    {"AdvEdit_aStreet", "aStreet"},
-    {"AdvEdit_aPostCode", "aPostCode"},
-    {"AdvEdit_aCity", "aCity"},
-    {"AdvEdit_aTelOffice", "aTelOffice"},
-    {"AdvEdit_aFaxOffice", "aFaxOffice"},
-    {"AdvEdit_aTelPrivate", "aTelPrivate"},
-    {"AdvEdit_aFaxPrivate", "aFaxPrivate"},
-    {"AdvEdit_aMobile", "aMobile"},
-    {"AdvEdit_aEmail", "aEmail"},
-    {"AdvEdit_aWeb", "aWeb"},
-};
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Name"};
+// The three lines of the designation stand beside each other after one caption.
+constexpr PageBinding kName1{.control = "AdvEdit_aName1", .property = "aName1", .caption = "Bezeichnung"};
+constexpr PageBinding kName2{.control = "AdvEdit_aName2", .property = "aName2", .caption = "Bezeichnung"};
+constexpr PageBinding kName3{.control = "AdvEdit_aName3", .property = "aName3", .caption = "Bezeichnung"};
+constexpr PageBinding kStreet{.control = "AdvEdit_aStreet", .property = "aStreet", .caption = "Straße und Hausnummer"};
+constexpr PageBinding kPostCode{.control = "AdvEdit_aPostCode", .property = "aPostCode", .caption = "PLZ / Ort"};
+constexpr PageBinding kCity{.control = "AdvEdit_aCity", .property = "aCity", .caption = "PLZ / Ort"};
+constexpr PageBinding kTelOffice{.control = "AdvEdit_aTelOffice", .property = "aTelOffice",
+    .caption = "Telefon geschäftlich"};
+constexpr PageBinding kFaxOffice{.control = "AdvEdit_aFaxOffice", .property = "aFaxOffice", .caption = "Fax geschäftlich"};
+constexpr PageBinding kTelPrivate{.control = "AdvEdit_aTelPrivate", .property = "aTelPrivate", .caption = "Telefon privat"};
+constexpr PageBinding kFaxPrivate{.control = "AdvEdit_aFaxPrivate", .property = "aFaxPrivate", .caption = "Fax privat"};
+constexpr PageBinding kMobile{.control = "AdvEdit_aMobile", .property = "aMobile", .caption = "Mobil"};
+constexpr PageBinding kEmail{.control = "AdvEdit_aEmail", .property = "aEmail", .caption = "Email"};
+constexpr PageBinding kWeb{.control = "AdvEdit_aWeb", .property = "aWeb", .caption = "Webseite"};
 
-// A labelled row of one or more edits.
-void addRow(QFormLayout *form, const QString &label, std::initializer_list<QLineEdit *> edits)
+const PageBinding kBindings[] = {kName, kName1, kName2, kName3, kStreet, kPostCode, kCity, kTelOffice, kFaxOffice,
+                                 kTelPrivate, kFaxPrivate, kMobile, kEmail, kWeb};
+
+// A line of the form: the first row's caption and the edits of the rows beside each other.
+void addRow(QFormLayout *form, std::initializer_list<PageBinding> rows)
 {
-    auto *row = new QHBoxLayout;
-    for (QLineEdit *line : edits)
-        row->addWidget(line);
-    form->addRow(label, row);
+    auto *line = new QHBoxLayout;
+    QWidget *group = form->parentWidget();
+    for (const PageBinding &row : rows)
+        line->addWidget(PageHelpers::oNewControl(row, group));
+    const QString title = QString::fromUtf8(rows.begin()->caption);
+    form->addRow(title, line);
 }
 
 } // namespace
@@ -65,27 +69,23 @@ TFormContact::TFormContact(QWidget *parent, TKXBAObject *adapter)
 
     auto *general = oNamed(new QGroupBox(QStringLiteral("Allgemein"), panel), "AdvGroupBox_General");
     auto *generalForm = new QFormLayout(general);
-    addRow(generalForm, QStringLiteral("Name"), {named<QLineEdit>("AdvEdit_aName", general)});
-    addRow(generalForm, QStringLiteral("Bezeichnung"),
-           {named<QLineEdit>("AdvEdit_aName1", general), named<QLineEdit>("AdvEdit_aName2", general), named<QLineEdit>("AdvEdit_aName3", general)});
+    addRow(generalForm, {kName});
+    addRow(generalForm, {kName1, kName2, kName3});
 
     auto *address = oNamed(new QGroupBox(QStringLiteral("Anschrift"), panel), "AdvGroupBox_Adress");
     auto *addressForm = new QFormLayout(address);
-    addRow(addressForm, QStringLiteral("Straße und Hausnummer"), {named<QLineEdit>("AdvEdit_aStreet", address)});
-    addRow(addressForm, QStringLiteral("PLZ / Ort"), {named<QLineEdit>("AdvEdit_aPostCode", address), named<QLineEdit>("AdvEdit_aCity", address)});
+    addRow(addressForm, {kStreet});
+    addRow(addressForm, {kPostCode, kCity});
 
     auto *phone = oNamed(new QGroupBox(QStringLiteral("Tel / Fax"), panel), "AdvGroupBox_Phone");
     auto *phoneForm = new QFormLayout(phone);
-    addRow(phoneForm, QStringLiteral("Telefon geschäftlich"), {named<QLineEdit>("AdvEdit_aTelOffice", phone)});
-    addRow(phoneForm, QStringLiteral("Fax geschäftlich"), {named<QLineEdit>("AdvEdit_aFaxOffice", phone)});
-    addRow(phoneForm, QStringLiteral("Telefon privat"), {named<QLineEdit>("AdvEdit_aTelPrivate", phone)});
-    addRow(phoneForm, QStringLiteral("Fax privat"), {named<QLineEdit>("AdvEdit_aFaxPrivate", phone)});
-    addRow(phoneForm, QStringLiteral("Mobil"), {named<QLineEdit>("AdvEdit_aMobile", phone)});
+    for (const PageBinding &row : {kTelOffice, kFaxOffice, kTelPrivate, kFaxPrivate, kMobile})
+        addRow(phoneForm, {row});
 
     auto *internet = oNamed(new QGroupBox(QStringLiteral("Internet"), panel), "AdvGroupBox_Internet");
     auto *internetForm = new QFormLayout(internet);
-    addRow(internetForm, QStringLiteral("Email"), {named<QLineEdit>("AdvEdit_aEmail", internet)});
-    addRow(internetForm, QStringLiteral("Webseite"), {named<QLineEdit>("AdvEdit_aWeb", internet)});
+    addRow(internetForm, {kEmail});
+    addRow(internetForm, {kWeb});
 
     auto *information = oNamed(new QGroupBox(QStringLiteral("Information"), panel), "AdvGroupBox_Information");
     auto *informationLayout = new QVBoxLayout(information);
@@ -95,7 +95,7 @@ TFormContact::TFormContact(QWidget *parent, TKXBAObject *adapter)
 
     for (QGroupBox *box : {general, address, phone, internet, information})
         oGetPanelLayout()->addWidget(box);
-    PageHelpers::pSetPostCodeInput(this, {"AdvEdit_aPostCode"});
+    PageHelpers::pSetPostCodeInput(this, {kPostCode.control});
 }
 
 TQDContact *TFormContact::oGetContact() const

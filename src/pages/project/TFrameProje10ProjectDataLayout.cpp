@@ -3,6 +3,8 @@
 #include "TBAProje10ProjectData.h"
 
 #include "PageCommands.h"
+#include "PageHelpers.h"
+#include "TFrameProje10ProjectDataRows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +23,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+#include <span>
+
 namespace {
 
 template <class T> T *named(T *widget, const QString &name)
@@ -29,14 +34,11 @@ template <class T> T *named(T *widget, const QString &name)
     return widget;
 }
 
-QLineEdit *newEdit(const QString &name)
-{
-    return named(new QLineEdit, name);
-}
+using namespace ProjectDataRows;
 
-QDateEdit *newDate(const QString &name)
+QDateEdit *newDate(const PageBinding &row)
 {
-    auto *date = named(new QDateEdit, name);
+    auto *date = qobject_cast<QDateEdit *>(PageHelpers::oNewControl(row));
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return date;
@@ -49,16 +51,35 @@ QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
     return group;
 }
 
-// One line of a group: the caption (a named label, so that it can be translated) and one or more controls.
-void addLine(QGridLayout *grid, const QString &labelName, const QString &caption, QList<QWidget *> controls)
+// One line of a group: the caption of the first row, shown by a label named by the key under which the language
+// holds its translation (no caption without a key: a further line under the one before), and the controls of
+// one or more rows beside each other. The control made from a row carries its caption as its accessible name.
+void addLine(QGridLayout *grid, const QString &languageKey, QList<QWidget *> controls)
 {
-    const int row = grid->rowCount();
-    if (!caption.isEmpty())
-        grid->addWidget(named(new QLabel(caption), labelName), row, 0);
+    const int at = grid->rowCount();
+    if (!languageKey.isEmpty())
+        grid->addWidget(named(new QLabel(controls.first()->accessibleName()), languageKey), at, 0);
     auto *line = new QHBoxLayout;
     for (QWidget *control : controls)
         line->addWidget(control);
-    grid->addLayout(line, row, 1);
+    grid->addLayout(line, at, 1);
+}
+
+void addLine(QGridLayout *grid, const QString &languageKey, std::initializer_list<PageBinding> rows)
+{
+    QList<QWidget *> controls;
+    for (const PageBinding &row : rows)
+        controls << PageHelpers::oNewControl(row);
+    addLine(grid, languageKey, controls);
+}
+
+// The row of the contact's table that shows the property.
+const PageBinding &rowShowing(std::span<const PageBinding> table, const char *property)
+{
+    for (const PageBinding &row : table)
+        if (std::strcmp(row.property, property) == 0)
+            return row;
+    Q_UNREACHABLE();
 }
 
 QToolButton *newButton(const QString &name, const QString &caption)
@@ -85,28 +106,26 @@ void TFrameProje10ProjectData::buildGeneralTab(QWidget *tab)
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup(QStringLiteral("Allgemein"), grid);
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
-    addLine(grid, QStringLiteral("Label_ProjectName"), QStringLiteral("Bezeichnung"), {newEdit(QStringLiteral("AdvEdit_ProjectName"))});
-    addLine(grid, QStringLiteral("Label_Created"), QStringLiteral("Erstellt am"), {newDate(QStringLiteral("DateTimePicker_Created"))});
-    addLine(grid, QStringLiteral("Label_Changed"), QStringLiteral("Bearbeitet am"), {newDate(QStringLiteral("DateTimePicker_Changed"))});
+    addLine(grid, QStringLiteral("Label_ProjectName"), {kProjectName});
+    addLine(grid, QStringLiteral("Label_Created"), {newDate(kCreated)});
+    addLine(grid, QStringLiteral("Label_Changed"), {newDate(kChanged)});
     layout->addWidget(general);
 
     QGroupBox *object = newGroup(QStringLiteral("Objektdaten"), grid);
     object->setObjectName(QStringLiteral("AdvGroupBox_Object"));
-    addLine(grid, QStringLiteral("Label_ObjectName"), QStringLiteral("Name"), {newEdit(QStringLiteral("AdvEdit_ObjectName1"))});
-    addLine(grid, {}, {}, {newEdit(QStringLiteral("AdvEdit_ObjectName2"))});
-    addLine(grid, {}, {}, {newEdit(QStringLiteral("AdvEdit_ObjectName3"))});
-    addLine(grid, QStringLiteral("Label_ObjectDistrict"), QStringLiteral("Gemarkung"), {newEdit(QStringLiteral("AdvEdit_ObjectDistrict"))});
-    addLine(grid, QStringLiteral("Label_ObjectFieldPart"), QStringLiteral("Flurstücknummer"),
-            {newEdit(QStringLiteral("AdvEdit_ObjectFieldPart"))});
-    addLine(grid, QStringLiteral("Label_ObjectStreet"), QStringLiteral("Straße"), {newEdit(QStringLiteral("AdvEdit_ObjectStreet"))});
-    addLine(grid, QStringLiteral("Label_ObjectCity"), QStringLiteral("PLZ / Ort"),
-            {newEdit(QStringLiteral("AdvEdit_ObjectPlz")), newEdit(QStringLiteral("AdvEdit_ObjectCity"))});
-    addLine(grid, QStringLiteral("Label_ObjectPart"), QStringLiteral("Gebäude / -teil"), {newEdit(QStringLiteral("AdvEdit_ObjectPart"))});
+    addLine(grid, QStringLiteral("Label_ObjectName"), {kObjectName1});
+    addLine(grid, {}, {kObjectName2});
+    addLine(grid, {}, {kObjectName3});
+    addLine(grid, QStringLiteral("Label_ObjectDistrict"), {kObjectDistrict});
+    addLine(grid, QStringLiteral("Label_ObjectFieldPart"), {kObjectFieldPart});
+    addLine(grid, QStringLiteral("Label_ObjectStreet"), {kObjectStreet});
+    addLine(grid, QStringLiteral("Label_ObjectCity"), {kObjectPostCode, kObjectCity});
+    addLine(grid, QStringLiteral("Label_ObjectPart"), {kObjectPart});
     layout->addWidget(object);
 
     QGroupBox *remark = newGroup(QStringLiteral("Bemerkung"), grid);
     remark->setObjectName(QStringLiteral("AdvGroupBox_Remark"));
-    grid->addWidget(named(new QPlainTextEdit, QStringLiteral("Memo_ObjectDescr")), 0, 0);
+    grid->addWidget(PageHelpers::oNewControl(kObjectDescription), 0, 0);
     layout->addWidget(remark);
     layout->addStretch();
 }
@@ -130,11 +149,11 @@ void TFrameProje10ProjectData::buildContactTab(QWidget *tab, const QString &role
         save->setToolTip(QStringLiteral("Die Eintragungen des Bearbeiters für weitere Projekte merken"));
         QToolButton *load = newButton(QStringLiteral("JvSpeedButton_LoadProcessor"), QStringLiteral("Bearbeiter laden"));
         load->setToolTip(QStringLiteral("Die gemerkten Eintragungen des Bearbeiters übernehmen"));
-        auto *remember = named(new QCheckBox(QStringLiteral("Eintragungen merken")), QStringLiteral("CheckBox_Remember"));
-        remember->setVisible(false);
+        m_remember = named(new QCheckBox(QStringLiteral("Eintragungen merken")), QStringLiteral("CheckBox_Remember"));
+        m_remember->setVisible(false);
         buttons->addWidget(save);
         buttons->addWidget(load);
-        buttons->addWidget(remember);
+        buttons->addWidget(m_remember);
     }
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -145,24 +164,26 @@ void TFrameProje10ProjectData::buildContactTab(QWidget *tab, const QString &role
                                                                  : QStringLiteral("Bearbeiter");
     QGroupBox *names = newGroup(caption, grid);
     names->setObjectName(name("AdvGroupBox_", "Name"));
+    using Table = std::span<const PageBinding>;
+    const Table table = role == QLatin1String("Owner")       ? Table(kOwnerBindings)
+                        : role == QLatin1String("Architect") ? Table(kArchitectBindings)
+                                                             : Table(kProcessorBindings);
+    const auto row = [table](const char *property) { return rowShowing(table, property); };
     if (processor) {
-        addLine(grid, QStringLiteral("Label_ProcessorName1"), QStringLiteral("Aussteller Vorname Name"),
-                {newEdit(QStringLiteral("AdvEdit_ProcessorName1"))});
-        addLine(grid, QStringLiteral("Label_ProcessorName2"), QStringLiteral("Aussteller Firma"),
-                {newEdit(QStringLiteral("AdvEdit_ProcessorName2"))});
-        addLine(grid, QStringLiteral("Label_ProcessorDena"), QStringLiteral("dena Aussteller-Nummer"),
-                {newEdit(QStringLiteral("AdvEdit_ProcessorDena"))});
+        addLine(grid, QStringLiteral("Label_ProcessorName1"), {row("aName1")});
+        addLine(grid, QStringLiteral("Label_ProcessorName2"), {row("aName2")});
+        addLine(grid, QStringLiteral("Label_ProcessorDena"), {row("ExhibitorNumber")});
     } else {
-        addLine(grid, name("Label_", "Name"), QStringLiteral("Name"), {newEdit(name("AdvEdit_", "Name1"))});
-        addLine(grid, {}, {}, {newEdit(name("AdvEdit_", "Name2"))});
-        addLine(grid, {}, {}, {newEdit(name("AdvEdit_", "Name3"))});
+        addLine(grid, name("Label_", "Name"), {row("aName1")});
+        addLine(grid, {}, {row("aName2")});
+        addLine(grid, {}, {row("aName3")});
     }
     layout->addWidget(names);
 
     if (processor) {
         QGroupBox *qualification = newGroup(QStringLiteral("Qualifikation"), grid);
         qualification->setObjectName(QStringLiteral("AdvGroupBox_ProcessorQualification"));
-        auto *combo = named(new QComboBox, QStringLiteral("AdvComboBox_ProcessorQualification"));
+        auto *combo = qobject_cast<QComboBox *>(PageHelpers::oNewControl(kProcessorQualification));
         // The items as the enumeration offers them; these stand until the page is prepared.
         combo->addItems({QStringLiteral("Bauvorlagenberechtigter"), QStringLiteral("Vor-Ort-Berater oder Energieberater VBZ"),
                          QStringLiteral("ausstellungsberechtigt nach § 13 EnEV"),
@@ -173,29 +194,28 @@ void TFrameProje10ProjectData::buildContactTab(QWidget *tab, const QString &role
 
     QGroupBox *address = newGroup(QStringLiteral("Anschrift"), grid);
     address->setObjectName(name("AdvGroupBox_", "Address"));
-    addLine(grid, name("Label_", "Street"), QStringLiteral("Straße und Hausnummer"), {newEdit(name("AdvEdit_", "Street"))});
-    addLine(grid, name("Label_", "City"), QStringLiteral("PLZ / Ort"),
-            {newEdit(name("AdvEdit_", "PostCode")), newEdit(name("AdvEdit_", "City"))});
+    addLine(grid, name("Label_", "Street"), {row("aStreet")});
+    addLine(grid, name("Label_", "City"), {row("aPostCode"), row("aCity")});
     layout->addWidget(address);
 
     QGroupBox *phone = newGroup(QStringLiteral("Tel / Fax"), grid);
     phone->setObjectName(name("AdvGroupBox_", "Phone"));
-    addLine(grid, name("Label_", "TelOffice"), QStringLiteral("Telefon geschäftlich"), {newEdit(name("AdvEdit_", "TelOffice"))});
-    addLine(grid, name("Label_", "TelPrivate"), QStringLiteral("Telefon privat"), {newEdit(name("AdvEdit_", "TelPrivate"))});
-    addLine(grid, name("Label_", "Mobile"), QStringLiteral("Mobil"), {newEdit(name("AdvEdit_", "Mobile"))});
-    addLine(grid, name("Label_", "FaxOffice"), QStringLiteral("Fax geschäftlich"), {newEdit(name("AdvEdit_", "FaxOffice"))});
-    addLine(grid, name("Label_", "FaxPrivate"), QStringLiteral("Fax privat"), {newEdit(name("AdvEdit_", "FaxPrivate"))});
+    addLine(grid, name("Label_", "TelOffice"), {row("aTelOffice")});
+    addLine(grid, name("Label_", "TelPrivate"), {row("aTelPrivate")});
+    addLine(grid, name("Label_", "Mobile"), {row("aMobile")});
+    addLine(grid, name("Label_", "FaxOffice"), {row("aFaxOffice")});
+    addLine(grid, name("Label_", "FaxPrivate"), {row("aFaxPrivate")});
     layout->addWidget(phone);
 
     QGroupBox *internet = newGroup(QStringLiteral("Internet"), grid);
     internet->setObjectName(name("AdvGroupBox_", "Internet"));
-    addLine(grid, name("Label_", "Email"), QStringLiteral("Email"), {newEdit(name("AdvEdit_", "Email"))});
-    addLine(grid, name("Label_", "Web"), QStringLiteral("Webseite"), {newEdit(name("AdvEdit_", "Web"))});
+    addLine(grid, name("Label_", "Email"), {row("aEmail")});
+    addLine(grid, name("Label_", "Web"), {row("aWeb")});
     layout->addWidget(internet);
 
     QGroupBox *information = newGroup(QStringLiteral("Information"), grid);
     information->setObjectName(name("AdvGroupBox_", "Information"));
-    grid->addWidget(named(new QPlainTextEdit, name("Memo_", "Descr")), 0, 0);
+    grid->addWidget(PageHelpers::oNewControl(row("aDescription")), 0, 0);
     layout->addWidget(information);
     layout->addStretch();
 }

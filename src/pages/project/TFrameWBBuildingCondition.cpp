@@ -32,42 +32,63 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-using PageHelpers::newEdit;
-using PageHelpers::newCheck;
-using PageHelpers::newCombo;
 using PageHelpers::newCalculatorButton;
 using PageHelpers::newGroup;
 
 // The building container: its name, type, years and who collected the data.
-const PageBinding kBuildingBindings[] = {
-    {"AdvEditaBezeichnung", "aName"},
-    {"AdvComboBoxProjectType", "eBuildingType"},
-    {"AdvEdit_iBuildingAge", "iBuildingAge"},
-    {"AdvEdit_iGeneratorAge", "iGeneratorAge"},
-    {"AdvComboBox_eData", "bDataFromProcessor"},
-};
+constexpr PageBinding kBuildingName{.control = "AdvEditaBezeichnung", .property = "aName", .caption = "Gebäudebezeichnung"};
+constexpr PageBinding kProjectType{.control = "AdvComboBoxProjectType", .property = "eBuildingType",
+    .caption = "Projekttyp", .kind = FieldKind::List};
+// The years are 16-bit values.
+constexpr PageBinding kBuildingAge{.control = "AdvEdit_iBuildingAge", .property = "iBuildingAge",
+    .caption = "Baujahr Gebäude", .unit = "", .lowest = 0, .highest = 65535};
+constexpr PageBinding kGeneratorAge{.control = "AdvEdit_iGeneratorAge", .property = "iGeneratorAge",
+    .caption = "Baujahr Wärmeerzeuger", .unit = "", .lowest = 0, .highest = 65535};
+constexpr PageBinding kDataFrom{.control = "AdvComboBox_eData", .property = "bDataFromProcessor",
+    .caption = "Datenerhebung erfolgte durch", .kind = FieldKind::List};
+const PageBinding kBuildingBindings[] = {kBuildingName, kProjectType, kBuildingAge, kGeneratorAge, kDataFrom};
 
 // The building's single zone.
-const PageBinding kZoneBindings[] = {
-    {"CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled", "bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled"},
-    {"AdvComboBox_IsDetachedHouse", "IsDetachedHouse"},
-    {"AdvEdit_iNumAppartments", "iNumAppartments"},
-    {"AdvComboBox_enumCalculateC_wirk", "eCalculateCWirk"},
-    {"AdvEdit_nCalculateC_wirk", "nCWirk", 0},
-    {"AdvComboBox_enumModeThermalBridge", "eModeThermalBridge"},
-    {"AdvEdit_nModeThermalBridge", "nThermalBridge", 2},
-    {"AdvEdit_nA_NGF", "nA_NGF", 2},
-    {"AdvEdit_nA", "nA", 2},
-    {"AdvEdit_AWF", "nAWF", 2},
-    {"AdvEdit_nV_e", "nV_e", 1},
-    {"CheckBox_bExactNettoVolume", "bExactNettoVolume"},
-    {"AdvEdit_nV", "nV", 1},
-    {"AdvEdit_in_G", "in_G"},
-    {"AdvEdit_nh_G", "nH_G", 2},
-};
+constexpr PageBinding kSummerProtection{.control = "CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
+    .property = "bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
+    .caption = "Einhaltung der Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2", .kind = FieldKind::Box};
+constexpr PageBinding kDetachedHouse{.control = "AdvComboBox_IsDetachedHouse", .property = "IsDetachedHouse",
+    .caption = "Wohngebäudetyp", .kind = FieldKind::List};
+constexpr PageBinding kApartments{.control = "AdvEdit_iNumAppartments", .property = "iNumAppartments",
+    .caption = "Anzahl Wohnungen", .unit = "", .lowest = 0, .highest = 2147483647};
+constexpr PageBinding kConstructionClass{.control = "AdvComboBox_enumCalculateC_wirk", .property = "eCalculateCWirk",
+    .caption = "Bauart", .kind = FieldKind::List};
+// Its unit follows the construction class: the page shows it in a label of its own beside the field.
+constexpr PageBinding kCapacity{.control = "AdvEdit_nCalculateC_wirk", .property = "nCWirk", .decimals = 0,
+    .caption = "C(wirk)/A(NGF)", .unit = "", .lowest = 0, .highest = 2147483647};
+constexpr PageBinding kThermalBridgeMode{.control = "AdvComboBox_enumModeThermalBridge", .property = "eModeThermalBridge",
+    .caption = "Art der Berücksichtigung von Wärmebrücken", .kind = FieldKind::List};
+constexpr PageBinding kThermalBridge{.control = "AdvEdit_nModeThermalBridge", .property = "nThermalBridge",
+    .decimals = 2, .caption = "Delta U(WB)", .unit = "[W/m²K]"};
+constexpr PageBinding kNetArea{.control = "AdvEdit_nA_NGF", .property = "nA_NGF", .decimals = 2,
+    .caption = "Bezugsfläche A(N) wird aus Ve bestimmt", .unit = "[m²]"};
+constexpr PageBinding kEnvelopeArea{.control = "AdvEdit_nA", .property = "nA", .decimals = 2,
+    .caption = "Wärmeübertragende Hüllfläche", .unit = "[m²]"};
+constexpr PageBinding kLivingArea{.control = "AdvEdit_AWF", .property = "nAWF", .decimals = 2,
+    .caption = "Tatsächliche Wohnfläche (zur Info)", .unit = "[m²]"};
+constexpr PageBinding kGrossVolume{.control = "AdvEdit_nV_e", .property = "nV_e", .decimals = 1,
+    .caption = "Bruttovolumen Ve", .unit = "[m³]"};
+constexpr PageBinding kExactNetVolume{.control = "CheckBox_bExactNettoVolume", .property = "bExactNettoVolume",
+    .caption = "genaue Nettovolumeneingabe", .kind = FieldKind::Box};
+constexpr PageBinding kNetVolume{.control = "AdvEdit_nV", .property = "nV", .decimals = 1, .caption = "Nettovolumen V",
+    .unit = "[m³]"};
+// No zone has fewer than one storey.
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Anzahl der Geschosse",
+    .unit = "[-]", .lowest = 1, .highest = 65535};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nH_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+const PageBinding kZoneBindings[] = {kSummerProtection, kDetachedHouse, kApartments,  kConstructionClass, kCapacity,
+                                     kThermalBridgeMode, kThermalBridge, kNetArea,     kEnvelopeArea,     kLivingArea,
+                                     kGrossVolume,      kExactNetVolume, kNetVolume,   kStoreys,          kStoreyHeight};
 
 // The zone's table with the rows of the lower building closure. A kind of lower closure is stored once the
 // user leaves its box: unticking it gives up the kind's values, and until then a second click shows them again.
@@ -77,31 +98,59 @@ const std::vector<PageBinding> &zoneBindings()
     return table;
 }
 
+// The row of the lower building closure that shows the zone's property (the tab describes its own rows).
+const PageBinding &closureRow(const char *property)
+{
+    for (const PageBinding &row : zoneBindings())
+        if (std::strcmp(row.property, property) == 0)
+            return row;
+    Q_UNREACHABLE();
+}
+
 // The zone's residential profile.
-const PageBinding kProfileBindings[] = {
-    {"AdvComboBox_enumVentilationTypeWB", "eTypeOfVentilation", -1, WriteOn::Change},
-    {"CheckBox_bIsAirTightnessFullfilled", "bIsAirTightnessFullfilled", -1, WriteOn::Click},
-    {"CheckBox_bDefaultMechanicalAirexchange", "bDefaultMechanicalAirexchange", -1, WriteOn::Click},
-    {"AdvEdit_nn_mechWB", "nn_mech", 2},
-    {"CheckBox_bDefaultAirExchange", "bDefaultAirExchange", -1, WriteOn::Click},
-    {"AdvEdit_n_nutzWB", "nn_nutzWB", 2},
-    {"AdvEdit_Ffq_i_m", "nInternHeatProfitsWB", 2},
-    {"AdvEdit_ftheta_i", "nThetaSollWB", 1},
-    {"AdvComboBox_ItermittendHeating", "eItermittendHeating", -1, WriteOn::Change},
-};
+constexpr PageBinding kVentilation{.control = "AdvComboBox_enumVentilationTypeWB", .property = "eTypeOfVentilation",
+    .when = WriteOn::Change, .caption = "Art der Lüftung", .kind = FieldKind::List};
+constexpr PageBinding kAirTightness{.control = "CheckBox_bIsAirTightnessFullfilled",
+    .property = "bIsAirTightnessFullfilled", .when = WriteOn::Click,
+    .caption = "Nachweis der Dichtheit nach Anlage EnEV 2007", .kind = FieldKind::Box};
+constexpr PageBinding kStandardSystemAir{.control = "CheckBox_bDefaultMechanicalAirexchange",
+    .property = "bDefaultMechanicalAirexchange", .when = WriteOn::Click,
+    .caption = "Anlagenluftwechselrate mit Standardwerten nach DIN 4701 belegen", .kind = FieldKind::Box};
+// The caption is rich text (the index of the rate).
+constexpr PageBinding kSystemAir{.control = "AdvEdit_nn_mechWB", .property = "nn_mech", .decimals = 2,
+    .caption = "mittlere Anlagenluftwechselrate n<sub>Anl</sub>", .unit = "1/h"};
+constexpr PageBinding kStandardOutdoorAir{.control = "CheckBox_bDefaultAirExchange", .property = "bDefaultAirExchange",
+    .when = WriteOn::Click, .caption = "Außenluftwechselrate mit Standardwerten nach EnEV 2007 belegen",
+    .kind = FieldKind::Box};
+constexpr PageBinding kOutdoorAir{.control = "AdvEdit_n_nutzWB", .property = "nn_nutzWB", .decimals = 2,
+    .caption = "nutzungsbed. Außenluftwechsel", .unit = "1/h"};
+constexpr PageBinding kInternalGains{.control = "AdvEdit_Ffq_i_m", .property = "nInternHeatProfitsWB", .decimals = 2,
+    .caption = "Interne Gewinne", .unit = "Wh/m²d"};
+constexpr PageBinding kSetTemperature{.control = "AdvEdit_ftheta_i", .property = "nThetaSollWB", .decimals = 1,
+    .caption = "Raum-Solltemperatur Heizung", .unit = "°C"};
+constexpr PageBinding kIntermittentHeating{.control = "AdvComboBox_ItermittendHeating", .property = "eItermittendHeating",
+    .when = WriteOn::Change, .caption = "Heizunterbrechungsphasen", .kind = FieldKind::List};
+const PageBinding kProfileBindings[] = {kVentilation,   kAirTightness,  kStandardSystemAir, kSystemAir,
+                                        kStandardOutdoorAir, kOutdoorAir, kInternalGains,  kSetTemperature,
+                                        kIntermittentHeating};
+
+// Shown for the reader, bound to nothing: the residential calculation takes the reference climate and the hot
+// water demand the regulation fixes.
+constexpr PageBinding kReferenceLocation{.control = "AdvComboBox_ReferenceLocation", .property = nullptr,
+    .caption = "Referenzstandort", .kind = FieldKind::List};
+constexpr PageBinding kHeatingDays{.control = "AdvEdit_HeatingDays", .property = nullptr, .caption = "Heiztage",
+    .unit = "[d/a]"};
+constexpr PageBinding kDegreeDays{.control = "AdvEdit_Gt", .property = nullptr, .caption = "Gt(19/10)",
+    .unit = "[kKh/a]"};
+constexpr PageBinding kHotWaterDemand{.control = "AdvEdit_DHWDemand", .property = nullptr,
+    .caption = "Warmwasserbedarf (EnEV-Vorgabe)", .unit = "kWh/m²a"};
 
 // The enumeration objects of the zone and its profile that fill the lists.
 struct ComboSource
 {
-    const char *combo;
+    const PageBinding &row;
     const char *enumeration;
     bool fromProfile;
-};
-const ComboSource kCombos[] = {
-    {"AdvComboBox_enumCalculateC_wirk", "oCalculateCWirk", false},
-    {"AdvComboBox_enumModeThermalBridge", "oThermalBridge", false},
-    {"AdvComboBox_enumGroundEdgeInsulationOrientation", "oGroundEdgeInsulationOrientation", false},
-    {"AdvComboBox_enumVentilationTypeWB", "oTypeOfVentilation", true},
 };
 
 // Construction class with the user's own capacity, thermal-bridge mode with the user's own surcharge.
@@ -123,27 +172,20 @@ constexpr double kNetOther = 0.8;
 constexpr int kLowStoreys = 3;
 constexpr double kAreaPerGrossVolume = 0.32;
 
-// Whole numbers from the lowest value up to the largest the property holds.
-QLineEdit *newWholeEdit(const char *name, int lowest, int highest)
-{
-    QLineEdit *edit = newEdit(name);
-    edit->setValidator(new QIntValidator(lowest, highest, edit));
-    return edit;
-}
-
 // A list of two entries that stands for a flag: the first true, the second false.
-QComboBox *newFlagCombo(const char *name, const QString &yes, const QString &no)
+QComboBox *newFlagCombo(const PageBinding &row, const QString &yes, const QString &no)
 {
-    QComboBox *combo = newCombo(name);
+    auto *combo = qobject_cast<QComboBox *>(PageHelpers::oNewControl(row));
     combo->addItem(yes, 1);
     combo->addItem(no, 0);
     return combo;
 }
 
 // One line of a group: caption, control, unit, a button. The labels are named after the control with the
-// prefix "LabelWB_" (the other building page has labels of the same properties with other captions).
-void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
-             QWidget *button = nullptr)
+// prefix "LabelWB_" (the other building page has labels of the same properties with other captions). The lower
+// building closure lays out its lines with it too.
+void placeLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
+               QWidget *button = nullptr)
 {
     const QString name = control->objectName();
     QString property = name.mid(name.indexOf(QLatin1Char('_')) + 1);
@@ -162,6 +204,16 @@ void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const 
     }
     if (button)
         grid->addWidget(button, row, 3);
+}
+
+// The line of a row: the control made from it (or given, made from it with what only the page knows), its
+// caption and unit, and a button beside it.
+QWidget *addLine(QGridLayout *grid, const PageBinding &row, QWidget *button = nullptr, QWidget *control = nullptr)
+{
+    if (!control)
+        control = PageHelpers::oNewControl(row);
+    placeLine(grid, QString::fromUtf8(row.caption), control, QString::fromUtf8(row.unit), button);
+    return control;
 }
 
 void addWide(QGridLayout *grid, QWidget *control)
@@ -217,12 +269,12 @@ TFrameWBBuildingCondition::TFrameWBBuildingCondition(QWidget *parent, TKXBAObjec
     connectSaveState();
 
     // The rules of the boxes follow what they show, whoever set it.
-    connect(control<QCheckBox>("CheckBox_bExactNettoVolume"), &QCheckBox::toggled, this,
+    connect(oControlOf<QCheckBox>(this, kExactNetVolume), &QCheckBox::toggled, this,
             &TFrameWBBuildingCondition::pNetVolumeRule);
-    for (const char *name : {"CheckBox_bFloorToGround", "CheckBox_bElevatedFloor", "CheckBox_bBasement",
-                             "CheckBox_bAdditionalEdgeInsulation"})
-        connect(control<QCheckBox>(name), &QCheckBox::toggled, this, &TFrameWBBuildingCondition::pGroundRule);
-    connect(control<QComboBox>("AdvComboBox_enumGroundEdgeInsulationOrientation"), &QComboBox::activated, this,
+    for (const char *property : {"bFloorToGround", "bElevatedFloor", "bBasement", "bAdditionalEdgeInsulation"})
+        connect(oControlOf<QCheckBox>(this, closureRow(property)), &QCheckBox::toggled, this,
+                &TFrameWBBuildingCondition::pGroundRule);
+    connect(oControlOf<QComboBox>(this, closureRow("eGroundEdgeInsulationOrientation")), &QComboBox::activated, this,
             &TFrameWBBuildingCondition::pOrientationRule);
     connect(control<QToolButton>("SpeedButton_BruttoVolumeCalculator"), &QToolButton::clicked, this,
             [this] { pRunCalculator(&ZoneCalculators::pShowGrossVolume, false); });
@@ -260,36 +312,31 @@ void TFrameWBBuildingCondition::buildConditionTab(QWidget *tab)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_General", QStringLiteral("Allgemein"), grid);
-    addLine(grid, QStringLiteral("Gebäudebezeichnung"), newEdit("AdvEditaBezeichnung"));
-    addWide(grid, newCheck("CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
-                           QStringLiteral("Einhaltung der Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2")));
-    addLine(grid, QStringLiteral("Projekttyp"), newCombo("AdvComboBoxProjectType"));
-    addLine(grid, QStringLiteral("Wohngebäudetyp"),
-            newFlagCombo("AdvComboBox_IsDetachedHouse", QStringLiteral("Einfamilienhaus"), QStringLiteral("Mehrfamilienhaus")));
-    // The years are 16-bit values.
-    addLine(grid, QStringLiteral("Baujahr Gebäude"), newWholeEdit("AdvEdit_iBuildingAge", 0, 65535));
-    addLine(grid, QStringLiteral("Baujahr Wärmeerzeuger"), newWholeEdit("AdvEdit_iGeneratorAge", 0, 65535));
-    addLine(grid, QStringLiteral("Anzahl Wohnungen"), newWholeEdit("AdvEdit_iNumAppartments", 0, 2147483647));
-    addLine(grid, QStringLiteral("Datenerhebung erfolgte durch"),
-            newFlagCombo("AdvComboBox_eData", QStringLiteral("Aussteller"), QStringLiteral("Bauherr/Eigentümer")));
+    addLine(grid, kBuildingName);
+    addWide(grid, PageHelpers::oNewControl(kSummerProtection));
+    addLine(grid, kProjectType);
+    addLine(grid, kDetachedHouse, nullptr,
+            newFlagCombo(kDetachedHouse, QStringLiteral("Einfamilienhaus"), QStringLiteral("Mehrfamilienhaus")));
+    for (const PageBinding &row : {kBuildingAge, kGeneratorAge, kApartments})
+        addLine(grid, row);
+    addLine(grid, kDataFrom, nullptr,
+            newFlagCombo(kDataFrom, QStringLiteral("Aussteller"), QStringLiteral("Bauherr/Eigentümer")));
     layout->addWidget(general);
 
     QGroupBox *physics = newGroup("AdvGroupBox_BuildingPhysics", QStringLiteral("Bauphysikalische Randbedingungen"), grid);
-    addLine(grid, QStringLiteral("Bauart"), newCombo("AdvComboBox_enumCalculateC_wirk"));
+    addLine(grid, kConstructionClass);
     auto *unit = new QLabel(QStringLiteral("[Wh/m²K]"));
     unit->setObjectName(QStringLiteral("Label_EinheitCWirk"));
-    addLine(grid, QStringLiteral("C(wirk)/A(NGF)"), newWholeEdit("AdvEdit_nCalculateC_wirk", 0, 2147483647), {}, unit);
-    addLine(grid, QStringLiteral("Art der Berücksichtigung von Wärmebrücken"), newCombo("AdvComboBox_enumModeThermalBridge"));
-    addLine(grid, QStringLiteral("Delta U(WB)"), newEdit("AdvEdit_nModeThermalBridge"), QStringLiteral("[W/m²K]"));
+    addLine(grid, kCapacity, unit);
+    addLine(grid, kThermalBridgeMode);
+    addLine(grid, kThermalBridge);
     layout->addWidget(physics);
 
     // Shown for the reader; the residential calculation takes the reference climate.
     QGroupBox *climate = newGroup("AdvGroupBox_Climate", QStringLiteral(" Klima "), grid);
-    QComboBox *location = newCombo("AdvComboBox_ReferenceLocation");
-    location->addItem(QStringLiteral("Deutschland"));
-    addLine(grid, QStringLiteral("Referenzstandort"), location);
-    addLine(grid, QStringLiteral("Heiztage"), newEdit("AdvEdit_HeatingDays"), QStringLiteral("[d/a]"));
-    addLine(grid, QStringLiteral("Gt(19/10)"), newEdit("AdvEdit_Gt"), QStringLiteral("[kKh/a]"));
+    qobject_cast<QComboBox *>(addLine(grid, kReferenceLocation))->addItem(QStringLiteral("Deutschland"));
+    addLine(grid, kHeatingDays);
+    addLine(grid, kDegreeDays);
     climate->setEnabled(false);
     layout->addWidget(climate);
     layout->addStretch();
@@ -299,25 +346,19 @@ void TFrameWBBuildingCondition::buildGeometryTab(QWidget *tab)
 {
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(toolBar(tab, "AdvToolBarButton_Post1", "AdvToolBarButton2"));
-    const QString squareMetres = QStringLiteral("[m²]");
-    const QString cubicMetres = QStringLiteral("[m³]");
 
     QGridLayout *grid = nullptr;
     QGroupBox *areas = newGroup("AdvGroupBox_Areas", QStringLiteral("Flächen"), grid);
-    addLine(grid, QStringLiteral("Bezugsfläche A(N) wird aus Ve bestimmt"), newEdit("AdvEdit_nA_NGF"), squareMetres);
-    addLine(grid, QStringLiteral("Wärmeübertragende Hüllfläche"), newEdit("AdvEdit_nA"), squareMetres);
-    addLine(grid, QStringLiteral("Tatsächliche Wohnfläche (zur Info)"), newEdit("AdvEdit_AWF"), squareMetres);
+    for (const PageBinding &row : {kNetArea, kEnvelopeArea, kLivingArea})
+        addLine(grid, row);
     layout->addWidget(areas);
 
     QGroupBox *volumes = newGroup("AdvGroupBox_Volumes", QStringLiteral("Volumina"), grid);
-    addLine(grid, QStringLiteral("Bruttovolumen Ve"), newEdit("AdvEdit_nV_e"), cubicMetres,
-            newCalculatorButton("SpeedButton_BruttoVolumeCalculator"));
-    addWide(grid, newCheck("CheckBox_bExactNettoVolume", QStringLiteral("genaue Nettovolumeneingabe")));
-    addLine(grid, QStringLiteral("Nettovolumen V"), newEdit("AdvEdit_nV"), cubicMetres,
-            newCalculatorButton("SpeedButton_NettoVolumeCalculator"));
-    // No zone has fewer than one storey.
-    addLine(grid, QStringLiteral("Anzahl der Geschosse"), newWholeEdit("AdvEdit_in_G", 1, 65535), QStringLiteral("[-]"));
-    addLine(grid, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
+    addLine(grid, kGrossVolume, newCalculatorButton("SpeedButton_BruttoVolumeCalculator"));
+    addWide(grid, PageHelpers::oNewControl(kExactNetVolume));
+    addLine(grid, kNetVolume, newCalculatorButton("SpeedButton_NettoVolumeCalculator"));
+    addLine(grid, kStoreys);
+    addLine(grid, kStoreyHeight);
     layout->addWidget(volumes);
     layout->addStretch();
 }
@@ -326,52 +367,46 @@ void TFrameWBBuildingCondition::buildProfileTab(QWidget *tab)
 {
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(toolBar(tab, "AdvToolBarButton_Post2", "AdvToolBarButton4"));
-    const QString perHour = QStringLiteral("1/h");
 
     QGridLayout *grid = nullptr;
     QGroupBox *ventilation = newGroup("AdvGroupBox_Ventilation", QStringLiteral("Lüftung"), grid);
-    addLine(grid, QStringLiteral("Art der Lüftung"), newCombo("AdvComboBox_enumVentilationTypeWB"));
-    addWide(grid, newCheck("CheckBox_bIsAirTightnessFullfilled", QStringLiteral("Nachweis der Dichtheit nach Anlage EnEV 2007")));
+    addLine(grid, kVentilation);
+    addWide(grid, PageHelpers::oNewControl(kAirTightness));
 
-    auto *system = new QWidget;
+    auto *system = m_systemPanel = new QWidget;
     system->setObjectName(QStringLiteral("AdvPanel_SystemVentilation"));
     auto *systemGrid = new QGridLayout(system);
     systemGrid->setContentsMargins(0, 0, 0, 0);
-    addWide(systemGrid, newCheck("CheckBox_bDefaultMechanicalAirexchange",
-                                 QStringLiteral("Anlagenluftwechselrate mit Standardwerten nach DIN 4701 belegen")));
-    addLine(systemGrid, QString(), newEdit("AdvEdit_nn_mechWB"), perHour);
+    addWide(systemGrid, PageHelpers::oNewControl(kStandardSystemAir));
+    addLine(systemGrid, kSystemAir);
     auto *meanRate = systemGrid->itemAtPosition(systemGrid->rowCount() - 1, 0)->widget();
-    if (auto *label = qobject_cast<QLabel *>(meanRate)) {
+    if (auto *label = qobject_cast<QLabel *>(meanRate))
         label->setTextFormat(Qt::RichText);
-        label->setText(QStringLiteral("mittlere Anlagenluftwechselrate n<sub>Anl</sub>"));
-    }
     addWide(grid, system);
 
-    auto *window = new QWidget;
+    auto *window = m_windowPanel = new QWidget;
     window->setObjectName(QStringLiteral("AdvPanel_WindowVentilation"));
     auto *windowGrid = new QGridLayout(window);
     windowGrid->setContentsMargins(0, 0, 0, 0);
-    addWide(windowGrid, newCheck("CheckBox_bDefaultAirExchange",
-                                 QStringLiteral("Außenluftwechselrate mit Standardwerten nach EnEV 2007 belegen")));
-    addLine(windowGrid, QStringLiteral("nutzungsbed. Außenluftwechsel"), newEdit("AdvEdit_n_nutzWB"), perHour);
+    addWide(windowGrid, PageHelpers::oNewControl(kStandardOutdoorAir));
+    addLine(windowGrid, kOutdoorAir);
     addWide(grid, window);
     layout->addWidget(ventilation);
 
     QGroupBox *gains = newGroup("AdvGroupBox_InternalGains", QStringLiteral("Interne Wärmegewinne"), grid);
-    addLine(grid, QStringLiteral("Interne Gewinne"), newEdit("AdvEdit_Ffq_i_m"), QStringLiteral("Wh/m²d"));
+    addLine(grid, kInternalGains);
     // The hot water demand the regulation fixes for residential buildings.
-    QLineEdit *hotWater = newEdit("AdvEdit_DHWDemand");
+    auto *hotWater = qobject_cast<QLineEdit *>(addLine(grid, kHotWaterDemand));
     hotWater->setText(QStringLiteral("12,50"));
     hotWater->setEnabled(false);
-    addLine(grid, QStringLiteral("Warmwasserbedarf (EnEV-Vorgabe)"), hotWater, QStringLiteral("kWh/m²a"));
     layout->addWidget(gains);
 
     QGroupBox *conditioning = newGroup("AdvGroupBox_Conditioning", QStringLiteral("Konditionierung"), grid);
-    addLine(grid, QStringLiteral("Raum-Solltemperatur Heizung"), newEdit("AdvEdit_ftheta_i"), QStringLiteral("°C"));
-    QComboBox *intermittent = newCombo("AdvComboBox_ItermittendHeating");
+    addLine(grid, kSetTemperature);
+    auto *intermittent = qobject_cast<QComboBox *>(PageHelpers::oNewControl(kIntermittentHeating));
     intermittent->addItem(QStringLiteral("Normalbetrieb"), 0);
     intermittent->addItem(QStringLiteral("Abschaltbetrieb"), 1);
-    addLine(grid, QStringLiteral("Heizunterbrechungsphasen"), intermittent);
+    addLine(grid, kIntermittentHeating, nullptr, intermittent);
     layout->addWidget(conditioning);
     layout->addStretch();
 }
@@ -379,7 +414,7 @@ void TFrameWBBuildingCondition::buildProfileTab(QWidget *tab)
 void TFrameWBBuildingCondition::buildGroundTab(QWidget *tab)
 {
     LowerClosureTab::pBuild(tab, toolBar(tab, "AdvToolBarButton_Post3", "AdvToolBarButton3"),
-                            {.addLine = addLine, .namedGroups = true});
+                            {.addLine = placeLine, .namedGroups = true});
 }
 
 void TFrameWBBuildingCondition::connectSaveState()
@@ -437,9 +472,8 @@ void TFrameWBBuildingCondition::pPrepare()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TFrameQDParent::pPrepare();
-    enable(control<QLineEdit>("AdvEdit_nA"), false);
-    enable(control<QLineEdit>("AdvEdit_nA_NGF"), false);
-    enable(control<QLineEdit>("AdvEdit_nV"), false);
+    for (const PageBinding &row : {kEnvelopeArea, kNetArea, kNetVolume})
+        enable(oControlOf<QLineEdit>(this, row), false);
     pRemember();
     pFillCombos();
     oGetPager()->setCurrentIndex(0);
@@ -450,8 +484,14 @@ void TFrameWBBuildingCondition::pFillCombos()
 {
     TQDZone *zone = m_zone;
     TKXWBKernelProfile *profile = oGetProfile();
-    for (const ComboSource &source : kCombos) {
-        auto *combo = control<QComboBox>(source.combo);
+    const ComboSource combos[] = {
+        {kConstructionClass, "oCalculateCWirk", false},
+        {kThermalBridgeMode, "oThermalBridge", false},
+        {closureRow("eGroundEdgeInsulationOrientation"), "oGroundEdgeInsulationOrientation", false},
+        {kVentilation, "oTypeOfVentilation", true},
+    };
+    for (const ComboSource &source : combos) {
+        auto *combo = oControlOf<QComboBox>(this, source.row);
         const QObject *owner = source.fromProfile ? static_cast<const QObject *>(profile) : zone;
         auto *values = owner ? qobject_cast<TKXEnumObject *>(owner->property(source.enumeration).value<QObject *>()) : nullptr;
         combo->clear();
@@ -463,15 +503,15 @@ void TFrameWBBuildingCondition::pFillCombos()
         if (const int row = combo->findData(ordinal); row >= 0)
             combo->removeItem(row);
     };
-    auto *cwirk = control<QComboBox>("AdvComboBox_enumCalculateC_wirk");
-    auto *bridges = control<QComboBox>("AdvComboBox_enumModeThermalBridge");
+    auto *cwirk = oControlOf<QComboBox>(this, kConstructionClass);
+    auto *bridges = oControlOf<QComboBox>(this, kThermalBridgeMode);
     for (int mode : kHiddenModes)
         drop(bridges, mode);
     if (residential) {
         drop(cwirk, kNonResidentialClass);
         drop(bridges, kNonResidentialMode);
     }
-    auto *type = control<QComboBox>("AdvComboBoxProjectType");
+    auto *type = oControlOf<QComboBox>(this, kProjectType);
     type->clear();
     if (TQDBuilding *building = m_building) {
         m_enums.pCreate<TQDBuildingType>(nullptr, building->oGetLanguage());
@@ -517,7 +557,7 @@ void TFrameWBBuildingCondition::pLeave()
     m_profileBinder->commit();
     // The dwelling's single zone carries the building's name.
     TQDZone *zone = m_zone;
-    auto *name = control<QLineEdit>("AdvEditaBezeichnung");
+    auto *name = oControlOf<QLineEdit>(this, kBuildingName);
     if (zone && m_building && !m_buildingBinder->bRejected(name))
         zone->SetaName(m_building->GetaName());
 }
@@ -558,33 +598,38 @@ void TFrameWBBuildingCondition::pPost()
 
 void TFrameWBBuildingCondition::OnWritten(QWidget *written)
 {
-    const QString name = written ? written->objectName() : QString();
-    if (name == QLatin1String("AdvComboBox_enumCalculateC_wirk")) {
+    // The page's three binders each answer for the controls of their own table.
+    const PageBinding *row = nullptr;
+    for (const PageBinder *binder : {m_buildingBinder, m_zoneBinder, m_profileBinder})
+        if (!row)
+            row = binder->rowOf(written);
+    if (!row)
+        return;
+    if (*row == kConstructionClass) {
         m_post->setEnabled(true);
         pCWirkRule();
-    } else if (name == QLatin1String("AdvComboBox_enumModeThermalBridge")) {
+    } else if (*row == kThermalBridgeMode) {
         pThermalBridgeRule();
-    } else if (name == QLatin1String("AdvComboBox_enumVentilationTypeWB")) {
+    } else if (*row == kVentilation) {
         pVentilationRule();
-    } else if (name == QLatin1String("CheckBox_bIsAirTightnessFullfilled")
-               || name == QLatin1String("CheckBox_bDefaultAirExchange")) {
+    } else if (*row == kAirTightness || *row == kStandardOutdoorAir) {
         pOutdoorAirRule();
-    } else if (name == QLatin1String("CheckBox_bDefaultMechanicalAirexchange")) {
+    } else if (*row == kStandardSystemAir) {
         pSystemAirRule();
-    } else if (name == QLatin1String("CheckBox_bExactNettoVolume")) {
+    } else if (*row == kExactNetVolume) {
         pDefaultNetVolume();
-    } else if (name == QLatin1String("AdvEdit_nV_e")) {
+    } else if (*row == kGrossVolume) {
         pGrossVolumeRule();
-    } else if (name == QLatin1String("AdvComboBox_ItermittendHeating")) {
+    } else if (*row == kIntermittentHeating) {
         // Every change of the intermittent heating starts again from time-controlled boost heating.
         if (TKXWBKernelProfile *profile = oGetProfile())
             profile->SeteBoostHeating(0);
-    } else if (name == QLatin1String("CheckBox_bFloorToGround") || name == QLatin1String("CheckBox_bElevatedFloor")
-               || name == QLatin1String("CheckBox_bBasement")) {
+    } else if (*row == closureRow("bFloorToGround") || *row == closureRow("bElevatedFloor")
+               || *row == closureRow("bBasement")) {
         // A kind given up has given up its values too (the edge insulation is on again with them).
-        m_zoneBinder->reload(control<QCheckBox>("CheckBox_bAdditionalEdgeInsulation"));
+        m_zoneBinder->reload(oControlOf<QCheckBox>(this, closureRow("bAdditionalEdgeInsulation")));
         pGroundRule();
-    } else if (name == QLatin1String("AdvComboBox_enumGroundEdgeInsulationOrientation")) {
+    } else if (*row == closureRow("eGroundEdgeInsulationOrientation")) {
         pOrientationRule();
     }
 }
@@ -594,7 +639,7 @@ void TFrameWBBuildingCondition::OnWritten(QWidget *written)
 void TFrameWBBuildingCondition::pCWirkRule()
 {
     TQDZone *zone = m_zone;
-    auto *edit = control<QLineEdit>("AdvEdit_nCalculateC_wirk");
+    auto *edit = oControlOf<QLineEdit>(this, kCapacity);
     if (!zone)
         return;
     // Choosing a class sets the capacity: the field shows it.
@@ -607,7 +652,7 @@ void TFrameWBBuildingCondition::pCWirkRule()
 void TFrameWBBuildingCondition::pThermalBridgeRule()
 {
     TQDZone *zone = m_zone;
-    auto *edit = control<QLineEdit>("AdvEdit_nModeThermalBridge");
+    auto *edit = oControlOf<QLineEdit>(this, kThermalBridge);
     if (!zone)
         return;
     m_zoneBinder->reload(edit);
@@ -618,14 +663,14 @@ void TFrameWBBuildingCondition::pVentilationRule()
 {
     TKXWBKernelProfile *profile = oGetProfile();
     const bool window = !profile || profile->GeteTypeOfVentilation() == kWindowVentilation;
-    control<QWidget>("AdvPanel_WindowVentilation")->setVisible(window);
-    control<QWidget>("AdvPanel_SystemVentilation")->setVisible(!window);
+    m_windowPanel->setVisible(window);
+    m_systemPanel->setVisible(!window);
 }
 
 void TFrameWBBuildingCondition::pOutdoorAirRule()
 {
     TKXWBKernelProfile *profile = oGetProfile();
-    auto *edit = control<QLineEdit>("AdvEdit_n_nutzWB");
+    auto *edit = oControlOf<QLineEdit>(this, kOutdoorAir);
     if (!profile)
         return;
     const bool standard = profile->GetbDefaultAirExchange();
@@ -640,13 +685,13 @@ void TFrameWBBuildingCondition::pOutdoorAirRule()
 void TFrameWBBuildingCondition::pSystemAirRule()
 {
     TKXWBKernelProfile *profile = oGetProfile();
-    enable(control<QLineEdit>("AdvEdit_nn_mechWB"), profile && !profile->GetbDefaultMechanicalAirexchange());
+    enable(oControlOf<QLineEdit>(this, kSystemAir), profile && !profile->GetbDefaultMechanicalAirexchange());
 }
 
 void TFrameWBBuildingCondition::pNetVolumeRule()
 {
-    const bool exact = bTicked(control<QCheckBox>("CheckBox_bExactNettoVolume"));
-    enable(control<QLineEdit>("AdvEdit_nV"), exact);
+    const bool exact = bTicked(oControlOf<QCheckBox>(this, kExactNetVolume));
+    enable(oControlOf<QLineEdit>(this, kNetVolume), exact);
     enable(control<QToolButton>("SpeedButton_NettoVolumeCalculator"), exact);
 }
 
@@ -659,7 +704,7 @@ void TFrameWBBuildingCondition::pDefaultNetVolume()
     // has thicker walls and ceilings in proportion.
     const bool low = zone->GetbIsResidental() && zone->Getin_G() <= kLowStoreys;
     zone->SetnV(scaled(zone->GetnV_e(), low ? kNetLowResidential : kNetOther));
-    m_zoneBinder->reload(control<QLineEdit>("AdvEdit_nV"));
+    m_zoneBinder->reload(oControlOf<QLineEdit>(this, kNetVolume));
 }
 
 void TFrameWBBuildingCondition::pGrossVolumeRule()
@@ -668,7 +713,7 @@ void TFrameWBBuildingCondition::pGrossVolumeRule()
     if (!zone)
         return;
     zone->SetnA_NGF(scaled(zone->GetnV_e(), kAreaPerGrossVolume));
-    m_zoneBinder->reload(control<QLineEdit>("AdvEdit_nA_NGF"));
+    m_zoneBinder->reload(oControlOf<QLineEdit>(this, kNetArea));
     pDefaultNetVolume();
 }
 
@@ -677,7 +722,7 @@ void TFrameWBBuildingCondition::pRunCalculator(const std::function<void(TQDZone 
     TQDZone *zone = m_zone;
     if (!zone)
         return;
-    auto *field = control<QLineEdit>(net ? "AdvEdit_nV" : "AdvEdit_nV_e");
+    auto *field = oControlOf<QLineEdit>(this, net ? kNetVolume : kGrossVolume);
     const QString shown = field->text();
     if (calculator)
         calculator(zone);

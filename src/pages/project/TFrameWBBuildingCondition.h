@@ -94,6 +94,9 @@ private:
     QWidget *m_groundTab = nullptr;
     QWidget *m_constructionTab = nullptr;
     QWidget *m_transparentTab = nullptr;
+    // The ventilation's panels: the system's air change or the windows'.
+    QWidget *m_systemPanel = nullptr;
+    QWidget *m_windowPanel = nullptr;
     QTableWidget *m_constructionGrid = nullptr;
     QToolButton *m_constructionDelete = nullptr;
     QPointer<TQDBuilding> m_building;
