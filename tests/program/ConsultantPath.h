@@ -5,7 +5,6 @@
 
 #include "AssembledProgram.h"
 #include "BandScale.h"
-#include "QtPrinters.h"
 #include "ReportPageView.h"
 #include "ResultViewFigures.h"
 #include "TFrameQDErgebnisDiagramm.h"
