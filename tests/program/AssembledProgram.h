@@ -4,6 +4,7 @@
 
 #include "../app/InstalledProgram.h"
 #include "BindingFaults.h"
+#include "ControlFaults.h"
 #include "MessageDialogs.h"
 #include "ProgramClasses.h"
 #include "TFrameWelcome.h"
