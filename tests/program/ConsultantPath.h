@@ -130,6 +130,16 @@ protected:
         tool->click();
         settle();
     }
+    // An emission for the zone inserted on the "Übergabe" tab of the circuit's page, and saved.
+    void addEmissionFor(QWidget *page, const QString &zone)
+    {
+        showTab(page, QString::fromUtf8("Übergabe"));
+        QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
+        ASSERT_NE(emission, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickTool(emission, "AdvToolBarButton_Insert"));
+        ASSERT_NO_FATAL_FAILURE(chooseText(page, "AdvComboBox_ZoneDemand", zone));
+        saveIfPending(emission, "AdvToolBarButton_Post");
+    }
     // The page's tab that holds the widget of that name, clicked.
     static void showTabOf(QWidget *page, const char *name)
     {
@@ -377,12 +387,7 @@ protected:
         clickTool(page, "AdvToolBarButton_InsertGU");
         chooseText(page, "AdvComboBox_GU", QStringLiteral("Heizungserzeuger 1"));
         saveIfPending(page, "AdvToolBarButton_PostGU");
-        showTab(page, QString::fromUtf8("Übergabe"));
-        QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
-        ASSERT_NE(emission, nullptr);
-        clickTool(emission, "AdvToolBarButton_Insert");
-        chooseText(page, "AdvComboBox_ZoneDemand", QString::fromUtf8("Büro"));
-        saveIfPending(emission, "AdvToolBarButton_Post");
+        ASSERT_NO_FATAL_FAILURE(addEmissionFor(page, QString::fromUtf8("Büro")));
     }
     // The reference building's heating supply area: the building's length and width.
     void enterReferenceSupplyArea()
