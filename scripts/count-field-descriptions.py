@@ -8,6 +8,11 @@ row. This script counts, over src/, what is still described elsewhere:
     them), how many carry a caption and how many a unit;
   - lines captioned by hand: calls of a line helper (oAddFieldLine, pAddLine, a page's own addLine) whose
     caption is written at the call, not taken from a binding row;
+  - number rows: rows that show a number (digits given, or a spin box), and how many state their unit
+    (`.unit = ""` states that the number has none, a count);
+  - rules by control name: a control's name compared with a text, or a control looked up by a text
+    (control<T>("..."), findChild<T>("...")), where the page could ask for the row (PageBinder::bIs,
+    oControlOf(root, row));
   - control names written twice: a row's control name that is written again as a string where a control is
     made or named (newEdit, newCombo, newCheck, named<...>, oNamed, setObjectName) in the same folder.
 
@@ -31,6 +36,24 @@ LINE_CALL = re.compile(r"\b(oAddFieldLine|pAddLine|addLine|addNamedLine|valueLin
 CONTROL_NAME = re.compile(r"^(?:Adv|CheckBox|ComboBox|RadioButton)|_")
 MAKING = re.compile(r'\b(?:newEdit|newCombo|newCheck|newDateEdit|newMemo|named<[^>]*>|oNamed|setObjectName)\s*\(')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
+CONTROL_TEXT = r'\s*(?:QLatin1String|QStringLiteral|u)?\s*\(?\s*"(?:Adv|CheckBox|ComboBox|RadioButton|Memo|DBAdv)'
+NAME_RULE = re.compile(r'(?:objectName\(\)|\bname)\s*[!=]=' + CONTROL_TEXT +
+                       r'|\b(?:control|findChild)\s*<[^>]*>\s*\(' + CONTROL_TEXT)
+DESIGNATED = re.compile(r"^\.(\w+)\s*=\s*(.*)$", re.S)
+
+
+def shows_number(row):
+    """A row of a number: digits given (0 or more), or a spin box."""
+    for index, part in enumerate(split_top(row[1:-1])):
+        named = DESIGNATED.match(part)
+        if named:
+            if named.group(1) == "decimals" and re.fullmatch(r"\d+", named.group(2).strip()):
+                return True
+            if named.group(1) == "kind" and "Spin" in named.group(2):
+                return True
+        elif index == 2 and re.fullmatch(r"\d+", part.strip()):
+            return True
+    return False
 
 
 def balanced(text, start, open_char, close_char):
@@ -115,7 +138,8 @@ def main():
                 with open(path, encoding="utf-8") as f:
                     texts[path] = COMMENT.sub("", f.read())
 
-    rows = captioned = united = 0
+    rows = captioned = united = numbers = numbers_united = 0
+    by_name = Counter()
     hand = Counter()
     made = {}  # folder -> names made there
     row_names = {}  # folder -> the control names of its rows
@@ -127,6 +151,9 @@ def main():
             rows += 1
             captioned += ".caption" in row
             united += ".unit" in row
+            if shows_number(row):
+                numbers += 1
+                numbers_united += ".unit" in row
             control = ROW_CONTROL.match(row)
             if control:
                 row_names.setdefault(folder, []).append((path, control.group(1)))
@@ -134,11 +161,15 @@ def main():
             call = balanced(text, match.end() - 1, "(", ")")
             if hand_captioned(call):
                 hand[path] += 1
+        by_name[path] = len(NAME_RULE.findall(text))
         for match in MAKING.finditer(text):
             call = balanced(text, match.end() - 1, "(", ")")
             for name in LITERAL.findall(call):
                 made.setdefault(folder, set()).add((path, name))
 
+    # A rule by name counts in a folder of pages with binding rows (a window's layout that finds its panels by
+    # name binds no fields).
+    by_name = Counter({path: count for path, count in by_name.items() if os.path.dirname(path) in row_names})
     twice = Counter()
     # A row's name made in its own file or its header, or in a file of its folder that holds no rows (a page's
     # layout file); two pages of a folder may name a control alike.
@@ -151,11 +182,16 @@ def main():
                                  for made_path, made_name in made.get(folder, set()))
 
     print(f"binding rows: {rows}, with a caption: {captioned}, with a unit: {united}")
+    print(f"number rows: {numbers}, stating their unit: {numbers_united}")
     print(f"lines captioned by hand: {sum(hand.values())} in {len(hand)} files")
+    print(f"rules by control name: {sum(by_name.values())} in {sum(1 for n in by_name.values() if n)} files")
     print(f"control names written twice: {sum(twice.values())} in {sum(1 for n in twice.values() if n)} folders")
     if "-v" in sys.argv:
         for path, count in sorted(hand.items(), key=lambda item: -item[1]):
             print(f"  {count:4} lines by hand  {path}")
+        for path, count in sorted(by_name.items(), key=lambda item: -item[1]):
+            if count:
+                print(f"  {count:4} rules by name {path}")
         for folder, count in sorted(twice.items(), key=lambda item: -item[1]):
             if count:
                 print(f"  {count:4} names twice    {folder}")

@@ -258,6 +258,14 @@ bool PageBinder::bRejected(const QWidget *control) const
     return false;
 }
 
+const PageBinding *PageBinder::rowOf(const QObject *control) const
+{
+    for (const Bound &bound : m_bound)
+        if (bound.control == control)
+            return &bound.binding;
+    return nullptr;
+}
+
 PageBinder::Bound *PageBinder::boundOf(const QObject *control)
 {
     for (Bound &bound : m_bound)

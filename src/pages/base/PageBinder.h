@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <climits>
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -53,6 +55,10 @@ enum class FieldKind : quint8 {
 // under which the language holds the caption's translation, and the unit's "Unit_" and the control's name.
 // A check box's caption is its own text, its line the box across the line. A control without a line of its
 // own (a month of a row, a field the page places beside a button) has neither caption nor unit.
+// A row may carry the line's tool tip (German) and, for a whole number, its limits: the line edit made from
+// the row takes no text outside them (a spin box is kept inside them). A page's rules that follow an edit get
+// the row of the written control (PageBinder::rowOf) and compare it with the page's named rows (row == kArea),
+// never the control's name with a text.
 // A row binds or says why not: a control the page lacks, or a property the object lacks or cannot write
 // (outside WriteOn::Never), is logged as a fault of the page ("kx.pages.binding"), never skipped silently:
 // the field would show nothing and keep nothing the user types. The test programs fail on such a fault.
@@ -66,7 +72,25 @@ struct PageBinding
     const char *caption = nullptr;
     const char *unit = nullptr;
     FieldKind kind = FieldKind::Edit;
+    const char *tip = nullptr;
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+
+    bool bLimited() const { return lowest != INT_MIN || highest != INT_MAX; }
+    // Two rows are one field when they name one control (a row copied into a derived page's table is still
+    // the same field).
+    friend bool operator==(const PageBinding &a, const PageBinding &b)
+    {
+        return a.control == b.control || (a.control && b.control && std::strcmp(a.control, b.control) == 0);
+    }
 };
+
+// The control the row binds, found under the root (a page's rule that sets what only it knows: a list's
+// entries, whether the field is enabled).
+template <class T> T *oControlOf(const QObject *root, const PageBinding &row)
+{
+    return root->findChild<T *>(QLatin1String(row.control));
+}
 
 // Memos (plain-text edits) are bound like edits and write when left. A date edit bound to a date-time
 // writes the day it shows (the time part 0:00).
@@ -110,6 +134,15 @@ public:
     void reload(QWidget *control);
 
     TKXObject *oGetObject() const { return m_object.data(); }
+    // The row that binds the control; nil for a control the loaded table does not bind. Valid until the next
+    // load.
+    const PageBinding *rowOf(const QObject *control) const;
+    // The control is the one the row binds (a rule of the page asks which field was written).
+    bool bIs(const QObject *control, const PageBinding &row) const
+    {
+        const PageBinding *bound = rowOf(control);
+        return bound && *bound == row;
+    }
     bool bLoading() const { return m_loading; }
     // The control's text was refused on the last write (the stored value stayed).
     bool bRejected(const QWidget *control) const;

@@ -729,6 +729,16 @@ QWidget *oNewControl(const PageBinding &row, QWidget *parent)
     control->setObjectName(QLatin1String(row.control));
     if (auto *box = qobject_cast<QCheckBox *>(control))
         box->setText(QString::fromUtf8(row.caption));
+    else if (row.caption)
+        control->setAccessibleName(QString::fromUtf8(row.caption));
+    if (row.tip)
+        control->setToolTip(QString::fromUtf8(row.tip));
+    if (row.bLimited()) {
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setValidator(new QIntValidator(row.lowest, row.highest, edit));
+        else if (auto *spin = qobject_cast<QSpinBox *>(control))
+            spin->setRange(row.lowest, row.highest);
+    }
     return control;
 }
 

@@ -916,3 +916,41 @@ TEST_F(BoundPages, ALineMadeFromItsRowIsNamedCaptionedAndBoundByIt)
     root.findChild<QCheckBox *>("CheckBox_Heated")->click();
     EXPECT_TRUE(room->GetbHeated());
 }
+
+// The row carries the rest of the field too: its tip, the whole-number limits its edit takes, and the caption
+// as the control's accessible name; a page's rule asks the binder which row a written control belongs to.
+TEST_F(BoundPages, ARowsTipAndLimitsReachItsControlAndTheRuleGetsTheRow)
+{
+    static constexpr PageBinding kKind{.control = "AdvEdit_Kind", .property = "eKind", .decimals = 0,
+                                       .caption = "Art", .tip = "Art des Raumes, 0 bis 3", .lowest = 0, .highest = 3};
+    static constexpr PageBinding kRemark{.control = "AdvEdit_Remark", .property = "aRemark", .caption = "Bemerkung"};
+    static const PageBinding table[] = {kKind, kRemark};
+    QWidget root;
+    auto *grid = new QGridLayout(&root);
+    const PageHelpers::FieldLine kind = PageHelpers::pAddLine(grid, kKind);
+    const PageHelpers::FieldLine remark = PageHelpers::pAddLine(grid, kRemark);
+    ASSERT_NE(kind.edit(), nullptr);
+    EXPECT_EQ(kind.edit()->toolTip(), "Art des Raumes, 0 bis 3");
+    EXPECT_EQ(kind.edit()->accessibleName(), "Art");
+    EXPECT_TRUE(remark.edit()->toolTip().isEmpty());
+
+    PageBinder binder(&root);
+    binder.load(room, table);
+    QList<const PageBinding *> written;
+    QObject::connect(&binder, &PageBinder::written, &binder,
+                     [&](QWidget *control) { written << binder.rowOf(control); });
+    for (const auto &[typed, stored] : {std::pair{"9", 3}, std::pair{"2", 2}}) {
+        SCOPED_TRACE(typed);
+        room->SeteKind(3);
+        binder.reload();
+        enter(kind.edit());
+        typeInto(kind.edit(), typed);
+        leave(kind.edit());
+        EXPECT_EQ(room->GeteKind(), stored);
+    }
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_TRUE(*written.first() == kKind);
+    EXPECT_TRUE(binder.bIs(kind.edit(), kKind));
+    EXPECT_FALSE(binder.bIs(kind.edit(), kRemark));
+    EXPECT_FALSE(binder.bIs(&root, kKind));
+}
