@@ -28,6 +28,17 @@ struct Choice
 inline constexpr Choice kResidentialDHW[] = {{"Pauschal 18%", 1}, {"Eingabewert (kWh)", 4}};
 inline constexpr Choice kOtherDHW[] = {{"Pauschal 5%", 0}, {"Pauschal 50%", 2}, {"Eingabewert (kWh)", 4}, {"Sommermonate (kWh)", 5}};
 
+// The rows whose edits the page's rules follow beyond writing them (a year that sets its bill's dates, the
+// hot water's share that saves its bill, an area scale that changes every period's figures).
+inline constexpr PageBinding kAreaScale{.control = "AdvComboBoxArea_p_eAreaScale", .property = "eAreaScale",
+    .caption = "Flächenangabe erfolgt für", .kind = FieldKind::List};
+inline constexpr PageBinding kDwellingScale{.control = "AdvComboBoxWBAreas_p_eAreaScale",
+    .property = "eAreaScale", .caption = "Flächenangabe erfolgt für", .kind = FieldKind::List};
+inline constexpr PageBinding kPeriodYear{.control = "AdvComboBoxPeriod_p_iYear", .property = "iYear",
+    .caption = "Jahr", .kind = FieldKind::List};
+inline constexpr PageBinding kCarrierDHWConsider{.control = "AdvComboBoxCarrier_p_eDHWConsider",
+    .property = "eDHWConsider", .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
+
 inline constexpr int kObjectColumnWidth = 25;
 
 inline const QString kNoStation = QStringLiteral("nicht gewählt!");

@@ -57,9 +57,16 @@ using namespace consumptionsurvey;
 
 namespace {
 
-using PageHelpers::newCombo;
-using PageHelpers::newEdit;
 using PageHelpers::pAddLine;
+
+// The lines of the controls the page fills and writes itself (a choice among the page's own entries, a name it
+// shows): their rows describe the line, no table binds them.
+constexpr PageBinding kResidentialDHWShare{.control = "AdvComboBoxWB_DHW", .property = nullptr,
+    .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
+constexpr PageBinding kWeatherStationName{.control = "AdvEdit_WeatherStation", .property = nullptr,
+    .caption = "Wetterstation"};
+constexpr PageBinding kCarrierSource{.control = "AdvComboBoxCarrier_EnergySource", .property = nullptr,
+    .caption = "Energieträger", .kind = FieldKind::List};
 
 // The part of the building whose area is given; the rows of each table in the order it loads them.
 constexpr PageBinding kAreaName{.control = "AdvEditArea_p_aName", .property = "aName",
@@ -68,8 +75,6 @@ constexpr PageBinding kAreaSize{.control = "AdvEditArea_p_nA_X", .property = "nA
     .caption = "Nettogrundfläche", .unit = "[m²]"};
 constexpr PageBinding kAreaType{.control = "AdvEditArea_p_aBuildingType", .property = "oBuildingType.aBuildingType",
     .caption = "Gebäudetyp"};
-constexpr PageBinding kAreaScale{.control = "AdvComboBoxArea_p_eAreaScale", .property = "eAreaScale",
-    .caption = "Flächenangabe erfolgt für", .kind = FieldKind::List};
 const PageBinding kAreaBindings[] = {kAreaName, kAreaSize, kAreaType, kAreaScale};
 
 // The building's total area and its reference values, and the areas of a residential building.
@@ -96,8 +101,6 @@ constexpr PageBinding kDwellingVacancy{.control = "AdvEditWBAreas_p_nVacancy", .
     .caption = "Dauerhafter Leerstand", .unit = "[%]"};
 constexpr PageBinding kDwellingReference{.control = "AdvEditWBAreas_p_nRealA_NGF", .property = "nRealA_NGF",
     .decimals = 2, .when = WriteOn::Never, .caption = "Nutzfläche (Bezugsgröße)", .unit = "[m²]"};
-constexpr PageBinding kDwellingScale{.control = "AdvComboBoxWBAreas_p_eAreaScale", .property = "eAreaScale",
-    .caption = "Flächenangabe erfolgt für", .kind = FieldKind::List};
 const PageBinding kAreaListBindings[] = {kAreasNGF, kAreasVacancy, kAreasReference, kAreasType, kAreasHeatingValue,
                                          kAreasElectricityValue, kDwellingSize, kDwellingArea, kDwellingVacancy,
                                          kDwellingReference, kDwellingScale};
@@ -130,8 +133,6 @@ constexpr PageBinding kPeriodName{.control = "AdvEditPeriod_p_aName", .property 
     .caption = "Bezeichnung Abrechnungszeitraum"};
 constexpr PageBinding kPeriodVacancy{.control = "AdvEditPeriod_p_nVacancy", .property = "nVacancy", .decimals = 2,
     .caption = "Dauerhafter Leerstand", .unit = "[%]"};
-constexpr PageBinding kPeriodYear{.control = "AdvComboBoxPeriod_p_iYear", .property = "iYear", .caption = "Jahr",
-    .kind = FieldKind::List};
 const PageBinding kPeriodBindings[] = {kPeriodName, kPeriodVacancy, kPeriodYear};
 
 constexpr PageBinding kCarrierQuantity{.control = "AdvEditCarrier_p_nQuantityFuel", .property = "nQuantityFuel",
@@ -157,8 +158,6 @@ const PageBinding kCarrierDHWAmounts[] = {
     {.control = "AdvEditCarrier_p_nAugust", .property = "nAugust", .decimals = 2, .caption = "August",
         .unit = "[kWh]"},
 };
-constexpr PageBinding kCarrierDHWConsider{.control = "AdvComboBoxCarrier_p_eDHWConsider", .property = "eDHWConsider",
-    .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
 const std::vector<PageBinding> kCarrierBindings = [] {
     std::vector<PageBinding> table{kCarrierQuantity,      kCarrierFrom,          kCarrierTo,
                                    kCarrierTemporalPurge, kCarrierKWh,           kCarrierOwnClimateFactor,
@@ -520,15 +519,14 @@ void TFrameConsumptionSurvey::buildResidentialTab(QWidget *tab)
     layout->addWidget(newGroup("AdvGroupBox_Certificate", QStringLiteral("Energieausweis"), grid));
     fillChoices(addLine(grid, kReason).list(), kReasons);
     addLine(grid, kValidTo);
-    QComboBox *dhw = newCombo("AdvComboBoxWB_DHW");
+    QComboBox *dhw = pAddLine(grid, kResidentialDHWShare).list();
     fillChoices(dhw, kResidentialDHW);
-    pAddLine(grid, QStringLiteral("Art der Berücksichtigung"), dhw);
     addLine(grid, kSurveyDHWIncluded);
     pOnUserChoice(dhw, [this] { OnDHWChosen(); });
 
     layout->addWidget(newGroup("AdvGroupBox_Building", QStringLiteral("Gebäude"), grid));
     addLines(grid, kProjectDataBindings);
-    pAddLine(grid, QStringLiteral("Wetterstation"), readOnly(newEdit("AdvEdit_WeatherStation")));
+    readOnly(pAddLine(grid, kWeatherStationName).edit());
     for (const PageBinding &row : {kBuildingAge, kGeneratorAge, kApartments})
         addLine(grid, row);
     layout->addStretch(1);
@@ -577,7 +575,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     auto *right = new QVBoxLayout;
     carriersLayout->addLayout(right, 1);
     right->addWidget(newGroup("AdvGroupBox_CarrierDetails", QStringLiteral("Abrechnungsdetails"), grid));
-    pAddLine(grid, QStringLiteral("Energieträger"), newCombo("AdvComboBoxCarrier_EnergySource"));
+    pAddLine(grid, kCarrierSource);
     addLine(grid, kCarrierQuantity);
     auto *unit = PageHelpers::named<QLabel>("AdvLabelCarrier_Unit", nullptr);
     // As wide as the widest unit it shows: the column beside it must not move sideways when a carrier or
