@@ -247,52 +247,53 @@ void ProjectCalculation::pCalculateAllVariants()
     pRefreshResultViews();
 }
 
-void ProjectCalculation::pCalculateVariantsWithoutCurrentFigures()
+template <class Choose> bool ProjectCalculation::bCalculateVariantsChosen(Choose choose, bool refresh)
 {
     VariantsRole *variants = m_context.oGetVariants();
     // A view filled while these variants are calculated asks again: once is enough.
-    if (!variants || m_context.bIsResidentalProject() || m_calculatingOthers)
-        return;
     const QScopedValueRollback once(m_calculatingOthers, true);
-    // The current variant is calculated when its own figures are asked for. A variant whose last run failed
-    // and which has not changed since would fail again: it stays as it is.
-    QList<int> notYet;
+    QList<int> chosen;
     for (int i = 0; i < variants->iVariantCount(); ++i) {
         VariantRole *variant = variants->oVariantAt(i);
-        if (variant == m_context.oGetCurrentVariantRole())
-            continue;
         BuildingRole *building = variant ? variant->oGetBuildingRole() : nullptr;
-        if (building && (!m_asked.contains(building->oBuildingObject()) || building->bCalculate()))
-            notYet.append(i);
+        if (building && choose(variant, building))
+            chosen.append(i);
     }
-    if (notYet.isEmpty())
-        return;
-    pCalculateVariantsAt(notYet);
+    if (chosen.isEmpty())
+        return false;
+    pCalculateVariantsAt(chosen);
+    if (refresh)
+        pSetViewsOutdated(false);
     pCollectVariantYearResults();
+    if (refresh)
+        pRefreshResultViews();
+    return true;
+}
+
+void ProjectCalculation::pCalculateVariantsWithoutCurrentFigures()
+{
+    if (!m_context.oGetVariants() || m_context.bIsResidentalProject() || m_calculatingOthers)
+        return;
+    // The current variant is calculated when its own figures are asked for. A variant whose last run failed
+    // and which has not changed since would fail again: it stays as it is.
+    bCalculateVariantsChosen(
+        [this](VariantRole *variant, BuildingRole *building) {
+            return variant != m_context.oGetCurrentVariantRole()
+                && (!m_asked.contains(building->oBuildingObject()) || building->bCalculate());
+        },
+        false);
 }
 
 bool ProjectCalculation::bCalculateVariantsNotCalculatedSinceOpening()
 {
-    VariantsRole *variants = m_context.oGetVariants();
-    if (!m_readFromFile || !variants || m_context.bIsResidentalProject() || m_calculatingOthers || m_calculating)
-        return false;
-    const QScopedValueRollback once(m_calculatingOthers, true);
-    QList<int> notYet;
-    for (int i = 0; i < variants->iVariantCount(); ++i) {
-        VariantRole *variant = variants->oVariantAt(i);
-        BuildingRole *building = variant ? variant->oGetBuildingRole() : nullptr;
-        if (building && !m_asked.contains(building->oBuildingObject()))
-            notYet.append(i);
-    }
-    if (notYet.isEmpty())
+    if (!m_readFromFile || !m_context.oGetVariants() || m_context.bIsResidentalProject() || m_calculatingOthers
+        || m_calculating)
         return false;
     // Each run stays as it ends: one that fails leaves its messages in the variant's list, and the views say
     // the variant could not be calculated, as after "Berechnen".
-    pCalculateVariantsAt(notYet);
-    pSetViewsOutdated(false);
-    pCollectVariantYearResults();
-    pRefreshResultViews();
-    return true;
+    return bCalculateVariantsChosen(
+        [this](VariantRole *, BuildingRole *building) { return !m_asked.contains(building->oBuildingObject()); },
+        true);
 }
 
 void ProjectCalculation::pCollectVariantYearResults()

@@ -104,6 +104,9 @@ public:
 private:
     // Calculates the variants at the indexes, each current meanwhile; the current variant is restored.
     void pCalculateVariantsAt(const QList<int> &indexes);
+    // Calculates the variants that choose(variant, building) picks among those with a building and collects
+    // their year results; with refresh, the result views show them too. Answers whether one was picked.
+    template <class Choose> bool bCalculateVariantsChosen(Choose choose, bool refresh);
     // Whether the building's last run ended valid, whatever changed since.
     bool bHeldValid(const QObject *building) const;
     // The building's role among the variants; nil for a building of none.

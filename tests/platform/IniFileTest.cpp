@@ -1,7 +1,6 @@
 #include "IniFile.h"
 #include "ProgramFolders.h"
 #include "ProgramSettings.h"
-#include "QtPrinters.h"
 
 #include "TestFiles.h"
 
@@ -14,8 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-
 
 TEST(IniFile, ReadsTheLineFormatAndKeepsForeignLinesOnRewrite)
 {

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "SingleInstance.h"
 
 #include <gtest/gtest.h>

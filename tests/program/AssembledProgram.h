@@ -5,6 +5,7 @@
 #include "../app/InstalledProgram.h"
 #include "BindingFaults.h"
 #include "CommandFaults.h"
+#include "ControlFaults.h"
 #include "MessageDialogs.h"
 #include "ProgramClasses.h"
 #include "TFrameWelcome.h"

@@ -58,6 +58,15 @@ protected:
         unit->SetaName(QString::fromUtf8(kUnit));
         settle();
     }
+    // The office's cold emission made fan coils on the "Übergabe" tab of the circuit's page, and saved.
+    void chooseFanCoils()
+    {
+        QWidget *page = pick(QString::fromUtf8(kCircuit));
+        ASSERT_NE(page, nullptr);
+        showTab(page, QString::fromUtf8("Übergabe"));
+        ASSERT_NO_FATAL_FAILURE(chooseText(page, "AdvComboBox_enumEmissionType", QStringLiteral("Ventilatorkonvektor")));
+        saveIfPending(page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission")), "AdvToolBarButton_Post");
+    }
     TQDBuilding *building() const { return project()->oGetCurrentBuilding(); }
     TQDZone *office() const { return building()->oGetZones()->zones().value(0); }
 
@@ -128,14 +137,10 @@ TEST_F(ColdWaterTemperature, ThePageTheCalculationAndTheInputLogShowOneColdWater
     ASSERT_NO_FATAL_FAILURE(openCooledOffice());
 
     // The consultant chooses fan coils for the office's cold emission.
-    QWidget *page = pick(QString::fromUtf8(kCircuit));
-    ASSERT_NE(page, nullptr);
-    showTab(page, QString::fromUtf8("Übergabe"));
-    ASSERT_NO_FATAL_FAILURE(chooseText(page, "AdvComboBox_enumEmissionType", QStringLiteral("Ventilatorkonvektor")));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(chooseFanCoils());
 
     // The cooling unit's page and its chiller's tab: 14/18 °C.
-    page = pick(QString::fromUtf8(kUnit));
+    QWidget *page = pick(QString::fromUtf8(kUnit));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(shown(page, "AdvEdit_ntheta_va_Primary"), QStringLiteral("14,00"));
     EXPECT_EQ(shown(page, "AdvEdit_ntheta_ra_Primary"), QStringLiteral("18,00"));
@@ -196,12 +201,7 @@ TEST_F(ColdWaterTemperature, ANewCircuitCarriesItsEmissionsDefaultWaterAndItsUni
     // The emission serving the office starts as a chilled ceiling, whose water the circuit already carries.
     page = pick(circuit);
     ASSERT_NE(page, nullptr);
-    showTab(page, QString::fromUtf8("Übergabe"));
-    QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
-    ASSERT_NE(emission, nullptr);
-    clickTool(emission, "AdvToolBarButton_Insert");
-    chooseText(page, "AdvComboBox_ZoneDemand", QString::fromUtf8("Büro"));
-    saveIfPending(emission, "AdvToolBarButton_Post");
+    ASSERT_NO_FATAL_FAILURE(addEmissionFor(page, QString::fromUtf8("Büro")));
     QComboBox *kind = combo(page, "AdvComboBox_enumEmissionType");
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->currentText(), QString::fromUtf8("Kühldecke"));
@@ -222,21 +222,12 @@ TEST_F(ColdWaterTemperature, ANewCircuitCarriesItsEmissionsDefaultWaterAndItsUni
 TEST_F(ColdWaterTemperature, ACircuitOfTwoKindsCarriesTheColderWater)
 {
     ASSERT_NO_FATAL_FAILURE(openCooledOffice());
-    QWidget *page = pick(QString::fromUtf8(kCircuit));
-    ASSERT_NE(page, nullptr);
-    showTab(page, QString::fromUtf8("Übergabe"));
-    ASSERT_NO_FATAL_FAILURE(chooseText(page, "AdvComboBox_enumEmissionType", QStringLiteral("Ventilatorkonvektor")));
-    saveIfPending(page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission")), "AdvToolBarButton_Post");
+    ASSERT_NO_FATAL_FAILURE(chooseFanCoils());
     EXPECT_EQ(carried(QString::fromUtf8(kCircuit)), QStringLiteral("14 / 18")) << "fan coils";
 
-    page = pick(QString::fromUtf8(kCircuit));
+    QWidget *page = pick(QString::fromUtf8(kCircuit));
     ASSERT_NE(page, nullptr);
-    showTab(page, QString::fromUtf8("Übergabe"));
-    QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
-    ASSERT_NE(emission, nullptr);
-    clickTool(emission, "AdvToolBarButton_Insert");
-    chooseText(page, "AdvComboBox_ZoneDemand", QString::fromUtf8("Büro"));
-    saveIfPending(emission, "AdvToolBarButton_Post");
+    ASSERT_NO_FATAL_FAILURE(addEmissionFor(page, QString::fromUtf8("Büro")));
     EXPECT_EQ(carried(QString::fromUtf8(kCircuit)), QStringLiteral("14 / 18")) << "a chilled ceiling beside";
     EXPECT_EQ(unitWater(), QStringLiteral("14,00 / 18,00, 14,00")) << "a chilled ceiling beside";
 }
@@ -247,11 +238,7 @@ TEST_F(ColdWaterTemperature, ACircuitOfTwoKindsCarriesTheColderWater)
 TEST_F(ColdWaterTemperature, ACircuitNeedingColderWaterThanItsUnitMakesIsNamedAtBerechnen)
 {
     ASSERT_NO_FATAL_FAILURE(openCooledOffice());
-    QWidget *page = pick(QString::fromUtf8(kCircuit));
-    ASSERT_NE(page, nullptr);
-    showTab(page, QString::fromUtf8("Übergabe"));
-    ASSERT_NO_FATAL_FAILURE(chooseText(page, "AdvComboBox_enumEmissionType", QStringLiteral("Ventilatorkonvektor")));
-    saveIfPending(page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission")), "AdvToolBarButton_Post");
+    ASSERT_NO_FATAL_FAILURE(chooseFanCoils());
     const QString warning = QString::fromUtf8("Der Kreis \"%1\" braucht Kaltwasser mit 14 °C Vorlauf, die Erzeugungseinheit \"%2\" erzeugt es mit")
                                 .arg(QString::fromUtf8(kCircuit), QString::fromUtf8(kUnit));
     struct Case
@@ -261,7 +248,7 @@ TEST_F(ColdWaterTemperature, ACircuitNeedingColderWaterThanItsUnitMakesIsNamedAt
     };
     for (const Case &c : {Case{"16", true}, Case{"14", false}, Case{"12", false}, Case{"17,5", true}}) {
         SCOPED_TRACE(c.typed);
-        page = pick(QString::fromUtf8(kUnit));
+        QWidget *page = pick(QString::fromUtf8(kUnit));
         ASSERT_NE(page, nullptr);
         type(page, "AdvEdit_ntheta_va_Primary", QString::fromLatin1(c.typed));
         ASSERT_NO_FATAL_FAILURE(calculate());

@@ -5,7 +5,6 @@
 
 #include "AssembledProgram.h"
 #include "BandScale.h"
-#include "QtPrinters.h"
 #include "ReportPageView.h"
 #include "ResultViewFigures.h"
 #include "TFrameQDErgebnisDiagramm.h"
@@ -130,6 +129,16 @@ protected:
         ASSERT_TRUE(tool && tool->isVisible() && tool->isEnabled()) << name;
         tool->click();
         settle();
+    }
+    // An emission for the zone inserted on the "Übergabe" tab of the circuit's page, and saved.
+    void addEmissionFor(QWidget *page, const QString &zone)
+    {
+        showTab(page, QString::fromUtf8("Übergabe"));
+        QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
+        ASSERT_NE(emission, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickTool(emission, "AdvToolBarButton_Insert"));
+        ASSERT_NO_FATAL_FAILURE(chooseText(page, "AdvComboBox_ZoneDemand", zone));
+        saveIfPending(emission, "AdvToolBarButton_Post");
     }
     // The page's tab that holds the widget of that name, clicked.
     static void showTabOf(QWidget *page, const char *name)
@@ -378,12 +387,7 @@ protected:
         clickTool(page, "AdvToolBarButton_InsertGU");
         chooseText(page, "AdvComboBox_GU", QStringLiteral("Heizungserzeuger 1"));
         saveIfPending(page, "AdvToolBarButton_PostGU");
-        showTab(page, QString::fromUtf8("Übergabe"));
-        QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
-        ASSERT_NE(emission, nullptr);
-        clickTool(emission, "AdvToolBarButton_Insert");
-        chooseText(page, "AdvComboBox_ZoneDemand", QString::fromUtf8("Büro"));
-        saveIfPending(emission, "AdvToolBarButton_Post");
+        ASSERT_NO_FATAL_FAILURE(addEmissionFor(page, QString::fromUtf8("Büro")));
     }
     // The reference building's heating supply area: the building's length and width.
     void enterReferenceSupplyArea()

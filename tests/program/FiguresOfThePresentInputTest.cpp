@@ -203,12 +203,7 @@ protected:
     {
         QWidget *page = pick(kHeatingCircuit);
         ASSERT_NE(page, nullptr);
-        showTab(page, QString::fromUtf8("Übergabe"));
-        QWidget *emission = page->findChild<QWidget *>(QStringLiteral("AdvPanel_Emission"));
-        ASSERT_NE(emission, nullptr);
-        ASSERT_NO_FATAL_FAILURE(clickTool(emission, "AdvToolBarButton_Insert"));
-        ASSERT_NO_FATAL_FAILURE(chooseText(page, "AdvComboBox_ZoneDemand", zone));
-        saveIfPending(emission, "AdvToolBarButton_Post");
+        ASSERT_NO_FATAL_FAILURE(addEmissionFor(page, zone));
     }
     // The emission of the tutorial's heating circuit that serves the zone, deleted on the circuit's page.
     void removeRadiators(const QString &zone)

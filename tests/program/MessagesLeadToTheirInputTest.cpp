@@ -23,12 +23,6 @@ protected:
         }
         return nullptr;
     }
-    // "Berechnen", whatever it says.
-    void pressCalculate()
-    {
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("acCalculate")));
-        settle();
-    }
     // The captions of the tabs on show on the page in the work area, outer ones first.
     QStringList shownTabs() const
     {
@@ -80,7 +74,9 @@ TEST_F(MessagesLeadToTheirInput, ADoubleClickShowsTheTabWithTheInputTheMessageNa
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(c.make());
+        // "Berechnen", whatever it says.
         ASSERT_NO_FATAL_FAILURE(pressCalculate());
+        settle();
         QTreeWidgetItem *row = headlineRow(c.words);
         ASSERT_NE(row, nullptr) << headlines().join(" | ").toStdString();
         EXPECT_FALSE(headlines().contains(QString())) << "a message without headline: " << headlines().join(" | ").toStdString();

@@ -65,6 +65,23 @@ protected:
         auto *edit = control<QLineEdit>(page, "AdvEdit_nRoomHeight");
         return edit && edit->isVisible() ? edit->text() : QStringLiteral("(not shown)");
     }
+    // The circuit's "Übergabe" tab shows its hall heating's "Kennwerte" and on it the room height.
+    void expectHallHeight(const QString &circuit, const QString &height, const char *when = "")
+    {
+        SCOPED_TRACE(when);
+        QWidget *page = emissionTab(circuit);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(pagerShows(page, "AdvOfficePage_HallHeating"));
+        EXPECT_EQ(heightShown(page), height);
+    }
+    // The hall heating's room height typed over the one it shows.
+    void typeHallHeight(const QString &circuit, const QString &shown, const QString &typed)
+    {
+        QWidget *emission = emissionTab(circuit);
+        ASSERT_NE(emission, nullptr);
+        ASSERT_EQ(heightShown(emission), shown);
+        fill(emission, "AdvEdit_nRoomHeight", typed);
+    }
 };
 
 } // namespace
@@ -98,51 +115,29 @@ TEST_F(PlantOnThePages, AHallHeatingShowsItsZonesHeightFromTheStartAndKeepsItsTa
     EXPECT_GT(untyped, 0.0);
 
     // After the step's "Berechnen" and reopen, after F9 and after a visit elsewhere.
-    QWidget *page = emissionTab(circuit);
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(pagerShows(page, "AdvOfficePage_HallHeating")) << "reopened";
-    EXPECT_EQ(heightShown(page), QStringLiteral("6,00")) << "reopened";
+    ASSERT_NO_FATAL_FAILURE(expectHallHeight(circuit, QStringLiteral("6,00"), "reopened"));
     ASSERT_NO_FATAL_FAILURE(onscreen::key(Qt::Key_F9));
     settle();
-    page = emissionTab(circuit);
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(pagerShows(page, "AdvOfficePage_HallHeating")) << "after F9";
-    EXPECT_EQ(heightShown(page), QStringLiteral("6,00")) << "after F9";
+    ASSERT_NO_FATAL_FAILURE(expectHallHeight(circuit, QStringLiteral("6,00"), "after F9"));
     ASSERT_NE(pick(kWorkshop), nullptr);
-    page = emissionTab(circuit);
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(pagerShows(page, "AdvOfficePage_HallHeating")) << "revisited";
-    EXPECT_EQ(heightShown(page), QStringLiteral("6,00")) << "revisited";
+    ASSERT_NO_FATAL_FAILURE(expectHallHeight(circuit, QStringLiteral("6,00"), "revisited"));
 
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("12 m typed"), Effect::Changes, [&] {
-        QWidget *emission = emissionTab(circuit);
-        ASSERT_NE(emission, nullptr);
-        ASSERT_EQ(heightShown(emission), QStringLiteral("6,00"));
-        fill(emission, "AdvEdit_nRoomHeight", QStringLiteral("12"));
+        ASSERT_NO_FATAL_FAILURE(typeHallHeight(circuit, QStringLiteral("6,00"), QStringLiteral("12")));
     }));
     EXPECT_GT(zoneFigure(kWorkshop, QStringLiteral("Endenergie"), QStringLiteral("Heizung")), untyped);
-    page = emissionTab(circuit);
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(heightShown(page), QStringLiteral("12,00"));
+    ASSERT_NO_FATAL_FAILURE(expectHallHeight(circuit, QStringLiteral("12,00")));
 
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the height cleared"), Effect::Changes, [&] {
-        QWidget *emission = emissionTab(circuit);
-        ASSERT_NE(emission, nullptr);
-        ASSERT_EQ(heightShown(emission), QStringLiteral("12,00"));
-        fill(emission, "AdvEdit_nRoomHeight", QStringLiteral("0"));
+        ASSERT_NO_FATAL_FAILURE(typeHallHeight(circuit, QStringLiteral("12,00"), QStringLiteral("0")));
     }));
     EXPECT_DOUBLE_EQ(zoneFigure(kWorkshop, QStringLiteral("Endenergie"), QStringLiteral("Heizung")), untyped);
-    page = emissionTab(circuit);
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(heightShown(page), QStringLiteral("6,00"));
+    ASSERT_NO_FATAL_FAILURE(expectHallHeight(circuit, QStringLiteral("6,00")));
 
     ASSERT_NO_FATAL_FAILURE(step(QStringLiteral("the zone lowered to 3 m"), Effect::Changes, [&] {
         ASSERT_NO_FATAL_FAILURE(enterGrossVolume(kWorkshop, QStringLiteral("1500")));
     }));
-    page = emissionTab(circuit);
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(pagerShows(page, "AdvOfficePage_HallHeating"));
-    EXPECT_EQ(heightShown(page), QStringLiteral("3,00"));
+    ASSERT_NO_FATAL_FAILURE(expectHallHeight(circuit, QStringLiteral("3,00")));
 }
 
 // A changing room (60 m², 3 m high) heated by radiators and aired by an air handling unit without thermal

@@ -1,7 +1,6 @@
 #include "EUIBError.h"
 #include "DisplayStyles.h"
 #include "IniFile.h"
-#include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "StartPageChecks.h"
 #include "TFormQDGuiSplashDurvik.h"
@@ -28,7 +27,6 @@
 #include <memory>
 
 namespace {
-
 
 // A main window on folders of its own, with every dialog scripted.
 class MainWindow : public ::testing::Test

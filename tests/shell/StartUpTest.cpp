@@ -3,7 +3,6 @@
 #include "PlatformCheck.h"
 #include "ProgramEnvironment.h"
 #include "ProgramSecrets.h"
-#include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "SingleInstance.h"
 #include "StartUp.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-// What a user sees wrong in a window as it opens, beyond a control that cannot be used (OnScreen.h): a pane of a
+// What a user sees wrong in a window as it opens, beyond a control that cannot be used (ControlFaults.h): a pane of a
 // splitter opened too small for what it holds, a grid whose last column is cut, and controls that move under the
 // pointer when a box is ticked.
 
-#include "OnScreen.h"
+#include "ControlFaults.h"
 
 #include <QHeaderView>
 #include <QSplitter>

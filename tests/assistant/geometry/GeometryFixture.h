@@ -4,7 +4,6 @@
 #include "ClassRegistry.h"
 #include "GeometryMath.h"
 #include "LevelStack.h"
-#include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "TKXObjectFactory.h"
 #include "TQDBCGroundPlan.h"

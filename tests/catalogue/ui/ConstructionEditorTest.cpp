@@ -4,7 +4,7 @@
 #include "ConstructionWindow.h"
 #include "MasterDataFixture.h"
 #include "MaterialWindows.h"
-#include "OnScreen.h"
+#include "ControlFaults.h"
 #include "UserInput.h"
 #include "TFormsysProtokoll.h"
 #include "TKXBPConstruction.h"

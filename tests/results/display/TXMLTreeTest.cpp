@@ -1,7 +1,5 @@
 #include "TXMLTree.h"
 
-#include "QtPrinters.h"
-
 #include <QColor>
 #include <QFont>
 

@@ -1,6 +1,7 @@
 #include "TFrameConsumptionSurvey.h"
 
 #include "CaptionLines.h"
+#include "ConsumptionSurveyPage.h"
 #include "ControlTexts.h"
 #include "EKXException.h"
 #include "NameValueCodec.h"
@@ -50,6 +51,8 @@
 
 #include <span>
 #include <vector>
+
+using namespace consumptionsurvey;
 
 void TFrameConsumptionSurvey::pFillGrid(QTableWidget *grid, TKXObject *list)
 {
@@ -165,8 +168,8 @@ void TFrameConsumptionSurvey::OnWritten(QWidget *written)
 {
     auto *binder = qobject_cast<PageBinder *>(sender());
     TKXObject *object = binder ? binder->oGetObject() : nullptr;
-    const QString name = written->objectName();
-    if (name == QLatin1String("AdvComboBoxPeriod_p_iYear")) {
+    const auto wrote = [binder, written](const PageBinding &row) { return binder && binder->bIs(written, row); };
+    if (wrote(kPeriodYear)) {
         auto *period = qobject_cast<TQDConsumptionHeating *>(object);
         auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
         if (period && carrier) {
@@ -175,13 +178,13 @@ void TFrameConsumptionSurvey::OnWritten(QWidget *written)
             carrier->SetdTo(QDate(year, 12, 31));
         }
     }
-    if (name == QLatin1String("AdvComboBoxCarrier_p_eDHWConsider"))
+    if (wrote(kCarrierDHWConsider))
         if (auto *carrier = qobject_cast<TKXDBObject *>(m_carrier.data()))
             carrier->pSave();
     pRefreshObjectRows(object);
     const bool survey = m_survey && (object == m_survey->oGetAreas() || object == m_survey.data());
     if (object == m_carrier.data() || object == m_period.data() || survey
-        || name.contains(QLatin1String("eAreaScale")))
+        || wrote(kAreaScale) || wrote(kDwellingScale))
         pRefreshPeriodRows();
     if (m_carrier)
         pRefreshObjectRows(m_carrier.data());

@@ -16,7 +16,7 @@
 #include "TFrameKXReportOptionGUI.h"
 #include "TKXDataProvider.h"
 #include "TQDReportObjectFactory.h"
-#include "OnScreen.h"
+#include "ControlFaults.h"
 #include "TestOutput.h"
 
 #include <QApplication>
