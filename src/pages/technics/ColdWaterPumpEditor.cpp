@@ -15,161 +15,205 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <iterator>
+#include <vector>
+
 using namespace TechnicsPages;
 
 namespace {
 
-const PageBinding kBindings[] = {
-    {"AdvComboBox_enumOperationModePumps", "eOperationModePumps"},
-    {"CheckBox_bHydraulicBalance", "bHydraulicBalance"},
-    {"CheckBox_bHydraulicDecoupling", "bHydraulicDecoupling"},
-    {"CheckBox_bPumpControled", "bPumpControled"},
-    {"CheckBox_bElectronicAdaption", "bElectronicAdaption"},
-    {"CheckBox_bOverflowValue", "bOverflowValue"},
-    {"AdvEdit_nRatioVdot_Z", "nRatioVdot_Z", 2},
-    {"AdvEdit_nc_cl", "nc_cl", 2},
-    {"AdvEdit_nny_cl", "nny_cl", 2},
-    {"AdvEdit_nrho_cl", "nrho_cl", 2},
-    {"CheckBox_bP_Pump", "bP_Pump"},
-    {"AdvEdit_nP_Pump", "nP_Pump", 2},
-    {"CheckBox_bL_max", "bL_Max"},
-    {"AdvEdit_nL_max", "nL_Max", 2},
-    {"AdvEdit_nDistance", "nDistance", 2},
-    {"CheckBox_bR", "bR"},
-    {"AdvEdit_nR", "nR", 2},
-    {"CheckBox_bZ", "bZ"},
-    {"AdvEdit_nz", "nZ", 2},
-    {"CheckBox_bdeltap_WUeE", "bdeltap_WUeE"},
-    {"AdvEdit_ndeltap_WUeE", "ndeltap_WUeE", 2},
-    {"AdvComboBox_enumPumpHeatTransferGenerator", "ePumpHeatTransferGenerator"},
-    {"CheckBox_bWUeV", "bWUeV"},
-    {"AdvEdit_nWUeV", "nWUeV", 2},
-    {"AdvComboBox_enumPumpHeatTransferConsumer", "ePumpHeatTransferConsumer"},
-    {"CheckBox_bdeltap_RV", "bdeltap_RV"},
-    {"AdvEdit_ndeltap_RV", "ndeltap_RV", 2},
-    {"AdvComboBox_enumPumpControlValues", "ePumpControlValues"},
-    {"CheckBox_bdeltap_KT", "bdeltap_KT"},
-    {"AdvEdit_ndeltap_KT", "ndeltap_KT", 2},
-    {"AdvComboBox_enumPumpCoolingTower", "ePumpCoolingTower"},
-    {"CheckBox_bdeltap_UeG", "bdeltap_UeG"},
-    {"AdvEdit_ndeltap_UeG", "ndeltap_UeG", 2},
-    {"AdvComboBox_enumPumpTransfer", "ePumpTransfer"},
-    {"CheckBox_bdeltap_RSV", "bdeltap_RSV"},
-    {"AdvEdit_ndeltap_RSV", "ndeltap_RSV", 2},
-    {"AdvComboBox_enumPumpNonReturnValue", "ePumpNonReturnValue"},
-    {"CheckBox_bdeltap_WUe", "bdeltap_WUe"},
-    {"AdvEdit_ndeltap_WUe", "ndeltap_WUe", 2},
-    {"AdvComboBox_enumPumpTransferWater", "ePumpTransferWater"},
-    {"CheckBox_bAdoptGeometry", "bAdoptGeometry"},
-    {"AdvEdit_nL", "nL", 2},
-    {"AdvEdit_nB", "nB", 2},
-    {"AdvEdit_nh_G", "nh_G", 2},
-    {"AdvEdit_in_G", "in_G"},
+// "Allgemein": the operating mode and the hydraulics.
+constexpr PageBinding kOperationMode{.control = "AdvComboBox_enumOperationModePumps", .property = "eOperationModePumps",
+    .caption = "Betriebsweise der Pumpe", .kind = FieldKind::List};
+constexpr PageBinding kHydraulicBalance{.control = "CheckBox_bHydraulicBalance", .property = "bHydraulicBalance",
+    .caption = "Hydraulischer Abgleich", .kind = FieldKind::Box};
+constexpr PageBinding kHydraulicDecoupling{.control = "CheckBox_bHydraulicDecoupling",
+    .property = "bHydraulicDecoupling", .caption = "Hydraulische Entkopplung", .kind = FieldKind::Box};
+// The page names the box in its own words (the caller's caption replaces this one).
+constexpr PageBinding kPumpControlled{.control = "CheckBox_bPumpControled", .property = "bPumpControled",
+    .caption = "geregelte Pumpe", .kind = FieldKind::Box};
+constexpr PageBinding kElectronicAdaption{.control = "CheckBox_bElectronicAdaption", .property = "bElectronicAdaption",
+    .caption = "elektronisch adaptierte Pumpe", .kind = FieldKind::Box};
+constexpr PageBinding kOverflowValve{.control = "CheckBox_bOverflowValue", .property = "bOverflowValue",
+    .caption = "Überströmventile vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kOverflowRatio{.control = "AdvEdit_nRatioVdot_Z", .property = "nRatioVdot_Z", .decimals = 2,
+    .caption = "Überströmung", .unit = "[-]"};
+const PageBinding kGeneralRows[] = {kOperationMode,      kHydraulicBalance, kHydraulicDecoupling, kPumpControlled,
+                                    kElectronicAdaption, kOverflowValve,    kOverflowRatio};
+// The boxes of "Allgemein", unticked without a pump.
+const PageBinding kHydraulicBoxes[] = {kHydraulicBalance, kHydraulicDecoupling, kPumpControlled, kElectronicAdaption,
+                                       kOverflowValve};
+
+// "Kälteträger".
+constexpr PageBinding kCoolantHeatCapacity{.control = "AdvEdit_nc_cl", .property = "nc_cl", .decimals = 2,
+    .caption = "Spezifische Wärmekapazität des Kälteträgers", .unit = "[kJ/kgK]"};
+constexpr PageBinding kCoolantDensity{.control = "AdvEdit_nrho_cl", .property = "nrho_cl", .decimals = 2,
+    .caption = "Dichte des Kälteträgers", .unit = "[kg/m³]"};
+const PageBinding kCoolantRows[] = {
+    kCoolantHeatCapacity,
+    {.control = "AdvEdit_nny_cl", .property = "nny_cl", .decimals = 2, .caption = "Viskosität des Kälteträgers",
+        .unit = "[mm/s²]"},
+    kCoolantDensity,
 };
 
-const char *const kControls[] = {
-    "AdvComboBox_enumOperationModePumps", "CheckBox_bHydraulicBalance", "CheckBox_bHydraulicDecoupling",
-    "CheckBox_bPumpControled", "CheckBox_bElectronicAdaption", "CheckBox_bOverflowValue", "AdvEdit_nRatioVdot_Z",
-    "AdvEdit_nc_cl", "AdvEdit_nny_cl", "AdvEdit_nrho_cl", "CheckBox_bP_Pump", "AdvEdit_nP_Pump", "CheckBox_bL_max",
-    "AdvEdit_nL_max", "AdvEdit_nDistance", "CheckBox_bR", "AdvEdit_nR", "CheckBox_bZ", "AdvEdit_nz",
-    "CheckBox_bdeltap_WUeE", "AdvEdit_ndeltap_WUeE", "AdvComboBox_enumPumpHeatTransferGenerator", "CheckBox_bWUeV",
-    "AdvEdit_nWUeV", "AdvComboBox_enumPumpHeatTransferConsumer", "CheckBox_bdeltap_RV", "AdvEdit_ndeltap_RV",
-    "AdvComboBox_enumPumpControlValues", "CheckBox_bdeltap_KT", "AdvEdit_ndeltap_KT", "AdvComboBox_enumPumpCoolingTower",
-    "CheckBox_bdeltap_UeG", "AdvEdit_ndeltap_UeG", "AdvComboBox_enumPumpTransfer", "CheckBox_bdeltap_RSV",
-    "AdvEdit_ndeltap_RSV", "AdvComboBox_enumPumpNonReturnValue", "CheckBox_bdeltap_WUe", "AdvEdit_ndeltap_WUe",
-    "AdvComboBox_enumPumpTransferWater", "CheckBox_bAdoptGeometry", "AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G",
-    "AdvEdit_in_G"};
+// "Kennwerte": the power, the length and the pressures, each standard box above its value.
+constexpr PageBinding kStandardPower{.control = "CheckBox_bP_Pump", .property = "bP_Pump",
+    .caption = "Standard Aufnahmeleistung im Auslegungspunkt", .kind = FieldKind::Box};
+constexpr PageBinding kPower{.control = "AdvEdit_nP_Pump", .property = "nP_Pump", .decimals = 2,
+    .caption = "elektr. Aufnahmeleistung im Auslegungspunkt", .unit = "[W]"};
+constexpr PageBinding kStandardMaxLength{.control = "CheckBox_bL_max", .property = "bL_Max",
+    .caption = "Standard maximale Rohrleitungslänge", .kind = FieldKind::Box};
+constexpr PageBinding kMaxLength{.control = "AdvEdit_nL_max", .property = "nL_Max", .decimals = 2,
+    .caption = "maximale Rohrleitungslänge", .unit = "[m]"};
+constexpr PageBinding kDistance{.control = "AdvEdit_nDistance", .property = "nDistance", .decimals = 2,
+    .caption = "Entfernung Kältemaschine Übergabekomponenten", .unit = "[m]"};
+constexpr PageBinding kStandardPressureDrop{.control = "CheckBox_bR", .property = "bR",
+    .caption = "Standard Druckgefälle Rohrleitungen", .kind = FieldKind::Box};
+constexpr PageBinding kPressureDrop{.control = "AdvEdit_nR", .property = "nR", .decimals = 2,
+    .caption = "mittleres spez. Druckgefälle in Rohrleitungen", .unit = "[kPa/m]"};
+constexpr PageBinding kStandardFittings{.control = "CheckBox_bZ", .property = "bZ",
+    .caption = "Standard Anteil Einzelwiderstände", .kind = FieldKind::Box};
+constexpr PageBinding kFittings{.control = "AdvEdit_nz", .property = "nZ", .decimals = 2,
+    .caption = "Anteil Einzelwiderstände am Rohrreibungsverl.", .unit = "[kPa/m]"};
+const PageBinding kValueRows[] = {kStandardPower, kPower,         kStandardMaxLength, kMaxLength, kDistance,
+                                  kStandardPressureDrop, kPressureDrop, kStandardFittings, kFittings};
 
-// The standard flags of the pressures, each with its box, that the standard power brings along.
-const struct
+// The seven differential pressures: the standard box (its property the standard's flag), the own value, the
+// kind and the kind's enumeration.
+struct Pressure
 {
-    const char *box;
-    const char *flag;
-} kPressureStandards[] = {{"CheckBox_bR", "bR"},
-                          {"CheckBox_bZ", "bZ"},
-                          {"CheckBox_bdeltap_WUeE", "bdeltap_WUeE"},
-                          {"CheckBox_bWUeV", "bWUeV"},
-                          {"CheckBox_bdeltap_RV", "bdeltap_RV"},
-                          {"CheckBox_bdeltap_KT", "bdeltap_KT"},
-                          {"CheckBox_bdeltap_UeG", "bdeltap_UeG"},
-                          {"CheckBox_bdeltap_RSV", "bdeltap_RSV"},
-                          {"CheckBox_bdeltap_WUe", "bdeltap_WUe"}};
-
-// The seven differential pressures: box, own value, kind, captions and the kind's enumeration.
-const struct Pressure
-{
-    const char *box;
-    const char *edit;
-    const char *kind;
-    const char *boxCaption;
-    const char *editCaption;
-    const char *kindCaption;
+    PageBinding standard;
+    PageBinding value;
+    PageBinding kind;
     const char *enumClass;
-} kPressures[] = {
-    {"CheckBox_bdeltap_WUeE", "AdvEdit_ndeltap_WUeE", "AdvComboBox_enumPumpHeatTransferGenerator",
-     "Standard Diff.-druck Wärmeüberträger am Erzeuger", "Differenzdruck Wärmeüberträger am Erzeuger",
-     "Art Wärmeübertrager am Erzeuger", "TQDPumpHeatTransferGenerator"},
-    {"CheckBox_bWUeV", "AdvEdit_nWUeV", "AdvComboBox_enumPumpHeatTransferConsumer",
-     "Standard Diff.-druck Wärmeüberträger am Verbr.", "Differenzdruck Wärmeüberträger am Verbraucher",
-     "Art Wärmeübertrager am Verbraucher", "TQDPumpHeatTransferConsumer"},
-    {"CheckBox_bdeltap_RV", "AdvEdit_ndeltap_RV", "AdvComboBox_enumPumpControlValues",
-     "Standard Differenzdruck Regelventile", "Differenzdruck Regelventile", "Art Regelventile", "TQDPumpControlValues"},
-    {"CheckBox_bdeltap_KT", "AdvEdit_ndeltap_KT", "AdvComboBox_enumPumpCoolingTower", "Standard Differenzdruck Kühlturm",
-     "Differenzdruck Kühlturm", "Art Kühlturm", "TQDPumpCoolingTower"},
-    {"CheckBox_bdeltap_UeG", "AdvEdit_ndeltap_UeG", "AdvComboBox_enumPumpTransfer", "Standard Differenzdruck Übergabe",
-     "Differenzdruck Übergabe", "Art Übergabe", "TQDPumpTransfer"},
-    {"CheckBox_bdeltap_RSV", "AdvEdit_ndeltap_RSV", "AdvComboBox_enumPumpNonReturnValue",
-     "Standard Differenzdruck Rückschlagventil", "Differenzdruck Rückschlagventil", "Art Rückschlagventil",
-     "TQDPumpNonReturnValue"},
-    {"CheckBox_bdeltap_WUe", "AdvEdit_ndeltap_WUe", "AdvComboBox_enumPumpTransferWater",
-     "Standard Differenzdruck Übergabe Wasser/Wasser", "Differenzdruck Übergabe Wasser/Wasser",
-     "Art Übergabe Wasser/Wasser", "TQDPumpTransferWater"},
 };
+constexpr Pressure kPressures[] = {
+    {{.control = "CheckBox_bdeltap_WUeE", .property = "bdeltap_WUeE",
+         .caption = "Standard Diff.-druck Wärmeüberträger am Erzeuger", .kind = FieldKind::Box},
+     {.control = "AdvEdit_ndeltap_WUeE", .property = "ndeltap_WUeE", .decimals = 2,
+         .caption = "Differenzdruck Wärmeüberträger am Erzeuger", .unit = "[kPa]"},
+     {.control = "AdvComboBox_enumPumpHeatTransferGenerator", .property = "ePumpHeatTransferGenerator",
+         .caption = "Art Wärmeübertrager am Erzeuger", .kind = FieldKind::List},
+     "TQDPumpHeatTransferGenerator"},
+    {{.control = "CheckBox_bWUeV", .property = "bWUeV", .caption = "Standard Diff.-druck Wärmeüberträger am Verbr.",
+         .kind = FieldKind::Box},
+     {.control = "AdvEdit_nWUeV", .property = "nWUeV", .decimals = 2,
+         .caption = "Differenzdruck Wärmeüberträger am Verbraucher", .unit = "[kPa]"},
+     {.control = "AdvComboBox_enumPumpHeatTransferConsumer", .property = "ePumpHeatTransferConsumer",
+         .caption = "Art Wärmeübertrager am Verbraucher", .kind = FieldKind::List},
+     "TQDPumpHeatTransferConsumer"},
+    {{.control = "CheckBox_bdeltap_RV", .property = "bdeltap_RV", .caption = "Standard Differenzdruck Regelventile",
+         .kind = FieldKind::Box},
+     {.control = "AdvEdit_ndeltap_RV", .property = "ndeltap_RV", .decimals = 2,
+         .caption = "Differenzdruck Regelventile", .unit = "[kPa]"},
+     {.control = "AdvComboBox_enumPumpControlValues", .property = "ePumpControlValues", .caption = "Art Regelventile",
+         .kind = FieldKind::List},
+     "TQDPumpControlValues"},
+    {{.control = "CheckBox_bdeltap_KT", .property = "bdeltap_KT", .caption = "Standard Differenzdruck Kühlturm",
+         .kind = FieldKind::Box},
+     {.control = "AdvEdit_ndeltap_KT", .property = "ndeltap_KT", .decimals = 2, .caption = "Differenzdruck Kühlturm",
+         .unit = "[kPa]"},
+     {.control = "AdvComboBox_enumPumpCoolingTower", .property = "ePumpCoolingTower", .caption = "Art Kühlturm",
+         .kind = FieldKind::List},
+     "TQDPumpCoolingTower"},
+    {{.control = "CheckBox_bdeltap_UeG", .property = "bdeltap_UeG", .caption = "Standard Differenzdruck Übergabe",
+         .kind = FieldKind::Box},
+     {.control = "AdvEdit_ndeltap_UeG", .property = "ndeltap_UeG", .decimals = 2, .caption = "Differenzdruck Übergabe",
+         .unit = "[kPa]"},
+     {.control = "AdvComboBox_enumPumpTransfer", .property = "ePumpTransfer", .caption = "Art Übergabe",
+         .kind = FieldKind::List},
+     "TQDPumpTransfer"},
+    {{.control = "CheckBox_bdeltap_RSV", .property = "bdeltap_RSV", .caption = "Standard Differenzdruck Rückschlagventil",
+         .kind = FieldKind::Box},
+     {.control = "AdvEdit_ndeltap_RSV", .property = "ndeltap_RSV", .decimals = 2,
+         .caption = "Differenzdruck Rückschlagventil", .unit = "[kPa]"},
+     {.control = "AdvComboBox_enumPumpNonReturnValue", .property = "ePumpNonReturnValue",
+         .caption = "Art Rückschlagventil", .kind = FieldKind::List},
+     "TQDPumpNonReturnValue"},
+    {{.control = "CheckBox_bdeltap_WUe", .property = "bdeltap_WUe",
+         .caption = "Standard Differenzdruck Übergabe Wasser/Wasser", .kind = FieldKind::Box},
+     {.control = "AdvEdit_ndeltap_WUe", .property = "ndeltap_WUe", .decimals = 2,
+         .caption = "Differenzdruck Übergabe Wasser/Wasser", .unit = "[kPa]"},
+     {.control = "AdvComboBox_enumPumpTransferWater", .property = "ePumpTransferWater",
+         .caption = "Art Übergabe Wasser/Wasser", .kind = FieldKind::List},
+     "TQDPumpTransferWater"},
+};
+
+// "Geometrie".
+constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptGeometry", .property = "bAdoptGeometry",
+    .caption = "Geometrieangaben aus Kreis", .kind = FieldKind::Box};
+constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
+    .unit = "[m]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
+    .unit = "[m]"};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = "[-]"};
+const PageBinding kGeometryRows[] = {kAdoptGeometry, kLength, kWidth, kStoreyHeight, kStoreys};
+const PageBinding kGeometry[] = {kLength, kWidth, kStoreyHeight, kStoreys};
+
+// Every field of the editor in the order of its lines.
+const std::vector<PageBinding> kBindings = [] {
+    std::vector<PageBinding> table;
+    for (std::span<const PageBinding> rows : {std::span<const PageBinding>(kGeneralRows),
+                                              std::span<const PageBinding>(kCoolantRows),
+                                              std::span<const PageBinding>(kValueRows)})
+        table.insert(table.end(), rows.begin(), rows.end());
+    for (const Pressure &p : kPressures)
+        table.insert(table.end(), {p.standard, p.value, p.kind});
+    table.insert(table.end(), std::begin(kGeometryRows), std::end(kGeometryRows));
+    return table;
+}();
+
+// The standard boxes of the pressures that the standard power brings along: the pipes' two and the seven
+// differential pressures'.
+const std::vector<PageBinding> kPressureStandards = [] {
+    std::vector<PageBinding> boxes{kStandardPressureDrop, kStandardFittings};
+    for (const Pressure &p : kPressures)
+        boxes.push_back(p.standard);
+    return boxes;
+}();
 
 const StandardPair kPairs[] = {
-    {"CheckBox_bOverflowValue", {"AdvEdit_nRatioVdot_Z"}, true},
-    {"CheckBox_bP_Pump", {"AdvEdit_nP_Pump"}},
-    {"CheckBox_bP_Pump",
-     {"AdvEdit_nc_cl", "AdvEdit_nrho_cl", "CheckBox_bR", "CheckBox_bZ", "CheckBox_bdeltap_WUeE", "CheckBox_bWUeV",
-      "CheckBox_bdeltap_RV", "CheckBox_bdeltap_KT", "CheckBox_bdeltap_UeG", "CheckBox_bdeltap_RSV", "CheckBox_bdeltap_WUe"},
+    {kOverflowValve.control, {kOverflowRatio.control}, true},
+    {kStandardPower.control, {kPower.control}},
+    {kStandardPower.control,
+     {kCoolantHeatCapacity.control, kCoolantDensity.control, kStandardPressureDrop.control, kStandardFittings.control,
+      kPressures[0].standard.control, kPressures[1].standard.control, kPressures[2].standard.control,
+      kPressures[3].standard.control, kPressures[4].standard.control, kPressures[5].standard.control,
+      kPressures[6].standard.control},
      true},
-    {"CheckBox_bL_max", {"AdvEdit_nL_max"}},
-    {"CheckBox_bR", {"AdvEdit_nR"}},
-    {"CheckBox_bZ", {"AdvEdit_nz"}},
-    {"CheckBox_bdeltap_WUeE", {"AdvEdit_ndeltap_WUeE"}},
-    {"CheckBox_bdeltap_WUeE", {"AdvComboBox_enumPumpHeatTransferGenerator"}, true},
-    {"CheckBox_bWUeV", {"AdvEdit_nWUeV"}},
-    {"CheckBox_bWUeV", {"AdvComboBox_enumPumpHeatTransferConsumer"}, true},
-    {"CheckBox_bdeltap_RV", {"AdvEdit_ndeltap_RV"}},
-    {"CheckBox_bdeltap_RV", {"AdvComboBox_enumPumpControlValues"}, true},
-    {"CheckBox_bdeltap_KT", {"AdvEdit_ndeltap_KT"}},
-    {"CheckBox_bdeltap_KT", {"AdvComboBox_enumPumpCoolingTower"}, true},
-    {"CheckBox_bdeltap_UeG", {"AdvEdit_ndeltap_UeG"}},
-    {"CheckBox_bdeltap_UeG", {"AdvComboBox_enumPumpTransfer"}, true},
-    {"CheckBox_bdeltap_RSV", {"AdvEdit_ndeltap_RSV"}},
-    {"CheckBox_bdeltap_RSV", {"AdvComboBox_enumPumpNonReturnValue"}, true},
-    {"CheckBox_bdeltap_WUe", {"AdvEdit_ndeltap_WUe"}},
-    {"CheckBox_bdeltap_WUe", {"AdvComboBox_enumPumpTransferWater"}, true},
-    {"CheckBox_bAdoptGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
+    {kStandardMaxLength.control, {kMaxLength.control}},
+    {kStandardPressureDrop.control, {kPressureDrop.control}},
+    {kStandardFittings.control, {kFittings.control}},
+    {kPressures[0].standard.control, {kPressures[0].value.control}},
+    {kPressures[0].standard.control, {kPressures[0].kind.control}, true},
+    {kPressures[1].standard.control, {kPressures[1].value.control}},
+    {kPressures[1].standard.control, {kPressures[1].kind.control}, true},
+    {kPressures[2].standard.control, {kPressures[2].value.control}},
+    {kPressures[2].standard.control, {kPressures[2].kind.control}, true},
+    {kPressures[3].standard.control, {kPressures[3].value.control}},
+    {kPressures[3].standard.control, {kPressures[3].kind.control}, true},
+    {kPressures[4].standard.control, {kPressures[4].value.control}},
+    {kPressures[4].standard.control, {kPressures[4].kind.control}, true},
+    {kPressures[5].standard.control, {kPressures[5].value.control}},
+    {kPressures[5].standard.control, {kPressures[5].kind.control}, true},
+    {kPressures[6].standard.control, {kPressures[6].value.control}},
+    {kPressures[6].standard.control, {kPressures[6].kind.control}, true},
+    {kAdoptGeometry.control, {kLength.control, kWidth.control, kStoreyHeight.control, kStoreys.control}},
 };
-
-const char *const kGeometry[] = {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"};
 
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
 }
 
-QLineEdit *newNumberEdit(const char *name)
+// A line of the editor: its figures stand at the right.
+void addLine(QGridLayout *grid, const PageBinding &row)
 {
-    QLineEdit *edit = newEdit(name);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
-void addLine(QGridLayout *grid, const char *caption, QWidget *control, const char *unit = nullptr)
-{
-    oAddFieldLine(grid, grid->rowCount(), text(caption), control, unit ? text(unit) : QString());
+    const FieldLine line = pAddLine(grid, row);
+    if (QLineEdit *edit = line.edit())
+        edit->setAlignment(Qt::AlignRight);
 }
 
 QGridLayout *addGroup(QWidget *host, const char *name, const char *caption)
@@ -186,42 +230,24 @@ ColdWaterPumpEditor::ColdWaterPumpEditor(TFramesNorDesktop *page, QGridLayout *g
                                          const QString &controlledCaption)
     : QObject(page), m_page(page)
 {
-    addLine(general, "Betriebsweise der Pumpe", newCombo("AdvComboBox_enumOperationModePumps"));
-    pAddBoxLine(general, "CheckBox_bHydraulicBalance", text("Hydraulischer Abgleich"));
-    pAddBoxLine(general, "CheckBox_bHydraulicDecoupling", text("Hydraulische Entkopplung"));
-    pAddBoxLine(general, "CheckBox_bPumpControled", text("geregelte Pumpe"));
-    page->findChild<QCheckBox *>(QStringLiteral("CheckBox_bPumpControled"))->setText(controlledCaption);
-    pAddBoxLine(general, "CheckBox_bElectronicAdaption", text("elektronisch adaptierte Pumpe"));
-    pAddBoxLine(general, "CheckBox_bOverflowValue", text("Überströmventile vorhanden"));
-    addLine(general, "Überströmung", newNumberEdit("AdvEdit_nRatioVdot_Z"), "[-]");
+    for (const PageBinding &row : kGeneralRows)
+        addLine(general, row);
+    oControlOf<QCheckBox>(page, kPumpControlled)->setText(controlledCaption);
 
     QGridLayout *coolant = addGroup(host, "GroupBox_PumpCoolant", "Kälteträger");
-    addLine(coolant, "Spezifische Wärmekapazität des Kälteträgers", newNumberEdit("AdvEdit_nc_cl"), "[kJ/kgK]");
-    addLine(coolant, "Viskosität des Kälteträgers", newNumberEdit("AdvEdit_nny_cl"), "[mm/s²]");
-    addLine(coolant, "Dichte des Kälteträgers", newNumberEdit("AdvEdit_nrho_cl"), "[kg/m³]");
+    for (const PageBinding &row : kCoolantRows)
+        addLine(coolant, row);
 
     QGridLayout *values = addGroup(host, "GroupBox_PumpValues", "Kennwerte");
-    pAddBoxLine(values, "CheckBox_bP_Pump", text("Standard Aufnahmeleistung im Auslegungspunkt"));
-    addLine(values, "elektr. Aufnahmeleistung im Auslegungspunkt", newNumberEdit("AdvEdit_nP_Pump"), "[W]");
-    pAddBoxLine(values, "CheckBox_bL_max", text("Standard maximale Rohrleitungslänge"));
-    addLine(values, "maximale Rohrleitungslänge", newNumberEdit("AdvEdit_nL_max"), "[m]");
-    addLine(values, "Entfernung Kältemaschine Übergabekomponenten", newNumberEdit("AdvEdit_nDistance"), "[m]");
-    pAddBoxLine(values, "CheckBox_bR", text("Standard Druckgefälle Rohrleitungen"));
-    addLine(values, "mittleres spez. Druckgefälle in Rohrleitungen", newNumberEdit("AdvEdit_nR"), "[kPa/m]");
-    pAddBoxLine(values, "CheckBox_bZ", text("Standard Anteil Einzelwiderstände"));
-    addLine(values, "Anteil Einzelwiderstände am Rohrreibungsverl.", newNumberEdit("AdvEdit_nz"), "[kPa/m]");
-    for (const Pressure &p : kPressures) {
-        pAddBoxLine(values, p.box, text(p.boxCaption));
-        addLine(values, p.editCaption, newNumberEdit(p.edit), "[kPa]");
-        addLine(values, p.kindCaption, newCombo(p.kind));
-    }
+    for (const PageBinding &row : kValueRows)
+        addLine(values, row);
+    for (const Pressure &p : kPressures)
+        for (const PageBinding &row : {p.standard, p.value, p.kind})
+            addLine(values, row);
 
     QGridLayout *geometry = addGroup(host, "GroupBox_PumpGeometry", "Geometrie");
-    pAddBoxLine(geometry, "CheckBox_bAdoptGeometry", text("Geometrieangaben aus Kreis"));
-    addLine(geometry, "Länge", newNumberEdit("AdvEdit_nL"), "[m]");
-    addLine(geometry, "Breite", newNumberEdit("AdvEdit_nB"), "[m]");
-    addLine(geometry, "Geschosshöhe", newNumberEdit("AdvEdit_nh_G"), "[m]");
-    addLine(geometry, "Geschosse", newNumberEdit("AdvEdit_in_G"), "[-]");
+    for (const PageBinding &row : kGeometryRows)
+        addLine(geometry, row);
 
     m_pairs = new StandardPairs(page, kPairs);
 }
@@ -231,76 +257,69 @@ std::span<const PageBinding> ColdWaterPumpEditor::bindings()
     return kBindings;
 }
 
-std::span<const char *const> ColdWaterPumpEditor::controls()
-{
-    return kControls;
-}
-
 void ColdWaterPumpEditor::pFillCombos(const TKXObject *pump)
 {
-    auto *mode = m_page->findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumOperationModePumps"));
+    auto *mode = oControlOf<QComboBox>(m_page, kOperationMode);
     if (!pump || mode->count() > 0)
         return;
     const QScopedValueRollback quiet(m_page->bSuppressEvents, true);
     pFillEnumComboExcept(mode, oOwnedEnumeration(pump, "TQDPumpOperationMode"), {});
     for (const Pressure &p : kPressures)
-        pFillEnumComboExcept(m_page->findChild<QComboBox *>(QLatin1String(p.kind)), oOwnedEnumeration(pump, p.enumClass), {});
+        pFillEnumComboExcept(oControlOf<QComboBox>(m_page, p.kind), oOwnedEnumeration(pump, p.enumClass), {});
 }
 
 void ColdWaterPumpEditor::pApply(const TKXObject *pump, bool enabled)
 {
-    for (const char *name : kControls)
-        if (auto *control = m_page->findChild<QWidget *>(QLatin1String(name)))
+    for (const PageBinding &row : kBindings)
+        if (auto *control = oControlOf<QWidget>(m_page, row))
             control->setEnabled(enabled);
     if (!enabled)
         return;
     m_pairs->apply();
     // The distance counts only where the maximum length is the standard one outside a cooling circuit.
     const auto *coldWater = qobject_cast<const TQDCircuitPumpColdWater *>(pump);
-    m_page->findChild<QWidget *>(QStringLiteral("AdvEdit_nDistance"))->setEnabled(coldWater && coldWater->bShowL_Max());
+    oControlOf<QWidget>(m_page, kDistance)->setEnabled(coldWater && coldWater->bShowL_Max());
 }
 
 void ColdWaterPumpEditor::pOnWritten(TKXObject *pump, QWidget *control, PageBinder *binder)
 {
-    const QString name = control ? control->objectName() : QString();
-    if (pump && name == QLatin1String("CheckBox_bP_Pump") && pump->property("bP_Pump").toBool()) {
+    if (pump && binder->bIs(control, kStandardPower) && pump->property(kStandardPower.property).toBool()) {
         // The standard power goes with the standard pressures: their flags are stored now, not only
         // ticked on screen, so a box the user never enters does not lose its tick on the next load.
-        for (const auto &standard : kPressureStandards) {
-            pump->setProperty(standard.flag, true);
-            binder->reload(m_page->findChild<QWidget *>(QLatin1String(standard.box)));
+        for (const PageBinding &standard : kPressureStandards) {
+            pump->setProperty(standard.property, true);
+            binder->reload(oControlOf<QWidget>(m_page, standard));
         }
-    } else if (name == QLatin1String("CheckBox_bAdoptGeometry")) {
+    } else if (binder->bIs(control, kAdoptGeometry)) {
         // Ticked, the fields show the circuit's geometry; unticked, the pump's own.
-        for (const char *edit : kGeometry)
-            binder->reload(m_page->findChild<QWidget *>(QLatin1String(edit)));
+        for (const PageBinding &edit : kGeometry)
+            binder->reload(oControlOf<QWidget>(m_page, edit));
     }
-    if (name.startsWith(QLatin1String("CheckBox_")))
+    if (qobject_cast<const QCheckBox *>(control))
         pApply(pump);
 }
 
 void ColdWaterPumpEditor::pClear()
 {
     const QScopedValueRollback quiet(m_page->bSuppressEvents, true);
-    for (const char *name : kControls) {
-        QWidget *control = m_page->findChild<QWidget *>(QLatin1String(name));
+    for (const PageBinding &row : kBindings) {
+        QWidget *control = oControlOf<QWidget>(m_page, row);
         if (auto *edit = qobject_cast<QLineEdit *>(control))
-            edit->setText(qstrcmp(name, "AdvEdit_in_G") == 0 ? QStringLiteral("0") : QStringLiteral("0,00"));
+            edit->setText(row == kStoreys ? QStringLiteral("0") : QStringLiteral("0,00"));
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             combo->setCurrentIndex(-1);
     }
     // The hydraulics are unticked, every standard is ticked.
-    for (const char *name : {"CheckBox_bHydraulicBalance", "CheckBox_bHydraulicDecoupling", "CheckBox_bPumpControled",
-                             "CheckBox_bElectronicAdaption", "CheckBox_bOverflowValue"})
-        m_page->findChild<QCheckBox *>(QLatin1String(name))->setChecked(false);
-    for (const char *name : {"CheckBox_bP_Pump", "CheckBox_bL_max", "CheckBox_bAdoptGeometry"})
-        m_page->findChild<QCheckBox *>(QLatin1String(name))->setChecked(true);
-    for (const auto &standard : kPressureStandards)
-        m_page->findChild<QCheckBox *>(QLatin1String(standard.box))->setChecked(true);
+    for (const PageBinding &row : kHydraulicBoxes)
+        oControlOf<QCheckBox>(m_page, row)->setChecked(false);
+    for (const PageBinding &row : {kStandardPower, kStandardMaxLength, kAdoptGeometry})
+        oControlOf<QCheckBox>(m_page, row)->setChecked(true);
+    for (const PageBinding &standard : kPressureStandards)
+        oControlOf<QCheckBox>(m_page, standard)->setChecked(true);
 }
 
 void ColdWaterPumpEditor::pWatch(ListDetailController *list)
 {
-    for (const char *name : kControls)
-        list->pWatchDetail(m_page->findChild<QWidget *>(QLatin1String(name)));
+    for (const PageBinding &row : kBindings)
+        list->pWatchDetail(oControlOf<QWidget>(m_page, row));
 }

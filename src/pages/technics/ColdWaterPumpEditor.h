@@ -29,9 +29,8 @@ public:
     // widget whose layout takes the groups "Kälteträger", "Kennwerte" and "Geometrie" below it.
     ColdWaterPumpEditor(TFramesNorDesktop *page, QGridLayout *general, QWidget *host, const QString &controlledCaption);
 
+    // Every field of the editor: a change of any of them edits the pump.
     static std::span<const PageBinding> bindings();
-    // Every control of the editor a change of which edits the pump.
-    static std::span<const char *const> controls();
 
     // The eight lists, filled from the first pump shown and kept for every later one.
     void pFillCombos(const TKXObject *pump);

@@ -46,15 +46,39 @@ enum UnitColumn { UnitNameColumn = 1, ShareColumn = 2 };
 const QStringList kUnitColumns = {QStringLiteral("3"), QStringLiteral(" =25"), QStringLiteral("Erzeugungseinheit=0"),
                                   QStringLiteral("Deckungsanteil=120")};
 
+// The circuit's fields. The temperatures show as many digits as the kind of circuit gives.
+constexpr PageBinding kCircuitName{.control = "AdvEdit_aBezeichnungKreis", .property = "aName",
+    .caption = "Bezeichnung Kreis"};
+constexpr PageBinding kDirectIndirect{.control = "AdvComboBox_enumDirectIndirect", .property = "eDirectIndirect",
+    .caption = "Art des Kreises", .kind = FieldKind::List};
+constexpr PageBinding kSupplyTemperature{.control = "AdvEdit_ntheta_va", .property = "nTheta_VA",
+    .caption = "Vorlauftemperatur", .unit = "[°C]"};
+constexpr PageBinding kReturnTemperature{.control = "AdvEdit_ntheta_ra", .property = "nTheta_RA",
+    .caption = "Rücklauftemperatur", .unit = "[°C]"};
+constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptBuildingGeometry", .property = "bAdoptGeometry",
+    .caption = "Geometrieeingaben aus Erzeugungseinheit", .kind = FieldKind::Box};
+constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
+    .unit = "[m]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
+    .unit = "[m]"};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = "[-]"};
+
+// The link to a generation unit.
+constexpr PageBinding kShare{.control = "AdvEdit_nContribution", .property = "nRate", .decimals = 1,
+    .caption = "Deckungsanteil", .unit = "[%]"};
+constexpr PageBinding kUnit{.control = "AdvComboBox_GU", .property = "aLinkedGuid",
+    .caption = "Auswahl Erzeugungseinheit", .kind = FieldKind::List};
 const PageBinding kLinkBindings[] = {
-    {"AdvEdit_nContribution", "nRate", 1},
-    {"AdvComboBox_GU", "aLinkedGuid"},
+    kShare,
+    kUnit,
 };
 
-const char *const kGeometryEdits[] = {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"};
+const PageBinding kGeometryEdits[] = {kLength, kWidth, kStoreyHeight, kStoreys};
 
 const StandardPair kGeometryPair[] = {
-    {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
+    {kAdoptGeometry.control, {kLength.control, kWidth.control, kStoreyHeight.control, kStoreys.control}},
 };
 
 } // namespace
@@ -192,32 +216,29 @@ void TFrameCircu51CircuitData::buildCircuitTab(QWidget *tab)
     general->setObjectName(QStringLiteral("GroupBox_General"));
     m_general = general;
     auto *grid = new QGridLayout(general);
-    oAddFieldLine(grid, 0, QStringLiteral("Bezeichnung Kreis"), newEdit("AdvEdit_aBezeichnungKreis"));
-    auto *kind = new QComboBox;
-    kind->setObjectName(QStringLiteral("AdvComboBox_enumDirectIndirect"));
-    m_kindLine = oAddFieldLine(grid, 1, QStringLiteral("Art des Kreises"), kind);
+    oAddFieldLine(grid, 0, kCircuitName);
+    const FieldLine kindLine = oAddFieldLine(grid, 1, kDirectIndirect);
+    QComboBox *kind = kindLine.list();
+    m_kindLine = kindLine.widgets();
     // Row 2 takes a kind's own check box.
-    m_temperatureLines = oAddFieldLine(grid, 3, QStringLiteral("Vorlauftemperatur"), newEdit("AdvEdit_ntheta_va"), QStringLiteral("[°C]"));
-    m_temperatureLines += oAddFieldLine(grid, 4, QStringLiteral("Rücklauftemperatur"), newEdit("AdvEdit_ntheta_ra"), QStringLiteral("[°C]"));
+    m_temperatureLines = oAddFieldLine(grid, 3, kSupplyTemperature).widgets();
+    m_temperatureLines += oAddFieldLine(grid, 4, kReturnTemperature).widgets();
     contentLayout->addWidget(general);
 
     auto *geometry = new QGroupBox(QStringLiteral("Geometrie"));
     geometry->setObjectName(QStringLiteral("GroupBox_Geometry"));
     auto *geometryGrid = new QGridLayout(geometry);
-    auto *adopt = new QCheckBox(QStringLiteral("Geometrieeingaben aus Erzeugungseinheit"));
-    adopt->setObjectName(QStringLiteral("CheckBox_bAdoptBuildingGeometry"));
-    geometryGrid->addWidget(adopt, 0, 0, 1, 3);
-    oAddFieldLine(geometryGrid, 1, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 2, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 3, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 4, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    QCheckBox *adopt = oAddFieldLine(geometryGrid, 0, kAdoptGeometry).box();
+    int row = 1;
+    for (const PageBinding &field : kGeometryEdits)
+        oAddFieldLine(geometryGrid, row++, field);
     contentLayout->addWidget(geometry);
     contentLayout->addStretch();
 
     // Any change of a general field opens "Speichern"; writing it (leaving, a choice, a click) closes it.
-    for (const char *name : {"AdvEdit_aBezeichnungKreis", "AdvEdit_ntheta_va", "AdvEdit_ntheta_ra", "AdvEdit_nL",
-                             "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"})
-        connect(PageComponents::find<QLineEdit>(this, QLatin1String(name)), &QLineEdit::textEdited, this,
+    for (const PageBinding &field : {kCircuitName, kSupplyTemperature, kReturnTemperature, kLength, kWidth,
+                                     kStoreyHeight, kStoreys})
+        connect(PageComponents::find<QLineEdit>(this, QLatin1String(field.control)), &QLineEdit::textEdited, this,
                 &TFrameCircu51CircuitData::pEnableCircuitPost);
     connect(kind, &QComboBox::activated, this, &TFrameCircu51CircuitData::pEnableCircuitPost);
     connect(adopt, &QCheckBox::clicked, this, &TFrameCircu51CircuitData::pEnableCircuitPost);
@@ -263,11 +284,8 @@ void TFrameCircu51CircuitData::buildUnitTab(QWidget *tab)
     auto *group = new QGroupBox(QStringLiteral("Allgemein"));
     group->setObjectName(QStringLiteral("GroupBox_GU"));
     auto *grid = new QGridLayout(group);
-    m_unitCombo = new QComboBox;
-    m_unitCombo->setObjectName(QStringLiteral("AdvComboBox_GU"));
-    oAddFieldLine(grid, 0, QStringLiteral("Auswahl Erzeugungseinheit"), m_unitCombo);
-    m_share = newEdit("AdvEdit_nContribution");
-    oAddFieldLine(grid, 1, QStringLiteral("Deckungsanteil"), m_share, QStringLiteral("[%]"));
+    m_unitCombo = oAddFieldLine(grid, 0, kUnit).list();
+    m_share = oAddFieldLine(grid, 1, kShare).edit();
     firstLayout->addWidget(group);
     firstLayout->addStretch();
     details->addTab(first, QStringLiteral("Allgemein"));
@@ -294,16 +312,11 @@ TQDBasicCircuit *TFrameCircu51CircuitData::oGetCircuit() const
 
 void TFrameCircu51CircuitData::pAddBindings(std::vector<PageBinding> &table) const
 {
-    const int t = m_temperatureDecimals;
-    table.insert(table.end(), {{"AdvEdit_aBezeichnungKreis", "aName"},
-                               {"AdvComboBox_enumDirectIndirect", "eDirectIndirect"},
-                               {"AdvEdit_ntheta_va", "nTheta_VA", t},
-                               {"AdvEdit_ntheta_ra", "nTheta_RA", t},
-                               {"CheckBox_bAdoptBuildingGeometry", "bAdoptGeometry"},
-                               {"AdvEdit_nL", "nL", 2},
-                               {"AdvEdit_nB", "nB", 2},
-                               {"AdvEdit_nh_G", "nh_G", 2},
-                               {"AdvEdit_in_G", "in_G"}});
+    PageBinding supply = kSupplyTemperature;
+    PageBinding back = kReturnTemperature;
+    supply.decimals = back.decimals = m_temperatureDecimals;
+    table.insert(table.end(), {kCircuitName, kDirectIndirect, supply, back, kAdoptGeometry, kLength, kWidth,
+                               kStoreyHeight, kStoreys});
 }
 
 void TFrameCircu51CircuitData::pPrepare()
@@ -316,7 +329,7 @@ void TFrameCircu51CircuitData::pPrepare()
         m_prepared = true;
     }
     TQDBasicCircuit *circuit = oGetCircuit();
-    pFillComboFromEnum(PageComponents::find<QComboBox>(this, QStringLiteral("AdvComboBox_enumDirectIndirect")),
+    pFillComboFromEnum(PageComponents::find<QComboBox>(this, QLatin1String(kDirectIndirect.control)),
                        circuit ? circuit->GetoDirectIndirect() : nullptr);
     if (TKXBAObject *adapter = oGetAdapter())
         adapter->pShowInfo(QStringLiteral("NoComponent"));
@@ -411,11 +424,10 @@ void TFrameCircu51CircuitData::pEnableCircuitPost()
 void TFrameCircu51CircuitData::pOnWritten(QWidget *control)
 {
     m_circuitPost->setEnabled(false);
-    const QString name = control ? control->objectName() : QString();
-    if (name == QLatin1String("AdvComboBox_enumDirectIndirect")) {
+    if (m_binder->bIs(control, kDirectIndirect)) {
         pUpdateDistributionTab();
         pApplyKindRules();
-    } else if (name == QLatin1String("CheckBox_bAdoptBuildingGeometry")) {
+    } else if (m_binder->bIs(control, kAdoptGeometry)) {
         // Ticked, the edits show the unit's geometry; unticked, the circuit's own.
         pReloadGeometry();
     } else {
@@ -423,10 +435,16 @@ void TFrameCircu51CircuitData::pOnWritten(QWidget *control)
     }
 }
 
+void TFrameCircu51CircuitData::pReloadTemperatures()
+{
+    for (const PageBinding &field : {kSupplyTemperature, kReturnTemperature})
+        m_binder->reload(PageComponents::find<QWidget>(this, QLatin1String(field.control)));
+}
+
 void TFrameCircu51CircuitData::pReloadGeometry()
 {
-    for (const char *name : kGeometryEdits)
-        m_binder->reload(PageComponents::find<QWidget>(this, QLatin1String(name)));
+    for (const PageBinding &field : kGeometryEdits)
+        m_binder->reload(PageComponents::find<QWidget>(this, QLatin1String(field.control)));
 }
 
 // ---- links -----------------------------------------------------------------------------------------------

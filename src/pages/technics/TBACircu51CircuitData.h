@@ -122,6 +122,8 @@ protected:
 
     void pSetKindVisible(bool visible);
     void pSetTemperaturesVisible(bool visible);
+    // Loads the supply and return temperatures again from the circuit.
+    void pReloadTemperatures();
     // The temperatures keep their room while hidden: for the kinds where the user's own choice on the form
     // shows or hides them, so that the fields below do not move under the pointer.
     void pKeepTemperaturesRoom();

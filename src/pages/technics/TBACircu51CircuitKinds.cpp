@@ -1,6 +1,7 @@
 #include "TBACircu51CircuitKinds.h"
 
 #include "PageBinder.h"
+#include "PageHelpers.h"
 #include "PageComponents.h"
 #include "TQDCircuit.h"
 
@@ -8,13 +9,19 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+namespace {
+
+constexpr PageBinding kLowerTemperature{.control = "CheckBox_bLowerTemperatureLevel", .property = "bLowerTemperatureLevel",
+    .caption = "Abgesenkte Vor-/Rücklauftemperatur", .kind = FieldKind::Box};
+
+} // namespace
+
 // ---- heating ---------------------------------------------------------------------------------------------
 
 TFrameCircu51HeatingCircuitData::TFrameCircu51HeatingCircuitData(QWidget *parent, TKXBAObject *adapter)
     : TFrameCircu51CircuitData(parent, adapter)
 {
-    m_lower = new QCheckBox(QStringLiteral("Abgesenkte Vor-/Rücklauftemperatur"));
-    m_lower->setObjectName(QStringLiteral("CheckBox_bLowerTemperatureLevel"));
+    m_lower = qobject_cast<QCheckBox *>(PageHelpers::oNewControl(kLowerTemperature));
     pAddKindCheckBox(m_lower);
     pKeepTemperaturesRoom();
     // The click shows or hides the temperatures at once; the binder writes it.
@@ -32,7 +39,7 @@ const char *TFrameCircu51HeatingCircuitData::strUnitClass(const TQDBasicCircuit 
 void TFrameCircu51HeatingCircuitData::pAddBindings(std::vector<PageBinding> &table) const
 {
     TFrameCircu51CircuitData::pAddBindings(table);
-    table.push_back({"CheckBox_bLowerTemperatureLevel", "bLowerTemperatureLevel"});
+    table.push_back(kLowerTemperature);
 }
 
 void TFrameCircu51HeatingCircuitData::pApplyKindRules()
@@ -111,8 +118,7 @@ void TFrameCircu51ColdCircuitData::pApplyKindRules()
     const bool indirect = circuit && !circuit->bIsDirectSystem();
     pSetTemperaturesVisible(indirect);
     if (indirect)
-        for (const char *name : {"AdvEdit_ntheta_va", "AdvEdit_ntheta_ra"})
-            oGetBinder()->reload(PageComponents::find<QWidget>(this, QLatin1String(name)));
+        pReloadTemperatures();
 }
 
 void TFrameCircu51ColdCircuitData::pTabChosen(QWidget *tab)

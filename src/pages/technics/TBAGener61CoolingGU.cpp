@@ -36,19 +36,51 @@ const char *const kReCoolingTab = "AdvOfficePage_ReCoolingCircuit";
 // Heating-medium inlet temperature from which the chiller's heat comes as steam: 110 °C.
 constexpr qint64 kSteamInletRaw = 1100000;
 
+// The unit's circuit temperatures: a line of each circuit, its supply below "Vorlauftemperatur" and its return
+// below "Rücklauftemperatur".
 const PageBinding kUnitTemperatures[] = {
-    {"AdvEdit_ntheta_va_Primary", "nTheta_VA", 2},
-    {"AdvEdit_ntheta_ra_Primary", "nTheta_RA", 2},
-    {"AdvEdit_ntheta_va_Recooling", "nTheta_VA_ReCooling", 2},
-    {"AdvEdit_ntheta_ra_Recooling", "nTheta_RA_ReCooling", 2},
+    {.control = "AdvEdit_ntheta_va_Primary", .property = "nTheta_VA", .decimals = 2,
+        .caption = "Vorlauftemperatur", .unit = "[°C]"},
+    {.control = "AdvEdit_ntheta_ra_Primary", .property = "nTheta_RA", .decimals = 2,
+        .caption = "Rücklauftemperatur", .unit = "[°C]"},
+    {.control = "AdvEdit_ntheta_va_Recooling", .property = "nTheta_VA_ReCooling", .decimals = 2,
+        .caption = "Vorlauftemperatur", .unit = "[°C]"},
+    {.control = "AdvEdit_ntheta_ra_Recooling", .property = "nTheta_RA_ReCooling", .decimals = 2,
+        .caption = "Rücklauftemperatur", .unit = "[°C]"},
 };
 
-const PageBinding kChillerTemperatures[] = {
-    {"AdvEdit_nWaterOutletTemperature", "nWaterOutletTemperature", 2},
-    {"AdvEdit_nEvaporationTemperature", "nEvaporationTemperature", 2},
-    {"AdvEdit_nHeatWaterInletTemperature", "nHeatWaterInletTemperature", 2},
-    {"AdvEdit_nHeatWaterOutletTemperature", "nHeatWaterOutletTemperature", 2},
-};
+// The unit's choices, which the page writes itself as they decide what else the unit offers.
+constexpr PageBinding kCoolingSystem{.control = "AdvComboBox_enumCoolingSystem", .property = nullptr,
+    .caption = "Art Kälteerzeugungssystem", .kind = FieldKind::List};
+constexpr PageBinding kKindOfCooling{.control = "AdvComboBox_enumCompressionChiller", .property = nullptr,
+    .caption = "Art der Kühlung", .kind = FieldKind::List};
+
+// The chiller's choices, which the page writes itself, and its temperatures.
+constexpr PageBinding kChiller{.control = "AdvComboBox_enumChiller", .property = nullptr,
+    .caption = "Art Kälteerzeugung", .kind = FieldKind::List};
+constexpr PageBinding kCompressor{.control = "AdvComboBox_enumCompressor", .property = nullptr,
+    .caption = "Art Verdichter", .kind = FieldKind::List};
+constexpr PageBinding kPartLoadControl{.control = "AdvComboBox_enumControlReciprocatingCompressor", .property = nullptr,
+    .caption = "Art der Teillastregelung", .kind = FieldKind::List};
+constexpr PageBinding kRefrigerant{.control = "AdvComboBox_enumRefrigerantMedium", .property = nullptr,
+    .caption = "Art Kältemittel", .kind = FieldKind::List};
+constexpr PageBinding kRoomSystem{.control = "AdvComboBox_enumRoomSystem", .property = nullptr,
+    .caption = "Art Raumklimagerät", .kind = FieldKind::List};
+constexpr PageBinding kWaterInlet{.control = "AdvComboBox_enumColdWaterInlet", .property = nullptr,
+    .caption = "Art Kaltwassereintritt", .kind = FieldKind::List};
+constexpr PageBinding kSteam{.control = "AdvComboBox_enumSteamGeneration", .property = nullptr,
+    .caption = "Dampferzeugung", .kind = FieldKind::List};
+constexpr PageBinding kWaterOutlet{.control = "AdvEdit_nWaterOutletTemperature", .property = "nWaterOutletTemperature",
+    .decimals = 2, .caption = "Kaltwasseraustrittstemperatur", .unit = "[°C]"};
+constexpr PageBinding kEvaporation{.control = "AdvEdit_nEvaporationTemperature", .property = "nEvaporationTemperature",
+    .decimals = 2, .caption = "Verdampfungstemperatur", .unit = "[°C]"};
+constexpr PageBinding kHeatingMediumInlet{.control = "AdvEdit_nHeatWaterInletTemperature",
+    .property = "nHeatWaterInletTemperature", .decimals = 2, .caption = "Heizmedieneintrittstemperatur",
+    .unit = "[°C]"};
+constexpr PageBinding kHeatingMediumOutlet{.control = "AdvEdit_nHeatWaterOutletTemperature",
+    .property = "nHeatWaterOutletTemperature", .decimals = 2, .caption = "Heizmedienaustrittstemperatur",
+    .unit = "[°C]"};
+const PageBinding kChillerTemperatures[] = {kWaterOutlet, kEvaporation, kHeatingMediumInlet, kHeatingMediumOutlet};
 
 int iChosen(const QComboBox *combo)
 {
@@ -113,25 +145,24 @@ TFrameGener61CoolingGU::TFrameGener61CoolingGU(QWidget *parent, TKXBAObject *ada
 
     // The unit's cooling system, kind of cooling and circuit temperatures below its name.
     auto *unitGrid = qobject_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("GroupBox_GU"))->layout());
-    m_coolingSystem = oNamed(new QComboBox, "AdvComboBox_enumCoolingSystem");
-    oAddFieldLine(unitGrid, 1, QStringLiteral("Art Kälteerzeugungssystem"), m_coolingSystem);
-    m_kindOfCooling = oNamed(new QComboBox, "AdvComboBox_enumCompressionChiller");
-    oAddFieldLine(unitGrid, 2, QStringLiteral("Art der Kühlung"), m_kindOfCooling);
+    m_coolingSystem = oAddFieldLine(unitGrid, 1, kCoolingSystem).list();
+    m_kindOfCooling = oAddFieldLine(unitGrid, 2, kKindOfCooling).list();
     unitGrid->addWidget(oNamed(new QLabel(QStringLiteral("Vorlauftemperatur")), "Label_Vorlauftemperatur"), 3, 1);
     unitGrid->addWidget(oNamed(new QLabel(QStringLiteral("Rücklauftemperatur")), "Label_Ruecklauftemperatur"), 3, 2);
-    const auto addTemperatureRow = [&](int row, const char *name, const QString &caption, const char *supply, const char *back) {
-        auto *unitLabel = new QLabel(QStringLiteral("[°C]"));
-        unitLabel->setObjectName(QStringLiteral("Unit_") + QLatin1String(supply));
-        const QList<QWidget *> line{oNamed(new QLabel(caption), name), oNamed(new QLineEdit, supply), oNamed(new QLineEdit, back),
-                                    unitLabel};
+    // A circuit's line: its caption, its supply and its return, and the unit the supply's row gives.
+    const auto addTemperatureRow = [&](int row, const char *name, const QString &caption, const PageBinding &supply,
+                                       const PageBinding &back) {
+        auto *unitLabel = new QLabel(QString::fromUtf8(supply.unit));
+        unitLabel->setObjectName(QStringLiteral("Unit_") + QLatin1String(supply.control));
+        const QList<QWidget *> line{oNamed(new QLabel(caption), name), oNewControl(supply), oNewControl(back), unitLabel};
         for (int column = 0; column < line.size(); ++column)
             unitGrid->addWidget(line.at(column), row, column);
         return QList<QWidget *>{line.at(1), line.at(2)};
     };
     m_primaryEdits = addTemperatureRow(4, "Label_Primary", QStringLiteral("Temperaturniveau des Primärkühlkreises"),
-                                       "AdvEdit_ntheta_va_Primary", "AdvEdit_ntheta_ra_Primary");
+                                       kUnitTemperatures[0], kUnitTemperatures[1]);
     m_reCoolingEdits = addTemperatureRow(5, "Label_ReCooling", QStringLiteral("Temperaturniveau des Rückkühlkreises"),
-                                         "AdvEdit_ntheta_va_Recooling", "AdvEdit_ntheta_ra_Recooling");
+                                         kUnitTemperatures[2], kUnitTemperatures[3]);
 
     // The chiller's inputs below its name and energy source.
     findChild<QLabel *>(QStringLiteral("Label_enumEnergySource"))->setText(QStringLiteral("Energieträger bzgl. Primärenergie"));
@@ -140,26 +171,26 @@ TFrameGener61CoolingGU::TFrameGener61CoolingGU(QWidget *parent, TKXBAObject *ada
                           findChild<QToolButton *>(QStringLiteral("SpeedButton_SelectEnergySource"))};
     auto *grid = qobject_cast<QGridLayout *>(oGetGeneralDetails()->layout());
     int row = 2;
-    const auto comboLine = [&](QComboBox *&combo, const char *name, const QString &caption) {
-        combo = oNamed(new QComboBox, name);
-        return oAddFieldLine(grid, row++, caption, combo);
+    const auto comboLine = [&](QComboBox *&combo, const PageBinding &choice) {
+        const FieldLine line = oAddFieldLine(grid, row++, choice);
+        combo = line.list();
+        return line.widgets();
     };
-    const auto editLine = [&](const char *name, const QString &caption) {
-        QLineEdit *edit = oNamed(new QLineEdit, name);
-        m_chillerEdits << edit;
-        return oAddFieldLine(grid, row++, caption, edit, QStringLiteral("[°C]"));
+    const auto editLine = [&](const PageBinding &temperature) {
+        const FieldLine line = oAddFieldLine(grid, row++, temperature);
+        m_chillerEdits << line.edit();
+        return line.widgets();
     };
-    comboLine(m_chiller, "AdvComboBox_enumChiller", QStringLiteral("Art Kälteerzeugung"));
-    m_compressorLine = comboLine(m_compressor, "AdvComboBox_enumCompressor", QStringLiteral("Art Verdichter"));
-    m_controlLine = comboLine(m_control, "AdvComboBox_enumControlReciprocatingCompressor", QStringLiteral("Art der Teillastregelung"));
-    m_refrigerantLine = comboLine(m_refrigerant, "AdvComboBox_enumRefrigerantMedium", QStringLiteral("Art Kältemittel"));
-    m_roomSystemLine = comboLine(m_roomSystem, "AdvComboBox_enumRoomSystem", QStringLiteral("Art Raumklimagerät"));
-    m_waterInletLine = comboLine(m_waterInlet, "AdvComboBox_enumColdWaterInlet", QStringLiteral("Art Kaltwassereintritt"));
-    m_outletLine = editLine("AdvEdit_nWaterOutletTemperature", QStringLiteral("Kaltwasseraustrittstemperatur"));
-    editLine("AdvEdit_nEvaporationTemperature", QStringLiteral("Verdampfungstemperatur"));
-    m_heatingMediumLines = editLine("AdvEdit_nHeatWaterInletTemperature", QStringLiteral("Heizmedieneintrittstemperatur"))
-                           + editLine("AdvEdit_nHeatWaterOutletTemperature", QStringLiteral("Heizmedienaustrittstemperatur"));
-    m_steamLine = comboLine(m_steam, "AdvComboBox_enumSteamGeneration", QStringLiteral("Dampferzeugung"));
+    comboLine(m_chiller, kChiller);
+    m_compressorLine = comboLine(m_compressor, kCompressor);
+    m_controlLine = comboLine(m_control, kPartLoadControl);
+    m_refrigerantLine = comboLine(m_refrigerant, kRefrigerant);
+    m_roomSystemLine = comboLine(m_roomSystem, kRoomSystem);
+    m_waterInletLine = comboLine(m_waterInlet, kWaterInlet);
+    m_outletLine = editLine(kWaterOutlet);
+    editLine(kEvaporation);
+    m_heatingMediumLines = editLine(kHeatingMediumInlet) + editLine(kHeatingMediumOutlet);
+    m_steamLine = comboLine(m_steam, kSteam);
     pEnableGeneratorControls(false);
 
     m_primaryTab = new QWidget;
@@ -183,7 +214,7 @@ TFrameGener61CoolingGU::TFrameGener61CoolingGU(QWidget *parent, TKXBAObject *ada
     });
     m_chillerTemperatures = new PageBinder(this, &bSuppressEvents);
     connect(m_chillerTemperatures, &PageBinder::written, this, [this](QWidget *control) {
-        if (control->objectName() == QLatin1String("AdvEdit_nHeatWaterInletTemperature"))
+        if (m_chillerTemperatures->bIs(control, kHeatingMediumInlet))
             pSteamRule();
         pSetGeneratorModified(false);
     });

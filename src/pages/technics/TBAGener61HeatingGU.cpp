@@ -23,7 +23,6 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +42,35 @@ const QList<int> kHeatingTypes = {0, 5, 6, 1, 12, 15, 16, 7, 2, 3, 4, 11};
 const QList<int> kDHWTypes = {0, 5, 6, 1};
 const QList<int> kDHWLinkedTypes = {12, 7, 15, 16};
 const QList<int> kDHWLastTypes = {13, 8, 14};
+
+// The generator's fields, which the page loads and writes itself. Their captions stand beside them under
+// the labels' own names.
+constexpr PageBinding kGenerationType{.control = "AdvComboBox_enumGenerationType", .property = nullptr,
+    .caption = "Art Wärmeerzeugung allgemein", .kind = FieldKind::List};
+constexpr PageBinding kGeneratorAge{.control = "AdvEdit_dGeneratorAge", .property = nullptr,
+    .caption = "Baujahr Erzeuger", .lowest = 0, .highest = 9999};
+constexpr PageBinding kPrinciple{.control = "AdvComboBox_enumMultiGeneratorPrinciple", .property = nullptr,
+    .caption = "Betriebsweise mehrere Erzeuger", .kind = FieldKind::List};
+constexpr PageBinding kSequence{.control = "AdvEdit_MultiGeneratorSequence", .property = nullptr,
+    .caption = "Reihung der Folgeschaltung", .lowest = 0, .highest = 999};
+constexpr PageBinding kAmbientType{.control = "AdvComboBox_enumAmbientType", .property = nullptr,
+    .caption = "Umgebung Aufstellort", .kind = FieldKind::List};
+constexpr PageBinding kAnnualTemperature{.control = "AdvEdit_nthetaUserDefinedAnual", .property = nullptr,
+    .caption = "Umgebungstemperatur (Jahreswert)", .unit = "[°C]"};
+constexpr PageBinding kGeneratorZone{.control = "AdvComboBox_GeneratorZone", .property = nullptr,
+    .caption = "Auswahl Zone", .kind = FieldKind::List};
+
+template <class T> T *newField(const PageBinding &row)
+{
+    return static_cast<T *>(PageHelpers::oNewControl(row));
+}
+
+QLabel *captionOf(const QString &name, const PageBinding &row)
+{
+    auto *label = new QLabel(QString::fromUtf8(row.caption));
+    label->setObjectName(name);
+    return label;
+}
 
 bool bWithoutParameters(int type)
 {
@@ -150,22 +178,18 @@ TFrameGener61HeatingGU::TFrameGener61HeatingGU(QWidget *parent, TKXBAObject *ada
     oGetUnitNameLabel()->setText(QStringLiteral("Bezeichnung Wärmeerzeugungseinheit"));
 
     auto *grid = qobject_cast<QGridLayout *>(oGetGeneralDetails()->layout());
-    m_type = closed(newCombo("AdvComboBox_enumGenerationType"));
-    grid->addWidget(newLabel(QStringLiteral("Label_enumGenerationType"), QStringLiteral("Art Wärmeerzeugung allgemein")), 2, 0);
+    m_type = closed(newField<QComboBox>(kGenerationType));
+    grid->addWidget(captionOf(QStringLiteral("Label_enumGenerationType"), kGenerationType), 2, 0);
     grid->addWidget(m_type, 2, 1);
-    m_age = closed(newEdit("AdvEdit_dGeneratorAge"));
-    m_age->setValidator(new QIntValidator(0, 9999, m_age));
-    grid->addWidget(newLabel(QStringLiteral("Label_dGeneratorAge"), QStringLiteral("Baujahr Erzeuger")), 3, 0);
+    m_age = closed(newField<QLineEdit>(kGeneratorAge));
+    grid->addWidget(captionOf(QStringLiteral("Label_dGeneratorAge"), kGeneratorAge), 3, 0);
     grid->addWidget(m_age, 3, 1);
-    m_principle = new QComboBox;
-    m_principle->setObjectName(QStringLiteral("AdvComboBox_enumMultiGeneratorPrinciple"));
-    m_principleLabel = newLabel(QStringLiteral("Label_enumMultiGeneratorPrinciple"), QStringLiteral("Betriebsweise mehrere Erzeuger"));
+    m_principle = newField<QComboBox>(kPrinciple);
+    m_principleLabel = captionOf(QStringLiteral("Label_enumMultiGeneratorPrinciple"), kPrinciple);
     grid->addWidget(m_principleLabel, 4, 0);
     grid->addWidget(m_principle, 4, 1);
-    m_sequence = new QLineEdit;
-    m_sequence->setObjectName(QStringLiteral("AdvEdit_MultiGeneratorSequence"));
-    m_sequence->setValidator(new QIntValidator(0, 999, m_sequence));
-    m_sequenceLabel = newLabel(QStringLiteral("Label_MultiGeneratorSequence"), QStringLiteral("Reihung der Folgeschaltung"));
+    m_sequence = newField<QLineEdit>(kSequence);
+    m_sequenceLabel = captionOf(QStringLiteral("Label_MultiGeneratorSequence"), kSequence);
     grid->addWidget(m_sequenceLabel, 5, 0);
     grid->addWidget(m_sequence, 5, 1);
     for (QWidget *w : {static_cast<QWidget *>(m_principle), static_cast<QWidget *>(m_principleLabel),
@@ -175,17 +199,17 @@ TFrameGener61HeatingGU::TFrameGener61HeatingGU(QWidget *parent, TKXBAObject *ada
     auto *ambientGroup = new QGroupBox(QStringLiteral("Umgebung Zone"));
     ambientGroup->setObjectName(QStringLiteral("GroupBox_Ambient"));
     auto *ambientGrid = new QGridLayout(ambientGroup);
-    m_ambient = closed(newCombo("AdvComboBox_enumAmbientType"));
-    ambientGrid->addWidget(newLabel(QStringLiteral("Label_enumAmbientType"), QStringLiteral("Umgebung Aufstellort")), 0, 0);
+    m_ambient = closed(newField<QComboBox>(kAmbientType));
+    ambientGrid->addWidget(captionOf(QStringLiteral("Label_enumAmbientType"), kAmbientType), 0, 0);
     ambientGrid->addWidget(m_ambient, 0, 1);
-    m_annual = closed(newEdit("AdvEdit_nthetaUserDefinedAnual"));
-    m_annualLabel = newLabel(QStringLiteral("Label_nthetaUserDefinedAnual"), QStringLiteral("Umgebungstemperatur (Jahreswert)"));
-    m_annualUnit = newLabel(QStringLiteral("Unit_nthetaUserDefinedAnual"), QStringLiteral("[°C]"));
+    m_annual = closed(newField<QLineEdit>(kAnnualTemperature));
+    m_annualLabel = captionOf(QStringLiteral("Label_nthetaUserDefinedAnual"), kAnnualTemperature);
+    m_annualUnit = newLabel(QStringLiteral("Unit_nthetaUserDefinedAnual"), QString::fromUtf8(kAnnualTemperature.unit));
     ambientGrid->addWidget(m_annualLabel, 1, 0);
     ambientGrid->addWidget(m_annual, 1, 1);
     ambientGrid->addWidget(m_annualUnit, 1, 2);
-    m_zone = closed(newCombo("AdvComboBox_GeneratorZone"));
-    m_zoneLabel = newLabel(QStringLiteral("Label_GeneratorZone"), QStringLiteral("Auswahl Zone"));
+    m_zone = closed(newField<QComboBox>(kGeneratorZone));
+    m_zoneLabel = captionOf(QStringLiteral("Label_GeneratorZone"), kGeneratorZone);
     ambientGrid->addWidget(m_zoneLabel, 2, 0);
     ambientGrid->addWidget(m_zone, 2, 1);
     for (QWidget *w : {static_cast<QWidget *>(m_annual), static_cast<QWidget *>(m_annualLabel), static_cast<QWidget *>(m_annualUnit),

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,71 +31,108 @@ using namespace TechnicsPages;
 
 namespace {
 
+// " Allgemein".
+constexpr PageBinding kStorageName{.control = "AdvEdit_aNameStorage", .property = "aName",
+    .caption = "Bezeichnung Speicher"};
+// The kind of hot-water storage is the page's own: the kind chosen sets the storage's values.
+constexpr PageBinding kDHWStorageType{.control = "AdvComboBox_eDHWStorageType", .property = nullptr,
+    .caption = "Art Trinkwarmwasserspeicher", .kind = FieldKind::List};
+constexpr PageBinding kElectricStorageType{.control = "AdvComboBox_eDHWElectricStorageType",
+    .property = "eDHWElectricStorageType", .caption = "Art Trinkwarmwasserspeicher elektrisch",
+    .kind = FieldKind::List};
+constexpr PageBinding kStorageAge{.control = "AdvEdit_iAgeStorage", .property = "iAgeStorage",
+    .caption = "Baujahr Speicher", .lowest = 0, .highest = 9999};
+constexpr PageBinding kPositioning{.control = "AdvComboBox_ePositioningType", .property = "ePositioningType",
+    .caption = "Aufstellung des Speichers", .kind = FieldKind::List};
+constexpr PageBinding kSameRoom{.control = "CheckBox_bStorageGeneratorSameRoom", .property = "bStorageGeneratorSameRoom",
+    .caption = "Speicher und Erzeuger im selben Raum", .kind = FieldKind::Box};
+constexpr PageBinding kCirculationPump{.control = "CheckBox_bCirculatoinPump", .property = "bCirculationPump",
+    .caption = "separate Umwälzpumpe notwendig", .kind = FieldKind::Box};
+
+// "Randbedingungen".
+constexpr PageBinding kStorageAmbient{.control = "AdvComboBox_eAmbientType", .property = "eAmbientType",
+    .caption = "Umgebung Aufstellort", .kind = FieldKind::List};
+constexpr PageBinding kStorageZone{.control = "AdvComboBox_StorageZone", .property = "aAmbientZone",
+    .caption = "Auswahl Zone", .kind = FieldKind::List};
+constexpr PageBinding kStorageAnnual{.control = "AdvEdit_nTheta_i_Annual", .property = "nTheta_i_Annual", .decimals = 2,
+    .caption = "Umgebungstemperatur (Jahreswert)", .unit = "[°C]"};
+// A standard value: its box above its own value's line.
+struct StandardLine
+{
+    PageBinding box;
+    PageBinding edit;
+};
+constexpr StandardLine kStandby{
+    {.control = "CheckBox_bq_B_s", .property = "bq_B_s", .caption = "Standard Bereitschaftswärmeverlust",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_nq_B_s", .property = "nq_B_s", .decimals = 2, .caption = "Bereitschafts-Wärmeverlust",
+        .unit = "[kWh/d]"}};
+constexpr StandardLine kSolarStandby{
+    {.control = "CheckBox_bUA_sb_s", .property = "bUA_sb_s", .caption = "Standard Bw-verl. Sol-Speicher",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_nUA_sb_s", .property = "nUA_sb_s", .decimals = 2,
+        .caption = "Bereitschafts-Wärmeverlustrate Solarspeicher", .unit = "[W/K]"}};
+constexpr StandardLine kVolume{
+    {.control = "CheckBox_bV_s", .property = "bV_s", .caption = "Standard Speichernenninhalt", .kind = FieldKind::Box},
+    {.control = "AdvEdit_nV_s", .property = "nV_s", .decimals = 2, .caption = "Speicher-Nenninhalt", .unit = "[l]"}};
+constexpr StandardLine kSolarVolume{
+    {.control = "CheckBox_bV_s_sol", .property = "bV_s_sol", .caption = "Standard Volumen Solarteil",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_nV_s_sol", .property = "nV_s_sol", .decimals = 2, .caption = "Volumen Solarteil",
+        .unit = "[l]"}};
+constexpr StandardLine kAuxiliaryVolume{
+    {.control = "CheckBox_bV_s_aux", .property = "bV_s_aux", .caption = "Standard Volumen Bereitschaftsteil",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_nV_s_aux", .property = "nV_s_aux", .decimals = 2, .caption = "Volumen Bereitschaftsteil",
+        .unit = "[l]"}};
+constexpr StandardLine kPumpPower{
+    {.control = "CheckBox_bP_Pumpe", .property = "bP_pumpe", .caption = "Standard Nennleistungsaufnahme Pumpe",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_nP_Pumpe", .property = "nP_Pumpe", .decimals = 2, .caption = "Nennleistungsaufnahme der Pumpe",
+        .unit = "[W]"}};
+const StandardLine kStandardLines[] = {kStandby, kSolarStandby, kVolume, kSolarVolume, kAuxiliaryVolume, kPumpPower};
+
+// "Geometrie".
+constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptGeometryStorage", .property = "bAdoptGeometry",
+    .caption = "Geometrieeingaben aus Erzeugereinheit", .kind = FieldKind::Box};
+constexpr PageBinding kLength{.control = "AdvEdit_nL_storage", .property = "nL", .decimals = 2,
+    .caption = "Länge (charakteristisch)", .unit = "[m]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_nB_storage", .property = "nB", .decimals = 2,
+    .caption = "Breite (charakteristisch)", .unit = "[m]"};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G_storage", .property = "nh_G", .decimals = 2,
+    .caption = "Geschosshöhe (charakteristisch)", .unit = "[m]"};
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G_storage", .property = "in_G",
+    .caption = "Geschosse (charakteristisch)", .unit = "[-]", .lowest = 0, .highest = 999};
+const PageBinding kGeometryRows[] = {kAdoptGeometry, kLength, kWidth, kStoreyHeight, kStoreys};
+
 const PageBinding kStorageBindings[] = {
-    {"AdvEdit_aNameStorage", "aName"},
-    {"AdvComboBox_eDHWElectricStorageType", "eDHWElectricStorageType"},
-    {"AdvEdit_iAgeStorage", "iAgeStorage"},
-    {"AdvComboBox_ePositioningType", "ePositioningType"},
-    {"CheckBox_bStorageGeneratorSameRoom", "bStorageGeneratorSameRoom"},
-    {"CheckBox_bCirculatoinPump", "bCirculationPump"},
-    {"AdvComboBox_eAmbientType", "eAmbientType"},
-    {"AdvComboBox_StorageZone", "aAmbientZone"},
-    {"AdvEdit_nTheta_i_Annual", "nTheta_i_Annual", 2},
-    {"CheckBox_bq_B_s", "bq_B_s"},
-    {"AdvEdit_nq_B_s", "nq_B_s", 2},
-    {"CheckBox_bUA_sb_s", "bUA_sb_s"},
-    {"AdvEdit_nUA_sb_s", "nUA_sb_s", 2},
-    {"CheckBox_bV_s", "bV_s"},
-    {"AdvEdit_nV_s", "nV_s", 2},
-    {"CheckBox_bV_s_sol", "bV_s_sol"},
-    {"AdvEdit_nV_s_sol", "nV_s_sol", 2},
-    {"CheckBox_bV_s_aux", "bV_s_aux"},
-    {"AdvEdit_nV_s_aux", "nV_s_aux", 2},
-    {"CheckBox_bP_Pumpe", "bP_pumpe"},
-    {"AdvEdit_nP_Pumpe", "nP_Pumpe", 2},
-    {"CheckBox_bAdoptGeometryStorage", "bAdoptGeometry"},
-    {"AdvEdit_nL_storage", "nL", 2},
-    {"AdvEdit_nB_storage", "nB", 2},
-    {"AdvEdit_nh_G_storage", "nh_G", 2},
-    {"AdvEdit_in_G_storage", "in_G"},
+    kStorageName,     kElectricStorageType, kStorageAge,        kPositioning,         kSameRoom,
+    kCirculationPump, kStorageAmbient,      kStorageZone,       kStorageAnnual,       kStandby.box,
+    kStandby.edit,    kSolarStandby.box,    kSolarStandby.edit, kVolume.box,          kVolume.edit,
+    kSolarVolume.box, kSolarVolume.edit,    kAuxiliaryVolume.box, kAuxiliaryVolume.edit, kPumpPower.box,
+    kPumpPower.edit,  kAdoptGeometry,       kLength,            kWidth,               kStoreyHeight,
+    kStoreys,
 };
 
 const StandardPair kStoragePairs[] = {
-    {"CheckBox_bq_B_s", {"AdvEdit_nq_B_s"}},
-    {"CheckBox_bUA_sb_s", {"AdvEdit_nUA_sb_s"}},
-    {"CheckBox_bV_s", {"AdvEdit_nV_s"}},
-    {"CheckBox_bV_s_sol", {"AdvEdit_nV_s_sol"}},
-    {"CheckBox_bV_s_aux", {"AdvEdit_nV_s_aux"}},
-    {"CheckBox_bP_Pumpe", {"AdvEdit_nP_Pumpe"}},
-    {"CheckBox_bAdoptGeometryStorage", {"AdvEdit_nL_storage", "AdvEdit_nB_storage", "AdvEdit_nh_G_storage", "AdvEdit_in_G_storage"}},
-};
-
-struct StandardLine
-{
-    const char *box;
-    const char *boxCaption;
-    const char *edit;
-    const char *caption;
-    const char *unit;
-};
-
-const StandardLine kStandardLines[] = {
-    {"CheckBox_bq_B_s", "Standard Bereitschaftswärmeverlust", "AdvEdit_nq_B_s", "Bereitschafts-Wärmeverlust", "[kWh/d]"},
-    {"CheckBox_bUA_sb_s", "Standard Bw-verl. Sol-Speicher", "AdvEdit_nUA_sb_s", "Bereitschafts-Wärmeverlustrate Solarspeicher", "[W/K]"},
-    {"CheckBox_bV_s", "Standard Speichernenninhalt", "AdvEdit_nV_s", "Speicher-Nenninhalt", "[l]"},
-    {"CheckBox_bV_s_sol", "Standard Volumen Solarteil", "AdvEdit_nV_s_sol", "Volumen Solarteil", "[l]"},
-    {"CheckBox_bV_s_aux", "Standard Volumen Bereitschaftsteil", "AdvEdit_nV_s_aux", "Volumen Bereitschaftsteil", "[l]"},
-    {"CheckBox_bP_Pumpe", "Standard Nennleistungsaufnahme Pumpe", "AdvEdit_nP_Pumpe", "Nennleistungsaufnahme der Pumpe", "[W]"},
+    {kStandby.box.control, {kStandby.edit.control}},
+    {kSolarStandby.box.control, {kSolarStandby.edit.control}},
+    {kVolume.box.control, {kVolume.edit.control}},
+    {kSolarVolume.box.control, {kSolarVolume.edit.control}},
+    {kAuxiliaryVolume.box.control, {kAuxiliaryVolume.edit.control}},
+    {kPumpPower.box.control, {kPumpPower.edit.control}},
+    {kAdoptGeometry.control, {kLength.control, kWidth.control, kStoreyHeight.control, kStoreys.control}},
 };
 
 const QStringList kStorageColumns = {QStringLiteral("3"), QStringLiteral(" =25"), QStringLiteral("Bezeichnung=0"),
                                      QStringLiteral("Nenninhalt=120")};
 
-template <class T> T *named(T *widget, const char *name)
+// The line of a storage's field: closed until a storage is shown.
+FieldLine closedLine(QGridLayout *grid, int at, const PageBinding &row)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setEnabled(false);
-    return widget;
+    const FieldLine line = oAddFieldLine(grid, at, row);
+    line.control->setEnabled(false);
+    return line;
 }
 
 TKXDBObject *storageListOf(TKXDBObject *unit)
@@ -147,43 +183,39 @@ void TFrameGener61HeatingGU::buildStorageTab(QWidget *tab)
     general->setObjectName(QStringLiteral("GroupBox_StorageGeneral"));
     auto *generalGrid = new QGridLayout(general);
     int row = 0;
-    oAddFieldLine(generalGrid, row++, QStringLiteral("Bezeichnung Speicher"), named(new QLineEdit, "AdvEdit_aNameStorage"));
-    m_dhwStorageType = named(new QComboBox, "AdvComboBox_eDHWStorageType");
-    m_dhwLines += oAddFieldLine(generalGrid, row++, QStringLiteral("Art Trinkwarmwasserspeicher"), m_dhwStorageType);
-    m_electricStorageType = named(new QComboBox, "AdvComboBox_eDHWElectricStorageType");
-    m_electricLine = oAddFieldLine(generalGrid, row++, QStringLiteral("Art Trinkwarmwasserspeicher elektrisch"), m_electricStorageType);
-    auto *age = named(new QLineEdit, "AdvEdit_iAgeStorage");
-    age->setValidator(new QIntValidator(0, 9999, age));
-    oAddFieldLine(generalGrid, row++, QStringLiteral("Baujahr Speicher"), age);
-    m_positioning = named(new QComboBox, "AdvComboBox_ePositioningType");
-    m_dhwLines += oAddFieldLine(generalGrid, row++, QStringLiteral("Aufstellung des Speichers"), m_positioning);
-    m_sameRoom = named(new QCheckBox(QStringLiteral("Speicher und Erzeuger im selben Raum")), "CheckBox_bStorageGeneratorSameRoom");
-    generalGrid->addWidget(m_sameRoom, row++, 0, 1, 3);
-    auto *pump = named(new QCheckBox(QStringLiteral("separate Umwälzpumpe notwendig")), "CheckBox_bCirculatoinPump");
-    generalGrid->addWidget(pump, row++, 0, 1, 3);
-    m_circulationLine = {pump};
+    closedLine(generalGrid, row++, kStorageName);
+    const FieldLine dhwStorageType = closedLine(generalGrid, row++, kDHWStorageType);
+    m_dhwStorageType = dhwStorageType.list();
+    m_dhwLines += dhwStorageType.widgets();
+    const FieldLine electricStorageType = closedLine(generalGrid, row++, kElectricStorageType);
+    m_electricStorageType = electricStorageType.list();
+    m_electricLine = electricStorageType.widgets();
+    closedLine(generalGrid, row++, kStorageAge);
+    const FieldLine positioning = closedLine(generalGrid, row++, kPositioning);
+    m_positioning = positioning.list();
+    m_dhwLines += positioning.widgets();
+    m_sameRoom = closedLine(generalGrid, row++, kSameRoom).box();
+    m_circulationLine = closedLine(generalGrid, row++, kCirculationPump).widgets();
     inputsLayout->addWidget(general);
 
     auto *bounds = new QGroupBox(QStringLiteral("Randbedingungen"));
     bounds->setObjectName(QStringLiteral("GroupBox_StorageBounds"));
     auto *boundsGrid = new QGridLayout(bounds);
     row = 0;
-    m_storageAmbient = named(new QComboBox, "AdvComboBox_eAmbientType");
-    oAddFieldLine(boundsGrid, row++, QStringLiteral("Umgebung Aufstellort"), m_storageAmbient);
-    m_storageZone = named(new QComboBox, "AdvComboBox_StorageZone");
-    m_zoneLine = oAddFieldLine(boundsGrid, row++, QStringLiteral("Auswahl Zone"), m_storageZone);
-    m_storageAnnual = named(new QLineEdit, "AdvEdit_nTheta_i_Annual");
-    m_annualLine = oAddFieldLine(boundsGrid, row++, QStringLiteral("Umgebungstemperatur (Jahreswert)"), m_storageAnnual, QStringLiteral("[°C]"));
+    m_storageAmbient = closedLine(boundsGrid, row++, kStorageAmbient).list();
+    const FieldLine zone = closedLine(boundsGrid, row++, kStorageZone);
+    m_storageZone = zone.list();
+    m_zoneLine = zone.widgets();
+    const FieldLine annual = closedLine(boundsGrid, row++, kStorageAnnual);
+    m_storageAnnual = annual.edit();
+    m_annualLine = annual.widgets();
     for (const StandardLine &line : kStandardLines) {
-        auto *box = named(new QCheckBox(QString::fromUtf8(line.boxCaption)), line.box);
-        boundsGrid->addWidget(box, row++, 0, 1, 3);
-        QList<QWidget *> widgets = oAddFieldLine(boundsGrid, row++, QString::fromUtf8(line.caption), named(new QLineEdit, line.edit),
-                                                 QString::fromUtf8(line.unit));
+        QWidget *box = closedLine(boundsGrid, row++, line.box).control;
+        QList<QWidget *> widgets = closedLine(boundsGrid, row++, line.edit).widgets();
         widgets << box;
-        if (qstrcmp(line.box, "CheckBox_bq_B_s") == 0)
+        if (line.box == kStandby.box)
             m_standbyLines = widgets;
-        else if (qstrcmp(line.box, "CheckBox_bUA_sb_s") == 0 || qstrcmp(line.box, "CheckBox_bV_s_sol") == 0
-                 || qstrcmp(line.box, "CheckBox_bV_s_aux") == 0)
+        else if (line.box == kSolarStandby.box || line.box == kSolarVolume.box || line.box == kAuxiliaryVolume.box)
             m_solarLines += widgets;
     }
     inputsLayout->addWidget(bounds);
@@ -191,14 +223,9 @@ void TFrameGener61HeatingGU::buildStorageTab(QWidget *tab)
     auto *geometry = new QGroupBox(QStringLiteral("Geometrie"));
     geometry->setObjectName(QStringLiteral("GroupBox_StorageGeometry"));
     auto *geometryGrid = new QGridLayout(geometry);
-    geometryGrid->addWidget(named(new QCheckBox(QStringLiteral("Geometrieeingaben aus Erzeugereinheit")), "CheckBox_bAdoptGeometryStorage"), 0, 0, 1, 3);
-    oAddFieldLine(geometryGrid, 1, QStringLiteral("Länge (charakteristisch)"), named(new QLineEdit, "AdvEdit_nL_storage"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 2, QStringLiteral("Breite (charakteristisch)"), named(new QLineEdit, "AdvEdit_nB_storage"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 3, QStringLiteral("Geschosshöhe (charakteristisch)"), named(new QLineEdit, "AdvEdit_nh_G_storage"),
-                  QStringLiteral("[m]"));
-    auto *floors = named(new QLineEdit, "AdvEdit_in_G_storage");
-    floors->setValidator(new QIntValidator(0, 999, floors));
-    oAddFieldLine(geometryGrid, 4, QStringLiteral("Geschosse (charakteristisch)"), floors, QStringLiteral("[-]"));
+    row = 0;
+    for (const PageBinding &field : kGeometryRows)
+        closedLine(geometryGrid, row++, field);
     inputsLayout->addWidget(geometry);
     inputsLayout->addStretch();
 
@@ -288,7 +315,7 @@ void TFrameGener61HeatingGU::pLoadStorages()
     } else {
         pEnableStorageControls(false);
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        findChild<QLineEdit *>(QStringLiteral("AdvEdit_aNameStorage"))->clear();
+        oControlOf<QLineEdit>(this, kStorageName)->clear();
     }
     pSetStorageModified(false);
 }
@@ -299,7 +326,7 @@ void TFrameGener61HeatingGU::pStorageGridClicked()
     if (!storage) {
         pEnableStorageControls(false);
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        findChild<QLineEdit *>(QStringLiteral("AdvEdit_aNameStorage"))->clear();
+        oControlOf<QLineEdit>(this, kStorageName)->clear();
         return;
     }
     const QScopedValueRollback quiet(bSuppressEvents, true);
@@ -358,21 +385,20 @@ void TFrameGener61HeatingGU::pStorageWritten(QWidget *control)
     TQDStorage *storage = oSelectedStorage();
     if (!storage)
         return;
-    const QString name = control ? control->objectName() : QString();
-    if (name == QLatin1String("AdvComboBox_eAmbientType") || name == QLatin1String("AdvComboBox_ePositioningType")) {
+    if (m_storageBinder->bIs(control, kStorageAmbient) || m_storageBinder->bIs(control, kPositioning)) {
         // Place and surroundings are one setting of the storage: the one chosen brings the other along.
         const QScopedValueRollback quiet(bSuppressEvents, true);
         m_storageBinder->reload(m_positioning);
         m_storageBinder->reload(m_storageAmbient);
         pStorageAmbientRule();
     }
-    else if (name == QLatin1String("CheckBox_bV_s"))
+    else if (m_storageBinder->bIs(control, kVolume.box))
         pShowElectricStorageType();
-    else if (name == QLatin1String("CheckBox_bAdoptGeometryStorage")) {
+    else if (m_storageBinder->bIs(control, kAdoptGeometry)) {
         // The geometry follows the unit again while the box is ticked.
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        for (const char *field : {"AdvEdit_nL_storage", "AdvEdit_nB_storage", "AdvEdit_nh_G_storage", "AdvEdit_in_G_storage"})
-            m_storageBinder->reload(findChild<QWidget *>(QLatin1String(field)));
+        for (const PageBinding &field : {kLength, kWidth, kStoreyHeight, kStoreys})
+            m_storageBinder->reload(oControlOf<QWidget>(this, field));
     }
     m_storages->pUpdateRow(storage);
     pSetStorageModified(false);
@@ -389,10 +415,9 @@ void TFrameGener61HeatingGU::pClearStorage()
             combo->setCurrentIndex(-1);
         else if (auto *box = qobject_cast<QCheckBox *>(field))
             box->setChecked(QByteArray(binding.property).startsWith("b") && field != m_sameRoom
-                            && qstrcmp(binding.control, "CheckBox_bCirculatoinPump") != 0
-                            && qstrcmp(binding.control, "CheckBox_bP_Pumpe") != 0);
+                            && binding != kCirculationPump && binding != kPumpPower.box);
     }
-    findChild<QLineEdit *>(QStringLiteral("AdvEdit_aNameStorage"))->clear();
+    oControlOf<QLineEdit>(this, kStorageName)->clear();
     m_dhwStorageType->setCurrentIndex(-1);
 }
 

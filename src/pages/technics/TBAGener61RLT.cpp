@@ -47,6 +47,9 @@ constexpr PageBinding kWaterMoistener{.control = "AdvComboBox_enumTypeWaterMoist
     .property = "eTypeWaterMoistener", .caption = "Art Wasserbefeuchtung", .kind = FieldKind::List};
 constexpr PageBinding kWaterControl{.control = "AdvComboBox_enumTypeControl", .property = "eTypeControl",
     .caption = "Art Regelung Wasserbefeuchtung", .kind = FieldKind::List};
+// The design of the water humidification: the page shows what the first zone needs, it stores nothing.
+constexpr PageBinding kSetpointMoisture{.control = "AdvComboBox_enumSetpointMoisture", .property = nullptr,
+    .caption = "Auslegung Wasserbefeuchtung", .kind = FieldKind::List};
 constexpr PageBinding kSteamGeneration{.control = "AdvComboBox_enumSteamGeneration", .property = "eSteamGeneration",
     .caption = "Art System", .kind = FieldKind::List};
 
@@ -127,9 +130,8 @@ TFrameGener61RLTGU::TFrameGener61RLTGU(QWidget *parent, TKXBAObject *adapter) : 
     waterGrid->addWidget(m_waterDetailed, 0, 0, 1, 3);
     m_waterType = oAddFieldLine(waterGrid, 1, kWaterMoistener).list();
     m_control = oAddFieldLine(waterGrid, 2, kWaterControl).list();
-    m_setpoint = oNamed(new QComboBox, "AdvComboBox_enumSetpointMoisture");
+    m_setpoint = oAddFieldLine(waterGrid, 3, kSetpointMoisture).list();
     m_setpoint->setEnabled(false);
-    oAddFieldLine(waterGrid, 3, QStringLiteral("Auslegung Wasserbefeuchtung"), m_setpoint);
     layout->addWidget(m_water);
 
     m_steamGroup = newGroup("GroupBox_SteamMoistener", QStringLiteral("Dampfbefeuchter"));

@@ -14,78 +14,102 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <span>
+#include <vector>
+
 using namespace TechnicsPages;
 
 namespace {
 
-const PageBinding kBindings[] = {
-    {"AdvEdit_bo_ntheta_VA", "nTheta_VA", 2},
-    {"AdvEdit_bo_ntheta_RA", "nTheta_RA", 2},
-    {"CheckBox_bConstantTemperaturBoilerWithBlender", "bConstrantTemperatureBoilerWithBlender_Boiler"},
-    {"CheckBox_bo_bq_A", "bq_A_alternative"},
-    {"AdvEdit_bo_nq_A", "nq_A", 3},
-    {"AdvComboBox_enmuPumpManagement", "ePumpManagement"},
-    {"CheckBox_bo_bQdotN", "bQdotN"},
-    {"AdvEdit_bo_nQdotN", "nQdotN", 3},
-    {"CheckBox_bo_bq_b70", "bQ_B70"},
-    {"AdvEdit_bo_nq_b70", "nQ_B70", 3},
-    {"CheckBox_bo_beta_k_100", "bEta_k_100"},
-    {"AdvEdit_bo_neta_k_100", "nEta_k_100", 3},
-    {"CheckBox_bo_bP_aux_100", "bP_Aux_100"},
-    {"AdvEdit_bo_nP_aux_100", "nP_Aux_100", 3},
-    {"CheckBox_bo_bP_aux_SB", "bP_Aux_SB"},
-    {"AdvEdit_bo_nP_aux_SB", "nP_Aux_SB", 3},
-    {"CheckBox_bo_btheta_g_test_100", "bTheta_g_test_100"},
-    {"AdvEdit_bo_ntheta_g_test_100", "nTheta_g_test_100", 3},
-    {"CheckBox_bo_beta_k_pl", "bEta_k_pl"},
-    {"AdvEdit_bo_neta_k_pl", "nEta_k_pl", 3},
-    {"CheckBox_bo_btheta_g_test_pl", "bTheta_g_test_pl"},
-    {"AdvEdit_bo_ntheta_g_test_pl", "nTheta_g_test_pl", 3},
-    {"CheckBox_bo_bbeta_k_pl", "bBeta_k_pl"},
-    {"AdvEdit_bo_nbeta_k_pl", "nBeta_k_pl", 3},
-    {"CheckBox_bo_bP_aux_pl", "bP_Aux_pl"},
-    {"AdvEdit_bo_nP_aux_pl", "nP_Aux_pl", 3},
-    {"CheckBox_bo_bElectronicBoilerControl", "bElectricBoilerControl"},
-};
+// " Allgemein ". The kind, the burner and the operating mode are the page's own: the page writes the kind's
+// choices itself and only shows the unit's operating mode.
+constexpr PageBinding kBoilerType{.control = "AdvComboBox_bo_enumBoilerType", .property = nullptr,
+    .caption = "Art Kessel (nach gewähltem Energieträger)", .kind = FieldKind::List};
+constexpr PageBinding kBurnerType{.control = "AdvComboBox_bo_enumBoilerTypeSpecific", .property = nullptr,
+    .caption = "Art", .kind = FieldKind::List};
+constexpr PageBinding kSupplyTemperature{.control = "AdvEdit_bo_ntheta_VA", .property = "nTheta_VA", .decimals = 2,
+    .caption = "Vorlauftemperatur", .unit = ""};
+constexpr PageBinding kReturnTemperature{.control = "AdvEdit_bo_ntheta_RA", .property = "nTheta_RA", .decimals = 2,
+    .caption = "Rücklauftemperatur", .unit = ""};
+constexpr PageBinding kPrinciple{.control = "AdvComboBox_bo_enumMultiProcessPrinciple", .property = nullptr,
+    .caption = "Betriebsweise kombinierte Erzeuger", .kind = FieldKind::List};
+constexpr PageBinding kBlender{.control = "CheckBox_bConstantTemperaturBoilerWithBlender",
+    .property = "bConstrantTemperatureBoilerWithBlender_Boiler", .caption = "Konstanttemperaturkessel mit Mischer",
+    .kind = FieldKind::Box};
+constexpr PageBinding kElectronicControl{.control = "CheckBox_bo_bElectronicBoilerControl",
+    .property = "bElectricBoilerControl", .caption = "Elektrische Kesselregelung vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kFlueGasLossKnown{.control = "CheckBox_bo_bq_A", .property = "bq_A_alternative",
+    .caption = "Kesselwirkungsgrad aus Abgasverlusten", .kind = FieldKind::Box};
+constexpr PageBinding kFlueGasLoss{.control = "AdvEdit_bo_nq_A", .property = "nq_A", .decimals = 3,
+    .caption = "Messwert Abgasverlust", .unit = "[-]"};
+constexpr PageBinding kPumpManagement{.control = "AdvComboBox_enmuPumpManagement", .property = "ePumpManagement",
+    .caption = "Pumpenmanagement", .kind = FieldKind::List};
 
-const StandardPair kPairs[] = {
-    {"CheckBox_bo_bQdotN", {"AdvEdit_bo_nQdotN"}},
-    {"CheckBox_bo_bq_b70", {"AdvEdit_bo_nq_b70"}},
-    {"CheckBox_bo_beta_k_100", {"AdvEdit_bo_neta_k_100"}},
-    {"CheckBox_bo_bP_aux_100", {"AdvEdit_bo_nP_aux_100"}},
-    {"CheckBox_bo_bP_aux_SB", {"AdvEdit_bo_nP_aux_SB"}},
-    {"CheckBox_bo_btheta_g_test_100", {"AdvEdit_bo_ntheta_g_test_100"}},
-    {"CheckBox_bo_beta_k_pl", {"AdvEdit_bo_neta_k_pl"}},
-    {"CheckBox_bo_btheta_g_test_pl", {"AdvEdit_bo_ntheta_g_test_pl"}},
-    {"CheckBox_bo_bbeta_k_pl", {"AdvEdit_bo_nbeta_k_pl"}},
-    {"CheckBox_bo_bP_aux_pl", {"AdvEdit_bo_nP_aux_pl"}},
-    {"CheckBox_bo_bq_A", {"AdvEdit_bo_nq_A"}, true},
-};
-
+// " Randbedingungen ": each standard box above its own value's line; some lines only for heating.
 struct PairLine
 {
-    const char *box;
-    const char *boxCaption;
-    const char *edit;
-    const char *caption;
-    const char *unit;
+    PageBinding box;
+    PageBinding edit;
     bool heatingOnly;
 };
 
-const PairLine kPairLines[] = {
-    {"CheckBox_bo_bQdotN", "Standard Kessel-Nennleistung", "AdvEdit_bo_nQdotN", "Kessel-Nennleistung", "[kW]", false},
-    {"CheckBox_bo_bq_b70", "Standard Betriebsbereitschaftsverlust", "AdvEdit_bo_nq_b70", "Betriebsbereitschaftsverlust", "[-]", false},
-    {"CheckBox_bo_beta_k_100", "Standard Kesselwirkungsgrad", "AdvEdit_bo_neta_k_100", "Kesselwirkungsgrad", "[-]", false},
-    {"CheckBox_bo_bP_aux_100", "Standard Leistungsaufnahme ", "AdvEdit_bo_nP_aux_100", "elektr. Leistungsaufnahme Nennlast", "[kW]", false},
-    {"CheckBox_bo_bP_aux_SB", "Standard Leistungsaufnahme Schlummerbetrieb", "AdvEdit_bo_nP_aux_SB",
-     "Leistungsaufnahme Schlummerbetrieb", "[kW]", false},
-    {"CheckBox_bo_btheta_g_test_100", "Standard Prüftemperatur", "AdvEdit_bo_ntheta_g_test_100",
-     "Prüftemperatur bei Nennlast 100 (°C)", "[°C]", true},
-    {"CheckBox_bo_beta_k_pl", "Standard Kesselwirkungsgrad Teillast", "AdvEdit_bo_neta_k_pl", "Kesselwirkungsgrad bei Teillast", "[-]", true},
-    {"CheckBox_bo_btheta_g_test_pl", "Standard Prüftemperatur Teillast", "AdvEdit_bo_ntheta_g_test_pl",
-     "Prüftemperatur bei Teillast Test (°C)", "[°C]", true},
-    {"CheckBox_bo_bbeta_k_pl", "Standard Lastbereich Teillast", "AdvEdit_bo_nbeta_k_pl", "Lastbereich Teillast", "[-]", true},
-    {"CheckBox_bo_bP_aux_pl", "Standard Leistungsaufnahme Teillast", "AdvEdit_bo_nP_aux_pl", "elektr. Leistungsaufnahme Teillast", "[kW]", true},
+constexpr PairLine kPairLines[] = {
+    {{.control = "CheckBox_bo_bQdotN", .property = "bQdotN", .caption = "Standard Kessel-Nennleistung", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_nQdotN", .property = "nQdotN", .decimals = 3, .caption = "Kessel-Nennleistung", .unit = "[kW]"},
+     false},
+    {{.control = "CheckBox_bo_bq_b70", .property = "bQ_B70", .caption = "Standard Betriebsbereitschaftsverlust", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_nq_b70", .property = "nQ_B70", .decimals = 3, .caption = "Betriebsbereitschaftsverlust", .unit = "[-]"},
+     false},
+    {{.control = "CheckBox_bo_beta_k_100", .property = "bEta_k_100", .caption = "Standard Kesselwirkungsgrad", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_neta_k_100", .property = "nEta_k_100", .decimals = 3, .caption = "Kesselwirkungsgrad", .unit = "[-]"},
+     false},
+    {{.control = "CheckBox_bo_bP_aux_100", .property = "bP_Aux_100", .caption = "Standard Leistungsaufnahme ", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_nP_aux_100", .property = "nP_Aux_100", .decimals = 3, .caption = "elektr. Leistungsaufnahme Nennlast", .unit = "[kW]"},
+     false},
+    {{.control = "CheckBox_bo_bP_aux_SB", .property = "bP_Aux_SB", .caption = "Standard Leistungsaufnahme Schlummerbetrieb", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_nP_aux_SB", .property = "nP_Aux_SB", .decimals = 3, .caption = "Leistungsaufnahme Schlummerbetrieb", .unit = "[kW]"},
+     false},
+    {{.control = "CheckBox_bo_btheta_g_test_100", .property = "bTheta_g_test_100", .caption = "Standard Prüftemperatur", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_ntheta_g_test_100", .property = "nTheta_g_test_100", .decimals = 3, .caption = "Prüftemperatur bei Nennlast 100 (°C)", .unit = "[°C]"},
+     true},
+    {{.control = "CheckBox_bo_beta_k_pl", .property = "bEta_k_pl", .caption = "Standard Kesselwirkungsgrad Teillast", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_neta_k_pl", .property = "nEta_k_pl", .decimals = 3, .caption = "Kesselwirkungsgrad bei Teillast", .unit = "[-]"},
+     true},
+    {{.control = "CheckBox_bo_btheta_g_test_pl", .property = "bTheta_g_test_pl", .caption = "Standard Prüftemperatur Teillast", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_ntheta_g_test_pl", .property = "nTheta_g_test_pl", .decimals = 3, .caption = "Prüftemperatur bei Teillast Test (°C)", .unit = "[°C]"},
+     true},
+    {{.control = "CheckBox_bo_bbeta_k_pl", .property = "bBeta_k_pl", .caption = "Standard Lastbereich Teillast", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_nbeta_k_pl", .property = "nBeta_k_pl", .decimals = 3, .caption = "Lastbereich Teillast", .unit = "[-]"},
+     true},
+    {{.control = "CheckBox_bo_bP_aux_pl", .property = "bP_Aux_pl", .caption = "Standard Leistungsaufnahme Teillast", .kind = FieldKind::Box},
+     {.control = "AdvEdit_bo_nP_aux_pl", .property = "nP_Aux_pl", .decimals = 3, .caption = "elektr. Leistungsaufnahme Teillast", .unit = "[kW]"},
+     true},
+};
+// The part-load ratio's pair, which the biomass boiler's rule loads again.
+constexpr const PairLine &kPartLoadRatio = kPairLines[8];
+
+// The boiler's table: the general fields, the pairs and the boiler control last.
+const std::vector<PageBinding> kBindings = [] {
+    std::vector<PageBinding> table{kSupplyTemperature, kReturnTemperature, kBlender, kFlueGasLossKnown, kFlueGasLoss,
+                                   kPumpManagement};
+    for (const PairLine &line : kPairLines)
+        table.insert(table.end(), {line.box, line.edit});
+    table.push_back(kElectronicControl);
+    return table;
+}();
+
+const StandardPair kPairs[] = {
+    {kPairLines[0].box.control, {kPairLines[0].edit.control}},
+    {kPairLines[1].box.control, {kPairLines[1].edit.control}},
+    {kPairLines[2].box.control, {kPairLines[2].edit.control}},
+    {kPairLines[3].box.control, {kPairLines[3].edit.control}},
+    {kPairLines[4].box.control, {kPairLines[4].edit.control}},
+    {kPairLines[5].box.control, {kPairLines[5].edit.control}},
+    {kPairLines[6].box.control, {kPairLines[6].edit.control}},
+    {kPairLines[7].box.control, {kPairLines[7].edit.control}},
+    {kPairLines[8].box.control, {kPairLines[8].edit.control}},
+    {kPairLines[9].box.control, {kPairLines[9].edit.control}},
+    {kFlueGasLossKnown.control, {kFlueGasLoss.control}, true},
 };
 
 } // namespace
@@ -97,38 +121,30 @@ TFrameGener62BoilerParameter::TFrameGener62BoilerParameter(QWidget *parent, TKXB
 {
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
     int row = 0;
-    m_kind = oNamed(new QComboBox, "AdvComboBox_bo_enumBoilerType");
-    oAddFieldLine(general, row++, QStringLiteral("Art Kessel (nach gewähltem Energieträger)"), m_kind);
+    m_kind = oAddFieldLine(general, row++, kBoilerType).list();
     m_subKind = oNamed(new QComboBox, "AdvComboBox_bo_enumBoilerTypeAdditional");
     m_subKindLabel = oNamed(new QLabel, "Label_BoilerTypeAdditional");
     general->addWidget(m_subKindLabel, row, 0);
     general->addWidget(m_subKind, row++, 1);
-    m_burner = oNamed(new QComboBox, "AdvComboBox_bo_enumBoilerTypeSpecific");
-    oAddFieldLine(general, row++, QStringLiteral("Art"), m_burner);
-    m_heatingOnlyLines += oAddFieldLine(general, row++, QStringLiteral("Vorlauftemperatur"), oNamed(new QLineEdit, "AdvEdit_bo_ntheta_VA"));
-    m_heatingOnlyLines += oAddFieldLine(general, row++, QStringLiteral("Rücklauftemperatur"), oNamed(new QLineEdit, "AdvEdit_bo_ntheta_RA"));
-    m_principle = oNamed(new QComboBox, "AdvComboBox_bo_enumMultiProcessPrinciple");
-    m_principleLabel = qobject_cast<QLabel *>(
-        oAddFieldLine(general, row++, QStringLiteral("Betriebsweise kombinierte Erzeuger"), m_principle).first());
+    m_burner = oAddFieldLine(general, row++, kBurnerType).list();
+    m_heatingOnlyLines += oAddFieldLine(general, row++, kSupplyTemperature).widgets();
+    m_heatingOnlyLines += oAddFieldLine(general, row++, kReturnTemperature).widgets();
+    const FieldLine principle = oAddFieldLine(general, row++, kPrinciple);
+    m_principle = principle.list();
+    m_principleLabel = principle.caption;
     // The boiler reads the operating mode of its unit: a choice here would be dropped, so the list only
     // shows it.
     m_principle->setEnabled(false);
-    m_blender = oNamed(new QCheckBox(QStringLiteral("Konstanttemperaturkessel mit Mischer")), "CheckBox_bConstantTemperaturBoilerWithBlender");
-    general->addWidget(m_blender, row++, 0, 1, 3);
-    general->addWidget(oNamed(new QCheckBox(QStringLiteral("Elektrische Kesselregelung vorhanden")), "CheckBox_bo_bElectronicBoilerControl"),
-                       row++, 0, 1, 3);
-    general->addWidget(oNamed(new QCheckBox(QStringLiteral("Kesselwirkungsgrad aus Abgasverlusten")), "CheckBox_bo_bq_A"), row++, 0, 1, 3);
-    oAddFieldLine(general, row++, QStringLiteral("Messwert Abgasverlust"), oNamed(new QLineEdit, "AdvEdit_bo_nq_A"), QStringLiteral("[-]"));
-    m_pumpManagement = oNamed(new QComboBox, "AdvComboBox_enmuPumpManagement");
-    oAddFieldLine(general, row++, QStringLiteral("Pumpenmanagement"), m_pumpManagement);
+    m_blender = oAddFieldLine(general, row++, kBlender).box();
+    for (const PageBinding &field : {kElectronicControl, kFlueGasLossKnown, kFlueGasLoss})
+        oAddFieldLine(general, row++, field);
+    m_pumpManagement = oAddFieldLine(general, row++, kPumpManagement).list();
 
     QGridLayout *bounds = oAddGroup("GroupBox_Bounds", QStringLiteral(" Randbedingungen "));
     row = 0;
     for (const PairLine &line : kPairLines) {
-        auto *box = oNamed(new QCheckBox(QString::fromUtf8(line.boxCaption)), line.box);
-        bounds->addWidget(box, row++, 0, 1, 3);
-        QList<QWidget *> widgets = oAddFieldLine(bounds, row++, QString::fromUtf8(line.caption), oNamed(new QLineEdit, line.edit),
-                                                 QString::fromUtf8(line.unit));
+        QWidget *box = oAddFieldLine(bounds, row++, line.box).control;
+        QList<QWidget *> widgets = oAddFieldLine(bounds, row++, line.edit).widgets();
         if (line.heatingOnly)
             m_heatingOnlyLines += widgets << box;
     }
@@ -197,7 +213,7 @@ void TFrameGener62BoilerParameter::pLoadBoiler(TQDGeneratorTypeBoiler *boiler)
     m_principleLabel->setVisible(combined);
 
     pFillEnumComboExcept(m_pumpManagement, oOwnedEnumeration(boiler, "TQDPumpManagement"), {});
-    oGetBinder()->load(boiler, kBindings);
+    oGetBinder()->load(boiler, std::span<const PageBinding>(kBindings));
     m_pairs->apply();
 }
 
@@ -236,8 +252,8 @@ void TFrameGener62BoilerParameter::pBoilerTypeRule()
         case 5:
             pSelectOrdinal(m_subKind, int(boiler->GeteBiomassBoiler()));
             // The model dropped the standard part-load ratio with the change to this kind.
-            oGetBinder()->reload(findChild<QWidget *>(QStringLiteral("CheckBox_bo_bbeta_k_pl")));
-            oGetBinder()->reload(findChild<QWidget *>(QStringLiteral("AdvEdit_bo_nbeta_k_pl")));
+            oGetBinder()->reload(oControlOf<QWidget>(this, kPartLoadRatio.box));
+            oGetBinder()->reload(oControlOf<QWidget>(this, kPartLoadRatio.edit));
             m_pairs->apply();
             if (burner) {
                 pFillEnumComboExcept(m_burner, oOwnedEnumeration(boiler, "TQDBiomassBurnerType"), {});

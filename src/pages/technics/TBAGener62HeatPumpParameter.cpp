@@ -30,63 +30,129 @@ constexpr qint64 Unit = 10000;
 constexpr int GenerationTypeHeatingAndDHW = 15;
 constexpr int AmbientNotOffered = int(KXEnums::QDAmbientType::Other);
 
+// " Allgemein ".
+constexpr PageBinding kDataPerBin{.control = "CheckBox_bDataPerBin", .property = "bDataPerBin",
+    .caption = "Standard-Randbedingungen für Kennwerte Wärmepumpe", .kind = FieldKind::Box};
+constexpr PageBinding kRelative{.control = "CheckBox_bOutputCapacityIsRelative", .property = "bOutputCapacityIsRelative",
+    .caption = "Angabe der relativen Heizleistung statt der abslouten", .kind = FieldKind::Box};
+constexpr PageBinding kSupplyTemperature{.control = "AdvEdit_bo_ntheta_VA", .property = "nTheta_VA", .decimals = 2,
+    .caption = "Vorlauftemperatur", .unit = ""};
+constexpr PageBinding kReturnTemperature{.control = "AdvEdit_bo_ntheta_RA", .property = "nTheta_RA", .decimals = 2,
+    .caption = "Rücklauftemperatur", .unit = ""};
+constexpr PageBinding kAbsorption{.control = "AdvComboBox_enumAbsorptionHeatPumpType",
+    .property = "eAbsorptionHeatPumpType", .caption = "Arbeitspaar Absorptionswärmepumpe", .kind = FieldKind::List};
+constexpr PageBinding kStandardReclaimed{.control = "CheckBox_bp_rd_mot", .property = "bP_rd_mot",
+    .caption = "Standard zurückgewonnene Anteil", .kind = FieldKind::Box};
+constexpr PageBinding kReclaimed{.control = "AdvEdit_np_rd_mot", .property = "nP_rd_mot", .decimals = 3,
+    .caption = "zurückgewonnene Anteil des Eingangsbrennstoffs an den Erzeuger", .unit = "[-]"};
+constexpr PageBinding kStandardTestDifference{.control = "CheckBox_bDeltaTheta_M", .property = "bDeltaTheta_M",
+    .caption = "Standard Temperaturdifferenz", .kind = FieldKind::Box};
+constexpr PageBinding kTestDifference{.control = "AdvEdit_nDeltaTheta_M", .property = "nDeltaTheta_M", .decimals = 3,
+    .caption = "Temperaturdifferenz bei der Prüfstandsmessung", .unit = "[K]"};
+
+// "Betriebsdaten".
+constexpr PageBinding kBackupMode{.control = "AdvComboBox_enumBackupHeatingMode", .property = "eBackupHeatingMode",
+    .caption = "Art des bivalenten Betriebs", .kind = FieldKind::List};
+constexpr PageBinding kOperatingLimit{.control = "AdvEdit_nTheta_ltc", .property = "nTheta_ltc", .decimals = 3,
+    .caption = "Einsatzgrenze der Wärmepumpe", .unit = "[°C]"};
+constexpr PageBinding kBivalencePoint{.control = "AdvEdit_nTheta_bp", .property = "nTheta_bp", .decimals = 3,
+    .caption = "Bivalenztemperatur", .unit = "[°C]"};
+constexpr PageBinding kSwitchOn{.control = "AdvEdit_nTheta_si_in", .property = "nTheta_si_in", .decimals = 3,
+    .caption = "Temperatur Einschaltung", .unit = "[°C]"};
+constexpr PageBinding kSwitchOff{.control = "AdvEdit_nTheta_si_out", .property = "nTheta_si_out", .decimals = 3,
+    .caption = "Temperatur Abschaltung", .unit = "[°C]"};
+constexpr PageBinding kHeatingLimit{.control = "AdvEdit_nTheta_t", .property = "nTheta_t", .decimals = 3,
+    .caption = "Heizgrenztemperatur", .unit = "[°C]"};
+constexpr PageBinding kFloorHeating{.control = "AdvComboBox_enumFloorHeatingCharacteristic",
+    .property = "eFloorHeatingCharacteristic", .caption = "Eigenschaft Flächenheizung", .kind = FieldKind::List};
+constexpr PageBinding kUpperLimit{.control = "AdvEdit_nTheta_upper_hp", .property = "nTheta_upper_hp", .decimals = 3,
+    .caption = "obere Temperaturgrenze (Trinkwarmwasser) für den Betrieb der Wärmepumpe", .unit = "[°C]"};
+
+// "Hilfsenergie".
+constexpr PageBinding kStandardPrimary{.control = "CheckBox_bPhi_prim_aux", .property = "bPhi_prim_aux",
+    .caption = "Standard Leistungsbedarf des Primärkreises", .kind = FieldKind::Box};
+constexpr PageBinding kPrimary{.control = "AdvEdit_nPhi_prim_aux", .property = "nPhi_prim_aux", .decimals = 3,
+    .caption = "Leistungsbedarf des Primärkreises", .unit = "[kW]"};
+constexpr PageBinding kPrimaryPressure{.control = "AdvEdit_nDeltap_prim", .property = "nDeltap_prim", .decimals = 3,
+    .caption = "der Druckabfall der Primärseite (Wärmequelle)", .unit = "[kPa]"};
+constexpr PageBinding kPrimaryFlow{.control = "AdvEdit_nVdot_prim", .property = "nVdot_prim", .decimals = 3,
+    .caption = "Volumenstrom (Primärseite)", .unit = "[m³/h]"};
+constexpr PageBinding kStandardSecondary{.control = "CheckBox_bPhi_sek_aux", .property = "bPhi_sek_aux",
+    .caption = "Standard Leistungsbedarf des Sekundärkreises", .kind = FieldKind::Box};
+constexpr PageBinding kSecondary{.control = "AdvEdit_nPhi_sek_aux", .property = "nPhi_sek_aux", .decimals = 3,
+    .caption = "Leistungsbedarf des Sekundärkreises", .unit = "[kW]"};
+constexpr PageBinding kSecondaryPressure{.control = "AdvEdit_nDeltap_sek", .property = "nDeltap_sek", .decimals = 3,
+    .caption = "Druckabfall der Sekundärseite", .unit = "[kPa]"};
+constexpr PageBinding kSecondaryFlow{.control = "AdvEdit_nVdot_sek", .property = "nVdot_sek", .decimals = 3,
+    .caption = "Volumenstrom (Sekundärseite)", .unit = "[m³/h]"};
+
+// "Wärmequelle Luft (weitere Parameter)".
+constexpr PageBinding kOutsideAir{.control = "CheckBox_bAirSourceIsOutsideTemperature",
+    .property = "bAirSourceIsOutsideTemperature", .caption = "Wärmequelle Außenluft", .kind = FieldKind::Box};
+constexpr PageBinding kHeatRecovery{.control = "CheckBox_bHeatExchangerBeforeHeatPump",
+    .property = "bHeatExchangerBeforeHeatPump", .caption = "Wärmerückgewinnung vor Fortluft-Wärmepumpe geschaltet",
+    .kind = FieldKind::Box};
+constexpr PageBinding kStandardEfficiency{.control = "CheckBox_bEta_WUET", .property = "bEta_WUET",
+    .caption = "Standard Wirkungsgrad Wärmerückgewinnung", .kind = FieldKind::Box};
+constexpr PageBinding kEfficiency{.control = "AdvEdit_nEta_WUET", .property = "nEta_WUET", .decimals = 3,
+    .caption = "Wirkungsgrad der Wärmerückgewinnung", .unit = "[-]"};
+constexpr PageBinding kGroundAir{.control = "CheckBox_bGroundAirHeatExchange", .property = "bGroundAirHeatExchange",
+    .caption = "Erdreich-Zuluft-Wärmeübertrager vorhanden", .kind = FieldKind::Box};
+
 const PageBinding kBindings[] = {
-    {"CheckBox_bDataPerBin", "bDataPerBin"},
-    {"CheckBox_bOutputCapacityIsRelative", "bOutputCapacityIsRelative"},
-    {"AdvEdit_bo_ntheta_VA", "nTheta_VA", 2},
-    {"AdvEdit_bo_ntheta_RA", "nTheta_RA", 2},
-    {"AdvComboBox_enumAbsorptionHeatPumpType", "eAbsorptionHeatPumpType"},
-    {"CheckBox_bp_rd_mot", "bP_rd_mot"},
-    {"AdvEdit_np_rd_mot", "nP_rd_mot", 3},
-    {"CheckBox_bDeltaTheta_M", "bDeltaTheta_M"},
-    {"AdvEdit_nDeltaTheta_M", "nDeltaTheta_M", 3},
-    {"AdvComboBox_enumBackupHeatingMode", "eBackupHeatingMode"},
-    {"AdvEdit_nTheta_ltc", "nTheta_ltc", 3},
-    {"AdvEdit_nTheta_bp", "nTheta_bp", 3},
-    {"AdvEdit_nTheta_si_in", "nTheta_si_in", 3},
-    {"AdvEdit_nTheta_si_out", "nTheta_si_out", 3},
-    {"AdvEdit_nTheta_t", "nTheta_t", 3},
-    {"AdvComboBox_enumFloorHeatingCharacteristic", "eFloorHeatingCharacteristic"},
-    {"AdvEdit_nTheta_upper_hp", "nTheta_upper_hp", 3},
-    {"CheckBox_bPhi_prim_aux", "bPhi_prim_aux"},
-    {"AdvEdit_nPhi_prim_aux", "nPhi_prim_aux", 3},
-    {"AdvEdit_nDeltap_prim", "nDeltap_prim", 3},
-    {"AdvEdit_nVdot_prim", "nVdot_prim", 3},
-    {"CheckBox_bPhi_sek_aux", "bPhi_sek_aux"},
-    {"AdvEdit_nPhi_sek_aux", "nPhi_sek_aux", 3},
-    {"AdvEdit_nDeltap_sek", "nDeltap_sek", 3},
-    {"AdvEdit_nVdot_sek", "nVdot_sek", 3},
-    {"CheckBox_bAirSourceIsOutsideTemperature", "bAirSourceIsOutsideTemperature"},
-    {"CheckBox_bHeatExchangerBeforeHeatPump", "bHeatExchangerBeforeHeatPump"},
-    {"CheckBox_bEta_WUET", "bEta_WUET"},
-    {"AdvEdit_nEta_WUET", "nEta_WUET", 3},
-    {"CheckBox_bGroundAirHeatExchange", "bGroundAirHeatExchange"},
+    kDataPerBin,     kRelative,         kSupplyTemperature, kReturnTemperature, kAbsorption,    kStandardReclaimed,
+    kReclaimed,      kStandardTestDifference, kTestDifference, kBackupMode,    kOperatingLimit, kBivalencePoint,
+    kSwitchOn,       kSwitchOff,        kHeatingLimit,      kFloorHeating,      kUpperLimit,    kStandardPrimary,
+    kPrimary,        kPrimaryPressure,  kPrimaryFlow,       kStandardSecondary, kSecondary,     kSecondaryPressure,
+    kSecondaryFlow,  kOutsideAir,       kHeatRecovery,      kStandardEfficiency, kEfficiency,   kGroundAir,
 };
 
 // The bivalent and integrated-backup boxes stand for the hot-water properties of a hot-water-only heat pump.
-const PageBinding kHeatingBoxes[] = {
-    {"CheckBox_bBivalentOperationXXX", "bBivalentOperationHeating"},
-    {"CheckBox_bIntegratedBackupSystemXXX", "bIntegratedBackupSystemHeating"},
-};
+constexpr PageBinding kBivalentHeating{.control = "CheckBox_bBivalentOperationXXX",
+    .property = "bBivalentOperationHeating", .caption = "bivalenter Betrieb", .kind = FieldKind::Box};
+constexpr PageBinding kIntegratedBackupHeating{.control = "CheckBox_bIntegratedBackupSystemXXX",
+    .property = "bIntegratedBackupSystemHeating", .caption = "Integrierter Zusatzheizer", .kind = FieldKind::Box};
+const PageBinding kHeatingBoxes[] = {kBivalentHeating, kIntegratedBackupHeating};
 const PageBinding kDHWBoxes[] = {
-    {"CheckBox_bBivalentOperationXXX", "bBivalentOperationDHW"},
-    {"CheckBox_bIntegratedBackupSystemXXX", "bIntegratedBackupSystemDHW"},
+    {.control = kBivalentHeating.control, .property = "bBivalentOperationDHW", .caption = kBivalentHeating.caption,
+        .kind = FieldKind::Box},
+    {.control = kIntegratedBackupHeating.control, .property = "bIntegratedBackupSystemDHW",
+        .caption = kIntegratedBackupHeating.caption, .kind = FieldKind::Box},
 };
+
+// The fields the page shows and writes itself: the choices that decide what else the heat pump offers, the
+// fixed lists of numbers and the air source's surroundings.
+constexpr PageBinding kDrive{.control = "AdvComboBox_enumHeatPumpDrive", .property = nullptr,
+    .caption = "Antrieb Wärmepumpe", .kind = FieldKind::List};
+constexpr PageBinding kHeatPumpType{.control = "AdvComboBox_enumHeatPumpType", .property = nullptr,
+    .caption = "Medium Quellen-/Senkenseite", .kind = FieldKind::List};
+constexpr PageBinding kHeatDistribution{.control = "AdvComboBox_enumTypeHeatDistribution", .property = nullptr,
+    .caption = "Art des Wärmeverteilsystems", .kind = FieldKind::List};
+constexpr PageBinding kPipeDistance{.control = "AdvComboBox_nDistancePipes", .property = nullptr,
+    .caption = "Abstand der Rohre", .unit = "[cm]", .kind = FieldKind::List};
+constexpr PageBinding kWaterContent{.control = "AdvComboBox_nWaterContent", .property = nullptr,
+    .caption = "äquivalenter Wasserinhalt", .unit = "[l/kW]", .kind = FieldKind::List};
+constexpr PageBinding kAmbientType{.control = "AdvComboBox_enumAmbientType", .property = nullptr,
+    .caption = "Eigenschaften Luftquelle", .kind = FieldKind::List};
+constexpr PageBinding kAnnualTemperature{.control = "AdvEdit_nthetaUserDefinedAnual", .property = nullptr,
+    .decimals = 1, .caption = "Umgebungstemperatur (Jahreswert)", .unit = "[°C]"};
+// The zones: a drop-down list of check boxes, which the page makes beside the row's caption.
+constexpr PageBinding kZoneSelection{.control = "CheckListEdit_ZoneSelection", .property = nullptr,
+    .caption = "Auswahl Zone"};
 
 // A standard value's box and the edit it closes while ticked.
-const std::pair<const char *, const char *> kStandardEdits[] = {
-    {"CheckBox_bPhi_prim_aux", "AdvEdit_nPhi_prim_aux"}, {"CheckBox_bPhi_sek_aux", "AdvEdit_nPhi_sek_aux"},
-    {"CheckBox_bp_rd_mot", "AdvEdit_np_rd_mot"},         {"CheckBox_bDeltaTheta_M", "AdvEdit_nDeltaTheta_M"},
-    {"CheckBox_bEta_WUET", "AdvEdit_nEta_WUET"},
+const std::pair<PageBinding, PageBinding> kStandardEdits[] = {
+    {kStandardPrimary, kPrimary},       {kStandardSecondary, kSecondary},
+    {kStandardReclaimed, kReclaimed},   {kStandardTestDifference, kTestDifference},
+    {kStandardEfficiency, kEfficiency},
 };
 
-const char *const kCircuitFlowEdits[] = {"AdvEdit_nDeltap_prim", "AdvEdit_nVdot_prim", "AdvEdit_nDeltap_sek", "AdvEdit_nVdot_sek"};
+const PageBinding kCircuitFlowEdits[] = {kPrimaryPressure, kPrimaryFlow, kSecondaryPressure, kSecondaryFlow};
 
 // Boxes whose click runs the enabling again.
-const char *const kEnablingBoxes[] = {
-    "CheckBox_bDataPerBin",    "CheckBox_bPhi_prim_aux",   "CheckBox_bPhi_sek_aux",
-    "CheckBox_bp_rd_mot",      "CheckBox_bDeltaTheta_M",   "CheckBox_bAirSourceIsOutsideTemperature",
-    "CheckBox_bHeatExchangerBeforeHeatPump", "CheckBox_bEta_WUET", "CheckBox_bGroundAirHeatExchange",
+const PageBinding kEnablingBoxes[] = {
+    kDataPerBin,     kStandardPrimary, kStandardSecondary,  kStandardReclaimed, kStandardTestDifference, kOutsideAir,
+    kHeatRecovery,   kStandardEfficiency, kGroundAir,
 };
 
 // A fixed list of numbers: its entry equal to the stored number written plainly ("10" for 10.0); none
@@ -103,19 +169,14 @@ TBAGener62HeatPumpParameter::TBAGener62HeatPumpParameter(QObject *owner) : Param
 TFrameGener62HeatPumpParameter::TFrameGener62HeatPumpParameter(QWidget *parent, TKXBAObject *adapter)
     : TFrameGener62Parameter(parent, adapter)
 {
-    const auto box = [](const char *name, const char *caption) { return oNamed(new QCheckBox(QString::fromUtf8(caption)), name); };
-    const auto combo = [](const char *name) { return oNamed(new QComboBox, name); };
-
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
     int row = 0;
-    m_dataPerBin = box("CheckBox_bDataPerBin", "Standard-Randbedingungen für Kennwerte Wärmepumpe");
+    m_dataPerBin = oAddFieldLine(general, row++, kDataPerBin).box();
     // The characteristic values always come from the standard conditions: the box only shows the flag.
     m_dataPerBin->setEnabled(false);
-    general->addWidget(m_dataPerBin, row++, 0, 1, 3);
-    m_relative = box("CheckBox_bOutputCapacityIsRelative", "Angabe der relativen Heizleistung statt der abslouten");
-    general->addWidget(m_relative, row++, 0, 1, 3);
-    m_supplyReturnLines += oAddFieldLine(general, row++, QStringLiteral("Vorlauftemperatur"), newEdit("AdvEdit_bo_ntheta_VA"));
-    m_supplyReturnLines += oAddFieldLine(general, row++, QStringLiteral("Rücklauftemperatur"), newEdit("AdvEdit_bo_ntheta_RA"));
+    m_relative = oAddFieldLine(general, row++, kRelative).box();
+    m_supplyReturnLines += oAddFieldLine(general, row++, kSupplyTemperature).widgets();
+    m_supplyReturnLines += oAddFieldLine(general, row++, kReturnTemperature).widgets();
     // What the two temperatures are: the calculation heats to what the circuits need, not to these.
     auto *supplyReturnNote = new QLabel(QString::fromUtf8(
         "Auslegungstemperaturen der Wärmepumpe, im Eingabeprotokoll ausgegeben. Ihre Leistungszahl gilt bei der "
@@ -125,80 +186,63 @@ TFrameGener62HeatPumpParameter::TFrameGener62HeatPumpParameter(QWidget *parent, 
     supplyReturnNote->setWordWrap(true);
     general->addWidget(supplyReturnNote, row++, 0, 1, 3);
     m_supplyReturnLines << supplyReturnNote;
-    m_drive = combo("AdvComboBox_enumHeatPumpDrive");
-    oAddFieldLine(general, row++, QStringLiteral("Antrieb Wärmepumpe"), m_drive);
-    m_type = combo("AdvComboBox_enumHeatPumpType");
-    oAddFieldLine(general, row++, QStringLiteral("Medium Quellen-/Senkenseite"), m_type);
-    m_absorption = combo("AdvComboBox_enumAbsorptionHeatPumpType");
-    m_heatingLines += oAddFieldLine(general, row++, QStringLiteral("Arbeitspaar Absorptionswärmepumpe"), m_absorption);
-    m_reclaimed = box("CheckBox_bp_rd_mot", "Standard zurückgewonnene Anteil");
-    general->addWidget(m_reclaimed, row++, 0, 1, 3);
+    m_drive = oAddFieldLine(general, row++, kDrive).list();
+    m_type = oAddFieldLine(general, row++, kHeatPumpType).list();
+    const FieldLine absorption = oAddFieldLine(general, row++, kAbsorption);
+    m_absorption = absorption.list();
+    m_heatingLines += absorption.widgets();
+    m_reclaimed = oAddFieldLine(general, row++, kStandardReclaimed).box();
     m_heatingLines << m_reclaimed;
-    m_heatingLines += oAddFieldLine(general, row++, QStringLiteral("zurückgewonnene Anteil des Eingangsbrennstoffs an den Erzeuger"),
-                                    newEdit("AdvEdit_np_rd_mot"), QStringLiteral("[-]"));
-    QCheckBox *testDifference = box("CheckBox_bDeltaTheta_M", "Standard Temperaturdifferenz");
-    general->addWidget(testDifference, row++, 0, 1, 3);
-    m_heatingLines << testDifference;
-    m_heatingLines += oAddFieldLine(general, row++, QStringLiteral("Temperaturdifferenz bei der Prüfstandsmessung"),
-                                    newEdit("AdvEdit_nDeltaTheta_M"), QStringLiteral("[K]"));
+    m_heatingLines += oAddFieldLine(general, row++, kReclaimed).widgets();
+    m_heatingLines += oAddFieldLine(general, row++, kStandardTestDifference).widgets();
+    m_heatingLines += oAddFieldLine(general, row++, kTestDifference).widgets();
 
     QGridLayout *operation = oAddGroup("GroupBox_Operation", QStringLiteral("Betriebsdaten"));
-    const QString degrees = QStringLiteral("[°C]");
     row = 0;
-    m_bivalent = box("CheckBox_bBivalentOperationXXX", "bivalenter Betrieb");
-    operation->addWidget(m_bivalent, row++, 0, 1, 3);
-    m_backupMode = combo("AdvComboBox_enumBackupHeatingMode");
-    m_heatingLines += oAddFieldLine(operation, row++, QStringLiteral("Art des bivalenten Betriebs"), m_backupMode);
-    m_integratedBackup = box("CheckBox_bIntegratedBackupSystemXXX", "Integrierter Zusatzheizer");
-    operation->addWidget(m_integratedBackup, row++, 0, 1, 3);
-    m_ltc = newEdit("AdvEdit_nTheta_ltc");
-    oAddFieldLine(operation, row++, QStringLiteral("Einsatzgrenze der Wärmepumpe"), m_ltc, degrees);
-    m_bp = newEdit("AdvEdit_nTheta_bp");
-    oAddFieldLine(operation, row++, QStringLiteral("Bivalenztemperatur"), m_bp, degrees);
-    m_dhwLines += oAddFieldLine(operation, row++, QStringLiteral("Temperatur Einschaltung"), newEdit("AdvEdit_nTheta_si_in"), degrees);
-    m_dhwLines += oAddFieldLine(operation, row++, QStringLiteral("Temperatur Abschaltung"), newEdit("AdvEdit_nTheta_si_out"), degrees);
-    m_distribution = combo("AdvComboBox_enumTypeHeatDistribution");
-    m_heatingLines += oAddFieldLine(operation, row++, QStringLiteral("Art des Wärmeverteilsystems"), m_distribution);
-    m_heatingLines += oAddFieldLine(operation, row++, QStringLiteral("Heizgrenztemperatur"), newEdit("AdvEdit_nTheta_t"), degrees);
-    m_floorHeating = combo("AdvComboBox_enumFloorHeatingCharacteristic");
-    m_heatingLines += oAddFieldLine(operation, row++, QStringLiteral("Eigenschaft Flächenheizung"), m_floorHeating);
-    m_distance = combo("AdvComboBox_nDistancePipes");
+    m_bivalent = oAddFieldLine(operation, row++, kBivalentHeating).box();
+    const FieldLine backupMode = oAddFieldLine(operation, row++, kBackupMode);
+    m_backupMode = backupMode.list();
+    m_heatingLines += backupMode.widgets();
+    m_integratedBackup = oAddFieldLine(operation, row++, kIntegratedBackupHeating).box();
+    m_ltc = oAddFieldLine(operation, row++, kOperatingLimit).edit();
+    m_bp = oAddFieldLine(operation, row++, kBivalencePoint).edit();
+    m_dhwLines += oAddFieldLine(operation, row++, kSwitchOn).widgets();
+    m_dhwLines += oAddFieldLine(operation, row++, kSwitchOff).widgets();
+    const FieldLine distribution = oAddFieldLine(operation, row++, kHeatDistribution);
+    m_distribution = distribution.list();
+    m_heatingLines += distribution.widgets();
+    m_heatingLines += oAddFieldLine(operation, row++, kHeatingLimit).widgets();
+    const FieldLine floorHeating = oAddFieldLine(operation, row++, kFloorHeating);
+    m_floorHeating = floorHeating.list();
+    m_heatingLines += floorHeating.widgets();
+    const FieldLine distance = oAddFieldLine(operation, row++, kPipeDistance);
+    m_distance = distance.list();
     m_distance->addItems({QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("10")});
-    m_heatingLines += oAddFieldLine(operation, row++, QStringLiteral("Abstand der Rohre"), m_distance, QStringLiteral("[cm]"));
-    m_waterContent = combo("AdvComboBox_nWaterContent");
+    m_heatingLines += distance.widgets();
+    const FieldLine waterContent = oAddFieldLine(operation, row++, kWaterContent);
+    m_waterContent = waterContent.list();
     m_waterContent->addItems({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")});
-    m_heatingLines += oAddFieldLine(operation, row++, QStringLiteral("äquivalenter Wasserinhalt"), m_waterContent, QStringLiteral("[l/kW]"));
-    m_upperLimit = newEdit("AdvEdit_nTheta_upper_hp");
-    m_dhwLines += oAddFieldLine(operation, row++,
-                                QStringLiteral("obere Temperaturgrenze (Trinkwarmwasser) für den Betrieb der Wärmepumpe"), m_upperLimit, degrees);
+    m_heatingLines += waterContent.widgets();
+    const FieldLine upperLimit = oAddFieldLine(operation, row++, kUpperLimit);
+    m_upperLimit = upperLimit.edit();
+    m_dhwLines += upperLimit.widgets();
 
     QGridLayout *auxiliary = oAddGroup("GroupBox_Auxiliary", QStringLiteral("Hilfsenergie"));
     row = 0;
-    auxiliary->addWidget(box("CheckBox_bPhi_prim_aux", "Standard Leistungsbedarf des Primärkreises"), row++, 0, 1, 3);
-    oAddFieldLine(auxiliary, row++, QStringLiteral("Leistungsbedarf des Primärkreises"), newEdit("AdvEdit_nPhi_prim_aux"), QStringLiteral("[kW]"));
-    oAddFieldLine(auxiliary, row++, QStringLiteral("der Druckabfall der Primärseite (Wärmequelle)"), newEdit("AdvEdit_nDeltap_prim"),
-                  QStringLiteral("[kPa]"));
-    oAddFieldLine(auxiliary, row++, QStringLiteral("Volumenstrom (Primärseite)"), newEdit("AdvEdit_nVdot_prim"), QStringLiteral("[m³/h]"));
-    QCheckBox *secondary = box("CheckBox_bPhi_sek_aux", "Standard Leistungsbedarf des Sekundärkreises");
-    auxiliary->addWidget(secondary, row++, 0, 1, 3);
-    m_heatingLines << secondary;
-    m_heatingLines += oAddFieldLine(auxiliary, row++, QStringLiteral("Leistungsbedarf des Sekundärkreises"), newEdit("AdvEdit_nPhi_sek_aux"),
-                                    QStringLiteral("[kW]"));
-    m_heatingLines += oAddFieldLine(auxiliary, row++, QStringLiteral("Druckabfall der Sekundärseite"), newEdit("AdvEdit_nDeltap_sek"),
-                                    QStringLiteral("[kPa]"));
-    m_heatingLines += oAddFieldLine(auxiliary, row++, QStringLiteral("Volumenstrom (Sekundärseite)"), newEdit("AdvEdit_nVdot_sek"),
-                                    QStringLiteral("[m³/h]"));
+    for (const PageBinding &primary : {kStandardPrimary, kPrimary, kPrimaryPressure, kPrimaryFlow})
+        oAddFieldLine(auxiliary, row++, primary);
+    for (const PageBinding &secondary : {kStandardSecondary, kSecondary, kSecondaryPressure, kSecondaryFlow})
+        m_heatingLines += oAddFieldLine(auxiliary, row++, secondary).widgets();
 
     QGridLayout *air = oAddGroup("GroupBox_AirSource", QStringLiteral("Wärmequelle Luft (weitere Parameter)"));
     row = 0;
-    m_outsideAir = box("CheckBox_bAirSourceIsOutsideTemperature", "Wärmequelle Außenluft");
-    air->addWidget(m_outsideAir, row++, 0, 1, 3);
-    m_ambient = combo("AdvComboBox_enumAmbientType");
-    oAddFieldLine(air, row++, QStringLiteral("Eigenschaften Luftquelle"), m_ambient);
-    m_annual = newEdit("AdvEdit_nthetaUserDefinedAnual");
-    m_annualLine = oAddFieldLine(air, row++, QStringLiteral("Umgebungstemperatur (Jahreswert)"), m_annual, degrees);
+    m_outsideAir = oAddFieldLine(air, row++, kOutsideAir).box();
+    m_ambient = oAddFieldLine(air, row++, kAmbientType).list();
+    const FieldLine annual = oAddFieldLine(air, row++, kAnnualTemperature);
+    m_annual = annual.edit();
+    m_annualLine = annual.widgets();
     // The zones as a drop-down list of check boxes.
-    m_zoneButton = oNamed(new QToolButton, "CheckListEdit_ZoneSelection");
+    m_zoneButton = oNamed(new QToolButton, kZoneSelection.control);
     m_zoneButton->setPopupMode(QToolButton::InstantPopup);
     m_zoneButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *zoneMenu = new QMenu(m_zoneButton);
@@ -207,18 +251,15 @@ TFrameGener62HeatPumpParameter::TFrameGener62HeatPumpParameter(QWidget *parent, 
     zoneItems->setDefaultWidget(m_zones);
     zoneMenu->addAction(zoneItems);
     m_zoneButton->setMenu(zoneMenu);
-    m_zoneLine = oAddFieldLine(air, row++, QStringLiteral("Auswahl Zone"), m_zoneButton);
-    m_heatRecovery = box("CheckBox_bHeatExchangerBeforeHeatPump", "Wärmerückgewinnung vor Fortluft-Wärmepumpe geschaltet");
-    air->addWidget(m_heatRecovery, row++, 0, 1, 3);
-    m_standardEfficiency = box("CheckBox_bEta_WUET", "Standard Wirkungsgrad Wärmerückgewinnung");
-    air->addWidget(m_standardEfficiency, row++, 0, 1, 3);
-    oAddFieldLine(air, row++, QStringLiteral("Wirkungsgrad der Wärmerückgewinnung"), newEdit("AdvEdit_nEta_WUET"), QStringLiteral("[-]"));
-    m_groundAir = box("CheckBox_bGroundAirHeatExchange", "Erdreich-Zuluft-Wärmeübertrager vorhanden");
-    air->addWidget(m_groundAir, row++, 0, 1, 3);
+    m_zoneLine = oAddFieldLine(air, row++, QString::fromUtf8(kZoneSelection.caption), m_zoneButton);
+    m_heatRecovery = oAddFieldLine(air, row++, kHeatRecovery).box();
+    m_standardEfficiency = oAddFieldLine(air, row++, kStandardEfficiency).box();
+    oAddFieldLine(air, row++, kEfficiency);
+    m_groundAir = oAddFieldLine(air, row++, kGroundAir).box();
 
     pWatchControls();
-    for (const char *name : kEnablingBoxes)
-        connect(findChild<QCheckBox *>(QLatin1String(name)), &QCheckBox::clicked, this, [this] { pUpdateEnabling(); });
+    for (const PageBinding &enabling : kEnablingBoxes)
+        connect(oControlOf<QCheckBox>(this, enabling), &QCheckBox::clicked, this, [this] { pUpdateEnabling(); });
     connect(m_bivalent, &QCheckBox::clicked, this, [this] { pBivalentRule(); });
     for (QComboBox *key : {m_drive, m_type, m_distribution})
         connect(key, &QComboBox::activated, this, [this, key] { pKeyValueChange(key); });
@@ -370,7 +411,7 @@ void TFrameGener62HeatPumpParameter::pLoadHeatPump(TQDGeneratorTypeHeatPump *hea
     }
 
     for (QWidget *w : QList<QWidget *>{m_outsideAir, m_heatRecovery, m_standardEfficiency, m_groundAir,
-                                       findChild<QWidget *>(QStringLiteral("AdvEdit_nEta_WUET"))})
+                                       oControlOf<QWidget>(this, kEfficiency)})
         w->setEnabled(airSource);
 
     const int mode = int(heatPump->GeteBackupHeatingMode());
@@ -390,14 +431,14 @@ void TFrameGener62HeatPumpParameter::pUpdateEnabling()
     // A disabled box shows the standard: relative capacities.
     if (!m_relative->isEnabled())
         m_relative->setChecked(true);
-    for (const auto &[boxName, editName] : kStandardEdits) {
-        const auto *box = findChild<QCheckBox *>(QLatin1String(boxName));
-        findChild<QWidget *>(QLatin1String(editName))->setEnabled(box->isEnabled() && !box->isChecked());
+    for (const auto &[standard, edit] : kStandardEdits) {
+        const auto *box = oControlOf<QCheckBox>(this, standard);
+        oControlOf<QWidget>(this, edit)->setEnabled(box->isEnabled() && !box->isChecked());
     }
     const TQDGeneratorTypeHeatPump *heatPump = oGetHeatPump();
     const bool hydraulic = !heatPump || int(heatPump->GeteHeatPumpType()) != 1;
-    for (const char *name : kCircuitFlowEdits)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(hydraulic);
+    for (const PageBinding &flow : kCircuitFlowEdits)
+        oControlOf<QWidget>(this, flow)->setEnabled(hydraulic);
     m_backupMode->setEnabled(openAndTicked(m_bivalent));
     m_integratedBackup->setEnabled(openAndTicked(m_bivalent));
     m_heatRecovery->setEnabled(openAndTicked(m_outsideAir));
@@ -406,7 +447,7 @@ void TFrameGener62HeatPumpParameter::pUpdateEnabling()
     m_ambient->setEnabled(m_outsideAir->isEnabled() && !m_outsideAir->isChecked());
     m_annual->setEnabled(m_ambient->isEnabled());
     // The edit of the efficiency follows its box, which the chain above may have closed.
-    findChild<QWidget *>(QStringLiteral("AdvEdit_nEta_WUET"))->setEnabled(m_standardEfficiency->isEnabled() && !m_standardEfficiency->isChecked());
+    oControlOf<QWidget>(this, kEfficiency)->setEnabled(m_standardEfficiency->isEnabled() && !m_standardEfficiency->isChecked());
 }
 
 void TFrameGener62HeatPumpParameter::pAmbientRule()

@@ -12,32 +12,17 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <vector>
+
 using namespace TechnicsPages;
 
 // ---- shared lines ----------------------------------------------------------------------------------------
 
-int TechnicsPages::iAddParameterLines(QGridLayout *grid, int row, std::span<const ParameterLine> lines)
+int TechnicsPages::iAddParameterLines(QGridLayout *grid, int row, std::span<const PageBinding> lines)
 {
-    for (const ParameterLine &line : lines) {
-        if (line.box) {
-            auto *box = new QCheckBox(QString::fromUtf8(line.boxCaption));
-            box->setObjectName(QLatin1String(line.box));
-            grid->addWidget(box, row++, 0, 1, 3);
-        }
-        if (line.edit) {
-            auto *edit = new QLineEdit;
-            edit->setObjectName(QLatin1String(line.edit));
-            oAddFieldLine(grid, row++, QString::fromUtf8(line.caption), edit, QString::fromUtf8(line.unit ? line.unit : ""));
-        }
-    }
+    for (const PageBinding &line : lines)
+        oAddFieldLine(grid, row++, line);
     return row;
-}
-
-QComboBox *TechnicsPages::oAddComboLine(QGridLayout *grid, int row, const char *name, const char *caption)
-{
-    QComboBox *combo = newCombo(name);
-    oAddFieldLine(grid, row, QString::fromUtf8(caption), combo);
-    return combo;
 }
 
 StandardPairs *TechnicsPages::oWatchStandardPairs(QWidget *page, std::span<const StandardPair> pairs)
@@ -51,205 +36,237 @@ StandardPairs *TechnicsPages::oWatchStandardPairs(QWidget *page, std::span<const
 
 namespace {
 
+// The rows of a table made of the groups' lines, in their order.
+std::vector<PageBinding> rowsOf(std::initializer_list<std::span<const PageBinding>> groups)
+{
+    std::vector<PageBinding> table;
+    for (std::span<const PageBinding> group : groups)
+        table.insert(table.end(), group.begin(), group.end());
+    return table;
+}
+
 // ---- solar -----------------------------------------------------------------------------------------------
 
-const PageBinding kSolarBindings[] = {
-    {"AdvComboBox_eCollectorType", "eCollectorType"},
-    {"AdvComboBox_eStorageType", "eStorageType"},
-    {"AdvComboBox_eSolarSize", "eSolarSize"},
-    {"CheckBox_bA_c", "bA_c"},
-    {"AdvEdit_nA_c", "nA_c", 1},
-    {"CheckBox_bOrientation", "bOrientation"},
-    {"AdvEdit_nOrientation", "nOrientation", 1},
-    {"CheckBox_bSlope", "bSlope"},
-    {"AdvEdit_nSlope", "nSlope", 1},
-    {"CheckBox_beta_0", "bEta_0"},
-    {"AdvEdit_nEta_0", "nEta_0", 1},
-    {"CheckBox_bk_1", "bk_1"},
-    {"AdvEdit_nk_1", "nk_1", 1},
-    {"CheckBox_bk_2", "bk_2"},
-    {"AdvEdit_nk_2", "nk_2", 1},
-    {"CheckBox_bIAM_50", "bIAM_50"},
-    {"AdvEdit_nIAM_50", "nIAM_50", 1},
-    {"CheckBox_bc", "bc"},
-    {"AdvEdit_nc", "nc", 1},
-    {"CheckBox_bQ_w_g_aux", "bQ_w_g_aux"},
+constexpr PageBinding kCollectorType{.control = "AdvComboBox_eCollectorType", .property = "eCollectorType",
+    .caption = "Art Kollektor", .kind = FieldKind::List};
+constexpr PageBinding kSolarStorageType{.control = "AdvComboBox_eStorageType", .property = "eStorageType",
+    .caption = "Typ Speicher", .kind = FieldKind::List};
+constexpr PageBinding kSolarSize{.control = "AdvComboBox_eSolarSize", .property = "eSolarSize",
+    .caption = "Größe Solaranlage", .kind = FieldKind::List};
+const PageBinding kSolarGeneral[] = {kCollectorType, kSolarStorageType, kSolarSize};
+
+const PageBinding kSolarBounds[] = {
+    {.control = "CheckBox_bA_c", .property = "bA_c", .caption = "Standard Kollektorfläche", .kind = FieldKind::Box},
+    {.control = "AdvEdit_nA_c", .property = "nA_c", .decimals = 1, .caption = "Kollektorfläche (Apertur)",
+        .unit = "[m²]"},
+    {.control = "CheckBox_bOrientation", .property = "bOrientation", .caption = "Standard Ausrichtung",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_nOrientation", .property = "nOrientation", .decimals = 1,
+        .caption = "Ausrichtung des Kollektorfeldes", .unit = "[°]"},
+    {.control = "CheckBox_bSlope", .property = "bSlope", .caption = "Standard Neigung", .kind = FieldKind::Box},
+    {.control = "AdvEdit_nSlope", .property = "nSlope", .decimals = 1, .caption = "Neigung des Kollektorfeldes",
+        .unit = "[°]"},
+    {.control = "CheckBox_beta_0", .property = "bEta_0", .caption = "Standard Konversionsfaktor", .kind = FieldKind::Box},
+    {.control = "AdvEdit_nEta_0", .property = "nEta_0", .decimals = 1, .caption = "Konversionsfaktor", .unit = ""},
+    {.control = "CheckBox_bk_1", .property = "bk_1", .caption = "Standard Wärmeverlust I", .kind = FieldKind::Box},
+    {.control = "AdvEdit_nk_1", .property = "nk_1", .decimals = 1, .caption = "Wärmeverlustkoeffizient I",
+        .unit = "[W/(m²K)]"},
+    {.control = "CheckBox_bk_2", .property = "bk_2", .caption = "Standard Wärmeverlust II", .kind = FieldKind::Box},
+    {.control = "AdvEdit_nk_2", .property = "nk_2", .decimals = 1, .caption = "Wärmeverlustkoeffizient II",
+        .unit = "[W/(m²K)]"},
+    {.control = "CheckBox_bIAM_50", .property = "bIAM_50", .caption = "Standard Einstrahlwinkelkorrektur",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_nIAM_50", .property = "nIAM_50", .decimals = 1, .caption = "Einstrahlwinkelkorrektur",
+        .unit = "[W/(m²K)]"},
+    {.control = "CheckBox_bc", .property = "bc", .caption = "Standard Wärmekapazität", .kind = FieldKind::Box},
+    {.control = "AdvEdit_nc", .property = "nc", .decimals = 1, .caption = "effektive Wärmekapazität",
+        .unit = "[kJ/(m²K)]"},
+    {.control = "CheckBox_bQ_w_g_aux", .property = "bQ_w_g_aux", .caption = "Standard Hilfsenergie",
+        .kind = FieldKind::Box},
     // Decimal edits like the rest of the group: a whole-number field would cut the stored decimals.
-    {"AdvEdit_nP_P_sol", "nP_P_sol", 1},
-    {"AdvEdit_nt_P_sol", "nt_P_sol", 1},
-    {"CheckBox_bAdoptBuildingGeometry", "bAdoptGeometry"},
-    {"AdvEdit_nL", "nL", 2},
-    {"AdvEdit_nB", "nB", 2},
-    {"AdvEdit_nh_G", "nh_G", 2},
-    {"AdvEdit_in_G", "in_G"},
+    {.control = "AdvEdit_nP_P_sol", .property = "nP_P_sol", .decimals = 1, .caption = "Nennleistungsaufnahme Solarpumpe",
+        .unit = "[W]"},
+    {.control = "AdvEdit_nt_P_sol", .property = "nt_P_sol", .decimals = 1,
+        .caption = "monatliche Betriebsdauer Solarpumpe", .unit = "[h/mth]"},
 };
+
+constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptBuildingGeometry", .property = "bAdoptGeometry",
+    .caption = "Geometrieeingaben aus Erzeugereinheit", .kind = FieldKind::Box};
+constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
+    .unit = "[m]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
+    .unit = "[m]"};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = ""};
+const PageBinding kSolarGeometry[] = {kAdoptGeometry, kLength, kWidth, kStoreyHeight, kStoreys};
+
+const std::vector<PageBinding> kSolarBindings = rowsOf({kSolarGeneral, kSolarBounds, kSolarGeometry});
 
 const StandardPair kSolarPairs[] = {
-    {"CheckBox_bA_c", {"AdvEdit_nA_c"}},
-    {"CheckBox_bOrientation", {"AdvEdit_nOrientation"}},
-    {"CheckBox_bSlope", {"AdvEdit_nSlope"}},
-    {"CheckBox_beta_0", {"AdvEdit_nEta_0"}},
-    {"CheckBox_bk_1", {"AdvEdit_nk_1"}},
-    {"CheckBox_bk_2", {"AdvEdit_nk_2"}},
-    {"CheckBox_bIAM_50", {"AdvEdit_nIAM_50"}},
-    {"CheckBox_bc", {"AdvEdit_nc"}},
-    {"CheckBox_bQ_w_g_aux", {"AdvEdit_nP_P_sol", "AdvEdit_nt_P_sol"}},
-    {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
-};
-
-const ParameterLine kSolarBounds[] = {
-    {"CheckBox_bA_c", "Standard Kollektorfläche", "AdvEdit_nA_c", "Kollektorfläche (Apertur)", "[m²]"},
-    {"CheckBox_bOrientation", "Standard Ausrichtung", "AdvEdit_nOrientation", "Ausrichtung des Kollektorfeldes", "[°]"},
-    {"CheckBox_bSlope", "Standard Neigung", "AdvEdit_nSlope", "Neigung des Kollektorfeldes", "[°]"},
-    {"CheckBox_beta_0", "Standard Konversionsfaktor", "AdvEdit_nEta_0", "Konversionsfaktor", nullptr},
-    {"CheckBox_bk_1", "Standard Wärmeverlust I", "AdvEdit_nk_1", "Wärmeverlustkoeffizient I", "[W/(m²K)]"},
-    {"CheckBox_bk_2", "Standard Wärmeverlust II", "AdvEdit_nk_2", "Wärmeverlustkoeffizient II", "[W/(m²K)]"},
-    {"CheckBox_bIAM_50", "Standard Einstrahlwinkelkorrektur", "AdvEdit_nIAM_50", "Einstrahlwinkelkorrektur", "[W/(m²K)]"},
-    {"CheckBox_bc", "Standard Wärmekapazität", "AdvEdit_nc", "effektive Wärmekapazität", "[kJ/(m²K)]"},
-    {"CheckBox_bQ_w_g_aux", "Standard Hilfsenergie", "AdvEdit_nP_P_sol", "Nennleistungsaufnahme Solarpumpe", "[W]"},
-    {nullptr, nullptr, "AdvEdit_nt_P_sol", "monatliche Betriebsdauer Solarpumpe", "[h/mth]"},
-};
-
-const ParameterLine kSolarGeometry[] = {
-    {"CheckBox_bAdoptBuildingGeometry", "Geometrieeingaben aus Erzeugereinheit", "AdvEdit_nL", "Länge", "[m]"},
-    {nullptr, nullptr, "AdvEdit_nB", "Breite", "[m]"},
-    {nullptr, nullptr, "AdvEdit_nh_G", "Geschosshöhe", "[m]"},
-    {nullptr, nullptr, "AdvEdit_in_G", "Geschosse", nullptr},
+    {kSolarBounds[0].control, {kSolarBounds[1].control}},
+    {kSolarBounds[2].control, {kSolarBounds[3].control}},
+    {kSolarBounds[4].control, {kSolarBounds[5].control}},
+    {kSolarBounds[6].control, {kSolarBounds[7].control}},
+    {kSolarBounds[8].control, {kSolarBounds[9].control}},
+    {kSolarBounds[10].control, {kSolarBounds[11].control}},
+    {kSolarBounds[12].control, {kSolarBounds[13].control}},
+    {kSolarBounds[14].control, {kSolarBounds[15].control}},
+    {kSolarBounds[16].control, {kSolarBounds[17].control, kSolarBounds[18].control}},
+    {kAdoptGeometry.control, {kLength.control, kWidth.control, kStoreyHeight.control, kStoreys.control}},
 };
 
 const TFrameGener62TableParameter::KindList kSolarLists[] = {
-    {"AdvComboBox_eCollectorType", "TQDCollectorType"},
-    {"AdvComboBox_eStorageType", "TQDSolarStorageType"},
-    {"AdvComboBox_eSolarSize", "TQDSolarSize"},
+    {kCollectorType.control, "TQDCollectorType"},
+    {kSolarStorageType.control, "TQDSolarStorageType"},
+    {kSolarSize.control, "TQDSolarSize"},
 };
 
 // ---- biomass ---------------------------------------------------------------------------------------------
 
+constexpr PageBinding kBiomassControl{.control = "AdvComboBox_bio_oBiomassControl", .property = "eBiomassControl",
+    .caption = "Regelung / Ventilatoren / Zündhilfe", .kind = FieldKind::List};
+
 const TFrameGener62TableParameter::KindList kBiomassLists[] = {
-    {"AdvComboBox_bio_oBiomassControl", "TQDBiomassControl"},
+    {kBiomassControl.control, "TQDBiomassControl"},
 };
 
-const PageBinding kBiomassBindings[] = {
-    {"AdvComboBox_bio_oBiomassControl", "eBiomassControl"},
-    {"AdvEdit_bio_nTheta_VA", "nTheta_VA", 2},
-    {"AdvEdit_bio_nTheta_RA", "nTheta_RA", 2},
-    {"CheckBox_bio_bConstantTemperatureBoilerWithBlender", "bConstantTemperatureBoilerWithBlender"},
-    {"CheckBox_bio_b_Q_N_GZ", "b_Q_N_GZ"},
-    {"AdvEdit_bio_n_Q_N_GZ", "n_Q_N_GZ", 3},
-    {"CheckBox_bio_bQdot_N_min", "bQdot_N_min"},
-    {"AdvEdit_bio_nQdot_N_min", "nQdot_N_min", 3},
-    {"CheckBox_bio_bQdot_N_max", "bQdot_N_max"},
-    {"AdvEdit_bio_nQdot_N_max", "nQdot_N_max", 3},
-    {"CheckBox_bio_bV_HK", "bV_HK"},
-    {"AdvEdit_bio_nV_HK", "nV_HK", 3},
-    {"CheckBox_bio_bQ_aux_GZ", "bQ_aux_GZ"},
-    {"AdvEdit_bio_nQ_aux_GZ", "nQ_aux_GZ", 3},
-    {"CheckBox_bio_bf_el_Betrieb", "bf_el_Betrieb"},
-    {"AdvEdit_bio_nf_el_Betrieb", "nf_el_Betrieb", 3},
-    {"CheckBox_bio_bGeometry", "bGeometry"},
-    {"AdvEdit_bio_nA_Auf", "nA_Auf", 3},
-    {"CheckBox_bio_bEta_Betrieb", "bEta_Betrieb"},
-    {"AdvEdit_bio_nEta_Betrieb", "nEta_Betrieb", 3},
-    {"CheckBox_bio_bEta_GZ", "bEta_GZ"},
-    {"AdvEdit_bio_nEta_GZ", "nEta_GZ", 3},
-    {"CheckBox_bio_bz_HK_m", "bz_HK_m"},
-    {"AdvEdit_bio_nz_HK_m", "nz_HK_m", 3},
-    {"CheckBox_bio_bTheta_h_s_max", "bTheta_h_s_max"},
-    {"AdvEdit_bio_nTheta_h_s_max", "nTheta_h_s_max", 2},
+// The lines of "Randbedingungen" above the control, each standard box above its value.
+const PageBinding kBiomassLines[] = {
+    {.control = "AdvEdit_bio_nTheta_VA", .property = "nTheta_VA", .decimals = 2, .caption = "Vorlauftemperatur",
+        .unit = "°C"},
+    {.control = "AdvEdit_bio_nTheta_RA", .property = "nTheta_RA", .decimals = 2, .caption = "Rücklauftemperatur",
+        .unit = "°C"},
+    {.control = "CheckBox_bio_bConstantTemperatureBoilerWithBlender", .property = "bConstantTemperatureBoilerWithBlender",
+        .caption = "Konstanttemperaturkessel mit Mischer", .kind = FieldKind::Box},
+    {.control = "CheckBox_bio_b_Q_N_GZ", .property = "b_Q_N_GZ",
+        .caption = "Standard-Randbedingungen für Nutzwärme im Grundzyklus", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_n_Q_N_GZ", .property = "n_Q_N_GZ", .decimals = 3, .caption = "Nutzwärme im Grundzyklus",
+        .unit = "[kWh]"},
+    {.control = "CheckBox_bio_bQdot_N_min", .property = "bQdot_N_min",
+        .caption = "Standard-Randbedingungen für minimale Nutzleistung im Betrieb", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nQdot_N_min", .property = "nQdot_N_min", .decimals = 3,
+        .caption = "minimale Nutzleistung im Betrieb", .unit = "[kW]"},
+    {.control = "CheckBox_bio_bQdot_N_max", .property = "bQdot_N_max",
+        .caption = "Standard-Randbedingungen für maximale Nutzleistung im Betrieb", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nQdot_N_max", .property = "nQdot_N_max", .decimals = 3,
+        .caption = "maximale Nutzleistung im Betrieb", .unit = "[kW]"},
+    {.control = "CheckBox_bio_bV_HK", .property = "bV_HK",
+        .caption = "Standard-Randbedingungen für Wasservolumen des Heizkreises", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nV_HK", .property = "nV_HK", .decimals = 3, .caption = "Wasservolumen des Heizkreises",
+        .unit = "[l]"},
+    {.control = "CheckBox_bio_bQ_aux_GZ", .property = "bQ_aux_GZ",
+        .caption = "Standard-Randbedingungen für Hilfsenergie Grundzyklus", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nQ_aux_GZ", .property = "nQ_aux_GZ", .decimals = 3, .caption = "Hilfsenergie Grundzyklus",
+        .unit = "[kWh]"},
+    {.control = "CheckBox_bio_bf_el_Betrieb", .property = "bf_el_Betrieb",
+        .caption = "Standard-Randbedingungen für relative elektrische Leistungsaufnahme", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nf_el_Betrieb", .property = "nf_el_Betrieb", .decimals = 3,
+        .caption = "relative elektrische Leistungsaufnahme (stationärer Betrieb)", .unit = "[-]"},
+    {.control = "CheckBox_bio_bGeometry", .property = "bGeometry",
+        .caption = "Standard-Randbedingungen für Fläche des Aufstellungsraums", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nA_Auf", .property = "nA_Auf", .decimals = 3, .caption = "Fläche des Aufstellungsraums",
+        .unit = "[m²]"},
+    {.control = "CheckBox_bio_bEta_Betrieb", .property = "bEta_Betrieb",
+        .caption = "Standard-Randbedingungen für Wirkungsgrad im stationären Betrieb", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nEta_Betrieb", .property = "nEta_Betrieb", .decimals = 3,
+        .caption = "Wirkungsgrad im stationären Betrieb", .unit = "[-]"},
+    {.control = "CheckBox_bio_bEta_GZ", .property = "bEta_GZ",
+        .caption = "Standard-Randbedingungen für Wirkungsgrad im Grundzyklus", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nEta_GZ", .property = "nEta_GZ", .decimals = 3, .caption = "Wirkungsgrad im Grundzyklus",
+        .unit = "[-]"},
+    {.control = "CheckBox_bio_bz_HK_m", .property = "bz_HK_m",
+        .caption = "Standard-Randbedingungen für mittlerer Anteil abgegebene Heizleistung", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nz_HK_m", .property = "nz_HK_m", .decimals = 3,
+        .caption = "mittlerer Anteil abgegebene Heizleistung", .unit = "[-]"},
+    {.control = "CheckBox_bio_bTheta_h_s_max", .property = "bTheta_h_s_max",
+        .caption = "Standard-Randbedingungen für max. Speicherladetemperatur", .kind = FieldKind::Box},
+    {.control = "AdvEdit_bio_nTheta_h_s_max", .property = "nTheta_h_s_max", .decimals = 2,
+        .caption = "max. Speicherladetemperatur", .unit = "[°C]"},
 };
+
+// The control first, then the lines.
+const std::vector<PageBinding> kBiomassBindings = rowsOf({std::span<const PageBinding>(&kBiomassControl, 1),
+                                                          kBiomassLines});
 
 const StandardPair kBiomassPairs[] = {
-    {"CheckBox_bio_b_Q_N_GZ", {"AdvEdit_bio_n_Q_N_GZ"}},
-    {"CheckBox_bio_bQdot_N_min", {"AdvEdit_bio_nQdot_N_min"}},
-    {"CheckBox_bio_bQdot_N_max", {"AdvEdit_bio_nQdot_N_max"}},
-    {"CheckBox_bio_bV_HK", {"AdvEdit_bio_nV_HK"}},
-    {"CheckBox_bio_bQ_aux_GZ", {"AdvEdit_bio_nQ_aux_GZ"}},
-    {"CheckBox_bio_bf_el_Betrieb", {"AdvEdit_bio_nf_el_Betrieb"}},
-    {"CheckBox_bio_bGeometry", {"AdvEdit_bio_nA_Auf"}},
-    {"CheckBox_bio_bEta_Betrieb", {"AdvEdit_bio_nEta_Betrieb"}},
-    {"CheckBox_bio_bEta_GZ", {"AdvEdit_bio_nEta_GZ"}},
-    {"CheckBox_bio_bz_HK_m", {"AdvEdit_bio_nz_HK_m"}},
-    {"CheckBox_bio_bTheta_h_s_max", {"AdvEdit_bio_nTheta_h_s_max"}},
-};
-
-const ParameterLine kBiomassLines[] = {
-    {nullptr, nullptr, "AdvEdit_bio_nTheta_VA", "Vorlauftemperatur", "°C"},
-    {nullptr, nullptr, "AdvEdit_bio_nTheta_RA", "Rücklauftemperatur", "°C"},
-    {"CheckBox_bio_bConstantTemperatureBoilerWithBlender", "Konstanttemperaturkessel mit Mischer", nullptr, nullptr, nullptr},
-    {"CheckBox_bio_b_Q_N_GZ", "Standard-Randbedingungen für Nutzwärme im Grundzyklus", "AdvEdit_bio_n_Q_N_GZ",
-     "Nutzwärme im Grundzyklus", "[kWh]"},
-    {"CheckBox_bio_bQdot_N_min", "Standard-Randbedingungen für minimale Nutzleistung im Betrieb", "AdvEdit_bio_nQdot_N_min",
-     "minimale Nutzleistung im Betrieb", "[kW]"},
-    {"CheckBox_bio_bQdot_N_max", "Standard-Randbedingungen für maximale Nutzleistung im Betrieb", "AdvEdit_bio_nQdot_N_max",
-     "maximale Nutzleistung im Betrieb", "[kW]"},
-    {"CheckBox_bio_bV_HK", "Standard-Randbedingungen für Wasservolumen des Heizkreises", "AdvEdit_bio_nV_HK",
-     "Wasservolumen des Heizkreises", "[l]"},
-    {"CheckBox_bio_bQ_aux_GZ", "Standard-Randbedingungen für Hilfsenergie Grundzyklus", "AdvEdit_bio_nQ_aux_GZ",
-     "Hilfsenergie Grundzyklus", "[kWh]"},
-    {"CheckBox_bio_bf_el_Betrieb", "Standard-Randbedingungen für relative elektrische Leistungsaufnahme", "AdvEdit_bio_nf_el_Betrieb",
-     "relative elektrische Leistungsaufnahme (stationärer Betrieb)", "[-]"},
-    {"CheckBox_bio_bGeometry", "Standard-Randbedingungen für Fläche des Aufstellungsraums", "AdvEdit_bio_nA_Auf",
-     "Fläche des Aufstellungsraums", "[m²]"},
-    {"CheckBox_bio_bEta_Betrieb", "Standard-Randbedingungen für Wirkungsgrad im stationären Betrieb", "AdvEdit_bio_nEta_Betrieb",
-     "Wirkungsgrad im stationären Betrieb", "[-]"},
-    {"CheckBox_bio_bEta_GZ", "Standard-Randbedingungen für Wirkungsgrad im Grundzyklus", "AdvEdit_bio_nEta_GZ",
-     "Wirkungsgrad im Grundzyklus", "[-]"},
-    {"CheckBox_bio_bz_HK_m", "Standard-Randbedingungen für mittlerer Anteil abgegebene Heizleistung", "AdvEdit_bio_nz_HK_m",
-     "mittlerer Anteil abgegebene Heizleistung", "[-]"},
-    {"CheckBox_bio_bTheta_h_s_max", "Standard-Randbedingungen für max. Speicherladetemperatur", "AdvEdit_bio_nTheta_h_s_max",
-     "max. Speicherladetemperatur", "[°C]"},
+    {kBiomassLines[3].control, {kBiomassLines[4].control}},
+    {kBiomassLines[5].control, {kBiomassLines[6].control}},
+    {kBiomassLines[7].control, {kBiomassLines[8].control}},
+    {kBiomassLines[9].control, {kBiomassLines[10].control}},
+    {kBiomassLines[11].control, {kBiomassLines[12].control}},
+    {kBiomassLines[13].control, {kBiomassLines[14].control}},
+    {kBiomassLines[15].control, {kBiomassLines[16].control}},
+    {kBiomassLines[17].control, {kBiomassLines[18].control}},
+    {kBiomassLines[19].control, {kBiomassLines[20].control}},
+    {kBiomassLines[21].control, {kBiomassLines[22].control}},
+    {kBiomassLines[23].control, {kBiomassLines[24].control}},
 };
 
 // ---- combined heat and power -----------------------------------------------------------------------------
 
-// In the order the controls are loaded.
-const PageBinding kCHPBindings[] = {
-    {"CheckBox_bAccountElectricalEnergyCHPInP1", "bAccountElectricalEnergyCHPInP1"},
-    {"CheckBox_bBeta", "bBeta"},
-    {"AdvEdit_nBeta", "nBeta", 2},
-    {"CheckBox_bC", "bC"},
-    {"AdvEdit_nC", "nC", 2},
-    {"CheckBox_bCalculateLoadingLevelCHP", "bCalculateLoadingLevelCHP"},
-    {"CheckBox_bCapacityInsteadOfUtilisationLevel", "bCapacityInsteadOfUtilisationLevel"},
-    {"AdvEdit_nEta_CHP", "nEta_CHP", 2},
-    {"AdvEdit_nQ_h_f_CHP_a", "nQ_h_f_CHP_a", 2},
-    {"CheckBox_bConsiderNetworkToTransferStation", "bConsiderNetworkToTransferStation"},
-};
+constexpr PageBinding kAccountElectricity{.control = "CheckBox_bAccountElectricalEnergyCHPInP1",
+    .property = "bAccountElectricalEnergyCHPInP1",
+    .caption = "Stromproduktion bei der Anlagenbewertung nach DIN V 18599-1 berücksichtigen", .kind = FieldKind::Box};
+constexpr PageBinding kStandardLoadFactor{.control = "CheckBox_bBeta", .property = "bBeta",
+    .caption = "Standard Belastungsgrad", .kind = FieldKind::Box};
+constexpr PageBinding kLoadFactor{.control = "AdvEdit_nBeta", .property = "nBeta", .decimals = 2,
+    .caption = "Belastungsgrad", .unit = "[-]"};
+constexpr PageBinding kStandardPowerRatio{.control = "CheckBox_bC", .property = "bC", .caption = "Standard Stromkennzahl",
+    .kind = FieldKind::Box};
+constexpr PageBinding kPowerRatio{.control = "AdvEdit_nC", .property = "nC", .decimals = 2, .caption = "Stromkennzahl",
+    .unit = "[-]"};
+constexpr PageBinding kCalculateLoadFactor{.control = "CheckBox_bCalculateLoadingLevelCHP",
+    .property = "bCalculateLoadingLevelCHP",
+    .caption = "Belastungsgrad der KWK aus Nutzungsgrad und Feuerungsleistung bestimmen", .kind = FieldKind::Box};
+constexpr PageBinding kCapacityInstead{.control = "CheckBox_bCapacityInsteadOfUtilisationLevel",
+    .property = "bCapacityInsteadOfUtilisationLevel", .caption = "Alternativ Angabe Feuerungsleistung statt Nutzungsgrad",
+    .kind = FieldKind::Box};
+constexpr PageBinding kUtilisation{.control = "AdvEdit_nEta_CHP", .property = "nEta_CHP", .decimals = 2,
+    .caption = "Nutzungsgrad KWK-Anlage", .unit = "[-]"};
+constexpr PageBinding kFiringCapacity{.control = "AdvEdit_nQ_h_f_CHP_a", .property = "nQ_h_f_CHP_a", .decimals = 2,
+    .caption = "Feuerungsleistung KWK-Anlage", .unit = "[kW]"};
+constexpr PageBinding kHeatingNetwork{.control = "CheckBox_bConsiderNetworkToTransferStation",
+    .property = "bConsiderNetworkToTransferStation", .caption = "Berücksichtigung des Heiznetzes zur Übergabestation",
+    .kind = FieldKind::Box};
 
-const ParameterLine kCHPLines[] = {
-    {"CheckBox_bAccountElectricalEnergyCHPInP1", "Stromproduktion bei der Anlagenbewertung nach DIN V 18599-1 berücksichtigen",
-     nullptr, nullptr, nullptr},
-    {"CheckBox_bCalculateLoadingLevelCHP", "Belastungsgrad der KWK aus Nutzungsgrad und Feuerungsleistung bestimmen",
-     "AdvEdit_nEta_CHP", "Nutzungsgrad KWK-Anlage", "[-]"},
-    {"CheckBox_bCapacityInsteadOfUtilisationLevel", "Alternativ Angabe Feuerungsleistung statt Nutzungsgrad",
-     "AdvEdit_nQ_h_f_CHP_a", "Feuerungsleistung KWK-Anlage", "[kW]"},
-    {"CheckBox_bC", "Standard Stromkennzahl", "AdvEdit_nC", "Stromkennzahl", "[-]"},
-    {"CheckBox_bBeta", "Standard Belastungsgrad", "AdvEdit_nBeta", "Belastungsgrad", "[-]"},
-    {"CheckBox_bConsiderNetworkToTransferStation", "Berücksichtigung des Heiznetzes zur Übergabestation", nullptr, nullptr, nullptr},
-};
+// In the order the controls are loaded.
+const PageBinding kCHPBindings[] = {kAccountElectricity, kStandardLoadFactor, kLoadFactor,  kStandardPowerRatio,
+                                    kPowerRatio,         kCalculateLoadFactor, kCapacityInstead, kUtilisation,
+                                    kFiringCapacity,     kHeatingNetwork};
+
+const PageBinding kCHPLines[] = {kAccountElectricity, kCalculateLoadFactor, kUtilisation,  kCapacityInstead,
+                                 kFiringCapacity,     kStandardPowerRatio,  kPowerRatio,   kStandardLoadFactor,
+                                 kLoadFactor,         kHeatingNetwork};
 
 // ---- district heating ------------------------------------------------------------------------------------
 
-const PageBinding kDistrictBindings[] = {
-    {"CheckBox_bQdotN", "bQdotN"},
-    {"AdvEdit_nQdotN", "nQdotN", 2},
-    {"AdvComboBox_eMultiProcessPrinciple_District", "eMultiProcessPrinciple"},
-    {"AdvComboBox_eStationType", "eStationType"},
-    {"AdvComboBox_eInsulationLevel", "eInsulationLevel"},
-    {"CheckBox_bControlInsideStation", "bControllInsideStation"},
-    {"AdvEdit_ntheta_VA", "nTheta_VA", 2},
-    {"AdvEdit_ntheta_RA", "nTheta_RA", 2},
-};
+constexpr PageBinding kStandardNominalPower{.control = "CheckBox_bQdotN", .property = "bQdotN",
+    .caption = "Standard Nennleistung für Fernwärme-Hausstation", .kind = FieldKind::Box};
+constexpr PageBinding kNominalPower{.control = "AdvEdit_nQdotN", .property = "nQdotN", .decimals = 2,
+    .caption = "Nennleistung Fernwärme-Hausstation", .unit = "[kW]"};
+constexpr PageBinding kDistrictPrinciple{.control = "AdvComboBox_eMultiProcessPrinciple_District",
+    .property = "eMultiProcessPrinciple", .caption = "Betriebsweise kombinierte Erzeugung", .kind = FieldKind::List};
+constexpr PageBinding kStationType{.control = "AdvComboBox_eStationType", .property = "eStationType",
+    .caption = "Art Fernwärme-Hausstation", .kind = FieldKind::List};
+constexpr PageBinding kStationInsulation{.control = "AdvComboBox_eInsulationLevel", .property = "eInsulationLevel",
+    .caption = "Dämmklasse Sekundär-/Primärseite", .kind = FieldKind::List};
+constexpr PageBinding kControlInsideStation{.control = "CheckBox_bControlInsideStation",
+    .property = "bControllInsideStation", .caption = "Regelung innerhalb Station", .kind = FieldKind::Box};
+constexpr PageBinding kDistrictSupply{.control = "AdvEdit_ntheta_VA", .property = "nTheta_VA", .decimals = 2,
+    .caption = "Vorlauftemperatur", .unit = "[°C]"};
+constexpr PageBinding kDistrictReturn{.control = "AdvEdit_ntheta_RA", .property = "nTheta_RA", .decimals = 2,
+    .caption = "Rücklauftemperatur", .unit = "[°C]"};
+
+const PageBinding kDistrictBindings[] = {kStandardNominalPower, kNominalPower,         kDistrictPrinciple,
+                                         kStationType,          kStationInsulation,    kControlInsideStation,
+                                         kDistrictSupply,       kDistrictReturn};
 
 const StandardPair kDistrictPairs[] = {
-    {"CheckBox_bQdotN", {"AdvEdit_nQdotN"}},
+    {kStandardNominalPower.control, {kNominalPower.control}},
 };
 
-const ParameterLine kDistrictPower[] = {
-    {"CheckBox_bControlInsideStation", "Regelung innerhalb Station", nullptr, nullptr, nullptr},
-    {"CheckBox_bQdotN", "Standard Nennleistung für Fernwärme-Hausstation", "AdvEdit_nQdotN", "Nennleistung Fernwärme-Hausstation",
-     "[kW]"},
-};
+const PageBinding kDistrictPower[] = {kControlInsideStation, kStandardNominalPower, kNominalPower};
 
 } // namespace
 
@@ -301,18 +318,15 @@ TBAGener62SolarParameter::TBAGener62SolarParameter(QObject *owner) : ParameterAd
 TFrameGener62SolarParameter::TFrameGener62SolarParameter(QWidget *parent, TKXBAObject *adapter)
     : TFrameGener62TableParameter(parent, adapter, kSolarBindings, kSolarPairs, kSolarLists)
 {
-    QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
-    oAddComboLine(general, 0, "AdvComboBox_eCollectorType", "Art Kollektor");
-    oAddComboLine(general, 1, "AdvComboBox_eStorageType", "Typ Speicher");
-    oAddComboLine(general, 2, "AdvComboBox_eSolarSize", "Größe Solaranlage");
+    iAddParameterLines(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, kSolarGeneral);
     iAddParameterLines(oAddGroup("GroupBox_Bounds", QStringLiteral(" Randbedingungen ")), 0, kSolarBounds);
     iAddParameterLines(oAddGroup("GroupBox_Geometry", QStringLiteral(" Geometrie ")), 0, kSolarGeometry);
     pControlsMade();
     // With the geometry taken over the object answers the unit's values: show them.
     connect(oGetBinder(), &PageBinder::written, this, [this](QWidget *control) {
-        if (control && control->objectName() == QLatin1String("CheckBox_bAdoptBuildingGeometry"))
-            for (const char *name : {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"})
-                oGetBinder()->reload(findChild<QWidget *>(QLatin1String(name)));
+        if (oGetBinder()->bIs(control, kAdoptGeometry))
+            for (const PageBinding &field : {kLength, kWidth, kStoreyHeight, kStoreys})
+                oGetBinder()->reload(oControlOf<QWidget>(this, field));
     });
 }
 
@@ -325,7 +339,7 @@ TFrameGener62BiomassManuallyLoadedParameter::TFrameGener62BiomassManuallyLoadedP
 {
     QGridLayout *bounds = oAddGroup("GroupBox_Bounds", QStringLiteral(" Randbedingungen "));
     const int row = iAddParameterLines(bounds, 0, kBiomassLines);
-    oAddComboLine(bounds, row, "AdvComboBox_bio_oBiomassControl", "Regelung / Ventilatoren / Zündhilfe");
+    oAddFieldLine(bounds, row, kBiomassControl);
     pControlsMade();
 }
 
@@ -338,18 +352,18 @@ TFrameGener62CombinedHeatPowerParameter::TFrameGener62CombinedHeatPowerParameter
 {
     iAddParameterLines(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, kCHPLines);
     pWatchControls();
-    for (const char *name : {"CheckBox_bBeta", "CheckBox_bC", "CheckBox_bCalculateLoadingLevelCHP", "CheckBox_bCapacityInsteadOfUtilisationLevel"})
-        connect(box(name), &QCheckBox::clicked, this, &TFrameGener62CombinedHeatPowerParameter::pUpdateEnabling);
+    for (const PageBinding &standard : {kStandardLoadFactor, kStandardPowerRatio, kCalculateLoadFactor, kCapacityInstead})
+        connect(box(standard), &QCheckBox::clicked, this, &TFrameGener62CombinedHeatPowerParameter::pUpdateEnabling);
 }
 
-QCheckBox *TFrameGener62CombinedHeatPowerParameter::box(const char *name) const
+QCheckBox *TFrameGener62CombinedHeatPowerParameter::box(const PageBinding &row) const
 {
-    return findChild<QCheckBox *>(QLatin1String(name));
+    return oControlOf<QCheckBox>(this, row);
 }
 
-QLineEdit *TFrameGener62CombinedHeatPowerParameter::edit(const char *name) const
+QLineEdit *TFrameGener62CombinedHeatPowerParameter::edit(const PageBinding &row) const
 {
-    return findChild<QLineEdit *>(QLatin1String(name));
+    return oControlOf<QLineEdit>(this, row);
 }
 
 void TFrameGener62CombinedHeatPowerParameter::pLoadFromObject()
@@ -365,16 +379,16 @@ void TFrameGener62CombinedHeatPowerParameter::pLoadFromObject()
 
 void TFrameGener62CombinedHeatPowerParameter::pUpdateEnabling()
 {
-    const bool capacity = box("CheckBox_bCapacityInsteadOfUtilisationLevel")->isChecked();
-    const bool calculated = box("CheckBox_bCalculateLoadingLevelCHP")->isChecked();
-    QCheckBox *beta = box("CheckBox_bBeta");
-    QCheckBox *ratio = box("CheckBox_bC");
+    const bool capacity = box(kCapacityInstead)->isChecked();
+    const bool calculated = box(kCalculateLoadFactor)->isChecked();
+    QCheckBox *beta = box(kStandardLoadFactor);
+    QCheckBox *ratio = box(kStandardPowerRatio);
     beta->setEnabled(!calculated);
-    edit("AdvEdit_nBeta")->setEnabled(beta->isEnabled() && !beta->isChecked());
-    edit("AdvEdit_nC")->setEnabled(ratio->isEnabled() && !ratio->isChecked());
+    edit(kLoadFactor)->setEnabled(beta->isEnabled() && !beta->isChecked());
+    edit(kPowerRatio)->setEnabled(ratio->isEnabled() && !ratio->isChecked());
     // Working the load factor out takes both inputs; otherwise one of them.
-    edit("AdvEdit_nEta_CHP")->setEnabled(calculated || !capacity);
-    edit("AdvEdit_nQ_h_f_CHP_a")->setEnabled(calculated || capacity);
+    edit(kUtilisation)->setEnabled(calculated || !capacity);
+    edit(kFiringCapacity)->setEnabled(calculated || capacity);
 }
 
 // ---- district heating ------------------------------------------------------------------------------------
@@ -385,13 +399,14 @@ TFrameGener62DistrictHeatingParameter::TFrameGener62DistrictHeatingParameter(QWi
     : TFrameGener62Parameter(parent, adapter)
 {
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
-    m_principle = oAddComboLine(general, 0, "AdvComboBox_eMultiProcessPrinciple_District", "Betriebsweise kombinierte Erzeugung");
-    m_station = oAddComboLine(general, 1, "AdvComboBox_eStationType", "Art Fernwärme-Hausstation");
-    m_insulation = oAddComboLine(general, 2, "AdvComboBox_eInsulationLevel", "Dämmklasse Sekundär-/Primärseite");
-    auto *supply = oNamed(new QLineEdit, "AdvEdit_ntheta_VA");
-    auto *back = oNamed(new QLineEdit, "AdvEdit_ntheta_RA");
-    m_temperatureLines = oAddFieldLine(general, 3, QStringLiteral("Vorlauftemperatur"), supply, QStringLiteral("[°C]"));
-    m_temperatureLines += oAddFieldLine(general, 4, QStringLiteral("Rücklauftemperatur"), back, QStringLiteral("[°C]"));
+    m_principle = oAddFieldLine(general, 0, kDistrictPrinciple).list();
+    m_station = oAddFieldLine(general, 1, kStationType).list();
+    m_insulation = oAddFieldLine(general, 2, kStationInsulation).list();
+    const FieldLine supplyLine = oAddFieldLine(general, 3, kDistrictSupply);
+    const FieldLine backLine = oAddFieldLine(general, 4, kDistrictReturn);
+    QWidget *supply = supplyLine.control;
+    QWidget *back = backLine.control;
+    m_temperatureLines = supplyLine.widgets() + backLine.widgets();
     iAddParameterLines(general, 5, kDistrictPower);
     m_pairs = oWatchStandardPairs(this, kDistrictPairs);
     pWatchControls();

@@ -13,21 +13,9 @@ namespace TechnicsPages {
 
 struct StandardPair;
 
-// One line of a parameter group: a check box over the whole row (its caption beside it), an edit with its
-// caption and unit, or a box and the edit below it.
-struct ParameterLine
-{
-    const char *box;
-    const char *boxCaption;
-    const char *edit;
-    const char *caption;
-    const char *unit;
-};
-
-// Adds the lines from the row on; answers the next free row.
-int iAddParameterLines(QGridLayout *grid, int row, std::span<const ParameterLine> lines);
-// A drop-down list with its caption in the row of the grid.
-QComboBox *oAddComboLine(QGridLayout *grid, int row, const char *name, const char *caption);
+// The lines of a parameter group from the row on, each made from its binding row (a check box over the whole
+// row, or a field with its caption and unit); answers the next free row.
+int iAddParameterLines(QGridLayout *grid, int row, std::span<const PageBinding> lines);
 // The page's standard-value pairs, their edits opened and closed with every click of a box.
 StandardPairs *oWatchStandardPairs(QWidget *page, std::span<const StandardPair> pairs);
 
@@ -107,8 +95,8 @@ public:
     void pUpdateEnabling();
 
 private:
-    QCheckBox *box(const char *name) const;
-    QLineEdit *edit(const char *name) const;
+    QCheckBox *box(const PageBinding &row) const;
+    QLineEdit *edit(const PageBinding &row) const;
 };
 
 class TBAGener62CombinedHeatPowerParameter : public ParameterAdapterOf<TFrameGener62CombinedHeatPowerParameter>

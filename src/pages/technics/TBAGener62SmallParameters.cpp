@@ -12,48 +12,52 @@ using namespace TechnicsPages;
 
 namespace {
 
+constexpr PageBinding kHallDecentralType{.control = "AdvComboBox_HallHeatingDec_eHallDecentralType",
+    .property = "eHallDecentralType", .caption = "Art der Wärmeerzeugung", .kind = FieldKind::List};
 const PageBinding kHallBindings[] = {
-    {"AdvComboBox_HallHeatingDec_eHallDecentralType", "eHallDecentralType"},
-    {"AdvEdit_HallHeatingDec_fQdot_N", "nqDotN", 3},
-};
-
-const ParameterLine kHallLines[] = {
-    {nullptr, nullptr, "AdvEdit_HallHeatingDec_fQdot_N", "Nennwärmeleistung", "[kW]"},
+    kHallDecentralType,
+    {.control = "AdvEdit_HallHeatingDec_fQdot_N", .property = "nqDotN", .decimals = 3, .caption = "Nennwärmeleistung",
+        .unit = "[kW]"},
 };
 
 const TFrameGener62TableParameter::KindList kHallLists[] = {
-    {"AdvComboBox_HallHeatingDec_eHallDecentralType", "TQDHallDecentralType"},
+    {kHallDecentralType.control, "TQDHallDecentralType"},
 };
 
 const PageBinding kElectricBindings[] = {
-    {"AdvComboBox_eElectricHeatingType", "eElectricHeatingType"},
+    {.control = "AdvComboBox_eElectricHeatingType", .property = "eElectricHeatingType",
+        .caption = "Art der elektrischen Wärmeerzeugung", .kind = FieldKind::List},
 };
 
 const TFrameGener62TableParameter::KindList kElectricLists[] = {
-    {"AdvComboBox_eElectricHeatingType", "TQDElectricHeatingType"},
+    {kElectricBindings[0].control, "TQDElectricHeatingType"},
 };
 
 const PageBinding kFuelBindings[] = {
-    {"AdvComboBox_eFuelDecentralType", "eFuelDecentralType"},
+    {.control = "AdvComboBox_eFuelDecentralType", .property = "eFuelDecentralType", .caption = "Art der Wärmeerzeugung",
+        .kind = FieldKind::List},
 };
 
 const TFrameGener62TableParameter::KindList kFuelLists[] = {
-    {"AdvComboBox_eFuelDecentralType", "TQDFuelDecentralType"},
+    {kFuelBindings[0].control, "TQDFuelDecentralType"},
 };
 
 const PageBinding kStorageBindings[] = {
-    {"CheckBox_DHWHeatedSt_bBeta_k_100", "bBeta_k_100"},
-    {"AdvEdit_DHWHeatedSt_nFeta_k_100", "nFeta_k_100", 3},
+    {.control = "CheckBox_DHWHeatedSt_bBeta_k_100", .property = "bBeta_k_100",
+        .caption = "Standard-Randbedingungen für Kesselwirkungsgrad bei Nennleistung", .kind = FieldKind::Box},
+    {.control = "AdvEdit_DHWHeatedSt_nFeta_k_100", .property = "nFeta_k_100", .decimals = 3,
+        .caption = "Kesselwirkungsgrad bei Nennleistung", .unit = ""},
 };
 
 const StandardPair kStoragePairs[] = {
-    {"CheckBox_DHWHeatedSt_bBeta_k_100", {"AdvEdit_DHWHeatedSt_nFeta_k_100"}},
+    {kStorageBindings[0].control, {kStorageBindings[1].control}},
 };
 
-const ParameterLine kStorageLines[] = {
-    {"CheckBox_DHWHeatedSt_bBeta_k_100", "Standard-Randbedingungen für Kesselwirkungsgrad bei Nennleistung",
-     "AdvEdit_DHWHeatedSt_nFeta_k_100", "Kesselwirkungsgrad bei Nennleistung", nullptr},
-};
+// The storage of the unit: no entries and nothing stored, the page only names what it would be.
+constexpr PageBinding kLinkedStorage{.control = "AdvComboBox_DHWHeatedSt_LinkedStorage", .property = nullptr,
+    .caption = "Wenn nur zugelassen wird, dass EIN Speicher je Einheit definiert werden darf, dann ist dies "
+               "automatisch der Speicher in dieser Einheit",
+    .kind = FieldKind::List};
 
 } // namespace
 
@@ -63,24 +67,21 @@ TFrameGener62HallHeatingDecentralParameter::TFrameGener62HallHeatingDecentralPar
     : TFrameGener62TableParameter(parent, adapter, kHallBindings, {}, kHallLists)
 {
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
-    oAddComboLine(general, 0, "AdvComboBox_HallHeatingDec_eHallDecentralType", "Art der Wärmeerzeugung");
-    iAddParameterLines(general, 1, kHallLines);
+    iAddParameterLines(general, 0, kHallBindings);
     pControlsMade();
 }
 
 TFrameGener62ElectricHeatingParameter::TFrameGener62ElectricHeatingParameter(QWidget *parent, TKXBAObject *adapter)
     : TFrameGener62TableParameter(parent, adapter, kElectricBindings, {}, kElectricLists)
 {
-    oAddComboLine(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, "AdvComboBox_eElectricHeatingType",
-                  "Art der elektrischen Wärmeerzeugung");
+    iAddParameterLines(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, kElectricBindings);
     pControlsMade();
 }
 
 TFrameGener62DecentralFuelSystemParameter::TFrameGener62DecentralFuelSystemParameter(QWidget *parent, TKXBAObject *adapter)
     : TFrameGener62TableParameter(parent, adapter, kFuelBindings, {}, kFuelLists)
 {
-    oAddComboLine(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, "AdvComboBox_eFuelDecentralType",
-                  "Art der Wärmeerzeugung");
+    iAddParameterLines(oAddGroup("GroupBox_General", QStringLiteral(" Allgemein ")), 0, kFuelBindings);
     pControlsMade();
 }
 
@@ -88,15 +89,11 @@ TFrameGener62DHWHeatedStorageParameter::TFrameGener62DHWHeatedStorageParameter(Q
     : TFrameGener62TableParameter(parent, adapter, kStorageBindings, kStoragePairs)
 {
     QGridLayout *general = oAddGroup("GroupBox_General", QStringLiteral(" Allgemein "));
-    const int row = iAddParameterLines(general, 0, kStorageLines);
-    auto *storages = new QComboBox;
-    storages->setObjectName(QStringLiteral("AdvComboBox_DHWHeatedSt_LinkedStorage"));
+    const int row = iAddParameterLines(general, 0, kStorageBindings);
+    const FieldLine line = oAddFieldLine(general, row, kLinkedStorage);
     // No entries and nothing stored: closed, so that it does not look like a choice.
-    storages->setEnabled(false);
-    const QList<QWidget *> line = oAddFieldLine(general, row, QStringLiteral(
-        "Wenn nur zugelassen wird, dass EIN Speicher je Einheit definiert werden darf, dann ist dies automatisch der Speicher in dieser Einheit"), storages);
-    if (auto *note = qobject_cast<QLabel *>(line.value(0)))
-        note->setWordWrap(true);
+    line.control->setEnabled(false);
+    line.caption->setWordWrap(true);
     pControlsMade();
 }
 

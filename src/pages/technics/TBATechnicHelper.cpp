@@ -1,5 +1,6 @@
 #include "TBATechnicHelper.h"
 
+#include "PageBinder.h"
 #include "PageHelpers.h"
 #include "TFrameQDGuiTechnicHelperGUACS.h"
 #include "TFrameQDGuiTechnicHelperGUDHW.h"
@@ -31,6 +32,16 @@ TBATechnicHelperGUACS::TBATechnicHelperGUACS(QObject *owner) : TechnicHelperAdap
 
 // ---- root page -------------------------------------------------------------------------------------------
 
+namespace {
+
+// The choices of the assistant: the page writes them itself, each refills what follows it.
+constexpr PageBinding kInstallationType{.control = "AdvComboBox_eInstallationType", .property = nullptr,
+    .caption = "Art der Anlage", .kind = FieldKind::List};
+constexpr PageBinding kGeneratorType{.control = "AdvCombobox_eGeneratorType", .property = nullptr,
+    .caption = "Art des Erzeugers", .kind = FieldKind::List};
+
+} // namespace
+
 TFrameQDGuiTechnicHelper::TFrameQDGuiTechnicHelper(QWidget *parent, TKXBAObject *adapter)
     : TFrameQDGuiTechnicHelperGUBasic(parent, adapter)
 {
@@ -45,10 +56,8 @@ TFrameQDGuiTechnicHelper::TFrameQDGuiTechnicHelper(QWidget *parent, TKXBAObject 
     layout->addStretch();
     auto *grid = new QGridLayout(group);
 
-    m_installationType = PageHelpers::newCombo("AdvComboBox_eInstallationType");
-    oAddFieldLine(grid, 0, QStringLiteral("Art der Anlage"), m_installationType);
-    m_generatorType = PageHelpers::newCombo("AdvCombobox_eGeneratorType");
-    oAddFieldLine(grid, 1, QStringLiteral("Art des Erzeugers"), m_generatorType);
+    m_installationType = oAddFieldLine(grid, 0, kInstallationType).list();
+    m_generatorType = oAddFieldLine(grid, 1, kGeneratorType).list();
     m_energySource = new QLabel;
     m_energySource->setObjectName(QStringLiteral("Label_aEnergySource"));
     oAddFieldLine(grid, 2, QStringLiteral("Energieträger / Brennstoff"), m_energySource);

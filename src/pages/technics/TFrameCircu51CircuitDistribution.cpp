@@ -27,6 +27,15 @@ using namespace TechnicsPages;
 
 namespace {
 
+// The name of the selected object of each list, in the order of the levels.
+constexpr PageBinding kDistributionName{.control = "AdvEdit_aBezeichnungVerteilung", .property = "aName",
+    .caption = "Bezeichnung Verteilung"};
+constexpr PageBinding kPipeName{.control = "AdvEdit_aBezeichnungRohrabschnitt", .property = "aName",
+    .caption = "Bezeichnung Rohrabschnitt"};
+constexpr PageBinding kPumpName{.control = "AdvEdit_aBezeichnungPumpe", .property = "aName",
+    .caption = "Bezeichnung Pumpe"};
+const PageBinding kNameRows[] = {kDistributionName, kPipeName, kPumpName};
+
 } // namespace
 
 // ---- page ------------------------------------------------------------------------------------------------
@@ -44,8 +53,7 @@ TFrameCircu51CircuitDistribution::TFrameCircu51CircuitDistribution(QWidget *pare
     auto *upper = new QGroupBox(QStringLiteral("Verteilung"));
     upper->setObjectName(QStringLiteral("AdvPanel_Distribution"));
     splitter->addWidget(upper);
-    buildList(Level::Distribution, upper, "Distribution", {}, "AdvStringGridVerteilung",
-              "AdvEdit_aBezeichnungVerteilung", QStringLiteral("Bezeichnung Verteilung"));
+    buildList(Level::Distribution, upper, "Distribution", {}, "AdvStringGridVerteilung");
 
     m_pager = new QTabWidget;
     m_pager->setObjectName(QStringLiteral("AdvOfficePager_DistributionMain"));
@@ -73,18 +81,13 @@ TFrameCircu51CircuitDistribution::TFrameCircu51CircuitDistribution(QWidget *pare
         auto *group = new QGroupBox(QStringLiteral("Allgemein"));
         group->setObjectName(QStringLiteral("GroupBox_DistributionGeneral"));
         auto *grid = new QGridLayout(group);
-        auto *label = new QLabel(QStringLiteral("Bezeichnung Verteilung"));
-        label->setObjectName(QStringLiteral("Label_AdvEdit_aBezeichnungVerteilung"));
-        grid->addWidget(label, 0, 0);
-        grid->addWidget(d.name, 0, 1);
+        d.name = PageHelpers::oAddFieldLine(grid, 0, kDistributionName).edit();
         d.tab->layout()->addWidget(group);
         static_cast<QVBoxLayout *>(d.tab->layout())->addStretch();
     }
     buildList(Level::Pipe, parts(Level::Pipe).tab, "Pipe", QStringLiteral("Rohrabschnitte"),
-              "AdvStringGridRohrabschnitte", "AdvEdit_aBezeichnungRohrabschnitt",
-              QStringLiteral("Bezeichnung Rohrabschnitt"));
-    buildList(Level::Pump, parts(Level::Pump).tab, "Pump", QStringLiteral("Pumpen"), "AdvStringGridPumpen",
-              "AdvEdit_aBezeichnungPumpe", QStringLiteral("Bezeichnung Pumpe"));
+              "AdvStringGridRohrabschnitte");
+    buildList(Level::Pump, parts(Level::Pump).tab, "Pump", QStringLiteral("Pumpen"), "AdvStringGridPumpen");
     m_pager->setCurrentIndex(0);
     connect(m_pager, &QTabWidget::currentChanged, this, &TFrameCircu51CircuitDistribution::pTabChanged);
 
@@ -127,9 +130,8 @@ TFrameCircu51CircuitDistribution::~TFrameCircu51CircuitDistribution()
 }
 
 void TFrameCircu51CircuitDistribution::buildList(Level level, QWidget *host, const char *category, const QString &title,
-                                                  const char *gridName, const char *nameEdit, const QString &nameCaption)
+                                                  const char *gridName)
 {
-    Q_UNUSED(nameCaption)
     ListParts &l = parts(level);
     const QString c = QLatin1String(category);
     l.insert = oNewAction(this, QStringLiteral("Action_%1Insert").arg(c), QStringLiteral("Neu"), true);
@@ -157,16 +159,12 @@ void TFrameCircu51CircuitDistribution::buildList(Level level, QWidget *host, con
     l.grid = oNewListGrid(QLatin1String(gridName));
     layout->addWidget(l.grid, 1);
 
-    l.name = new QLineEdit;
-    l.name->setObjectName(QLatin1String(nameEdit));
+    // The distribution's name sits on its tab "Allgemein", which the page makes below the list.
     if (level != Level::Distribution) {
         auto *group = new QGroupBox(QStringLiteral("Allgemein"));
         group->setObjectName(QStringLiteral("GroupBox_%1General").arg(c));
         auto *grid = new QGridLayout(group);
-        auto *label = new QLabel(nameCaption);
-        label->setObjectName(QStringLiteral("Label_") + l.name->objectName());
-        grid->addWidget(label, 0, 0);
-        grid->addWidget(l.name, 0, 1);
+        l.name = PageHelpers::oAddFieldLine(grid, 0, kNameRows[int(level)]).edit();
         layout->addWidget(group);
     }
     l.list = new ListDetailController(this, {l.grid, l.insert, l.post, l.remove}, strBaseColumns(level));
@@ -226,9 +224,7 @@ QWidget *TFrameCircu51CircuitDistribution::oGetTab(Level level) const
 
 void TFrameCircu51CircuitDistribution::pAddBindings(Level level, std::vector<PageBinding> &table) const
 {
-    static const char *const names[] = {"AdvEdit_aBezeichnungVerteilung", "AdvEdit_aBezeichnungRohrabschnitt",
-                                        "AdvEdit_aBezeichnungPumpe"};
-    table.push_back({names[int(level)], "aName"});
+    table.push_back(kNameRows[int(level)]);
 }
 
 void TFrameCircu51CircuitDistribution::pOnWritten(Level, QWidget *) {}

@@ -100,8 +100,7 @@ private:
 
     ListParts &parts(Level level) { return m_parts[int(level)]; }
     const ListParts &parts(Level level) const { return m_parts[int(level)]; }
-    void buildList(Level level, QWidget *host, const char *category, const QString &title, const char *gridName,
-                   const char *nameEdit, const QString &nameCaption);
+    void buildList(Level level, QWidget *host, const char *category, const QString &title, const char *gridName);
     void pFillChildGrid(Level level, const char *listClass);
     void pShowSelected(Level level);
     void pTabChanged(int index);

@@ -67,7 +67,7 @@ void TFrameCircu51CircuitDistributionAir::pEnableDistribution(bool enabled)
     TFrameCircu51CircuitDistribution::pEnableDistribution(enabled);
     // Without a distribution the field keeps the last value shown but takes no input: whatever were typed
     // there would belong to no object.
-    findChild<QWidget *>(QLatin1String(kDuctArea.control))->setEnabled(enabled);
+    oControlOf<QWidget>(this, kDuctArea)->setEnabled(enabled);
 }
 
 // ---- adapter ---------------------------------------------------------------------------------------------

@@ -19,28 +19,40 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using namespace TechnicsPages;
+
+namespace {
+
+constexpr PageBinding kDuctArea{.control = "AdvEdit_nA_K_A", .property = "nA_K_A", .decimals = 2,
+    .caption = "Luftkanalfläche außerhalb der thermischen Hülle", .unit = "[m²]"};
+constexpr PageBinding kPipePlacement{.control = "AdvComboBox_enumPipePlacement", .property = "ePipePlacement",
+    .caption = "Lage der Verteilung", .kind = FieldKind::List};
+constexpr PageBinding kDistributionInMachine{.control = "CheckBox_bDistributionInMashine",
+    .property = "bDistributionInMashine", .caption = "Verteilung energetisch bereits in der Maschine berücksichtigt",
+    .kind = FieldKind::Box};
+const PageBinding kDistributionRows[] = {kDuctArea, kPipePlacement, kDistributionInMachine};
+// The zone around the distribution: the page keeps the list in step with the distribution itself, no binder.
+constexpr PageBinding kAmbientZone{.control = "AdvComboBox_enumAmbientZone", .property = nullptr,
+    .caption = "Auswahl Zone", .kind = FieldKind::List};
+
+} // namespace
 
 TFrameCircu51CircuitDistributionCooling::TFrameCircu51CircuitDistributionCooling(QWidget *parent, TKXBAObject *adapter)
     : TFrameCircu51CircuitDistribution(parent, adapter)
 {
     auto *general = qobject_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("GroupBox_DistributionGeneral"))->layout());
-    auto *duct = new QLineEdit;
-    duct->setObjectName(QStringLiteral("AdvEdit_nA_K_A"));
-    duct->setAlignment(Qt::AlignRight);
-    m_ductLine = oAddFieldLine(general, general->rowCount(), QStringLiteral("Luftkanalfläche außerhalb der thermischen Hülle"),
-                               duct, QStringLiteral("[m²]"));
-    auto *placement = new QComboBox;
-    placement->setObjectName(QStringLiteral("AdvComboBox_enumPipePlacement"));
-    m_placementLine = oAddFieldLine(general, general->rowCount(), QStringLiteral("Lage der Verteilung"), placement);
-    m_inMachine = new QCheckBox(QStringLiteral("Verteilung energetisch bereits in der Maschine berücksichtigt"));
-    m_inMachine->setObjectName(QStringLiteral("CheckBox_bDistributionInMashine"));
-    general->addWidget(m_inMachine, general->rowCount(), 0, 1, 3);
+    const FieldLine duct = pAddLine(general, kDuctArea);
+    duct.edit()->setAlignment(Qt::AlignRight);
+    m_ductLine = duct.widgets();
+    const FieldLine placement = pAddLine(general, kPipePlacement);
+    m_placementLine = placement.widgets();
+    m_inMachine = pAddLine(general, kDistributionInMachine).box();
     // The zone around the distribution is kept in step with the distribution but not offered.
-    m_zone = new QComboBox;
-    m_zone->setObjectName(QStringLiteral("AdvComboBox_enumAmbientZone"));
-    const QList<QWidget *> zoneLine = oAddFieldLine(general, general->rowCount(), QStringLiteral("Auswahl Zone"), m_zone);
-    pSetLineVisible(zoneLine, false);
+    const FieldLine zoneLine = pAddLine(general, kAmbientZone);
+    m_zone = zoneLine.list();
+    pSetLineVisible(zoneLine.widgets(), false);
     pSetLineVisible(m_ductLine, false);
     pSetLineVisible(m_placementLine, false);
     m_inMachine->setVisible(false);
@@ -53,7 +65,7 @@ TFrameCircu51CircuitDistributionCooling::TFrameCircu51CircuitDistributionCooling
     m_pump->pApply(nullptr);
 
     ListDetailController *distributions = oGetList(Level::Distribution);
-    for (QWidget *control : {static_cast<QWidget *>(duct), static_cast<QWidget *>(placement), static_cast<QWidget *>(m_inMachine)})
+    for (QWidget *control : {duct.control, placement.control, static_cast<QWidget *>(m_inMachine)})
         distributions->pWatchDetail(control);
 }
 
@@ -61,9 +73,7 @@ void TFrameCircu51CircuitDistributionCooling::pAddBindings(Level level, std::vec
 {
     TFrameCircu51CircuitDistribution::pAddBindings(level, table);
     if (level == Level::Distribution) {
-        table.insert(table.end(), {{"AdvEdit_nA_K_A", "nA_K_A", 2},
-                                   {"AdvComboBox_enumPipePlacement", "ePipePlacement"},
-                                   {"CheckBox_bDistributionInMashine", "bDistributionInMashine"}});
+        table.insert(table.end(), std::begin(kDistributionRows), std::end(kDistributionRows));
     } else if (level == Level::Pump) {
         const std::span<const PageBinding> pump = ColdWaterPumpEditor::bindings();
         table.insert(table.end(), pump.begin(), pump.end());
@@ -108,7 +118,7 @@ bool TFrameCircu51CircuitDistributionCooling::bMachineBoxApplies(const TKXObject
 
 void TFrameCircu51CircuitDistributionCooling::pShowDistribution(TKXObject *distribution)
 {
-    auto *placement = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPipePlacement"));
+    auto *placement = oControlOf<QComboBox>(this, kPipePlacement);
     if (placement->count() == 0 && distribution) {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         pFillEnumComboExcept(placement, distribution->findChild<TQDPipePlacement *>(QString(), Qt::FindDirectChildrenOnly), {});

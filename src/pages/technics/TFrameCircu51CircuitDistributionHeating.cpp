@@ -23,6 +23,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <span>
+
 using namespace TechnicsPages;
 
 namespace {
@@ -30,51 +33,167 @@ namespace {
 // Ambient type 4 is not offered for pipe sections.
 constexpr int AmbientNotOffered = 4;
 
+// The distribution's fields.
+constexpr PageBinding kNetworkType{.control = "AdvComboBox_enumNetworktype", .property = "eNetworkType",
+    .caption = "Art des Rohrnetzes", .kind = FieldKind::List};
+constexpr PageBinding kDistributionType{.control = "AdvComboBox_enumDistributionType", .property = "eDistributionType",
+    .caption = "Art der Trinkwarmwasser - Verteilung", .kind = FieldKind::List};
+constexpr PageBinding kCirculation{.control = "AdvComboBox_enumCirculation", .property = "eCircilation",
+    .caption = "Art der Zirkulation", .kind = FieldKind::List};
+constexpr PageBinding kDHWSystemType{.control = "AdvComboBox_enumDHWSystemType", .property = "eDHWSystemType",
+    .caption = "System Trinkwassererwärmer", .kind = FieldKind::List};
+constexpr PageBinding kStandardRunningTime{.control = "CheckBox_bZ", .property = "bZ",
+    .caption = "Standard Laufzeit Zirkulationspumpe", .kind = FieldKind::Box};
+constexpr PageBinding kRunningTime{.control = "AdvEdit_nz", .property = "nZ", .decimals = 1,
+    .caption = "Laufzeit Zirkulationspumpe", .unit = "[h/d]"};
+const PageBinding kDistributionRows[] = {kNetworkType, kDistributionType, kCirculation, kDHWSystemType,
+                                         kStandardRunningTime, kRunningTime};
+
+// The pipe section's fields.
+constexpr PageBinding kPipeType{.control = "AdvComboBox_enumPipeType", .property = "ePipeType",
+    .caption = "Rohrnetzbereich", .kind = FieldKind::List};
+constexpr PageBinding kPositionType{.control = "AdvComboBox_enumPositionType", .property = "ePositionType",
+    .caption = "Leitungsführung", .kind = FieldKind::List};
+constexpr PageBinding kDecentralType{.control = "AdvComboBox_enumDHWDecentralType", .property = "eDHWDecentralType",
+    .caption = "Art der dezentralen Verteilung", .kind = FieldKind::List};
+constexpr PageBinding kPipeInsulation{.control = "AdvComboBox_enumPipeIsolation", .property = "ePipeInsulation",
+    .caption = "Baualterklasse/ Dämmung Rohrleitungen", .kind = FieldKind::List};
+constexpr PageBinding kSharedInstallation{.control = "CheckBox_bSharedInstallation", .property = "bSharedinstallation",
+    .caption = "Übergabe in angrenzenden Räumen", .kind = FieldKind::Box};
+constexpr PageBinding kStandardDevices{.control = "CheckBox_bn_Decentral", .property = "bn_Decentral",
+    .caption = "Standard Geräteanzahl", .kind = FieldKind::Box};
+constexpr PageBinding kDevices{.control = "AdvEdit_in_Decentral", .property = "in_Decentral",
+    .caption = "Anzahl Geräte", .unit = "[-]"};
+constexpr PageBinding kU{.control = "AdvEdit_nU", .property = "nU", .decimals = 2,
+    .caption = "U-Wert längenbezogen", .unit = "[W/(mK)]"};
+constexpr PageBinding kStandardU{.control = "CheckBox_bU", .property = "bU", .caption = "Standard U-Wert",
+    .kind = FieldKind::Box};
+constexpr PageBinding kPipeLength{.control = "AdvEdit_nL_pipe", .property = "nL_Pipe", .decimals = 2,
+    .caption = "Länge Rohrabschnitt", .unit = "[m]"};
+constexpr PageBinding kStandardPipeLength{.control = "CheckBox_bL", .property = "bL",
+    .caption = "Standard Leitungslänge", .kind = FieldKind::Box};
+constexpr PageBinding kAmbientType{.control = "AdvComboBox_enumAmbientType", .property = "eAmbientType",
+    .caption = "Umgebung Lage Rohrabschnitt", .kind = FieldKind::List};
+constexpr PageBinding kAnnualTemperature{.control = "AdvEdit_nthetaUserDefinedAnual", .property = "nTheta_i_Annual",
+    .decimals = 1, .caption = "Jahreswert", .unit = "[°C]"};
+constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptGeometry", .property = "bAdoptGeometry",
+    .caption = "Geometrieangaben aus Kreis", .kind = FieldKind::Box};
+constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
+    .unit = "[m]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
+    .unit = "[m]"};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = "[-]"};
+const PageBinding kPipeRows[] = {kPipeType,       kPositionType,    kDecentralType,      kPipeInsulation,
+                                 kSharedInstallation, kStandardDevices, kDevices,        kU,
+                                 kStandardU,      kPipeLength,      kStandardPipeLength, kAmbientType,
+                                 kAnnualTemperature,  kAdoptGeometry, kLength,           kWidth,
+                                 kStoreyHeight,   kStoreys};
+
+// The pump's fields.
+constexpr PageBinding kDimensioningPump{.control = "AdvComboBox_enumDimensioningPump", .property = "eDimensioningPump",
+    .caption = "Auslegung Heizungspumpe", .kind = FieldKind::List};
+constexpr PageBinding kPumpControl{.control = "AdvComboBox_enumPumpControl", .property = "ePumpControl",
+    .caption = "Pumpenregelung", .kind = FieldKind::List};
+constexpr PageBinding kPumpControlDHW{.control = "AdvComboBox_PumpControlDHW", .property = "ePumpControlDHW",
+    .caption = "Pumpenregelung", .kind = FieldKind::List};
+constexpr PageBinding kOverflowValve{.control = "CheckBox_bOverflowValve", .property = "bOverflowValue",
+    .caption = "Überströmventil vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kOverflowRatio{.control = "AdvEdit_nRatioVdot_z", .property = "nRatioVdot_Z", .decimals = 2,
+    .caption = "Überströmung", .unit = "[-]"};
+constexpr PageBinding kHydraulicBalance{.control = "CheckBox_bHydraulicBalance", .property = "bHydraulicBalance",
+    .caption = "hydraulischer Abgleich", .kind = FieldKind::Box};
+constexpr PageBinding kMassFlowRatio{.control = "AdvEdit_nMassflowrateratio", .property = "nMassFlowRateRatio",
+    .decimals = 2, .caption = "anteiliger Körpermassenstrom Einrohrnetz", .unit = "[-]"};
+constexpr PageBinding kWaterContent{.control = "CheckBox_bWaterContentLess150ml", .property = "bWaterContentLess150mL",
+    .caption = "Wasserinhalt kleiner als 150ml", .kind = FieldKind::Box};
+constexpr PageBinding kIntermittentOperation{.control = "CheckBox_bIntermittendOperation",
+    .property = "bIntermittendOperation", .caption = "intermittierende Betriebsweise", .kind = FieldKind::Box};
+constexpr PageBinding kStandardPumpPower{.control = "CheckBox_bP_Pump", .property = "bP_Pump",
+    .caption = "Standard Dimensionierung Pumpe", .kind = FieldKind::Box};
+constexpr PageBinding kPumpPower{.control = "AdvEdit_np_pump", .property = "nP_Pump", .decimals = 2,
+    .caption = "Dimensionierung Heizungspumpe", .unit = "[W]"};
+constexpr PageBinding kStandardGeneratorPressure{.control = "CheckBox_bdelta_p_WE", .property = "bDelta_p_WE",
+    .caption = "Standard Differenzdruck WE", .kind = FieldKind::Box};
+constexpr PageBinding kGeneratorPressure{.control = "AdvEdit_ndelta_p_we", .property = "nDelta_p_WE", .decimals = 2,
+    .caption = "Differenzdruck Wärmeerzeuger", .unit = "[kPa]"};
+constexpr PageBinding kStandardSpread{.control = "CheckBox_bdeltatheta_z", .property = "bDeltaTheta_z",
+    .caption = "Standard Temperaturspreizung", .kind = FieldKind::Box};
+constexpr PageBinding kSpread{.control = "AdvEdit_ndeltatheta_z", .property = "nDeltaTheta_z", .decimals = 2,
+    .caption = "Auslegungstemperaturspreizung Zirkulationskreis", .unit = "[kPa]"};
+constexpr PageBinding kStandardHeaterPressure{.control = "CheckBox_bdelta_p_App", .property = "bDelta_p_App",
+    .caption = "Standard Druckdifferenz", .kind = FieldKind::Box};
+constexpr PageBinding kHeaterPressure{.control = "AdvEdit_ndelta_p_app", .property = "nDelta_p_App", .decimals = 2,
+    .caption = "Druckdifferenz Trinkwassererwärmer", .unit = "[kPa]"};
+constexpr PageBinding kStandardMaxLength{.control = "CheckBox_bL_max", .property = "bL_Max",
+    .caption = "Standard maximale Rohrlänge", .kind = FieldKind::Box};
+constexpr PageBinding kMaxLength{.control = "AdvEdit_nl_max", .property = "nL_Max", .decimals = 2,
+    .caption = "maximale Rohrleitungslänge", .unit = "[m]"};
+constexpr PageBinding kStandardReduction{.control = "CheckBox_bf_P_A", .property = "bf_P_A",
+    .caption = "Standard Korrekturfaktor Absenkung", .kind = FieldKind::Box};
+constexpr PageBinding kReduction{.control = "AdvEdit_nf_p_a", .property = "nf_P_A", .decimals = 2,
+    .caption = "Korrekturfaktor Absenkung/Abschaltung Pumpe", .unit = "[-]"};
+constexpr PageBinding kAdoptGeometryPump{.control = "CheckBox_bAdoptGeometryPump", .property = "bAdoptGeometry",
+    .caption = "Geometrieangaben aus Kreis", .kind = FieldKind::Box};
+constexpr PageBinding kLengthPump{.control = "AdvEdit_nL_pump", .property = "nL", .decimals = 2, .caption = "Länge",
+    .unit = "[m]"};
+constexpr PageBinding kWidthPump{.control = "AdvEdit_nB_pump", .property = "nB", .decimals = 2, .caption = "Breite ",
+    .unit = "[m]"};
+constexpr PageBinding kStoreyHeightPump{.control = "AdvEdit_nh_g_Pump", .property = "nh_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+constexpr PageBinding kStoreysPump{.control = "AdvEdit_in_G_Pump", .property = "in_G", .caption = "Geschosse",
+    .unit = "[-]"};
+const PageBinding kPumpRows[] = {kDimensioningPump,  kPumpControl,         kPumpControlDHW,
+                                 kOverflowValve,     kOverflowRatio,       kHydraulicBalance,
+                                 kMassFlowRatio,     kWaterContent,        kIntermittentOperation,
+                                 kStandardPumpPower, kPumpPower,           kStandardGeneratorPressure,
+                                 kGeneratorPressure, kStandardSpread,      kSpread,
+                                 kStandardHeaterPressure, kHeaterPressure, kStandardMaxLength,
+                                 kMaxLength,         kStandardReduction,   kReduction,
+                                 kAdoptGeometryPump, kLengthPump,          kWidthPump,
+                                 kStoreyHeightPump,  kStoreysPump};
+
 const StandardPair kDistributionPairs[] = {
-    {"CheckBox_bZ", {"AdvEdit_nz"}},
+    {kStandardRunningTime.control, {kRunningTime.control}},
 };
 
 const StandardPair kPipePairs[] = {
-    {"CheckBox_bU", {"AdvEdit_nU"}},
-    {"CheckBox_bn_Decentral", {"AdvEdit_in_Decentral"}},
-    {"CheckBox_bL", {"AdvEdit_nL_pipe"}},
-    {"CheckBox_bAdoptGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
+    {kStandardU.control, {kU.control}},
+    {kStandardDevices.control, {kDevices.control}},
+    {kStandardPipeLength.control, {kPipeLength.control}},
+    {kAdoptGeometry.control, {kLength.control, kWidth.control, kStoreyHeight.control, kStoreys.control}},
 };
 
-const char *const kDistributionCombos[] = {"AdvComboBox_enumNetworktype", "AdvComboBox_enumDistributionType",
-                                           "AdvComboBox_enumCirculation", "AdvComboBox_enumDHWSystemType"};
-const char *const kPipeCombos[] = {"AdvComboBox_enumPipeType", "AdvComboBox_enumPositionType",
-                                   "AdvComboBox_enumDHWDecentralType", "AdvComboBox_enumPipeIsolation",
-                                   "AdvComboBox_enumAmbientType"};
-const char *const kPipeBoxes[] = {"CheckBox_bSharedInstallation", "CheckBox_bU", "CheckBox_bn_Decentral", "CheckBox_bL",
-                                  "CheckBox_bAdoptGeometry"};
-const char *const kPipePairedEdits[] = {"AdvEdit_nU", "AdvEdit_in_Decentral", "AdvEdit_nL_pipe", "AdvEdit_nL",
-                                        "AdvEdit_nB",  "AdvEdit_nh_G",        "AdvEdit_in_G"};
-const char *const kGeometryEdits[] = {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"};
+const PageBinding kDistributionCombos[] = {kNetworkType, kDistributionType, kCirculation, kDHWSystemType};
+const PageBinding kPipeCombos[] = {kPipeType, kPositionType, kDecentralType, kPipeInsulation, kAmbientType};
+const PageBinding kPipeBoxes[] = {kSharedInstallation, kStandardU, kStandardDevices, kStandardPipeLength,
+                                  kAdoptGeometry};
+const PageBinding kPipePairedEdits[] = {kU, kDevices, kPipeLength, kLength, kWidth, kStoreyHeight, kStoreys};
+const PageBinding kGeometryEdits[] = {kLength, kWidth, kStoreyHeight, kStoreys};
 
 // The pump's standard boxes close their figures while ticked; the overflow valve opens its ratio instead.
 const StandardPair kPumpPairs[] = {
-    {"CheckBox_bP_Pump", {"AdvEdit_np_pump"}},
-    {"CheckBox_bdelta_p_WE", {"AdvEdit_ndelta_p_we"}},
-    {"CheckBox_bdeltatheta_z", {"AdvEdit_ndeltatheta_z"}},
-    {"CheckBox_bdelta_p_App", {"AdvEdit_ndelta_p_app"}},
-    {"CheckBox_bL_max", {"AdvEdit_nl_max"}},
-    {"CheckBox_bf_P_A", {"AdvEdit_nf_p_a"}},
-    {"CheckBox_bAdoptGeometryPump", {"AdvEdit_nL_pump", "AdvEdit_nB_pump", "AdvEdit_nh_g_Pump", "AdvEdit_in_G_Pump"}},
-    {"CheckBox_bOverflowValve", {"AdvEdit_nRatioVdot_z"}, true},
+    {kStandardPumpPower.control, {kPumpPower.control}},
+    {kStandardGeneratorPressure.control, {kGeneratorPressure.control}},
+    {kStandardSpread.control, {kSpread.control}},
+    {kStandardHeaterPressure.control, {kHeaterPressure.control}},
+    {kStandardMaxLength.control, {kMaxLength.control}},
+    {kStandardReduction.control, {kReduction.control}},
+    {kAdoptGeometryPump.control,
+     {kLengthPump.control, kWidthPump.control, kStoreyHeightPump.control, kStoreysPump.control}},
+    {kOverflowValve.control, {kOverflowRatio.control}, true},
 };
 
-const char *const kPumpCombos[] = {"AdvComboBox_PumpControlDHW", "AdvComboBox_enumPumpControl",
-                                   "AdvComboBox_enumDimensioningPump"};
-const char *const kPumpBoxes[] = {"CheckBox_bOverflowValve",  "CheckBox_bHydraulicBalance",  "CheckBox_bWaterContentLess150ml",
-                                  "CheckBox_bIntermittendOperation", "CheckBox_bP_Pump", "CheckBox_bdelta_p_WE",
-                                  "CheckBox_bdeltatheta_z",   "CheckBox_bdelta_p_App",      "CheckBox_bL_max",
-                                  "CheckBox_bf_P_A",          "CheckBox_bAdoptGeometryPump"};
-const char *const kPumpEdits[] = {"AdvEdit_nRatioVdot_z", "AdvEdit_nMassflowrateratio", "AdvEdit_np_pump",
-                                  "AdvEdit_ndelta_p_we",  "AdvEdit_ndeltatheta_z",      "AdvEdit_ndelta_p_app",
-                                  "AdvEdit_nl_max",       "AdvEdit_nf_p_a",             "AdvEdit_nL_pump",
-                                  "AdvEdit_nB_pump",      "AdvEdit_nh_g_Pump",          "AdvEdit_in_G_Pump"};
-const char *const kPumpGeometryEdits[] = {"AdvEdit_nL_pump", "AdvEdit_nB_pump", "AdvEdit_nh_g_Pump", "AdvEdit_in_G_Pump"};
+const PageBinding kPumpCombos[] = {kPumpControlDHW, kPumpControl, kDimensioningPump};
+const PageBinding kPumpBoxes[] = {kOverflowValve,     kHydraulicBalance,          kWaterContent,
+                                  kIntermittentOperation, kStandardPumpPower, kStandardGeneratorPressure,
+                                  kStandardSpread,    kStandardHeaterPressure,    kStandardMaxLength,
+                                  kStandardReduction, kAdoptGeometryPump};
+const PageBinding kPumpEdits[] = {kOverflowRatio, kMassFlowRatio, kPumpPower, kGeneratorPressure, kSpread,
+                                  kHeaterPressure, kMaxLength, kReduction, kLengthPump, kWidthPump,
+                                  kStoreyHeightPump, kStoreysPump};
+const PageBinding kPumpGeometryEdits[] = {kLengthPump, kWidthPump, kStoreyHeightPump, kStoreysPump};
 
 QGroupBox *newGroup(QWidget *tab, const char *name, const QString &caption)
 {
@@ -108,49 +227,40 @@ TFrameCircu51CircuitDistributionHeating::TFrameCircu51CircuitDistributionHeating
 {
     // "Allgemein": the distribution's kind below its name.
     QGridLayout *general = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_DistributionGeneral")));
-    m_networkLine = pAddLine(general, QStringLiteral("Art des Rohrnetzes"), newCombo("AdvComboBox_enumNetworktype"));
-    m_dhwLines = pAddLine(general, QStringLiteral("Art der Trinkwarmwasser - Verteilung"),
-                         newCombo("AdvComboBox_enumDistributionType"));
-    m_dhwLines += pAddLine(general, QStringLiteral("Art der Zirkulation"), newCombo("AdvComboBox_enumCirculation"));
-    m_dhwLines += pAddLine(general, QStringLiteral("System Trinkwassererwärmer"), newCombo("AdvComboBox_enumDHWSystemType"));
-    m_runningTime << pAddBoxLine(general, "CheckBox_bZ", QStringLiteral("Standard Laufzeit Zirkulationspumpe"));
-    m_runningTime += pAddLine(general, QStringLiteral("Laufzeit Zirkulationspumpe"), newEdit("AdvEdit_nz"),
-                             QStringLiteral("[h/d]"));
+    m_networkLine = pAddLine(general, kNetworkType).widgets();
+    m_dhwLines = pAddLine(general, kDistributionType).widgets();
+    m_dhwLines += pAddLine(general, kCirculation).widgets();
+    m_dhwLines += pAddLine(general, kDHWSystemType).widgets();
+    m_runningTime = pAddLine(general, kStandardRunningTime).widgets();
+    m_runningTime += pAddLine(general, kRunningTime).widgets();
     m_dhwLines += m_runningTime;
 
     // "Rohrabschnitte": four groups below the list.
     QWidget *pipes = oGetTab(Level::Pipe);
     QGridLayout *pipeGeneral = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_PipeGeneral")));
-    pAddLine(pipeGeneral, QStringLiteral("Rohrnetzbereich"), newCombo("AdvComboBox_enumPipeType"));
-    pAddLine(pipeGeneral, QStringLiteral("Leitungsführung"), newCombo("AdvComboBox_enumPositionType"));
-    m_decentralKind = pAddLine(pipeGeneral, QStringLiteral("Art der dezentralen Verteilung"),
-                              newCombo("AdvComboBox_enumDHWDecentralType"));
-    pAddLine(pipeGeneral, QStringLiteral("Baualterklasse/ Dämmung Rohrleitungen"), newCombo("AdvComboBox_enumPipeIsolation"));
-    m_dhwLines << pAddBoxLine(pipeGeneral, "CheckBox_bSharedInstallation", QStringLiteral("Übergabe in angrenzenden Räumen"));
-    m_decentralDevices << pAddBoxLine(pipeGeneral, "CheckBox_bn_Decentral", QStringLiteral("Standard Geräteanzahl"));
-    m_decentralDevices += pAddLine(pipeGeneral, QStringLiteral("Anzahl Geräte"), newEdit("AdvEdit_in_Decentral"),
-                                  QStringLiteral("[-]"));
+    pAddLine(pipeGeneral, kPipeType);
+    pAddLine(pipeGeneral, kPositionType);
+    m_decentralKind = pAddLine(pipeGeneral, kDecentralType).widgets();
+    pAddLine(pipeGeneral, kPipeInsulation);
+    m_dhwLines += pAddLine(pipeGeneral, kSharedInstallation).widgets();
+    m_decentralDevices = pAddLine(pipeGeneral, kStandardDevices).widgets();
+    m_decentralDevices += pAddLine(pipeGeneral, kDevices).widgets();
 
     QGridLayout *bounds = gridOf(newGroup(pipes, "GroupBox_PipeBoundaries", QStringLiteral("Randbedingungen")));
-    pAddLine(bounds, QStringLiteral("U-Wert längenbezogen"), newEdit("AdvEdit_nU"), QStringLiteral("[W/(mK)]"));
-    pAddBoxLine(bounds, "CheckBox_bU", QStringLiteral("Standard U-Wert"));
-    pAddLine(bounds, QStringLiteral("Länge Rohrabschnitt"), newEdit("AdvEdit_nL_pipe"), QStringLiteral("[m]"));
-    pAddBoxLine(bounds, "CheckBox_bL", QStringLiteral("Standard Leitungslänge"));
+    for (const PageBinding &row : {kU, kStandardU, kPipeLength, kStandardPipeLength})
+        pAddLine(bounds, row);
 
     QGridLayout *ambient = gridOf(newGroup(pipes, "GroupBox_PipeAmbient", QStringLiteral("Umgebung")));
-    pAddLine(ambient, QStringLiteral("Umgebung Lage Rohrabschnitt"), newCombo("AdvComboBox_enumAmbientType"));
-    m_annualLine = pAddLine(ambient, QStringLiteral("Jahreswert"), newEdit("AdvEdit_nthetaUserDefinedAnual"),
-                           QStringLiteral("[°C]"));
+    pAddLine(ambient, kAmbientType);
+    m_annualLine = pAddLine(ambient, kAnnualTemperature).widgets();
+    // The zones are no bound field: the page writes the ticked zones itself when the list is left.
     m_zones = new QListWidget;
     oNamed(m_zones, "CheckListBox_ZoneSelection");
     m_zoneLine = pAddLine(ambient, QStringLiteral("Zonenauswahl Umgebung"), m_zones);
 
     QGridLayout *geometry = gridOf(newGroup(pipes, "GroupBox_PipeGeometry", QStringLiteral("Geometrie")));
-    pAddBoxLine(geometry, "CheckBox_bAdoptGeometry", QStringLiteral("Geometrieangaben aus Kreis"));
-    pAddLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
-    pAddLine(geometry, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
-    pAddLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
-    pAddLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    for (const PageBinding &row : {kAdoptGeometry, kLength, kWidth, kStoreyHeight, kStoreys})
+        pAddLine(geometry, row);
 
     pBuildPumpTab();
 
@@ -172,79 +282,64 @@ TFrameCircu51CircuitDistributionHeating::TFrameCircu51CircuitDistributionHeating
     // distributions, the other pipe fields the pipe sections.
     ListDetailController *distributions = oGetList(Level::Distribution);
     ListDetailController *pipeList = oGetList(Level::Pipe);
-    for (const char *name : kDistributionCombos)
-        distributions->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
-    distributions->pWatchDetail(findChild<QWidget *>(QStringLiteral("CheckBox_bZ")));
-    distributions->pWatchDetail(findChild<QWidget *>(QStringLiteral("AdvEdit_nz")));
-    for (const char *name : kPipeCombos)
-        (qstrcmp(name, "AdvComboBox_enumDHWDecentralType") == 0 ? distributions : pipeList)
-            ->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
-    for (const char *name : kPipeBoxes)
-        pipeList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
-    for (const char *name : kPipePairedEdits)
-        pipeList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
-    pipeList->pWatchDetail(findChild<QWidget *>(QStringLiteral("AdvEdit_nthetaUserDefinedAnual")));
+    for (const PageBinding &row : kDistributionCombos)
+        distributions->pWatchDetail(oControlOf<QWidget>(this, row));
+    distributions->pWatchDetail(oControlOf<QWidget>(this, kStandardRunningTime));
+    distributions->pWatchDetail(oControlOf<QWidget>(this, kRunningTime));
+    for (const PageBinding &row : kPipeCombos)
+        (row == kDecentralType ? distributions : pipeList)->pWatchDetail(oControlOf<QWidget>(this, row));
+    for (const PageBinding &row : kPipeBoxes)
+        pipeList->pWatchDetail(oControlOf<QWidget>(this, row));
+    for (const PageBinding &row : kPipePairedEdits)
+        pipeList->pWatchDetail(oControlOf<QWidget>(this, row));
+    pipeList->pWatchDetail(oControlOf<QWidget>(this, kAnnualTemperature));
     connect(m_zones, &QListWidget::itemChanged, this, [this, pipeList] {
         if (!bSuppressEvents && oSelected(Level::Pipe))
             pipeList->pSetEditing(true);
     });
     pOnFieldExit(m_zones, [this] { pWriteZones(); });
     ListDetailController *pumpList = oGetList(Level::Pump);
-    for (const char *name : kPumpCombos)
-        pumpList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
-    for (const char *name : kPumpBoxes)
-        pumpList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
-    for (const char *name : kPumpEdits)
-        pumpList->pWatchDetail(findChild<QWidget *>(QLatin1String(name)));
+    for (std::span<const PageBinding> rows : {std::span<const PageBinding>(kPumpCombos),
+                                              std::span<const PageBinding>(kPumpBoxes),
+                                              std::span<const PageBinding>(kPumpEdits)})
+        for (const PageBinding &row : rows)
+            pumpList->pWatchDetail(oControlOf<QWidget>(this, row));
 }
 
 void TFrameCircu51CircuitDistributionHeating::pBuildPumpTab()
 {
     QWidget *tab = oGetTab(Level::Pump);
     QGridLayout *general = gridOf(findChild<QGroupBox *>(QStringLiteral("GroupBox_PumpGeneral")));
-    m_pumpControlDHW = pAddLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_PumpControlDHW"));
-    m_pumpControl = pAddLine(general, QStringLiteral("Pumpenregelung"), newCombo("AdvComboBox_enumPumpControl"));
-    m_pumpHeatingLines << pAddBoxLine(general, "CheckBox_bOverflowValve", QStringLiteral("Überströmventil vorhanden"));
-    m_pumpHeatingLines += pAddLine(general, QStringLiteral("Überströmung"), newEdit("AdvEdit_nRatioVdot_z"),
-                                  QStringLiteral("[-]"));
-    m_massFlowRatio = pAddLine(general, QStringLiteral("anteiliger Körpermassenstrom Einrohrnetz"),
-                              newEdit("AdvEdit_nMassflowrateratio"), QStringLiteral("[-]"));
-    m_pumpHeatingLines << pAddBoxLine(general, "CheckBox_bHydraulicBalance", QStringLiteral("hydraulischer Abgleich"));
-    m_pumpHeatingLines << pAddBoxLine(general, "CheckBox_bIntermittendOperation",
-                                 QStringLiteral("intermittierende Betriebsweise"));
-    m_waterContent << pAddBoxLine(general, "CheckBox_bWaterContentLess150ml", QStringLiteral("Wasserinhalt kleiner als 150ml"));
-    m_standardSizingLines = pAddLine(general, QStringLiteral("Auslegung Heizungspumpe"),
-                                    newCombo("AdvComboBox_enumDimensioningPump"));
+    m_pumpControlDHW = pAddLine(general, kPumpControlDHW).widgets();
+    m_pumpControl = pAddLine(general, kPumpControl).widgets();
+    m_pumpHeatingLines = pAddLine(general, kOverflowValve).widgets();
+    m_pumpHeatingLines += pAddLine(general, kOverflowRatio).widgets();
+    m_massFlowRatio = pAddLine(general, kMassFlowRatio).widgets();
+    m_pumpHeatingLines += pAddLine(general, kHydraulicBalance).widgets();
+    m_pumpHeatingLines += pAddLine(general, kIntermittentOperation).widgets();
+    m_waterContent = pAddLine(general, kWaterContent).widgets();
+    m_standardSizingLines = pAddLine(general, kDimensioningPump).widgets();
 
     QGridLayout *figures = gridOf(newGroup(tab, "GroupBox_PumpParameter", QStringLiteral("Kennwerte")));
-    pAddLine(figures, QStringLiteral("Dimensionierung Heizungspumpe"), newEdit("AdvEdit_np_pump"), QStringLiteral("[W]"));
-    pAddBoxLine(figures, "CheckBox_bP_Pump", QStringLiteral("Standard Dimensionierung Pumpe"));
-    m_generatorPressure = pAddLine(figures, QStringLiteral("Differenzdruck Wärmeerzeuger"), newEdit("AdvEdit_ndelta_p_we"),
-                                  QStringLiteral("[kPa]"));
-    m_generatorPressure << pAddBoxLine(figures, "CheckBox_bdelta_p_WE", QStringLiteral("Standard Differenzdruck WE"));
-    m_pumpDHWLines = pAddLine(figures, QStringLiteral("Auslegungstemperaturspreizung Zirkulationskreis"),
-                             newEdit("AdvEdit_ndeltatheta_z"), QStringLiteral("[kPa]"));
-    m_pumpDHWLines << pAddBoxLine(figures, "CheckBox_bdeltatheta_z", QStringLiteral("Standard Temperaturspreizung"));
-    m_pumpDHWLines += pAddLine(figures, QStringLiteral("Druckdifferenz Trinkwassererwärmer"),
-                              newEdit("AdvEdit_ndelta_p_app"), QStringLiteral("[kPa]"));
-    m_pumpDHWLines << pAddBoxLine(figures, "CheckBox_bdelta_p_App", QStringLiteral("Standard Druckdifferenz"));
-    m_standardSizingLines += pAddLine(figures, QStringLiteral("maximale Rohrleitungslänge"), newEdit("AdvEdit_nl_max"),
-                                     QStringLiteral("[m]"));
-    m_standardSizingLines << pAddBoxLine(figures, "CheckBox_bL_max", QStringLiteral("Standard maximale Rohrlänge"));
-    pAddLine(figures, QStringLiteral("Korrekturfaktor Absenkung/Abschaltung Pumpe"), newEdit("AdvEdit_nf_p_a"),
-            QStringLiteral("[-]"));
-    pAddBoxLine(figures, "CheckBox_bf_P_A", QStringLiteral("Standard Korrekturfaktor Absenkung"));
+    pAddLine(figures, kPumpPower);
+    pAddLine(figures, kStandardPumpPower);
+    m_generatorPressure = pAddLine(figures, kGeneratorPressure).widgets();
+    m_generatorPressure += pAddLine(figures, kStandardGeneratorPressure).widgets();
+    m_pumpDHWLines = pAddLine(figures, kSpread).widgets();
+    m_pumpDHWLines += pAddLine(figures, kStandardSpread).widgets();
+    m_pumpDHWLines += pAddLine(figures, kHeaterPressure).widgets();
+    m_pumpDHWLines += pAddLine(figures, kStandardHeaterPressure).widgets();
+    m_standardSizingLines += pAddLine(figures, kMaxLength).widgets();
+    m_standardSizingLines += pAddLine(figures, kStandardMaxLength).widgets();
+    pAddLine(figures, kReduction);
+    pAddLine(figures, kStandardReduction);
 
     QGridLayout *geometry = gridOf(newGroup(tab, "GroupBox_PumpGeometry", QStringLiteral("Geometrie")));
-    m_pumpGeometry << pAddBoxLine(geometry, "CheckBox_bAdoptGeometryPump", QStringLiteral("Geometrieangaben aus Kreis"));
-    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Länge"), newEdit("AdvEdit_nL_pump"), QStringLiteral("[m]"));
-    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Breite "), newEdit("AdvEdit_nB_pump"), QStringLiteral("[m]"));
-    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_g_Pump"), QStringLiteral("[m]"));
+    for (const PageBinding &row : {kAdoptGeometryPump, kLengthPump, kWidthPump, kStoreyHeightPump})
+        m_pumpGeometry += pAddLine(geometry, row).widgets();
     // The storeys' unit stays where it is whatever the geometry shows.
-    m_pumpGeometry += pAddLine(geometry, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G_Pump"));
-    auto *storeysUnit = new QLabel(QStringLiteral("[-]"));
-    storeysUnit->setObjectName(QStringLiteral("Unit_AdvEdit_in_G_Pump"));
-    geometry->addWidget(storeysUnit, geometry->rowCount() - 1, 2);
+    const FieldLine storeys = pAddLine(geometry, kStoreysPump);
+    m_pumpGeometry << storeys.caption << storeys.control;
     static_cast<QVBoxLayout *>(tab->layout())->addStretch();
     // The standard boxes hide these lines while the user goes on down the form: they keep their room, so that
     // nothing below them moves up under the pointer. The lines of the pump control and of the hot-water
@@ -256,58 +351,11 @@ void TFrameCircu51CircuitDistributionHeating::pAddBindings(Level level, std::vec
 {
     TFrameCircu51CircuitDistribution::pAddBindings(level, table);
     if (level == Level::Distribution)
-        table.insert(table.end(), {{"AdvComboBox_enumNetworktype", "eNetworkType"},
-                                   {"AdvComboBox_enumDistributionType", "eDistributionType"},
-                                   {"AdvComboBox_enumCirculation", "eCircilation"},
-                                   {"AdvComboBox_enumDHWSystemType", "eDHWSystemType"},
-                                   {"CheckBox_bZ", "bZ"},
-                                   {"AdvEdit_nz", "nZ", 1}});
+        table.insert(table.end(), std::begin(kDistributionRows), std::end(kDistributionRows));
     else if (level == Level::Pipe)
-        table.insert(table.end(), {{"AdvComboBox_enumPipeType", "ePipeType"},
-                                   {"AdvComboBox_enumPositionType", "ePositionType"},
-                                   {"AdvComboBox_enumDHWDecentralType", "eDHWDecentralType"},
-                                   {"AdvComboBox_enumPipeIsolation", "ePipeInsulation"},
-                                   {"CheckBox_bSharedInstallation", "bSharedinstallation"},
-                                   {"CheckBox_bn_Decentral", "bn_Decentral"},
-                                   {"AdvEdit_in_Decentral", "in_Decentral"},
-                                   {"AdvEdit_nU", "nU", 2},
-                                   {"CheckBox_bU", "bU"},
-                                   {"AdvEdit_nL_pipe", "nL_Pipe", 2},
-                                   {"CheckBox_bL", "bL"},
-                                   {"AdvComboBox_enumAmbientType", "eAmbientType"},
-                                   {"AdvEdit_nthetaUserDefinedAnual", "nTheta_i_Annual", 1},
-                                   {"CheckBox_bAdoptGeometry", "bAdoptGeometry"},
-                                   {"AdvEdit_nL", "nL", 2},
-                                   {"AdvEdit_nB", "nB", 2},
-                                   {"AdvEdit_nh_G", "nh_G", 2},
-                                   {"AdvEdit_in_G", "in_G"}});
+        table.insert(table.end(), std::begin(kPipeRows), std::end(kPipeRows));
     else if (level == Level::Pump)
-        table.insert(table.end(), {{"AdvComboBox_enumDimensioningPump", "eDimensioningPump"},
-                                   {"AdvComboBox_enumPumpControl", "ePumpControl"},
-                                   {"AdvComboBox_PumpControlDHW", "ePumpControlDHW"},
-                                   {"CheckBox_bOverflowValve", "bOverflowValue"},
-                                   {"AdvEdit_nRatioVdot_z", "nRatioVdot_Z", 2},
-                                   {"CheckBox_bHydraulicBalance", "bHydraulicBalance"},
-                                   {"AdvEdit_nMassflowrateratio", "nMassFlowRateRatio", 2},
-                                   {"CheckBox_bWaterContentLess150ml", "bWaterContentLess150mL"},
-                                   {"CheckBox_bIntermittendOperation", "bIntermittendOperation"},
-                                   {"CheckBox_bP_Pump", "bP_Pump"},
-                                   {"AdvEdit_np_pump", "nP_Pump", 2},
-                                   {"CheckBox_bdelta_p_WE", "bDelta_p_WE"},
-                                   {"AdvEdit_ndelta_p_we", "nDelta_p_WE", 2},
-                                   {"CheckBox_bdeltatheta_z", "bDeltaTheta_z"},
-                                   {"AdvEdit_ndeltatheta_z", "nDeltaTheta_z", 2},
-                                   {"CheckBox_bdelta_p_App", "bDelta_p_App"},
-                                   {"AdvEdit_ndelta_p_app", "nDelta_p_App", 2},
-                                   {"CheckBox_bL_max", "bL_Max"},
-                                   {"AdvEdit_nl_max", "nL_Max", 2},
-                                   {"CheckBox_bf_P_A", "bf_P_A"},
-                                   {"AdvEdit_nf_p_a", "nf_P_A", 2},
-                                   {"CheckBox_bAdoptGeometryPump", "bAdoptGeometry"},
-                                   {"AdvEdit_nL_pump", "nL", 2},
-                                   {"AdvEdit_nB_pump", "nB", 2},
-                                   {"AdvEdit_nh_g_Pump", "nh_G", 2},
-                                   {"AdvEdit_in_G_Pump", "in_G"}});
+        table.insert(table.end(), std::begin(kPumpRows), std::end(kPumpRows));
 }
 
 bool TFrameCircu51CircuitDistributionHeating::bBelowDHWCircuit() const
@@ -379,16 +427,15 @@ void TFrameCircu51CircuitDistributionHeating::pShowDistribution(TKXObject *distr
 {
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        auto *networkType = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumNetworktype"));
+        auto *networkType = oControlOf<QComboBox>(this, kNetworkType);
         // The lists are filled from the first distribution shown and kept for every later one.
         if (networkType->count() == 0 && distribution) {
             pFillEnumComboExcept(networkType, enumOf<TQDNetworkType>(distribution), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDistributionType")),
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kDistributionType),
                                  enumOf<TQDDistributionType>(distribution), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumCirculation")),
-                                 enumOf<TQDCirculation>(distribution), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDHWSystemType")),
-                                 enumOf<TQDDHWSystemType>(distribution), {});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kCirculation), enumOf<TQDCirculation>(distribution), {});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kDHWSystemType), enumOf<TQDDHWSystemType>(distribution),
+                                 {});
         }
     }
     TFrameCircu51CircuitDistribution::pShowDistribution(distribution);
@@ -421,7 +468,7 @@ void TFrameCircu51CircuitDistributionHeating::pShowMassFlowRatio()
 void TFrameCircu51CircuitDistributionHeating::pShowStandardPumpSizing(bool standard)
 {
     pSetLineVisible(m_generatorPressure, standard);
-    findChild<QWidget *>(QStringLiteral("AdvEdit_np_pump"))->setEnabled(!standard && oSelected(Level::Pump));
+    oControlOf<QWidget>(this, kPumpPower)->setEnabled(!standard && oSelected(Level::Pump));
     if (bBelowDHWCircuit())
         pSetLineVisible(m_pumpDHWLines + m_pumpControlDHW, standard);
     else
@@ -440,17 +487,14 @@ void TFrameCircu51CircuitDistributionHeating::pShowPipe(TKXObject *pipe)
 {
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        auto *pipeType = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPipeType"));
+        auto *pipeType = oControlOf<QComboBox>(this, kPipeType);
         if (pipeType->count() == 0 && pipe) {
             pFillEnumComboExcept(pipeType, enumOf<TQDPipeType>(pipe), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPositionType")),
-                                 enumOf<TQDPipePositionType>(pipe), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPipeIsolation")),
-                                 enumOf<TQDPipeInsulation>(pipe), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDHWDecentralType")),
-                                 enumOf<TQDDHWDecentralType>(pipe), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumAmbientType")),
-                                 enumOf<TQDAmbientType>(pipe), {AmbientNotOffered});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kPositionType), enumOf<TQDPipePositionType>(pipe), {});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kPipeInsulation), enumOf<TQDPipeInsulation>(pipe), {});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kDecentralType), enumOf<TQDDHWDecentralType>(pipe), {});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kAmbientType), enumOf<TQDAmbientType>(pipe),
+                                 {AmbientNotOffered});
         }
     }
     TFrameCircu51CircuitDistribution::pShowPipe(pipe);
@@ -463,7 +507,7 @@ void TFrameCircu51CircuitDistributionHeating::pShowPipe(TKXObject *pipe)
 void TFrameCircu51CircuitDistributionHeating::pApplyAmbientType()
 {
     const auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oSelected(Level::Pipe));
-    auto *annual = findChild<QLineEdit *>(QStringLiteral("AdvEdit_nthetaUserDefinedAnual"));
+    auto *annual = oControlOf<QLineEdit>(this, kAnnualTemperature);
     const int type = pipe ? pipe->GeteAmbientType() : -1;
     const bool known = type >= 0 && type <= 3;
     pApplyAmbientRule(type, annual, m_zones, pipe ? pipe->GetnTheta_i_Annual().raw() : 0, 1);
@@ -487,104 +531,102 @@ void TFrameCircu51CircuitDistributionHeating::pShowPump(TKXObject *pump)
     auto *heatPump = qobject_cast<TQDCircuitPumpHeatDHW *>(pump);
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        auto *design = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumDimensioningPump"));
+        auto *design = oControlOf<QComboBox>(this, kDimensioningPump);
         // The lists are filled from the first pump shown and kept for every later one.
         if (design->count() == 0 && heatPump && heatPump->GetoDimensioningPump()) {
             pFillEnumComboExcept(design, heatPump->GetoDimensioningPump(), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPumpControl")),
-                                 heatPump->GetoPumpControl(), {});
-            pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_PumpControlDHW")),
-                                 heatPump->GetoPumpControlDHW(), {});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kPumpControl), heatPump->GetoPumpControl(), {});
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kPumpControlDHW), heatPump->GetoPumpControlDHW(), {});
         }
     }
     TFrameCircu51CircuitDistribution::pShowPump(pump);
-    pShowStandardPumpSizing(findChild<QCheckBox *>(QStringLiteral("CheckBox_bP_Pump"))->isChecked());
-    pShowPumpGeometry(findChild<QCheckBox *>(QStringLiteral("CheckBox_bL_max"))->isChecked());
+    pShowStandardPumpSizing(oControlOf<QCheckBox>(this, kStandardPumpPower)->isChecked());
+    pShowPumpGeometry(oControlOf<QCheckBox>(this, kStandardMaxLength)->isChecked());
 }
 
 void TFrameCircu51CircuitDistributionHeating::pEnableDistribution(bool enabled)
 {
     TFrameCircu51CircuitDistribution::pEnableDistribution(enabled);
-    for (const char *name : kDistributionCombos)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
-    findChild<QWidget *>(QStringLiteral("CheckBox_bZ"))->setEnabled(enabled);
+    for (const PageBinding &row : kDistributionCombos)
+        oControlOf<QWidget>(this, row)->setEnabled(enabled);
+    oControlOf<QWidget>(this, kStandardRunningTime)->setEnabled(enabled);
     if (enabled)
         m_distributionPairs->apply();
     else
-        findChild<QWidget *>(QStringLiteral("AdvEdit_nz"))->setEnabled(false);
+        oControlOf<QWidget>(this, kRunningTime)->setEnabled(false);
 }
 
 void TFrameCircu51CircuitDistributionHeating::pEnablePipe(bool enabled)
 {
     TFrameCircu51CircuitDistribution::pEnablePipe(enabled);
-    for (const char *name : kPipeCombos)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
-    for (const char *name : kPipeBoxes)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
+    for (const PageBinding &row : kPipeCombos)
+        oControlOf<QWidget>(this, row)->setEnabled(enabled);
+    for (const PageBinding &row : kPipeBoxes)
+        oControlOf<QWidget>(this, row)->setEnabled(enabled);
     m_zones->setEnabled(enabled);
     if (enabled) {
         m_pipePairs->apply();
     } else {
-        for (const char *name : kPipePairedEdits)
-            findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
+        for (const PageBinding &row : kPipePairedEdits)
+            oControlOf<QWidget>(this, row)->setEnabled(false);
     }
     // The annual field is open for a stored annual temperature only.
     if (enabled)
         pApplyAmbientType();
     else
-        findChild<QWidget *>(QStringLiteral("AdvEdit_nthetaUserDefinedAnual"))->setEnabled(false);
+        oControlOf<QWidget>(this, kAnnualTemperature)->setEnabled(false);
 }
 
 void TFrameCircu51CircuitDistributionHeating::pEnablePump(bool enabled)
 {
     TFrameCircu51CircuitDistribution::pEnablePump(enabled);
-    for (const char *name : kPumpCombos)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
-    for (const char *name : kPumpBoxes)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
-    findChild<QWidget *>(QStringLiteral("AdvEdit_nMassflowrateratio"))->setEnabled(enabled);
+    for (const PageBinding &row : kPumpCombos)
+        oControlOf<QWidget>(this, row)->setEnabled(enabled);
+    for (const PageBinding &row : kPumpBoxes)
+        oControlOf<QWidget>(this, row)->setEnabled(enabled);
+    oControlOf<QWidget>(this, kMassFlowRatio)->setEnabled(enabled);
     // The paired figures follow their boxes; without a pump nothing is open.
     if (enabled) {
         m_pumpPairs->apply();
     } else {
-        for (const char *name : kPumpEdits)
-            findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
+        for (const PageBinding &row : kPumpEdits)
+            oControlOf<QWidget>(this, row)->setEnabled(false);
     }
 }
 
 void TFrameCircu51CircuitDistributionHeating::pOnWritten(Level level, QWidget *control)
 {
-    const QString name = control ? control->objectName() : QString();
+    const PageBinder *binder = oGetBinder(level);
     if (level == Level::Distribution) {
         pShowDistributionKind();
-        if (name == QLatin1String("CheckBox_bZ"))
+        if (binder->bIs(control, kStandardRunningTime))
             m_distributionPairs->apply();
     } else if (level == Level::Pipe) {
-        if (name == QLatin1String("AdvComboBox_enumAmbientType")) {
+        if (binder->bIs(control, kAmbientType)) {
             pApplyAmbientType();
             const auto *pipe = qobject_cast<TQDCircuitPipeHeatDHW *>(oSelected(Level::Pipe));
             if (pipe && pipe->GeteAmbientType() == 2) {
                 const QScopedValueRollback quiet(bSuppressEvents, true);
                 pCheckObjectGuids(m_zones, pipe->ambientZones());
             }
-        } else if (name == QLatin1String("CheckBox_bAdoptGeometry")) {
+        } else if (binder->bIs(control, kAdoptGeometry)) {
             // Ticked, the fields show the circuit's geometry; unticked, the section's own.
-            for (const char *edit : kGeometryEdits)
-                oGetBinder(Level::Pipe)->reload(findChild<QWidget *>(QLatin1String(edit)));
+            for (const PageBinding &edit : kGeometryEdits)
+                oGetBinder(Level::Pipe)->reload(oControlOf<QWidget>(this, edit));
             m_pipePairs->apply();
-        } else if (name.startsWith(QLatin1String("CheckBox_"))) {
+        } else if (const PageBinding *row = binder->rowOf(control); row && row->kind == FieldKind::Box) {
             m_pipePairs->apply();
         }
     } else if (level == Level::Pump) {
         const auto *box = qobject_cast<QCheckBox *>(control);
-        if (name == QLatin1String("CheckBox_bP_Pump")) {
+        if (binder->bIs(control, kStandardPumpPower)) {
             pShowStandardPumpSizing(box->isChecked());
-        } else if (name == QLatin1String("CheckBox_bL_max")) {
+        } else if (binder->bIs(control, kStandardMaxLength)) {
             pShowPumpGeometry(box->isChecked());
-        } else if (name == QLatin1String("CheckBox_bAdoptGeometryPump")) {
+        } else if (binder->bIs(control, kAdoptGeometryPump)) {
             // Ticked, the fields show the circuit's geometry; unticked, the pump's own.
-            for (const char *edit : kPumpGeometryEdits)
-                oGetBinder(Level::Pump)->reload(findChild<QWidget *>(QLatin1String(edit)));
+            for (const PageBinding &edit : kPumpGeometryEdits)
+                oGetBinder(Level::Pump)->reload(oControlOf<QWidget>(this, edit));
         }
         if (box)
             m_pumpPairs->apply();

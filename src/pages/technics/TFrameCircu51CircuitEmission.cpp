@@ -37,11 +37,16 @@ namespace {
 
 enum Column { ZoneColumn = 2, ShareColumn = 3 };
 
-const PageBinding kBindings[] = {
-    {"AdvEdit_aNameEmission", "aName"},
-    {"AdvEdit_fContribution", "nContribution", 1},
-    {"AdvComboBox_ZoneDemand", "aDemandZone"},
-};
+constexpr PageBinding kName{.control = "AdvEdit_aNameEmission", .property = "aName",
+    .caption = "Bezeichnung Übergabe"};
+constexpr PageBinding kContribution{.control = "AdvEdit_fContribution", .property = "nContribution", .decimals = 1,
+    .caption = "Deckungsanteil", .unit = "[%]"};
+constexpr PageBinding kDemandZone{.control = "AdvComboBox_ZoneDemand", .property = "aDemandZone",
+    .caption = "Bedarfsdeckung in Zone", .kind = FieldKind::List};
+const PageBinding kBindings[] = {kName, kContribution, kDemandZone};
+// The type: each kind binds it to its own property and names it in its own words.
+constexpr PageBinding kType{.control = "AdvComboBox_enumEmissionType", .property = nullptr,
+    .caption = "Art der Wärmeübergabe (Type)", .kind = FieldKind::List};
 
 } // namespace
 
@@ -105,14 +110,14 @@ TFrameCircu51CircuitEmission::TFrameCircu51CircuitEmission(QWidget *parent, TKXB
     auto *general = new QGroupBox(QStringLiteral("Allgemein"));
     general->setObjectName(QStringLiteral("GroupBox_General"));
     m_generalGrid = new QGridLayout(general);
-    m_name = PageHelpers::newEdit("AdvEdit_aNameEmission");
-    oAddFieldLine(m_generalGrid, 0, QStringLiteral("Bezeichnung Übergabe"), m_name);
-    m_type = PageHelpers::newCombo("AdvComboBox_enumEmissionType");
-    m_typeLine = oAddFieldLine(m_generalGrid, 1, QStringLiteral("Art der Wärmeübergabe (Type)"), m_type);
-    m_zone = PageHelpers::newCombo("AdvComboBox_ZoneDemand");
-    m_zoneLine = oAddFieldLine(m_generalGrid, 2, QStringLiteral("Bedarfsdeckung in Zone"), m_zone);
-    m_share = PageHelpers::newEdit("AdvEdit_fContribution");
-    oAddFieldLine(m_generalGrid, 3, QStringLiteral("Deckungsanteil"), m_share, QStringLiteral("[%]"));
+    m_name = oAddFieldLine(m_generalGrid, 0, kName).edit();
+    const FieldLine type = oAddFieldLine(m_generalGrid, 1, kType);
+    m_type = type.list();
+    m_typeLine = type.widgets();
+    const FieldLine zone = oAddFieldLine(m_generalGrid, 2, kDemandZone);
+    m_zone = zone.list();
+    m_zoneLine = zone.widgets();
+    m_share = oAddFieldLine(m_generalGrid, 3, kContribution).edit();
     m_firstPageLayout->addWidget(general);
 
     m_list = new ListDetailController(this, {m_grid, m_insert, m_post, m_delete}, {});

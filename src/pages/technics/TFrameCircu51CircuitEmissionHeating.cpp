@@ -16,6 +16,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace TechnicsPages;
 
 namespace {
@@ -26,27 +29,131 @@ const char HallTab[] = "AdvOfficePage_HallHeating";
 // The emission types offered, in this order; the others are no choice for a heating circuit.
 const QList<int> kOfferedTypes = {0, 1, 7, 2, 3, 4};
 
+// The type, shown in the general group the emission page makes.
+constexpr PageBinding kEmissionType{.control = "AdvComboBox_enumEmissionType", .property = "eEmissionType",
+    .caption = "Art der Wärmeübergabe (Typ)", .kind = FieldKind::List};
+
+// "Kennwerte" of the room systems: "Allgemein".
+constexpr PageBinding kPosition{.control = "AdvComboBox_enumPosition", .property = "ePositionCircuit",
+    .caption = "Heizkreisanordnung", .kind = FieldKind::List};
+constexpr PageBinding kElectricType{.control = "AdvComboBox_enumElectricType", .property = "eElectricType",
+    .caption = "Art der Elektroheizung", .kind = FieldKind::List};
+constexpr PageBinding kMediumType{.control = "AdvComboBox_enumMediumType", .property = "eMediumType",
+    .caption = "Wärmeträgermedium", .kind = FieldKind::List};
+constexpr PageBinding kConstructionSystem{.control = "AdvComboBox_enumConstructionSystem",
+    .property = "eConstructionSystem", .caption = "System Flächenheizung", .kind = FieldKind::List};
+constexpr PageBinding kInsulationLevel{.control = "AdvComboBox_enumInsulationLevel", .property = "eInsulationLevel",
+    .caption = "Art Dämmung", .kind = FieldKind::List};
+constexpr PageBinding kHeaterType{.control = "AdvComboBox_enumHeaterType", .property = "eHeaterType",
+    .caption = "Art der Luftheizung", .kind = FieldKind::List};
+const PageBinding kParameterGeneralRows[] = {kPosition,           kElectricType,    kMediumType,
+                                             kConstructionSystem, kInsulationLevel, kHeaterType};
+
+// "Regelung". The control type is the page's own: which property it writes follows the type.
+constexpr PageBinding kControlType{.control = "AdvComboBox_enumControlType", .property = nullptr,
+    .caption = "Art der Regelung", .kind = FieldKind::List};
+constexpr PageBinding kNumControls{.control = "AdvEdit_iNumControls", .property = "iNumControls", .decimals = -1,
+    .when = WriteOn::Change, .caption = "Anzahl Antriebe elektronische Regelung"};
+constexpr PageBinding kActuatorType{.control = "AdvComboBox_enumactuatorType", .property = "eActuatorType",
+    .caption = "Art Stellantrieb elektronische Regelung", .kind = FieldKind::List};
+constexpr PageBinding kStandardControlPower{.control = "CheckBox_bP_C", .property = "bP_C",
+    .caption = "Standard Leistung Regelung", .kind = FieldKind::Box};
+constexpr PageBinding kControlPower{.control = "AdvEdit_np_c", .property = "nP_C", .decimals = 0,
+    .caption = "elektrische Nennleistungsaufnahme Regelung", .unit = "[W]"};
+constexpr PageBinding kNumFans{.control = "AdvEdit_iNumFans", .property = "iNumFans", .decimals = -1,
+    .when = WriteOn::Change, .caption = "Anzahl Ventilatoren/ Gebläse"};
+constexpr PageBinding kHeaterPower{.control = "AdvEdit_nqdot_lh", .property = "nQdot_LH", .decimals = 0,
+    .caption = "elektrische Nennleistungsaufn. Lufterhitzer", .unit = "[kW]"};
+constexpr PageBinding kStandardFanPower{.control = "CheckBox_bP_V", .property = "bP_V",
+    .caption = "Standard Leistung Ventilator/Gebl.", .kind = FieldKind::Box};
+constexpr PageBinding kFanPower{.control = "AdvEdit_np_v", .property = "nP_V", .decimals = 0,
+    .caption = "elektrische Nennleistungsaufn.Ventilator/Gebläse", .unit = "[W]"};
+constexpr PageBinding kNumPumps{.control = "AdvEdit_iNumpumps", .property = "iNumPumps", .decimals = -1,
+    .when = WriteOn::Change, .caption = "Anzahl zusätzlicher Pumpen"};
+constexpr PageBinding kStandardPumpPower{.control = "CheckBox_bP_P", .property = "bP_P",
+    .caption = "Standard Leistung zus. Pumpen", .kind = FieldKind::Box};
+constexpr PageBinding kPumpPower{.control = "AdvEdit_np_p", .property = "nP_P", .decimals = 0,
+    .caption = "elektrische Nennleistungsaufnahme zus. Pumpen", .unit = "[W]"};
+constexpr PageBinding kControlVariable{.control = "AdvComboBox_enumControlVariable", .property = "eControlVariable",
+    .caption = "Regelgröße", .kind = FieldKind::List};
+constexpr PageBinding kControlPerformance{.control = "AdvComboBox_enumControlPerformance", .property = "ePerformance",
+    .caption = "Regelgüte", .kind = FieldKind::List};
+const PageBinding kControlRows[] = {kControlType,      kNumControls,  kActuatorType,      kStandardControlPower,
+                                    kControlPower,     kNumFans,      kHeaterPower,       kStandardFanPower,
+                                    kFanPower,         kNumPumps,     kStandardPumpPower, kPumpPower,
+                                    kControlVariable,  kControlPerformance};
+
+// "Kennwerte" of the hall heating: "Allgemein". The control type is the page's own.
+constexpr PageBinding kHallEmissionType{.control = "AdvComboBox_enumHallEmissionType", .property = "eHallEmissionType",
+    .caption = "Art der Hallenheizung", .kind = FieldKind::List};
+constexpr PageBinding kHeatingDirect{.control = "CheckBox_bHeatingDirect", .property = "bHeatingDirect",
+    .caption = "direktes System", .kind = FieldKind::Box};
+constexpr PageBinding kPowerLess50kW{.control = "CheckBox_bPowerless50kw", .property = "bPowerLess50kW",
+    .caption = "Leistung bis 50 kW", .kind = FieldKind::Box};
+// A hall heating shows its zone's room height until one is typed.
+constexpr PageBinding kRoomHeight{.control = "AdvEdit_nRoomHeight", .property = "nHallRoomHeight", .decimals = 2,
+    .caption = "Raumhöhe", .unit = "[m]"};
+constexpr PageBinding kHallControlType{.control = "AdvComboBox_eControlTypeHallHeating", .property = nullptr,
+    .caption = "Art der Regelung", .kind = FieldKind::List};
+constexpr PageBinding kPositionAirOutlet{.control = "AdvComboBox_enumPositionAirOutlet",
+    .property = "ePositionAirOutlet", .caption = "Anordnung Luftauslass", .kind = FieldKind::List};
+constexpr PageBinding kAirDistribution{.control = "AdvComboBox_enumAirDistribution", .property = "eAirDistributionType",
+    .caption = "Art der Luftverteilung", .kind = FieldKind::List};
+constexpr PageBinding kBurnerType{.control = "AdvComboBox_enumBurnerType", .property = "eBurnerType",
+    .caption = "Art des Brenners", .kind = FieldKind::List};
+constexpr PageBinding kIndirectAirType{.control = "AdvComboBox_enumIndirectAirType", .property = "eIndirectAirType",
+    .caption = "Art des indirekten Systems", .kind = FieldKind::List};
+constexpr PageBinding kRadiantType{.control = "AdvComboBox_enumRadiantType", .property = "eRadiantType",
+    .caption = "Art des Wärmestrahlers", .kind = FieldKind::List};
+constexpr PageBinding kNumUnits{.control = "AdvEdit_iNumUnit", .property = "iNumUnits", .caption = "Anzahl Geräte",
+    .unit = "[-]"};
+constexpr PageBinding kFloorHeatingType{.control = "AdvComboBox_enumFloorHeatingType", .property = "eFloorHeatingType",
+    .caption = "Art der Fußbodenheizung", .kind = FieldKind::List};
+const PageBinding kHallGeneralRows[] = {kHallEmissionType, kHeatingDirect,     kPowerLess50kW, kRoomHeight,
+                                        kHallControlType,  kPositionAirOutlet, kAirDistribution, kBurnerType,
+                                        kIndirectAirType,  kRadiantType,       kNumUnits,      kFloorHeatingType};
+
+// "Randbedingungen" of the hall heating.
+constexpr PageBinding kStandardGenerationAux{.control = "CheckBox_bP_h_aux", .property = "bP_h_aux",
+    .caption = "Standard Nennleistungsaufnahme", .kind = FieldKind::Box};
+constexpr PageBinding kGenerationAux{.control = "AdvEdit_np_h_aux", .property = "nP_h_aux", .decimals = 2,
+    .caption = "Nennleistungsaufnahme des Geräts Erzeugung", .unit = "[W]"};
+constexpr PageBinding kStandardEmissionAux{.control = "CheckBox_bP_h_ce_aux", .property = "bP_h_ce_aux",
+    .caption = "Standard Nennleistungsaufnahme", .kind = FieldKind::Box};
+constexpr PageBinding kEmissionAux{.control = "AdvEdit_np_h_ce_aux", .property = "nP_h_ce_aux", .decimals = 2,
+    .caption = "Nennleistungsaufnahme des Geräts Übergabe", .unit = "[W]"};
+const PageBinding kHallBoundRows[] = {kStandardGenerationAux, kGenerationAux, kStandardEmissionAux, kEmissionAux};
+
+// The kind's table, in the order it loads the fields.
+const PageBinding kKindRows[] = {
+    kEmissionType,      kPosition,          kElectricType,     kMediumType,        kConstructionSystem,
+    kInsulationLevel,   kHeaterType,        kNumControls,      kActuatorType,      kStandardControlPower,
+    kControlPower,      kNumFans,           kHeaterPower,      kStandardFanPower,  kFanPower,
+    kNumPumps,          kStandardPumpPower, kPumpPower,        kControlVariable,   kControlPerformance,
+    kHallEmissionType,  kHeatingDirect,     kPowerLess50kW,    kRoomHeight,        kPositionAirOutlet,
+    kAirDistribution,   kBurnerType,        kIndirectAirType,  kRadiantType,       kNumUnits,
+    kFloorHeatingType,  kStandardGenerationAux, kGenerationAux, kStandardEmissionAux, kEmissionAux,
+};
+
 // The lists of the room systems' "Allgemein" group and of the control group that only some types show.
-const char *const kTypeLists[] = {"AdvComboBox_enumPosition",       "AdvComboBox_enumMediumType",
-                                  "AdvComboBox_enumConstructionSystem", "AdvComboBox_enumInsulationLevel",
-                                  "AdvComboBox_enumElectricType",   "AdvComboBox_enumHeaterType",
-                                  "AdvComboBox_enumControlVariable", "AdvComboBox_enumControlPerformance"};
+const PageBinding kTypeLists[] = {kPosition,    kMediumType, kConstructionSystem, kInsulationLevel,
+                                  kElectricType, kHeaterType, kControlVariable,    kControlPerformance};
 
 struct TypeLists
 {
     int type;
-    std::initializer_list<const char *> shown;
+    std::initializer_list<PageBinding> shown;
 };
 const TypeLists kShownByType[] = {
-    {0, {"AdvComboBox_enumPosition"}},
-    {1, {"AdvComboBox_enumMediumType", "AdvComboBox_enumConstructionSystem", "AdvComboBox_enumInsulationLevel"}},
-    {2, {"AdvComboBox_enumPosition", "AdvComboBox_enumElectricType"}},
-    {3, {"AdvComboBox_enumHeaterType", "AdvComboBox_enumControlVariable", "AdvComboBox_enumControlPerformance"}},
+    {0, {kPosition}},
+    {1, {kMediumType, kConstructionSystem, kInsulationLevel}},
+    {2, {kPosition, kElectricType}},
+    {3, {kHeaterType, kControlVariable, kControlPerformance}},
 };
 
 const StandardPair kHallPairs[] = {
-    {"CheckBox_bP_h_aux", {"AdvEdit_np_h_aux"}},
-    {"CheckBox_bP_h_ce_aux", {"AdvEdit_np_h_ce_aux"}},
+    {kStandardGenerationAux.control, {kGenerationAux.control}},
+    {kStandardEmissionAux.control, {kEmissionAux.control}},
 };
 
 template <class T> void fillAll(QComboBox *combo, QObject *page, OwnedEnumerations &texts, KXEnumTextSource *language)
@@ -88,18 +195,18 @@ TFrameCircu51CircuitEmissionHeating::TFrameCircu51CircuitEmissionHeating(QWidget
             heating->SeteControlTypeHall(qint16(m_hallControlType->currentData().toInt()));
     });
     // A click on a box of the control group opens or closes its power at once; the binder writes it.
-    for (const char *name : {"CheckBox_bP_C", "CheckBox_bP_V", "CheckBox_bP_P"})
-        connect(findChild<QCheckBox *>(QLatin1String(name)), &QCheckBox::clicked, this, [this, name](bool ticked) {
+    for (const PageBinding &box : {kStandardControlPower, kStandardFanPower, kStandardPumpPower})
+        connect(oControlOf<QCheckBox>(this, box), &QCheckBox::clicked, this, [this, box](bool ticked) {
             if (bSuppressEvents)
                 return;
-            if (qstrcmp(name, "CheckBox_bP_C") == 0) {
-                widget("AdvEdit_np_c")->setEnabled(!ticked);
-                widget("AdvComboBox_enumactuatorType")->setEnabled(ticked);
-            } else if (qstrcmp(name, "CheckBox_bP_V") == 0) {
-                widget("AdvEdit_np_v")->setEnabled(!ticked);
+            if (box == kStandardControlPower) {
+                widget(kControlPower)->setEnabled(!ticked);
+                widget(kActuatorType)->setEnabled(ticked);
+            } else if (box == kStandardFanPower) {
+                widget(kFanPower)->setEnabled(!ticked);
             } else {
-                widget("AdvEdit_np_p")->setEnabled(!ticked);
-                widget("AdvEdit_nqdot_lh")->setEnabled(ticked);
+                widget(kPumpPower)->setEnabled(!ticked);
+                widget(kHeaterPower)->setEnabled(ticked);
             }
         });
 }
@@ -110,36 +217,14 @@ void TFrameCircu51CircuitEmissionHeating::buildParameterTab(QWidget *tab)
     QGridLayout *grid = nullptr;
     layout->addWidget(newGroup("GroupBox_ParameterGeneral", QStringLiteral("Allgemein"), grid));
     int row = 0;
-    for (const auto &[name, caption] : {std::pair{"AdvComboBox_enumPosition", "Heizkreisanordnung"},
-                                        std::pair{"AdvComboBox_enumElectricType", "Art der Elektroheizung"},
-                                        std::pair{"AdvComboBox_enumMediumType", "Wärmeträgermedium"},
-                                        std::pair{"AdvComboBox_enumConstructionSystem", "System Flächenheizung"},
-                                        std::pair{"AdvComboBox_enumInsulationLevel", "Art Dämmung"},
-                                        std::pair{"AdvComboBox_enumHeaterType", "Art der Luftheizung"}})
-        oAddFieldLine(grid, row++, QString::fromUtf8(caption), PageHelpers::newCombo(name));
+    for (const PageBinding &list : kParameterGeneralRows)
+        oAddFieldLine(grid, row++, list);
 
     layout->addWidget(newGroup("GroupBox_Control", QStringLiteral("Regelung"), grid));
     row = 0;
-    m_controlType = PageHelpers::newCombo("AdvComboBox_enumControlType");
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Regelung"), m_controlType);
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Antriebe elektronische Regelung"), PageHelpers::newEdit("AdvEdit_iNumControls"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art Stellantrieb elektronische Regelung"),
-                  PageHelpers::newCombo("AdvComboBox_enumactuatorType"));
-    grid->addWidget(newCheck("CheckBox_bP_C", QStringLiteral("Standard Leistung Regelung")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme Regelung"), PageHelpers::newEdit("AdvEdit_np_c"),
-                  QStringLiteral("[W]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Ventilatoren/ Gebläse"), PageHelpers::newEdit("AdvEdit_iNumFans"));
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn. Lufterhitzer"), PageHelpers::newEdit("AdvEdit_nqdot_lh"),
-                  QStringLiteral("[kW]"));
-    grid->addWidget(newCheck("CheckBox_bP_V", QStringLiteral("Standard Leistung Ventilator/Gebl.")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufn.Ventilator/Gebläse"), PageHelpers::newEdit("AdvEdit_np_v"),
-                  QStringLiteral("[W]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl zusätzlicher Pumpen"), PageHelpers::newEdit("AdvEdit_iNumpumps"));
-    grid->addWidget(newCheck("CheckBox_bP_P", QStringLiteral("Standard Leistung zus. Pumpen")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("elektrische Nennleistungsaufnahme zus. Pumpen"), PageHelpers::newEdit("AdvEdit_np_p"),
-                  QStringLiteral("[W]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Regelgröße"), PageHelpers::newCombo("AdvComboBox_enumControlVariable"));
-    oAddFieldLine(grid, row++, QStringLiteral("Regelgüte"), PageHelpers::newCombo("AdvComboBox_enumControlPerformance"));
+    for (const PageBinding &control : kControlRows)
+        oAddFieldLine(grid, row++, control);
+    m_controlType = oControlOf<QComboBox>(tab, kControlType);
     layout->addStretch();
 }
 
@@ -149,39 +234,26 @@ void TFrameCircu51CircuitEmissionHeating::buildHallTab(QWidget *tab)
     QGridLayout *grid = nullptr;
     layout->addWidget(newGroup("GroupBox_HallGeneral", QStringLiteral("Allgemein"), grid));
     int row = 0;
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Hallenheizung"), PageHelpers::newCombo("AdvComboBox_enumHallEmissionType"));
-    grid->addWidget(newCheck("CheckBox_bHeatingDirect", QStringLiteral("direktes System")), row++, 0, 1, 3);
-    grid->addWidget(newCheck("CheckBox_bPowerless50kw", QStringLiteral("Leistung bis 50 kW")), row++, 0, 1, 3);
-    oAddFieldLine(grid, row++, QStringLiteral("Raumhöhe"), PageHelpers::newEdit("AdvEdit_nRoomHeight"), QStringLiteral("[m]"));
-    m_hallControlType = PageHelpers::newCombo("AdvComboBox_eControlTypeHallHeating");
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Regelung"), m_hallControlType);
-    oAddFieldLine(grid, row++, QStringLiteral("Anordnung Luftauslass"), PageHelpers::newCombo("AdvComboBox_enumPositionAirOutlet"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Luftverteilung"), PageHelpers::newCombo("AdvComboBox_enumAirDistribution"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art des Brenners"), PageHelpers::newCombo("AdvComboBox_enumBurnerType"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art des indirekten Systems"), PageHelpers::newCombo("AdvComboBox_enumIndirectAirType"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art des Wärmestrahlers"), PageHelpers::newCombo("AdvComboBox_enumRadiantType"));
-    oAddFieldLine(grid, row++, QStringLiteral("Anzahl Geräte"), PageHelpers::newEdit("AdvEdit_iNumUnit"), QStringLiteral("[-]"));
-    oAddFieldLine(grid, row++, QStringLiteral("Art der Fußbodenheizung"), PageHelpers::newCombo("AdvComboBox_enumFloorHeatingType"));
+    for (const PageBinding &field : kHallGeneralRows)
+        oAddFieldLine(grid, row++, field);
+    m_hallControlType = oControlOf<QComboBox>(tab, kHallControlType);
 
     layout->addWidget(newGroup("GroupBox_HallBounds", QStringLiteral("Randbedingungen"), grid));
-    grid->addWidget(newCheck("CheckBox_bP_h_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 0, 0, 1, 3);
-    oAddFieldLine(grid, 1, QStringLiteral("Nennleistungsaufnahme des Geräts Erzeugung"), PageHelpers::newEdit("AdvEdit_np_h_aux"),
-                  QStringLiteral("[W]"));
-    grid->addWidget(newCheck("CheckBox_bP_h_ce_aux", QStringLiteral("Standard Nennleistungsaufnahme")), 2, 0, 1, 3);
-    oAddFieldLine(grid, 3, QStringLiteral("Nennleistungsaufnahme des Geräts Übergabe"), PageHelpers::newEdit("AdvEdit_np_h_ce_aux"),
-                  QStringLiteral("[W]"));
+    row = 0;
+    for (const PageBinding &field : kHallBoundRows)
+        oAddFieldLine(grid, row++, field);
     layout->addStretch();
 }
 
-QWidget *TFrameCircu51CircuitEmissionHeating::widget(const char *name) const
+QWidget *TFrameCircu51CircuitEmissionHeating::widget(const PageBinding &row) const
 {
-    return findChild<QWidget *>(QLatin1String(name));
+    return oControlOf<QWidget>(this, row);
 }
 
-QList<QWidget *> TFrameCircu51CircuitEmissionHeating::line(const char *control) const
+QList<QWidget *> TFrameCircu51CircuitEmissionHeating::line(const PageBinding &row) const
 {
     QList<QWidget *> found;
-    const QString name = QLatin1String(control);
+    const QString name = QLatin1String(row.control);
     for (const QString &part : {QStringLiteral("Label_") + name, name, QStringLiteral("Unit_") + name})
         if (auto *w = findChild<QWidget *>(part))
             found << w;
@@ -190,44 +262,7 @@ QList<QWidget *> TFrameCircu51CircuitEmissionHeating::line(const char *control) 
 
 void TFrameCircu51CircuitEmissionHeating::pAddKindBindings(std::vector<PageBinding> &table) const
 {
-    table.insert(table.end(), {
-        {"AdvComboBox_enumEmissionType", "eEmissionType"},
-        {"AdvComboBox_enumPosition", "ePositionCircuit"},
-        {"AdvComboBox_enumElectricType", "eElectricType"},
-        {"AdvComboBox_enumMediumType", "eMediumType"},
-        {"AdvComboBox_enumConstructionSystem", "eConstructionSystem"},
-        {"AdvComboBox_enumInsulationLevel", "eInsulationLevel"},
-        {"AdvComboBox_enumHeaterType", "eHeaterType"},
-        {"AdvEdit_iNumControls", "iNumControls", -1, WriteOn::Change},
-        {"AdvComboBox_enumactuatorType", "eActuatorType"},
-        {"CheckBox_bP_C", "bP_C"},
-        {"AdvEdit_np_c", "nP_C", 0},
-        {"AdvEdit_iNumFans", "iNumFans", -1, WriteOn::Change},
-        {"AdvEdit_nqdot_lh", "nQdot_LH", 0},
-        {"CheckBox_bP_V", "bP_V"},
-        {"AdvEdit_np_v", "nP_V", 0},
-        {"AdvEdit_iNumpumps", "iNumPumps", -1, WriteOn::Change},
-        {"CheckBox_bP_P", "bP_P"},
-        {"AdvEdit_np_p", "nP_P", 0},
-        {"AdvComboBox_enumControlVariable", "eControlVariable"},
-        {"AdvComboBox_enumControlPerformance", "ePerformance"},
-        {"AdvComboBox_enumHallEmissionType", "eHallEmissionType"},
-        {"CheckBox_bHeatingDirect", "bHeatingDirect"},
-        {"CheckBox_bPowerless50kw", "bPowerLess50kW"},
-        // A hall heating shows its zone's room height until one is typed.
-        {"AdvEdit_nRoomHeight", "nHallRoomHeight", 2},
-        {"AdvComboBox_enumPositionAirOutlet", "ePositionAirOutlet"},
-        {"AdvComboBox_enumAirDistribution", "eAirDistributionType"},
-        {"AdvComboBox_enumBurnerType", "eBurnerType"},
-        {"AdvComboBox_enumIndirectAirType", "eIndirectAirType"},
-        {"AdvComboBox_enumRadiantType", "eRadiantType"},
-        {"AdvEdit_iNumUnit", "iNumUnits"},
-        {"AdvComboBox_enumFloorHeatingType", "eFloorHeatingType"},
-        {"CheckBox_bP_h_aux", "bP_h_aux"},
-        {"AdvEdit_np_h_aux", "nP_h_aux", 2},
-        {"CheckBox_bP_h_ce_aux", "bP_h_ce_aux"},
-        {"AdvEdit_np_h_ce_aux", "nP_h_ce_aux", 2},
-    });
+    table.insert(table.end(), std::begin(kKindRows), std::end(kKindRows));
 }
 
 bool TFrameCircu51CircuitEmissionHeating::bIsKindEmission(const TQDCircuitEmission *emission) const
@@ -267,22 +302,22 @@ void TFrameCircu51CircuitEmissionHeating::pFillTypeLists(TQDCircuitEmission *emi
         return;
     pFillEnumCombo(oGetTypeCombo(), heating->GetoEmissionType(), kOfferedTypes);
     KXEnumTextSource *language = heating->oGetLanguage();
-    fillAll<TQDPositionCircuit>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPosition")), this, m_texts, language);
-    fillAll<TQDEmissionElectricType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumElectricType")), this, m_texts, language);
-    fillAll<TQDMediumType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumMediumType")), this, m_texts, language);
-    fillAll<TQDConstructionSystem>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumConstructionSystem")), this, m_texts, language);
-    fillAll<TQDInsulationLevel>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumInsulationLevel")), this, m_texts, language);
-    fillAll<TQDHeaterType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumHeaterType")), this, m_texts, language);
-    fillAll<TQDActuatorType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumactuatorType")), this, m_texts, language);
-    fillAll<TQDControlVariable>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumControlVariable")), this, m_texts, language);
-    fillAll<TQDEmissionPerformance>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumControlPerformance")), this, m_texts, language);
-    fillAll<TQDHallEmissionType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumHallEmissionType")), this, m_texts, language);
-    fillAll<TQDPositionAirOutlet>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumPositionAirOutlet")), this, m_texts, language);
-    fillAll<TQDAirDistributionType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumAirDistribution")), this, m_texts, language);
-    fillAll<TQDBurnerType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumBurnerType")), this, m_texts, language);
-    fillAll<TQDIndirectAirType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumIndirectAirType")), this, m_texts, language);
-    fillAll<TQDRadiantType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumRadiantType")), this, m_texts, language);
-    fillAll<TQDFloorHeatingType>(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumFloorHeatingType")), this, m_texts, language);
+    fillAll<TQDPositionCircuit>(oControlOf<QComboBox>(this, kPosition), this, m_texts, language);
+    fillAll<TQDEmissionElectricType>(oControlOf<QComboBox>(this, kElectricType), this, m_texts, language);
+    fillAll<TQDMediumType>(oControlOf<QComboBox>(this, kMediumType), this, m_texts, language);
+    fillAll<TQDConstructionSystem>(oControlOf<QComboBox>(this, kConstructionSystem), this, m_texts, language);
+    fillAll<TQDInsulationLevel>(oControlOf<QComboBox>(this, kInsulationLevel), this, m_texts, language);
+    fillAll<TQDHeaterType>(oControlOf<QComboBox>(this, kHeaterType), this, m_texts, language);
+    fillAll<TQDActuatorType>(oControlOf<QComboBox>(this, kActuatorType), this, m_texts, language);
+    fillAll<TQDControlVariable>(oControlOf<QComboBox>(this, kControlVariable), this, m_texts, language);
+    fillAll<TQDEmissionPerformance>(oControlOf<QComboBox>(this, kControlPerformance), this, m_texts, language);
+    fillAll<TQDHallEmissionType>(oControlOf<QComboBox>(this, kHallEmissionType), this, m_texts, language);
+    fillAll<TQDPositionAirOutlet>(oControlOf<QComboBox>(this, kPositionAirOutlet), this, m_texts, language);
+    fillAll<TQDAirDistributionType>(oControlOf<QComboBox>(this, kAirDistribution), this, m_texts, language);
+    fillAll<TQDBurnerType>(oControlOf<QComboBox>(this, kBurnerType), this, m_texts, language);
+    fillAll<TQDIndirectAirType>(oControlOf<QComboBox>(this, kIndirectAirType), this, m_texts, language);
+    fillAll<TQDRadiantType>(oControlOf<QComboBox>(this, kRadiantType), this, m_texts, language);
+    fillAll<TQDFloorHeatingType>(oControlOf<QComboBox>(this, kFloorHeatingType), this, m_texts, language);
 }
 
 void TFrameCircu51CircuitEmissionHeating::pShowEmission(TQDCircuitEmission *emission)
@@ -326,12 +361,12 @@ void TFrameCircu51CircuitEmissionHeating::pApplyParameterRules()
     TQDCircuitEmissionHeating *heating = oHeating();
     if (!heating)
         return;
-    for (const char *name : kTypeLists)
-        pSetLineVisible(line(name), false);
+    for (const PageBinding &list : kTypeLists)
+        pSetLineVisible(line(list), false);
     for (const TypeLists &lists : kShownByType)
         if (lists.type == heating->GeteEmissionType())
-            for (const char *name : lists.shown)
-                pSetLineVisible(line(name), true);
+            for (const PageBinding &list : lists.shown)
+                pSetLineVisible(line(list), true);
     pApplyCountRules();
 }
 
@@ -340,25 +375,25 @@ void TFrameCircu51CircuitEmissionHeating::pApplyCountRules()
     TQDCircuitEmissionHeating *heating = oHeating();
     if (!heating)
         return;
-    auto ticked = [this](const char *box) { return findChild<QCheckBox *>(QLatin1String(box))->isChecked(); };
+    auto ticked = [this](const PageBinding &box) { return oControlOf<QCheckBox>(this, box)->isChecked(); };
 
     const bool controls = heating->GetiNumControls() != 0;
-    pSetLineEnabled(line("AdvEdit_np_c"), controls);
-    widget("Label_AdvComboBox_enumactuatorType")->setEnabled(controls);
-    widget("CheckBox_bP_C")->setEnabled(controls);
-    widget("AdvEdit_np_c")->setEnabled(controls && !ticked("CheckBox_bP_C"));
-    widget("AdvComboBox_enumactuatorType")->setEnabled(controls && ticked("CheckBox_bP_C"));
+    pSetLineEnabled(line(kControlPower), controls);
+    findChild<QWidget *>(QStringLiteral("Label_") + QLatin1String(kActuatorType.control))->setEnabled(controls);
+    widget(kStandardControlPower)->setEnabled(controls);
+    widget(kControlPower)->setEnabled(controls && !ticked(kStandardControlPower));
+    widget(kActuatorType)->setEnabled(controls && ticked(kStandardControlPower));
 
     const bool fans = heating->GetiNumFans() != 0;
-    pSetLineEnabled(line("AdvEdit_np_v"), fans);
-    widget("CheckBox_bP_V")->setEnabled(fans);
-    widget("AdvEdit_np_v")->setEnabled(fans && !ticked("CheckBox_bP_V"));
+    pSetLineEnabled(line(kFanPower), fans);
+    widget(kStandardFanPower)->setEnabled(fans);
+    widget(kFanPower)->setEnabled(fans && !ticked(kStandardFanPower));
 
     const bool pumps = heating->GetiNumPumps() != 0;
-    pSetLineEnabled(line("AdvEdit_np_p"), pumps);
-    pSetLineEnabled(line("AdvEdit_nqdot_lh"), pumps);
-    widget("CheckBox_bP_P")->setEnabled(pumps);
-    widget("AdvEdit_np_p")->setEnabled(pumps && !ticked("CheckBox_bP_P"));
+    pSetLineEnabled(line(kPumpPower), pumps);
+    pSetLineEnabled(line(kHeaterPower), pumps);
+    widget(kStandardPumpPower)->setEnabled(pumps);
+    widget(kPumpPower)->setEnabled(pumps && !ticked(kStandardPumpPower));
 }
 
 void TFrameCircu51CircuitEmissionHeating::pApplyHallRule()
@@ -366,14 +401,14 @@ void TFrameCircu51CircuitEmissionHeating::pApplyHallRule()
     TQDCircuitEmissionHeating *heating = oHeating();
     if (!heating)
         return;
-    pSetLineVisible(line("AdvComboBox_enumAirDistribution"), heating->bIsHallEmissionType0());
-    pSetLineVisible(line("AdvComboBox_enumPositionAirOutlet"), heating->bIsHallEmissionType0());
-    pSetLineVisible(line("AdvComboBox_enumBurnerType"), heating->bIsHallType0Direct());
-    pSetLineVisible(line("AdvComboBox_enumIndirectAirType"), heating->bIsHallType0Indirect());
-    pSetLineVisible(line("AdvComboBox_enumRadiantType"), heating->bIsHallEmissionType1());
-    pSetLineVisible(line("AdvEdit_iNumUnit"), heating->bIsHallRadiant1or2());
-    widget("CheckBox_bPowerless50kw")->setVisible(heating->bIsHallRadiant1());
-    pSetLineVisible(line("AdvComboBox_enumFloorHeatingType"), heating->bIsHallEmissionType2());
+    pSetLineVisible(line(kAirDistribution), heating->bIsHallEmissionType0());
+    pSetLineVisible(line(kPositionAirOutlet), heating->bIsHallEmissionType0());
+    pSetLineVisible(line(kBurnerType), heating->bIsHallType0Direct());
+    pSetLineVisible(line(kIndirectAirType), heating->bIsHallType0Indirect());
+    pSetLineVisible(line(kRadiantType), heating->bIsHallEmissionType1());
+    pSetLineVisible(line(kNumUnits), heating->bIsHallRadiant1or2());
+    widget(kPowerLess50kW)->setVisible(heating->bIsHallRadiant1());
+    pSetLineVisible(line(kFloorHeatingType), heating->bIsHallEmissionType2());
 }
 
 const char *TFrameCircu51CircuitEmissionHeating::strControlProperty(const TQDCircuitEmissionHeating *heating) const
@@ -401,7 +436,7 @@ void TFrameCircu51CircuitEmissionHeating::pFillControlTypes()
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     m_controlType->clear();
-    const QList<QWidget *> controlLine = line("AdvComboBox_enumControlType");
+    const QList<QWidget *> controlLine = line(kControlType);
     pSetLineVisible(controlLine, true);
     const int type = heating->GeteEmissionType();
     const TKXEnumObject *texts = nullptr;
@@ -441,20 +476,20 @@ void TFrameCircu51CircuitEmissionHeating::pControlTypeChosen()
 
 void TFrameCircu51CircuitEmissionHeating::pKindWritten(QWidget *control)
 {
-    const QString name = control ? control->objectName() : QString();
-    if (name == QLatin1String("AdvComboBox_enumEmissionType")) {
+    const PageBinding *row = oGetKindBinder()->rowOf(control);
+    const auto is = [row](std::initializer_list<PageBinding> rows) {
+        return row && std::find(rows.begin(), rows.end(), *row) != rows.end();
+    };
+    if (is({kEmissionType})) {
         pApplyType();
-    } else if (name == QLatin1String("AdvComboBox_enumMediumType") || name == QLatin1String("AdvComboBox_enumHeaterType")) {
+    } else if (is({kMediumType, kHeaterType})) {
         pFillControlTypes();
-    } else if (name == QLatin1String("AdvComboBox_enumElectricType")) {
+    } else if (is({kElectricType})) {
         pFillControlTypes();
         pSetEditing(false);
-    } else if (name == QLatin1String("AdvEdit_iNumControls") || name == QLatin1String("AdvEdit_iNumFans")
-               || name == QLatin1String("AdvEdit_iNumpumps")) {
+    } else if (is({kNumControls, kNumFans, kNumPumps})) {
         pApplyCountRules();
-    } else if (name == QLatin1String("AdvComboBox_enumHallEmissionType") || name == QLatin1String("AdvComboBox_enumRadiantType")
-               || name == QLatin1String("CheckBox_bHeatingDirect") || name == QLatin1String("CheckBox_bPowerless50kw")
-               || name == QLatin1String("AdvComboBox_enumBurnerType")) {
+    } else if (is({kHallEmissionType, kRadiantType, kHeatingDirect, kPowerLess50kW, kBurnerType})) {
         pApplyHallRule();
     }
 }
@@ -464,7 +499,7 @@ void TFrameCircu51CircuitEmissionHeating::pZoneWritten()
     // A hall heating without a typed height counts its zone's: the field shows the new zone's at once (it
     // showed the height of no zone, 0,00, until the page was opened anew).
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    oGetKindBinder()->reload(widget("AdvEdit_nRoomHeight"));
+    oGetKindBinder()->reload(widget(kRoomHeight));
 }
 
 TBACircu51CircuitEmissionHeat::TBACircu51CircuitEmissionHeat(QObject *owner) : EmissionAdapterOf(owner) {}

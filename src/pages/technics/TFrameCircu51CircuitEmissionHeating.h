@@ -46,8 +46,8 @@ private:
     void pApplyCountRules();
     void pApplyHallRule();
     void pControlTypeChosen();
-    QWidget *widget(const char *name) const;
-    QList<QWidget *> line(const char *control) const;
+    QWidget *widget(const PageBinding &row) const;
+    QList<QWidget *> line(const PageBinding &row) const;
 
     QWidget *m_parameterTab = nullptr;
     QWidget *m_hallTab = nullptr;

@@ -26,7 +26,18 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using namespace TechnicsPages;
+
+namespace {
+
+constexpr PageBinding kPumpName{.control = "AdvEdit_aBezeichnungPumpe", .property = "aName",
+    .caption = "Bezeichnung Pumpe"};
+constexpr PageBinding kExistingBuilding{.control = "CheckBox_bExistingBuilding", .property = "bExistingBuilding",
+    .caption = "Gebäude/Anlage/Komponente im Bestand", .kind = FieldKind::Box};
+
+} // namespace
 
 // ---- list page -------------------------------------------------------------------------------------------
 
@@ -71,9 +82,7 @@ TFrameCircu51CircuitPump::TFrameCircu51CircuitPump(QWidget *parent, TKXBAObject 
     auto *general = new QGroupBox(QStringLiteral("Allgemein"));
     general->setObjectName(QStringLiteral("GroupBox_PumpGeneral"));
     m_general = new QGridLayout(general);
-    m_name = new QLineEdit;
-    m_name->setObjectName(QStringLiteral("AdvEdit_aBezeichnungPumpe"));
-    oAddFieldLine(m_general, 0, QStringLiteral("Bezeichnung Pumpe"), m_name);
+    m_name = oAddFieldLine(m_general, 0, kPumpName).edit();
     m_details->layout()->addWidget(general);
 
     m_list = new ListDetailController(this, {m_grid, m_insert, m_post, m_remove}, strColumns());
@@ -109,7 +118,7 @@ bool TFrameCircu51CircuitPump::eventFilter(QObject *watched, QEvent *event)
 
 void TFrameCircu51CircuitPump::pAddBindings(std::vector<PageBinding> &table) const
 {
-    table.push_back({"AdvEdit_aBezeichnungPumpe", "aName"});
+    table.push_back(kPumpName);
 }
 
 void TFrameCircu51CircuitPump::pOnWritten(QWidget *) {}
@@ -223,9 +232,7 @@ TFrameCircu51CircuitPumpCooling::TFrameCircu51CircuitPumpCooling(QWidget *parent
     : TFrameCircu51CircuitPump(parent, adapter)
 {
     QGridLayout *general = oGetGeneral();
-    auto *existing = new QCheckBox(QStringLiteral("Gebäude/Anlage/Komponente im Bestand"));
-    existing->setObjectName(QStringLiteral("CheckBox_bExistingBuilding"));
-    general->addWidget(existing, general->rowCount(), 0, 1, 3);
+    QCheckBox *existing = pAddLine(general, kExistingBuilding).box();
     m_pump = new ColdWaterPumpEditor(this, general, oGetDetails(), QStringLiteral("Pumpe geregelt"));
     static_cast<QVBoxLayout *>(oGetDetails()->layout())->addStretch();
     m_pump->pWatch(oGetList());
@@ -238,7 +245,7 @@ void TFrameCircu51CircuitPumpCooling::pAddBindings(std::vector<PageBinding> &tab
     TFrameCircu51CircuitPump::pAddBindings(table);
     const std::span<const PageBinding> pump = ColdWaterPumpEditor::bindings();
     table.insert(table.end(), pump.begin(), pump.end());
-    table.push_back({"CheckBox_bExistingBuilding", "bExistingBuilding"});
+    table.push_back(kExistingBuilding);
 }
 
 void TFrameCircu51CircuitPumpCooling::pShowPump(TKXObject *pump)
@@ -252,7 +259,7 @@ void TFrameCircu51CircuitPumpCooling::pEnablePump(bool enabled)
 {
     TFrameCircu51CircuitPump::pEnablePump(enabled);
     m_pump->pApply(oSelected(), enabled);
-    findChild<QWidget *>(QStringLiteral("CheckBox_bExistingBuilding"))->setEnabled(enabled);
+    oControlOf<QWidget>(this, kExistingBuilding)->setEnabled(enabled);
 }
 
 void TFrameCircu51CircuitPumpCooling::pClearPump()
@@ -260,7 +267,7 @@ void TFrameCircu51CircuitPumpCooling::pClearPump()
     TFrameCircu51CircuitPump::pClearPump();
     m_pump->pClear();
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    findChild<QCheckBox *>(QStringLiteral("CheckBox_bExistingBuilding"))->setChecked(false);
+    oControlOf<QCheckBox>(this, kExistingBuilding)->setChecked(false);
 }
 
 void TFrameCircu51CircuitPumpCooling::pOnWritten(QWidget *control)
@@ -272,17 +279,15 @@ void TFrameCircu51CircuitPumpCooling::pOnWritten(QWidget *control)
 
 namespace {
 
-const struct
-{
-    const char *combo;
-    const char *property;
-    const char *caption;
-    const char *enumClass;
-} kReCoolingChoices[] = {
-    {"AdvComboBox_enumRecooling", "eReCooling", "Art der Rückkühlung", "TQDReCooling"},
-    {"AdvComboBox_enumRecoolingCircuit", "eReCoolingCircuit", "Art Rückkühlkreis", "TQDReCoolingCircuit"},
-    {"AdvComboBox_enumAdditionalSilencer", "eAdditionalSilencer", "Zusatzschalldämpfer", "TQDAdditionalSilencer"},
-};
+constexpr PageBinding kReCooling{.control = "AdvComboBox_enumRecooling", .property = "eReCooling",
+    .caption = "Art der Rückkühlung", .kind = FieldKind::List};
+constexpr PageBinding kReCoolingCircuit{.control = "AdvComboBox_enumRecoolingCircuit", .property = "eReCoolingCircuit",
+    .caption = "Art Rückkühlkreis", .kind = FieldKind::List};
+constexpr PageBinding kAdditionalSilencer{.control = "AdvComboBox_enumAdditionalSilencer",
+    .property = "eAdditionalSilencer", .caption = "Zusatzschalldämpfer", .kind = FieldKind::List};
+const PageBinding kReCoolingRows[] = {kReCooling, kReCoolingCircuit, kAdditionalSilencer};
+// The enumerations of the lists, in the order of the rows.
+const char *const kReCoolingEnums[] = {"TQDReCooling", "TQDReCoolingCircuit", "TQDAdditionalSilencer"};
 
 } // namespace
 
@@ -290,16 +295,15 @@ TFrameCircu51CircuitPumpReCooling::TFrameCircu51CircuitPumpReCooling(QWidget *pa
     : TFrameCircu51CircuitPumpCooling(parent, adapter)
 {
     QGridLayout *general = oGetGeneral();
-    for (const auto &choice : kReCoolingChoices) {
-        auto *combo = new QComboBox;
-        combo->setObjectName(QLatin1String(choice.combo));
+    for (const PageBinding &row : kReCoolingRows) {
+        const FieldLine line = pAddLine(general, row);
+        QComboBox *combo = line.list();
         combo->setEditable(false);
         combo->setEnabled(false);
-        const QList<QWidget *> line = oAddFieldLine(general, general->rowCount(), QString::fromUtf8(choice.caption), combo);
-        if (qstrcmp(choice.property, "eReCoolingCircuit") == 0)
-            m_circuitLine = line;
-        else if (qstrcmp(choice.property, "eAdditionalSilencer") == 0)
-            m_silencerLine = line;
+        if (row == kReCoolingCircuit)
+            m_circuitLine = line.widgets();
+        else if (row == kAdditionalSilencer)
+            m_silencerLine = line.widgets();
         oGetList()->pWatchDetail(combo);
     }
 }
@@ -307,16 +311,16 @@ TFrameCircu51CircuitPumpReCooling::TFrameCircu51CircuitPumpReCooling(QWidget *pa
 void TFrameCircu51CircuitPumpReCooling::pAddBindings(std::vector<PageBinding> &table) const
 {
     TFrameCircu51CircuitPumpCooling::pAddBindings(table);
-    for (const auto &choice : kReCoolingChoices)
-        table.push_back({choice.combo, choice.property});
+    table.insert(table.end(), std::begin(kReCoolingRows), std::end(kReCoolingRows));
 }
 
 void TFrameCircu51CircuitPumpReCooling::pShowPump(TKXObject *pump)
 {
-    if (pump && findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumRecoolingCircuit"))->count() == 0) {
+    if (pump && oControlOf<QComboBox>(this, kReCoolingCircuit)->count() == 0) {
         const QScopedValueRollback quiet(bSuppressEvents, true);
-        for (const auto &choice : kReCoolingChoices)
-            pFillEnumComboExcept(findChild<QComboBox *>(QLatin1String(choice.combo)), oOwnedEnumeration(pump, choice.enumClass), {});
+        for (std::size_t i = 0; i < std::size(kReCoolingRows); ++i)
+            pFillEnumComboExcept(oControlOf<QComboBox>(this, kReCoolingRows[i]),
+                                 oOwnedEnumeration(pump, kReCoolingEnums[i]), {});
     }
     TFrameCircu51CircuitPumpCooling::pShowPump(pump);
     pApplyReCooling();
@@ -332,14 +336,14 @@ void TFrameCircu51CircuitPumpReCooling::pApplyReCooling()
 void TFrameCircu51CircuitPumpReCooling::pEnablePump(bool enabled)
 {
     TFrameCircu51CircuitPumpCooling::pEnablePump(enabled);
-    for (const auto &choice : kReCoolingChoices)
-        findChild<QWidget *>(QLatin1String(choice.combo))->setEnabled(enabled);
+    for (const PageBinding &row : kReCoolingRows)
+        oControlOf<QWidget>(this, row)->setEnabled(enabled);
 }
 
 void TFrameCircu51CircuitPumpReCooling::pOnWritten(QWidget *control)
 {
     TFrameCircu51CircuitPumpCooling::pOnWritten(control);
-    if (control && control->objectName() == QLatin1String("AdvComboBox_enumRecooling"))
+    if (oGetBinder()->bIs(control, kReCooling))
         pApplyReCooling();
 }
 

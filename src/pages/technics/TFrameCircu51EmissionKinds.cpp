@@ -21,13 +21,31 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using namespace TechnicsPages;
 
 namespace {
 
 enum Column { TargetColumn = 2, ShareColumn = 3 };
 
-const StandardPair kCoolingPair[] = {{"CheckBox_bn_c_ce_aux", {"AdvEdit_n_c_ce_aux"}}};
+constexpr PageBinding kStandardFactor{.control = "CheckBox_bn_c_ce_aux", .property = "bn_c_ce_aux",
+    .caption = "Standard Faktor Energiebedarf Übergabe", .kind = FieldKind::Box};
+constexpr PageBinding kFactor{.control = "AdvEdit_n_c_ce_aux", .property = "n_c_ce_aux", .decimals = 2,
+    .caption = "Faktor Energiebedarf Übergabe", .unit = "[-]"};
+const PageBinding kCoolingRows[] = {kStandardFactor, kFactor};
+// The efficiencies of the emission belong to other circuits' emissions: the cooling page keeps them hidden and
+// binds them to nothing.
+const PageBinding kCoolingEfficiencyRows[] = {
+    {.control = "CheckBox_beta_h_ce", .property = nullptr, .caption = "Standard Nutzungsgrad Übergabe Wärme",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_neta_h_ce", .property = nullptr, .caption = "Nutzungsgrad Übergabe Wärme", .unit = "[-]"},
+    {.control = "CheckBox_beta_c_ce", .property = nullptr, .caption = "Standard für Nutzungsgrad Übergabe Kälte",
+        .kind = FieldKind::Box},
+    {.control = "AdvEdit_neta_c_ce", .property = nullptr, .caption = "Nutzungsgrad Übergabe Kälte", .unit = "[-]"},
+};
+
+const StandardPair kCoolingPair[] = {{kStandardFactor.control, {kFactor.control}}};
 
 } // namespace
 
@@ -45,21 +63,12 @@ TFrameCircu51CircuitEmissionCooling::TFrameCircu51CircuitEmissionCooling(QWidget
 
     QGroupBox *group = newGroup("GroupBox_Parameter", QStringLiteral("Kennwerte"));
     auto *grid = new QGridLayout(group);
-    QCheckBox *factorBox = newCheck("CheckBox_bn_c_ce_aux", QStringLiteral("Standard Faktor Energiebedarf Übergabe"));
-    grid->addWidget(factorBox, 0, 0, 1, 3);
-    QLineEdit *factor = PageHelpers::newEdit("AdvEdit_n_c_ce_aux");
-    oAddFieldLine(grid, 1, QStringLiteral("Faktor Energiebedarf Übergabe"), factor, QStringLiteral("[-]"));
+    QWidget *factorBox = oAddFieldLine(grid, 0, kStandardFactor).control;
+    QWidget *factor = oAddFieldLine(grid, 1, kFactor).control;
     // The efficiencies of the emission belong to other circuits' emissions: this page keeps them hidden.
-    QCheckBox *heatBox = newCheck("CheckBox_beta_h_ce", QStringLiteral("Standard Nutzungsgrad Übergabe Wärme"));
-    grid->addWidget(heatBox, 2, 0, 1, 3);
-    m_efficiencyLines << heatBox
-                      << oAddFieldLine(grid, 3, QStringLiteral("Nutzungsgrad Übergabe Wärme"), PageHelpers::newEdit("AdvEdit_neta_h_ce"),
-                                       QStringLiteral("[-]"));
-    QCheckBox *coldBox = newCheck("CheckBox_beta_c_ce", QStringLiteral("Standard für Nutzungsgrad Übergabe Kälte"));
-    grid->addWidget(coldBox, 4, 0, 1, 3);
-    m_efficiencyLines << coldBox
-                      << oAddFieldLine(grid, 5, QStringLiteral("Nutzungsgrad Übergabe Kälte"), PageHelpers::newEdit("AdvEdit_neta_c_ce"),
-                                       QStringLiteral("[-]"));
+    int row = 2;
+    for (const PageBinding &efficiency : kCoolingEfficiencyRows)
+        m_efficiencyLines << oAddFieldLine(grid, row++, efficiency).widgets();
     oGetFirstPageLayout()->addWidget(group);
     oGetFirstPageLayout()->addStretch();
 
@@ -77,7 +86,7 @@ void TFrameCircu51CircuitEmissionCooling::pPrepare()
 
 void TFrameCircu51CircuitEmissionCooling::pAddKindBindings(std::vector<PageBinding> &table) const
 {
-    table.insert(table.end(), {{"CheckBox_bn_c_ce_aux", "bn_c_ce_aux"}, {"AdvEdit_n_c_ce_aux", "n_c_ce_aux", 2}});
+    table.insert(table.end(), std::begin(kCoolingRows), std::end(kCoolingRows));
 }
 
 bool TFrameCircu51CircuitEmissionCooling::bIsKindEmission(const TQDCircuitEmission *emission) const
@@ -239,10 +248,8 @@ TFrameCircu51CircuitEmissionAir::TFrameCircu51CircuitEmissionAir(QWidget *parent
     pSetLineVisible(m_typeLine, false);
     QGroupBox *group = newGroup("GroupBox_Parameter", QStringLiteral("Kennwerte"));
     auto *grid = new QGridLayout(group);
-    m_box = newCheck(fields.box, QString::fromUtf8(fields.boxCaption));
-    grid->addWidget(m_box, 0, 0, 1, 3);
-    m_edit = PageHelpers::newEdit(fields.edit);
-    oAddFieldLine(grid, 1, QString::fromUtf8(fields.editCaption), m_edit, QStringLiteral("[-]"));
+    m_box = oAddFieldLine(grid, 0, fields.box).box();
+    m_edit = oAddFieldLine(grid, 1, fields.edit).edit();
     m_box->setEnabled(false);
     m_edit->setEnabled(false);
     oGetFirstPageLayout()->addWidget(group);
@@ -257,7 +264,7 @@ TFrameCircu51CircuitEmissionAir::TFrameCircu51CircuitEmissionAir(QWidget *parent
 
 void TFrameCircu51CircuitEmissionAir::pAddKindBindings(std::vector<PageBinding> &table) const
 {
-    table.insert(table.end(), {{m_fields.box, m_fields.flag}, {m_fields.edit, m_fields.value, 2}});
+    table.insert(table.end(), {m_fields.box, m_fields.edit});
 }
 
 bool TFrameCircu51CircuitEmissionAir::bIsKindEmission(const TQDCircuitEmission *emission) const
@@ -280,8 +287,10 @@ void TFrameCircu51CircuitEmissionAir::pShowEmission(TQDCircuitEmission *emission
 
 TFrameCircu51CircuitEmissionHeatAir::TFrameCircu51CircuitEmissionHeatAir(QWidget *parent, TKXBAObject *adapter)
     : TFrameCircu51CircuitEmissionAir(parent, adapter,
-                                      {"CheckBox_beta_vh_ce", "Standard Nutzungsgrad Übergabe Wärme", "beta_vh_ce",
-                                       "AdvEdit_neta_vh_ce", "Nutzungsgrad Übergabe Wärme an den Raum ", "neta_vh_ce",
+                                      {{.control = "CheckBox_beta_vh_ce", .property = "beta_vh_ce",
+                                        .caption = "Standard Nutzungsgrad Übergabe Wärme", .kind = FieldKind::Box},
+                                       {.control = "AdvEdit_neta_vh_ce", .property = "neta_vh_ce", .decimals = 2,
+                                        .caption = "Nutzungsgrad Übergabe Wärme an den Raum ", .unit = "[-]"},
                                        &TQDCircuitEmissionHeatAir::staticMetaObject,
                                        [](const TQDZone *zone) { return zone->bIsHeatedByAir(); },
                                        "Keine Zone durch RLT-Systeme beheizt (Zone: Konditionierung)"})
@@ -290,8 +299,10 @@ TFrameCircu51CircuitEmissionHeatAir::TFrameCircu51CircuitEmissionHeatAir(QWidget
 
 TFrameCircu51CircuitEmissionColdAir::TFrameCircu51CircuitEmissionColdAir(QWidget *parent, TKXBAObject *adapter)
     : TFrameCircu51CircuitEmissionAir(parent, adapter,
-                                      {"CheckBox_beta_vc_ce", "Standard Nutzungsgrad Übergabe Kälte", "beta_vc_ce",
-                                       "AdvEdit_neta_vc_ce", "Nutzungsgrad Übergabe Kälte an den Raum ", "neta_vc_ce",
+                                      {{.control = "CheckBox_beta_vc_ce", .property = "beta_vc_ce",
+                                        .caption = "Standard Nutzungsgrad Übergabe Kälte", .kind = FieldKind::Box},
+                                       {.control = "AdvEdit_neta_vc_ce", .property = "neta_vc_ce", .decimals = 2,
+                                        .caption = "Nutzungsgrad Übergabe Kälte an den Raum ", .unit = "[-]"},
                                        &TQDCircuitEmissionColdAir::staticMetaObject,
                                        [](const TQDZone *zone) { return zone->bIsCooledByAir(); },
                                        "Keine Zone durch RLT-Systeme gekühlt (Zone: Konditionierung)"})

@@ -4,6 +4,7 @@
 // warm-air and cold-air circuits.
 
 #include "OwnedEnumerations.h"
+#include "PageBinder.h"
 #include "TFrameCircu51CircuitEmission.h"
 
 class QCheckBox;
@@ -70,12 +71,8 @@ class TFrameCircu51CircuitEmissionAir : public TFrameCircu51CircuitEmission
 public:
     struct Fields
     {
-        const char *box;
-        const char *boxCaption;
-        const char *flag;
-        const char *edit;
-        const char *editCaption;
-        const char *value;
+        PageBinding box;   // the standard's box
+        PageBinding edit;  // the user's own efficiency
         const QMetaObject *emissionClass;
         bool (*zoneOffered)(const TQDZone *zone);
         const char *noZone;

@@ -34,17 +34,28 @@ using namespace TechnicsPages;
 
 namespace {
 
+// The unit's name: each kind of unit names the line in its own words.
+constexpr PageBinding kUnitName{.control = "AdvEdit_aBezeichnungErzeugereinheit", .property = "aName",
+    .caption = "Bezeichnung Erzeugungseinheit"};
+constexpr PageBinding kAdoptBuildingGeometry{.control = "CheckBox_bAdoptBuildingGeometry",
+    .property = "bAdoptBuildingGeometry", .caption = "Geometrieeingaben aus Gebäude", .kind = FieldKind::Box};
+constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
+    .unit = "[m]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
+    .unit = "[m]"};
+constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
+    .caption = "Geschosshöhe", .unit = "[m]"};
+constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = "[-]"};
+// The selected generator's name, which the page shows itself.
+constexpr PageBinding kGeneratorName{.control = "AdvEdit_aBezeichnungErzeuger", .property = nullptr,
+    .caption = "Bezeichnung Erzeuger"};
+
 const PageBinding kUnitBindings[] = {
-    {"AdvEdit_aBezeichnungErzeugereinheit", "aName"},
-    {"CheckBox_bAdoptBuildingGeometry", "bAdoptBuildingGeometry"},
-    {"AdvEdit_nL", "nL", 2},
-    {"AdvEdit_nB", "nB", 2},
-    {"AdvEdit_nh_G", "nh_G", 2},
-    {"AdvEdit_in_G", "in_G"},
+    kUnitName, kAdoptBuildingGeometry, kLength, kWidth, kStoreyHeight, kStoreys,
 };
 
 const StandardPair kGeometryPair[] = {
-    {"CheckBox_bAdoptBuildingGeometry", {"AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"}},
+    {kAdoptBuildingGeometry.control, {kLength.control, kWidth.control, kStoreyHeight.control, kStoreys.control}},
 };
 
 QLabel *newLabel(const QString &name, const QString &caption)
@@ -110,26 +121,23 @@ void TFrameGener61GU::buildUnitTab(QWidget *tab)
     auto *general = new QGroupBox(QStringLiteral(" Allgemein"));
     general->setObjectName(QStringLiteral("GroupBox_GU"));
     auto *grid = new QGridLayout(general);
-    m_unitNameLabel = newLabel(QStringLiteral("Label1"), QStringLiteral("Bezeichnung Erzeugungseinheit"));
-    addLine(grid, 0, m_unitNameLabel, newEdit("AdvEdit_aBezeichnungErzeugereinheit"));
+    m_unitNameLabel = newLabel(QStringLiteral("Label1"), QString::fromUtf8(kUnitName.caption));
+    addLine(grid, 0, m_unitNameLabel, oNewControl(kUnitName));
     layout->addWidget(general);
 
     auto *geometry = new QGroupBox(QStringLiteral("Geometrie"));
     geometry->setObjectName(QStringLiteral("GroupBox_Geometry"));
     auto *geometryGrid = new QGridLayout(geometry);
-    auto *adopt = new QCheckBox(QStringLiteral("Geometrieeingaben aus Gebäude"));
-    adopt->setObjectName(QStringLiteral("CheckBox_bAdoptBuildingGeometry"));
-    geometryGrid->addWidget(adopt, 0, 0, 1, 3);
-    oAddFieldLine(geometryGrid, 1, QStringLiteral("Länge"), newEdit("AdvEdit_nL"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 2, QStringLiteral("Breite"), newEdit("AdvEdit_nB"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 3, QStringLiteral("Geschosshöhe"), newEdit("AdvEdit_nh_G"), QStringLiteral("[m]"));
-    oAddFieldLine(geometryGrid, 4, QStringLiteral("Geschosse"), newEdit("AdvEdit_in_G"), QStringLiteral("[-]"));
+    QCheckBox *adopt = oAddFieldLine(geometryGrid, 0, kAdoptBuildingGeometry).box();
+    int row = 1;
+    for (const PageBinding &field : {kLength, kWidth, kStoreyHeight, kStoreys})
+        oAddFieldLine(geometryGrid, row++, field);
     layout->addWidget(geometry);
     layout->addStretch();
 
     // A change opens the unit's "Speichern"; writing the field closes it again.
-    for (const char *name : {"AdvEdit_aBezeichnungErzeugereinheit", "AdvEdit_nL", "AdvEdit_nB", "AdvEdit_nh_G", "AdvEdit_in_G"})
-        connect(findChild<QLineEdit *>(QLatin1String(name)), &QLineEdit::textEdited, this, [this] {
+    for (const PageBinding &field : {kUnitName, kLength, kWidth, kStoreyHeight, kStoreys})
+        connect(oControlOf<QLineEdit>(this, field), &QLineEdit::textEdited, this, [this] {
             if (!bSuppressEvents)
                 pSetUnitModified(true);
         });
@@ -186,9 +194,8 @@ void TFrameGener61GU::buildGeneratorTab(QWidget *tab)
     technics->setObjectName(QStringLiteral("GroupBox_GeneralTechnics"));
     m_generalDetails = technics;
     auto *grid = new QGridLayout(technics);
-    m_generatorName = newEdit("AdvEdit_aBezeichnungErzeuger");
+    m_generatorName = oAddFieldLine(grid, 0, kGeneratorName).edit();
     m_generatorName->setEnabled(false);
-    oAddFieldLine(grid, 0, QStringLiteral("Bezeichnung Erzeuger"), m_generatorName);
     grid->addWidget(newLabel(QStringLiteral("Label_enumEnergySource"), QStringLiteral("Energieträger")), 1, 0);
     m_energySourceName = newLabel(QStringLiteral("Label_aEnergySourceName"), QString());
     grid->addWidget(m_energySourceName, 1, 1);
