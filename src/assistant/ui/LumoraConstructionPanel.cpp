@@ -21,15 +21,27 @@ using PageHelpers::named;
 using PageHelpers::pAddLine;
 using PageHelpers::pSetLineShown;
 
-const PageBinding kBindings[] = {
-    {"AdvComboBox_eApproachType", "eApproachType"},
-    {"AdvComboBox_eDesign", "eDesign"},
-    {"AdvComboBox_eBuildingAgeClass", "eBuildingAgeClass"},
-    {"AdvEdit_nU", "nU", 3},
-    {"AdvComboBox_eInsulationKind", "eInsulationKind"},
-    {"AdvEdit_nInsulationThickness", "nInsulationThickness"},
-    {"AdvEdit_nUTotal", "nUTotal", 3},
-};
+constexpr PageBinding kApproach{.control = "AdvComboBox_eApproachType", .property = "eApproachType",
+                                .caption = "Art des Aufbaus", .kind = FieldKind::List};
+constexpr PageBinding kDesign{.control = "AdvComboBox_eDesign", .property = "eDesign", .caption = "Konstruktion",
+                              .kind = FieldKind::List};
+constexpr PageBinding kAgeClass{.control = "AdvComboBox_eBuildingAgeClass", .property = "eBuildingAgeClass",
+                                .caption = "Baualtersklasse", .kind = FieldKind::List};
+// The project's construction the part links for a detailed calculation: the page fills and writes it.
+constexpr PageBinding kProjectConstruction{.control = "AdvComboBox_Bauteilaufbau", .property = nullptr,
+                                           .caption = "Bauteilaufbau für detailierte Berechnung",
+                                           .kind = FieldKind::List};
+constexpr PageBinding kU{.control = "AdvEdit_nU", .property = "nU", .decimals = 3, .caption = "U-Wert",
+                         .unit = "[W/m²K]"};
+constexpr PageBinding kInsulationKind{.control = "AdvComboBox_eInsulationKind", .property = "eInsulationKind",
+                                      .caption = "Vorhandene Dämmung", .kind = FieldKind::List};
+constexpr PageBinding kInsulationThickness{.control = "AdvEdit_nInsulationThickness",
+                                           .property = "nInsulationThickness", .caption = "Dämmstärke",
+                                           .unit = "[cm]"};
+constexpr PageBinding kUTotal{.control = "AdvEdit_nUTotal", .property = "nUTotal", .decimals = 3,
+                              .caption = "U-Wert-gesamt", .unit = "[W/m²K]"};
+
+const PageBinding kBindings[] = {kApproach, kDesign, kAgeClass, kU, kInsulationKind, kInsulationThickness, kUTotal};
 
 const char *const kApproaches[] = {"Pauschalwert", "Schichtaufbau", "U-Wert eingeben"};
 const char *const kDesigns[] = {"Massive Konstruktion", "Holzkonstruktion"};
@@ -41,12 +53,12 @@ constexpr int kTable = 0;
 constexpr int kLayered = 1;
 constexpr int kEntered = 2;
 
-template <std::size_t N> QComboBox *choice(const char *name, const char *const (&texts)[N], QWidget *parent)
+// The row's list with its entries, each carrying its ordinal.
+template <std::size_t N> void choiceLine(QGridLayout *grid, const PageBinding &row, const char *const (&texts)[N])
 {
-    auto *combo = named<QComboBox>(name, parent);
+    QComboBox *combo = pAddLine(grid, row).list();
     for (std::size_t i = 0; i < N; ++i)
         combo->addItem(QString::fromUtf8(texts[i]), int(i));
-    return combo;
 }
 
 } // namespace
@@ -57,12 +69,11 @@ LumoraConstructionPanel::LumoraConstructionPanel(QWidget *parent)
     setObjectName(QStringLiteral("AdvGroupBox_Aufbau"));
     setTitle(strTitle(nullptr));
     auto *grid = new QGridLayout(this);
-    pAddLine(grid, QStringLiteral("Art des Aufbaus"), choice("AdvComboBox_eApproachType", kApproaches, this));
-    pAddLine(grid, QStringLiteral("Konstruktion"), choice("AdvComboBox_eDesign", kDesigns, this));
-    pAddLine(grid, QStringLiteral("Baualtersklasse"), choice("AdvComboBox_eBuildingAgeClass", kAgeClasses, this));
+    choiceLine(grid, kApproach, kApproaches);
+    choiceLine(grid, kDesign, kDesigns);
+    choiceLine(grid, kAgeClass, kAgeClasses);
 
-    m_projectList = named<QComboBox>("AdvComboBox_Bauteilaufbau", this);
-    pAddLine(grid, QStringLiteral("Bauteilaufbau für detailierte Berechnung"), m_projectList);
+    m_projectList = pAddLine(grid, kProjectConstruction).list();
     auto *menuButton = new QToolButton(this);
     menuButton->setText(QStringLiteral("..."));
     menuButton->setPopupMode(QToolButton::InstantPopup);
@@ -70,16 +81,12 @@ LumoraConstructionPanel::LumoraConstructionPanel(QWidget *parent)
     menuButton->setMenu(m_menu);
     // The menu's button stands where a unit would, so that it shows and hides with its list.
     grid->addWidget(menuButton, grid->rowCount() - 1, 2);
-    menuButton->setObjectName(QStringLiteral("Unit_AdvComboBox_Bauteilaufbau"));
+    menuButton->setObjectName(QStringLiteral("Unit_") + QLatin1String(kProjectConstruction.control));
 
-    auto *u = named<QLineEdit>("AdvEdit_nU", this);
-    pAddLine(grid, QStringLiteral("U-Wert"), u, QStringLiteral("[W/m²K]"));
-    pAddLine(grid, QStringLiteral("Vorhandene Dämmung"), choice("AdvComboBox_eInsulationKind", kInsulationKinds, this));
-    pAddLine(grid, QStringLiteral("Dämmstärke"), named<QLineEdit>("AdvEdit_nInsulationThickness", this),
-            QStringLiteral("[cm]"));
-    auto *total = named<QLineEdit>("AdvEdit_nUTotal", this);
-    total->setReadOnly(true);
-    pAddLine(grid, QStringLiteral("U-Wert-gesamt"), total, QStringLiteral("[W/m²K]"));
+    pAddLine(grid, kU);
+    choiceLine(grid, kInsulationKind, kInsulationKinds);
+    pAddLine(grid, kInsulationThickness);
+    pAddLine(grid, kUTotal).edit()->setReadOnly(true);
     grid->setRowStretch(grid->rowCount(), 1);
 
     connect(m_binder, &PageBinder::written, this, [this] { pAfterChange(); });
@@ -123,12 +130,12 @@ void LumoraConstructionPanel::pApplyRules()
     const int type = m_construction ? m_construction->GeteConstructionType() : -1;
     const int approach = m_construction ? m_construction->GeteApproachType() : kTable;
     const bool simple = type >= 0 && type <= 7;
-    pSetLineShown(this, "AdvComboBox_eInsulationKind", simple);
-    pSetLineShown(this, "AdvEdit_nInsulationThickness", simple && m_construction->GeteInsulationKind() != 0);
-    pSetLineShown(this, "AdvEdit_nUTotal", simple);
-    pSetLineShown(this, "AdvComboBox_eBuildingAgeClass", type >= 0 && type <= 11 && approach == kTable);
-    pSetLineShown(this, "AdvComboBox_Bauteilaufbau", approach == kLayered);
-    findChild<QLineEdit *>(QStringLiteral("AdvEdit_nU"))->setReadOnly(approach != kEntered);
+    pSetLineShown(this, kInsulationKind.control, simple);
+    pSetLineShown(this, kInsulationThickness.control, simple && m_construction->GeteInsulationKind() != 0);
+    pSetLineShown(this, kUTotal.control, simple);
+    pSetLineShown(this, kAgeClass.control, type >= 0 && type <= 11 && approach == kTable);
+    pSetLineShown(this, kProjectConstruction.control, approach == kLayered);
+    oControlOf<QLineEdit>(this, kU)->setReadOnly(approach != kEntered);
 }
 
 QList<TKXDBObject *> LumoraConstructionPanel::projectConstructions() const

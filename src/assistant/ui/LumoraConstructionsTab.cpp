@@ -26,9 +26,12 @@ namespace {
 
 using PageHelpers::named;
 
-const PageBinding kBindings[] = {
-    {"AdvCheckBox_bUseMainPartConstructions", "bUseMainPartConstructions"},
-};
+// Offered on every part but the first.
+constexpr PageBinding kUseMainPartConstructions{.control = "AdvCheckBox_bUseMainPartConstructions",
+                                                .property = "bUseMainPartConstructions",
+                                                .caption = "Aufbauten aus erstem Gebäudeteil verwenden",
+                                                .kind = FieldKind::Box};
+const PageBinding kBindings[] = {kUseMainPartConstructions};
 
 // The insert menu's folders: a part's roller-shutter boxes and doors come from its simplifications only.
 const std::pair<const char *, int> kInsertable[] = {
@@ -48,8 +51,7 @@ LumoraConstructionsTab::LumoraConstructionsTab(QWidget *parent)
 {
     setObjectName(QStringLiteral("TabSheet_Aufbauten"));
     auto *outer = new QVBoxLayout(this);
-    outer->addWidget(PageHelpers::newCheck("AdvCheckBox_bUseMainPartConstructions",
-                                           QStringLiteral("Aufbauten aus erstem Gebäudeteil verwenden")));
+    outer->addWidget(PageHelpers::oNewControl(kUseMainPartConstructions));
 
     m_area = named<QWidget>("AdvPanel_Aufbauten", this);
     outer->addWidget(m_area, 1);
@@ -114,7 +116,7 @@ void LumoraConstructionsTab::pLoad(TVLProject *project, TVLBuildingPart *part)
     // the part stays.
     const QPointer<TVLConstruction> chosen = part == m_part ? oGetSelected() : nullptr;
     m_part = part;
-    auto *own = findChild<QCheckBox *>(QStringLiteral("AdvCheckBox_bUseMainPartConstructions"));
+    auto *own = oControlOf<QCheckBox>(this, kUseMainPartConstructions);
     own->setVisible(part && project && project->oGetBuildingPart(0) != part);
     if (part)
         m_binder->load(part, kBindings);

@@ -1,6 +1,7 @@
 #include "LumoraSurfacesTab.h"
 
 #include "LumoraRowColours.h"
+#include "PageBinder.h"
 #include "PageHelpers.h"
 #include "TKXFieldPropertyColumn.h"
 #include "TKXPropertyTree.h"
@@ -19,6 +20,12 @@ namespace {
 
 using PageHelpers::named;
 
+// The chosen surface's name and construction; the page shows them and writes the construction chosen.
+constexpr PageBinding kName{.control = "AdvEdit_BezeichnungBauteil", .property = "aName", .when = WriteOn::Never,
+                            .caption = "Bezeichnung Bauteil"};
+constexpr PageBinding kConstruction{.control = "AdvComboBox_GewaehlterAufbau", .property = nullptr,
+                                    .caption = "Gewählter Aufbau", .kind = FieldKind::List};
+
 } // namespace
 
 LumoraSurfacesTab::LumoraSurfacesTab(QWidget *parent) : LumoraTab(parent)
@@ -27,11 +34,9 @@ LumoraSurfacesTab::LumoraSurfacesTab(QWidget *parent) : LumoraTab(parent)
     auto *outer = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     outer->addLayout(grid);
-    m_name = named<QLineEdit>("AdvEdit_BezeichnungBauteil", this);
+    m_name = PageHelpers::pAddLine(grid, kName).edit();
     m_name->setReadOnly(true);
-    PageHelpers::pAddLine(grid, QStringLiteral("Bezeichnung Bauteil"), m_name);
-    m_constructions = named<QComboBox>("AdvComboBox_GewaehlterAufbau", this);
-    PageHelpers::pAddLine(grid, QStringLiteral("Gewählter Aufbau"), m_constructions);
+    m_constructions = PageHelpers::pAddLine(grid, kConstruction).list();
     // Nothing makes detailed surfaces from these yet: the button stays out of sight.
     auto *detailed = named<QPushButton>("AdvButton_FlaechenErzeugen", this);
     detailed->setText(QStringLiteral("Flächen für detailierte Eingabe erzeugen"));

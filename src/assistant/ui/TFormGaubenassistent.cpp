@@ -38,22 +38,43 @@ namespace {
 // The least width of the parameters' name column; wider where a name needs it.
 constexpr int kParameterNameWidth = 160;
 
-const PageBinding kBindings[] = {
-    {"AdvEdit_Fensterflaeche", "nA_Fenster"},
-    {"AdvEdit_Anzahl", "iGaubenAnzahl"},
-};
+// The areas of the dormer's parts: the walls' and the roof's its body derives, the window's the user gives
+// (the column's header names the unit).
+constexpr PageBinding kWalls{.control = "AdvEdit_Gaubenwaende", .property = "nGaubenwaende", .when = WriteOn::Never,
+                             .caption = "Gaubenseitenwände", .unit = ""};
+constexpr PageBinding kRoof{.control = "AdvEdit_Gaubendach", .property = "nGaubendach", .when = WriteOn::Never,
+                            .caption = "Gaubendach", .unit = ""};
+constexpr PageBinding kWindowArea{.control = "AdvEdit_Fensterflaeche", .property = "nA_Fenster",
+                                  .caption = "Gaubenfenster", .unit = ""};
+// What the dormer takes from the roof and adds to the volume, both derived.
+constexpr PageBinding kCutOut{.control = "AdvEdit_Abzugsflaeche", .property = nullptr, .when = WriteOn::Never,
+                              .caption = "Abzugsfläche(Dach)", .unit = "[m²]"};
+constexpr PageBinding kVolume{.control = "AdvEdit_Volumenzuschlag", .property = nullptr, .when = WriteOn::Never,
+                              .caption = "Volumenzuschlag", .unit = "[m³]"};
+constexpr PageBinding kCount{.control = "AdvEdit_Anzahl", .property = "iGaubenAnzahl",
+                             .caption = "Anzahl gleicher Gauben", .unit = ""};
 
-// The three construction lists in the model's order: side walls, dormer roof, front window.
+const PageBinding kBindings[] = {kWindowArea, kCount};
+
+// The three construction lists in the model's order: side walls, dormer roof, front window, each beside the
+// area of its part.
 struct ConstructionKind
 {
-    const char *combo;
+    PageBinding list;
+    const PageBinding *area;
     qint32 group;
     void (TVLGaubenModel::*set)(QObject *);
 };
 const ConstructionKind kKinds[3] = {
-    {"ComboBox_Gaubenwand", AssistantGroup::DormerSideWall, &TVLGaubenModel::SetoConstructionGaubenwand},
-    {"ComboBox_Gaubendach", AssistantGroup::DormerRoof, &TVLGaubenModel::SetoConstructionGaubenDach},
-    {"ComboBox_Gaubenfenster", AssistantGroup::Window, &TVLGaubenModel::SetoConstructionFenster},
+    {{.control = "ComboBox_Gaubenwand", .property = "oConstructionGaubenwand", .caption = "Gaubenseitenwände",
+      .kind = FieldKind::List},
+     &kWalls, AssistantGroup::DormerSideWall, &TVLGaubenModel::SetoConstructionGaubenwand},
+    {{.control = "ComboBox_Gaubendach", .property = "oConstructionGaubenDach", .caption = "Gaubendach",
+      .kind = FieldKind::List},
+     &kRoof, AssistantGroup::DormerRoof, &TVLGaubenModel::SetoConstructionGaubenDach},
+    {{.control = "ComboBox_Gaubenfenster", .property = "oConstructionFenster", .caption = "Gaubenfenster",
+      .kind = FieldKind::List},
+     &kWindowArea, AssistantGroup::Window, &TVLGaubenModel::SetoConstructionFenster},
 };
 
 // The type items by the dormer type they choose (1 gable, 2 pent, 3 pointed); the free form has none.
@@ -75,10 +96,11 @@ DormerViewFactory &viewFactory()
     return factory;
 }
 
-QLineEdit *displayEdit(const char *name)
+// A figure's line, right-aligned; read-only where the row never writes.
+QLineEdit *figureLine(QGridLayout *grid, int at, const PageBinding &row)
 {
-    QLineEdit *edit = PageHelpers::newEdit(name);
-    edit->setReadOnly(true);
+    QLineEdit *edit = PageHelpers::oAddFieldLine(grid, at, row).edit();
+    edit->setReadOnly(row.when == WriteOn::Never);
     edit->setAlignment(Qt::AlignRight);
     return edit;
 }
@@ -184,18 +206,13 @@ void TFormGaubenassistent::pBuildGroups(QWidget *parent)
     auto *constructionHeader = PageHelpers::named<QLabel>("Label_Bauteilaufbau", constructions);
     constructionHeader->setText(QStringLiteral("Bauteilaufbau"));
     grid->addWidget(constructionHeader, 0, 2);
-    m_walls = displayEdit("AdvEdit_Gaubenwaende");
-    m_roof = displayEdit("AdvEdit_Gaubendach");
-    QLineEdit *window = PageHelpers::newEdit("AdvEdit_Fensterflaeche");
-    window->setAlignment(Qt::AlignRight);
-    const std::pair<const char *, QLineEdit *> lines[3] = {
-        {"Gaubenseitenwände", m_walls}, {"Gaubendach", m_roof}, {"Gaubenfenster", window}};
+    // The areas first, then the lists: the tab goes down the areas before it goes down the lists.
+    for (int i = 0; i < 3; ++i)
+        figureLine(grid, i + 1, *kKinds[i].area);
+    m_walls = oControlOf<QLineEdit>(constructions, kWalls);
+    m_roof = oControlOf<QLineEdit>(constructions, kRoof);
     for (int i = 0; i < 3; ++i) {
-        auto *caption = new QLabel(QString::fromUtf8(lines[i].first), constructions);
-        caption->setObjectName(QStringLiteral("Label_") + lines[i].second->objectName());
-        grid->addWidget(caption, i + 1, 0);
-        grid->addWidget(lines[i].second, i + 1, 1);
-        m_constructions[i] = PageHelpers::newCombo(kKinds[i].combo);
+        m_constructions[i] = static_cast<QComboBox *>(PageHelpers::oNewControl(kKinds[i].list, constructions));
         // Design-time entries; a loaded dormer puts its part's constructions in their place.
         m_constructions[i]->addItems({QStringLiteral("Massive Konstruktion"), QStringLiteral("Holzkonstruktion")});
         grid->addWidget(m_constructions[i], i + 1, 2);
@@ -207,13 +224,9 @@ void TFormGaubenassistent::pBuildGroups(QWidget *parent)
     auto *properties = PageHelpers::named<QGroupBox>("AdvGroupBox_Gaubeneigenschaften", parent);
     properties->setTitle(QStringLiteral("Gaubeneigenschaften"));
     auto *propertyGrid = new QGridLayout(properties);
-    m_cutOut = displayEdit("AdvEdit_Abzugsflaeche");
-    m_volume = displayEdit("AdvEdit_Volumenzuschlag");
-    QLineEdit *count = PageHelpers::newEdit("AdvEdit_Anzahl");
-    count->setAlignment(Qt::AlignRight);
-    PageHelpers::pAddLine(propertyGrid, QStringLiteral("Abzugsfläche(Dach)"), m_cutOut, QStringLiteral("[m²]"));
-    PageHelpers::pAddLine(propertyGrid, QStringLiteral("Volumenzuschlag"), m_volume, QStringLiteral("[m³]"));
-    PageHelpers::pAddLine(propertyGrid, QStringLiteral("Anzahl gleicher Gauben"), count);
+    m_cutOut = figureLine(propertyGrid, propertyGrid->rowCount(), kCutOut);
+    m_volume = figureLine(propertyGrid, propertyGrid->rowCount(), kVolume);
+    figureLine(propertyGrid, propertyGrid->rowCount(), kCount);
     row->addWidget(properties, 2);
 }
 
@@ -334,7 +347,7 @@ void TFormGaubenassistent::OnFieldWritten(QWidget *control)
         return;
     // The binder is still at work on its fields here: the rest of the dialog is shown again, the fields
     // keep what they hold.
-    if (control->objectName() == QLatin1String("AdvEdit_Fensterflaeche")) {
+    if (m_binder->bIs(control, kWindowArea)) {
         m_dormer->pRebuildDormer();
         pShowDormer();
     } else {

@@ -19,10 +19,12 @@ namespace {
 
 using PageHelpers::named;
 
-const PageBinding kBindings[] = {
-    {"AdvComboBox_eSurfaceNameType", "eSurfaceNameType"},
-    {"AdvToggleButton_bLocked", "bLocked"},
-};
+constexpr PageBinding kSurfaceNameType{.control = "AdvComboBox_eSurfaceNameType", .property = "eSurfaceNameType",
+                                       .caption = "Namensgebung für Flächen:", .kind = FieldKind::List};
+// The lock is a button among the commands: its caption is its text.
+constexpr PageBinding kLocked{.control = "AdvToggleButton_bLocked", .property = "bLocked",
+                              .caption = "   Assistent sperren"};
+const PageBinding kBindings[] = {kSurfaceNameType, kLocked};
 
 QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 {
@@ -70,26 +72,23 @@ TFrameQDLumoraMain::TFrameQDLumoraMain(QWidget *parent, TKXBAObject *adapter)
     outer->addStretch(1);
     auto *grid = new QGridLayout(panel);
 
-    auto *naming = named<QComboBox>("AdvComboBox_eSurfaceNameType", panel);
+    QComboBox *naming = PageHelpers::oAddFieldLine(grid, 0, kSurfaceNameType).list();
     naming->addItem(QStringLiteral("Flächen nach Himmelsrichtung"), 0);
     naming->addItem(QStringLiteral("Flächen nach Seitennamen"), 1);
-    auto *namingLabel = named<QLabel>("Label_AdvComboBox_eSurfaceNameType", panel);
-    namingLabel->setText(QStringLiteral("Namensgebung für Flächen:"));
-    grid->addWidget(namingLabel, 0, 0);
-    grid->addWidget(naming, 0, 1);
-    valueLabel(grid, QStringLiteral("gesamte Grundfläche [m²]:"), "AdvLabel_GesamteGrundflaeche", panel);
-    valueLabel(grid, QStringLiteral("gesamte Nutzfläche A(N) [m²]:"), "AdvLabel_GesamteNutzflaeche", panel);
-    valueLabel(grid, QStringLiteral("gesamtes beheiz. Bruttovolumen Ve [m³]:"), "AdvLabel_GesamtesBruttovolumen",
-               panel);
+    m_baseArea = valueLabel(grid, QStringLiteral("gesamte Grundfläche [m²]:"), "AdvLabel_GesamteGrundflaeche", panel);
+    m_usableArea = valueLabel(grid, QStringLiteral("gesamte Nutzfläche A(N) [m²]:"), "AdvLabel_GesamteNutzflaeche", panel);
+    m_volume = valueLabel(grid, QStringLiteral("gesamtes beheiz. Bruttovolumen Ve [m³]:"),
+                          "AdvLabel_GesamtesBruttovolumen", panel);
     // The simplifications add no volume: the value stays nil.
     valueLabel(grid, QStringLiteral("Volumenzuschlag aus Vereinfachungen [m³]: "), "AdvLabel_Volumenzuschlag", panel)
         ->setText(QStringLiteral("0,00"));
-    valueLabel(grid, QStringLiteral("Status:"), "AdvLabel_Status", panel)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_status = valueLabel(grid, QStringLiteral("Status:"), "AdvLabel_Status", panel);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto *commands = new QGridLayout;
     grid->addLayout(commands, grid->rowCount(), 0, 1, 2);
     auto *transfer = button("AdvButton_DatenUebernehmen", QStringLiteral("Daten übernehmen"), panel);
-    auto *lock = button("AdvToggleButton_bLocked", QStringLiteral("   Assistent sperren"), panel);
+    auto *lock = button(kLocked.control, QString::fromUtf8(kLocked.caption), panel);
     lock->setCheckable(true);
     auto *rebuild = button("AdvButton_BauteileNeuErstellen", QStringLiteral("Bauteile neu erstellen"), panel);
     auto *add = button("AdvButton_GebaeudeteilHinzufuegen", QStringLiteral("Gebäudeteil hinzufügen"), panel);
@@ -140,12 +139,13 @@ void TFrameQDLumoraMain::pLoadFromObject()
         m_binder->load(project, kBindings);
         const bool open = !project->GetbLocked();
         for (const char *name : {"AdvButton_GebaeudeteilHinzufuegen", "AdvButton_DatenUebernehmen",
-                                 "AdvComboBox_eSurfaceNameType", "AdvButton_BauteileNeuErstellen"})
+                                 "AdvButton_BauteileNeuErstellen"})
             if (auto *control = findChild<QWidget *>(QLatin1String(name)))
                 control->setEnabled(open);
+        oControlOf<QWidget>(this, kSurfaceNameType)->setEnabled(open);
     }
     pShowTotals();
-    findChild<QLabel *>(QStringLiteral("AdvLabel_Status"))->setText(strStatus(project));
+    m_status->setText(strStatus(project));
 }
 
 void TFrameQDLumoraMain::pShowTotals()
@@ -159,10 +159,9 @@ void TFrameQDLumoraMain::pShowTotals()
         }
     // The flat rule of the usable area, whatever the storey heights.
     const double usable = 0.32 * volume.toDouble();
-    findChild<QLabel *>(QStringLiteral("AdvLabel_GesamteGrundflaeche"))->setText(NameValueCodec::strFormatFixed(area.raw(), 2));
-    findChild<QLabel *>(QStringLiteral("AdvLabel_GesamteNutzflaeche"))->setText(NameValueCodec::strFormatNumber(usable, 2));
-    findChild<QLabel *>(QStringLiteral("AdvLabel_GesamtesBruttovolumen"))
-        ->setText(NameValueCodec::strFormatFixed(volume.raw(), 2));
+    m_baseArea->setText(NameValueCodec::strFormatFixed(area.raw(), 2));
+    m_usableArea->setText(NameValueCodec::strFormatNumber(usable, 2));
+    m_volume->setText(NameValueCodec::strFormatFixed(volume.raw(), 2));
 }
 
 void TFrameQDLumoraMain::pLeave()

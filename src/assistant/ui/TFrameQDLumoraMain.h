@@ -4,6 +4,7 @@
 #include "TFrameQDParent.h"
 
 class PageBinder;
+class QLabel;
 class TFrameQDLumoraMain;
 class TVLProject;
 class TVLProjectWizard;
@@ -45,4 +46,9 @@ private:
     void pShowTotals();
 
     PageBinder *m_binder;
+    // The building's totals and the data's state.
+    QLabel *m_baseArea;
+    QLabel *m_usableArea;
+    QLabel *m_volume;
+    QLabel *m_status;
 };

@@ -4,13 +4,15 @@
 
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
 #include "TKXBPMaterial.h"
 #include "TKXBPWindow.h"
 #include "enums/KXEnumClassesEnvelope.h"
 #include "TKXCurrency.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,9 @@ namespace {
 
 const QString kReadOnlyMessage = QStringLiteral("Dieses Objekt kann nicht bearbeitet werden.");
 
+constexpr PageBinding kDescription{.control = "Memo_aDescription", .property = "aDescription",
+                                   .caption = "Beschreibung", .kind = FieldKind::Memo};
+
 // Two decimals with the decimal comma, whatever the locale.
 QString numberText(const TKXCurrency &value)
 {
@@ -35,8 +40,8 @@ QString numberText(const TKXCurrency &value)
 } // namespace
 
 CatalogueEntryEditor::CatalogueEntryEditor(QWidget *parent, TKXBAObject *adapter, const QString &caption,
-                                           const QString &nameCaption, const QList<Number> &numbers,
-                                           const QList<Choice> &choices)
+                                           const PageBinding &nameRow, std::span<const PageBinding> numbers,
+                                           std::span<const Choice> choices)
     : TFormsModToolbox(parent, adapter)
 {
     setWindowTitle(caption);
@@ -53,43 +58,32 @@ CatalogueEntryEditor::CatalogueEntryEditor(QWidget *parent, TKXBAObject *adapter
 
     auto *general = new QGroupBox(QStringLiteral("Allgemein"), panel);
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
-    auto *generalForm = new QFormLayout(general);
-    m_name = new QLineEdit(general);
-    m_name->setObjectName(QStringLiteral("AdvEdit_aName"));
-    generalForm->addRow(nameCaption, m_name);
-    m_description = new QPlainTextEdit(general);
-    m_description->setObjectName(QStringLiteral("Memo_aDescription"));
-    generalForm->addRow(QStringLiteral("Beschreibung"), m_description);
+    auto *generalGrid = new QGridLayout(general);
+    m_name = PageHelpers::pAddLine(generalGrid, nameRow).edit();
+    m_description = PageHelpers::pAddLine(generalGrid, kDescription).memo();
     connect(m_name, &QLineEdit::textEdited, this, &CatalogueEntryEditor::pChanged);
     connect(m_name, &QLineEdit::editingFinished, this, &CatalogueEntryEditor::pWriteName);
     connect(m_description, &QPlainTextEdit::textChanged, this, &CatalogueEntryEditor::pChanged);
 
     auto *physics = new QGroupBox(QStringLiteral("Physikalische Daten"), panel);
     physics->setObjectName(QStringLiteral("AdvGroupBox_Physics"));
-    auto *physicsForm = new QFormLayout(physics);
+    auto *physicsGrid = new QGridLayout(physics);
     for (const Choice &choice : choices) {
-        auto *combo = new QComboBox(physics);
-        combo->setObjectName(QStringLiteral("AdvComboBox_") + QLatin1String(choice.property));
-        combo->setProperty("kxProperty", QByteArray(choice.property));
-        combo->addItems(choice.texts);
-        physicsForm->addRow(QString::fromUtf8(choice.caption), combo);
-        connect(combo, &QComboBox::activated, this, [this, combo] {
+        const PageBinding *row = choice.row;
+        QComboBox *combo = PageHelpers::pAddLine(physicsGrid, *row).list();
+        for (int ordinal = 0; ordinal < choice.entries; ++ordinal)
+            combo->addItem(QString::number(ordinal));
+        connect(combo, &QComboBox::activated, this, [this, combo, row] {
             pChanged();
-            pWriteChoice(combo);
+            pWriteChoice(combo, *row);
         });
-        m_choices.append(combo);
+        m_choices.append({combo, row});
     }
-    for (const Number &number : numbers) {
-        auto *edit = new QLineEdit(physics);
-        edit->setObjectName(QStringLiteral("AdvEdit_") + QLatin1String(number.property));
-        edit->setProperty("kxProperty", QByteArray(number.property));
-        auto *row = new QHBoxLayout;
-        row->addWidget(edit);
-        row->addWidget(new QLabel(QString::fromUtf8(number.unit), physics));
-        physicsForm->addRow(QString::fromUtf8(number.caption), row);
+    for (const PageBinding &row : numbers) {
+        QLineEdit *edit = PageHelpers::pAddLine(physicsGrid, row).edit();
         connect(edit, &QLineEdit::textEdited, this, &CatalogueEntryEditor::pChanged);
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteNumber(edit); });
-        m_numbers.append(edit);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, &row] { pWriteNumber(edit, row); });
+        m_numbers.append({edit, &row});
     }
 
     m_message = new QLabel(panel);
@@ -110,18 +104,18 @@ void CatalogueEntryEditor::pLoadFromObject()
     m_loading = true;
     m_name->setText(entry ? entry->GetaName() : QString());
     m_description->setPlainText(entry ? entry->property("aDescription").toString() : QString());
-    for (QLineEdit *edit : std::as_const(m_numbers)) {
-        const QVariant value = entry ? entry->property(edit->property("kxProperty").toByteArray().constData()) : QVariant();
+    for (const auto &[edit, row] : std::as_const(m_numbers)) {
+        const QVariant value = entry ? entry->property(row->property) : QVariant();
         edit->setText(value.isValid() ? numberText(value.value<TKXCurrency>()) : QString());
     }
     // A sun protection with a language gives the display texts; the items carry the ordinals.
     const auto *sunProtection = qobject_cast<TKXBPSunProtection *>(entry);
     for (int i = 0; i < m_choices.size(); ++i) {
-        QComboBox *combo = m_choices.at(i);
+        const auto &[combo, row] = m_choices.at(i);
         if (sunProtection && i < sunProtection->enumerations().size())
             if (auto *enumeration = qobject_cast<TKXEnumObject *>(sunProtection->enumerations().at(i)))
                 pFillComboFromEnum(combo, enumeration);
-        const int ordinal = entry ? entry->property(combo->property("kxProperty").toByteArray().constData()).toInt() : -1;
+        const int ordinal = entry ? entry->property(row->property).toInt() : -1;
         const int byData = combo->findData(ordinal);
         combo->setCurrentIndex(byData >= 0 ? byData : ordinal);
     }
@@ -157,24 +151,23 @@ void CatalogueEntryEditor::pWriteDescription()
         entry->setProperty("aDescription", m_description->toPlainText());
 }
 
-void CatalogueEntryEditor::pWriteNumber(QLineEdit *edit)
+void CatalogueEntryEditor::pWriteNumber(QLineEdit *edit, const PageBinding &row)
 {
     TKXBPBasicObjectInstance *entry = oEntry();
     TKXCurrency stored;
     if (!entry || m_loading || !bReadCatalogueNumber(edit->text(), stored))
         return;
-    entry->setProperty(edit->property("kxProperty").toByteArray().constData(), QVariant::fromValue(stored));
+    entry->setProperty(row.property, QVariant::fromValue(stored));
     m_post->setEnabled(false);
 }
 
-void CatalogueEntryEditor::pWriteChoice(QComboBox *combo)
+void CatalogueEntryEditor::pWriteChoice(QComboBox *combo, const PageBinding &row)
 {
     TKXBPBasicObjectInstance *entry = oEntry();
     if (!entry || m_loading || combo->currentIndex() < 0)
         return;
     const QVariant ordinal = combo->currentData();
-    entry->setProperty(combo->property("kxProperty").toByteArray().constData(),
-                       ordinal.isValid() ? ordinal.toInt() : combo->currentIndex());
+    entry->setProperty(row.property, ordinal.isValid() ? ordinal.toInt() : combo->currentIndex());
 }
 
 void CatalogueEntryEditor::pCommit()
@@ -183,8 +176,8 @@ void CatalogueEntryEditor::pCommit()
         return;
     pWriteName();
     pWriteDescription();
-    for (QLineEdit *edit : std::as_const(m_numbers))
-        pWriteNumber(edit);
+    for (const auto &[edit, row] : std::as_const(m_numbers))
+        pWriteNumber(edit, *row);
 }
 
 void CatalogueEntryEditor::AdvToolBarButton_PostClick() { focusNextChild(); }
@@ -208,32 +201,46 @@ void CatalogueEntryEditor::accept()
     TFormsModToolbox::accept();
 }
 
+namespace {
+
+constexpr PageBinding kWindowName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung Fenster"};
+constexpr PageBinding kWindowNumbers[] = {
+    {.control = "AdvEdit_nUValue", .property = "nUValue", .decimals = 2, .caption = "U-Wert", .unit = "[W/m²K]"},
+    {.control = "AdvEdit_nF_F", .property = "nF_F", .decimals = 2, .caption = "Abm.-faktor Rahmen", .unit = "[-]"},
+    {.control = "AdvEdit_ntD65", .property = "ntD65", .decimals = 2, .caption = "Lichttransmissionsgrad", .unit = "[%]"},
+    {.control = "AdvEdit_nK2", .property = "nK2", .decimals = 2, .caption = "Verschmutzungsfaktor", .unit = "[-]"},
+};
+
+constexpr PageBinding kSunProtectionName{.control = "AdvEdit_aName", .property = "aName",
+                                         .caption = "Bezeichnung Sonnenschutz"};
+constexpr PageBinding kSunProtectionNumbers[] = {
+    {.control = "AdvEdit_nC_TL_Vers_SA", .property = "nC_TL_Vers_SA", .decimals = 2, .caption = "C_TL,Vers,SA ",
+     .unit = "[-]"},
+};
+constexpr PageBinding kSolarProtectionType{.control = "AdvComboBox_eTypeSolarProtection",
+                                           .property = "eTypeSolarProtection",
+                                           .caption = "Ausführung der Sonnenschutzvorrichtung", .kind = FieldKind::List};
+constexpr PageBinding kShadingControl{.control = "AdvComboBox_eControlShadingDevice", .property = "eControlShadingDevice",
+                                      .caption = "Aktivierung der Sonnenschutzvorrichtung", .kind = FieldKind::List};
+constexpr PageBinding kShadingType{.control = "AdvComboBox_eShadingType", .property = "eShadingType",
+                                   .caption = "Systemlösung", .kind = FieldKind::List};
+const CatalogueEntryEditor::Choice kSunProtectionChoices[] = {
+    {&kSolarProtectionType, 4},
+    {&kShadingControl, 3},
+    {&kShadingType, 4},
+};
+
+} // namespace
+
 TFormKXBPGuiWindow::TFormKXBPGuiWindow(QWidget *parent, TKXBAObject *adapter)
-    : CatalogueEntryEditor(parent, adapter, QStringLiteral("Fenster"), QStringLiteral("Bezeichnung Fenster"),
-                           {{"nUValue", "U-Wert", "[W/m²K]"},
-                            {"nF_F", "Abm.-faktor Rahmen", "[-]"},
-                            {"ntD65", "Lichttransmissionsgrad", "[%]"},
-                            {"nK2", "Verschmutzungsfaktor", "[-]"}})
+    : CatalogueEntryEditor(parent, adapter, QStringLiteral("Fenster"), kWindowName, kWindowNumbers)
 {
     setObjectName(QStringLiteral("FormKXBPGuiWindow"));
 }
 
-namespace {
-QStringList ordinals(int count)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts.append(QString::number(i));
-    return texts;
-}
-} // namespace
-
 TFormKXBPGuiSunProtection::TFormKXBPGuiSunProtection(QWidget *parent, TKXBAObject *adapter)
-    : CatalogueEntryEditor(parent, adapter, QStringLiteral("Sonnenschutz"), QStringLiteral("Bezeichnung Sonnenschutz"),
-                           {{"nC_TL_Vers_SA", "C_TL,Vers,SA ", "[-]"}},
-                           {{"eTypeSolarProtection", "Ausführung der Sonnenschutzvorrichtung", ordinals(4)},
-                            {"eControlShadingDevice", "Aktivierung der Sonnenschutzvorrichtung", ordinals(3)},
-                            {"eShadingType", "Systemlösung", ordinals(4)}})
+    : CatalogueEntryEditor(parent, adapter, QStringLiteral("Sonnenschutz"), kSunProtectionName, kSunProtectionNumbers,
+                           kSunProtectionChoices)
 {
     setObjectName(QStringLiteral("FormKXBPGuiSunProtection"));
 }

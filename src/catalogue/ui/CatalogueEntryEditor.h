@@ -2,11 +2,15 @@
 
 #include "TFormsModToolbox.h"
 
+#include <span>
+#include <utility>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class TKXBPBasicObjectInstance;
+struct PageBinding;
 
 // The editor of one catalogue entry (window, sun protection): name and description, the physical values
 // with two decimals and, for a sun protection, its three lists. A read-only entry is shown, not edited.
@@ -16,20 +20,16 @@ class CatalogueEntryEditor : public TFormsModToolbox
 {
     Q_OBJECT
 public:
-    struct Number
-    {
-        const char *property;
-        const char *caption;
-        const char *unit;
-    };
+    // A list of the entry's enumerations and how many entries it offers (their ordinals, until the entry's
+    // language names them).
     struct Choice
     {
-        const char *property;
-        const char *caption;
-        QStringList texts;
+        const PageBinding *row;
+        int entries;
     };
-    CatalogueEntryEditor(QWidget *parent, TKXBAObject *adapter, const QString &caption, const QString &nameCaption,
-                         const QList<Number> &numbers, const QList<Choice> &choices = {});
+    // nameRow: the name's line, whose caption names the kind of entry; numbers: the rows of the physical values.
+    CatalogueEntryEditor(QWidget *parent, TKXBAObject *adapter, const QString &caption, const PageBinding &nameRow,
+                         std::span<const PageBinding> numbers, std::span<const Choice> choices = {});
 
     void pLoadFromObject() override;
     void pCommit() override;
@@ -44,8 +44,8 @@ private:
     void pChanged();
     void pWriteName();
     void pWriteDescription();
-    void pWriteNumber(QLineEdit *edit);
-    void pWriteChoice(QComboBox *combo);
+    void pWriteNumber(QLineEdit *edit, const PageBinding &row);
+    void pWriteChoice(QComboBox *combo, const PageBinding &row);
 
     bool m_loading = false;
     bool m_readOnly = false;
@@ -54,8 +54,8 @@ private:
     QLabel *m_message;
     QWidget *m_accept;
     QWidget *m_post;
-    QList<QLineEdit *> m_numbers;
-    QList<QComboBox *> m_choices;
+    QList<std::pair<QLineEdit *, const PageBinding *>> m_numbers;
+    QList<std::pair<QComboBox *, const PageBinding *>> m_choices;
 };
 
 class TFormKXBPGuiWindow : public CatalogueEntryEditor

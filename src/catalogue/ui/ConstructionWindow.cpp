@@ -6,6 +6,7 @@
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "PageBinder.h"
 #include "PageHelpers.h"
 #include "TFormsysProtokoll.h"
 #include "ToolBarMenus.h"
@@ -99,21 +100,53 @@ TKXBPConstructionLayer *topLevelOf(TKXBPConstructionLayer *layer)
     return parentLayer ? parentLayer : layer;
 }
 
-// A line of a layer's group: caption, field and unit, the labels named after the field.
-void addLayerRow(QGroupBox *box, QGridLayout *grid, const QString &caption, const QString &unit, QWidget *field)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(label(caption, QStringLiteral("Label_") + field->objectName(), box), row, 0);
-    grid->addWidget(field, row, 1);
-    grid->addWidget(label(unit, QStringLiteral("Label_") + field->objectName() + QStringLiteral("Unit"), box), row, 2);
-}
+// The construction's lines. The numbers show as many digits as they need.
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung Bauteil"};
+constexpr PageBinding kUValue{.control = "AdvEdit_nUValue", .property = "nUValue", .caption = "U-Wert",
+                              .unit = "[W/m²K]"};
+constexpr PageBinding kSurfaceMass{.control = "AdvEdit_nRho", .property = "nRho", .caption = "Flächengewicht",
+                                   .unit = "[kg/m²]"};
+constexpr PageBinding kRsi{.control = "AdvEdit_nRsi", .property = "nRsi", .caption = "Rsi", .unit = "[m²K/W]"};
+constexpr PageBinding kRse{.control = "AdvEdit_nRse", .property = "nRse", .caption = "Rse", .unit = "[m²K/W]"};
+constexpr PageBinding kDescription{.control = "Memo_aDescription", .property = "aDescription",
+                                   .caption = "Beschreibung", .kind = FieldKind::Memo};
+
+// The chosen layer's lines: its own values, the construction's sums beside them and its material's values.
+constexpr PageBinding kLayerName{.control = "AdvEdit_LayerName", .property = "aName",
+                                 .caption = "Bezeichnung Baustoff"};
+constexpr PageBinding kThickness{.control = "AdvEdit_Thickness", .property = "nThickness", .caption = "Dicke",
+                                 .unit = "[cm]"};
+constexpr PageBinding kLayerUValue{.control = "AdvEdit_LayerUValue", .property = "nUValue", .when = WriteOn::Never,
+                                   .caption = "UWert", .unit = "[W/m²K]"};
+constexpr PageBinding kLayerSurfaceMass{.control = "AdvEdit_LayerSurfaceMass", .property = "nRho",
+                                        .when = WriteOn::Never, .caption = "Flächengewicht", .unit = "[kg/m²]"};
+constexpr PageBinding kWidth{.control = "AdvEdit_Width", .property = "nWidth", .caption = "Breite / Anteil",
+                             .unit = "[-]"};
+constexpr PageBinding kOrientation{.control = "AdvComboBox_Orientation", .property = "nOrientation",
+                                   .caption = "Orientierung ", .unit = "[°]", .kind = FieldKind::List};
+constexpr PageBinding kMaterialNumbers[] = {
+    {.control = "AdvEdit_Lambda", .property = "nLambda", .when = WriteOn::Never, .caption = "Lambda",
+     .unit = "[W/(mK)]"},
+    {.control = "AdvEdit_My1", .property = "nMy1", .when = WriteOn::Never, .caption = "My1", .unit = ""},
+    {.control = "AdvEdit_My2", .property = "nMy2", .when = WriteOn::Never, .caption = "My2", .unit = ""},
+    {.control = "AdvEdit_Rho", .property = "nRho", .when = WriteOn::Never, .caption = "Rho", .unit = ""},
+    // A resistance the material does not hold: the line stays empty.
+    {.control = "AdvEdit_R", .property = nullptr, .when = WriteOn::Never, .caption = "R", .unit = ""},
+};
+// The material's kinds: shown, never edited here. Wood and wood-based the material does not hold: they stay clear.
+constexpr PageBinding kMaterialKinds[] = {
+    {.control = "CheckBox_Wood", .property = nullptr, .when = WriteOn::Never, .caption = "Holz", .kind = FieldKind::Box},
+    {.control = "CheckBox_WoodBased", .property = nullptr, .when = WriteOn::Never, .caption = "Holzwerkstoff",
+     .kind = FieldKind::Box},
+    {.control = "CheckBox_bCapillaries", .property = "bCapillaries", .when = WriteOn::Never,
+     .caption = "wasseraufnahmefähig", .kind = FieldKind::Box},
+};
 
 } // namespace
 
-QLineEdit *TFormKXBPGuiConstruction::oEdit(const QString &name, QWidget *parent)
+QLineEdit *TFormKXBPGuiConstruction::oEdit(QGridLayout *grid, const PageBinding &row)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    QLineEdit *edit = PageHelpers::pAddLine(grid, row).edit();
     // A figure stays readable however the groups beside it share the row; the names widen further.
     PageHelpers::pKeepFigureWhole(edit);
     return edit;
@@ -161,29 +194,17 @@ void TFormKXBPGuiConstruction::pBuildGeneralPage()
     auto *names = new QGroupBox(QStringLiteral("Allgemein"), general);
     names->setObjectName(QStringLiteral("AdvGroupBox_General"));
     auto *namesGrid = new QGridLayout(names);
-    m_name = oEdit(QStringLiteral("AdvEdit_aName"), names);
+    m_name = oEdit(namesGrid, kName);
     PageHelpers::pKeepNameWhole(m_name);
-    namesGrid->addWidget(label(QStringLiteral("Bezeichnung Bauteil"), QStringLiteral("Label_aName"), names), 0, 0);
-    namesGrid->addWidget(m_name, 0, 1);
     generalLayout->addWidget(names);
 
     auto *physics = new QGroupBox(QStringLiteral("Physikalische Eigenschaften"), general);
     physics->setObjectName(QStringLiteral("AdvGroupBox_Physics"));
     auto *physicsGrid = new QGridLayout(physics);
-    auto addRow = [physics, physicsGrid](const QString &caption, const QString &unit, QWidget *field, const QString &name) {
-        const int row = physicsGrid->rowCount();
-        physicsGrid->addWidget(label(caption, QStringLiteral("Label_") + name, physics), row, 0);
-        physicsGrid->addWidget(field, row, 1);
-        physicsGrid->addWidget(label(unit, QStringLiteral("Label_") + name + QStringLiteral("Unit"), physics), row, 2);
-    };
-    m_uValue = oEdit(QStringLiteral("AdvEdit_nUValue"), physics);
-    m_surfaceMass = oEdit(QStringLiteral("AdvEdit_nRho"), physics);
-    m_rsi = oEdit(QStringLiteral("AdvEdit_nRsi"), physics);
-    m_rse = oEdit(QStringLiteral("AdvEdit_nRse"), physics);
-    addRow(QStringLiteral("U-Wert"), QStringLiteral("[W/m²K]"), m_uValue, QStringLiteral("nUValue"));
-    addRow(QStringLiteral("Flächengewicht"), QStringLiteral("[kg/m²]"), m_surfaceMass, QStringLiteral("nRho"));
-    addRow(QStringLiteral("Rsi"), QStringLiteral("[m²K/W]"), m_rsi, QStringLiteral("nRsi"));
-    addRow(QStringLiteral("Rse"), QStringLiteral("[m²K/W]"), m_rse, QStringLiteral("nRse"));
+    m_uValue = oEdit(physicsGrid, kUValue);
+    m_surfaceMass = oEdit(physicsGrid, kSurfaceMass);
+    m_rsi = oEdit(physicsGrid, kRsi);
+    m_rse = oEdit(physicsGrid, kRse);
     m_resistanceMenu = new QMenu(this);
     m_resistanceMenu->setObjectName(QStringLiteral("PopupMenu_Resistances"));
     for (const Resistances &entry : kResistances) {
@@ -198,9 +219,7 @@ void TFormKXBPGuiConstruction::pBuildGeneralPage()
     m_resistanceButton->setMenu(m_resistanceMenu);
     m_resistanceButton->setPopupMode(QToolButton::InstantPopup);
     physicsGrid->addWidget(m_resistanceButton, physicsGrid->rowCount() - 1, 3);
-    m_description = new QPlainTextEdit(physics);
-    m_description->setObjectName(QStringLiteral("Memo_aDescription"));
-    addRow(QStringLiteral("Beschreibung"), QString(), m_description, QStringLiteral("aDescription"));
+    m_description = PageHelpers::pAddLine(physicsGrid, kDescription).memo();
     generalLayout->addWidget(physics);
     m_pages->addTab(general, QStringLiteral("Allgemein"));
 }
@@ -294,15 +313,11 @@ QGridLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
     auto *layerGeneral = new QGroupBox(QStringLiteral("Allgemein"), layersPage);
     layerGeneral->setObjectName(QStringLiteral("AdvGroupBox_Layer"));
     auto *layerGrid = new QGridLayout(layerGeneral);
-    m_layerName = oEdit(QStringLiteral("AdvEdit_LayerName"), layerGeneral);
+    m_layerName = oEdit(layerGrid, kLayerName);
     PageHelpers::pKeepNameWhole(m_layerName);
-    m_thickness = oEdit(QStringLiteral("AdvEdit_Thickness"), layerGeneral);
-    m_layerUValue = oEdit(QStringLiteral("AdvEdit_LayerUValue"), layerGeneral);
-    m_layerSurfaceMass = oEdit(QStringLiteral("AdvEdit_LayerSurfaceMass"), layerGeneral);
-    addLayerRow(layerGeneral, layerGrid, QStringLiteral("Bezeichnung Baustoff"), QString(), m_layerName);
-    addLayerRow(layerGeneral, layerGrid, QStringLiteral("Dicke"), QStringLiteral("[cm]"), m_thickness);
-    addLayerRow(layerGeneral, layerGrid, QStringLiteral("UWert"), QStringLiteral("[W/m²K]"), m_layerUValue);
-    addLayerRow(layerGeneral, layerGrid, QStringLiteral("Flächengewicht"), QStringLiteral("[kg/m²]"), m_layerSurfaceMass);
+    m_thickness = oEdit(layerGrid, kThickness);
+    m_layerUValue = oEdit(layerGrid, kLayerUValue);
+    m_layerSurfaceMass = oEdit(layerGrid, kLayerSurfaceMass);
     m_layerUValue->setReadOnly(true);
     m_layerSurfaceMass->setReadOnly(true);
     details->addWidget(layerGeneral, 0, 0);
@@ -310,12 +325,9 @@ QGridLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
     auto *frames = new QGroupBox(QStringLiteral("Angaben für Rahmenkonstruktionen / Aufbauten mit inhomogenen Schichten"), layersPage);
     frames->setObjectName(QStringLiteral("AdvGroupBox_Inhomogeneous"));
     auto *framesGrid = new QGridLayout(frames);
-    m_width = oEdit(QStringLiteral("AdvEdit_Width"), frames);
-    m_orientation = new QComboBox(frames);
-    m_orientation->setObjectName(QStringLiteral("AdvComboBox_Orientation"));
+    m_width = oEdit(framesGrid, kWidth);
+    m_orientation = PageHelpers::pAddLine(framesGrid, kOrientation).list();
     m_orientation->addItems({QStringLiteral("0"), QStringLiteral("90")});
-    addLayerRow(frames, framesGrid, QStringLiteral("Breite / Anteil"), QStringLiteral("[-]"), m_width);
-    addLayerRow(frames, framesGrid, QStringLiteral("Orientierung "), QStringLiteral("[°]"), m_orientation);
     details->addWidget(frames, 1, 0);
 
     auto *sectionBox = new QVBoxLayout;
@@ -333,25 +345,13 @@ QGridLayout *TFormKXBPGuiConstruction::oBuildLayerDetails(QWidget *layersPage)
     auto *layerPhysics = new QGroupBox(QStringLiteral("Physikalische Daten"), layersPage);
     layerPhysics->setObjectName(QStringLiteral("AdvGroupBox_LayerPhysics"));
     auto *layerPhysicsGrid = new QGridLayout(layerPhysics);
-    m_lambda = oEdit(QStringLiteral("AdvEdit_Lambda"), layerPhysics);
-    m_my1 = oEdit(QStringLiteral("AdvEdit_My1"), layerPhysics);
-    m_my2 = oEdit(QStringLiteral("AdvEdit_My2"), layerPhysics);
-    m_rho = oEdit(QStringLiteral("AdvEdit_Rho"), layerPhysics);
-    m_r = oEdit(QStringLiteral("AdvEdit_R"), layerPhysics);
-    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("Lambda"), QStringLiteral("[W/(mK)]"), m_lambda);
-    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("My1"), QString(), m_my1);
-    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("My2"), QString(), m_my2);
-    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("Rho"), QString(), m_rho);
-    addLayerRow(layerPhysics, layerPhysicsGrid, QStringLiteral("R"), QString(), m_r);
-    m_wood = new QCheckBox(QStringLiteral("Holz"), layerPhysics);
-    m_wood->setObjectName(QStringLiteral("CheckBox_Wood"));
-    m_woodBased = new QCheckBox(QStringLiteral("Holzwerkstoff"), layerPhysics);
-    m_woodBased->setObjectName(QStringLiteral("CheckBox_WoodBased"));
-    m_capillaries = new QCheckBox(QStringLiteral("wasseraufnahmefähig"), layerPhysics);
-    m_capillaries->setObjectName(QStringLiteral("CheckBox_bCapillaries"));
-    for (QCheckBox *box : {m_wood, m_woodBased, m_capillaries}) {
-        box->setEnabled(false);
-        layerPhysicsGrid->addWidget(box, layerPhysicsGrid->rowCount(), 0, 1, 3);
+    QLineEdit **numbers[] = {&m_lambda, &m_my1, &m_my2, &m_rho, &m_r};
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        *numbers[i] = oEdit(layerPhysicsGrid, kMaterialNumbers[i]);
+    QCheckBox **kinds[] = {&m_wood, &m_woodBased, &m_capillaries};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        *kinds[i] = PageHelpers::pAddLine(layerPhysicsGrid, kMaterialKinds[i]).box();
+        (*kinds[i])->setEnabled(false);
     }
     for (QLineEdit *edit : {m_lambda, m_my1, m_my2, m_rho, m_r})
         edit->setReadOnly(true);

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
+struct PageBinding;
 class QToolBar;
 class QToolButton;
 class TKXBPConstruction;
@@ -71,7 +72,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *oEdit(const QString &name, QWidget *parent);
+    // The line of an edit, kept wide enough for its figure.
+    QLineEdit *oEdit(QGridLayout *grid, const PageBinding &row);
     // The window's three pages, built in tab order, and the fields' edit signals.
     void pBuildGeneralPage();
     void pBuildLayersPage();

@@ -14,26 +14,6 @@ namespace EnergySourceFields {
 
 namespace {
 
-const Field kFields[] = {
-    {"aName", Kind::Text, 0},
-    {"eEnergySourceCategory", Kind::Choice, 0},
-    {"nF_p_Total", Kind::Number, 3},
-    {"nF_p_notRenewable", Kind::Number, 4},
-    {"eTypeOfPrimaryEnergyFactor", Kind::Choice, 0},
-    {"nF_p", Kind::Number, 3},
-    {"nF_HS_HI", Kind::Number, 3},
-    {"nF_U", Kind::Number, 3},
-    {"nF_p_multiplied_ff_U", Kind::Number, 3},
-    {"aUnitI", Kind::Text, 0},
-    {"aUnitS", Kind::Text, 0},
-    {"nHi", Kind::Number, 3},
-    {"nHs", Kind::Number, 3},
-    {"nUnitPrice", Kind::Price, 3},
-    {"nBasicPrice", Kind::Price, 3},
-    {"eEnergySourceCalculation", Kind::Choice, 0},
-    {"nCostDevelopmentPercent", Kind::Number, 3},
-};
-
 // A fresh enumeration object of the choice's class, owned by the caller.
 std::unique_ptr<TKXEnumObject, void (*)(TKXEnumObject *)> makeEnumeration(const char *property)
 {
@@ -50,16 +30,6 @@ std::unique_ptr<TKXEnumObject, void (*)(TKXEnumObject *)> makeEnumeration(const 
 }
 
 } // namespace
-
-std::span<const Field> all() { return kFields; }
-
-const Field *find(const char *property)
-{
-    for (const Field &field : kFields)
-        if (qstrcmp(field.property, property) == 0)
-            return &field;
-    return nullptr;
-}
 
 const TKXEnumObject *oEnumerationOf(const TKXEnergySource *source, const char *property)
 {

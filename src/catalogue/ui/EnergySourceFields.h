@@ -1,41 +1,14 @@
 #pragma once
 
-#include <QtGlobal>
-
-#include <span>
-
 class QComboBox;
 class TKXEnergySource;
 class TKXEnumObject;
 class TKXLanguageObject;
 
 // What the two carrier windows ("Energieträger" for one carrier and the list of master carriers) know
-// alike of a carrier's fields: which property a field edits, whether it is a text, a number, a price or a
-// choice, the decimals a number shows and the enumeration a choice offers. Captions, units, component
-// names and layout are each window's own.
+// alike of a carrier's choices: the enumeration a drop-down list offers. Each window's binding rows describe
+// its fields (component name, property, kind, decimals, caption and unit).
 namespace EnergySourceFields {
-
-enum class Kind : quint8 {
-    Text,
-    Number,
-    Price,    // a number the single-carrier window shows more precisely (kPriceDecimals)
-    Choice,   // a drop-down list of the property's enumeration; entries carry their ordinals
-};
-
-struct Field
-{
-    const char *property;
-    Kind kind;
-    int decimals;   // numbers and prices
-};
-
-// The single-carrier window shows prices with this many decimals.
-constexpr int kPriceDecimals = 4;
-
-// Every field the windows edit, in the carrier's property order.
-std::span<const Field> all();
-// The field of a property; nullptr for one no window edits.
-const Field *find(const char *property);
 
 // The carrier's own enumeration object behind a choice (nil until the carrier has a language).
 const TKXEnumObject *oEnumerationOf(const TKXEnergySource *source, const char *property);

@@ -5,6 +5,8 @@
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
 #include "TKXBAObject.h"
 #include "TKXBPMaterial.h"
 #include "TKXBPMaterials.h"
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <ranges>
 
 namespace {
 
@@ -39,16 +42,19 @@ const QString kReadOnlyMessage = QStringLiteral("Dieser Baustoff kann nicht bear
 
 // The material's numbers shown in the tree, in column order after the name.
 constexpr const char *kColumns[] = {"nLambda", "nMy1", "nMy2", "nRho"};
-// The editor's numbers, each with its caption and unit.
-struct NumberField
-{
-    const char *property;
-    const char *caption;
-    const char *unit;
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung Baustoff"};
+constexpr PageBinding kDescription{.control = "Memo_aDescription", .property = "aDescription",
+                                   .caption = "Beschreibung", .kind = FieldKind::Memo};
+// The editor's numbers.
+constexpr PageBinding kNumbers[] = {
+    {.control = "AdvEdit_nLambda", .property = "nLambda", .caption = "Lambda", .unit = "[W/(mK)]"},
+    {.control = "AdvEdit_nMy1", .property = "nMy1", .caption = "My1", .unit = "[-]"},
+    {.control = "AdvEdit_nMy2", .property = "nMy2", .caption = "My2", .unit = "[-]"},
+    {.control = "AdvEdit_nRho", .property = "nRho", .caption = "Rho [kg/m³]", .unit = ""},
+    {.control = "AdvEdit_nSD", .property = "nSD", .caption = "alternativ sd-Wert", .unit = "[-]"},
 };
-constexpr NumberField kNumbers[] = {{"nLambda", "Lambda", "[W/(mK)]"}, {"nMy1", "My1", "[-]"},
-                                    {"nMy2", "My2", "[-]"},            {"nRho", "Rho [kg/m³]", ""},
-                                    {"nSD", "alternativ sd-Wert", "[-]"}};
+constexpr PageBinding kCapillaries{.control = "CheckBox_bCapillaries", .property = "bCapillaries",
+                                   .caption = "wasseraufnahmefähig", .kind = FieldKind::Box};
 
 // The editor's numbers: general format with the decimal comma, whatever the locale.
 QString editText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw()); }
@@ -273,33 +279,15 @@ TFormKXBPGuiMaterial::TFormKXBPGuiMaterial(QWidget *parent, TKXBAObject *adapter
     auto *general = new QGroupBox(QStringLiteral("Allgemein"), panel);
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
     auto *grid = new QGridLayout(general);
-    m_name = new QLineEdit(general);
-    m_name->setObjectName(QStringLiteral("AdvEdit_aName"));
-    grid->addWidget(label(QStringLiteral("Bezeichnung Baustoff"), QStringLiteral("Label_aName"), general), 0, 0);
-    grid->addWidget(m_name, 0, 1);
-    m_description = new QPlainTextEdit(general);
-    m_description->setObjectName(QStringLiteral("Memo_aDescription"));
-    grid->addWidget(label(QStringLiteral("Beschreibung"), QStringLiteral("Label_aDescription"), general), 1, 0);
-    grid->addWidget(m_description, 1, 1);
+    m_name = PageHelpers::pAddLine(grid, kName).edit();
+    m_description = PageHelpers::pAddLine(grid, kDescription).memo();
 
     auto *physics = new QGroupBox(QStringLiteral("Physikalische Daten"), panel);
     physics->setObjectName(QStringLiteral("AdvGroupBox_Physics"));
     auto *numbers = new QGridLayout(physics);
-    int row = 0;
-    for (const NumberField &field : kNumbers) {
-        auto *edit = new QLineEdit(physics);
-        edit->setObjectName(QStringLiteral("AdvEdit_") + QLatin1String(field.property));
-        edit->setProperty("kxProperty", QByteArray(field.property));
-        numbers->addWidget(label(QString::fromUtf8(field.caption), QStringLiteral("Label_") + QLatin1String(field.property), physics), row, 0);
-        numbers->addWidget(edit, row, 1);
-        numbers->addWidget(label(QString::fromUtf8(field.unit), QStringLiteral("Label_") + QLatin1String(field.property) + QStringLiteral("Unit"), physics),
-                           row, 2);
-        m_numbers.append(edit);
-        ++row;
-    }
-    m_capillaries = new QCheckBox(QStringLiteral("wasseraufnahmefähig"), physics);
-    m_capillaries->setObjectName(QStringLiteral("CheckBox_bCapillaries"));
-    numbers->addWidget(m_capillaries, row, 0, 1, 3);
+    for (const PageBinding &row : kNumbers)
+        m_numbers.append({PageHelpers::pAddLine(numbers, row).edit(), &row});
+    m_capillaries = PageHelpers::pAddLine(numbers, kCapillaries).box();
 
     m_readOnlyLabel = label(QString(), QStringLiteral("Label_ReadOnly"), panel);
     oGetPanelLayout()->addWidget(general);
@@ -309,7 +297,7 @@ TFormKXBPGuiMaterial::TFormKXBPGuiMaterial(QWidget *parent, TKXBAObject *adapter
     connect(m_name, &QLineEdit::textEdited, this, &TFormKXBPGuiMaterial::pChanged);
     connect(m_name, &QLineEdit::editingFinished, this, [this] { pWriteField(m_name); });
     connect(m_description, &QPlainTextEdit::textChanged, this, &TFormKXBPGuiMaterial::pChanged);
-    for (QLineEdit *edit : std::as_const(m_numbers)) {
+    for (QLineEdit *edit : std::as_const(m_numbers) | std::views::keys) {
         connect(edit, &QLineEdit::textEdited, this, &TFormKXBPGuiMaterial::pChanged);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteField(edit); });
     }
@@ -326,9 +314,8 @@ void TFormKXBPGuiMaterial::pLoadFromObject()
     TKXBPMaterial *material = oMaterial();
     m_loading = true;
     m_name->setText(material ? material->GetaName() : QString());
-    for (QLineEdit *edit : std::as_const(m_numbers))
-        edit->setText(material ? editText(material->property(edit->property("kxProperty").toByteArray().constData()).value<TKXCurrency>())
-                               : QString());
+    for (const auto &[edit, row] : std::as_const(m_numbers))
+        edit->setText(material ? editText(material->property(row->property).value<TKXCurrency>()) : QString());
     m_capillaries->setChecked(material && material->GetbCapillaries());
     m_description->setPlainText(material ? material->GetaDescription() : QString());
     m_loading = false;
@@ -342,7 +329,7 @@ void TFormKXBPGuiMaterial::pApplyReadOnly()
     const bool editable = !m_readOnly;
     m_name->setEnabled(editable);
     m_description->setEnabled(editable);
-    for (QLineEdit *edit : std::as_const(m_numbers))
+    for (QLineEdit *edit : std::as_const(m_numbers) | std::views::keys)
         edit->setEnabled(editable);
     m_capillaries->setEnabled(editable);
     if (QWidget *save = findChild<QWidget *>(QStringLiteral("AdvToolBarButton_Save")))
@@ -372,16 +359,19 @@ void TFormKXBPGuiMaterial::pWriteField(QWidget *field)
             material->SetaDescription(m_description->toPlainText());
     } else if (field == m_capillaries) {
         material->SetbCapillaries(m_capillaries->isChecked());
-    } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-        TKXCurrency value;
-        // Text that is no number keeps the stored value; the field shows it again. An empty field is 0.
-        const QByteArray property = edit->property("kxProperty").toByteArray();
-        if (!bReadCatalogueNumber(edit->text(), value, true)) {
-            m_loading = true;
-            edit->setText(editText(material->property(property.constData()).value<TKXCurrency>()));
-            m_loading = false;
-        } else {
-            material->setProperty(property.constData(), QVariant::fromValue(value));
+    } else {
+        for (const auto &[edit, row] : std::as_const(m_numbers)) {
+            if (edit != field)
+                continue;
+            TKXCurrency value;
+            // Text that is no number keeps the stored value; the field shows it again. An empty field is 0.
+            if (!bReadCatalogueNumber(edit->text(), value, true)) {
+                m_loading = true;
+                edit->setText(editText(material->property(row->property).value<TKXCurrency>()));
+                m_loading = false;
+            } else {
+                material->setProperty(row->property, QVariant::fromValue(value));
+            }
         }
     }
     m_post->setEnabled(false);
@@ -393,7 +383,7 @@ void TFormKXBPGuiMaterial::AdvToolBarButton_PostClick()
     // Without a window system focus moves nothing: every field is written here as well.
     pWriteField(m_name);
     pWriteField(m_description);
-    for (QLineEdit *edit : std::as_const(m_numbers))
+    for (QLineEdit *edit : std::as_const(m_numbers) | std::views::keys)
         pWriteField(edit);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,7 @@ class QTreeWidgetItem;
 class TKXBPCatalog;
 class TKXBPMaterials;
 class TKXBPMaterialsType;
+struct PageBinding;
 
 // The material catalogue "Baustoffe": on the left the material types (top-level types and the sub-types of
 // the selected one), the catalogues and the search; on the right the filtered materials with their lambda,
@@ -90,7 +93,8 @@ private:
     bool m_readOnly = false;
     QLineEdit *m_name;
     QPlainTextEdit *m_description;
-    QList<QLineEdit *> m_numbers;
+    // The numbers, each with the row that describes it.
+    QList<std::pair<QLineEdit *, const PageBinding *>> m_numbers;
     QCheckBox *m_capillaries;
     QToolButton *m_post;
     QLabel *m_readOnlyLabel;

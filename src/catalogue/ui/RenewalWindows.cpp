@@ -5,6 +5,8 @@
 #include "KXPopupMenu.h"
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
 #include "TKXBAObject.h"
 #include "TKXBPRenewals.h"
 #include "TQDEERenewal.h"
@@ -294,23 +296,59 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent)
     return caption;
 }
 
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"};
+constexpr PageBinding kDescription{.control = "Memo_aDescription", .property = "aDescription",
+                                   .caption = "Maßnahmenbeschreibung", .kind = FieldKind::Memo};
+constexpr PageBinding kArea{.control = "AdvComboBox_eEEUpgradingArea", .property = "eEEUpgradingArea",
+                            .caption = "Modernisierungsbereich", .kind = FieldKind::List};
+constexpr PageBinding kUserArea{.control = "AdvEdit_aEEUpgradingArea", .property = "aEEUpgradingArea",
+                                .caption = "Benutzerdefinierter Modernisierungsbereich"};
+// The numbers show two decimals.
+constexpr PageBinding kQuantity{.control = "AdvEdit_nQuantity", .property = "nQuantity", .decimals = 2,
+                                .caption = "Anzahl", .unit = ""};
+constexpr PageBinding kPrice{.control = "AdvEdit_nPrice", .property = "nPrice", .decimals = 2,
+                             .caption = "Kosten pro Einheit", .unit = "[€]"};
+constexpr PageBinding kPricePureEnergy{.control = "AdvEdit_nPricePureEnergy", .property = "nPricePureEnergy",
+                                       .decimals = 2, .caption = "reine Energiekosten pro Einheit", .unit = "[€]"};
+constexpr PageBinding kSum{.control = "AdvEdit_nSum", .property = "nSum", .decimals = 2, .when = WriteOn::Never,
+                           .caption = "Summe", .unit = "[€]"};
+constexpr PageBinding kSumPureEnergy{.control = "AdvEdit_nSumPureEnergy", .property = "nSumPureEnergy", .decimals = 2,
+                                     .when = WriteOn::Never, .caption = "Summe der reinen Energiekosten",
+                                     .unit = "[€]"};
+constexpr PageBinding kServiceLife{.control = "AdvEdit_iCalcServiceLife", .property = "iCalcServiceLife",
+                                   .caption = "rechnerische Nutzungsdauer", .unit = "[Jahre]"};
+// The box stands where the caption would, the years beside it.
+constexpr PageBinding kConsiderServiceLife{.control = "CheckBox_bCalcServiceLife", .property = "bCalcServiceLife",
+                                           .caption = "rechn.Nutzungsdauer berücksicht.", .kind = FieldKind::Box};
+constexpr PageBinding kServiceLifeYears{.control = "SpinEdit_iCalcServiceLife", .property = "iCalcServiceLife",
+                                        .caption = "rechn.Nutzungsdauer berücksicht.", .unit = "[Jahre]",
+                                        .kind = FieldKind::Spin, .lowest = 0, .highest = 1000};
+constexpr PageBinding kEfforts[] = {
+    {.control = "AdvEdit_nEffortOnRepairs", .property = "nEffortOnRepairs", .decimals = 2,
+     .caption = "Aufwand für Instandsetzung", .unit = "[%]"},
+    {.control = "AdvEdit_nEffortOnServicing", .property = "nEffortOnServicing", .decimals = 2,
+     .caption = "Aufwand für Wartung", .unit = "[%]"},
+    {.control = "AdvEdit_nEffortOnOperation", .property = "nEffortOnOperation", .decimals = 2,
+     .caption = "Aufwand für Bedienung", .unit = "[Stunden/Jahr]"},
+};
+constexpr PageBinding kCoverThickness{.control = "AdvEdit_nCoverThickness", .property = "nCoverThickness",
+                                      .decimals = 2, .caption = "Bezugsdicke", .unit = "[cm]"};
+constexpr PageBinding kPriceUnitThickness{.control = "AdvEdit_nPriceUnitThickness", .property = "nPriceUnitThickness",
+                                          .decimals = 2, .caption = "Preis pro cm", .unit = "[€]"};
+
 } // namespace
 
-QLineEdit *TFormKXBPGuiRenewal::oNumberEdit(const char *property, const QString &caption, const QString &unit, QWidget *box)
+QLineEdit *TFormKXBPGuiRenewal::oAddEdit(const PageBinding &row, QWidget *box)
 {
     auto *grid = static_cast<QGridLayout *>(box->layout());
-    const int row = grid->rowCount();
-    const QString name = QLatin1String(property);
-    auto *edit = new QLineEdit(box);
-    edit->setObjectName(QStringLiteral("AdvEdit_") + name);
-    edit->setProperty("kxProperty", QByteArray(property));
-    QLabel *text = label(caption, QStringLiteral("Label_") + name, box);
-    QLabel *unitLabel = label(unit, QStringLiteral("Label_") + name + QStringLiteral("Unit"), box);
-    grid->addWidget(text, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(unitLabel, row, 2);
-    m_rows.insert(QByteArray(property), {text, edit, unitLabel});
-    return edit;
+    const PageHelpers::FieldLine line = PageHelpers::pAddLine(grid, row);
+    // The window's labels are known by the property they caption.
+    const QString name = QLatin1String(row.property);
+    line.caption->setObjectName(QStringLiteral("Label_") + name);
+    if (line.unit)
+        line.unit->setObjectName(QStringLiteral("Label_") + name + QStringLiteral("Unit"));
+    m_rows.insert(QByteArray(row.property), line.widgets());
+    return line.edit();
 }
 
 TFormKXBPGuiRenewal::TFormKXBPGuiRenewal(QWidget *parent, TKXBAObject *adapter) : TFormsModToolbox(parent, adapter)
@@ -328,67 +366,58 @@ TFormKXBPGuiRenewal::TFormKXBPGuiRenewal(QWidget *parent, TKXBAObject *adapter) 
 
     auto *general = new QGroupBox(QStringLiteral("Allgemein"), panel);
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
-    auto *grid = new QGridLayout(general);
-    m_name = new QLineEdit(general);
-    m_name->setObjectName(QStringLiteral("AdvEdit_aName"));
-    m_name->setProperty("kxProperty", QByteArray("aName"));
-    grid->addWidget(label(QStringLiteral("Bezeichnung"), QStringLiteral("Label_aName"), general), 0, 0);
-    grid->addWidget(m_name, 0, 1, 1, 2);
-    m_description = new QPlainTextEdit(general);
-    m_description->setObjectName(QStringLiteral("Memo_aDescription"));
-    grid->addWidget(label(QStringLiteral("Maßnahmenbeschreibung"), QStringLiteral("Label_aDescription"), general), 1, 0);
-    grid->addWidget(m_description, 1, 1, 1, 2);
-    m_area = new QComboBox(general);
-    m_area->setObjectName(QStringLiteral("AdvComboBox_eEEUpgradingArea"));
-    grid->addWidget(label(QStringLiteral("Modernisierungsbereich"), QStringLiteral("Label_eEEUpgradingArea"), general), 2, 0);
-    grid->addWidget(m_area, 2, 1, 1, 2);
-    m_userArea = new QLineEdit(general);
-    m_userArea->setObjectName(QStringLiteral("AdvEdit_aEEUpgradingArea"));
-    m_userArea->setProperty("kxProperty", QByteArray("aEEUpgradingArea"));
-    QLabel *userAreaLabel =
-        label(QStringLiteral("Benutzerdefinierter Modernisierungsbereich"), QStringLiteral("Label_aEEUpgradingArea"), general);
-    grid->addWidget(userAreaLabel, 3, 0);
-    grid->addWidget(m_userArea, 3, 1, 1, 2);
-    m_rows.insert("aEEUpgradingArea", {userAreaLabel, m_userArea});
+    new QGridLayout(general);
+    m_name = oAddEdit(kName, general);
+    auto *generalGrid = static_cast<QGridLayout *>(general->layout());
+    {
+        const PageHelpers::FieldLine line = PageHelpers::pAddLine(generalGrid, kDescription);
+        line.caption->setObjectName(QStringLiteral("Label_") + QLatin1String(kDescription.property));
+        m_description = line.memo();
+    }
+    {
+        const PageHelpers::FieldLine line = PageHelpers::pAddLine(generalGrid, kArea);
+        line.caption->setObjectName(QStringLiteral("Label_") + QLatin1String(kArea.property));
+        m_area = line.list();
+    }
+    m_userArea = oAddEdit(kUserArea, general);
 
     auto *costs = new QGroupBox(QStringLiteral("Kosten"), panel);
     costs->setObjectName(QStringLiteral("AdvGroupBox_Costs"));
     new QGridLayout(costs);
-    m_numbers.append(oNumberEdit("nQuantity", QStringLiteral("Anzahl"), QString(), costs));
-    m_numbers.append(oNumberEdit("nPrice", QStringLiteral("Kosten pro Einheit"), QStringLiteral("[€]"), costs));
-    m_numbers.append(oNumberEdit("nPricePureEnergy", QStringLiteral("reine Energiekosten pro Einheit"), QStringLiteral("[€]"), costs));
-    oNumberEdit("nSum", QStringLiteral("Summe"), QStringLiteral("[€]"), costs)->setReadOnly(true);
-    oNumberEdit("nSumPureEnergy", QStringLiteral("Summe der reinen Energiekosten"), QStringLiteral("[€]"), costs)->setReadOnly(true);
-    m_serviceLife = oNumberEdit("iCalcServiceLife", QStringLiteral("rechnerische Nutzungsdauer"), QStringLiteral("[Jahre]"), costs);
+    for (const PageBinding *row : {&kQuantity, &kPrice, &kPricePureEnergy})
+        m_numbers.append({oAddEdit(*row, costs), row});
+    m_sum = oAddEdit(kSum, costs);
+    m_sum->setReadOnly(true);
+    m_sumPureEnergy = oAddEdit(kSumPureEnergy, costs);
+    m_sumPureEnergy->setReadOnly(true);
+    m_serviceLife = oAddEdit(kServiceLife, costs);
     auto *costGrid = static_cast<QGridLayout *>(costs->layout());
     const int checkRow = costGrid->rowCount();
-    m_considerServiceLife = new QCheckBox(QStringLiteral("rechn.Nutzungsdauer berücksicht."), costs);
-    m_considerServiceLife->setObjectName(QStringLiteral("CheckBox_bCalcServiceLife"));
-    m_serviceLifeYears = new QSpinBox(costs);
-    m_serviceLifeYears->setObjectName(QStringLiteral("SpinEdit_iCalcServiceLife"));
-    m_serviceLifeYears->setRange(0, 1000);
-    QLabel *yearsUnit = label(QStringLiteral("[Jahre]"), QStringLiteral("Label_SpinEdit_iCalcServiceLifeUnit"), costs);
+    m_considerServiceLife = static_cast<QCheckBox *>(PageHelpers::oNewControl(kConsiderServiceLife, costs));
+    m_serviceLifeYears = static_cast<QSpinBox *>(PageHelpers::oNewControl(kServiceLifeYears, costs));
+    QLabel *yearsUnit = label(QString::fromUtf8(kServiceLifeYears.unit),
+                              QStringLiteral("Label_") + QLatin1String(kServiceLifeYears.control) + QStringLiteral("Unit"),
+                              costs);
     costGrid->addWidget(m_considerServiceLife, checkRow, 0);
     costGrid->addWidget(m_serviceLifeYears, checkRow, 1);
     costGrid->addWidget(yearsUnit, checkRow, 2);
     m_rows.insert("bCalcServiceLife", {m_considerServiceLife, m_serviceLifeYears, yearsUnit});
-    m_numbers.append(oNumberEdit("nEffortOnRepairs", QStringLiteral("Aufwand für Instandsetzung"), QStringLiteral("[%]"), costs));
-    m_numbers.append(oNumberEdit("nEffortOnServicing", QStringLiteral("Aufwand für Wartung"), QStringLiteral("[%]"), costs));
-    m_numbers.append(oNumberEdit("nEffortOnOperation", QStringLiteral("Aufwand für Bedienung"), QStringLiteral("[Stunden/Jahr]"), costs));
+    for (const PageBinding &row : kEfforts)
+        m_numbers.append({oAddEdit(row, costs), &row});
 
     auto *insulation = new QGroupBox(QStringLiteral("Angaben zur Dämmschicht"), panel);
     insulation->setObjectName(QStringLiteral("AdvGroupBox_Insulation"));
     new QGridLayout(insulation);
-    m_numbers.append(oNumberEdit("nCoverThickness", QStringLiteral("Bezugsdicke"), QStringLiteral("[cm]"), insulation));
-    m_numbers.append(oNumberEdit("nPriceUnitThickness", QStringLiteral("Preis pro cm"), QStringLiteral("[€]"), insulation));
+    for (const PageBinding *row : {&kCoverThickness, &kPriceUnitThickness})
+        m_numbers.append({oAddEdit(*row, insulation), row});
 
     for (QWidget *box : {static_cast<QWidget *>(general), static_cast<QWidget *>(costs), static_cast<QWidget *>(insulation)})
         oGetPanelLayout()->addWidget(box);
 
-    connect(m_name, &QLineEdit::editingFinished, this, [this] { pWriteText(m_name); });
-    connect(m_userArea, &QLineEdit::editingFinished, this, [this] { pWriteText(m_userArea); });
-    for (QLineEdit *edit : std::as_const(m_numbers))
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteNumber(edit); });
+    connect(m_name, &QLineEdit::editingFinished, this, [this] { pWriteText(m_name, kName); });
+    connect(m_userArea, &QLineEdit::editingFinished, this, [this] { pWriteText(m_userArea, kUserArea); });
+    for (const auto &[edit, row] : std::as_const(m_numbers))
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, row] { pWriteNumber(edit, *row); });
     connect(m_serviceLife, &QLineEdit::editingFinished, this, [this] {
         TKXCurrency years;
         if (!m_loading && bReadCatalogueNumber(m_serviceLife->text(), years))
@@ -408,12 +437,12 @@ TFormKXBPGuiRenewal::TFormKXBPGuiRenewal(QWidget *parent, TKXBAObject *adapter) 
 
 TQDEERenewal *TFormKXBPGuiRenewal::oEntry() const { return qobject_cast<TQDEERenewal *>(oGetBusinessObject()); }
 
-void TFormKXBPGuiRenewal::pShowNumber(const char *property)
+void TFormKXBPGuiRenewal::pShowNumber(const PageBinding &row)
 {
     TQDEERenewal *entry = oEntry();
-    auto *edit = findChild<QLineEdit *>(QStringLiteral("AdvEdit_") + QLatin1String(property));
-    if (edit && entry)
-        edit->setText(numberText(entry->property(property).value<TKXCurrency>()));
+    for (const auto &[edit, numberRow] : std::as_const(m_numbers))
+        if (entry && *numberRow == row)
+            edit->setText(numberText(entry->property(row.property).value<TKXCurrency>()));
 }
 
 void TFormKXBPGuiRenewal::pShowSums()
@@ -421,8 +450,8 @@ void TFormKXBPGuiRenewal::pShowSums()
     TQDEERenewal *entry = oEntry();
     if (!entry)
         return;
-    findChild<QLineEdit *>(QStringLiteral("AdvEdit_nSum"))->setText(numberText(entry->GetnSum()));
-    findChild<QLineEdit *>(QStringLiteral("AdvEdit_nSumPureEnergy"))->setText(numberText(entry->GetnSumPureEnergy()));
+    m_sum->setText(numberText(entry->GetnSum()));
+    m_sumPureEnergy->setText(numberText(entry->GetnSumPureEnergy()));
 }
 
 void TFormKXBPGuiRenewal::pLoadFromObject()
@@ -442,9 +471,8 @@ void TFormKXBPGuiRenewal::pLoadFromObject()
     m_name->setText(entry ? entry->GetaName() : QString());
     m_description->setPlainText(entry ? entry->GetaDescription() : QString());
     m_userArea->setText(entry ? entry->GetaEEUpgradingArea() : QString());
-    for (QLineEdit *edit : std::as_const(m_numbers))
-        edit->setText(entry ? numberText(entry->property(edit->property("kxProperty").toByteArray().constData()).value<TKXCurrency>())
-                            : QString());
+    for (const auto &[edit, row] : std::as_const(m_numbers))
+        edit->setText(entry ? numberText(entry->property(row->property).value<TKXCurrency>()) : QString());
     const int years = entry ? entry->GetiCalcServiceLife() : 0;
     m_serviceLife->setText(QString::number(years));
     m_serviceLifeYears->setValue(years);
@@ -459,10 +487,10 @@ void TFormKXBPGuiRenewal::pApplyVisibility()
 {
     TQDEERenewal *entry = oEntry();
     const bool userDefined = entry && entry->GeteEEUpgradingArea() == TQDEERenewal::kUserDefinedArea;
-    for (QWidget *widget : m_rows.value("aEEUpgradingArea"))
+    for (QWidget *widget : m_rows.value(kUserArea.property))
         widget->setHidden(!userDefined);
     const bool package = entry && entry->GetbGroup();
-    for (const char *property : {"nQuantity", "nPrice", "nPricePureEnergy", "bCalcServiceLife"})
+    for (const char *property : {kQuantity.property, kPrice.property, kPricePureEnergy.property, "bCalcServiceLife"})
         for (QWidget *widget : m_rows.value(property))
             widget->setHidden(package);
     m_serviceLifeYears->setEnabled(m_considerServiceLife->isChecked());
@@ -470,30 +498,28 @@ void TFormKXBPGuiRenewal::pApplyVisibility()
     m_area->setEnabled(entry && !entry->oParentRenewal());
 }
 
-void TFormKXBPGuiRenewal::pWriteText(QLineEdit *edit)
+void TFormKXBPGuiRenewal::pWriteText(QLineEdit *edit, const PageBinding &row)
 {
     TQDEERenewal *entry = oEntry();
-    const QByteArray property = edit->property("kxProperty").toByteArray();
-    if (!entry || m_loading || entry->property(property.constData()).toString() == edit->text())
+    if (!entry || m_loading || entry->property(row.property).toString() == edit->text())
         return;
-    entry->setProperty(property.constData(), edit->text());
+    entry->setProperty(row.property, edit->text());
 }
 
-void TFormKXBPGuiRenewal::pWriteNumber(QLineEdit *edit)
+void TFormKXBPGuiRenewal::pWriteNumber(QLineEdit *edit, const PageBinding &row)
 {
     TQDEERenewal *entry = oEntry();
     TKXCurrency stored;
     if (!entry || m_loading || !bReadCatalogueNumber(edit->text(), stored))
         return;
-    const QByteArray property = edit->property("kxProperty").toByteArray();
-    if (entry->property(property.constData()).value<TKXCurrency>() == stored)
+    if (entry->property(row.property).value<TKXCurrency>() == stored)
         return;
-    entry->setProperty(property.constData(), QVariant::fromValue(stored));
+    entry->setProperty(row.property, QVariant::fromValue(stored));
     // The entry recomputes what depends on the value; the fields show it.
     m_loading = true;
-    if (property == "nCoverThickness") {
-        pShowNumber("nPrice");
-        pShowNumber("nPricePureEnergy");
+    if (row == kCoverThickness) {
+        pShowNumber(kPrice);
+        pShowNumber(kPricePureEnergy);
     }
     m_loading = false;
     pShowSums();
@@ -525,12 +551,12 @@ void TFormKXBPGuiRenewal::pCommit()
     TQDEERenewal *entry = oEntry();
     if (!entry)
         return;
-    pWriteText(m_name);
-    pWriteText(m_userArea);
+    pWriteText(m_name, kName);
+    pWriteText(m_userArea, kUserArea);
     if (entry->GetaDescription() != m_description->toPlainText())
         entry->SetaDescription(m_description->toPlainText());
-    for (QLineEdit *edit : std::as_const(m_numbers))
-        pWriteNumber(edit);
+    for (const auto &[edit, row] : std::as_const(m_numbers))
+        pWriteNumber(edit, *row);
 }
 
 void TFormKXBPGuiRenewal::AdvToolBarButton_PostClick() { focusNextChild(); }

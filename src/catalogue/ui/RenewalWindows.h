@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <utility>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +18,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKXBPRenewals;
 class TQDEERenewal;
+struct PageBinding;
 
 // The renewal catalogue "Modernisierungsmaßnahmen": the filters on the left (upgrading areas, search,
 // catalogues), on the right the tree of measures and packages with their sums and the entry menu. A new
@@ -77,12 +80,13 @@ public slots:
     void accept() override;
 
 private:
-    QLineEdit *oNumberEdit(const char *property, const QString &caption, const QString &unit, QWidget *box);
+    // The line of a row in the box's grid, its labels named after the row's property.
+    QLineEdit *oAddEdit(const PageBinding &row, QWidget *box);
     void pApplyVisibility();
-    void pShowNumber(const char *property);
+    void pShowNumber(const PageBinding &row);
     void pShowSums();
-    void pWriteText(QLineEdit *edit);
-    void pWriteNumber(QLineEdit *edit);
+    void pWriteText(QLineEdit *edit, const PageBinding &row);
+    void pWriteNumber(QLineEdit *edit, const PageBinding &row);
     void pWriteServiceLife(int years);
     void pWriteArea();
 
@@ -92,8 +96,11 @@ private:
     QComboBox *m_area;
     QLineEdit *m_userArea;
     QLineEdit *m_serviceLife;
+    QLineEdit *m_sum;
+    QLineEdit *m_sumPureEnergy;
     QCheckBox *m_considerServiceLife;
     QSpinBox *m_serviceLifeYears;
-    QList<QLineEdit *> m_numbers;
+    // The numbers the user edits, each with the row that describes it.
+    QList<std::pair<QLineEdit *, const PageBinding *>> m_numbers;
     QHash<QByteArray, QList<QWidget *>> m_rows;
 };

@@ -4,13 +4,15 @@
 
 #include "EnergySourceFields.h"
 #include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
 #include "PageClassOf.h"
 #include "TKXCurrency.h"
 #include "TKXEnergySource.h"
 #include "TKXLanguageObject.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,38 +25,40 @@
 
 namespace {
 
-using EnergySourceFields::Kind;
-
-// The window's rows: caption and unit; what a field is comes from the carrier's field definitions.
-struct Row
-{
-    const char *property;
-    const char *caption;
-    const char *unit;
+// Prices and the non-renewable share show four decimals, the other numbers three.
+constexpr PageBinding kGeneral[] = {
+    {.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung Energieträger"},
+    {.control = "AdvEdit_nUnitPrice", .property = "nUnitPrice", .decimals = 4, .caption = "Preis pro Einheit",
+     .unit = "[€]"},
+    {.control = "AdvEdit_nBasicPrice", .property = "nBasicPrice", .decimals = 4, .caption = "Grundpreis",
+     .unit = "[€/Jahr]"},
+    {.control = "AdvEdit_aUnitI", .property = "aUnitI", .caption = "Mengeneinheit"},
+    {.control = "AdvEdit_aUnitS", .property = "aUnitS", .caption = "Einheit Brennwert"},
+    {.control = "AdvComboBox_eEnergySourceCalculation", .property = "eEnergySourceCalculation",
+     .caption = "Berechnungsgrundlage für", .kind = FieldKind::List},
+    {.control = "AdvComboBox_eEnergySourceCategory", .property = "eEnergySourceCategory", .caption = "Kategorie",
+     .kind = FieldKind::List},
+    {.control = "AdvEdit_nCostDevelopmentPercent", .property = "nCostDevelopmentPercent", .decimals = 3,
+     .caption = "Preisentwicklung", .unit = "[%/a]"},
 };
-
-const Row kGeneral[] = {
-    {"aName", "Bezeichnung Energieträger", ""},
-    {"nUnitPrice", "Preis pro Einheit", "[€]"},
-    {"nBasicPrice", "Grundpreis", "[€/Jahr]"},
-    {"aUnitI", "Mengeneinheit", ""},
-    {"aUnitS", "Einheit Brennwert", ""},
-    {"eEnergySourceCalculation", "Berechnungsgrundlage für", ""},
-    {"eEnergySourceCategory", "Kategorie", ""},
-    {"nCostDevelopmentPercent", "Preisentwicklung", "[%/a]"},
+constexpr PageBinding kContent[] = {
+    {.control = "AdvEdit_nHs", .property = "nHs", .decimals = 3, .caption = "Brennwert Hs", .unit = "[kW]"},
+    {.control = "AdvEdit_nHi", .property = "nHi", .decimals = 3, .caption = "Heizwert Hi", .unit = "[kW]"},
 };
-const Row kContent[] = {
-    {"nHs", "Brennwert Hs", "[kW]"},
-    {"nHi", "Heizwert Hi", "[kW]"},
-};
-const Row kDemand[] = {
-    {"nF_p_Total", "Primärenergiefaktor insgesamt", ""},
-    {"nF_p", "Used primary energy factor", ""},
-    {"nF_HS_HI", "Verhältnis Brennwert/Heizwwert", ""},
-    {"nF_p_notRenewable", "nicht erneuerbarer Anteil", ""},
-    {"eTypeOfPrimaryEnergyFactor", "Primärenergiefaktor bezogen auf", ""},
-    {"nF_p_multiplied_ff_U", "Used primary energy factor * conversion for final energy", ""},
-    {"nF_U", "Umrechnungsfaktor für die Endenrgie.", ""},
+constexpr PageBinding kDemand[] = {
+    {.control = "AdvEdit_nF_p_Total", .property = "nF_p_Total", .decimals = 3,
+     .caption = "Primärenergiefaktor insgesamt", .unit = ""},
+    {.control = "AdvEdit_nF_p", .property = "nF_p", .decimals = 3, .caption = "Used primary energy factor", .unit = ""},
+    {.control = "AdvEdit_nF_HS_HI", .property = "nF_HS_HI", .decimals = 3, .caption = "Verhältnis Brennwert/Heizwwert",
+     .unit = ""},
+    {.control = "AdvEdit_nF_p_notRenewable", .property = "nF_p_notRenewable", .decimals = 4,
+     .caption = "nicht erneuerbarer Anteil", .unit = ""},
+    {.control = "AdvComboBox_eTypeOfPrimaryEnergyFactor", .property = "eTypeOfPrimaryEnergyFactor",
+     .caption = "Primärenergiefaktor bezogen auf", .kind = FieldKind::List},
+    {.control = "AdvEdit_nF_p_multiplied_ff_U", .property = "nF_p_multiplied_ff_U", .decimals = 3,
+     .caption = "Used primary energy factor * conversion for final energy", .unit = ""},
+    {.control = "AdvEdit_nF_U", .property = "nF_U", .decimals = 3, .caption = "Umrechnungsfaktor für die Endenrgie.",
+     .unit = ""},
 };
 
 QString numberText(const TKXCurrency &value, int decimals)
@@ -79,43 +83,25 @@ TFormKXGuiEnergySource::TFormKXGuiEnergySource(QWidget *parent, TKXBAObject *ada
     pages->setObjectName(QStringLiteral("AdvPageControl"));
     oGetPanelLayout()->addWidget(pages);
 
-    const auto addGroup = [this](QWidget *page, const QString &caption, const auto &fields) {
+    const auto addGroup = [this](QWidget *page, const QString &caption, std::span<const PageBinding> rows) {
         auto *group = new QGroupBox(caption, page);
-        auto *form = new QFormLayout(group);
-        for (const Row &row : fields) {
-            const EnergySourceFields::Field *field = EnergySourceFields::find(row.property);
-            Q_ASSERT(field);
-            QWidget *control = nullptr;
-            if (field->kind == Kind::Choice) {
-                auto *combo = new QComboBox(group);
-                combo->setObjectName(QStringLiteral("AdvComboBox_") + QLatin1String(row.property));
-                connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+        auto *grid = new QGridLayout(group);
+        for (const PageBinding &row : rows) {
+            const PageHelpers::FieldLine line = PageHelpers::pAddLine(grid, row);
+            if (QComboBox *combo = line.list()) {
+                connect(combo, &QComboBox::activated, this, [this, combo, &row](int index) {
                     if (TKXEnergySource *source = oSource(); source && !m_loading)
-                        source->setProperty(combo->property("kxProperty").toByteArray().constData(),
+                        source->setProperty(row.property,
                                             combo->itemData(index).isValid() ? combo->itemData(index).toInt() : index);
                 });
-                m_lists.append(combo);
-                control = combo;
+                m_lists.append({combo, &row});
+            } else if (QLineEdit *edit = line.edit(); row.decimals >= 0) {
+                connect(edit, &QLineEdit::editingFinished, this, [this, edit, &row] { pWriteNumber(edit, row); });
+                m_numbers.append({edit, &row});
             } else {
-                auto *edit = new QLineEdit(group);
-                edit->setObjectName(QStringLiteral("AdvEdit_") + QLatin1String(row.property));
-                edit->setProperty("kxDecimals",
-                                  field->kind == Kind::Price ? EnergySourceFields::kPriceDecimals : field->decimals);
-                if (field->kind != Kind::Text) {
-                    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteNumber(edit); });
-                    m_numbers.append(edit);
-                } else {
-                    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pWriteText(edit); });
-                    m_texts.append(edit);
-                }
-                control = edit;
+                connect(edit, &QLineEdit::editingFinished, this, [this, edit, &row] { pWriteText(edit, row); });
+                m_texts.append({edit, &row});
             }
-            control->setProperty("kxProperty", QByteArray(row.property));
-            auto *line = new QHBoxLayout;
-            line->addWidget(control);
-            if (*row.unit)
-                line->addWidget(new QLabel(QString::fromUtf8(row.unit), group));
-            form->addRow(QString::fromUtf8(row.caption), line);
         }
         page->layout()->addWidget(group);
     };
@@ -135,13 +121,12 @@ TKXEnergySource *TFormKXGuiEnergySource::oSource() const { return qobject_cast<T
 // The display texts come from the carrier's enumerations; without them, from the enumeration classes.
 void TFormKXGuiEnergySource::pFillLists(TKXEnergySource *source)
 {
-    for (QComboBox *combo : std::as_const(m_lists)) {
-        const QByteArray name = combo->property("kxProperty").toByteArray();
+    for (const auto &[combo, row] : std::as_const(m_lists)) {
         combo->clear();
-        if (const TKXEnumObject *enumeration = EnergySourceFields::oEnumerationOf(source, name.constData()))
+        if (const TKXEnumObject *enumeration = EnergySourceFields::oEnumerationOf(source, row->property))
             pFillComboFromEnum(combo, enumeration);
         if (combo->count() == 0)
-            EnergySourceFields::pFillChoice(combo, name.constData(), oGetAdapter()->oGetLanguage());
+            EnergySourceFields::pFillChoice(combo, row->property, oGetAdapter()->oGetLanguage());
     }
 }
 
@@ -152,20 +137,19 @@ void TFormKXGuiEnergySource::pLoadFromObject()
         return;
     m_loading = true;
     pFillLists(source);
-    for (QLineEdit *edit : std::as_const(m_numbers))
-        edit->setText(numberText(source->property(edit->property("kxProperty").toByteArray().constData()).value<TKXCurrency>(),
-                                 edit->property("kxDecimals").toInt()));
-    for (QLineEdit *edit : std::as_const(m_texts))
-        edit->setText(source->property(edit->property("kxProperty").toByteArray().constData()).toString());
-    for (QComboBox *combo : std::as_const(m_lists)) {
-        const int ordinal = source->property(combo->property("kxProperty").toByteArray().constData()).toInt();
+    for (const auto &[edit, row] : std::as_const(m_numbers))
+        edit->setText(numberText(source->property(row->property).value<TKXCurrency>(), row->decimals));
+    for (const auto &[edit, row] : std::as_const(m_texts))
+        edit->setText(source->property(row->property).toString());
+    for (const auto &[combo, row] : std::as_const(m_lists)) {
+        const int ordinal = source->property(row->property).toInt();
         const int byData = combo->findData(ordinal);
         combo->setCurrentIndex(byData >= 0 ? byData : ordinal);
     }
     m_loading = false;
 }
 
-void TFormKXGuiEnergySource::pWriteNumber(QLineEdit *edit)
+void TFormKXGuiEnergySource::pWriteNumber(QLineEdit *edit, const PageBinding &row)
 {
     TKXEnergySource *source = oSource();
     if (!source || m_loading)
@@ -173,23 +157,22 @@ void TFormKXGuiEnergySource::pWriteNumber(QLineEdit *edit)
     TKXCurrency value;
     if (!bReadCatalogueNumber(edit->text(), value))
         return;
-    source->setProperty(edit->property("kxProperty").toByteArray().constData(), QVariant::fromValue(value));
+    source->setProperty(row.property, QVariant::fromValue(value));
 }
 
-void TFormKXGuiEnergySource::pWriteText(QLineEdit *edit)
+void TFormKXGuiEnergySource::pWriteText(QLineEdit *edit, const PageBinding &row)
 {
     TKXEnergySource *source = oSource();
-    const QByteArray name = edit->property("kxProperty").toByteArray();
-    if (source && !m_loading && source->property(name.constData()).toString() != edit->text())
-        source->setProperty(name.constData(), edit->text());
+    if (source && !m_loading && source->property(row.property).toString() != edit->text())
+        source->setProperty(row.property, edit->text());
 }
 
 void TFormKXGuiEnergySource::pCommit()
 {
-    for (QLineEdit *edit : std::as_const(m_numbers))
-        pWriteNumber(edit);
-    for (QLineEdit *edit : std::as_const(m_texts))
-        pWriteText(edit);
+    for (const auto &[edit, row] : std::as_const(m_numbers))
+        pWriteNumber(edit, *row);
+    for (const auto &[edit, row] : std::as_const(m_texts))
+        pWriteText(edit, *row);
 }
 
 void TFormKXGuiEnergySource::accept()

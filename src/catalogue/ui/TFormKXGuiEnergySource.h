@@ -3,9 +3,12 @@
 #include "TFormsModToolbox.h"
 #include "TKXBAFormObject.h"
 
+#include <utility>
+
 class QComboBox;
 class QLineEdit;
 class TKXEnergySource;
+struct PageBinding;
 
 // The window "Energieträger": general data, energy content and the primary-energy figures of a carrier.
 // Prices and the non-renewable factor show four decimals, the other numbers three; leaving a field writes
@@ -26,13 +29,14 @@ public slots:
 private:
     TKXEnergySource *oSource() const;
     void pFillLists(TKXEnergySource *source);
-    void pWriteNumber(QLineEdit *edit);
-    void pWriteText(QLineEdit *edit);
+    void pWriteNumber(QLineEdit *edit, const PageBinding &row);
+    void pWriteText(QLineEdit *edit, const PageBinding &row);
 
     bool m_loading = false;
-    QList<QLineEdit *> m_numbers;
-    QList<QLineEdit *> m_texts;
-    QList<QComboBox *> m_lists;
+    // The fields by kind, each with the row that describes it.
+    QList<std::pair<QLineEdit *, const PageBinding *>> m_numbers;
+    QList<std::pair<QLineEdit *, const PageBinding *>> m_texts;
+    QList<std::pair<QComboBox *, const PageBinding *>> m_lists;
 };
 
 // The carrier window's adapter: reloads the window on every notification of its carrier except the

@@ -3,13 +3,14 @@
 #include "EnergySourceFields.h"
 #include "MessageDialogs.h"
 #include "PageClassOf.h"
+#include "PageHelpers.h"
 #include "TKXEnergySource.h"
 #include "TKXEnergySources.h"
 #include "TKXLanguageObject.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,43 +29,70 @@
 
 namespace {
 
-using EnergySourceFields::Kind;
+// The fields by group, in the order they appear. Prices show three decimals here, the non-renewable share
+// four; a text travels as the user typed it, and the database says when it does not fit.
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung Energieträger"};
+constexpr PageBinding kUnitS{.control = "AdvEdit_aUnitS", .property = "aUnitS", .caption = "Einheit Brennwert"};
+constexpr PageBinding kCalculation{.control = "AdvComboBox_Calculation", .property = "eEnergySourceCalculation",
+                                   .caption = "Berechnungsgrundlage für", .kind = FieldKind::List};
+constexpr PageBinding kCategory{.control = "AdvComboBox_Category", .property = "eEnergySourceCategory",
+                                .caption = "Kategorie", .kind = FieldKind::List};
+constexpr PageBinding kF_p_Total{.control = "AdvEdit_nF_p_Total", .property = "nF_p_Total", .decimals = 3,
+                                 .caption = "Primärenergiefaktor insgesamt", .unit = "[-]"};
+constexpr PageBinding kF_p_notRenewable{.control = "AdvEdit_nF_p_notRenewable", .property = "nF_p_notRenewable",
+                                        .decimals = 4, .caption = "nicht erneuerbarer Anteil", .unit = "[-]"};
+constexpr PageBinding kF_HS_HI{.control = "AdvEdit_nF_HS_HI", .property = "nF_HS_HI", .decimals = 3,
+                               .caption = "Verhältnis Brennwert/Heizwwert", .unit = "[-]"};
+constexpr PageBinding kTypeOfPrimaryEnergyFactor{.control = "AdvComboBox_enumTypeOfPrimaryEnergyFactor",
+                                                 .property = "eTypeOfPrimaryEnergyFactor",
+                                                 .caption = "Primärenergiefaktor bezogen auf", .kind = FieldKind::List};
+constexpr PageBinding kF_p{.control = "AdvEdit_nF_p", .property = "nF_p", .decimals = 3,
+                           .caption = "Used primary energy factor", .unit = ""};
+constexpr PageBinding kF_p_multiplied_ff_U{.control = "AdvEdit_nF_p_multiplied_ff_U", .property = "nF_p_multiplied_ff_U",
+                                           .decimals = 3,
+                                           .caption = "Used primary energy factor * conversion for final energy",
+                                           .unit = ""};
+constexpr PageBinding kF_U{.control = "AdvEdit_nF_U", .property = "nF_U", .decimals = 3,
+                           .caption = "Umrechnungsfaktor für die Endenergie", .unit = ""};
 
-enum class Group : quint8 { General, Content, Demand };
+constexpr PageBinding kGeneral[] = {
+    kName,
+    {.control = "AdvEdit_nUnitPrice", .property = "nUnitPrice", .decimals = 3, .caption = "Preis pro Einheit",
+     .unit = "[-]"},
+    {.control = "AdvEdit_nBasicPrice", .property = "nBasicPrice", .decimals = 3, .caption = "Grundpreis", .unit = "[-]"},
+    {.control = "AdvEdit_aUnitI", .property = "aUnitI", .caption = "Mengeneinheit"},
+    kUnitS,
+    kCalculation,
+    kCategory,
+    {.control = "AdvEdit_nCostDevelopmentPercent", .property = "nCostDevelopmentPercent", .decimals = 3,
+     .caption = "Preisentwicklung", .unit = "[%/a]"},
+};
+constexpr PageBinding kContent[] = {
+    {.control = "AdvEdit_nHs", .property = "nHs", .decimals = 3, .caption = "Brennwert Hs", .unit = "[kWh/Einheit]"},
+    {.control = "AdvEdit_nHi", .property = "nHi", .decimals = 3, .caption = "Heizwert Hi", .unit = "[kWh/Einheit]"},
+};
+constexpr PageBinding kDemand[] = {
+    kF_p_Total, kF_p_notRenewable, kF_HS_HI, kTypeOfPrimaryEnergyFactor, kF_p, kF_p_multiplied_ff_U, kF_U,
+};
 
-// The inputs in the order they appear. "guarded": a read-only carrier keeps the value.
-struct Input
+// A read-only carrier keeps its name, kinds and factors.
+bool bGuarded(const PageBinding &row)
 {
-    const char *control;
-    const char *property;
-    const char *caption;
-    const char *unit;
-    Group group;
-    bool guarded;
-    bool hidden;
-};
+    for (const PageBinding &guarded : {kName, kCalculation, kCategory, kF_p_Total, kF_p_notRenewable, kF_HS_HI,
+                                       kTypeOfPrimaryEnergyFactor, kF_U})
+        if (row == guarded)
+            return true;
+    return false;
+}
 
-const Input kInputs[] = {
-    {"AdvEdit_aName", "aName", "Bezeichnung Energieträger", "", Group::General, true, false},
-    {"AdvEdit_nUnitPrice", "nUnitPrice", "Preis pro Einheit", "[-]", Group::General, false, false},
-    {"AdvEdit_nBasicPrice", "nBasicPrice", "Grundpreis", "[-]", Group::General, false, false},
-    {"AdvEdit_aUnitI", "aUnitI", "Mengeneinheit", "", Group::General, false, false},
-    {"AdvEdit_aUnitS", "aUnitS", "Einheit Brennwert", "", Group::General, false, true},
-    {"AdvComboBox_Calculation", "eEnergySourceCalculation", "Berechnungsgrundlage für", "", Group::General, true, false},
-    {"AdvComboBox_Category", "eEnergySourceCategory", "Kategorie", "", Group::General, true, false},
-    {"AdvEdit_nCostDevelopmentPercent", "nCostDevelopmentPercent", "Preisentwicklung", "[%/a]", Group::General, false, false},
-    {"AdvEdit_nHs", "nHs", "Brennwert Hs", "[kWh/Einheit]", Group::Content, false, false},
-    {"AdvEdit_nHi", "nHi", "Heizwert Hi", "[kWh/Einheit]", Group::Content, false, false},
-    {"AdvEdit_nF_p_Total", "nF_p_Total", "Primärenergiefaktor insgesamt", "[-]", Group::Demand, true, false},
-    {"AdvEdit_nF_p_notRenewable", "nF_p_notRenewable", "nicht erneuerbarer Anteil", "[-]", Group::Demand, true, false},
-    {"AdvEdit_nF_HS_HI", "nF_HS_HI", "Verhältnis Brennwert/Heizwwert", "[-]", Group::Demand, true, false},
-    {"AdvComboBox_enumTypeOfPrimaryEnergyFactor", "eTypeOfPrimaryEnergyFactor", "Primärenergiefaktor bezogen auf", "",
-     Group::Demand, true, false},
-    {"AdvEdit_nF_p", "nF_p", "Used primary energy factor", "", Group::Demand, false, true},
-    {"AdvEdit_nF_p_multiplied_ff_U", "nF_p_multiplied_ff_U", "Used primary energy factor * conversion for final energy",
-     "", Group::Demand, false, true},
-    {"AdvEdit_nF_U", "nF_U", "Umrechnungsfaktor für die Endenergie", "", Group::Demand, true, true},
-};
+// Fields the window keeps but does not show.
+bool bHidden(const PageBinding &row)
+{
+    for (const PageBinding &hidden : {kUnitS, kF_p, kF_p_multiplied_ff_U, kF_U})
+        if (row == hidden)
+            return true;
+    return false;
+}
 
 constexpr int kImageIndexRole = Qt::UserRole + 1;
 constexpr int kNodeImage = 2;
@@ -164,70 +192,46 @@ TFormKXGuiEnergySources::TFormKXGuiEnergySources(QWidget *parent, TKXBAObject *a
     pages->addTab(general, QStringLiteral("Allgemein"));
     pages->addTab(demand, QStringLiteral("Kennwerte für Bedarf"));
 
-    const auto makeGroup = [](QWidget *page, QVBoxLayout *layout, const char *name, const QString &title) {
+    TKXLanguageObject *language = adapter ? adapter->oGetLanguage() : nullptr;
+    const auto addGroup = [&](QWidget *page, QVBoxLayout *layout, const char *name, const QString &title,
+                              std::span<const PageBinding> rows) {
         auto *group = new QGroupBox(title, page);
         group->setObjectName(QLatin1String(name));
         layout->addWidget(group);
-        return new QFormLayout(group);
+        auto *grid = new QGridLayout(group);
+        for (const PageBinding &row : rows) {
+            const PageHelpers::FieldLine line = PageHelpers::pAddLine(grid, row);
+            QWidget *control = line.control;
+            if (QComboBox *combo = line.list()) {
+                // Filled once, from the enumeration classes: a window first made for an empty list offers
+                // every value too, and a new carrier shows its own kinds.
+                EnergySourceFields::pFillChoice(combo, row.property, language);
+                // The choice is written at once (the binder): the buttons pass through the editing state.
+                connect(combo, &QComboBox::activated, this, [this] {
+                    if (!m_suppress)
+                        pSetButtons(false);
+                });
+            } else {
+                connect(line.edit(), &QLineEdit::textEdited, this, [this] {
+                    if (!m_suppress)
+                        pSetButtons(false);
+                });
+            }
+            // The language holds this window's units under their labels' older names.
+            if (line.unit)
+                line.unit->setObjectName(QStringLiteral("Label_Unit_") + control->objectName());
+            control->installEventFilter(this);
+            if (bHidden(row))
+                PageHelpers::pSetLineVisible(line.widgets(), false);
+            (bGuarded(row) ? m_guardedInputs : m_openInputs).append(control);
+            m_bindings.push_back(row);
+        }
     };
-    QFormLayout *forms[] = {
-        makeGroup(general, generalLayout, "AdvGroupBox_General", QStringLiteral("Allgemein")),
-        makeGroup(general, generalLayout, "AdvGroupBox_Content", QStringLiteral("Energiegehalt")),
-        makeGroup(demand, demandLayout, "AdvGroupBox_Demand", QStringLiteral("Kennwerte für Bedarf")),
-    };
+    addGroup(general, generalLayout, "AdvGroupBox_General", QStringLiteral("Allgemein"), kGeneral);
+    addGroup(general, generalLayout, "AdvGroupBox_Content", QStringLiteral("Energiegehalt"), kContent);
+    addGroup(demand, demandLayout, "AdvGroupBox_Demand", QStringLiteral("Kennwerte für Bedarf"), kDemand);
     generalLayout->addStretch(1);
     demandLayout->addStretch(1);
-
-    TKXLanguageObject *language = adapter ? adapter->oGetLanguage() : nullptr;
-    for (const Input &input : kInputs) {
-        const EnergySourceFields::Field *field = EnergySourceFields::find(input.property);
-        Q_ASSERT(field);
-        QFormLayout *form = forms[int(input.group)];
-        QWidget *groupBox = form->parentWidget();
-        QWidget *control = nullptr;
-        int decimals = -1;
-        if (field->kind == Kind::Choice) {
-            // Filled once, from the enumeration classes: a window first made for an empty list offers every
-            // value too, and a new carrier shows its own kinds.
-            auto *combo = new QComboBox(groupBox);
-            EnergySourceFields::pFillChoice(combo, input.property, language);
-            control = combo;
-        } else {
-            auto *edit = new QLineEdit(groupBox);
-            // A text travels as the user typed it; the database says when it does not fit.
-            if (field->kind != Kind::Text)
-                decimals = field->decimals;
-            control = edit;
-            connect(edit, &QLineEdit::textEdited, this, [this] {
-                if (!m_suppress)
-                    pSetButtons(false);
-            });
-        }
-        control->setObjectName(QLatin1String(input.control));
-        control->setProperty("kxProperty", QByteArray(input.property));
-        control->installEventFilter(this);
-        if (auto *combo = qobject_cast<QComboBox *>(control))
-            // The choice is written at once (the binder): the buttons pass through the editing state.
-            connect(combo, &QComboBox::activated, this, [this] {
-                if (!m_suppress)
-                    pSetButtons(false);
-            });
-
-        auto *line = new QHBoxLayout;
-        line->addWidget(control, 1);
-        if (*input.unit) {
-            auto *unit = new QLabel(QString::fromUtf8(input.unit), groupBox);
-            unit->setObjectName(QStringLiteral("Label_Unit_") + QLatin1String(input.control));
-            line->addWidget(unit);
-        }
-        auto *label = new QLabel(QString::fromUtf8(input.caption), groupBox);
-        label->setObjectName(QStringLiteral("Label_") + QLatin1String(input.control));
-        form->addRow(label, line);
-        if (input.hidden)
-            form->setRowVisible(form->rowCount() - 1, false);
-        (input.guarded ? m_guardedInputs : m_openInputs).append(control);
-        m_bindings.push_back({input.control, input.property, decimals, WriteOn::Exit});
-    }
     splitter->setStretchFactor(1, 1);
 
     m_binder = new PageBinder(this, &m_suppress);
@@ -346,7 +350,8 @@ bool TFormKXGuiEnergySources::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving a field ends its editing; the binder has written it by then or writes it right after, and
     // what it wrote is checked in pWritten.
-    if (event->type() == QEvent::FocusOut && !m_suppress && watched->property("kxProperty").isValid()) {
+    if (event->type() == QEvent::FocusOut && !m_suppress
+        && (m_openInputs.contains(watched) || m_guardedInputs.contains(watched))) {
         m_binder->commit();
         pSetButtons(true);
     }
@@ -358,7 +363,10 @@ void TFormKXGuiEnergySources::pWritten(QWidget *control)
     auto *source = qobject_cast<TKXEnergySource *>(m_binder->oGetObject());
     if (!source)
         return;
-    const QByteArray property = control->property("kxProperty").toByteArray();
+    const PageBinding *row = m_binder->rowOf(control);
+    if (!row)
+        return;
+    const QByteArray property(row->property);
     const QString refusal = source->strWriteError();
     if (refusal.isEmpty()) {
         m_stored.insert(property, source->property(property.constData()));

@@ -4,13 +4,15 @@
 
 #include "MessageDialogs.h"
 #include "NameValueCodec.h"
+#include "PageBinder.h"
+#include "PageHelpers.h"
 #include "TKXBPWindow.h"
 #include "enums/TKXEnumObject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,17 +31,45 @@ QString numberText(const TKXCurrency &value) { return NameValueCodec::strFormatF
 // The factors of the sun protection are given to two places: "0,70".
 QString factorText(const TKXCurrency &value) { return NameValueCodec::strFormatFixed(value.raw(), 2); }
 
-// The choices in the order of the construction's enumerations, each with its property and caption.
-struct Choice
-{
-    const char *property;
-    const char *caption;
+// The window's units stand in its captions.
+constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName",
+                            .caption = "Bezeichnung transparenter Aufbau"};
+constexpr PageBinding kUValue{.control = "AdvEdit_nUValue", .property = "nUValue", .caption = "U-Wert [W/m²K]",
+                              .unit = ""};
+constexpr PageBinding kGValue{.control = "AdvEdit_gValue", .property = "nG_Perpendicular", .when = WriteOn::Never,
+                              .caption = "g-Wert [-]", .unit = ""};
+constexpr PageBinding kFrameFactor{.control = "AdvEdit_nF_F", .property = "nF_F", .caption = "Abm.-faktor Rahmen [%]",
+                                   .unit = ""};
+constexpr PageBinding kPollution{.control = "AdvEdit_nK2", .property = "nK2", .caption = "Verschmutzungsfaktor [-]",
+                                 .unit = ""};
+constexpr PageBinding kLightTransmission{.control = "AdvEdit_ntD65", .property = "ntD65", .when = WriteOn::Never,
+                                         .caption = "Lichttransmissionsgrad [-]", .unit = ""};
+constexpr PageBinding kFrame{.control = "AdvComboBox_nUR", .property = "nUR", .caption = "U-Wert Rahmen [W/m²K]",
+                             .kind = FieldKind::List};
+constexpr PageBinding kUEntered{
+    .control = "CheckBox_bUValueUserDefined", .property = "bUValueUserDefined",
+    .caption = "Eingabe des berechneten gesamt U-Wert sowie der berechneten g-Werte (nach DIN EN 13363)",
+    .kind = FieldKind::Box};
+constexpr PageBinding kFactor{.control = "AdvEdit_nC_TL_Vers_Sa", .property = "nC_TL_Vers_Sa", .decimals = 2,
+                              .when = WriteOn::Never, .caption = "C_TL,Vers,SA  [-]", .unit = ""};
+constexpr PageBinding kGTotal{.control = "AdvEdit_nG_tot", .property = "nG_tot", .caption = "g-total [-]", .unit = ""};
+constexpr PageBinding kGPerpendicular{.control = "AdvEdit_nG_Perpendicular", .property = "nG_Perpendicular",
+                                      .caption = "g-senkrecht [-]", .unit = ""};
+constexpr PageBinding kGEntered{.control = "CheckBox_bGValueUserDefined", .property = "bGValueUserDefined",
+                                .caption = "Eingabe berechneter g-Werte nach DIN EN 13363", .kind = FieldKind::Box};
+
+// The choices in the order of the construction's enumerations.
+constexpr PageBinding kChoices[] = {
+    {.control = "AdvComboBox_eGlazing", .property = "eGlazing", .caption = "Verglasung", .kind = FieldKind::List},
+    {.control = "AdvComboBox_eSunProtection", .property = "eSunProtection", .caption = "Sonnenschutzvorrichtung",
+     .kind = FieldKind::List},
+    {.control = "AdvComboBox_eTypeSolarProtection", .property = "eTypeSolarProtection",
+     .caption = "Ausführung der Sonnenschutzvorrichtung", .kind = FieldKind::List},
+    {.control = "AdvComboBox_eShadingType", .property = "eShadingType", .caption = "Systemlösung",
+     .kind = FieldKind::List},
+    {.control = "AdvComboBox_eControlShadingDevice", .property = "eControlShadingDevice",
+     .caption = "Aktivierung der Sonnenschutzvorrichtung", .kind = FieldKind::List},
 };
-constexpr Choice kChoices[] = {{"eGlazing", "Verglasung"},
-                               {"eSunProtection", "Sonnenschutzvorrichtung"},
-                               {"eTypeSolarProtection", "Ausführung der Sonnenschutzvorrichtung"},
-                               {"eShadingType", "Systemlösung"},
-                               {"eControlShadingDevice", "Aktivierung der Sonnenschutzvorrichtung"}};
 constexpr int kGlazing = 0;
 constexpr int kSunProtection = 1;
 constexpr int kType = 2;
@@ -94,72 +124,60 @@ TFormKXBPGuiTransparentConstruction::TFormKXBPGuiTransparentConstruction(QWidget
 
     auto *general = new QGroupBox(QStringLiteral("Allgemein"), page);
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
-    auto *generalForm = new QFormLayout(general);
-    m_name = oAddField(general, "AdvEdit_aName");
-    generalForm->addRow(QStringLiteral("Bezeichnung transparenter Aufbau"), m_name);
+    auto *generalGrid = new QGridLayout(general);
+    m_name = oAddField(generalGrid, kName);
     pageLayout->addWidget(general);
 
-    for (const Choice &choice : kChoices) {
-        auto *combo = new QComboBox(page);
-        combo->setObjectName(QStringLiteral("AdvComboBox_") + QLatin1String(choice.property));
-        combo->setProperty("kxProperty", QByteArray(choice.property));
+    m_choices = QList<QComboBox *>(std::size(kChoices), nullptr);
+    const auto addChoice = [this](QGridLayout *grid, int index) {
+        QComboBox *combo = PageHelpers::pAddLine(grid, kChoices[index]).list();
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { ComboBoxChange(combo); });
-        m_choices.append(combo);
-    }
+        m_choices[index] = combo;
+    };
 
     auto *window = new QGroupBox(QStringLiteral("Fenster"), page);
     window->setObjectName(QStringLiteral("AdvGroupBox_Window"));
-    auto *windowForm = new QFormLayout(window);
-    m_uValue = oAddField(window, "AdvEdit_nUValue");
-    windowForm->addRow(QStringLiteral("U-Wert [W/m²K]"), m_uValue);
-    m_gValue = oAddField(window, "AdvEdit_gValue", true);
-    windowForm->addRow(QStringLiteral("g-Wert [-]"), m_gValue);
-    windowForm->addRow(QString::fromUtf8(kChoices[kGlazing].caption), m_choices.at(kGlazing));
-    m_frameFactor = oAddField(window, "AdvEdit_nF_F");
-    windowForm->addRow(QStringLiteral("Abm.-faktor Rahmen [%]"), m_frameFactor);
-    m_pollution = oAddField(window, "AdvEdit_nK2");
-    windowForm->addRow(QStringLiteral("Verschmutzungsfaktor [-]"), m_pollution);
-    m_lightTransmission = oAddField(window, "AdvEdit_ntD65", true);
-    windowForm->addRow(QStringLiteral("Lichttransmissionsgrad [-]"), m_lightTransmission);
-    m_frame = new QComboBox(window);
-    m_frame->setObjectName(QStringLiteral("AdvComboBox_nUR"));
+    auto *windowGrid = new QGridLayout(window);
+    m_uValue = oAddField(windowGrid, kUValue);
+    m_gValue = oAddField(windowGrid, kGValue);
+    addChoice(windowGrid, kGlazing);
+    m_frameFactor = oAddField(windowGrid, kFrameFactor);
+    m_pollution = oAddField(windowGrid, kPollution);
+    m_lightTransmission = oAddField(windowGrid, kLightTransmission);
+    m_frame = PageHelpers::pAddLine(windowGrid, kFrame).list();
     connect(m_frame, &QComboBox::currentIndexChanged, this, &TFormKXBPGuiTransparentConstruction::ComboBoxFrameChange);
-    windowForm->addRow(QStringLiteral("U-Wert Rahmen [W/m²K]"), m_frame);
-    m_uEntered = new QCheckBox(
-        QStringLiteral("Eingabe des berechneten gesamt U-Wert sowie der berechneten g-Werte (nach DIN EN 13363)"), window);
-    m_uEntered->setObjectName(QStringLiteral("CheckBox_bUValueUserDefined"));
+    m_uEntered = PageHelpers::pAddLine(windowGrid, kUEntered).box();
     m_uEntered->installEventFilter(this);
     connect(m_uEntered, &QCheckBox::clicked, this, &TFormKXBPGuiTransparentConstruction::CheckBoxUValueClick);
-    windowForm->addRow(m_uEntered);
     pageLayout->addWidget(window);
 
     auto *shading = new QGroupBox(QStringLiteral("Sonnenschutz"), page);
     shading->setObjectName(QStringLiteral("AdvGroupBox_SunProtection"));
-    auto *shadingForm = new QFormLayout(shading);
+    auto *shadingGrid = new QGridLayout(shading);
     for (int index : {kSunProtection, kType, kActivation})
-        shadingForm->addRow(QString::fromUtf8(kChoices[index].caption), m_choices.at(index));
-    m_factor = oAddField(shading, "AdvEdit_nC_TL_Vers_Sa", true);
-    shadingForm->addRow(QStringLiteral("C_TL,Vers,SA  [-]"), m_factor);
-    shadingForm->addRow(QString::fromUtf8(kChoices[kShading].caption), m_choices.at(kShading));
-    m_gTotal = oAddField(shading, "AdvEdit_nG_tot");
-    shadingForm->addRow(QStringLiteral("g-total [-]"), m_gTotal);
-    m_gPerpendicular = oAddField(shading, "AdvEdit_nG_Perpendicular");
-    shadingForm->addRow(QStringLiteral("g-senkrecht [-]"), m_gPerpendicular);
-    m_gEntered = new QCheckBox(QStringLiteral("Eingabe berechneter g-Werte nach DIN EN 13363"), shading);
-    m_gEntered->setObjectName(QStringLiteral("CheckBox_bGValueUserDefined"));
+        addChoice(shadingGrid, index);
+    m_factor = oAddField(shadingGrid, kFactor);
+    addChoice(shadingGrid, kShading);
+    m_gTotal = oAddField(shadingGrid, kGTotal);
+    m_gPerpendicular = oAddField(shadingGrid, kGPerpendicular);
+    m_gEntered = PageHelpers::pAddLine(shadingGrid, kGEntered).box();
     m_gEntered->installEventFilter(this);
     connect(m_gEntered, &QCheckBox::clicked, this, &TFormKXBPGuiTransparentConstruction::CheckBoxGValueClick);
-    shadingForm->addRow(m_gEntered);
     pageLayout->addWidget(shading);
+    // The lists follow the name, in the order of the construction's enumerations, before the window's values.
+    QWidget *previous = m_name;
+    for (QComboBox *combo : std::as_const(m_choices)) {
+        setTabOrder(previous, combo);
+        previous = combo;
+    }
     pageLayout->addStretch();
     resize(640, 640);
 }
 
-QLineEdit *TFormKXBPGuiTransparentConstruction::oAddField(QWidget *parent, const char *name, bool display)
+QLineEdit *TFormKXBPGuiTransparentConstruction::oAddField(QGridLayout *grid, const PageBinding &row)
 {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    if (display) {
+    QLineEdit *field = PageHelpers::pAddLine(grid, row).edit();
+    if (row.when == WriteOn::Never) {
         field->setReadOnly(true);
         return field;
     }

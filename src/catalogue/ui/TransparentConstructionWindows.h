@@ -7,10 +7,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class TKXBPTransparentConstruction;
+struct PageBinding;
 
 // The transparent-construction editor "Transparenter Aufbau": glazing, frame U-value, factors, sun
 // protection and shading of one transparent construction, with the U-value and g-values looked up or
@@ -43,7 +45,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *oAddField(QWidget *parent, const char *name, bool display = false);
+    // The line of a number or the name; a row that never writes shows a value the construction derives.
+    QLineEdit *oAddField(QGridLayout *grid, const PageBinding &row);
     void pFieldEdited(QLineEdit *field);
     // Writes the field to the object when it was edited since its last write.
     void pWriteField(QLineEdit *field);

@@ -3,6 +3,7 @@
 #include "TypedNumberCases.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,58 @@ TEST_F(EnergySourceWindow, TypedNumbersAreReadLikeEveryField)
     onShow = [this] {
         typeEveryNumber(edit("nUnitPrice"), [this] { return source->GetnUnitPrice(); },
                         [this](TKXCurrency value) { source->SetnUnitPrice(value); });
+    };
+    adapter->pShow(source);
+    ASSERT_NE(window, nullptr);
+}
+
+// Each field's line shows the caption and unit of its row beside the field, on the tab and in the group its
+// row stands in; a number without a unit has no unit label.
+TEST_F(EnergySourceWindow, EveryLineShowsItsCaptionAndUnitBesideItsField)
+{
+    struct Line
+    {
+        const char *control;
+        const char *caption;
+        const char *unit;
+    };
+    const Line lines[] = {
+        {"AdvEdit_aName", "Bezeichnung Energieträger", nullptr},
+        {"AdvEdit_nUnitPrice", "Preis pro Einheit", "[€]"},
+        {"AdvEdit_nBasicPrice", "Grundpreis", "[€/Jahr]"},
+        {"AdvEdit_aUnitI", "Mengeneinheit", nullptr},
+        {"AdvEdit_aUnitS", "Einheit Brennwert", nullptr},
+        {"AdvComboBox_eEnergySourceCalculation", "Berechnungsgrundlage für", nullptr},
+        {"AdvComboBox_eEnergySourceCategory", "Kategorie", nullptr},
+        {"AdvEdit_nCostDevelopmentPercent", "Preisentwicklung", "[%/a]"},
+        {"AdvEdit_nHs", "Brennwert Hs", "[kW]"},
+        {"AdvEdit_nHi", "Heizwert Hi", "[kW]"},
+        {"AdvEdit_nF_p_Total", "Primärenergiefaktor insgesamt", nullptr},
+        {"AdvEdit_nF_p", "Used primary energy factor", nullptr},
+        {"AdvEdit_nF_HS_HI", "Verhältnis Brennwert/Heizwwert", nullptr},
+        {"AdvEdit_nF_p_notRenewable", "nicht erneuerbarer Anteil", nullptr},
+        {"AdvComboBox_eTypeOfPrimaryEnergyFactor", "Primärenergiefaktor bezogen auf", nullptr},
+        {"AdvEdit_nF_p_multiplied_ff_U", "Used primary energy factor * conversion for final energy", nullptr},
+        {"AdvEdit_nF_U", "Umrechnungsfaktor für die Endenrgie.", nullptr},
+    };
+    onShow = [&] {
+        for (const Line &line : lines) {
+            SCOPED_TRACE(line.control);
+            const QString name = QLatin1String(line.control);
+            auto *field = window->findChild<QWidget *>(name);
+            ASSERT_NE(field, nullptr);
+            auto *caption = window->findChild<QLabel *>(QStringLiteral("Label_") + name);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), QString::fromUtf8(line.caption));
+            EXPECT_EQ(caption->parentWidget(), field->parentWidget());
+            auto *unit = window->findChild<QLabel *>(QStringLiteral("Unit_") + name);
+            if (line.unit) {
+                ASSERT_NE(unit, nullptr);
+                EXPECT_EQ(unit->text(), QString::fromUtf8(line.unit));
+            } else {
+                EXPECT_EQ(unit, nullptr);
+            }
+        }
     };
     adapter->pShow(source);
     ASSERT_NE(window, nullptr);

@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,85 +16,89 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace {
 
-// The controls of one group: component name suffix (the property), caption; a date, a text or a flag by
-// the property's first letter.
-struct Control
-{
-    const char *property;
-    const char *caption;
+// Statements that print the building's own figure while empty.
+constexpr PageBinding kMainUse{.control = "DBEdit_aHauptNutzung", .property = "aHauptNutzung",
+                               .caption = "Hauptnutzung/ Gebäudekategorie:"};
+constexpr PageBinding kBuildingYear{.control = "DBEdit_aBaujahr_Gebaeude", .property = "aBaujahr_Gebaeude",
+                                    .caption = "Baujahr Gebäude"};
+constexpr PageBinding kGeneratorYear{.control = "DBEdit_aBaujahr_Erzeuger", .property = "aBaujahr_Erzeuger",
+                                     .caption = "Baujahr Wärmeerzeuger"};
+constexpr PageBinding kAirPlantYear{.control = "DBEdit_aBaujahr_RLT", .property = "aBaujahr_RLT",
+                                    .caption = "Baujahr Klimaanlage"};
+
+// The dialog's lines by group, in their order. Every control writes when the user leaves it, check boxes too.
+const PageBinding kBindings[] = {
+    {.control = "DBDateTimePicker_dGueltig", .property = "dGueltig", .caption = "Gültig bis:", .kind = FieldKind::Date},
+    {.control = "DBCheckBox_bEnergiebedarf", .property = "bEnergiebedarf", .when = WriteOn::Leave,
+     .caption = "Energiebedarf", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bEnergieverbrauch", .property = "bEnergieverbrauch", .when = WriteOn::Leave,
+     .caption = "Energieverbrauch", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bDatenerhebungDurchEigentuemer", .property = "bDatenerhebungDurchEigentuemer",
+     .when = WriteOn::Leave, .caption = "Eigentümer", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bDatenerhebungDurchAussteller", .property = "bDatenerhebungDurchAussteller",
+     .when = WriteOn::Leave, .caption = "Aussteller", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bZusatzInfo", .property = "bZusatzInfo", .when = WriteOn::Leave,
+     .caption = "Zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillig)", .kind = FieldKind::Box},
+
+    {.control = "DBCheckBox_bGrund_Neubau", .property = "bGrund_Neubau", .when = WriteOn::Leave, .caption = "Neubau",
+     .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bGrund_Modernisierung", .property = "bGrund_Modernisierung", .when = WriteOn::Leave,
+     .caption = "Modernisierung", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bGrund_Verkauf", .property = "bGrund_Verkauf", .when = WriteOn::Leave,
+     .caption = "Vermietung / Verkauf", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bGrund_Aushang", .property = "bGrund_Aushang", .when = WriteOn::Leave,
+     .caption = "Aushang bei öffentlichen Gebäuden", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bGrund_Sonstiges", .property = "bGrund_Sonstiges", .when = WriteOn::Leave,
+     .caption = "Sonstiges (freiwillig)", .kind = FieldKind::Box},
+
+    {.control = "DBCheckBox_bErneuerbareEnergien", .property = "bErneuerbareEnergien", .when = WriteOn::Leave,
+     .caption = "Alternative Energieversorgungssysteme nach § 5 EnEV vor Baubeginn berücksichtigt",
+     .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bEnergie_Heizung", .property = "bEnergie_Heizung", .when = WriteOn::Leave,
+     .caption = "Heizung", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bEnergie_Warmwasser", .property = "bEnergie_Warmwasser", .when = WriteOn::Leave,
+     .caption = "Warmwasser", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bEnergie_Beleuchtung", .property = "bEnergie_Beleuchtung", .when = WriteOn::Leave,
+     .caption = "Beleuchtung", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bEnergie_Belueftung", .property = "bEnergie_Belueftung", .when = WriteOn::Leave,
+     .caption = "Lüftung", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bEnergie_Kuehlung", .property = "bEnergie_Kuehlung", .when = WriteOn::Leave,
+     .caption = "Kühlung", .kind = FieldKind::Box},
+
+    {.control = "DBCheckBox_bVent_Fenster", .property = "bVent_Fenster", .when = WriteOn::Leave,
+     .caption = "Fensterlüftung", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bVent_Schacht", .property = "bVent_Schacht", .when = WriteOn::Leave,
+     .caption = "Schachtlüftung", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bVent_mWRG", .property = "bVent_mWRG", .when = WriteOn::Leave,
+     .caption = "Lüftungsanlage mit Wärmerückgewinnung", .kind = FieldKind::Box},
+    {.control = "DBCheckBox_bVent_oWRG", .property = "bVent_oWRG", .when = WriteOn::Leave,
+     .caption = "Lüftungsanlage ohne Wärmerückgewinnung", .kind = FieldKind::Box},
+
+    kMainUse,
+    kBuildingYear,
+    kGeneratorYear,
+    kAirPlantYear,
 };
 
+// The groups and how many of the table's lines each holds, in the table's order.
 struct Group
 {
     const char *caption;
-    std::initializer_list<Control> controls;
+    int lines;
 };
-
-const Group kGroups[] = {
-    {"Angaben zum Energieausweis",
-     {{"dGueltig", "Gültig bis:"},
-      {"bEnergiebedarf", "Energiebedarf"},
-      {"bEnergieverbrauch", "Energieverbrauch"},
-      {"bDatenerhebungDurchEigentuemer", "Eigentümer"},
-      {"bDatenerhebungDurchAussteller", "Aussteller"},
-      {"bZusatzInfo", "Zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillig)"}}},
-    {"Ausstellungsgrund",
-     {{"bGrund_Neubau", "Neubau"},
-      {"bGrund_Modernisierung", "Modernisierung"},
-      {"bGrund_Verkauf", "Vermietung / Verkauf"},
-      {"bGrund_Aushang", "Aushang bei öffentlichen Gebäuden"},
-      {"bGrund_Sonstiges", "Sonstiges (freiwillig)"}}},
-    {"Berücksichtigung erneuerbarer Energien",
-     {{"bErneuerbareEnergien", "Alternative Energieversorgungssysteme nach § 5 EnEV vor Baubeginn berücksichtigt"},
-      {"bEnergie_Heizung", "Heizung"},
-      {"bEnergie_Warmwasser", "Warmwasser"},
-      {"bEnergie_Beleuchtung", "Beleuchtung"},
-      {"bEnergie_Belueftung", "Lüftung"},
-      {"bEnergie_Kuehlung", "Kühlung"}}},
-    {"Lüftungskonzept",
-     {{"bVent_Fenster", "Fensterlüftung"},
-      {"bVent_Schacht", "Schachtlüftung"},
-      {"bVent_mWRG", "Lüftungsanlage mit Wärmerückgewinnung"},
-      {"bVent_oWRG", "Lüftungsanlage ohne Wärmerückgewinnung"}}},
-    {"Angaben zum Gebäude",
-     {{"aHauptNutzung", "Hauptnutzung/ Gebäudekategorie:"},
-      {"aBaujahr_Gebaeude", "Baujahr Gebäude"},
-      {"aBaujahr_Erzeuger", "Baujahr Wärmeerzeuger"},
-      {"aBaujahr_RLT", "Baujahr Klimaanlage"}}},
+constexpr Group kGroups[] = {
+    {"Angaben zum Energieausweis", 6},
+    {"Ausstellungsgrund", 5},
+    {"Berücksichtigung erneuerbarer Energien", 6},
+    {"Lüftungskonzept", 4},
+    {"Angaben zum Gebäude", 4},
 };
 
 } // namespace
-
-// Every control writes when the user leaves it, check boxes too.
-const PageBinding TFormEnEVAusweis::kBindings[] = {
-    {"DBDateTimePicker_dGueltig", "dGueltig"},
-    {"DBCheckBox_bEnergiebedarf", "bEnergiebedarf", -1, WriteOn::Leave},
-    {"DBCheckBox_bEnergieverbrauch", "bEnergieverbrauch", -1, WriteOn::Leave},
-    {"DBCheckBox_bDatenerhebungDurchEigentuemer", "bDatenerhebungDurchEigentuemer", -1, WriteOn::Leave},
-    {"DBCheckBox_bDatenerhebungDurchAussteller", "bDatenerhebungDurchAussteller", -1, WriteOn::Leave},
-    {"DBCheckBox_bZusatzInfo", "bZusatzInfo", -1, WriteOn::Leave},
-    {"DBCheckBox_bGrund_Neubau", "bGrund_Neubau", -1, WriteOn::Leave},
-    {"DBCheckBox_bGrund_Modernisierung", "bGrund_Modernisierung", -1, WriteOn::Leave},
-    {"DBCheckBox_bGrund_Verkauf", "bGrund_Verkauf", -1, WriteOn::Leave},
-    {"DBCheckBox_bGrund_Aushang", "bGrund_Aushang", -1, WriteOn::Leave},
-    {"DBCheckBox_bGrund_Sonstiges", "bGrund_Sonstiges", -1, WriteOn::Leave},
-    {"DBCheckBox_bErneuerbareEnergien", "bErneuerbareEnergien", -1, WriteOn::Leave},
-    {"DBCheckBox_bEnergie_Heizung", "bEnergie_Heizung", -1, WriteOn::Leave},
-    {"DBCheckBox_bEnergie_Warmwasser", "bEnergie_Warmwasser", -1, WriteOn::Leave},
-    {"DBCheckBox_bEnergie_Beleuchtung", "bEnergie_Beleuchtung", -1, WriteOn::Leave},
-    {"DBCheckBox_bEnergie_Belueftung", "bEnergie_Belueftung", -1, WriteOn::Leave},
-    {"DBCheckBox_bEnergie_Kuehlung", "bEnergie_Kuehlung", -1, WriteOn::Leave},
-    {"DBCheckBox_bVent_Fenster", "bVent_Fenster", -1, WriteOn::Leave},
-    {"DBCheckBox_bVent_Schacht", "bVent_Schacht", -1, WriteOn::Leave},
-    {"DBCheckBox_bVent_mWRG", "bVent_mWRG", -1, WriteOn::Leave},
-    {"DBCheckBox_bVent_oWRG", "bVent_oWRG", -1, WriteOn::Leave},
-    {"DBEdit_aHauptNutzung", "aHauptNutzung"},
-    {"DBEdit_aBaujahr_Gebaeude", "aBaujahr_Gebaeude"},
-    {"DBEdit_aBaujahr_Erzeuger", "aBaujahr_Erzeuger"},
-    {"DBEdit_aBaujahr_RLT", "aBaujahr_RLT"},
-};
 
 TFormEnEVAusweis::TFormEnEVAusweis(QWidget *parent, TKXBAObject *adapter)
     : TFormsModToolbox(parent, adapter), m_binder(this, &m_loading)
@@ -113,30 +117,21 @@ TFormEnEVAusweis::TFormEnEVAusweis(QWidget *parent, TKXBAObject *adapter)
     groups->setObjectName(QStringLiteral("Panel_Groups"));
     auto *groupsLayout = new QVBoxLayout(groups);
     groupsLayout->setContentsMargins(0, 0, 0, 0);
+    std::span<const PageBinding> lines(kBindings);
     for (const Group &group : kGroups) {
         auto *box = new QGroupBox(QString::fromUtf8(group.caption), groups);
-        auto *form = new QFormLayout(box);
-        for (const Control &control : group.controls) {
-            const QString property = QLatin1String(control.property);
-            const QString caption = QString::fromUtf8(control.caption);
-            if (property.startsWith(QLatin1Char('b'))) {
-                auto *check = new QCheckBox(caption, box);
-                check->setObjectName(QStringLiteral("DBCheckBox_") + property);
-                form->addRow(check);
-            } else if (property.startsWith(QLatin1Char('d'))) {
-                auto *date = new QDateEdit(box);
-                date->setObjectName(QStringLiteral("DBDateTimePicker_") + property);
+        auto *grid = new QGridLayout(box);
+        for (const PageBinding &row : lines.first(group.lines)) {
+            const PageHelpers::FieldLine line = PageHelpers::pAddLine(grid, row);
+            if (auto *date = line.as<QDateEdit>()) {
                 date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
                 date->setCalendarPopup(true);
-                form->addRow(caption, date);
-            } else {
-                auto *edit = new QLineEdit(box);
-                edit->setObjectName(QStringLiteral("DBEdit_") + property);
-                form->addRow(caption, edit);
             }
         }
+        lines = lines.subspan(group.lines);
         groupsLayout->addWidget(box);
     }
+    Q_ASSERT(lines.empty());
     groupsLayout->addStretch();
     // Only the height scrolls: the window is as wide as its groups.
     QScrollArea *scroll = PageHelpers::oScrolledPane(groups);
@@ -156,12 +151,12 @@ void TFormEnEVAusweis::pLoadFromObject()
     m_binder.load(certificate, kBindings);
     // An empty statement prints the building's own figure: the edit shows it greyed.
     using S = TQDEnEVAusweis::Statement;
-    const std::pair<const char *, S> defaults[] = {{"DBEdit_aHauptNutzung", S::MainUse},
-                                                   {"DBEdit_aBaujahr_Gebaeude", S::BuildingYear},
-                                                   {"DBEdit_aBaujahr_Erzeuger", S::GeneratorYear},
-                                                   {"DBEdit_aBaujahr_RLT", S::AirPlantYear}};
-    for (const auto &[name, statement] : defaults)
-        if (auto *edit = findChild<QLineEdit *>(QLatin1String(name)))
+    const std::pair<const PageBinding &, S> defaults[] = {{kMainUse, S::MainUse},
+                                                         {kBuildingYear, S::BuildingYear},
+                                                         {kGeneratorYear, S::GeneratorYear},
+                                                         {kAirPlantYear, S::AirPlantYear}};
+    for (const auto &[row, statement] : defaults)
+        if (auto *edit = oControlOf<QLineEdit>(this, row))
             edit->setPlaceholderText(certificate ? certificate->strBuildingsOwn(statement) : QString());
 }
 

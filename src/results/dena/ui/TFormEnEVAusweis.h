@@ -25,7 +25,6 @@ public slots:
 private:
     TQDEnEVAusweis *oCertificate() const;
 
-    static const PageBinding kBindings[];
     bool m_loading = false;
     PageBinder m_binder;
 };

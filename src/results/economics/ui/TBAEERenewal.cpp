@@ -36,11 +36,18 @@ constexpr PageBinding kPrice{.control = "AdvEdit_nPrice", .property = "nPrice", 
 constexpr PageBinding kPricePureEnergy{.control = "AdvEdit_nPricePureEnergy", .property = "nPricePureEnergy",
     .decimals = 2, .caption = "reine Energiekosten pro Einheit", .unit = "€"};
 // The quantity stands beside the button that takes it from the project.
-constexpr PageBinding kQuantity{.control = "AdvEdit_nQuantity", .property = "nQuantity", .decimals = 2};
+constexpr PageBinding kQuantity{.control = "AdvEdit_nQuantity", .property = "nQuantity", .decimals = 2,
+    .caption = "Anzahl", .unit = ""};
 constexpr PageBinding kCalcServiceLife{.control = "CheckBox_bCalcServiceLife", .property = "bCalcServiceLife",
     .caption = "rechn.Nutzungsdauer berücksicht.", .kind = FieldKind::Box};
 constexpr PageBinding kServiceLife{.control = "SpinEdit_iCalcServiceLife", .property = "iCalcServiceLife",
-    .caption = "rechnerische Nutzungsdauer", .unit = "Jahre", .kind = FieldKind::Spin};
+    .caption = "rechnerische Nutzungsdauer", .unit = "Jahre", .kind = FieldKind::Spin, .lowest = 0, .highest = 200};
+constexpr PageBinding kUpgradingArea{.control = "AdvComboBox_eEEUpgradingArea", .property = "eEEUpgradingArea",
+    .caption = "Modernisierungsbereich", .kind = FieldKind::List};
+constexpr PageBinding kUserUpgradingArea{.control = "AdvEdit_aEEUpgradingArea", .property = "aEEUpgradingArea",
+    .caption = "Benutzerdefinierter Modernisierungsbereich"};
+constexpr PageBinding kCoverThickness{.control = "AdvEdit_nCoverThickness", .property = "nCoverThickness",
+    .decimals = 2, .caption = "Dicke", .unit = "cm"};
 // The lines below the service life, in their order.
 const PageBinding kEfforts[] = {
     {.control = "AdvEdit_nEffortOnOperation", .property = "nEffortOnOperation", .decimals = 2,
@@ -49,16 +56,13 @@ const PageBinding kEfforts[] = {
         .caption = "Aufwand für Instandsetzung", .unit = "%"},
     {.control = "AdvEdit_nEffortOnServicing", .property = "nEffortOnServicing", .decimals = 2,
         .caption = "Aufwand für Wartung", .unit = "%"},
-    {.control = "AdvComboBox_eEEUpgradingArea", .property = "eEEUpgradingArea", .caption = "Modernisierungsbereich",
-        .kind = FieldKind::List},
-    {.control = "AdvEdit_aEEUpgradingArea", .property = "aEEUpgradingArea",
-        .caption = "Benutzerdefinierter Modernisierungsbereich"},
+    kUpgradingArea,
+    kUserUpgradingArea,
     {.control = "Memo_aDescription", .property = "aDescription", .caption = "Maßnahmenbeschreibung",
         .kind = FieldKind::Memo},
     {.control = "AdvEdit_nPriceUnitThickness", .property = "nPriceUnitThickness", .decimals = 2,
         .caption = "Preis pro cm", .unit = "€"},
-    {.control = "AdvEdit_nCoverThickness", .property = "nCoverThickness", .decimals = 2,
-        .caption = "Dicke", .unit = "cm"},
+    kCoverThickness,
 };
 // The page's table: the lines above and those below.
 const std::vector<PageBinding> kBindings = [] {
@@ -96,14 +100,14 @@ TFrameQDGuiEERenewal::TFrameQDGuiEERenewal(QWidget *parent, TKXBAObject *adapter
     m_quantityMenu->setObjectName(QStringLiteral("PopupMenu_Quantity"));
     m_quantityButton->setMenu(m_quantityMenu);
     quantityLine->addWidget(m_quantityButton);
-    pAddLine(m_grid, QStringLiteral("Anzahl"), quantity);
+    pAddLine(m_grid, QString::fromUtf8(kQuantity.caption), quantity);
     pAddLine(m_grid, kPrice);
     pAddLine(m_grid, kPricePureEnergy);
     pAddLine(m_grid, QStringLiteral("Summe"), named<QLabel>("Label_nSum", content), QStringLiteral("€"));
     pAddLine(m_grid, QStringLiteral("Summe der reinen Energiekosten"), named<QLabel>("Label_nSumPureEnergy", content),
              QStringLiteral("€"));
     pAddLine(m_grid, kCalcServiceLife);
-    pAddLine(m_grid, kServiceLife).as<QSpinBox>()->setRange(0, 200);
+    pAddLine(m_grid, kServiceLife);
     for (const PageBinding &line : kEfforts)
         pAddLine(m_grid, line);
     m_grid->setRowStretch(m_grid->rowCount(), 1);
@@ -136,7 +140,7 @@ void TFrameQDGuiEERenewal::pPrepare()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TFrameQDParent::pPrepare();
-    auto *combo = findChild<QComboBox *>(QStringLiteral("AdvComboBox_eEEUpgradingArea"));
+    auto *combo = oControlOf<QComboBox>(this, kUpgradingArea);
     combo->clear();
     if (TQDEERenewal *renewal = oGetRenewal(); renewal && renewal->GetoEEUpgradingArea())
         pFillComboFromEnum(combo, renewal->GetoEEUpgradingArea());
@@ -177,13 +181,13 @@ void TFrameQDGuiEERenewal::pApplyRules()
         return;
     const bool package = renewal->GetbGroup();
     QList<QWidget *> prices;
-    for (const char *name : {"AdvEdit_nPrice", "AdvEdit_nPricePureEnergy", "SpinEdit_iCalcServiceLife"})
-        prices += lineOf(findChild<QWidget *>(QLatin1String(name)));
-    prices.append(findChild<QWidget *>(QStringLiteral("CheckBox_bCalcServiceLife")));
+    for (const PageBinding &row : {kPrice, kPricePureEnergy, kServiceLife})
+        prices += lineOf(oControlOf<QWidget>(this, row));
+    prices.append(oControlOf<QWidget>(this, kCalcServiceLife));
     pSetControlsVisible(prices, !package);
-    findChild<QSpinBox *>(QStringLiteral("SpinEdit_iCalcServiceLife"))->setEnabled(renewal->GetbCalcServiceLife());
-    findChild<QComboBox *>(QStringLiteral("AdvComboBox_eEEUpgradingArea"))->setEnabled(!renewal->oParentRenewal());
-    pSetControlsVisible(lineOf(findChild<QWidget *>(QStringLiteral("AdvEdit_aEEUpgradingArea"))),
+    oControlOf<QSpinBox>(this, kServiceLife)->setEnabled(renewal->GetbCalcServiceLife());
+    oControlOf<QComboBox>(this, kUpgradingArea)->setEnabled(!renewal->oParentRenewal());
+    pSetControlsVisible(lineOf(oControlOf<QWidget>(this, kUserUpgradingArea)),
                         renewal->GeteEEUpgradingArea() == TQDEERenewal::kUserDefinedArea);
 }
 
@@ -206,7 +210,7 @@ void TFrameQDGuiEERenewal::pFillQuantityMenu()
                     shown->SetnQuantity(area);
                     shown->pSave();
                     pLoadFromObject();
-                    OnWritten(findChild<QWidget *>(QStringLiteral("AdvEdit_nQuantity")));
+                    OnWritten(oControlOf<QWidget>(this, kQuantity));
                 }
             });
         }
@@ -216,17 +220,18 @@ void TFrameQDGuiEERenewal::pFillQuantityMenu()
 
 void TFrameQDGuiEERenewal::OnWritten(QWidget *control)
 {
-    const QString name = control ? control->objectName() : QString();
-    if (name == QLatin1String("AdvEdit_nCoverThickness")) {
+    const PageBinding *row = m_binder->rowOf(control);
+    if (!row)
+        return;
+    if (*row == kCoverThickness) {
         // The thickness moved both prices: they and the sums show the new values; the tree stays.
         m_binder->reload();
         pShowSums();
         return;
     }
-    if (name == QLatin1String("CheckBox_bCalcServiceLife") || name == QLatin1String("AdvComboBox_eEEUpgradingArea"))
+    if (*row == kCalcServiceLife || *row == kUpgradingArea)
         pApplyRules();
-    if (name == QLatin1String("AdvEdit_nQuantity") || name == QLatin1String("AdvEdit_nPrice") ||
-        name == QLatin1String("AdvEdit_nPricePureEnergy")) {
+    if (*row == kQuantity || *row == kPrice || *row == kPricePureEnergy) {
         pShowSums();
         for (QWidget *w = parentWidget(); w; w = w->parentWidget())
             if (auto *list = qobject_cast<TFrameQDGuiEERenewals *>(w)) {

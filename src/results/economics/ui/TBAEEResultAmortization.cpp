@@ -1,5 +1,7 @@
 #include "TBAEEResultAmortization.h"
 
+#include "PageBinder.h"
+#include "PageHelpers.h"
 #include "ProjectCalculation.h"
 #include "TKXFieldPropertyColumn.h"
 #include "TKXPropertyTree.h"
@@ -21,6 +23,10 @@
 #include <QValueAxis>
 
 namespace {
+
+// The economic efficiency's flag, shown in the tool bar beside the variants compared.
+constexpr PageBinding kPureEnergy{.control = "CheckBox_bPureEnergy", .property = "bPureEnergy",
+    .caption = "nur  reine Energieeinsparkosten berücksichtigen", .kind = FieldKind::Box};
 
 const QString kNoPayBack = QStringLiteral("Die energetischen Maßnahmen amortisieren sich nicht");
 const char *const kPayBack = "Die energetischen Maßnahmen amortisieren sich in ca. %1 Jahren";
@@ -60,8 +66,7 @@ TFrameQDGuiEEResultAmortization::TFrameQDGuiEEResultAmortization(QWidget *parent
     bar->addWidget(new QLabel(QStringLiteral("Ist-Zustand (Hauptvariante)"), bar));
     m_mainOffers = offerList("ComboBox_MainOffer", bar);
     bar->addWidget(m_mainOffers);
-    m_pureEnergy = new QCheckBox(QStringLiteral("nur  reine Energieeinsparkosten berücksichtigen"), bar);
-    m_pureEnergy->setObjectName(QStringLiteral("CheckBox_bPureEnergy"));
+    m_pureEnergy = qobject_cast<QCheckBox *>(PageHelpers::oNewControl(kPureEnergy, bar));
     bar->addWidget(m_pureEnergy);
     layout->addWidget(bar);
 

@@ -27,7 +27,6 @@
 
 namespace {
 
-using PageHelpers::named;
 using PageHelpers::pAddLine;
 
 constexpr PageBinding kName{.control = "AdvEdit_aName", .property = "aName", .caption = "Bezeichnung"};
@@ -37,6 +36,10 @@ constexpr PageBinding kAllowanceSum{.control = "AdvEdit_nAllowanceSum", .propert
     .caption = "Summe", .unit = "€"};
 constexpr PageBinding kAllowanceDescription{.control = "Memo_aAllowanceDescription",
     .property = "aAllowanceDescription", .caption = "Beschreibung", .kind = FieldKind::Memo};
+
+// The variant the offer is for: the page fills the list with the project's variants and writes the choice.
+constexpr PageBinding kVariant{.control = "AdvComboBox_Variant", .property = "aHalvekVariantGUID",
+    .caption = "Variante", .kind = FieldKind::List};
 
 const PageBinding kBindings[] = {kName, kDescription, kAllowanceSum, kAllowanceDescription};
 
@@ -98,8 +101,7 @@ TFrameQDGuiEEUpgradingOffer::TFrameQDGuiEEUpgradingOffer(QWidget *parent, TKXBAO
     general->setObjectName(QStringLiteral("AdvGroupBox_General"));
     auto *generalGrid = new QGridLayout(general);
     pAddLine(generalGrid, kName);
-    m_variants = named<QComboBox>("AdvComboBox_Variant", general);
-    pAddLine(generalGrid, QStringLiteral("Variante"), m_variants);
+    m_variants = pAddLine(generalGrid, kVariant).list();
     pAddLine(generalGrid, kDescription);
     layout->addWidget(general);
     auto *subsidies = new QGroupBox(QStringLiteral("Zuschüsse"), content);
