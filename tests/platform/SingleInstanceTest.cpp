@@ -165,7 +165,7 @@ struct ArgumentCase
 
 void PrintTo(const ArgumentCase &c, std::ostream *os)
 {
-    PrintTo(c.arguments, os);
+    *os << ::testing::PrintToString(c.arguments);
 }
 
 class ForwardedArgument : public ::testing::TestWithParam<ArgumentCase> {};
