@@ -90,7 +90,10 @@ void pBuild(QWidget *tab, QWidget *toolBar, const Look &look)
     outer->addWidget(scroll);
     auto *layout = new QVBoxLayout(content);
     const auto addLine = [&look](QGridLayout *grid, const QString &caption, QWidget *field, const QString &unit) {
-        look.addLine(grid, caption, field, unit, nullptr);
+        if (look.addLine)
+            look.addLine(grid, caption, field, unit, nullptr);
+        else
+            PageHelpers::pAddLine(grid, caption, field, unit);
     };
 
     QGridLayout *grid = nullptr;
@@ -220,6 +223,29 @@ void pApplyOrientationRule(QWidget *page)
         enable(control<QLineEdit>(page, name), on && entry != 1);
     for (const char *name : kVerticalFields)
         enable(control<QLineEdit>(page, name), on && entry != 0);
+}
+
+bool bFollowedByRule(const PageBinding &row)
+{
+    for (const Kind &kind : kKinds)
+        if (row == PageBinding{kind.box, nullptr})
+            return true;
+    return row == PageBinding{"CheckBox_bAdditionalEdgeInsulation", nullptr}
+        || row == PageBinding{"AdvComboBox_enumGroundEdgeInsulationOrientation", nullptr};
+}
+
+QList<QCheckBox *> oNoPerimeterBoxes(const QWidget *page)
+{
+    QList<QCheckBox *> boxes;
+    for (const Kind &kind : kKinds)
+        if (auto *box = control<QCheckBox>(page, kind.noPerimeter))
+            boxes.append(box);
+    return boxes;
+}
+
+QComboBox *oOrientationList(const QWidget *page)
+{
+    return control<QComboBox>(page, "AdvComboBox_enumGroundEdgeInsulationOrientation");
 }
 
 } // namespace LowerClosureTab
