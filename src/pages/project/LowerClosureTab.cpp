@@ -110,7 +110,7 @@ QGroupBox *newGroup(const Look &look, const char *name, const QString &caption, 
 // The line of a row as the page lays out its lines (its labels named its own way); a check box spans the line.
 void addLine(const Look &look, QGridLayout *grid, const PageBinding &lineBinding)
 {
-    if (lineBinding.kind == FieldKind::Box)
+    if (lineBinding.kind == FieldKind::Box || !look.addLine)
         pAddLine(grid, lineBinding);
     else
         look.addLine(grid, QString::fromUtf8(lineBinding.caption), oNewControl(lineBinding),
@@ -256,6 +256,28 @@ void pApplyOrientationRule(QWidget *page)
         enable(oControlOf<QLineEdit>(page, field), on && entry != 1);
     for (const PageBinding &field : kVerticalFields)
         enable(oControlOf<QLineEdit>(page, field), on && entry != 0);
+}
+
+bool bFollowedByRule(const PageBinding &row)
+{
+    for (const Kind &kind : kKinds)
+        if (row == kind.box)
+            return true;
+    return row == kEdgeInsulation || row == kEdgeOrientation;
+}
+
+QList<QCheckBox *> oNoPerimeterBoxes(const QWidget *page)
+{
+    QList<QCheckBox *> boxes;
+    for (const Kind &kind : kKinds)
+        if (auto *box = oControlOf<QCheckBox>(page, kind.noPerimeter))
+            boxes.append(box);
+    return boxes;
+}
+
+QComboBox *oOrientationList(const QWidget *page)
+{
+    return oControlOf<QComboBox>(page, kEdgeOrientation);
 }
 
 } // namespace LowerClosureTab

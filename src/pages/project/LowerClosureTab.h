@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QString;
 class QWidget;
@@ -21,7 +23,8 @@ using AddLine = void (*)(QGridLayout *grid, const QString &caption, QWidget *con
 
 struct Look
 {
-    AddLine addLine;
+    // None: PageHelpers' line (caption, control, unit).
+    AddLine addLine = nullptr;
     // Each kind offers "kein Perimeter vorhanden" above its perimeter.
     bool perimeterBoxes = false;
     // The groups carry component names.
@@ -42,5 +45,13 @@ void pApplyRule(QWidget *page, PageBinder *binder);
 // The fields of the edge insulation follow its orientation: the first entry horizontal only, the second
 // vertical only, any other both.
 void pApplyOrientationRule(QWidget *page);
+
+// The written row is one whose value the rule follows: a kind, the edge insulation or its orientation.
+bool bFollowedByRule(const PageBinding &row);
+// The boxes "kein Perimeter vorhanden" of the page (none where it does not show them): the rule follows them
+// as soon as they are ticked.
+QList<QCheckBox *> oNoPerimeterBoxes(const QWidget *page);
+// The list of the edge insulation's orientation, which the page fills from its object's enumeration.
+QComboBox *oOrientationList(const QWidget *page);
 
 } // namespace LowerClosureTab

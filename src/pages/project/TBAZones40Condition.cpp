@@ -33,14 +33,17 @@
 
 #include <cmath>
 
+using namespace zonepage;
+
 namespace {
 
 // The lines of the page's tabs, each described by its binding row.
 constexpr PageBinding kZoneName{.control = "AdvEditaBezeichnung", .property = "aName", .caption = "Zonenbezeichnung"};
 constexpr PageBinding kConstructionKind{.control = "AdvComboBox_enumCalculateC_wirk", .property = "eCalculateCWirk",
     .caption = "Bauart", .kind = FieldKind::List};
+// Its unit follows the construction kind: the page shows it behind the line (pConstructionTypeRule).
 constexpr PageBinding kHeatCapacity{.control = "AdvEdit_nCalculateC_wirk", .property = "nCWirk", .decimals = 2,
-    .caption = "C(wirk)/A(NGF)"};
+    .caption = "C(wirk)/A(NGF)", .unit = ""};
 constexpr PageBinding kThermalBridgeMode{.control = "AdvComboBox_enumModeThermalBridge", .property = "eModeThermalBridge",
     .caption = "Art der Berücksichtigung von Wärmebrücken", .kind = FieldKind::List};
 constexpr PageBinding kThermalBridge{.control = "AdvEdit_nModeThermalBridge", .property = "nThermalBridge",
@@ -48,38 +51,51 @@ constexpr PageBinding kThermalBridge{.control = "AdvEdit_nModeThermalBridge", .p
 constexpr PageBinding kSummerProtection{.control = "CheckBox_bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
     .property = "bSummerlyHeatProtectionAccordingDIN4108_2Fullfilled",
     .caption = "Einhaltung der Anforderungen des sommerlichen Wärmeschutzes gemäß DIN 4108-2", .kind = FieldKind::Box};
-const PageBinding kConditioningLines[] = {
-    {.control = "AdvComboBox_enumConditioningByStaticSystems", .property = "eConditioningByStaticSystems",
-     .caption = "Konditionierung durch statische Systeme", .kind = FieldKind::List},
-    {.control = "AdvComboBox_enumAirConditioning", .property = "eAirConditioning",
-     .caption = "Konditionierung durch RLT-Systeme", .kind = FieldKind::List},
-    {.control = "AdvComboBox_enumTypeUnconditionedZone", .property = "eUnconditionedZoneType",
-     .caption = "Typ der thermisch nicht konditionierten Zone", .kind = FieldKind::List},
-    {.control = "CheckBox_bEnableFxCalculation", .property = "bEnableFxCalculation",
-     .caption = "Berechnung im Heizfall mit Temperaturkorrekturfaktoren", .kind = FieldKind::Box},
-};
-const PageBinding kOperationDayLines[] = {
-    {.control = "AdvComboBox_enumOperationModeHeatingOperatingTimes", .property = "eOperationMode",
-     .caption = "Reduzierter Betrieb an Nutzungstagen", .kind = FieldKind::List},
-    {.control = "AdvComboBox_enumOperationModeHeatingNonOperatingTimes", .property = "eOperationModeNonOperatingTimes",
-     .caption = "Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)", .kind = FieldKind::List},
-    {.control = "CheckBox_bIndividualHolidays", .property = "bIndividualHolidays",
-     .caption = "Eingabe individueller Ferienzeiten [d/mth]", .kind = FieldKind::Box},
-};
-// The individual holidays of each month, in a row below the month names.
+constexpr PageBinding kStaticConditioning{.control = "AdvComboBox_enumConditioningByStaticSystems",
+    .property = "eConditioningByStaticSystems", .caption = "Konditionierung durch statische Systeme",
+    .kind = FieldKind::List};
+constexpr PageBinding kAirConditioning{.control = "AdvComboBox_enumAirConditioning", .property = "eAirConditioning",
+    .caption = "Konditionierung durch RLT-Systeme", .kind = FieldKind::List};
+constexpr PageBinding kUnconditionedType{.control = "AdvComboBox_enumTypeUnconditionedZone",
+    .property = "eUnconditionedZoneType", .caption = "Typ der thermisch nicht konditionierten Zone",
+    .kind = FieldKind::List};
+constexpr PageBinding kFxCalculation{.control = "CheckBox_bEnableFxCalculation", .property = "bEnableFxCalculation",
+    .caption = "Berechnung im Heizfall mit Temperaturkorrekturfaktoren", .kind = FieldKind::Box};
+const PageBinding kConditioningLines[] = {kStaticConditioning, kAirConditioning, kUnconditionedType, kFxCalculation};
+constexpr PageBinding kOperatingDays{.control = "AdvComboBox_enumOperationModeHeatingOperatingTimes",
+    .property = "eOperationMode", .caption = "Reduzierter Betrieb an Nutzungstagen", .kind = FieldKind::List};
+constexpr PageBinding kNonOperatingDays{.control = "AdvComboBox_enumOperationModeHeatingNonOperatingTimes",
+    .property = "eOperationModeNonOperatingTimes",
+    .caption = "Reduzierter Betrieb an Nicht-Nutzungstagen (Wochenende + Urlaub)", .kind = FieldKind::List};
+constexpr PageBinding kIndividualHolidays{.control = "CheckBox_bIndividualHolidays", .property = "bIndividualHolidays",
+    .caption = "Eingabe individueller Ferienzeiten [d/mth]", .kind = FieldKind::Box};
+const PageBinding kOperationDayLines[] = {kOperatingDays, kNonOperatingDays, kIndividualHolidays};
+// The individual holidays of each month, in a row below the month names (the box's caption gives their unit).
 const PageBinding kHolidayMonths[12] = {
-    {"DBAdvEdit_nTheta_zul_Jan", "oIndividualHolidays.nJan", 1},
-    {"DBAdvEdit_nTheta_zul_Feb", "oIndividualHolidays.nFeb", 1},
-    {"DBAdvEdit_nTheta_zul_Mrz", "oIndividualHolidays.nMar", 1},
-    {"DBAdvEdit_nTheta_zul_Apr", "oIndividualHolidays.nApr", 1},
-    {"DBAdvEdit_nTheta_zul_Mai", "oIndividualHolidays.nMay", 1},
-    {"DBAdvEdit_nTheta_zul_Jun", "oIndividualHolidays.nJune", 1},
-    {"DBAdvEdit_nTheta_zul_Jul", "oIndividualHolidays.nJuly", 1},
-    {"DBAdvEdit_nTheta_zul_Aug", "oIndividualHolidays.nAug", 1},
-    {"DBAdvEdit_nTheta_zul_Sep", "oIndividualHolidays.nSept", 1},
-    {"DBAdvEdit_nTheta_zul_Okt", "oIndividualHolidays.nOct", 1},
-    {"DBAdvEdit_nTheta_zul_Nov", "oIndividualHolidays.nNov", 1},
-    {"DBAdvEdit_nTheta_zul_Dez", "oIndividualHolidays.nDec", 1},
+    {.control = "DBAdvEdit_nTheta_zul_Jan", .property = "oIndividualHolidays.nJan", .decimals = 1,
+     .caption = "Jan", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Feb", .property = "oIndividualHolidays.nFeb", .decimals = 1,
+     .caption = "Feb", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Mrz", .property = "oIndividualHolidays.nMar", .decimals = 1,
+     .caption = "Mrz", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Apr", .property = "oIndividualHolidays.nApr", .decimals = 1,
+     .caption = "Apr", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Mai", .property = "oIndividualHolidays.nMay", .decimals = 1,
+     .caption = "Mai", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Jun", .property = "oIndividualHolidays.nJune", .decimals = 1,
+     .caption = "Jun", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Jul", .property = "oIndividualHolidays.nJuly", .decimals = 1,
+     .caption = "Jul", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Aug", .property = "oIndividualHolidays.nAug", .decimals = 1,
+     .caption = "Aug", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Sep", .property = "oIndividualHolidays.nSept", .decimals = 1,
+     .caption = "Sep", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Okt", .property = "oIndividualHolidays.nOct", .decimals = 1,
+     .caption = "Okt", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Nov", .property = "oIndividualHolidays.nNov", .decimals = 1,
+     .caption = "Nov", .unit = ""},
+    {.control = "DBAdvEdit_nTheta_zul_Dez", .property = "oIndividualHolidays.nDec", .decimals = 1,
+     .caption = "Dez", .unit = ""},
 };
 constexpr PageBinding kNetFloorArea{.control = "AdvEdit_nA_NGF", .property = "nA_NGF", .decimals = 2,
     .caption = "Nettogrundfläche", .unit = "[m²]"};
@@ -96,11 +112,7 @@ constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .c
 constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nH_G", .decimals = 2,
     .caption = "Geschosshöhe", .unit = "[m]"};
 // Tab "Nutzungsprofil": what the zone chooses of its profile.
-const PageBinding kProfileChoices[] = {
-    {"AdvComboBox_MinExternalAirFlow", "eMinExternalAirFlow"},
-    {"AdvComboBox_OccupancyDensity", "eOccupancyDensity", -1, WriteOn::Change},
-    {"CheckBox_bIsStandardProfileUsedForLowHeatedZone", "bIsStandardProfileUsedForLowHeatedZone", -1, WriteOn::Click},
-};
+const PageBinding kProfileChoices[] = {kOutdoorAirBasis, kOccupancyDensity, kLowHeatedProfile};
 
 // The table of the page, in the order it loads the lines.
 const std::vector<PageBinding> kBindings = [] {
@@ -122,23 +134,22 @@ const std::vector<PageBinding> &zoneBindings()
     return table;
 }
 
-// The combos and the enumeration object of the zone that fills each.
-struct ComboSource
+// The lists and the enumeration object of the zone that fills each.
+struct ListSource
 {
-    const char *combo;
+    const PageBinding &list;
     const char *enumeration;
 };
-const ComboSource kCombos[] = {
-    {"AdvComboBox_enumCalculateC_wirk", "oCalculateCWirk"},
-    {"AdvComboBox_enumModeThermalBridge", "oThermalBridge"},
-    {"AdvComboBox_enumConditioningByStaticSystems", "oConditioningByStaticSystems"},
-    {"AdvComboBox_enumAirConditioning", "oAirConditioning"},
-    {"AdvComboBox_enumTypeUnconditionedZone", "oUnconditionedZoneType"},
-    {"AdvComboBox_enumOperationModeHeatingOperatingTimes", "oOperationMode"},
-    {"AdvComboBox_enumOperationModeHeatingNonOperatingTimes", "oOperationModeNonOperatingTimes"},
-    {"AdvComboBox_enumGroundEdgeInsulationOrientation", "oGroundEdgeInsulationOrientation"},
-    {"AdvComboBox_MinExternalAirFlow", "oMinExternalAirFlow"},
-    {"AdvComboBox_OccupancyDensity", "oOccupancyDensity"},
+const ListSource kLists[] = {
+    {kConstructionKind, "oCalculateCWirk"},
+    {kThermalBridgeMode, "oThermalBridge"},
+    {kStaticConditioning, "oConditioningByStaticSystems"},
+    {kAirConditioning, "oAirConditioning"},
+    {kUnconditionedType, "oUnconditionedZoneType"},
+    {kOperatingDays, "oOperationMode"},
+    {kNonOperatingDays, "oOperationModeNonOperatingTimes"},
+    {kOutdoorAirBasis, "oMinExternalAirFlow"},
+    {kOccupancyDensity, "oOccupancyDensity"},
 };
 
 // Thermal-bridge modes that are never offered.
@@ -154,7 +165,6 @@ bool bTicked(const QCheckBox *box)
 
 } // namespace
 
-using namespace zonepage;
 
 // ---- adapter ------------------------------------------------------------------------------------------
 
@@ -229,13 +239,12 @@ TFrameZones40Condition::TFrameZones40Condition(QWidget *parent, TKXBAObject *ada
     connectSaveState();
 
     // The rules of the controls whose state changes others, whoever set it.
-    connect(control<QCheckBox>("CheckBox_bExactNettoVolume"), &QCheckBox::toggled, this,
+    connect(oControlOf<QCheckBox>(this, kExactNetVolume), &QCheckBox::toggled, this,
             &TFrameZones40Condition::pExactNetVolumeRule);
-    connect(control<QCheckBox>("CheckBox_bIndividualHolidays"), &QCheckBox::toggled, this,
+    connect(oControlOf<QCheckBox>(this, kIndividualHolidays), &QCheckBox::toggled, this,
             &TFrameZones40Condition::pHolidaysRule);
-    for (const char *name : {"CheckBox_bFloorToGround_HasNoPerimeter", "CheckBox_bElevatedFloor_HasNoPerimeter",
-                             "CheckBox_bBasement_HasNoPerimeter"})
-        connect(control<QCheckBox>(name), &QCheckBox::toggled, this, &TFrameZones40Condition::pGroundRule);
+    for (QCheckBox *box : LowerClosureTab::oNoPerimeterBoxes(this))
+        connect(box, &QCheckBox::toggled, this, &TFrameZones40Condition::pGroundRule);
     connect(control<QToolButton>("SpeedButton_AreaCalculatorWindow"), &QToolButton::clicked, this,
             [this] { pRunCalculator(&ZoneCalculators::pShowArea, true, false); });
     connect(control<QToolButton>("SpeedButton_BruttoVolumeCalculator"), &QToolButton::clicked, this,
@@ -321,7 +330,7 @@ void TFrameZones40Condition::buildGeometryTab(QWidget *tab)
 void TFrameZones40Condition::buildGroundTab(QWidget *tab)
 {
     LowerClosureTab::pBuild(tab, toolBar(tab, QString(), QStringLiteral("AdvToolBarButton3")),
-                            {.addLine = addLine, .perimeterBoxes = true, .namedGroups = true});
+                            {.perimeterBoxes = true, .namedGroups = true});
 }
 
 void TFrameZones40Condition::connectSaveState()
@@ -360,24 +369,26 @@ void TFrameZones40Condition::pPrepare()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TFrameQDParent::pPrepare();
-    enable(control<QLineEdit>("AdvEdit_nA"), false);
-    enable(control<QLineEdit>("AdvEdit_nV"), false);
+    enable(oControlOf<QLineEdit>(this, kEnvelopeArea), false);
+    enable(oControlOf<QLineEdit>(this, kNetVolume), false);
     TQDZone *zone = oGetZone();
     if (!zone)
         return;
-    for (const ComboSource &source : kCombos) {
-        auto *combo = control<QComboBox>(source.combo);
-        auto *values = qobject_cast<TKXEnumObject *>(zone->property(source.enumeration).value<QObject *>());
+    const auto fill = [this, zone](QComboBox *combo, const char *enumeration) {
+        auto *values = qobject_cast<TKXEnumObject *>(zone->property(enumeration).value<QObject *>());
         if (!combo)
-            continue;
+            return;
         combo->clear();
         if (values)
             pFillComboFromEnum(combo, values);
-    }
-    auto *type = control<QComboBox>("AdvComboBox_enumCalculateC_wirk");
+    };
+    for (const ListSource &source : kLists)
+        fill(oControlOf<QComboBox>(this, source.list), source.enumeration);
+    fill(LowerClosureTab::oOrientationList(this), "oGroundEdgeInsulationOrientation");
+    auto *type = oControlOf<QComboBox>(this, kConstructionKind);
     if (zone->GetbIsResidental())
         type->removeItem(type->findData(kNonResidentialType));
-    auto *bridges = control<QComboBox>("AdvComboBox_enumModeThermalBridge");
+    auto *bridges = oControlOf<QComboBox>(this, kThermalBridgeMode);
     for (int mode : kHiddenThermalBridgeModes)
         if (const int row = bridges->findData(mode); row >= 0)
             bridges->removeItem(row);
@@ -385,8 +396,8 @@ void TFrameZones40Condition::pPrepare()
     pShowUsageTabs();
     oGetPager()->setCurrentIndex(0);
     const bool certificate = zone->bIsCertificationMode();
-    enable(control<QComboBox>("AdvComboBox_enumOperationModeHeatingOperatingTimes"), !certificate);
-    enable(control<QComboBox>("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"), !certificate);
+    enable(oControlOf<QComboBox>(this, kOperatingDays), !certificate);
+    enable(oControlOf<QComboBox>(this, kNonOperatingDays), !certificate);
     pPrepareProfile();
 }
 
@@ -412,7 +423,7 @@ void TFrameZones40Condition::pLoadFromObject()
     pLoadPartialUses();
     pLoadDHWDemands();
     pExactNetVolumeRule();
-    auto *fx = control<QCheckBox>("CheckBox_bEnableFxCalculation");
+    auto *fx = oControlOf<QCheckBox>(this, kFxCalculation);
     enable(fx, zone->bIsHeated());
     pShowGroundTab(zone->bFxCalculationOff());
     pConditioningRule();
@@ -432,7 +443,7 @@ void TFrameZones40Condition::pLeave()
     m_partialUseBinder->commit();
     m_demandBinder->commit();
     TQDZone *zone = m_zone;
-    auto *name = control<QLineEdit>("AdvEditaBezeichnung");
+    auto *name = oControlOf<QLineEdit>(this, kZoneName);
     if (zone && name && !m_binder->bRejected(name))
         zone->SetaName(name->text());
 }
@@ -462,36 +473,35 @@ void TFrameZones40Condition::pPost()
 
 void TFrameZones40Condition::OnWritten(QWidget *control)
 {
-    const QString name = control ? control->objectName() : QString();
-    if (name == QLatin1String("AdvComboBox_enumCalculateC_wirk"))
+    const PageBinding *row = m_binder->rowOf(control);
+    if (!row)
+        return;
+    if (*row == kConstructionKind)
         pConstructionTypeRule();
-    else if (name == QLatin1String("AdvComboBox_enumModeThermalBridge"))
+    else if (*row == kThermalBridgeMode)
         pThermalBridgeRule();
-    else if (name == QLatin1String("AdvComboBox_enumConditioningByStaticSystems")
-             || name == QLatin1String("AdvComboBox_enumAirConditioning"))
+    else if (*row == kStaticConditioning || *row == kAirConditioning)
         pConditioningRule();
-    else if (name == QLatin1String("CheckBox_bEnableFxCalculation"))
+    else if (*row == kFxCalculation)
         pFxRule();
-    else if (name == QLatin1String("AdvEdit_nV_e"))
+    else if (*row == kGrossVolume)
         pGrossVolumeExit();
-    else if (name == QLatin1String("AdvEdit_nV") || name == QLatin1String("AdvEdit_nA_NGF"))
+    else if (*row == kNetVolume || *row == kNetFloorArea)
         pOperationModeRule();
-    else if (name == QLatin1String("CheckBox_bFloorToGround") || name == QLatin1String("CheckBox_bElevatedFloor")
-             || name == QLatin1String("CheckBox_bBasement") || name == QLatin1String("CheckBox_bAdditionalEdgeInsulation")
-             || name == QLatin1String("AdvComboBox_enumGroundEdgeInsulationOrientation"))
+    else if (LowerClosureTab::bFollowedByRule(*row))
         pGroundRule();
-    else if (name == QLatin1String("AdvComboBox_OccupancyDensity"))
+    else if (*row == kOccupancyDensity)
         pOccupancyRule();
-    else if (name == QLatin1String("AdvComboBox_MinExternalAirFlow"))
+    else if (*row == kOutdoorAirBasis)
         pOutdoorAirBasisRule();
-    else if (name == QLatin1String("CheckBox_bIsStandardProfileUsedForLowHeatedZone"))
+    else if (*row == kLowHeatedProfile)
         pLowHeatedRule();
 }
 
 void TFrameZones40Condition::pConstructionTypeRule()
 {
     TQDZone *zone = m_zone;
-    auto *edit = control<QLineEdit>("AdvEdit_nCalculateC_wirk");
+    auto *edit = oControlOf<QLineEdit>(this, kHeatCapacity);
     if (!zone || !edit)
         return;
     m_binder->reload(edit);
@@ -503,7 +513,7 @@ void TFrameZones40Condition::pConstructionTypeRule()
 void TFrameZones40Condition::pThermalBridgeRule()
 {
     TQDZone *zone = m_zone;
-    auto *edit = control<QLineEdit>("AdvEdit_nModeThermalBridge");
+    auto *edit = oControlOf<QLineEdit>(this, kThermalBridge);
     if (!zone || !edit)
         return;
     m_binder->reload(edit);
@@ -520,9 +530,9 @@ void TFrameZones40Condition::pConditioningRule()
     TQDZone *zone = m_zone;
     if (!zone)
         return;
-    enable(control<QComboBox>("AdvComboBox_enumTypeUnconditionedZone"), zone->GetIsUnconditionedZone());
+    enable(oControlOf<QComboBox>(this, kUnconditionedType), zone->GetIsUnconditionedZone());
     pShowGroundTab(zone->bFxCalculationOff());
-    auto *fx = control<QCheckBox>("CheckBox_bEnableFxCalculation");
+    auto *fx = oControlOf<QCheckBox>(this, kFxCalculation);
     if (zone->bIsHeated()) {
         fx->setEnabled(true);
         m_binder->reload(fx);
@@ -542,8 +552,8 @@ void TFrameZones40Condition::pFxRule()
 
 void TFrameZones40Condition::pExactNetVolumeRule()
 {
-    const bool exact = bTicked(control<QCheckBox>("CheckBox_bExactNettoVolume"));
-    enable(control<QLineEdit>("AdvEdit_nV"), exact);
+    const bool exact = bTicked(oControlOf<QCheckBox>(this, kExactNetVolume));
+    enable(oControlOf<QLineEdit>(this, kNetVolume), exact);
     enable(control<QToolButton>("SpeedButton_NettoVolumeCalculator"), exact);
 }
 
@@ -554,15 +564,15 @@ void TFrameZones40Condition::pGrossVolumeExit()
         return;
     // Without an exact figure the net volume is taken as 80 % of the gross volume.
     zone->SetnV(TKXCurrency::fromRaw(std::llround(double(zone->GetnV_e().raw()) * 0.8)));
-    m_binder->reload(control<QLineEdit>("AdvEdit_nV"));
+    m_binder->reload(oControlOf<QLineEdit>(this, kNetVolume));
     pOperationModeRule();
 }
 
 void TFrameZones40Condition::pOperationModeRule()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    m_binder->reload(control<QComboBox>("AdvComboBox_enumOperationModeHeatingOperatingTimes"));
-    m_binder->reload(control<QComboBox>("AdvComboBox_enumOperationModeHeatingNonOperatingTimes"));
+    m_binder->reload(oControlOf<QComboBox>(this, kOperatingDays));
+    m_binder->reload(oControlOf<QComboBox>(this, kNonOperatingDays));
 }
 
 void TFrameZones40Condition::pRunCalculator(const std::function<void(TQDZone *)> &calculator, bool area, bool net)
@@ -576,27 +586,27 @@ void TFrameZones40Condition::pRunCalculator(const std::function<void(TQDZone *)>
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     if (area) {
-        m_binder->reload(control<QLineEdit>("AdvEdit_nA_NGF"));
+        m_binder->reload(oControlOf<QLineEdit>(this, kNetFloorArea));
         pOperationModeRule();
         return;
     }
-    auto *gross = control<QLineEdit>("AdvEdit_nV_e");
+    auto *gross = oControlOf<QLineEdit>(this, kGrossVolume);
     const QString shown = gross->text();
     m_binder->reload(gross);
     if (gross->text() != shown)
         pGrossVolumeExit();
     // The net volume the calculator worked out is what the zone holds now: the field shows it too.
     if (net)
-        m_binder->reload(control<QLineEdit>("AdvEdit_nV"));
+        m_binder->reload(oControlOf<QLineEdit>(this, kNetVolume));
     pOperationModeRule();
 }
 
 void TFrameZones40Condition::pHolidaysRule()
 {
-    auto *box = control<QCheckBox>("CheckBox_bIndividualHolidays");
+    auto *box = oControlOf<QCheckBox>(this, kIndividualHolidays);
     const bool on = bTicked(box) && box->isEnabled();
     for (const PageBinding &month : kHolidayMonths)
-        enable(control<QLineEdit>(month.control), on);
+        enable(oControlOf<QLineEdit>(this, month), on);
 }
 
 void TFrameZones40Condition::pApplyCertificateRule()
@@ -606,11 +616,11 @@ void TFrameZones40Condition::pApplyCertificateRule()
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     const bool certificate = zone->bIsCertificationMode();
-    auto *operating = control<QComboBox>("AdvComboBox_enumOperationModeHeatingOperatingTimes");
-    auto *nonOperating = control<QComboBox>("AdvComboBox_enumOperationModeHeatingNonOperatingTimes");
-    auto *holidays = control<QCheckBox>("CheckBox_bIndividualHolidays");
-    auto *occupancy = control<QComboBox>("AdvComboBox_OccupancyDensity");
-    auto *outdoorAir = control<QComboBox>("AdvComboBox_MinExternalAirFlow");
+    auto *operating = oControlOf<QComboBox>(this, kOperatingDays);
+    auto *nonOperating = oControlOf<QComboBox>(this, kNonOperatingDays);
+    auto *holidays = oControlOf<QCheckBox>(this, kIndividualHolidays);
+    auto *occupancy = oControlOf<QComboBox>(this, kOccupancyDensity);
+    auto *outdoorAir = oControlOf<QComboBox>(this, kOutdoorAirBasis);
     for (QWidget *field : {static_cast<QWidget *>(operating), static_cast<QWidget *>(nonOperating),
                            static_cast<QWidget *>(holidays), static_cast<QWidget *>(occupancy),
                            static_cast<QWidget *>(outdoorAir)})

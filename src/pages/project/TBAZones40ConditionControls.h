@@ -28,35 +28,6 @@ inline QGroupBox *newGroup(const QString &caption, QGridLayout *&grid)
     return group;
 }
 
-// One line of a group: caption, control, unit (and a calculator button). The caption and the unit are named
-// after the control ("Label_" and "Unit_" before its name), so the language finds them.
-inline void addLine(QGridLayout *grid, const QString &caption, QWidget *control, const QString &unit = {},
-             QWidget *button = nullptr)
-{
-    const int row = grid->rowCount();
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label_") + control->objectName());
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    if (!unit.isEmpty()) {
-        auto *unitLabel = new QLabel(unit);
-        unitLabel->setObjectName(QStringLiteral("Unit_") + control->objectName());
-        grid->addWidget(unitLabel, row, 2);
-    }
-    if (button)
-        grid->addWidget(button, row, 3);
-}
-
-// The line of the control as the page's binding table describes it (caption and unit of its row), with the
-// calculator's button, when given, behind the unit.
-inline void addLine(QGridLayout *grid, std::span<const PageBinding> table, QWidget *control, QWidget *button = nullptr)
-{
-    const int row = grid->rowCount();
-    PageHelpers::pAddLine(grid, table, control);
-    if (button)
-        grid->addWidget(button, row, 3);
-}
-
 // The line of the row, with the calculator's button, when given, behind the unit.
 inline PageHelpers::FieldLine addLine(QGridLayout *grid, const PageBinding &row, QWidget *button = nullptr)
 {
@@ -66,6 +37,15 @@ inline PageHelpers::FieldLine addLine(QGridLayout *grid, const PageBinding &row,
         grid->addWidget(button, at, 3);
     return line;
 }
+
+// The zone's choices of its profile: their lines stand on the tab "Nutzungsprofil", the zone's table binds them.
+inline constexpr PageBinding kOutdoorAirBasis{.control = "AdvComboBox_MinExternalAirFlow",
+    .property = "eMinExternalAirFlow", .caption = "Auswahl Mindestaußenluftstrom", .kind = FieldKind::List};
+inline constexpr PageBinding kOccupancyDensity{.control = "AdvComboBox_OccupancyDensity", .property = "eOccupancyDensity",
+    .when = WriteOn::Change, .caption = "Auswahl Personenbelegung", .kind = FieldKind::List};
+inline constexpr PageBinding kLowHeatedProfile{.control = "CheckBox_bIsStandardProfileUsedForLowHeatedZone",
+    .property = "bIsStandardProfileUsedForLowHeatedZone", .when = WriteOn::Click,
+    .caption = "Niedrig beheiztes Standardprofil", .kind = FieldKind::Box};
 
 inline void enable(QWidget *control, bool on)
 {

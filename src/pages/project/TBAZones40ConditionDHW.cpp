@@ -39,16 +39,22 @@ constexpr PageBinding kDemandGuideline{.control = "AdvComboBox_enumApproxDHWDema
     .caption = "Richtwert Warmwasserbedarf", .kind = FieldKind::List};
 constexpr PageBinding kDemandBasis{.control = "AdvComboBox_enumDemandBasedOn", .property = "eDemandBasedOn",
     .caption = "Bedarf bezogen auf", .kind = FieldKind::List};
-// The multiplier's caption and unit follow the demand's basis (pDemandLabels): the page lays out its line.
-constexpr PageBinding kDemandMultiplier{"AdvEdit_nDemandMultiplier", "nDemandMultiplier", 2};
+// The multiplier's caption and unit follow the demand's basis (pDemandLabels): the page lays out its line, the
+// row's caption standing for any basis without a caption of its own.
+constexpr PageBinding kDemandMultiplier{.control = "AdvEdit_nDemandMultiplier", .property = "nDemandMultiplier",
+    .decimals = 2, .caption = "Multiplikator", .unit = ""};
 constexpr PageBinding kDemandCoveredHere{.control = "CheckBox_bDHWDemandAppearsWhere",
     .property = "bDHWDemandAppearsWhere", .caption = "Bedarf wird in dieser Zone gedeckt", .kind = FieldKind::Box};
 const PageBinding kDemandBindings[] = {kDemandName, kDemandGuideline, kDemandBasis, kDemandMultiplier,
                                        kDemandCoveredHere};
 
-const char *const kDemandDetails[] = {"AdvEdit_aDHWDemandName", "AdvComboBox_enumApproxDHWDemand",
-                                      "AdvComboBox_enumDemandBasedOn", "AdvEdit_nDemandMultiplier",
-                                      "CheckBox_bDHWDemandAppearsWhere", "AdvComboBox_DHWDemandIsCoveredInZone"};
+// The zone that covers a demand covered elsewhere: the page stores the zone's GUID (pWriteCoveringZone), its row
+// binds no property.
+constexpr PageBinding kCoveringZone{.control = "AdvComboBox_DHWDemandIsCoveredInZone", .property = nullptr,
+    .caption = "Bedarfsdeckung in anderer Zone", .kind = FieldKind::List};
+
+const PageBinding kDemandDetails[] = {kDemandName, kDemandGuideline, kDemandBasis, kDemandMultiplier, kDemandCoveredHere,
+                                      kCoveringZone};
 
 const QStringList kDemandColumns = {QStringLiteral("3"), QStringLiteral(" =15"), QStringLiteral("Name=0"),
                                     QStringLiteral("Richtwert [kWh/d]=250")};
@@ -152,7 +158,7 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
     group->setObjectName(QStringLiteral("GroupBox_DHWDemandGeneral"));
     for (const PageBinding &row : {kDemandName, kDemandGuideline, kDemandBasis})
         addLine(grid, row);
-    auto *label = new QLabel(QStringLiteral("Multiplikator"));
+    auto *label = new QLabel(QString::fromUtf8(kDemandMultiplier.caption));
     label->setObjectName(QStringLiteral("Label_Multiplikator"));
     auto *unit = new QLabel;
     unit->setObjectName(QStringLiteral("Label_EinheitMultiplikator"));
@@ -161,7 +167,7 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
     grid->addWidget(PageHelpers::oNewControl(kDemandMultiplier), row, 1);
     grid->addWidget(unit, row, 2);
     addLine(grid, kDemandCoveredHere);
-    addLine(grid, QStringLiteral("Bedarfsdeckung in anderer Zone"), newCombo("AdvComboBox_DHWDemandIsCoveredInZone"));
+    addLine(grid, kCoveringZone);
     row = grid->rowCount();
     auto *coveredCaption = new QLabel(QStringLiteral("Trinkwarmwasserbedarf anderer Zonen, der in dieser Zone gedeckt wird"));
     coveredCaption->setObjectName(QStringLiteral("Label_ListBox1"));
@@ -173,8 +179,8 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
     generalLayout->addStretch();
     m_demands.details->addTab(general, QStringLiteral("Allgemein"));
 
-    for (const char *name : kDemandDetails) {
-        auto *detail = control<QWidget>(name);
+    for (const PageBinding &row : kDemandDetails) {
+        auto *detail = oControlOf<QWidget>(this, row);
         enable(detail, false);
         // Leaving a detail ends its editing.
         pOnFieldExit(detail, [this] {
@@ -187,10 +193,10 @@ void TFrameZones40Condition::buildDHWDemandTab(QWidget *tab)
         if (!bSuppressEvents)
             pDHWDemandEditing(true);
     };
-    connect(control<QLineEdit>("AdvEdit_aDHWDemandName"), &QLineEdit::textEdited, this, editing);
-    connect(control<QLineEdit>("AdvEdit_nDemandMultiplier"), &QLineEdit::textEdited, this, editing);
-    connect(control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere"), &QCheckBox::clicked, this, editing);
-    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    connect(oControlOf<QLineEdit>(this, kDemandName), &QLineEdit::textEdited, this, editing);
+    connect(oControlOf<QLineEdit>(this, kDemandMultiplier), &QLineEdit::textEdited, this, editing);
+    connect(oControlOf<QCheckBox>(this, kDemandCoveredHere), &QCheckBox::clicked, this, editing);
+    auto *coveringZone = oControlOf<QComboBox>(this, kCoveringZone);
     connect(coveringZone, &QComboBox::activated, this, [this] {
         if (bSuppressEvents || !oGetSelectedDHWDemand())
             return;
@@ -212,7 +218,7 @@ void TFrameZones40Condition::pDHWDemandEditing(bool editing)
 void TFrameZones40Condition::pPrepareDHWDemands()
 {
     TQDZone *zone = oGetZone();
-    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    auto *coveringZone = oControlOf<QComboBox>(this, kCoveringZone);
     coveringZone->clear();
     // Each entry carries the GUID a demand stores for its covering zone.
     for (TQDZone *other : otherZones(zone))
@@ -230,8 +236,8 @@ void TFrameZones40Condition::pPrepareDHWDemands()
         m_demandKinds->pSetLanguage(zone->oGetLanguage());
         m_demandBases->pSetLanguage(zone->oGetLanguage());
     }
-    control<QComboBox>("AdvComboBox_enumApproxDHWDemand")->clear();
-    control<QComboBox>("AdvComboBox_enumDemandBasedOn")->clear();
+    oControlOf<QComboBox>(this, kDemandGuideline)->clear();
+    oControlOf<QComboBox>(this, kDemandBasis)->clear();
 }
 
 void TFrameZones40Condition::pLoadDHWDemands()
@@ -269,20 +275,20 @@ void TFrameZones40Condition::pLoadDHWDemands()
 void TFrameZones40Condition::pShowDHWDemand()
 {
     TQDDHWDemand *demand = oGetSelectedDHWDemand();
-    auto *kind = control<QComboBox>("AdvComboBox_enumApproxDHWDemand");
-    auto *basis = control<QComboBox>("AdvComboBox_enumDemandBasedOn");
-    auto *box = control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere");
-    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    auto *kind = oControlOf<QComboBox>(this, kDemandGuideline);
+    auto *basis = oControlOf<QComboBox>(this, kDemandBasis);
+    auto *box = oControlOf<QCheckBox>(this, kDemandCoveredHere);
+    auto *coveringZone = oControlOf<QComboBox>(this, kCoveringZone);
     {
         const QScopedValueRollback quiet(bSuppressEvents, true);
         if (!demand) {
             m_demandBinder->load(nullptr, kDemandBindings);
-            for (const char *name : kDemandDetails)
-                enable(control<QWidget>(name), false);
+            for (const PageBinding &row : kDemandDetails)
+                enable(oControlOf<QWidget>(this, row), false);
             kind->setCurrentIndex(-1);
             basis->setCurrentIndex(-1);
-            control<QLineEdit>("AdvEdit_aDHWDemandName")->clear();
-            control<QLineEdit>("AdvEdit_nDemandMultiplier")->setText(NameValueCodec::strFormatFixed(0, 2));
+            oControlOf<QLineEdit>(this, kDemandName)->clear();
+            oControlOf<QLineEdit>(this, kDemandMultiplier)->setText(NameValueCodec::strFormatFixed(0, 2));
             box->setChecked(true);
             coveringZone->setCurrentIndex(-1);
             return;
@@ -294,9 +300,8 @@ void TFrameZones40Condition::pShowDHWDemand()
         m_demandBinder->load(demand, kDemandBindings);
         pCoveringRule();
         pSelectCoveringZone(demand);
-        for (const char *name : {"AdvEdit_aDHWDemandName", "AdvEdit_nDemandMultiplier", "CheckBox_bDHWDemandAppearsWhere",
-                                 "AdvComboBox_enumApproxDHWDemand", "AdvComboBox_enumDemandBasedOn"})
-            enable(control<QWidget>(name), true);
+        for (const PageBinding &row : {kDemandName, kDemandMultiplier, kDemandCoveredHere, kDemandGuideline, kDemandBasis})
+            enable(oControlOf<QWidget>(this, row), true);
         pDemandBasisRule();
         pDemandLabels();
     }
@@ -304,7 +309,7 @@ void TFrameZones40Condition::pShowDHWDemand()
 
 void TFrameZones40Condition::pSelectCoveringZone(const TQDDHWDemand *demand)
 {
-    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    auto *coveringZone = oControlOf<QComboBox>(this, kCoveringZone);
     const QString guid = demand->GetaDHWDemandCoveredZoneGUID();
     // A demand covered here offers the first other zone; a zone that is no longer there is shown as no zone,
     // never as the zone of the demand shown before.
@@ -317,8 +322,8 @@ void TFrameZones40Condition::pSelectCoveringZone(const TQDDHWDemand *demand)
 void TFrameZones40Condition::pDemandBasisRule()
 {
     TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
-    auto *basis = control<QComboBox>("AdvComboBox_enumDemandBasedOn");
-    enable(control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere"), true);
+    auto *basis = oControlOf<QComboBox>(this, kDemandBasis);
+    enable(oControlOf<QCheckBox>(this, kDemandCoveredHere), true);
     if (!demand)
         return;
     const bool free = demand->bCanChooseDemandBasedOn();
@@ -332,20 +337,21 @@ void TFrameZones40Condition::pDemandBasisRule()
 void TFrameZones40Condition::pDemandLabels()
 {
     TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
-    auto *basis = control<QComboBox>("AdvComboBox_enumDemandBasedOn");
+    auto *basis = oControlOf<QComboBox>(this, kDemandBasis);
     const int kind = demand ? int(demand->GeteApproxDHWDemand()) : -1;
     const MultiplierCaption caption = multiplierCaption(kind, basis->currentIndex() < 0 ? -1 : basis->currentData().toInt());
     // Kinds without a caption of their own keep the field's general one: a figure without a caption says
     // nothing about what it counts.
-    control<QLabel>("Label_Multiplikator")->setText(caption.label.isEmpty() ? QStringLiteral("Multiplikator") : caption.label);
+    control<QLabel>("Label_Multiplikator")
+        ->setText(caption.label.isEmpty() ? QString::fromUtf8(kDemandMultiplier.caption) : caption.label);
     control<QLabel>("Label_EinheitMultiplikator")->setText(caption.unit);
-    m_demandBinder->reload(control<QLineEdit>("AdvEdit_nDemandMultiplier"));
+    m_demandBinder->reload(oControlOf<QLineEdit>(this, kDemandMultiplier));
 }
 
 void TFrameZones40Condition::pCoveringRule()
 {
-    auto *box = control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere");
-    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    auto *box = oControlOf<QCheckBox>(this, kDemandCoveredHere);
+    auto *coveringZone = oControlOf<QComboBox>(this, kCoveringZone);
     coveringZone->setEnabled(!box->isChecked());
     if (coveringZone->count() == 0)
         for (TQDZone *other : otherZones(oGetZone()))
@@ -357,8 +363,8 @@ void TFrameZones40Condition::pWriteCoveringZone()
     TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
     if (!demand)
         return;
-    auto *box = control<QCheckBox>("CheckBox_bDHWDemandAppearsWhere");
-    auto *coveringZone = control<QComboBox>("AdvComboBox_DHWDemandIsCoveredInZone");
+    auto *box = oControlOf<QCheckBox>(this, kDemandCoveredHere);
+    auto *coveringZone = oControlOf<QComboBox>(this, kCoveringZone);
     const bool elsewhere = !box->isChecked() && coveringZone->currentIndex() >= 0;
     demand->SetaDHWDemandCoveredZoneGUID(elsewhere ? coveringZone->currentData().toString() : QString());
 }
@@ -368,20 +374,19 @@ void TFrameZones40Condition::OnDHWDemandWritten(QWidget *control)
     TQDDHWDemand *demand = qobject_cast<TQDDHWDemand *>(m_demandBinder->oGetObject());
     if (!demand || !control)
         return;
-    const QString name = control->objectName();
-    if (name == QLatin1String("AdvComboBox_enumApproxDHWDemand")) {
+    if (m_demandBinder->bIs(control, kDemandGuideline)) {
         pDemandBasisRule();
         pDHWDemandEditing(true);
         // The basis follows what the list shows: the kinds with a fixed basis count.
-        auto *basis = this->control<QComboBox>("AdvComboBox_enumDemandBasedOn");
+        auto *basis = oControlOf<QComboBox>(this, kDemandBasis);
         if (basis->currentIndex() >= 0)
             demand->SeteDemandBasedOn(quint16(basis->currentData().toInt()));
         pDemandLabels();
-    } else if (name == QLatin1String("AdvComboBox_enumDemandBasedOn")) {
+    } else if (m_demandBinder->bIs(control, kDemandBasis)) {
         // The demand has set its multiplier from the zone's persons or area.
         m_post->setEnabled(true);
         pDemandLabels();
-    } else if (name == QLatin1String("CheckBox_bDHWDemandAppearsWhere")) {
+    } else if (m_demandBinder->bIs(control, kDemandCoveredHere)) {
         pCoveringRule();
         pWriteCoveringZone();
     }

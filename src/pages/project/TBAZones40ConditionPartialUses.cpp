@@ -39,6 +39,10 @@ constexpr PageBinding kPartialUseName{.control = "AdvEdit_aPartialUseName", .pro
 constexpr PageBinding kPartialUseArea{.control = "AdvEdit_nPartialUseArea", .property = "nPartialUseArea",
     .decimals = 2, .caption = "Nettogrundfläche der Teilnutzung", .unit = "[m²]"};
 const PageBinding kPartialUseBindings[] = {kPartialUseName, kPartialUseArea};
+// The area as a share of the zone's: the page shows it and writes the area from it (pShareExit), its row binds
+// no property.
+constexpr PageBinding kPartialUseShare{.control = "AdvEdit_nPartialUseAreaPart", .property = nullptr, .decimals = 2,
+    .caption = "Anteil an Nettogrundfläche", .unit = "[%]"};
 
 const QStringList kPartialUseColumns = {QStringLiteral("4"), QStringLiteral(" =15"), QStringLiteral("Name=0"),
                                         QStringLiteral("Profil=150"), QStringLiteral("Fläche=100")};
@@ -82,15 +86,15 @@ void TFrameZones40Condition::buildPartialUseTab(QWidget *tab)
     generalLayout->addWidget(names);
     QGroupBox *areas = newGroup(QStringLiteral("Flächenangabe"), grid);
     addLine(grid, kPartialUseArea);
-    addLine(grid, QStringLiteral("Anteil an Nettogrundfläche"), newEdit("AdvEdit_nPartialUseAreaPart"), QStringLiteral("[%]"));
+    addLine(grid, kPartialUseShare);
     generalLayout->addWidget(areas);
     generalLayout->addStretch();
     m_partialUses.details->addTab(general, QStringLiteral("Allgemein"));
 
     // Editing: typing in a detail opens "Speichern" and closes "Neu" and "Löschen"; leaving it ends that.
-    auto *share = control<QLineEdit>("AdvEdit_nPartialUseAreaPart");
-    for (const char *name : {"AdvEdit_aPartialUseName", "AdvEdit_nPartialUseArea", "AdvEdit_nPartialUseAreaPart"}) {
-        auto *edit = control<QLineEdit>(name);
+    auto *share = oControlOf<QLineEdit>(this, kPartialUseShare);
+    for (const PageBinding &row : {kPartialUseName, kPartialUseArea, kPartialUseShare}) {
+        auto *edit = oControlOf<QLineEdit>(this, row);
         enable(edit, false);
         connect(edit, &QLineEdit::textEdited, this, [this, edit, share] {
             if (bSuppressEvents)
@@ -146,9 +150,9 @@ void TFrameZones40Condition::pShowPartialUse()
     TQDPartialUse *use = oGetSelectedPartialUse();
     m_shareEdited = false;
     m_partialUseBinder->load(use, kPartialUseBindings);
-    auto *name = control<QLineEdit>("AdvEdit_aPartialUseName");
-    auto *area = control<QLineEdit>("AdvEdit_nPartialUseArea");
-    auto *share = control<QLineEdit>("AdvEdit_nPartialUseAreaPart");
+    auto *name = oControlOf<QLineEdit>(this, kPartialUseName);
+    auto *area = oControlOf<QLineEdit>(this, kPartialUseArea);
+    auto *share = oControlOf<QLineEdit>(this, kPartialUseShare);
     for (QLineEdit *edit : {name, area, share})
         edit->setEnabled(use != nullptr);
     auto *profileName = control<QLabel>("Label_ProfileName_PartitialUse");
@@ -167,7 +171,7 @@ void TFrameZones40Condition::pShowShare()
 {
     TQDZone *zone = m_zone;
     TQDPartialUse *use = qobject_cast<TQDPartialUse *>(m_partialUseBinder->oGetObject());
-    auto *share = control<QLineEdit>("AdvEdit_nPartialUseAreaPart");
+    auto *share = oControlOf<QLineEdit>(this, kPartialUseShare);
     if (!use || !zone)
         return;
     // Percent of the zone's net floor area; a zone without area gives no share.
@@ -184,7 +188,7 @@ void TFrameZones40Condition::pShareExit()
 {
     TQDZone *zone = m_zone;
     TQDPartialUse *use = qobject_cast<TQDPartialUse *>(m_partialUseBinder->oGetObject());
-    auto *share = control<QLineEdit>("AdvEdit_nPartialUseAreaPart");
+    auto *share = oControlOf<QLineEdit>(this, kPartialUseShare);
     if (!m_shareEdited || !use || !zone)
         return;
     m_shareEdited = false;
@@ -196,7 +200,7 @@ void TFrameZones40Condition::pShareExit()
     }
     const double area = double(percent) * double(zone->GetnA_NGF().raw()) / (100.0 * double(TKXCurrency(1.0).raw()));
     use->SetnPartialUseArea(TKXCurrency::fromRaw(std::llround(area)));
-    m_partialUseBinder->reload(control<QLineEdit>("AdvEdit_nPartialUseArea"));
+    m_partialUseBinder->reload(oControlOf<QLineEdit>(this, kPartialUseArea));
     // The share in its format, as every figure stands once its field is left: "20" reads "20,00".
     pShowShare();
     pUpdatePartialUseRow();
@@ -204,7 +208,7 @@ void TFrameZones40Condition::pShareExit()
 
 void TFrameZones40Condition::OnPartialUseWritten(QWidget *control)
 {
-    if (control && control->objectName() == QLatin1String("AdvEdit_nPartialUseArea"))
+    if (m_partialUseBinder->bIs(control, kPartialUseArea))
         pShowShare();
     pUpdatePartialUseRow();
 }

@@ -33,59 +33,121 @@ using namespace zonepage;
 
 namespace {
 
-// The profile's values as the tab shows them: control, profile value, decimals.
+// The profile's values as the tab shows them. A line of two or three values (from and to, one per density
+// class) is captioned by its first row: each of its rows carries the line's caption and unit.
+constexpr PageBinding kUseFrom{.control = "AdvEdit_tnzv", .property = "fBegin_nutz_d", .decimals = 2,
+    .caption = "tägliche Nutzungszeit", .unit = "Uhr"};
+constexpr PageBinding kUseTo{.control = "AdvEdit_tnzb", .property = "fEnd_nutz_d", .decimals = 2,
+    .caption = "tägliche Nutzungszeit", .unit = "Uhr"};
+constexpr PageBinding kUseDays{.control = "AdvEdit_jnt", .property = "fd_nutz_a", .decimals = 2,
+    .caption = "jährliche Nutzungstage", .unit = "d/a"};
+constexpr PageBinding kDayHours{.control = "AdvEdit_jnst", .property = "ft_day", .decimals = 2,
+    .caption = "jährliche Nutzungsstunden zur Tagzeit", .unit = "h/a"};
+constexpr PageBinding kNightHours{.control = "AdvEdit_jnsn", .property = "ft_night", .decimals = 2,
+    .caption = "jährliche Nutzungsstunden zur Nachtzeit", .unit = "h/a"};
+constexpr PageBinding kAirCoolingFrom{.control = "AdvEdit_tbrkv", .property = "fBegin_v_op_d", .decimals = 2,
+    .caption = "tägliche Betriebszeit RLT und Kühlung", .unit = "Uhr"};
+constexpr PageBinding kAirCoolingTo{.control = "AdvEdit_tbrkb", .property = "fEnd_v_op_d", .decimals = 2,
+    .caption = "tägliche Betriebszeit RLT und Kühlung", .unit = "Uhr"};
+constexpr PageBinding kPlantDays{.control = "AdvEdit_jbrkh", .property = "fd_op_a", .decimals = 2,
+    .caption = "jährliche Betriebstage RLT, Kühlung, Heizung", .unit = "d/a"};
+constexpr PageBinding kHeatingFrom{.control = "AdvEdit_tbhv", .property = "fBegin_h_op_d", .decimals = 2,
+    .caption = "tägliche Betriebszeit Heizung", .unit = "Uhr"};
+constexpr PageBinding kHeatingTo{.control = "AdvEdit_tbhb", .property = "fEnd_h_op_d", .decimals = 2,
+    .caption = "tägliche Betriebszeit Heizung", .unit = "Uhr"};
+constexpr PageBinding kHeatingSetpoint{.control = "AdvEdit_rsh", .property = "ftheta_i_h_setpoint", .decimals = 1,
+    .caption = "Raum-Solltemperatur Heizung", .unit = "°C"};
+constexpr PageBinding kCoolingSetpoint{.control = "AdvEdit_rsk", .property = "ftheta_i_c_setpoint", .decimals = 1,
+    .caption = "Raum-Solltemperatur Kühlung", .unit = "°C"};
+constexpr PageBinding kHeatingMinimum{.control = "AdvEdit_mah", .property = "ftheta_i_h_min", .decimals = 1,
+    .caption = "Minimaltemperatur Auslegung Heizung", .unit = "°C"};
+constexpr PageBinding kCoolingMaximum{.control = "AdvEdit_mak", .property = "ftheta_i_c_max", .decimals = 1,
+    .caption = "Maximaltemperatur Auslegung Kühlung", .unit = "°C"};
+constexpr PageBinding kSetback{.control = "AdvEdit_trb", .property = "fdelta_theta_i_NA", .decimals = 1,
+    .caption = "Temperaturabsenkung reduzierter Betrieb", .unit = "K"};
+constexpr PageBinding kHumidity{.control = "AdvComboBox_enumHumidificationRequirement",
+    .property = "sType_humidification_req", .caption = "Feuchteanforderung", .kind = FieldKind::List};
+constexpr PageBinding kAirPerPerson{.control = "AdvEdit_avp", .property = "fV_dot_a_people", .decimals = 2,
+    .caption = "personenbezogen", .unit = "m³/(Stunde und Person)"};
+constexpr PageBinding kAirPerArea{.control = "AdvEdit_avf", .property = "fV_dot_a_area", .decimals = 2,
+    .caption = "flächenbezogen", .unit = "m³/(h*m²)"};
+constexpr PageBinding kAirChangeFrom{.control = "AdvEdit_avlv", .property = "fV_dot_a_mech_min_experience", .decimals = 2,
+    .caption = "Luftwechsel", .unit = "1/h"};
+constexpr PageBinding kAirChangeTo{.control = "AdvEdit_avlb", .property = "fV_dot_a_mech_max_experience", .decimals = 2,
+    .caption = "Luftwechsel", .unit = "1/h"};
+constexpr PageBinding kAirOnlyFrom{.control = "AdvEdit_avfv", .property = "fV_dot_a_mech_min_onlyAir_experience", .decimals = 2,
+    .caption = "Luftwechsel nur Luft", .unit = "1/h"};
+constexpr PageBinding kAirOnlyTo{.control = "AdvEdit_avfb", .property = "fV_dot_a_mech_max_onlyAir_experience", .decimals = 2,
+    .caption = "Luftwechsel nur Luft", .unit = "1/h"};
+constexpr PageBinding kIlluminance{.control = "AdvEdit_blwb", .property = "fE_m", .decimals = 2,
+    .caption = "Wartungswert der Beleuchtungsstärke", .unit = "lx"};
+constexpr PageBinding kWorkPlaneHeight{.control = "AdvEdit_blhdn", .property = "fh_Ne", .decimals = 2,
+    .caption = "Höhe der Nutzebene", .unit = "m"};
+constexpr PageBinding kTaskAreaFactor{.control = "AdvEdit_blmf", .property = "fk_A", .decimals = 2,
+    .caption = "Minderungsfaktor im Bereich der Sehaufgabe", .unit = ""};
+constexpr PageBinding kAbsence{.control = "AdvEdit_blra", .property = "fC_A_m", .decimals = 2,
+    .caption = "relative Abwesenheit", .unit = ""};
+constexpr PageBinding kRoomIndex{.control = "AdvEdit_blri", .property = "fk", .decimals = 2,
+    .caption = "Raumindex", .unit = ""};
+constexpr PageBinding kOperatingTimeFactor{.control = "AdvEdit_blmfgb", .property = "fF_t_n", .decimals = 2,
+    .caption = "Minderungsfaktor Gebäudebetriebszeit", .unit = ""};
+constexpr PageBinding kDensityLow{.control = "AdvEdit_pbg", .property = "fOccupancyDensityLow_fOccupancyDensity", .decimals = 2,
+    .caption = "maximale Belegungsdichte", .unit = "m² je Person"};
+constexpr PageBinding kDensityMedium{.control = "AdvEdit_pbm", .property = "fOccupancyDensityMedium_fOccupancyDensity", .decimals = 2,
+    .caption = "maximale Belegungsdichte", .unit = "m² je Person"};
+constexpr PageBinding kDensityHigh{.control = "AdvEdit_pbh", .property = "fOccupancyDensityHigh_fOccupancyDensity", .decimals = 2,
+    .caption = "maximale Belegungsdichte", .unit = "m² je Person"};
 const PageBinding kProfileBindings[] = {
-    {"AdvEdit_tnzv", "fBegin_nutz_d", 2},
-    {"AdvEdit_tnzb", "fEnd_nutz_d", 2},
-    {"AdvEdit_jnt", "fd_nutz_a", 2},
-    {"AdvEdit_jnst", "ft_day", 2},
-    {"AdvEdit_jnsn", "ft_night", 2},
-    {"AdvEdit_tbrkv", "fBegin_v_op_d", 2},
-    {"AdvEdit_tbrkb", "fEnd_v_op_d", 2},
-    {"AdvEdit_jbrkh", "fd_op_a", 2},
-    {"AdvEdit_tbhv", "fBegin_h_op_d", 2},
-    {"AdvEdit_tbhb", "fEnd_h_op_d", 2},
-    {"AdvEdit_rsh", "ftheta_i_h_setpoint", 1},
-    {"AdvEdit_rsk", "ftheta_i_c_setpoint", 1},
-    {"AdvEdit_mah", "ftheta_i_h_min", 1},
-    {"AdvEdit_mak", "ftheta_i_c_max", 1},
-    {"AdvEdit_trb", "fdelta_theta_i_NA", 1},
-    {"AdvComboBox_enumHumidificationRequirement", "sType_humidification_req"},
-    {"AdvEdit_avp", "fV_dot_a_people", 2},
-    {"AdvEdit_avf", "fV_dot_a_area", 2},
-    {"AdvEdit_avlv", "fV_dot_a_mech_min_experience", 2},
-    {"AdvEdit_avlb", "fV_dot_a_mech_max_experience", 2},
-    {"AdvEdit_avfv", "fV_dot_a_mech_min_onlyAir_experience", 2},
-    {"AdvEdit_avfb", "fV_dot_a_mech_max_onlyAir_experience", 2},
-    {"AdvEdit_blwb", "fE_m", 2},
-    {"AdvEdit_blhdn", "fh_Ne", 2},
-    {"AdvEdit_blmf", "fk_A", 2},
-    {"AdvEdit_blra", "fC_A_m", 2},
-    {"AdvEdit_blri", "fk", 2},
-    {"AdvEdit_blmfgb", "fF_t_n", 2},
-    {"AdvEdit_pbg", "fOccupancyDensityLow_fOccupancyDensity", 2},
-    {"AdvEdit_pbm", "fOccupancyDensityMedium_fOccupancyDensity", 2},
-    {"AdvEdit_pbh", "fOccupancyDensityHigh_fOccupancyDensity", 2},
+    kUseFrom, kUseTo, kUseDays, kDayHours, kNightHours, kAirCoolingFrom, kAirCoolingTo, kPlantDays,
+    kHeatingFrom, kHeatingTo, kHeatingSetpoint, kCoolingSetpoint, kHeatingMinimum, kCoolingMaximum, kSetback,
+    kHumidity, kAirPerPerson, kAirPerArea, kAirChangeFrom, kAirChangeTo, kAirOnlyFrom, kAirOnlyTo, kIlluminance,
+    kWorkPlaneHeight, kTaskAreaFactor, kAbsence, kRoomIndex, kOperatingTimeFactor, kDensityLow, kDensityMedium,
+    kDensityHigh
 };
 
 // The internal gains of persons and of equipment: the profile keeps them per day (Wh/(m²d)), as the
 // calculation takes them; the tab shows, as its captions say, the full-use hours (h/d) and a power (W/m²) per
-// density class, whose product is the daily heat input. A power typed is stored as power times hours.
+// density class, whose product is the daily heat input. A power typed is stored as power times hours: the page
+// writes these fields itself, their rows bind no property.
 struct GainsLine
 {
     TQDKernelProfile::Gains gains;
-    const char *hours;
-    const char *powers[3];
+    PageBinding hours;
+    PageBinding powers[3];
 };
 const GainsLine kGainsLines[] = {
-    {TQDKernelProfile::Gains::Persons, "AdvEdit_iwp701", {"AdvEdit_iwp702", "AdvEdit_iwp703", "AdvEdit_iwp704"}},
-    {TQDKernelProfile::Gains::Equipment, "AdvEdit_iwah1", {"AdvEdit_iwah2", "AdvEdit_iwah3", "AdvEdit_iwah4"}},
+    {TQDKernelProfile::Gains::Persons,
+     {.control = "AdvEdit_iwp701", .property = nullptr, .decimals = 2, .caption = "Personen (70 W je Person)",
+      .unit = "h/d"},
+     {{.control = "AdvEdit_iwp702", .property = nullptr, .decimals = 2, .caption = "Personen (70 W je Person)",
+       .unit = "W/m²"},
+      {.control = "AdvEdit_iwp703", .property = nullptr, .decimals = 2, .caption = "Personen (70 W je Person)",
+       .unit = "W/m²"},
+      {.control = "AdvEdit_iwp704", .property = nullptr, .decimals = 2, .caption = "Personen (70 W je Person)",
+       .unit = "W/m²"}}},
+    {TQDKernelProfile::Gains::Equipment,
+     {.control = "AdvEdit_iwah1", .property = nullptr, .decimals = 2,
+      .caption = "Arbeitshilfen (50 / 100 / 150 W je Person)", .unit = "h/d"},
+     {{.control = "AdvEdit_iwah2", .property = nullptr, .decimals = 2,
+       .caption = "Arbeitshilfen (50 / 100 / 150 W je Person)", .unit = "W/m²"},
+      {.control = "AdvEdit_iwah3", .property = nullptr, .decimals = 2,
+       .caption = "Arbeitshilfen (50 / 100 / 150 W je Person)", .unit = "W/m²"},
+      {.control = "AdvEdit_iwah4", .property = nullptr, .decimals = 2,
+       .caption = "Arbeitshilfen (50 / 100 / 150 W je Person)", .unit = "W/m²"}}},
 };
 
 // The stored keys of the humidification requirement, by ordinal.
 const char *const kHumidificationKeys[] = {"NoRequirements", "WithTolerance", "NoTolerance"};
 
-const char *const kDailyHeatInputs[] = {"AdvEdit_iwwz1", "AdvEdit_iwwz2", "AdvEdit_iwwz3"};
+// The daily heat inputs the gains make, per density class: shown only (the caption's label holds their unit).
+const PageBinding kDailyHeatInputs[] = {
+    {.control = "AdvEdit_iwwz1", .property = nullptr, .decimals = 2, .caption = "Wärmezufuhr je Tag  Wh/(m²*d)",
+     .unit = ""},
+    {.control = "AdvEdit_iwwz2", .property = nullptr, .decimals = 2, .caption = "Wärmezufuhr je Tag  Wh/(m²*d)",
+     .unit = ""},
+    {.control = "AdvEdit_iwwz3", .property = nullptr, .decimals = 2, .caption = "Wärmezufuhr je Tag  Wh/(m²*d)",
+     .unit = ""},
+};
 
 // The column labels of the occupancy densities and of the heat sources, low to high.
 const char *const kOccupancyLabels[] = {"Label_OccupancyLow", "Label_OccupancyMedium", "Label_OccupancyHigh"};
@@ -106,6 +168,25 @@ void underline(QLabel *label, bool on)
 QString strFieldNumber(double value)
 {
     return DisplayFigures::strFigure(value, 2);
+}
+
+// A line of one or more values side by side: the caption of the first row, the fields made from the rows, and
+// the first row's unit behind the columns of values (the third column, or behind the last field). Caption and
+// unit are named after the first field, unless the caption's label has a name of its own (named).
+void valueLine(QGridLayout *grid, std::initializer_list<const PageBinding *> rows, const char *named = nullptr)
+{
+    const int at = grid->rowCount();
+    const PageBinding &first = **rows.begin();
+    const QString firstName = QLatin1String(first.control);
+    grid->addWidget(newLabel(named ? named : qPrintable(QStringLiteral("Label_") + firstName),
+                             QString::fromUtf8(first.caption)),
+                    at, 0);
+    int column = 1;
+    for (const PageBinding *row : rows)
+        grid->addWidget(PageHelpers::oNewControl(*row), at, column++);
+    if (first.unit && *first.unit)
+        grid->addWidget(newLabel(qPrintable(QStringLiteral("Unit_") + firstName), QString::fromUtf8(first.unit)), at,
+                        std::max(3, column));
 }
 
 } // namespace
@@ -138,80 +219,47 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
     connect(choose, &QPushButton::clicked, this, &TFrameZones40Condition::pSelectZoneProfile);
     grid->addWidget(choose, 0, 0);
     grid->addWidget(newLabel("Label_ProfileName", {}), 0, 1, 1, 2);
-    addLine(grid, QStringLiteral("Auswahl Mindestaußenluftstrom"), newCombo("AdvComboBox_MinExternalAirFlow"));
-    addLine(grid, QStringLiteral("Auswahl Personenbelegung"), newCombo("AdvComboBox_OccupancyDensity"));
-    grid->addWidget(newCheck("CheckBox_bIsStandardProfileUsedForLowHeatedZone", QStringLiteral("Niedrig beheiztes Standardprofil")),
-                    grid->rowCount(), 0, 1, 3);
+    for (const PageBinding &row : {kOutdoorAirBasis, kOccupancyDensity, kLowHeatedProfile})
+        addLine(grid, row);
     layout->addWidget(settings);
-
-    // A line of one or two values: caption, the edits, the unit; caption and unit named after the first edit.
-    const auto valueLine = [](QGridLayout *g, const QString &caption, std::initializer_list<const char *> edits,
-                              const QString &unit) {
-        const int row = g->rowCount();
-        const QString first = QLatin1String(*edits.begin());
-        g->addWidget(newLabel(qPrintable(QStringLiteral("Label_") + first), caption), row, 0);
-        int column = 1;
-        for (const char *name : edits)
-            g->addWidget(newEdit(name), row, column++);
-        if (!unit.isEmpty())
-            g->addWidget(newLabel(qPrintable(QStringLiteral("Unit_") + first), unit), row, 3);
-    };
 
     QGroupBox *times = newGroup(QStringLiteral("Nutzungszeiten"), grid);
     grid->addWidget(newLabel("Label_From", QStringLiteral("von")), 0, 1);
     grid->addWidget(newLabel("Label_To", QStringLiteral("bis")), 0, 2);
-    valueLine(grid, QStringLiteral("tägliche Nutzungszeit"), {"AdvEdit_tnzv", "AdvEdit_tnzb"}, QStringLiteral("Uhr"));
-    valueLine(grid, QStringLiteral("jährliche Nutzungstage"), {"AdvEdit_jnt"}, QStringLiteral("d/a"));
-    valueLine(grid, QStringLiteral("jährliche Nutzungsstunden zur Tagzeit"), {"AdvEdit_jnst"}, QStringLiteral("h/a"));
-    valueLine(grid, QStringLiteral("jährliche Nutzungsstunden zur Nachtzeit"), {"AdvEdit_jnsn"}, QStringLiteral("h/a"));
-    valueLine(grid, QStringLiteral("tägliche Betriebszeit RLT und Kühlung"), {"AdvEdit_tbrkv", "AdvEdit_tbrkb"},
-              QStringLiteral("Uhr"));
-    valueLine(grid, QStringLiteral("jährliche Betriebstage RLT, Kühlung, Heizung"), {"AdvEdit_jbrkh"}, QStringLiteral("d/a"));
-    valueLine(grid, QStringLiteral("tägliche Betriebszeit Heizung"), {"AdvEdit_tbhv", "AdvEdit_tbhb"}, QStringLiteral("Uhr"));
+    valueLine(grid, {&kUseFrom, &kUseTo});
+    for (const PageBinding *row : {&kUseDays, &kDayHours, &kNightHours})
+        valueLine(grid, {row});
+    valueLine(grid, {&kAirCoolingFrom, &kAirCoolingTo});
+    valueLine(grid, {&kPlantDays});
+    valueLine(grid, {&kHeatingFrom, &kHeatingTo});
     layout->addWidget(times);
 
     QGroupBox *room = newGroup(QStringLiteral("Raumkonditionen"), grid);
-    valueLine(grid, QStringLiteral("Raum-Solltemperatur Heizung"), {"AdvEdit_rsh"}, QStringLiteral("°C"));
-    valueLine(grid, QStringLiteral("Raum-Solltemperatur Kühlung"), {"AdvEdit_rsk"}, QStringLiteral("°C"));
-    valueLine(grid, QStringLiteral("Minimaltemperatur Auslegung Heizung"), {"AdvEdit_mah"}, QStringLiteral("°C"));
-    valueLine(grid, QStringLiteral("Maximaltemperatur Auslegung Kühlung"), {"AdvEdit_mak"}, QStringLiteral("°C"));
-    valueLine(grid, QStringLiteral("Temperaturabsenkung reduzierter Betrieb"), {"AdvEdit_trb"}, QStringLiteral("K"));
-    addLine(grid, QStringLiteral("Feuchteanforderung"), newCombo("AdvComboBox_enumHumidificationRequirement"));
+    for (const PageBinding *row : {&kHeatingSetpoint, &kCoolingSetpoint, &kHeatingMinimum, &kCoolingMaximum, &kSetback})
+        valueLine(grid, {row});
+    addLine(grid, kHumidity);
     layout->addWidget(room);
 
     QGroupBox *air = newGroup(QStringLiteral("Mindestaußenluftvolumenstrom"), grid);
-    int row = grid->rowCount();
-    grid->addWidget(newLabel("Label_PerPerson", QStringLiteral("personenbezogen")), row, 0);
-    grid->addWidget(newEdit("AdvEdit_avp"), row, 1);
-    grid->addWidget(newLabel("Unit_AdvEdit_avp", QStringLiteral("m³/(Stunde und Person)")), row, 3);
-    row = grid->rowCount();
-    grid->addWidget(newLabel("Label_PerArea", QStringLiteral("flächenbezogen")), row, 0);
-    grid->addWidget(newEdit("AdvEdit_avf"), row, 1);
-    grid->addWidget(newLabel("Unit_AdvEdit_avf", QStringLiteral("m³/(h*m²)")), row, 3);
+    valueLine(grid, {&kAirPerPerson}, "Label_PerPerson");
+    valueLine(grid, {&kAirPerArea}, "Label_PerArea");
     grid->addWidget(newLabel("Label_MechanicalAirFlow", QStringLiteral("mechanischer Außenluftvolumenstrom (Praxis)")),
                     grid->rowCount(), 0, 1, 4);
-    valueLine(grid, QStringLiteral("Luftwechsel"), {"AdvEdit_avlv", "AdvEdit_avlb"}, QStringLiteral("1/h"));
-    valueLine(grid, QStringLiteral("Luftwechsel nur Luft"), {"AdvEdit_avfv", "AdvEdit_avfb"}, QStringLiteral("1/h"));
+    valueLine(grid, {&kAirChangeFrom, &kAirChangeTo});
+    valueLine(grid, {&kAirOnlyFrom, &kAirOnlyTo});
     layout->addWidget(air);
 
     QGroupBox *lighting = newGroup(QStringLiteral("Beleuchtung"), grid);
-    valueLine(grid, QStringLiteral("Wartungswert der Beleuchtungsstärke"), {"AdvEdit_blwb"}, QStringLiteral("lx"));
-    valueLine(grid, QStringLiteral("Höhe der Nutzebene"), {"AdvEdit_blhdn"}, QStringLiteral("m"));
-    valueLine(grid, QStringLiteral("Minderungsfaktor im Bereich der Sehaufgabe"), {"AdvEdit_blmf"}, {});
-    valueLine(grid, QStringLiteral("relative Abwesenheit"), {"AdvEdit_blra"}, {});
-    valueLine(grid, QStringLiteral("Raumindex"), {"AdvEdit_blri"}, {});
-    valueLine(grid, QStringLiteral("Minderungsfaktor Gebäudebetriebszeit"), {"AdvEdit_blmfgb"}, {});
+    for (const PageBinding *row : {&kIlluminance, &kWorkPlaneHeight, &kTaskAreaFactor, &kAbsence, &kRoomIndex,
+                                   &kOperatingTimeFactor})
+        valueLine(grid, {row});
     layout->addWidget(lighting);
 
     QGroupBox *occupancy = newGroup(QStringLiteral("Personenbelegung"), grid);
     grid->addWidget(newLabel(kOccupancyLabels[0], QStringLiteral("gering")), 0, 1);
     grid->addWidget(newLabel(kOccupancyLabels[1], QStringLiteral("mittel")), 0, 2);
     grid->addWidget(newLabel(kOccupancyLabels[2], QStringLiteral("hoch")), 0, 3);
-    grid->addWidget(newLabel("Label_MaxOccupancyDensity", QStringLiteral("maximale Belegungsdichte")), 1, 0);
-    grid->addWidget(newEdit("AdvEdit_pbg"), 1, 1);
-    grid->addWidget(newEdit("AdvEdit_pbm"), 1, 2);
-    grid->addWidget(newEdit("AdvEdit_pbh"), 1, 3);
-    grid->addWidget(newLabel("Unit_AdvEdit_pbg", QStringLiteral("m² je Person")), 1, 4);
+    valueLine(grid, {&kDensityLow, &kDensityMedium, &kDensityHigh}, "Label_MaxOccupancyDensity");
     layout->addWidget(occupancy);
 
     QGroupBox *sources = newGroup(QStringLiteral("Interne Wärmequellen"), grid);
@@ -220,20 +268,20 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
     grid->addWidget(newLabel(kHeatSourceLabels[0], QStringLiteral("tief")), 1, 2);
     grid->addWidget(newLabel(kHeatSourceLabels[1], QStringLiteral("mittel")), 1, 3);
     grid->addWidget(newLabel(kHeatSourceLabels[2], QStringLiteral("hoch")), 1, 4);
-    const auto sourceLine = [grid](const QString &caption, std::initializer_list<const char *> edits) {
-        const int r = grid->rowCount();
-        grid->addWidget(newLabel(qPrintable(QStringLiteral("Label_") + QLatin1String(*edits.begin())), caption), r, 0);
-        int column = 1;
-        for (const char *name : edits)
-            grid->addWidget(newEdit(name), r, column++);
-    };
-    sourceLine(QStringLiteral("Personen (70 W je Person)"), {"AdvEdit_iwp701", "AdvEdit_iwp702", "AdvEdit_iwp703", "AdvEdit_iwp704"});
-    sourceLine(QStringLiteral("Arbeitshilfen (50 / 100 / 150 W je Person)"),
-               {"AdvEdit_iwah1", "AdvEdit_iwah2", "AdvEdit_iwah3", "AdvEdit_iwah4"});
-    row = grid->rowCount();
-    grid->addWidget(newLabel("Label_DailyHeatInput", QStringLiteral("Wärmezufuhr je Tag  Wh/(m²*d)")), row, 0, 1, 2);
+    // Their units stand in the column captions above.
+    for (const GainsLine &line : kGainsLines) {
+        const int at = grid->rowCount();
+        grid->addWidget(newLabel(qPrintable(QStringLiteral("Label_") + QLatin1String(line.hours.control)),
+                                 QString::fromUtf8(line.hours.caption)),
+                        at, 0);
+        grid->addWidget(PageHelpers::oNewControl(line.hours), at, 1);
+        for (int density = 0; density < 3; ++density)
+            grid->addWidget(PageHelpers::oNewControl(line.powers[density]), at, 2 + density);
+    }
+    const int row = grid->rowCount();
+    grid->addWidget(newLabel("Label_DailyHeatInput", QString::fromUtf8(kDailyHeatInputs[0].caption)), row, 0, 1, 2);
     for (int k = 0; k < 3; ++k) {
-        QLineEdit *input = newEdit(kDailyHeatInputs[k]);
+        QWidget *input = PageHelpers::oNewControl(kDailyHeatInputs[k]);
         input->setEnabled(false);
         grid->addWidget(input, row, 2 + k);
     }
@@ -242,12 +290,12 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
 
     // The values start disabled: only a consulting profile opens them.
     for (const PageBinding &binding : kProfileBindings)
-        enable(findChild<QWidget *>(QLatin1String(binding.control)), false);
+        enable(oControlOf<QWidget>(this, binding), false);
     connectSaveState(kProfileBindings);
     QList<QWidget *> gainsFields;
     for (const GainsLine &line : kGainsLines)
-        for (const char *name : {line.hours, line.powers[0], line.powers[1], line.powers[2]}) {
-            auto *edit = findChild<QLineEdit *>(QLatin1String(name));
+        for (const PageBinding *field : {&line.hours, &line.powers[0], &line.powers[1], &line.powers[2]}) {
+            auto *edit = oControlOf<QLineEdit>(this, *field);
             enable(edit, false);
             gainsFields.append(edit);
             connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
@@ -265,7 +313,7 @@ void TFrameZones40Condition::buildProfileTab(QWidget *tab)
 
 void TFrameZones40Condition::pPrepareProfile()
 {
-    auto *humidity = control<QComboBox>("AdvComboBox_enumHumidificationRequirement");
+    auto *humidity = oControlOf<QComboBox>(this, kHumidity);
     humidity->clear();
     // The entries carry the keys the profile stores; the captions come from the profile's enumeration.
     TQDZone *zone = oGetZone();
@@ -288,9 +336,9 @@ void TFrameZones40Condition::pShowProfile()
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     TQDKernelProfile *profile = zone->oGetProfile();
-    auto *lowHeated = control<QCheckBox>("CheckBox_bIsStandardProfileUsedForLowHeatedZone");
+    auto *lowHeated = oControlOf<QCheckBox>(this, kLowHeatedProfile);
     auto *name = control<QLabel>("Label_ProfileName");
-    auto *humidity = control<QComboBox>("AdvComboBox_enumHumidificationRequirement");
+    auto *humidity = oControlOf<QComboBox>(this, kHumidity);
     if (profile) {
         const bool standard = profile->GetbDINProfile();
         lowHeated->setEnabled(standard);
@@ -299,10 +347,10 @@ void TFrameZones40Condition::pShowProfile()
         m_binder->reload(lowHeated);
         const bool open = !profile->GetbCertificate();
         for (const PageBinding &binding : kProfileBindings)
-            enable(findChild<QWidget *>(QLatin1String(binding.control)), open);
+            enable(oControlOf<QWidget>(this, binding), open);
         for (const GainsLine &line : kGainsLines)
-            for (const char *name : {line.hours, line.powers[0], line.powers[1], line.powers[2]})
-                enable(findChild<QWidget *>(QLatin1String(name)), open);
+            for (const PageBinding *field : {&line.hours, &line.powers[0], &line.powers[1], &line.powers[2]})
+                enable(oControlOf<QWidget>(this, *field), open);
         name->setText(profile->GetstrName());
         m_profileBinder->load(profile, kProfileBindings);
         pLowHeatedRule();
@@ -310,7 +358,7 @@ void TFrameZones40Condition::pShowProfile()
         m_profileBinder->load(nullptr, kProfileBindings);
         name->clear();
         for (const PageBinding &binding : kProfileBindings)
-            if (auto *edit = findChild<QLineEdit *>(QLatin1String(binding.control)))
+            if (auto *edit = oControlOf<QLineEdit>(this, binding))
                 edit->setText(NameValueCodec::strFormatFixed(0, binding.decimals));
         humidity->setCurrentIndex(-1);
         m_binder->reload(lowHeated);
@@ -325,16 +373,16 @@ void TFrameZones40Condition::pShowGains()
     double daily[3] = {};
     for (const GainsLine &line : kGainsLines) {
         const double hours = profile ? profile->nGetFullUseHours(line.gains) : 0.0;
-        control<QLineEdit>(line.hours)->setText(strFieldNumber(hours));
+        oControlOf<QLineEdit>(this, line.hours)->setText(strFieldNumber(hours));
         for (int density = 0; density < 3; ++density) {
             const double power = profile ? profile->nGetGainsPower(line.gains, density) : 0.0;
-            control<QLineEdit>(line.powers[density])->setText(strFieldNumber(power));
+            oControlOf<QLineEdit>(this, line.powers[density])->setText(strFieldNumber(power));
             daily[density] += power * hours;
         }
     }
     // What the calculation takes per day: power times hours of persons and of equipment.
     for (int density = 0; density < 3; ++density)
-        control<QLineEdit>(kDailyHeatInputs[density])->setText(strFieldNumber(daily[density]));
+        oControlOf<QLineEdit>(this, kDailyHeatInputs[density])->setText(strFieldNumber(daily[density]));
 }
 
 void TFrameZones40Condition::OnGainsWritten(QLineEdit *edit)
@@ -347,10 +395,10 @@ void TFrameZones40Condition::OnGainsWritten(QLineEdit *edit)
         return;
     }
     for (const GainsLine &line : kGainsLines) {
-        if (edit->objectName() == QLatin1String(line.hours))
+        if (edit == oControlOf<QLineEdit>(this, line.hours))
             profile->pSetFullUseHours(line.gains, value);
         for (int density = 0; density < 3; ++density)
-            if (edit->objectName() == QLatin1String(line.powers[density]))
+            if (edit == oControlOf<QLineEdit>(this, line.powers[density]))
                 profile->pSetGainsPower(line.gains, density, value);
     }
     profile->pSave();
@@ -363,14 +411,14 @@ void TFrameZones40Condition::OnProfileWritten(QWidget *control)
     TQDKernelProfile *profile = qobject_cast<TQDKernelProfile *>(m_profileBinder->oGetObject());
     if (!profile)
         return;
-    const QString name = control ? control->objectName() : QString();
     // The requirement's setter keeps the key without reporting it; the calculation must still hear of it.
-    if (name == QLatin1String("AdvComboBox_enumHumidificationRequirement"))
+    if (m_profileBinder->bIs(control, kHumidity))
         profile->pChanged();
     profile->pSave();
-    if (TQDZone *zone = m_zone; zone && (name == QLatin1String("AdvEdit_avp") || name == QLatin1String("AdvEdit_avf")))
+    if (TQDZone *zone = m_zone;
+        zone && (m_profileBinder->bIs(control, kAirPerPerson) || m_profileBinder->bIs(control, kAirPerArea)))
         zone->pTransferToKernel(0);
-    if (name == QLatin1String("AdvEdit_rsh"))
+    if (m_profileBinder->bIs(control, kHeatingSetpoint))
         pLowHeatedRule();
 }
 
@@ -397,7 +445,7 @@ void TFrameZones40Condition::pLowHeatedRule()
 {
     TQDZone *zone = m_zone;
     TQDKernelProfile *profile = zone ? zone->oGetProfile() : nullptr;
-    auto *setpoint = control<QLineEdit>("AdvEdit_rsh");
+    auto *setpoint = oControlOf<QLineEdit>(this, kHeatingSetpoint);
     if (!profile || !setpoint)
         return;
     // Shown only: a low-heated zone is calculated at 17 °C, while the standard profile keeps its own setpoint.

@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -64,28 +65,30 @@ const PageBinding kUsageLines[] = {
     {.control = "AdvEdit_nC_A_m", .property = "nC_A_m", .decimals = 2,
         .caption = "relative Abwesenheit", .unit = "[-]"},
 };
-const PageBinding kRoomIndexLines[] = {
-    {.control = "AdvComboBox_enumnk_R", .property = "eRoomIndex", .caption = "Art der Berücksichtigung",
-        .kind = FieldKind::List},
-    {.control = "AdvEdit_nk_R", .property = "nk_R", .decimals = 2,
-        .caption = "Wert bei Kunstlichtberechnung", .unit = "[-]"},
-    {.control = "AdvEdit_nk_R_Obl", .property = "nk_RRoofLight", .decimals = 2,
-        .caption = "Wert bei Dachoberlichtern", .unit = "[-]"},
-    {.control = "AdvEdit_nh_R", .property = "nh_R", .decimals = 2,
-        .caption = "Höhe des Beleuchtungsbereiches", .unit = "[m]"},
-    {.control = "AdvEdit_nh_Le", .property = "nh_Le", .decimals = 2,
-        .caption = "Höhe der Leuchtenebene", .unit = "[m]"},
-    {.control = "AdvEdit_nb_R", .property = "nb_R", .decimals = 2,
-        .caption = "Breite des Beleuchtungsbereichs", .unit = "[m]"},
-    {.control = "AdvEdit_na_R", .property = "na_R", .decimals = 2,
-        .caption = "Tiefe des Beleuchtungsbereichs", .unit = "[m]"},
-};
-const PageBinding kControlLines[] = {
-    {.control = "AdvComboBox_enumDaylightDependingControl", .property = "eDaylightDependingControl",
-        .caption = "Art des tageslichtabhängigen Kontrollsystems", .kind = FieldKind::List},
-    {.control = "AdvComboBox_enumPresenceControlType", .property = "ePresenceControlType",
-        .caption = "Präsenzerfassung", .kind = FieldKind::List},
-};
+constexpr PageBinding kRoomIndexKind{.control = "AdvComboBox_enumnk_R", .property = "eRoomIndex",
+    .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
+constexpr PageBinding kRoomIndex{.control = "AdvEdit_nk_R", .property = "nk_R", .decimals = 2,
+    .caption = "Wert bei Kunstlichtberechnung", .unit = "[-]"};
+constexpr PageBinding kRoofLightRoomIndex{.control = "AdvEdit_nk_R_Obl", .property = "nk_RRoofLight", .decimals = 2,
+    .caption = "Wert bei Dachoberlichtern", .unit = "[-]"};
+constexpr PageBinding kDomainHeight{.control = "AdvEdit_nh_R", .property = "nh_R", .decimals = 2,
+    .caption = "Höhe des Beleuchtungsbereiches", .unit = "[m]"};
+constexpr PageBinding kLuminaireHeight{.control = "AdvEdit_nh_Le", .property = "nh_Le", .decimals = 2,
+    .caption = "Höhe der Leuchtenebene", .unit = "[m]"};
+constexpr PageBinding kDomainWidth{.control = "AdvEdit_nb_R", .property = "nb_R", .decimals = 2,
+    .caption = "Breite des Beleuchtungsbereichs", .unit = "[m]"};
+constexpr PageBinding kDomainDepth{.control = "AdvEdit_na_R", .property = "na_R", .decimals = 2,
+    .caption = "Tiefe des Beleuchtungsbereichs", .unit = "[m]"};
+const PageBinding kRoomIndexLines[] = {kRoomIndexKind, kRoomIndex, kRoofLightRoomIndex, kDomainHeight, kLuminaireHeight,
+                                       kDomainWidth, kDomainDepth};
+constexpr PageBinding kDaylightControl{.control = "AdvComboBox_enumDaylightDependingControl",
+    .property = "eDaylightDependingControl", .caption = "Art des tageslichtabhängigen Kontrollsystems",
+    .kind = FieldKind::List};
+constexpr PageBinding kPresenceControl{.control = "AdvComboBox_enumPresenceControlType",
+    .property = "ePresenceControlType", .caption = "Präsenzerfassung", .kind = FieldKind::List};
+const PageBinding kControlLines[] = {kDaylightControl, kPresenceControl};
+// The geometry the room index is computed from (GeometryRoomIndex).
+const PageBinding kGeometryInputs[] = {kDomainWidth, kDomainDepth, kLuminaireHeight, kDomainHeight};
 // The domain's table, in the order it loads the lines.
 const std::vector<PageBinding> kDomainBindings = [] {
     std::vector<PageBinding> table{kDomainName, kDomainOperationMode, kRoomLoad, kUnconditionedZoneLighting};
@@ -96,34 +99,56 @@ const std::vector<PageBinding> kDomainBindings = [] {
     return table;
 }();
 
+// The domain's area and its share of the zone's: the page shows them and writes them through the domain's area
+// rule (pAreaRuleExit), their rows bind no property.
+constexpr PageBinding kDomainArea{.control = "AdvEdit_nAreaLightingDomain", .property = nullptr, .decimals = 2,
+    .caption = "Fläche", .unit = "[m²]"};
+constexpr PageBinding kDomainShare{.control = "AdvEdit_nPartZoneArea", .property = nullptr, .decimals = 2,
+    .caption = "Anteil an der Zonenfläche", .unit = "[%]"};
+// The domain's profile, chosen from the zone's (pProfileChosen).
+constexpr PageBinding kDomainProfile{.control = "AdvComboBox_DomainProfile", .property = nullptr,
+    .caption = "Nutzungsprofil", .kind = FieldKind::List};
+
 // The domain's first artificial-light system: numbers with two decimals, counts whole.
-const PageBinding kLightBindings[] = {
-    {.control = "AdvEdit_aBezeichnungKunstlicht", .property = "aName", .caption = "Bezeichnung"},
-    {.control = "AdvComboBox_enumArtificialLightingCalculationMode", .property = "eArtificialCalculationMode",
-        .when = WriteOn::Change, .caption = "Berechnungsmodus"},
-    {.control = "AdvComboBox_enumLightingType", .property = "eLightingType", .caption = "Beleuchtungsart"},
-    {.control = "AdvComboBox_eLamp", .property = "eLamp", .caption = "Lampen und Leuchten"},
-    {.control = "AdvEdit_netaLB", .property = "nEtaLB", .decimals = 2,
-        .caption = "Betriebswirkungsgrad", .unit = "[-]"},
-    {.control = "AdvEdit_netaS", .property = "nEtaS", .decimals = 2,
-        .caption = "Systemlichtausbeute", .unit = "[lm/W]"},
-    {.control = "AdvEdit_nWF", .property = "nWF", .decimals = 2, .caption = "Wartungsfaktor", .unit = "[-]"},
-    {.control = "AdvEdit_np", .property = "nP", .decimals = 2, .caption = "installierte Leistung", .unit = "[W/m²]"},
-    {.control = "AdvEdit_nPTypeLampMeassured", .property = "nPTypeLampMeassured", .decimals = 2,
-        .caption = "gemessene Leistung einer Typleuchte", .unit = "[W]"},
-    {.control = "AdvEdit_iCountTypeLampMeassured", .property = "iCountTypeLampMeassured", .decimals = 0,
-        .caption = "Anzahl Typleuchten", .unit = "[-]"},
-    {.control = "AdvEdit_nPLamp", .property = "nPLamp", .decimals = 2,
-        .caption = "abgelesene Leistung einer Lampe", .unit = "[W]"},
-    {.control = "AdvEdit_iCountLamp", .property = "iCountLamp", .decimals = 0,
-        .caption = "Anzahl Lampen in einer Typleuchte", .unit = "[-]"},
-    {.control = "AdvEdit_iCountTypeLamp", .property = "iCountTypeLamp", .decimals = 0,
-        .caption = "Anzahl Typleuchten", .unit = "[-]"},
-    {.control = "AdvComboBox_enumLampReadingBallastType", .property = "eLampReadingBallastType",
-        .caption = "Art der Leuchte und des Vorschaltgerätes"},
-    {"RadioButton_Simplified", "eArtificialLightingMode", -1, WriteOn::Click, 1},
-    {"RadioButton_Parameterbased", "eArtificialLightingMode", -1, WriteOn::Click, 2},
-};
+constexpr PageBinding kSystemName{.control = "AdvEdit_aBezeichnungKunstlicht", .property = "aName",
+    .caption = "Bezeichnung"};
+constexpr PageBinding kCalculationMode{.control = "AdvComboBox_enumArtificialLightingCalculationMode",
+    .property = "eArtificialCalculationMode", .when = WriteOn::Change, .caption = "Berechnungsmodus",
+    .kind = FieldKind::List};
+constexpr PageBinding kLightingType{.control = "AdvComboBox_enumLightingType", .property = "eLightingType",
+    .caption = "Beleuchtungsart", .kind = FieldKind::List};
+constexpr PageBinding kLamp{.control = "AdvComboBox_eLamp", .property = "eLamp", .caption = "Lampen und Leuchten",
+    .kind = FieldKind::List};
+constexpr PageBinding kOperatingEfficiency{.control = "AdvEdit_netaLB", .property = "nEtaLB", .decimals = 2,
+    .caption = "Betriebswirkungsgrad", .unit = "[-]"};
+constexpr PageBinding kSystemEfficacy{.control = "AdvEdit_netaS", .property = "nEtaS", .decimals = 2,
+    .caption = "Systemlichtausbeute", .unit = "[lm/W]"};
+constexpr PageBinding kMaintenanceFactor{.control = "AdvEdit_nWF", .property = "nWF", .decimals = 2,
+    .caption = "Wartungsfaktor", .unit = "[-]"};
+constexpr PageBinding kInstalledPower{.control = "AdvEdit_np", .property = "nP", .decimals = 2,
+    .caption = "installierte Leistung", .unit = "[W/m²]"};
+constexpr PageBinding kMeasuredPower{.control = "AdvEdit_nPTypeLampMeassured", .property = "nPTypeLampMeassured",
+    .decimals = 2, .caption = "gemessene Leistung einer Typleuchte", .unit = "[W]"};
+constexpr PageBinding kMeasuredLuminaires{.control = "AdvEdit_iCountTypeLampMeassured",
+    .property = "iCountTypeLampMeassured", .decimals = 0, .caption = "Anzahl Typleuchten", .unit = "[-]"};
+constexpr PageBinding kLampPower{.control = "AdvEdit_nPLamp", .property = "nPLamp", .decimals = 2,
+    .caption = "abgelesene Leistung einer Lampe", .unit = "[W]"};
+constexpr PageBinding kLampsPerLuminaire{.control = "AdvEdit_iCountLamp", .property = "iCountLamp", .decimals = 0,
+    .caption = "Anzahl Lampen in einer Typleuchte", .unit = "[-]"};
+constexpr PageBinding kLuminaires{.control = "AdvEdit_iCountTypeLamp", .property = "iCountTypeLamp", .decimals = 0,
+    .caption = "Anzahl Typleuchten", .unit = "[-]"};
+constexpr PageBinding kBallastType{.control = "AdvComboBox_enumLampReadingBallastType",
+    .property = "eLampReadingBallastType", .caption = "Art der Leuchte und des Vorschaltgerätes",
+    .kind = FieldKind::List};
+// A pair of radio buttons, each its own mode: the page places them below the lines of the method.
+constexpr PageBinding kSimplifiedMode{.control = "RadioButton_Simplified", .property = "eArtificialLightingMode",
+    .when = WriteOn::Click, .standsFor = 1, .caption = "vereinfacht"};
+constexpr PageBinding kParameterMode{.control = "RadioButton_Parameterbased", .property = "eArtificialLightingMode",
+    .when = WriteOn::Click, .standsFor = 2, .caption = "kennwertbasiert (vereinf. Wirkungsgradverfahren)"};
+const PageBinding kLightBindings[] = {kSystemName, kCalculationMode, kLightingType, kLamp, kOperatingEfficiency,
+                                      kSystemEfficacy, kMaintenanceFactor, kInstalledPower, kMeasuredPower,
+                                      kMeasuredLuminaires, kLampPower, kLampsPerLuminaire, kLuminaires, kBallastType,
+                                      kSimplifiedMode, kParameterMode};
 
 const QStringList kDomainColumns = {QStringLiteral("4"), QStringLiteral(" =25"), QStringLiteral("Arbeitszone=0"),
                                     QStringLiteral("Fläche [m²]=120"), QStringLiteral("inst. Leistung [W/m²]=120")};
@@ -142,8 +167,18 @@ enum RoomIndex { ComputedRoomIndex = 0, GeometryRoomIndex = 1, EnteredRoomIndex 
 // The lighting mode whose efficiencies are entered.
 constexpr quint16 kParameterBased = 2;
 
-const char *const kSystemInputs[] = {"AdvEdit_aBezeichnungKunstlicht", "AdvComboBox_enumLightingType", "AdvComboBox_eLamp",
-                                     "AdvEdit_np", "AdvComboBox_enumArtificialLightingCalculationMode"};
+// The relative share of the area: it writes nothing, so its line stays out of sight.
+constexpr PageBinding kRelativeShare{.control = "AdvEdit_nAverage", .property = nullptr,
+    .caption = "Relativer Flächenanteil"};
+const PageBinding kSystemInputs[] = {kSystemName, kLightingType, kLamp, kInstalledPower, kCalculationMode};
+
+// A radio button of a pair that shares its row's property, its caption its text.
+QRadioButton *newRadio(const PageBinding &row, QWidget *parent)
+{
+    auto *button = PageHelpers::named<QRadioButton>(row.control, parent);
+    button->setText(QString::fromUtf8(row.caption));
+    return button;
+}
 
 // A tab of the details' pager. It asks for the room its controls need and the page scrolls where the page
 // area is smaller: a scroll box of its own left the details a strip with scroll bars inside the page's.
@@ -223,7 +258,8 @@ TFrameZones42Lightening::TFrameZones42Lightening(QWidget *parent, TKXBAObject *a
     for (const char *command : {"Insert", "Post", "Delete"})
         if (auto *button = control<QToolButton>(QByteArray("AdvToolBarButton_").append(command).append("Domain")))
             button->setObjectName(QStringLiteral("AdvToolBarButton_Domain") + QLatin1String(command));
-    m_domainToolBar = control<QToolBar>("AdvToolBar_Domain");
+    // The list tab's tool bar, the tab's only one of its own (the systems' stands inside the details).
+    m_domainToolBar = tab->findChild<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
     m_domains.grid->setObjectName(QStringLiteral("AdvStringGridBeleuchtungsbereiche"));
     m_domains.grid->installEventFilter(this);
     m_domains.details->setObjectName(QStringLiteral("AdvOfficePager_Details"));
@@ -267,10 +303,10 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_Allgemein", QStringLiteral("Allgemein"), grid);
     pAddLine(grid, kDomainName);
-    pAddLine(grid, QStringLiteral("Fläche"), newEdit("AdvEdit_nAreaLightingDomain"), QStringLiteral("[m²]"));
-    pAddLine(grid, QStringLiteral("Anteil an der Zonenfläche"), newEdit("AdvEdit_nPartZoneArea"), QStringLiteral("[%]"));
+    pAddLine(grid, kDomainArea);
+    pAddLine(grid, kDomainShare);
     const PageHelpers::FieldLine operationMode = pAddLine(grid, kDomainOperationMode);
-    pAddLine(grid, QStringLiteral("Nutzungsprofil"), newCombo("AdvComboBox_DomainProfile"));
+    pAddLine(grid, kDomainProfile);
     pAddLine(grid, kRoomLoad);
     layout->addWidget(general);
     // The operation mode is kept, but not offered.
@@ -288,7 +324,7 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     layout->addWidget(roomIndex);
     // Its longest choice ("aus der Geometrie des Beleuchtungsbereichs") would widen the group past the right
     // edge of the page: the field shows the usual ones, the opened list and the tooltip every one whole.
-    auto *roomIndexKind = control<QComboBox>("AdvComboBox_enumnk_R");
+    auto *roomIndexKind = oControlOf<QComboBox>(this, kRoomIndexKind);
     roomIndexKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     roomIndexKind->setMinimumContentsLength(22);
     connect(roomIndexKind, &QComboBox::currentTextChanged, roomIndexKind, &QWidget::setToolTip);
@@ -301,9 +337,9 @@ void TFrameZones42Lightening::buildGeneralTab(QWidget *)
     tabLayout->addWidget(PageHelpers::oNewControl(kUnconditionedZoneLighting));
     tabLayout->addStretch();
 
-    pOnFieldExit(control<QWidget>("AdvEdit_nAreaLightingDomain"), [this] { pAreaExit(); });
-    pOnFieldExit(control<QWidget>("AdvEdit_nPartZoneArea"), [this] { pShareExit(); });
-    connect(control<QComboBox>("AdvComboBox_DomainProfile"), &QComboBox::activated, this,
+    pOnFieldExit(oControlOf<QWidget>(this, kDomainArea), [this] { pAreaExit(); });
+    pOnFieldExit(oControlOf<QWidget>(this, kDomainShare), [this] { pShareExit(); });
+    connect(oControlOf<QComboBox>(this, kDomainProfile), &QComboBox::activated, this,
             &TFrameZones42Lightening::pProfileChosen);
 }
 
@@ -314,6 +350,7 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
     // The system list: the page works on the domain's first system, so its panel stays hidden.
     auto *panel = new QGroupBox(QStringLiteral("Kunstlichtsysteme"));
     panel->setObjectName(QStringLiteral("AdvPanel_Kunstlichtsysteme"));
+    m_systemPanel = panel;
     auto *panelLayout = new QVBoxLayout(panel);
     auto *menu = oCreateActionMenu(QStringLiteral("ArtificialLight"));
     menu->setObjectName(QStringLiteral("AdvPopupMenu_Artificial"));
@@ -332,14 +369,13 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
 
     QGridLayout *grid = nullptr;
     QGroupBox *general = newGroup("AdvGroupBox_KunstlichtAllgemein", QStringLiteral("Allgemein"), grid);
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_aBezeichnungKunstlicht"));
-    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_enumArtificialLightingCalculationMode"));
-    pAddLine(grid, QStringLiteral("Relativer Flächenanteil"), newEdit("AdvEdit_nAverage"));
+    pAddLine(grid, kSystemName);
+    pAddLine(grid, kCalculationMode);
+    const PageHelpers::FieldLine average = pAddLine(grid, kRelativeShare);
     layout->addWidget(general);
     // The relative share writes nothing: it stays out of sight.
-    control<QWidget>("AdvEdit_nAverage")->setVisible(false);
-    if (auto *label = control<QWidget>("Label_AdvEdit_nAverage"))
-        label->setVisible(false);
+    average.control->setVisible(false);
+    average.caption->setVisible(false);
 
     // The four method groups take the same place: one of them shows at a time.
     auto *methods = new QWidget;
@@ -347,30 +383,21 @@ void TFrameZones42Lightening::buildArtificialTab(QWidget *)
     auto *methodLayout = new QVBoxLayout(methods);
     methodLayout->setContentsMargins(0, 0, 0, 0);
     QGroupBox *din = newGroup(kMethodGroups[0], QStringLiteral("DIN 18599"), grid);
-    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_enumLightingType"));
-    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_eLamp"));
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_netaLB"));
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_netaS"));
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_nWF"));
-    auto *parameterBased = PageHelpers::named<QRadioButton>("RadioButton_Parameterbased", din);
-    parameterBased->setText(QStringLiteral("kennwertbasiert (vereinf. Wirkungsgradverfahren)"));
-    auto *simplified = PageHelpers::named<QRadioButton>("RadioButton_Simplified", din);
-    simplified->setText(QStringLiteral("vereinfacht"));
-    grid->addWidget(parameterBased, grid->rowCount(), 0, 1, 3);
-    grid->addWidget(simplified, grid->rowCount(), 0, 1, 3);
+    for (const PageBinding &row : {kLightingType, kLamp, kOperatingEfficiency, kSystemEfficacy, kMaintenanceFactor})
+        pAddLine(grid, row);
+    for (const PageBinding &row : {kParameterMode, kSimplifiedMode})
+        grid->addWidget(newRadio(row, din), grid->rowCount(), 0, 1, 3);
     methodLayout->addWidget(din);
     QGroupBox *planning = newGroup(kMethodGroups[1], QStringLiteral("Fachplanung  -  Bestandswert"), grid);
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_np"));
+    pAddLine(grid, kInstalledPower);
     methodLayout->addWidget(planning);
     QGroupBox *measured = newGroup(kMethodGroups[2], QStringLiteral("Leistungsmessung"), grid);
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_nPTypeLampMeassured"));
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_iCountTypeLampMeassured"));
+    pAddLine(grid, kMeasuredPower);
+    pAddLine(grid, kMeasuredLuminaires);
     methodLayout->addWidget(measured);
     QGroupBox *lamps = newGroup(kMethodGroups[3], QStringLiteral("Lampenleistung"), grid);
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_nPLamp"));
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_iCountLamp"));
-    pAddLine(grid, kLightBindings, newEdit("AdvEdit_iCountTypeLamp"));
-    pAddLine(grid, kLightBindings, newCombo("AdvComboBox_enumLampReadingBallastType"));
+    for (const PageBinding &row : {kLampPower, kLampsPerLuminaire, kLuminaires, kBallastType})
+        pAddLine(grid, row);
     methodLayout->addWidget(lamps);
     layout->addWidget(methods);
     layout->addStretch();
@@ -393,12 +420,12 @@ void TFrameZones42Lightening::connectSaveState()
 {
     QList<QWidget *> domainFields;
     for (const PageBinding &binding : kDomainBindings)
-        domainFields.append(control<QWidget>(binding.control));
-    domainFields << control<QWidget>("AdvEdit_nAreaLightingDomain") << control<QWidget>("AdvEdit_nPartZoneArea")
-                 << control<QWidget>("AdvComboBox_DomainProfile");
+        domainFields.append(oControlOf<QWidget>(this, binding));
+    for (const PageBinding &binding : {kDomainArea, kDomainShare, kDomainProfile})
+        domainFields.append(oControlOf<QWidget>(this, binding));
     QList<QWidget *> lightFields;
     for (const PageBinding &binding : kLightBindings)
-        lightFields.append(control<QWidget>(binding.control));
+        lightFields.append(oControlOf<QWidget>(this, binding));
 
     // A change marks the domain as being edited; a system's change marks the system too. Leaving any
     // input ends the edit.
@@ -454,25 +481,25 @@ void TFrameZones42Lightening::pPrepare()
         if (auto *domain = qobject_cast<TQDLighteningDomain *>(child))
             last = domain;
     if (last) {
-        fillFromEnum(control<QComboBox>("AdvComboBox_enumDaylightDependingControl"),
+        fillFromEnum(oControlOf<QComboBox>(this, kDaylightControl),
                      enumerationOf(last, "oDaylightDependingControl"));
-        fillFromEnum(control<QComboBox>("AdvComboBox_enumPresenceControlType"),
+        fillFromEnum(oControlOf<QComboBox>(this, kPresenceControl),
                      enumerationOf(last, "oPresenceControlType"));
-        auto *operation = control<QComboBox>("AdvComboBox_enumOperationMode");
+        auto *operation = oControlOf<QComboBox>(this, kDomainOperationMode);
         fillFromEnum(operation, enumerationOf(last, "oOperationMode"));
         for (int position : {3, 2})
             if (position < operation->count())
                 operation->removeItem(position);
-        fillFromEnum(control<QComboBox>("AdvComboBox_enumnk_R"), enumerationOf(last, "oRoomIndex"));
-        PageHelpers::pAdjustComboDropWidth(control<QComboBox>("AdvComboBox_enumnk_R"));
+        fillFromEnum(oControlOf<QComboBox>(this, kRoomIndexKind), enumerationOf(last, "oRoomIndex"));
+        PageHelpers::pAdjustComboDropWidth(oControlOf<QComboBox>(this, kRoomIndexKind));
         if (TQDLighteningArtificialLight *system = oFirstSystem(last)) {
-            fillFromEnum(control<QComboBox>("AdvComboBox_enumLightingType"), enumerationOf(system, "oLightingType"));
-            fillFromEnum(control<QComboBox>("AdvComboBox_eLamp"), enumerationOf(system, "oLamp"));
-            fillFromEnum(control<QComboBox>("AdvComboBox_enumLampReadingBallastType"),
+            fillFromEnum(oControlOf<QComboBox>(this, kLightingType), enumerationOf(system, "oLightingType"));
+            fillFromEnum(oControlOf<QComboBox>(this, kLamp), enumerationOf(system, "oLamp"));
+            fillFromEnum(oControlOf<QComboBox>(this, kBallastType),
                          system->oGetEnumeration("eLampReadingBallastType"));
         }
     }
-    auto *profiles = control<QComboBox>("AdvComboBox_DomainProfile");
+    auto *profiles = oControlOf<QComboBox>(this, kDomainProfile);
     profiles->clear();
     if (TQDZone *zone = last ? last->oGetDomainZone() : nullptr) {
         QList<QPair<QString, TQDKernelProfile *>> list;
@@ -505,7 +532,7 @@ void TFrameZones42Lightening::pLoadFromObject()
                 pUpdateRow(m_domains.grid->rowCount() - 1);
                 zone = domain->oGetDomainZone();
             }
-        control<QWidget>("CheckBox_bCalcLighteningUnconditionedZone")
+        oControlOf<QWidget>(this, kUnconditionedZoneLighting)
             ->setVisible(zone && zone->GetIsUnconditionedZone());
         if (m_domains.grid->rowCount() > 0)
             m_domains.grid->setCurrentCell(0, 0);
@@ -530,7 +557,7 @@ void TFrameZones42Lightening::pLoadDomain()
         m_domainBinder->load(domain, kDomainBindings);
         pShowAreaAndShare();
         if (domain) {
-            auto *profiles = control<QComboBox>("AdvComboBox_DomainProfile");
+            auto *profiles = oControlOf<QComboBox>(this, kDomainProfile);
             const int row = profiles->findData(QVariant::fromValue(static_cast<QObject *>(domain->oGetProfile())));
             profiles->setCurrentIndex(row >= 0 ? row : (profiles->count() > 0 ? 0 : -1));
             pRoomIndexRule();
@@ -543,8 +570,8 @@ void TFrameZones42Lightening::pLoadDomain()
 void TFrameZones42Lightening::pShowAreaAndShare()
 {
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    auto *area = control<QLineEdit>("AdvEdit_nAreaLightingDomain");
-    auto *share = control<QLineEdit>("AdvEdit_nPartZoneArea");
+    auto *area = oControlOf<QLineEdit>(this, kDomainArea);
+    auto *share = oControlOf<QLineEdit>(this, kDomainShare);
     area->setText(m_domain ? strFixed(m_domain->GetnArea()) : QString());
     share->setText(m_domain ? strFixed(m_domain->GetnPartZoneArea()) : QString());
 }
@@ -575,21 +602,20 @@ void TFrameZones42Lightening::pRoomIndexRule()
 {
     if (!m_domain)
         return;
-    const char *const inputs[] = {"AdvEdit_nk_R", "AdvEdit_nk_R_Obl", "AdvEdit_nb_R",
-                                  "AdvEdit_na_R", "AdvEdit_nh_Le", "AdvEdit_nh_R"};
-    for (const char *name : inputs)
-        control<QWidget>(name)->setEnabled(false);
+    for (const PageBinding &row : {kRoomIndex, kRoofLightRoomIndex, kDomainWidth, kDomainDepth, kLuminaireHeight,
+                                   kDomainHeight})
+        oControlOf<QWidget>(this, row)->setEnabled(false);
     const quint16 kind = m_domain->GeteRoomIndex();
     if (kind == GeometryRoomIndex)
-        for (const char *name : {"AdvEdit_nb_R", "AdvEdit_na_R", "AdvEdit_nh_Le", "AdvEdit_nh_R"})
-            control<QWidget>(name)->setEnabled(true);
+        for (const PageBinding &row : kGeometryInputs)
+            oControlOf<QWidget>(this, row)->setEnabled(true);
     if (kind == EnteredRoomIndex)
-        for (const char *name : {"AdvEdit_nk_R", "AdvEdit_nk_R_Obl"})
-            control<QWidget>(name)->setEnabled(true);
+        for (const PageBinding &row : {kRoomIndex, kRoofLightRoomIndex})
+            oControlOf<QWidget>(this, row)->setEnabled(true);
     // The computed indices follow what the domain now has.
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    for (const char *name : {"AdvEdit_nk_R", "AdvEdit_nk_R_Obl", "AdvEdit_nh_R"})
-        m_domainBinder->reload(control<QWidget>(name));
+    for (const PageBinding &row : {kRoomIndex, kRoofLightRoomIndex, kDomainHeight})
+        m_domainBinder->reload(oControlOf<QWidget>(this, row));
 }
 
 void TFrameZones42Lightening::pVisibilityRule()
@@ -597,7 +623,7 @@ void TFrameZones42Lightening::pVisibilityRule()
     const bool visible = m_domain && m_domain->GetIsLightVisible();
     m_domainToolBar->setVisible(visible);
     for (QGroupBox *group : m_domains.details->findChildren<QGroupBox *>())
-        if (group->objectName() != QLatin1String("AdvPanel_Kunstlichtsysteme"))
+        if (group != m_systemPanel)
             group->setVisible(visible);
     if (visible)
         pSwitchMethodGroups();
@@ -616,7 +642,7 @@ void TFrameZones42Lightening::pSetKunstlichtGrid()
     const QScopedValueRollback quiet(bSuppressEvents, true);
     pClearGridObjects(m_systemGrid);
     pSetGridColumns(m_systemGrid, kSystemColumns);
-    auto *modes = control<QComboBox>("AdvComboBox_enumArtificialLightingCalculationMode");
+    auto *modes = oControlOf<QComboBox>(this, kCalculationMode);
     TQDLight *light = m_domain ? m_domain->oGetLight() : nullptr;
     const TQDBuildingContainer *building = m_domain ? m_domain->oGetBuildingContainer() : nullptr;
     for (TKXDBObject *child : light ? light->children() : QList<TKXDBObject *>())
@@ -630,15 +656,15 @@ void TFrameZones42Lightening::pSetKunstlichtGrid()
                     modes->removeItem(2);
         }
     TQDLighteningArtificialLight *first = qobject_cast<TQDLighteningArtificialLight *>(oGetGridObject(m_systemGrid, 0));
-    auto *types = control<QComboBox>("AdvComboBox_enumLightingType");
+    auto *types = oControlOf<QComboBox>(this, kLightingType);
     if (first && types->count() == 0) {
         fillFromEnum(types, enumerationOf(first, "oLightingType"));
-        fillFromEnum(control<QComboBox>("AdvComboBox_eLamp"), enumerationOf(first, "oLamp"));
-        fillFromEnum(control<QComboBox>("AdvComboBox_enumLampReadingBallastType"),
+        fillFromEnum(oControlOf<QComboBox>(this, kLamp), enumerationOf(first, "oLamp"));
+        fillFromEnum(oControlOf<QComboBox>(this, kBallastType),
                      first->oGetEnumeration("eLampReadingBallastType"));
     }
-    for (const char *name : kSystemInputs)
-        control<QWidget>(name)->setEnabled(first != nullptr);
+    for (const PageBinding &row : kSystemInputs)
+        oControlOf<QWidget>(this, row)->setEnabled(first != nullptr);
     m_artificialInsert->setEnabled(first == nullptr);
     m_artificialDelete->setEnabled(first != nullptr);
     m_light = first;
@@ -649,9 +675,9 @@ void TFrameZones42Lightening::pSetKunstlichtGrid()
     }
     m_lightBinder->load(nullptr, kLightBindings);
     for (const PageBinding &binding : kLightBindings) {
-        if (auto *edit = control<QLineEdit>(binding.control))
+        if (auto *edit = oControlOf<QLineEdit>(this, binding))
             edit->clear();
-        else if (auto *combo = control<QComboBox>(binding.control))
+        else if (auto *combo = oControlOf<QComboBox>(this, binding))
             combo->setCurrentIndex(-1);
     }
     pSwitchMethodGroups();
@@ -665,7 +691,7 @@ void TFrameZones42Lightening::pLoadSystem()
         const QScopedValueRollback quiet(bSuppressEvents, true);
         m_lightBinder->load(m_light, kLightBindings);
     }
-    auto *modes = control<QComboBox>("AdvComboBox_enumArtificialLightingCalculationMode");
+    auto *modes = oControlOf<QComboBox>(this, kCalculationMode);
     if (modes->currentIndex() < 0 && modes->count() > 0) {
         // A mode this building does not offer: the system starts on the first.
         const QScopedValueRollback quiet(bSuppressEvents, true);
@@ -679,8 +705,8 @@ void TFrameZones42Lightening::pLoadSystem()
 void TFrameZones42Lightening::pEnableEfficiencies()
 {
     const bool parameterBased = m_light && m_light->GeteArtificialLightingMode() == kParameterBased;
-    for (const char *name : {"AdvEdit_netaLB", "AdvEdit_netaS", "AdvEdit_nWF"})
-        control<QWidget>(name)->setEnabled(parameterBased);
+    for (const PageBinding &row : {kOperatingEfficiency, kSystemEfficacy, kMaintenanceFactor})
+        oControlOf<QWidget>(this, row)->setEnabled(parameterBased);
 }
 
 void TFrameZones42Lightening::pSetDomainEditing(bool editing)
@@ -696,20 +722,20 @@ void TFrameZones42Lightening::OnDomainWritten(QWidget *written)
 {
     if (!written || !m_domain)
         return;
-    const QString name = written->objectName();
-    const int row = m_domains.grid->currentRow();
-    if (name == QLatin1String("AdvEdit_aBezeichnungArbeitszone")) {
-        pUpdateRow(row);
-    } else if (name == QLatin1String("AdvComboBox_enumnk_R")) {
+    const PageBinding *row = m_domainBinder->rowOf(written);
+    if (!row)
+        return;
+    if (*row == kDomainName) {
+        pUpdateRow(m_domains.grid->currentRow());
+    } else if (*row == kRoomIndexKind) {
         pRoomIndexRule();
-    } else if (name == QLatin1String("CheckBox_bCalcLighteningUnconditionedZone")) {
+    } else if (*row == kUnconditionedZoneLighting) {
         pVisibilityRule();
-    } else if (name == QLatin1String("AdvEdit_nb_R") || name == QLatin1String("AdvEdit_na_R")
-               || name == QLatin1String("AdvEdit_nh_Le") || name == QLatin1String("AdvEdit_nh_R")) {
+    } else if (std::ranges::find(kGeometryInputs, *row) != std::end(kGeometryInputs)) {
         if (m_domain->GeteRoomIndex() == GeometryRoomIndex) {
             const QScopedValueRollback quiet(bSuppressEvents, true);
-            m_domainBinder->reload(control<QWidget>("AdvEdit_nk_R"));
-            m_domainBinder->reload(control<QWidget>("AdvEdit_nk_R_Obl"));
+            m_domainBinder->reload(oControlOf<QWidget>(this, kRoomIndex));
+            m_domainBinder->reload(oControlOf<QWidget>(this, kRoofLightRoomIndex));
         }
     }
 }
@@ -718,16 +744,18 @@ void TFrameZones42Lightening::OnLightWritten(QWidget *written)
 {
     if (!written || !m_light)
         return;
-    const QString name = written->objectName();
-    if (name == QLatin1String("AdvComboBox_enumArtificialLightingCalculationMode")) {
+    const PageBinding *row = m_lightBinder->rowOf(written);
+    if (!row)
+        return;
+    if (*row == kCalculationMode) {
         pSwitchMethodGroups();
-    } else if (name.startsWith(QLatin1String("RadioButton_"))) {
+    } else if (*row == kSimplifiedMode || *row == kParameterMode) {
         pEnableEfficiencies();
-    } else if (name == QLatin1String("AdvComboBox_eLamp")) {
+    } else if (*row == kLamp) {
         // The lamp brings its efficacy: the efficiency method counts with it.
         m_light->pTakeLampEfficacy();
-        m_lightBinder->reload(control<QWidget>("AdvEdit_netaS"));
-    } else if (name == QLatin1String("AdvEdit_np") && m_domain) {
+        m_lightBinder->reload(oControlOf<QWidget>(this, kSystemEfficacy));
+    } else if (*row == kInstalledPower && m_domain) {
         // The installed power is the domain's too: the grid shows it.
         m_domain->SetnP(m_light->GetnP());
         pUpdateRow(m_domains.grid->currentRow());
@@ -736,26 +764,26 @@ void TFrameZones42Lightening::OnLightWritten(QWidget *written)
 
 void TFrameZones42Lightening::pAreaExit()
 {
-    pAreaRuleExit("AdvEdit_nAreaLightingDomain",
+    pAreaRuleExit(kDomainArea,
                   [](TQDLighteningDomain *domain, const TKXCurrency &area) { domain->pSetAreaWithinZone(area); });
 }
 
 void TFrameZones42Lightening::pShareExit()
 {
     // A share above the whole zone is refused: the field shows the current share again.
-    pAreaRuleExit("AdvEdit_nPartZoneArea", [](TQDLighteningDomain *domain, const TKXCurrency &percent) {
+    pAreaRuleExit(kDomainShare, [](TQDLighteningDomain *domain, const TKXCurrency &percent) {
         domain->bSetPartZoneAreaWithinZone(percent);
     });
 }
 
-void TFrameZones42Lightening::pAreaRuleExit(const char *field,
+void TFrameZones42Lightening::pAreaRuleExit(const PageBinding &field,
                                             const std::function<void(TQDLighteningDomain *, const TKXCurrency &)> &apply)
 {
     if (bSuppressEvents || !m_domain)
         return;
     // The domain's area rule decides what is stored; text that is no number leaves the domain as it was.
     qint64 raw = 0;
-    if (NameValueCodec::bParseFixed(control<QLineEdit>(field)->text(), raw, NameValueCodec::NumberSyntax::Field))
+    if (NameValueCodec::bParseFixed(oControlOf<QLineEdit>(this, field)->text(), raw, NameValueCodec::NumberSyntax::Field))
         apply(m_domain, TKXCurrency::fromRaw(raw));
     pShowAreaAndShare();
     pUpdateRow(m_domains.grid->currentRow());
@@ -763,15 +791,14 @@ void TFrameZones42Lightening::pAreaRuleExit(const char *field,
 
 void TFrameZones42Lightening::pProfileChosen()
 {
-    auto *profiles = control<QComboBox>("AdvComboBox_DomainProfile");
+    auto *profiles = oControlOf<QComboBox>(this, kDomainProfile);
     auto *profile = qobject_cast<TQDKernelProfile *>(profiles->currentData().value<QObject *>());
     if (bSuppressEvents || !m_domain || !profile)
         return;
     m_domain->SetaProfileGUID(profile->GetaGUID());
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    for (const char *name : {"AdvEdit_nE_m", "AdvEdit_nh_Ne", "AdvEdit_nk_A", "AdvEdit_nt_Tag", "AdvEdit_nt_Nacht",
-                             "AdvEdit_nF_t_n", "AdvEdit_nC_A_m"})
-        m_domainBinder->reload(control<QWidget>(name));
+    for (const PageBinding &row : kUsageLines)
+        m_domainBinder->reload(oControlOf<QWidget>(this, row));
 }
 
 // ---- commands -------------------------------------------------------------------------------------------

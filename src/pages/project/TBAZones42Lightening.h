@@ -9,6 +9,7 @@
 #include <functional>
 
 class PageBinder;
+struct PageBinding;
 class QAction;
 class QGroupBox;
 class QTableWidget;
@@ -73,7 +74,8 @@ private:
     void pAreaExit();
     void pShareExit();
     // Runs the domain's area rule on the number shown in the field, then shows what the domain holds.
-    void pAreaRuleExit(const char *field, const std::function<void(TQDLighteningDomain *, const TKXCurrency &)> &apply);
+    void pAreaRuleExit(const PageBinding &field,
+                       const std::function<void(TQDLighteningDomain *, const TKXCurrency &)> &apply);
     void pProfileChosen();
     void pInsertDomain();
     void pDeleteDomain();
@@ -92,6 +94,8 @@ private:
     QAction *m_artificialDelete = nullptr;
     QTableWidget *m_systemGrid = nullptr;
     QWidget *m_domainToolBar = nullptr;
+    // The panel of the system list, hidden whatever the domain shows.
+    QGroupBox *m_systemPanel = nullptr;
     QPointer<TQDLighteningDomain> m_domain;
     QPointer<TQDLighteningArtificialLight> m_light;
 };

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class PageBinder;
+struct PageBinding;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -67,13 +68,13 @@ private:
     void pAirExchangeClicked();
     void pAdjacentZoneLeft();
     // Puts a radio group on an item through the ventilation's setter, so the object holds what is shown.
-    void pSetRadioItem(const char *group, const char *property, int item);
-
-    template <class T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+    void pSetRadioItem(const PageBinding &group, int item);
 
     PageBinder *m_binder;
     QAction *m_post;
     QMenu *m_popup;
     QWidget *m_mechanicalTab = nullptr;
+    QGroupBox *m_supplyTemperatureGroup = nullptr;
+    QGroupBox *m_exchangeGroup = nullptr;
     QPointer<TQDVentilation> m_ventilation;
 };

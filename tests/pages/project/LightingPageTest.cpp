@@ -290,3 +290,9 @@ TEST_F(LightingPage, TheCaptionsFollowTheLanguage)
 }
 
 } // namespace
+
+TEST_F(LightingPage, EveryFieldIsNamedByTheCaptionBesideIt)
+{
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(unnamedFields().join(u'\n').toStdString(), "");
+}

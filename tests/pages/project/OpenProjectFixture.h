@@ -39,12 +39,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -235,6 +237,34 @@ protected:
     QLabel *label(const QString &name) const { return field<QLabel>(name); }
     QToolButton *button(const QString &name) const { return field<QToolButton>(name); }
     QAction *action(const QString &name) const { return field<QAction>(name); }
+    // What a screen reader could not say of the fields under the widget (the page when none): an edit or a
+    // list without an accessible name, a check box or radio button without a text, or a field whose accessible
+    // name is not the caption shown beside it ("Label_" and its name; a line left empty has its caption above).
+    // A field under one of the widgets left out is not looked at.
+    QStringList unnamedFields(const QWidget *under = nullptr, const QList<const QWidget *> &leftOut = {}) const
+    {
+        QStringList faults;
+        for (QWidget *field : (under ? under : page)->template findChildren<QWidget *>()) {
+            const auto isUnder = [field](const QWidget *out) { return out->isAncestorOf(field); };
+            if (std::any_of(leftOut.begin(), leftOut.end(), isUnder))
+                continue;
+            if (qobject_cast<QCheckBox *>(field) || qobject_cast<QRadioButton *>(field)) {
+                if (static_cast<QAbstractButton *>(field)->text().isEmpty())
+                    faults.append(field->objectName() + QStringLiteral(": no text"));
+                continue;
+            }
+            if (!qobject_cast<QLineEdit *>(field) && !qobject_cast<QComboBox *>(field))
+                continue;
+            if (field->accessibleName().isEmpty())
+                faults.append(field->objectName() + QStringLiteral(": no accessible name"));
+            else if (const QLabel *caption = label(QStringLiteral("Label_") + field->objectName());
+                     caption && !caption->text().isEmpty()
+                     && caption->text().trimmed() != field->accessibleName().trimmed())
+                faults.append(field->objectName() + QStringLiteral(": \"") + field->accessibleName()
+                              + QStringLiteral("\" beside \"") + caption->text() + QStringLiteral("\""));
+        }
+        return faults;
+    }
 
     Page *page = nullptr;
 };

@@ -382,3 +382,10 @@ TEST_F(ZoneConditionPage, LeavingThePageWritesTheName)
     EXPECT_EQ(zoneUnderTest->GetaName(), "Büro Nord");
     EXPECT_EQ(nodeOf(0, zoneUnderTest)->text(0), "Büro Nord");
 }
+
+TEST_F(ZoneConditionPage, EveryFieldOfItsTabsIsNamedByTheCaptionBesideIt)
+{
+    ASSERT_NE(show(), nullptr);
+    // The lower closure's tab is built by its own piece, shared with the residential building's page.
+    EXPECT_EQ(unnamedFields(nullptr, {widget("AdvOfficePage_Ground")}).join(u'\n').toStdString(), "");
+}

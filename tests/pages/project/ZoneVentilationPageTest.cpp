@@ -390,3 +390,10 @@ TEST_F(ZoneVentilationPage, TheCaptionsFollowTheLanguage)
     EXPECT_EQ(rate->text(), "Rückwärmzahl");
     EXPECT_EQ(page->oGetPostAction()->text(), "Speichern");
 }
+
+TEST_F(ZoneVentilationPage, EveryFieldIsNamedByTheCaptionBesideIt)
+{
+    zoneUnderTest->SeteAirConditioning(A::Heating);
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(unnamedFields().join(u'\n').toStdString(), "");
+}
