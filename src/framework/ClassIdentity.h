@@ -20,6 +20,22 @@ bool bIsExactlyA(const QObject *object)
     return bIsExactlyOf(object, &T::staticMetaObject);
 }
 
+// An object is of class T or of a class derived from it: qobject_cast's answer, with a test's stand-in
+// registered as T (or as a class between) counted as T.
+inline bool bInheritsOf(const QObject *object, const QMetaObject *base)
+{
+    for (const QMetaObject *meta = object ? object->metaObject() : nullptr; meta; meta = meta->superClass())
+        if (meta == base || bStandsInFor(meta, base))
+            return true;
+    return false;
+}
+
+template <class T>
+bool bInheritsA(const QObject *object)
+{
+    return bInheritsOf(object, &T::staticMetaObject);
+}
+
 // The object's nearest owner up the chain of a parent function (the object itself first) that is exactly of
 // class T; nil when there is none.
 template <class T, class Object, class Parent>

@@ -435,8 +435,13 @@ void registerStandIn(const QMetaObject *standIn, const QMetaObject *real)
     if (!standIn || !real)
         return;
     QMutexLocker lock(&standInsMutex());
-    standIns()[standIn] = real;
+    const QMetaObject *&registered = standIns()[standIn];
+    if (registered == real)
+        return;
+    registered = real;
     anyStandIns.store(true, std::memory_order_release);
+    // What was worked out per class (by type, stand-ins counted) may change with it.
+    ++factsGeneration;
 }
 
 bool bStandsInFor(const QMetaObject *standIn, const QMetaObject *real)

@@ -32,13 +32,8 @@ inline constexpr const char *EconomicResults = "economicResults";       // ... i
 // their names along the class chain instead of linking them. A class that exists says its role with its
 // registration instead.
 namespace ModelClassNames {
-inline constexpr const char *ProjectGeneral = "TQDProjectGeneral";
-inline constexpr const char *ProjectData = "TQDProjectData";
 inline constexpr const char *EconomicEfficiency = "TQDEconomicEfficiency";
 inline constexpr const char *EnEVAusweis = "TQDEnEVAusweis";
-inline constexpr const char *Generator = "TQDGenerator";
-inline constexpr const char *BasicCircuit = "TQDBasicCircuit";
-inline constexpr const char *BasicGU = "TQDBasicGU";
 
 // The class name without a namespace ("fake::TQDZone" is "TQDZone").
 bool bIsExactly(const QObject *object, const char *className);

@@ -7,6 +7,7 @@
 #include "TQDBuildingPart.h"
 #include "enums/KXEnums.h"
 
+class TQDBuilding;
 class TQDGenerators;
 
 // The generation units of a building's technics: one list per unit kind (heating, domestic hot water,
@@ -124,6 +125,8 @@ protected:
     void OnFactorySet() override;
     // A child list made by class name (lists of classes not registered yet are skipped).
     TKXBusinessObject *oCreateChildNamed(const char *className);
+    // The building the project shows now; nil outside a project.
+    TQDBuilding *oCurrentBuilding() const;
 
     OwnedEnumerations m_enumerations;
 

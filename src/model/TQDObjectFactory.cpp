@@ -17,6 +17,11 @@
 #include "TKXConsistences.h"
 #include "TKXUndo.h"
 #include "TQDBuilding.h"
+#include "TQDProjectData.h"
+#include "TQDGeneratorParameters.h"
+#include "TQDGenerator.h"
+#include "TQDGenerationUnit.h"
+#include "TQDCircuit.h"
 #include "TQDEventhandling.h"
 #include "TQDInfos.h"
 #include "TQDProjectGeneral.h"
@@ -334,7 +339,6 @@ enum RegistrationFlag : quint32 {
 
 quint32 registrationFlags(const TKXBusinessObject *object)
 {
-    using namespace ModelClassNames;
     thread_local std::unordered_map<const QMetaObject *, quint32> known;
     thread_local quint64 knownGeneration = 0;
     if (const quint64 generation = classFactsGeneration(); generation != knownGeneration) {
@@ -349,20 +353,21 @@ quint32 registrationFlags(const TKXBusinessObject *object)
         bool holds;
         RegistrationFlag flag;
     } rows[] = {
-        {bIsExactly(object, EconomicEfficiency), IsEconomicEfficiency},
-        {bIsExactly(object, ProjectGeneral), IsProjectGeneral},
-        {bIsExactly(object, ProjectData), IsProjectData},
-        {bInherits(object, Generator), InheritsGenerator},
+        // The economic efficiency and the certificate data live in the results libraries above the model.
+        {ModelClassNames::bIsExactly(object, ModelClassNames::EconomicEfficiency), IsEconomicEfficiency},
+        {bIsExactlyA<TQDProjectGeneral>(object), IsProjectGeneral},
+        {bIsExactlyA<TQDProjectData>(object), IsProjectData},
+        {bInheritsA<TQDGenerator>(object), InheritsGenerator},
         {NodePathRules::bInherits(object, KXRole::Domain), InheritsDomain},
-        {bInherits(object, BasicCircuit), InheritsBasicCircuit},
-        {bInherits(object, BasicGU), InheritsBasicGU},
+        {bInheritsA<TQDBasicCircuit>(object), InheritsBasicCircuit},
+        {bInheritsA<TQDBasicGU>(object), InheritsBasicGU},
         {NodePathRules::bIs(object, KXRole::Zone), IsZone},
         {bIsExactlyA<TQDZone>(object), IsExactlyZone},
         {bIsExactlyA<TQDBuilding>(object), IsExactlyBuilding},
         {NodePathRules::bIs(object, KXRole::ReferenceBuilding), IsReferenceBuilding},
-        {bInherits(object, "TQDGeneratorTypeBasic"), InheritsGeneratorType},
+        {bInheritsA<TQDGeneratorTypeBasic>(object), InheritsGeneratorType},
         {NodePathRules::bIs(object, ModelRoles::LinkedGenerator), IsLinkedGenerator},
-        {bIsExactly(object, EnEVAusweis), IsCertificateData},
+        {ModelClassNames::bIsExactly(object, ModelClassNames::EnEVAusweis), IsCertificateData},
         {bIsDomainObject(object), IsDomainObject},
     };
     quint32 flags = 0;

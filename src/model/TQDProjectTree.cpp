@@ -21,6 +21,24 @@
 #include "TQDLighteningDomain.h"
 #include "TQDZone.h"
 #include "NodePathRules.h"
+#include "TKXEnergySource.h"
+#include "TQDBuilding.h"
+#include "TQDBuildingPart.h"
+#include "TQDCircuit.h"
+#include "TQDConstructionElementDirs.h"
+#include "TQDConstructionElementsDB.h"
+#include "TQDDHWDemand.h"
+#include "TQDPartialUse.h"
+#include "TQDProjectData.h"
+#include "TQDProjectGeneral.h"
+#include "TQDRefBuilding.h"
+#include "TQDSPRoom.h"
+#include "TQDSPWindow.h"
+#include "TQDSolarProtectionSystem.h"
+#include "TQDStructurViewer.h"
+#include "TQDVentilation.h"
+#include "TQDZoneResults.h"
+#include "TQDZones.h"
 
 #include <QSet>
 
@@ -257,6 +275,13 @@ TKXBusinessObject *TQDProjectTree::oCreate(const QString &className, const QStri
     return oCreated(m_context->oCreateObject(meta, path, parent));
 }
 
+TKXBusinessObject *TQDProjectTree::oCreateOf(const QMetaObject *meta, const QString &path, TKXDBObject *parent)
+{
+    if (!m_context)
+        return nullptr;
+    return oCreated(m_context->oCreateObject(meta, path, parent));
+}
+
 TKXBusinessObject *TQDProjectTree::oCreated(TKXDataObject *object) const
 {
     // An object of the document that cannot be made would be missing from the project, and the next save
@@ -337,7 +362,7 @@ void TQDProjectTree::pLoadCalculator(TKXBusinessObject *owner, const char *listC
 void TQDProjectTree::pLoadVariants(bool residential)
 {
     m_residential = residential;
-    if (!oCreate("TQDVariants", QStringLiteral("Variants"), nullptr))
+    if (!oCreate<TQDVariants>(QStringLiteral("Variants"), nullptr))
         return;
     for (const QString &name : strChildNames(QStringLiteral("Variants"))) {
         pLoadVariant(name);
@@ -354,7 +379,7 @@ void TQDProjectTree::pLoadVariant(const QString &elementName)
 {
     TQDVariants *variants = m_context ? m_context->variants().oGetVariantsObject() : nullptr;
     m_variantName = elementName;
-    TKXBusinessObject *variant = oCreate("TQDVariant", QStringLiteral("Variants,") + elementName, variants);
+    TKXBusinessObject *variant = oCreate<TQDVariant>(QStringLiteral("Variants,") + elementName, variants);
     if (!variant)
         return;
     pLoadProjectGeneral();
@@ -377,13 +402,13 @@ void TQDProjectTree::pLoadProjectGeneral()
 {
     if (!m_context || m_context->oGetProjectGeneral())
         return;
-    TKXBusinessObject *general = oCreate("TQDProjectGeneral", QStringLiteral("Administration,ProjectDataName"), nullptr);
+    TKXBusinessObject *general = oCreate<TQDProjectGeneral>(QStringLiteral("Administration,ProjectDataName"), nullptr);
     m_createdGeneral = general;
     if (!general)
         return;
     // Builds up to 140 kept the profile lists project-wide; every variant of such a document reads them there.
     m_oldProfiles = buildNumber(general->property("aBuildVersion").toString()) <= 140;
-    oCreate("TQDProjectData", QStringLiteral("ProjectData,ObjectData"), general);
+    oCreate<TQDProjectData>(QStringLiteral("ProjectData,ObjectData"), general);
     pLoadConsumptionSurvey(general);
     oCreate("TQDEnEVAusweis", QStringLiteral("ProjectData,ObjectData"), general);
 }
@@ -535,13 +560,13 @@ void TQDProjectTree::pLoadBuilding(TKXBusinessObject *variant, const QString &el
     m_variantName = elementName;
     if (reference) {
         TKXBusinessObject *refBuilding =
-            oCreate("TQDRefBuilding", QStringLiteral("Variants,%1,RefBuilding").arg(elementName), variant);
+            oCreate<TQDRefBuilding>(QStringLiteral("Variants,%1,RefBuilding").arg(elementName), variant);
         // The reference building has its own summer heat protection, like the building.
         pLoadSummerProtection(refBuilding);
         pAddUnresolved(refBuilding);
         return;
     }
-    TKXBusinessObject *building = oCreate("TQDBuilding", strBuildingPath(), variant);
+    TKXBusinessObject *building = oCreate<TQDBuilding>(strBuildingPath(), variant);
     if (!building)
         return;
     building->setProperty("bWohnbau", m_residential);
@@ -549,7 +574,7 @@ void TQDProjectTree::pLoadBuilding(TKXBusinessObject *variant, const QString &el
     pLoadProfileLists(building);
     pLoadEnergySources(building);
     pLoadConstructionElements(building);
-    oCreate("TQDStructurViewer", QString(), building);
+    oCreate<TQDStructurViewer>(QString(), building);
     pLoadZones(building);
     pLeaveOutOwnerlessElements(building);
     pLoadTechnicHelper(building);
@@ -595,7 +620,7 @@ void TQDProjectTree::pLoadConstructionLayers(TKXDBObject *owner, const QString &
     const QString layersPath = path + QStringLiteral(",Layers");
     for (const QString &name : strChildNames(layersPath)) {
         const QString layerPath = layersPath + QLatin1Char(',') + name;
-        TKXBusinessObject *layer = oCreate("TKXBPConstructionLayer", layerPath, owner);
+        TKXBusinessObject *layer = oCreate<TKXBPConstructionLayer>(layerPath, owner);
         if (!layer)
             continue;
         if (auto *constructionLayer = qobject_cast<TKXBPConstructionLayer *>(layer))
@@ -677,14 +702,14 @@ void TQDProjectTree::pLoadProfiles(const QString &path, TKXDBObject *list)
 void TQDProjectTree::pLoadEnergySources(TKXBusinessObject *building)
 {
     const QString path = strBuildingPath() + QStringLiteral(",Database,EnergySources");
-    TKXBusinessObject *list = oCreate("TKXEnergySources", path, building);
+    TKXBusinessObject *list = oCreate<TKXEnergySources>(path, building);
     if (!list)
         return;
     if (auto *sources = qobject_cast<TKXEnergySources *>(list))
         if (TQDDBInterfaceStammdaten *masterData = m_context->catalogues().oGetMasterDataInterface())
             sources->pSetMasterDataInterface(masterData);
     for (const QString &name : strChildNames(path))
-        if (auto *source = qobject_cast<TQDObject *>(oCreate("TKXEnergySource", path + QLatin1Char(',') + name, list))) {
+        if (auto *source = qobject_cast<TQDObject *>(oCreate<TKXEnergySource>(path + QLatin1Char(',') + name, list))) {
             // Made before it stood in the list, the carrier got no kernel counterpart; without one the kernel
             // would count its energy with f_p = 0.
             if (!source->oGetKernelObject())
@@ -696,7 +721,7 @@ void TQDProjectTree::pLoadEnergySources(TKXBusinessObject *building)
 void TQDProjectTree::pLoadConstructionElements(TKXBusinessObject *building)
 {
     const QString path = strBuildingPath() + QStringLiteral(",Database,ConstructionElements");
-    TKXBusinessObject *list = oCreate("TQDConstructionElementsDB", path, building);
+    TKXBusinessObject *list = oCreate<TQDConstructionElementsDB>(path, building);
     if (!list)
         return;
     for (const QString &name : strChildNames(path))
@@ -705,7 +730,7 @@ void TQDProjectTree::pLoadConstructionElements(TKXBusinessObject *building)
 
 void TQDProjectTree::pLoadConstructionElement(TKXDBObject *parent, const QString &path)
 {
-    TKXBusinessObject *element = oCreate("TQDConstructionElement", path, parent);
+    TKXBusinessObject *element = oCreate<TQDConstructionElement>(path, parent);
     if (!element)
         return;
     pAddUnresolved(element);
@@ -722,7 +747,7 @@ void TQDProjectTree::pLoadConstructionElement(TKXDBObject *parent, const QString
 void TQDProjectTree::pLoadZones(TKXBusinessObject *building)
 {
     const QString path = strBuildingPath() + QStringLiteral(",Zones");
-    TKXBusinessObject *zones = oCreate("TQDZones", path, building);
+    TKXBusinessObject *zones = oCreate<TQDZones>(path, building);
     if (!zones)
         return;
     for (const QString &name : strChildNames(path))
@@ -732,23 +757,23 @@ void TQDProjectTree::pLoadZones(TKXBusinessObject *building)
 void TQDProjectTree::pLoadZone(TKXDBObject *zones, const QString &zonePath)
 {
     const QString condition = zonePath + QStringLiteral(",Condition");
-    TKXBusinessObject *zone = oCreate("TQDZone", condition, zones);
+    TKXBusinessObject *zone = oCreate<TQDZone>(condition, zones);
     if (!zone)
         return;
-    TKXBusinessObject *holder = oCreate("TQDConstructionElements", zonePath + QStringLiteral(",LighteningDomains"), zone);
+    TKXBusinessObject *holder = oCreate<TQDConstructionElements>(zonePath + QStringLiteral(",LighteningDomains"), zone);
     if (!m_residential) {
         const QString usesPath = condition + QStringLiteral(",PartialUses");
-        if (TKXBusinessObject *uses = oCreate("TQDPartialUses", usesPath, zone))
+        if (TKXBusinessObject *uses = oCreate<TQDPartialUses>(usesPath, zone))
             for (const QString &name : strChildNames(usesPath))
-                pAddUnresolved(oCreate("TQDPartialUse", usesPath + QLatin1Char(',') + name, uses));
+                pAddUnresolved(oCreate<TQDPartialUse>(usesPath + QLatin1Char(',') + name, uses));
         const QString demandsPath = condition + QStringLiteral(",DHWDemands");
-        if (TKXBusinessObject *demands = oCreate("TQDDHWDemands", demandsPath, zone))
+        if (TKXBusinessObject *demands = oCreate<TQDDHWDemands>(demandsPath, zone))
             for (const QString &name : strChildNames(demandsPath))
-                oCreate("TQDDHWDemand", demandsPath + QLatin1Char(',') + name, demands);
+                oCreate<TQDDHWDemand>(demandsPath + QLatin1Char(',') + name, demands);
         if (holder)
             pLoadLighteningDomains(holder);
         // The domains belong to the construction elements and are listed by the lighting as well.
-        if (TKXBusinessObject *lightening = oCreate("TQDLightening", QString(), zone); lightening && holder)
+        if (TKXBusinessObject *lightening = oCreate<TQDLightening>(QString(), zone); lightening && holder)
             for (TKXDBObject *domain : QList<TKXDBObject *>(holder->children()))
                 if (bIsExactlyA<TQDLighteningDomain>(domain))
                     lightening->pAddChild(domain);
@@ -761,8 +786,8 @@ void TQDProjectTree::pLoadZone(TKXDBObject *zones, const QString &zonePath)
         pLoadCalculator(zone, "TKXVolumes", "TKXVolume", condition + QStringLiteral(",KXNettoVolumes"),
                         condition + QStringLiteral(",HFNettoVolumes"));
     }
-    oCreate("TQDVentilation", zonePath + QStringLiteral(",Ventilation"), zone);
-    oCreate("TQDZoneResults", zonePath + QStringLiteral(",Results"), zone);
+    oCreate<TQDVentilation>(zonePath + QStringLiteral(",Ventilation"), zone);
+    oCreate<TQDZoneResults>(zonePath + QStringLiteral(",Results"), zone);
     pLoadZoneLinks(zone, condition);
     pLoadResidentialZone(zone, zonePath);
 }
@@ -772,11 +797,11 @@ void TQDProjectTree::pLoadZoneLinks(TKXBusinessObject *zone, const QString &cond
     const QString circuitsPath = conditionPath + QStringLiteral(",LinkedCircuits");
     if (TKXBusinessObject *circuits = oReadChildList(zone, "TQDLinkedCircuits", circuitsPath))
         for (const QString &name : strChildNames(circuitsPath))
-            oCreate("TQDLinkedCircuit", circuitsPath + QLatin1Char(',') + name, circuits);
+            oCreate<TQDLinkedCircuit>(circuitsPath + QLatin1Char(',') + name, circuits);
     const QString zonesPath = conditionPath + QStringLiteral(",LinkedZones");
     if (TKXBusinessObject *zones = oReadChildList(zone, "TQDLinkedZones", zonesPath))
         for (const QString &name : strChildNames(zonesPath))
-            oCreate("TQDLinkedZone", zonesPath + QLatin1Char(',') + name, zones);
+            oCreate<TQDLinkedZone>(zonesPath + QLatin1Char(',') + name, zones);
 }
 
 void TQDProjectTree::pLoadLighteningDomains(TKXBusinessObject *holder)
@@ -784,15 +809,15 @@ void TQDProjectTree::pLoadLighteningDomains(TKXBusinessObject *holder)
     const QString holderPath = holder->strDBPath();
     for (const QString &name : strChildNames(holderPath)) {
         const QString domainPath = holderPath + QLatin1Char(',') + name;
-        TKXBusinessObject *domain = oCreate("TQDLighteningDomain", domainPath, holder);
+        TKXBusinessObject *domain = oCreate<TQDLighteningDomain>(domainPath, holder);
         if (!domain)
             continue;
         pAddUnresolved(domain);
         const QString dirsPath = domainPath + QStringLiteral(",ConstructionDirs");
-        if (TKXBusinessObject *dirs = oCreate("TQDConstructionElementDirs", dirsPath, domain))
+        if (TKXBusinessObject *dirs = oCreate<TQDConstructionElementDirs>(dirsPath, domain))
             for (const QString &dirName : strChildNames(dirsPath)) {
                 const QString dirPath = dirsPath + QLatin1Char(',') + dirName;
-                TKXBusinessObject *dir = oCreate("TQDConstructionElementDir", dirPath, dirs);
+                TKXBusinessObject *dir = oCreate<TQDConstructionElementDir>(dirPath, dirs);
                 // The folder's element list reads its element GUIDs from its own node.
                 if (TKXBusinessObject *list = oChildOfClass(dir, "TQDElementList")) {
                     list->pSetDBPath(dirPath + QStringLiteral(",Elements"));
@@ -800,9 +825,9 @@ void TQDProjectTree::pLoadLighteningDomains(TKXBusinessObject *holder)
                 }
             }
         const QString lightPath = domainPath + QStringLiteral(",Lightening");
-        if (TKXBusinessObject *light = oCreate("TQDLight", lightPath, domain))
+        if (TKXBusinessObject *light = oCreate<TQDLight>(lightPath, domain))
             for (const QString &artificial : strChildNames(lightPath + QStringLiteral(",Artificial")))
-                oCreate("TQDLighteningArtificialLight", lightPath + QStringLiteral(",Artificial,") + artificial, light);
+                oCreate<TQDLighteningArtificialLight>(lightPath + QStringLiteral(",Artificial,") + artificial, light);
     }
 }
 
@@ -825,19 +850,19 @@ void TQDProjectTree::pLoadSummerProtection(TKXBusinessObject *building)
     if (!building || building->strDBPath().isEmpty())
         return;
     const QString path = building->strDBPath() + QStringLiteral(",SolarProtectionSystem");
-    TKXBusinessObject *system = oCreate("TQDSolarProtectionSystem", path, building);
+    TKXBusinessObject *system = oCreate<TQDSolarProtectionSystem>(path, building);
     if (!system)
         return;
     const QString roomsPath = path + QStringLiteral(",SPRooms");
     const QStringList rooms = strChildNames(roomsPath);
     if (rooms.isEmpty())
         return;
-    TKXBusinessObject *roomList = oCreate("TQDSPRooms", roomsPath, system);
+    TKXBusinessObject *roomList = oCreate<TQDSPRooms>(roomsPath, system);
     if (!roomList)
         return;
     for (const QString &name : rooms) {
         const QString roomPath = roomsPath + QLatin1Char(',') + name;
-        TKXBusinessObject *room = oCreate("TQDSPRoom", roomPath, roomList);
+        TKXBusinessObject *room = oCreate<TQDSPRoom>(roomPath, roomList);
         if (!room)
             continue;
         pAddUnresolved(room);
@@ -845,9 +870,9 @@ void TQDProjectTree::pLoadSummerProtection(TKXBusinessObject *building)
         const QStringList windows = strChildNames(windowsPath);
         if (windows.isEmpty())
             continue;
-        if (TKXBusinessObject *windowList = oCreate("TQDSPWindows", windowsPath, room))
+        if (TKXBusinessObject *windowList = oCreate<TQDSPWindows>(windowsPath, room))
             for (const QString &window : windows)
-                pAddUnresolved(oCreate("TQDSPWindow", windowsPath + QLatin1Char(',') + window, windowList));
+                pAddUnresolved(oCreate<TQDSPWindow>(windowsPath + QLatin1Char(',') + window, windowList));
     }
 }
 

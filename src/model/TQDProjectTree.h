@@ -115,8 +115,16 @@ protected:
     void pInit() override;
 
 private:
-    // An object of the named class through the context; nil when the class is not registered. An object
-    // that cannot be made raises the reason (EKXException): the document is damaged.
+    // An object of class T (a class the model links) through the context. An object that cannot be made
+    // raises the reason (EKXException): the document is damaged.
+    template <class T>
+    T *oCreate(const QString &path, TKXDBObject *parent)
+    {
+        return qobject_cast<T *>(oCreateOf(&T::staticMetaObject, path, parent));
+    }
+    TKXBusinessObject *oCreateOf(const QMetaObject *meta, const QString &path, TKXDBObject *parent);
+    // An object of the named class, for classes of the libraries above the model and the classes a table
+    // of the document names; nil when the class is not registered. Raises as oCreate<T>.
     TKXBusinessObject *oCreate(const char *className, const QString &path, TKXDBObject *parent);
     TKXBusinessObject *oCreate(const QString &className, const QString &path, TKXDBObject *parent);
     TKXBusinessObject *oCreated(TKXDataObject *object) const;

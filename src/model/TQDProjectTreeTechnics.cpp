@@ -9,6 +9,10 @@
 #include "ModelClassNames.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGeneratorParameters.h"
+#include "TQDCircuitDistribution.h"
+#include "TQDStorage.h"
+#include "TQDTechnic.h"
+#include "TQDTechnicHelper.h"
 
 namespace {
 
@@ -71,7 +75,7 @@ const DistributionRow *distributionRow(const TKXDBObject *distribution)
 
 void TQDProjectTree::pLoadTechnicHelper(TKXBusinessObject *building)
 {
-    TKXBusinessObject *helper = oCreate("TQDTechnicHelper", strBuildingPath() + QStringLiteral(",TechnicHelper"), building);
+    TKXBusinessObject *helper = oCreate<TQDTechnicHelper>(strBuildingPath() + QStringLiteral(",TechnicHelper"), building);
     if (!helper)
         return;
     // Every list the helper saves is read back, the single heating and hot-water units among them.
@@ -95,10 +99,10 @@ void TQDProjectTree::pLoadTechnicHelper(TKXBusinessObject *building)
 void TQDProjectTree::pLoadTechnics(TKXBusinessObject *building)
 {
     const QString path = strBuildingPath() + QStringLiteral(",Technics");
-    TKXBusinessObject *technic = oCreate("TQDTechnic", path, building);
+    TKXBusinessObject *technic = oCreate<TQDTechnic>(path, building);
     if (!technic)
         return;
-    if (TKXBusinessObject *units = oCreate("TQDGenerationUnits", path + QStringLiteral(",GenerationUnits"), technic)) {
+    if (TKXBusinessObject *units = oCreate<TQDGenerationUnits>(path + QStringLiteral(",GenerationUnits"), technic)) {
         pLoadGUList(units, QStringLiteral("TQDGUsHeating"));
         pLoadGUList(units, QStringLiteral("TQDGUsDHW"));
         if (!m_residential)
@@ -106,7 +110,7 @@ void TQDProjectTree::pLoadTechnics(TKXBusinessObject *building)
         pLoadGUList(units, QStringLiteral("TQDGUsACS"));
     }
     pLoadResidentialTechnics(technic, path);
-    TKXBusinessObject *circuits = oCreate("TQDCircuits", path + QStringLiteral(",Circuits"), technic);
+    TKXBusinessObject *circuits = oCreate<TQDCircuits>(path + QStringLiteral(",Circuits"), technic);
     if (circuits) {
         pLoadCircuitList(circuits, QStringLiteral("TQDCircuitsHeat"));
         pLoadCircuitList(circuits, QStringLiteral("TQDCircuitsDHW"));
@@ -118,7 +122,7 @@ void TQDProjectTree::pLoadTechnics(TKXBusinessObject *building)
         pLoadCircuitList(circuits, QStringLiteral("TQDCircuitsColdAir"));
         pLoadCircuitList(circuits, QStringLiteral("TQDCircuitsHeatAir"));
     }
-    if (TKXBusinessObject *technicCircuits = oCreate("TQDCircuitsTechnic", path + QStringLiteral(",CircuitsTechnic"), technic)) {
+    if (TKXBusinessObject *technicCircuits = oCreate<TQDCircuitsTechnic>(path + QStringLiteral(",CircuitsTechnic"), technic)) {
         pLoadCircuitList(technicCircuits, QStringLiteral("TQDCircuitsHeatWaterChiller"));
         pLoadCircuitList(technicCircuits, QStringLiteral("TQDCircuitsColdWaterAC"));
         pLoadCircuitList(technicCircuits, QStringLiteral("TQDCircuitsHeatWaterAC"));
@@ -259,12 +263,12 @@ void TQDProjectTree::pLoadGU(TKXBusinessObject *unit)
     const QString storagesPath = unitPath + QStringLiteral(",Storages");
     if (TKXBusinessObject *storages = oReadChildList(unit, "TQDStorages", storagesPath))
         for (const QString &name : strChildNames(storagesPath))
-            oCreate("TQDStorage", storagesPath + QLatin1Char(',') + name, storages);
+            oCreate<TQDStorage>(storagesPath + QLatin1Char(',') + name, storages);
     const QString distributionsPath = unitPath + QStringLiteral(",Distributions");
     if (TKXBusinessObject *distributions = oReadChildList(unit, "TQDCircuitDistributions", distributionsPath))
         for (const QString &name : strChildNames(distributionsPath))
             if (TKXBusinessObject *distribution =
-                    oCreate("TQDCircuitDistribution", distributionsPath + QLatin1Char(',') + name, distributions)) {
+                    oCreate<TQDCircuitDistribution>(distributionsPath + QLatin1Char(',') + name, distributions)) {
                 pLoadPumps(distribution);
                 pLoadPipes(distribution);
             }

@@ -202,12 +202,17 @@ void TQDVariants::pDone()
     TQDObject::pDone();
 }
 
-TQDYearResult *TQDVariants::oGetYearResult(const char *className) const
+TQDYearResult *TQDVariants::oGetYearResultOf(const QMetaObject *resultClass) const
 {
     for (TQDYearResult *result : m_yearResults)
-        if (qstrcmp(result->metaObject()->className(), className) == 0)
+        if (result->metaObject() == resultClass)
             return result;
     return nullptr;
+}
+
+TQDYearResult *TQDVariants::oGetYearResult(const char *className) const
+{
+    return className ? oGetYearResultOf(ClassRegistry::instance().find(QString::fromLatin1(className))) : nullptr;
 }
 
 void TQDVariants::pClearComparison(const char *className)
@@ -223,14 +228,20 @@ void TQDVariants::pAppendComparison(const char *className, TKXBusinessObject *ye
         m_comparison[own].append(yearResult);
 }
 
-QList<TKXBusinessObject *> TQDVariants::comparison(const char *className) const
+QList<TKXBusinessObject *> TQDVariants::comparison(const QMetaObject *resultClass) const
 {
     QList<TKXBusinessObject *> list;
-    const TQDYearResult *own = oGetYearResult(className);
+    const TQDYearResult *own = oGetYearResultOf(resultClass);
     for (const auto &entry : m_comparison.value(own))
         if (entry)
             list.append(entry.data());
     return list;
+}
+
+QList<TKXBusinessObject *> TQDVariants::comparison(const char *className) const
+{
+    const TQDYearResult *own = oGetYearResult(className);
+    return own ? comparison(own->metaObject()) : QList<TKXBusinessObject *>();
 }
 
 void TQDVariants::OnChildAdded(TKXDBObject *child)

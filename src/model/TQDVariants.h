@@ -39,9 +39,12 @@ public:
     // The tab of the variant shows its name again.
     void pRenameVariantPage(TQDVariant *variant);
     // The year results of one comparison class, one per variant, in variant order.
+    QList<TKXBusinessObject *> comparison(const QMetaObject *resultClass) const;
+    // The variants' own year result of exactly that class in their result holder ("Nutzenergie",
+    // "Endenergie", "Primärenergie", "Energieträger"); nil before the language is set or for another class.
+    TQDYearResult *oGetYearResultOf(const QMetaObject *resultClass) const;
+    // The same for a class named as the variants' role names it (the class of the registry of that name).
     QList<TKXBusinessObject *> comparison(const char *className) const;
-    // The variants' own year result of that class in their result holder ("Nutzenergie", "Endenergie",
-    // "Primärenergie", "Energieträger"); nil before the language is set or for another class.
     TQDYearResult *oGetYearResult(const char *className) const;
 
     // VariantsRole.

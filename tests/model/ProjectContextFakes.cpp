@@ -2,6 +2,8 @@
 
 #include "ClassIdentity.h"
 #include "TQDGenerationUnit.h"
+#include "TQDGenerator.h"
+#include "TQDProjectGeneral.h"
 #include "TQDVentilation.h"
 #include "TQDZone.h"
 
@@ -17,4 +19,7 @@ void fake::registerStandIns()
     ::registerStandIn<fake::TQDVentilation, ::TQDVentilation>();
     ::registerStandIn<fake::TQDGUHeating, ::TQDGUHeating>();
     ::registerStandIn<fake::TQDGUCooling, ::TQDGUCooling>();
+    ::registerStandIn<fake::TQDGenerator, ::TQDGenerator>();
+    ::registerStandIn<fake::TQDBasicGU, ::TQDBasicGU>();
+    ::registerStandIn<fake::TQDProjectGeneral, ::TQDProjectGeneral>();
 }

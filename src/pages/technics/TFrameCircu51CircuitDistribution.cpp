@@ -1,5 +1,6 @@
 #include "TFrameCircu51CircuitDistribution.h"
 
+#include "ClassIdentity.h"
 #include "PageCommands.h"
 #include "PageHelpers.h"
 #include "TKXDBObject.h"
@@ -190,11 +191,10 @@ TKXDBObject *TFrameCircu51CircuitDistribution::oGetDistributions() const
     return qobject_cast<TKXDBObject *>(oGetBusinessObject());
 }
 
-QString TFrameCircu51CircuitDistribution::strCircuitClass() const
+const QObject *TFrameCircu51CircuitDistribution::oCircuit() const
 {
     TKXDBObject *list = oGetDistributions();
-    const QObject *circuit = list ? list->oParent() : nullptr;
-    return circuit ? QString::fromLatin1(circuit->metaObject()->className()) : QString();
+    return list ? list->oParent() : nullptr;
 }
 
 TKXObject *TFrameCircu51CircuitDistribution::oSelected(Level level) const
@@ -296,11 +296,11 @@ void TFrameCircu51CircuitDistribution::AdvStringGridVerteilungClick()
         pEnablePump(false);
         pClearDistribution();
     }
-    pFillChildGrid(Level::Pipe, "TQDCircuitPipes");
-    pFillChildGrid(Level::Pump, "TQDCircuitPumps");
+    pFillChildGrid(Level::Pipe, &TQDCircuitPipes::staticMetaObject);
+    pFillChildGrid(Level::Pump, &TQDCircuitPumps::staticMetaObject);
 }
 
-void TFrameCircu51CircuitDistribution::pFillChildGrid(Level level, const char *listClass)
+void TFrameCircu51CircuitDistribution::pFillChildGrid(Level level, const QMetaObject *listClass)
 {
     auto *distribution = qobject_cast<TKXDBObject *>(oSelected(Level::Distribution));
     TKXDBObject *childList = nullptr;
@@ -309,7 +309,7 @@ void TFrameCircu51CircuitDistribution::pFillChildGrid(Level level, const char *l
             // Both lists tell the page's adapter about their changes.
             if (oGetAdapter())
                 child->pAddObserver(oGetAdapter());
-            if (qstrcmp(child->metaObject()->className(), listClass) == 0)
+            if (bIsExactlyOf(child, listClass))
                 childList = child;
         }
     ListParts &l = parts(level);

@@ -78,8 +78,8 @@ protected:
     // A bound control of the list's details wrote its value into the selected object.
     virtual void pOnWritten(Level level, QWidget *control);
     PageBinder *oGetBinder(Level level) const;
-    // The class of the object the distribution list belongs to (the circuit); empty without one.
-    QString strCircuitClass() const;
+    // The object the distribution list belongs to (the circuit); nil without one.
+    const QObject *oCircuit() const;
     QWidget *oGetTab(Level level) const;
     // The column lists of the base (count, then caption=width).
     static QStringList strBaseColumns(Level level);
@@ -101,7 +101,7 @@ private:
     ListParts &parts(Level level) { return m_parts[int(level)]; }
     const ListParts &parts(Level level) const { return m_parts[int(level)]; }
     void buildList(Level level, QWidget *host, const char *category, const QString &title, const char *gridName);
-    void pFillChildGrid(Level level, const char *listClass);
+    void pFillChildGrid(Level level, const QMetaObject *listClass);
     void pShowSelected(Level level);
     void pTabChanged(int index);
 

@@ -1,5 +1,6 @@
 #include "TFrameCircu51CircuitDistributionCooling.h"
 
+#include "ClassIdentity.h"
 #include "ColdWaterPumpEditor.h"
 #include "PageClassOf.h"
 #include "PageHelpers.h"
@@ -86,9 +87,9 @@ void TFrameCircu51CircuitDistributionCooling::pPrepare()
     PageHelpers::pSetTabShown(oGetPager(), oGetTab(Level::Pipe), false);
     if (!oGetDistributions())
         return;
-    const QString circuit = strCircuitClass();
-    pSetLineVisible(m_ductLine, circuit == QLatin1String("TQDCircuitColdAir"));
-    pSetLineVisible(m_placementLine, circuit == QLatin1String("TQDCircuitColdWaterAC"));
+    const QObject *circuit = oCircuit();
+    pSetLineVisible(m_ductLine, bIsExactlyA<TQDCircuitColdAir>(circuit));
+    pSetLineVisible(m_placementLine, bIsExactlyA<TQDCircuitColdWaterAC>(circuit));
 
     const QScopedValueRollback quiet(bSuppressEvents, true);
     pFillObjectCombo(m_zone, oBuildingZones(oGetDistributions()));

@@ -1,9 +1,11 @@
 #include "TFrameCircu51CircuitDistributionHeating.h"
 
+#include "ClassIdentity.h"
 #include "NameValueCodec.h"
 #include "PageClassOf.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
+#include "TQDCircuit.h"
 #include "TQDCircuitDistribution.h"
 #include "TQDCircuitPipe.h"
 #include "TQDCircuitPump.h"
@@ -360,17 +362,17 @@ void TFrameCircu51CircuitDistributionHeating::pAddBindings(Level level, std::vec
 
 bool TFrameCircu51CircuitDistributionHeating::bBelowDHWCircuit() const
 {
-    return strCircuitClass() == QLatin1String("TQDCircuitDHW");
+    return bIsExactlyA<TQDCircuitDHW>(oCircuit());
 }
 
 void TFrameCircu51CircuitDistributionHeating::pPrepare()
 {
     TFrameCircu51CircuitDistribution::pPrepare();
-    const QString circuit = strCircuitClass();
-    if (circuit == QLatin1String("TQDCircuitDHW"))
+    const QObject *circuit = oCircuit();
+    if (bIsExactlyA<TQDCircuitDHW>(circuit))
         pSetDHWLayout(true);
-    else if (circuit == QLatin1String("TQDCircuitHeat") || circuit == QLatin1String("TQDCircuitHeatWaterAC")
-             || circuit == QLatin1String("TQDCircuitHeatWaterChiller"))
+    else if (bIsExactlyA<TQDCircuitHeat>(circuit) || bIsExactlyA<TQDCircuitHeatWaterAC>(circuit)
+             || bIsExactlyA<TQDCircuitHeatWaterChiller>(circuit))
         pSetDHWLayout(false);
 
     const QScopedValueRollback quiet(bSuppressEvents, true);

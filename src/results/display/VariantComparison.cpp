@@ -91,7 +91,7 @@ template <class R>
 double collectedYearSum(const TQDVariants *variants, TQDBuilding *building, bool &collected)
 {
     const R *own = building->yearResult<R>();
-    for (const TKXBusinessObject *each : variants->comparison(R::staticMetaObject.className()))
+    for (const TKXBusinessObject *each : variants->comparison(&R::staticMetaObject))
         if (own && each == own) {
             collected = true;
             return own->GetnYearSum().toDouble();
