@@ -39,6 +39,34 @@ inline constexpr PageBinding kPeriodYear{.control = "AdvComboBoxPeriod_p_iYear",
 inline constexpr PageBinding kCarrierDHWConsider{.control = "AdvComboBoxCarrier_p_eDHWConsider",
     .property = "eDHWConsider", .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
 
+// The lines of the controls the page fills and writes itself (a choice among the page's own entries, a name it
+// shows): their rows describe the line, no table binds them.
+inline constexpr PageBinding kResidentialDHWShare{.control = "AdvComboBoxWB_DHW", .property = nullptr,
+    .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
+inline constexpr PageBinding kWeatherStationName{.control = "AdvEdit_WeatherStation", .property = nullptr,
+    .caption = "Wetterstation"};
+inline constexpr PageBinding kCarrierSource{.control = "AdvComboBoxCarrier_EnergySource", .property = nullptr,
+    .caption = "Energieträger", .kind = FieldKind::List};
+
+// An entry's details, which the page opens only while an entry is chosen; its hot-water amount, shown for the
+// kinds of determination that take one.
+inline constexpr PageBinding kCarrierQuantity{.control = "AdvEditCarrier_p_nQuantityFuel", .property = "nQuantityFuel",
+    .decimals = 2, .caption = "Mengenangabe Energieträger", .unit = ""};
+inline constexpr PageBinding kCarrierFrom{.control = "AdvDateEditCarrier_p_dFrom", .property = "dFrom", .caption = "Von",
+    .kind = FieldKind::Date};
+inline constexpr PageBinding kCarrierTo{.control = "AdvDateEditCarrier_p_dTo", .property = "dTo", .caption = "Bis",
+    .kind = FieldKind::Date};
+inline constexpr PageBinding kCarrierTemporalPurge{.control = "CheckBoxCarrier_p_bTemporalPurge",
+    .property = "bTemporalPurge", .caption = "Zeitliche Bereinigung durchführen.", .kind = FieldKind::Box};
+inline constexpr PageBinding kCarrierKWh{.control = "CheckBoxCarrier_p_bkWh", .property = "bkWh",
+    .caption = "Eingabe in Kilowattstunden (kWh)", .kind = FieldKind::Box};
+inline constexpr PageBinding kCarrierOwnClimateFactor{.control = "CheckBoxCarrier_p_bSetClimaticFactor",
+    .property = "bSetClimaticFactor", .caption = "Klimafaktor selbst eingeben", .kind = FieldKind::Box};
+inline constexpr PageBinding kCarrierClimateFactor{.control = "AdvEditCarrier_p_nClimateFactor", .property = "nClimateFactor",
+    .decimals = 2, .caption = "Faktor zur Klimabereinigung", .unit = ""};
+inline constexpr PageBinding kCarrierQuantityDHW{.control = "AdvEditCarrier_p_nQuantityDHW",
+    .property = "nQuantityDHW", .decimals = 2, .caption = "Energiemenge Warmwasser", .unit = "[kWh]"};
+
 inline constexpr int kObjectColumnWidth = 25;
 
 inline const QString kNoStation = QStringLiteral("nicht gewählt!");

@@ -59,15 +59,6 @@ namespace {
 
 using PageHelpers::pAddLine;
 
-// The lines of the controls the page fills and writes itself (a choice among the page's own entries, a name it
-// shows): their rows describe the line, no table binds them.
-constexpr PageBinding kResidentialDHWShare{.control = "AdvComboBoxWB_DHW", .property = nullptr,
-    .caption = "Art der Berücksichtigung", .kind = FieldKind::List};
-constexpr PageBinding kWeatherStationName{.control = "AdvEdit_WeatherStation", .property = nullptr,
-    .caption = "Wetterstation"};
-constexpr PageBinding kCarrierSource{.control = "AdvComboBoxCarrier_EnergySource", .property = nullptr,
-    .caption = "Energieträger", .kind = FieldKind::List};
-
 // The part of the building whose area is given; the rows of each table in the order it loads them.
 constexpr PageBinding kAreaName{.control = "AdvEditArea_p_aName", .property = "aName",
     .caption = "Bezeichnung Gebäudeteil"};
@@ -135,24 +126,9 @@ constexpr PageBinding kPeriodVacancy{.control = "AdvEditPeriod_p_nVacancy", .pro
     .caption = "Dauerhafter Leerstand", .unit = "[%]"};
 const PageBinding kPeriodBindings[] = {kPeriodName, kPeriodVacancy, kPeriodYear};
 
-constexpr PageBinding kCarrierQuantity{.control = "AdvEditCarrier_p_nQuantityFuel", .property = "nQuantityFuel",
-    .decimals = 2, .caption = "Mengenangabe Energieträger"};
-constexpr PageBinding kCarrierFrom{.control = "AdvDateEditCarrier_p_dFrom", .property = "dFrom", .caption = "Von",
-    .kind = FieldKind::Date};
-constexpr PageBinding kCarrierTo{.control = "AdvDateEditCarrier_p_dTo", .property = "dTo", .caption = "Bis",
-    .kind = FieldKind::Date};
-constexpr PageBinding kCarrierTemporalPurge{.control = "CheckBoxCarrier_p_bTemporalPurge",
-    .property = "bTemporalPurge", .caption = "Zeitliche Bereinigung durchführen.", .kind = FieldKind::Box};
-constexpr PageBinding kCarrierKWh{.control = "CheckBoxCarrier_p_bkWh", .property = "bkWh",
-    .caption = "Eingabe in Kilowattstunden (kWh)", .kind = FieldKind::Box};
-constexpr PageBinding kCarrierOwnClimateFactor{.control = "CheckBoxCarrier_p_bSetClimaticFactor",
-    .property = "bSetClimaticFactor", .caption = "Klimafaktor selbst eingeben", .kind = FieldKind::Box};
-constexpr PageBinding kCarrierClimateFactor{.control = "AdvEditCarrier_p_nClimateFactor", .property = "nClimateFactor",
-    .decimals = 2, .caption = "Faktor zur Klimabereinigung"};
 // The hot water's share: the amount, the summer months, and how it is taken into account.
 const PageBinding kCarrierDHWAmounts[] = {
-    {.control = "AdvEditCarrier_p_nQuantityDHW", .property = "nQuantityDHW", .decimals = 2,
-        .caption = "Energiemenge Warmwasser", .unit = "[kWh]"},
+    kCarrierQuantityDHW,
     {.control = "AdvEditCarrier_p_nJune", .property = "nJune", .decimals = 2, .caption = "Juni", .unit = "[kWh]"},
     {.control = "AdvEditCarrier_p_nJuly", .property = "nJuly", .decimals = 2, .caption = "Juli", .unit = "[kWh]"},
     {.control = "AdvEditCarrier_p_nAugust", .property = "nAugust", .decimals = 2, .caption = "August",
@@ -348,7 +324,7 @@ TFrameConsumptionSurvey::TFrameConsumptionSurvey(QWidget *parent, TKXBAObject *a
     section(kAdviceBindings, [this] { return m_advice.data(); });
 
     connect(pager, &QTabWidget::currentChanged, this, &TFrameConsumptionSurvey::OnTabShown);
-    pOnUserChoice(control<QComboBox>("AdvComboBoxCarrier_EnergySource"), [this] { OnCarrierChosen(); });
+    pOnUserChoice(oControlOf<QComboBox>(this, kCarrierSource), [this] { OnCarrierChosen(); });
     for (int grid = 0; grid < GridCount; ++grid)
         connect(m_grids[grid], &QTableWidget::currentCellChanged, this,
                 [this, grid](int row, int, int previous, int) {
@@ -577,7 +553,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
     right->addWidget(newGroup("AdvGroupBox_CarrierDetails", QStringLiteral("Abrechnungsdetails"), grid));
     pAddLine(grid, kCarrierSource);
     addLine(grid, kCarrierQuantity);
-    auto *unit = PageHelpers::named<QLabel>("AdvLabelCarrier_Unit", nullptr);
+    auto *unit = m_carrierUnit = PageHelpers::named<QLabel>("AdvLabelCarrier_Unit", nullptr);
     // As wide as the widest unit it shows: the column beside it must not move sideways when a carrier or
     // "Eingabe in Kilowattstunden (kWh)" changes "[l]" into "[kWh]".
     unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance(QStringLiteral("[kWh]")) + 2 * unit->margin());
@@ -587,7 +563,7 @@ void TFrameConsumptionSurvey::buildHeatingTab(QWidget *tab)
         addLine(grid, row);
     // The hint is a few sentences long: under both columns it has the tab's width, where the details' column
     // would break its words and cut its last lines.
-    auto *missing = PageHelpers::named<QLabel>("AdvLabelCarrier_NoClimateFactor", nullptr);
+    auto *missing = m_noClimateFactor = PageHelpers::named<QLabel>("AdvLabelCarrier_NoClimateFactor", nullptr);
     missing->setWordWrap(true);
     // Ticking "Klimafaktor selbst eingeben" hides the hint: its room stays, so that the field the user goes
     // on to type into does not move away under the pointer on a scrolled page.

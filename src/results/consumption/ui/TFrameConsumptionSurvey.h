@@ -158,6 +158,9 @@ private:
     QPointer<TKXObject> m_zone;
     // The carrier entry the climate-factor hint was last loaded for.
     QPointer<TKXObject> m_hintCarrier;
+    // The labels the page writes itself: the chosen carrier's unit and the hint of a missing climate factor.
+    QLabel *m_carrierUnit = nullptr;
+    QLabel *m_noClimateFactor = nullptr;
     QTableWidget *m_grids[GridCount] = {};
     QList<QAction *> m_actions;
     QMenu *m_typeMenu = nullptr;

@@ -194,7 +194,7 @@ void TFrameConsumptionSurvey::OnWritten(QWidget *written)
 void TFrameConsumptionSurvey::OnCarrierChosen()
 {
     auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
-    auto *combo = control<QComboBox>("AdvComboBoxCarrier_EnergySource");
+    auto *combo = oControlOf<QComboBox>(this, kCarrierSource);
     auto *source = qobject_cast<TKXEnergySource *>(combo->currentData().value<QObject *>());
     if (!carrier || !source)
         return;
@@ -207,7 +207,7 @@ void TFrameConsumptionSurvey::OnCarrierChosen()
 void TFrameConsumptionSurvey::OnDHWChosen()
 {
     auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
-    auto *combo = control<QComboBox>("AdvComboBoxWB_DHW");
+    auto *combo = oControlOf<QComboBox>(this, kResidentialDHWShare);
     if (!carrier)
         return;
     const int index = combo->currentIndex() < 0 ? 0 : combo->currentIndex();

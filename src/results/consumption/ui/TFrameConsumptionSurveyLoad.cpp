@@ -172,26 +172,27 @@ void TFrameConsumptionSurvey::pLoadFromObject()
     // Below 3 no hot-water input; 3 the quantity; 4 the quantity with its unit; 5 the three summer months.
     for (const char *month : {"AdvEditCarrier_p_nJune", "AdvEditCarrier_p_nJuly", "AdvEditCarrier_p_nAugust"})
         PageHelpers::pSetLineShown(this, month, consider == 5);
-    control<QWidget>("AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 3 || consider == 4);
-    control<QWidget>("Label_AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 3 || consider == 4);
-    control<QWidget>("Unit_AdvEditCarrier_p_nQuantityDHW")->setVisible(consider == 4);
+    // The amount's line: the field, its caption and, only for the kind that takes the amount in kWh, its unit
+    // (the last of the line).
+    const QList<QWidget *> quantityDHW = PageHelpers::oLineOf(this, kCarrierQuantityDHW.control);
+    for (QWidget *widget : quantityDHW)
+        widget->setVisible(widget == quantityDHW.last() ? consider == 4 : consider == 3 || consider == 4);
 
-    for (const char *name : {"AdvComboBoxCarrier_p_eDHWConsider", "AdvComboBoxCarrier_EnergySource",
-                             "AdvEditCarrier_p_nQuantityFuel", "AdvDateEditCarrier_p_dFrom", "AdvDateEditCarrier_p_dTo",
-                             "CheckBoxCarrier_p_bTemporalPurge", "CheckBoxCarrier_p_bkWh"})
-        control<QWidget>(name)->setEnabled(carrier != nullptr);
-    control<QWidget>("AdvEditCarrier_p_nClimateFactor")->setEnabled(carrier && carrier->GetbSetClimaticFactor());
+    for (const PageBinding &row : {kCarrierDHWConsider, kCarrierSource, kCarrierQuantity, kCarrierFrom, kCarrierTo,
+                                   kCarrierTemporalPurge, kCarrierKWh})
+        oControlOf<QWidget>(this, row)->setEnabled(carrier != nullptr);
+    oControlOf<QWidget>(this, kCarrierClimateFactor)->setEnabled(carrier && carrier->GetbSetClimaticFactor());
     pLoadClimateFactorHint();
     if (carrier)
-        pSelectComboText(control<QComboBox>("AdvComboBoxCarrier_EnergySource"), carrier->GetaEnergySourceName());
+        pSelectComboText(oControlOf<QComboBox>(this, kCarrierSource), carrier->GetaEnergySourceName());
 
     TKXWeatherstation *station = m_survey ? m_survey->oGetWeatherStation() : nullptr;
     // A post code no station serves leaves a station without periods: none is chosen.
-    control<QLineEdit>("AdvEdit_WeatherStation")
+    oControlOf<QLineEdit>(this, kWeatherStationName)
         ->setText(station && station->bHasChildren()
                       ? station->GetaName()
                       : PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_NoStation"), kNoStation));
-    auto *residentialDHW = control<QComboBox>("AdvComboBoxWB_DHW");
+    auto *residentialDHW = oControlOf<QComboBox>(this, kResidentialDHWShare);
     residentialDHW->setCurrentIndex(carrier ? residentialDHW->findData(consider) : -1);
 }
 
@@ -199,7 +200,7 @@ void TFrameConsumptionSurvey::pLoadClimateFactorHint()
 {
     // Without a factor the entry's heating value is 0: say which factor is missing and where it goes, rather
     // than leave the user to wonder about the 0.
-    auto *hint = control<QLabel>("AdvLabelCarrier_NoClimateFactor");
+    QLabel *hint = m_noClimateFactor;
     auto *carrier = qobject_cast<TQDConsumptionHeating *>(m_carrier.data());
     const bool missing = carrier && !carrier->GetbSetClimaticFactor() && carrier->GetdFrom().isValid()
                          && carrier->GetnClimateFactor() == TKXCurrency();
@@ -224,7 +225,7 @@ void TFrameConsumptionSurvey::pLoadCarrierUnit()
     QString unit;
     if (carrier)
         unit = carrier->GetbkWh() ? QStringLiteral("[kWh]") : carrier->GetaEnergySourceHiUnit();
-    control<QLabel>("AdvLabelCarrier_Unit")->setText(unit);
+    m_carrierUnit->setText(unit);
 }
 
 void TFrameConsumptionSurvey::pLeave()
@@ -246,7 +247,7 @@ void TFrameConsumptionSurvey::pSetReadOnly(bool readOnly)
 
 void TFrameConsumptionSurvey::pFillEnergySources()
 {
-    auto *combo = control<QComboBox>("AdvComboBoxCarrier_EnergySource");
+    auto *combo = oControlOf<QComboBox>(this, kCarrierSource);
     ProjectEnergySources *project = m_survey ? ProjectEnergySources::of(m_survey) : nullptr;
     QStringList names;
     QList<QObject *> sources;
@@ -263,7 +264,7 @@ void TFrameConsumptionSurvey::pFillEnergySources()
 
 void TFrameConsumptionSurvey::pFillDHWChoices()
 {
-    auto *combo = control<QComboBox>("AdvComboBoxCarrier_p_eDHWConsider");
+    auto *combo = oControlOf<QComboBox>(this, kCarrierDHWConsider);
     if (m_residential)
         fillChoices(combo, kResidentialDHW, PageHelpers::strCaption(oGetAdapter(), QStringLiteral("Text_ResidentialDHW"), {}));
     else

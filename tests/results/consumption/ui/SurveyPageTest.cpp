@@ -247,6 +247,13 @@ TEST_F(SurveyPage, HotWaterInputsFollowTheDetermination)
         for (const char *month : {"AdvEditCarrier_p_nJune", "AdvEditCarrier_p_nJuly", "AdvEditCarrier_p_nAugust"})
             EXPECT_EQ(control<QWidget>(month)->isHidden() == false, c.summer) << c.value;
     }
+    // A stored determination 3 (the amount without its unit, which no list offers) shows the amount's field and
+    // caption but not its "[kWh]".
+    entry->SeteDHWConsider(3);
+    page->pLoadFromObject();
+    EXPECT_FALSE(control<QWidget>("AdvEditCarrier_p_nQuantityDHW")->isHidden());
+    EXPECT_FALSE(control<QWidget>("Label_AdvEditCarrier_p_nQuantityDHW")->isHidden());
+    EXPECT_TRUE(control<QWidget>("Unit_AdvEditCarrier_p_nQuantityDHW")->isHidden());
 
     // The unit stays "[kWh]" whatever carrier is chosen while the quantity is given in kWh.
     auto *kWh = control<QCheckBox>("CheckBoxCarrier_p_bkWh");
