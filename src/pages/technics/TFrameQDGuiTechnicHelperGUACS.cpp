@@ -14,57 +14,68 @@
 #include <QVBoxLayout>
 
 using namespace TechnicsPages;
-using Line = TFrameQDGuiTechnicHelperGUBasic::UnitLine;
-using K = TFrameQDGuiTechnicHelperGUBasic::LineKind;
+using Unit = TFrameQDGuiTechnicHelperGUBasic;
 
 namespace {
 
-const PageBinding kBindings[] = {
-    {"AdvComboBox_enumVentilationType", "eVentilationType"},
-    {"AdvComboBox_enumVentilatorType", "eVentilatorType"},
-    {"CheckBox_bIsDecentralSystem", "bIsDecentralSystem"},
-    {"AdvComboBox_enumVentilationGeneration", "eVentilationGeneration"},
-    {"CheckBox_bAdditionalHeatExchanger", "bAdditionalHeatExchanger"},
-    {"CheckBox_bAdditionalHeatPump", "bAdditionalHeatPump"},
-    {"CheckBox_bHeatPumpUsedAlsoForDHW", "bUsedAlsoForDHW"},
-    {"AdvEdit_neta_WG_cor", "neta_WG_cor"},
-    {"CheckBox_bWRGIsCorrect", "bWRGIsCorrect"},
-    {"AdvComboBox_enumGeneratorHeatRegister", "eGeneratorType"},
-    {"AdvComboBox_Zone", "aZoneGUID"},
-    {"AdvEdit_nAreaCovermentPart", "nAreaCovermentPart", 2},
-    {"AdvEdit_nEta_air", "nEta_air"},
-    {"AdvComboBox_enumLocationDistribution", "eLocationDistribution"},
-    {"AdvComboBox_enumTemperatureControl", "eTemperatureControl"},
-    {"CheckBox_bPredominantlyLocatedAtExternalWall", "bPredominantlyLocatedAtExternalWall"},
+constexpr PageBinding kVentilationType{.control = "AdvComboBox_enumVentilationType", .property = "eVentilationType",
+    .caption = "Art des Belüftungssystems", .kind = FieldKind::List};
+constexpr PageBinding kVentilatorType{.control = "AdvComboBox_enumVentilatorType", .property = "eVentilatorType",
+    .caption = "Ventilator", .kind = FieldKind::List};
+constexpr PageBinding kGeneration{.control = "AdvComboBox_enumVentilationGeneration",
+    .property = "eVentilationGeneration", .caption = "Art des Erzeugers", .kind = FieldKind::List};
+constexpr PageBinding kAdditionalHeatExchanger{.control = "CheckBox_bAdditionalHeatExchanger",
+    .property = "bAdditionalHeatExchanger", .caption = "zusätzlicher Wärmetauscher", .kind = FieldKind::Box};
+constexpr PageBinding kAdditionalHeatPump{.control = "CheckBox_bAdditionalHeatPump", .property = "bAdditionalHeatPump",
+    .caption = "zusätzliche Wärmepumpe", .kind = FieldKind::Box};
+constexpr PageBinding kHeatPumpForDHW{.control = "CheckBox_bHeatPumpUsedAlsoForDHW", .property = "bUsedAlsoForDHW",
+    .caption = "Wärmepumpe wird auch für Warmwasser verwendet", .kind = FieldKind::Box};
+constexpr PageBinding kEfficiency{.control = "AdvEdit_neta_WG_cor", .property = "neta_WG_cor",
+    .caption = "Wärmebereitstellungsgrad ", .unit = "[-]"};
+constexpr PageBinding kEfficiencyCorrected{.control = "CheckBox_bWRGIsCorrect", .property = "bWRGIsCorrect",
+    .caption = "ist Wärmebereitstellungsgrad  schon korrigiert", .kind = FieldKind::Box};
+constexpr PageBinding kHeatRegisterGenerator{.control = "AdvComboBox_enumGeneratorHeatRegister",
+    .property = "eGeneratorType", .caption = "Erzeuger für das Heizregister", .kind = FieldKind::List};
+constexpr PageBinding kEnergySource{.control = "Label_aEnergySource", .property = nullptr,
+    .caption = "Energieträger", .unit = "SpeedButton_BasicEnergySource", .kind = Unit::SourceLine};
+constexpr PageBinding kZone{.control = "AdvComboBox_Zone", .property = "aZoneGUID", .caption = "Auswahl Zone",
+    .kind = FieldKind::List};
+constexpr PageBinding kLocationDistribution{.control = "AdvComboBox_enumLocationDistribution",
+    .property = "eLocationDistribution", .caption = "Position der Verteilleitungen", .kind = FieldKind::List};
+constexpr PageBinding kTemperatureControl{.control = "AdvComboBox_enumTemperatureControl",
+    .property = "eTemperatureControl", .caption = "Art der Regelung", .kind = FieldKind::List};
+
+const PageBinding kSystem[] = {
+    kVentilationType,
+    kVentilatorType,
+    {.control = "CheckBox_bIsDecentralSystem", .property = "bIsDecentralSystem",
+     .caption = "Dezentrale Lüftungsanlage", .kind = FieldKind::Box},
+};
+const PageBinding kGenerationLines[] = {
+    kGeneration, kAdditionalHeatExchanger, kAdditionalHeatPump, kHeatPumpForDHW, kEfficiency, kEfficiencyCorrected,
+    kHeatRegisterGenerator, kEnergySource,
+};
+const PageBinding kZoneLines[] = {
+    kZone,
+    {.control = "AdvEdit_nAreaCovermentPart", .property = "nAreaCovermentPart", .decimals = 2,
+     .caption = "Deckungsanteil", .unit = "[%]"},
+};
+const PageBinding kDistribution[] = {
+    {.control = "AdvEdit_nEta_air", .property = "nEta_air", .caption = "Lufttemperatur", .unit = "[°C]"},
+    kLocationDistribution,
+};
+const PageBinding kEmission[] = {
+    kTemperatureControl,
+    {.control = "CheckBox_bPredominantlyLocatedAtExternalWall", .property = "bPredominantlyLocatedAtExternalWall",
+     .caption = "Überwiegend im Außenwandbereich angeordnet", .kind = FieldKind::Box},
 };
 
-const Line kSystem[] = {
-    {K::Combo, "AdvComboBox_enumVentilationType", "Art des Belüftungssystems"},
-    {K::Combo, "AdvComboBox_enumVentilatorType", "Ventilator"},
-    {K::Check, "CheckBox_bIsDecentralSystem", "Dezentrale Lüftungsanlage"},
-};
-const Line kGeneration[] = {
-    {K::Combo, "AdvComboBox_enumVentilationGeneration", "Art des Erzeugers"},
-    {K::Check, "CheckBox_bAdditionalHeatExchanger", "zusätzlicher Wärmetauscher"},
-    {K::Check, "CheckBox_bAdditionalHeatPump", "zusätzliche Wärmepumpe"},
-    {K::Check, "CheckBox_bHeatPumpUsedAlsoForDHW", "Wärmepumpe wird auch für Warmwasser verwendet"},
-    {K::Edit, "AdvEdit_neta_WG_cor", "Wärmebereitstellungsgrad ", "[-]"},
-    {K::Check, "CheckBox_bWRGIsCorrect", "ist Wärmebereitstellungsgrad  schon korrigiert"},
-    {K::Combo, "AdvComboBox_enumGeneratorHeatRegister", "Erzeuger für das Heizregister"},
-    {K::EnergySource, "Label_aEnergySource", "Energieträger", "SpeedButton_BasicEnergySource"},
-};
-const Line kZone[] = {
-    {K::Combo, "AdvComboBox_Zone", "Auswahl Zone"},
-    {K::Edit, "AdvEdit_nAreaCovermentPart", "Deckungsanteil", "[%]"},
-};
-const Line kDistribution[] = {
-    {K::Edit, "AdvEdit_nEta_air", "Lufttemperatur", "[°C]"},
-    {K::Combo, "AdvComboBox_enumLocationDistribution", "Position der Verteilleitungen"},
-};
-const Line kEmission[] = {
-    {K::Combo, "AdvComboBox_enumTemperatureControl", "Art der Regelung"},
-    {K::Check, "CheckBox_bPredominantlyLocatedAtExternalWall", "Überwiegend im Außenwandbereich angeordnet"},
-};
+const std::vector<PageBinding> &bindings()
+{
+    static const std::vector<PageBinding> rows =
+        Unit::oBoundRows({kSystem, kGenerationLines, kZoneLines, kDistribution, kEmission});
+    return rows;
+}
 
 } // namespace
 
@@ -74,18 +85,18 @@ TFrameQDGuiTechnicHelperGUACS::TFrameQDGuiTechnicHelperGUACS(QWidget *parent, TK
     setObjectName(QStringLiteral("FrameQDGuiTechnicHelperGUACS"));
     QWidget *generation = oAddTab("AdvOfficePage_Generation", QStringLiteral("Erzeugung"));
     oAddGroup(generation, "GroupBox_System", QString(), kSystem);
-    oAddGroup(generation, "GroupBox_Generation", QStringLiteral("Erzeugung"), kGeneration);
+    oAddGroup(generation, "GroupBox_Generation", QStringLiteral("Erzeugung"), kGenerationLines);
     static_cast<QVBoxLayout *>(generation->layout())->addStretch();
     QWidget *emission = oAddTab("AdvOfficePage_Emission", QStringLiteral("Übergabe und Verteilung"));
-    oAddGroup(emission, "GroupBox_Zone", QString(), kZone);
+    oAddGroup(emission, "GroupBox_Zone", QString(), kZoneLines);
     oAddGroup(emission, "GroupBox_Distribution", QStringLiteral("Verteilung"), kDistribution);
     oAddGroup(emission, "GroupBox_Emission", QStringLiteral("Übergabe"), kEmission);
     static_cast<QVBoxLayout *>(emission->layout())->addStretch();
 
-    m_generation = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumVentilationGeneration"));
-    m_zone = findChild<QComboBox *>(QStringLiteral("AdvComboBox_Zone"));
+    m_generation = oControlOf<QComboBox>(this, kGeneration);
+    m_zone = oControlOf<QComboBox>(this, kZone);
     connect(m_binder, &PageBinder::written, this, [this](QWidget *control) {
-        if (control == m_generation || (control && control->objectName() == QLatin1String("CheckBox_bAdditionalHeatExchanger")))
+        if (control == m_generation || m_binder->bIs(control, kAdditionalHeatExchanger))
             pUpdateView();
     });
 }
@@ -102,15 +113,15 @@ void TFrameQDGuiTechnicHelperGUACS::pPrepare()
     TQDTechnicHelperGUACS *unit = oGetUnit();
     if (!unit)
         return;
-    const std::pair<const char *, const char *> lists[] = {
-        {"AdvComboBox_enumVentilationType", "TQDTHVentilationType"},
-        {"AdvComboBox_enumVentilatorType", "TQDTHVentilatorType"},
-        {"AdvComboBox_enumLocationDistribution", "TQDTHLocationDistribution"},
-        {"AdvComboBox_enumTemperatureControl", "TQDTHTempratureControl"},
+    const std::pair<const PageBinding &, const char *> lists[] = {
+        {kVentilationType, "TQDTHVentilationType"},
+        {kVentilatorType, "TQDTHVentilatorType"},
+        {kLocationDistribution, "TQDTHLocationDistribution"},
+        {kTemperatureControl, "TQDTHTempratureControl"},
     };
-    for (const auto &[name, enumeration] : lists)
-        pFillComboFromEnum(findChild<QComboBox *>(QLatin1String(name)), oOwnedEnumeration(unit, enumeration));
-    pFillEnumCombo(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGeneratorHeatRegister")),
+    for (const auto &[row, enumeration] : lists)
+        pFillComboFromEnum(oControlOf<QComboBox>(this, row), oOwnedEnumeration(unit, enumeration));
+    pFillEnumCombo(oControlOf<QComboBox>(this, kHeatRegisterGenerator),
                    oOwnedEnumeration(unit, "TQDTHGeneratorType"), {0, 1, 2, 3, 5, 4});
     pFillGenerations();
     pFillZoneCombo(m_zone);
@@ -141,7 +152,7 @@ void TFrameQDGuiTechnicHelperGUACS::pLoadFromObject()
     TQDTechnicHelperGUACS *unit = oGetUnit();
     if (!unit)
         return;
-    m_binder->load(unit, kBindings);
+    m_binder->load(unit, bindings());
     pShowZoneOf(m_zone, unit);
     pShowEnergySource();
     pUpdateView();
@@ -161,20 +172,20 @@ void TFrameQDGuiTechnicHelperGUACS::pUpdateView()
     const bool heatPump = unit->bHasHeatPump();
     const bool exchanger = unit->bHasHeatExchanger();
     const bool heatRegister = unit->bHasHeatRegister();
-    pShowLine("CheckBox_bAdditionalHeatExchanger", heatPump);
-    pShowLine("CheckBox_bHeatPumpUsedAlsoForDHW", heatPump);
-    pShowLine("AdvEdit_neta_WG_cor", exchanger);
-    pShowLine("CheckBox_bWRGIsCorrect", exchanger);
-    pShowLine("CheckBox_bAdditionalHeatPump", heatRegister);
-    pShowLine("AdvComboBox_enumGeneratorHeatRegister", heatRegister);
-    pShowLine("Label_aEnergySource", heatRegister);
+    pShowLine(kAdditionalHeatExchanger, heatPump);
+    pShowLine(kHeatPumpForDHW, heatPump);
+    pShowLine(kEfficiency, exchanger);
+    pShowLine(kEfficiencyCorrected, exchanger);
+    pShowLine(kAdditionalHeatPump, heatRegister);
+    pShowLine(kHeatRegisterGenerator, heatRegister);
+    pShowLine(kEnergySource, heatRegister);
 }
 
 void TFrameQDGuiTechnicHelperGUACS::pShowEnergySource()
 {
     TQDTechnicHelperGUACS *unit = oGetUnit();
     TKXEnergySource *source = unit ? unit->oGetEnergySource() : nullptr;
-    pShowSourceName("Label_aEnergySource", source ? source->GetaName() : QString());
+    pShowSourceName(kEnergySource, source ? source->GetaName() : QString());
 }
 
 void TFrameQDGuiTechnicHelperGUACS::AdvPopupMenu_EnergySource_Popup()

@@ -87,58 +87,53 @@ QWidget *TFrameQDGuiTechnicHelperGUBasic::oAddTab(const char *name, const QStrin
 }
 
 QGroupBox *TFrameQDGuiTechnicHelperGUBasic::oAddGroup(QWidget *tab, const char *name, const QString &caption,
-                                                     std::span<const UnitLine> lines)
+                                                     std::span<const PageBinding> rows)
 {
     auto *group = new QGroupBox(caption);
     group->setObjectName(QLatin1String(name));
     tab->layout()->addWidget(group);
     auto *grid = new QGridLayout(group);
-    for (const UnitLine &line : lines) {
-        const int row = grid->rowCount();
-        const QString caption = QString::fromUtf8(line.caption);
-        QWidget *control = nullptr;
-        switch (line.kind) {
-        case LineKind::Edit:
-            control = PageHelpers::newEdit(line.name);
-            break;
-        case LineKind::Combo:
-            control = PageHelpers::newCombo(line.name);
-            break;
-        case LineKind::Check:
-            control = PageHelpers::newCheck(line.name, caption);
-            grid->addWidget(control, row, 0, 1, 3);
-            m_lines.insert(QLatin1String(line.name), {control});
-            continue;
-        case LineKind::Caption: {
-            auto *label = new QLabel(caption);
-            label->setObjectName(QLatin1String(line.name));
-            grid->addWidget(label, row, 0, 1, 3);
-            m_lines.insert(QLatin1String(line.name), {label});
+    for (const PageBinding &row : rows) {
+        const QString key = QLatin1String(row.control);
+        if (row.kind != SourceLine && row.kind != CaptionLine) {
+            m_lines.insert(key, PageHelpers::pAddLine(grid, row).widgets());
             continue;
         }
-        case LineKind::EnergySource: {
-            auto *label = new QLabel;
-            label->setObjectName(QLatin1String(line.name));
-            QList<QWidget *> made = oAddFieldLine(grid, row, caption, label);
-            QToolButton *button = oNewEnergySourceButton(line.unit);
-            grid->addWidget(button, row, 2);
-            m_lines.insert(QLatin1String(line.name), made << button);
+        const int at = grid->rowCount();
+        auto *label = new QLabel(row.kind == CaptionLine ? QString::fromUtf8(row.caption) : QString());
+        label->setObjectName(key);
+        if (row.kind == CaptionLine) {
+            grid->addWidget(label, at, 0, 1, 3);
+            m_lines.insert(key, {label});
             continue;
         }
-        }
-        m_lines.insert(QLatin1String(line.name), oAddFieldLine(grid, row, caption, control, QString::fromUtf8(line.unit)));
+        QList<QWidget *> made = oAddFieldLine(grid, at, QString::fromUtf8(row.caption), label);
+        QToolButton *button = oNewEnergySourceButton(row.unit);
+        grid->addWidget(button, at, 2);
+        m_lines.insert(key, made << button);
     }
     return group;
 }
 
-void TFrameQDGuiTechnicHelperGUBasic::pShowLine(const char *name, bool visible)
+std::vector<PageBinding> TFrameQDGuiTechnicHelperGUBasic::oBoundRows(
+    std::initializer_list<std::span<const PageBinding>> groups)
 {
-    pSetLineVisible(oLine(name), visible);
+    std::vector<PageBinding> bound;
+    for (std::span<const PageBinding> group : groups)
+        for (const PageBinding &row : group)
+            if (row.property)
+                bound.push_back(row);
+    return bound;
 }
 
-void TFrameQDGuiTechnicHelperGUBasic::pEnableLine(const char *name, bool enabled)
+void TFrameQDGuiTechnicHelperGUBasic::pShowLine(const PageBinding &row, bool visible)
 {
-    pSetLineEnabled(oLine(name), enabled);
+    pSetLineVisible(oLine(row), visible);
+}
+
+void TFrameQDGuiTechnicHelperGUBasic::pEnableLine(const PageBinding &row, bool enabled)
+{
+    pSetLineEnabled(oLine(row), enabled);
 }
 
 namespace {
@@ -169,14 +164,14 @@ const Refinement *refinementOf(int kind)
 } // namespace
 
 void TFrameQDGuiTechnicHelperGUBasic::pApplyGeneratorKind(QComboBox *generators, TQDTechnicHelperGUBasic *unit,
-                                                          const char *sourceLabel)
+                                                          const PageBinding &sourceLine)
 {
     if (generators->currentIndex() < 0)
         return;
     unit->SeteGenerator(qint16(generators->currentData().toInt()));
     if (!unit->bIsEnergySourceAllowed(unit->GetaEnergySourceGUID(), unit->GeteGenerator())) {
         unit->SetaEnergySourceGUID(QString());
-        pShowSourceName(sourceLabel, QString());
+        pShowSourceName(sourceLine, QString());
     }
 }
 
@@ -210,9 +205,9 @@ void TFrameQDGuiTechnicHelperGUBasic::pShowZoneOf(QComboBox *combo, const TQDTec
         combo->setCurrentIndex(0);
 }
 
-void TFrameQDGuiTechnicHelperGUBasic::pShowSourceName(const char *label, const QString &name)
+void TFrameQDGuiTechnicHelperGUBasic::pShowSourceName(const PageBinding &sourceLine, const QString &name)
 {
-    if (auto *shown = findChild<QLabel *>(QLatin1String(label)))
+    if (auto *shown = oControlOf<QLabel>(this, sourceLine))
         shown->setText(name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageBinder.h"
 #include "TFramesNorDesktop.h"
 #include "TKXEnergySources.h"
 
@@ -9,6 +10,8 @@
 #include <span>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -48,29 +51,28 @@ public:
     // The button that opened the energy-source menu last.
     QObject *oGetPopupComponent() const { return m_popupComponent.data(); }
 
-    // One line of a unit page's group. An energy-source line is its label named by name and, as unit, its
-    // button; a caption line is a label without control.
-    enum class LineKind : quint8 { Edit, Combo, Check, EnergySource, Caption };
-    struct UnitLine
-    {
-        LineKind kind;
-        const char *name;
-        const char *caption;
-        const char *unit = "";
-    };
+    // The lines of a unit page that FieldKind has no kind for. An energy-source line: its label, named by the
+    // row, shows the chosen source, and in the unit's column the button the row's unit names opens the menu. A
+    // caption line: the row's caption across the line, the label named by the row.
+    static constexpr FieldKind SourceLine = FieldKind(0xF0);
+    static constexpr FieldKind CaptionLine = FieldKind(0xF1);
+    // The rows of the groups that bind a property, in the groups' order: the page's binding table.
+    static std::vector<PageBinding> oBoundRows(std::initializer_list<std::span<const PageBinding>> groups);
 
 protected:
     // A tab of the pager with a vertical layout.
     QWidget *oAddTab(const char *name, const QString &caption);
-    // A group of lines at the end of the tab; each line is remembered by its control's name.
-    QGroupBox *oAddGroup(QWidget *tab, const char *name, const QString &caption, std::span<const UnitLine> lines);
+    // A group of lines at the end of the tab, one line a row; each line is remembered by its control's name.
+    // A row of a control's kind is a field's line (pAddLine); the two kinds below are lines the page makes
+    // from the row's caption.
+    QGroupBox *oAddGroup(QWidget *tab, const char *name, const QString &caption, std::span<const PageBinding> rows);
     // The widgets of a line made by oAddGroup: label, control, unit (or button).
-    QList<QWidget *> oLine(const char *name) const { return m_lines.value(QLatin1String(name)); }
-    void pShowLine(const char *name, bool visible);
-    void pEnableLine(const char *name, bool enabled);
+    QList<QWidget *> oLine(const PageBinding &row) const { return m_lines.value(QLatin1String(row.control)); }
+    void pShowLine(const PageBinding &row, bool visible);
+    void pEnableLine(const PageBinding &row, bool enabled);
     // The unit's generator kind from the list the user chose it in; an energy source the new kind cannot use
     // is given up and its label emptied.
-    void pApplyGeneratorKind(QComboBox *generators, TQDTechnicHelperGUBasic *unit, const char *sourceLabel);
+    void pApplyGeneratorKind(QComboBox *generators, TQDTechnicHelperGUBasic *unit, const PageBinding &sourceLine);
     // The refined types of the unit's generator kind (boiler types, heat-pump types), the stored one selected;
     // empty for a kind without refinement.
     static void pFillRefinements(QComboBox *refinements, const TQDTechnicHelperGUBasic *unit);
@@ -80,7 +82,7 @@ protected:
     // offered, which is stored only when the user chooses it.
     void pShowZoneOf(QComboBox *combo, const TQDTechnicHelperGUBasic *unit);
     // The label the line shows the energy source in and its name (empty without source).
-    void pShowSourceName(const char *label, const QString &name);
+    void pShowSourceName(const PageBinding &sourceLine, const QString &name);
 
     // An energy-source button that records itself before it opens the menu.
     QToolButton *oNewEnergySourceButton(const char *name);

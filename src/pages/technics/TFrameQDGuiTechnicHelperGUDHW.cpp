@@ -14,97 +14,118 @@
 #include <QVBoxLayout>
 
 using namespace TechnicsPages;
-using Line = TFrameQDGuiTechnicHelperGUBasic::UnitLine;
-using K = TFrameQDGuiTechnicHelperGUBasic::LineKind;
+using Unit = TFrameQDGuiTechnicHelperGUBasic;
 
 namespace {
 
-const PageBinding kBindings[] = {
-    {"CheckBox_bElectricSupplyHeating", "bElectricSupplyHeating"},
-    {"CheckBox_bSmallStorageDecentral", "bSmallStorageDecentral"},
-    {"CheckBox_bSolarGenerator", "bSolarGenerator"},
-    {"AdvComboBox_enumTHSolarPosition", "eTHSolarPosition"},
-    {"AdvComboBox_enumoSolarCirculation", "eSolarCirculation"},
-    {"CheckBox_bSolarWithElectricHeat", "bSolarWithElectricHeat"},
-    {"CheckBox_bCombined", "bCombined"},
-    {"AdvComboBox_Combined", "aCombinedHeatingGUID"},
-    {"CheckBox_bStoragePresent", "bStoragePresent"},
-    {"AdvComboBox_enumTHDHWStorageType", "eTHDHWStorageType"},
-    {"AdvComboBox_enumTHStoragePosition", "eTHStoragePosition"},
-    {"CheckBox_bWaterCirculationPump", "bWaterCirculationPump"},
-    {"CheckBox_bCombinedWithBiomasse", "bCombinedWithBiomasse"},
-    {"CheckBox_bStorageSeriesConnection", "bStorageSeriesConnection"},
-    {"AdvComboBox_enumTHDistributionType", "eTHDistributionType"},
-    {"CheckBox_bDezentralHeatPiping", "bDecentralDistribution"},
-    {"AdvComboBox_enumDHWSuplyCirculation", "eDHWSuplyCirculation"},
-    {"AdvComboBox_enumTHDistributionPosition", "eTHDistributionPosition"},
-    {"CheckBox_bTransmissionLinesInOneWall", "bTransmissionLinesInOneWall"},
-    {"CheckBox_bElectricHeatingOfPipes", "bElectricHeatingOfPipes"},
-    {"AdvComboBox_Zone", "aZoneGUID"},
-    {"AdvEdit_nAreaCovermentPart", "nAreaCovermentPart", 2},
+constexpr PageBinding kEnergySource{.control = "Label_EnergySource", .property = nullptr, .caption = "Energieträger",
+    .unit = "SpeedButton_BasicEnergySource", .kind = Unit::SourceLine};
+constexpr PageBinding kGenerator{.control = "AdvComboBox_enumGenerator", .property = nullptr,
+    .caption = "Art der Wärmeerzeugung", .kind = FieldKind::List};
+constexpr PageBinding kImproved{.control = "AdvComboBox_eImproved", .property = nullptr,
+    .caption = "Verfeinerte Auswahl", .kind = FieldKind::List};
+constexpr PageBinding kElectricSupplyHeating{.control = "CheckBox_bElectricSupplyHeating",
+    .property = "bElectricSupplyHeating", .caption = "elektrische Ergänzungsheizung", .kind = FieldKind::Box};
+constexpr PageBinding kSmallStorageDecentral{.control = "CheckBox_bSmallStorageDecentral",
+    .property = "bSmallStorageDecentral", .caption = "dezentraler Kleinspeicher", .kind = FieldKind::Box};
+constexpr PageBinding kSolarGenerator{.control = "CheckBox_bSolarGenerator", .property = "bSolarGenerator",
+    .caption = "Solare Trinkwassererwährmung vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kSolarPosition{.control = "AdvComboBox_enumTHSolarPosition", .property = "eTHSolarPosition",
+    .caption = "Aufstellung der solaren Trinkwassererwährmung", .kind = FieldKind::List};
+constexpr PageBinding kSolarCirculation{.control = "AdvComboBox_enumoSolarCirculation", .property = "eSolarCirculation",
+    .caption = "Solare Trinkwassererwährmung", .kind = FieldKind::List};
+constexpr PageBinding kSolarWithElectricHeat{.control = "CheckBox_bSolarWithElectricHeat",
+    .property = "bSolarWithElectricHeat",
+    .caption = "Solarppeicher mit elektrischer Nahcheizung des Bereitschaftsteils", .kind = FieldKind::Box};
+constexpr PageBinding kCombinedBox{.control = "CheckBox_bCombined", .property = "bCombined",
+    .caption = "Trinkwarmwasser und Heizung kombiniert", .kind = FieldKind::Box};
+constexpr PageBinding kCombined{.control = "AdvComboBox_Combined", .property = "aCombinedHeatingGUID",
+    .caption = "Auswahl Wärmeerzeuger Heizung", .kind = FieldKind::List};
+constexpr PageBinding kStoragePresent{.control = "CheckBox_bStoragePresent", .property = "bStoragePresent",
+    .caption = "Speicher vorhanden", .kind = FieldKind::Box};
+constexpr PageBinding kStorageType{.control = "AdvComboBox_enumTHDHWStorageType", .property = "eTHDHWStorageType",
+    .caption = "Speicher", .kind = FieldKind::List};
+constexpr PageBinding kStoragePosition{.control = "AdvComboBox_enumTHStoragePosition", .property = "eTHStoragePosition",
+    .caption = "Aufstellung des Speichers", .kind = FieldKind::List};
+constexpr PageBinding kWaterCirculationPump{.control = "CheckBox_bWaterCirculationPump",
+    .property = "bWaterCirculationPump", .caption = "Umwälzpumpe ist ein fester Bestandteil des Wärmeerzeugers",
+    .kind = FieldKind::Box};
+constexpr PageBinding kCombinedWithBiomasse{.control = "CheckBox_bCombinedWithBiomasse",
+    .property = "bCombinedWithBiomasse",
+    .caption = "Pufferspeicher im Kombination mit Biomasse-Währmeerzeugern", .kind = FieldKind::Box};
+constexpr PageBinding kStorageSeriesConnection{.control = "CheckBox_bStorageSeriesConnection",
+    .property = "bStorageSeriesConnection", .caption = "Reihenschaltung des Pufferspeicher im Verteilnetz",
+    .kind = FieldKind::Box};
+constexpr PageBinding kDistributionType{.control = "AdvComboBox_enumTHDistributionType",
+    .property = "eTHDistributionType", .caption = "Verteilungstyp", .kind = FieldKind::List};
+constexpr PageBinding kDecentralDistribution{.control = "CheckBox_bDezentralHeatPiping",
+    .property = "bDecentralDistribution", .caption = "Dezentrales System", .kind = FieldKind::Box};
+constexpr PageBinding kSupplyCirculation{.control = "AdvComboBox_enumDHWSuplyCirculation",
+    .property = "eDHWSuplyCirculation", .caption = "Zirkulation", .kind = FieldKind::List};
+constexpr PageBinding kDistributionPosition{.control = "AdvComboBox_enumTHDistributionPosition",
+    .property = "eTHDistributionPosition", .caption = "Verteilung", .kind = FieldKind::List};
+constexpr PageBinding kTransmissionLinesInOneWall{.control = "CheckBox_bTransmissionLinesInOneWall",
+    .property = "bTransmissionLinesInOneWall",
+    .caption = "Stichleitungen werden von einer gemeinsamen Installationwand in benachbarte Räume geführt",
+    .kind = FieldKind::Box};
+constexpr PageBinding kElectricHeatingOfPipes{.control = "CheckBox_bElectricHeatingOfPipes",
+    .property = "bElectricHeatingOfPipes", .caption = "Elektrischbetriebene Rohrbegleitheizungen vorhanden",
+    .kind = FieldKind::Box};
+// The decentral inputs and the share of Qh: the unit keeps nothing of them, so they are shown closed. The
+// counts of tapping points have no caption of their own: the box above each names it.
+constexpr PageBinding kDecentralKind{.control = "AdvComboBox_Distribution", .property = nullptr,
+    .caption = "Verteilung", .kind = FieldKind::List};
+constexpr PageBinding k1Room1Tap{.control = "CheckBox_b1Room1TapConnection", .property = nullptr,
+    .caption = "1 Raum, 1 Zapfstelle (z.B. Untertischgerät)", .kind = FieldKind::Box};
+constexpr PageBinding k1Room1TapCount{.control = "AdvEdit_n1Room1TapConnection", .property = nullptr, .caption = ""};
+constexpr PageBinding k1RoomMoreTaps{.control = "CheckBox_b1RoomMoreTapConnection", .property = nullptr,
+    .caption = "1 Raum, mehrere Zapfstellen (z.B. Badezimmer)", .kind = FieldKind::Box};
+constexpr PageBinding k1RoomMoreTapsCount{.control = "AdvEdit_n1RoomMoreTapConnection", .property = nullptr,
+    .caption = ""};
+constexpr PageBinding k2NeighbourRooms{.control = "CheckBox_b2NeigborRoom", .property = nullptr,
+    .caption = "zwei Räume mit gemeinsammer Installationswand", .kind = FieldKind::Box};
+constexpr PageBinding k2NeighbourRoomsCount{.control = "AdvEdit_n2NeigborRoom", .property = nullptr, .caption = ""};
+constexpr PageBinding kFlatCentralised{.control = "CheckBox_bFlatCentralisedDHW", .property = nullptr,
+    .caption = "Wohnungszentrale Trinkwarmwasserversorgung", .kind = FieldKind::Box};
+constexpr PageBinding kFlatCentralisedCount{.control = "AdvEdit_nFlatCentralisedDHW", .property = nullptr,
+    .caption = ""};
+constexpr PageBinding kQhShare{.control = "AdvEdit_nQhCovermentPart", .property = nullptr, .caption = "Anteil für Qh",
+    .unit = "[%]"};
+constexpr PageBinding kZone{.control = "AdvComboBox_Zone", .property = "aZoneGUID", .caption = "Auswahl Zone",
+    .kind = FieldKind::List};
+
+const PageBinding kBasic[] = {kEnergySource, kGenerator, kImproved, kElectricSupplyHeating, kSmallStorageDecentral};
+const PageBinding kSolar[] = {kSolarGenerator, kSolarPosition, kSolarCirculation, kSolarWithElectricHeat};
+const PageBinding kCombination[] = {kCombinedBox, kCombined};
+const PageBinding kStorage[] = {kStoragePresent, kStorageType, kStoragePosition, kWaterCirculationPump};
+const PageBinding kBuffer[] = {kCombinedWithBiomasse, kStorageSeriesConnection};
+const PageBinding kDistributionKind[] = {kDistributionType, kDecentralDistribution};
+const PageBinding kCentral[] = {kSupplyCirculation, kDistributionPosition, kTransmissionLinesInOneWall,
+                                kElectricHeatingOfPipes};
+const PageBinding kDecentral[] = {
+    kDecentralKind,
+    {.control = "Label_AreaShare", .property = nullptr, .caption = "Anteil an Nutzfläche  [%]",
+     .kind = Unit::CaptionLine},
+    k1Room1Tap, k1Room1TapCount, k1RoomMoreTaps, k1RoomMoreTapsCount, k2NeighbourRooms, k2NeighbourRoomsCount,
+    kFlatCentralised, kFlatCentralisedCount,
+};
+const PageBinding kZoneLines[] = {
+    kZone,
+    kQhShare,
+    {.control = "AdvEdit_nAreaCovermentPart", .property = "nAreaCovermentPart", .decimals = 2,
+     .caption = "Anteil für Fläche", .unit = "[%]"},
 };
 
-const Line kBasic[] = {
-    {K::EnergySource, "Label_EnergySource", "Energieträger", "SpeedButton_BasicEnergySource"},
-    {K::Combo, "AdvComboBox_enumGenerator", "Art der Wärmeerzeugung"},
-    {K::Combo, "AdvComboBox_eImproved", "Verfeinerte Auswahl"},
-    {K::Check, "CheckBox_bElectricSupplyHeating", "elektrische Ergänzungsheizung"},
-    {K::Check, "CheckBox_bSmallStorageDecentral", "dezentraler Kleinspeicher"},
-};
-const Line kSolar[] = {
-    {K::Check, "CheckBox_bSolarGenerator", "Solare Trinkwassererwährmung vorhanden"},
-    {K::Combo, "AdvComboBox_enumTHSolarPosition", "Aufstellung der solaren Trinkwassererwährmung"},
-    {K::Combo, "AdvComboBox_enumoSolarCirculation", "Solare Trinkwassererwährmung"},
-    {K::Check, "CheckBox_bSolarWithElectricHeat", "Solarppeicher mit elektrischer Nahcheizung des Bereitschaftsteils"},
-};
-const Line kCombination[] = {
-    {K::Check, "CheckBox_bCombined", "Trinkwarmwasser und Heizung kombiniert"},
-    {K::Combo, "AdvComboBox_Combined", "Auswahl Wärmeerzeuger Heizung"},
-};
-const Line kStorage[] = {
-    {K::Check, "CheckBox_bStoragePresent", "Speicher vorhanden"},
-    {K::Combo, "AdvComboBox_enumTHDHWStorageType", "Speicher"},
-    {K::Combo, "AdvComboBox_enumTHStoragePosition", "Aufstellung des Speichers"},
-    {K::Check, "CheckBox_bWaterCirculationPump", "Umwälzpumpe ist ein fester Bestandteil des Wärmeerzeugers"},
-};
-const Line kBuffer[] = {
-    {K::Check, "CheckBox_bCombinedWithBiomasse", "Pufferspeicher im Kombination mit Biomasse-Währmeerzeugern"},
-    {K::Check, "CheckBox_bStorageSeriesConnection", "Reihenschaltung des Pufferspeicher im Verteilnetz"},
-};
-const Line kDistributionKind[] = {
-    {K::Combo, "AdvComboBox_enumTHDistributionType", "Verteilungstyp"},
-    {K::Check, "CheckBox_bDezentralHeatPiping", "Dezentrales System"},
-};
-const Line kCentral[] = {
-    {K::Combo, "AdvComboBox_enumDHWSuplyCirculation", "Zirkulation"},
-    {K::Combo, "AdvComboBox_enumTHDistributionPosition", "Verteilung"},
-    {K::Check, "CheckBox_bTransmissionLinesInOneWall",
-     "Stichleitungen werden von einer gemeinsamen Installationwand in benachbarte Räume geführt"},
-    {K::Check, "CheckBox_bElectricHeatingOfPipes", "Elektrischbetriebene Rohrbegleitheizungen vorhanden"},
-};
-const Line kDecentral[] = {
-    {K::Combo, "AdvComboBox_Distribution", "Verteilung"},
-    {K::Caption, "Label_AreaShare", "Anteil an Nutzfläche  [%]"},
-    {K::Check, "CheckBox_b1Room1TapConnection", "1 Raum, 1 Zapfstelle (z.B. Untertischgerät)"},
-    {K::Edit, "AdvEdit_n1Room1TapConnection", ""},
-    {K::Check, "CheckBox_b1RoomMoreTapConnection", "1 Raum, mehrere Zapfstellen (z.B. Badezimmer)"},
-    {K::Edit, "AdvEdit_n1RoomMoreTapConnection", ""},
-    {K::Check, "CheckBox_b2NeigborRoom", "zwei Räume mit gemeinsammer Installationswand"},
-    {K::Edit, "AdvEdit_n2NeigborRoom", ""},
-    {K::Check, "CheckBox_bFlatCentralisedDHW", "Wohnungszentrale Trinkwarmwasserversorgung"},
-    {K::Edit, "AdvEdit_nFlatCentralisedDHW", ""},
-};
-const Line kZone[] = {
-    {K::Combo, "AdvComboBox_Zone", "Auswahl Zone"},
-    {K::Edit, "AdvEdit_nQhCovermentPart", "Anteil für Qh", "[%]"},
-    {K::Edit, "AdvEdit_nAreaCovermentPart", "Anteil für Fläche", "[%]"},
-};
+const PageBinding kNotKept[] = {kDecentralKind, k1Room1Tap, k1Room1TapCount, k1RoomMoreTaps, k1RoomMoreTapsCount,
+                                k2NeighbourRooms, k2NeighbourRoomsCount, kFlatCentralised, kFlatCentralisedCount,
+                                kQhShare};
 
-// Inputs the unit keeps nothing of: shown, closed.
-constexpr const char *kNotKept[] = {"AdvComboBox_Distribution", "CheckBox_b1Room1TapConnection", "AdvEdit_n1Room1TapConnection",
-                                    "CheckBox_b1RoomMoreTapConnection", "AdvEdit_n1RoomMoreTapConnection",
-                                    "CheckBox_b2NeigborRoom", "AdvEdit_n2NeigborRoom", "CheckBox_bFlatCentralisedDHW",
-                                    "AdvEdit_nFlatCentralisedDHW", "AdvEdit_nQhCovermentPart"};
+const std::vector<PageBinding> &bindings()
+{
+    static const std::vector<PageBinding> rows = Unit::oBoundRows(
+        {kBasic, kSolar, kCombination, kStorage, kBuffer, kDistributionKind, kCentral, kDecentral, kZoneLines});
+    return rows;
+}
 
 } // namespace
 
@@ -127,15 +148,15 @@ TFrameQDGuiTechnicHelperGUDHW::TFrameQDGuiTechnicHelperGUDHW(QWidget *parent, TK
     oAddGroup(distribution, "GroupBox_DistributionKind", QString(), kDistributionKind);
     oAddGroup(distribution, "GroupBox_Central", QStringLiteral(" Gebäudezentrale Trinkwarmwasserversorgung "), kCentral);
     oAddGroup(distribution, "GroupBox_Decentral", QStringLiteral(" Dezentrale oder wohnungszentrale Systeme "), kDecentral);
-    oAddGroup(distribution, "GroupBox_Zone", QString(), kZone);
+    oAddGroup(distribution, "GroupBox_Zone", QString(), kZoneLines);
     static_cast<QVBoxLayout *>(distribution->layout())->addStretch();
 
-    m_generator = findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumGenerator"));
-    m_improved = findChild<QComboBox *>(QStringLiteral("AdvComboBox_eImproved"));
-    m_combined = findChild<QComboBox *>(QStringLiteral("AdvComboBox_Combined"));
-    m_zone = findChild<QComboBox *>(QStringLiteral("AdvComboBox_Zone"));
-    for (const char *name : kNotKept)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
+    m_generator = oControlOf<QComboBox>(this, kGenerator);
+    m_improved = oControlOf<QComboBox>(this, kImproved);
+    m_combined = oControlOf<QComboBox>(this, kCombined);
+    m_zone = oControlOf<QComboBox>(this, kZone);
+    for (const PageBinding &row : kNotKept)
+        oControlOf<QWidget>(this, row)->setEnabled(false);
 
     pOnUserChoice(m_generator, [this] { AdvComboBox_enumGeneratorChange(true); });
     pOnUserChoice(m_improved, [this] { AdvComboBox_eImprovedChange(); });
@@ -158,18 +179,18 @@ void TFrameQDGuiTechnicHelperGUDHW::pPrepare()
         pFillEnumCombo(m_generator, oOwnedEnumeration(unit, "TQDTHHeatingGenerator"), {0, 4, 3, 5, 6, 11, 13, 8, 9, 10});
         m_generator->setCurrentIndex(m_generator->count() > 0 ? 0 : -1);
     }
-    const std::pair<const char *, const char *> lists[] = {
-        {"AdvComboBox_enumTHSolarPosition", "TQDTHTermalShellPosition"},
-        {"AdvComboBox_enumTHDHWStorageType", "TQDTHDHWStorageType"},
-        {"AdvComboBox_enumTHStoragePosition", "TQDTHTermalShellPosition"},
-        {"AdvComboBox_enumTHDistributionPosition", "TQDTHTermalShellPosition"},
-        {"AdvComboBox_enumTHDistributionType", "TQDTHDistributionType"},
-        {"AdvComboBox_Distribution", "TQDTHDHWDecentralDistribution"},
+    const std::pair<const PageBinding &, const char *> lists[] = {
+        {kSolarPosition, "TQDTHTermalShellPosition"},
+        {kStorageType, "TQDTHDHWStorageType"},
+        {kStoragePosition, "TQDTHTermalShellPosition"},
+        {kDistributionPosition, "TQDTHTermalShellPosition"},
+        {kDistributionType, "TQDTHDistributionType"},
+        {kDecentralKind, "TQDTHDHWDecentralDistribution"},
     };
-    for (const auto &[name, enumeration] : lists)
-        pFillComboFromEnum(findChild<QComboBox *>(QLatin1String(name)), oOwnedEnumeration(unit, enumeration));
-    for (const char *name : {"AdvComboBox_enumoSolarCirculation", "AdvComboBox_enumDHWSuplyCirculation"})
-        pFillEnumCombo(findChild<QComboBox *>(QLatin1String(name)), oOwnedEnumeration(unit, "TQDCirculation"), {0, 1});
+    for (const auto &[row, enumeration] : lists)
+        pFillComboFromEnum(oControlOf<QComboBox>(this, row), oOwnedEnumeration(unit, enumeration));
+    for (const PageBinding *row : {&kSolarCirculation, &kSupplyCirculation})
+        pFillEnumCombo(oControlOf<QComboBox>(this, *row), oOwnedEnumeration(unit, "TQDCirculation"), {0, 1});
     pFillZoneCombo(m_zone);
 }
 
@@ -195,10 +216,10 @@ void TFrameQDGuiTechnicHelperGUDHW::pLoadFromObject()
         return;
     pSelectOrdinal(m_generator, unit->GeteGenerator());
     pFillCombinationList();
-    m_binder->load(unit, kBindings);
+    m_binder->load(unit, bindings());
     pShowZoneOf(m_zone, unit);
     // What the decentral distribution list shows is not kept.
-    findChild<QComboBox *>(QStringLiteral("AdvComboBox_Distribution"))->setCurrentIndex(-1);
+    oControlOf<QComboBox>(this, kDecentralKind)->setCurrentIndex(-1);
     unit->pSetCombinedHeating(qobject_cast<TQDTechnicHelperGUHeating *>(oComboObject(m_combined)));
     pShowEnergySource();
     AdvComboBox_enumGeneratorChange(false);
@@ -215,7 +236,7 @@ void TFrameQDGuiTechnicHelperGUDHW::pShowEnergySource()
 {
     TQDTechnicHelperGUDHW *unit = oGetUnit();
     TKXEnergySource *source = unit ? unit->oGetEnergySource() : nullptr;
-    pShowSourceName("Label_EnergySource", source ? source->GetaName() : QString());
+    pShowSourceName(kEnergySource, source ? source->GetaName() : QString());
 }
 
 void TFrameQDGuiTechnicHelperGUDHW::AdvComboBox_enumGeneratorChange(bool byUser)
@@ -225,11 +246,11 @@ void TFrameQDGuiTechnicHelperGUDHW::AdvComboBox_enumGeneratorChange(bool byUser)
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     if (byUser)
-        pApplyGeneratorKind(m_generator, unit, "Label_EnergySource");
+        pApplyGeneratorKind(m_generator, unit, kEnergySource);
     const int kind = unit->GeteGenerator();
     pFillRefinements(m_improved, unit);
-    pShowLine("CheckBox_bElectricSupplyHeating", kind == 11);
-    pShowLine("CheckBox_bSmallStorageDecentral", kind == 9);
+    pShowLine(kElectricSupplyHeating, kind == 11);
+    pShowLine(kSmallStorageDecentral, kind == 9);
     if (byUser)
         pUpdateView();
 }
@@ -244,24 +265,22 @@ void TFrameQDGuiTechnicHelperGUDHW::pUpdateView()
     TQDTechnicHelperGUDHW *unit = oGetUnit();
     if (!unit)
         return;
-    auto enable = [this](std::initializer_list<const char *> names, bool enabled) {
-        for (const char *name : names)
-            findChild<QWidget *>(QLatin1String(name))->setEnabled(enabled);
+    auto enable = [this](std::initializer_list<const PageBinding *> rows, bool enabled) {
+        for (const PageBinding *row : rows)
+            oControlOf<QWidget>(this, *row)->setEnabled(enabled);
     };
     const bool own = !unit->GetbCombined();
-    enable({"AdvComboBox_enumGenerator", "AdvComboBox_eImproved", "SpeedButton_BasicEnergySource",
-            "CheckBox_bSmallStorageDecentral", "CheckBox_bElectricSupplyHeating", "CheckBox_bSolarGenerator"},
-           own);
-    pShowLine("AdvComboBox_eImproved", m_improved->count() > 0);
-    enable({"AdvComboBox_enumTHSolarPosition", "AdvComboBox_enumoSolarCirculation", "CheckBox_bSolarWithElectricHeat"},
-           own && unit->GetbSolarGenerator());
+    enable({&kGenerator, &kImproved, &kSmallStorageDecentral, &kElectricSupplyHeating, &kSolarGenerator}, own);
+    // The button in the energy-source line's unit column.
+    findChild<QWidget *>(QLatin1String(kEnergySource.unit))->setEnabled(own);
+    pShowLine(kImproved, m_improved->count() > 0);
+    enable({&kSolarPosition, &kSolarCirculation, &kSolarWithElectricHeat}, own && unit->GetbSolarGenerator());
     const bool storage = unit->GetbStoragePresent();
-    enable({"AdvComboBox_enumTHDHWStorageType", "AdvComboBox_enumTHStoragePosition"}, storage);
+    enable({&kStorageType, &kStoragePosition}, storage);
     const int storageType = unit->GeteTHDHWStorageType();
-    enable({"CheckBox_bWaterCirculationPump", "CheckBox_bStorageSeriesConnection", "CheckBox_bCombinedWithBiomasse"},
+    enable({&kWaterCirculationPump, &kStorageSeriesConnection, &kCombinedWithBiomasse},
            storage && (storageType == 0 || storageType == 4));
-    enable({"AdvComboBox_enumDHWSuplyCirculation", "AdvComboBox_enumTHDistributionPosition",
-            "CheckBox_bElectricHeatingOfPipes", "CheckBox_bTransmissionLinesInOneWall"},
+    enable({&kSupplyCirculation, &kDistributionPosition, &kElectricHeatingOfPipes, &kTransmissionLinesInOneWall},
            !unit->GetbDecentralDistribution());
 }
 
@@ -270,14 +289,19 @@ void TFrameQDGuiTechnicHelperGUDHW::pWritten(QWidget *control)
     TQDTechnicHelperGUDHW *unit = oGetUnit();
     if (!control || !unit)
         return;
-    const QString name = control->objectName();
     if (control == m_combined) {
         unit->pSetCombinedHeating(qobject_cast<TQDTechnicHelperGUHeating *>(oComboObject(m_combined)));
-    } else if (name == QLatin1String("AdvComboBox_enumTHDHWStorageType") || name == QLatin1String("AdvComboBox_enumTHDistributionType")
-               || name == QLatin1String("CheckBox_bCombined") || name == QLatin1String("CheckBox_bDezentralHeatPiping")
-               || name == QLatin1String("CheckBox_bSolarGenerator") || name == QLatin1String("CheckBox_bStoragePresent")) {
-        pUpdateView();
+        return;
     }
+    const PageBinding *row = m_binder->rowOf(control);
+    if (!row)
+        return;
+    for (const PageBinding *shaping : {&kStorageType, &kDistributionType, &kCombinedBox, &kDecentralDistribution,
+                                       &kSolarGenerator, &kStoragePresent})
+        if (*row == *shaping) {
+            pUpdateView();
+            return;
+        }
 }
 
 void TFrameQDGuiTechnicHelperGUDHW::AdvPopupMenu_EnergySource_Popup()

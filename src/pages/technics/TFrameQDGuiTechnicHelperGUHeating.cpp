@@ -14,102 +14,113 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace TechnicsPages;
-using Line = TFrameQDGuiTechnicHelperGUBasic::UnitLine;
-using K = TFrameQDGuiTechnicHelperGUBasic::LineKind;
+using Unit = TFrameQDGuiTechnicHelperGUBasic;
 
 namespace {
 
-// The inputs that only store their value; the kinds, the refinement and the heating system are the page's own.
-const PageBinding kBindings[] = {
-    {"AdvComboBox_enumHeatCircuitTemperature", "eTHHeatCircuitTemperature"},
-    {"CheckBox_bBasicGeneratorInsightTermoshell", "bBasicGeneratorInsightTermoshell"},
-    {"CheckBox_bPeakLoadGenerator", "bPeakLoadGenerator"},
-    {"AdvComboBox_ePeakImproved", "eTHPeakBoilerType"},
-    {"CheckBox_bPeakGeneratorInsightTermoshell", "bPeakGeneratorInsightTermoshell"},
-    {"CheckBox_bSolarGenerator", "bSolarGenerator"},
-    {"CheckBox_bFlatCollector", "bFlatCollector"},
-    {"CheckBox_bWithCirculation", "bWithSolarCirculation"},
-    {"AdvComboBox_enumeBackupPartType", "eTHBackupPartType"},
-    {"AdvComboBox_iBivalentPoint", "iBivalentPoint"},
-    {"AdvComboBox_enumBackupHeatingMode", "eBackupHeatingMode"},
-    {"AdvEdit_nBasicGeneratorPortion", "nBasicGeneratorPortion", 2},
-    {"AdvEdit_nPeakGeneratorPortion", "nPeakGeneratorPortion", 2},
-    {"AdvEdit_nSolarGeneratorPortion", "nSolarGeneratorPortion", 2},
-    {"CheckBox_bStoragePresent", "bStoragePresent"},
-    {"AdvComboBox_enumTHStoragePosition", "eTHStoragePosition"},
-    {"CheckBox_bCombinedWithBiomasse", "bCombinedWithBiomasse"},
-    {"CheckBox_bStorageSeriesConnection", "bStorageSeriesConnection"},
-    {"AdvComboBox_enumTHHorizontalDistribution", "eTHHorizontalDistribution"},
-    {"AdvComboBox_enumTHDistributionStrands", "eTHDistributionStrands"},
-    {"AdvComboBox_enumTHHeatingSysTemperature", "eTHHeatingSysTemperature"},
-    {"CheckBox_bDezentralHeatPiping", "bDecentralDistribution"},
-    {"CheckBox_bRegulatedPump", "bRegulatedPump"},
-    {"AdvComboBox_enumTHHeatingSystem", "eTHHeatingSystem"},
-    {"AdvComboBox_THMajorConfigHeatingSurfaces", "eTHMajorConfigHeatingSurfaces"},
-    {"AdvComboBox_THHeatingController", "eTHHeatingController"},
-    {"CheckBox_bAirCirculationFan", "bAirCirculationFan"},
-    {"AdvComboBox_Zone", "aZoneGUID"},
-    {"AdvEdit_nAreaCovermentPart", "nAreaCovermentPart", 2},
+constexpr PageBinding kEnergySource{.control = "Label_EnergySource", .property = nullptr, .caption = "Energieträger",
+    .unit = "SpeedButton_BasicEnergySource", .kind = Unit::SourceLine};
+constexpr PageBinding kGenerator{.control = "AdvComboBox_enumGenerator", .property = nullptr, .caption = "Art der Wärmeerzeugung",
+    .kind = FieldKind::List};
+constexpr PageBinding kImproved{.control = "AdvComboBox_eImproved", .property = nullptr, .caption = "Verfeinerte Auswahl",
+    .kind = FieldKind::List};
+constexpr PageBinding kCircuitTemperature{.control = "AdvComboBox_enumHeatCircuitTemperature", .property = "eTHHeatCircuitTemperature", .caption = "Systemtemperatur",
+    .kind = FieldKind::List};
+constexpr PageBinding kBasicInsideShell{.control = "CheckBox_bBasicGeneratorInsightTermoshell", .property = "bBasicGeneratorInsightTermoshell", .caption = "Raumluftabhängige Wärmeerzeuger innerhalb der wärmegedämmten Hülle",
+    .kind = FieldKind::Box};
+constexpr PageBinding kPeakLoadGenerator{.control = "CheckBox_bPeakLoadGenerator", .property = "bPeakLoadGenerator", .caption = "Spitzenlast-Wärmeerzeuger vorhanden",
+    .kind = FieldKind::Box};
+constexpr PageBinding kPeakEnergySource{.control = "Label_PeakEnergySource", .property = nullptr,
+    .caption = "Energieträger", .unit = "SpeedButton_PeakEnergySource", .kind = Unit::SourceLine};
+constexpr PageBinding kPeakGenerator{.control = "AdvComboBox_enumPeakLoadGenerator", .property = nullptr, .caption = "Art der Wärmeerzeugung",
+    .kind = FieldKind::List};
+constexpr PageBinding kPeakImproved{.control = "AdvComboBox_ePeakImproved", .property = "eTHPeakBoilerType", .caption = "Verfeinerte Auswahl",
+    .kind = FieldKind::List};
+constexpr PageBinding kPeakInsideShell{.control = "CheckBox_bPeakGeneratorInsightTermoshell", .property = "bPeakGeneratorInsightTermoshell", .caption = "Raumluftabhängige Wärmeerzeuger innerhalb der wärmegedämmten Hülle",
+    .kind = FieldKind::Box};
+constexpr PageBinding kSolarGenerator{.control = "CheckBox_bSolarGenerator", .property = "bSolarGenerator", .caption = "Solare Heizungunterstützung vorhanden",
+    .kind = FieldKind::Box};
+constexpr PageBinding kFlatCollector{.control = "CheckBox_bFlatCollector", .property = "bFlatCollector", .caption = "Flachkollektor",
+    .kind = FieldKind::Box};
+constexpr PageBinding kWithCirculation{.control = "CheckBox_bWithCirculation", .property = "bWithSolarCirculation", .caption = "mit Zirkulation",
+    .kind = FieldKind::Box};
+constexpr PageBinding kBackupPartType{.control = "AdvComboBox_enumeBackupPartType", .property = "eTHBackupPartType", .caption = "Deckungsanteile",
+    .kind = FieldKind::List};
+constexpr PageBinding kBivalentPoint{.control = "AdvComboBox_iBivalentPoint", .property = "iBivalentPoint", .caption = "Bivalenzpunkt der  Grundheizung", .unit = "[°C]",
+    .kind = FieldKind::List};
+constexpr PageBinding kBackupHeatingMode{.control = "AdvComboBox_enumBackupHeatingMode", .property = "eBackupHeatingMode", .caption = "Betriebsweise des Grundlast-Wärmeerzeugers",
+    .kind = FieldKind::List};
+constexpr PageBinding kBasicPortion{.control = "AdvEdit_nBasicGeneratorPortion", .property = "nBasicGeneratorPortion",
+    .decimals = 2, .caption = "Anteil für Grundlast-Wärmeerzeuger", .unit = ""};
+constexpr PageBinding kPeakPortion{.control = "AdvEdit_nPeakGeneratorPortion", .property = "nPeakGeneratorPortion",
+    .decimals = 2, .caption = "Anteil für Spitzenlast-Wärmeerzeuger", .unit = ""};
+constexpr PageBinding kSolarPortion{.control = "AdvEdit_nSolarGeneratorPortion", .property = "nSolarGeneratorPortion",
+    .decimals = 2, .caption = "Anteil für solare Heizungsunterstüzung", .unit = ""};
+constexpr PageBinding kPortionSum{.control = "AdvEdit_nGeneratorPortionSumme", .property = nullptr, .caption = "Summe",
+    .unit = ""};
+constexpr PageBinding kStoragePresent{.control = "CheckBox_bStoragePresent", .property = "bStoragePresent", .caption = "Speicherung vorhanden (z.B. Pufferspeicher bei Währmepumpenanlagen)",
+    .kind = FieldKind::Box};
+constexpr PageBinding kStoragePosition{.control = "AdvComboBox_enumTHStoragePosition", .property = "eTHStoragePosition", .caption = "Aufstellung der Speicherung",
+    .kind = FieldKind::List};
+constexpr PageBinding kCombinedWithBiomasse{.control = "CheckBox_bCombinedWithBiomasse", .property = "bCombinedWithBiomasse", .caption = "Pufferspeicher im Kombination mit Biomasse-Währmeerzeugern",
+    .kind = FieldKind::Box};
+constexpr PageBinding kStorageSeriesConnection{.control = "CheckBox_bStorageSeriesConnection", .property = "bStorageSeriesConnection", .caption = "Rheihenschaltung des Pufferspeicher im Verteilnetz",
+    .kind = FieldKind::Box};
+constexpr PageBinding kHorizontalDistribution{.control = "AdvComboBox_enumTHHorizontalDistribution", .property = "eTHHorizontalDistribution", .caption = "Horizontale Verteilung",
+    .kind = FieldKind::List};
+constexpr PageBinding kDistributionStrands{.control = "AdvComboBox_enumTHDistributionStrands", .property = "eTHDistributionStrands", .caption = "Verteilungsstränge",
+    .kind = FieldKind::List};
+constexpr PageBinding kSystemTemperature{.control = "AdvComboBox_enumTHHeatingSysTemperature", .property = "eTHHeatingSysTemperature", .caption = "Systemtemperatur und Temperaturspreizung",
+    .kind = FieldKind::List};
+constexpr PageBinding kDecentralDistribution{.control = "CheckBox_bDezentralHeatPiping", .property = "bDecentralDistribution", .caption = "Dezentrales System",
+    .kind = FieldKind::Box};
+constexpr PageBinding kRegulatedPump{.control = "CheckBox_bRegulatedPump", .property = "bRegulatedPump", .caption = "geregelte Pumpe",
+    .kind = FieldKind::Box};
+constexpr PageBinding kHeatingSystem{.control = "AdvComboBox_enumTHHeatingSystem", .property = "eTHHeatingSystem", .caption = "Heizungssystem",
+    .kind = FieldKind::List};
+constexpr PageBinding kHeatingSurfaces{.control = "AdvComboBox_THMajorConfigHeatingSurfaces", .property = "eTHMajorConfigHeatingSurfaces", .caption = "Überwiegende Anordnung",
+    .kind = FieldKind::List};
+constexpr PageBinding kController{.control = "AdvComboBox_THHeatingController", .property = "eTHHeatingController", .caption = "Regelung",
+    .kind = FieldKind::List};
+constexpr PageBinding kAirCirculationFan{.control = "CheckBox_bAirCirculationFan", .property = "bAirCirculationFan", .caption = "System mit Ventilator zur Luftumwälzung",
+    .kind = FieldKind::Box};
+constexpr PageBinding kZone{.control = "AdvComboBox_Zone", .property = "aZoneGUID", .caption = "Auswahl Zone",
+    .kind = FieldKind::List};
+// The unit keeps no share of Qh: the field only shows that it takes no input.
+constexpr PageBinding kQhShare{.control = "AdvEdit_nQhCovermentPart", .property = nullptr, .caption = "Anteil für Qh",
+    .unit = "[%]"};
+
+const PageBinding kBasic[] = {kEnergySource, kGenerator, kImproved, kCircuitTemperature, kBasicInsideShell};
+const PageBinding kPeak[] = {kPeakLoadGenerator, kPeakEnergySource, kPeakGenerator, kPeakImproved, kPeakInsideShell};
+const PageBinding kSolar[] = {kSolarGenerator, kFlatCollector, kWithCirculation};
+const PageBinding kBackup[] = {kBackupPartType, kBivalentPoint, kBackupHeatingMode, kBasicPortion, kPeakPortion,
+                               kSolarPortion, kPortionSum};
+const PageBinding kStoragePresentLines[] = {kStoragePresent};
+const PageBinding kStorage[] = {
+    {.control = "Label_SystemTemperature", .property = nullptr, .caption = "Systemtemperatur", .kind = Unit::CaptionLine},
+    kStoragePosition,
+};
+const PageBinding kBuffer[] = {kCombinedWithBiomasse, kStorageSeriesConnection};
+const PageBinding kDistribution[] = {kHorizontalDistribution, kDistributionStrands, kSystemTemperature,
+                                     kDecentralDistribution, kRegulatedPump};
+const PageBinding kEmission[] = {kHeatingSystem, kHeatingSurfaces, kController, kAirCirculationFan};
+const PageBinding kZoneLines[] = {
+    kZone,
+    kQhShare,
+    {.control = "AdvEdit_nAreaCovermentPart", .property = "nAreaCovermentPart", .decimals = 2,
+     .caption = "Anteil Fläche", .unit = "[%]"},
 };
 
-const Line kBasic[] = {
-    {K::EnergySource, "Label_EnergySource", "Energieträger", "SpeedButton_BasicEnergySource"},
-    {K::Combo, "AdvComboBox_enumGenerator", "Art der Wärmeerzeugung"},
-    {K::Combo, "AdvComboBox_eImproved", "Verfeinerte Auswahl"},
-    {K::Combo, "AdvComboBox_enumHeatCircuitTemperature", "Systemtemperatur"},
-    {K::Check, "CheckBox_bBasicGeneratorInsightTermoshell", "Raumluftabhängige Wärmeerzeuger innerhalb der wärmegedämmten Hülle"},
-};
-const Line kPeak[] = {
-    {K::Check, "CheckBox_bPeakLoadGenerator", "Spitzenlast-Wärmeerzeuger vorhanden"},
-    {K::EnergySource, "Label_PeakEnergySource", "Energieträger", "SpeedButton_PeakEnergySource"},
-    {K::Combo, "AdvComboBox_enumPeakLoadGenerator", "Art der Wärmeerzeugung"},
-    {K::Combo, "AdvComboBox_ePeakImproved", "Verfeinerte Auswahl"},
-    {K::Check, "CheckBox_bPeakGeneratorInsightTermoshell", "Raumluftabhängige Wärmeerzeuger innerhalb der wärmegedämmten Hülle"},
-};
-const Line kSolar[] = {
-    {K::Check, "CheckBox_bSolarGenerator", "Solare Heizungunterstützung vorhanden"},
-    {K::Check, "CheckBox_bFlatCollector", "Flachkollektor"},
-    {K::Check, "CheckBox_bWithCirculation", "mit Zirkulation"},
-};
-const Line kBackup[] = {
-    {K::Combo, "AdvComboBox_enumeBackupPartType", "Deckungsanteile"},
-    {K::Combo, "AdvComboBox_iBivalentPoint", "Bivalenzpunkt der  Grundheizung", "[°C]"},
-    {K::Combo, "AdvComboBox_enumBackupHeatingMode", "Betriebsweise des Grundlast-Wärmeerzeugers"},
-    {K::Edit, "AdvEdit_nBasicGeneratorPortion", "Anteil für Grundlast-Wärmeerzeuger"},
-    {K::Edit, "AdvEdit_nPeakGeneratorPortion", "Anteil für Spitzenlast-Wärmeerzeuger"},
-    {K::Edit, "AdvEdit_nSolarGeneratorPortion", "Anteil für solare Heizungsunterstüzung"},
-    {K::Edit, "AdvEdit_nGeneratorPortionSumme", "Summe"},
-};
-const Line kStoragePresent[] = {
-    {K::Check, "CheckBox_bStoragePresent", "Speicherung vorhanden (z.B. Pufferspeicher bei Währmepumpenanlagen)"},
-};
-const Line kStorage[] = {
-    {K::Caption, "Label_SystemTemperature", "Systemtemperatur"},
-    {K::Combo, "AdvComboBox_enumTHStoragePosition", "Aufstellung der Speicherung"},
-};
-const Line kBuffer[] = {
-    {K::Check, "CheckBox_bCombinedWithBiomasse", "Pufferspeicher im Kombination mit Biomasse-Währmeerzeugern"},
-    {K::Check, "CheckBox_bStorageSeriesConnection", "Rheihenschaltung des Pufferspeicher im Verteilnetz"},
-};
-const Line kDistribution[] = {
-    {K::Combo, "AdvComboBox_enumTHHorizontalDistribution", "Horizontale Verteilung"},
-    {K::Combo, "AdvComboBox_enumTHDistributionStrands", "Verteilungsstränge"},
-    {K::Combo, "AdvComboBox_enumTHHeatingSysTemperature", "Systemtemperatur und Temperaturspreizung"},
-    {K::Check, "CheckBox_bDezentralHeatPiping", "Dezentrales System"},
-    {K::Check, "CheckBox_bRegulatedPump", "geregelte Pumpe"},
-};
-const Line kEmission[] = {
-    {K::Combo, "AdvComboBox_enumTHHeatingSystem", "Heizungssystem"},
-    {K::Combo, "AdvComboBox_THMajorConfigHeatingSurfaces", "Überwiegende Anordnung"},
-    {K::Combo, "AdvComboBox_THHeatingController", "Regelung"},
-    {K::Check, "CheckBox_bAirCirculationFan", "System mit Ventilator zur Luftumwälzung"},
-};
-const Line kZone[] = {
-    {K::Combo, "AdvComboBox_Zone", "Auswahl Zone"},
-    {K::Edit, "AdvEdit_nQhCovermentPart", "Anteil für Qh", "[%]"},
-    {K::Edit, "AdvEdit_nAreaCovermentPart", "Anteil Fläche", "[%]"},
-};
+// The inputs that only store their value; the kinds, the refinement and the heating system are the page's own.
+const std::vector<PageBinding> &bindings()
+{
+    static const std::vector<PageBinding> rows = Unit::oBoundRows({kBasic, kPeak, kSolar, kBackup, kStoragePresentLines,
+                                                                   kStorage, kBuffer, kDistribution, kEmission, kZoneLines});
+    return rows;
+}
 
 // The controllers a heating system can have, in the order offered.
 QList<int> controllersFor(int heatingSystem)
@@ -158,7 +169,7 @@ TFrameQDGuiTechnicHelperGUHeating::TFrameQDGuiTechnicHelperGUHeating(QWidget *pa
     static_cast<QVBoxLayout *>(generation->layout())->addStretch();
 
     QWidget *storage = oAddTab("AdvOfficePage_Storage", QStringLiteral("Speicherung"));
-    oAddGroup(storage, "GroupBox_StoragePresent", QString(), kStoragePresent);
+    oAddGroup(storage, "GroupBox_StoragePresent", QString(), kStoragePresentLines);
     oAddGroup(storage, "GroupBox_Storage", QString(), kStorage);
     oAddGroup(storage, "GroupBox_Buffer", QStringLiteral(" Pufferspeicher "), kBuffer);
     static_cast<QVBoxLayout *>(storage->layout())->addStretch();
@@ -169,25 +180,25 @@ TFrameQDGuiTechnicHelperGUHeating::TFrameQDGuiTechnicHelperGUHeating(QWidget *pa
 
     QWidget *emission = oAddTab("AdvOfficePage_Emission", QStringLiteral("Übergabe"));
     oAddGroup(emission, "GroupBox_Emission", QString(), kEmission);
-    oAddGroup(emission, "GroupBox_Zone", QString(), kZone);
+    oAddGroup(emission, "GroupBox_Zone", QString(), kZoneLines);
     static_cast<QVBoxLayout *>(emission->layout())->addStretch();
 
-    auto combo = [this](const char *name) { return findChild<QComboBox *>(QLatin1String(name)); };
-    m_generator = combo("AdvComboBox_enumGenerator");
-    m_improved = combo("AdvComboBox_eImproved");
-    m_peakGenerator = combo("AdvComboBox_enumPeakLoadGenerator");
-    m_peakImproved = combo("AdvComboBox_ePeakImproved");
-    m_circuitTemperature = combo("AdvComboBox_enumHeatCircuitTemperature");
-    m_controller = combo("AdvComboBox_THHeatingController");
-    m_zone = combo("AdvComboBox_Zone");
-    m_sum = findChild<QLineEdit *>(QStringLiteral("AdvEdit_nGeneratorPortionSumme"));
+    auto combo = [this](const PageBinding &row) { return oControlOf<QComboBox>(this, row); };
+    m_generator = combo(kGenerator);
+    m_improved = combo(kImproved);
+    m_peakGenerator = combo(kPeakGenerator);
+    m_peakImproved = combo(kPeakImproved);
+    m_circuitTemperature = combo(kCircuitTemperature);
+    m_controller = combo(kController);
+    m_zone = combo(kZone);
+    m_sum = oControlOf<QLineEdit>(this, kPortionSum);
     m_sum->setReadOnly(true);
     m_sum->setFocusPolicy(Qt::NoFocus);
-    m_basicButton = findChild<QObject *>(QStringLiteral("SpeedButton_BasicEnergySource"));
-    m_peakButton = findChild<QObject *>(QStringLiteral("SpeedButton_PeakEnergySource"));
-    // The share of Qh is not kept by the unit: the field only shows that it takes no input.
-    pEnableLine("AdvEdit_nQhCovermentPart", false);
-    QComboBox *bivalence = combo("AdvComboBox_iBivalentPoint");
+    // The buttons in the energy-source lines' unit columns.
+    m_basicButton = findChild<QObject *>(QLatin1String(kEnergySource.unit));
+    m_peakButton = findChild<QObject *>(QLatin1String(kPeakEnergySource.unit));
+    pEnableLine(kQhShare, false);
+    QComboBox *bivalence = combo(kBivalentPoint);
     for (int point = -10; point <= 5; ++point)
         bivalence->addItem(QString::number(point), point);
 
@@ -214,19 +225,19 @@ void TFrameQDGuiTechnicHelperGUHeating::pPrepare()
         pFillEnumCombo(m_generator, oOwnedEnumeration(unit, "TQDTHHeatingGenerator"), {0, 1, 2, 3, 4, 5, 6, 11});
         m_generator->setCurrentIndex(m_generator->count() > 0 ? 0 : -1);
     }
-    pFillEnumComboExcept(findChild<QComboBox *>(QStringLiteral("AdvComboBox_enumBackupHeatingMode")),
+    pFillEnumComboExcept(oControlOf<QComboBox>(this, kBackupHeatingMode),
                          oOwnedEnumeration(unit, "TQDBackupHeatingMode"), {2});
-    const std::pair<const char *, const char *> lists[] = {
-        {"AdvComboBox_enumeBackupPartType", "TQDTHBackupPartType"},
-        {"AdvComboBox_enumTHStoragePosition", "TQDTHTermalShellPosition"},
-        {"AdvComboBox_enumTHHeatingSystem", "TQDTHHeatingSystem"},
-        {"AdvComboBox_THMajorConfigHeatingSurfaces", "TQDTHMajorConfigHeatingSurfaces"},
-        {"AdvComboBox_enumTHHorizontalDistribution", "TQDTHHorizontalDistribution"},
-        {"AdvComboBox_enumTHDistributionStrands", "TQDTHDistributionStrands"},
-        {"AdvComboBox_enumTHHeatingSysTemperature", "TQDTHHeatingSysTemperature"},
+    const std::pair<const PageBinding &, const char *> lists[] = {
+        {kBackupPartType, "TQDTHBackupPartType"},
+        {kStoragePosition, "TQDTHTermalShellPosition"},
+        {kHeatingSystem, "TQDTHHeatingSystem"},
+        {kHeatingSurfaces, "TQDTHMajorConfigHeatingSurfaces"},
+        {kHorizontalDistribution, "TQDTHHorizontalDistribution"},
+        {kDistributionStrands, "TQDTHDistributionStrands"},
+        {kSystemTemperature, "TQDTHHeatingSysTemperature"},
     };
-    for (const auto &[name, enumeration] : lists)
-        pFillComboFromEnum(findChild<QComboBox *>(QLatin1String(name)), oOwnedEnumeration(unit, enumeration));
+    for (const auto &[row, enumeration] : lists)
+        pFillComboFromEnum(oControlOf<QComboBox>(this, row), oOwnedEnumeration(unit, enumeration));
     pFillZoneCombo(m_zone);
 }
 
@@ -238,7 +249,7 @@ void TFrameQDGuiTechnicHelperGUHeating::pLoadFromObject()
     if (!unit)
         return;
     pSelectOrdinal(m_generator, unit->GeteGenerator());
-    m_binder->load(unit, kBindings);
+    m_binder->load(unit, bindings());
     pShowZoneOf(m_zone, unit);
     pShowSum();
     pShowEnergySources();
@@ -258,9 +269,9 @@ void TFrameQDGuiTechnicHelperGUHeating::pShowEnergySources()
 {
     TQDTechnicHelperGUHeating *unit = oGetUnit();
     TKXEnergySource *basic = unit ? unit->oGetEnergySource() : nullptr;
-    pShowSourceName("Label_EnergySource", basic ? basic->GetaName() : QString());
+    pShowSourceName(kEnergySource, basic ? basic->GetaName() : QString());
     TKXEnergySource *peak = unit ? unit->oGetPeakEnergySource() : nullptr;
-    pShowSourceName("Label_PeakEnergySource", peak ? peak->GetaName() : QString());
+    pShowSourceName(kPeakEnergySource, peak ? peak->GetaName() : QString());
 }
 
 void TFrameQDGuiTechnicHelperGUHeating::pShowSum()
@@ -283,7 +294,7 @@ void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_enumGeneratorChange(bool byU
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
     if (byUser)
-        pApplyGeneratorKind(m_generator, unit, "Label_EnergySource");
+        pApplyGeneratorKind(m_generator, unit, kEnergySource);
     const int kind = unit->GeteGenerator();
     pFillRefinements(m_improved, unit);
     pSolarRule();
@@ -292,7 +303,7 @@ void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_enumGeneratorChange(bool byU
         m_peakGenerator->setCurrentIndex(0);
     pSelectOrdinal(m_peakGenerator, unit->GetePeakLoadGenerator());
     const bool peak = m_peakGenerator->count() > 0;
-    auto *peakBox = findChild<QCheckBox *>(QStringLiteral("CheckBox_bPeakLoadGenerator"));
+    auto *peakBox = oControlOf<QCheckBox>(this, kPeakLoadGenerator);
     peakBox->setEnabled(peak);
     if (!peak) {
         peakBox->setChecked(false);
@@ -312,7 +323,7 @@ void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_enumPeakLoadGeneratorChange(
         unit->SetePeakLoadGenerator(qint16(m_peakGenerator->currentData().toInt()));
         if (!unit->bIsEnergySourceAllowed(unit->GetaPeakEnergySourceGUID(), unit->GetePeakLoadGenerator())) {
             unit->SetaPeakEnergySourceGUID(QString());
-            pShowSourceName("Label_PeakEnergySource", QString());
+            pShowSourceName(kPeakEnergySource, QString());
         }
     }
     if (unit->GetePeakLoadGenerator() == 0) {
@@ -321,7 +332,7 @@ void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_enumPeakLoadGeneratorChange(
     } else {
         m_peakImproved->clear();
     }
-    pShowLine("AdvComboBox_ePeakImproved", m_peakImproved->count() > 0);
+    pShowLine(kPeakImproved, m_peakImproved->count() > 0);
     pSolarRule();
     if (byUser)
         pUpdateView();
@@ -331,7 +342,7 @@ void TFrameQDGuiTechnicHelperGUHeating::pSolarRule()
 {
     TQDTechnicHelperGUHeating *unit = oGetUnit();
     const bool allowed = unit->GeteGenerator() != 6 && !(unit->GetbPeakLoadGenerator() && unit->GetePeakLoadGenerator() == 1);
-    auto *solar = findChild<QCheckBox *>(QStringLiteral("CheckBox_bSolarGenerator"));
+    auto *solar = oControlOf<QCheckBox>(this, kSolarGenerator);
     solar->setEnabled(allowed);
     if (!allowed) {
         solar->setChecked(false);
@@ -359,8 +370,8 @@ void TFrameQDGuiTechnicHelperGUHeating::AdvComboBox_enumTHHeatingSystemChange()
     const auto controller = qint16(m_controller->currentIndex() < 0 ? 0 : m_controller->currentData().toInt());
     if (controller != unit->GeteTHHeatingController())
         unit->SeteTHHeatingController(controller);
-    pEnableLine("CheckBox_bAirCirculationFan", system == 0 || system == 1);
-    pEnableLine("AdvComboBox_THMajorConfigHeatingSurfaces", system == 0 || system == 2 || system == 3);
+    pEnableLine(kAirCirculationFan, system == 0 || system == 1);
+    pEnableLine(kHeatingSurfaces, system == 0 || system == 2 || system == 3);
 }
 
 void TFrameQDGuiTechnicHelperGUHeating::pUpdateView()
@@ -369,7 +380,7 @@ void TFrameQDGuiTechnicHelperGUHeating::pUpdateView()
     if (!unit)
         return;
     const QScopedValueRollback quiet(bSuppressEvents, true);
-    pShowLine("AdvComboBox_eImproved", m_improved->count() > 0);
+    pShowLine(kImproved, m_improved->count() > 0);
 
     const int kind = unit->GeteGenerator();
     const bool circuit = kind == 0 || kind == 11;
@@ -384,48 +395,48 @@ void TFrameQDGuiTechnicHelperGUHeating::pUpdateView()
         pSelectOrdinal(m_circuitTemperature, unit->GeteTHHeatCircuitTemperature());
     }
 
+    auto enable = [this](std::initializer_list<const PageBinding *> rows, bool enabled) {
+        for (const PageBinding *row : rows)
+            oControlOf<QWidget>(this, *row)->setEnabled(enabled);
+    };
     const bool peak = unit->GetbPeakLoadGenerator();
-    for (const char *name : {"AdvComboBox_enumPeakLoadGenerator", "CheckBox_bPeakGeneratorInsightTermoshell"})
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(peak);
-    findChild<QWidget *>(QStringLiteral("SpeedButton_PeakEnergySource"))->setEnabled(peak);
+    enable({&kPeakGenerator, &kPeakInsideShell}, peak);
+    findChild<QWidget *>(QLatin1String(kPeakEnergySource.unit))->setEnabled(peak);
 
     const int backup = unit->GeteTHBackupPartType();
-    for (const char *name : {"AdvComboBox_iBivalentPoint", "AdvComboBox_enumBackupHeatingMode"})
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(backup == 1);
-    for (const char *name : {"AdvEdit_nBasicGeneratorPortion", "AdvEdit_nPeakGeneratorPortion", "AdvEdit_nSolarGeneratorPortion"})
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(backup == 2);
+    enable({&kBivalentPoint, &kBackupHeatingMode}, backup == 1);
+    enable({&kBasicPortion, &kPeakPortion, &kSolarPortion}, backup == 2);
 
     const bool solar = unit->GetbSolarGenerator();
-    pShowLine("AdvEdit_nPeakGeneratorPortion", peak);
-    pShowLine("AdvEdit_nSolarGeneratorPortion", solar);
-    pEnableLine("CheckBox_bFlatCollector", solar);
-    pEnableLine("CheckBox_bWithCirculation", solar);
+    pShowLine(kPeakPortion, peak);
+    pShowLine(kSolarPortion, solar);
+    pEnableLine(kFlatCollector, solar);
+    pEnableLine(kWithCirculation, solar);
 
-    const bool storage = unit->GetbStoragePresent();
-    for (const char *name : {"AdvComboBox_enumTHStoragePosition", "CheckBox_bCombinedWithBiomasse", "CheckBox_bStorageSeriesConnection"})
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(storage);
-
-    const bool central = !unit->GetbDecentralDistribution();
-    for (const char *name : {"AdvComboBox_enumTHHorizontalDistribution", "AdvComboBox_enumTHDistributionStrands",
-                             "AdvComboBox_enumTHHeatingSysTemperature", "CheckBox_bRegulatedPump"})
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(central);
+    enable({&kStoragePosition, &kCombinedWithBiomasse, &kStorageSeriesConnection}, unit->GetbStoragePresent());
+    enable({&kHorizontalDistribution, &kDistributionStrands, &kSystemTemperature, &kRegulatedPump},
+           !unit->GetbDecentralDistribution());
 }
 
 void TFrameQDGuiTechnicHelperGUHeating::pWritten(QWidget *control)
 {
     if (!control || !oGetUnit())
         return;
-    const QString name = control->objectName();
-    if (name == QLatin1String("AdvComboBox_enumTHHeatingSystem")) {
+    const PageBinding *row = m_binder->rowOf(control);
+    if (!row)
+        return;
+    auto isOneOf = [row](std::initializer_list<const PageBinding *> rows) {
+        return std::any_of(rows.begin(), rows.end(), [row](const PageBinding *other) { return *row == *other; });
+    };
+    if (*row == kHeatingSystem) {
         AdvComboBox_enumTHHeatingSystemChange();
-    } else if (name.endsWith(QLatin1String("GeneratorPortion"))) {
+    } else if (isOneOf({&kBasicPortion, &kPeakPortion, &kSolarPortion})) {
         pShowSum();
-    } else if (name == QLatin1String("CheckBox_bPeakLoadGenerator")) {
+    } else if (*row == kPeakLoadGenerator) {
         // A peak-load heat pump leaves no room for solar support.
         pSolarRule();
         pUpdateView();
-    } else if (name == QLatin1String("AdvComboBox_enumeBackupPartType") || name == QLatin1String("CheckBox_bDezentralHeatPiping")
-               || name == QLatin1String("CheckBox_bSolarGenerator") || name == QLatin1String("CheckBox_bStoragePresent")) {
+    } else if (isOneOf({&kBackupPartType, &kDecentralDistribution, &kSolarGenerator, &kStoragePresent})) {
         pUpdateView();
     }
 }
