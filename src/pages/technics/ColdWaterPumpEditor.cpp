@@ -1,5 +1,6 @@
 #include "ColdWaterPumpEditor.h"
 
+#include "GeometryRows.h"
 #include "PageHelpers.h"
 #include "TFramesNorDesktop.h"
 #include "enums/TKXEnumObject.h"
@@ -142,13 +143,10 @@ constexpr Pressure kPressures[] = {
 // "Geometrie".
 constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptGeometry", .property = "bAdoptGeometry",
     .caption = "Geometrieangaben aus Kreis", .kind = FieldKind::Box};
-constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
-    .unit = "[m]"};
-constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
-    .unit = "[m]"};
-constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
-    .caption = "Geschosshöhe", .unit = "[m]"};
-constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = "[-]"};
+using GeometryRows::kLength;
+using GeometryRows::kWidth;
+using GeometryRows::kStoreyHeight;
+using GeometryRows::kStoreys;
 const PageBinding kGeometryRows[] = {kAdoptGeometry, kLength, kWidth, kStoreyHeight, kStoreys};
 const PageBinding kGeometry[] = {kLength, kWidth, kStoreyHeight, kStoreys};
 

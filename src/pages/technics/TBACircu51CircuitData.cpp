@@ -5,6 +5,7 @@
 #include "PageBinder.h"
 #include "PageCommands.h"
 #include "PageComponents.h"
+#include "GeometryRows.h"
 #include "PageHelpers.h"
 #include "ProjectGuidIndex.h"
 #include "TKXObjectFactory.h"
@@ -57,13 +58,10 @@ constexpr PageBinding kReturnTemperature{.control = "AdvEdit_ntheta_ra", .proper
     .caption = "Rücklauftemperatur", .unit = "[°C]"};
 constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptBuildingGeometry", .property = "bAdoptGeometry",
     .caption = "Geometrieeingaben aus Erzeugungseinheit", .kind = FieldKind::Box};
-constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
-    .unit = "[m]"};
-constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
-    .unit = "[m]"};
-constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
-    .caption = "Geschosshöhe", .unit = "[m]"};
-constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = "[-]"};
+using GeometryRows::kLength;
+using GeometryRows::kWidth;
+using GeometryRows::kStoreyHeight;
+using GeometryRows::kStoreys;
 
 // The link to a generation unit.
 constexpr PageBinding kShare{.control = "AdvEdit_nContribution", .property = "nRate", .decimals = 1,

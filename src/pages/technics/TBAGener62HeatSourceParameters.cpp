@@ -1,5 +1,6 @@
 #include "TBAGener62HeatSourceParameters.h"
 
+#include "GeometryRows.h"
 #include "PageBinder.h"
 #include "TQDGenerationUnit.h"
 #include "TQDGeneratorParameters.h"
@@ -92,12 +93,10 @@ const PageBinding kSolarBounds[] = {
 
 constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptBuildingGeometry", .property = "bAdoptGeometry",
     .caption = "Geometrieeingaben aus Erzeugereinheit", .kind = FieldKind::Box};
-constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
-    .unit = "[m]"};
-constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
-    .unit = "[m]"};
-constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
-    .caption = "Geschosshöhe", .unit = "[m]"};
+using GeometryRows::kLength;
+using GeometryRows::kWidth;
+using GeometryRows::kStoreyHeight;
+// The solar system's storeys show no unit beside them.
 constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = ""};
 const PageBinding kSolarGeometry[] = {kAdoptGeometry, kLength, kWidth, kStoreyHeight, kStoreys};
 

@@ -3,6 +3,7 @@
 #include "ClassIdentity.h"
 #include "NameValueCodec.h"
 #include "PageClassOf.h"
+#include "GeometryRows.h"
 #include "PageHelpers.h"
 #include "PageListTab.h"
 #include "TQDCircuit.h"
@@ -80,13 +81,10 @@ constexpr PageBinding kAnnualTemperature{.control = "AdvEdit_nthetaUserDefinedAn
     .decimals = 1, .caption = "Jahreswert", .unit = "[°C]"};
 constexpr PageBinding kAdoptGeometry{.control = "CheckBox_bAdoptGeometry", .property = "bAdoptGeometry",
     .caption = "Geometrieangaben aus Kreis", .kind = FieldKind::Box};
-constexpr PageBinding kLength{.control = "AdvEdit_nL", .property = "nL", .decimals = 2, .caption = "Länge",
-    .unit = "[m]"};
-constexpr PageBinding kWidth{.control = "AdvEdit_nB", .property = "nB", .decimals = 2, .caption = "Breite",
-    .unit = "[m]"};
-constexpr PageBinding kStoreyHeight{.control = "AdvEdit_nh_G", .property = "nh_G", .decimals = 2,
-    .caption = "Geschosshöhe", .unit = "[m]"};
-constexpr PageBinding kStoreys{.control = "AdvEdit_in_G", .property = "in_G", .caption = "Geschosse", .unit = "[-]"};
+using GeometryRows::kLength;
+using GeometryRows::kWidth;
+using GeometryRows::kStoreyHeight;
+using GeometryRows::kStoreys;
 const PageBinding kPipeRows[] = {kPipeType,       kPositionType,    kDecentralType,      kPipeInsulation,
                                  kSharedInstallation, kStandardDevices, kDevices,        kU,
                                  kStandardU,      kPipeLength,      kStandardPipeLength, kAmbientType,
